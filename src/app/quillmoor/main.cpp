@@ -1,0 +1,6 @@
+#include "core/services/logger.h"
+
+int main() {
+    qm::Logger::info("Quillmoor", "client starting");
+    return 0;
+}

@@ -1,0 +1,43 @@
+#include "core/services/format.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+TEST(CompositeFormat, Cases) {
+    struct Case {
+        std::string format;
+        FormatArgs args;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"{0} cards", {3}, "3 cards"},
+        {"{0:00}:{1:000}", {7, 5}, "07:005"},
+        {"[{0,-6}]", {"ab"}, "[ab    ]"},
+        {"[{0,4}]", {12}, "[  12]"},
+        {"{0:n0}", {1234567}, "1,234,567"},
+        {"{0:N2}", {1234.5}, "1,234.50"},
+        {"{0:x}_{1:X}", {10003, 255}, "2713_FF"},
+        {"{0:x}", {-1}, "ffffffff"},
+        {"{0:0.}", {59.6}, "60"},
+        {"{0:0.##}", {2.5}, "2.5"},
+        {"{0:0.00}", {2.0}, "2.00"},
+        {"{0:D3}", {-7}, "-007"},
+        {"{0:F1}", {0.25}, "0.3"},
+        {"{{{0}}}", {1}, "{1}"},
+        {"{0} {1}", {true, nullptr}, "True "},
+        {"{0}", {1.5f}, "1.5"},
+        {"{0} {1:dd, yyyy}", {"March", DateTime{2024, 3, 5}}, "March 05, 2024"},
+        {"{0:MMM d HH:mm:ss.fff tt}", {DateTime{2024, 12, 1, 15, 4, 9, 42}}, "Dec 1 15:04:09.042 PM"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(compositeFormat(c.format, c.args), c.expected) << c.format;
+}
+
+TEST(CompositeFormat, MalformedThrows) {
+    for (std::string bad : {"{", "}", "{1}", "{x}", "{0", "{0,}"})
+        EXPECT_THROW(compositeFormat(bad, FormatArgs{1}), FormatError) << bad;
+}
+
+}  // namespace
+}  // namespace qm
