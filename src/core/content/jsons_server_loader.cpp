@@ -1,6 +1,7 @@
 #include "core/content/jsons_server_loader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <typeinfo>
@@ -259,7 +260,7 @@ void JsonsServerLoader::update() {
     }
     if (showError) guarded("showError", showError);
 
-    if (downloadTaskRunning_) stepDownloadTask();
+    if (downloadTaskRunning_) guarded("download", [this] { stepDownloadTask(); });
 }
 
 bool JsonsServerLoader::isParsingHeavyJsons() { return statics()._parsingHeavyJsons; }
@@ -308,6 +309,15 @@ std::string JsonsServerLoader::decodeUtf8(std::string bytes) {
     const std::size_t size = bytes.size();
     std::size_t i = 0, skip = 0;
     while (i < size) {
+        // Content is mostly ASCII: step over it a word at a time.
+        if (size - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const std::size_t n = utf8Sequence(data + i, size - i, skip);
         if (n == 0) break;
         i += n;

@@ -328,6 +328,7 @@ TEST(JsonsServerLoaderText, InvalidUtf8BecomesReplacementCharacters) {
         {"\xF4\x90\x80\x80", r + r + r + r},    // above U+10FFFF
         {"\xE1\x80" "A", r + "A"},              // cut short
         {"end\xF0\x9F\x83", "end" + r},
+        {"[\"0123456789abcdef\xFF\"]", "[\"0123456789abcdef" + r + "\"]"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(JsonsServerLoader::decodeUtf8(in), out) << in;
 
