@@ -192,8 +192,9 @@ void JsonsServerLoader::startDownloadTask() {
 
 void JsonsServerLoader::stepDownloadTask() {
     Statics& s = statics();
-    if (!s.request->isDone()) return;
+    if (s.request && !s.request->isDone()) return;
     downloadTaskRunning_ = false;
+    if (!s.request) return;  // forgotten by resetAll
     const std::string error = s.request->error();
     if (!error.empty()) {
         reportError(error);
