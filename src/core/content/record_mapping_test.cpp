@@ -53,10 +53,10 @@ public:
 template <>
 struct JsonFactory<TestCard> {
     static std::unique_ptr<TestCard> create(const Json& j) {
-        const auto it = j.find("cardType");
-        if (it == j.end() || !it->is_string()) return nullptr;
-        if (*it == "CHAMPION") return std::make_unique<TestChampion>();
-        if (*it == "ALLY") return std::make_unique<TestAlly>();
+        const std::string* type = jsonString(j, "cardType");
+        if (!type) return nullptr;
+        if (*type == "CHAMPION") return std::make_unique<TestChampion>();
+        if (*type == "ALLY") return std::make_unique<TestAlly>();
         return nullptr;
     }
 };
