@@ -45,9 +45,13 @@
 // enumeration or integer keys. Containers are built aside and then swapped in, so a failed read
 // never leaves a half-filled container.
 //
+// fields(), readJsonCustom and writeJsonCustom must be public.
+//
 // Hooks, by exact type (a derived class does not inherit them):
 //   JsonFactory<X>: a specialization with `static std::unique_ptr<X> create(const Json&)` decides
-//       which class a pointer to X becomes (or null); e.g. a Card by its "cardType".
+//       which class a pointer to X (unique_ptr / shared_ptr, alone or in containers) becomes, or
+//       null; e.g. a Card by its "cardType" (see jsonString below). Declare it right after X, in
+//       X's header, so every reader sees it.
 //   void readJsonCustom(const Json&) / void writeJsonCustom(Json&) const, as members of X:
 //       replace the field-by-field reading or writing of exactly X (e.g. a condition read from a
 //       string, a reference written as {"refId": id}).
@@ -128,6 +132,8 @@ using JsonList = std::vector<std::shared_ptr<T>>;
 //       }
 //   };
 const std::string* jsonString(const Json& j, std::string_view key);
+// The member j[key] when j is an object holding it, else null (e.g. a battle card's nested "card").
+const Json* jsonMember(const Json& j, std::string_view key);
 
 namespace detail {
 
