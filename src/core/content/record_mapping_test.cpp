@@ -140,6 +140,23 @@ TEST(RecordMapping, EnumTablesFollowDeclarationAndExplicitValues) {
     EXPECT_EQ(enumFromName<Phase>("BEFORE_ATTACK.x"), std::nullopt);
 }
 
+struct Loader {
+    QM_NESTED_ENUM(state, Idle = 0, Downloading, Finished = 5)
+    state current = state::Idle;
+    template <class V>
+    void fields(V& v) {
+        v("current", current);
+    }
+};
+
+TEST(RecordMapping, NestedEnumsMapByName) {
+    EXPECT_EQ(static_cast<int>(Loader::state::Downloading), 1);
+    EXPECT_EQ(fromJsonText<Loader>(R"({"current":"finished"})").current, Loader::state::Finished);
+    EXPECT_EQ(fromJsonText<Loader>(R"({"current":1})").current, Loader::state::Downloading);
+    EXPECT_THROW(fromJsonText<Loader>(R"({"current":2})"), JsonMappingError);
+    EXPECT_EQ(toJson(Loader{Loader::state::Finished})["current"], "Finished");
+}
+
 TEST(RecordMapping, AbsentKeysKeepDefaultsAndUnknownKeysAreSkipped) {
     Holder h = fromJsonText<Holder>(R"({"phase":"after_attack","stranger":{"x":[1,2]},"level":null})");
     EXPECT_EQ(h.probability, 100);
