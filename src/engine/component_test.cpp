@@ -6,10 +6,7 @@
 namespace qm::engine {
 namespace {
 
-using testing::Journal;
-using testing::only;
-using testing::Probe;
-using testing::TestWorld;
+using namespace testing;
 
 TEST(LifeCycle, RunsInOrderFromCreationToDestruction) {
     TestWorld w;

@@ -636,7 +636,7 @@ void Engine::unloadNow(Scene& scene) {
 }
 
 void Engine::dropEmptyScenes() {
-    if (busy() && !processingScenes_) return;
+    if (callbackDepth_ > 0) return;  // a callback may hold the scene
     std::erase_if(scenes_, [this](const auto& s) {
         return !s->loaded_ && s->roots_.empty() && s.get() != activeScene_ && s.get() != keepScene_;
     });

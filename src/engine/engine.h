@@ -22,6 +22,8 @@
 // restores the previous one. Tests make a fresh engine each. Without any, a default engine on
 // the system clock is made on first use.
 //
+// Everything here runs on the main thread; only Application::isQuitting may be read elsewhere.
+//
 // Faults: an exception escaping a component callback or a task step is caught at that
 // boundary and logged as an error through the log console; the frame goes on.
 #include <cstdint>

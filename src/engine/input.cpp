@@ -37,5 +37,7 @@ bool Input::anyKeyDown() { return keyboard().anyPressedThisFrame(); }
 Keyboard& Input::keyboard() { return Engine::current().keyboard(); }
 
 EventSystem& EventSystem::current() { return Engine::current().eventSystem(); }
+GameObject* EventSystem::currentSelectedGameObject() const { return selected_.get(); }
+void EventSystem::setSelectedGameObject(GameObject* object) { selected_ = Ref<GameObject>(object); }
 
 }  // namespace qm::engine

@@ -64,8 +64,8 @@ class EventSystem {
 public:
     static EventSystem& current();
 
-    GameObject* currentSelectedGameObject() const { return selected_.get(); }
-    void setSelectedGameObject(GameObject* object) { selected_ = Ref<GameObject>(object); }
+    GameObject* currentSelectedGameObject() const;
+    void setSelectedGameObject(GameObject* object);
 
 private:
     Ref<GameObject> selected_;

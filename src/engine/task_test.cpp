@@ -6,10 +6,7 @@
 namespace qm::engine {
 namespace {
 
-using testing::Journal;
-using testing::only;
-using testing::Probe;
-using testing::TestWorld;
+using namespace testing;
 
 // Writes "frame:step" entries into the journal so waits can be read against the frame order.
 struct Host : Probe {
