@@ -79,6 +79,7 @@ void Engine::teardown() {
     pendingStarts_.clear();
     building_.clear();
     destroyQueue_.clear();
+    delayedDestroys_.clear();
     tasks_.clear();
     sceneRequests_.clear();
     keepScene_ = activeScene_ = nullptr;
@@ -162,6 +163,13 @@ void Engine::frame() {
             invoke(*c, "lateUpdate", [c] { c->lateUpdate(); });
     }
     runTasks(Phase::EndOfFrame);
+    if (!delayedDestroys_.empty())
+        std::erase_if(delayedDestroys_, [this](Delayed& d) {
+            if (!d.target) return true;
+            if (time_ + kTimeSlack < d.due) return false;
+            destroy(d.target.get());
+            return true;
+        });
     flushInternal();
     compact();
     inFrame_ = false;
@@ -375,6 +383,14 @@ void Engine::destroy(Object* object) {
     destroyQueue_.push_back({object, Ref<Object>(object)});
 }
 
+void Engine::destroy(Object* object, double delaySeconds) {
+    if (!(delaySeconds > 0.0)) {
+        destroy(object);
+        return;
+    }
+    if (object && !object->destroyPending_) delayedDestroys_.push_back({Ref<Object>(object), time_ + delaySeconds});
+}
+
 bool Engine::flushDestroyed() {
     if (busy()) return false;
     flushInternal();
@@ -459,6 +475,40 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     std::unique_ptr<GameObject> self = object.detach();
     object.scene_ = keepScene_;
     keepScene_->roots_.push_back(std::move(self));
+}
+
+GameObject* Engine::findObject(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    const std::string_view head = nameOrPath.substr(0, slash);
+    for (const auto& scene : scenes_) {
+        if (!scene->loaded_) continue;
+        for (const auto& root : scene->roots_) {
+            if (!root->activeInHierarchy_ || root->destroyPending_) continue;
+            if (slash == std::string_view::npos) {
+                if (root->name_ == nameOrPath) return root.get();
+                continue;
+            }
+            if (root->name_ != head) continue;
+            GameObject* found = root->find(nameOrPath.substr(slash + 1));
+            if (found && found->activeInHierarchy_ && !found->destroyPending_) return found;
+        }
+    }
+    if (slash != std::string_view::npos) return nullptr;
+    // A bare name also matches deeper objects, parents before children.
+    std::vector<const GameObject*> stack;
+    for (const auto& scene : scenes_)
+        if (scene->loaded_)
+            for (const auto& root : scene->roots_) {
+                stack.assign(1, root.get());
+                while (!stack.empty()) {
+                    const GameObject* g = stack.back();
+                    stack.pop_back();
+                    if (!g->activeInHierarchy_ || g->destroyPending_) continue;
+                    if (g->name_ == nameOrPath) return const_cast<GameObject*>(g);
+                    for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
+                }
+            }
+    return nullptr;
 }
 
 // ---- templates and copies -----------------------------------------------------------------

@@ -13,8 +13,8 @@
 //      the order they were started
 //   6. lateUpdate, as step 4
 //   7. end-of-frame tasks resume
-//   8. deferred destroys: onDisable/onDestroy of everything destroyed during the frame, then the
-//      objects leave the tree
+//   8. deferred destroys: onDisable/onDestroy of everything destroyed during the frame (and of
+//      delayed destroys now due), then the objects leave the tree
 //   9. scene loads and unloads asked for during the frame
 //
 // Engines are contexts: creating one makes it current (the static facades Time, Input, Screen,
@@ -77,11 +77,18 @@ public:
     GameObject* createObject(std::string name, GameObject* parent = nullptr);
     GameObject* createUIObject(std::string name, GameObject* parent = nullptr);
     void destroy(Object* object);
+    // Destroys once `delaySeconds` of scaled game time have passed (at that frame's destroy
+    // step); 0 or less, or NaN, is the same as destroy(object).
+    void destroy(Object* object, double delaySeconds);
     // Runs the pending destroys now; refused (false) during a frame or a callback.
     bool flushDestroyed();
     // Moves a root object to the keep-across-loads scene; a child object is refused with a
     // logged warning.
     void dontDestroyOnLoad(GameObject& object);
+    void dontDestroyOnLoad(Component& component) { dontDestroyOnLoad(component.gameObject()); }
+    // An active object by name, or by a '/' path from a root object ("Canvas/Popup"), in the
+    // loaded scenes.
+    GameObject* findObject(std::string_view nameOrPath) const;
 
     // Templates: a builder registered by name fills a fresh object named after it;
     // instantiate names the result "<name>(Clone)". Copies take the object's name with
@@ -157,6 +164,10 @@ private:
     struct Pending {
         Object* object;
         Ref<Object> alive;
+    };
+    struct Delayed {
+        Ref<Object> target;
+        double due;
     };
     struct SceneRequest {
         std::string name;
@@ -245,6 +256,7 @@ private:
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> building_;
     std::vector<Pending> destroyQueue_, destroyBatch_;
+    std::vector<Delayed> delayedDestroys_;
     std::vector<std::shared_ptr<TaskState>> tasks_;  // start order
 
     int callbackDepth_ = 0;

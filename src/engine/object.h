@@ -39,6 +39,8 @@ public:
     // Destroys a GameObject (with its children and components) or one component, at the end
     // of the current frame (or of the next one when called between frames).
     static void destroy(Object* object);
+    // The same once `delaySeconds` of scaled game time have passed.
+    static void destroy(Object* object, double delaySeconds);
 
 protected:
     Object();

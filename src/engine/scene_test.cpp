@@ -143,6 +143,35 @@ TEST(Destroy, ComponentAloneAndDestroysFromDestroyCallbacks) {
     EXPECT_EQ(w.engine.activeScene().rootCount(), 0u);  // B went in the same frame
 }
 
+TEST(Destroy, DelayedDestroyFollowsScaledTime) {
+    TestWorld w;
+    Ref<GameObject> toast(w.engine.createObject("Toast"));
+    Object::destroy(toast.get(), 0.5);
+    w.engine.step(0.25);
+    w.engine.setTimeScale(0.0);
+    w.engine.runFrames(4, 0.25);
+    EXPECT_TRUE(toast);
+    EXPECT_FALSE(toast->isDestroyed());
+    w.engine.setTimeScale(1.0);
+    w.engine.step(0.25);
+    EXPECT_FALSE(toast);
+}
+
+TEST(Find, ObjectsByNameOrPathAmongActiveOnes) {
+    TestWorld w;
+    GameObject* canvas = w.engine.createObject("Canvas");
+    GameObject* popup = w.engine.createObject("Popup", canvas);
+    GameObject* button = w.engine.createObject("Button", popup);
+    GameObject* hidden = w.engine.createObject("Hidden", canvas);
+    hidden->setActive(false);
+    EXPECT_EQ(w.engine.findObject("Canvas"), canvas);
+    EXPECT_EQ(w.engine.findObject("Canvas/Popup/Button"), button);
+    EXPECT_EQ(w.engine.findObject("Button"), button);
+    EXPECT_EQ(w.engine.findObject("Popup/Button"), nullptr);  // a path starts at a root
+    EXPECT_EQ(w.engine.findObject("Hidden"), nullptr);
+    EXPECT_EQ(w.engine.findObject("Canvas/Hidden"), nullptr);
+}
+
 TEST(Instantiate, TemplatesAndCopiesWakeAfterTheWholeBuild) {
     struct Needy : Component {
         bool foundChild = false;
