@@ -33,11 +33,13 @@ void BM_IdleFrame(benchmark::State& state) {
     Engine engine;
     ManualClock& clock = engine.useManualClock();
     std::vector<Idle*> hosts;
-    for (int i = 0; i < 1000; ++i) hosts.push_back(engine.createObject("Object")->addComponent<Idle>());
+    for (int i = 0; i < 1000; ++i)
+        hosts.push_back(engine.createObject("Object")->addComponent<Idle>());
     int steps = 0;
     for (std::size_t i = 0; i < 100; ++i)
         hosts[i]->startTask(i % 2 == 0 ? everyFrame(steps) : everySecond(steps));
-    for (int i = 0; i < 10; ++i) engine.step(1.0 / 60.0);
+    for (int i = 0; i < 10; ++i)
+        engine.step(1.0 / 60.0);
 
     const long before = allocations.load();
     for (auto _ : state) {
@@ -45,8 +47,8 @@ void BM_IdleFrame(benchmark::State& state) {
         engine.frame();
     }
     const long allocated = allocations.load() - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(allocated) / static_cast<double>(state.iterations()));
     state.counters["tasks"] = static_cast<double>(engine.runningTaskCount());
     benchmark::DoNotOptimize(steps);
 }

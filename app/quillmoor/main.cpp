@@ -10,27 +10,28 @@ namespace {
 using namespace qm::engine;
 
 void say(const std::string& what) {
-    std::printf("  frame %llu  t=%.2fs  %s\n", static_cast<unsigned long long>(Time::frameCount()), Time::time(),
-                what.c_str());
+    std::printf("  frame %llu  t=%.2fs  %s\n", static_cast<unsigned long long>(Time::frameCount()),
+                Time::time(), what.c_str());
 }
 
 // Turns a little each frame and reports where its child ends up in the world.
 class Spinner : public Component {
-public:
+  public:
     void start() override { say(name() + ": start"); }
     void update() override {
-        transform().setLocalRotationZ(transform().localRotationZ() + 90.f * static_cast<float>(Time::deltaTime()));
+        transform().setLocalRotationZ(transform().localRotationZ() +
+                                      90.f * static_cast<float>(Time::deltaTime()));
         const Vector3 tip = gameObject().child(0)->transform().position();
         char buffer[96];
-        std::snprintf(buffer, sizeof buffer, "%s: update, rotation %.0f, tip at (%.2f, %.2f)", name().c_str(),
-                      transform().rotationZ(), tip.x, tip.y);
+        std::snprintf(buffer, sizeof buffer, "%s: update, rotation %.0f, tip at (%.2f, %.2f)",
+                      name().c_str(), transform().rotationZ(), tip.x, tip.y);
         say(buffer);
     }
 };
 
 // Blinks a lamp with a task, then destroys it.
 class Blinker : public Component {
-public:
+  public:
     void start() override {
         say(name() + ": start, its task runs up to its first wait");
         startTask([this]() -> Task {
@@ -46,12 +47,13 @@ public:
         });
     }
     void lateUpdate() override {
-        if (Time::frameCount() == 1) say(name() + ": lateUpdate (task already waiting since start)");
+        if (Time::frameCount() == 1)
+            say(name() + ": lateUpdate (task already waiting since start)");
     }
 };
 
 class Lamp : public Component {
-public:
+  public:
     void onEnable() override { say("Lamp: onEnable"); }
     void onDisable() override { say("Lamp: onDisable"); }
     void onDestroy() override { say("Lamp: onDestroy (deferred to the end of the frame)"); }

@@ -51,7 +51,7 @@ namespace qm::engine {
 using TemplateBuilder = std::function<void(GameObject&)>;
 
 class Engine {
-public:
+  public:
     // A null clock means the system clock.
     explicit Engine(std::unique_ptr<Clock> clock = nullptr);
     ~Engine();
@@ -100,8 +100,8 @@ public:
     GameObject* instantiate(std::string_view templateName, GameObject* parent = nullptr);
     GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
     template <class T>
-        requires std::is_base_of_v<Component, T>
-    T* instantiate(const T& component, GameObject* parent = nullptr);
+    requires std::is_base_of_v<Component, T> T* instantiate(const T& component,
+                                                            GameObject* parent = nullptr);
 
     // Scenes (see scene.h).
     void registerScene(std::string name, SceneBuilder builder);
@@ -151,7 +151,7 @@ public:
     std::size_t runningTaskCount() const;
     bool inFrame() const { return inFrame_; }
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
     friend class TaskHandle;
@@ -268,12 +268,12 @@ private:
 };
 
 class Application {
-public:
+  public:
     // Process-wide; set by Engine::quit, cleared when an engine is created or reset.
     static bool isQuitting();
     static void quit() { Engine::current().quit(); }
 
-private:
+  private:
     friend class Engine;
     static void setQuitting(bool value);
 };
@@ -283,7 +283,8 @@ std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : components_)
         if (findable(c, includeInactive))
-            if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (T* t = dynamic_cast<T*>(c))
+                out.push_back(t);
     return out;
 }
 
@@ -291,20 +292,24 @@ template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
     for (Component* c : components_)
         if (findable(c, includeInactive))
-            if (T* t = dynamic_cast<T*>(c)) return t;
+            if (T* t = dynamic_cast<T*>(c))
+                return t;
     return nullptr;
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Engine::instantiate(const T& component, GameObject* parent) {
+requires std::is_base_of_v<Component, T> T* Engine::instantiate(const T& component,
+                                                                GameObject* parent) {
     const GameObject& original = component.gameObject();
     std::size_t index = 0;
-    while (index < original.componentCount() && original.componentAt(index) != &component) ++index;
+    while (index < original.componentCount() && original.componentAt(index) != &component)
+        ++index;
     GameObject* copy = instantiate(original, parent);
-    if (!copy) return nullptr;
+    if (!copy)
+        return nullptr;
     // Copies keep the component order; a component that could not be copied shifts the rest.
-    if (auto* same = dynamic_cast<T*>(copy->componentAt(index))) return same;
+    if (auto* same = dynamic_cast<T*>(copy->componentAt(index)))
+        return same;
     return copy->getComponent<T>();
 }
 

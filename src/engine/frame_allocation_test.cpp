@@ -42,9 +42,8 @@ TEST(FrameAllocation, SteadyStateFramesAllocateNothing) {
     for (int i = 0; i < 20; ++i) {
         tickers[static_cast<std::size_t>(i)]->startTask(waitFrames(frameSteps));
         tickers[static_cast<std::size_t>(i)]->startTask(waitSeconds(secondSteps, 0.05 * (i + 1)));
-        tickers[static_cast<std::size_t>(i)]->startTask([&flag]() -> Task {
-            co_await until([&flag] { return flag; });
-        });
+        tickers[static_cast<std::size_t>(i)]->startTask(
+            [&flag]() -> Task { co_await until([&flag] { return flag; }); });
     }
     w.engine.runFrames(3, 0.02);  // starts, first waits
 

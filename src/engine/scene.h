@@ -22,7 +22,7 @@ class GameObject;
 enum class LoadSceneMode { Single, Additive };
 
 class Scene {
-public:
+  public:
     const std::string& name() const { return name_; }
     int handle() const { return handle_; }
     bool isLoaded() const { return loaded_; }
@@ -37,7 +37,7 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     Scene(Engine& engine, std::string name, int handle);
@@ -53,7 +53,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 // The current engine's scenes.
 class SceneManager {
-public:
+  public:
     static void registerScene(std::string name, SceneBuilder builder);
     // False, with a logged error, for a name never registered.
     static bool loadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

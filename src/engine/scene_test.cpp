@@ -14,7 +14,8 @@ struct Marker : Component {
 
 std::vector<std::string> namesOf(const std::vector<Marker*>& ms) {
     std::vector<std::string> out;
-    for (auto* m : ms) out.push_back(m->name());
+    for (auto* m : ms)
+        out.push_back(m->name());
     return out;
 }
 
@@ -47,8 +48,9 @@ TEST_F(SceneTest, SingleReplacesAdditiveAddsAndKeptObjectsSurvive) {
     w.journal.clear();
     ASSERT_TRUE(w.engine.loadScene("LoadMain"));
     // The old scenes go before the new one wakes.
-    EXPECT_EQ(w.journal, (Journal{"SplashRoot.onDisable", "SplashRoot.onDestroy", "MainRoot.onDisable",
-                                  "MainRoot.onDestroy", "LoadMainRoot.awake", "LoadMainRoot.onEnable"}));
+    EXPECT_EQ(w.journal,
+              (Journal{"SplashRoot.onDisable", "SplashRoot.onDestroy", "MainRoot.onDisable",
+                       "MainRoot.onDestroy", "LoadMainRoot.awake", "LoadMainRoot.onEnable"}));
     EXPECT_EQ(w.engine.sceneCount(), 1u);
     EXPECT_EQ(w.engine.activeScene().name(), "LoadMain");
     EXPECT_TRUE(keptRef);
@@ -88,10 +90,12 @@ TEST_F(SceneTest, FindSkipsInactiveUnlessAskedAndNeverReturnsTheDestroyed) {
     GameObject* a = w.engine.createObject("A");
     GameObject* b = w.engine.createObject("B");
     GameObject* c = w.engine.createObject("C");
-    for (auto* g : {a, b, c}) g->addComponent<Marker>();
+    for (auto* g : {a, b, c})
+        g->addComponent<Marker>();
     b->setActive(false);
     Object::destroy(c);
-    EXPECT_EQ(namesOf(w.engine.findObjectsOfType<Marker>()), (std::vector<std::string>{"MainRoot", "A"}));
+    EXPECT_EQ(namesOf(w.engine.findObjectsOfType<Marker>()),
+              (std::vector<std::string>{"MainRoot", "A"}));
     EXPECT_EQ(namesOf(w.engine.findObjectsOfType<Marker>(true)),
               (std::vector<std::string>{"MainRoot", "A", "B"}));
     EXPECT_EQ(w.engine.findObjectOfType<Marker>()->name(), "MainRoot");
@@ -101,12 +105,14 @@ TEST(Destroy, ADestroyedChildCountsUntilTheFrameEnds) {
     struct Killer : Component {
         std::size_t seenInUpdate = 0, seenInLate = 0;
         void update() override {
-            if (Time::frameCount() != 1) return;
+            if (Time::frameCount() != 1)
+                return;
             Object::destroy(gameObject().child(0));
             seenInUpdate = gameObject().childCount();
         }
         void lateUpdate() override {
-            if (Time::frameCount() == 1) seenInLate = gameObject().childCount();
+            if (Time::frameCount() == 1)
+                seenInLate = gameObject().childCount();
         }
     };
     TestWorld w;
@@ -121,7 +127,8 @@ TEST(Destroy, ADestroyedChildCountsUntilTheFrameEnds) {
     EXPECT_EQ(parent->childCount(), 1u);
     EXPECT_EQ(parent->child(0)->name(), "Keep");
     // The grandchild ran its update, then went with its parent.
-    EXPECT_EQ(only(w.journal, "Grandchild.onD"), (Journal{"Grandchild.onDisable", "Grandchild.onDestroy"}));
+    EXPECT_EQ(only(w.journal, "Grandchild.onD"),
+              (Journal{"Grandchild.onDisable", "Grandchild.onDestroy"}));
 }
 
 TEST(Destroy, ComponentAloneAndDestroysFromDestroyCallbacks) {
