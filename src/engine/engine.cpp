@@ -33,6 +33,7 @@ void Application::setQuitting(bool value) {
 
 Engine::Engine(std::unique_ptr<Clock> clock)
     : previous_(currentEngine), clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
+    manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
     currentEngine = this;
     init();
 }

@@ -5,14 +5,14 @@
 namespace qm::engine {
 
 void Keyboard::press(KeyCode key) {
-    if (key == KeyCode::None)
+    if (index(key) == 0)
         return;
     staged_.set(index(key));
     pressedSince_.set(index(key));
 }
 
 void Keyboard::release(KeyCode key) {
-    if (key == KeyCode::None)
+    if (index(key) == 0)
         return;
     staged_.reset(index(key));
     releasedSince_.set(index(key));

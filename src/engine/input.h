@@ -88,7 +88,7 @@ enum class KeyCode : std::uint16_t {
 
 class Keyboard {
   public:
-    // Feeding side, between frames.
+    // Feeding side, between frames; None and values outside the enumeration are ignored.
     void press(KeyCode key);
     void release(KeyCode key);
     void releaseAll();

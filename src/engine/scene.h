@@ -2,9 +2,11 @@
 // Scenes: named builders registered once, loaded single (replacing every loaded scene except
 // the keep-across-loads scene) or additive (beside them), and unloaded.
 //
-// A load or unload asked for between frames happens at once. One asked for during a frame or
-// from inside an engine callback waits until the end of that frame (after the deferred
-// destroys), because it destroys objects whose code may be running. Unloading destroys the
+// A load or unload asked for between frames happens at once. One asked for during a frame
+// waits until the end of that frame (after the deferred destroys), because it destroys objects
+// whose code may be running; one asked for from a callback between frames (an awake run by
+// addComponent, say) waits for the end of the next frame, and one asked for while a load runs
+// follows right after that load. Unloading destroys the
 // scene's objects (onDisable, onDestroy) before a single load builds the new scene; the new
 // scene's objects get awake and onEnable after its builder has run, and start on their first
 // frame.

@@ -89,6 +89,10 @@ TEST(Input, SampledKeysLastOneFrameAsPressedAndStayHeld) {
     EXPECT_FALSE(Input::getKey(KeyCode::Escape));
     EXPECT_TRUE(Input::getKeyDown(KeyCode::Return));
     EXPECT_FALSE(Input::anyKey());
+    keys.press(static_cast<KeyCode>(9999));
+    keys.press(KeyCode::None);
+    w.engine.step(0.1);
+    EXPECT_FALSE(Input::anyKey());
 }
 
 TEST(Screen, SafeAreaFollowsTheScreenUntilSet) {
@@ -126,6 +130,10 @@ TEST(EngineContext, NestedEnginesRestoreThePreviousOne) {
     }
     EXPECT_EQ(&Engine::current(), &outer.engine);
     EXPECT_EQ(Time::frameCount(), 1u);
+
+    Engine given(std::make_unique<ManualClock>());
+    given.step(0.5);  // steps its own manual clock
+    EXPECT_DOUBLE_EQ(given.time(), 0.5);
 }
 
 }  // namespace
