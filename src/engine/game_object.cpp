@@ -86,7 +86,11 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         transform_->setRotationZ(rotation);
         transform_->setPosition(position);
     }
-    if (parent && parent->destroyPending_)
+    // Leaving a destroyed tree, a destroyed object still goes on its own; joining one, it goes
+    // with it.
+    if (destroyPending_)
+        engine_->destroyQueue_.push_back({this, Ref<Object>(this)});
+    else if (parent && parent->destroyPending_)
         engine_->markDestroyed(*this);
     engine_->updateHierarchy(*this);
 }

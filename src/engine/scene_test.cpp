@@ -150,6 +150,19 @@ TEST(Destroy, ComponentAloneAndDestroysFromDestroyCallbacks) {
     EXPECT_EQ(w.engine.activeScene().rootCount(), 0u);  // B went in the same frame
 }
 
+TEST(Destroy, ReparentingOutOfADestroyedTreeStillDestroys) {
+    TestWorld w;
+    GameObject* doomed = w.engine.createObject("Doomed");
+    Ref<GameObject> child(w.engine.createObject("Child", doomed));
+    Ref<GameObject> joiner(w.engine.createObject("Joiner"));
+    Object::destroy(doomed);
+    child->setParent(nullptr);
+    joiner->setParent(doomed);
+    w.engine.step(0.1);
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(joiner);
+}
+
 TEST(Destroy, DelayedDestroyFollowsScaledTime) {
     TestWorld w;
     Ref<GameObject> toast(w.engine.createObject("Toast"));
