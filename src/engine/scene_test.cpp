@@ -38,6 +38,12 @@ TEST_F(SceneTest, SingleReplacesAdditiveAddsAndKeptObjectsSurvive) {
     kept->addComponent<Marker>();
     w.engine.dontDestroyOnLoad(*kept);
     Ref<GameObject> keptRef(kept);
+    LogCapture log;
+    Ref<GameObject> keptChild(w.engine.createObject("Child", kept));
+    Ref<GameObject> refusedChild(
+        w.engine.createObject("Refused", w.engine.findObject("SplashRoot")));
+    w.engine.dontDestroyOnLoad(*refusedChild);
+    EXPECT_TRUE(log.contains("DontDestroyOnLoad only works for root GameObjects"));
 
     ASSERT_TRUE(w.engine.loadScene("Main", LoadSceneMode::Additive));
     EXPECT_EQ(w.engine.sceneCount(), 2u);
@@ -54,6 +60,8 @@ TEST_F(SceneTest, SingleReplacesAdditiveAddsAndKeptObjectsSurvive) {
     EXPECT_EQ(w.engine.sceneCount(), 1u);
     EXPECT_EQ(w.engine.activeScene().name(), "LoadMain");
     EXPECT_TRUE(keptRef);
+    EXPECT_TRUE(keptChild);
+    EXPECT_FALSE(refusedChild);
     EXPECT_EQ(&keptRef->scene(), &w.engine.keepScene());
     EXPECT_EQ(namesOf(w.engine.findObjectsOfType<Marker>()),
               (std::vector<std::string>{"Session", "LoadMainRoot"}));

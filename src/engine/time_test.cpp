@@ -131,6 +131,15 @@ TEST(EngineContext, NestedEnginesRestoreThePreviousOne) {
     EXPECT_EQ(&Engine::current(), &outer.engine);
     EXPECT_EQ(Time::frameCount(), 1u);
 
+    outer.engine.createObject("A")->addComponent<testing::Probe>(outer.journal);
+    outer.engine.setTimeScale(0.5);
+    outer.engine.reset();
+    EXPECT_EQ(outer.journal.back(), "A.onDestroy");
+    EXPECT_EQ(Time::frameCount(), 0u);
+    EXPECT_EQ(Time::timeScale(), 1.0);
+    EXPECT_EQ(outer.engine.findObject("A"), nullptr);
+    EXPECT_EQ(outer.engine.sceneCount(), 1u);
+
     Engine given(std::make_unique<ManualClock>());
     given.step(0.5);  // steps its own manual clock
     EXPECT_DOUBLE_EQ(given.time(), 0.5);
