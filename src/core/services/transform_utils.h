@@ -1,11 +1,46 @@
 #pragma once
-// Placing one screen rectangle beside another and keeping rectangles on screen.
-#include <algorithm>
+// Placing one screen rectangle beside another, keeping rectangles on screen, and pointing an
+// arrow. Sizes are those of the rectangles; `padding` is in the units of the target's parent.
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/transform.h"
 
 namespace qm {
 
 class TransformUtils {
 public:
+    static void placeAbove(const engine::RectTransform& source, engine::RectTransform& target, float padding);
+    static void placeBelow(const engine::RectTransform& source, engine::RectTransform& target, float padding);
+    static void placeLeft(const engine::RectTransform& source, engine::RectTransform& target, float padding);
+    static void placeRight(const engine::RectTransform& source, engine::RectTransform& target, float padding);
+    static void placeAboveLeft(const engine::RectTransform& source, engine::RectTransform& target, float padding);
+    static void placeAboveRight(const engine::RectTransform& source, engine::RectTransform& target, float padding);
+    static void placeBelowLeft(const engine::RectTransform& source, engine::RectTransform& target, float padding);
+    static void placeBelowRight(const engine::RectTransform& source, engine::RectTransform& target, float padding);
+
+    // Moves the target onto the source, then beside it in direction (x, y), then on screen.
+    static void setPosition(const engine::RectTransform& source, engine::RectTransform& target,
+                            float x, float y, float padding);
+
+    // Keeps the target fully visible, at least `padding` from each screen edge, moving it only
+    // along an axis on which it sticks out. The screen is taken through the main camera into
+    // the target's parent space.
+    static void forceInsideScreen(engine::RectTransform& target, float padding);
+    // The same along the vertical axis alone.
+    static void ForceInsideScreenVertically(engine::RectTransform& target, float padding);
+    // Keeps a group of child rectangles on screen by moving the target. The target's parent
+    // space is taken to be screen pixels with the origin at the screen centre.
+    static void ForceInsideScreen(engine::RectTransform& target,
+                                  const std::vector<const engine::RectTransform*>& childsToFit,
+                                  float padding);
+
+    // Turns the transform about z so that its x axis points from source to target.
+    static void pointTowards(engine::Transform& transform, engine::Vector3 sourceWorldPosition,
+                             engine::Vector3 targetWorldPosition);
+    static void setWidth(engine::RectTransform& rectTransform, float width);
+    static float distanceIgnoreZ(engine::Vector3 origin, engine::Vector3 target);
+
     // Offset of a target's centre from a source's centre so that the two rectangles sit side by
     // side in direction (dirX, dirY), `padding` apart.
     struct Offset {
