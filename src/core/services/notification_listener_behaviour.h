@@ -26,7 +26,7 @@ public:
     NotificationListenerBehaviour() = default;
     // A copied object registered nothing: its copy of this component starts empty, so that
     // destroying the copy cannot take the original's callbacks off the bus.
-    NotificationListenerBehaviour(const NotificationListenerBehaviour& other) : Behaviour(other) {}
+    NotificationListenerBehaviour(const NotificationListenerBehaviour& other) : engine::Behaviour(other) {}
 
     // Adds a new listener component to the object carrying `owner`; every call adds another.
     static NotificationListenerBehaviour& addTo(const engine::Component& owner);
