@@ -114,10 +114,10 @@ ManualClock& Engine::useManualClock() {
 
 void Engine::setClock(std::unique_ptr<Clock> clock) {
     if (!clock) clock = std::make_unique<SystemClock>();
-    const double realElapsed = realtimeSinceStartup();
+    // Real time since start-up goes on from where it was, once frames have run.
+    const double realElapsed = frameCount_ > 0 ? realtimeSinceStartup() : 0.0;
     clock_ = std::move(clock);
     manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
-    // Real time since start-up goes on from where it was.
     lastSeconds_ = clock_->seconds();
     startSeconds_ = lastSeconds_ - realElapsed;
 }

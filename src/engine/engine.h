@@ -58,7 +58,7 @@ public:
 
     static Engine& current();
 
-    // Installs a manual clock starting at the current monotonic time 0 and returns it.
+    // Installs a manual clock (monotonic time 0, wall clock 2026-01-01 UTC) and returns it.
     ManualClock& useManualClock();
     void setClock(std::unique_ptr<Clock> clock);
     Clock& clock() { return *clock_; }

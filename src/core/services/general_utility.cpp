@@ -1,108 +1,176 @@
 #include "core/services/general_utility.h"
 
-#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
 
-#include "core/services/transform_utils.h"
-#include "engine/device_state.h"
-#include "engine/input.h"
+#include "core/services/format.h"
+#include "core/services/logger.h"
+#include "core/services/text_lookup.h"
+#include "core/services/utf8.h"
 
 namespace qm {
-
-using engine::RectTransform;
-using engine::Vector2;
-using engine::Vector3;
-
 namespace {
 
-bool toLocal(const RectTransform& rect, Vector2 screen, Vector2& local) {
-    return engine::RectTransformUtility::screenPointToLocalPointInRectangle(
-        rect, screen, &engine::Camera::main(), local);
+// The text folded to lower case, with the byte offset of each character.
+struct Folded {
+    std::u32string text;
+    std::vector<std::size_t> offsets;
+};
+
+Folded fold(std::string_view s) {
+    Folded f;
+    for (const auto& c : utf8::decode(s)) {
+        f.text.push_back(utf8::toLower(c.value));
+        f.offsets.push_back(c.offset);
+    }
+    return f;
 }
 
-engine::Selectable* nextInList(const std::vector<engine::Selectable*>& fields,
-                               const engine::Selectable* current, bool backwards) {
-    const auto it = current ? std::find(fields.begin(), fields.end(), current) : fields.end();
-    if (it == fields.end()) return fields.front();
-    const auto count = static_cast<std::ptrdiff_t>(fields.size());
-    const std::ptrdiff_t i = it - fields.begin();
-    return fields[static_cast<std::size_t>(backwards ? (i + count - 1) % count : (i + 1) % count)];
+std::string unitPair(std::int64_t a, std::string_view unitA, std::int64_t b, std::string_view unitB) {
+    return formatText("{0}{1}, {2}{3}", a, GeneralUtility::getTextShort(unitA), b, GeneralUtility::getTextShort(unitB));
 }
 
 }  // namespace
 
-bool GeneralUtility::isPointerInside(const RectTransform& rectTransform, Vector2 pointerPosition) {
-    Vector2 local;
-    if (!toLocal(rectTransform, pointerPosition, local)) return false;
-    return rectTransform.rect().contains(local);
+std::string GeneralUtility::getTextShort(std::string_view unit) {
+    return TextLookup::get(std::string("time_").append(unit).append("_short"));
 }
 
-bool GeneralUtility::isPointerInsideOnlyX(const RectTransform& rectTransform,
-                                          Vector2 pointerPosition) {
-    Vector2 local;
-    if (!toLocal(rectTransform, pointerPosition, local)) return false;
-    const engine::Rect r = rectTransform.rect();
-    return local.x >= r.xMin() && local.x <= r.xMax();
+std::string GeneralUtility::toTimeRemainingString(const TimeSpan& span) {
+    return formatText("{0}{1}, {2}{3}, {4}{5}, {6}{7}", span.days(), getTextShort("day"), span.hours(),
+                      getTextShort("hour"), span.minutes(), getTextShort("minute"), span.seconds(),
+                      getTextShort("second"));
 }
 
-bool GeneralUtility::pressingMouseOrFinger() { return engine::DeviceState::touchCount() > 0; }
-
-bool GeneralUtility::hasInternetConnection() {
-    return engine::DeviceState::internetReachability() != engine::NetworkReachability::NotReachable;
+std::string GeneralUtility::toTimeRemainingStringOnlyHMS(const TimeSpan& span) {
+    return formatText("{0}{1}, {2}{3}, {4}{5}", span.hours(), getTextShort("hour"), span.minutes(),
+                      getTextShort("minute"), span.seconds(), getTextShort("second"));
 }
 
-void GeneralUtility::resetRectTransform(RectTransform& rect) {
-    rect.setPivot({0.5f, 0.5f});
-    rect.setAnchorMin({0.5f, 0.5f});
-    rect.setAnchorMax({0.5f, 0.5f});
+std::string GeneralUtility::toTimeRemainingStringDaysOrHours(const TimeSpan& span) {
+    if (span.days() > 0) return unitPair(span.days(), "day", span.hours(), "hour");
+    if (span.hours() > 0) return unitPair(span.hours(), "hour", span.minutes(), "minute");
+    return unitPair(span.minutes(), "minute", span.seconds(), "second");
 }
 
-void GeneralUtility::setWidth(RectTransform& rectTransform, float width) {
-    TransformUtils::setWidth(rectTransform, width);
+std::string GeneralUtility::toTimeRemainingStringDaysOrHoursOrSeconds(const TimeSpan& span) {
+    if (span.days() <= 0 && span.hours() <= 0 && span.minutes() <= 0)
+        return formatText("{0}{1}", span.seconds(), getTextShort("second"));
+    return toTimeRemainingStringDaysOrHours(span);
 }
 
-void GeneralUtility::moveX(engine::Transform& transform, float dx) {
-    Vector3 p = transform.localPosition();
-    p.x += dx;
-    transform.setLocalPosition(p);
+std::string GeneralUtility::toTimeRemainingStringOnlySeconds(const TimeSpan& span) {
+    return std::to_string(clampToInt<std::int64_t>(span.totalSeconds()) + 1);
 }
 
-void GeneralUtility::moveY(engine::Transform& transform, float dy) {
-    Vector3 p = transform.localPosition();
-    p.y += dy;
-    transform.setLocalPosition(p);
+std::string GeneralUtility::formatCost(double cost) {
+    const std::string text = formatValue(FormatArg(cost), "G15");
+    const auto dot = text.find('.');
+    if (dot == std::string::npos) return addCommas(text);
+    return addCommas(std::string_view(text).substr(0, dot)) + text.substr(dot);
 }
 
-void GeneralUtility::setX(engine::Transform& transform, float x, bool local) {
-    Vector3 p = local ? transform.localPosition() : transform.position();
-    p.x = x;
-    local ? transform.setLocalPosition(p) : transform.setPosition(p);
-}
-
-void GeneralUtility::setY(engine::Transform& transform, float y, bool local) {
-    Vector3 p = local ? transform.localPosition() : transform.position();
-    p.y = y;
-    local ? transform.setLocalPosition(p) : transform.setPosition(p);
-}
-
-void GeneralUtility::tabBetweenInputFields(engine::EventSystem& eventSystem,
-                                           const std::vector<engine::Selectable*>* tabFields) {
-    engine::GameObject* selected = eventSystem.currentSelectedGameObject();
-    if (!selected) return;
-    const engine::Selectable* current = selected->getComponent<engine::Selectable>();
-    const bool backwards = engine::Input::getKey(engine::KeyCode::LeftShift) ||
-                           engine::Input::getKey(engine::KeyCode::RightShift);
-
-    engine::Selectable* next = nullptr;
-    if (tabFields && !tabFields->empty()) next = nextInList(*tabFields, current, backwards);
-    if (!next && current)
-        next = backwards ? current->findSelectableOnUp() : current->findSelectableOnDown();
-    if (!next) {
-        const std::vector<engine::Selectable*> all = engine::Selectable::allSelectables();
-        if (!all.empty()) next = backwards ? all.back() : all.front();
+std::string GeneralUtility::addCommas(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 3);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && (text.size() - i) % 3 == 0) out += ',';
+        out += text[i];
     }
-    if (!next) return;
-    if (auto* field = next->getComponent<engine::InputField>()) field->onPointerClick();
-    eventSystem.setSelectedGameObject(&next->gameObject());
+    return out;
+}
+
+Color GeneralUtility::GetColor(int current, int base, bool higherIsBetter) {
+    if (current == base) return Color::white();
+    const bool better = higherIsBetter ? current > base : current < base;
+    return better ? greenTextColor : redTextColor;
+}
+
+Color GeneralUtility::GetColorStrenght(int current, int base, bool) {
+    if (current == base) return Color::white();
+    return current > base ? greenTextColor : belowValueRedColor;
+}
+
+Color GeneralUtility::GetEquipmentColor(int current, int base) {
+    if (current == base) return Color::white();
+    return current < base ? overValueHealth : belowValueRedColor;
+}
+
+Color GeneralUtility::GetHealthColor(int current, int base, int max) {
+    if (current < max) return belowValueRedColor;
+    if (current > base) return overValueHealth;
+    if (current < base) return belowValueRedColor;
+    return Color::white();
+}
+
+bool GeneralUtility::StartsWithTextPlatformDependent(std::optional<std::string_view> s, std::string_view element) {
+    if (!s) return false;
+    const auto a = fold(*s), b = fold(element);
+    return a.text.starts_with(b.text);
+}
+
+bool GeneralUtility::ContainsTextPlatformDependent(std::optional<std::string_view> s, std::string_view element) {
+    return IndexOfTextPlatformDependent(s, element) >= 0;
+}
+
+bool GeneralUtility::EqualsTextPlatformDependent(std::optional<std::string_view> s, std::string_view element) {
+    return s && fold(*s).text == fold(element).text;
+}
+
+long GeneralUtility::IndexOfTextPlatformDependent(std::optional<std::string_view> s, std::string_view element) {
+    if (!s) return -1;
+    const auto a = fold(*s), b = fold(element);
+    const auto at = a.text.find(b.text);
+    if (at == std::u32string::npos) return -1;
+    return static_cast<long>(at == a.offsets.size() ? s->size() : a.offsets[at]);
+}
+
+std::string GeneralUtility::capitalizeFirstLetter(std::string_view text) {
+    if (text.empty()) return std::string(text);
+    const auto first = utf8::head(text, 1);
+    std::string out;
+    utf8::append(out, utf8::toUpper(utf8::decode(first)[0].value));
+    out.append(text.substr(first.size()));
+    return out;
+}
+
+std::string GeneralUtility::removeHtmlTags(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const auto close = text.find_first_of(">\n", i + 1);
+            if (close != std::string_view::npos && text[close] == '>') {
+                i = close;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string GeneralUtility::colorText(std::string_view color, std::string_view text) {
+    return formatText("<color={0}>{1}</color>", color, text);
+}
+
+std::string GeneralUtility::turncateText(std::string_view text, std::size_t limit) {
+    if (utf8::length(text) < limit) return std::string(text);
+    if (limit < 3) throw std::invalid_argument("turncateText: limit below 3");
+    return std::string(utf8::head(text, limit - 3)) + "...";
+}
+
+std::string GeneralUtility::loadTextFromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        Logger::error("GeneralUtility", "Cannot read the file {0}", path);
+        return {};
+    }
+    return std::move(text).str();
 }
 
 }  // namespace qm
