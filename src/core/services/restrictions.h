@@ -4,6 +4,9 @@
 namespace qm {
 
 struct Restrictions {
+    template <class V>
+    void fields(V&) {}
+
     bool operator==(const Restrictions&) const = default;
 };
 
