@@ -53,12 +53,15 @@ protected:
 TEST_F(NotificationListenerBehaviourTest, DestroyingTheObjectRemovesEveryRegistration) {
     PackScreen& screen = makeScreen("PackScreen");
     NotificationListenerBehaviour& listener = listen(screen);
-    ASSERT_EQ(listener.listeners().size(), 2u);
+    // A function object is matched by its identity, which the recorded copy shares.
+    listener.addObserver(NotificationManager::CLOSED_STORE,
+                         [this](const std::any&) { calls_.push_back("lambda"); });
+    ASSERT_EQ(listener.listeners().size(), 3u);
     EXPECT_EQ(listener.listeners()[0].eventName, "PACK_OPENED");
     EXPECT_EQ(&listener.gameObject(), &screen.gameObject());
 
     postBoth();
-    EXPECT_EQ(calls_, (std::vector<std::string>{"pack", "store"}));
+    EXPECT_EQ(calls_, (std::vector<std::string>{"pack", "store", "lambda"}));
 
     engine::Object::destroy(&screen.gameObject());
     engine_.frame();
