@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/pixel_screen_fixture.h"
+#include "engine/device_state.h"
 #include "engine/log_capture.h"
 
 namespace qm {
@@ -207,6 +208,32 @@ TEST_F(TabTest, NothingHappensWithoutASelection) {
     tab(&fields_);
     EXPECT_EQ(selected(), nullptr);
     for (Selectable* f : fields_) EXPECT_FALSE(static_cast<InputField*>(f)->isFocused());
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(GeneralUtilityDeviceTest, TouchesAndReachability) {
+    using engine::DeviceState;
+    using engine::NetworkReachability;
+    struct Case {
+        NetworkReachability reachability;
+        bool connected;
+    };
+    for (const auto& c : {Case{NetworkReachability::NotReachable, false},
+                          Case{NetworkReachability::ReachableViaCarrierDataNetwork, true},
+                          Case{NetworkReachability::ReachableViaLocalAreaNetwork, true}}) {
+        DeviceState::setInternetReachability(c.reachability);
+        EXPECT_EQ(GeneralUtility::hasInternetConnection(), c.connected);
+    }
+    DeviceState::setTouchCount(2);
+    EXPECT_TRUE(GeneralUtility::pressingMouseOrFinger());
+    DeviceState::setTouchCount(0);
+    EXPECT_FALSE(GeneralUtility::pressingMouseOrFinger());
+    DeviceState::setInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 }  // namespace
