@@ -54,6 +54,7 @@ T* Singleton<T>::Instance() {
     T* found = all.empty() ? nullptr : all.front();
     _instance = found;
     if (all.size() > 1) {
+        // The engine removes them at the end of the frame; scene searches skip them from now on.
         for (T* other : all)
             if (other != found) engine::Object::destroy(&other->gameObject());
         return found;
