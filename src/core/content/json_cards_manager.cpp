@@ -1,6 +1,6 @@
 #include "core/content/json_cards_manager.h"
 
-#include "core/content/json_tools.h"
+#include "core/content/content_lookup.h"
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
 
@@ -64,13 +64,13 @@ void JsonCardsManager::clearCachedJsons() { catalogue() = Catalogue{}; }
 
 std::shared_ptr<JsonList<Ally>> JsonCardsManager::getCardsAlly() {
     auto& c = catalogue();
-    if (!c.cardsAlly || c.cardsAlly->empty()) c.cardsAlly = JsonTools::getList<Ally>(true);
+    if (!c.cardsAlly || c.cardsAlly->empty()) c.cardsAlly = tryGetList<Ally>(true);
     return c.cardsAlly;
 }
 
 std::shared_ptr<JsonList<Spell>> JsonCardsManager::getCardsSpell() {
     auto& c = catalogue();
-    if (!c.cardsSpells || c.cardsSpells->empty()) c.cardsSpells = JsonTools::getList<Spell>(true);
+    if (!c.cardsSpells || c.cardsSpells->empty()) c.cardsSpells = tryGetList<Spell>(true);
     return c.cardsSpells;
 }
 
@@ -89,15 +89,15 @@ const JsonCardsManager::CardList& JsonCardsManager::getCards() {
 
 std::shared_ptr<JsonList<Lore>> JsonCardsManager::getLores() {
     auto& c = catalogue();
-    if (!c.lores || c.lores->empty()) c.lores = JsonTools::getList<Lore>(true);
+    if (!c.lores || c.lores->empty()) c.lores = tryGetList<Lore>(true);
     return c.lores;
 }
 
 std::shared_ptr<JsonList<Enhancement>> JsonCardsManager::getEnhancements() {
-    return JsonTools::getList<Enhancement>(true);
+    return tryGetList<Enhancement>(true);
 }
 
-std::shared_ptr<JsonList<Champion>> JsonCardsManager::getChampions() { return JsonTools::getList<Champion>(true); }
+std::shared_ptr<JsonList<Champion>> JsonCardsManager::getChampions() { return tryGetList<Champion>(true); }
 
 std::shared_ptr<Champion> JsonCardsManager::getChampion(std::string_view id) {
     if (const auto champions = getChampions())
