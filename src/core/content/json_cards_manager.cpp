@@ -148,7 +148,9 @@ std::shared_ptr<Lore> JsonCardsManager::getLoreByName(std::string_view name) {
 void JsonCardsManager::createCardsDictionary() {
     auto& dictionary = catalogue().cardsDictionary;
     if (!dictionary.empty()) return;
-    for (const auto& card : getCardsWithChampion()) dictionary.try_emplace(card->idString, card);
+    for (const auto& card : getCardsWithChampion())
+        if (!dictionary.try_emplace(card->idString, card).second)
+            Logger::warn("CardsManager", "Duplicate card id " + card->idString + "; keeping the first");
 }
 
 std::shared_ptr<Card> JsonCardsManager::getCard(std::string_view id) {
