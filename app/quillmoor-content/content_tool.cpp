@@ -1,6 +1,7 @@
 #include "content_tool.h"
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -92,8 +93,30 @@ void runGet(const ContentListType& type, const std::string& id, ContentToolResul
     result.out += record->dump(2) + "\n";
 }
 
+// Reports the cards of list T whose id an earlier card list already uses; returns how many.
+template <class T>
+std::size_t reportSharedCardIds(std::map<std::string, std::string>& listOfId, ContentToolResult& result) {
+    std::shared_ptr<JsonList<T>> list;
+    try {
+        list = JsonTools::getList<T>(false);
+    } catch (const JsonMappingError&) {
+        return 0;  // reported with its records already
+    }
+    if (!list) return 0;
+    const std::string& name = JsonTools::listName<T>();
+    std::size_t shared = 0;
+    for (const auto& card : *list) {
+        if (!card || card->idString.empty()) continue;
+        const auto [it, added] = listOfId.try_emplace(card->idString, name);
+        if (added || it->second == name) continue;
+        result.out += "cards: the id " + card->idString + " is used in " + it->second + " and " + name + "\n";
+        ++shared;
+    }
+    return shared;
+}
+
 void runCheck(const TableSource& source, ContentToolResult& result) {
-    std::size_t lists = 0, records = 0, problems = 0, badLists = 0;
+    std::size_t lists = 0, records = 0, problems = 0;
     for (const auto* type : ContentListRegistry::all()) {
         const auto it = source.table().find(type->name);
         if (it == source.table().end()) continue;
@@ -103,13 +126,17 @@ void runCheck(const TableSource& source, ContentToolResult& result) {
         records += read;
         for (const auto& problem : found) result.out += problem.toString() + "\n";
         problems += found.size();
-        if (!found.empty()) ++badLists;
     }
+    // The catalogue finds allies, spells and champions through one id table.
+    std::map<std::string, std::string> cardIds;
+    problems += reportSharedCardIds<Ally>(cardIds, result) + reportSharedCardIds<Spell>(cardIds, result) +
+                reportSharedCardIds<Champion>(cardIds, result);
+
+    const std::string read = std::to_string(lists) + " lists, " + std::to_string(records) + " records read\n";
     if (problems == 0) {
-        result.out += "no problems in " + std::to_string(lists) + " lists, " + std::to_string(records) + " records\n";
+        result.out += "no problems; " + read;
     } else {
-        result.out += std::to_string(problems) + " problems in " + std::to_string(badLists) + " of " +
-                      std::to_string(lists) + " lists, " + std::to_string(records) + " records\n";
+        result.out += std::to_string(problems) + " problems; " + read;
         result.exitCode = EXIT_PROBLEM;
     }
 }
