@@ -7,6 +7,7 @@
 
 #include "core/content/content_list_registry.h"
 #include "core/content/json_cards_manager.h"
+#include "core/content/json_table_source.h"
 #include "core/content/jsons_server_loader.h"
 #include "core/services/data_store.h"
 #include "engine/log_console.h"
@@ -24,21 +25,6 @@ const char* USAGE =
     "       quillmoor-content SOURCE get TYPE ID\n"
     "       quillmoor-content SOURCE check\n"
     "SOURCE is a content folder (one JSON list per file) or a content archive (.zip)\n";
-
-class TableSource : public JsonEntrySource {
-public:
-    explicit TableSource(JsonTable table) : table_(std::move(table)) {}
-    bool isActive() const override { return true; }
-    std::optional<std::string> getJsonText(std::string_view name) const override {
-        const auto it = table_.find(name);
-        if (it == table_.end()) return std::nullopt;
-        return it->second;
-    }
-    const JsonTable& table() const { return table_; }
-
-private:
-    JsonTable table_;
-};
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -115,11 +101,11 @@ std::size_t reportSharedCardIds(std::map<std::string, std::string>& listOfId, Co
     return shared;
 }
 
-void runCheck(const TableSource& source, ContentToolResult& result) {
+void runCheck(const JsonTableSource& source, ContentToolResult& result) {
     std::size_t lists = 0, records = 0, problems = 0;
     for (const auto* type : ContentListRegistry::all()) {
-        const auto it = source.table().find(type->name);
-        if (it == source.table().end()) continue;
+        const auto it = source.texts.find(type->name);
+        if (it == source.texts.end()) continue;
         ++lists;
         std::size_t read = 0;
         const auto found = type->check(it->second, read);
@@ -161,7 +147,7 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
         registerContentLists();
         DataStore::session().clear();
         JsonCardsManager::clearCachedJsons();
-        auto source = std::make_shared<TableSource>(loadSource(args[0]));
+        auto source = std::make_shared<JsonTableSource>(loadSource(args[0]));
         JsonTools::setEntrySource(source);
         if (check) {
             runCheck(*source, result);
