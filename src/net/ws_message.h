@@ -61,6 +61,9 @@ public:
     State state = State::WAITING_TO_SEND;
     double timeout = DEFAULT_TIMEOUT;
     double startTime = 0.0;
+    // The handler-table name its reply is looked up under ("<name>Result", "backend/<name>Result"),
+    // empty without handler.
+    std::string replyName;
 
 private:
     bool valid = true;
