@@ -162,6 +162,19 @@ TEST_F(WSConnectorTest, RequestsGoOutByLevelAndRepliesReachTheirCallbacks) {
     EXPECT_TRUE(connector->waiting().empty());
 }
 
+TEST_F(WSConnectorTest, ADelayedReplyFindsItsRequestStillWaiting) {
+    ASSERT_TRUE(connect());
+    server.setReplyDelay(std::chrono::milliseconds(150));
+    Outcome o;
+    auto msg = request("GetNews", o);
+    world.engine.runFrames(3, 0.0);
+    EXPECT_EQ(connector->waiting().size(), 1u);
+    ASSERT_TRUE(pump([&] { return o.successes == 1; }));
+    EXPECT_EQ(o.reply["id"], msg->id);
+    EXPECT_TRUE(connector->waiting().empty());
+    EXPECT_EQ(msg->state, WSMessage::State::SUCCESS);
+}
+
 TEST_F(WSConnectorTest, OneIncomingFramePerEngineFrameInArrivalOrder) {
     ASSERT_TRUE(connect());
     std::vector<std::pair<int, std::uint64_t>> handled;
