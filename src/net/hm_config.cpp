@@ -20,9 +20,6 @@ constexpr std::string_view kDevAnalyticsKey = "48213907561230984415720369852147"
 constexpr std::string_view kProdAnalyticsKey = "90357126480031275946018254736910";
 static_assert(kDevAnalyticsKey.size() == 32 && kProdAnalyticsKey.size() == 32);
 
-// Every environment in fill order, which is also the order the tables are walked in.
-constexpr E kFillOrder[] = {E::LOCAL, E::DEV, E::DEV2, E::DEV3, E::TEST, E::STAGE, E::PROD, E::EXPERIMENT, E::LOADTEST};
-
 int localHttpPort = 8080;
 int localWsPort = 8893;
 
@@ -82,54 +79,32 @@ void HMConfig::restoreDefaults() {
     controllersURL.clear();
     analyticsKeys.clear();
     jsonsURL.clear();
-    const std::string devController = "wss://dev.quillmoor.example/Controller/";
-    for (E e : kFillOrder) {
-        std::string srv, ctl, json;
-        switch (e) {
-            case E::LOCAL:
-                srv = localServer(localHttpPort);
-                ctl = localController(localWsPort);
-                break;
-            case E::DEV:
-                srv = "https://dev.quillmoor.example";
-                ctl = devController;
-                break;
-            case E::DEV2:
-                srv = "https://dev2.quillmoor.example";
-                ctl = devController;
-                break;
-            case E::DEV3:
-                srv = "https://dev3.quillmoor.example";
-                ctl = devController;
-                break;
-            case E::TEST:
-                srv = "https://test.quillmoor.example";
-                ctl = "wss://test.quillmoor.example/Controller/";
-                break;
-            case E::STAGE:
-                srv = "https://stage.quillmoor.example";
-                ctl = "wss://stage.quillmoor.example/Controller/";
-                json = "https://cdn.quillmoor.example/quillmoor/stage/assets/jsons/all.zip";
-                break;
-            case E::PROD:
-                srv = "https://backend.quillmoor.example";
-                ctl = "wss://controller.quillmoor.example/Controller/";
-                json = "https://cdn.quillmoor.example/quillmoor/prod/assets/jsons/all.zip";
-                break;
-            case E::EXPERIMENT:
-                srv = "https://experiment.quillmoor.example";
-                ctl = devController;
-                break;
-            case E::LOADTEST:
-                srv = "https://loadtest.quillmoor.example";
-                ctl = "wss://loadtest.quillmoor.example/Controller/";
-                break;
-        }
-        if (json.empty()) json = srv + std::string(kArchivePath);
-        serversURL.emplace_back(e, srv);
-        controllersURL.emplace_back(e, ctl);
-        analyticsKeys.emplace_back(e, std::string(e == E::PROD ? kProdAnalyticsKey : kDevAnalyticsKey));
-        jsonsURL.emplace_back(e, json);
+    constexpr const char* devController = "wss://dev.quillmoor.example/Controller/";
+    // In fill order, which is also the order the tables are walked in: environment, server
+    // base address, controller address, content archive (empty: the server's own path).
+    const struct {
+        E env;
+        std::string server;
+        std::string controller;
+        std::string archive;
+    } rows[] = {
+        {E::LOCAL, localServer(localHttpPort), localController(localWsPort), ""},
+        {E::DEV, "https://dev.quillmoor.example", devController, ""},
+        {E::DEV2, "https://dev2.quillmoor.example", devController, ""},
+        {E::DEV3, "https://dev3.quillmoor.example", devController, ""},
+        {E::TEST, "https://test.quillmoor.example", "wss://test.quillmoor.example/Controller/", ""},
+        {E::STAGE, "https://stage.quillmoor.example", "wss://stage.quillmoor.example/Controller/",
+         "https://cdn.quillmoor.example/quillmoor/stage/assets/jsons/all.zip"},
+        {E::PROD, "https://backend.quillmoor.example", "wss://controller.quillmoor.example/Controller/",
+         "https://cdn.quillmoor.example/quillmoor/prod/assets/jsons/all.zip"},
+        {E::EXPERIMENT, "https://experiment.quillmoor.example", devController, ""},
+        {E::LOADTEST, "https://loadtest.quillmoor.example", "wss://loadtest.quillmoor.example/Controller/", ""},
+    };
+    for (const auto& row : rows) {
+        serversURL.emplace_back(row.env, row.server);
+        controllersURL.emplace_back(row.env, row.controller);
+        analyticsKeys.emplace_back(row.env, std::string(row.env == E::PROD ? kProdAnalyticsKey : kDevAnalyticsKey));
+        jsonsURL.emplace_back(row.env, row.archive.empty() ? row.server + std::string(kArchivePath) : row.archive);
     }
     URL_SUPPORT_DEVICE = "https://support.quillmoor.example/supported-devices";
     MAINTENANCE_PATH = "https://static.quillmoor.example/quillmoor/{0}/maintenance/{1}/on.json";

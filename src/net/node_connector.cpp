@@ -7,6 +7,7 @@
 #include "core/services/logger.h"
 #include "engine/time.h"
 #include "net/frame_log.h"
+#include "net/guarded.h"
 
 namespace qm {
 
@@ -154,13 +155,7 @@ void NodeConnector::Update() {
     // (emptying it).
     for (std::size_t i = 0; i < waitingForResponse.size(); ++i) {
         const WSMessagePtr msg = waitingForResponse[i];
-        try {
-            msg->Update(t);
-        } catch (const std::exception& e) {
-            Logger::error(logPrefix(), "Time-out handling of {0} failed", e, msg->toString());
-        } catch (...) {
-            Logger::error(logPrefix(), "Time-out handling of {0} failed", msg->toString());
-        }
+        guarded(logPrefix(), [&] { msg->Update(t); }, "Time-out handling of {0} failed", msg->toString());
     }
     std::erase_if(waitingForResponse,
                   [](const WSMessagePtr& m) { return m->state != WSMessage::State::WAITING_FOR_RESPONSE; });
@@ -229,26 +224,11 @@ void NodeConnector::onMessageReceived(const std::string& text) {
     }
     const std::string name = jsonText(parsed, "message").value_or("");
     if (!body.empty() && messageBodyHandler) {
-        try {
-            messageBodyHandler(jsonText(parsed, "body"), body);
-        } catch (const std::exception& e) {
-            Logger::error(logPrefix(), "Body of '{0}' failed", e, name);
-        } catch (...) {
-            Logger::error(logPrefix(), "Body of '{0}' failed", name);
-        }
+        guarded(logPrefix(), [&] { messageBodyHandler(jsonText(parsed, "body"), body); }, "Body of '{0}' failed", name);
     }
     bool success = false;
-    try {
-        success = callHandler(name, jsonPart, parsed);
-    } catch (const std::exception& e) {
-        afterMessageProcessed(parsed, false);
-        Logger::error(logPrefix(), "Handler of '{0}' failed", e, name);
-        return;
-    } catch (...) {
-        afterMessageProcessed(parsed, false);
-        Logger::error(logPrefix(), "Handler of '{0}' failed", name);
-        return;
-    }
+    // The waiting request is cleared whatever the handler did; a fault counts as a failure.
+    guarded(logPrefix(), [&] { success = callHandler(name, jsonPart, parsed); }, "Handler of '{0}' failed", name);
     afterMessageProcessed(parsed, success);
 }
 

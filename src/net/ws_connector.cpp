@@ -6,6 +6,7 @@
 #include "core/services/notification_manager.h"
 #include "engine/time.h"
 #include "net/frame_log.h"
+#include "net/guarded.h"
 #include "net/hm_config.h"
 
 namespace qm {
@@ -24,13 +25,7 @@ WSConnector::~WSConnector() {
 }
 
 void WSConnector::post(std::string_view event) {
-    try {
-        hooks_.postEvent(event);
-    } catch (const std::exception& e) {
-        Logger::error(logPrefix(), "A listener of {0} failed", e, std::string(event));
-    } catch (...) {
-        Logger::error(logPrefix(), "A listener of {0} failed", std::string(event));
-    }
+    guarded(logPrefix(), [&] { hooks_.postEvent(event); }, "A listener of {0} failed", std::string(event));
 }
 
 void WSConnector::initFresh() { tryConnectionAgain(true); }
@@ -163,13 +158,7 @@ void WSConnector::handleConnectionClosed() {
     receiveMessagesTask = {};
     closingConnection = false;
     ws.reset();
-    if (hooks_.removeSessionUser) {
-        try {
-            hooks_.removeSessionUser();
-        } catch (const std::exception& e) {
-            Logger::error(logPrefix(), "Removing the session user failed", e);
-        }
-    }
+    if (hooks_.removeSessionUser) guarded(logPrefix(), hooks_.removeSessionUser, "Removing the session user failed");
     setState(ConnectorState::NOT_CONNECTED);
     waitingForResponse.clear();
     if (!shuttingDown) {

@@ -39,6 +39,7 @@ protected:
         hooks.controllerUrl = [this] { return url; };
         hooks.postEvent = [this](std::string_view e) {
             events.push_back({std::string(e), engine::Time::frameCount(), engine::Time::time()});
+            if (e == throwOn) throw std::runtime_error("listener fault");
         };
         hooks.removeSessionUser = [this] { ++userRemovals; };
         connector = std::make_unique<WSConnector>(*host, hooks);
@@ -99,6 +100,7 @@ protected:
     std::unique_ptr<WSConnector> connector;
     std::vector<Event> events;
     int userRemovals = 0;
+    std::string throwOn;
 };
 
 TEST_F(WSConnectorTest, ADeadServerGetsSixAttemptsOneSecondApartThenOneFailure) {
@@ -290,6 +292,16 @@ TEST_F(WSConnectorTest, GarbageAndFaultyHandlersAreLoggedAndTheReaderGoesOn) {
     EXPECT_TRUE(log.contains("kaput"));
     EXPECT_EQ(connector->state(), ConnectorState::CONNECTED);
     EXPECT_EQ(server.handshakes(), 1u);
+}
+
+TEST_F(WSConnectorTest, AFaultyEventListenerDoesNotStopTheConnection) {
+    throwOn = std::string(WSConnector::WS_ON_CONNECT);
+    ASSERT_TRUE(connect());
+    EXPECT_TRUE(log.contains("A listener of WS_ON_CONNECT failed"));
+    EXPECT_TRUE(connector->receiving());
+    Outcome o;
+    request("checkClientVersion", o);
+    ASSERT_TRUE(pump([&] { return o.successes == 1; }));
 }
 
 TEST_F(WSConnectorTest, ReconnectsAfterAServerCloseAndAServerRestart) {
