@@ -16,7 +16,8 @@ std::int64_t SystemClock::utcMilliseconds() const {
 }
 
 void ManualClock::tick(double dt) {
-    if (!(dt > 0.0) || !std::isfinite(dt)) return;
+    if (!(dt > 0.0) || !std::isfinite(dt))
+        return;
     seconds_ += dt;
     wallOffset_ += dt;
 }

@@ -6,7 +6,7 @@
 namespace qm::engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Monotonic seconds from an arbitrary origin.
     virtual double seconds() const = 0;
@@ -15,13 +15,13 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     double seconds() const override;
     std::int64_t utcMilliseconds() const override;
 };
 
 class ManualClock final : public Clock {
-public:
+  public:
     // 2026-01-01T00:00:00Z unless told otherwise.
     static constexpr std::int64_t kDefaultUtcMilliseconds = 1767225600000;
 
@@ -35,7 +35,7 @@ public:
     double seconds() const override { return seconds_; }
     std::int64_t utcMilliseconds() const override;
 
-private:
+  private:
     double seconds_ = 0.0;
     double wallOffset_ = 0.0;
     std::int64_t utcStart_;

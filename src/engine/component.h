@@ -28,7 +28,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
@@ -43,8 +43,7 @@ public:
 
     TaskHandle startTask(Task task);
     template <class F>
-        requires std::is_invocable_r_v<Task, F&>
-    TaskHandle startTask(F fn);
+    requires std::is_invocable_r_v<Task, F&> TaskHandle startTask(F fn);
     void stopTask(TaskHandle& handle) { handle.stop(); }
     void stopAllTasks();
 
@@ -69,13 +68,13 @@ public:
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
 
-protected:
+  protected:
     Component() = default;
     // Copies only what a copy of the object keeps (the enabled flag); a derived class's
     // defaulted copy constructor adds its own fields.
     Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
@@ -103,8 +102,7 @@ private:
 using Behaviour = Component;
 
 template <class F>
-    requires std::is_invocable_r_v<Task, F&>
-TaskHandle Component::startTask(F fn) {
+requires std::is_invocable_r_v<Task, F&> TaskHandle Component::startTask(F fn) {
     auto keep = std::make_unique<Callable<F>>(std::move(fn));
     Task task = keep->fn();
     return startTaskKeeping(std::move(keep), std::move(task));

@@ -6,10 +6,7 @@
 namespace qm::engine {
 namespace {
 
-using testing::Journal;
-using testing::only;
-using testing::Probe;
-using testing::TestWorld;
+using namespace testing;
 
 TEST(LifeCycle, RunsInOrderFromCreationToDestruction) {
     TestWorld w;
@@ -52,7 +49,7 @@ TEST(LifeCycle, UpdatesRunInCreationOrderAndLateUpdatesAfterAll) {
     TestWorld w;
     GameObject* parent = w.engine.createObject("P");
     GameObject* child = w.engine.createObject("C", parent);
-    child->addComponent<Probe>(w.journal);   // created first, though deeper in the tree
+    child->addComponent<Probe>(w.journal);  // created first, though deeper in the tree
     parent->addComponent<Probe>(w.journal);
     w.engine.step(0.1);
     w.journal.clear();
@@ -65,7 +62,8 @@ TEST(LifeCycle, ComponentAddedDuringUpdateStartsNextFrame) {
         Journal* j;
         explicit Spawner(Journal& jj) : j(&jj) {}
         void update() override {
-            if (Time::frameCount() == 1) engine().createObject("New")->addComponent<Probe>(*j);
+            if (Time::frameCount() == 1)
+                engine().createObject("New")->addComponent<Probe>(*j);
         }
         Engine& engine() const { return gameObject().engine(); }
     };
@@ -74,7 +72,8 @@ TEST(LifeCycle, ComponentAddedDuringUpdateStartsNextFrame) {
     w.engine.step(0.1);
     EXPECT_EQ(w.journal, (Journal{"New.awake", "New.onEnable"}));
     w.engine.step(0.1);
-    EXPECT_EQ(w.journal, (Journal{"New.awake", "New.onEnable", "New.start", "New.update", "New.lateUpdate"}));
+    EXPECT_EQ(w.journal,
+              (Journal{"New.awake", "New.onEnable", "New.start", "New.update", "New.lateUpdate"}));
 }
 
 TEST(Activation, PropagatesThroughTheHierarchyAndRespectsOwnFlags) {
@@ -84,7 +83,8 @@ TEST(Activation, PropagatesThroughTheHierarchyAndRespectsOwnFlags) {
     GameObject* leaf = w.engine.createObject("L", mid);
     GameObject* off = w.engine.createObject("Off", mid);
     off->setActive(false);
-    for (GameObject* g : {root, mid, leaf, off}) g->addComponent<Probe>(w.journal);
+    for (GameObject* g : {root, mid, leaf, off})
+        g->addComponent<Probe>(w.journal);
     w.journal.clear();
 
     root->setActive(false);
@@ -144,7 +144,8 @@ TEST(Faults, ThrowingCallbacksAreLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(only(w.journal, "Good.update"), (Journal{"Good.update"}));
     EXPECT_TRUE(log.contains("Exception in Faulty.update on 'Bad': boom"));
     EXPECT_TRUE(log.contains("Exception in Faulty.onEnable on 'Bad': unknown exception"));
-    for (const auto& e : log.entries()) EXPECT_EQ(e.severity, LogSeverity::Error);
+    for (const auto& e : log.entries())
+        EXPECT_EQ(e.severity, LogSeverity::Error);
 }
 
 TEST(Components, AreFoundOnSelfParentsAndChildren) {

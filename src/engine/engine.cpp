@@ -22,20 +22,26 @@ const char* const kKeepSceneName = "DontDestroyOnLoad";
 
 }  // namespace
 
-bool Application::isQuitting() { return quitting.load(); }
-void Application::setQuitting(bool value) { quitting.store(value); }
+bool Application::isQuitting() {
+    return quitting.load();
+}
+void Application::setQuitting(bool value) {
+    quitting.store(value);
+}
 
 // ---- context ------------------------------------------------------------------------------
 
 Engine::Engine(std::unique_ptr<Clock> clock)
     : previous_(currentEngine), clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
+    manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
     currentEngine = this;
     init();
 }
 
 Engine::~Engine() {
     teardown();
-    if (currentEngine == this) currentEngine = previous_;
+    if (currentEngine == this)
+        currentEngine = previous_;
 }
 
 Engine& Engine::current() {
@@ -57,7 +63,8 @@ void Engine::init() {
 
 void Engine::teardown() {
     tearingDown_ = true;
-    for (std::size_t i = 0; i < tasks_.size(); ++i) stopTask(*tasks_[i]);
+    for (std::size_t i = 0; i < tasks_.size(); ++i)
+        stopTask(*tasks_[i]);
     for (int round = 0; round < kMaxRounds; ++round) {
         bool any = false;
         for (std::size_t si = 0; si < scenes_.size(); ++si) {
@@ -70,15 +77,18 @@ void Engine::teardown() {
                 }
         }
         flushInternal();
-        if (!any) break;
+        if (!any)
+            break;
     }
-    for (std::size_t i = 0; i < tasks_.size(); ++i) stopTask(*tasks_[i]);
+    for (std::size_t i = 0; i < tasks_.size(); ++i)
+        stopTask(*tasks_[i]);
     scenes_.clear();
     components_.clear();
     nullComponents_ = 0;
     pendingStarts_.clear();
     building_.clear();
     destroyQueue_.clear();
+    delayedDestroys_.clear();
     tasks_.clear();
     sceneRequests_.clear();
     keepScene_ = activeScene_ = nullptr;
@@ -113,7 +123,8 @@ ManualClock& Engine::useManualClock() {
 }
 
 void Engine::setClock(std::unique_ptr<Clock> clock) {
-    if (!clock) clock = std::make_unique<SystemClock>();
+    if (!clock)
+        clock = std::make_unique<SystemClock>();
     // Real time since start-up goes on from where it was, once frames have run.
     const double realElapsed = frameCount_ > 0 ? realtimeSinceStartup() : 0.0;
     clock_ = std::move(clock);
@@ -140,7 +151,8 @@ void Engine::frame() {
     inFrame_ = true;
     const double now = clock_->seconds();
     double dt = now - lastSeconds_;
-    if (!(dt > 0.0) || !std::isfinite(dt)) dt = 0.0;
+    if (!(dt > 0.0) || !std::isfinite(dt))
+        dt = 0.0;
     lastSeconds_ = now;
     ++frameCount_;
     unscaledDeltaTime_ = dt;
@@ -162,6 +174,15 @@ void Engine::frame() {
             invoke(*c, "lateUpdate", [c] { c->lateUpdate(); });
     }
     runTasks(Phase::EndOfFrame);
+    if (!delayedDestroys_.empty())
+        std::erase_if(delayedDestroys_, [this](Delayed& d) {
+            if (!d.target)
+                return true;
+            if (time_ + kTimeSlack < d.due)
+                return false;
+            destroy(d.target.get());
+            return true;
+        });
     flushInternal();
     compact();
     inFrame_ = false;
@@ -169,19 +190,22 @@ void Engine::frame() {
 }
 
 void Engine::step(double dt) {
-    if (manualClock_) manualClock_->tick(dt);
+    if (manualClock_)
+        manualClock_->tick(dt);
     frame();
 }
 
 void Engine::runFrames(int count, double dt) {
-    for (int i = 0; i < count; ++i) step(dt);
+    for (int i = 0; i < count; ++i)
+        step(dt);
 }
 
 void Engine::runStarts() {
     // Index loop: start callbacks may add components, which start in this same step.
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
-        if (!c || !c->live_ || c->destroyPending_) continue;
+        if (!c || !c->live_ || c->destroyPending_)
+            continue;
         pendingStarts_[i] = nullptr;
         c->pendingStart_ = false;
         c->started_ = true;
@@ -193,7 +217,8 @@ void Engine::runStarts() {
 void Engine::compact() {
     if (nullComponents_ > 0) {
         std::erase(components_, nullptr);
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            components_[i]->registryIndex_ = i;
         nullComponents_ = 0;
     }
     std::erase_if(tasks_, [](const auto& s) { return s->finished && !s->resuming; });
@@ -246,12 +271,15 @@ void Engine::unregister(Component& c) {
         components_[c.registryIndex_] = nullptr;
         ++nullComponents_;
     }
-    if (c.pendingStart_) std::erase(pendingStarts_, &c);
-    if (c.building_) std::erase(building_, &c);
+    if (c.pendingStart_)
+        std::erase(pendingStarts_, &c);
+    if (c.building_)
+        std::erase(building_, &c);
 }
 
 void Engine::refresh(Component& c) {
-    if (c.building_) return;
+    if (c.building_)
+        return;
     GameObject& go = *c.owner_;
     if (go.activeInHierarchy_ && !c.awoken_ && !c.destroyPending_) {
         c.awoken_ = true;
@@ -273,28 +301,35 @@ void Engine::refresh(Component& c) {
 
 void Engine::updateHierarchy(GameObject& go) {
     const bool now = go.activeSelf_ && (!go.parent_ || go.parent_->activeInHierarchy_);
-    if (now == go.activeInHierarchy_) return;
+    if (now == go.activeInHierarchy_)
+        return;
     go.activeInHierarchy_ = now;
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         Component& c = *go.components_[i];
         refresh(c);
-        if (!now) stopTasksOf(c);
+        if (!now)
+            stopTasksOf(c);
     }
-    for (std::size_t i = 0; i < go.children_.size(); ++i) updateHierarchy(*go.children_[i]);
+    for (std::size_t i = 0; i < go.children_.size(); ++i)
+        updateHierarchy(*go.children_[i]);
 }
 
 void Engine::endBuild() {
-    if (--buildDepth_ > 0) return;
+    if (--buildDepth_ > 0)
+        return;
     std::vector<Component*> batch;
     batch.swap(building_);
-    for (Component* c : batch) c->building_ = false;
-    for (Component* c : batch) refresh(*c);
+    for (Component* c : batch)
+        c->building_ = false;
+    for (Component* c : batch)
+        refresh(*c);
 }
 
 template <class F>
 void Engine::forEachLive(F&& f) {
     for (std::size_t i = 0; i < components_.size(); ++i)
-        if (Component* c = components_[i]; c && c->live_ && !c->destroyPending_) f(*c);
+        if (Component* c = components_[i]; c && c->live_ && !c->destroyPending_)
+            f(*c);
 }
 
 void Engine::setApplicationFocus(bool hasFocus) {
@@ -310,16 +345,18 @@ void Engine::setApplicationPause(bool paused) {
 }
 
 void Engine::quit() {
-    if (quitRequested_) return;
+    if (quitRequested_)
+        return;
     quitRequested_ = true;
     Application::setQuitting(true);
-    forEachLive([&](Component& c) { invoke(c, "onApplicationQuit", [&] { c.onApplicationQuit(); }); });
+    forEachLive(
+        [&](Component& c) { invoke(c, "onApplicationQuit", [&] { c.onApplicationQuit(); }); });
 }
 
 std::size_t Engine::liveComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](const Component* c) {
-        return c && !c->destroyPending_;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(components_.begin(), components_.end(),
+                      [](const Component* c) { return c && !c->destroyPending_; }));
 }
 
 std::size_t Engine::runningTaskCount() const {
@@ -328,9 +365,11 @@ std::size_t Engine::runningTaskCount() const {
 }
 
 bool Engine::findable(const Component* c, bool includeInactive) {
-    if (!c || c->destroyPending_) return false;
+    if (!c || c->destroyPending_)
+        return false;
     const GameObject& go = c->gameObject();
-    if (!includeInactive && !go.activeInHierarchy_) return false;
+    if (!includeInactive && !go.activeInHierarchy_)
+        return false;
     return go.scene().loaded_;
 }
 
@@ -343,7 +382,8 @@ GameObject* Engine::makeObject(std::string name, GameObject* parent, Scene* scen
         raw->parent_ = parent;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(go));
-        if (parent->destroyPending_) markDestroyed(*raw);
+        if (parent->destroyPending_)
+            markDestroyed(*raw);
     } else {
         Scene& home = scene ? *scene : *activeScene_;
         raw->scene_ = &home;
@@ -362,12 +402,15 @@ GameObject* Engine::createUIObject(std::string name, GameObject* parent) {
 
 void Engine::markDestroyed(GameObject& go) {
     go.destroyPending_ = true;
-    for (auto& c : go.components_) c->destroyPending_ = true;
-    for (auto& child : go.children_) markDestroyed(*child);
+    for (auto& c : go.components_)
+        c->destroyPending_ = true;
+    for (auto& child : go.children_)
+        markDestroyed(*child);
 }
 
 void Engine::destroy(Object* object) {
-    if (!object || object->destroyPending_) return;
+    if (!object || object->destroyPending_)
+        return;
     if (auto* go = dynamic_cast<GameObject*>(object))
         markDestroyed(*go);
     else
@@ -375,8 +418,18 @@ void Engine::destroy(Object* object) {
     destroyQueue_.push_back({object, Ref<Object>(object)});
 }
 
+void Engine::destroy(Object* object, double delaySeconds) {
+    if (!(delaySeconds > 0.0)) {
+        destroy(object);
+        return;
+    }
+    if (object && !object->destroyPending_)
+        delayedDestroys_.push_back({Ref<Object>(object), time_ + delaySeconds});
+}
+
 bool Engine::flushDestroyed() {
-    if (busy()) return false;
+    if (busy())
+        return false;
     flushInternal();
     compact();
     return true;
@@ -385,12 +438,14 @@ bool Engine::flushDestroyed() {
 void Engine::flushInternal() {
     for (int round = 0; !destroyQueue_.empty(); ++round) {
         if (round == kMaxRounds) {
-            writeLog(LogSeverity::Error, "Destroy callbacks keep destroying; the rest waits a frame");
+            writeLog(LogSeverity::Error,
+                     "Destroy callbacks keep destroying; the rest waits a frame");
             return;
         }
         destroyBatch_.swap(destroyQueue_);
         for (auto& p : destroyBatch_)
-            if (p.alive) destroyNow(*p.object);
+            if (p.alive)
+                destroyNow(*p.object);
         destroyBatch_.clear();
     }
 }
@@ -404,8 +459,10 @@ void Engine::destroyNow(Object& object) {
 
 namespace {
 void collect(GameObject& go, std::vector<Ref<Component>>& out) {
-    for (std::size_t i = 0; i < go.componentCount(); ++i) out.emplace_back(go.componentAt(i));
-    for (std::size_t i = 0; i < go.childCount(); ++i) collect(*go.child(i), out);
+    for (std::size_t i = 0; i < go.componentCount(); ++i)
+        out.emplace_back(go.componentAt(i));
+    for (std::size_t i = 0; i < go.childCount(); ++i)
+        collect(*go.child(i), out);
 }
 }  // namespace
 
@@ -415,7 +472,8 @@ void Engine::destroyComponentNow(Component& c) {
         invoke(c, "onDisable", [&c] { c.onDisable(); });
     }
     stopTasksOf(c);
-    if (c.awoken_) invoke(c, "onDestroy", [&c] { c.onDestroy(); });
+    if (c.awoken_)
+        invoke(c, "onDestroy", [&c] { c.onDestroy(); });
     stopTasksOf(c);
     unregister(c);
     auto& list = c.owner_->components_;
@@ -430,15 +488,18 @@ void Engine::destroyObjectNow(GameObject& go) {
     collect(go, order);
     for (auto& ref : order) {
         Component* c = ref.get();
-        if (!c) continue;
+        if (!c)
+            continue;
         if (c->live_) {
             c->live_ = false;
             invoke(*c, "onDisable", [c] { c->onDisable(); });
         }
         stopTasksOf(*c);
-        if (c->awoken_) invoke(*c, "onDestroy", [c] { c->onDestroy(); });
+        if (c->awoken_)
+            invoke(*c, "onDestroy", [c] { c->onDestroy(); });
     }
-    if (!self) return;
+    if (!self)
+        return;
     // Whatever the callbacks added to the tree goes with it, silently.
     std::vector<Ref<Component>> all;
     collect(go, all);
@@ -451,14 +512,59 @@ void Engine::destroyObjectNow(GameObject& go) {
 
 void Engine::dontDestroyOnLoad(GameObject& object) {
     if (object.parent_) {
-        writeLog(LogSeverity::Warning,
-                 "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        writeLog(
+            LogSeverity::Warning,
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
-    if (object.scene_ == keepScene_) return;
+    if (object.scene_ == keepScene_)
+        return;
     std::unique_ptr<GameObject> self = object.detach();
     object.scene_ = keepScene_;
     keepScene_->roots_.push_back(std::move(self));
+}
+
+GameObject* Engine::findObject(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    const std::string_view head = nameOrPath.substr(0, slash);
+    for (const auto& scene : scenes_) {
+        if (!scene->loaded_)
+            continue;
+        for (const auto& root : scene->roots_) {
+            if (!root->activeInHierarchy_ || root->destroyPending_)
+                continue;
+            if (slash == std::string_view::npos) {
+                if (root->name_ == nameOrPath)
+                    return root.get();
+                continue;
+            }
+            if (root->name_ != head)
+                continue;
+            GameObject* found = root->find(nameOrPath.substr(slash + 1));
+            if (found && found->activeInHierarchy_ && !found->destroyPending_)
+                return found;
+        }
+    }
+    if (slash != std::string_view::npos)
+        return nullptr;
+    // A bare name also matches deeper objects, parents before children.
+    std::vector<const GameObject*> stack;
+    for (const auto& scene : scenes_)
+        if (scene->loaded_)
+            for (const auto& root : scene->roots_) {
+                stack.assign(1, root.get());
+                while (!stack.empty()) {
+                    const GameObject* g = stack.back();
+                    stack.pop_back();
+                    if (!g->activeInHierarchy_ || g->destroyPending_)
+                        continue;
+                    if (g->name_ == nameOrPath)
+                        return const_cast<GameObject*>(g);
+                    for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it)
+                        stack.push_back(it->get());
+                }
+            }
+    return nullptr;
 }
 
 // ---- templates and copies -----------------------------------------------------------------
@@ -467,7 +573,9 @@ void Engine::registerTemplate(std::string name, TemplateBuilder builder) {
     templates_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::hasTemplate(std::string_view name) const { return templates_.contains(std::string(name)); }
+bool Engine::hasTemplate(std::string_view name) const {
+    return templates_.contains(std::string(name));
+}
 
 GameObject* Engine::instantiate(std::string_view templateName, GameObject* parent) {
     auto it = templates_.find(std::string(templateName));
@@ -482,7 +590,8 @@ GameObject* Engine::instantiate(std::string_view templateName, GameObject* paren
     try {
         builder(*go);
     } catch (const std::exception& e) {
-        writeLog(LogSeverity::Error, "Template '" + std::string(templateName) + "' failed: " + e.what());
+        writeLog(LogSeverity::Error,
+                 "Template '" + std::string(templateName) + "' failed: " + e.what());
         ok = false;
     } catch (...) {
         writeLog(LogSeverity::Error, "Template '" + std::string(templateName) + "' failed");
@@ -505,8 +614,8 @@ GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) 
 }
 
 GameObject* Engine::copyTree(const GameObject& original, GameObject* parent, bool root) {
-    GameObject* copy = makeObject(root ? original.name_ + "(Clone)" : original.name_, parent, nullptr,
-                                  original.rectTransform() != nullptr);
+    GameObject* copy = makeObject(root ? original.name_ + "(Clone)" : original.name_, parent,
+                                  nullptr, original.rectTransform() != nullptr);
     copy->activeSelf_ = original.activeSelf_;
     copy->activeInHierarchy_ = original.activeSelf_ && (!parent || parent->activeInHierarchy_);
     copy->transform_->copyFrom(*original.transform_);
@@ -522,14 +631,16 @@ GameObject* Engine::copyTree(const GameObject& original, GameObject* parent, boo
             logFault(c.get(), "copy", e.what());
         }
     }
-    for (const auto& child : original.children_) copyTree(*child, copy, false);
+    for (const auto& child : original.children_)
+        copyTree(*child, copy, false);
     return copy;
 }
 
 // ---- scenes -------------------------------------------------------------------------------
 
 Scene& Engine::newScene(std::string name) {
-    scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name), nextSceneHandle_++)));
+    scenes_.push_back(
+        std::unique_ptr<Scene>(new Scene(*this, std::move(name), nextSceneHandle_++)));
     return *scenes_.back();
 }
 
@@ -539,8 +650,8 @@ void Engine::registerScene(std::string name, SceneBuilder builder) {
 
 bool Engine::loadScene(std::string_view name, LoadSceneMode mode) {
     if (!sceneBuilders_.contains(std::string(name))) {
-        writeLog(LogSeverity::Error,
-                 "Scene '" + std::string(name) + "' couldn't be loaded because it has not been registered");
+        writeLog(LogSeverity::Error, "Scene '" + std::string(name) +
+                                         "' couldn't be loaded because it has not been registered");
         return false;
     }
     return sceneRequest(name, true, mode);
@@ -556,7 +667,8 @@ bool Engine::unloadScene(std::string_view name) {
 }
 
 bool Engine::sceneRequest(std::string_view name, bool load, LoadSceneMode mode) {
-    if (tearingDown_) return false;
+    if (tearingDown_)
+        return false;
     if (busy()) {
         sceneRequests_.push_back({std::string(name), load, mode});
         return true;
@@ -571,21 +683,24 @@ bool Engine::sceneRequest(std::string_view name, bool load, LoadSceneMode mode) 
 void Engine::processSceneRequests() {
     for (int round = 0; !sceneRequests_.empty() && !busy(); ++round) {
         if (round == kMaxRounds) {
-            writeLog(LogSeverity::Error, "Scene loads keep asking for scene loads; the rest is dropped");
+            writeLog(LogSeverity::Error,
+                     "Scene loads keep asking for scene loads; the rest is dropped");
             sceneRequests_.clear();
             return;
         }
         std::vector<SceneRequest> batch;
         batch.swap(sceneRequests_);
         processingScenes_ = true;
-        for (const auto& r : batch) r.load ? doLoad(r.name, r.mode) : doUnload(r.name);
+        for (const auto& r : batch)
+            r.load ? doLoad(r.name, r.mode) : doUnload(r.name);
         processingScenes_ = false;
     }
 }
 
 bool Engine::doLoad(const std::string& name, LoadSceneMode mode) {
     auto it = sceneBuilders_.find(name);
-    if (it == sceneBuilders_.end()) return false;
+    if (it == sceneBuilders_.end())
+        return false;
     const SceneBuilder builder = it->second;
     Scene* previousActive = activeScene_;
     Scene& scene = newScene(name);
@@ -593,7 +708,8 @@ bool Engine::doLoad(const std::string& name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         for (std::size_t i = 0; i < scenes_.size(); ++i) {
             Scene& old = *scenes_[i];
-            if (&old != &scene && &old != keepScene_ && old.loaded_) unloadNow(old);
+            if (&old != &scene && &old != keepScene_ && old.loaded_)
+                unloadNow(old);
         }
         previousActive = &scene;
     }
@@ -613,9 +729,11 @@ bool Engine::doLoad(const std::string& name, LoadSceneMode mode) {
 
 bool Engine::doUnload(std::string_view name) {
     Scene* s = sceneByName(name);
-    if (!s || s == keepScene_) return false;
+    if (!s || s == keepScene_)
+        return false;
     if (sceneCount() <= 1) {
-        writeLog(LogSeverity::Error, "Unloading the last loaded scene '" + std::string(name) + "' is not supported");
+        writeLog(LogSeverity::Error,
+                 "Unloading the last loaded scene '" + std::string(name) + "' is not supported");
         return false;
     }
     if (activeScene_ == s)
@@ -631,46 +749,54 @@ bool Engine::doUnload(std::string_view name) {
 
 void Engine::unloadNow(Scene& scene) {
     scene.loaded_ = false;
-    for (std::size_t r = 0; r < scene.roots_.size(); ++r) destroy(scene.roots_[r].get());
+    for (std::size_t r = 0; r < scene.roots_.size(); ++r)
+        destroy(scene.roots_[r].get());
     flushInternal();
 }
 
 void Engine::dropEmptyScenes() {
-    if (busy() && !processingScenes_) return;
+    if (callbackDepth_ > 0)
+        return;  // a callback may hold the scene
     std::erase_if(scenes_, [this](const auto& s) {
         return !s->loaded_ && s->roots_.empty() && s.get() != activeScene_ && s.get() != keepScene_;
     });
 }
 
 bool Engine::setActiveScene(Scene& scene) {
-    if (!scene.loaded_ || &scene == keepScene_) return false;
+    if (!scene.loaded_ || &scene == keepScene_)
+        return false;
     activeScene_ = &scene;
     return true;
 }
 
 Scene* Engine::sceneByName(std::string_view name) const {
     for (const auto& s : scenes_)
-        if (s->loaded_ && s->name_ == name) return s.get();
+        if (s->loaded_ && s->name_ == name)
+            return s.get();
     return nullptr;
 }
 
 std::size_t Engine::sceneCount() const {
     std::size_t n = 0;
     for (const auto& s : scenes_)
-        if (s->loaded_ && s.get() != keepScene_) ++n;
+        if (s->loaded_ && s.get() != keepScene_)
+            ++n;
     return n;
 }
 
 Scene* Engine::sceneAt(std::size_t index) const {
     for (const auto& s : scenes_)
-        if (s->loaded_ && s.get() != keepScene_ && index-- == 0) return s.get();
+        if (s->loaded_ && s.get() != keepScene_ && index-- == 0)
+            return s.get();
     return nullptr;
 }
 
 // ---- tasks --------------------------------------------------------------------------------
 
-TaskHandle Engine::startTask(Component& host, Task task, std::unique_ptr<TaskState::KeepAlive> keep) {
-    if (!task.valid()) return {};
+TaskHandle Engine::startTask(Component& host, Task task,
+                             std::unique_ptr<TaskState::KeepAlive> keep) {
+    if (!task.valid())
+        return {};
     if (host.destroyPending_ || !host.owner_->activeInHierarchy_) {
         writeLog(LogSeverity::Error, "Task couldn't be started because the game object '" +
                                          host.owner_->name_ + "' is inactive or destroyed");
@@ -717,19 +843,24 @@ void Engine::resume(TaskState& s) {
 }
 
 void Engine::finishTask(TaskState& s, bool completed) {
-    if (s.finished) return;
+    if (s.finished)
+        return;
     s.finished = true;
     s.wait = WaitKind::None;
-    if (s.host) --s.host->taskCount_;
+    if (s.host)
+        --s.host->taskCount_;
     s.predicate = nullptr;
     std::shared_ptr<TaskState> awaited = std::move(s.awaiting);
-    if (awaited && s.awaitingOwned) stopTask(*awaited);
+    if (awaited && s.awaitingOwned)
+        stopTask(*awaited);
     s.awaitingOwned = false;
-    if (!s.resuming) releaseFrame(s);
+    if (!s.resuming)
+        releaseFrame(s);
     std::vector<std::shared_ptr<TaskState>> waiters = std::move(s.waiters);
     s.waiters.clear();
     for (auto& w : waiters) {
-        if (w->finished) continue;
+        if (w->finished)
+            continue;
         w->awaiting.reset();
         w->awaitingOwned = false;
         if (completed)
@@ -740,17 +871,22 @@ void Engine::finishTask(TaskState& s, bool completed) {
 }
 
 void Engine::releaseFrame(TaskState& s) {
-    if (auto coro = std::exchange(s.coro, {})) coro.destroy();
+    if (auto coro = std::exchange(s.coro, {}))
+        coro.destroy();
     s.keepAlive.reset();
 }
 
-void Engine::stopTask(TaskState& s) { finishTask(s, false); }
+void Engine::stopTask(TaskState& s) {
+    finishTask(s, false);
+}
 
 void Engine::stopTasksOf(Component& host) {
-    if (host.taskCount_ == 0) return;
+    if (host.taskCount_ == 0)
+        return;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         TaskState& s = *tasks_[i];
-        if (!s.finished && s.host == &host) stopTask(s);
+        if (!s.finished && s.host == &host)
+            stopTask(s);
     }
 }
 
@@ -758,16 +894,21 @@ void Engine::armWait(TaskState& s, WaitKind kind, double amount) {
     s.wait = kind;
     s.waitFrame = frameCount_;
     s.waitSerial = endOfFrameSerial_;
-    if (std::isnan(amount)) amount = 0.0;
-    if (kind == WaitKind::Seconds) s.target = time_ + amount;
-    if (kind == WaitKind::RealSeconds) s.target = unscaledTime_ + amount;
+    if (std::isnan(amount))
+        amount = 0.0;
+    if (kind == WaitKind::Seconds)
+        s.target = time_ + amount;
+    if (kind == WaitKind::RealSeconds)
+        s.target = unscaledTime_ + amount;
 }
 
 bool Engine::ready(TaskState& s, Phase phase) {
     if (phase == Phase::EndOfFrame)
         return s.wait == WaitKind::EndOfFrame && endOfFrameSerial_ > s.waitSerial;
-    if (s.wait == WaitKind::Ready) return true;
-    if (frameCount_ <= s.waitFrame) return false;
+    if (s.wait == WaitKind::Ready)
+        return true;
+    if (frameCount_ <= s.waitFrame)
+        return false;
     switch (s.wait) {
         case WaitKind::NextFrame:
             return true;
@@ -797,11 +938,14 @@ bool Engine::ready(TaskState& s, Phase phase) {
 }
 
 void Engine::runTasks(Phase phase) {
-    if (phase == Phase::EndOfFrame) ++endOfFrameSerial_;
+    if (phase == Phase::EndOfFrame)
+        ++endOfFrameSerial_;
     for (std::size_t i = 0, n = tasks_.size(); i < n; ++i) {
         TaskState& s = *tasks_[i];
-        if (s.finished || s.resuming) continue;
-        if (ready(s, phase)) resume(s);
+        if (s.finished || s.resuming)
+            continue;
+        if (ready(s, phase))
+            resume(s);
     }
 }
 

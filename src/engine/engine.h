@@ -13,14 +13,16 @@
 //      the order they were started
 //   6. lateUpdate, as step 4
 //   7. end-of-frame tasks resume
-//   8. deferred destroys: onDisable/onDestroy of everything destroyed during the frame, then the
-//      objects leave the tree
+//   8. deferred destroys: onDisable/onDestroy of everything destroyed during the frame (and of
+//      delayed destroys now due), then the objects leave the tree
 //   9. scene loads and unloads asked for during the frame
 //
 // Engines are contexts: creating one makes it current (the static facades Time, Input, Screen,
 // SceneManager, Random, Recorder, GameObject::create use it) until it is destroyed, which
 // restores the previous one. Tests make a fresh engine each. Without any, a default engine on
 // the system clock is made on first use.
+//
+// Everything here runs on the main thread; only Application::isQuitting may be read elsewhere.
 //
 // Faults: an exception escaping a component callback or a task step is caught at that
 // boundary and logged as an error through the log console; the frame goes on.
@@ -49,7 +51,7 @@ namespace qm::engine {
 using TemplateBuilder = std::function<void(GameObject&)>;
 
 class Engine {
-public:
+  public:
     // A null clock means the system clock.
     explicit Engine(std::unique_ptr<Clock> clock = nullptr);
     ~Engine();
@@ -75,11 +77,18 @@ public:
     GameObject* createObject(std::string name, GameObject* parent = nullptr);
     GameObject* createUIObject(std::string name, GameObject* parent = nullptr);
     void destroy(Object* object);
+    // Destroys once `delaySeconds` of scaled game time have passed (at that frame's destroy
+    // step); 0 or less, or NaN, is the same as destroy(object).
+    void destroy(Object* object, double delaySeconds);
     // Runs the pending destroys now; refused (false) during a frame or a callback.
     bool flushDestroyed();
     // Moves a root object to the keep-across-loads scene; a child object is refused with a
     // logged warning.
     void dontDestroyOnLoad(GameObject& object);
+    void dontDestroyOnLoad(Component& component) { dontDestroyOnLoad(component.gameObject()); }
+    // An active object by name, or by a '/' path from a root object ("Canvas/Popup"), in the
+    // loaded scenes.
+    GameObject* findObject(std::string_view nameOrPath) const;
 
     // Templates: a builder registered by name fills a fresh object named after it;
     // instantiate names the result "<name>(Clone)". Copies take the object's name with
@@ -91,8 +100,8 @@ public:
     GameObject* instantiate(std::string_view templateName, GameObject* parent = nullptr);
     GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
     template <class T>
-        requires std::is_base_of_v<Component, T>
-    T* instantiate(const T& component, GameObject* parent = nullptr);
+    requires std::is_base_of_v<Component, T> T* instantiate(const T& component,
+                                                            GameObject* parent = nullptr);
 
     // Scenes (see scene.h).
     void registerScene(std::string name, SceneBuilder builder);
@@ -142,7 +151,7 @@ public:
     std::size_t runningTaskCount() const;
     bool inFrame() const { return inFrame_; }
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
     friend class TaskHandle;
@@ -155,6 +164,10 @@ private:
     struct Pending {
         Object* object;
         Ref<Object> alive;
+    };
+    struct Delayed {
+        Ref<Object> target;
+        double due;
     };
     struct SceneRequest {
         std::string name;
@@ -243,6 +256,7 @@ private:
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> building_;
     std::vector<Pending> destroyQueue_, destroyBatch_;
+    std::vector<Delayed> delayedDestroys_;
     std::vector<std::shared_ptr<TaskState>> tasks_;  // start order
 
     int callbackDepth_ = 0;
@@ -254,12 +268,12 @@ private:
 };
 
 class Application {
-public:
+  public:
     // Process-wide; set by Engine::quit, cleared when an engine is created or reset.
     static bool isQuitting();
     static void quit() { Engine::current().quit(); }
 
-private:
+  private:
     friend class Engine;
     static void setQuitting(bool value);
 };
@@ -269,7 +283,8 @@ std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : components_)
         if (findable(c, includeInactive))
-            if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (T* t = dynamic_cast<T*>(c))
+                out.push_back(t);
     return out;
 }
 
@@ -277,20 +292,24 @@ template <class T>
 T* Engine::findObjectOfType(bool includeInactive) const {
     for (Component* c : components_)
         if (findable(c, includeInactive))
-            if (T* t = dynamic_cast<T*>(c)) return t;
+            if (T* t = dynamic_cast<T*>(c))
+                return t;
     return nullptr;
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Engine::instantiate(const T& component, GameObject* parent) {
+requires std::is_base_of_v<Component, T> T* Engine::instantiate(const T& component,
+                                                                GameObject* parent) {
     const GameObject& original = component.gameObject();
     std::size_t index = 0;
-    while (index < original.componentCount() && original.componentAt(index) != &component) ++index;
+    while (index < original.componentCount() && original.componentAt(index) != &component)
+        ++index;
     GameObject* copy = instantiate(original, parent);
-    if (!copy) return nullptr;
+    if (!copy)
+        return nullptr;
     // Copies keep the component order; a component that could not be copied shifts the rest.
-    if (auto* same = dynamic_cast<T*>(copy->componentAt(index))) return same;
+    if (auto* same = dynamic_cast<T*>(copy->componentAt(index)))
+        return same;
     return copy->getComponent<T>();
 }
 

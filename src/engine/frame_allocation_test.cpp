@@ -1,27 +1,8 @@
 // Counts heap allocations to hold the frame loop to zero of them in steady state.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "engine/allocation_counter.h"
 #include "engine/test_support.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace qm::engine {
 namespace {
@@ -48,6 +29,8 @@ Task waitSeconds(int& steps, double s) {
 }
 
 TEST(FrameAllocation, SteadyStateFramesAllocateNothing) {
+    using namespace allocation_counter;
+    counting = false;
     testing::TestWorld w;
     std::vector<Ticker*> tickers;
     for (int i = 0; i < 200; ++i) {
@@ -59,17 +42,17 @@ TEST(FrameAllocation, SteadyStateFramesAllocateNothing) {
     for (int i = 0; i < 20; ++i) {
         tickers[static_cast<std::size_t>(i)]->startTask(waitFrames(frameSteps));
         tickers[static_cast<std::size_t>(i)]->startTask(waitSeconds(secondSteps, 0.05 * (i + 1)));
-        tickers[static_cast<std::size_t>(i)]->startTask([&flag]() -> Task {
-            co_await until([&flag] { return flag; });
-        });
+        tickers[static_cast<std::size_t>(i)]->startTask(
+            [&flag]() -> Task { co_await until([&flag] { return flag; }); });
     }
     w.engine.runFrames(3, 0.02);  // starts, first waits
 
+    const long before = allocations.load();
     counting = true;
     w.engine.runFrames(100, 0.02);
     counting = false;
 
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_EQ(frameSteps, 20 * 103);
     EXPECT_GT(secondSteps, 0);
     EXPECT_EQ(tickers.front()->updates, 2 * 103);

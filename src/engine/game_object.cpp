@@ -28,13 +28,15 @@ GameObject* GameObject::createUI(std::string name, GameObject* parent) {
 }
 
 void GameObject::setActive(bool value) {
-    if (activeSelf_ == value) return;
+    if (activeSelf_ == value)
+        return;
     activeSelf_ = value;
     engine_->updateHierarchy(*this);
 }
 
 RectTransform& GameObject::ensureRectTransform() {
-    if (auto* r = rectTransform()) return *r;
+    if (auto* r = rectTransform())
+        return *r;
     auto rect = std::make_unique<RectTransform>(*this);
     rect->copyFrom(*transform_);
     transform_ = std::move(rect);
@@ -47,14 +49,16 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() const {
 
 std::unique_ptr<GameObject> GameObject::detach() {
     auto& list = siblings();
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     return self;
 }
 
 void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     if (parent && (parent == this || parent->isChildOf(*this) || parent->engine_ != engine_)) {
         writeLog(LogSeverity::Error, "Can't make '" + name_ + "' a child of '" + parent->name_ +
                                          "': it would leave its own tree");
@@ -77,18 +81,25 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         const Vector3 up = parent ? parent->transform().lossyScale() : Vector3::one();
         auto divide = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
-        transform_->setLocalScale({divide(scale.x, up.x), divide(scale.y, up.y), divide(scale.z, up.z)});
+        transform_->setLocalScale(
+            {divide(scale.x, up.x), divide(scale.y, up.y), divide(scale.z, up.z)});
         transform_->setRotationZ(rotation);
         transform_->setPosition(position);
     }
-    if (parent && parent->destroyPending_) engine_->markDestroyed(*this);
+    // Leaving a destroyed tree, a destroyed object still goes on its own; joining one, it goes
+    // with it.
+    if (destroyPending_)
+        engine_->destroyQueue_.push_back({this, Ref<Object>(this)});
+    else if (parent && parent->destroyPending_)
+        engine_->markDestroyed(*this);
     engine_->updateHierarchy(*this);
 }
 
 std::vector<GameObject*> GameObject::children() const {
     std::vector<GameObject*> out;
     out.reserve(children_.size());
-    for (const auto& c : children_) out.push_back(c.get());
+    for (const auto& c : children_)
+        out.push_back(c.get());
     return out;
 }
 
@@ -103,7 +114,8 @@ GameObject* GameObject::find(std::string_view path) const {
                 next = c.get();
                 break;
             }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         at = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -113,7 +125,8 @@ GameObject* GameObject::find(std::string_view path) const {
 int GameObject::siblingIndex() const {
     const auto& list = siblings();
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == this)
+            return static_cast<int>(i);
     return 0;
 }
 
@@ -129,19 +142,22 @@ void GameObject::setSiblingIndex(int index) {
 
 GameObject* GameObject::root() {
     GameObject* g = this;
-    while (g->parent_) g = g->parent_;
+    while (g->parent_)
+        g = g->parent_;
     return g;
 }
 
 Scene& GameObject::scene() const {
     const GameObject* g = this;
-    while (g->parent_) g = g->parent_;
+    while (g->parent_)
+        g = g->parent_;
     return *g->scene_;
 }
 
 bool GameObject::isChildOf(const GameObject& ancestor) const {
     for (const GameObject* g = parent_; g; g = g->parent_)
-        if (g == &ancestor) return true;
+        if (g == &ancestor)
+            return true;
     return false;
 }
 

@@ -23,7 +23,7 @@ class Engine;
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     ~GameObject() override;
 
     // A new root object in the current engine's active scene, or a child of `parent`.
@@ -89,7 +89,7 @@ public:
         return index < components_.size() ? components_[index].get() : nullptr;
     }
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     GameObject(Engine& engine, std::string name, bool rect);
@@ -100,7 +100,8 @@ private:
             return dynamic_cast<T*>(go.transform_.get());
         } else {
             for (const auto& c : go.components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    return t;
             return nullptr;
         }
     }
@@ -143,17 +144,20 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     if constexpr (std::is_base_of_v<Transform, T>) {
-        if (T* t = matchOf<T>(*this)) out.push_back(t);
+        if (T* t = matchOf<T>(*this))
+            out.push_back(t);
     } else {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
     }
     return out;
 }
 
 template <class T>
 T* GameObject::getOrAddComponent() {
-    if (T* t = getComponent<T>()) return t;
+    if (T* t = getComponent<T>())
+        return t;
     return addComponent<T>();
 }
 
@@ -161,7 +165,8 @@ template <class T>
 T* GameObject::getComponentInParent(bool includeInactive) const {
     for (const GameObject* g = this; g; g = g->parent_)
         if (includeInactive || g->activeInHierarchy_)
-            if (T* t = matchOf<T>(*g)) return t;
+            if (T* t = matchOf<T>(*g))
+                return t;
     return nullptr;
 }
 
@@ -169,25 +174,32 @@ template <class T>
 std::vector<T*> GameObject::getComponentsInParent(bool includeInactive) const {
     std::vector<T*> out;
     for (const GameObject* g = this; g; g = g->parent_) {
-        if (!includeInactive && !g->activeInHierarchy_) continue;
-        for (T* t : g->getComponents<T>()) out.push_back(t);
+        if (!includeInactive && !g->activeInHierarchy_)
+            continue;
+        for (T* t : g->getComponents<T>())
+            out.push_back(t);
     }
     return out;
 }
 
 template <class T>
 void GameObject::collectChildren(const GameObject& go, bool includeInactive, std::vector<T*>& out) {
-    if (!includeInactive && !go.activeInHierarchy_) return;
-    for (T* t : go.getComponents<T>()) out.push_back(t);
-    for (const auto& c : go.children_) collectChildren(*c, includeInactive, out);
+    if (!includeInactive && !go.activeInHierarchy_)
+        return;
+    for (T* t : go.getComponents<T>())
+        out.push_back(t);
+    for (const auto& c : go.children_)
+        collectChildren(*c, includeInactive, out);
 }
 
 template <class T>
 T* GameObject::getComponentInChildren(bool includeInactive) const {
     if (includeInactive || activeInHierarchy_)
-        if (T* t = matchOf<T>(*this)) return t;
+        if (T* t = matchOf<T>(*this))
+            return t;
     for (const auto& c : children_)
-        if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = c->getComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 

@@ -14,18 +14,81 @@ class GameObject;
 
 enum class KeyCode : std::uint16_t {
     None,
-    Backspace, Tab, Return, Escape, Space, Delete, Insert, Home, End, PageUp, PageDown,
-    UpArrow, DownArrow, RightArrow, LeftArrow,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    Backspace,
+    Tab,
+    Return,
+    Escape,
+    Space,
+    Delete,
+    Insert,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    UpArrow,
+    DownArrow,
+    RightArrow,
+    LeftArrow,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
     Count
 };
 
 class Keyboard {
-public:
-    // Feeding side, between frames.
+  public:
+    // Feeding side, between frames; None and values outside the enumeration are ignored.
     void press(KeyCode key);
     void release(KeyCode key);
     void releaseAll();
@@ -38,7 +101,7 @@ public:
     bool anyHeld() const { return held_.any(); }
     bool anyPressedThisFrame() const { return down_.any(); }
 
-private:
+  private:
     static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
     static std::size_t index(KeyCode key) {
         const auto i = static_cast<std::size_t>(key);
@@ -50,7 +113,7 @@ private:
 
 // What the frame saw, on the current engine.
 class Input {
-public:
+  public:
     static bool getKey(KeyCode key);
     static bool getKeyDown(KeyCode key);
     static bool getKeyUp(KeyCode key);
@@ -61,13 +124,13 @@ public:
 
 // The currently selected UI object; it reads as null once that object is gone.
 class EventSystem {
-public:
+  public:
     static EventSystem& current();
 
-    GameObject* currentSelectedGameObject() const { return selected_.get(); }
-    void setSelectedGameObject(GameObject* object) { selected_ = Ref<GameObject>(object); }
+    GameObject* currentSelectedGameObject() const;
+    void setSelectedGameObject(GameObject* object);
 
-private:
+  private:
     Ref<GameObject> selected_;
 };
 

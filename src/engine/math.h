@@ -46,7 +46,9 @@ struct Vector3 {
     constexpr bool operator==(const Vector3&) const = default;
 
     static constexpr Vector3 one() { return {1.f, 1.f, 1.f}; }
-    static constexpr Vector3 scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
 };
 
 struct Rect {

@@ -14,14 +14,21 @@ Object::Object() : life_(std::make_shared<detail::Lifeline>()), id_(nextObjectId
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 void Object::destroy(Object* object) {
-    if (!object) return;
+    destroy(object, 0.0);
+}
+
+void Object::destroy(Object* object, double delaySeconds) {
+    if (!object)
+        return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-        go->engine().destroy(go);
+        go->engine().destroy(go, delaySeconds);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
-        c->gameObject().engine().destroy(c);
+        c->gameObject().engine().destroy(c, delaySeconds);
     }
 }
 

@@ -22,12 +22,12 @@ struct Lifeline {
 }  // namespace detail
 
 class MissingReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Object {
-public:
+  public:
     virtual ~Object();
     Object& operator=(const Object&) = delete;
 
@@ -39,12 +39,14 @@ public:
     // Destroys a GameObject (with its children and components) or one component, at the end
     // of the current frame (or of the next one when called between frames).
     static void destroy(Object* object);
+    // The same once `delaySeconds` of scaled game time have passed.
+    static void destroy(Object* object, double delaySeconds);
 
-protected:
+  protected:
     Object();
     Object(const Object&);
 
-private:
+  private:
     template <class>
     friend class Ref;
     friend class Engine;
@@ -59,20 +61,20 @@ private:
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : p_(p), life_(p ? static_cast<const Object*>(p)->life_ : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
 
     // The object, or null once it is gone.
     T* get() const { return life_ && life_->alive ? p_ : nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {
         T* p = get();
-        if (!p) throwMissingReference(typeid(T));
+        if (!p)
+            throwMissingReference(typeid(T));
         return *p;
     }
     explicit operator bool() const { return get() != nullptr; }
@@ -85,7 +87,7 @@ public:
         return Ref<U>(dynamic_cast<U*>(get()));
     }
 
-private:
+  private:
     T* p_ = nullptr;
     std::shared_ptr<detail::Lifeline> life_;
 };

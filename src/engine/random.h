@@ -7,7 +7,7 @@
 namespace qm::engine {
 
 class RandomSource {
-public:
+  public:
     static constexpr std::uint32_t kDefaultSeed = 5489u;
 
     explicit RandomSource(std::uint32_t seed = kDefaultSeed) : gen_(seed) {}
@@ -21,13 +21,13 @@ public:
     // A float from 0 to 1, both inclusive.
     float value();
 
-private:
+  private:
     std::mt19937 gen_;
 };
 
 // The current engine's source.
 class Random {
-public:
+  public:
     static void seed(std::uint32_t s);
     static int range(int min, int max);
     static float range(float min, float max);

@@ -16,7 +16,7 @@ struct RecordedEvent {
 };
 
 class Recorder {
-public:
+  public:
     // The current engine's recorder.
     static Recorder& current();
 
@@ -28,7 +28,7 @@ public:
     const RecordedEvent* last(std::string_view name) const;
     void clear() { events_.clear(); }
 
-private:
+  private:
     std::vector<RecordedEvent> events_;
 };
 

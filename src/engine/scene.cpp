@@ -12,7 +12,8 @@ Scene::~Scene() = default;
 std::vector<GameObject*> Scene::rootObjects() const {
     std::vector<GameObject*> out;
     out.reserve(roots_.size());
-    for (const auto& r : roots_) out.push_back(r.get());
+    for (const auto& r : roots_)
+        out.push_back(r.get());
     return out;
 }
 
@@ -30,13 +31,23 @@ void SceneManager::registerScene(std::string name, SceneBuilder builder) {
 bool SceneManager::loadScene(std::string_view name, LoadSceneMode mode) {
     return Engine::current().loadScene(name, mode);
 }
-bool SceneManager::unloadScene(std::string_view name) { return Engine::current().unloadScene(name); }
-Scene& SceneManager::activeScene() { return Engine::current().activeScene(); }
-bool SceneManager::setActiveScene(Scene& scene) { return Engine::current().setActiveScene(scene); }
+bool SceneManager::unloadScene(std::string_view name) {
+    return Engine::current().unloadScene(name);
+}
+Scene& SceneManager::activeScene() {
+    return Engine::current().activeScene();
+}
+bool SceneManager::setActiveScene(Scene& scene) {
+    return Engine::current().setActiveScene(scene);
+}
 Scene* SceneManager::getSceneByName(std::string_view name) {
     return Engine::current().sceneByName(name);
 }
-std::size_t SceneManager::sceneCount() { return Engine::current().sceneCount(); }
-Scene* SceneManager::getSceneAt(std::size_t index) { return Engine::current().sceneAt(index); }
+std::size_t SceneManager::sceneCount() {
+    return Engine::current().sceneCount();
+}
+Scene* SceneManager::getSceneAt(std::size_t index) {
+    return Engine::current().sceneAt(index);
+}
 
 }  // namespace qm::engine

@@ -2,9 +2,11 @@
 // Scenes: named builders registered once, loaded single (replacing every loaded scene except
 // the keep-across-loads scene) or additive (beside them), and unloaded.
 //
-// A load or unload asked for between frames happens at once. One asked for during a frame or
-// from inside an engine callback waits until the end of that frame (after the deferred
-// destroys), because it destroys objects whose code may be running. Unloading destroys the
+// A load or unload asked for between frames happens at once. One asked for during a frame
+// waits until the end of that frame (after the deferred destroys), because it destroys objects
+// whose code may be running; one asked for from a callback between frames (an awake run by
+// addComponent, say) waits for the end of the next frame, and one asked for while a load runs
+// follows right after that load. Unloading destroys the
 // scene's objects (onDisable, onDestroy) before a single load builds the new scene; the new
 // scene's objects get awake and onEnable after its builder has run, and start on their first
 // frame.
@@ -22,7 +24,7 @@ class GameObject;
 enum class LoadSceneMode { Single, Additive };
 
 class Scene {
-public:
+  public:
     const std::string& name() const { return name_; }
     int handle() const { return handle_; }
     bool isLoaded() const { return loaded_; }
@@ -37,7 +39,7 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     Scene(Engine& engine, std::string name, int handle);
@@ -53,7 +55,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 // The current engine's scenes.
 class SceneManager {
-public:
+  public:
     static void registerScene(std::string name, SceneBuilder builder);
     // False, with a logged error, for a name never registered.
     static bool loadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

@@ -6,10 +6,7 @@
 namespace qm::engine {
 namespace {
 
-using testing::Journal;
-using testing::only;
-using testing::Probe;
-using testing::TestWorld;
+using namespace testing;
 
 struct Marker : Component {
     int value = 0;
@@ -17,7 +14,8 @@ struct Marker : Component {
 
 std::vector<std::string> namesOf(const std::vector<Marker*>& ms) {
     std::vector<std::string> out;
-    for (auto* m : ms) out.push_back(m->name());
+    for (auto* m : ms)
+        out.push_back(m->name());
     return out;
 }
 
@@ -40,6 +38,12 @@ TEST_F(SceneTest, SingleReplacesAdditiveAddsAndKeptObjectsSurvive) {
     kept->addComponent<Marker>();
     w.engine.dontDestroyOnLoad(*kept);
     Ref<GameObject> keptRef(kept);
+    LogCapture log;
+    Ref<GameObject> keptChild(w.engine.createObject("Child", kept));
+    Ref<GameObject> refusedChild(
+        w.engine.createObject("Refused", w.engine.findObject("SplashRoot")));
+    w.engine.dontDestroyOnLoad(*refusedChild);
+    EXPECT_TRUE(log.contains("DontDestroyOnLoad only works for root GameObjects"));
 
     ASSERT_TRUE(w.engine.loadScene("Main", LoadSceneMode::Additive));
     EXPECT_EQ(w.engine.sceneCount(), 2u);
@@ -50,11 +54,14 @@ TEST_F(SceneTest, SingleReplacesAdditiveAddsAndKeptObjectsSurvive) {
     w.journal.clear();
     ASSERT_TRUE(w.engine.loadScene("LoadMain"));
     // The old scenes go before the new one wakes.
-    EXPECT_EQ(w.journal, (Journal{"SplashRoot.onDisable", "SplashRoot.onDestroy", "MainRoot.onDisable",
-                                  "MainRoot.onDestroy", "LoadMainRoot.awake", "LoadMainRoot.onEnable"}));
+    EXPECT_EQ(w.journal,
+              (Journal{"SplashRoot.onDisable", "SplashRoot.onDestroy", "MainRoot.onDisable",
+                       "MainRoot.onDestroy", "LoadMainRoot.awake", "LoadMainRoot.onEnable"}));
     EXPECT_EQ(w.engine.sceneCount(), 1u);
     EXPECT_EQ(w.engine.activeScene().name(), "LoadMain");
     EXPECT_TRUE(keptRef);
+    EXPECT_TRUE(keptChild);
+    EXPECT_FALSE(refusedChild);
     EXPECT_EQ(&keptRef->scene(), &w.engine.keepScene());
     EXPECT_EQ(namesOf(w.engine.findObjectsOfType<Marker>()),
               (std::vector<std::string>{"Session", "LoadMainRoot"}));
@@ -91,10 +98,12 @@ TEST_F(SceneTest, FindSkipsInactiveUnlessAskedAndNeverReturnsTheDestroyed) {
     GameObject* a = w.engine.createObject("A");
     GameObject* b = w.engine.createObject("B");
     GameObject* c = w.engine.createObject("C");
-    for (auto* g : {a, b, c}) g->addComponent<Marker>();
+    for (auto* g : {a, b, c})
+        g->addComponent<Marker>();
     b->setActive(false);
     Object::destroy(c);
-    EXPECT_EQ(namesOf(w.engine.findObjectsOfType<Marker>()), (std::vector<std::string>{"MainRoot", "A"}));
+    EXPECT_EQ(namesOf(w.engine.findObjectsOfType<Marker>()),
+              (std::vector<std::string>{"MainRoot", "A"}));
     EXPECT_EQ(namesOf(w.engine.findObjectsOfType<Marker>(true)),
               (std::vector<std::string>{"MainRoot", "A", "B"}));
     EXPECT_EQ(w.engine.findObjectOfType<Marker>()->name(), "MainRoot");
@@ -104,12 +113,14 @@ TEST(Destroy, ADestroyedChildCountsUntilTheFrameEnds) {
     struct Killer : Component {
         std::size_t seenInUpdate = 0, seenInLate = 0;
         void update() override {
-            if (Time::frameCount() != 1) return;
+            if (Time::frameCount() != 1)
+                return;
             Object::destroy(gameObject().child(0));
             seenInUpdate = gameObject().childCount();
         }
         void lateUpdate() override {
-            if (Time::frameCount() == 1) seenInLate = gameObject().childCount();
+            if (Time::frameCount() == 1)
+                seenInLate = gameObject().childCount();
         }
     };
     TestWorld w;
@@ -124,7 +135,8 @@ TEST(Destroy, ADestroyedChildCountsUntilTheFrameEnds) {
     EXPECT_EQ(parent->childCount(), 1u);
     EXPECT_EQ(parent->child(0)->name(), "Keep");
     // The grandchild ran its update, then went with its parent.
-    EXPECT_EQ(only(w.journal, "Grandchild.onD"), (Journal{"Grandchild.onDisable", "Grandchild.onDestroy"}));
+    EXPECT_EQ(only(w.journal, "Grandchild.onD"),
+              (Journal{"Grandchild.onDisable", "Grandchild.onDestroy"}));
 }
 
 TEST(Destroy, ComponentAloneAndDestroysFromDestroyCallbacks) {
@@ -144,6 +156,48 @@ TEST(Destroy, ComponentAloneAndDestroysFromDestroyCallbacks) {
     Object::destroy(a);
     w.engine.step(0.1);
     EXPECT_EQ(w.engine.activeScene().rootCount(), 0u);  // B went in the same frame
+}
+
+TEST(Destroy, ReparentingOutOfADestroyedTreeStillDestroys) {
+    TestWorld w;
+    GameObject* doomed = w.engine.createObject("Doomed");
+    Ref<GameObject> child(w.engine.createObject("Child", doomed));
+    Ref<GameObject> joiner(w.engine.createObject("Joiner"));
+    Object::destroy(doomed);
+    child->setParent(nullptr);
+    joiner->setParent(doomed);
+    w.engine.step(0.1);
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(joiner);
+}
+
+TEST(Destroy, DelayedDestroyFollowsScaledTime) {
+    TestWorld w;
+    Ref<GameObject> toast(w.engine.createObject("Toast"));
+    Object::destroy(toast.get(), 0.5);
+    w.engine.step(0.25);
+    w.engine.setTimeScale(0.0);
+    w.engine.runFrames(4, 0.25);
+    EXPECT_TRUE(toast);
+    EXPECT_FALSE(toast->isDestroyed());
+    w.engine.setTimeScale(1.0);
+    w.engine.step(0.25);
+    EXPECT_FALSE(toast);
+}
+
+TEST(Find, ObjectsByNameOrPathAmongActiveOnes) {
+    TestWorld w;
+    GameObject* canvas = w.engine.createObject("Canvas");
+    GameObject* popup = w.engine.createObject("Popup", canvas);
+    GameObject* button = w.engine.createObject("Button", popup);
+    GameObject* hidden = w.engine.createObject("Hidden", canvas);
+    hidden->setActive(false);
+    EXPECT_EQ(w.engine.findObject("Canvas"), canvas);
+    EXPECT_EQ(w.engine.findObject("Canvas/Popup/Button"), button);
+    EXPECT_EQ(w.engine.findObject("Button"), button);
+    EXPECT_EQ(w.engine.findObject("Popup/Button"), nullptr);  // a path starts at a root
+    EXPECT_EQ(w.engine.findObject("Hidden"), nullptr);
+    EXPECT_EQ(w.engine.findObject("Canvas/Hidden"), nullptr);
 }
 
 TEST(Instantiate, TemplatesAndCopiesWakeAfterTheWholeBuild) {

@@ -12,7 +12,8 @@ void ScreenState::setSize(int width, int height) {
 }
 
 Rect ScreenState::safeArea() const {
-    if (hasSafeArea_) return safeArea_;
+    if (hasSafeArea_)
+        return safeArea_;
     return {0.f, 0.f, static_cast<float>(width_), static_cast<float>(height_)};
 }
 
@@ -21,13 +22,25 @@ void ScreenState::setSafeArea(Rect area) {
     hasSafeArea_ = true;
 }
 
-int Screen::width() { return Engine::current().screen().width(); }
-int Screen::height() { return Engine::current().screen().height(); }
-Rect Screen::safeArea() { return Engine::current().screen().safeArea(); }
-void Screen::setSize(int width, int height) { Engine::current().screen().setSize(width, height); }
-void Screen::setSafeArea(Rect area) { Engine::current().screen().setSafeArea(area); }
+int Screen::width() {
+    return Engine::current().screen().width();
+}
+int Screen::height() {
+    return Engine::current().screen().height();
+}
+Rect Screen::safeArea() {
+    return Engine::current().screen().safeArea();
+}
+void Screen::setSize(int width, int height) {
+    Engine::current().screen().setSize(width, height);
+}
+void Screen::setSafeArea(Rect area) {
+    Engine::current().screen().setSafeArea(area);
+}
 
-Camera& Camera::main() { return Engine::current().mainCamera(); }
+Camera& Camera::main() {
+    return Engine::current().mainCamera();
+}
 
 Vector3 Camera::screenToWorldPoint(Vector2 screen) const {
     const auto& s = Engine::current().screen();

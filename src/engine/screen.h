@@ -6,7 +6,7 @@
 namespace qm::engine {
 
 class ScreenState {
-public:
+  public:
     int width() const { return width_; }
     int height() const { return height_; }
     // Sizes below 1 pixel are raised to 1. The safe area follows the full screen until one is
@@ -16,7 +16,7 @@ public:
     void setSafeArea(Rect area);
     void clearSafeArea() { hasSafeArea_ = false; }
 
-private:
+  private:
     int width_ = 1920;
     int height_ = 1080;
     Rect safeArea_;
@@ -24,7 +24,7 @@ private:
 };
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static Rect safeArea();
@@ -33,7 +33,7 @@ public:
 };
 
 class Camera {
-public:
+  public:
     // The current engine's main camera.
     static Camera& main();
 
@@ -41,13 +41,15 @@ public:
     void setPosition(Vector3 p) { position_ = p; }
     // Half the visible height in world units.
     float orthographicSize() const { return orthographicSize_; }
-    void setOrthographicSize(float size) { orthographicSize_ = size > 0.f ? size : orthographicSize_; }
+    void setOrthographicSize(float size) {
+        orthographicSize_ = size > 0.f ? size : orthographicSize_;
+    }
 
     // Screen pixels (origin bottom-left) to the camera's plane and back, on the current screen.
     Vector3 screenToWorldPoint(Vector2 screen) const;
     Vector2 worldToScreenPoint(Vector3 world) const;
 
-private:
+  private:
     Vector3 position_{0.f, 0.f, -10.f};
     float orthographicSize_ = 5.f;
 };

@@ -7,25 +7,34 @@ namespace qm::engine {
 
 Task& Task::operator=(Task&& o) noexcept {
     if (this != &o) {
-        if (coro_) coro_.destroy();
+        if (coro_)
+            coro_.destroy();
         coro_ = std::exchange(o.coro_, {});
     }
     return *this;
 }
 
 Task::~Task() {
-    if (coro_) coro_.destroy();
+    if (coro_)
+        coro_.destroy();
 }
 
-Task::SubTaskAwaiter Task::operator co_await() && { return SubTaskAwaiter{std::move(*this)}; }
+Task::SubTaskAwaiter Task::operator co_await() && {
+    return SubTaskAwaiter{std::move(*this)};
+}
 
 void TaskHandle::stop() {
-    if (state_ && !state_->finished) state_->engine->stopTask(*state_);
+    if (state_ && !state_->finished)
+        state_->engine->stopTask(*state_);
 }
 
-bool TaskHandle::running() const { return state_ && !state_->finished; }
+bool TaskHandle::running() const {
+    return state_ && !state_->finished;
+}
 
-TaskHandle::Awaiter TaskHandle::operator co_await() const { return Awaiter{{state_}}; }
+TaskHandle::Awaiter TaskHandle::operator co_await() const {
+    return Awaiter{{state_}};
+}
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<TaskPromise> h) const noexcept {
     TaskState& s = *h.promise().state_;
@@ -39,7 +48,9 @@ void ConditionAwaiter::await_suspend(std::coroutine_handle<TaskPromise> h) noexc
     s.engine->armWait(s, resumeWhen ? WaitKind::Until : WaitKind::While, 0.0);
 }
 
-bool HandleAwaiter::await_ready() const noexcept { return !target || target->finished; }
+bool HandleAwaiter::await_ready() const noexcept {
+    return !target || target->finished;
+}
 
 bool HandleAwaiter::await_suspend(std::coroutine_handle<TaskPromise> h) {
     TaskState& s = *h.promise().state_;
@@ -56,9 +67,11 @@ bool HandleAwaiter::await_suspend(std::coroutine_handle<TaskPromise> h) {
 
 bool Task::SubTaskAwaiter::await_suspend(std::coroutine_handle<TaskPromise> h) {
     TaskState& s = *h.promise().state_;
-    if (s.finished) return true;  // stopped already; the scheduler releases it
+    if (s.finished)
+        return true;  // stopped already; the scheduler releases it
     auto child = s.engine->launch(*s.host, std::move(task), nullptr);
-    if (child->finished) return false;
+    if (child->finished)
+        return false;
     if (s.finished) {
         s.engine->stopTask(*child);
         return true;

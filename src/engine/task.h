@@ -32,12 +32,12 @@
 //   across waits. A lambda coroutine invoked by hand (`startTask([&]() -> Task {...}())`) is
 //   not: its closure dies at the end of the statement.
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
-#include <cstdint>
 
 namespace qm::engine {
 
@@ -47,7 +47,7 @@ class TaskPromise;
 struct TaskState;
 
 class [[nodiscard]] Task {
-public:
+  public:
     using promise_type = TaskPromise;
 
     Task() = default;
@@ -59,7 +59,7 @@ public:
     struct SubTaskAwaiter;
     SubTaskAwaiter operator co_await() &&;
 
-private:
+  private:
     friend class TaskPromise;
     friend class Engine;
     explicit Task(std::coroutine_handle<TaskPromise> h) : coro_(h) {}
@@ -67,14 +67,16 @@ private:
 };
 
 class TaskPromise {
-public:
-    Task get_return_object() { return Task(std::coroutine_handle<TaskPromise>::from_promise(*this)); }
+  public:
+    Task get_return_object() {
+        return Task(std::coroutine_handle<TaskPromise>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error_ = std::current_exception(); }
 
-private:
+  private:
     friend class Engine;
     friend struct WaitAwaiter;
     friend struct ConditionAwaiter;
@@ -86,7 +88,7 @@ private:
 
 // A started task. Copies refer to the same task; an empty handle refers to none.
 class TaskHandle {
-public:
+  public:
     TaskHandle() = default;
     // Stops the task if it is still running.
     void stop();
@@ -97,13 +99,23 @@ public:
     struct Awaiter;
     Awaiter operator co_await() const;
 
-private:
+  private:
     friend class Engine;
     explicit TaskHandle(std::shared_ptr<TaskState> s) : state_(std::move(s)) {}
     std::shared_ptr<TaskState> state_;
 };
 
-enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, RealSeconds, Until, While, Task, Ready };
+enum class WaitKind {
+    None,
+    NextFrame,
+    EndOfFrame,
+    Seconds,
+    RealSeconds,
+    Until,
+    While,
+    Task,
+    Ready
+};
 
 struct WaitAwaiter {
     WaitKind kind;
@@ -137,12 +149,24 @@ struct Task::SubTaskAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0.0}; }
-inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0.0}; }
-inline WaitAwaiter seconds(double s) { return {WaitKind::Seconds, s}; }
-inline WaitAwaiter realSeconds(double s) { return {WaitKind::RealSeconds, s}; }
-inline ConditionAwaiter until(std::function<bool()> pred) { return {std::move(pred), true}; }
-inline ConditionAwaiter whileTrue(std::function<bool()> pred) { return {std::move(pred), false}; }
+inline WaitAwaiter nextFrame() {
+    return {WaitKind::NextFrame, 0.0};
+}
+inline WaitAwaiter endOfFrame() {
+    return {WaitKind::EndOfFrame, 0.0};
+}
+inline WaitAwaiter seconds(double s) {
+    return {WaitKind::Seconds, s};
+}
+inline WaitAwaiter realSeconds(double s) {
+    return {WaitKind::RealSeconds, s};
+}
+inline ConditionAwaiter until(std::function<bool()> pred) {
+    return {std::move(pred), true};
+}
+inline ConditionAwaiter whileTrue(std::function<bool()> pred) {
+    return {std::move(pred), false};
+}
 
 // The engine's bookkeeping of one task.
 struct TaskState : std::enable_shared_from_this<TaskState> {

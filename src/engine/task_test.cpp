@@ -6,10 +6,7 @@
 namespace qm::engine {
 namespace {
 
-using testing::Journal;
-using testing::only;
-using testing::Probe;
-using testing::TestWorld;
+using namespace testing;
 
 // Writes "frame:step" entries into the journal so waits can be read against the frame order.
 struct Host : Probe {
@@ -23,7 +20,8 @@ struct TaskTest : ::testing::Test {
     Journal marks() const {
         Journal out;
         for (const auto& e : w.journal)
-            if (e.find('@') != std::string::npos) out.push_back(e);
+            if (e.find('@') != std::string::npos)
+                out.push_back(e);
         return out;
     }
 };
@@ -44,7 +42,8 @@ TEST_F(TaskTest, NextFrameAndEndOfFrameResumeAtTheirOwnSteps) {
         using Host::Host;
         void update() override {
             stamp("update");
-            if (Time::frameCount() != 1) return;
+            if (Time::frameCount() != 1)
+                return;
             startTask([this]() -> Task {
                 co_await nextFrame();
                 stamp("next");
@@ -61,8 +60,9 @@ TEST_F(TaskTest, NextFrameAndEndOfFrameResumeAtTheirOwnSteps) {
     TestWorld t;
     t.engine.createObject("S")->addComponent<Stepper>(t.journal, "S");
     t.engine.runFrames(2, 0.1);
-    EXPECT_EQ(only(t.journal, "S."), (Journal{"S.awake", "S.onEnable", "S.start", "S.update@1", "S.late@1",
-                                             "S.eof@1", "S.update@2", "S.next@2", "S.late@2", "S.eof2@2"}));
+    EXPECT_EQ(only(t.journal, "S."),
+              (Journal{"S.awake", "S.onEnable", "S.start", "S.update@1", "S.late@1", "S.eof@1",
+                       "S.update@2", "S.next@2", "S.late@2", "S.eof2@2"}));
 }
 
 TEST_F(TaskTest, TimeScaleZeroFreezesScaledWaitsOnly) {
@@ -106,7 +106,8 @@ TEST_F(TaskTest, ConditionsAreCheckedFromTheNextFrame) {
 
 TEST_F(TaskTest, AwaitingAnotherTaskResumesAsSoonAsItEnds) {
     auto inner = [this](int frames) -> Task {
-        for (int i = 0; i < frames; ++i) co_await nextFrame();
+        for (int i = 0; i < frames; ++i)
+            co_await nextFrame();
         host->stamp("inner");
     };
     TaskHandle other = host->startTask([this]() -> Task {
@@ -156,8 +157,9 @@ TEST_F(TaskTest, TasksEndWithTheirHandleHostOrHostsObject) {
     EXPECT_FALSE(deactivated.running());
     EXPECT_FALSE(disabled.running());
     w.engine.step(0.1);
-    EXPECT_EQ(marks(), (Journal{"H.handle@1", "H.all@1", "O.disabled@1", "O.deactivated@1", "H.all@2",
-                                "O.disabled@2", "O.deactivated@2", "O.disabled@3", "O.deactivated@3"}));
+    EXPECT_EQ(marks(),
+              (Journal{"H.handle@1", "H.all@1", "O.disabled@1", "O.deactivated@1", "H.all@2",
+                       "O.disabled@2", "O.deactivated@2", "O.disabled@3", "O.deactivated@3"}));
     EXPECT_EQ(w.engine.runningTaskCount(), 0u);
 
     LogCapture log;
@@ -189,7 +191,8 @@ TEST_F(TaskTest, ATaskDiesWithItsDestroyedHostAndStopsItsSubTask) {
     const int stepsAtDeath = innerSteps;
     w.engine.runFrames(3, 0.1);
     EXPECT_EQ(innerSteps, stepsAtDeath);
-    EXPECT_EQ(only(marks(), "B."), (Journal{"B.outerEnded@3"}));  // a stopped task wakes its waiters next step
+    EXPECT_EQ(only(marks(), "B."),
+              (Journal{"B.outerEnded@3"}));  // a stopped task wakes its waiters next step
 }
 
 TEST_F(TaskTest, AThrowingStepEndsOnlyThatTask) {

@@ -18,7 +18,7 @@ struct TestWorld {
 };
 
 class Probe : public Component {
-public:
+  public:
     explicit Probe(Journal& j, std::string tag = {}) : journal_(&j), tag_(std::move(tag)) {}
     Probe(const Probe&) = default;
 
@@ -37,7 +37,7 @@ public:
         journal_->push_back((tag_.empty() ? gameObject().name() : tag_) + "." + what);
     }
 
-private:
+  private:
     Journal* journal_;
     std::string tag_;
 };
@@ -46,7 +46,8 @@ private:
 inline Journal only(const Journal& j, const std::string& prefix) {
     Journal out;
     for (const auto& e : j)
-        if (e.rfind(prefix, 0) == 0) out.push_back(e);
+        if (e.rfind(prefix, 0) == 0)
+            out.push_back(e);
     return out;
 }
 

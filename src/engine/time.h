@@ -7,7 +7,7 @@
 namespace qm::engine {
 
 class Time {
-public:
+  public:
     // Frames begun so far: 0 before the first frame, 1 during it.
     static std::uint64_t frameCount();
     // Scaled and unscaled duration of the current frame, in seconds.

@@ -26,11 +26,13 @@ TEST(Time, FrameValuesComeFromTheOneClock) {
     EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 1.75);
     EXPECT_DOUBLE_EQ(Time::unscaledTime(), 0.75);
     EXPECT_EQ(Time::utcNowMilliseconds(), 1'001'750);
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(Time::now().time_since_epoch()).count(),
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(Time::now().time_since_epoch())
+                  .count(),
               1'001'750);
 
     LogCapture log;
-    for (double bad : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()}) w.engine.setTimeScale(bad);
+    for (double bad : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()})
+        w.engine.setTimeScale(bad);
     EXPECT_EQ(Time::timeScale(), 0.5);
     EXPECT_EQ(log.size(), 3u);
 }
@@ -39,16 +41,20 @@ TEST(Random, SeededRangesFollowTheirBounds) {
     TestWorld w;
     Random::seed(42);
     std::vector<int> first;
-    for (int i = 0; i < 20; ++i) first.push_back(Random::range(0, 1000));
+    for (int i = 0; i < 20; ++i)
+        first.push_back(Random::range(0, 1000));
     Random::seed(42);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::range(0, 1000), first[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Random::range(0, 1000), first[static_cast<std::size_t>(i)]);
 
     struct Case {
         int min, max, low, high;  // every value in [low, high] must appear, nothing else
     };
-    for (const Case& k : {Case{0, 5, 0, 4}, Case{-3, 2, -3, 1}, Case{7, 7, 7, 7}, Case{5, 2, 3, 5}}) {
+    for (const Case& k :
+         {Case{0, 5, 0, 4}, Case{-3, 2, -3, 1}, Case{7, 7, 7, 7}, Case{5, 2, 3, 5}}) {
         std::set<int> seen;
-        for (int i = 0; i < 500; ++i) seen.insert(Random::range(k.min, k.max));
+        for (int i = 0; i < 500; ++i)
+            seen.insert(Random::range(k.min, k.max));
         EXPECT_EQ(*seen.begin(), k.low) << k.min << ".." << k.max;
         EXPECT_EQ(*seen.rbegin(), k.high) << k.min << ".." << k.max;
         EXPECT_EQ(seen.size(), static_cast<std::size_t>(k.high - k.low + 1));
@@ -82,6 +88,10 @@ TEST(Input, SampledKeysLastOneFrameAsPressedAndStayHeld) {
     EXPECT_TRUE(Input::getKeyUp(KeyCode::Escape));
     EXPECT_FALSE(Input::getKey(KeyCode::Escape));
     EXPECT_TRUE(Input::getKeyDown(KeyCode::Return));
+    EXPECT_FALSE(Input::anyKey());
+    keys.press(static_cast<KeyCode>(9999));
+    keys.press(KeyCode::None);
+    w.engine.step(0.1);
     EXPECT_FALSE(Input::anyKey());
 }
 
@@ -120,6 +130,19 @@ TEST(EngineContext, NestedEnginesRestoreThePreviousOne) {
     }
     EXPECT_EQ(&Engine::current(), &outer.engine);
     EXPECT_EQ(Time::frameCount(), 1u);
+
+    outer.engine.createObject("A")->addComponent<testing::Probe>(outer.journal);
+    outer.engine.setTimeScale(0.5);
+    outer.engine.reset();
+    EXPECT_EQ(outer.journal.back(), "A.onDestroy");
+    EXPECT_EQ(Time::frameCount(), 0u);
+    EXPECT_EQ(Time::timeScale(), 1.0);
+    EXPECT_EQ(outer.engine.findObject("A"), nullptr);
+    EXPECT_EQ(outer.engine.sceneCount(), 1u);
+
+    Engine given(std::make_unique<ManualClock>());
+    given.step(0.5);  // steps its own manual clock
+    EXPECT_DOUBLE_EQ(given.time(), 0.5);
 }
 
 }  // namespace

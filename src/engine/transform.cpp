@@ -10,19 +10,23 @@ namespace qm::engine {
 namespace {
 
 Vector2 rotate(Vector2 v, float degrees) {
-    if (degrees == 0.f) return v;
+    if (degrees == 0.f)
+        return v;
     const double r = degrees * std::numbers::pi / 180.0;
     const auto c = static_cast<float>(std::cos(r));
     const auto s = static_cast<float>(std::sin(r));
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-float inverse(float s) { return s == 0.f ? 0.f : 1.f / s; }
+float inverse(float s) {
+    return s == 0.f ? 0.f : 1.f / s;
+}
 
 bool invertible(const Transform& t) {
     for (const Transform* p = &t; p; p = p->parent()) {
         const Vector3 s = p->localScale();
-        if (s.x == 0.f || s.y == 0.f) return false;
+        if (s.x == 0.f || s.y == 0.f)
+            return false;
     }
     return true;
 }
@@ -34,15 +38,21 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-std::size_t Transform::childCount() const { return owner_->childCount(); }
+std::size_t Transform::childCount() const {
+    return owner_->childCount();
+}
 
 Transform* Transform::getChild(std::size_t index) const {
     GameObject* c = owner_->child(index);
     return c ? &c->transform() : nullptr;
 }
 
-int Transform::siblingIndex() const { return owner_->siblingIndex(); }
-void Transform::setSiblingIndex(int index) { owner_->setSiblingIndex(index); }
+int Transform::siblingIndex() const {
+    return owner_->siblingIndex();
+}
+void Transform::setSiblingIndex(int index) {
+    owner_->setSiblingIndex(index);
+}
 
 Vector3 Transform::toParent(Vector3 p) const {
     const Vector3 lp = localPosition();
@@ -59,7 +69,8 @@ Vector3 Transform::fromParent(Vector3 p) const {
 
 Vector3 Transform::transformPoint(Vector3 local) const {
     Vector3 p = local;
-    for (const Transform* t = this; t; t = t->parent()) p = t->toParent(p);
+    for (const Transform* t = this; t; t = t->parent())
+        p = t->toParent(p);
     return p;
 }
 
@@ -80,7 +91,8 @@ void Transform::setPosition(Vector3 world) {
 
 float Transform::rotationZ() const {
     float r = 0.f;
-    for (const Transform* t = this; t; t = t->parent()) r += t->localRotationZ_;
+    for (const Transform* t = this; t; t = t->parent())
+        r += t->localRotationZ_;
     return r;
 }
 
@@ -91,7 +103,8 @@ void Transform::setRotationZ(float degrees) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = Vector3::one();
-    for (const Transform* t = this; t; t = t->parent()) s = Vector3::scale(s, t->localScale_);
+    for (const Transform* t = this; t; t = t->parent())
+        s = Vector3::scale(s, t->localScale_);
     return s;
 }
 
@@ -156,7 +169,8 @@ void RectTransform::getLocalCorners(Vector3 (&corners)[4]) const {
 
 void RectTransform::getWorldCorners(Vector3 (&corners)[4]) const {
     getLocalCorners(corners);
-    for (auto& c : corners) c = transformPoint(c);
+    for (auto& c : corners)
+        c = transformPoint(c);
 }
 
 void RectTransform::copyFrom(const Transform& o) {
@@ -178,7 +192,8 @@ void RectTransform::copyFrom(const Transform& o) {
 bool RectTransformUtility::screenPointToLocalPointInRectangle(const RectTransform& rect,
                                                               Vector2 screen, const Camera* camera,
                                                               Vector2& local) {
-    if (!invertible(rect)) return false;
+    if (!invertible(rect))
+        return false;
     const Vector3 world = camera ? camera->screenToWorldPoint(screen) : Vector3(screen);
     local = rect.inverseTransformPoint(world).xy();
     return true;
@@ -187,7 +202,8 @@ bool RectTransformUtility::screenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::rectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
                                                         const Camera* camera) {
     Vector2 local;
-    if (!screenPointToLocalPointInRectangle(rect, screen, camera, local)) return false;
+    if (!screenPointToLocalPointInRectangle(rect, screen, camera, local))
+        return false;
     const Rect r = rect.rect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }

@@ -18,7 +18,7 @@ namespace qm::engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     virtual ~Transform() = default;
     Transform(const Transform&) = delete;
@@ -55,7 +55,7 @@ public:
     // Copies the placement values (not the owner) from another transform.
     virtual void copyFrom(const Transform& o);
 
-protected:
+  protected:
     GameObject* owner_;
     Vector3 localPosition_;
     Vector3 localScale_ = Vector3::one();
@@ -63,7 +63,7 @@ protected:
 };
 
 class RectTransform final : public Transform {
-public:
+  public:
     using Transform::Transform;
 
     Vector2 anchorMin() const { return anchorMin_; }
@@ -95,7 +95,7 @@ public:
     void setLocalPosition(Vector3 p) override;
     void copyFrom(const Transform& o) override;
 
-private:
+  private:
     Vector2 anchorReference() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
@@ -108,7 +108,7 @@ private:
 class Camera;
 
 class RectTransformUtility {
-public:
+  public:
     // A screen point (pixels, origin bottom-left) to a point in the rectangle's local space.
     // With no camera the screen point is taken as a world point (an overlay canvas). False,
     // with `local` untouched, when the rectangle has a zero scale on the way.

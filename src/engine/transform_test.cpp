@@ -26,7 +26,8 @@ TEST(Transform, WorldPlacementComposesParentsAndReparentingKeepsIt) {
     expectNear(child->transform().position(), {10.f, 2.f, 0.f});
     EXPECT_FLOAT_EQ(child->transform().rotationZ(), 135.f);
     expectNear(child->transform().lossyScale(), {2.f, 2.f, 1.f});
-    expectNear(child->transform().inverseTransformPoint(child->transform().transformPoint({3.f, -1.f, 0.f})),
+    expectNear(child->transform().inverseTransformPoint(
+                   child->transform().transformPoint({3.f, -1.f, 0.f})),
                {3.f, -1.f, 0.f});
 
     child->setParent(nullptr);
@@ -52,14 +53,32 @@ TEST(RectTransform, AnchorsPivotAndSizeGiveRectAndCorners) {
     };
     const Case cases[] = {
         // centred, fixed size
-        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100.f, 50.f}, {10.f, 20.f},
-         {-50.f, -25.f, 100.f, 50.f}, {-40.f, -5.f, 0.f}, {60.f, 45.f, 0.f}},
+        {{0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100.f, 50.f},
+         {10.f, 20.f},
+         {-50.f, -25.f, 100.f, 50.f},
+         {-40.f, -5.f, 0.f},
+         {60.f, 45.f, 0.f}},
         // stretched over the whole parent with 10 px margins
-        {{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {-20.f, -20.f}, {0.f, 0.f},
-         {-390.f, -290.f, 780.f, 580.f}, {-390.f, -290.f, 0.f}, {390.f, 290.f, 0.f}},
+        {{0.f, 0.f},
+         {1.f, 1.f},
+         {0.5f, 0.5f},
+         {-20.f, -20.f},
+         {0.f, 0.f},
+         {-390.f, -290.f, 780.f, 580.f},
+         {-390.f, -290.f, 0.f},
+         {390.f, 290.f, 0.f}},
         // top-left corner, pivot at its own top-left
-        {{0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {200.f, 100.f}, {5.f, -5.f},
-         {0.f, -100.f, 200.f, 100.f}, {-395.f, 195.f, 0.f}, {-195.f, 295.f, 0.f}},
+        {{0.f, 1.f},
+         {0.f, 1.f},
+         {0.f, 1.f},
+         {200.f, 100.f},
+         {5.f, -5.f},
+         {0.f, -100.f, 200.f, 100.f},
+         {-395.f, 195.f, 0.f},
+         {-195.f, 295.f, 0.f}},
     };
     for (const auto& k : cases) {
         GameObject* go = w.engine.createUIObject("Item", canvas);
@@ -91,7 +110,8 @@ TEST(RectTransform, ScreenPointToLocalPoint) {
     r.setLocalScale({2.f, 2.f, 1.f});
 
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::screenPointToLocalPointInRectangle(r, {500.f, 350.f}, nullptr, local));
+    ASSERT_TRUE(RectTransformUtility::screenPointToLocalPointInRectangle(r, {500.f, 350.f}, nullptr,
+                                                                         local));
     EXPECT_EQ(local, (Vector2{50.f, 25.f}));
     EXPECT_TRUE(RectTransformUtility::rectangleContainsScreenPoint(r, {590.f, 390.f}, nullptr));
     EXPECT_FALSE(RectTransformUtility::rectangleContainsScreenPoint(r, {610.f, 390.f}, nullptr));
@@ -100,13 +120,16 @@ TEST(RectTransform, ScreenPointToLocalPoint) {
     // centre is world x 401, half a unit from the pivot at the panel's scale of 2.
     Camera& cam = Camera::main();
     cam.setPosition({400.f, 300.f, -10.f});
-    ASSERT_TRUE(RectTransformUtility::screenPointToLocalPointInRectangle(r, {460.f, 300.f}, &cam, local));
+    ASSERT_TRUE(
+        RectTransformUtility::screenPointToLocalPointInRectangle(r, {460.f, 300.f}, &cam, local));
     EXPECT_NEAR(local.x, 0.5f, 1e-4f);
-    expectNear(cam.worldToScreenPoint(cam.screenToWorldPoint({123.f, 456.f})), {123.f, 456.f, 0.f}, 1e-2f);
+    expectNear(cam.worldToScreenPoint(cam.screenToWorldPoint({123.f, 456.f})), {123.f, 456.f, 0.f},
+               1e-2f);
 
     r.setLocalScale({0.f, 1.f, 1.f});
     local = {7.f, 7.f};
-    EXPECT_FALSE(RectTransformUtility::screenPointToLocalPointInRectangle(r, {0.f, 0.f}, nullptr, local));
+    EXPECT_FALSE(
+        RectTransformUtility::screenPointToLocalPointInRectangle(r, {0.f, 0.f}, nullptr, local));
     EXPECT_EQ(local, (Vector2{7.f, 7.f}));
 }
 

@@ -12,8 +12,10 @@ std::string typeName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    if (auto lt = name.find('<'); lt != std::string::npos) name.erase(lt);
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    if (auto lt = name.find('<'); lt != std::string::npos)
+        name.erase(lt);
+    if (auto colon = name.rfind("::"); colon != std::string::npos)
+        name.erase(0, colon + 2);
     return name;
 }
 
