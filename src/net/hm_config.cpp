@@ -9,6 +9,7 @@
 
 #include "core/services/format.h"
 #include "core/services/logger.h"
+#include "core/services/user_prefs.h"
 
 namespace qm {
 
@@ -116,7 +117,6 @@ void HMConfig::restoreDefaults() {
     analyticsEnvKey = lookup(analyticsKeys, E::PROD);
     jsonUrl = lookup(jsonsURL, E::PROD);
     tokenKey = "token-p";
-    preferenceSuffix.clear();
 }
 
 std::string HMConfig::lookup(const Table& table, eServer env) {
@@ -164,8 +164,7 @@ void HMConfig::setup() {
             server = e;
             break;
         }
-    preferenceSuffix = server == E::PROD ? std::string() : std::string(name(server));
-    if (onPreferenceSuffix) onPreferenceSuffix(preferenceSuffix);
+    UserPrefs::init(UserPrefs::suffixForEnvironment(name(server)));
     // Frames and log lines write numbers with a decimal point whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     std::locale::global(std::locale::classic());

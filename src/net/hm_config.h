@@ -42,11 +42,7 @@ public:
     static inline std::string wsControllerUrl;
     static inline std::string analyticsEnvKey;
     static inline std::string jsonUrl;
-    // The preference-key suffix: empty on PROD, else the environment's name.
-    static inline std::string preferenceSuffix;
-
-    // Told the new preference suffix and the crash-report metadata on every setup().
-    static inline std::function<void(const std::string& suffix)> onPreferenceSuffix;
+    // Told the crash-report metadata on every setup(); the platform's crash reporter wires it.
     static inline std::function<void(const std::string& key, const std::string& value)> onCrashReportMetadata;
 
     static void setup();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/services/user_prefs.h"
+
 namespace qm {
 namespace {
 
@@ -11,15 +13,15 @@ class HMConfigTest : public ::testing::Test {
 protected:
     void SetUp() override { HMConfig::restoreDefaults(); }
     void TearDown() override {
-        HMConfig::onPreferenceSuffix = nullptr;
+        UserPrefs::appendSave.clear();
         HMConfig::onCrashReportMetadata = nullptr;
         HMConfig::restoreDefaults();
     }
 };
 
 TEST_F(HMConfigTest, StartsOnProduction) {
-    std::string suffix = "unset", environment;
-    HMConfig::onPreferenceSuffix = [&](const std::string& s) { suffix = s; };
+    std::string environment;
+    UserPrefs::appendSave = "unset";
     HMConfig::onCrashReportMetadata = [&](const std::string& k, const std::string& v) {
         if (k == "environment") environment = v;
     };
@@ -28,7 +30,7 @@ TEST_F(HMConfigTest, StartsOnProduction) {
     EXPECT_EQ(HMConfig::server, E::PROD);
     EXPECT_EQ(HMConfig::wsControllerUrl, HMConfig::lookup(HMConfig::controllersURL, E::PROD));
     EXPECT_EQ(HMConfig::tokenKey, "token-p");
-    EXPECT_EQ(suffix, "");
+    EXPECT_EQ(UserPrefs::appendSave, "");
     EXPECT_EQ(environment, "PROD");
     EXPECT_EQ(HMConfig::wsControllerUrl.rfind("wss://", 0), 0u);
     EXPECT_EQ(HMConfig::jsonUrl.rfind("https://", 0), 0u);
@@ -86,7 +88,7 @@ TEST_F(HMConfigTest, RedirectsSwitchEveryEndpointAndTheTokenKey) {
         HMConfig::setup();
         EXPECT_EQ(HMConfig::server, c.env);
         EXPECT_EQ(HMConfig::tokenKey, c.tokenKey);
-        EXPECT_EQ(HMConfig::preferenceSuffix, c.suffix);
+        EXPECT_EQ(UserPrefs::appendSave, c.suffix);
         EXPECT_EQ(HMConfig::wsControllerUrl, HMConfig::lookup(HMConfig::controllersURL, c.env));
         EXPECT_EQ(HMConfig::jsonUrl, HMConfig::lookup(HMConfig::jsonsURL, c.env));
         EXPECT_EQ(HMConfig::analyticsEnvKey, HMConfig::lookup(HMConfig::analyticsKeys, c.env));

@@ -1,12 +1,12 @@
 #include "net/message_handler.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <vector>
 
 #include "core/services/format.h"
 #include "core/services/logger.h"
+#include "core/services/numeric.h"
 
 namespace qm {
 
@@ -49,13 +49,7 @@ std::int64_t jsonInt(const nlohmann::json& object, std::string_view key, std::in
                    : static_cast<std::int64_t>(v);
     }
     if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (it->is_number_float()) {
-        const double d = it->get<double>();
-        if (std::isnan(d)) return 0;
-        constexpr double lo = static_cast<double>(std::numeric_limits<std::int64_t>::min());
-        constexpr double hi = 9.2233720368547748e18;  // below 2^63, exact in a double
-        return static_cast<std::int64_t>(std::clamp(d, lo, hi));
-    }
+    if (it->is_number_float()) return clampToInt<std::int64_t>(it->get<double>());
     return fallback;
 }
 

@@ -6,7 +6,8 @@
 //
 // Its connect and receive loops are resumable tasks of a host component (the session object's);
 // the host calls Update() once per frame. Waits and time-outs run on the engine's game time, so
-// a manual clock drives them in tests.
+// a manual clock drives them in tests. Every written frame is also noted on the engine's
+// recorder as "frame sent" (secrets masked). The host must outlive the connector.
 #include <functional>
 #include <memory>
 #include <string>

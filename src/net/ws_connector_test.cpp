@@ -161,6 +161,10 @@ TEST_F(WSConnectorTest, RequestsGoOutByLevelAndRepliesReachTheirCallbacks) {
     EXPECT_TRUE(connector->queued().empty());
     ASSERT_TRUE(pump([&] { return user.successes == 1; }));
     EXPECT_EQ(server.received().back(), userMsg->message);
+    const auto recorded = world.engine.recorder().eventsNamed("frame sent");
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0].payload, checkMsg->message);
+    EXPECT_EQ(recorded[1].payload, userMsg->message);
     EXPECT_TRUE(connector->waiting().empty());
 }
 

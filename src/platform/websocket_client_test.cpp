@@ -82,12 +82,10 @@ TEST(WebSocketClient, FailedOpeningsReportAnError) {
     rejecting.setRejectHandshakes(true);
     TestGameServer plain;
     ASSERT_TRUE(plain.start());
-    std::uint16_t deadPort;
-    {
-        TestGameServer gone;
-        ASSERT_TRUE(gone.start());
-        deadPort = gone.port();
-    }
+    TestGameServer stopped;
+    ASSERT_TRUE(stopped.start());
+    stopped.stop();
+    const std::uint16_t deadPort = stopped.port();
     const std::string addresses[] = {
         "ws://127.0.0.1:" + std::to_string(deadPort) + "/Controller/",  // refused
         rejecting.url(),                                                  // upgrade answered 403

@@ -112,7 +112,10 @@ public:
     Impl() : work_(asio::make_work_guard(io_)), thread_([this] { io_.run(); }) {}
 
     ~Impl() {
-        runOnIo([this] { stopOnIo(); });
+        runOnIo([this] {
+            stopOnIo(false);
+            placeholder_.reset();
+        });
         io_.stop();
         thread_.join();
     }
@@ -134,6 +137,10 @@ public:
         runOnIo([&] {
             if (acceptor_) return;
             beast::error_code ec;
+            if (placeholder_) {
+                placeholder_->close(ec);
+                placeholder_.reset();
+            }
             auto acceptor = std::make_unique<tcp::acceptor>(io_);
             const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
             acceptor->open(endpoint.protocol(), ec);
@@ -149,11 +156,20 @@ public:
         return ok;
     }
 
-    void stopOnIo() {
+    void stopOnIo(bool keepPort = true) {
         if (acceptor_) {
             beast::error_code ec;
             acceptor_->close(ec);
             acceptor_.reset();
+            // Keep the port bound but not listening: connections are refused, and no other
+            // server of the test run is handed this port meanwhile.
+            if (keepPort) {
+                auto placeholder = std::make_unique<tcp::socket>(io_);
+                placeholder->open(tcp::v4(), ec);
+                if (!ec) placeholder->set_option(asio::socket_base::reuse_address(true), ec);
+                if (!ec) placeholder->bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_), ec);
+                if (!ec) placeholder_ = std::move(placeholder);
+            }
         }
         for (auto& s : sessions_) drop(*s);
         sessions_.clear();
@@ -282,6 +298,7 @@ public:
     asio::io_context io_;
     asio::executor_work_guard<asio::io_context::executor_type> work_;
     std::unique_ptr<tcp::acceptor> acceptor_;
+    std::unique_ptr<tcp::socket> placeholder_;
     std::vector<std::shared_ptr<Session>> sessions_;
     std::map<std::string, Responder> responders_;
     bool silent_ = false;

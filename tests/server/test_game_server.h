@@ -42,7 +42,8 @@ public:
 
     // Starts listening; port 0 takes a free one. False when the port cannot be bound.
     bool start(std::uint16_t port = 0);
-    // Stops listening and drops every connection at once (the port then refuses connections).
+    // Stops listening and drops every connection at once. The port stays reserved and refuses
+    // connections until start() takes it again or the server is destroyed.
     void stop();
     std::uint16_t port() const;
     std::string url(const std::string& path = "/Controller/") const;
