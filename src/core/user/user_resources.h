@@ -36,6 +36,8 @@ struct UserResources : std::enable_shared_from_this<UserResources> {
     std::vector<std::shared_ptr<RewardOccurrence>> pendingRewards;
     std::string idString;
 
+    UserResources() = default;
+
     int getGold() const { return getResourceCount(RESOURCE_GOLD); }
     int getEmeralds() const { return getResourceCount(RESOURCE_EMERALDS); }
     int getShards() const { return getResourceCount(RESOURCE_SHARDS); }
