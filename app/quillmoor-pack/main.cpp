@@ -1,0 +1,87 @@
+// quillmoor-pack SOURCE_DIR OUTPUT.zip
+// Packs every *.json file of a folder into the content archive the client downloads: entries
+// named after the files, in name order, so the same folder always gives the same archive.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/content/jsons_server_loader.h"
+#include "platform/zip_archive.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PackError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool hasJsonExtension(const std::string& name) {
+    return name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0;
+}
+
+void checkName(const std::string& name) {
+    if (qm::JsonsServerLoader::decodeUtf8(name) != name) throw PackError("file name is not UTF-8: " + name);
+    for (const unsigned char c : name)
+        if (c < 0x20 || c == 0x7F || c == '\\') throw PackError("file name not allowed in the archive: " + name);
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    if (!in.good() && !in.eof()) throw PackError("cannot read " + path.string());
+    return text;
+}
+
+std::vector<qm::platform::ZipEntry> collect(const fs::path& source) {
+    if (!fs::is_directory(source)) throw PackError("not a folder: " + source.string());
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(source)) {
+        const std::string name = item.path().filename().string();
+        if (item.is_regular_file() && hasJsonExtension(name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+
+    std::map<std::string, std::string> fileByKey;
+    std::vector<qm::platform::ZipEntry> entries;
+    for (const std::string& name : names) {
+        checkName(name);
+        const std::string key = qm::JsonsServerLoader::entryKey(name);
+        if (const auto [it, added] = fileByKey.emplace(key, name); !added)
+            throw PackError(name + " and " + it->second + " would both be served as " + key);
+        std::string text = readFile(source / name);
+        if (qm::JsonsServerLoader::decodeUtf8(text) != text) throw PackError(name + " is not UTF-8 text");
+        if (!nlohmann::json::accept(text)) throw PackError(name + " is not valid JSON");
+        entries.push_back({name, std::move(text)});
+    }
+    return entries;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: quillmoor-pack SOURCE_DIR OUTPUT.zip\n";
+        return 2;
+    }
+    try {
+        const fs::path source = argv[1];
+        const fs::path output = argv[2];
+        const auto entries = collect(source);
+        if (output.has_parent_path()) fs::create_directories(output.parent_path());
+        qm::platform::writeZipFile(output, entries);
+        for (const auto& e : entries) std::cout << "  " << e.name << '\n';
+        std::cout << "quillmoor-pack: " << entries.size() << " files packed into " << output.string() << '\n';
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "quillmoor-pack: " << e.what() << '\n';
+        return 1;
+    }
+}

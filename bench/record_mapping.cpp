@@ -1,0 +1,161 @@
+// Reading, writing and copying a generated content set of 3,000 cards with abilities through the
+// record mapping, against the JSON library's own parse of the same text.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "core/content/json_object_base.h"
+#include "core/content/record_mapping.h"
+
+namespace qm::bench {
+
+QM_ENUM(When, NONE, BEGIN_TURN, END_TURN, BEFORE_ATTACK, AFTER_ATTACK, CREATE, KILL, DEAD, PLAY, CONSUME)
+QM_ENUM(What, DAMAGE, HEAL, SUMMON, STAGGER, LOSE_STRENGTH, GAIN_STRENGTH, FREEZE, SHIELD, DRAW, BLAST)
+QM_ENUM(Side, NONE, ENEMY, FRIENDLY, ANY)
+QM_ENUM(Area, SINGLE, BLAST, ALL, OPPOSING, RANDOM, HAND)
+QM_ENUM(Kind, CHAMPION, ALLY, SLOT, SORCERY)
+
+struct Aim {
+    std::vector<Kind> objects;
+    Side affiliation = Side::NONE;
+    Area targetArea = Area::SINGLE;
+    template <class V>
+    void fields(V& v) {
+        v("objects", objects);
+        v("affiliation", affiliation);
+        v("targetArea", targetArea);
+    }
+};
+
+struct Power {
+    std::string name, nameKey, descriptionKey, animation;
+    What templateName = What::DAMAGE;
+    When executionTime = When::NONE;
+    When restoreTime = When::NONE;
+    int duration = 0;
+    int probability = 100;
+    double costFrom = 0, costTo = 0;
+    bool restorable = false, repeatable = false;
+    std::vector<std::string> descriptionParam;
+    std::shared_ptr<Aim> target;
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        v("nameKey", nameKey);
+        v("templateName", templateName);
+        v("descriptionKey", descriptionKey);
+        v("descriptionParam", descriptionParam);
+        v("duration", duration);
+        v("executionTime", executionTime);
+        v("restoreTime", restoreTime);
+        v("target", target);
+        v("animation", animation);
+        v("costFrom", costFrom);
+        v("costTo", costTo);
+        v("probability", probability);
+        v("restorable", restorable);
+        v("repeatable", repeatable);
+    }
+};
+
+class Entry : public JsonObjectBase {
+    QM_RECORD(Entry)
+public:
+    std::string nameKey, descriptionKey, rarity, specification, imagePath;
+    std::vector<Power> abilities;
+    int mana = 0, blood = 0, health = 0, strength = 0, deckLimit = 2;
+    float scale = 1;
+    bool buyable = true;
+    std::map<std::string, int> craftingCost;
+    template <class V>
+    void fields(V& v) {
+        v("abilities", abilities);
+        v("specification", specification);
+        v("rarity", rarity);
+        v("mana", mana);
+        v("blood", blood);
+        v("health", health);
+        v("strength", strength);
+        v("deckLimit", deckLimit);
+        v("scale", scale);
+        v("craftingCost", craftingCost);
+        v("nameKey", nameKey);
+        v("descriptionKey", descriptionKey);
+        v("imagePath", imagePath);
+        v("buyable", buyable);
+        JsonObjectBase::fields(v);
+    }
+};
+
+std::string makeContent() {
+    std::mt19937 rng(7);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    Json list = Json::array();
+    for (int i = 0; i < 3000; ++i) {
+        Json card = {{"idString", "card_" + std::to_string(i)},
+                     {"name", "Card Number " + std::to_string(i)},
+                     {"nameKey", "card_name_" + std::to_string(i)},
+                     {"descriptionKey", "card_desc_" + std::to_string(i)},
+                     {"rarity", "RARE"},
+                     {"specification", pick(3) ? "Flight" : "Vast Sentry"},
+                     {"imagePath", "cards/card_" + std::to_string(i) + ".jpg"},
+                     {"mana", pick(10)},
+                     {"health", pick(30)},
+                     {"strength", pick(12)},
+                     {"scale", 0.75},
+                     {"craftingCost", {{"CraftingEssence", 100 + pick(400)}}},
+                     {"cardType", "ALLY"},
+                     {"abilities", Json::array()}};
+        const int abilities = 1 + pick(2);
+        for (int a = 0; a < abilities; ++a) {
+            card["abilities"].push_back(
+                {{"name", "ability_" + std::to_string(i) + "_" + std::to_string(a)},
+                 {"nameKey", "ability_name_" + std::to_string(pick(500))},
+                 {"descriptionKey", "ability_desc_" + std::to_string(pick(500))},
+                 {"descriptionParam", {std::to_string(pick(9)), std::to_string(pick(9))}},
+                 {"templateName", std::string(enumName(static_cast<What>(pick(10))))},
+                 {"executionTime", "ExecutionTime." + std::string(enumName(static_cast<When>(pick(10))))},
+                 {"duration", pick(3)},
+                 {"costFrom", pick(5)},
+                 {"costTo", pick(9)},
+                
+                 {"target",
+                  {{"objects", {"ALLY", "CHAMPION"}}, {"affiliation", "ENEMY"}, {"targetArea", "SINGLE"}}}});
+        }
+        list.push_back(std::move(card));
+    }
+    return list.dump();
+}
+
+const std::string& content() {
+    static const std::string text = makeContent();
+    return text;
+}
+
+void ParseOnly(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Json::parse(content()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content().size()));
+}
+BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
+
+void ReadThroughMapping(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(readRecordList<Entry>("Entry", content()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content().size()));
+    state.counters["bytes"] = static_cast<double>(content().size());
+}
+BENCHMARK(ReadThroughMapping)->Unit(benchmark::kMillisecond);
+
+void WriteThroughMapping(benchmark::State& state) {
+    const auto list = readRecordList<Entry>("Entry", content());
+    for (auto _ : state) benchmark::DoNotOptimize(toJsonText(*list));
+}
+BENCHMARK(WriteThroughMapping)->Unit(benchmark::kMillisecond);
+
+void CloneAbilities(benchmark::State& state) {
+    const auto list = readRecordList<Entry>("Entry", content());
+    for (auto _ : state)
+        for (const auto& card : *list) benchmark::DoNotOptimize(cloneRecord(card->abilities));
+}
+BENCHMARK(CloneAbilities)->Unit(benchmark::kMillisecond);
+
+}  // namespace qm::bench

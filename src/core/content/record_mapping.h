@@ -1,0 +1,561 @@
+#pragma once
+// The record mapping: one declaration per record type lists its JSON keys and members, and that
+// one list drives reading, writing and copying.
+//
+// Declaring a record
+//
+//   struct Attachable {                                   // a plain record
+//       ExecutionTime time = ExecutionTime::NONE;
+//       std::shared_ptr<Target> target;                   // nullable nested record
+//       template <class V> void fields(V& v) {
+//           v("time", time);
+//           v("target", target);
+//       }
+//   };
+//
+//   class Champion : public AttackCard {                  // a record of a polymorphic tree
+//       QM_RECORD(Champion)                               // in every class of the tree
+//   public:
+//       int mana = 0;
+//       template <class V> void fields(V& v) {
+//           v("mana", mana);                              // own fields first ...
+//           AttackCard::fields(v);                        // ... then the base's
+//       }
+//   };
+//
+// The root of a polymorphic tree writes QM_RECORD_ROOT(Root) instead (it declares the virtual
+// destructor, so the root must not declare one itself). Both macros leave the class in `public:`
+// access. Reading a tree class by its static type without QM_RECORD in that very class is a
+// compile error, so a forgotten macro cannot silently drop fields.
+//
+// Keys: most derived class first, then each base; a key already listed by a more derived class
+// is no key of the base (its member keeps its constructor value on reading and is not written).
+// Besides `v(key, member)` a fields() list may use
+//   v.property(key, getter, setter)  a key read through a setter; the getter gives the value type
+//                                    (properties are read, not written); pass qm::noSetter to
+//                                    read and drop
+//   v.ignored(key)                   takes the key without reading or writing anything
+//
+// Value kinds: bool; integers (range-checked; a float JSON number is accepted only when whole; a
+// string holding an integer is accepted); float (a JSON number narrowed, clamped to the float
+// range) and double; std::string (null reads as empty; numbers and booleans read as their text);
+// QM_ENUM enumerations (by name, see json_enum.h, or by a defined integer value; written as names);
+// records; std::optional<X> (null -> nullopt, absent -> unchanged); std::unique_ptr<X> and
+// std::shared_ptr<X> (null -> empty); std::vector<X>; std::map / std::unordered_map with string,
+// enumeration or integer keys. Containers are built aside and then swapped in, so a failed read
+// never leaves a half-filled container.
+//
+// Hooks, by exact type (a derived class does not inherit them):
+//   JsonFactory<X>: a specialization with `static std::unique_ptr<X> create(const Json&)` decides
+//       which class a pointer to X becomes (or null); e.g. a Card by its "cardType".
+//   void readJsonCustom(const Json&) / void writeJsonCustom(Json&) const, as members of X:
+//       replace the field-by-field reading or writing of exactly X (e.g. a condition read from a
+//       string, a reference written as {"refId": id}).
+//   JsonCodec<X>: a specialization with static read(const Json&, X&) and write(const X&, Json&)
+//       maps a non-record value type.
+//
+// Errors: a wrong-typed value, broken JSON text or an unknown enumeration name throws
+// JsonMappingError carrying the key path ("abilities[2].target.targetArea") and what was wrong;
+// its kind() is Argument for an unknown enumeration name and Json for everything else.
+//
+// Entry points: readJson / readJsonText (into an existing object: absent keys keep its values),
+// fromJsonText<T>, toJson / toJsonText, cloneRecord (write to JSON and read back), and
+// readRecordList<T> (a list of records; errors name the list and the record's index).
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/content/json_enum.h"
+
+namespace qm {
+
+using Json = nlohmann::json;
+
+class JsonMappingError : public std::runtime_error {
+public:
+    enum class Kind { Json, Argument };
+
+    JsonMappingError(Kind kind, std::string path, std::string problem);
+    // With a message of its own (what()) instead of "path: problem".
+    JsonMappingError(Kind kind, std::string path, std::string problem, const std::string& message);
+
+    Kind kind() const { return kind_; }
+    const std::string& path() const { return path_; }
+    const std::string& problem() const { return problem_; }
+
+    // The same error seen from the enclosing object or list.
+    JsonMappingError underKey(std::string_view key) const;
+    JsonMappingError underIndex(std::size_t index) const;
+
+private:
+    Kind kind_;
+    std::string path_;
+    std::string problem_;
+};
+
+template <class T>
+struct JsonCodec {};
+
+template <class T>
+struct JsonFactory {};
+
+struct NoSetter {};
+inline constexpr NoSetter noSetter{};
+
+template <class T>
+using JsonList = std::vector<std::shared_ptr<T>>;
+
+namespace detail {
+
+[[noreturn]] void throwWrongType(std::string_view expected, const Json& found);
+[[noreturn]] void throwMapping(std::string problem);
+[[noreturn]] void throwUnknownEnum(std::string_view typeName, const Json& found);
+std::string jsonTextOfScalar(const Json& j);
+Json parseJsonText(std::string_view text);
+Json floatToJson(float f);
+float jsonToFloat(double d);
+long long readInteger(const Json& j, long long lo, long long hi);
+unsigned long long readUnsigned(const Json& j, unsigned long long hi);
+
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsUnique : std::false_type {};
+template <class T, class D> struct IsUnique<std::unique_ptr<T, D>> : std::true_type {};
+template <class T> struct IsShared : std::false_type {};
+template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsMap : std::false_type {};
+template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+
+// Counts and names the keys of a fields() list, for the shadowing rule.
+struct FieldNames {
+    std::vector<std::string_view> names;
+    template <class M> void operator()(std::string_view key, M&) { names.push_back(key); }
+    template <class G, class S> void property(std::string_view key, G&&, S&&) { names.push_back(key); }
+    void ignored(std::string_view key) { names.push_back(key); }
+};
+
+template <class T>
+concept HasFields = requires(T& t, FieldNames& v) { t.fields(v); };
+
+template <class T>
+concept PolymorphicRecord = requires(T& t, const Json& j) { t.qmReadJson(j); };
+
+template <class T>
+concept HasCodec = requires(const Json& j, T& t) { JsonCodec<T>::read(j, t); };
+
+template <class T>
+concept HasFactory = requires(const Json& j) { JsonFactory<T>::create(j); };
+
+template <class T>
+constexpr bool ownCustomRead() {
+    if constexpr (requires { &T::readJsonCustom; })
+        return std::is_same_v<decltype(&T::readJsonCustom), void (T::*)(const Json&)>;
+    else
+        return false;
+}
+
+template <class T>
+constexpr bool ownCustomWrite() {
+    if constexpr (requires { &T::writeJsonCustom; })
+        return std::is_same_v<decltype(&T::writeJsonCustom), void (T::*)(Json&) const>;
+    else
+        return false;
+}
+
+template <class T>
+constexpr bool ownVirtualRead() {
+    return std::is_same_v<decltype(&T::qmReadJson), void (T::*)(const Json&)>;
+}
+
+template <class T>
+concept Record = HasFields<T> || ownCustomRead<T>() || ownCustomWrite<T>();
+
+// Per type: for each entry of its fields() list, whether a more derived entry took its key.
+template <class T>
+const std::vector<char>& shadowedKeys(T& sample) {
+    static const std::vector<char> mask = [&sample] {
+        FieldNames names;
+        sample.fields(names);
+        std::vector<char> m(names.names.size(), 0);
+        for (std::size_t i = 0; i < names.names.size(); ++i)
+            for (std::size_t k = 0; k < i; ++k)
+                if (names.names[k] == names.names[i]) {
+                    m[i] = 1;
+                    break;
+                }
+        return m;
+    }();
+    return mask;
+}
+
+template <class T> void readValue(const Json& j, T& out);
+template <class T> void writeValue(const T& in, Json& out);
+
+struct FieldReader {
+    const Json::object_t& object;
+    const char* shadowed;
+    std::size_t index = 0;
+
+    template <class M>
+    void operator()(std::string_view key, M& member) {
+        if (shadowed[index++]) return;
+        const auto it = object.find(key);
+        if (it == object.end()) return;
+        try {
+            readValue(it->second, member);
+        } catch (const JsonMappingError& e) {
+            throw e.underKey(key);
+        }
+    }
+
+    template <class G, class S>
+    void property(std::string_view key, G&&, S&& setter) {
+        if (shadowed[index++]) return;
+        if constexpr (!std::is_same_v<std::remove_cvref_t<S>, NoSetter>) {
+            const auto it = object.find(key);
+            if (it == object.end()) return;
+            std::remove_cvref_t<std::invoke_result_t<G>> value{};
+            try {
+                readValue(it->second, value);
+            } catch (const JsonMappingError& e) {
+                throw e.underKey(key);
+            }
+            setter(std::move(value));
+        }
+    }
+
+    void ignored(std::string_view) { ++index; }
+};
+
+struct FieldWriter {
+    Json::object_t& object;
+    const char* shadowed;
+    std::size_t index = 0;
+
+    template <class M>
+    void operator()(std::string_view key, M& member) {
+        if (shadowed[index++]) return;
+        Json& slot = object.emplace(std::string(key), Json()).first->second;
+        writeValue(static_cast<const M&>(member), slot);
+    }
+    template <class G, class S>
+    void property(std::string_view, G&&, S&&) { ++index; }
+    void ignored(std::string_view) { ++index; }
+};
+
+// Reads exactly the fields (or the custom reader) of T, whatever the dynamic type.
+template <class T>
+void readRecordExact(const Json& j, T& t) {
+    if constexpr (ownCustomRead<T>()) {
+        t.readJsonCustom(j);
+    } else {
+        static_assert(HasFields<T>, "a record needs a fields() list or a custom reader");
+        if (!j.is_object()) throwWrongType("an object", j);
+        const char* mask = shadowedKeys(t).data();
+        FieldReader reader{j.get_ref<const Json::object_t&>(), mask};
+        t.fields(reader);
+    }
+}
+
+template <class T>
+void writeRecordExact(const T& t, Json& j) {
+    if constexpr (ownCustomWrite<T>()) {
+        t.writeJsonCustom(j);
+    } else {
+        static_assert(HasFields<T>, "a record needs a fields() list or a custom writer");
+        T& self = const_cast<T&>(t);  // fields() is shared with reading; the writer only reads
+        j = Json::object();
+        const char* mask = shadowedKeys(self).data();
+        FieldWriter writer{j.get_ref<Json::object_t&>(), mask};
+        self.fields(writer);
+    }
+}
+
+template <class T>
+void readRecord(const Json& j, T& t) {
+    if constexpr (PolymorphicRecord<T>) {
+        static_assert(ownVirtualRead<T>(), "this record class lacks QM_RECORD(ClassName)");
+        t.qmReadJson(j);
+    } else {
+        readRecordExact(j, t);
+    }
+}
+
+template <class T>
+void writeRecord(const T& t, Json& j) {
+    if constexpr (PolymorphicRecord<T>)
+        t.qmWriteJson(j);
+    else
+        writeRecordExact(t, j);
+}
+
+template <class T>
+std::unique_ptr<T> createFor(const Json& j) {
+    if constexpr (HasFactory<T>) {
+        return JsonFactory<T>::create(j);
+    } else {
+        static_assert(!std::is_abstract_v<T>, "an abstract record type needs a JsonFactory");
+        return std::make_unique<T>();
+    }
+}
+
+template <class K>
+K readKey(const std::string& text) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        return text;
+    } else if constexpr (NamedEnum<K>) {
+        if (auto v = enumFromName<K>(text)) return *v;
+        throwUnknownEnum(enumTypeName<K>(), Json(text));
+    } else {
+        static_assert(std::is_integral_v<K>, "map keys are strings, enumerations or integers");
+        K value{};
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+            throwMapping("the key \"" + text + "\" is not an integer");
+        return value;
+    }
+}
+
+template <class K>
+std::string writeKey(const K& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        return key;
+    } else if constexpr (NamedEnum<K>) {
+        const auto name = enumName(key);
+        return name.empty() ? std::to_string(static_cast<long long>(key)) : std::string(name);
+    } else {
+        return std::to_string(key);
+    }
+}
+
+template <class T>
+void readValue(const Json& j, T& out) {
+    if constexpr (HasCodec<T>) {
+        JsonCodec<T>::read(j, out);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (j.is_boolean()) out = j.get<bool>();
+        else if (j.is_number_integer()) out = j.get<long long>() != 0;
+        else throwWrongType("a boolean", j);
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        out = static_cast<T>(readInteger(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    } else if constexpr (std::is_integral_v<T>) {
+        out = static_cast<T>(readUnsigned(j, std::numeric_limits<T>::max()));
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!j.is_number()) throwWrongType("a number", j);
+        out = jsonToFloat(j.get<double>());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!j.is_number()) throwWrongType("a number", j);
+        out = j.get<T>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (j.is_string()) out = j.get_ref<const std::string&>();
+        else if (j.is_null()) out.clear();
+        else if (j.is_primitive()) out = jsonTextOfScalar(j);
+        else throwWrongType("a string", j);
+    } else if constexpr (NamedEnum<T>) {
+        if (j.is_string()) {
+            if (auto v = enumFromName<T>(j.get_ref<const std::string&>())) {
+                out = *v;
+                return;
+            }
+        } else if (j.is_number_integer()) {
+            const long long v = j.get<long long>();
+            if (enumDefined<T>(v)) {
+                out = static_cast<T>(v);
+                return;
+            }
+        }
+        throwUnknownEnum(enumTypeName<T>(), j);
+    } else if constexpr (IsOptional<T>::value) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        typename T::value_type value{};
+        readValue(j, value);
+        out = std::move(value);
+    } else if constexpr (IsUnique<T>::value || IsShared<T>::value) {
+        using E = typename T::element_type;
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        std::unique_ptr<E> made = createFor<E>(j);
+        if (made) readValue(j, *made);
+        out = std::move(made);
+    } else if constexpr (IsVector<T>::value) {
+        if (j.is_null()) {
+            out.clear();
+            return;
+        }
+        if (!j.is_array()) throwWrongType("an array", j);
+        T list;
+        list.reserve(j.size());
+        std::size_t index = 0;
+        for (const Json& item : j) {
+            try {
+                readValue(item, list.emplace_back());
+            } catch (const JsonMappingError& e) {
+                throw e.underIndex(index);
+            }
+            ++index;
+        }
+        out.swap(list);
+    } else if constexpr (IsMap<T>::value) {
+        if (j.is_null()) {
+            out.clear();
+            return;
+        }
+        if (!j.is_object()) throwWrongType("an object", j);
+        T map;
+        for (const auto& [key, item] : j.items()) {
+            try {
+                typename T::mapped_type value{};
+                readValue(item, value);
+                map.insert_or_assign(readKey<typename T::key_type>(key), std::move(value));
+            } catch (const JsonMappingError& e) {
+                throw e.underKey(key);
+            }
+        }
+        out.swap(map);
+    } else if constexpr (Record<T>) {
+        readRecord(j, out);
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON mapping for this type");
+    }
+}
+
+template <class T>
+void writeValue(const T& in, Json& out) {
+    if constexpr (HasCodec<T>) {
+        JsonCodec<T>::write(in, out);
+    } else if constexpr (std::is_same_v<T, float>) {
+        out = floatToJson(in);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        out = in;
+    } else if constexpr (NamedEnum<T>) {
+        const auto name = enumName(in);
+        if (name.empty()) out = static_cast<long long>(in);
+        else out = std::string(name);
+    } else if constexpr (IsOptional<T>::value) {
+        if (in) writeValue(*in, out);
+        else out = nullptr;
+    } else if constexpr (IsUnique<T>::value || IsShared<T>::value) {
+        if (in) writeValue(*in, out);
+        else out = nullptr;
+    } else if constexpr (IsVector<T>::value) {
+        out = Json::array();
+        auto& array = out.get_ref<Json::array_t&>();
+        array.reserve(in.size());
+        for (const auto& item : in) writeValue(static_cast<const typename T::value_type&>(item), array.emplace_back());
+    } else if constexpr (IsMap<T>::value) {
+        out = Json::object();
+        auto& object = out.get_ref<Json::object_t&>();
+        for (const auto& [key, item] : in) writeValue(item, object[writeKey(key)]);
+    } else if constexpr (Record<T>) {
+        writeRecord(in, out);
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON mapping for this type");
+    }
+}
+
+}  // namespace detail
+
+// Reads `j` into `out`: keys absent from `j` leave `out`'s values as they are.
+template <class T>
+void readJson(const Json& j, T& out) {
+    detail::readValue(j, out);
+}
+
+template <class T>
+void readJsonText(std::string_view text, T& out) {
+    detail::readValue(detail::parseJsonText(text), out);
+}
+
+template <class T>
+T fromJson(const Json& j) {
+    T out{};
+    detail::readValue(j, out);
+    return out;
+}
+
+template <class T>
+T fromJsonText(std::string_view text) {
+    return fromJson<T>(detail::parseJsonText(text));
+}
+
+template <class T>
+Json toJson(const T& value) {
+    Json out;
+    detail::writeValue(value, out);
+    return out;
+}
+
+template <class T>
+std::string toJsonText(const T& value) {
+    return toJson(value).dump();
+}
+
+// A deep copy made by writing to JSON and reading back. For a pointer the copy is built the way a
+// read value is (through JsonFactory), so its class follows the same rules as reading.
+template <class T>
+T cloneRecord(const T& value) {
+    return fromJson<T>(toJson(value));
+}
+
+// A list of records: the JSON text must hold an array (or null, which gives nullptr). An error
+// names the list and the index of the record: "list Ally, index 12, key mana: expected a number".
+template <class T>
+std::shared_ptr<JsonList<T>> readRecordList(std::string_view listName, std::string_view text) {
+    Json doc;
+    try {
+        doc = detail::parseJsonText(text);
+        if (doc.is_null()) return nullptr;
+        if (!doc.is_array()) detail::throwWrongType("an array", doc);
+    } catch (const JsonMappingError& e) {
+        throw JsonMappingError(e.kind(), e.path(), e.problem(),
+                               "list " + std::string(listName) + ": " + e.problem());
+    }
+    auto list = std::make_shared<JsonList<T>>();
+    list->reserve(doc.size());
+    std::size_t index = 0;
+    for (const Json& item : doc) {
+        try {
+            detail::readValue(item, list->emplace_back());
+        } catch (const JsonMappingError& e) {
+            std::string where = "list " + std::string(listName) + ", index " + std::to_string(index);
+            if (!e.path().empty()) where += ", key " + e.path();
+            throw JsonMappingError(e.kind(), e.path(), e.problem(), where + ": " + e.problem());
+        }
+        ++index;
+    }
+    return list;
+}
+
+}  // namespace qm
+
+#define QM_RECORD_ROOT(Self)                                                                   \
+public:                                                                                        \
+    virtual ~Self() = default;                                                                 \
+    virtual void qmReadJson(const ::qm::Json& j) { ::qm::detail::readRecordExact<Self>(j, *this); } \
+    virtual void qmWriteJson(::qm::Json& j) const { ::qm::detail::writeRecordExact<Self>(*this, j); }
+
+#define QM_RECORD(Self)                                                                        \
+public:                                                                                        \
+    void qmReadJson(const ::qm::Json& j) override { ::qm::detail::readRecordExact<Self>(j, *this); } \
+    void qmWriteJson(::qm::Json& j) const override { ::qm::detail::writeRecordExact<Self>(*this, j); }
