@@ -40,7 +40,7 @@ TEST_F(IconWordsTest, TableHoldsItsRowsInOrder) {
 }
 
 TEST_F(IconWordsTest, TranslatedTableAndMissingWords) {
-    prefs["Language"] = "Russian";
+    setLanguagePreference("Russian");
     writeLocal("Russian", testing::TextRows{{"keyword_power", "Сила"}, {"realm_order", "Порядок"},
                                             {"resource_gold", "Золото"}, {"resource_shards", "Золото"}});
     writeLocal("English", testing::TextRows{{"keyword_health", "Health"}});
