@@ -1,5 +1,6 @@
 #include "core/text/text_icons_parser.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -30,6 +31,13 @@ void replaceAllPlain(std::string& text, std::string_view from, std::string_view 
         text.replace(pos, from.size(), to);
         pos += to.size();
     }
+}
+
+std::string asciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
 }
 
 // A match of the tag alternative of a whole-word pattern.
@@ -64,7 +72,7 @@ void DictionaryIcons::Add(const std::string& key, TypeString type, const std::st
     const IconData icon{name.empty() ? key : name, word, type};
     if (!byWord_.contains(word)) {
         byWord_.emplace(word, entries_.size());
-        entries_.push_back({icon, TextIconsParser::wholeWordPattern(word, Regex::IgnoreCase, true)});
+        entries_.push_back({icon, TextIconsParser::wholeWordPattern(word, Regex::IgnoreCase, true), asciiLower(word)});
     }
     const std::string& untranslated = translate ? name : key;
     _iconsNoTranslated.try_emplace(untranslated, icon);
@@ -148,8 +156,13 @@ std::string TextIconsParser::parseTextIcons(std::string_view text, bool withName
     const DictionaryIcons* icons = getIcons();
     if (icons == nullptr) return std::string(text);
     std::string out(text);
+    // In an all-ASCII text a word can only match in ASCII case variants, so a plain search in
+    // the lower-cased text tells at once whether its pattern can match at all.
+    const bool asciiText = std::all_of(out.begin(), out.end(), [](char c) { return (c & 0x80) == 0; });
+    std::string lowered = asciiText ? asciiLower(out) : std::string();
     for (const auto& entry : icons->entries()) {
         const std::string& word = entry.icon.textToReplace;
+        if (asciiText && lowered.find(entry.loweredWord) == std::string::npos) continue;
         bool appended = withName && (withNameType == TypeString::All || withNameType == entry.icon.type);
         if (appended && fromNumbersParser)
             for (const auto& [colourWord, colour] : keysNumberToColor()) appended = appended && colourWord != word;
@@ -160,6 +173,7 @@ std::string TextIconsParser::parseTextIcons(std::string_view text, bool withName
         if (protectedWord) replaceAllPlain(out, slashed, marked);
         out = replaceOutsideTags(*entry.wholeWord, out, getTagIcon(entry.icon.nameIcon, appended, word));
         if (protectedWord) replaceAllPlain(out, marked, word);
+        if (asciiText) lowered = asciiLower(out);
     }
     return forceNoBreakSymbols(out);
 }
