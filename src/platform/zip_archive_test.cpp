@@ -11,9 +11,9 @@
 namespace qm::platform {
 namespace {
 
-std::string repeated(std::string_view piece, std::size_t times) {
+std::string repeated(std::string_view chunk, std::size_t times) {
     std::string out;
-    for (std::size_t i = 0; i < times; ++i) out += piece;
+    for (std::size_t i = 0; i < times; ++i) out += chunk;
     return out;
 }
 

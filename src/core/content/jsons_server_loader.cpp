@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "core/content/json_tools.h"
 #include "core/services/logger.h"
 
 namespace qm {
@@ -24,8 +25,8 @@ void JsonsServerLoaderHooks::restoreDefaults() {
     };
     loadingLog = initLoginAndDownloadLog;
     jsonUrl.clear();
-    finishLoadingJsonsServer = [] {};
-    heavyJsonsLoaded = [] { return false; };
+    finishLoadingJsonsServer = JsonTools::finishLoadingJsonsServer;
+    heavyJsonsLoaded = JsonTools::heavyJsonsLoaded;
     loadTranslationRemote = [] {};
     httpGet = [](const std::string& url) { return platform::httpGet(url); };
     zipLimits = {};
@@ -44,7 +45,7 @@ struct Statics {
     std::atomic<state> _currentState{state::Idle};
     std::shared_ptr<const std::string> _zipData;
     std::function<void()> _notifyFinishLoading;
-    JsonsServerLoader* _instance = nullptr;
+    std::atomic<JsonsServerLoader*> _instance{nullptr};
     std::atomic<bool> _parsingHeavyJsons{false};
     std::mutex mutex;  // guards _jsonsText and _showError, which the worker writes
     std::shared_ptr<const JsonTable> _jsonsText;
@@ -56,6 +57,15 @@ Statics& statics() {
     static Statics s;
     return s;
 }
+
+// The record lists read the archive through the registered loader.
+class LoaderEntrySource final : public JsonEntrySource {
+public:
+    bool isActive() const override { return JsonsServerLoader::isActive(); }
+    std::optional<std::string> getJsonText(std::string_view name) const override {
+        return JsonsServerLoader::getJsonText(name);
+    }
+};
 
 // A hook or action that throws is logged and the caller goes on.
 template <class F>
@@ -142,6 +152,7 @@ bool JsonsServerLoader::awake() {
     Statics& s = statics();
     if (s._instance != nullptr && s._instance != this) return false;
     s._instance = this;
+    JsonTools::setEntrySource(std::make_shared<LoaderEntrySource>());
     // An unpacking left from a previous loader must not write over the new one's state.
     if (s.worker.joinable()) s.worker.join();
     setCurrentState(state::Idle);
@@ -171,7 +182,7 @@ void JsonsServerLoader::startDownload() {
     s._notifyFinishLoading = [] {
         if (statics().hooks.finishLoadingJsonsServer) statics().hooks.finishLoadingJsonsServer();
     };
-    s._instance->startDownloadTask();
+    s._instance.load()->startDownloadTask();
 }
 
 void JsonsServerLoader::startDownloadTask() {

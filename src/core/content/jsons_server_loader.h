@@ -5,8 +5,9 @@
 // Everything but `activate` is static, so the table outlives the scene that held the loader.
 // The owning component calls awake() when its object is created (a false result means another
 // loader is live and this object must be destroyed) and update() once per frame; the download
-// is advanced by the registered object's update(). All calls are main-thread calls, except that
-// the loading log hook also runs on the unpacking thread.
+// is advanced by the registered object's update(). A registered loader is the entry source of
+// JsonTools. All calls are main-thread calls, except that the loading log hook also runs on the
+// unpacking thread and isActive/getJsonText may be called from the heavy-list worker.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -38,9 +39,9 @@ struct JsonsServerLoaderHooks {
     std::function<void(const std::string* prefix, std::string_view message)> loadingLog;
     // The content archive's address for the selected environment (HMConfig::jsonUrl).
     std::string jsonUrl;
-    // JsonTools::finishLoadingJsonsServer: starts the parse of the heavy lists. Default: nothing.
+    // Starts the parse of the heavy lists. Default: JsonTools::finishLoadingJsonsServer.
     std::function<void()> finishLoadingJsonsServer;
-    // JsonTools::heavyJsonsLoaded. Default: false.
+    // Default: JsonTools::heavyJsonsLoaded.
     std::function<bool()> heavyJsonsLoaded;
     // TextManager::loadTranslation with the source Remote. Default: nothing.
     std::function<void()> loadTranslationRemote;
@@ -76,14 +77,15 @@ public:
     static std::string_view jsonsPathFor(std::string_view environment);
     static std::string_view stateName(state s);
 
-    bool activate = true;
+    std::atomic<bool> activate{true};
 
     JsonsServerLoader() = default;
     ~JsonsServerLoader();
     JsonsServerLoader(const JsonsServerLoader&) = delete;
     JsonsServerLoader& operator=(const JsonsServerLoader&) = delete;
 
-    // Registration. False when another live loader is registered: this object must go.
+    // Registration; also makes the loader JsonTools' entry source. False when another live
+    // loader is registered: this object must go.
     bool awake();
     // The per-frame step; does nothing on an object that is not the registered one.
     void update();

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <thread>
 
+#include "core/content/json_tools.h"
 #include "engine/log_capture.h"
 
 namespace qm {
@@ -63,7 +64,10 @@ bool waitFor(Done done, const std::function<void()>& eachTurn = [] {}) {
 class JsonsServerLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override { wireHooks(); }
-    void TearDown() override { JsonsServerLoader::resetAll(); }
+    void TearDown() override {
+        JsonsServerLoader::resetAll();
+        JsonTools::resetForTests();
+    }
 
     void wireHooks() {
         JsonsServerLoader::resetAll();
@@ -158,6 +162,10 @@ TEST_F(JsonsServerLoaderTest, DownloadsAFileUrlAndServesItsEntriesOnceFinished) 
     EXPECT_EQ(translations, 1);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(JsonsServerLoader::progress(), 1.0);
+    EXPECT_EQ(JsonTools::getJsonsText("Campaign"), entries[1].data) << "the record lists read the table";
+    loader.activate = false;
+    EXPECT_FALSE(JsonTools::getJsonsText("Campaign"));
+    loader.activate = true;
 
     EXPECT_TRUE(JsonsServerLoader::isParsingHeavyJsons());
     loader.update();
@@ -306,6 +314,23 @@ TEST_F(JsonsServerLoaderTest, AThrowingHookDoesNotStopTheFrame) {
     ASSERT_TRUE(runFramesUntil(loader, [] { return JsonsServerLoader::hasfinishedLoading(); }));
     EXPECT_EQ(translations, 1);
     EXPECT_TRUE(log.contains("parse worker"));
+}
+
+TEST_F(JsonsServerLoaderTest, ByDefaultTheHeavyListsOfJsonToolsAreParsedOnceUnpacked) {
+    auto& h = JsonsServerLoader::hooks();
+    const auto httpGet = h.httpGet;
+    h.restoreDefaults();
+    h.httpGet = httpGet;
+    JsonsServerLoader loader;
+    ASSERT_TRUE(loader.awake());
+    JsonsServerLoader::startDownload();
+    deliver(platform::buildZip({{"Ally.json", "[]"}}));
+    ASSERT_FALSE(JsonTools::heavyJsonsLoaded());
+    ASSERT_TRUE(runFramesUntil(loader, [] { return JsonsServerLoader::hasfinishedLoading(); }));
+    JsonTools::waitForHeavyJsons();
+    EXPECT_TRUE(JsonTools::heavyJsonsLoaded());
+    loader.update();
+    EXPECT_FALSE(JsonsServerLoader::isParsingHeavyJsons());
 }
 
 TEST(JsonsServerLoaderKeys, EveryJsonExtensionIsRemoved) {

@@ -125,7 +125,15 @@ bool standardNumber(const FormatArg::Value& v, std::string_view spec, std::strin
             return true;
         }
         case 'G': {
-            out = isIntegral(v) ? integerDigits(v) : shortestDouble(d);
+            if (!hasPrecision || precision == 0 || !std::isfinite(d)) {
+                out = isIntegral(v) ? integerDigits(v) : shortestDouble(d);
+                return true;
+            }
+            // At most `precision` significant digits, no trailing zeros, exponent form "E+XX"
+            // once the exponent reaches the precision.
+            char buf[64];
+            std::snprintf(buf, sizeof buf, spec[0] == 'g' ? "%.*g" : "%.*G", precision, d);
+            out = buf;
             return true;
         }
         case 'E': {

@@ -69,7 +69,7 @@ TEST(NotificationManager, OrderAndRemovalByFreshCallback) {
 TEST(NotificationManager, FunctionCallbacksMatchOnlyTheirCopies) {
     NotificationManager bus;
     int calls = 0;
-    NotificationCallback f = [&](const std::any&) { ++calls; };
+    NotificationCallback f = [&] { ++calls; };
     bus.addObserver("E", f);
     bus.removeObserver("E", NotificationCallback([&](const std::any&) { ++calls; }));
     bus.postNotification("E");

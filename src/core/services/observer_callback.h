@@ -14,15 +14,19 @@ class ObserverCallback {
 public:
     ObserverCallback() = default;
 
-    // Wraps a function object; the callback owns it.
+    // Wraps a function object taking Arg or taking nothing; the callback owns it.
     template <class F>
         requires(!std::is_same_v<std::remove_cvref_t<F>, ObserverCallback> &&
-                 std::is_invocable_v<F&, Arg>)
+                 (std::is_invocable_v<F&, Arg> || std::is_invocable_v<F&>))
     ObserverCallback(F&& fn) {
         using Fn = std::remove_cvref_t<F>;
         auto held = std::make_shared<Fn>(std::forward<F>(fn));
         owner_ = held.get();
-        thunk_ = [](void* self, Arg arg) { (*static_cast<Fn*>(self))(std::forward<Arg>(arg)); };
+        thunk_ = [](void* self, Arg arg) {
+            auto& f = *static_cast<Fn*>(self);
+            if constexpr (std::is_invocable_v<Fn&, Arg>) f(std::forward<Arg>(arg));
+            else f();
+        };
         keepAlive_ = std::move(held);
     }
 

@@ -1,0 +1,122 @@
+#include "core/services/utf8.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+namespace qm::utf8 {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Decodes one character at `i`; `size` is the bytes consumed (at least 1).
+char32_t decodeOne(std::string_view s, std::size_t i, std::size_t& size) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    size = 1;
+    if (lead < 0x80) return lead;
+    int need;
+    char32_t cp;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        need = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        need = 2;
+        cp = lead & 0x0F;
+        if (lead == 0xE0) lo = 0xA0;
+        if (lead == 0xED) hi = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        need = 3;
+        cp = lead & 0x07;
+        if (lead == 0xF0) lo = 0x90;
+        if (lead == 0xF4) hi = 0x8F;
+    } else {
+        return kReplacement;
+    }
+    for (int k = 1; k <= need; ++k) {
+        if (i + k >= s.size()) return kReplacement;
+        const unsigned char c = byte(i + k);
+        if (c < lo || c > hi) return kReplacement;
+        lo = 0x80;
+        hi = 0xBF;
+        cp = (cp << 6) | (c & 0x3F);
+        size = static_cast<std::size_t>(k) + 1;
+    }
+    return cp;
+}
+
+locale_t utf8Locale() {
+    static const locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+}  // namespace
+
+std::vector<CodePoint> decode(std::string_view text) {
+    std::vector<CodePoint> out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t size;
+        const char32_t cp = decodeOne(text, i, size);
+        out.push_back({cp, i, size});
+        i += size;
+    }
+    return out;
+}
+
+void append(std::string& out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string sanitize(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const auto& c : decode(text)) append(out, c.value);
+    return out;
+}
+
+std::size_t length(std::string_view text) {
+    std::size_t n = 0;
+    for (std::size_t i = 0, size; i < text.size(); i += size, ++n) decodeOne(text, i, size);
+    return n;
+}
+
+std::string_view head(std::string_view text, std::size_t count) {
+    std::size_t i = 0, size;
+    for (std::size_t n = 0; n < count && i < text.size(); ++n, i += size) decodeOne(text, i, size);
+    return text.substr(0, i);
+}
+
+std::string_view tail(std::string_view text, std::size_t count) {
+    const std::size_t total = length(text);
+    return count >= total ? text : text.substr(head(text, total - count).size());
+}
+
+char32_t toLower(char32_t cp) {
+    if (cp < 0x80) return (cp >= 'A' && cp <= 'Z') ? cp + 32 : cp;
+    const locale_t loc = utf8Locale();
+    return loc ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), loc)) : cp;
+}
+
+char32_t toUpper(char32_t cp) {
+    if (cp < 0x80) return (cp >= 'a' && cp <= 'z') ? cp - 32 : cp;
+    const locale_t loc = utf8Locale();
+    return loc ? static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), loc)) : cp;
+}
+
+}  // namespace qm::utf8
