@@ -4,6 +4,7 @@
 #include "core/content/ability.h"
 #include "core/content/content_text.h"
 #include "core/content/record_mapping.h"
+#include "core/services/text_lookup.h"
 #include "core/text/text_test_fixture.h"
 
 namespace qm {
@@ -51,12 +52,15 @@ TEST_F(ContentTextTest, KeywordsAreHighlightedAsWholeWordsInRussian) {
               "F и F, но не полёты");
 }
 
-TEST_F(ContentTextTest, UnloadedTablesLeaveKeysStandingForThemselves) {
+TEST_F(ContentTextTest, LoadedTablesServeRecordsAndFormattingHelpers) {
     EXPECT_EQ(ContentText::get("ability_burn"), "ability_burn");
-    loadEnglish({{"ability_burn", "Burn"}});
-    EXPECT_EQ(ContentText::get("ability_burn"), "Burn");
+    EXPECT_EQ(TextLookup::get("month_march"), "March");
+    loadEnglish({{"ability_burn", "Burn {0}"}, {"month_march", "Mars"}});
+    EXPECT_EQ(ContentText::get("ability_burn", {"2"}), "Burn 2");
+    EXPECT_EQ(TextLookup::get("month_march"), "Mars");
     TextManager::reset();
     EXPECT_EQ(ContentText::get("ability_burn"), "ability_burn");
+    EXPECT_EQ(TextLookup::get("month_march"), "March");
 }
 
 }  // namespace

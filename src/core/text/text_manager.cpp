@@ -8,6 +8,7 @@
 #include "core/content/jsons_server_loader.h"
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
+#include "core/services/text_lookup.h"
 #include "core/services/user_prefs.h"
 #include "core/text/keyword.h"
 #include "core/text/text_environment.h"
@@ -413,6 +414,7 @@ void TextManager::plugIntoContent() {
     ContentText::setLookup([](std::string_view key, const std::vector<std::string>& args) {
         return TextManager::getText(key, std::span<const std::string>(args));
     });
+    TextLookup::setProvider([](std::string_view key) { return TextManager::getText(key); });
     ContentText::setKeywordFinder([](std::string_view text) {
         std::vector<std::string> found;
         Keyword::addKeywords(found, text);
@@ -425,6 +427,7 @@ void TextManager::reset() {
     TextIconsParser::reset();
     ContentText::setLookup(nullptr);
     ContentText::setKeywordFinder(nullptr);
+    TextLookup::setProvider(nullptr);
 }
 
 }  // namespace qm
