@@ -5,6 +5,7 @@
 #include "core/content/content_text.h"
 #include "core/content/record_mapping.h"
 #include "core/services/text_lookup.h"
+#include "core/text/text_icons_parser.h"
 #include "core/text/text_test_fixture.h"
 
 namespace qm {
@@ -61,6 +62,35 @@ TEST_F(ContentTextTest, LoadedTablesServeRecordsAndFormattingHelpers) {
     TextManager::reset();
     EXPECT_EQ(ContentText::get("ability_burn"), "ability_burn");
     EXPECT_EQ(TextLookup::get("month_march"), "March");
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// Texts from downloaded tables and from other players: whatever their markup, every style and
+// every treatment keeps the text that follows the damage.
+TEST_F(ContentTextTest, MalformedTextsKeepTheirRest) {
+    content->texts["Keyword"] = R"([{"keyword":"Shield","keywordKey":"keyword_shield"}])";
+    const std::vector<std::string> nasty = {
+        "{Power {Gold} <b END",     "}{ {0 {} {{}} Shield END", "<sprite name=\"Nope\"> < 3 Power> END",
+        "{Asc_1}{Asc_10}/Gold/ -+-2/ END", "\\\\nPower [(.*+?)] $1 \\\\1 END", "\xFF\xC3 {Gold} Щит END",
+        "<<<>>> <sprite name=> <nobr> END", "{:} {0:} {Gold:} {Shield:x} END"};
+    testing::TextRows rows;
+    for (std::size_t i = 0; i < nasty.size(); ++i) rows.emplace_back("nasty_" + std::to_string(i), nasty[i]);
+    loadEnglish(rows);
+    for (std::size_t i = 0; i < nasty.size(); ++i) {
+        const std::string key = "nasty_" + std::to_string(i);
+        for (int bits = 0; bits < 2048; bits += 37) {
+            std::string text = TextManager::getText(key, static_cast<StyleText>(bits), {"a"});
+            text = TextIconsParser::forceNoBreakNegativeNumber(text);
+            text = TextIconsParser::parseTextIcons(text, bits % 2 == 0, TypeString::All, false);
+            text = Ability::getColoredKeysText(text);
+            EXPECT_NE(text.find("END"), std::string::npos) << nasty[i] << " style " << bits << ": " << text;
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
 #include "core/services/text_lookup.h"
+#include "core/services/utf8.h"
 #include "core/services/user_prefs.h"
 #include "core/text/keyword.h"
 #include "core/text/text_environment.h"
@@ -125,7 +126,9 @@ std::shared_ptr<TextTable> TextManager::loadLanguage(LoadFrom loadFrom, Language
     } else if (loadFrom == LoadFrom::Remote) {
         source = TextEnvironment::archiveEntry ? TextEnvironment::archiveEntry(name) : JsonsServerLoader::getJsonText(name);
     }
-    // A missing source reads like a malformed one: an empty table and the error line.
+    // A missing source reads like a malformed one: an empty table and the error line. A byte
+    // that is not UTF-8 costs only its own character, not the whole table.
+    if (source) source = utf8::sanitize(*source);
     return parseTable(source ? std::string_view(*source) : std::string_view(), language, loadFrom);
 }
 

@@ -92,11 +92,11 @@ TEST_F(TextManagerTest, ArchiveEnglishIsNeverReplacedByLocal) {
 
 TEST_F(TextManagerTest, PostsUpdateAfterLoadAndEveryDebugSwitch) {
     int posts = 0;
-    NotificationManager::Instance()->addObserver(NotificationManager::UPDATED_TEXT_MANAGER,
-                                                 NotificationCallback([&](const std::any& a) {
-                                                     EXPECT_FALSE(a.has_value());
-                                                     ++posts;
-                                                 }));
+    const NotificationCallback counter([&](const std::any& a) {
+        EXPECT_FALSE(a.has_value());
+        ++posts;
+    });
+    NotificationManager::Instance()->addObserver(NotificationManager::UPDATED_TEXT_MANAGER, counter);
     loadEnglish({{"button_ok", "OK"}});
     EXPECT_EQ(posts, 1);
     TextManager::switchDebugIdTexts();
@@ -108,6 +108,7 @@ TEST_F(TextManagerTest, PostsUpdateAfterLoadAndEveryDebugSwitch) {
     TextManager::updateText(0);
     EXPECT_EQ(posts, 5);
     EXPECT_EQ(TextManager::getText("button_ok"), "OK");
+    NotificationManager::Instance()->removeObserver(NotificationManager::UPDATED_TEXT_MANAGER, counter);
 }
 
 TEST_F(TextManagerTest, BrokenOrMissingTableGivesEmptyTableAndErrorLine) {

@@ -38,9 +38,18 @@ inline TextRows englishRows() {
 }
 
 inline std::string tableJson(const TextRows& rows) {
-    nlohmann::json array = nlohmann::json::array();
-    for (const auto& [key, text] : rows) array.push_back({{"key", key}, {"text", text}});
-    return array.dump();
+    // Texts are written as they are, invalid UTF-8 included, as a damaged file would hold them.
+    std::string out = "[";
+    for (const auto& [key, text] : rows) {
+        if (out.size() > 1) out += ",";
+        std::string quoted = "\"";
+        for (char c : text) {
+            if (c == '"' || c == '\\') quoted += '\\';
+            quoted += c;
+        }
+        out += "{\"key\":" + nlohmann::json(key).dump() + ",\"text\":" + quoted + "\"}";
+    }
+    return out + "]";
 }
 
 // Content archive entries for the record lists.
