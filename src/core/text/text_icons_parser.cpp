@@ -4,6 +4,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "core/services/utf8.h"
 #include "core/text/text_manager.h"
 #include "engine/log_console.h"
 
@@ -221,7 +222,7 @@ std::shared_ptr<const Regex> TextIconsParser::wholeWordPattern(std::string_view 
     if (cache.size() >= 4096) cache.clear();
     // A rich-text tag is matched whole so that the words inside it are never touched.
     const std::string pattern = std::string(R"(</?[A-Za-z][^<>]*>|\b)") + (escapePrefix ? R"([\\n]?)" : "") +
-                                Regex::escape(word) + R"(\b)";
+                                Regex::escape(utf8::sanitize(word)) + R"(\b)";  // always compiles
     auto compiled = std::make_shared<const Regex>(pattern, options);
     cache.emplace(std::move(cacheKey), compiled);
     return compiled;

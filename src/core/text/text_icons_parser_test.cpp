@@ -165,6 +165,8 @@ TEST(WholeWord, ToleratesBrokenText) {
     const std::string out = TextIconsParser::replaceWholeWord(broken, "Power", "P", Regex::IgnoreCase);
     EXPECT_EQ(out.substr(0, 2), "P ");
     EXPECT_NE(out.find("<sprite name=\""), std::string::npos);
+    // A word that is not UTF-8 still makes a pattern.
+    EXPECT_EQ(TextIconsParser::replaceWholeWord("a \xFF b", "\xFF", "X", Regex::None), "a \xFF b");
 }
 
 }  // namespace
