@@ -31,6 +31,12 @@ public:
     std::string getBubbleText() const;
     // The words as said by the champion of that name; the general words without one.
     std::string getDisplayText(const std::string* championName) const;
+    // The same for a champion card (anything with a `name`).
+    template <class Champion>
+        requires requires(const Champion* c) { c->name; }
+    std::string getDisplayText(const Champion* champion) const {
+        return getDisplayText(champion != nullptr ? &champion->name : nullptr);
+    }
 };
 
 }  // namespace qm

@@ -113,7 +113,10 @@ TEST_F(EmoteTest, ChampionWordsFirstThenGeneralWithWarning) {
     ASSERT_NE(hello, nullptr);
     EXPECT_EQ(hello->name, "hello");
     engine::LogCapture log;
-    const std::string lord = "Dark Lord";
+    struct Champion {
+        std::string name;
+    };
+    const Champion lord{"Dark Lord"};
     EXPECT_EQ(hello->getDisplayText(&lord), "Kneel");
     EXPECT_EQ(log.size(), 0u);
     const std::string knight = "Knight";
