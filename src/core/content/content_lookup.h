@@ -1,0 +1,44 @@
+#pragma once
+// Record list lookups for code that must not fail outward (catalogues, references, rule
+// lookups): a list that cannot be read is logged with its list name and record index, and is
+// treated as missing, so the next call tries again.
+#include <memory>
+#include <string_view>
+
+#include "core/content/json_tools.h"
+
+namespace qm {
+
+void logUnreadableList(const JsonMappingError& error);
+
+template <class T>
+std::shared_ptr<JsonList<T>> tryGetList(bool warnIfNotFound = true) {
+    try {
+        return JsonTools::getList<T>(warnIfNotFound);
+    } catch (const JsonMappingError& e) {
+        logUnreadableList(e);
+        return nullptr;
+    }
+}
+
+template <class T>
+std::shared_ptr<T> tryGet(std::string_view idString, bool warnIfNotFound = true) {
+    try {
+        return JsonTools::get<T>(idString, warnIfNotFound);
+    } catch (const JsonMappingError& e) {
+        logUnreadableList(e);
+        return nullptr;
+    }
+}
+
+template <class T>
+std::shared_ptr<T> tryGetByName(std::string_view name) {
+    try {
+        return JsonTools::getByName<T>(name);
+    } catch (const JsonMappingError& e) {
+        logUnreadableList(e);
+        return nullptr;
+    }
+}
+
+}  // namespace qm
