@@ -50,12 +50,7 @@ bool CastableCard::isTargetValid(const TargetSlotView& targetSlot, bool playerOw
     return firstAbilityTargetValid(targetSlot, autoTarget, playerOwnedSlot, "Spell");
 }
 
-std::shared_ptr<Spell> Spell::get(std::string_view id) {
-    if (const auto list = tryGetList<Spell>(true))
-        for (const auto& spell : *list)
-            if (spell && spell->idString == id) return spell;
-    return nullptr;
-}
+std::shared_ptr<Spell> Spell::get(std::string_view id) { return firstWithId(tryGetList<Spell>(true), id); }
 
 void Equipment::cloneFromCard(const Card& card) {
     CastableCard::cloneFromCard(card);

@@ -48,14 +48,7 @@ std::shared_ptr<Card> CardReference::card() const {
 }
 
 std::shared_ptr<Equipment> EquipmentReference::referencedEquipment() const {
-    if (!_referencedEquipment) {
-        if (const auto list = tryGetList<Equipment>(true))
-            for (const auto& equipment : *list)
-                if (equipment && equipment->idString == id) {
-                    _referencedEquipment = equipment;
-                    break;
-                }
-    }
+    if (!_referencedEquipment) _referencedEquipment = firstWithId(tryGetList<Equipment>(true), id);
     return _referencedEquipment;
 }
 

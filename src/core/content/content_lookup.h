@@ -11,6 +11,15 @@ namespace qm {
 
 void logUnreadableList(const JsonMappingError& error);
 
+// The first record of the list whose idString equals `id` exactly; null for no list or no match.
+template <class T>
+std::shared_ptr<T> firstWithId(const std::shared_ptr<JsonList<T>>& list, std::string_view id) {
+    if (list)
+        for (const auto& record : *list)
+            if (record && record->idString == id) return record;
+    return nullptr;
+}
+
 template <class T>
 std::shared_ptr<JsonList<T>> tryGetList(bool warnIfNotFound = true) {
     try {
