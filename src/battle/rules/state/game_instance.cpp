@@ -175,7 +175,7 @@ GameUser* GameInstance::GetGameUser(std::int64_t userId) const {
     return challenger && userId == challenger->userId() ? challenger.get() : challenged.get();
 }
 
-GameUser* GameInstance::GetPlayer() {
+GameUser* GameInstance::GetPlayer() const {
     if (!localPlayer)
         localPlayer = challenger && challenger->userId() == User::getCurrentUserId() ? challenger : challenged;
     return localPlayer.get();
@@ -223,7 +223,7 @@ bool GameInstance::isPlayerSlot(SlotType slotType) const {
     return owner && owner->isPlayer();
 }
 
-bool GameInstance::isPlayerSlot(const CardSlot& slot) {
+bool GameInstance::isPlayerSlot(const CardSlot& slot) const {
     const GameUser* player = GetPlayer();
     return player && containsSlot(player->slots, &slot);
 }

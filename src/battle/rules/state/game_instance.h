@@ -25,7 +25,8 @@ class GameInstanceData;
 
 class GameInstance {
 public:
-    std::shared_ptr<GameUser> localPlayer;
+    // Filled by the first GetPlayer call.
+    mutable std::shared_ptr<GameUser> localPlayer;
     std::string id;
     std::shared_ptr<GameUser> challenger;
     std::shared_ptr<GameUser> challenged;
@@ -78,12 +79,12 @@ public:
     GameUser* GetEnemy(std::int64_t userId) const;
     GameUser* GetGameUser(const BasicUser& user) const { return GetGameUser(user.id); }
     GameUser* GetGameUser(std::int64_t userId) const;
-    GameUser* GetGameUser(bool isPlayer) { return isPlayer ? GetPlayer() : GetOpponent(); }
-    GameUser* GetPlayer();
+    GameUser* GetGameUser(bool isPlayer) const { return isPlayer ? GetPlayer() : GetOpponent(); }
+    GameUser* GetPlayer() const;
     GameUser* GetOpponent() const;
     Turn GetPlayerTurn() const;
     Turn GetOpponentTurn() const { return GetPlayerTurn() == Turn::CHALLENGER ? Turn::CHALLENGED : Turn::CHALLENGER; }
-    bool IsPlayerTurn() { return GetPlayer() == GetUserOfTurn(); }
+    bool IsPlayerTurn() const { return GetPlayer() == GetUserOfTurn(); }
     GameUser* GetFirstPlayer() const { return (initialTurn == Turn::CHALLENGED ? challenged : challenger).get(); }
     GameUser* getStartingUser() const { return GetFirstPlayer(); }
     bool isFirstPlayer(const GameUser& gameUser) const;
@@ -93,7 +94,7 @@ public:
     SlotType getHandSlotType(const GameUser* gameUser) const;
     GameUser* getOwnerOfSlotType(SlotType slotType) const;
     bool isPlayerSlot(SlotType slotType) const;
-    bool isPlayerSlot(const CardSlot& slot);
+    bool isPlayerSlot(const CardSlot& slot) const;
     bool isFieldSlot(const CardSlot& slot) const;
     bool isAnyUserSelectingCards() const;
     void increaseActualTurn() { ++actualTurn; }
