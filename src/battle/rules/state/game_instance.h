@@ -23,7 +23,7 @@ namespace qm {
 
 class GameInstanceData;
 
-class GameInstance {
+class GameInstance : public IDeepCloneable<GameInstance> {
 public:
     // Filled by the first GetPlayer call.
     mutable std::shared_ptr<GameUser> localPlayer;
@@ -62,13 +62,16 @@ public:
     // cannot make one (unknown config or card, missing side, user, champion or slots, more
     // equipment or relics than slots, a slot id used twice).
     static std::shared_ptr<GameInstance> FromData(const GameInstanceData& data);
+    // The "game" body as received: mapped, built and its user names decoded; null, with a
+    // logged error, when the body cannot be read or cannot make a battle.
+    static std::shared_ptr<GameInstance> FromGameBody(const Json& body);
     // The battle state of its JSON form (toJson); the shared slots and cards are linked again.
     static std::shared_ptr<GameInstance> FromJson(const Json& j);
 
     // A copy sharing nothing with this battle, with an empty action queue. Within the copy the
     // board slots, sides and cards are linked as in the source (slotMap and the sides hold the
     // same slot objects, a card's slot references name the copy's slots).
-    std::shared_ptr<GameInstance> DeepClone() const;
+    std::shared_ptr<GameInstance> DeepClone() const override;
 
     // Sides and turn.
     GameUser* GetUserOfTurn() const { return (turn == Turn::CHALLENGED ? challenged : challenger).get(); }

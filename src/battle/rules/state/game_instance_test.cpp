@@ -78,6 +78,17 @@ TEST_F(GameInstanceTest, BadGameBodiesGiveNoBattleAndAnError) {
     }
 }
 
+TEST_F(GameInstanceTest, AGameBodyOfWrongTypesGivesNoBattle) {
+    Json body = sample::gameBody();
+    body["challenger"]["slots"] = "aF0";
+    engine::LogCapture log;
+    EXPECT_EQ(GameInstance::FromGameBody(body), nullptr);
+    EXPECT_TRUE(log.contains("Unreadable game body"));
+    const auto battle = GameInstance::FromGameBody(sample::gameBody());
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->challenger->user->getNickName(), "nick");
+}
+
 TEST_F(GameInstanceTest, TurnsRoundsAndSides) {
     const auto battle = sample::buildBattle(sample::gameBody());
     ASSERT_TRUE(battle);
