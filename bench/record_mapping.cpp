@@ -1,44 +1,14 @@
-// Reading, writing and copying a generated content set of 3,000 cards with abilities through the
-// record mapping, against the JSON library's own parse of the same text. The card record here is
-// a stand-in with the card's main keys; the abilities are the real ability records.
+// Reading, writing and copying a generated content set of 3,000 allies with abilities through the
+// record mapping, against the JSON library's own parse of the same text.
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 #include "core/content/ability.h"
-#include "core/content/json_object_base.h"
+#include "core/content/ally.h"
 #include "core/content/record_mapping.h"
 
 namespace qm::bench {
-
-class Entry : public JsonObjectBase {
-    QM_RECORD(Entry)
-public:
-    std::string nameKey, descriptionKey, rarity, specification, imagePath;
-    AbilityList abilities;
-    int mana = 0, blood = 0, health = 0, strength = 0, deckLimit = 2;
-    float scale = 1;
-    bool buyable = true;
-    std::map<std::string, int> craftingCost;
-    template <class V>
-    void fields(V& v) {
-        v("abilities", abilities);
-        v("specification", specification);
-        v("rarity", rarity);
-        v("mana", mana);
-        v("blood", blood);
-        v("health", health);
-        v("strength", strength);
-        v("deckLimit", deckLimit);
-        v("scale", scale);
-        v("craftingCost", craftingCost);
-        v("nameKey", nameKey);
-        v("descriptionKey", descriptionKey);
-        v("imagePath", imagePath);
-        v("buyable", buyable);
-        JsonObjectBase::fields(v);
-    }
-};
 
 std::string makeContent() {
     std::mt19937 rng(7);
@@ -54,8 +24,7 @@ std::string makeContent() {
                      {"mana", pick(10)},
                      {"health", pick(30)},
                      {"strength", pick(12)},
-                     {"scale", 0.75},
-                     {"craftingCost", {{"CraftingEssence", 100 + pick(400)}}},
+                                          {"craftingCost", {{"CraftingEssence", 100 + pick(400)}}},
                      {"cardType", "ALLY"},
                      {"abilities", Json::array()}};
         const int abilities = 1 + pick(2);
@@ -69,7 +38,6 @@ std::string makeContent() {
                  {"duration", pick(3)},
                  {"costFrom", pick(5)},
                  {"costTo", pick(9)},
-                
                  {"target",
                   {{"objects", {"ALLY", "CHAMPION"}}, {"affiliation", "ENEMY"}, {"targetArea", "SINGLE"}}}});
         }
@@ -90,20 +58,20 @@ void ParseOnly(benchmark::State& state) {
 BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
 
 void ReadThroughMapping(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(readRecordList<Entry>("Entry", content()));
+    for (auto _ : state) benchmark::DoNotOptimize(readRecordList<Ally>("Ally", content()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content().size()));
     state.counters["bytes"] = static_cast<double>(content().size());
 }
 BENCHMARK(ReadThroughMapping)->Unit(benchmark::kMillisecond);
 
 void WriteThroughMapping(benchmark::State& state) {
-    const auto list = readRecordList<Entry>("Entry", content());
+    const auto list = readRecordList<Ally>("Ally", content());
     for (auto _ : state) benchmark::DoNotOptimize(toJsonText(*list));
 }
 BENCHMARK(WriteThroughMapping)->Unit(benchmark::kMillisecond);
 
 void CloneAbilities(benchmark::State& state) {
-    const auto list = readRecordList<Entry>("Entry", content());
+    const auto list = readRecordList<Ally>("Ally", content());
     for (auto _ : state)
         for (const auto& card : *list) benchmark::DoNotOptimize(cloneRecord(card->abilities));
 }

@@ -1,6 +1,6 @@
 #include "core/services/logger.h"
 
-#include <cxxabi.h>
+#include "engine/type_name.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -39,15 +39,7 @@ std::string safeFormat(std::string_view message, const FormatArgs& args) {
 
 }  // namespace
 
-std::string simpleTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    if (auto lt = name.find('<'); lt != std::string::npos) name.erase(lt);
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
-    return name;
-}
+std::string simpleTypeName(const std::type_info& type) { return engine::typeName(type); }
 
 std::string Logger::getTimeStamp() { return getTimeStamp(localNow()); }
 

@@ -1,0 +1,36 @@
+#pragma once
+// Replaces the global operator new/delete with versions that count allocations, for the test or
+// benchmark that checks the frame loop allocates nothing. Include it in exactly one source file
+// of a program.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace qm::engine::allocation_counter {
+inline std::atomic<bool> counting{true};
+inline std::atomic<long> allocations{0};
+}  // namespace qm::engine::allocation_counter
+
+// Out of line, so the compiler does not pair this malloc with a delete it can see.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    if (qm::engine::allocation_counter::counting.load(std::memory_order_relaxed))
+        qm::engine::allocation_counter::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}

@@ -1,0 +1,316 @@
+#pragma once
+// The engine stand-in: owns the scenes, the frame loop, the task scheduler, time, input, the
+// screen, the main camera, the random source and the recorder.
+//
+// One frame, frame():
+//   1. the clock is read: frame count, delta times and game time move on
+//   2. input sampling: keys fed since the last frame become this frame's state
+//   3. start of pending components (awake done, enabled, active, not yet started), including
+//      components created by these start calls
+//   4. update of every enabled active started component, in creation order; components created
+//      during this step wait for the next frame's start step
+//   5. tasks step: tasks waiting for the next frame, for seconds or for a condition resume, in
+//      the order they were started
+//   6. lateUpdate, as step 4
+//   7. end-of-frame tasks resume
+//   8. deferred destroys: onDisable/onDestroy of everything destroyed during the frame (and of
+//      delayed destroys now due), then the objects leave the tree
+//   9. scene loads and unloads asked for during the frame
+//
+// Engines are contexts: creating one makes it current (the static facades Time, Input, Screen,
+// SceneManager, Random, Recorder, GameObject::create use it) until it is destroyed, which
+// restores the previous one. Tests make a fresh engine each. Without any, a default engine on
+// the system clock is made on first use.
+//
+// Everything here runs on the main thread; only Application::isQuitting may be read elsewhere.
+//
+// Faults: an exception escaping a component callback or a task step is caught at that
+// boundary and logged as an error through the log console; the frame goes on.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/recorder.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "engine/task.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+
+namespace qm::engine {
+
+using TemplateBuilder = std::function<void(GameObject&)>;
+
+class Engine {
+  public:
+    // A null clock means the system clock.
+    explicit Engine(std::unique_ptr<Clock> clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+
+    // Installs a manual clock (monotonic time 0, wall clock 2026-01-01 UTC) and returns it.
+    ManualClock& useManualClock();
+    void setClock(std::unique_ptr<Clock> clock);
+    Clock& clock() { return *clock_; }
+
+    void frame();
+    // With a manual clock: tick(dt) then frame(); with another clock just frame().
+    void step(double dt);
+    void runFrames(int count, double dt);
+    // Destroys every object and scene and starts over: time, input, screen, camera, random
+    // source, recorder, templates and scene builders back to their first state.
+    void reset();
+
+    // Objects.
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    GameObject* createUIObject(std::string name, GameObject* parent = nullptr);
+    void destroy(Object* object);
+    // Destroys once `delaySeconds` of scaled game time have passed (at that frame's destroy
+    // step); 0 or less, or NaN, is the same as destroy(object).
+    void destroy(Object* object, double delaySeconds);
+    // Runs the pending destroys now; refused (false) during a frame or a callback.
+    bool flushDestroyed();
+    // Moves a root object to the keep-across-loads scene; a child object is refused with a
+    // logged warning.
+    void dontDestroyOnLoad(GameObject& object);
+    void dontDestroyOnLoad(Component& component) { dontDestroyOnLoad(component.gameObject()); }
+    // An active object by name, or by a '/' path from a root object ("Canvas/Popup"), in the
+    // loaded scenes.
+    GameObject* findObject(std::string_view nameOrPath) const;
+
+    // Templates: a builder registered by name fills a fresh object named after it;
+    // instantiate names the result "<name>(Clone)". Copies take the object's name with
+    // "(Clone)", its flags, placement, children and copyable components (references held by
+    // the components are copied as they are).
+    void registerTemplate(std::string name, TemplateBuilder builder);
+    bool hasTemplate(std::string_view name) const;
+    // Null, with a logged error, for an unknown name.
+    GameObject* instantiate(std::string_view templateName, GameObject* parent = nullptr);
+    GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+    template <class T>
+    requires std::is_base_of_v<Component, T> T* instantiate(const T& component,
+                                                            GameObject* parent = nullptr);
+
+    // Scenes (see scene.h).
+    void registerScene(std::string name, SceneBuilder builder);
+    bool loadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    bool unloadScene(std::string_view name);
+    Scene& activeScene() { return *activeScene_; }
+    bool setActiveScene(Scene& scene);
+    Scene* sceneByName(std::string_view name) const;
+    std::size_t sceneCount() const;
+    Scene* sceneAt(std::size_t index) const;
+    Scene& keepScene() { return *keepScene_; }
+
+    // Components of a type in the loaded scenes (keep-across-loads included), in creation
+    // order; only those on active objects unless includeInactive; never those being destroyed.
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const;
+
+    // Application events, to every enabled active component in creation order.
+    void setApplicationFocus(bool hasFocus);
+    void setApplicationPause(bool paused);
+    // Sets the process-wide quitting flag, then onApplicationQuit to every enabled active
+    // component.
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // Time.
+    std::uint64_t frameCount() const { return frameCount_; }
+    double deltaTime() const { return deltaTime_; }
+    double unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    double realtimeSinceStartup() const { return clock_->seconds() - startSeconds_; }
+    double timeScale() const { return timeScale_; }
+    void setTimeScale(double scale);
+
+    RandomSource& random() { return random_; }
+    Keyboard& keyboard() { return keyboard_; }
+    EventSystem& eventSystem() { return eventSystem_; }
+    ScreenState& screen() { return screen_; }
+    Camera& mainCamera() { return camera_; }
+    Recorder& recorder() { return recorder_; }
+
+    // Figures for tests and diagnostics.
+    std::size_t liveComponentCount() const;
+    std::size_t runningTaskCount() const;
+    bool inFrame() const { return inFrame_; }
+
+  private:
+    friend class Component;
+    friend class GameObject;
+    friend class TaskHandle;
+    friend class Scene;
+    friend struct WaitAwaiter;
+    friend struct ConditionAwaiter;
+    friend struct HandleAwaiter;
+    friend struct Task::SubTaskAwaiter;
+
+    struct Pending {
+        Object* object;
+        Ref<Object> alive;
+    };
+    struct Delayed {
+        Ref<Object> target;
+        double due;
+    };
+    struct SceneRequest {
+        std::string name;
+        bool load;
+        LoadSceneMode mode;
+    };
+    enum class Phase { Step, EndOfFrame };
+
+    void init();
+    void teardown();
+    bool busy() const { return inFrame_ || callbackDepth_ > 0 || processingScenes_; }
+
+    // Life cycle.
+    template <class F>
+    void invoke(Component& c, const char* what, F&& f);
+    void logFault(const Component* c, const char* where, const char* what);
+    void registerComponent(Component& c);
+    void refresh(Component& c);
+    void updateHierarchy(GameObject& go);
+    void beginBuild() { ++buildDepth_; }
+    void endBuild();
+    void runStarts();
+    template <class F>
+    void forEachLive(F&& f);
+    void destroyNow(Object& object);
+    void destroyComponentNow(Component& c);
+    void destroyObjectNow(GameObject& go);
+    void markDestroyed(GameObject& go);
+    void flushInternal();
+    void compact();
+    void unregister(Component& c);
+    GameObject* makeObject(std::string name, GameObject* parent, Scene* scene, bool rect);
+    GameObject* copyTree(const GameObject& original, GameObject* parent, bool root);
+
+    // Scenes.
+    bool sceneRequest(std::string_view name, bool load, LoadSceneMode mode);
+    bool doLoad(const std::string& name, LoadSceneMode mode);
+    bool doUnload(std::string_view name);
+    void unloadNow(Scene& scene);
+    void processSceneRequests();
+    Scene& newScene(std::string name);
+    void dropEmptyScenes();
+
+    // Tasks.
+    TaskHandle startTask(Component& host, Task task, std::unique_ptr<TaskState::KeepAlive> keep);
+    std::shared_ptr<TaskState> launch(Component& host, Task task,
+                                      std::unique_ptr<TaskState::KeepAlive> keep);
+    void resume(TaskState& s);
+    void finishTask(TaskState& s, bool completed);
+    void releaseFrame(TaskState& s);
+    void stopTask(TaskState& s);
+    void stopTasksOf(Component& host);
+    void armWait(TaskState& s, WaitKind kind, double amount);
+    bool ready(TaskState& s, Phase phase);
+    void runTasks(Phase phase);
+
+    static bool findable(const Component* c, bool includeInactive);
+
+    Engine* previous_ = nullptr;
+    std::unique_ptr<Clock> clock_;
+    ManualClock* manualClock_ = nullptr;
+
+    std::uint64_t frameCount_ = 0;
+    std::uint64_t endOfFrameSerial_ = 0;
+    std::uint64_t nextId_ = 1;
+    double deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0, unscaledTime_ = 0;
+    double timeScale_ = 1.0, startSeconds_ = 0, lastSeconds_ = 0;
+
+    RandomSource random_;
+    Keyboard keyboard_;
+    EventSystem eventSystem_;
+    ScreenState screen_;
+    Camera camera_;
+    Recorder recorder_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order, then unloading ones
+    Scene* keepScene_ = nullptr;
+    Scene* activeScene_ = nullptr;
+    int nextSceneHandle_ = 1;
+    std::unordered_map<std::string, SceneBuilder> sceneBuilders_;
+    std::unordered_map<std::string, TemplateBuilder> templates_;
+    std::vector<SceneRequest> sceneRequests_;
+
+    std::vector<Component*> components_;  // creation order; null where destroyed
+    std::size_t nullComponents_ = 0;
+    std::vector<Component*> pendingStarts_;
+    std::vector<Component*> building_;
+    std::vector<Pending> destroyQueue_, destroyBatch_;
+    std::vector<Delayed> delayedDestroys_;
+    std::vector<std::shared_ptr<TaskState>> tasks_;  // start order
+
+    int callbackDepth_ = 0;
+    int buildDepth_ = 0;
+    bool inFrame_ = false;
+    bool processingScenes_ = false;
+    bool quitRequested_ = false;
+    bool tearingDown_ = false;
+};
+
+class Application {
+  public:
+    // Process-wide; set by Engine::quit, cleared when an engine is created or reset.
+    static bool isQuitting();
+    static void quit() { Engine::current().quit(); }
+
+  private:
+    friend class Engine;
+    static void setQuitting(bool value);
+};
+
+template <class T>
+std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+        if (findable(c, includeInactive))
+            if (T* t = dynamic_cast<T*>(c))
+                out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* Engine::findObjectOfType(bool includeInactive) const {
+    for (Component* c : components_)
+        if (findable(c, includeInactive))
+            if (T* t = dynamic_cast<T*>(c))
+                return t;
+    return nullptr;
+}
+
+template <class T>
+requires std::is_base_of_v<Component, T> T* Engine::instantiate(const T& component,
+                                                                GameObject* parent) {
+    const GameObject& original = component.gameObject();
+    std::size_t index = 0;
+    while (index < original.componentCount() && original.componentAt(index) != &component)
+        ++index;
+    GameObject* copy = instantiate(original, parent);
+    if (!copy)
+        return nullptr;
+    // Copies keep the component order; a component that could not be copied shifts the rest.
+    if (auto* same = dynamic_cast<T*>(copy->componentAt(index)))
+        return same;
+    return copy->getComponent<T>();
+}
+
+}  // namespace qm::engine
