@@ -84,9 +84,13 @@ TEST_F(GameInstanceTest, AGameBodyOfWrongTypesGivesNoBattle) {
     engine::LogCapture log;
     EXPECT_EQ(GameInstance::FromGameBody(body), nullptr);
     EXPECT_TRUE(log.contains("Unreadable game body"));
-    const auto battle = GameInstance::FromGameBody(sample::gameBody());
+    body = sample::gameBody();
+    body["challenged"]["user"]["nickname"] = "%not base64%";
+    const auto battle = GameInstance::FromGameBody(body);
     ASSERT_TRUE(battle);
     EXPECT_EQ(battle->challenger->user->getNickName(), "nick");
+    EXPECT_EQ(battle->challenged->user->getNickName(), "%not base64%");
+    EXPECT_TRUE(log.contains("%not base64%"));
 }
 
 TEST_F(GameInstanceTest, TurnsRoundsAndSides) {
