@@ -1,12 +1,11 @@
 #include "battle/rules/state/battle_hooks.h"
 
-#include <atomic>
-#include <cstdint>
+#include "core/services/uid_generator.h"
+#include "core/text/keyword.h"
 
 namespace qm {
 namespace {
 
-std::atomic<std::int64_t> lastId{0};
 BattleHooks::IdSource idSource;
 BattleHooks::KeywordScan keywordScan;
 
@@ -14,18 +13,22 @@ BattleHooks::KeywordScan keywordScan;
 
 std::string BattleHooks::nextInstanceId() {
     if (idSource) return idSource();
-    return std::to_string(++lastId);
+    return UIDGenerator::getID();
 }
 
 void BattleHooks::addKeywords(std::vector<std::string>& keywords, std::string_view text) {
-    if (keywordScan) keywordScan(keywords, text);
+    if (keywordScan) {
+        keywordScan(keywords, text);
+        return;
+    }
+    Keyword::addKeywords(keywords, text);
 }
 
 void BattleHooks::setIdSource(IdSource source) { idSource = std::move(source); }
 void BattleHooks::setKeywordScan(KeywordScan scan) { keywordScan = std::move(scan); }
 
 void BattleHooks::resetForTests() {
-    lastId = 0;
+    UIDGenerator::reset();
     idSource = nullptr;
     keywordScan = nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the battle state asks of the layers around it, as small replaceable hooks:
-// - instance ids for ability instances and champion set-up data (the process-wide id counter;
-//   the application points it at its shared counter, the default counts on its own);
-// - the keyword scan of texts (the keyword tables add the keywords a text names; default none).
+// - instance ids for ability instances and champion set-up data (default: the process-wide
+//   UIDGenerator);
+// - the keyword scan of texts (default: the keyword tables).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,7 +22,7 @@ public:
     // An empty function restores the default.
     static void setIdSource(IdSource source);
     static void setKeywordScan(KeywordScan scan);
-    // Restarts the default counter at 0 and restores the defaults; for tests.
+    // Restarts the id counter and restores the defaults; for tests.
     static void resetForTests();
 };
 
