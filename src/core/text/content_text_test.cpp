@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/content/ability.h"
+#include "core/content/ally.h"
 #include "core/content/content_text.h"
 #include "core/content/record_mapping.h"
 #include "core/services/text_lookup.h"
@@ -91,6 +92,20 @@ TEST_F(ContentTextTest, MalformedTextsKeepTheirRest) {
             EXPECT_NE(text.find("END"), std::string::npos) << nasty[i] << " style " << bits << ": " << text;
         }
     }
+}
+
+TEST_F(ContentTextTest, CardRulesTextsUseTheTablesIconsAndKeywords) {
+    loadEnglish({{"card_long", "Deal {0} {Power}. Gain {Shield}."}});
+    content->texts["Keyword"] = R"([{"keyword":"Shield","keywordKey":"keyword_shield"}])";
+    auto card = fromJsonText<Ally>(
+        R"({"idString":"a1","cardType":"ALLY","abilityDescriptionLongKey":"card_long",
+            "abilityDescriptionLongParam":["-2"]})");
+    const std::string text = card.getSatinizedText();
+    EXPECT_NE(text.find("<sprite name=\"Power\">"), std::string::npos) << text;
+    EXPECT_NE(text.find("<nobr>-2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Shield"), std::string::npos) << text;
+    // The keywords of a card are the placeholders its rules text replaced.
+    EXPECT_THAT(card.getKeywords(), ElementsAre("Power", "Shield"));
 }
 
 }  // namespace

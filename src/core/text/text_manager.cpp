@@ -1,5 +1,7 @@
 #include "core/text/text_manager.h"
 
+#include "core/content/card_services.h"
+
 #include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -413,7 +415,32 @@ std::string TextManager::setColor(std::string_view text, Rgba32 color) {
     return out + ">" + std::string(text) + "</color>";
 }
 
+namespace {
+
+static_assert(CardTextService::Replace == static_cast<unsigned>(StyleText::Replace) &&
+              CardTextService::Icons == static_cast<unsigned>(StyleText::Icons) &&
+              CardTextService::IconsNamesRarity == static_cast<unsigned>(StyleText::IconsNamesRarity) &&
+              CardTextService::HighlightBlue == static_cast<unsigned>(StyleText::HighlightBlue) &&
+              CardTextService::Bold == static_cast<unsigned>(StyleText::Bold));
+
+// Card texts rendered by the text tables, the keyword rules and the icon words.
+class TextManagerCardText final : public CardTextService {
+public:
+    std::string getText(std::string_view key, const std::vector<std::string>& args, unsigned style) const override {
+        return TextManager::getText(key, static_cast<StyleText>(style), std::span<const std::string>(args));
+    }
+    std::vector<std::string> getKeywords(std::string_view key) const override {
+        return TextManager::getKeywords(key).value_or(std::vector<std::string>{});
+    }
+    std::string forceNoBreakNegativeNumber(std::string_view text) const override {
+        return TextIconsParser::forceNoBreakNegativeNumber(text);
+    }
+};
+
+}  // namespace
+
 void TextManager::plugIntoContent() {
+    CardServices::setText(std::make_shared<TextManagerCardText>());
     ContentText::setLookup([](std::string_view key, const std::vector<std::string>& args) {
         return TextManager::getText(key, std::span<const std::string>(args));
     });
@@ -431,6 +458,7 @@ void TextManager::reset() {
     ContentText::setLookup(nullptr);
     ContentText::setKeywordFinder(nullptr);
     TextLookup::setProvider(nullptr);
+    CardServices::setText(nullptr);
 }
 
 }  // namespace qm
