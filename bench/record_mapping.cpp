@@ -1,68 +1,21 @@
 // Reading, writing and copying a generated content set of 3,000 cards with abilities through the
-// record mapping, against the JSON library's own parse of the same text.
+// record mapping, against the JSON library's own parse of the same text. The card record here is
+// a stand-in with the card's main keys; the abilities are the real ability records.
 #include <benchmark/benchmark.h>
 
 #include <random>
 
+#include "core/content/ability.h"
 #include "core/content/json_object_base.h"
 #include "core/content/record_mapping.h"
 
 namespace qm::bench {
 
-QM_ENUM(When, NONE, BEGIN_TURN, END_TURN, BEFORE_ATTACK, AFTER_ATTACK, CREATE, KILL, DEAD, PLAY, CONSUME)
-QM_ENUM(What, DAMAGE, HEAL, SUMMON, STAGGER, LOSE_STRENGTH, GAIN_STRENGTH, FREEZE, SHIELD, DRAW, BLAST)
-QM_ENUM(Side, NONE, ENEMY, FRIENDLY, ANY)
-QM_ENUM(Area, SINGLE, BLAST, ALL, OPPOSING, RANDOM, HAND)
-QM_ENUM(Kind, CHAMPION, ALLY, SLOT, SORCERY)
-
-struct Aim {
-    std::vector<Kind> objects;
-    Side affiliation = Side::NONE;
-    Area targetArea = Area::SINGLE;
-    template <class V>
-    void fields(V& v) {
-        v("objects", objects);
-        v("affiliation", affiliation);
-        v("targetArea", targetArea);
-    }
-};
-
-struct Power {
-    std::string name, nameKey, descriptionKey, animation;
-    What templateName = What::DAMAGE;
-    When executionTime = When::NONE;
-    When restoreTime = When::NONE;
-    int duration = 0;
-    int probability = 100;
-    double costFrom = 0, costTo = 0;
-    bool restorable = false, repeatable = false;
-    std::vector<std::string> descriptionParam;
-    std::shared_ptr<Aim> target;
-    template <class V>
-    void fields(V& v) {
-        v("name", name);
-        v("nameKey", nameKey);
-        v("templateName", templateName);
-        v("descriptionKey", descriptionKey);
-        v("descriptionParam", descriptionParam);
-        v("duration", duration);
-        v("executionTime", executionTime);
-        v("restoreTime", restoreTime);
-        v("target", target);
-        v("animation", animation);
-        v("costFrom", costFrom);
-        v("costTo", costTo);
-        v("probability", probability);
-        v("restorable", restorable);
-        v("repeatable", repeatable);
-    }
-};
-
 class Entry : public JsonObjectBase {
     QM_RECORD(Entry)
 public:
     std::string nameKey, descriptionKey, rarity, specification, imagePath;
-    std::vector<Power> abilities;
+    AbilityList abilities;
     int mana = 0, blood = 0, health = 0, strength = 0, deckLimit = 2;
     float scale = 1;
     bool buyable = true;
@@ -113,8 +66,8 @@ std::string makeContent() {
                  {"nameKey", "ability_name_" + std::to_string(pick(500))},
                  {"descriptionKey", "ability_desc_" + std::to_string(pick(500))},
                  {"descriptionParam", {std::to_string(pick(9)), std::to_string(pick(9))}},
-                 {"templateName", std::string(enumName(static_cast<What>(pick(10))))},
-                 {"executionTime", "ExecutionTime." + std::string(enumName(static_cast<When>(pick(10))))},
+                 {"templateName", std::string(enumName(static_cast<AbilityTemplateName>(pick(98))))},
+                 {"executionTime", "ExecutionTime." + std::string(enumName(static_cast<ExecutionTime>(pick(57))))},
                  {"duration", pick(3)},
                  {"costFrom", pick(5)},
                  {"costTo", pick(9)},

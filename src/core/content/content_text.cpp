@@ -11,7 +11,27 @@ ContentText::Lookup& lookupFn() {
     return fn;
 }
 
+ContentText::KeywordFinder& finderFn() {
+    static ContentText::KeywordFinder fn;
+    return fn;
+}
+
 }  // namespace
+
+void ContentText::setKeywordFinder(KeywordFinder finder) {
+    std::lock_guard lock(lookupMutex);
+    finderFn() = std::move(finder);
+}
+
+std::vector<std::string> ContentText::keywordsIn(std::string_view text) {
+    KeywordFinder fn;
+    {
+        std::lock_guard lock(lookupMutex);
+        fn = finderFn();
+    }
+    if (!fn) return {};
+    return fn(text);
+}
 
 void ContentText::setLookup(Lookup lookup) {
     std::lock_guard lock(lookupMutex);

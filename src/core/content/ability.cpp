@@ -1,0 +1,163 @@
+#include "core/content/ability.h"
+
+#include "core/content/content_text.h"
+#include "core/services/logger.h"
+
+namespace qm {
+namespace {
+
+bool isWordByte(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
+}
+
+char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool matchesAt(std::string_view text, std::size_t at, std::string_view word, bool ignoreCase) {
+    if (at + word.size() > text.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char a = text[at + i], b = word[i];
+        if (ignoreCase ? foldCase(a) != foldCase(b) : a != b) return false;
+    }
+    return true;
+}
+
+// A word boundary between text[at - 1] and text[at], the ends counting as non-word.
+bool boundaryAt(std::string_view text, std::size_t at) {
+    const bool before = at > 0 && isWordByte(text[at - 1]);
+    const bool after = at < text.size() && isWordByte(text[at]);
+    return before != after;
+}
+
+std::string replaceAll(std::string_view text, std::string_view word, std::string_view replacement) {
+    std::string out;
+    std::size_t from = 0;
+    for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, from)) {
+        out.append(text.substr(from, at - from));
+        out.append(replacement);
+        from = at + word.size();
+    }
+    out.append(text.substr(from));
+    return out;
+}
+
+}  // namespace
+
+std::string Ability::description() const {
+    if (descriptionKey.empty()) return {};
+    return ContentText::get(descriptionKey, descriptionParam);
+}
+
+void Ability::calculateDescriptions() {
+    descriptionCalculated = true;
+    const std::string text = description();
+    const auto star = text.find('*');
+    if (star != std::string::npos) {
+        _descriptionBase = text.substr(0, star);
+        const auto next = text.find('*', star + 1);
+        _descriptionAttached = text.substr(star + 1, next == std::string::npos ? std::string::npos : next - star - 1);
+        return;
+    }
+    _descriptionBase = text;
+    _descriptionAttached = text;
+}
+
+const std::string& Ability::descriptionBase() {
+    if (!descriptionCalculated) calculateDescriptions();
+    return _descriptionBase;
+}
+
+const std::string& Ability::descriptionAttached() {
+    if (!descriptionCalculated) calculateDescriptions();
+    return _descriptionAttached;
+}
+
+bool Ability::showInDetailBox() {
+    if (!name.empty() && name.front() == '*') return false;
+    return !descriptionBase().empty();
+}
+
+bool Ability::isTheSame(const Ability& other) const {
+    return templateName == other.templateName && executionTime == other.executionTime &&
+           restoreTime == other.restoreTime && removeTime == other.removeTime && name == other.name &&
+           description() == other.description();
+}
+
+bool Ability::targetsASlot() const { return target && target->hasObject(AffiliationObject::SLOT); }
+
+const Target* Ability::getMainTarget() const { return attachable ? attachable->target.get() : target.get(); }
+
+ExecutionTime Ability::getMainTime() const { return attachable ? attachable->time : executionTime; }
+
+bool Ability::HasAnyTime(ExecutionTime time) const {
+    return time == getMainTime() || (restorable && time == restoreTime) || (removable && time == removeTime);
+}
+
+bool Ability::needsToRecalculateSummonAlly() const {
+    if (!cardFilter && property != AbilityProperty::LOOKUP) return false;
+    switch (templateName) {
+        case AbilityTemplateName::SUMMON:
+        case AbilityTemplateName::REBIRTH: return summonAlly.empty() || calculatedEveryTime;
+        case AbilityTemplateName::TRANSFORM: return summonAlly.empty();
+        default: return false;
+    }
+}
+
+bool Ability::isTargetValid(const TargetSlotView& targetSlot, bool autoTarget, bool playerOwnedSlot) const {
+    if (!autoTarget && targetSlot.hasCard() && targetSlot.isFightingCard() &&
+        (targetSlot.cardVeiled() || (targetSlot.cardHasStealth() && !playerOwnedSlot)))
+        return false;
+    const Target* aim = attachable && attachable->target ? attachable->target.get() : target.get();
+    if (!aim) return false;  // an ability without a target aims at nothing
+    if (aim->affiliation == Affiliation::ENEMY && playerOwnedSlot) return false;
+    if (aim->affiliation == Affiliation::FRIENDLY && !playerOwnedSlot) return false;
+    if (!aim->isSlotValid(targetSlot)) return false;
+    return aim->isConditionValid(targetSlot);
+}
+
+AbilityList Ability::cloneAbilitiesForBattle(const AbilityList& abilities, std::string_view cardName) {
+    try {
+        return cloneRecord(abilities);
+    } catch (const std::exception& e) {
+        Logger::error("Ability", "Failed to load abilities on card {0}", e, std::string(cardName));
+        return {};
+    }
+}
+
+std::string Ability::getColoredKeysText(std::string_view text) {
+    return getColoredKeysText(text, ContentText::keywordsIn(text));
+}
+
+std::string Ability::getColoredKeysText(std::string_view text, const std::vector<std::string>& keywords) {
+    std::string result(text);
+    for (const auto& keyword : keywords) {
+        if (keyword.empty()) continue;  // an empty keyword would colour every stop
+        std::string word = keyword;
+        if (result.find(keyword + ".") != std::string::npos) word = keyword + ".";
+        else if (result.find(keyword + ":") != std::string::npos) word = keyword + ":";
+        std::string replacement = "<color=";
+        replacement.append(COLOR_KEYS).append("><b>").append(word).append("</b></color>");
+        result = word.size() == keyword.size() ? ReplaceWholeWord(result, word, replacement)
+                                               : replaceAll(result, word, replacement);
+    }
+    return result;
+}
+
+std::string Ability::ReplaceWholeWord(std::string_view text, std::string_view word, std::string_view replacement,
+                                      RegexOptions options) {
+    if (word.empty()) return std::string(text);
+    const bool ignoreCase = options == RegexOptions::IgnoreCase;
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (matchesAt(text, at, word, ignoreCase) && boundaryAt(text, at) && boundaryAt(text, at + word.size())) {
+            out.append(replacement);
+            at += word.size();
+        } else {
+            out += text[at++];
+        }
+    }
+    return out;
+}
+
+}  // namespace qm
