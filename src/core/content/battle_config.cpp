@@ -1,13 +1,13 @@
 #include "core/content/battle_config.h"
 
-#include "core/content/json_tools.h"
+#include "core/content/content_lookup.h"
 
 namespace qm {
 namespace {
 
 template <class T>
 std::shared_ptr<T> firstDefault() {
-    if (const auto list = JsonTools::getList<T>(true))
+    if (const auto list = tryGetList<T>(true))
         for (const auto& record : *list)
             if (record && record->selectedAsDefault) return record;
     return nullptr;
@@ -16,7 +16,7 @@ std::shared_ptr<T> firstDefault() {
 template <class T>
 std::shared_ptr<T> resolve(std::shared_ptr<T>& cache, const std::shared_ptr<JsonReference>& reference,
                            std::shared_ptr<T> (*fallback)()) {
-    if (!cache) cache = reference ? JsonTools::get<T>(reference->idString, true) : fallback();
+    if (!cache) cache = reference ? tryGet<T>(reference->idString, true) : fallback();
     return cache;
 }
 
@@ -42,7 +42,7 @@ std::shared_ptr<BloodBehaviour> BattleConfig::bloodBehaviour() const {
 
 std::shared_ptr<BattleAbility> BattleConfig::battleAbility() const {
     if (!battleAbilityReference) return nullptr;
-    if (!_battleAbility) _battleAbility = JsonTools::get<BattleAbility>(battleAbilityReference->idString, true);
+    if (!_battleAbility) _battleAbility = tryGet<BattleAbility>(battleAbilityReference->idString, true);
     return _battleAbility;
 }
 

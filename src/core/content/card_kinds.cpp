@@ -1,7 +1,7 @@
 // The overrides of the card kinds.
 #include "core/content/ally.h"
 #include "core/content/json_cards_manager.h"
-#include "core/content/json_tools.h"
+#include "core/content/content_lookup.h"
 #include "core/content/relic.h"
 #include "core/content/spell.h"
 #include "core/content/equipment.h"
@@ -50,12 +50,7 @@ bool CastableCard::isTargetValid(const TargetSlotView& targetSlot, bool playerOw
     return firstAbilityTargetValid(targetSlot, autoTarget, playerOwnedSlot, "Spell");
 }
 
-std::shared_ptr<Spell> Spell::get(std::string_view id) {
-    if (const auto list = JsonTools::getList<Spell>(true))
-        for (const auto& spell : *list)
-            if (spell && spell->idString == id) return spell;
-    return nullptr;
-}
+std::shared_ptr<Spell> Spell::get(std::string_view id) { return firstWithId(tryGetList<Spell>(true), id); }
 
 void Equipment::cloneFromCard(const Card& card) {
     CastableCard::cloneFromCard(card);
@@ -74,7 +69,7 @@ std::vector<std::shared_ptr<Relic>> Relic::getRelicsByName(const std::vector<std
     std::vector<std::shared_ptr<Relic>> relics;
     if (!relicNames) return relics;
     for (const auto& relicName : *relicNames)
-        if (auto relic = JsonTools::getByName<Relic>(relicName)) relics.push_back(std::move(relic));
+        if (auto relic = tryGetByName<Relic>(relicName)) relics.push_back(std::move(relic));
     return relics;
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/content/card_services.h"
 #include "core/content/json_cards_manager.h"
-#include "core/content/json_tools.h"
+#include "core/content/content_lookup.h"
 #include "core/services/logger.h"
 
 namespace qm {
@@ -48,14 +48,7 @@ std::shared_ptr<Card> CardReference::card() const {
 }
 
 std::shared_ptr<Equipment> EquipmentReference::referencedEquipment() const {
-    if (!_referencedEquipment) {
-        if (const auto list = JsonTools::getList<Equipment>(true))
-            for (const auto& equipment : *list)
-                if (equipment && equipment->idString == id) {
-                    _referencedEquipment = equipment;
-                    break;
-                }
-    }
+    if (!_referencedEquipment) _referencedEquipment = firstWithId(tryGetList<Equipment>(true), id);
     return _referencedEquipment;
 }
 

@@ -1,6 +1,6 @@
 #include "core/content/json_cards_manager.h"
 
-#include "core/content/json_tools.h"
+#include "core/content/content_lookup.h"
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
 
@@ -34,9 +34,9 @@ void appendAll(JsonCardsManager::CardList& out, const std::shared_ptr<JsonList<T
 }
 
 template <class List>
-std::shared_ptr<Card> firstNamed(const List& cards, std::string_view name) {
-    for (const auto& card : cards)
-        if (card && card->name == name) return card;
+typename List::value_type firstNamed(const List& records, std::string_view name) {
+    for (const auto& record : records)
+        if (record && record->name == name) return record;
     return nullptr;
 }
 
@@ -64,13 +64,13 @@ void JsonCardsManager::clearCachedJsons() { catalogue() = Catalogue{}; }
 
 std::shared_ptr<JsonList<Ally>> JsonCardsManager::getCardsAlly() {
     auto& c = catalogue();
-    if (!c.cardsAlly || c.cardsAlly->empty()) c.cardsAlly = JsonTools::getList<Ally>(true);
+    if (!c.cardsAlly || c.cardsAlly->empty()) c.cardsAlly = tryGetList<Ally>(true);
     return c.cardsAlly;
 }
 
 std::shared_ptr<JsonList<Spell>> JsonCardsManager::getCardsSpell() {
     auto& c = catalogue();
-    if (!c.cardsSpells || c.cardsSpells->empty()) c.cardsSpells = JsonTools::getList<Spell>(true);
+    if (!c.cardsSpells || c.cardsSpells->empty()) c.cardsSpells = tryGetList<Spell>(true);
     return c.cardsSpells;
 }
 
@@ -89,21 +89,18 @@ const JsonCardsManager::CardList& JsonCardsManager::getCards() {
 
 std::shared_ptr<JsonList<Lore>> JsonCardsManager::getLores() {
     auto& c = catalogue();
-    if (!c.lores || c.lores->empty()) c.lores = JsonTools::getList<Lore>(true);
+    if (!c.lores || c.lores->empty()) c.lores = tryGetList<Lore>(true);
     return c.lores;
 }
 
 std::shared_ptr<JsonList<Enhancement>> JsonCardsManager::getEnhancements() {
-    return JsonTools::getList<Enhancement>(true);
+    return tryGetList<Enhancement>(true);
 }
 
-std::shared_ptr<JsonList<Champion>> JsonCardsManager::getChampions() { return JsonTools::getList<Champion>(true); }
+std::shared_ptr<JsonList<Champion>> JsonCardsManager::getChampions() { return tryGetList<Champion>(true); }
 
 std::shared_ptr<Champion> JsonCardsManager::getChampion(std::string_view id) {
-    if (const auto champions = getChampions())
-        for (const auto& champion : *champions)
-            if (champion && champion->idString == id) return champion;
-    return nullptr;
+    return firstWithId(getChampions(), id);
 }
 
 JsonCardsManager::CardList JsonCardsManager::getCardsWithChampion() {
@@ -131,24 +128,19 @@ std::shared_ptr<Card> JsonCardsManager::getAllyOrSpellByName(std::string_view na
     return nullptr;
 }
 
-std::shared_ptr<Lore> JsonCardsManager::getLore(std::string_view id) {
-    if (const auto lores = getLores())
-        for (const auto& lore : *lores)
-            if (lore && lore->idString == id) return lore;
-    return nullptr;
-}
+std::shared_ptr<Lore> JsonCardsManager::getLore(std::string_view id) { return firstWithId(getLores(), id); }
 
 std::shared_ptr<Lore> JsonCardsManager::getLoreByName(std::string_view name) {
-    if (const auto lores = getLores())
-        for (const auto& lore : *lores)
-            if (lore && lore->name == name) return lore;
+    if (const auto lores = getLores()) return firstNamed(*lores, name);
     return nullptr;
 }
 
 void JsonCardsManager::createCardsDictionary() {
     auto& dictionary = catalogue().cardsDictionary;
     if (!dictionary.empty()) return;
-    for (const auto& card : getCardsWithChampion()) dictionary.try_emplace(card->idString, card);
+    for (const auto& card : getCardsWithChampion())
+        if (!dictionary.try_emplace(card->idString, card).second)
+            Logger::warn("CardsManager", "Duplicate card id " + card->idString + "; keeping the first");
 }
 
 std::shared_ptr<Card> JsonCardsManager::getCard(std::string_view id) {
