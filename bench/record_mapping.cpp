@@ -51,7 +51,6 @@ std::string makeContent() {
                      {"descriptionKey", "card_desc_" + std::to_string(i)},
                      {"rarity", "RARE"},
                      {"specification", pick(3) ? "Flight" : "Vast Sentry"},
-                     {"imagePath", "cards/card_" + std::to_string(i) + ".jpg"},
                      {"mana", pick(10)},
                      {"health", pick(30)},
                      {"strength", pick(12)},
@@ -63,7 +62,6 @@ std::string makeContent() {
         for (int a = 0; a < abilities; ++a) {
             card["abilities"].push_back(
                 {{"name", "ability_" + std::to_string(i) + "_" + std::to_string(a)},
-                 {"nameKey", "ability_name_" + std::to_string(pick(500))},
                  {"descriptionKey", "ability_desc_" + std::to_string(pick(500))},
                  {"descriptionParam", {std::to_string(pick(9)), std::to_string(pick(9))}},
                  {"templateName", std::string(enumName(static_cast<AbilityTemplateName>(pick(98))))},

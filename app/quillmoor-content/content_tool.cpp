@@ -1,11 +1,13 @@
 #include "content_tool.h"
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 
 #include "core/content/content_list_registry.h"
 #include "core/content/json_cards_manager.h"
+#include "core/content/json_table_source.h"
 #include "core/content/jsons_server_loader.h"
 #include "core/services/data_store.h"
 #include "engine/log_console.h"
@@ -23,21 +25,6 @@ const char* USAGE =
     "       quillmoor-content SOURCE get TYPE ID\n"
     "       quillmoor-content SOURCE check\n"
     "SOURCE is a content folder (one JSON list per file) or a content archive (.zip)\n";
-
-class TableSource : public JsonEntrySource {
-public:
-    explicit TableSource(JsonTable table) : table_(std::move(table)) {}
-    bool isActive() const override { return true; }
-    std::optional<std::string> getJsonText(std::string_view name) const override {
-        const auto it = table_.find(name);
-        if (it == table_.end()) return std::nullopt;
-        return it->second;
-    }
-    const JsonTable& table() const { return table_; }
-
-private:
-    JsonTable table_;
-};
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -92,24 +79,50 @@ void runGet(const ContentListType& type, const std::string& id, ContentToolResul
     result.out += record->dump(2) + "\n";
 }
 
-void runCheck(const TableSource& source, ContentToolResult& result) {
-    std::size_t lists = 0, records = 0, problems = 0, badLists = 0;
+// Reports the cards of list T whose id an earlier card list already uses; returns how many.
+template <class T>
+std::size_t reportSharedCardIds(std::map<std::string, std::string>& listOfId, ContentToolResult& result) {
+    std::shared_ptr<JsonList<T>> list;
+    try {
+        list = JsonTools::getList<T>(false);
+    } catch (const JsonMappingError&) {
+        return 0;  // reported with its records already
+    }
+    if (!list) return 0;
+    const std::string& name = JsonTools::listName<T>();
+    std::size_t shared = 0;
+    for (const auto& card : *list) {
+        if (!card || card->idString.empty()) continue;
+        const auto [it, added] = listOfId.try_emplace(card->idString, name);
+        if (added || it->second == name) continue;
+        result.out += "cards: the id " + card->idString + " is used in " + it->second + " and " + name + "\n";
+        ++shared;
+    }
+    return shared;
+}
+
+void runCheck(const JsonTableSource& source, ContentToolResult& result) {
+    std::size_t lists = 0, records = 0, problems = 0;
     for (const auto* type : ContentListRegistry::all()) {
-        const auto it = source.table().find(type->name);
-        if (it == source.table().end()) continue;
+        const auto it = source.texts.find(type->name);
+        if (it == source.texts.end()) continue;
         ++lists;
         std::size_t read = 0;
         const auto found = type->check(it->second, read);
         records += read;
         for (const auto& problem : found) result.out += problem.toString() + "\n";
         problems += found.size();
-        if (!found.empty()) ++badLists;
     }
+    // The catalogue finds allies, spells and champions through one id table.
+    std::map<std::string, std::string> cardIds;
+    problems += reportSharedCardIds<Ally>(cardIds, result) + reportSharedCardIds<Spell>(cardIds, result) +
+                reportSharedCardIds<Champion>(cardIds, result);
+
+    const std::string read = std::to_string(lists) + " lists, " + std::to_string(records) + " records read\n";
     if (problems == 0) {
-        result.out += "no problems in " + std::to_string(lists) + " lists, " + std::to_string(records) + " records\n";
+        result.out += "no problems; " + read;
     } else {
-        result.out += std::to_string(problems) + " problems in " + std::to_string(badLists) + " of " +
-                      std::to_string(lists) + " lists, " + std::to_string(records) + " records\n";
+        result.out += std::to_string(problems) + " problems; " + read;
         result.exitCode = EXIT_PROBLEM;
     }
 }
@@ -134,7 +147,7 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
         registerContentLists();
         DataStore::session().clear();
         JsonCardsManager::clearCachedJsons();
-        auto source = std::make_shared<TableSource>(loadSource(args[0]));
+        auto source = std::make_shared<JsonTableSource>(loadSource(args[0]));
         JsonTools::setEntrySource(source);
         if (check) {
             runCheck(*source, result);

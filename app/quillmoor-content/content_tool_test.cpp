@@ -65,7 +65,7 @@ TEST(ContentTool, GetWritesTheRecordBackThroughTheMapping) {
 TEST(ContentTool, CheckReportsEveryBadRecordAndKeepsGoodLists) {
     const auto good = runContentTool({kGood, "check"});
     EXPECT_EQ(good.exitCode, 0) << good.out;
-    EXPECT_EQ(lastLine(good.out), "no problems in 7 lists, 8 records");
+    EXPECT_EQ(lastLine(good.out), "no problems; 7 lists, 8 records read");
 
     const auto bad = runContentTool({kBad, "check"});
     EXPECT_EQ(bad.exitCode, 1);
@@ -74,15 +74,29 @@ TEST(ContentTool, CheckReportsEveryBadRecordAndKeepsGoodLists) {
         "list Ally, index 2, key abilities[0].executionTime: the string \"WHENEVER\" names no member of ExecutionTime",
         "list DrawBehaviour: expected an array",
         "list Spell: broken JSON text",
+        "list Champion, index 1, key idString: the id c1 is already used at index 0",
     };
     for (const auto& line : expected) EXPECT_NE(bad.out.find(line), std::string::npos) << line << "\n" << bad.out;
-    EXPECT_EQ(lastLine(bad.out), "4 problems in 3 of 5 lists, 5 records");
+    EXPECT_EQ(lastLine(bad.out), "5 problems; 5 lists, 7 records read");
 
     // A neighbour's broken list does not cost the good ones.
-    EXPECT_EQ(lastLine(runContentTool({kBad, "list", "Champion"}).out), "1");
+    EXPECT_EQ(lastLine(runContentTool({kBad, "list", "Champion"}).out), "3");
     const auto brokenList = runContentTool({kBad, "list", "Ally"});
     EXPECT_EQ(brokenList.exitCode, 1);
     EXPECT_NE(brokenList.err.find("list Ally, index 1, key strength"), std::string::npos);
+}
+
+TEST(ContentTool, CheckFindsCardIdsSharedAcrossCardLists) {
+    const auto dir = fs::temp_directory_path() / ("quillmoor-content-ids-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "Ally.json") << R"([{"idString": "x1", "cardType": "ALLY"}, {"idString": "x2"}])";
+    std::ofstream(dir / "Spell.json") << R"([{"idString": "x3", "cardType": "SPELL"}])";
+    std::ofstream(dir / "Champion.json") << R"([{"idString": "x2", "cardType": "CHAMPION"}])";
+    const auto r = runContentTool({dir.string(), "check"});
+    fs::remove_all(dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("cards: the id x2 is used in Ally and Champion\n"), std::string::npos) << r.out;
+    EXPECT_EQ(lastLine(r.out), "1 problems; 3 lists, 4 records read");
 }
 
 TEST(ContentTool, ReadsAContentArchive) {

@@ -271,12 +271,11 @@ void Card::sortByManaAndName(std::vector<std::shared_ptr<Card>>& cards) {
 
 std::unique_ptr<Card> JsonFactory<Card>::create(const Json& j) {
     if (!j.is_object()) detail::throwWrongType("an object", j);
-    const auto it = j.find("cardType");
-    if (it == j.end() || !it->is_string()) return nullptr;
-    const auto& type = it->get_ref<const std::string&>();
-    if (type == "CHAMPION") return std::make_unique<Champion>();
-    if (type == "ALLY") return std::make_unique<Ally>();
-    if (type == "SPELL") return std::make_unique<Spell>();
+    const std::string* type = jsonString(j, "cardType");
+    if (!type) return nullptr;
+    if (*type == "CHAMPION") return std::make_unique<Champion>();
+    if (*type == "ALLY") return std::make_unique<Ally>();
+    if (*type == "SPELL") return std::make_unique<Spell>();
     return nullptr;
 }
 

@@ -106,8 +106,15 @@ TEST(CardRecord, BattleCopiesKeepTheirKindAndOnlyTheBattleFields) {
         "strength": 2, "health": 30, "mana": 1, "deckLimit": 1, "craftingCost": {"CraftingEssence": 40},
         "heroCard": {"id": "a1"}, "equipments": [{"id": "e1"}, {"id": "e2"}],
         "abilities": [)" + std::string(kEnemyAllyAbility) + "]}");
+    Ally hero;
+    hero.idString = "a1";
+    EXPECT_TRUE(champion->isHeroCard(hero));
+    hero.idString = "A1";
+    EXPECT_FALSE(champion->isHeroCard(hero));
+
     const auto clone = std::dynamic_pointer_cast<Champion>(champion->cloneForBattle());
     ASSERT_TRUE(clone);
+    EXPECT_FALSE(clone->isHeroCard(hero));
     EXPECT_EQ(clone->strength, 2);
     EXPECT_EQ(clone->health, 30);
     EXPECT_EQ(clone->mana, 0);

@@ -10,6 +10,7 @@
 // JsonMappingError for an unreadable list, as getList does.
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,11 +88,20 @@ ContentListType ContentListRegistry::makeType() {
         records = 0;
         const auto doc = parseForCheck(name, text, problems);
         if (!doc) return problems;
+        std::map<std::string, std::size_t, std::less<>> firstIndexOfId;
         std::size_t index = 0;
         for (const Json& item : *doc) {
             try {
                 std::shared_ptr<T> record;
                 readJson(item, record);
+                // Lookups by id find the first record, so a later one with the same id is unreachable.
+                if (record && !record->idString.empty()) {
+                    const auto [first, added] = firstIndexOfId.try_emplace(record->idString, index);
+                    if (!added)
+                        problems.push_back({name, index, "idString",
+                                            "the id " + record->idString + " is already used at index " +
+                                                std::to_string(first->second)});
+                }
             } catch (const JsonMappingError& e) {
                 problems.push_back({name, index, e.path(), e.problem()});
             }

@@ -161,5 +161,40 @@ TEST_F(CatalogueTest, AnUnreadableListIsLoggedAndLosesNoOtherList) {
     EXPECT_EQ(JsonCardsManager::getLore("l2")->name, "Order");
 }
 
+TEST_F(CatalogueTest, TheHeavyListWorkerParsesTheCardListsAndSkipsABrokenOne) {
+    setList("Spell", R"([{"idString": "s1", "cardType": "SPELL"}, {"idString": "s2", "blood": [1]}])");
+    JsonTools::RegisterJsonImporters();
+    engine::LogCapture log;
+    JsonTools::loadHeavyJsons(false);
+    JsonTools::waitForHeavyJsons();
+    EXPECT_TRUE(JsonTools::heavyJsonsLoaded());
+    EXPECT_TRUE(log.contains("JSON Exception: list Spell, index 1, key blood"));
+    auto& store = DataStore::session();
+    EXPECT_EQ(store.GetData<JsonList<Spell>>(), nullptr);
+    ASSERT_NE(store.GetData<JsonList<Ally>>(), nullptr);
+    EXPECT_EQ(store.GetData<JsonList<Ally>>()->size(), 2u);
+    EXPECT_EQ(store.GetData<JsonList<Champion>>()->size(), 1u);
+    EXPECT_EQ(store.GetData<JsonList<Equipment>>()->size(), 2u);
+    EXPECT_EQ(JsonCardsManager::getCardsAlly(), store.GetData<JsonList<Ally>>());
+}
+
+TEST(CardAbilities, DescriptionTextAndConsumeFollowTheAbilities) {
+    struct Case { const char* json; bool description; bool consume; };
+    const Case cases[] = {
+        {R"({"cardType": "SPELL"})", true, false},
+        {R"({"cardType": "CHAMPION"})", true, false},
+        {R"({"cardType": "ALLY"})", false, false},
+        {R"({"abilities": [{"name": "*hidden", "descriptionKey": "d"}]})", false, false},
+        {R"({"abilities": [{"descriptionKey": "d", "executionTime": "CONSUME"}]})", true, true},
+        {R"({"abilities": [{"executionTime": "CONSUME", "attachable": {"time": "PLAY"}}]})", false, false},
+        {R"({"abilities": [{"attachable": {"time": "CONSUME"}}]})", false, true},
+    };
+    for (const auto& c : cases) {
+        const auto card = fromJsonText<std::shared_ptr<Ally>>(c.json);
+        EXPECT_EQ(card->hasDescriptionText(), c.description) << c.json;
+        EXPECT_EQ(card->hasConsume(), c.consume) << c.json;
+    }
+}
+
 }  // namespace
 }  // namespace qm

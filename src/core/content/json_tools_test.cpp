@@ -153,6 +153,19 @@ TEST_F(JsonToolsTest, HeavyListsParseOnTheWorkerAndReportEachFailure) {
     EXPECT_EQ(JsonTools::getList<Ally>(), allies);
 }
 
+TEST_F(JsonToolsTest, MainThreadAndWorkerShareOneList) {
+    std::string text = "[";
+    for (int i = 0; i < 2000; ++i) text += (i ? "," : "") + std::string(R"({"idString":"a)") + std::to_string(i) + "\"}";
+    entries->texts["Ally"] = text + "]";
+    JsonTools::registerHeavyList<Ally>();
+    JsonTools::loadHeavyJsons(false);
+    const auto mine = JsonTools::getList<Ally>();
+    JsonTools::waitForHeavyJsons();
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->size(), 2000u);
+    EXPECT_EQ(JsonTools::getList<Ally>(), mine);
+}
+
 TEST_F(JsonToolsTest, EveryListPassesTheExperimentFilterUnderItsAssetName) {
     entries->texts["Offer"] = R"([{"idString":"o1","group":"A"},{"idString":"o2","group":"B"},{"idString":"o3","group":"A"}])";
     std::vector<std::string> seen;

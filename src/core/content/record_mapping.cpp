@@ -45,6 +45,17 @@ JsonMappingError JsonMappingError::underIndex(std::size_t index) const {
     return JsonMappingError(kind_, joinKey("[" + std::to_string(index) + "]", path_), problem_);
 }
 
+const Json* jsonMember(const Json& j, std::string_view key) {
+    if (!j.is_object()) return nullptr;
+    const auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
+const std::string* jsonString(const Json& j, std::string_view key) {
+    const Json* member = jsonMember(j, key);
+    return member && member->is_string() ? &member->get_ref<const std::string&>() : nullptr;
+}
+
 namespace detail {
 
 void throwWrongType(std::string_view expected, const Json& found) {

@@ -45,9 +45,13 @@
 // enumeration or integer keys. Containers are built aside and then swapped in, so a failed read
 // never leaves a half-filled container.
 //
+// fields(), readJsonCustom and writeJsonCustom must be public.
+//
 // Hooks, by exact type (a derived class does not inherit them):
 //   JsonFactory<X>: a specialization with `static std::unique_ptr<X> create(const Json&)` decides
-//       which class a pointer to X becomes (or null); e.g. a Card by its "cardType".
+//       which class a pointer to X (unique_ptr / shared_ptr, alone or in containers) becomes, or
+//       null; e.g. a Card by its "cardType" (see jsonString below). Declare it right after X, in
+//       X's header, so every reader sees it.
 //   void readJsonCustom(const Json&) / void writeJsonCustom(Json&) const, as members of X:
 //       replace the field-by-field reading or writing of exactly X (e.g. a condition read from a
 //       string, a reference written as {"refId": id}).
@@ -61,6 +65,7 @@
 // Entry points: readJson / readJsonText (into an existing object: absent keys keep its values),
 // fromJsonText<T>, toJson / toJsonText, cloneRecord (write to JSON and read back), and
 // readRecordList<T> (a list of records; errors name the list and the record's index).
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -116,6 +121,19 @@ inline constexpr NoSetter noSetter{};
 
 template <class T>
 using JsonList = std::vector<std::shared_ptr<T>>;
+
+// The string at j[key] when j is an object holding a string there, else null; for factories:
+//   template <> struct JsonFactory<Card> {
+//       static std::unique_ptr<Card> create(const Json& j) {
+//           const std::string* type = jsonString(j, "cardType");
+//           if (type && *type == "ALLY") return std::make_unique<Ally>();
+//           ...
+//           return nullptr;
+//       }
+//   };
+const std::string* jsonString(const Json& j, std::string_view key);
+// The member j[key] when j is an object holding it, else null (e.g. a battle card's nested "card").
+const Json* jsonMember(const Json& j, std::string_view key);
 
 namespace detail {
 
@@ -207,18 +225,39 @@ const std::vector<char>& shadowedKeys(T& sample) {
 template <class T> void readValue(const Json& j, T& out);
 template <class T> void writeValue(const T& in, Json& out);
 
+// Per type: its keys (shadowed ones left out) sorted by name, each with its place in fields().
+struct KeyTable {
+    std::vector<std::pair<std::string_view, std::uint32_t>> sorted;
+    std::size_t count = 0;
+};
+
+template <class T>
+const KeyTable& keyTable(T& sample) {
+    static const KeyTable table = [&sample] {
+        FieldNames names;
+        sample.fields(names);
+        const auto& shadowed = shadowedKeys(sample);
+        KeyTable t;
+        t.count = names.names.size();
+        for (std::size_t i = 0; i < names.names.size(); ++i)
+            if (!shadowed[i]) t.sorted.emplace_back(names.names[i], static_cast<std::uint32_t>(i));
+        std::sort(t.sorted.begin(), t.sorted.end());
+        return t;
+    }();
+    return table;
+}
+
+// Reads the values that a merge of the object's (sorted) keys with the key table found.
 struct FieldReader {
-    const Json::object_t& object;
-    const char* shadowed;
+    const Json* const* found;
     std::size_t index = 0;
 
     template <class M>
     void operator()(std::string_view key, M& member) {
-        if (shadowed[index++]) return;
-        const auto it = object.find(key);
-        if (it == object.end()) return;
+        const Json* value = found[index++];
+        if (!value) return;
         try {
-            readValue(it->second, member);
+            readValue(*value, member);
         } catch (const JsonMappingError& e) {
             throw e.underKey(key);
         }
@@ -226,17 +265,16 @@ struct FieldReader {
 
     template <class G, class S>
     void property(std::string_view key, G&&, S&& setter) {
-        if (shadowed[index++]) return;
+        const Json* value = found[index++];
         if constexpr (!std::is_same_v<std::remove_cvref_t<S>, NoSetter>) {
-            const auto it = object.find(key);
-            if (it == object.end()) return;
-            std::remove_cvref_t<std::invoke_result_t<G>> value{};
+            if (!value) return;
+            std::remove_cvref_t<std::invoke_result_t<G>> read{};
             try {
-                readValue(it->second, value);
+                readValue(*value, read);
             } catch (const JsonMappingError& e) {
                 throw e.underKey(key);
             }
-            setter(std::move(value));
+            setter(std::move(read));
         }
     }
 
@@ -267,8 +305,32 @@ void readRecordExact(const Json& j, T& t) {
     } else {
         static_assert(HasFields<T>, "a record needs a fields() list or a custom reader");
         if (!j.is_object()) throwWrongType("an object", j);
-        const char* mask = shadowedKeys(t).data();
-        FieldReader reader{j.get_ref<const Json::object_t&>(), mask};
+        const KeyTable& table = keyTable(t);
+        const auto& object = j.get_ref<const Json::object_t&>();
+        constexpr std::size_t onStack = 64;
+        const Json* stackSlots[onStack];
+        std::vector<const Json*> heapSlots;
+        const Json** found = stackSlots;
+        if (table.count > onStack) {
+            heapSlots.resize(table.count);
+            found = heapSlots.data();
+        }
+        std::fill_n(found, table.count, nullptr);
+        auto it = object.begin();
+        auto key = table.sorted.begin();
+        while (it != object.end() && key != table.sorted.end()) {
+            const int c = std::string_view(it->first).compare(key->first);
+            if (c < 0) {
+                ++it;
+            } else if (c > 0) {
+                ++key;
+            } else {
+                found[key->second] = &it->second;
+                ++it;
+                ++key;
+            }
+        }
+        FieldReader reader{found};
         t.fields(reader);
     }
 }

@@ -53,10 +53,10 @@ public:
 template <>
 struct JsonFactory<TestCard> {
     static std::unique_ptr<TestCard> create(const Json& j) {
-        const auto it = j.find("cardType");
-        if (it == j.end() || !it->is_string()) return nullptr;
-        if (*it == "CHAMPION") return std::make_unique<TestChampion>();
-        if (*it == "ALLY") return std::make_unique<TestAlly>();
+        const std::string* type = jsonString(j, "cardType");
+        if (!type) return nullptr;
+        if (*type == "CHAMPION") return std::make_unique<TestChampion>();
+        if (*type == "ALLY") return std::make_unique<TestAlly>();
         return nullptr;
     }
 };
@@ -138,6 +138,23 @@ TEST(RecordMapping, EnumTablesFollowDeclarationAndExplicitValues) {
     for (const char* text : {"BEFORE_ATTACK", "before_attack", "Phase.Before_Attack", "a.b.BEFORE_attack"})
         EXPECT_EQ(enumFromName<Phase>(text), Phase::BEFORE_ATTACK) << text;
     EXPECT_EQ(enumFromName<Phase>("BEFORE_ATTACK.x"), std::nullopt);
+}
+
+struct Loader {
+    QM_NESTED_ENUM(state, Idle = 0, Downloading, Finished = 5)
+    state current = state::Idle;
+    template <class V>
+    void fields(V& v) {
+        v("current", current);
+    }
+};
+
+TEST(RecordMapping, NestedEnumsMapByName) {
+    EXPECT_EQ(static_cast<int>(Loader::state::Downloading), 1);
+    EXPECT_EQ(fromJsonText<Loader>(R"({"current":"finished"})").current, Loader::state::Finished);
+    EXPECT_EQ(fromJsonText<Loader>(R"({"current":1})").current, Loader::state::Downloading);
+    EXPECT_THROW(fromJsonText<Loader>(R"({"current":2})"), JsonMappingError);
+    EXPECT_EQ(toJson(Loader{Loader::state::Finished})["current"], "Finished");
 }
 
 TEST(RecordMapping, AbsentKeysKeepDefaultsAndUnknownKeysAreSkipped) {
