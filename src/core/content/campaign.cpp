@@ -166,10 +166,14 @@ bool Campaign::isCompleteCampaign(int difficulty) const {
 }
 
 bool Campaign::isUnlockedMission(const Mission& mission) {
+    return isUnlockedMission(mission, static_cast<int>(selectedDifficulty()));
+}
+
+bool Campaign::isUnlockedMission(const Mission& mission, int difficulty) const {
     const auto first = getFirstMission();
     if (first && first->id == mission.id) return true;
     const auto previous = mission.id == 0 ? nullptr : getMission(mission.id - 1);
-    return previous && hasWonMission(*previous);
+    return previous && hasWonMission(*previous, difficulty);
 }
 
 bool Campaign::isUnLockedChapter(int chapter) {
@@ -191,8 +195,12 @@ Campaign::MissionPtr Campaign::getActiveMissionOnChapter(int chapter) {
 }
 
 Campaign::MissionPtr Campaign::getLastUnlockedMission() {
+    return getLastUnlockedMission(static_cast<int>(selectedDifficulty()));
+}
+
+Campaign::MissionPtr Campaign::getLastUnlockedMission(int difficulty) const {
     for (const auto& mission : missions)
-        if (mission && !hasWonMission(*mission)) return mission;
+        if (mission && !hasWonMission(*mission, difficulty)) return mission;
     return getLastMission();
 }
 

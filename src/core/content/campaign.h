@@ -163,10 +163,13 @@ public:
     bool hasWonMission(const Mission& mission);
     bool isCompleteCampaign(int difficulty) const;
     bool isUnlockedMission(const Mission& mission);
+    // At a given difficulty instead of the selected one.
+    bool isUnlockedMission(const Mission& mission, int difficulty) const;
     bool isUnLockedChapter(int chapter);
     bool isCompleteChapter(int chapter);
     MissionPtr getActiveMissionOnChapter(int chapter);
     MissionPtr getLastUnlockedMission();
+    MissionPtr getLastUnlockedMission(int difficulty) const;
 
     // The selected difficulty: read from the preference on the first use (and after reset).
     Difficulty selectedDifficulty();

@@ -50,12 +50,12 @@ DateTime MonetizationPack::validEndDate() const {
     return _endDate;
 }
 
-bool MonetizationPack::hasStarted() const {
-    return startDate == 0 || ClientClock::isLater(ClientClock::userNow(), validStartDate());
+bool MonetizationPack::hasStartedAt(const DateTime& now) const {
+    return startDate == 0 || ClientClock::isLater(now, validStartDate());
 }
 
-bool MonetizationPack::hasEnded() const {
-    return endDate == 0 || ClientClock::isLater(ClientClock::userNow(), validEndDate());
+bool MonetizationPack::hasEndedAt(const DateTime& now) const {
+    return endDate == 0 || ClientClock::isLater(now, validEndDate());
 }
 
 int MonetizationPack::getAmountForSection() const {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/content/client_clock.h"
 #include "core/content/json_experiment.h"
 #include "core/content/monetization.h"
 #include "core/services/format.h"
@@ -51,9 +52,13 @@ public:
 
     DateTime validStartDate() const;
     DateTime validEndDate() const;
-    bool hasStarted() const;
+    // At the user's clock.
+    bool hasStarted() const { return hasStartedAt(ClientClock::userNow()); }
     // An offer without an end date counts as ended.
-    bool hasEnded() const;
+    bool hasEnded() const { return hasEndedAt(ClientClock::userNow()); }
+    // At a given reading of the user's clock.
+    bool hasStartedAt(const DateTime& now) const;
+    bool hasEndedAt(const DateTime& now) const;
 
     int getAmountForSection() const;
     int GetAmountResource(std::string_view resourceName) const;
