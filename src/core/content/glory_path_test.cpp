@@ -163,3 +163,22 @@ TEST(RecruitmentData, LastMilestone) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(GloryPathTest, RecruitedRewardCountFollowsTheLastMilestone) {
+    MetaServices::restoreDefaults();
+    setList("RecruitReward", R"([{"milestone":"COMPLETE_TUTORIAL","order":1},
+                                {"milestone":"ONE_RECRUITED_WINS_MISSION","order":2}])");
+    EXPECT_EQ(MetaServices::recruits().getAmountRecruitedReward(), 0);
+    auto data = std::make_shared<RecruitmentData>(fromJsonText<RecruitmentData>(
+        R"({"owner":{"milestones":["COMPLETE_TUTORIAL","ONE_RECRUITED_WINS_MISSION"]}})"));
+    DataStore::session().UpdateOrAddData(data);
+    EXPECT_EQ(MetaServices::recruits().getAmountRecruitedReward(), 2);
+    data->owner->milestones = std::vector<std::string>{"FIVE_RECRUITED_WINS_MISSION"};
+    EXPECT_EQ(MetaServices::recruits().getAmountRecruitedReward(), 0);
+}
+
+}  // namespace
+}  // namespace qm

@@ -2,6 +2,7 @@
 
 #include "core/content/cosmetic.h"
 #include "core/content/glory_path.h"
+#include "core/content/json_tools.h"
 #include "core/services/data_store.h"
 #include "core/user/user_resources.h"
 
@@ -49,6 +50,16 @@ bool PendingRewardService::hasPendingReward(std::string_view rewardId) const {
 }
 
 void PendingRewardService::claimPendingReward(std::shared_ptr<RewardOccurrence>, Success, Error) {}
+
+int RecruitService::getAmountRecruitedReward() const {
+    const auto data = DataStore::session().GetData<RecruitmentData>();
+    if (!data) return 0;
+    const std::string last = data->lastMilestone();
+    if (const auto steps = JsonTools::getList<RecruitReward>(true))
+        for (const auto& step : *steps)
+            if (step && step->milestone == last) return step->order;
+    return 0;
+}
 
 std::shared_ptr<Quest> QuestDefinitionService::getQuest(std::string_view) const { return nullptr; }
 std::string QuestDefinitionService::getDescription(const Quest&) const { return {}; }

@@ -61,7 +61,9 @@ public:
 class RecruitService {
 public:
     virtual ~RecruitService() = default;
-    virtual int getAmountRecruitedReward() const { return 0; }
+    // The order of the recruit step whose milestone is the user's last one; 0 without
+    // recruitment data or such a step.
+    virtual int getAmountRecruitedReward() const;
 };
 
 // Quest definitions and their texts (QuestManager and the Quest records).
