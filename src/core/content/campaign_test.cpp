@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/content/recording_meta_services.h"
+#include "core/content/meta_test_support.h"
 #include "core/services/user_prefs.h"
-#include "core/user/user_test_support.h"
 #include "platform/preference_store.h"
 
 namespace qm {
@@ -12,12 +11,10 @@ namespace {
 
 using D = Campaign::Difficulty;
 
-class CampaignTest : public testing::UserRecordsTest {
+class CampaignTest : public testing::MetaRecordsTest {
 protected:
     void SetUp() override {
-        UserRecordsTest::SetUp();
-        meta = std::make_shared<RecordingMetaServices>();
-        meta->install();
+        MetaRecordsTest::SetUp();
         UserPrefs::DeleteKey("CampaignDifficulty_camp1");
         setList("Campaign", R"([
           {"idString":"camp1","name":"Dark Woods","itemType":"Campaign",
@@ -37,8 +34,7 @@ protected:
     }
     void TearDown() override {
         UserPrefs::DeleteKey("CampaignDifficulty_camp1");
-        MetaServices::restoreDefaults();
-        UserRecordsTest::TearDown();
+        MetaRecordsTest::TearDown();
     }
     static void progress(const std::map<std::string, int>& missions) {
         auto record = std::make_shared<UserCampaignProgression>();
@@ -47,7 +43,6 @@ protected:
     }
     const Mission& mission(std::uint64_t id) { return *campaign->getMission(id); }
 
-    std::shared_ptr<RecordingMetaServices> meta;
     std::shared_ptr<Campaign> campaign;
 };
 

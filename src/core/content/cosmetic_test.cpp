@@ -2,24 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/content/recording_meta_services.h"
-#include "core/user/user_test_support.h"
+#include "core/content/meta_test_support.h"
 #include "engine/log_capture.h"
 
 namespace qm {
 namespace {
 
-class CosmeticTest : public testing::UserRecordsTest {
+class CosmeticTest : public testing::MetaRecordsTest {
 protected:
-    void SetUp() override {
-        UserRecordsTest::SetUp();
-        meta = std::make_shared<RecordingMetaServices>();
-        meta->install();
-    }
-    void TearDown() override {
-        MetaServices::restoreDefaults();
-        UserRecordsTest::TearDown();
-    }
     static Cosmetic cosmetic(const std::string& json) { return fromJsonText<Cosmetic>(json); }
     void addOffer(const std::string& id, std::int64_t startDate, std::int64_t endDate) {
         auto offer = std::make_shared<MonetizationPack>();
@@ -29,7 +19,6 @@ protected:
         meta->offers[id] = offer;
     }
 
-    std::shared_ptr<RecordingMetaServices> meta;
 };
 
 TEST_F(CosmeticTest, DefaultLooks) {

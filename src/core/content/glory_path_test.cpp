@@ -2,26 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/content/recording_meta_services.h"
+#include "core/content/meta_test_support.h"
 #include "core/services/date_utils.h"
 #include "core/user/user_resources.h"
-#include "core/user/user_test_support.h"
 #include "engine/log_capture.h"
 
 namespace qm {
 namespace {
 
-class GloryPathTest : public testing::UserRecordsTest {
+class GloryPathTest : public testing::MetaRecordsTest {
 protected:
-    void SetUp() override {
-        UserRecordsTest::SetUp();
-        meta = std::make_shared<RecordingMetaServices>();
-        meta->install();
-    }
-    void TearDown() override {
-        MetaServices::restoreDefaults();
-        UserRecordsTest::TearDown();
-    }
     // A path of `steps` steps of glory 100, 200, ... and orders 1, 2, ...
     static GloryPath path(int steps, const std::string& extra = "") {
         std::string json = R"({"idString":"s5","rewards":[)";
@@ -40,7 +30,6 @@ protected:
         DataStore::session().UpdateOrAddData(resources);
     }
 
-    std::shared_ptr<RecordingMetaServices> meta;
 };
 
 TEST_F(GloryPathTest, NormalAndBonusSteps) {

@@ -3,26 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "core/content/cosmetic.h"
-#include "core/content/recording_meta_services.h"
+#include "core/content/meta_test_support.h"
 #include "core/services/date_utils.h"
 #include "core/user/user.h"
-#include "core/user/user_test_support.h"
 #include "engine/log_capture.h"
 
 namespace qm {
 namespace {
 
-class OfferTest : public testing::UserRecordsTest {
+class OfferTest : public testing::MetaRecordsTest {
 protected:
     void SetUp() override {
-        UserRecordsTest::SetUp();
+        MetaRecordsTest::SetUp();
         setClock(now);
-        meta = std::make_shared<RecordingMetaServices>();
-        meta->install();
-    }
-    void TearDown() override {
-        MetaServices::restoreDefaults();
-        UserRecordsTest::TearDown();
     }
     // Local now as the calendar milliseconds the client dates are compared in.
     static std::int64_t localMs() { return DateUtils::toUnixMilliseconds(DateUtils::localNow()); }
@@ -36,7 +29,6 @@ protected:
     }
 
     static constexpr std::int64_t now = 1'780'000'000'000;
-    std::shared_ptr<RecordingMetaServices> meta;
 };
 
 TEST_F(OfferTest, ZeroDatesMeanStartedAndEnded) {
