@@ -13,6 +13,7 @@
 #include "core/content/json_table_source.h"
 #include "core/content/jsons_server_loader.h"
 #include "core/services/data_store.h"
+#include "core/user/status_replay.h"
 #include "engine/log_console.h"
 
 namespace qm::tools {
@@ -27,6 +28,7 @@ const char* USAGE =
     "usage: quillmoor-content SOURCE list TYPE\n"
     "       quillmoor-content SOURCE get TYPE ID\n"
     "       quillmoor-content SOURCE check\n"
+    "       quillmoor-content SOURCE status FILE...\n"
     "       quillmoor-content SOURCE offers AT\n"
     "       quillmoor-content SOURCE glorypaths AT GLORY\n"
     "       quillmoor-content SOURCE campaign ID DIFFICULTY [PROGRESS]\n"
@@ -204,6 +206,15 @@ void runCheck(const JsonTableSource& source, ContentToolResult& result) {
     }
 }
 
+// Applies the status pushes of the files in order and prints what they did.
+void runStatus(const std::vector<std::string>& files, ContentToolResult& result) {
+    std::vector<std::pair<std::string, std::string>> pushes;
+    for (const auto& file : files) pushes.emplace_back(file, readFile(file));
+    const auto replay = replayStatusPushes(pushes);
+    result.out += replay.report;
+    if (!replay.allApplied) result.exitCode = EXIT_PROBLEM;
+}
+
 }  // namespace
 
 ContentToolResult runContentTool(const std::vector<std::string>& args) {
@@ -213,7 +224,8 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
     const bool check = args.size() == 2 && args[1] == "check";
     static const std::set<std::string> queries = {"offers", "glorypaths", "campaign", "news", "rank"};
     const bool query = args.size() >= 3 && queries.count(args[1]) != 0;
-    if (!list && !get && !check && !query) {
+    const bool status = args.size() >= 3 && args[1] == "status";
+    if (!list && !get && !check && !query && !status) {
         result.err = USAGE;
         result.exitCode = EXIT_USAGE;
         return result;
@@ -235,6 +247,8 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
                 result.err += USAGE;
                 result.exitCode = EXIT_USAGE;
             }
+        } else if (status) {
+            runStatus({args.begin() + 2, args.end()}, result);
         } else if (const auto* type = findType(args[2], result)) {
             if (list) runList(*type, result);
             else runGet(*type, args[3], result);

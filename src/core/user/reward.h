@@ -24,6 +24,8 @@
 
 namespace qm {
 
+class PopupDefinition;
+
 // One consolidated entry: a catalogue item (or a pack standing in its place) and an amount.
 class ItemdReward {
 public:
@@ -197,6 +199,8 @@ public:
 
     // `rewardId` starts with `idPrefix` and `rewardKey` equals `key`, both ignoring case.
     bool matchesPrefix(std::string_view idPrefix, std::string_view key) const;
+    // The news entry announcing a versus-season reward.
+    std::shared_ptr<PopupDefinition> createPopupDefinition() const;
 
     template <class V>
     void fields(V& v) {

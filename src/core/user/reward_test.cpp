@@ -1,5 +1,7 @@
 #include "core/user/reward.h"
 
+#include "core/content/popup_definition.h"
+
 #include <gtest/gtest.h>
 
 #include "core/user/user_resources.h"
@@ -180,6 +182,12 @@ TEST_F(RewardTest, PendingRewardsMatchByIdPrefixAndKeyIgnoringCase) {
     EXPECT_FALSE(pending.matchesPrefix("Step", "GLORY_PATH_REWARD"));
     EXPECT_FALSE(pending.matchesPrefix("GloryStep", "VERSUS_REWARD"));
     EXPECT_EQ(pending.reward->getResource("Gold"), 5);
+
+    const auto popup = RewardOccurrence().createPopupDefinition();
+    EXPECT_EQ(popup->key, "VERSUS_REWARD");
+    EXPECT_EQ(popup->title, "Versus Season Finished!");
+    EXPECT_EQ(pending.createPopupDefinition()->key, "GLORY_PATH_REWARD");
+    EXPECT_EQ(pending.createPopupDefinition()->reward->getResource("Gold"), 5);
 }
 
 }  // namespace

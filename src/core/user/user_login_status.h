@@ -63,6 +63,8 @@ public:
     std::vector<std::shared_ptr<Reward>> rewards;
     std::vector<std::shared_ptr<UserCardInfo>> newCards;
 
+    UserLoginStatus() = default;
+
     // Current user id and level, and the client/server time difference.
     void setValues();
     static DateTime getServerTime();

@@ -17,11 +17,6 @@ namespace qm {
 
 class OfferTerms;
 
-// Amounts add and subtract as 32-bit integers do, wrapping instead of overflowing.
-constexpr int addInt32(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
 struct UserResources : std::enable_shared_from_this<UserResources> {
     static constexpr std::string_view RESOURCE_CRAFTING = "CraftingEssence";
     static constexpr std::string_view RESOURCE_SHARDS = "Shards";
@@ -35,6 +30,8 @@ struct UserResources : std::enable_shared_from_this<UserResources> {
     std::map<std::string, std::int64_t> timersReady;
     std::vector<std::shared_ptr<RewardOccurrence>> pendingRewards;
     std::string idString;
+
+    UserResources() = default;
 
     int getGold() const { return getResourceCount(RESOURCE_GOLD); }
     int getEmeralds() const { return getResourceCount(RESOURCE_EMERALDS); }

@@ -70,7 +70,9 @@ protected:
         setList("Champion", R"([{"idString": "c1", "name": "Warden", "nameKey": "champion_warden",
             "cardType": "CHAMPION", "itemType": "Champion",
             "heroCard": {"id": "a2"}, "heroPack1": {"id": "pk_hero"}, "heroPack2": {"id": "pk_gone"},
-            "loreSpheres": [{"lore": {"refId": "l1"}}, {"lore": {"refId": "l2"}}]}])");
+            "loreSpheres": [{"lore": {"refId": "l1"}}, {"lore": {"refId": "l2"}}]},
+            {"idString": "c2", "name": "Seer", "cardType": "CHAMPION", "itemType": "Champion",
+             "loreSpheres": [{"lore": {"refId": "l3"}}]}])");
         catalogue = std::make_shared<SimpleItemCatalogue>();
         addItem("res_gold", "Gold", ItemType::Resource);
         addItem("res_em", "Emeralds", ItemType::Resource);
@@ -79,7 +81,7 @@ protected:
         addItem("pk_hero", "Warden Pack", ItemType::CardPack);
         addItem("cb_red", "Red Back", ItemType::CardBack);
         addItem("sk_gold", "Golden Warden", ItemType::Skin);
-        for (const char* id : {"a1", "a2", "a3", "a4", "s1", "c1"}) catalogue->add(JsonCardsManager::getCard(id));
+        for (const char* id : {"a1", "a2", "a3", "a4", "s1", "c1", "c2"}) catalogue->add(JsonCardsManager::getCard(id));
         UserServices::setItems(catalogue);
     }
     void TearDown() override {
