@@ -201,3 +201,17 @@ TEST_F(CampaignTest, AvailabilityNeedsTheFirstMissionReached) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(CampaignTest, ADefinitionKnowsTheCardsItsRewardGives) {
+    const auto definition = fromJsonText<DifficultyDefinition>(
+        R"({"difficulty":1,"reward":{"cardRewards":[{"card":{"id":"a1"}}],"resources":{"Gold":5}}})");
+    EXPECT_TRUE(definition.hasCardReward(*JsonCardsManager::getCard("a1")));
+    EXPECT_FALSE(definition.hasCardReward(*JsonCardsManager::getCard("s1")));
+    EXPECT_FALSE(DifficultyDefinition().hasCardReward(*JsonCardsManager::getCard("a1")));
+}
+
+}  // namespace
+}  // namespace qm
