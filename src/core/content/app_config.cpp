@@ -5,17 +5,21 @@
 namespace qm {
 
 std::shared_ptr<JsonList<AppConfig>> AppConfig::AppConfiguration() {
-    if (!appConfigList) appConfigList = JsonTools::getList<AppConfig>(true);
+    if (!appConfigList)
+        appConfigList = JsonTools::getList<AppConfig>(true);
     return appConfigList;
 }
 
 std::shared_ptr<AppConfig> AppConfig::GetConfig(std::string_view key) {
     if (auto list = AppConfiguration())
         for (const auto& entry : *list)
-            if (entry && entry->key == key) return entry;
+            if (entry && entry->key == key)
+                return entry;
     return nullptr;
 }
 
-void AppConfig::resetForTests() { appConfigList.reset(); }
+void AppConfig::resetForTests() {
+    appConfigList.reset();
+}
 
 }  // namespace qm

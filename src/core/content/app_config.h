@@ -15,7 +15,7 @@
 namespace qm {
 
 class AppConfig {
-public:
+  public:
     static constexpr std::string_view BATTLE_HAND_SIZE = "BATTLE_HAND_SIZE";
     static constexpr std::string_view CHANGE_USERNAME = "CHANGE_USERNAME";
     static constexpr std::string_view SOLO_FREE_ENTRY_HOURS = "SOLO_FREE_ENTRY_HOURS";
@@ -43,12 +43,12 @@ public:
         v("monetization", monetization);
     }
 
-private:
+  private:
     static inline std::shared_ptr<JsonList<AppConfig>> appConfigList;
 };
 
 class Unlock {
-public:
+  public:
     std::string idJson;
     std::int64_t timestamp = 0;
     std::string key;
@@ -80,7 +80,7 @@ public:
 };
 
 class Loot {
-public:
+  public:
     std::string idString;
     std::string key;
     std::string name;

@@ -12,22 +12,31 @@
 
 namespace qm {
 
-std::string DifficultyDefinition::completeDescription() const { return TextManager::getText(completeDescriptionKey); }
+std::string DifficultyDefinition::completeDescription() const {
+    return TextManager::getText(completeDescriptionKey);
+}
 
 bool DifficultyDefinition::hasCardReward(const Card& card) const {
-    if (!reward) return false;
+    if (!reward)
+        return false;
     for (const auto& item : reward->getItems<Card>(nullptr))
-        if (item && item->idString == card.idString) return true;
+        if (item && item->idString == card.idString)
+            return true;
     return false;
 }
 
-std::string Mission::titleTranslate() const { return TextManager::getText(titleKey); }
+std::string Mission::titleTranslate() const {
+    return TextManager::getText(titleKey);
+}
 
-std::string Mission::description() const { return TextManager::getText(descriptionKey); }
+std::string Mission::description() const {
+    return TextManager::getText(descriptionKey);
+}
 
 std::shared_ptr<DifficultyDefinition> Mission::getDifficultyDefinition(int difficulty) const {
     for (const auto& definition : definitions)
-        if (definition && definition->difficulty == difficulty) return definition;
+        if (definition && definition->difficulty == difficulty)
+            return definition;
     return nullptr;
 }
 
@@ -41,7 +50,8 @@ std::string Mission::getCompleteText(int difficulty) const {
 }
 
 bool Mission::isTutorialMission() const {
-    return std::any_of(definitions.begin(), definitions.end(), [](const auto& d) { return d && d->tutorial; });
+    return std::any_of(definitions.begin(), definitions.end(),
+                       [](const auto& d) { return d && d->tutorial; });
 }
 
 bool UserCampaignProgression::isCampaignAvailable(const Campaign& campaign) const {
@@ -54,21 +64,24 @@ bool UserCampaignProgression::isCampaignAvailable(const Campaign& campaign) cons
 std::shared_ptr<Campaign> Campaign::getById(std::string_view id) {
     if (auto list = JsonTools::getList<Campaign>(true))
         for (const auto& campaign : *list)
-            if (campaign && campaign->idString == id) return campaign;
+            if (campaign && campaign->idString == id)
+                return campaign;
     return nullptr;
 }
 
 std::shared_ptr<Campaign> Campaign::getByMissionId(std::uint64_t id) {
     if (auto list = JsonTools::getList<Campaign>(true))
         for (const auto& campaign : *list)
-            if (campaign && campaign->getMission(id)) return campaign;
+            if (campaign && campaign->getMission(id))
+                return campaign;
     return nullptr;
 }
 
 std::shared_ptr<Campaign> Campaign::getTutorialCampaign() {
     if (auto list = JsonTools::getList<Campaign>(true))
         for (const auto& campaign : *list)
-            if (campaign && campaign->isTutorialCampaign()) return campaign;
+            if (campaign && campaign->isTutorialCampaign())
+                return campaign;
     return nullptr;
 }
 
@@ -78,65 +91,89 @@ std::shared_ptr<UserCampaignProgression> Campaign::getUserProgression() {
 
 // Texts and sprites.
 
-std::string Campaign::descriptionNormal() const { return TextManager::getText(descriptionNormalKey); }
-std::string Campaign::descriptionHard() const { return TextManager::getText(descriptionHardKey); }
-std::string Campaign::descriptionFearless() const { return TextManager::getText(descriptionFearlessKey); }
+std::string Campaign::descriptionNormal() const {
+    return TextManager::getText(descriptionNormalKey);
+}
+std::string Campaign::descriptionHard() const {
+    return TextManager::getText(descriptionHardKey);
+}
+std::string Campaign::descriptionFearless() const {
+    return TextManager::getText(descriptionFearlessKey);
+}
 
 std::string Campaign::getDescription() {
     switch (selectedDifficulty()) {
-        case Difficulty::Fearless: return descriptionFearless();
-        case Difficulty::Hard: return descriptionHard();
-        default: return descriptionNormal();
+        case Difficulty::Fearless:
+            return descriptionFearless();
+        case Difficulty::Hard:
+            return descriptionHard();
+        default:
+            return descriptionNormal();
     }
 }
 
 std::string Campaign::getNameReference() const {
     std::string out = name;
     for (char& c : out) {
-        if (c == ' ') c = '_';
-        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == ' ')
+            c = '_';
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
     return out;
 }
 
 void Campaign::setSpriteSelectButton(const SpriteSetter& image) const {
-    if (image) image(name + " Select Button");
+    if (image)
+        image(name + " Select Button");
 }
 void Campaign::setSpriteSelectPanel(const SpriteSetter& image) const {
-    if (image) image(name + " Panel");
+    if (image)
+        image(name + " Panel");
 }
 void Campaign::setSpriteMapLogo(const SpriteSetter& image) const {
-    if (image) image(getNameLogo());
+    if (image)
+        image(getNameLogo());
 }
 void Campaign::setSpriteChapter(int chapter, const SpriteSetter& image) const {
-    if (image) image(formatText("{0} chapter{1}", name, chapter));
+    if (image)
+        image(formatText("{0} chapter{1}", name, chapter));
 }
 
 // Missions.
 
 bool Campaign::isTutorialCampaign() const {
-    return std::any_of(missions.begin(), missions.end(), [](const auto& m) { return m && m->isTutorialMission(); });
+    return std::any_of(missions.begin(), missions.end(),
+                       [](const auto& m) { return m && m->isTutorialMission(); });
 }
 
 Campaign::MissionPtr Campaign::getMission(std::uint64_t id) const {
     for (const auto& mission : missions)
-        if (mission && mission->id == id) return mission;
+        if (mission && mission->id == id)
+            return mission;
     return nullptr;
 }
 
 int Campaign::getMissionIdNumber(const Mission* mission) const {
     for (std::size_t i = 0; i < missions.size(); ++i)
-        if (mission && missions[i].get() == mission) return static_cast<int>(i) + 1;
+        if (mission && missions[i].get() == mission)
+            return static_cast<int>(i) + 1;
     return 0;
 }
 
-Campaign::MissionPtr Campaign::getFirstMission() const { return missions.empty() ? nullptr : missions.front(); }
+Campaign::MissionPtr Campaign::getFirstMission() const {
+    return missions.empty() ? nullptr : missions.front();
+}
 
-Campaign::MissionPtr Campaign::getLastMission() const { return missions.empty() ? nullptr : missions.back(); }
+Campaign::MissionPtr Campaign::getLastMission() const {
+    return missions.empty() ? nullptr : missions.back();
+}
 
 Campaign::MissionPtr Campaign::getNextMission(const Mission* mission) const {
     const int position = getMissionIdNumber(mission);  // 0 for a mission not in the list
-    return static_cast<std::size_t>(position) < missions.size() ? missions[static_cast<std::size_t>(position)] : nullptr;
+    return static_cast<std::size_t>(position) < missions.size()
+               ? missions[static_cast<std::size_t>(position)]
+               : nullptr;
 }
 
 Campaign::MissionPtr Campaign::getPrevMission(const Mission* mission) const {
@@ -147,7 +184,8 @@ Campaign::MissionPtr Campaign::getPrevMission(const Mission* mission) const {
 std::vector<Campaign::MissionPtr> Campaign::getChapterMissions(int chapter) const {
     std::vector<MissionPtr> out;
     for (const auto& mission : missions)
-        if (mission && mission->chapter == chapter) out.push_back(mission);
+        if (mission && mission->chapter == chapter)
+            out.push_back(mission);
     return out;
 }
 
@@ -171,7 +209,8 @@ bool Campaign::isUnlockedMission(const Mission& mission) {
 
 bool Campaign::isUnlockedMission(const Mission& mission, int difficulty) const {
     const auto first = getFirstMission();
-    if (first && first->id == mission.id) return true;
+    if (first && first->id == mission.id)
+        return true;
     const auto previous = mission.id == 0 ? nullptr : getMission(mission.id - 1);
     return previous && hasWonMission(*previous, difficulty);
 }
@@ -188,10 +227,13 @@ bool Campaign::isCompleteChapter(int chapter) {
 
 Campaign::MissionPtr Campaign::getActiveMissionOnChapter(int chapter) {
     const auto chapterMissions = getChapterMissions(chapter);
-    if (chapterMissions.empty()) return nullptr;
+    if (chapterMissions.empty())
+        return nullptr;
     for (std::size_t i = 0; i < chapterMissions.size(); ++i)
-        if (!isUnlockedMission(*chapterMissions[i])) return chapterMissions[i == 0 ? 0 : i - 1];
-    return hasWonMission(*chapterMissions.back()) ? chapterMissions.front() : chapterMissions.back();
+        if (!isUnlockedMission(*chapterMissions[i]))
+            return chapterMissions[i == 0 ? 0 : i - 1];
+    return hasWonMission(*chapterMissions.back()) ? chapterMissions.front()
+                                                  : chapterMissions.back();
 }
 
 Campaign::MissionPtr Campaign::getLastUnlockedMission() {
@@ -200,7 +242,8 @@ Campaign::MissionPtr Campaign::getLastUnlockedMission() {
 
 Campaign::MissionPtr Campaign::getLastUnlockedMission(int difficulty) const {
     for (const auto& mission : missions)
-        if (mission && !hasWonMission(*mission, difficulty)) return mission;
+        if (mission && !hasWonMission(*mission, difficulty))
+            return mission;
     return getLastMission();
 }
 
@@ -211,7 +254,8 @@ Campaign::Difficulty Campaign::selectedDifficulty() {
         const int stored = UserPrefs::GetInt(std::string(DIFFICULTY_PREFERENCE) + idString,
                                              static_cast<int>(Difficulty::Normal));
         // A stored value outside the difficulties (a damaged preference) reads as Normal.
-        _selectedDifficulty = enumDefined<Difficulty>(stored) ? static_cast<Difficulty>(stored) : Difficulty::Normal;
+        _selectedDifficulty =
+            enumDefined<Difficulty>(stored) ? static_cast<Difficulty>(stored) : Difficulty::Normal;
         _loadedSavedSelectedDifficulty = true;
     }
     return _selectedDifficulty;
@@ -219,8 +263,10 @@ Campaign::Difficulty Campaign::selectedDifficulty() {
 
 void Campaign::setSelectedDifficulty(Difficulty difficulty) {
     if (difficulty != selectedDifficulty() &&
-        (difficulty == Difficulty::Normal || isCompleteCampaign(static_cast<int>(difficulty) - 1))) {
-        UserPrefs::SetInt(std::string(DIFFICULTY_PREFERENCE) + idString, static_cast<int>(difficulty));
+        (difficulty == Difficulty::Normal ||
+         isCompleteCampaign(static_cast<int>(difficulty) - 1))) {
+        UserPrefs::SetInt(std::string(DIFFICULTY_PREFERENCE) + idString,
+                          static_cast<int>(difficulty));
         UserPrefs::Save();
     }
     _selectedDifficulty = difficulty;
@@ -232,25 +278,29 @@ bool Campaign::canSelectDifficulty(Difficulty difficulty) const {
 
 Campaign::Difficulty Campaign::getLastUnlockedDifficulty() const {
     for (Difficulty d : {Difficulty::Fearless, Difficulty::Hard})
-        if (canSelectDifficulty(d)) return d;
+        if (canSelectDifficulty(d))
+            return d;
     return Difficulty::Normal;
 }
 
 // Selection.
 
 Campaign::MissionPtr Campaign::selectedMission() {
-    if (!_selectedMissionByDifficulty) return nullptr;
+    if (!_selectedMissionByDifficulty)
+        return nullptr;
     const auto it = _selectedMissionByDifficulty->find(selectedDifficulty());
     return it == _selectedMissionByDifficulty->end() ? nullptr : it->second;
 }
 
 void Campaign::setSelectedMission(MissionPtr mission) {
-    if (!_selectedMissionByDifficulty) _selectedMissionByDifficulty.emplace();
+    if (!_selectedMissionByDifficulty)
+        _selectedMissionByDifficulty.emplace();
     (*_selectedMissionByDifficulty)[selectedDifficulty()] = std::move(mission);
 }
 
 Campaign::MissionPtr Campaign::getCurrentSelectedMission() {
-    if (!selectedMission()) setSelectedMission(getLastUnlockedMission());
+    if (!selectedMission())
+        setSelectedMission(getLastUnlockedMission());
     return selectedMission();
 }
 
@@ -261,15 +311,18 @@ bool Campaign::iSelectedLastMission() {
 
 bool Campaign::onWonSelectedMission() {
     const auto selected = selectedMission();
-    if (!selected) return false;
+    if (!selected)
+        return false;
     auto next = getNextMission(selected.get());
-    if (!next) return false;
+    if (!next)
+        return false;
     _newUnlockedMission = std::move(next);
     return true;
 }
 
 void Campaign::setLastPlayedMission(MissionPtr mission, bool isReplaying) {
-    if (mission) mission->isReplayed = isReplaying;
+    if (mission)
+        mission->isReplayed = isReplaying;
     _lastPlayedMission = std::move(mission);
 }
 
@@ -288,9 +341,11 @@ void Campaign::reset() {
 // Rewards.
 
 std::shared_ptr<Reward> Campaign::getRewardForMission(const Mission& mission, int difficulty) {
-    if (difficulty == -1) difficulty = static_cast<int>(selectedDifficulty());
+    if (difficulty == -1)
+        difficulty = static_cast<int>(selectedDifficulty());
     const auto definition = mission.getDifficultyDefinition(difficulty);
-    if (!definition) return nullptr;
+    if (!definition)
+        return nullptr;
     return hasWonMission(mission) ? definition->replayReward : definition->reward;
 }
 
@@ -298,29 +353,37 @@ std::vector<std::shared_ptr<Reward>> Campaign::getRewards(int difficulty) const 
     std::vector<std::shared_ptr<Reward>> out;
     for (const auto& mission : missions) {
         const auto definition = mission ? mission->getDifficultyDefinition(difficulty) : nullptr;
-        if (definition && definition->reward) out.push_back(definition->reward);
+        if (definition && definition->reward)
+            out.push_back(definition->reward);
     }
     return out;
 }
 
 std::shared_ptr<Reward> Campaign::getCompletingRewardNoAlternative(Difficulty difficulty) {
-    if (difficulty == Difficulty::None) difficulty = selectedDifficulty();
+    if (difficulty == Difficulty::None)
+        difficulty = selectedDifficulty();
     switch (difficulty) {
-        case Difficulty::Fearless: return rewardFearless;
-        case Difficulty::Hard: return rewardHard;
-        default: return rewardNormal;
+        case Difficulty::Fearless:
+            return rewardFearless;
+        case Difficulty::Hard:
+            return rewardHard;
+        default:
+            return rewardNormal;
     }
 }
 
 bool Campaign::giveAlternativeReward(const std::shared_ptr<Reward>& reward) {
-    if (!reward) return false;
+    if (!reward)
+        return false;
     const auto cosmetic = reward->getItem<Cosmetic>(nullptr);
     return cosmetic && MetaServices::cosmetics().hasCosmetic(*cosmetic);
 }
 
-std::shared_ptr<Reward> Campaign::getCompletingReward(Difficulty difficulty, bool useAlternativeReward) {
+std::shared_ptr<Reward> Campaign::getCompletingReward(Difficulty difficulty,
+                                                      bool useAlternativeReward) {
     auto reward = getCompletingRewardNoAlternative(difficulty);
-    if (useAlternativeReward && giveAlternativeReward(reward)) return rewardAlternative;
+    if (useAlternativeReward && giveAlternativeReward(reward))
+        return rewardAlternative;
     return reward;
 }
 
@@ -329,9 +392,12 @@ bool Campaign::hasToShowCompleteAlternativeReward(Difficulty difficulty) {
 }
 
 std::shared_ptr<Reward> Campaign::getCurrentCompleteReward() {
-    return _currentCompleteReward ? _currentCompleteReward : getCompletingReward(Difficulty::None, true);
+    return _currentCompleteReward ? _currentCompleteReward
+                                  : getCompletingReward(Difficulty::None, true);
 }
 
-void Campaign::updateCurrentCompleteReward() { _currentCompleteReward = getCompletingReward(Difficulty::None, true); }
+void Campaign::updateCurrentCompleteReward() {
+    _currentCompleteReward = getCompletingReward(Difficulty::None, true);
+}
 
 }  // namespace qm

@@ -23,7 +23,7 @@ namespace qm {
 class Champion;
 
 class DifficultyDefinition {
-public:
+  public:
     std::shared_ptr<Reward> reward;        // the first win at this difficulty
     std::shared_ptr<Reward> replayReward;  // a later win
     int difficulty = 0;                    // a Campaign::Difficulty value
@@ -57,7 +57,7 @@ public:
 };
 
 class Mission {
-public:
+  public:
     std::uint64_t id = 0;
     std::string thumbnail;
     std::string image;
@@ -108,7 +108,7 @@ public:
 
 class Campaign : public Item {
     QM_RECORD(Campaign)
-public:
+  public:
     QM_NESTED_ENUM(Difficulty, None = 0, Normal = 1, Hard = 2, Fearless = 3)
     static constexpr Difficulty MAX_DIFFICULTY = Difficulty::Fearless;
     static constexpr std::string_view BUY_TYPE = "CAMPAIGN";
@@ -220,7 +220,7 @@ public:
         Item::fields(v);
     }
 
-private:
+  private:
     Difficulty _selectedDifficulty = Difficulty::Normal;
     bool _loadedSavedSelectedDifficulty = false;
     std::optional<std::map<Difficulty, MissionPtr>> _selectedMissionByDifficulty;

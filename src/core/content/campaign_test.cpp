@@ -12,7 +12,7 @@ namespace {
 using D = Campaign::Difficulty;
 
 class CampaignTest : public testing::MetaRecordsTest {
-protected:
+  protected:
     void SetUp() override {
         MetaRecordsTest::SetUp();
         UserPrefs::DeleteKey("CampaignDifficulty_camp1");

@@ -23,7 +23,9 @@ DateTime ClientClock::utcDate(std::int64_t milliseconds) {
     return DateUtils::fromUnixMilliseconds(std::clamp(milliseconds, kMinMs, kMaxMs));
 }
 
-DateTime ClientClock::userNow() { return User::getTime(); }
+DateTime ClientClock::userNow() {
+    return User::getTime();
+}
 
 bool ClientClock::isLater(const DateTime& a, const DateTime& b) {
     return DateUtils::toUnixMilliseconds(a) > DateUtils::toUnixMilliseconds(b);

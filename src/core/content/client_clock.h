@@ -8,7 +8,7 @@
 namespace qm {
 
 class ClientClock {
-public:
+  public:
     // The login status's client date of the time stamp (shifted by the client-server difference).
     static DateTime clientDate(std::int64_t serverMilliseconds);
     // 1970-01-01 UTC plus the milliseconds, without the client-server shift.

@@ -17,7 +17,7 @@
 namespace qm {
 
 class ContentQueries {
-public:
+  public:
     // "yyyyMMddHHmmss" (UTC) or a number of milliseconds; nullopt for anything else.
     static std::optional<std::int64_t> parseMoment(std::string_view text);
 
@@ -28,11 +28,12 @@ public:
     static std::vector<std::string> gloryPathsAt(std::int64_t moment, int glory);
     // "<mission id>\tchapter <c>\twon|not won\tunlocked|locked" at `difficulty`, with the
     // progress record (none: before login) in the session; then the selectable difficulties.
-    static std::vector<std::string> campaignMissions(std::string_view campaignId,
-                                                     std::shared_ptr<UserCampaignProgression> progress,
-                                                     int difficulty);
+    static std::vector<std::string> campaignMissions(
+        std::string_view campaignId, std::shared_ptr<UserCampaignProgression> progress,
+        int difficulty);
     // Sorted as the news screen sorts; "<id>\tpriority <p>\tshown|ended|not started\tends <date>".
-    static std::vector<std::string> newsAt(std::vector<std::shared_ptr<PopupDefinition>> news, std::int64_t moment);
+    static std::vector<std::string> newsAt(std::vector<std::shared_ptr<PopupDefinition>> news,
+                                           std::int64_t moment);
     // "<id>\torder <n>" of the rank for the points; nullopt without a rank table.
     static std::optional<std::string> rankFor(int points);
 };

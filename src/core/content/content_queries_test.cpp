@@ -22,14 +22,17 @@ TEST(ContentQueries, MomentsAsDatesOrMilliseconds) {
 }
 
 TEST_F(QueriesTest, OffersAtAMoment) {
-    setList("MonetizationPack", "[{\"idString\":\"always\",\"section\":\"MarketPack\",\"order\":3},"
-                                "{\"idString\":\"january\",\"startDate\":" + std::to_string(kJan1) +
-                                    ",\"endDate\":" + std::to_string(kJan1 + 31 * kDay) + "}]");
+    setList("MonetizationPack",
+            "[{\"idString\":\"always\",\"section\":\"MarketPack\",\"order\":3},"
+            "{\"idString\":\"january\",\"startDate\":" +
+                std::to_string(kJan1) + ",\"endDate\":" + std::to_string(kJan1 + 31 * kDay) + "}]");
     EXPECT_EQ(ContentQueries::offersAt(kJan1 + kDay),
               (std::vector<std::string>{"always\tMarketPack\t3\tstarted\tended",
                                         "january\tMarketCurrency\t0\tstarted\trunning"}));
-    EXPECT_EQ(ContentQueries::offersAt(kJan1)[1], "january\tMarketCurrency\t0\tnot started\trunning");
-    EXPECT_EQ(ContentQueries::offersAt(kJan1 + 40 * kDay)[1], "january\tMarketCurrency\t0\tstarted\tended");
+    EXPECT_EQ(ContentQueries::offersAt(kJan1)[1],
+              "january\tMarketCurrency\t0\tnot started\trunning");
+    EXPECT_EQ(ContentQueries::offersAt(kJan1 + 40 * kDay)[1],
+              "january\tMarketCurrency\t0\tstarted\tended");
 }
 
 TEST_F(QueriesTest, GloryPathStepsAtAGlory) {
@@ -43,32 +46,41 @@ TEST_F(QueriesTest, GloryPathStepsAtAGlory) {
 }
 
 TEST_F(QueriesTest, CampaignMissionsWithAProgressRecord) {
-    setList("Campaign", R"([{"idString":"camp1","missions":[{"id":101,"chapter":1},{"id":102,"chapter":1},
+    setList("Campaign",
+            R"([{"idString":"camp1","missions":[{"id":101,"chapter":1},{"id":102,"chapter":1},
                                                           {"id":103,"chapter":2}]}])");
     auto progress = std::make_shared<UserCampaignProgression>();
     progress->missions = {{"101", 2}, {"102", 1}};
     EXPECT_EQ(ContentQueries::campaignMissions("camp1", progress, 1),
-              (std::vector<std::string>{"101\tchapter 1\twon\tunlocked", "102\tchapter 1\tnot won\tunlocked",
+              (std::vector<std::string>{"101\tchapter 1\twon\tunlocked",
+                                        "102\tchapter 1\tnot won\tunlocked",
                                         "103\tchapter 2\tnot won\tlocked", "selectable: Normal"}));
-    EXPECT_EQ(ContentQueries::campaignMissions("camp1", nullptr, 1)[1], "102\tchapter 1\tnot won\tlocked");
+    EXPECT_EQ(ContentQueries::campaignMissions("camp1", nullptr, 1)[1],
+              "102\tchapter 1\tnot won\tlocked");
     EXPECT_TRUE(ContentQueries::campaignMissions("nope", nullptr, 1).empty());
 }
 
 TEST_F(QueriesTest, NewsInScreenOrderWithTheirState) {
-    auto entry = [](const std::string& json) { return std::make_shared<PopupDefinition>(fromJsonText<PopupDefinition>(json)); };
+    auto entry = [](const std::string& json) {
+        return std::make_shared<PopupDefinition>(fromJsonText<PopupDefinition>(json));
+    };
     const std::string from = std::to_string(kJan1);
     const auto lines = ContentQueries::newsAt(
-        {entry("{\"idString\":\"a\",\"priority\":1,\"fromDate\":" + from + ",\"expirationTime\":3600}"),
+        {entry("{\"idString\":\"a\",\"priority\":1,\"fromDate\":" + from +
+               ",\"expirationTime\":3600}"),
          entry("{\"idString\":\"b\",\"priority\":5,\"fromDate\":" + std::to_string(kJan1 + kDay) +
                ",\"toDate\":" + std::to_string(kJan1 + 2 * kDay) + "}")},
         kJan1 + 1800 * 1000);
-    EXPECT_EQ(lines, (std::vector<std::string>{"b\tpriority 5\tnot started\tends 2026-01-03 00:00:00",
-                                               "a\tpriority 1\tshown\tends 2026-01-01 01:00:00"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"b\tpriority 5\tnot started\tends 2026-01-03 00:00:00",
+                                        "a\tpriority 1\tshown\tends 2026-01-01 01:00:00"}));
 }
 
 TEST_F(QueriesTest, RankForPoints) {
     EXPECT_EQ(ContentQueries::rankFor(5), std::nullopt);
-    setList("ArenaRank", R"([{"idString":"r1","order":1,"rpTo":99},{"idString":"r2","order":2,"rpFrom":100,"rpTo":199}])");
+    setList(
+        "ArenaRank",
+        R"([{"idString":"r1","order":1,"rpTo":99},{"idString":"r2","order":2,"rpFrom":100,"rpTo":199}])");
     EXPECT_EQ(ContentQueries::rankFor(150), "r2\torder 2");
 }
 

@@ -17,10 +17,13 @@ Cosmetic::Cosmetic(std::string id, std::shared_ptr<CardReference> championRefere
     idString = std::move(id);
 }
 
-std::string Cosmetic::unlockText() const { return TextManager::getText(unlockTextKey); }
+std::string Cosmetic::unlockText() const {
+    return TextManager::getText(unlockTextKey);
+}
 
 std::optional<std::string> Cosmetic::refId() const {
-    if (!champion) return std::nullopt;
+    if (!champion)
+        return std::nullopt;
     return champion->id;
 }
 
@@ -28,16 +31,23 @@ std::shared_ptr<Champion> Cosmetic::getChampion() const {
     return champion ? std::dynamic_pointer_cast<Champion>(champion->card()) : nullptr;
 }
 
-bool Cosmetic::isDefault() const { return itemType == ItemType::Skin ? image.empty() : defaultFavorite; }
+bool Cosmetic::isDefault() const {
+    return itemType == ItemType::Skin ? image.empty() : defaultFavorite;
+}
 
 Cosmetic::type Cosmetic::convertItemTypeToCosmetic(ItemType itemType) {
     switch (itemType) {
-        case ItemType::CardBack: return type::CardBack;
-        case ItemType::Skin: return type::Skin;
-        case ItemType::Badge: return type::Badge;
-        default: break;
+        case ItemType::CardBack:
+            return type::CardBack;
+        case ItemType::Skin:
+            return type::Skin;
+        case ItemType::Badge:
+            return type::Badge;
+        default:
+            break;
     }
-    throw std::invalid_argument("Requested value '" + std::string(enumName(itemType)) + "' was not found.");
+    throw std::invalid_argument("Requested value '" + std::string(enumName(itemType)) +
+                                "' was not found.");
 }
 
 std::optional<Cosmetic::type> Cosmetic::getCosmeticType() const {
@@ -49,7 +59,9 @@ std::optional<Cosmetic::type> Cosmetic::getCosmeticType() const {
     }
 }
 
-bool Cosmetic::isCosmeticType(type kind) const { return getCosmeticType() == kind; }
+bool Cosmetic::isCosmeticType(type kind) const {
+    return getCosmeticType() == kind;
+}
 
 namespace {
 
@@ -60,27 +72,34 @@ std::shared_ptr<const MonetizationPack> bundleOfferOf(const JsonObjectBase& offe
 }  // namespace
 
 bool Cosmetic::hasCompleteOffer() const {
-    if (!bundleOffer) return false;
+    if (!bundleOffer)
+        return false;
     const auto offer = bundleOfferOf(*bundleOffer);
     return offer && offer->hasEnded();
 }
 
 bool Cosmetic::isEnablePurchase() const {
-    if (getMonetizations().empty()) return false;
-    if (gloryPath && !MetaServices::gloryPath().hasFinished(gloryPath->idString)) return false;
+    if (getMonetizations().empty())
+        return false;
+    if (gloryPath && !MetaServices::gloryPath().hasFinished(gloryPath->idString))
+        return false;
     return !bundleOffer || hasCompleteOffer();
 }
 
 bool Cosmetic::showOnCollection() const {
-    if (disable) return false;
-    if (MetaServices::cosmetics().hasCosmetic(*this)) return true;
+    if (disable)
+        return false;
+    if (MetaServices::cosmetics().hasCosmetic(*this))
+        return true;
     if (bundleOffer) {
         const auto offer = bundleOfferOf(*bundleOffer);
         if (!offer) {
-            Logger::error(this, "Cosmetic " + name + " has a missing bundle " + bundleOffer->idString);
+            Logger::error(this,
+                          "Cosmetic " + name + " has a missing bundle " + bundleOffer->idString);
             return false;
         }
-        if (!offer->hasStarted()) return false;
+        if (!offer->hasStarted())
+            return false;
     }
     if (gloryPath && MetaServices::gloryPath().isNextSeason(gloryPath->idString))
         return MetaServices::gloryPath().hasStarted(gloryPath->idString);
@@ -88,7 +107,8 @@ bool Cosmetic::showOnCollection() const {
 }
 
 std::shared_ptr<Cosmetic> CosmeticReference::cosmetic() const {
-    if (!_cosmetic) _cosmetic = std::dynamic_pointer_cast<Cosmetic>(UserServices::items().getCosmetic(id));
+    if (!_cosmetic)
+        _cosmetic = std::dynamic_pointer_cast<Cosmetic>(UserServices::items().getCosmetic(id));
     return _cosmetic;
 }
 

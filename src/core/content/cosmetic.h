@@ -15,13 +15,13 @@ class Champion;
 
 class Cosmetic : public Item {
     QM_RECORD(Cosmetic)
-public:
+  public:
     static constexpr std::string_view BUY_TYPE = "COSMETIC";
     // The cosmetic kinds; their numbers differ from those of the item types of the same names.
     QM_NESTED_ENUM(type, CardBack = 0, Skin = 1, Badge = 2)
 
     std::string unlockTextKey;
-    std::string image;  // empty for the default skin of a champion
+    std::string image;                        // empty for the default skin of a champion
     std::shared_ptr<CardReference> champion;  // skins: the champion the skin belongs to
     bool disable = false;
     bool preown = false;
@@ -42,7 +42,8 @@ public:
     // The cosmetic kind of the item type of the same name; any other item type throws
     // std::invalid_argument.
     static type convertItemTypeToCosmetic(ItemType itemType);
-    // The kind of this cosmetic; nullopt (with an error line) when its item type is no cosmetic kind.
+    // The kind of this cosmetic; nullopt (with an error line) when its item type is no cosmetic
+    // kind.
     std::optional<type> getCosmeticType() const;
     bool isCosmeticType(type kind) const;
 
@@ -63,13 +64,13 @@ public:
         Item::fields(v);
     }
 
-private:
+  private:
     bool defaultFavorite = false;
 };
 
 class Badge : public Cosmetic {
     QM_RECORD(Badge)
-public:
+  public:
     template <class V>
     void fields(V& v) {
         Cosmetic::fields(v);
@@ -78,7 +79,7 @@ public:
 
 class Consumable : public Item {
     QM_RECORD(Consumable)
-public:
+  public:
     int amount = 0;
 
     template <class V>
@@ -91,7 +92,7 @@ public:
 // A currency or other counted resource; its name is the one rewards and prices use.
 class Resource : public Item {
     QM_RECORD(Resource)
-public:
+  public:
     template <class V>
     void fields(V& v) {
         Item::fields(v);
@@ -99,7 +100,7 @@ public:
 };
 
 class CosmeticReference {
-public:
+  public:
     std::string id;
 
     CosmeticReference() = default;
@@ -114,10 +115,11 @@ public:
     void fields(V& v) {
         v("id", id);
         v.ignored("_cosmetic");
-        v.property("refId", [this] { return id; }, [this](std::string s) { setRefId(std::move(s)); });
+        v.property(
+            "refId", [this] { return id; }, [this](std::string s) { setRefId(std::move(s)); });
     }
 
-private:
+  private:
     mutable std::shared_ptr<Cosmetic> _cosmetic;
 };
 

@@ -9,7 +9,7 @@ namespace qm {
 namespace {
 
 class CosmeticTest : public testing::MetaRecordsTest {
-protected:
+  protected:
     static Cosmetic cosmetic(const std::string& json) { return fromJsonText<Cosmetic>(json); }
     void addOffer(const std::string& id, std::int64_t startDate, std::int64_t endDate) {
         auto offer = std::make_shared<MonetizationPack>();
@@ -18,7 +18,6 @@ protected:
         offer->endDate = endDate;
         meta->offers[id] = offer;
     }
-
 };
 
 TEST_F(CosmeticTest, DefaultLooks) {
@@ -29,7 +28,8 @@ TEST_F(CosmeticTest, DefaultLooks) {
     ASSERT_TRUE(skin.getChampion());
     EXPECT_EQ(skin.getChampion()->idString, "c1");
     EXPECT_FALSE(cosmetic(R"({"itemType":"Skin","image":"gold"})").isDefault());
-    EXPECT_TRUE(cosmetic(R"({"itemType":"CardBack","image":"red","defaultFavorite":true})").isDefault());
+    EXPECT_TRUE(
+        cosmetic(R"({"itemType":"CardBack","image":"red","defaultFavorite":true})").isDefault());
     EXPECT_FALSE(cosmetic(R"({"itemType":"CardBack"})").isDefault());
     EXPECT_EQ(cosmetic(R"({"itemType":"CardBack"})").refId(), std::nullopt);
     // A skin for a card that is not a champion has no champion.
@@ -42,7 +42,8 @@ TEST_F(CosmeticTest, KindFollowsTheItemTypeByName) {
     EXPECT_TRUE(cosmetic(R"({"itemType":"CardBack"})").isCosmeticType(Cosmetic::type::CardBack));
     EXPECT_THROW(Cosmetic::convertItemTypeToCosmetic(ItemType::Resource), std::invalid_argument);
     engine::LogCapture log;
-    EXPECT_EQ(cosmetic(R"({"idString":"x","itemType":"CardPack"})").getCosmeticType(), std::nullopt);
+    EXPECT_EQ(cosmetic(R"({"idString":"x","itemType":"CardPack"})").getCosmeticType(),
+              std::nullopt);
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
@@ -59,13 +60,19 @@ TEST_F(CosmeticTest, PurchasableOnItsOwn) {
         {R"({"itemType":"CardBack"})", false},
         {R"({"itemType":"CardBack","monetizations":[{"price":5,"type":"Gold"}]})", true},
         {R"({"itemType":"CardBack","monetization":{"price":5,"type":"Gold"}})", true},
-        {R"({"itemType":"CardBack","monetizations":[{"price":5}],"bundleOffer":{"idString":"endless"}})", true},
-        {R"({"itemType":"CardBack","monetizations":[{"price":5}],"bundleOffer":{"idString":"running"}})", false},
-        {R"({"itemType":"CardBack","monetizations":[{"price":5}],"bundleOffer":{"idString":"gone"}})", false},
-        {R"({"itemType":"CardBack","monetizations":[{"price":5}],"gloryPath":{"idString":"s_old"}})", true},
-        {R"({"itemType":"CardBack","monetizations":[{"price":5}],"gloryPath":{"idString":"s_now"}})", false},
+        {R"({"itemType":"CardBack","monetizations":[{"price":5}],"bundleOffer":{"idString":"endless"}})",
+         true},
+        {R"({"itemType":"CardBack","monetizations":[{"price":5}],"bundleOffer":{"idString":"running"}})",
+         false},
+        {R"({"itemType":"CardBack","monetizations":[{"price":5}],"bundleOffer":{"idString":"gone"}})",
+         false},
+        {R"({"itemType":"CardBack","monetizations":[{"price":5}],"gloryPath":{"idString":"s_old"}})",
+         true},
+        {R"({"itemType":"CardBack","monetizations":[{"price":5}],"gloryPath":{"idString":"s_now"}})",
+         false},
     };
-    for (const auto& c : cases) EXPECT_EQ(cosmetic(c.json).isEnablePurchase(), c.purchasable) << c.json;
+    for (const auto& c : cases)
+        EXPECT_EQ(cosmetic(c.json).isEnablePurchase(), c.purchasable) << c.json;
 }
 
 TEST_F(CosmeticTest, ShownOnTheCollection) {
@@ -87,19 +94,24 @@ TEST_F(CosmeticTest, ShownOnTheCollection) {
         {R"({"idString":"x","itemType":"CardBack","gloryPath":{"idString":"next_open"}})", true},
         {R"({"idString":"x","itemType":"CardBack","gloryPath":{"idString":"next_closed"}})", false},
         {R"({"idString":"x","itemType":"CardBack","gloryPath":{"idString":"old"}})", true},
-        {R"({"idString":"x","itemType":"Skin","preown":true,"image":"i","bundleOffer":{"idString":"coming"}})", true},
+        {R"({"idString":"x","itemType":"Skin","preown":true,"image":"i","bundleOffer":{"idString":"coming"}})",
+         true},
     };
-    for (const auto& c : cases) EXPECT_EQ(cosmetic(c.json).showOnCollection(), c.shown) << c.json;
+    for (const auto& c : cases)
+        EXPECT_EQ(cosmetic(c.json).showOnCollection(), c.shown) << c.json;
 }
 
 TEST_F(CosmeticTest, AMissingBundleOfferIsLoggedAndHidden) {
     engine::LogCapture log;
-    EXPECT_FALSE(cosmetic(R"({"name":"Red","itemType":"CardBack","bundleOffer":{"idString":"o404"}})").showOnCollection());
+    EXPECT_FALSE(
+        cosmetic(R"({"name":"Red","itemType":"CardBack","bundleOffer":{"idString":"o404"}})")
+            .showOnCollection());
     EXPECT_TRUE(log.contains("Cosmetic Red has a missing bundle o404"));
 }
 
 TEST_F(CosmeticTest, ReferencesResolveThroughTheCatalogue) {
-    auto back = std::make_shared<Cosmetic>(cosmetic(R"({"idString":"cb_blue","itemType":"CardBack"})"));
+    auto back =
+        std::make_shared<Cosmetic>(cosmetic(R"({"idString":"cb_blue","itemType":"CardBack"})"));
     CosmeticReference reference("cb_blue");
     EXPECT_EQ(reference.cosmetic(), nullptr);
     catalogue->add(back);
@@ -109,8 +121,11 @@ TEST_F(CosmeticTest, ReferencesResolveThroughTheCatalogue) {
 }
 
 TEST_F(CosmeticTest, SimpleItems) {
-    EXPECT_EQ(fromJsonText<Consumable>(R"({"idString":"elixir","amount":3,"itemType":"ElixirXP"})").amount, 3);
-    const auto resource = fromJsonText<Resource>(R"({"idString":"res_gold","name":"Gold","itemType":"Resource"})");
+    EXPECT_EQ(fromJsonText<Consumable>(R"({"idString":"elixir","amount":3,"itemType":"ElixirXP"})")
+                  .amount,
+              3);
+    const auto resource =
+        fromJsonText<Resource>(R"({"idString":"res_gold","name":"Gold","itemType":"Resource"})");
     EXPECT_EQ(resource.name, "Gold");
     const auto pack = fromJsonText<CardPackReference>(R"({"id":"pk","name":"Core"})");
     EXPECT_EQ(pack.name, "Core");

@@ -8,7 +8,7 @@
 namespace qm {
 
 class DistributionRule {
-public:
+  public:
     // The rarity value that stands for "not yet read from the expression" (it is also ULTRA_RARE).
     static constexpr CardRarity UNREAD_RARITY = CardRarity::ULTRA_RARE;
     static const std::vector<std::string>& expressionSplitParam();
@@ -32,7 +32,7 @@ public:
         v("rarity", rarity);
     }
 
-private:
+  private:
     CardRarity rarity = UNREAD_RARITY;
 };
 

@@ -21,7 +21,8 @@ TEST(DistributionRule, TakesTheRarityFromTheLastPartOfTheExpression) {
     };
     engine::LogCapture log;
     for (const auto& c : cases) {
-        auto rule = fromJsonText<DistributionRule>(std::string(R"({"expression":")") + c.expression + "\"}");
+        auto rule = fromJsonText<DistributionRule>(std::string(R"({"expression":")") +
+                                                   c.expression + "\"}");
         EXPECT_EQ(rule.getRarity(), c.rarity) << c.expression;
         EXPECT_EQ(rule.getRarity(), c.rarity) << c.expression;
     }
@@ -31,11 +32,13 @@ TEST(DistributionRule, TakesTheRarityFromTheLastPartOfTheExpression) {
 TEST(DistributionRule, AnExpressionNamingNoRarityIsLoggedAndShownAsUltraRare) {
     for (const char* expression : {"x@y@rare", "x@y@", "x@MYTHIC"}) {
         engine::LogCapture log;
-        auto rule = fromJsonText<DistributionRule>(std::string(R"({"expression":")") + expression + "\"}");
+        auto rule =
+            fromJsonText<DistributionRule>(std::string(R"({"expression":")") + expression + "\"}");
         EXPECT_EQ(rule.getRarity(), CardRarity::ULTRA_RARE);
         const auto lines = log.lines();
         ASSERT_EQ(lines.size(), 1u) << expression;
-        const std::string prefix = std::string("Failed to parse rarity from expression '") + expression + "'. ";
+        const std::string prefix =
+            std::string("Failed to parse rarity from expression '") + expression + "'. ";
         EXPECT_EQ(lines[0].rfind(prefix, 0), 0u) << lines[0];
         EXPECT_GT(lines[0].size(), prefix.size()) << "the failure text follows";
     }

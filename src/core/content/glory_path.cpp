@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "core/content/client_clock.h"
-#include "core/services/date_utils.h"
 #include "core/content/meta_services.h"
+#include "core/services/date_utils.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
 
 namespace qm {
 
-StateGloryReward RewardProgress::getState(int, bool) const { return StateGloryReward::Locked; }
+StateGloryReward RewardProgress::getState(int, bool) const {
+    return StateGloryReward::Locked;
+}
 
 void RewardProgress::claim(std::function<void()>) {}
 
@@ -18,9 +20,13 @@ StateGloryReward GloryPathReward::getState(int stepAmount, bool premium) const {
     return MetaServices::gloryPath().getGloryRewardState(*this, stepAmount, premium);
 }
 
-std::string GloryPath::nameTranslate() const { return TextManager::getText(nameKey); }
+std::string GloryPath::nameTranslate() const {
+    return TextManager::getText(nameKey);
+}
 
-std::string GloryPath::subtitle() const { return TextManager::getText(subtitleKey); }
+std::string GloryPath::subtitle() const {
+    return TextManager::getText(subtitleKey);
+}
 
 std::string GloryPath::getRewardId(const GloryPathReward& step, bool premium) const {
     return idString + "-" + std::to_string(step.glory) + "-" + (premium ? "p" : "f");
@@ -33,16 +39,20 @@ void GloryPath::InitDates() const {
 }
 
 DateTime GloryPath::validDateFrom() const {
-    if (!hasBeenInitialized) InitDates();
+    if (!hasBeenInitialized)
+        InitDates();
     return _validDateFrom;
 }
 
 DateTime GloryPath::validDateTo() const {
-    if (!hasBeenInitialized) InitDates();
+    if (!hasBeenInitialized)
+        InitDates();
     return _validDateTo;
 }
 
-TimeSpan GloryPath::getTimeRemind() const { return DateUtils::subtract(validDateTo(), DateUtils::localNow()); }
+TimeSpan GloryPath::getTimeRemind() const {
+    return DateUtils::subtract(validDateTo(), DateUtils::localNow());
+}
 
 bool GloryPath::isStarted(const DateTime& now) const {
     return startDate <= 0 || ClientClock::isLater(now, validDateFrom());
@@ -70,14 +80,16 @@ GloryPath::Steps& GloryPath::getRewards() {
 
 GloryPath::Steps GloryPath::getNormalRewards() {
     Steps& steps = getRewards();
-    if (startBonus == 0) return steps;
-    const auto count = std::clamp<std::size_t>(startBonus < 1 ? 0 : static_cast<std::size_t>(startBonus - 1), 0,
-                                               steps.size());
+    if (startBonus == 0)
+        return steps;
+    const auto count = std::clamp<std::size_t>(
+        startBonus < 1 ? 0 : static_cast<std::size_t>(startBonus - 1), 0, steps.size());
     return Steps(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 std::optional<GloryPath::Steps> GloryPath::getBonusRewards() {
-    if (startBonus <= 0 || rewards.empty()) return std::nullopt;
+    if (startBonus <= 0 || rewards.empty())
+        return std::nullopt;
     Steps& steps = getRewards();
     const auto from = std::min(static_cast<std::size_t>(startBonus - 1), steps.size());
     return Steps(steps.begin() + static_cast<std::ptrdiff_t>(from), steps.end());
@@ -90,28 +102,34 @@ bool GloryPath::hasBonusRewards() {
 
 int GloryPath::getStartGloryBonus() {
     const auto bonus = getBonusRewards();
-    if (!bonus || bonus->empty() || !bonus->front()) return -1;
+    if (!bonus || bonus->empty() || !bonus->front())
+        return -1;
     return bonus->front()->glory;
 }
 
 std::shared_ptr<ProgressLevelData> GloryPath::createProgressLevelData(int glory) {
     std::vector<int> thresholds;
-    for (const auto& step : getRewards()) thresholds.push_back(step ? step->glory : 0);
+    for (const auto& step : getRewards())
+        thresholds.push_back(step ? step->glory : 0);
     return std::make_shared<ProgressLevelData>(std::move(thresholds), static_cast<float>(glory));
 }
 
 std::shared_ptr<ProgressLevelData> GloryPath::getCurrentProgressLevelData(int glory) {
-    if (!_progressLevelData) _progressLevelData = createProgressLevelData(glory);
+    if (!_progressLevelData)
+        _progressLevelData = createProgressLevelData(glory);
     _progressLevelData->setProgress(static_cast<float>(glory));
     return _progressLevelData;
 }
 
 StateGloryReward RecruitReward::getState(int, bool) const {
-    if (MetaServices::recruits().getAmountRecruitedReward() < getAmount()) return StateGloryReward::Locked;
+    if (MetaServices::recruits().getAmountRecruitedReward() < getAmount())
+        return StateGloryReward::Locked;
     return hasRewardToClaim() ? StateGloryReward::ForClaim : StateGloryReward::Claimed;
 }
 
-bool RecruitReward::hasRewardToClaim() const { return MetaServices::rewards().hasPendingReward(milestone); }
+bool RecruitReward::hasRewardToClaim() const {
+    return MetaServices::rewards().hasPendingReward(milestone);
+}
 
 void RecruitReward::claim(std::function<void()> notifySuccess) {
     auto& rewards = MetaServices::rewards();
@@ -124,7 +142,8 @@ void RecruitReward::claim(std::function<void()> notifySuccess) {
 }
 
 std::string RecruitmentData::lastMilestone() const {
-    if (!owner || !owner->milestones || owner->milestones->empty()) return {};
+    if (!owner || !owner->milestones || owner->milestones->empty())
+        return {};
     return owner->milestones->back();
 }
 

@@ -11,8 +11,8 @@
 #include "core/content/json_object_base.h"
 #include "core/content/monetization.h"
 #include "core/content/progress_level_data.h"
-#include "core/services/time_span.h"
 #include "core/services/format.h"
+#include "core/services/time_span.h"
 #include "core/user/reward.h"
 
 namespace qm {
@@ -21,7 +21,7 @@ QM_ENUM(StateGloryReward, Locked = 0, PremiumLocked = 1, ForClaim = 2, Claimed =
 
 class RewardProgress : public JsonObjectBase {
     QM_RECORD(RewardProgress)
-public:
+  public:
     int amount = 0;
     int order = 0;
     std::shared_ptr<Reward> premiumReward;
@@ -30,7 +30,9 @@ public:
     RewardProgress(int stepAmount, std::shared_ptr<Reward> freeReward)
         : amount(stepAmount), reward(std::move(freeReward)) {}
 
-    const std::shared_ptr<Reward>& getReward(bool premium) const { return premium ? premiumReward : reward; }
+    const std::shared_ptr<Reward>& getReward(bool premium) const {
+        return premium ? premiumReward : reward;
+    }
     bool hasNormalReward() const { return reward != nullptr; }
     bool hasPremiumReward() const { return premiumReward != nullptr; }
     bool hasRewards() const { return hasNormalReward() || hasPremiumReward(); }
@@ -48,13 +50,13 @@ public:
         JsonObjectBase::fields(v);
     }
 
-protected:
+  protected:
     std::shared_ptr<Reward> reward;
 };
 
 class GloryPathReward : public RewardProgress {
     QM_RECORD(GloryPathReward)
-public:
+  public:
     int glory = 0;  // the threshold of the step
 
     int getAmount() const override { return order; }
@@ -71,7 +73,7 @@ public:
 
 class GloryPath : public JsonObjectBase {
     QM_RECORD(GloryPath)
-public:
+  public:
     using Steps = std::vector<std::shared_ptr<GloryPathReward>>;
 
     bool prologue = false;
@@ -131,7 +133,7 @@ public:
         JsonObjectBase::fields(v);
     }
 
-private:
+  private:
     mutable DateTime _validDateFrom;
     mutable DateTime _validDateTo;
     mutable bool hasBeenInitialized = false;
@@ -141,10 +143,10 @@ private:
 
 class RecruitReward : public RewardProgress {
     QM_RECORD(RecruitReward)
-public:
-    QM_NESTED_ENUM(Milestone, COMPLETE_TUTORIAL = 0, ONE_RECRUITED_WINS_MISSION = 1, TWO_RECRUITED_WINS_MISSION = 2,
-                   THREE_RECRUITED_WINS_MISSION = 3, FOUR_RECRUITED_WINS_MISSION = 4,
-                   FIVE_RECRUITED_WINS_MISSION = 5)
+  public:
+    QM_NESTED_ENUM(Milestone, COMPLETE_TUTORIAL = 0, ONE_RECRUITED_WINS_MISSION = 1,
+                   TWO_RECRUITED_WINS_MISSION = 2, THREE_RECRUITED_WINS_MISSION = 3,
+                   FOUR_RECRUITED_WINS_MISSION = 4, FIVE_RECRUITED_WINS_MISSION = 5)
 
     std::string milestone;  // a Milestone name; also the id of its pending reward
 
@@ -161,7 +163,7 @@ public:
 };
 
 class RecruitmentData {
-public:
+  public:
     struct Owner {
         std::optional<std::vector<std::string>> milestones;
 

@@ -11,7 +11,7 @@ namespace qm {
 namespace {
 
 class GloryPathTest : public testing::MetaRecordsTest {
-protected:
+  protected:
     // A path of `steps` steps of glory 100, 200, ... and orders 1, 2, ...
     static GloryPath path(int steps, const std::string& extra = "") {
         std::string json = R"({"idString":"s5","rewards":[)";
@@ -29,7 +29,6 @@ protected:
         }
         DataStore::session().UpdateOrAddData(resources);
     }
-
 };
 
 TEST_F(GloryPathTest, NormalAndBonusSteps) {
@@ -40,15 +39,16 @@ TEST_F(GloryPathTest, NormalAndBonusSteps) {
         int startGlory;
     };
     const Case cases[] = {
-        {10, 8, 7, 3, 800}, {10, 0, 10, -1, -1}, {10, 1, 0, 10, 100},
-        {3, 9, 3, 0, -1},   // past the end: an empty bonus list
-        {0, 2, 0, -1, -1},  {4, -3, 0, -1, -1},
+        {10, 8, 7, 3, 800},  {10, 0, 10, -1, -1},
+        {10, 1, 0, 10, 100}, {3, 9, 3, 0, -1},  // past the end: an empty bonus list
+        {0, 2, 0, -1, -1},   {4, -3, 0, -1, -1},
     };
     for (const auto& c : cases) {
         auto p = path(c.steps, R"(,"startBonus":)" + std::to_string(c.startBonus));
         EXPECT_EQ(p.getNormalRewards().size(), c.normal) << c.steps << "/" << c.startBonus;
         const auto bonus = p.getBonusRewards();
-        EXPECT_EQ(bonus ? static_cast<int>(bonus->size()) : -1, c.bonus) << c.steps << "/" << c.startBonus;
+        EXPECT_EQ(bonus ? static_cast<int>(bonus->size()) : -1, c.bonus)
+            << c.steps << "/" << c.startBonus;
         EXPECT_EQ(p.hasBonusRewards(), c.bonus > 0);
         EXPECT_EQ(p.getStartGloryBonus(), c.startGlory);
     }
@@ -56,7 +56,8 @@ TEST_F(GloryPathTest, NormalAndBonusSteps) {
 
 TEST_F(GloryPathTest, PrologueGainsItsUnlockStepOnce) {
     auto p = fromJsonText<GloryPath>(R"({"prologue":true,"rewards":[{"glory":2000,"order":20}]})");
-    for (int read = 0; read < 3; ++read) ASSERT_EQ(p.getRewards().size(), 2u);
+    for (int read = 0; read < 3; ++read)
+        ASSERT_EQ(p.getRewards().size(), 2u);
     const auto& step = *p.getRewards().back();
     EXPECT_EQ(step.glory, 2100);
     EXPECT_EQ(step.order, 21);
@@ -86,8 +87,8 @@ TEST_F(GloryPathTest, RewardIdsAndAmounts) {
 
 TEST_F(GloryPathTest, DatesAndClock) {
     const std::int64_t start = 1'700'000'000'000;
-    auto p = fromJsonText<GloryPath>("{\"startDate\":" + std::to_string(start) + ",\"endDate\":" +
-                                     std::to_string(start + 1000) + "}");
+    auto p = fromJsonText<GloryPath>("{\"startDate\":" + std::to_string(start) +
+                                     ",\"endDate\":" + std::to_string(start + 1000) + "}");
     const DateTime from = DateUtils::fromUnixMilliseconds(start);
     EXPECT_EQ(p.validDateFrom(), from);
     EXPECT_FALSE(p.isStarted(from));
@@ -134,7 +135,8 @@ TEST_F(GloryPathTest, RecruitStepsByMilestone) {
     bool notified = false;
     step.claim([&] { notified = true; });
     EXPECT_TRUE(notified);
-    EXPECT_EQ(ManagerCallLog::calls().back(), "RewardsManager.claimPendingReward(TWO_RECRUITED_WINS_MISSION)");
+    EXPECT_EQ(ManagerCallLog::calls().back(),
+              "RewardsManager.claimPendingReward(TWO_RECRUITED_WINS_MISSION)");
     EXPECT_EQ(step.getState(0, false), StateGloryReward::Claimed);
 
     engine::LogCapture log;
@@ -143,7 +145,8 @@ TEST_F(GloryPathTest, RecruitStepsByMilestone) {
 }
 
 TEST(RecruitmentData, LastMilestone) {
-    EXPECT_EQ(fromJsonText<RecruitmentData>(R"({"owner":{"milestones":["COMPLETE_TUTORIAL","ONE_RECRUITED_WINS_MISSION"]}})")
+    EXPECT_EQ(fromJsonText<RecruitmentData>(
+                  R"({"owner":{"milestones":["COMPLETE_TUTORIAL","ONE_RECRUITED_WINS_MISSION"]}})")
                   .lastMilestone(),
               "ONE_RECRUITED_WINS_MISSION");
     EXPECT_EQ(fromJsonText<RecruitmentData>(R"({"code":"abc"})").lastMilestone(), "");

@@ -21,7 +21,7 @@ enum class StateGloryReward : int;
 
 // The user's owned cosmetics (CosmeticManager).
 class CosmeticOwnershipService {
-public:
+  public:
     virtual ~CosmeticOwnershipService() = default;
     // Default: only the looks every user has (default and pre-owned ones).
     virtual bool hasCosmetic(const Cosmetic& cosmetic) const;
@@ -29,37 +29,39 @@ public:
 
 // The offer catalogue's filtered offers (MonetizationPackManager).
 class OfferCatalogueService {
-public:
+  public:
     virtual ~OfferCatalogueService() = default;
     virtual std::shared_ptr<MonetizationPack> getMonetizationPack(std::string_view id) const;
 };
 
 // Glory path seasons at the user's clock (GloryPathManager).
 class GloryPathSeasonService {
-public:
+  public:
     virtual ~GloryPathSeasonService() = default;
     virtual bool hasFinished(std::string_view gloryPathId) const;
     virtual bool isNextSeason(std::string_view gloryPathId) const;
     virtual bool hasStarted(std::string_view gloryPathId) const;
     // The step's state on the current path; default Locked.
-    virtual StateGloryReward getGloryRewardState(const GloryPathReward& step, int amount, bool premium) const;
+    virtual StateGloryReward getGloryRewardState(const GloryPathReward& step, int amount,
+                                                 bool premium) const;
 };
 
 // The user's pending rewards (RewardsManager).
 class PendingRewardService {
-public:
+  public:
     using Success = std::function<void()>;
     using Error = std::function<void(const std::string& error, int code)>;
 
     virtual ~PendingRewardService() = default;
     virtual bool hasPendingReward(std::string_view rewardId) const;
     virtual std::shared_ptr<RewardOccurrence> getPendingReward(std::string_view rewardId) const;
-    virtual void claimPendingReward(std::shared_ptr<RewardOccurrence> reward, Success success, Error error);
+    virtual void claimPendingReward(std::shared_ptr<RewardOccurrence> reward, Success success,
+                                    Error error);
 };
 
 // The recruit-a-friend progress (RecruitFriendManager).
 class RecruitService {
-public:
+  public:
     virtual ~RecruitService() = default;
     // The order of the recruit step whose milestone is the user's last one; 0 without
     // recruitment data or such a step.
@@ -68,7 +70,7 @@ public:
 
 // Quest definitions and their texts (QuestManager and the Quest records).
 class QuestDefinitionService {
-public:
+  public:
     virtual ~QuestDefinitionService() = default;
     virtual std::shared_ptr<Quest> getQuest(std::string_view questId) const;
     virtual std::string getDescription(const Quest& quest) const;
@@ -76,7 +78,7 @@ public:
 };
 
 class MetaServices {
-public:
+  public:
     static CosmeticOwnershipService& cosmetics();
     static OfferCatalogueService& offers();
     static GloryPathSeasonService& gloryPath();

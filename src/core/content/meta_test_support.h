@@ -9,7 +9,7 @@
 namespace qm::testing {
 
 class MetaRecordsTest : public UserRecordsTest {
-protected:
+  protected:
     void SetUp() override {
         UserRecordsTest::SetUp();
         meta = std::make_shared<RecordingMetaServices>();

@@ -25,7 +25,7 @@ class Champion;
 // One row of the rank ladder (content list "ArenaRank").
 class ArenaRank : public JsonObjectBase {
     QM_RECORD(ArenaRank)
-public:
+  public:
     std::string nameKey;
     int order = 0;
     int rpFrom = 0;  // both ends included
@@ -107,13 +107,14 @@ struct Train {
 };
 
 class StarterDeck {
-public:
+  public:
     std::shared_ptr<CardReference> champion;
     std::vector<std::shared_ptr<CardReference>> cards;
     int order = 1;
     std::string image;
 
-    // The Champion record of `champion`'s id, cached once found; a miss warns and asks again next time.
+    // The Champion record of `champion`'s id, cached once found; a miss warns and asks again next
+    // time.
     std::shared_ptr<Champion> referencedChampion() const;
 
     template <class V>
@@ -125,13 +126,13 @@ public:
         v.ignored("_referencedChamp");
     }
 
-private:
+  private:
     mutable std::shared_ptr<Champion> _referencedChamp;
 };
 
 // One chest of a versus season.
 class VersusReward {
-public:
+  public:
     std::string name;
     int chestLevel = 0;
     int starsRequired = 0;
@@ -139,7 +140,8 @@ public:
     bool isFinal = false;
     std::shared_ptr<Reward> reward;
 
-    // The first entry of the content list with that chest level; null (with an error line) when none.
+    // The first entry of the content list with that chest level; null (with an error line) when
+    // none.
     static std::shared_ptr<VersusReward> getReward(int chestLevel);
 
     template <class V>
@@ -154,7 +156,7 @@ public:
 };
 
 class VersusSeason {
-public:
+  public:
     std::string idString;
     std::int64_t startDate = 0;
     std::int64_t endDate = 0;
@@ -176,7 +178,7 @@ public:
         v("hasBeenInitialized", hasBeenInitialized);
     }
 
-private:
+  private:
     void InitDates() const;
 
     mutable DateTime _validStartDate;
@@ -185,7 +187,7 @@ private:
 };
 
 class SoloOpponent {
-public:
+  public:
     QM_NESTED_ENUM(state, NOT_PLAYED = 0, WON = 1, LOST = 2, PLAYING = 3, LOCKED = 4)
 
     std::string idString;
@@ -221,7 +223,7 @@ public:
 
 // The current solo arena run of the user.
 class UserSoloProgression {
-public:
+  public:
     std::string idChampion;
     int rating = 0;
     std::int64_t timeStarted = 0;
@@ -250,7 +252,7 @@ public:
 
 // The solo opponent the user picked, kept in the battle description.
 class SoloMatch {
-public:
+  public:
     int opponentPos = 0;
     std::shared_ptr<UserChampion> champion;
     std::int64_t userId = 0;

@@ -20,8 +20,8 @@ TEST_F(ModesTest, RankByRankPoints) {
         int points;
         const char* rank;
     };
-    for (const Case c : {Case{150, "r2"}, Case{100, "r2"}, Case{99, "r1"}, Case{5000, "r3"}, Case{-1, "r1"},
-                         Case{0, "r1"}, Case{299, "r3"}}) {
+    for (const Case c : {Case{150, "r2"}, Case{100, "r2"}, Case{99, "r1"}, Case{5000, "r3"},
+                         Case{-1, "r1"}, Case{0, "r1"}, Case{299, "r3"}}) {
         const auto rank = ArenaRank::getChampionRank(c.points);
         ASSERT_TRUE(rank) << c.points;
         EXPECT_EQ(rank->idString, c.rank) << c.points;
@@ -29,13 +29,16 @@ TEST_F(ModesTest, RankByRankPoints) {
 }
 
 TEST(ArenaRank, AboveEveryRangeTheEarliestOfTheHighestOrderWins) {
-    const auto table = readRecordList<ArenaRank>("ArenaRank", R"([{"idString":"a","order":4,"rpTo":9},
+    const auto table =
+        readRecordList<ArenaRank>("ArenaRank", R"([{"idString":"a","order":4,"rpTo":9},
         {"idString":"b","order":7,"rpFrom":10,"rpTo":19},{"idString":"c","order":7,"rpFrom":20,"rpTo":29}])");
     EXPECT_EQ(ArenaRank::getChampionRank(*table, 100)->idString, "b");
     EXPECT_EQ(ArenaRank::getChampionRank(JsonList<ArenaRank>{}, 5), nullptr);
 }
 
-TEST_F(ModesTest, NoRankTableNoRank) { EXPECT_EQ(ArenaRank::getChampionRank(10), nullptr); }
+TEST_F(ModesTest, NoRankTableNoRank) {
+    EXPECT_EQ(ArenaRank::getChampionRank(10), nullptr);
+}
 
 TEST(SoloOpponent, StateByNameInAnyCase) {
     SoloOpponent opponent;
@@ -53,8 +56,9 @@ TEST(SoloOpponent, StateByNameInAnyCase) {
 
 TEST_F(ModesTest, SoloRunDecodesEveryNickname) {
     const std::string name = TextUtils::Base64Encode("Ana");
-    auto run = fromJsonText<UserSoloProgression>(R"({"currentOpponent":1,"opponents":[{"userNickname":")" + name +
-                                                 R"("},{"userNickname":null},{"status":"LOST"}],"reward":{"xp":3}})");
+    auto run = fromJsonText<UserSoloProgression>(
+        R"({"currentOpponent":1,"opponents":[{"userNickname":")" + name +
+        R"("},{"userNickname":null},{"status":"LOST"}],"reward":{"xp":3}})");
     run.decodeNames();
     ASSERT_TRUE(run.opponents);
     EXPECT_EQ((*run.opponents)[0]->userNickname, "Ana");
@@ -67,13 +71,16 @@ TEST_F(ModesTest, SoloRunDecodesEveryNickname) {
 
 TEST_F(ModesTest, SeasonDatesAreClientDates) {
     UserLoginStatus::clientServerTimeDifference = TimeSpan::of(0, 2, 0, 0);
-    const auto season = fromJsonText<VersusSeason>(R"({"idString":"v1","startDate":0,"endDate":86400000})");
+    const auto season =
+        fromJsonText<VersusSeason>(R"({"idString":"v1","startDate":0,"endDate":86400000})");
     EXPECT_EQ(season.validStartDate(), DateUtils::fromUnixMilliseconds(-7'200'000));
     EXPECT_EQ(season.validEndDate(), DateUtils::fromUnixMilliseconds(86'400'000 - 7'200'000));
 }
 
 TEST_F(ModesTest, VersusChestByLevel) {
-    setList("VersusReward", R"([{"name":"Bronze","chestLevel":1},{"name":"Silver","chestLevel":2,"isFinal":true}])");
+    setList(
+        "VersusReward",
+        R"([{"name":"Bronze","chestLevel":1},{"name":"Silver","chestLevel":2,"isFinal":true}])");
     EXPECT_EQ(VersusReward::getReward(2)->name, "Silver");
     engine::LogCapture log;
     EXPECT_EQ(VersusReward::getReward(9), nullptr);
@@ -99,7 +106,8 @@ TEST_F(ModesTest, StarterDeckChampionIsCachedOnceFound) {
 }
 
 TEST(Train, ReadsItsSetUp) {
-    const auto train = fromJsonText<Train>(R"({"trainId":7,"userCards":[{"id":"a1"}],"enemyChampion":{"id":"c1"},
+    const auto train =
+        fromJsonText<Train>(R"({"trainId":7,"userCards":[{"id":"a1"}],"enemyChampion":{"id":"c1"},
                                               "userEquipments":[{"id":"e1","name":"Axe"}],"cardsLevel":3})");
     EXPECT_EQ(train.trainId, 7);
     EXPECT_EQ(train.userCards.at(0)->id, "a1");

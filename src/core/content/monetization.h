@@ -24,13 +24,14 @@ struct Monetization {
     // The user's resource name of a currency; empty for a value outside the table.
     static std::string mTypeToResource(MonetizationType type);
     // The first price whose resource name equals `resource` exactly.
-    static std::optional<Monetization> getMonetization(const std::vector<Monetization>* monetizations,
-                                                       std::optional<std::string_view> resource);
+    static std::optional<Monetization> getMonetization(
+        const std::vector<Monetization>* monetizations, std::optional<std::string_view> resource);
 
     // Whether the user holds the price (cut to a whole number) of the currency; then calls one
     // of the handlers.
-    void validateHasEnough(const std::function<void(MonetizationType, int)>& hasEnoughHandler,
-                           const std::function<void(MonetizationType)>& doesntHaveEnoughHandler) const;
+    void validateHasEnough(
+        const std::function<void(MonetizationType, int)>& hasEnoughHandler,
+        const std::function<void(MonetizationType)>& doesntHaveEnoughHandler) const;
     // The amount the user must hold: the price cut towards zero.
     int wholeAmount() const;
 

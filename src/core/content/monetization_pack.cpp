@@ -1,8 +1,8 @@
 #include "core/content/monetization_pack.h"
 
 #include "core/content/client_clock.h"
-#include "core/services/date_utils.h"
 #include "core/content/json_tools.h"
+#include "core/services/date_utils.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
 
@@ -17,24 +17,31 @@ std::string MonetizationPack::descriptionFormat() const {
                                 std::span<const std::string>(descriptionParam));
 }
 
-std::string MonetizationPack::getDescription() const { return descriptionFormat(); }
-
-std::string MonetizationPack::descriptionLong() const {
-    return TextManager::getText(descriptionLongKey, std::span<const std::string>(descriptionLongParam));
+std::string MonetizationPack::getDescription() const {
+    return descriptionFormat();
 }
 
-std::string MonetizationPack::nameTranslation() const { return TextManager::getText(nameKey); }
+std::string MonetizationPack::descriptionLong() const {
+    return TextManager::getText(descriptionLongKey,
+                                std::span<const std::string>(descriptionLongParam));
+}
+
+std::string MonetizationPack::nameTranslation() const {
+    return TextManager::getText(nameKey);
+}
 
 MonetizationType MonetizationPack::getMonetizationType() const {
     if (!monetization) {
-        Logger::error(this, "Monetization pack has id:" + idString + " name:" + name + " monetization field missing");
+        Logger::error(this, "Monetization pack has id:" + idString + " name:" + name +
+                                " monetization field missing");
         return MonetizationType::Emeralds;
     }
     return monetization->type;
 }
 
 void MonetizationPack::initDates() const {
-    if (datesInitialized) return;
+    if (datesInitialized)
+        return;
     _startDate = ClientClock::clientDate(startDate);
     _endDate = ClientClock::clientDate(endDate);
     datesInitialized = true;
@@ -59,14 +66,17 @@ bool MonetizationPack::hasEndedAt(const DateTime& now) const {
 }
 
 int MonetizationPack::getAmountForSection() const {
-    if (!reward) return 0;
+    if (!reward)
+        return 0;
     switch (section) {
         case Section::MarketPack: {
             const auto pack = reward->getItemRewardOfType(ItemType::CardPack, nullptr);
             return pack ? pack->amount : 0;
         }
-        case Section::MarketCurrency: return reward->getResource("Emeralds");
-        default: return 0;
+        case Section::MarketCurrency:
+            return reward->getResource("Emeralds");
+        default:
+            return 0;
     }
 }
 
@@ -75,37 +85,46 @@ int MonetizationPack::GetAmountResource(std::string_view resourceName) const {
 }
 
 std::optional<std::string> MonetizationPack::getFirstRewardResource() const {
-    if (!reward) return std::nullopt;
+    if (!reward)
+        return std::nullopt;
     const auto entry = reward->getItemRewardOfType(ItemType::Resource, nullptr);
     const auto item = entry ? entry->getItem() : nullptr;
-    if (!item) return std::nullopt;
+    if (!item)
+        return std::nullopt;
     return item->name;
 }
 
 int MonetizationPack::getBundlePackAmount(const Item& packDefinition) const {
-    if (!reward) return 0;
+    if (!reward)
+        return 0;
     const auto entry = reward->getItemReward(packDefinition.idString);
     return entry ? entry->amount : 0;
 }
 
 std::optional<std::string> MonetizationPack::getBundleCardsPackId() const {
-    if (!reward) return std::nullopt;
+    if (!reward)
+        return std::nullopt;
     for (const auto& item : reward->getItems(nullptr))
-        if (item && item->itemType == ItemType::CardPack) return item->idString;
+        if (item && item->itemType == ItemType::CardPack)
+            return item->idString;
     return std::nullopt;
 }
 
-bool MonetizationPack::givesFirstPurchase3CorePacks() const { return GetAmountResource("Emeralds") > 0; }
+bool MonetizationPack::givesFirstPurchase3CorePacks() const {
+    return GetAmountResource("Emeralds") > 0;
+}
 
 std::shared_ptr<MonetizationPack> MonetizationPack::getById(std::string_view id) {
     if (auto list = JsonTools::getList<MonetizationPack>(true))
         for (const auto& offer : *list)
-            if (offer && offer->idString == id) return offer;
+            if (offer && offer->idString == id)
+                return offer;
     return nullptr;
 }
 
 std::shared_ptr<MonetizationPack> MonetizationPackReference::monetizationPack() const {
-    if (!_monetizationPack) _monetizationPack = MonetizationPack::getById(id);
+    if (!_monetizationPack)
+        _monetizationPack = MonetizationPack::getById(id);
     return _monetizationPack;
 }
 

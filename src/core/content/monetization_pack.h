@@ -18,9 +18,10 @@ namespace qm {
 
 class MonetizationPack : public JsonExperiment {
     QM_RECORD(MonetizationPack)
-public:
+  public:
     static constexpr std::string_view BUY_TYPE = "MONETIZATION_PACK";
-    QM_NESTED_ENUM(Section, MarketCurrency = 0, MarketOffer = 1, MarketPack = 2, MarketChampion = 3, Tutorial = 4)
+    QM_NESTED_ENUM(Section, MarketCurrency = 0, MarketOffer = 1, MarketPack = 2, MarketChampion = 3,
+                   Tutorial = 4)
 
     int bonus = 0;
     std::string descriptionKey;
@@ -96,7 +97,7 @@ public:
         JsonExperiment::fields(v);
     }
 
-private:
+  private:
     std::string descriptionFormat() const;
     void initDates() const;
 
@@ -106,7 +107,7 @@ private:
 };
 
 class MonetizationPackReference {
-public:
+  public:
     std::string id;
 
     const std::string& refId() const { return id; }
@@ -118,10 +119,11 @@ public:
     void fields(V& v) {
         v("id", id);
         v.ignored("_monetizationPack");
-        v.property("refId", [this] { return id; }, [this](std::string s) { setRefId(std::move(s)); });
+        v.property(
+            "refId", [this] { return id; }, [this](std::string s) { setRefId(std::move(s)); });
     }
 
-private:
+  private:
     mutable std::shared_ptr<MonetizationPack> _monetizationPack;
 };
 

@@ -12,7 +12,7 @@ namespace qm {
 namespace {
 
 class OfferTest : public testing::MetaRecordsTest {
-protected:
+  protected:
     void SetUp() override {
         MetaRecordsTest::SetUp();
         setClock(now);
@@ -45,9 +45,9 @@ TEST_F(OfferTest, DatesAreClientDatesTestedStrictlyAgainstTheUsersClock) {
     };
     const Case cases[] = {
         {-1, 1000, 0, true, false},
-        {0, 1000, 0, false, false},          // the very moment is not later
+        {0, 1000, 0, false, false},  // the very moment is not later
         {1000, 5000, 0, false, false},
-        {1000, 5000, 2, true, false},        // the user's offset moves the clock on
+        {1000, 5000, 2, true, false},  // the user's offset moves the clock on
         {-5000, -1, 0, true, true},
         {-5000, 1000, 2, true, true},
     };
@@ -85,12 +85,15 @@ TEST_F(OfferTest, HeadlineAmountBySection) {
         {"MarketCurrency", R"({"resources":{"Emeralds":500}})", 500},
         {"MarketOffer", R"({"resources":{"Emeralds":500}})", 0},
         {"MarketPack", R"({"resources":{"Emeralds":500}})", 0},
-        {"MarketPack", R"({"items":[{"item":{"id":"res_gold"},"amount":9},{"item":{"id":"pk_core"},"amount":3}]})", 3},
+        {"MarketPack",
+         R"({"items":[{"item":{"id":"res_gold"},"amount":9},{"item":{"id":"pk_core"},"amount":3}]})",
+         3},
         {"MarketChampion", R"({"items":[{"item":{"id":"pk_core"},"amount":3}]})", 0},
         {"MarketCurrency", "null", 0},
     };
     for (const auto& c : cases) {
-        const auto o = offer(std::string(R"({"section":")") + c.section + R"(","reward":)" + c.reward + "}");
+        const auto o =
+            offer(std::string(R"({"section":")") + c.section + R"(","reward":)" + c.reward + "}");
         EXPECT_EQ(o->getAmountForSection(), c.amount) << c.section << " " << c.reward;
     }
 }
@@ -116,10 +119,12 @@ TEST_F(OfferTest, AnOfferWithoutPriceIsCountedAsEmeraldsWithAnError) {
         engine::LogCapture log;
         EXPECT_EQ(o->getMonetizationType(), MonetizationType::Emeralds);
         ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_NE(log.lines()[0].find("Monetization pack has id:o7 name:Starter monetization field missing"),
+        EXPECT_NE(log.lines()[0].find(
+                      "Monetization pack has id:o7 name:Starter monetization field missing"),
                   std::string::npos);
     }
-    EXPECT_EQ(offer(R"({"monetization":{"price":3,"type":"Gold"}})")->getMonetizationType(), MonetizationType::Gold);
+    EXPECT_EQ(offer(R"({"monetization":{"price":3,"type":"Gold"}})")->getMonetizationType(),
+              MonetizationType::Gold);
 }
 
 TEST_F(OfferTest, LookupByIdAndReferencesAskAgainAfterAMiss) {
@@ -134,7 +139,8 @@ TEST_F(OfferTest, LookupByIdAndReferencesAskAgainAfterAMiss) {
 }
 
 TEST_F(OfferTest, ExperimentFieldsComeFromTheBase) {
-    const auto o = offer(R"({"idString":"o1","name":"Big","experiment":{"id":"e1","group":"B"},"section":"Tutorial"})");
+    const auto o = offer(
+        R"({"idString":"o1","name":"Big","experiment":{"id":"e1","group":"B"},"section":"Tutorial"})");
     EXPECT_EQ(o->experiment->group, "B");
     EXPECT_EQ(o->ToString(), "Big");
     EXPECT_EQ(o->section, MonetizationPack::Section::Tutorial);

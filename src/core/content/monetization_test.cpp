@@ -14,7 +14,8 @@ namespace {
 using testing::UserRecordsTest;
 
 TEST(Monetization, FindsAPriceByItsExactResourceName) {
-    const std::vector<Monetization> prices = {{100, MonetizationType::Gold}, {5, MonetizationType::Emeralds}};
+    const std::vector<Monetization> prices = {{100, MonetizationType::Gold},
+                                              {5, MonetizationType::Emeralds}};
     const auto emeralds = Monetization::getMonetization(&prices, "Emeralds");
     ASSERT_TRUE(emeralds);
     EXPECT_EQ(emeralds->getPrice(), 5);
@@ -25,7 +26,8 @@ TEST(Monetization, FindsAPriceByItsExactResourceName) {
 
 TEST(Monetization, EveryCurrencyReadsAndOnlyInGameOnesNameAResource) {
     const auto list = readRecordList<Monetization>(
-        "Prices", R"([{"price":1,"type":"Gold"},{"price":2,"type":"Dollars"},{"price":3,"type":"MonetizationType.Shards"}])");
+        "Prices",
+        R"([{"price":1,"type":"Gold"},{"price":2,"type":"Dollars"},{"price":3,"type":"MonetizationType.Shards"}])");
     ASSERT_EQ(list->size(), 3u);
     EXPECT_EQ((*list)[1]->getType(), MonetizationType::Dollars);
     EXPECT_EQ((*list)[1]->getResourceName(), "");
@@ -35,16 +37,19 @@ TEST(Monetization, EveryCurrencyReadsAndOnlyInGameOnesNameAResource) {
 
 TEST(Monetization, TextShowsTheCurrencyWordAndTheGeneralNumber) {
     const auto word = [](const char* key) { return TextManager::getText(key, StyleText::Icons); };
-    EXPECT_EQ(Monetization({250, MonetizationType::Gold}).getMonetizationText(), word("resource_gold") + " 250");
+    EXPECT_EQ(Monetization({250, MonetizationType::Gold}).getMonetizationText(),
+              word("resource_gold") + " 250");
     EXPECT_EQ(Monetization::getMonetizationText({4.5, MonetizationType::CraftingEssence}),
               word("resource_craftingessence") + " 4.5");
-    EXPECT_EQ(Monetization::getMonetizationText({0.1 + 0.2, MonetizationType::Gold}), word("resource_gold") + " 0.3");
-    EXPECT_EQ(Monetization::getMonetizationText({1, MonetizationType::Dollars}), word("resource_") + " 1");
+    EXPECT_EQ(Monetization::getMonetizationText({0.1 + 0.2, MonetizationType::Gold}),
+              word("resource_gold") + " 0.3");
+    EXPECT_EQ(Monetization::getMonetizationText({1, MonetizationType::Dollars}),
+              word("resource_") + " 1");
     EXPECT_EQ(Monetization::setColorTextEmerald("5"), "<color=#03F8ADFF>5</color>");
 }
 
 class MonetizationSessionTest : public UserRecordsTest {
-protected:
+  protected:
     void holdGold(int amount) {
         auto resources = std::make_shared<UserResources>();
         resources->resources["Gold"] = amount;
@@ -62,15 +67,18 @@ TEST_F(MonetizationSessionTest, ValidatesTheWholeAmountOfThePrice) {
         holdGold(c.held);
         int given = -1;
         bool refused = false;
-        price.validateHasEnough([&](MonetizationType, int amount) { given = amount; },
-                                [&](MonetizationType type) { refused = type == MonetizationType::Gold; });
+        price.validateHasEnough(
+            [&](MonetizationType, int amount) { given = amount; },
+            [&](MonetizationType type) { refused = type == MonetizationType::Gold; });
         EXPECT_EQ(given, c.enough ? 99 : -1) << c.held;
         EXPECT_EQ(refused, !c.enough) << c.held;
     }
 }
 
 TEST_F(MonetizationSessionTest, AppConfigReadsItsListOnceAndFindsKeysExactly) {
-    setList("AppConfig", R"([{"idString":"cfg1","key":"CHANGE_USERNAME","monetization":{"price":50,"type":"Emeralds"}},
+    setList(
+        "AppConfig",
+        R"([{"idString":"cfg1","key":"CHANGE_USERNAME","monetization":{"price":50,"type":"Emeralds"}},
                             {"idString":"cfg2","key":"SOLO_FREE_ENTRY_HOURS","value":"12.5"}])");
     AppConfig::resetForTests();
     const auto change = AppConfig::GetConfig(AppConfig::CHANGE_USERNAME);
@@ -94,7 +102,8 @@ TEST_F(MonetizationSessionTest, AMissingConfigListIsTriedAgain) {
 }
 
 TEST_F(MonetizationSessionTest, AnOfferInDollarsDoesNotFailTheMarketList) {
-    setList("MonetizationPack", R"([{"idString":"o1","monetization":{"price":4.99,"type":"Dollars"}},
+    setList("MonetizationPack",
+            R"([{"idString":"o1","monetization":{"price":4.99,"type":"Dollars"}},
                                    {"idString":"o2","monetization":{"price":10,"type":"Gold"}}])");
     const auto offers = JsonTools::getList<MonetizationPack>();
     ASSERT_TRUE(offers);

@@ -13,12 +13,13 @@
 namespace qm {
 
 class OpenPackData {
-public:
+  public:
     std::vector<std::shared_ptr<UserCardInfo>> cards;
     std::optional<std::vector<std::string>> cardsAutoBreak;
 
     bool isAutoBreak(std::string_view id) const {
-        return cardsAutoBreak && std::find(cardsAutoBreak->begin(), cardsAutoBreak->end(), id) != cardsAutoBreak->end();
+        return cardsAutoBreak && std::find(cardsAutoBreak->begin(), cardsAutoBreak->end(), id) !=
+                                     cardsAutoBreak->end();
     }
 
     template <class V>

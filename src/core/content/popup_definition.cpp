@@ -16,17 +16,27 @@ const std::string& orElse(const std::string& preferred, const std::string& fallb
 }  // namespace
 
 std::string PopupDefinition::getImage() const {
-    if (!image.empty()) return image;
+    if (!image.empty())
+        return image;
     return std::string(DEFAULT_BANNER_HOST) + std::string(DEFAULT_BANNER_PATH);
 }
 
-std::string PopupDefinition::getTitleTranslated() const { return orElse(titleTranslated, title); }
-std::string PopupDefinition::getSubtitleTranslated() const { return orElse(subtitleTranslated, subtitle); }
-std::string PopupDefinition::getBodyTranslated() const { return orElse(bodyTranslated, body); }
-std::string PopupDefinition::getUrlButtonTranslated() const { return orElse(urlButtonTranslated, urlButtonKey); }
+std::string PopupDefinition::getTitleTranslated() const {
+    return orElse(titleTranslated, title);
+}
+std::string PopupDefinition::getSubtitleTranslated() const {
+    return orElse(subtitleTranslated, subtitle);
+}
+std::string PopupDefinition::getBodyTranslated() const {
+    return orElse(bodyTranslated, body);
+}
+std::string PopupDefinition::getUrlButtonTranslated() const {
+    return orElse(urlButtonTranslated, urlButtonKey);
+}
 
 void PopupDefinition::initDates() const {
-    if (hasBeenInitialized) return;
+    if (hasBeenInitialized)
+        return;
     _validFromDate = ClientClock::clientDate(fromDate);
     if (expirationTime > 0) {
         // A lifetime beyond the calendar's range ends at its last day rather than overflowing.
@@ -52,8 +62,10 @@ DateTime PopupDefinition::validToDate() const {
 void PopupDefinition::sort(std::vector<std::shared_ptr<PopupDefinition>>& news) {
     // Null entries go last so that the ordering stays strict.
     std::sort(news.begin(), news.end(), [](const auto& a, const auto& b) {
-        if (!a || !b) return a && !b;
-        if (a->priority != b->priority) return a->priority > b->priority;
+        if (!a || !b)
+            return a && !b;
+        if (a->priority != b->priority)
+            return a->priority > b->priority;
         return ClientClock::isLater(a->validFromDate(), b->validFromDate());
     });
 }

@@ -15,7 +15,7 @@
 namespace qm {
 
 class PopupDefinition {
-public:
+  public:
     static constexpr std::int64_t expirationTimeToMilliseconds = 1000;
     // The banner shown when an entry names none.
     static constexpr std::string_view DEFAULT_BANNER_HOST = "https://cdn.quillmoor.com/";
@@ -97,7 +97,7 @@ public:
         v("hasBeenInitialized", hasBeenInitialized);
     }
 
-private:
+  private:
     void initDates() const;
 
     std::string urlButtonKey;

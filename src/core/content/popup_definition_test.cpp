@@ -21,9 +21,12 @@ TEST_F(NewsTest, EndsAfterItsLifetimeOrAtItsEndDate) {
     const auto dates = "\"fromDate\":" + std::to_string(from) + ",\"toDate\":" + std::to_string(to);
     EXPECT_EQ(entry("{" + dates + ",\"expirationTime\":3600}")->validToDate(),
               DateUtils::fromUnixMilliseconds(from + 3'600'000));
-    EXPECT_EQ(entry("{" + dates + ",\"expirationTime\":0}")->validToDate(), DateUtils::fromUnixMilliseconds(to));
-    EXPECT_EQ(entry("{" + dates + ",\"expirationTime\":-5}")->validToDate(), DateUtils::fromUnixMilliseconds(to));
-    EXPECT_TRUE(DateUtils::isValid(entry("{" + dates + ",\"expirationTime\":9223372036854775807}")->validToDate()));
+    EXPECT_EQ(entry("{" + dates + ",\"expirationTime\":0}")->validToDate(),
+              DateUtils::fromUnixMilliseconds(to));
+    EXPECT_EQ(entry("{" + dates + ",\"expirationTime\":-5}")->validToDate(),
+              DateUtils::fromUnixMilliseconds(to));
+    EXPECT_TRUE(DateUtils::isValid(
+        entry("{" + dates + ",\"expirationTime\":9223372036854775807}")->validToDate()));
 }
 
 TEST_F(NewsTest, DatesAreShiftedByTheLoginDifferenceOnce) {
@@ -35,7 +38,8 @@ TEST_F(NewsTest, DatesAreShiftedByTheLoginDifferenceOnce) {
 }
 
 TEST_F(NewsTest, TranslatedTextsAndBannerFallBack) {
-    const auto e = entry(R"({"title":"T","titleTranslated":"","subtitle":"S","subtitleTranslated":"Sx",
+    const auto e =
+        entry(R"({"title":"T","titleTranslated":"","subtitle":"S","subtitleTranslated":"Sx",
                              "body":"B","urlButtonKey":"Go","urlButtonTranslated":""})");
     EXPECT_EQ(e->getTitleTranslated(), "T");
     EXPECT_EQ(e->getSubtitleTranslated(), "Sx");
@@ -63,14 +67,16 @@ TEST_F(NewsTest, SortsByPriorityThenLatestStart) {
 }
 
 TEST_F(NewsTest, DecodesItsTextsAndKeepsInvalidOnes) {
-    auto e = entry("{\"title\":\"" + TextUtils::Base64Encode("Hello") + "\",\"body\":\"not base64!\"}");
+    auto e =
+        entry("{\"title\":\"" + TextUtils::Base64Encode("Hello") + "\",\"body\":\"not base64!\"}");
     e->decodeText();
     EXPECT_EQ(e->title, "Hello");
     EXPECT_EQ(e->body, "not base64!");
 }
 
 TEST_F(NewsTest, TravelsWithItsReward) {
-    const auto e = entry(R"({"key":"VERSUS_REWARD","rewardId":"r1","reward":{"resources":{"Gold":5}},"priority":3})");
+    const auto e = entry(
+        R"({"key":"VERSUS_REWARD","rewardId":"r1","reward":{"resources":{"Gold":5}},"priority":3})");
     const auto back = fromJson<PopupDefinition>(toJson(*e));
     EXPECT_EQ(back.reward->getResource("Gold"), 5);
     EXPECT_EQ(back.priority, 3);

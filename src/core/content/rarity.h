@@ -29,7 +29,8 @@ struct Rarity {
     }
 };
 
-// The price of crafting, and the gain of breaking, a card of one rarity (content list "FusionCost").
+// The price of crafting, and the gain of breaking, a card of one rarity (content list
+// "FusionCost").
 struct FusionCost {
     std::string rarity;
     std::string fusionLevel;
@@ -60,7 +61,7 @@ struct PointCoordinate {
 
 // A level curve through control points in ascending order of x.
 class PropertyGraph {
-public:
+  public:
     std::vector<PointCoordinate> controlPoints;
 
     const std::vector<PointCoordinate>& getControlPoints() const { return controlPoints; }
@@ -75,8 +76,9 @@ public:
 };
 
 class ValueRange {
-public:
-    QM_NESTED_ENUM(ValueRangeCompareMethod, ValueInsideRange = 0, ValueOutsideRange = 1, ExactValue = 2)
+  public:
+    QM_NESTED_ENUM(ValueRangeCompareMethod, ValueInsideRange = 0, ValueOutsideRange = 1,
+                   ExactValue = 2)
 
     std::string Name = "Value Range";
     float MinValue = -45.0f;

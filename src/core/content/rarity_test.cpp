@@ -16,10 +16,17 @@ TEST(PropertyGraph, ValueAtLevelFollowsTheCurve) {
     };
     const std::vector<PointCoordinate> rising = {{1, 10}, {5, 30}};
     const Case cases[] = {
-        {rising, 1, 10}, {rising, 2, 15}, {rising, 3, 20}, {rising, 5, 30}, {rising, 0, 10}, {rising, 9, 30},
-        {{{1, 10}, {4, 20}}, 2, 14},   // 10 + ceiling(3.33)
-        {{{0, 10}, {3, 0}}, 1, 7},     // descending: 10 + ceiling(-3.33)
-        {{{3, 7}}, -5, 7}, {{{3, 7}}, 3, 7}, {{{3, 7}}, 100, 7},
+        {rising, 1, 10},
+        {rising, 2, 15},
+        {rising, 3, 20},
+        {rising, 5, 30},
+        {rising, 0, 10},
+        {rising, 9, 30},
+        {{{1, 10}, {4, 20}}, 2, 14},  // 10 + ceiling(3.33)
+        {{{0, 10}, {3, 0}}, 1, 7},    // descending: 10 + ceiling(-3.33)
+        {{{3, 7}}, -5, 7},
+        {{{3, 7}}, 3, 7},
+        {{{3, 7}}, 100, 7},
         {{}, 4, 0},
         {{{1, 10}, {5, 30}, {9, 30}}, 7, 30},
     };
@@ -45,8 +52,9 @@ TEST(ValueRange, ComparesByItsMethod) {
         bool valid;
     };
     const Case cases[] = {
-        {M::ValueInsideRange, -45.0f, true}, {M::ValueInsideRange, 45.0f, true}, {M::ValueInsideRange, 45.5f, false},
-        {M::ValueOutsideRange, 45.5f, true}, {M::ValueOutsideRange, 0.0f, false}, {M::ValueOutsideRange, -45.0f, false},
+        {M::ValueInsideRange, -45.0f, true}, {M::ValueInsideRange, 45.0f, true},
+        {M::ValueInsideRange, 45.5f, false}, {M::ValueOutsideRange, 45.5f, true},
+        {M::ValueOutsideRange, 0.0f, false}, {M::ValueOutsideRange, -45.0f, false},
         {M::ExactValue, 45.0f, true},        {M::ExactValue, 44.0f, false},
     };
     for (const auto& c : cases) {
@@ -69,7 +77,9 @@ TEST_F(RarityTest, FindsARarityByItsExactName) {
     EXPECT_EQ(Rarity::getRarity("SOUL_RARITY"), nullptr);
 }
 
-TEST_F(RarityTest, WithoutAListNothingIsFound) { EXPECT_EQ(Rarity::getRarity("RARE"), nullptr); }
+TEST_F(RarityTest, WithoutAListNothingIsFound) {
+    EXPECT_EQ(Rarity::getRarity("RARE"), nullptr);
+}
 
 TEST_F(RarityTest, ParsedAmongTheHeavyLists) {
     setList("Rarity", R"([{"idString":"r1","rarity":"RARE"}])");

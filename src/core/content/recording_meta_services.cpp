@@ -17,10 +17,12 @@ void RecordingMetaServices::install() {
 }
 
 bool RecordingMetaServices::hasCosmetic(const Cosmetic& cosmetic) const {
-    return CosmeticOwnershipService::hasCosmetic(cosmetic) || ownedCosmetics.count(cosmetic.idString) != 0;
+    return CosmeticOwnershipService::hasCosmetic(cosmetic) ||
+           ownedCosmetics.count(cosmetic.idString) != 0;
 }
 
-std::shared_ptr<MonetizationPack> RecordingMetaServices::getMonetizationPack(std::string_view id) const {
+std::shared_ptr<MonetizationPack> RecordingMetaServices::getMonetizationPack(
+    std::string_view id) const {
     const auto it = offers.find(id);
     return it == offers.end() ? nullptr : it->second;
 }
@@ -40,16 +42,21 @@ bool RecordingMetaServices::hasStarted(std::string_view id) const {
     return it == seasons.end() || it->second.started;
 }
 
-StateGloryReward RecordingMetaServices::getGloryRewardState(const GloryPathReward& step, int, bool premium) const {
+StateGloryReward RecordingMetaServices::getGloryRewardState(const GloryPathReward& step, int,
+                                                            bool premium) const {
     const auto it = stepStates.find(std::to_string(step.glory) + (premium ? "-p" : "-f"));
     return it == stepStates.end() ? StateGloryReward::Locked : it->second;
 }
 
-void RecordingMetaServices::claimPendingReward(std::shared_ptr<RewardOccurrence> reward, Success success, Error) {
-    if (!reward) return;
+void RecordingMetaServices::claimPendingReward(std::shared_ptr<RewardOccurrence> reward,
+                                               Success success, Error) {
+    if (!reward)
+        return;
     ManagerCallLog::record("RewardsManager.claimPendingReward(" + reward->rewardId + ")");
-    if (auto resources = DataStore::session().GetData<UserResources>()) resources->removePendingRewardId(reward->rewardId);
-    if (success) success();
+    if (auto resources = DataStore::session().GetData<UserResources>())
+        resources->removePendingRewardId(reward->rewardId);
+    if (success)
+        success();
 }
 
 }  // namespace qm

@@ -19,7 +19,7 @@ class RecordingMetaServices : public CosmeticOwnershipService,
                               public PendingRewardService,
                               public RecruitService,
                               public std::enable_shared_from_this<RecordingMetaServices> {
-public:
+  public:
     struct Season {
         bool started = true;
         bool finished = false;
@@ -41,8 +41,10 @@ public:
     bool hasFinished(std::string_view gloryPathId) const override;
     bool isNextSeason(std::string_view gloryPathId) const override;
     bool hasStarted(std::string_view gloryPathId) const override;
-    StateGloryReward getGloryRewardState(const GloryPathReward& step, int amount, bool premium) const override;
-    void claimPendingReward(std::shared_ptr<RewardOccurrence> reward, Success success, Error error) override;
+    StateGloryReward getGloryRewardState(const GloryPathReward& step, int amount,
+                                         bool premium) const override;
+    void claimPendingReward(std::shared_ptr<RewardOccurrence> reward, Success success,
+                            Error error) override;
     int getAmountRecruitedReward() const override { return recruitedReward; }
 };
 

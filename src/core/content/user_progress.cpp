@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/content/client_clock.h"
-#include "core/user/user.h"
 #include "core/content/meta_services.h"
 #include "core/services/data_store.h"
 #include "core/services/date_utils.h"
+#include "core/user/user.h"
 
 namespace qm {
 namespace {
@@ -23,11 +23,17 @@ bool UserCampaignProgression::hasWon(int missionId, int difficulty) const {
     return it != missions.end() && it->second > difficulty;
 }
 
-bool UserGloryPath::isSeasonPassActive(std::string_view id) const { return holds(seasonPasses, id); }
+bool UserGloryPath::isSeasonPassActive(std::string_view id) const {
+    return holds(seasonPasses, id);
+}
 
-bool UserGloryPath::isRewardAssigned(std::string_view rewardId) const { return holds(assignedRewards, rewardId); }
+bool UserGloryPath::isRewardAssigned(std::string_view rewardId) const {
+    return holds(assignedRewards, rewardId);
+}
 
-bool UserTutorialProgression::isHintAlreadyViewed(std::string_view hint) const { return holds(hints, hint); }
+bool UserTutorialProgression::isHintAlreadyViewed(std::string_view hint) const {
+    return holds(hints, hint);
+}
 
 bool UserProgression::getProgression(std::string_view key) const {
     const auto it = progressionMap.find(std::string(key));
@@ -40,17 +46,20 @@ bool UserProgression::hasProgression(std::string_view key) {
 }
 
 std::shared_ptr<Quest> UserQuest::quest() const {
-    if (!_quest) _quest = MetaServices::quests().getQuest(questId);
+    if (!_quest)
+        _quest = MetaServices::quests().getQuest(questId);
     return _quest;
 }
 
 std::string UserQuest::getDescription() const {
     const auto definition = quest();
-    if (!definition) return {};
+    if (!definition)
+        return {};
     auto& quests = MetaServices::quests();
     if (completed) {
         std::string text = quests.getCompleteDescription(*definition);
-        if (!text.empty()) return text;
+        if (!text.empty())
+            return text;
     }
     return quests.getDescription(*definition);
 }
@@ -69,7 +78,8 @@ DateTime UserQuestHistory::validLastRerollDate() const {
 
 bool UserQuestHistory::isRerollAvailable() const {
     const DateTime shifted = DateUtils::add(
-        validLastRerollDate(), -TimeSpan::fromTicks(User::sessionTimeOffsetSeconds() * TimeSpan::TicksPerSecond));
+        validLastRerollDate(),
+        -TimeSpan::fromTicks(User::sessionTimeOffsetSeconds() * TimeSpan::TicksPerSecond));
     const double days = DateUtils::subtract(DateUtils::localNow(), shifted).totalDays();
     return std::floor(days) > 0;
 }

@@ -19,7 +19,7 @@ class Campaign;
 class Quest;
 
 class UserCampaignProgression {
-public:
+  public:
     std::string user;
     int difficulty = 1;  // the selected campaign difficulty, Normal
     std::int64_t lastUpdate = 0;
@@ -46,7 +46,7 @@ public:
 };
 
 class UserGloryPath {
-public:
+  public:
     std::int64_t user = 0;
     std::string pathId;
     bool prologueCompleted = false;
@@ -67,7 +67,7 @@ public:
 };
 
 class UserTutorialProgression {
-public:
+  public:
     int checkpoint = 0;
     std::optional<std::vector<std::string>> hints;
     std::int64_t user = 0;
@@ -84,8 +84,9 @@ public:
 };
 
 class UserProgression {
-public:
-    static constexpr std::string_view FIRST_EMERALD_PURCHASE_REWARD = "FIRST_EMERALD_PURCHASE_REWARD";
+  public:
+    static constexpr std::string_view FIRST_EMERALD_PURCHASE_REWARD =
+        "FIRST_EMERALD_PURCHASE_REWARD";
 
     std::map<std::string, bool> progressionMap;
     std::int64_t userId = 0;
@@ -105,7 +106,7 @@ public:
 
 // One objective's progress in a user's quest.
 class UserQuestObjective {
-public:
+  public:
     std::string id;  // the objective number
     int progress = 0;
     bool completed = false;
@@ -119,7 +120,7 @@ public:
 };
 
 class UserQuest {
-public:
+  public:
     std::string idString;
     std::string questId;
     bool completed = false;
@@ -147,12 +148,12 @@ public:
         v.ignored("_quest");
     }
 
-private:
+  private:
     mutable std::shared_ptr<Quest> _quest;
 };
 
 class UserQuestHistory {
-public:
+  public:
     std::int64_t lastObjectiveQuestReroll = 0;
     std::int64_t endLastDailyQuestAdded = 0;
     std::int64_t endLastWeeklyQuestAdded = 0;
@@ -173,14 +174,14 @@ public:
         v("hasBeenInitialized", hasBeenInitialized);
     }
 
-private:
+  private:
     mutable std::int64_t _validLastRerollDate = 0;  // milliseconds of the converted date
     mutable bool hasBeenInitialized = false;
 };
 
 // The change of one quest's progress after a game, per objective (objective number minus 1).
 class QuestProgressData {
-public:
+  public:
     std::string questId;
     std::vector<int> progress;
     std::vector<int> before;

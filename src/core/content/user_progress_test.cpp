@@ -11,7 +11,7 @@ namespace qm {
 
 // The quest definition belongs to the quest area; these tests need only its two texts.
 class Quest {
-public:
+  public:
     std::string description;
     std::string completeDescription;
 };
@@ -19,7 +19,7 @@ public:
 namespace {
 
 class FakeQuests : public QuestDefinitionService {
-public:
+  public:
     std::map<std::string, std::shared_ptr<Quest>, std::less<>> quests;
     mutable int lookups = 0;
     std::shared_ptr<Quest> getQuest(std::string_view id) const override {
@@ -28,11 +28,13 @@ public:
         return it == quests.end() ? nullptr : it->second;
     }
     std::string getDescription(const Quest& q) const override { return q.description; }
-    std::string getCompleteDescription(const Quest& q) const override { return q.completeDescription; }
+    std::string getCompleteDescription(const Quest& q) const override {
+        return q.completeDescription;
+    }
 };
 
 class UserProgressTest : public testing::UserRecordsTest {
-protected:
+  protected:
     void TearDown() override {
         MetaServices::restoreDefaults();
         UserRecordsTest::TearDown();
@@ -45,13 +47,16 @@ TEST(UserCampaignProgression, StoredValueIsOneMoreThanTheDifficultyWon) {
         int mission, difficulty;
         bool won;
     };
-    for (const Case c : {Case{7, 1, true}, Case{7, 2, false}, Case{8, 1, false}, Case{8, 0, true}, Case{9, 0, false}})
-        EXPECT_EQ(record.hasWon(c.mission, c.difficulty), c.won) << c.mission << "@" << c.difficulty;
+    for (const Case c : {Case{7, 1, true}, Case{7, 2, false}, Case{8, 1, false}, Case{8, 0, true},
+                         Case{9, 0, false}})
+        EXPECT_EQ(record.hasWon(c.mission, c.difficulty), c.won)
+            << c.mission << "@" << c.difficulty;
     EXPECT_EQ(UserCampaignProgression().difficulty, 1);
 }
 
 TEST(UserProgressRecords, ListMembership) {
-    const auto glory = fromJsonText<UserGloryPath>(R"({"pathId":"s5","seasonPasses":["s5"],"assignedRewards":["s5-100-f"]})");
+    const auto glory = fromJsonText<UserGloryPath>(
+        R"({"pathId":"s5","seasonPasses":["s5"],"assignedRewards":["s5-100-f"]})");
     EXPECT_TRUE(glory.isSeasonPassActive("s5"));
     EXPECT_FALSE(glory.isSeasonPassActive("S5"));
     EXPECT_TRUE(glory.isRewardAssigned("s5-100-f"));
@@ -68,8 +73,8 @@ TEST(UserProgressRecords, ListMembership) {
 
 TEST_F(UserProgressTest, ProgressionFlagsOfTheSession) {
     EXPECT_FALSE(UserProgression::hasProgression(UserProgression::FIRST_EMERALD_PURCHASE_REWARD));
-    auto flags = std::make_shared<UserProgression>(
-        fromJsonText<UserProgression>(R"({"progressionMap":{"FIRST_EMERALD_PURCHASE_REWARD":true,"OTHER":false}})"));
+    auto flags = std::make_shared<UserProgression>(fromJsonText<UserProgression>(
+        R"({"progressionMap":{"FIRST_EMERALD_PURCHASE_REWARD":true,"OTHER":false}})"));
     DataStore::session().UpdateOrAddData(flags);
     EXPECT_TRUE(UserProgression::hasProgression("FIRST_EMERALD_PURCHASE_REWARD"));
     EXPECT_FALSE(UserProgression::hasProgression("OTHER"));
@@ -93,7 +98,8 @@ TEST_F(UserProgressTest, RerollAfterAWholeDay) {
         DataStore::session().UpdateOrAddData(user);
         UserQuestHistory history;
         history.lastObjectiveQuestReroll = local - c.agoMs;
-        EXPECT_EQ(history.isRerollAvailable(), c.available) << c.agoMs << " offset " << c.offsetSeconds;
+        EXPECT_EQ(history.isRerollAvailable(), c.available)
+            << c.agoMs << " offset " << c.offsetSeconds;
     }
 }
 
@@ -107,8 +113,8 @@ TEST_F(UserProgressTest, QuestTextsFallBackToTheDescription) {
         bool completed;
         const char* text;
     };
-    for (const Case c : {Case{"q1", false, "Win 3"}, Case{"q1", true, "Done!"}, Case{"q2", true, "Play 5"},
-                         Case{"q9", true, ""}}) {
+    for (const Case c : {Case{"q1", false, "Win 3"}, Case{"q1", true, "Done!"},
+                         Case{"q2", true, "Play 5"}, Case{"q9", true, ""}}) {
         UserQuest quest;
         quest.questId = c.questId;
         quest.completed = c.completed;
