@@ -122,7 +122,8 @@ class GloryPath : public JsonObjectBase {
         v("rewards", rewards);
         v.ignored("_validDateFrom");
         v.ignored("_validDateTo");
-        v("hasBeenInitialized", hasBeenInitialized);
+        v.ignored(
+            "hasBeenInitialized");  // a cache: a record read or copied converts its dates anew
         v("background", background);
         v("order", order);
         v("startBonus", startBonus);

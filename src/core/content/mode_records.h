@@ -175,7 +175,8 @@ class VersusSeason {
         v("chestRewards", chestRewards);
         v.ignored("_validStartDate");
         v.ignored("_validEndDate");
-        v("hasBeenInitialized", hasBeenInitialized);
+        v.ignored(
+            "hasBeenInitialized");  // a cache: a record read or copied converts its dates anew
     }
 
   private:

@@ -93,7 +93,7 @@ class MonetizationPack : public JsonExperiment {
         v("section", section);
         v.ignored("_startDate");
         v.ignored("_endDate");
-        v("datesInitialized", datesInitialized);
+        v.ignored("datesInitialized");  // a cache: a record read or copied converts its dates anew
         JsonExperiment::fields(v);
     }
 

@@ -94,7 +94,8 @@ class PopupDefinition {
         v("urlButtonTranslated", urlButtonTranslated);
         v.ignored("_validFromDate");
         v.ignored("_validToDate");
-        v("hasBeenInitialized", hasBeenInitialized);
+        v.ignored(
+            "hasBeenInitialized");  // a cache: a record read or copied converts its dates anew
     }
 
   private:

@@ -85,3 +85,17 @@ TEST_F(NewsTest, TravelsWithItsReward) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(NewsTest, CopiesAndSentFlagsConvertTheDatesAnew) {
+    const auto e = entry(R"({"fromDate":60000,"expirationTime":60})");
+    ASSERT_EQ(e->validToDate(), DateUtils::fromUnixMilliseconds(120000));
+    EXPECT_EQ(cloneRecord(*e).validToDate(), DateUtils::fromUnixMilliseconds(120000));
+    EXPECT_EQ(entry(R"({"fromDate":60000,"hasBeenInitialized":true})")->validFromDate(),
+              DateUtils::fromUnixMilliseconds(60000));
+}
+
+}  // namespace
+}  // namespace qm

@@ -170,8 +170,9 @@ class UserQuestHistory {
         v("endLastDailyQuestAdded", endLastDailyQuestAdded);
         v("endLastWeeklyQuestAdded", endLastWeeklyQuestAdded);
         v("lastObjectiveQuestAdded", lastObjectiveQuestAdded);
-        v("_validLastRerollDate", _validLastRerollDate);
-        v("hasBeenInitialized", hasBeenInitialized);
+        v.ignored("_validLastRerollDate");
+        v.ignored(
+            "hasBeenInitialized");  // a cache: a record read or copied converts its dates anew
     }
 
   private:
