@@ -10,17 +10,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/content/record_mapping.h"
+
 namespace qm {
 
 class DataSaver {
 public:
-    // T converts to and from JSON (to_json / from_json found by argument-dependent lookup).
+    // T is a record of the record mapping (a fields() list).
     template <class T>
     static void saveData(const T& dataToSave, std::string_view dataFileName) {
         if (!acceptName(dataFileName)) return;
         std::string text;
         try {
-            text = toAsciiText(nlohmann::json(dataToSave));
+            text = toAsciiText(toJson(dataToSave));
         } catch (const std::exception& e) {
             reportWriteFailure(dataFileName, e.what());
             return;
@@ -33,7 +35,7 @@ public:
         auto text = loadText(dataFileName);
         if (!text) return std::nullopt;
         try {
-            return nlohmann::json::parse(*text).get<T>();
+            return fromJsonText<T>(*text);
         } catch (const std::exception& e) {
             reportReadFailure(dataFileName, e.what());
             return std::nullopt;

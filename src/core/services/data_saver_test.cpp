@@ -16,8 +16,14 @@ struct LogRecord {
     std::int64_t totalAllocatedMemoryLong = 0;
     std::vector<std::string> logInfoList;
     bool operator==(const LogRecord&) const = default;
+    template <class V>
+    void fields(V& v) {
+        v("userId", userId);
+        v("deviceName", deviceName);
+        v("totalAllocatedMemoryLong", totalAllocatedMemoryLong);
+        v("logInfoList", logInfoList);
+    }
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LogRecord, userId, deviceName, totalAllocatedMemoryLong, logInfoList)
 
 class DataSaverTest : public ::testing::Test {
 protected:
@@ -81,11 +87,13 @@ TEST_F(DataSaverTest, RefusesNamesThatArePaths) {
 }
 
 TEST_F(DataSaverTest, UnreadableFileGivesNoneWithWarnings) {
-    DataSaver::saveText("{ not json", "broken");
-    engine::LogCapture log;
-    EXPECT_EQ(DataSaver::loadData<LogRecord>("broken"), std::nullopt);
-    EXPECT_TRUE(log.contains("Failed To Load Data from: "));
-    EXPECT_TRUE(log.contains("Error: "));
+    for (const char* text : {"{ not json", R"({"totalAllocatedMemoryLong": "many"})", "[1, 2]"}) {
+        DataSaver::saveText(text, "broken");
+        engine::LogCapture log;
+        EXPECT_EQ(DataSaver::loadData<LogRecord>("broken"), std::nullopt) << text;
+        EXPECT_TRUE(log.contains("Failed To Load Data from: ")) << text;
+        EXPECT_TRUE(log.contains("Error: ")) << text;
+    }
 }
 
 }  // namespace

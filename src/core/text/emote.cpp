@@ -1,16 +1,20 @@
 #include "core/text/emote.h"
 
+#include "core/content/json_tools.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
 #include "core/text/unicode_text.h"
 
 namespace qm {
 
-const Emote* Emote::find(std::string_view key) {
-    const auto* list = contentList ? contentList() : nullptr;
-    if (list == nullptr) return nullptr;
-    for (const Emote& e : *list)
-        if (e.key == key) return &e;
+std::shared_ptr<Emote> Emote::find(std::string_view key) {
+    try {
+        if (const auto list = JsonTools::getList<Emote>())
+            for (const auto& e : *list)
+                if (e && e->key == key) return e;
+    } catch (const std::exception& e) {
+        Logger::error("Emote", "The emote list could not be read", e);
+    }
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "core/content/json_tools.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
 #include "core/text/unicode_text.h"
@@ -21,8 +22,14 @@ std::unique_ptr<Maps>& maps() {
     return m;
 }
 
-const std::vector<Keyword>* keywordList() {
-    return Keyword::contentList ? Keyword::contentList() : nullptr;
+// The content list "Keyword"; null (after an error line when it cannot be read) without one.
+std::shared_ptr<JsonList<Keyword>> keywordList(bool warnIfNotFound) {
+    try {
+        return JsonTools::getList<Keyword>(warnIfNotFound);
+    } catch (const std::exception& e) {
+        Logger::error("Keyword", "The keyword list could not be read", e);
+        return nullptr;
+    }
 }
 
 const Keyword* findIn(const std::unordered_map<std::string, Keyword>& map, std::string_view name) {
@@ -42,8 +49,10 @@ std::string Keyword::descriptionWithIcons() const { return TextManager::getText(
 
 void Keyword::initMap() {
     auto built = std::make_unique<Maps>();
-    if (const auto* list = keywordList()) {
-        for (const Keyword& k : *list) {
+    if (const auto list = keywordList(true)) {
+        for (const auto& record : *list) {
+            if (!record) continue;
+            const Keyword& k = *record;
             built->keywordMap.try_emplace(k.keyword, k);
             std::string translated = k.keywordTranslated();
             if (const Keyword* stored = findIn(built->keywordMapTranslated, translated)) {
@@ -93,10 +102,12 @@ std::optional<std::size_t> Keyword::getKeywordIndex(std::string_view text, std::
 }
 
 void Keyword::addKeywords(std::vector<std::string>& list, std::string_view text) {
-    const auto* keywords = keywordList();
-    if (keywords == nullptr) return;
+    const auto keywords = keywordList(false);
+    if (!keywords) return;
     std::vector<KeywordSorter> found;
-    for (const Keyword& k : *keywords) {
+    for (const auto& record : *keywords) {
+        if (!record) continue;
+        const Keyword& k = *record;
         if (contains(list, k.keyword)) continue;
         std::string translated = k.keywordTranslated();
         if (auto index = getKeywordIndex(text, translated)) found.push_back({std::move(translated), *index});

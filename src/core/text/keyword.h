@@ -1,7 +1,7 @@
 #pragma once
 // Game keywords ("Vast", "Shield"): the content record, the lookups by internal and translated
 // name, and the detector of translated keywords in a text.
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +25,13 @@ public:
     std::string description() const;
     std::string descriptionWithIcons() const;
 
-    // The content list "Keyword"; null or empty until content is loaded.
-    static inline std::function<const std::vector<Keyword>*()> contentList;
+    template <class V>
+    void fields(V& v) {
+        v("keyword", keyword);
+        v("descriptionKey", descriptionKey);
+        v("keywordKey", keywordKey);
+        v("image", image);
+    }
 
     static void initMap();
     static const Keyword* get(std::string_view keyword);

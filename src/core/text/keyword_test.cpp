@@ -17,13 +17,14 @@ protected:
     void SetUp() override {
         TextFixture::SetUp();
         loadEnglish({{"keyword_flight", "Flight"}, {"keyword_vast_desc", "Covers {Power}"}, {"keyword_untranslated_x", ""}});
-        keywords = {{"Shield", "", "keyword_shield", ""},
-                    {"Vast", "keyword_vast_desc", "keyword_vast", "vast.png"},
-                    {"Flight", "", "keyword_flight", ""},
-                    {"Shield", "", "keyword_flight", ""},   // repeated internal name
-                    {"Soar", "", "keyword_flight", ""},     // repeated translated name
-                    {"Ghost", "", "keyword_missing", ""}};  // no translation
-        Keyword::contentList = [this] { return &keywords; };
+        content->texts["Keyword"] = R"([
+            {"keyword": "Shield", "keywordKey": "keyword_shield"},
+            {"keyword": "Vast", "descriptionKey": "keyword_vast_desc", "keywordKey": "keyword_vast", "image": "vast.png"},
+            {"keyword": "Flight", "keywordKey": "keyword_flight", "unknown": 1},
+            {"keyword": "Shield", "keywordKey": "keyword_flight"},
+            {"keyword": "Soar", "keywordKey": "keyword_flight"},
+            {"keyword": "Ghost", "keywordKey": "keyword_missing"}
+        ])";  // a repeated internal name, a repeated translated name, a missing translation
         Keyword::initMap();
     }
     std::vector<std::string> detect(std::string_view text) {
@@ -31,7 +32,6 @@ protected:
         Keyword::addKeywords(found, text);
         return found;
     }
-    std::vector<Keyword> keywords;
 };
 
 TEST_F(KeywordTest, DetectsTranslatedNamesNotFollowedByALetter) {
@@ -100,23 +100,23 @@ protected:
                      {"emotes_hello_bubble", "Hi"},
                      {"emotes_hello_dark lord", "Kneel"},
                      {"emotes_bye", ""}});
-        emotes = {{"1", "hello", "emotes_hello", "emotes_hello"}, {"2", "bye", "emotes_bye", "emotes_bye"},
-                  {"3", "hello2", "emotes_hello", "emotes_bye"}};
-        Emote::contentList = [this] { return &emotes; };
+        content->texts["Emote"] = R"([
+            {"idString": "1", "name": "hello", "key": "emotes_hello", "textKey": "emotes_hello"},
+            {"idString": "2", "name": "bye", "key": "emotes_bye", "textKey": "emotes_bye"},
+            {"idString": "3", "name": "hello2", "key": "emotes_hello", "textKey": "emotes_bye"}
+        ])";
     }
-    void TearDown() override {
-        Emote::contentList = nullptr;
-        TextFixture::TearDown();
-    }
-    std::vector<Emote> emotes;
 };
 
 TEST_F(EmoteTest, ChampionWordsFirstThenGeneralWithWarning) {
-    const Emote* hello = Emote::find("emotes_hello");
+    const auto hello = Emote::find("emotes_hello");
     ASSERT_NE(hello, nullptr);
     EXPECT_EQ(hello->name, "hello");
     engine::LogCapture log;
-    const std::string lord = "Dark Lord";
+    struct Champion {
+        std::string name;
+    };
+    const Champion lord{"Dark Lord"};
     EXPECT_EQ(hello->getDisplayText(&lord), "Kneel");
     EXPECT_EQ(log.size(), 0u);
     const std::string knight = "Knight";

@@ -1,7 +1,6 @@
 #pragma once
-// What the localisation needs from other areas of the client, as replaceable functions: the
-// preference store, the content archive's entries and the device's language. Until an owner
-// installs its own, each does the neutral thing (no stored value, no archive, English device).
+// What the localisation takes from outside, as replaceable functions: the content archive's
+// entries (unset: the archive loader's table) and the device's language (unset: English).
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,10 +8,7 @@
 namespace qm {
 
 struct TextEnvironment {
-    // Reads and writes (and saves at once) a text preference.
-    static inline std::function<std::optional<std::string>(const std::string&)> readPreference;
-    static inline std::function<void(const std::string&, const std::string&)> writePreference;
-    // The content archive's entry of that name, or none.
+    // The content archive's entry of that name, or none; tests install their own.
     static inline std::function<std::optional<std::string>(const std::string&)> archiveEntry;
     // The device's system language by its English name ("French", "Korean", ...).
     static inline std::function<std::string()> systemLanguage;

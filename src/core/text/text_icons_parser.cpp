@@ -1,8 +1,10 @@
 #include "core/text/text_icons_parser.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
+#include "core/services/utf8.h"
 #include "core/text/text_manager.h"
 #include "engine/log_console.h"
 
@@ -30,6 +32,13 @@ void replaceAllPlain(std::string& text, std::string_view from, std::string_view 
         text.replace(pos, from.size(), to);
         pos += to.size();
     }
+}
+
+std::string asciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
 }
 
 // A match of the tag alternative of a whole-word pattern.
@@ -64,7 +73,9 @@ void DictionaryIcons::Add(const std::string& key, TypeString type, const std::st
     const IconData icon{name.empty() ? key : name, word, type};
     if (!byWord_.contains(word)) {
         byWord_.emplace(word, entries_.size());
-        entries_.push_back({icon, TextIconsParser::wholeWordPattern(word, Regex::IgnoreCase, true)});
+        const bool asciiWord = std::all_of(word.begin(), word.end(), [](char c) { return (c & 0x80) == 0; });
+        entries_.push_back(
+            {icon, TextIconsParser::wholeWordPattern(word, Regex::IgnoreCase, true), asciiLower(word), asciiWord});
     }
     const std::string& untranslated = translate ? name : key;
     _iconsNoTranslated.try_emplace(untranslated, icon);
@@ -148,8 +159,14 @@ std::string TextIconsParser::parseTextIcons(std::string_view text, bool withName
     const DictionaryIcons* icons = getIcons();
     if (icons == nullptr) return std::string(text);
     std::string out(text);
+    // An all-ASCII text can only hold an ASCII word in ASCII case variants, so a plain search in
+    // the lower-cased text tells at once whether its pattern can match at all. (A word with other
+    // characters may still match caselessly, as the Kelvin sign matches k: its pattern always runs.)
+    const bool asciiText = std::all_of(out.begin(), out.end(), [](char c) { return (c & 0x80) == 0; });
+    std::string lowered = asciiText ? asciiLower(out) : std::string();
     for (const auto& entry : icons->entries()) {
         const std::string& word = entry.icon.textToReplace;
+        if (asciiText && entry.asciiWord && lowered.find(entry.loweredWord) == std::string::npos) continue;
         bool appended = withName && (withNameType == TypeString::All || withNameType == entry.icon.type);
         if (appended && fromNumbersParser)
             for (const auto& [colourWord, colour] : keysNumberToColor()) appended = appended && colourWord != word;
@@ -160,6 +177,7 @@ std::string TextIconsParser::parseTextIcons(std::string_view text, bool withName
         if (protectedWord) replaceAllPlain(out, slashed, marked);
         out = replaceOutsideTags(*entry.wholeWord, out, getTagIcon(entry.icon.nameIcon, appended, word));
         if (protectedWord) replaceAllPlain(out, marked, word);
+        if (asciiText) lowered = asciiLower(out);
     }
     return forceNoBreakSymbols(out);
 }
@@ -207,7 +225,7 @@ std::shared_ptr<const Regex> TextIconsParser::wholeWordPattern(std::string_view 
     if (cache.size() >= 4096) cache.clear();
     // A rich-text tag is matched whole so that the words inside it are never touched.
     const std::string pattern = std::string(R"(</?[A-Za-z][^<>]*>|\b)") + (escapePrefix ? R"([\\n]?)" : "") +
-                                Regex::escape(word) + R"(\b)";
+                                Regex::escape(utf8::sanitize(word)) + R"(\b)";  // always compiles
     auto compiled = std::make_shared<const Regex>(pattern, options);
     cache.emplace(std::move(cacheKey), compiled);
     return compiled;

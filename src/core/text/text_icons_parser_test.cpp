@@ -40,7 +40,7 @@ TEST_F(IconWordsTest, TableHoldsItsRowsInOrder) {
 }
 
 TEST_F(IconWordsTest, TranslatedTableAndMissingWords) {
-    prefs["Language"] = "Russian";
+    setLanguagePreference("Russian");
     writeLocal("Russian", testing::TextRows{{"keyword_power", "Сила"}, {"realm_order", "Порядок"},
                                             {"resource_gold", "Золото"}, {"resource_shards", "Золото"}});
     writeLocal("English", testing::TextRows{{"keyword_health", "Health"}});
@@ -85,6 +85,12 @@ TEST_F(IconWordsTest, FindsWholeWordsInText) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextIconsParser::parseTextIcons(c.text, c.withName, c.kind, false), c.expected) << c.text;
+}
+
+TEST_F(IconWordsTest, CaselessMatchesBeyondAsciiInAsciiTexts) {
+    loadEnglish({{"realm_order", "\u212Anight"}});  // KELVIN SIGN folds to k
+    EXPECT_EQ(TextIconsParser::parseTextIcons("A knight.", false, TypeString::All, false),
+              "A <nobr>" + tag("Order") + ".</nobr>");
 }
 
 TEST_F(IconWordsTest, SpriteNamesInsideTagsAreNotReplacedAgain) {
@@ -165,6 +171,8 @@ TEST(WholeWord, ToleratesBrokenText) {
     const std::string out = TextIconsParser::replaceWholeWord(broken, "Power", "P", Regex::IgnoreCase);
     EXPECT_EQ(out.substr(0, 2), "P ");
     EXPECT_NE(out.find("<sprite name=\""), std::string::npos);
+    // A word that is not UTF-8 still makes a pattern.
+    EXPECT_EQ(TextIconsParser::replaceWholeWord("a \xFF b", "\xFF", "X", Regex::None), "a \xFF b");
 }
 
 }  // namespace

@@ -4,8 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/content/content_text.h"
+#include "core/content/jsons_server_loader.h"
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
+#include "core/services/text_lookup.h"
+#include "core/services/utf8.h"
+#include "core/services/user_prefs.h"
+#include "core/text/keyword.h"
 #include "core/text/text_environment.h"
 #include "core/text/text_icons_parser.h"
 #include "core/text/text_resources.h"
@@ -91,12 +97,11 @@ void TextManager::loadTranslation(LoadFrom loadFrom) {
     }
     s.texts = std::make_shared<TextTable>();
 
-    std::optional<std::string> stored;
-    if (TextEnvironment::readPreference) stored = TextEnvironment::readPreference(std::string(PREF_LANGUAGE));
-    if (!stored || stored->empty()) {
+    const std::string stored = UserPrefs::GetString(PREF_LANGUAGE);
+    if (stored.empty()) {
         s.selectedLanguage = getDevicePreferredLanguage();
     } else {
-        s.selectedLanguage = languageFromName(*stored).value_or(Languages::English);
+        s.selectedLanguage = languageFromName(stored).value_or(Languages::English);
     }
 
     if (s.selectedLanguage == Languages::English) {
@@ -107,6 +112,7 @@ void TextManager::loadTranslation(LoadFrom loadFrom) {
     }
 
     TextIconsParser::init();
+    plugIntoContent();
     s.loadedFrom = loadFrom;
     s.loadedLanguage = s.selectedLanguage;
     postUpdated();
@@ -117,10 +123,12 @@ std::shared_ptr<TextTable> TextManager::loadLanguage(LoadFrom loadFrom, Language
     std::optional<std::string> source;
     if (loadFrom == LoadFrom::Local) {
         source = TextResources::load(std::string(PATH_FILES) + name);
-    } else if (loadFrom == LoadFrom::Remote && TextEnvironment::archiveEntry) {
-        source = TextEnvironment::archiveEntry(name);
+    } else if (loadFrom == LoadFrom::Remote) {
+        source = TextEnvironment::archiveEntry ? TextEnvironment::archiveEntry(name) : JsonsServerLoader::getJsonText(name);
     }
-    // A missing source reads like a malformed one: an empty table and the error line.
+    // A missing source reads like a malformed one: an empty table and the error line. A byte
+    // that is not UTF-8 costs only its own character, not the whole table.
+    if (source) source = utf8::sanitize(*source);
     return parseTable(source ? std::string_view(*source) : std::string_view(), language, loadFrom);
 }
 
@@ -233,8 +241,8 @@ std::optional<std::string> TextManager::unescape(std::string_view s) {
 
 void TextManager::setLanguage(Languages language) {
     state().selectedLanguage = language;
-    if (TextEnvironment::writePreference)
-        TextEnvironment::writePreference(std::string(PREF_LANGUAGE), std::string(languageName(language)));
+    UserPrefs::SetString(PREF_LANGUAGE, languageName(language));
+    UserPrefs::Save();
 }
 
 Languages TextManager::getSelectedLanguage() { return state().selectedLanguage; }
@@ -405,9 +413,24 @@ std::string TextManager::setColor(std::string_view text, Rgba32 color) {
     return out + ">" + std::string(text) + "</color>";
 }
 
+void TextManager::plugIntoContent() {
+    ContentText::setLookup([](std::string_view key, const std::vector<std::string>& args) {
+        return TextManager::getText(key, std::span<const std::string>(args));
+    });
+    TextLookup::setProvider([](std::string_view key) { return TextManager::getText(key); });
+    ContentText::setKeywordFinder([](std::string_view text) {
+        std::vector<std::string> found;
+        Keyword::addKeywords(found, text);
+        return found;
+    });
+}
+
 void TextManager::reset() {
     state() = State{};
     TextIconsParser::reset();
+    ContentText::setLookup(nullptr);
+    ContentText::setKeywordFinder(nullptr);
+    TextLookup::setProvider(nullptr);
 }
 
 }  // namespace qm

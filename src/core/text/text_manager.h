@@ -80,7 +80,11 @@ public:
     // text is not a JSON array).
     static std::shared_ptr<TextTable> parseTable(std::string_view json, Languages language, LoadFrom loadFrom);
 
-    // Back to the state at start (no tables, English, debug off).
+    // Makes content records and the formatting helpers take their texts (and content records
+    // their keywords) from here; done by every load.
+    static void plugIntoContent();
+
+    // Back to the state at start (no tables, English, debug off, content unplugged).
     static void reset();
 
 private:

@@ -22,7 +22,7 @@ std::size_t countLines(const engine::LogCapture& log, std::string_view text) {
 }
 
 TEST_F(TextManagerTest, FallsBackToEnglishWithOneWarningPerRequest) {
-    prefs["Language"] = "French";
+    setLanguagePreference("French");
     writeLocal("French", TextRows{{"button_ok", "D'accord"}});
     loadEnglish({{"button_ok", "OK"}, {"button_cancel", "Cancel"}});
     ASSERT_EQ(TextManager::getSelectedLanguage(), Languages::French);
@@ -61,8 +61,8 @@ TEST_F(TextManagerTest, SelectsLanguageFromPreferenceOrDevice) {
     };
     writeLocal("English", testing::englishRows());
     for (const auto& c : cases) {
-        prefs.clear();
-        if (c.stored) prefs["Language"] = *c.stored;
+        UserPrefs::DeleteKey("Language");
+        if (c.stored) setLanguagePreference(*c.stored);
         systemLanguage = c.device;
         TextManager::loadTranslation(LoadFrom::Local);
         EXPECT_EQ(TextManager::getSelectedLanguage(), c.expected) << c.stored.value_or("<none>") << " " << c.device;
@@ -70,7 +70,7 @@ TEST_F(TextManagerTest, SelectsLanguageFromPreferenceOrDevice) {
 }
 
 TEST_F(TextManagerTest, ArchiveEnglishIsNeverReplacedByLocal) {
-    prefs["Language"] = "Russian";
+    setLanguagePreference("Russian");
     writeLocal("English", TextRows{{"title", "local english"}, {"only_local", "L"}});
     writeLocal("Russian", TextRows{{"greeting", "Привет"}});
     archive["English"] = testing::tableJson({{"title", "remote english"}});
@@ -92,11 +92,11 @@ TEST_F(TextManagerTest, ArchiveEnglishIsNeverReplacedByLocal) {
 
 TEST_F(TextManagerTest, PostsUpdateAfterLoadAndEveryDebugSwitch) {
     int posts = 0;
-    NotificationManager::Instance()->addObserver(NotificationManager::UPDATED_TEXT_MANAGER,
-                                                 NotificationCallback([&](const std::any& a) {
-                                                     EXPECT_FALSE(a.has_value());
-                                                     ++posts;
-                                                 }));
+    const NotificationCallback counter([&](const std::any& a) {
+        EXPECT_FALSE(a.has_value());
+        ++posts;
+    });
+    NotificationManager::Instance()->addObserver(NotificationManager::UPDATED_TEXT_MANAGER, counter);
     loadEnglish({{"button_ok", "OK"}});
     EXPECT_EQ(posts, 1);
     TextManager::switchDebugIdTexts();
@@ -108,10 +108,11 @@ TEST_F(TextManagerTest, PostsUpdateAfterLoadAndEveryDebugSwitch) {
     TextManager::updateText(0);
     EXPECT_EQ(posts, 5);
     EXPECT_EQ(TextManager::getText("button_ok"), "OK");
+    NotificationManager::Instance()->removeObserver(NotificationManager::UPDATED_TEXT_MANAGER, counter);
 }
 
 TEST_F(TextManagerTest, BrokenOrMissingTableGivesEmptyTableAndErrorLine) {
-    prefs["Language"] = "German";
+    setLanguagePreference("German");
     archive["English"] = testing::tableJson({{"button_ok", "OK"}});
     archive["German"] = R"({"key":"button_ok","text":"Gut"})";
     engine::LogCapture log;
@@ -228,7 +229,8 @@ TEST_F(TextManagerTest, KeywordsOfATextAreKnownOnceRendered) {
 TEST_F(TextManagerTest, SetLanguageStoresItsNameOnly) {
     loadEnglish({{"button_ok", "OK"}});
     TextManager::setLanguage(Languages::Korean);
-    EXPECT_EQ(prefs["Language"], "Korean");
+    EXPECT_EQ(UserPrefs::GetString("Language"), "Korean");
+    EXPECT_EQ(prefs->saveCount(), 1);
     EXPECT_EQ(TextManager::getSelectedLanguage(), Languages::Korean);
     EXPECT_EQ(TextManager::getText("button_ok"), "OK");
 }

@@ -13,10 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/content/json_tools.h"
+#include "core/services/data_store.h"
+#include "core/services/user_prefs.h"
 #include "core/text/keyword.h"
 #include "core/text/text_environment.h"
 #include "core/text/text_manager.h"
 #include "core/text/text_resources.h"
+#include "platform/preference_store.h"
 
 namespace qm::testing {
 
@@ -34,10 +38,31 @@ inline TextRows englishRows() {
 }
 
 inline std::string tableJson(const TextRows& rows) {
-    nlohmann::json array = nlohmann::json::array();
-    for (const auto& [key, text] : rows) array.push_back({{"key", key}, {"text", text}});
-    return array.dump();
+    // Texts are written as they are, invalid UTF-8 included, as a damaged file would hold them.
+    std::string out = "[";
+    for (const auto& [key, text] : rows) {
+        if (out.size() > 1) out += ",";
+        std::string quoted = "\"";
+        for (char c : text) {
+            if (c == '"' || c == '\\') quoted += '\\';
+            quoted += c;
+        }
+        out += "{\"key\":" + nlohmann::json(key).dump() + ",\"text\":" + quoted + "\"}";
+    }
+    return out + "]";
 }
+
+// Content archive entries for the record lists.
+class ContentEntries : public JsonEntrySource {
+public:
+    std::map<std::string, std::string, std::less<>> texts;
+    bool isActive() const override { return true; }
+    std::optional<std::string> getJsonText(std::string_view name) const override {
+        const auto it = texts.find(name);
+        if (it == texts.end()) return std::nullopt;
+        return it->second;
+    }
+};
 
 class TextFixture : public ::testing::Test {
 protected:
@@ -47,14 +72,13 @@ protected:
         TextResources::setFolder(folder_);
         TextManager::reset();
         Keyword::resetMaps();
-        TextEnvironment::readPreference = [this](const std::string& key) -> std::optional<std::string> {
-            auto it = prefs.find(key);
-            if (it == prefs.end()) return std::nullopt;
-            return it->second;
-        };
-        TextEnvironment::writePreference = [this](const std::string& key, const std::string& value) {
-            prefs[key] = value;
-        };
+        JsonTools::resetForTests();
+        DataStore::session().clear();
+        content = std::make_shared<ContentEntries>();
+        JsonTools::setEntrySource(content);
+        auto store = std::make_unique<platform::MemoryPreferenceStore>();
+        prefs = store.get();
+        previousStore_ = platform::PreferenceStore::setInstance(std::move(store));
         TextEnvironment::archiveEntry = [this](const std::string& name) -> std::optional<std::string> {
             auto it = archive.find(name);
             if (it == archive.end()) return std::nullopt;
@@ -65,9 +89,9 @@ protected:
     void TearDown() override {
         TextManager::reset();
         Keyword::resetMaps();
-        Keyword::contentList = nullptr;
-        TextEnvironment::readPreference = nullptr;
-        TextEnvironment::writePreference = nullptr;
+        JsonTools::resetForTests();
+        DataStore::session().clear();
+        platform::PreferenceStore::setInstance(std::move(previousStore_));
         TextEnvironment::archiveEntry = nullptr;
         TextEnvironment::systemLanguage = nullptr;
         TextResources::setFolder({});
@@ -90,8 +114,13 @@ protected:
         TextManager::loadTranslation(LoadFrom::Local);
     }
 
-    std::map<std::string, std::string> prefs;
+    // Stores the preference "Language" as the client does.
+    void setLanguagePreference(std::string_view name) { UserPrefs::SetString("Language", name); }
+
+    platform::MemoryPreferenceStore* prefs = nullptr;
+    std::unique_ptr<platform::PreferenceStore> previousStore_;
     std::map<std::string, std::string> archive;
+    std::shared_ptr<ContentEntries> content;
     std::string systemLanguage = "English";
     std::filesystem::path folder_;
 };

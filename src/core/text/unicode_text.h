@@ -1,7 +1,6 @@
 #pragma once
-// Small UTF-8 helpers for the localised texts: case mapping for the scripts of the game's
-// languages (Latin with its accents, Greek, Cyrillic; Hangul has no case) and code point counts.
-// Bytes that are not valid UTF-8 are kept as they are.
+// Whole-text forms of the UTF-8 helpers for the localised texts: case mapping of every script
+// and code point counts. Invalid byte sequences become U+FFFD.
 #include <cstddef>
 #include <string>
 #include <string_view>
