@@ -1,11 +1,14 @@
 #include "content_tool.h"
 
+#include <charconv>
 #include <filesystem>
+#include <set>
 #include <map>
 #include <fstream>
 #include <sstream>
 
 #include "core/content/content_list_registry.h"
+#include "core/content/content_queries.h"
 #include "core/content/json_cards_manager.h"
 #include "core/content/json_table_source.h"
 #include "core/content/jsons_server_loader.h"
@@ -26,6 +29,13 @@ const char* USAGE =
     "       quillmoor-content SOURCE get TYPE ID\n"
     "       quillmoor-content SOURCE check\n"
     "       quillmoor-content SOURCE status FILE...\n"
+    "       quillmoor-content SOURCE offers AT\n"
+    "       quillmoor-content SOURCE glorypaths AT GLORY\n"
+    "       quillmoor-content SOURCE campaign ID DIFFICULTY [PROGRESS]\n"
+    "       quillmoor-content SOURCE news FILE AT\n"
+    "       quillmoor-content SOURCE rank POINTS\n"
+    "AT is yyyyMMddHHmmss (UTC) or milliseconds; PROGRESS is the missions map of a campaign\n"
+    "progress record as JSON ({\"101\":2}); FILE is a JSON list of news entries\n"
     "SOURCE is a content folder (one JSON list per file) or a content archive (.zip)\n";
 
 std::string readFile(const fs::path& path) {
@@ -103,6 +113,73 @@ std::size_t reportSharedCardIds(std::map<std::string, std::string>& listOfId, Co
     return shared;
 }
 
+void printLines(const std::vector<std::string>& lines, ContentToolResult& result) {
+    for (const auto& line : lines) result.out += line + "\n";
+}
+
+std::optional<std::int64_t> momentArg(const std::string& text, ContentToolResult& result) {
+    const auto moment = ContentQueries::parseMoment(text);
+    if (!moment) {
+        result.err += "not a moment: " + text + " (yyyyMMddHHmmss or milliseconds)\n";
+        result.exitCode = EXIT_USAGE;
+    }
+    return moment;
+}
+
+std::optional<int> intArg(const std::string& text, ContentToolResult& result) {
+    int value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+        result.err += "not a number: " + text + "\n";
+        result.exitCode = EXIT_USAGE;
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The record queries at a moment; false when `args` names none of them.
+bool runQuery(const std::vector<std::string>& args, ContentToolResult& result) {
+    const std::string& command = args.size() > 1 ? args[1] : std::string();
+    if (command == "offers" && args.size() == 3) {
+        if (const auto at = momentArg(args[2], result)) printLines(ContentQueries::offersAt(*at), result);
+    } else if (command == "glorypaths" && args.size() == 4) {
+        const auto at = momentArg(args[2], result);
+        const auto glory = at ? intArg(args[3], result) : std::nullopt;
+        if (glory) printLines(ContentQueries::gloryPathsAt(*at, *glory), result);
+    } else if (command == "campaign" && (args.size() == 4 || args.size() == 5)) {
+        const auto difficulty = intArg(args[3], result);
+        if (!difficulty) return true;
+        std::shared_ptr<UserCampaignProgression> progress;
+        if (args.size() == 5) {
+            progress = std::make_shared<UserCampaignProgression>();
+            readJsonText(args[4], progress->missions);
+        }
+        const auto lines = ContentQueries::campaignMissions(args[2], progress, *difficulty);
+        if (lines.empty()) {
+            result.err += "no Campaign record with id " + args[2] + "\n";
+            result.exitCode = EXIT_PROBLEM;
+        }
+        printLines(lines, result);
+    } else if (command == "news" && args.size() == 4) {
+        const auto at = momentArg(args[3], result);
+        if (!at) return true;
+        const auto news = readRecordList<PopupDefinition>("news", readFile(args[2]));
+        printLines(ContentQueries::newsAt(news ? *news : JsonList<PopupDefinition>{}, *at), result);
+    } else if (command == "rank" && args.size() == 3) {
+        const auto points = intArg(args[2], result);
+        if (!points) return true;
+        if (const auto rank = ContentQueries::rankFor(*points)) {
+            result.out += *rank + "\n";
+        } else {
+            result.err += "the source has no ArenaRank list\n";
+            result.exitCode = EXIT_PROBLEM;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void runCheck(const JsonTableSource& source, ContentToolResult& result) {
     std::size_t lists = 0, records = 0, problems = 0;
     for (const auto* type : ContentListRegistry::all()) {
@@ -145,8 +222,10 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
     const bool list = args.size() == 3 && args[1] == "list";
     const bool get = args.size() == 4 && args[1] == "get";
     const bool check = args.size() == 2 && args[1] == "check";
+    static const std::set<std::string> queries = {"offers", "glorypaths", "campaign", "news", "rank"};
+    const bool query = args.size() >= 3 && queries.count(args[1]) != 0;
     const bool status = args.size() >= 3 && args[1] == "status";
-    if (!list && !get && !check && !status) {
+    if (!list && !get && !check && !query && !status) {
         result.err = USAGE;
         result.exitCode = EXIT_USAGE;
         return result;
@@ -163,6 +242,11 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
         JsonTools::setEntrySource(source);
         if (check) {
             runCheck(*source, result);
+        } else if (query) {
+            if (!runQuery(args, result)) {
+                result.err += USAGE;
+                result.exitCode = EXIT_USAGE;
+            }
         } else if (status) {
             runStatus({args.begin() + 2, args.end()}, result);
         } else if (const auto* type = findType(args[2], result)) {

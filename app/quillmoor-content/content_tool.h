@@ -12,7 +12,9 @@ struct ContentToolResult {
     int exitCode = 0;
 };
 
-// args: SOURCE list TYPE | SOURCE get TYPE ID | SOURCE check | SOURCE status FILE...
+// args: SOURCE list TYPE | SOURCE get TYPE ID | SOURCE check | SOURCE status FILE..., or a query
+// of the records at a moment: SOURCE offers AT | glorypaths AT GLORY |
+// campaign ID DIFFICULTY [PROGRESS] | news FILE AT | rank POINTS
 ContentToolResult runContentTool(const std::vector<std::string>& args);
 
 }  // namespace qm::tools

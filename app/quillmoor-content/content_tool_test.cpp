@@ -139,3 +139,53 @@ TEST(ContentTool, StatusAppliesTheFilesInOrder) {
 
 }  // namespace
 }  // namespace qm::tools
+
+namespace qm::tools {
+namespace {
+
+const std::string kMeta = std::string(QM_CONTENT_FIXTURES) + "/meta";
+const std::string kNews = std::string(QM_CONTENT_FIXTURES) + "/news/news.json";
+
+TEST(ContentToolQueries, RecordsAtAMoment) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{kMeta, "offers", "20260115000000"},
+         "gold_bundle\tMarketCurrency\t1\tstarted\tended\njanuary_sale\tMarketOffer\t2\tstarted\trunning\n"},
+        {{kMeta, "offers", "20251231000000"},
+         "gold_bundle\tMarketCurrency\t1\tstarted\tended\njanuary_sale\tMarketOffer\t2\tnot started\trunning\n"},
+        {{kMeta, "glorypaths", "20260202000000", "200"},
+         "s1\torder 1\tstarted\tfinished\n\t100\tnormal\ts1-100-f\ts1-100-p\treached\n"
+         "\t200\tnormal\ts1-200-f\ts1-200-p\treached\n\t300\tbonus\ts1-300-f\ts1-300-p\tlocked\n"},
+        {{kMeta, "campaign", "camp1", "1", R"({"101":2,"102":1})"},
+         "101\tchapter 1\twon\tunlocked\n102\tchapter 1\tnot won\tunlocked\n103\tchapter 2\tnot won\tlocked\n"
+         "selectable: Normal\n"},
+        {{kMeta, "rank", "150"}, "silver\torder 2\n"},
+        {{kMeta, "rank", "-1"}, "bronze\torder 1\n"},
+        {{kMeta, "news", kNews, "20260101003000"},
+         "season\tpriority 5\tnot started\tends 2026-01-03 00:00:00\nwelcome\tpriority 1\tshown\tends 2026-01-01 01:00:00\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = runContentTool(c.args);
+        EXPECT_EQ(r.exitCode, 0) << c.args[1] << " " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[1];
+    }
+}
+
+TEST(ContentToolQueries, BadArgumentsAreUsageErrors) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{kMeta, "offers", "yesterday"},
+                                                 {kMeta, "rank", "many"},
+                                                 {kMeta, "glorypaths", "20260101000000"}}) {
+        const auto r = runContentTool(args);
+        EXPECT_EQ(r.exitCode, 2) << args[1] << " " << args[2];
+        EXPECT_TRUE(r.out.empty());
+    }
+    EXPECT_EQ(runContentTool({kMeta, "campaign", "nope", "1"}).exitCode, 1);
+    EXPECT_EQ(runContentTool({kMeta, "get", "Campaign", "camp1"}).exitCode, 0);
+    EXPECT_EQ(runContentTool({kMeta, "check"}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace qm::tools

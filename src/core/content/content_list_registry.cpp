@@ -4,6 +4,13 @@
 #include <map>
 
 #include "core/content/ally.h"
+#include "core/content/app_config.h"
+#include "core/content/campaign.h"
+#include "core/content/cosmetic.h"
+#include "core/content/glory_path.h"
+#include "core/content/mode_records.h"
+#include "core/content/monetization_pack.h"
+#include "core/content/rarity.h"
 #include "core/content/battle_config.h"
 #include "core/content/champion.h"
 #include "core/content/equipment.h"
@@ -12,6 +19,38 @@
 #include "core/content/spell.h"
 
 namespace qm {
+
+template <>
+struct ContentRecordKey<Train> {
+    static std::string id(const Train& t) { return std::to_string(t.trainId); }
+    static std::string name(const Train&) { return {}; }
+};
+template <>
+struct ContentRecordKey<VersusReward> {
+    static std::string id(const VersusReward& r) { return std::to_string(r.chestLevel); }
+    static std::string name(const VersusReward& r) { return r.name; }
+};
+template <>
+struct ContentRecordKey<StarterDeck> {
+    static std::string id(const StarterDeck& d) { return d.champion ? d.champion->id : std::string(); }
+    static std::string name(const StarterDeck& d) { return d.image; }
+};
+template <>
+struct ContentRecordKey<AppConfig> {
+    static std::string id(const AppConfig& c) { return c.idString; }
+    static std::string name(const AppConfig& c) { return c.key; }
+};
+template <>
+struct ContentRecordKey<FusionCost> {
+    static std::string id(const FusionCost& c) { return c.idString; }
+    static std::string name(const FusionCost& c) { return c.rarity; }
+};
+template <>
+struct ContentRecordKey<Rarity> {
+    static std::string id(const Rarity& r) { return r.idString; }
+    static std::string name(const Rarity& r) { return r.rarity; }
+};
+
 namespace {
 
 std::map<std::string, ContentListType, std::less<>>& types() {
@@ -34,6 +73,23 @@ void registerContentLists() {
     ContentListRegistry::add<ManaBehaviour>();
     ContentListRegistry::add<BloodBehaviour>();
     ContentListRegistry::add<BattleAbility>();
+    ContentListRegistry::add<AppConfig>();
+    ContentListRegistry::add<Unlock>();
+    ContentListRegistry::add<Loot>();
+    ContentListRegistry::add<Rarity>();
+    ContentListRegistry::add<FusionCost>();
+    ContentListRegistry::add<MonetizationPack>();
+    ContentListRegistry::add<Cosmetic>();
+    ContentListRegistry::add<Consumable>();
+    ContentListRegistry::add<Resource>();
+    ContentListRegistry::add<Campaign>();
+    ContentListRegistry::add<ArenaRank>();
+    ContentListRegistry::add<SoloArena>();
+    ContentListRegistry::add<Train>();
+    ContentListRegistry::add<StarterDeck>();
+    ContentListRegistry::add<VersusReward>();
+    ContentListRegistry::add<GloryPath>();
+    ContentListRegistry::add<RecruitReward>();
 }
 
 std::string ContentListProblem::toString() const {

@@ -20,6 +20,20 @@
 
 namespace qm {
 
+// The id and name a tool shows of a record: its idString and name when it has them. A list whose
+// records are keyed otherwise specializes this before registering.
+template <class T>
+struct ContentRecordKey {
+    static std::string id(const T& record) {
+        if constexpr (requires { record.idString; }) return record.idString;
+        else return {};
+    }
+    static std::string name(const T& record) {
+        if constexpr (requires { record.name; }) return record.name;
+        else return {};
+    }
+};
+
 struct ContentListProblem {
     std::string list;
     std::optional<std::size_t> index;  // none for a problem of the whole list
@@ -73,14 +87,16 @@ ContentListType ContentListRegistry::makeType() {
         return list->size();
     };
     type.get = [](std::string_view id) -> std::optional<Json> {
-        if (const auto record = JsonTools::get<T>(id, false)) return toJson(*record);
+        if (const auto list = JsonTools::getList<T>(false))
+            for (const auto& record : *list)
+                if (record && ContentRecordKey<T>::id(*record) == id) return toJson(*record);
         return std::nullopt;
     };
     type.entries = [] {
         std::vector<std::pair<std::string, std::string>> out;
         if (const auto list = JsonTools::getList<T>(false))
             for (const auto& record : *list)
-                if (record) out.emplace_back(record->idString, record->name);
+                if (record) out.emplace_back(ContentRecordKey<T>::id(*record), ContentRecordKey<T>::name(*record));
         return out;
     };
     type.check = [name = type.name](std::string_view text, std::size_t& records) {
@@ -95,11 +111,12 @@ ContentListType ContentListRegistry::makeType() {
                 std::shared_ptr<T> record;
                 readJson(item, record);
                 // Lookups by id find the first record, so a later one with the same id is unreachable.
-                if (record && !record->idString.empty()) {
-                    const auto [first, added] = firstIndexOfId.try_emplace(record->idString, index);
+                const std::string id = record ? ContentRecordKey<T>::id(*record) : std::string();
+                if (!id.empty()) {
+                    const auto [first, added] = firstIndexOfId.try_emplace(id, index);
                     if (!added)
                         problems.push_back({name, index, "idString",
-                                            "the id " + record->idString + " is already used at index " +
+                                            "the id " + id + " is already used at index " +
                                                 std::to_string(first->second)});
                 }
             } catch (const JsonMappingError& e) {

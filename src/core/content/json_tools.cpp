@@ -6,6 +6,7 @@
 #include "core/content/ally.h"
 #include "core/content/champion.h"
 #include "core/content/equipment.h"
+#include "core/content/rarity.h"
 #include "core/content/spell.h"
 
 #include "engine/log_console.h"
@@ -73,6 +74,7 @@ void JsonTools::RegisterJsonImporters() {
     registerHeavyList<Spell>();
     registerHeavyList<Champion>();
     registerHeavyList<Equipment>();
+    registerHeavyList<Rarity>();
 }
 
 void JsonTools::setEntrySource(std::shared_ptr<const JsonEntrySource> source) {

@@ -1,5 +1,7 @@
 #include "core/user/reward.h"
 
+#include "core/content/popup_definition.h"
+
 #include <algorithm>
 
 #include "core/services/data_store.h"
@@ -206,13 +208,12 @@ bool RewardOccurrence::matchesPrefix(std::string_view idPrefix, std::string_view
 
 std::shared_ptr<PopupDefinition> RewardOccurrence::createPopupDefinition() const {
     auto popup = std::make_shared<PopupDefinition>();
-    popup->data["key"] = rewardKey.empty() ? std::string(VERSUS_REWARD_KEY) : rewardKey;
-    popup->data["rewardId"] = rewardId;
-    popup->data["subtitle"] = "Versus Season Reward";
-    popup->data["title"] = "Versus Season Finished!";
-    popup->data["body"] =
-        "Congratulations! You have earned a chest reward in the last Versus Season and can claim your prize.";
-    popup->data["reward"] = toJson(reward);
+    popup->key = rewardKey.empty() ? std::string(VERSUS_REWARD_KEY) : rewardKey;
+    popup->rewardId = rewardId;
+    popup->subtitle = "Versus Season Reward";
+    popup->title = "Versus Season Finished!";
+    popup->body = "Congratulations! You have earned a chest reward in the last Versus Season and can claim your prize.";
+    popup->reward = reward;
     return popup;
 }
 

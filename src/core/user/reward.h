@@ -21,9 +21,10 @@
 #include "core/content/champion.h"
 #include "core/user/card_count.h"
 #include "core/user/item_reference.h"
-#include "core/user/status_parts.h"
 
 namespace qm {
+
+class PopupDefinition;
 
 // One consolidated entry: a catalogue item (or a pack standing in its place) and an amount.
 class ItemdReward {

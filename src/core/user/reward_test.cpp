@@ -1,5 +1,7 @@
 #include "core/user/reward.h"
 
+#include "core/content/popup_definition.h"
+
 #include <gtest/gtest.h>
 
 #include "core/user/user_resources.h"
@@ -182,10 +184,10 @@ TEST_F(RewardTest, PendingRewardsMatchByIdPrefixAndKeyIgnoringCase) {
     EXPECT_EQ(pending.reward->getResource("Gold"), 5);
 
     const auto popup = RewardOccurrence().createPopupDefinition();
-    EXPECT_EQ(popup->data["key"], "VERSUS_REWARD");
-    EXPECT_EQ(popup->data["title"], "Versus Season Finished!");
-    EXPECT_EQ(pending.createPopupDefinition()->data["key"], "GLORY_PATH_REWARD");
-    EXPECT_EQ(pending.createPopupDefinition()->data["reward"]["resources"]["Gold"], 5);
+    EXPECT_EQ(popup->key, "VERSUS_REWARD");
+    EXPECT_EQ(popup->title, "Versus Season Finished!");
+    EXPECT_EQ(pending.createPopupDefinition()->key, "GLORY_PATH_REWARD");
+    EXPECT_EQ(pending.createPopupDefinition()->reward->getResource("Gold"), 5);
 }
 
 }  // namespace

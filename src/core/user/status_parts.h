@@ -1,8 +1,11 @@
 #pragma once
-// Parts of the status push whose records belong to other areas (versus seasons, news entries,
-// opened packs, recruitment): carried as the JSON they arrive with, stored and written back
-// unchanged, until those areas give them their own records. Also the JSON mapping of a raw
-// JSON value.
+// The status push's parts whose records live with the content records (versus seasons, news
+// entries, opened packs, recruitment), a record carried as the JSON it arrives with, and the
+// JSON mapping of a raw JSON value.
+#include "core/content/glory_path.h"
+#include "core/content/mode_records.h"
+#include "core/content/open_pack_data.h"
+#include "core/content/popup_definition.h"
 #include "core/content/record_mapping.h"
 
 namespace qm {
@@ -22,23 +25,6 @@ struct CarriedRecord {
         data = j;
     }
     void writeJsonCustom(Json& j) const { j = data; }
-};
-
-struct VersusSeason : CarriedRecord {
-    void readJsonCustom(const Json& j) { CarriedRecord::readJsonCustom(j); }
-    void writeJsonCustom(Json& j) const { CarriedRecord::writeJsonCustom(j); }
-};
-struct PopupDefinition : CarriedRecord {
-    void readJsonCustom(const Json& j) { CarriedRecord::readJsonCustom(j); }
-    void writeJsonCustom(Json& j) const { CarriedRecord::writeJsonCustom(j); }
-};
-struct OpenPackData : CarriedRecord {
-    void readJsonCustom(const Json& j) { CarriedRecord::readJsonCustom(j); }
-    void writeJsonCustom(Json& j) const { CarriedRecord::writeJsonCustom(j); }
-};
-struct RecruitmentData : CarriedRecord {
-    void readJsonCustom(const Json& j) { CarriedRecord::readJsonCustom(j); }
-    void writeJsonCustom(Json& j) const { CarriedRecord::writeJsonCustom(j); }
 };
 
 }  // namespace qm
