@@ -2,32 +2,10 @@
 
 #include "core/content/content_text.h"
 #include "core/services/logger.h"
+#include "core/text/text_icons_parser.h"
 
 namespace qm {
 namespace {
-
-bool isWordByte(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
-}
-
-char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool matchesAt(std::string_view text, std::size_t at, std::string_view word, bool ignoreCase) {
-    if (at + word.size() > text.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char a = text[at + i], b = word[i];
-        if (ignoreCase ? foldCase(a) != foldCase(b) : a != b) return false;
-    }
-    return true;
-}
-
-// A word boundary between text[at - 1] and text[at], the ends counting as non-word.
-bool boundaryAt(std::string_view text, std::size_t at) {
-    const bool before = at > 0 && isWordByte(text[at - 1]);
-    const bool after = at < text.size() && isWordByte(text[at]);
-    return before != after;
-}
 
 std::string replaceAll(std::string_view text, std::string_view word, std::string_view replacement) {
     std::string out;
@@ -145,19 +123,8 @@ std::string Ability::getColoredKeysText(std::string_view text, const std::vector
 
 std::string Ability::ReplaceWholeWord(std::string_view text, std::string_view word, std::string_view replacement,
                                       RegexOptions options) {
-    if (word.empty()) return std::string(text);
-    const bool ignoreCase = options == RegexOptions::IgnoreCase;
-    std::string out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (matchesAt(text, at, word, ignoreCase) && boundaryAt(text, at) && boundaryAt(text, at + word.size())) {
-            out.append(replacement);
-            at += word.size();
-        } else {
-            out += text[at++];
-        }
-    }
-    return out;
+    return TextIconsParser::replaceBoundedWord(text, word, replacement,
+                                               options == RegexOptions::IgnoreCase ? Regex::IgnoreCase : Regex::None);
 }
 
 }  // namespace qm

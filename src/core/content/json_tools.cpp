@@ -3,6 +3,12 @@
 #include <map>
 #include <thread>
 
+#include "core/content/ally.h"
+#include "core/content/champion.h"
+#include "core/content/equipment.h"
+#include "core/content/rarity.h"
+#include "core/content/spell.h"
+
 #include "engine/log_console.h"
 
 namespace qm {
@@ -63,11 +69,12 @@ const std::vector<std::string>& JsonTools::heavyListNames() {
 }
 
 void JsonTools::RegisterJsonImporters() {
-    // Each heavy list type registers here once it exists:
-    //   registerHeavyList<Ally>(); registerHeavyList<Spell>(); registerHeavyList<Champion>();
-    //   registerHeavyList<Equipment>(); registerHeavyList<Quest>(); registerHeavyList<UserLevel>();
-    //   registerHeavyList<Rarity>();
-    // A heavy list name without a registered type is skipped by the worker.
+    // Heavy list types join here as they exist; a heavy list name without a type is skipped.
+    registerHeavyList<Ally>();
+    registerHeavyList<Spell>();
+    registerHeavyList<Champion>();
+    registerHeavyList<Equipment>();
+    registerHeavyList<Rarity>();
 }
 
 void JsonTools::setEntrySource(std::shared_ptr<const JsonEntrySource> source) {

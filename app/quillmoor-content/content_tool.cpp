@@ -1,0 +1,172 @@
+#include "content_tool.h"
+
+#include <filesystem>
+#include <map>
+#include <fstream>
+#include <sstream>
+
+#include "core/content/content_list_registry.h"
+#include "core/content/json_cards_manager.h"
+#include "core/content/json_table_source.h"
+#include "core/content/jsons_server_loader.h"
+#include "core/services/data_store.h"
+#include "engine/log_console.h"
+
+namespace qm::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int EXIT_PROBLEM = 1;
+constexpr int EXIT_USAGE = 2;
+
+const char* USAGE =
+    "usage: quillmoor-content SOURCE list TYPE\n"
+    "       quillmoor-content SOURCE get TYPE ID\n"
+    "       quillmoor-content SOURCE check\n"
+    "SOURCE is a content folder (one JSON list per file) or a content archive (.zip)\n";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Entry name -> JSON text, named the way the archive loader names zip entries.
+JsonTable loadSource(const fs::path& source) {
+    if (fs::is_directory(source)) {
+        JsonTable table;
+        for (const auto& file : fs::directory_iterator(source)) {
+            if (!file.is_regular_file() || file.path().extension() != ".json") continue;
+            table.insert_or_assign(JsonsServerLoader::entryKey(file.path().filename().string()),
+                                   JsonsServerLoader::decodeUtf8(readFile(file.path())));
+        }
+        return table;
+    }
+    if (fs::is_regular_file(source)) return JsonsServerLoader::unzipJsons(readFile(source));
+    throw std::runtime_error("no content folder or archive at " + source.string());
+}
+
+const ContentListType* findType(const std::string& name, ContentToolResult& result) {
+    if (const auto* type = ContentListRegistry::find(name)) return type;
+    result.err += "unknown list type " + name + "; known:";
+    for (const auto* known : ContentListRegistry::all()) result.err += " " + known->name;
+    result.err += "\n";
+    result.exitCode = EXIT_USAGE;
+    return nullptr;
+}
+
+void runList(const ContentListType& type, ContentToolResult& result) {
+    const auto count = type.count();
+    if (!count) {
+        result.err += "the source has no " + type.name + " list\n";
+        result.exitCode = EXIT_PROBLEM;
+        return;
+    }
+    for (const auto& [id, name] : type.entries()) result.out += id + "\t" + name + "\n";
+    result.out += std::to_string(*count) + "\n";
+}
+
+void runGet(const ContentListType& type, const std::string& id, ContentToolResult& result) {
+    const auto record = type.get(id);
+    if (!record) {
+        result.err += "no " + type.name + " record with id " + id + "\n";
+        result.exitCode = EXIT_PROBLEM;
+        return;
+    }
+    result.out += record->dump(2) + "\n";
+}
+
+// Reports the cards of list T whose id an earlier card list already uses; returns how many.
+template <class T>
+std::size_t reportSharedCardIds(std::map<std::string, std::string>& listOfId, ContentToolResult& result) {
+    std::shared_ptr<JsonList<T>> list;
+    try {
+        list = JsonTools::getList<T>(false);
+    } catch (const JsonMappingError&) {
+        return 0;  // reported with its records already
+    }
+    if (!list) return 0;
+    const std::string& name = JsonTools::listName<T>();
+    std::size_t shared = 0;
+    for (const auto& card : *list) {
+        if (!card || card->idString.empty()) continue;
+        const auto [it, added] = listOfId.try_emplace(card->idString, name);
+        if (added || it->second == name) continue;
+        result.out += "cards: the id " + card->idString + " is used in " + it->second + " and " + name + "\n";
+        ++shared;
+    }
+    return shared;
+}
+
+void runCheck(const JsonTableSource& source, ContentToolResult& result) {
+    std::size_t lists = 0, records = 0, problems = 0;
+    for (const auto* type : ContentListRegistry::all()) {
+        const auto it = source.texts.find(type->name);
+        if (it == source.texts.end()) continue;
+        ++lists;
+        std::size_t read = 0;
+        const auto found = type->check(it->second, read);
+        records += read;
+        for (const auto& problem : found) result.out += problem.toString() + "\n";
+        problems += found.size();
+    }
+    // The catalogue finds allies, spells and champions through one id table.
+    std::map<std::string, std::string> cardIds;
+    problems += reportSharedCardIds<Ally>(cardIds, result) + reportSharedCardIds<Spell>(cardIds, result) +
+                reportSharedCardIds<Champion>(cardIds, result);
+
+    const std::string read = std::to_string(lists) + " lists, " + std::to_string(records) + " records read\n";
+    if (problems == 0) {
+        result.out += "no problems; " + read;
+    } else {
+        result.out += std::to_string(problems) + " problems; " + read;
+        result.exitCode = EXIT_PROBLEM;
+    }
+}
+
+}  // namespace
+
+ContentToolResult runContentTool(const std::vector<std::string>& args) {
+    ContentToolResult result;
+    const bool list = args.size() == 3 && args[1] == "list";
+    const bool get = args.size() == 4 && args[1] == "get";
+    const bool check = args.size() == 2 && args[1] == "check";
+    if (!list && !get && !check) {
+        result.err = USAGE;
+        result.exitCode = EXIT_USAGE;
+        return result;
+    }
+
+    // Log lines (lookup warnings, unreadable lists) go to standard error, never into the output.
+    auto previousSink = engine::setLogSink(
+        [&result](engine::LogSeverity, std::string_view line) { result.err += std::string(line) + "\n"; });
+    try {
+        registerContentLists();
+        DataStore::session().clear();
+        JsonCardsManager::clearCachedJsons();
+        auto source = std::make_shared<JsonTableSource>(loadSource(args[0]));
+        JsonTools::setEntrySource(source);
+        if (check) {
+            runCheck(*source, result);
+        } else if (const auto* type = findType(args[2], result)) {
+            if (list) runList(*type, result);
+            else runGet(*type, args[3], result);
+        }
+    } catch (const JsonMappingError& e) {
+        result.err += std::string(e.what()) + "\n";
+        result.exitCode = EXIT_PROBLEM;
+    } catch (const std::exception& e) {
+        result.err += std::string(e.what()) + "\n";
+        result.exitCode = EXIT_PROBLEM;
+    }
+    JsonTools::setEntrySource(nullptr);
+    DataStore::session().clear();
+    JsonCardsManager::clearCachedJsons();
+    engine::setLogSink(std::move(previousSink));
+    return result;
+}
+
+}  // namespace qm::tools

@@ -1,0 +1,121 @@
+#include "content_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/zip_archive.h"
+
+namespace qm::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kGood = std::string(QM_CONTENT_FIXTURES) + "/good";
+const std::string kBad = std::string(QM_CONTENT_FIXTURES) + "/bad";
+
+std::string lastLine(const std::string& text) {
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n') trimmed.pop_back();
+    const auto at = trimmed.rfind('\n');
+    return at == std::string::npos ? trimmed : trimmed.substr(at + 1);
+}
+
+TEST(ContentTool, ListsCountTheRecordsOfEachList) {
+    struct Case { const char* type; const char* count; };
+    for (const Case c : {Case{"Ally", "2"}, Case{"Spell", "1"}, Case{"Champion", "1"}, Case{"DrawBehaviour", "1"}}) {
+        const auto r = runContentTool({kGood, "list", c.type});
+        EXPECT_EQ(r.exitCode, 0) << c.type << r.err;
+        EXPECT_EQ(lastLine(r.out), c.count) << c.type;
+    }
+    const auto allies = runContentTool({kGood, "list", "Ally"});
+    EXPECT_NE(allies.out.find("a1\tImp\n"), std::string::npos);
+
+    const auto missing = runContentTool({kGood, "list", "Relic"});
+    EXPECT_EQ(missing.exitCode, 1);
+    const auto unknown = runContentTool({kGood, "list", "Dragon"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("Ally"), std::string::npos);
+    EXPECT_EQ(runContentTool({kGood, "list"}).exitCode, 2);
+    EXPECT_EQ(runContentTool({kGood + "/nowhere", "check"}).exitCode, 1);
+}
+
+TEST(ContentTool, GetWritesTheRecordBackThroughTheMapping) {
+    const auto r = runContentTool({kGood, "get", "Champion", "c1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto champion = nlohmann::json::parse(r.out);
+    EXPECT_EQ(champion["mana"], 3);
+    EXPECT_EQ(champion["cardType"], "CHAMPION");
+    EXPECT_EQ(champion["equipments"][0]["reference"]["name"], "Roar");
+
+    const auto ally = nlohmann::json::parse(runContentTool({kGood, "get", "Ally", "a1"}).out);
+    EXPECT_EQ(ally["abilities"][0]["executionTime"], "PLAY");
+    EXPECT_EQ(ally["loreSpheres"][0]["lore"], (nlohmann::json{{"refId", "l1"}}));
+    EXPECT_EQ(ally["_image"], "imp.jpg");
+
+    const auto none = runContentTool({kGood, "get", "Ally", "zz"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.out.empty());
+}
+
+TEST(ContentTool, CheckReportsEveryBadRecordAndKeepsGoodLists) {
+    const auto good = runContentTool({kGood, "check"});
+    EXPECT_EQ(good.exitCode, 0) << good.out;
+    EXPECT_EQ(lastLine(good.out), "no problems; 7 lists, 8 records read");
+
+    const auto bad = runContentTool({kBad, "check"});
+    EXPECT_EQ(bad.exitCode, 1);
+    const std::vector<std::string> expected = {
+        "list Ally, index 1, key strength: expected an integer",
+        "list Ally, index 2, key abilities[0].executionTime: the string \"WHENEVER\" names no member of ExecutionTime",
+        "list DrawBehaviour: expected an array",
+        "list Spell: broken JSON text",
+        "list Champion, index 1, key idString: the id c1 is already used at index 0",
+    };
+    for (const auto& line : expected) EXPECT_NE(bad.out.find(line), std::string::npos) << line << "\n" << bad.out;
+    EXPECT_EQ(lastLine(bad.out), "5 problems; 5 lists, 7 records read");
+
+    // A neighbour's broken list does not cost the good ones.
+    EXPECT_EQ(lastLine(runContentTool({kBad, "list", "Champion"}).out), "3");
+    const auto brokenList = runContentTool({kBad, "list", "Ally"});
+    EXPECT_EQ(brokenList.exitCode, 1);
+    EXPECT_NE(brokenList.err.find("list Ally, index 1, key strength"), std::string::npos);
+}
+
+TEST(ContentTool, CheckFindsCardIdsSharedAcrossCardLists) {
+    const auto dir = fs::temp_directory_path() / ("quillmoor-content-ids-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "Ally.json") << R"([{"idString": "x1", "cardType": "ALLY"}, {"idString": "x2"}])";
+    std::ofstream(dir / "Spell.json") << R"([{"idString": "x3", "cardType": "SPELL"}])";
+    std::ofstream(dir / "Champion.json") << R"([{"idString": "x2", "cardType": "CHAMPION"}])";
+    const auto r = runContentTool({dir.string(), "check"});
+    fs::remove_all(dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("cards: the id x2 is used in Ally and Champion\n"), std::string::npos) << r.out;
+    EXPECT_EQ(lastLine(r.out), "1 problems; 3 lists, 4 records read");
+}
+
+TEST(ContentTool, ReadsAContentArchive) {
+    std::vector<platform::ZipEntry> entries;
+    for (const auto& file : fs::directory_iterator(kGood)) {
+        std::ifstream in(file.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        entries.push_back({file.path().filename().string(), bytes.str()});
+    }
+    const auto zip = fs::temp_directory_path() / ("quillmoor-content-" + std::to_string(::getpid()) + ".zip");
+    platform::writeZipFile(zip, entries);
+    const auto list = runContentTool({zip.string(), "list", "Ally"});
+    const auto check = runContentTool({zip.string(), "check"});
+    fs::remove(zip);
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(lastLine(list.out), "2");
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+}
+
+}  // namespace
+}  // namespace qm::tools

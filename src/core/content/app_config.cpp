@@ -1,0 +1,21 @@
+#include "core/content/app_config.h"
+
+#include "core/content/json_tools.h"
+
+namespace qm {
+
+std::shared_ptr<JsonList<AppConfig>> AppConfig::AppConfiguration() {
+    if (!appConfigList) appConfigList = JsonTools::getList<AppConfig>(true);
+    return appConfigList;
+}
+
+std::shared_ptr<AppConfig> AppConfig::GetConfig(std::string_view key) {
+    if (auto list = AppConfiguration())
+        for (const auto& entry : *list)
+            if (entry && entry->key == key) return entry;
+    return nullptr;
+}
+
+void AppConfig::resetForTests() { appConfigList.reset(); }
+
+}  // namespace qm

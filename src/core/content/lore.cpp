@@ -1,0 +1,30 @@
+#include "core/content/lore.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/content/card_services.h"
+#include "core/content/json_cards_manager.h"
+
+namespace qm {
+
+std::string Lore::nameKey() const {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "realm_" + lower;
+}
+
+std::string Lore::nameTranslate() const { return CardServices::text().getText(nameKey(), {}, CardTextService::Replace); }
+
+std::shared_ptr<Lore> LoreReference::referencedLore() const {
+    if (!referencedLore_) referencedLore_ = JsonCardsManager::getLore(refId);
+    return referencedLore_;
+}
+
+std::string LoreSphere::id() const {
+    const auto realm = loreRef();
+    return realm ? realm->idString : std::string();
+}
+
+}  // namespace qm
