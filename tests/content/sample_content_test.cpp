@@ -19,6 +19,7 @@
 #include "core/content/card_services.h"
 #include "core/content/champion.h"
 #include "core/content/content_list_registry.h"
+#include "core/content/cosmetic.h"
 #include "core/content/equipment.h"
 #include "core/content/json_cards_manager.h"
 #include "core/content/json_table_source.h"
@@ -122,10 +123,12 @@ private:
 
 TEST_F(SampleContent, EveryEntryIsAListTheClientReadsAndEveryRecordMaps) {
     registerContentLists();
+    ContentListRegistry::add<Resource>();
     const std::map<std::string, std::function<std::size_t()>> otherLists = {
         {"Keyword", [] { return JsonTools::getList<Keyword>()->size(); }},
         {"Rarity", [] { return JsonTools::getList<Rarity>()->size(); }},
         {"StarterDeck", [] { return JsonTools::getList<StarterDeck>()->size(); }},
+        {"FusionCost", [] { return JsonTools::getList<FusionCost>()->size(); }},
     };
     ASSERT_FALSE(archive().empty());
     for (const auto& [name, text] : archive()) {
@@ -166,6 +169,10 @@ TEST_F(SampleContent, EveryTextKeyTheContentNamesHasAnEnglishText) {
     for (const auto& realm : *JsonTools::getList<Lore>()) {
         need(realm->nameKey(), "Lore " + realm->name);
         need("realm_description_" + lower(realm->name), "Lore " + realm->name);
+    }
+    for (const auto& resource : *JsonTools::getList<Resource>()) {
+        need(resource->nameKey, "Resource " + resource->name);
+        need(resource->getDescriptionKey(), "Resource " + resource->name);
     }
     for (const auto& k : *JsonTools::getList<Keyword>()) {
         need(k->keywordKey, "Keyword " + k->keyword);
@@ -308,8 +315,19 @@ TEST_F(SampleContent, EveryChampionHasAStarterDeckThatTheDeckRulesAccept) {
 }
 
 TEST_F(SampleContent, EveryCardRarityHasARarityRecordAndTheKeywordsAreNamedInTheirLanguage) {
-    for (const auto& [list, card] : cards())
-        EXPECT_NE(Rarity::getRarity(card->rarity), nullptr) << list << " " << card->name << ": " << card->rarity;
+    const auto prices = JsonTools::getList<FusionCost>();
+    ASSERT_NE(prices, nullptr);
+    for (const auto& [list, card] : cards()) {
+        const std::string who = list + " " + card->name + ": " + card->rarity;
+        EXPECT_NE(Rarity::getRarity(card->rarity), nullptr) << who;
+        // Crafting falls back to the price of the card's rarity.
+        if (card->skipForge || card->cardType == CardType::CHAMPION || card->cardType == CardType::EQUIPMENT ||
+            card->cardType == CardType::RELIC)
+            continue;
+        EXPECT_TRUE(std::any_of(prices->begin(), prices->end(),
+                                [&](const auto& p) { return p->rarity == card->getRarityEquivalents() && p->cost; }))
+            << who;
+    }
     Keyword::initMap();
     for (const auto& k : *JsonTools::getList<Keyword>()) {
         ASSERT_NE(Keyword::get(k->keyword), nullptr) << k->keyword;
