@@ -259,6 +259,36 @@ TEST_F(SampleContent, EveryAbilityCanRunWhenItsTimeComes) {
     EXPECT_GT(abilities, 0u);
 }
 
+TEST_F(SampleContent, EveryCardThatIsAimedHasASlotToAimAt) {
+    struct Place {
+        SlotFacts facts;
+        bool own;
+    };
+    auto fighter = [](bool champion) {
+        SlotFacts f;
+        f.card = f.fighting = true;
+        f.champion = champion;
+        f.ally = !champion;
+        return f;
+    };
+    const std::vector<Place> places = {{fighter(true), true},  {fighter(true), false}, {fighter(false), true},
+                                       {fighter(false), false}, {SlotFacts{}, true},     {SlotFacts{}, false}};
+    auto aimable = [&places](const Card& card) {
+        return std::any_of(places.begin(), places.end(),
+                           [&card](const Place& p) { return card.isTargetValid(p.facts, p.own); });
+    };
+    for (const auto& [list, card] : cards()) {
+        if (card->cardType == CardType::CHAMPION) continue;
+        // An ally is aimed only when it asks for a second target as it is played.
+        const bool aimed = card->cardType != CardType::ALLY ||
+                           std::any_of(card->abilities.begin(), card->abilities.end(), [](const auto& a) {
+                               const Target* t = a->getMainTarget();
+                               return t && t->targetArea == TargetAreaType::SECONDARY_TARGET;
+                           });
+        if (aimed) { EXPECT_TRUE(aimable(*card)) << list << " " << card->name << " accepts no slot"; }
+    }
+}
+
 TEST_F(SampleContent, BattleConfigurationsResolveAndTheirTablesCoverEveryTurn) {
     const auto configs = JsonTools::getList<BattleConfig>();
     ASSERT_TRUE(configs && configs->size() >= 2);
