@@ -29,9 +29,10 @@ void PopupDefinition::initDates() const {
     if (hasBeenInitialized) return;
     _validFromDate = ClientClock::clientDate(fromDate);
     if (expirationTime > 0) {
-        // Seconds beyond the calendar's range are cut to it rather than overflowing.
-        const std::int64_t seconds = std::min<std::int64_t>(expirationTime, 253402300799);
-        _validToDate = DateUtils::add(_validFromDate, TimeSpan::fromTicks(seconds * TimeSpan::TicksPerSecond));
+        // A lifetime beyond the calendar's range ends at its last day rather than overflowing.
+        const std::int64_t seconds = std::min<std::int64_t>(expirationTime, 400'000'000'000);
+        _validToDate = ClientClock::utcDate(DateUtils::toUnixMilliseconds(_validFromDate) +
+                                            seconds * expirationTimeToMilliseconds);
     } else {
         _validToDate = ClientClock::clientDate(toDate);
     }

@@ -73,7 +73,9 @@ void DictionaryIcons::Add(const std::string& key, TypeString type, const std::st
     const IconData icon{name.empty() ? key : name, word, type};
     if (!byWord_.contains(word)) {
         byWord_.emplace(word, entries_.size());
-        entries_.push_back({icon, TextIconsParser::wholeWordPattern(word, Regex::IgnoreCase, true), asciiLower(word)});
+        const bool asciiWord = std::all_of(word.begin(), word.end(), [](char c) { return (c & 0x80) == 0; });
+        entries_.push_back(
+            {icon, TextIconsParser::wholeWordPattern(word, Regex::IgnoreCase, true), asciiLower(word), asciiWord});
     }
     const std::string& untranslated = translate ? name : key;
     _iconsNoTranslated.try_emplace(untranslated, icon);
@@ -157,13 +159,14 @@ std::string TextIconsParser::parseTextIcons(std::string_view text, bool withName
     const DictionaryIcons* icons = getIcons();
     if (icons == nullptr) return std::string(text);
     std::string out(text);
-    // In an all-ASCII text a word can only match in ASCII case variants, so a plain search in
-    // the lower-cased text tells at once whether its pattern can match at all.
+    // An all-ASCII text can only hold an ASCII word in ASCII case variants, so a plain search in
+    // the lower-cased text tells at once whether its pattern can match at all. (A word with other
+    // characters may still match caselessly, as the Kelvin sign matches k: its pattern always runs.)
     const bool asciiText = std::all_of(out.begin(), out.end(), [](char c) { return (c & 0x80) == 0; });
     std::string lowered = asciiText ? asciiLower(out) : std::string();
     for (const auto& entry : icons->entries()) {
         const std::string& word = entry.icon.textToReplace;
-        if (asciiText && lowered.find(entry.loweredWord) == std::string::npos) continue;
+        if (asciiText && entry.asciiWord && lowered.find(entry.loweredWord) == std::string::npos) continue;
         bool appended = withName && (withNameType == TypeString::All || withNameType == entry.icon.type);
         if (appended && fromNumbersParser)
             for (const auto& [colourWord, colour] : keysNumberToColor()) appended = appended && colourWord != word;

@@ -29,6 +29,7 @@ public:
         IconData icon;
         std::shared_ptr<const Regex> wholeWord;  // compiled once per table
         std::string loweredWord;                 // ASCII lower case, for a quick test
+        bool asciiWord = false;                  // the quick test applies
     };
 
     // Adds one row; a row whose word is empty is skipped with a log line.

@@ -87,6 +87,12 @@ TEST_F(IconWordsTest, FindsWholeWordsInText) {
         EXPECT_EQ(TextIconsParser::parseTextIcons(c.text, c.withName, c.kind, false), c.expected) << c.text;
 }
 
+TEST_F(IconWordsTest, CaselessMatchesBeyondAsciiInAsciiTexts) {
+    loadEnglish({{"realm_order", "\u212Anight"}});  // KELVIN SIGN folds to k
+    EXPECT_EQ(TextIconsParser::parseTextIcons("A knight.", false, TypeString::All, false),
+              "A <nobr>" + tag("Order") + ".</nobr>");
+}
+
 TEST_F(IconWordsTest, SpriteNamesInsideTagsAreNotReplacedAgain) {
     loadEnglish({{"realm_light", "Gold"}});  // a word equal to a later sprite name
     const std::string out = TextIconsParser::parseTextIcons("Gold", false, TypeString::All, false);
