@@ -30,6 +30,7 @@
 #include "core/content/relic.h"
 #include "core/content/spell.h"
 #include "core/services/data_store.h"
+#include "core/text/emote.h"
 #include "core/text/keyword.h"
 #include "core/text/text_environment.h"
 #include "core/text/text_manager.h"
@@ -124,6 +125,7 @@ private:
 TEST_F(SampleContent, EveryEntryIsAListTheClientReadsAndEveryRecordMaps) {
     registerContentLists();
     ContentListRegistry::add<Resource>();
+    ContentListRegistry::add<Emote>();
     const std::map<std::string, std::function<std::size_t()>> otherLists = {
         {"Keyword", [] { return JsonTools::getList<Keyword>()->size(); }},
         {"Rarity", [] { return JsonTools::getList<Rarity>()->size(); }},
@@ -177,6 +179,13 @@ TEST_F(SampleContent, EveryTextKeyTheContentNamesHasAnEnglishText) {
     for (const auto& k : *JsonTools::getList<Keyword>()) {
         need(k->keywordKey, "Keyword " + k->keyword);
         need(k->descriptionKey, "Keyword " + k->keyword);
+    }
+    for (const auto& emote : *JsonTools::getList<Emote>()) {
+        need(emote->textKey, "Emote " + emote->key);
+        need(emote->textKey + "_bubble", "Emote " + emote->key);
+        // Every champion says every emote in its own words.
+        for (const auto& champion : *JsonTools::getList<Champion>())
+            need(emote->textKey + "_" + lower(champion->name), "Emote " + emote->key + " of " + champion->name);
     }
     // The icon words and the sorcery class the screens ask for whatever the cards say.
     for (const char* key : {"keyword_power", "keyword_health", "keyword_mana", "keyword_blood", "resource_gold",
@@ -342,6 +351,15 @@ TEST_F(SampleContent, EveryChampionHasAStarterDeckThatTheDeckRulesAccept) {
     }
     for (const auto& champion : *JsonTools::getList<Champion>())
         EXPECT_TRUE(championsWithDeck.count(champion->idString)) << champion->name;
+}
+
+TEST_F(SampleContent, EmotesAreFoundByTheirKey) {
+    const auto emotes = JsonTools::getList<Emote>();
+    ASSERT_TRUE(emotes && !emotes->empty());
+    for (const auto& emote : *emotes) {
+        EXPECT_TRUE(Emote::isEmoteKey(emote->key)) << emote->key;
+        EXPECT_EQ(Emote::find(emote->key), emote) << emote->key;
+    }
 }
 
 TEST_F(SampleContent, EveryCardRarityHasARarityRecordAndTheKeywordsAreNamedInTheirLanguage) {
