@@ -1,10 +1,17 @@
-// Unpacking of the content archive: the worker's whole road from zip bytes to the entry table.
+// The content archive's road: unpacking from zip bytes to the entry table, and then the whole
+// road on to every record list parsed and mapped.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/content/content_list_registry.h"
+#include "core/content/json_table_source.h"
 #include "core/content/jsons_server_loader.h"
+#include "core/services/data_store.h"
 #include "platform/zip_archive.h"
 
 namespace {
@@ -58,5 +65,63 @@ void BM_DecodeUtf8_5MB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_DecodeUtf8_5MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+std::vector<qm::platform::ZipEntry> sampleContent() {
+    std::vector<qm::platform::ZipEntry> entries;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(QM_SOURCE_DIR) / "content")) {
+        if (file.path().extension() != ".json") continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        entries.push_back({file.path().filename().string(), text.str()});
+    }
+    return entries;
+}
+
+// Sample allies repeated under new ids until the lists reach about `targetBytes`.
+std::vector<qm::platform::ZipEntry> grownContent(std::size_t targetBytes) {
+    auto entries = sampleContent();
+    for (auto& entry : entries) {
+        if (entry.name != "Ally.json" && entry.name != "Spell.json") continue;
+        const auto records = qm::Json::parse(entry.data);
+        qm::Json grown = qm::Json::array();
+        for (int copy = 0; grown.dump().size() < targetBytes / 2; ++copy)
+            for (auto record : records) {
+                record["idString"] = record.value("idString", "") + "_" + std::to_string(copy);
+                grown.push_back(std::move(record));
+            }
+        entry.data = grown.dump();
+    }
+    return entries;
+}
+
+// Unzip, then parse and map every list the client knows, as the first getList of each does.
+void wholeRoad(benchmark::State& state, const std::vector<qm::platform::ZipEntry>& entries) {
+    qm::registerContentLists();
+    const std::string zip = qm::platform::buildZip(entries);
+    std::size_t records = 0;
+    for (auto _ : state) {
+        auto source = std::make_shared<qm::JsonTableSource>(qm::JsonsServerLoader::unzipJsons(zip));
+        qm::JsonTools::setEntrySource(source);
+        qm::DataStore::session().clear();
+        records = 0;
+        for (const auto* type : qm::ContentListRegistry::all())
+            if (source->texts.contains(type->name)) records += type->count().value_or(0);
+    }
+    qm::JsonTools::setEntrySource(nullptr);
+    qm::DataStore::session().clear();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * unpackedSize(entries)));
+    state.counters["unpacked_bytes"] = static_cast<double>(unpackedSize(entries));
+    state.counters["records"] = static_cast<double>(records);
+}
+
+void BM_WholeRoad_SampleContent(benchmark::State& state) { wholeRoad(state, sampleContent()); }
+void BM_WholeRoad_Grown5MB(benchmark::State& state) { wholeRoad(state, grownContent(5u << 20)); }
+BENCHMARK(BM_WholeRoad_SampleContent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRoad_Grown5MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
