@@ -36,7 +36,7 @@ TEST_F(LoginManagerTest, AGuestIsAuthenticatedFirstAndLoggedInOnceItsFullStatusA
     manager().doGuestLogin(false);
     const std::string uid = prefs->GetString("guest_space_uid_");
     EXPECT_EQ(prefs->GetString("guest_provider_"), "android");
-    ASSERT_TRUE(settle(1));
+    ASSERT_TRUE(pump([&] { return count("LOGIN_AUTHENTICATED") == 1; }));
     const auto sent = framesNamed("login");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value("uid", ""), uid);
@@ -77,14 +77,12 @@ TEST_F(LoginManagerTest, FailedTokenLoginsPostTheFailureAndOnlyAnUnknownSecretFo
     GameSession::setServiceInit("CheckClientVersionService", [](NodeConnector&) {});
     startSession(events);
     ASSERT_TRUE(connect());
-    std::size_t frames = 0;
     for (const auto& c : cases) {
         posted.clear();
         UserPrefs::SetString("lastUserName", "Old");
         code = c.code;
         manager().doTokenLogin("stale");
-        ASSERT_TRUE(settle(++frames));
-        ASSERT_TRUE(lastPosted("LOGIN_FAILED")) << c.code;
+        ASSERT_TRUE(pump([&] { return lastPosted("LOGIN_FAILED") != nullptr; })) << c.code;
         const auto data = std::any_cast<ServiceErrorData>(lastPosted("LOGIN_FAILED")->argument);
         EXPECT_EQ(data.code, c.code);
         EXPECT_EQ(data.error, "Refused");

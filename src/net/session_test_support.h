@@ -95,15 +95,9 @@ protected:
         }
         return true;
     }
-    // Steps frames until the server has received `count` frames and the client has read what
-    // came back.
+    // Steps frames until the server has received `count` frames.
     bool settle(std::size_t received) {
-        if (!pump([&] { return server.receivedCount() >= received; })) return false;
-        for (int i = 0; i < 40; ++i) {
-            world.engine.step(0.0);
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return true;
+        return pump([&] { return server.receivedCount() >= received; });
     }
 
     std::vector<std::string> postedNames() const {
