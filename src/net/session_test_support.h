@@ -14,6 +14,7 @@
 
 #include "core/services/data_store.h"
 #include "core/services/is_quiting_app.h"
+#include "core/services/notification_listener_behaviour.h"
 #include "core/services/user_prefs.h"
 #include "core/user/user_services.h"
 #include "engine/log_capture.h"
@@ -62,6 +63,10 @@ protected:
             session = nullptr;
         }
         GameSession::connectorHooks = {};
+        // A test that quit leaves the bus sources closed; the next test starts with open ones.
+        NotificationManager::setInstanceSource({});
+        NotificationListenerBehaviour::setExistingBusSource({});
+        IsQuitingApp::reset();
         DataStore::session().clear();
         SessionHooks::restoreDefaults();
         AccountRequests::restoreDefaults();

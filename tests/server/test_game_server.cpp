@@ -249,6 +249,7 @@ public:
                 lastTarget_ = std::string(s->upgrade.target());
                 lastUserAgent_ = std::string(s->upgrade[http::field::user_agent]);
             }
+            if (stallHandshakes_) return;
             if (rejectHandshakes_ || !websocket::is_upgrade(s->upgrade)) {
                 auto response = std::make_shared<http::response<http::string_body>>(http::status::forbidden, 11);
                 response->body() = "refused";
@@ -410,6 +411,7 @@ public:
     std::map<std::string, Responder> responders_;
     bool silent_ = false;
     bool rejectHandshakes_ = false;
+    bool stallHandshakes_ = false;
     std::chrono::milliseconds replyDelay_{0};
     std::uint16_t port_ = 0;
     std::vector<Account> accounts_;
@@ -449,6 +451,10 @@ void TestGameServer::setReplyDelay(std::chrono::milliseconds delay) {
 }
 void TestGameServer::setRejectHandshakes(bool reject) {
     impl_->runOnIo([&] { impl_->rejectHandshakes_ = reject; });
+}
+
+void TestGameServer::setStallHandshakes(bool stall) {
+    impl_->runOnIo([&] { impl_->stallHandshakes_ = stall; });
 }
 
 void TestGameServer::push(const std::string& frame) {

@@ -80,6 +80,9 @@ public:
     void setReplyDelay(std::chrono::milliseconds delay);
     // Accepts TCP connections but answers the upgrade with 403.
     void setRejectHandshakes(bool reject);
+    // Accepts TCP connections and reads the upgrade, but never answers it: the client's attempt
+    // stays under way.
+    void setStallHandshakes(bool stall);
 
     // To every open connection, in call order.
     void push(const std::string& frame);
