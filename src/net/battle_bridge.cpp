@@ -32,8 +32,15 @@ std::any BattleBridge::replaceBattleInfo(const std::shared_ptr<WSGame>& game) {
     if (!game) return {};
     auto info = std::make_shared<ServerBattleInfo>();
     info->game = game;
+    if (const auto stored = DataStore::session().GetData<ServerBattleInfo>()) info->deckId = stored->deckId;
     DataStore::session().UpdateOrAddData(info);
     return info;
+}
+
+std::optional<std::string> BattleBridge::deckIdOf(const std::any& battleInfo) const {
+    const auto* info = std::any_cast<std::shared_ptr<ServerBattleInfo>>(&battleInfo);
+    if (!info || !*info || (*info)->deckId.empty()) return std::nullopt;
+    return (*info)->deckId;
 }
 
 void BattleBridge::removeGameOverNotification() { DataStore::session().RemoveData<ServerGameOver>(); }

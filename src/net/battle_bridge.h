@@ -5,6 +5,7 @@
 // the session (ServerGameState, ServerGameOver) so the flow can be followed headless.
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -20,8 +21,9 @@ struct ServerGameState {
 struct ServerGameOver {
     nlohmann::json data;
 };
-// The default bridge's battle info: the server game it was made for.
+// The default bridge's battle info: the deck played and the server game it was made for.
 struct ServerBattleInfo {
+    std::string deckId;
     std::shared_ptr<WSGame> game;
 };
 
@@ -42,6 +44,8 @@ public:
     virtual std::shared_ptr<void> extractGameOverNotification(const nlohmann::json& content);
     // Merges a game's game-over record into `gameOverInfo`.
     virtual void addRewards(std::any& gameOverInfo, const std::shared_ptr<void>& fromGame);
+    // The id of the deck a battle info plays; none without a deck.
+    virtual std::optional<std::string> deckIdOf(const std::any& battleInfo) const;
     // Opens the battle view on the stored battle state.
     virtual void goToBattle() {}
     // The friends' states from a "gameStarted" frame.

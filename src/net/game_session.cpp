@@ -182,7 +182,7 @@ void GameSession::resetSession() {
 void GameSession::resetGame(bool hardReset) {
     const auto& hooks = SessionHooks::current();
     hooks.stopMusic();
-    if (JsonTools::heavyJsonsLoaded()) hooks.reloadHeavyJsons();
+    if (JsonTools::heavyJsonsLoaded()) JsonTools::loadHeavyJsons(true);
     if (hardReset) resetSession();
     goToLogin();
 }

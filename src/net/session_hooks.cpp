@@ -19,7 +19,7 @@ SessionHooks defaults() {
     h.loadMainScene = [] { Logger::info("SessionHooks", "The main scene would load again now"); };
     h.goToMainAndRemoveAll = [] {};
     h.stopMusic = [] {};
-    h.reloadHeavyJsons = [] {};
+    h.configId = [] { return std::optional<std::string>(); };
     h.configureAnalyticsUser = [](const std::string&) {};
     h.isInLocalGame = [] { return false; };
     h.clientVersion = [] { return std::string("1.0.20.4"); };

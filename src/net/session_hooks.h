@@ -4,6 +4,7 @@
 // application's settings. Each hook has a default that suits a headless build (a desktop tool, a
 // test); those areas install their own at start-up. Main thread only.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,10 +34,10 @@ struct SessionHooks {
     // main menu dropping every other view (default: nothing).
     std::function<void()> loadMainScene;
     std::function<void()> goToMainAndRemoveAll;
-    // Audio and content: stop the music; reload the large content lists when they were loaded
-    // (defaults: nothing).
+    // Audio: stop the music (default: nothing).
     std::function<void()> stopMusic;
-    std::function<void()> reloadHeavyJsons;
+    // Developer console: the computer opponent's configuration id chosen there (default: none).
+    std::function<std::optional<std::string>()> configId;
     // Analytics: start the session of a user (decimal id) (default: nothing).
     std::function<void(const std::string& userId)> configureAnalyticsUser;
     // Battle view: a local battle is running (default: false).

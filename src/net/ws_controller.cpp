@@ -6,6 +6,7 @@
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
 #include "core/user/card_count.h"
+#include "core/user/user.h"
 #include "core/user/user_login_status.h"
 #include "core/user/user_services.h"
 #include "net/battle_bridge.h"
@@ -143,6 +144,44 @@ void WSController::leaveGame() {
 void WSController::loadRewardsFromPvPBattle(std::any& gameOverInfo) const {
     if (game && game->finished && game->gameOverNotification)
         BattleBridge::current().addRewards(gameOverInfo, game->gameOverNotification);
+}
+
+void WSController::pvpTrain(const std::any& battleInfo, const std::optional<std::string>& enemyDeckId) {
+    if (!BattleBridge::current().deckIdOf(battleInfo) || !enemyDeckId) {
+        Logger::error(kPrefix, "Received null deck");
+        return;
+    }
+    JsonBuilder opponent;
+    opponent.addStringField("deckId", *enemyDeckId);
+    opponent.addStringField("deckOwnerId", std::to_string(User::getCurrentUserId()));
+    startGameWithBots(battleInfo, opponent.build(), "train");
+}
+
+void WSController::playVersusWithBots(const std::any& battleInfo) {
+    if (!BattleBridge::current().deckIdOf(battleInfo)) {
+        Logger::error(kPrefix, "Received null deck");
+        return;
+    }
+    startGameWithBots(battleInfo, "{}", "versus");
+}
+
+void WSController::startGameWithBots(const std::any& battleInfo, const std::string& opponentInfo,
+                                     const std::string& leaderboardId) {
+    // Written into the frame as it stands, so it must be a JSON object.
+    const auto opponent = nlohmann::json::parse(opponentInfo, nullptr, false);
+    if (!opponent.is_object()) {
+        Logger::error(kPrefix, "Refusing a bot game with an opponent description that is not a JSON object");
+        return;
+    }
+    JsonBuilder player;
+    player.addStringField("deckId", BattleBridge::current().deckIdOf(battleInfo));
+    if (const auto configId = SessionHooks::current().configId()) player.addStringField("configId", *configId);
+    JsonBuilder frame("startGameWithBots");
+    frame.addStringField("leaderboardId", leaderboardId);
+    frame.addField("playerInfo", player);
+    frame.addField("opponentInfo", opponentInfo);
+    NotificationManager::post(WS_GAME_STARTING, battleInfo);
+    sendMessage(frame, WSMessageLevel::USER, false);
 }
 
 // Claims.

@@ -66,6 +66,11 @@ public:
     void removeGame();
     void leaveGame();
     void loadRewardsFromPvPBattle(std::any& gameOverInfo) const;
+    // Games against the server's bots; a battle info without a deck (or a training without an
+    // enemy deck) is refused with "Received null deck".
+    void pvpTrain(const std::any& battleInfo, const std::optional<std::string>& enemyDeckId);
+    void playVersusWithBots(const std::any& battleInfo);
+    void startGameWithBots(const std::any& battleInfo, const std::string& opponentInfo, const std::string& leaderboardId);
 
     // Backend claims.
     void claimPendingReward(const std::string& rewardId, const std::string& rewardKey, std::function<void()> notifySuccess,

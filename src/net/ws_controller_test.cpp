@@ -226,6 +226,32 @@ TEST_F(WSControllerTest, ConnectionEventsTurnIntoTheErrorManagersReactions) {
     EXPECT_FALSE(session->ws()->hasQueuedMessages());
 }
 
+TEST_F(WSControllerTest, BotGamesNeedADeckAndNameTheDeckTheOpponentAndTheConfiguration) {
+    ASSERT_TRUE(loginAsGuest());
+    const std::size_t before = server.receivedCount();
+    const std::any noDeck = std::make_shared<ServerBattleInfo>();
+    controller().playVersusWithBots(noDeck);
+    controller().pvpTrain(std::make_shared<ServerBattleInfo>(ServerBattleInfo{"d1", nullptr}), std::nullopt);
+    EXPECT_TRUE(log.contains("Received null deck"));
+    EXPECT_EQ(lastPosted("WS_GAME_STARTING"), nullptr);
+
+    const std::any info = std::make_shared<ServerBattleInfo>(ServerBattleInfo{"d1", nullptr});
+    controller().playVersusWithBots(info);
+    SessionHooks::current().configId = [] { return std::optional<std::string>("cfg7"); };
+    controller().pvpTrain(info, "e2");
+    controller().startGameWithBots(info, "not json", "versus");
+    ASSERT_TRUE(settle(before + 2));
+    std::vector<std::string> sent;
+    for (const auto& frame : server.received())
+        if (frame.find("startGameWithBots") != std::string::npos) sent.push_back(frame);
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        R"({"message":"startGameWithBots", "leaderboardId":"versus", "playerInfo":{"deckId":"d1"}, "opponentInfo":{}})",
+                        R"({"message":"startGameWithBots", "leaderboardId":"train", "playerInfo":{"deckId":"d1", "configId":"cfg7"}, )"
+                        R"("opponentInfo":{"deckId":"e2", "deckOwnerId":"1001"}})"}));
+    const auto names = postedNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "WS_GAME_STARTING"), 2);
+}
+
 TEST(WSControllerText, UnescapeTakesQuotesFirstThenBackslashes) {
     struct Case {
         const char* in;
