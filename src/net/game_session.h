@@ -9,6 +9,18 @@
 // components, the login manager's setup, the connector and its first connection attempt, the
 // request controller, the seek manager, then the request services' start-up registrations in
 // the order of services() (later areas fill in their entries there).
+//
+// Wiring notes for the areas around it:
+// - Whoever starts the client calls HMConfig::applySettings(argc, argv) before the first
+//   Instance(); creation runs HMConfig::setup().
+// - From creation on, NotificationManager::Instance(), NotificationListenerBehaviour's bus,
+//   LoginManager::Instance() and WSController::Instance() read this session's parts; once it is
+//   destroyed they fall back to the process-wide bus and none, and to no bus at all while the
+//   application quits.
+// - The start-up flow, popups, views, analytics and the battle screens reach in through
+//   SessionHooks (session_hooks.h) and BattleBridge (battle_bridge.h); the account requests
+//   through AccountRequests (login_manager.h). The client-version check replaces the entry
+//   "CheckClientVersionService" of services(), which until then logs in on every connection.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -149,6 +149,7 @@ TEST_F(LoginManagerTest, SigningOutAGuestSendsLogoutOnlyAndClosesSignOutEachTime
     ASSERT_TRUE(connect());
     manager().doGuestLogin(false);
     ASSERT_TRUE(pump([&] { return count("LOGIN_SUCCESS") == 1; }));
+    EXPECT_TRUE(session->ExistData<WSUser>());
 
     // Two closes in a row: both sign out, only the first had a user to name.
     server.closeAll(1000, "bye");
@@ -161,6 +162,7 @@ TEST_F(LoginManagerTest, SigningOutAGuestSendsLogoutOnlyAndClosesSignOutEachTime
     for (const auto& line : log.lines()) named += line.find("Signed out of user Guest 1001(1001)") != std::string::npos;
     EXPECT_EQ(named, 1u);
     EXPECT_FALSE(manager().isLoggedIn(false));
+    EXPECT_FALSE(session->ExistData<WSUser>());
     EXPECT_EQ(session->ws()->messageLevel(), WSMessageLevel::GUEST);
 
     ASSERT_TRUE(connect());
