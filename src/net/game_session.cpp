@@ -92,6 +92,7 @@ GameSession::~GameSession() {
     wsController_.reset();
     ws_.reset();
     loginManager_.reset();
+    if (globalErrors_) MessageHandler::removeGlobalErrorCallback(globalErrors_);
     releaseSources();
 }
 
@@ -134,6 +135,10 @@ void GameSession::awake() {
     SessionHooks::current().attachSessionComponents(gameObject());
 
     loginManager_->setup();
+    globalErrors_ = MessageHandler::addGlobalErrorCallback(
+        [](GameErrors::ErrorCodes code, const std::string&, const std::string& error, const WSMessagePtr& request) {
+            SessionHooks::current().onGlobalError(code, error, request);
+        });
 
     WSConnector::Hooks hooks = connectorHooks;
     if (!hooks.removeSessionUser) hooks.removeSessionUser = [] { DataStore::session().RemoveData<WSUser>(); };

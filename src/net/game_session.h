@@ -128,6 +128,7 @@ private:
     std::unique_ptr<WSConnector> ws_;
     std::unique_ptr<WSController> wsController_;
     bool created_ = false;
+    MessageHandler::GlobalErrorToken globalErrors_ = 0;
 };
 
 }  // namespace qm

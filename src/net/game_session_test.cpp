@@ -144,6 +144,28 @@ TEST_F(GameSessionTest, ReturningToTheApplicationResetsAfterLongAbsencesOrDeadSo
     EXPECT_FALSE(session->shouldResetGame());
 }
 
+TEST_F(GameSessionTest, FailuresLeftToTheGlobalHandlingReachTheErrorManagerOnce) {
+    std::vector<std::pair<GameErrors::ErrorCodes, std::string>> failures;
+    SessionHooks::current().onGlobalError = [&](GameErrors::ErrorCodes code, const std::string& error, const WSMessagePtr&) {
+        failures.emplace_back(code, error);
+    };
+    server.onRequest("refreshData", [](const TestGameServer::Request& r) {
+        return std::vector<std::string>{TestGameServer::failureTo(r, "InternalError", 1)};
+    });
+    startSession();
+    ASSERT_TRUE(connect());
+    JsonBuilder handled("refreshData"), unhandled("refreshData");
+    bool ownCallback = false;
+    session->wsController()->sendMessage(handled, [](const nlohmann::json&, const std::string&) {},
+                                         [&](const std::string&, int) { return ownCallback = true, false; }, WSMessageLevel::GUEST);
+    session->wsController()->sendMessage(unhandled, [](const nlohmann::json&, const std::string&) {}, nullptr,
+                                         WSMessageLevel::GUEST);
+    ASSERT_TRUE(pump([&] { return ownCallback && !failures.empty(); }));
+    for (int i = 0; i < 5; ++i) world.engine.step(0.0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], (std::pair<GameErrors::ErrorCodes, std::string>{GameErrors::ErrorCodes::ERR_RETURNED_SERVICE, "InternalError"}));
+}
+
 TEST_F(GameSessionTest, DestroyingTheSessionLeavesTheGameAndQuittingClosesTheBus) {
     startSession();
     ASSERT_TRUE(connect());

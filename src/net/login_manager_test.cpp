@@ -60,6 +60,7 @@ TEST_F(LoginManagerTest, AGuestIsAuthenticatedFirstAndLoggedInOnceItsFullStatusA
     ASSERT_NE(session->GetData<UserLoginStatus>(), nullptr);
     EXPECT_EQ(session->GetData<UserResources>()->getGold(), 250);
     EXPECT_FALSE(log.contains("t-2"));
+    EXPECT_FALSE(log.contains(uid));
 }
 
 TEST_F(LoginManagerTest, FailedTokenLoginsPostTheFailureAndOnlyAnUnknownSecretForgetsTheLogin) {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/services/logger.h"
+#include "net/frame_log.h"
 
 namespace qm {
 
@@ -12,6 +13,10 @@ SessionHooks defaults() {
     h.isOnLoginScreen = [] { return false; };
     h.showConnectivityPopup = [] { Logger::info("SessionHooks", "The connectivity popup would open now"); };
     h.checkMaintenance = [] { Logger::info("SessionHooks", "The maintenance check would run now"); };
+    h.onGlobalError = [](GameErrors::ErrorCodes code, const std::string& error, const WSMessagePtr& request) {
+        Logger::error("SessionHooks", "Request failed ({0}): {1} {2}", static_cast<std::uint32_t>(code), FrameLog::maskSecrets(error),
+                      request ? FrameLog::maskSecrets(request->toString()) : std::string());
+    };
     h.hideLoadingPopup = [] {};
     h.showMessagePopup = [](const std::string& title, const std::string& message, const std::string&,
                             std::function<void()>) { Logger::info("SessionHooks", "Popup '{0}': {1}", title, message); };

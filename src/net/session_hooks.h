@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "net/game_errors.h"
+#include "net/ws_message.h"
+
 namespace qm {
 
 namespace engine {
@@ -22,6 +25,9 @@ struct SessionHooks {
     // attempts ran out (defaults: a log line).
     std::function<void()> showConnectivityPopup;
     std::function<void()> checkMaintenance;
+    // Error manager: a request failure its own error callback left to the global handling
+    // (default: an error line, secrets masked).
+    std::function<void(GameErrors::ErrorCodes code, const std::string& error, const WSMessagePtr& request)> onGlobalError;
     // Popups: hide the topmost loading popup (default: nothing); a message popup without a
     // close button whose one button runs `onButton` (default: a log line).
     std::function<void()> hideLoadingPopup;
