@@ -18,7 +18,8 @@
 
 namespace qm {
 
-bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& options, std::string& error) {
+bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& options,
+                            std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--url" || arg == "--data") && i + 1 < argc) {
@@ -27,8 +28,10 @@ bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& 
             options.settings.push_back(arg);
         }
     }
-    if (options.url.empty()) error = "missing --url";
-    else if (options.dataDir.empty()) error = "missing --data";
+    if (options.url.empty())
+        error = "missing --url";
+    else if (options.dataDir.empty())
+        error = "missing --data";
     return error.empty();
 }
 
@@ -48,7 +51,8 @@ void report(std::ostream& out) {
     out << "nickname: " << (user ? user->getNickName() : std::string("-")) << "\n";
     out << "resources:";
     if (const auto resources = DataStore::session().GetData<UserResources>())
-        for (const auto& [name, amount] : resources->resources) out << " " << name << "=" << amount;
+        for (const auto& [name, amount] : resources->resources)
+            out << " " << name << "=" << amount;
     out << "\n";
 }
 
@@ -63,7 +67,8 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
     // The preferences of this folder, opened afresh.
     platform::PreferenceStore::setInstance(nullptr);
     std::vector<const char*> argv{"quillmoor-netcheck"};
-    for (const auto& s : options.settings) argv.push_back(s.c_str());
+    for (const auto& s : options.settings)
+        argv.push_back(s.c_str());
     HMConfig::applySettings(static_cast<int>(argv.size()), argv.data());
     IsQuitingApp::reset();
     WSConnector::_disableConnections = false;
@@ -80,23 +85,27 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
         auto& bus = session->notificationManager();
         const NotificationCallback onInitialized([](const std::any& status) {
             const auto* value = std::any_cast<LoginManagerStatus>(&status);
-            if (value && *value == LoginManagerStatus::NOT_LOGGED_IN) LoginManager::Instance()->doGuestLogin(false);
+            if (value && *value == LoginManagerStatus::NOT_LOGGED_IN)
+                LoginManager::Instance()->doGuestLogin(false);
         });
         const NotificationCallback onSuccess([&watch] { watch.outcome = Outcome::LoggedIn; });
         const NotificationCallback onFailed([&watch](const std::any& data) {
             watch.outcome = Outcome::Failed;
-            if (const auto* e = std::any_cast<ServiceErrorData>(&data)) watch.error = *e;
+            if (const auto* e = std::any_cast<ServiceErrorData>(&data))
+                watch.error = *e;
         });
         const NotificationCallback onNoConnection([&watch] {
             watch.outcome = Outcome::Failed;
-            watch.error = ServiceErrorData("Could not connect to the server", WSErrorCode::ResponseTimeout);
+            watch.error =
+                ServiceErrorData("Could not connect to the server", WSErrorCode::ResponseTimeout);
         });
         bus.addObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);
         bus.addObserver(LoginManager::LOGIN_SUCCESS, onSuccess);
         bus.addObserver(LoginManager::LOGIN_FAILED, onFailed);
         bus.addObserver(WSConnector::WS_CONNECT_FAILED, onNoConnection);
 
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.timeoutSeconds);
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::duration<double>(options.timeoutSeconds);
         while (watch.outcome == Outcome::Waiting && std::chrono::steady_clock::now() < deadline) {
             engine.frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -107,11 +116,12 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
                 exitCode = 0;
                 break;
             case Outcome::Failed:
-                err << "login failed: code " << watch.error.code << ": " << FrameLog::maskSecrets(watch.error.error) << "\n";
+                err << "login failed: code " << watch.error.code << ": "
+                    << FrameLog::maskSecrets(watch.error.error) << "\n";
                 break;
             case Outcome::Waiting:
-                err << "login failed: code " << WSErrorCode::ResponseTimeout << ": nothing arrived within "
-                    << options.timeoutSeconds << " s\n";
+                err << "login failed: code " << WSErrorCode::ResponseTimeout
+                    << ": nothing arrived within " << options.timeoutSeconds << " s\n";
                 break;
         }
         bus.removeObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);

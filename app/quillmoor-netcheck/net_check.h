@@ -9,8 +9,8 @@
 namespace qm {
 
 struct NetCheckOptions {
-    std::string url;       // ws://HOST:PORT/PATH
-    std::string dataDir;   // the data folder (preferences)
+    std::string url;      // ws://HOST:PORT/PATH
+    std::string dataDir;  // the data folder (preferences)
     double timeoutSeconds = 20.0;
     // Further settings of the server environment (--server=NAME ...).
     std::vector<std::string> settings;
@@ -18,7 +18,8 @@ struct NetCheckOptions {
 
 // Parses "--url URL --data DIR [settings...]"; false (with a message in `error`) when either is
 // missing.
-bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& options, std::string& error);
+bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& options,
+                            std::string& error);
 
 // 0 after a successful login; 1 after a failed one (its code and text on `err`), when nothing
 // arrives in time, or when the connection cannot be made.

@@ -24,7 +24,7 @@ struct CheckRun {
 };
 
 class NetCheckTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(server.start()); }
 
     CheckRun run(double timeout = 10.0) {
@@ -48,7 +48,8 @@ protected:
         std::vector<json> out;
         for (const auto& frame : server.received()) {
             const auto j = json::parse(frame, nullptr, false);
-            if (j.is_object() && j.value("message", "") == "login") out.push_back(j);
+            if (j.is_object() && j.value("message", "") == "login")
+                out.push_back(j);
         }
         return out;
     }
@@ -62,13 +63,17 @@ TEST_F(NetCheckTest, GuestFirstThenTokenThenGuestAgainAfterTheTokenIsRefused) {
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_NE(first.out.find("user id: 1001\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("nickname: Guest 1001\n"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("resources: CraftingEssence=120 Emeralds=15 Glory=0 Gold=250 Shards=40\n"), std::string::npos)
+    EXPECT_NE(
+        first.out.find("resources: CraftingEssence=120 Emeralds=15 Glory=0 Gold=250 Shards=40\n"),
+        std::string::npos)
         << first.out;
 
     const json stored = prefs();
     ASSERT_TRUE(stored.is_object());
     const std::string uid = stored.value("guest_space_uid_", "");
-    EXPECT_TRUE(std::regex_match(uid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"))) << uid;
+    EXPECT_TRUE(std::regex_match(
+        uid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+        << uid;
     EXPECT_EQ(stored.value("guest_provider_", ""), "android");
     EXPECT_EQ(stored.value("uid_", ""), "1001");
     EXPECT_EQ(stored.value("lastUserName_", ""), "Guest 1001");
@@ -113,7 +118,8 @@ TEST_F(NetCheckTest, ASilentServerOrNoServerEndsInAFailureWithinTheWait) {
     server.setSilent(true);
     const CheckRun silent = run(0.5);
     EXPECT_EQ(silent.code, 1);
-    EXPECT_NE(silent.err.find("code 10000: nothing arrived within 0.5 s"), std::string::npos) << silent.err;
+    EXPECT_NE(silent.err.find("code 10000: nothing arrived within 0.5 s"), std::string::npos)
+        << silent.err;
 
     server.stop();
     const CheckRun none = run(10.0);
@@ -122,7 +128,8 @@ TEST_F(NetCheckTest, ASilentServerOrNoServerEndsInAFailureWithinTheWait) {
 }
 
 TEST(NetCheckArguments, UrlAndDataAreRequired) {
-    const char* full[] = {"x", "--url", "ws://127.0.0.1:1/Controller/", "--data", "/tmp/d", "--server=LOCAL"};
+    const char* full[] = {"x",      "--url",  "ws://127.0.0.1:1/Controller/",
+                          "--data", "/tmp/d", "--server=LOCAL"};
     NetCheckOptions options;
     std::string error;
     ASSERT_TRUE(parseNetCheckArguments(6, full, options, error));

@@ -11,7 +11,9 @@ std::shared_ptr<BattleBridge>& slot() {
 }
 }  // namespace
 
-BattleBridge& BattleBridge::current() { return *slot(); }
+BattleBridge& BattleBridge::current() {
+    return *slot();
+}
 
 void BattleBridge::set(std::shared_ptr<BattleBridge> bridge) {
     slot() = bridge ? std::move(bridge) : std::make_shared<BattleBridge>();
@@ -20,33 +22,44 @@ void BattleBridge::set(std::shared_ptr<BattleBridge> bridge) {
 void BattleBridge::storeGameInstance(const std::string& body) {
     auto state = std::make_shared<ServerGameState>();
     state->data = nlohmann::json::parse(body);  // throws on a broken body
-    if (!state->data.is_object()) throw std::runtime_error("the game body is not an object");
+    if (!state->data.is_object())
+        throw std::runtime_error("the game body is not an object");
     DataStore::session().UpdateOrAddData(state);
 }
 
-void BattleBridge::removeGameInstance() { DataStore::session().RemoveData<ServerGameState>(); }
+void BattleBridge::removeGameInstance() {
+    DataStore::session().RemoveData<ServerGameState>();
+}
 
-bool BattleBridge::hasGameInstance() const { return DataStore::session().ExistData<ServerGameState>(); }
+bool BattleBridge::hasGameInstance() const {
+    return DataStore::session().ExistData<ServerGameState>();
+}
 
 std::any BattleBridge::replaceBattleInfo(const std::shared_ptr<WSGame>& game) {
-    if (!game) return {};
+    if (!game)
+        return {};
     auto info = std::make_shared<ServerBattleInfo>();
     info->game = game;
-    if (const auto stored = DataStore::session().GetData<ServerBattleInfo>()) info->deckId = stored->deckId;
+    if (const auto stored = DataStore::session().GetData<ServerBattleInfo>())
+        info->deckId = stored->deckId;
     DataStore::session().UpdateOrAddData(info);
     return info;
 }
 
 std::optional<std::string> BattleBridge::deckIdOf(const std::any& battleInfo) const {
     const auto* info = std::any_cast<std::shared_ptr<ServerBattleInfo>>(&battleInfo);
-    if (!info || !*info || (*info)->deckId.empty()) return std::nullopt;
+    if (!info || !*info || (*info)->deckId.empty())
+        return std::nullopt;
     return (*info)->deckId;
 }
 
-void BattleBridge::removeGameOverNotification() { DataStore::session().RemoveData<ServerGameOver>(); }
+void BattleBridge::removeGameOverNotification() {
+    DataStore::session().RemoveData<ServerGameOver>();
+}
 
 std::shared_ptr<void> BattleBridge::extractGameOverNotification(const nlohmann::json& content) {
-    if (!content.is_object() || !content.contains("gameOverNotification") || !content["gameOverNotification"].is_object())
+    if (!content.is_object() || !content.contains("gameOverNotification") ||
+        !content["gameOverNotification"].is_object())
         return nullptr;
     auto record = std::make_shared<ServerGameOver>();
     record->data = content["gameOverNotification"];

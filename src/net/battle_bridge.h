@@ -28,7 +28,7 @@ struct ServerBattleInfo {
 };
 
 class BattleBridge {
-public:
+  public:
     virtual ~BattleBridge() = default;
 
     // A "game" body: builds the battle state, resolves its names and stores it in the session.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/content/json_tools.h"
-#include "core/services/logger.h"
 #include "core/services/is_quiting_app.h"
+#include "core/services/logger.h"
 #include "core/services/notification_listener_behaviour.h"
 #include "core/user/user_login_status.h"
 #include "core/user/user_services.h"
@@ -22,7 +22,8 @@ constexpr std::string_view kPrefix = "GameSession";
 // Until the client-version check exists, a connection goes straight on to the login.
 void loginOnConnect(NodeConnector&) {
     static const NotificationCallback onConnect([] {
-        if (LoginManager* manager = LoginManager::Instance()) manager->init();
+        if (LoginManager* manager = LoginManager::Instance())
+            manager->init();
     });
     if (auto* bus = NotificationManager::Instance()) {
         bus->removeObserver(WSConnector::WS_ON_CONNECT, onConnect);
@@ -52,7 +53,7 @@ std::vector<GameSession::ServiceInit> defaultServices() {
 
 // The account hooks of the user records clear the login through the login manager.
 class SessionAccountHooks : public AccountHooks {
-public:
+  public:
     void clearAccountDataFromGamePrefs() override {
         if (LoginManager* manager = LoginManager::Instance())
             manager->clearAccountDataFromGamePrefs();
@@ -76,12 +77,17 @@ bool GameSession::setServiceInit(std::string_view name, std::function<void(NodeC
     return false;
 }
 
-void GameSession::restoreServiceDefaults() { services() = defaultServices(); }
+void GameSession::restoreServiceDefaults() {
+    services() = defaultServices();
+}
 
-std::int64_t GameSession::nowTicks() { return engine::Time::utcNowMilliseconds() * 10'000; }
+std::int64_t GameSession::nowTicks() {
+    return engine::Time::utcNowMilliseconds() * 10'000;
+}
 
 GameSession::GameSession()
-    : notificationManager_(std::make_unique<NotificationManager>()), loginManager_(std::make_unique<LoginManager>()) {
+    : notificationManager_(std::make_unique<NotificationManager>()),
+      loginManager_(std::make_unique<LoginManager>()) {
     dataDictionary();
     lostFocusTime = -1;
 }
@@ -92,7 +98,8 @@ GameSession::~GameSession() {
     wsController_.reset();
     ws_.reset();
     loginManager_.reset();
-    if (globalErrors_) MessageHandler::removeGlobalErrorCallback(globalErrors_);
+    if (globalErrors_)
+        MessageHandler::removeGlobalErrorCallback(globalErrors_);
     releaseSources();
 }
 
@@ -100,20 +107,24 @@ void GameSession::installSources() {
     // The session's bus and parts serve every caller from now on.
     sourceOwner_ = this;
     NotificationManager::setInstanceSource([this] { return notificationManager_.get(); });
-    NotificationListenerBehaviour::setExistingBusSource([this] { return notificationManager_.get(); });
+    NotificationListenerBehaviour::setExistingBusSource(
+        [this] { return notificationManager_.get(); });
     LoginManager::setInstanceSource([this] { return loginManager_.get(); });
     WSController::setInstanceSource([this] { return wsController_.get(); });
 }
 
 void GameSession::releaseSources() {
-    if (sourceOwner_ != this) return;
+    if (sourceOwner_ != this)
+        return;
     sourceOwner_ = nullptr;
     LoginManager::setInstanceSource({});
     WSController::setInstanceSource({});
     if (engine::Application::isQuitting() || IsQuitingApp::QuittingApplication) {
         // Nothing may reach a bus while the application goes down.
-        NotificationManager::setInstanceSource([] { return static_cast<NotificationManager*>(nullptr); });
-        NotificationListenerBehaviour::setExistingBusSource([] { return static_cast<NotificationManager*>(nullptr); });
+        NotificationManager::setInstanceSource(
+            [] { return static_cast<NotificationManager*>(nullptr); });
+        NotificationListenerBehaviour::setExistingBusSource(
+            [] { return static_cast<NotificationManager*>(nullptr); });
     } else {
         NotificationManager::setInstanceSource({});
         NotificationListenerBehaviour::setExistingBusSource({});
@@ -121,7 +132,8 @@ void GameSession::releaseSources() {
 }
 
 void GameSession::awake() {
-    if (created_) return;
+    if (created_)
+        return;
     created_ = true;
     installSources();
     HMConfig::setup();
@@ -136,12 +148,14 @@ void GameSession::awake() {
 
     loginManager_->setup();
     globalErrors_ = MessageHandler::addGlobalErrorCallback(
-        [](GameErrors::ErrorCodes code, const std::string&, const std::string& error, const WSMessagePtr& request) {
+        [](GameErrors::ErrorCodes code, const std::string&, const std::string& error,
+           const WSMessagePtr& request) {
             SessionHooks::current().onGlobalError(code, error, request);
         });
 
     WSConnector::Hooks hooks = connectorHooks;
-    if (!hooks.removeSessionUser) hooks.removeSessionUser = [] { DataStore::session().RemoveData<WSUser>(); };
+    if (!hooks.removeSessionUser)
+        hooks.removeSessionUser = [] { DataStore::session().RemoveData<WSUser>(); };
     ws_ = std::make_unique<WSConnector>(*this, hooks);
     ws_->initFresh();
 
@@ -153,18 +167,21 @@ void GameSession::awake() {
 }
 
 void GameSession::initServices() {
-    if (!ws_) return;
+    if (!ws_)
+        return;
     for (const auto& service : services())
-        if (service.init) service.init(*ws_);
+        if (service.init)
+            service.init(*ws_);
 }
 
 void GameSession::update() {
     frameCounter += 1;
     const auto& hooks = SessionHooks::current();
-    if (engine::Input::getKey(engine::KeyCode::LeftControl) && engine::Input::getKey(engine::KeyCode::K) &&
-        !hooks.isConsoleShown())
+    if (engine::Input::getKey(engine::KeyCode::LeftControl) &&
+        engine::Input::getKey(engine::KeyCode::K) && !hooks.isConsoleShown())
         hooks.openConsole();
-    if (ws_) ws_->Update();
+    if (ws_)
+        ws_->Update();
 }
 
 void GameSession::clearGameSesssion() {
@@ -173,29 +190,38 @@ void GameSession::clearGameSesssion() {
 }
 
 void GameSession::initConnection() {
-    if (ws_) ws_->initFresh();
+    if (ws_)
+        ws_->initFresh();
 }
 
-bool GameSession::isConnected() const { return ws_ && ws_->isConnected(); }
+bool GameSession::isConnected() const {
+    return ws_ && ws_->isConnected();
+}
 
 void GameSession::resetSession() {
     clearGameSesssion();
     loginManager_->reset();
-    if (ws_) ws_->close();
+    if (ws_)
+        ws_->close();
 }
 
 void GameSession::resetGame(bool hardReset) {
     const auto& hooks = SessionHooks::current();
     hooks.stopMusic();
-    if (JsonTools::heavyJsonsLoaded()) JsonTools::loadHeavyJsons(true);
-    if (hardReset) resetSession();
+    if (JsonTools::heavyJsonsLoaded())
+        JsonTools::loadHeavyJsons(true);
+    if (hardReset)
+        resetSession();
     goToLogin();
 }
 
-void GameSession::goToLogin() { SessionHooks::current().loadMainScene(); }
+void GameSession::goToLogin() {
+    SessionHooks::current().loadMainScene();
+}
 
 bool GameSession::shouldResetGame() {
-    if (!wsController_ || !WSController::Instance()) return true;
+    if (!wsController_ || !WSController::Instance())
+        return true;
     if (!SessionHooks::current().isOnLoginScreen()) {
         if (!loginManager_->isLoggedIn(true)) {
             Logger::info(kPrefix, "OnApplicationFocus - Not logged in, resetting game");
@@ -210,7 +236,8 @@ bool GameSession::shouldResetGame() {
         Logger::info(kPrefix, "OnApplicationFocus - Connection not found, resetting game");
         return true;
     }
-    if (ws_->isConnecting()) return false;
+    if (ws_->isConnecting())
+        return false;
     if (ws_->isConnected()) {
         const std::int64_t awayTicks = nowTicks() - lostFocusTime;
         const double awaySeconds = static_cast<double>(awayTicks) / 1e7;
@@ -219,7 +246,8 @@ bool GameSession::shouldResetGame() {
             Logger::info(kPrefix, "OnApplicationFocus - Inactive for too long, resetting game");
             return true;
         }
-        if (awaySeconds >= static_cast<double>(SHORT_INACTIVITY_THRESHOLD_SECONDS) && !ws_->isAlive()) {
+        if (awaySeconds >= static_cast<double>(SHORT_INACTIVITY_THRESHOLD_SECONDS) &&
+            !ws_->isAlive()) {
             Logger::info(kPrefix, "OnApplicationFocus - Connection not alive, resetting game");
             return true;
         }
@@ -235,23 +263,29 @@ void GameSession::onApplicationFocus(bool hasFocus) {
         return;
     }
     const bool wasLoggedIn = loginManager_->isLoggedIn(false);
-    if (!shouldResetGame()) return;
-    if (ws_) ws_->close();
-    if (wasLoggedIn) SessionHooks::current().showConnectivityPopup();
+    if (!shouldResetGame())
+        return;
+    if (ws_)
+        ws_->close();
+    if (wasLoggedIn)
+        SessionHooks::current().showConnectivityPopup();
 }
 
 void GameSession::onApplicationQuit() {
-    if (ws_) ws_->shutdown();
+    if (ws_)
+        ws_->shutdown();
 }
 
 void GameSession::onDestroy() {
     Singleton<GameSession>::onDestroy();
-    if (wsController_ && ws_ && ws_->isConnected()) wsController_->leaveGame();
+    if (wsController_ && ws_ && ws_->isConnected())
+        wsController_->leaveGame();
     shutdownConnection();
 }
 
 void GameSession::shutdownConnection() {
-    if (ws_) ws_->shutdown();
+    if (ws_)
+        ws_->shutdown();
 }
 
 }  // namespace qm

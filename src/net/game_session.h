@@ -38,7 +38,7 @@
 namespace qm {
 
 class GameSession : public Singleton<GameSession> {
-public:
+  public:
     static constexpr std::int64_t SHORT_INACTIVITY_THRESHOLD_SECONDS = 30;
     static constexpr std::int64_t LONG_INACTIVITY_THRESHOLD_SECONDS = 3600;
     static constexpr double MEMORY_STATS_LOG_INTERVAL = 5.0;
@@ -115,7 +115,7 @@ public:
     // Local time in ticks of 100 ns (the clock of focus changes).
     static std::int64_t nowTicks();
 
-private:
+  private:
     void shutdownConnection();
     void installSources();
     void releaseSources();

@@ -15,9 +15,10 @@ struct Note {
 };
 
 class GameSessionTest : public testing::SessionTest {
-protected:
+  protected:
     bool loggedIn() {
-        return pump([&] { return session->loginManager().status == LoginManagerStatus::LOGGED_IN; });
+        return pump(
+            [&] { return session->loginManager().status == LoginManagerStatus::LOGGED_IN; });
     }
     bool loginAsGuest() {
         session->loginManager().doGuestLogin(false);
@@ -44,14 +45,18 @@ TEST_F(GameSessionTest, TheDataStoreAddsWithoutReplacingAndIgnoresAbsentRecords)
 
 TEST_F(GameSessionTest, ServicesRegisterInOrderAndLaterAreasReplaceTheirEntries) {
     std::vector<std::string> names;
-    for (const auto& s : GameSession::services()) names.push_back(s.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"CheckClientVersionService", "LoginService", "FriendsService", "ChallengeService",
-                                               "VerifyEmailService", "GameServerMessagesService", "GameServerDisconnectedService",
-                                               "GameMessageService", "BattleService", "MarkCardSeenService", "ChatService",
-                                               "PingService", "ChangeUsernameService", "UserReviewService"}));
+    for (const auto& s : GameSession::services())
+        names.push_back(s.name);
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "CheckClientVersionService", "LoginService", "FriendsService",
+                         "ChallengeService", "VerifyEmailService", "GameServerMessagesService",
+                         "GameServerDisconnectedService", "GameMessageService", "BattleService",
+                         "MarkCardSeenService", "ChatService", "PingService",
+                         "ChangeUsernameService", "UserReviewService"}));
     std::vector<std::pair<std::string, NodeConnector*>> calls;
     for (const char* name : {"UserReviewService", "FriendsService"})
-        ASSERT_TRUE(GameSession::setServiceInit(name, [&calls, name](NodeConnector& c) { calls.emplace_back(name, &c); }));
+        ASSERT_TRUE(GameSession::setServiceInit(
+            name, [&calls, name](NodeConnector& c) { calls.emplace_back(name, &c); }));
     EXPECT_FALSE(GameSession::setServiceInit("NoSuchService", [](NodeConnector&) {}));
     startSession();
     ASSERT_EQ(calls.size(), 2u);
@@ -67,7 +72,8 @@ TEST_F(GameSessionTest, TheSessionSurvivesSceneLoadsAndAdvancesTheConnectorEvery
     ASSERT_TRUE(connect());
     const auto frames = GameSession::frameCounter;
     const double idle = session->ws()->inactivity();
-    for (int i = 0; i < 4; ++i) world.engine.step(0.5);
+    for (int i = 0; i < 4; ++i)
+        world.engine.step(0.5);
     EXPECT_EQ(GameSession::frameCounter, frames + 4);
     EXPECT_DOUBLE_EQ(session->ws()->inactivity(), idle + 2.0);
 
@@ -136,7 +142,8 @@ TEST_F(GameSessionTest, ReturningToTheApplicationResetsAfterLongAbsencesOrDeadSo
     ASSERT_TRUE(pump([&] { return session->ws()->isConnecting(); }));
     EXPECT_EQ(popups, 4);
 
-    // While connecting: a missing user resets, except on the login screen, where the attempt runs on.
+    // While connecting: a missing user resets, except on the login screen, where the attempt runs
+    // on.
     bool loginScreen = false;
     SessionHooks::current().isOnLoginScreen = [&] { return loginScreen; };
     EXPECT_TRUE(session->shouldResetGame());
@@ -146,7 +153,8 @@ TEST_F(GameSessionTest, ReturningToTheApplicationResetsAfterLongAbsencesOrDeadSo
 
 TEST_F(GameSessionTest, FailuresLeftToTheGlobalHandlingReachTheErrorManagerOnce) {
     std::vector<std::pair<GameErrors::ErrorCodes, std::string>> failures;
-    SessionHooks::current().onGlobalError = [&](GameErrors::ErrorCodes code, const std::string& error, const WSMessagePtr&) {
+    SessionHooks::current().onGlobalError = [&](GameErrors::ErrorCodes code,
+                                                const std::string& error, const WSMessagePtr&) {
         failures.emplace_back(code, error);
     };
     server.onRequest("refreshData", [](const TestGameServer::Request& r) {
@@ -156,14 +164,18 @@ TEST_F(GameSessionTest, FailuresLeftToTheGlobalHandlingReachTheErrorManagerOnce)
     ASSERT_TRUE(connect());
     JsonBuilder handled("refreshData"), unhandled("refreshData");
     bool ownCallback = false;
-    session->wsController()->sendMessage(handled, [](const nlohmann::json&, const std::string&) {},
-                                         [&](const std::string&, int) { return ownCallback = true, false; }, WSMessageLevel::GUEST);
-    session->wsController()->sendMessage(unhandled, [](const nlohmann::json&, const std::string&) {}, nullptr,
-                                         WSMessageLevel::GUEST);
+    session->wsController()->sendMessage(
+        handled, [](const nlohmann::json&, const std::string&) {},
+        [&](const std::string&, int) { return ownCallback = true, false; }, WSMessageLevel::GUEST);
+    session->wsController()->sendMessage(
+        unhandled, [](const nlohmann::json&, const std::string&) {}, nullptr,
+        WSMessageLevel::GUEST);
     ASSERT_TRUE(pump([&] { return ownCallback && !failures.empty(); }));
-    for (int i = 0; i < 5; ++i) world.engine.step(0.0);
+    for (int i = 0; i < 5; ++i)
+        world.engine.step(0.0);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], (std::pair<GameErrors::ErrorCodes, std::string>{GameErrors::ErrorCodes::ERR_RETURNED_SERVICE, "InternalError"}));
+    EXPECT_EQ(failures[0], (std::pair<GameErrors::ErrorCodes, std::string>{
+                               GameErrors::ErrorCodes::ERR_RETURNED_SERVICE, "InternalError"}));
 }
 
 TEST_F(GameSessionTest, DestroyingTheSessionLeavesTheGameAndQuittingClosesTheBus) {

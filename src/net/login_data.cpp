@@ -5,8 +5,10 @@
 
 namespace qm {
 
-std::optional<std::string> LoginData::getData(std::string_view id, std::optional<std::string> fallback) {
-    if (!UserPrefs::HasKey(id)) return fallback;
+std::optional<std::string> LoginData::getData(std::string_view id,
+                                              std::optional<std::string> fallback) {
+    if (!UserPrefs::HasKey(id))
+        return fallback;
     return UserPrefs::GetString(id);
 }
 
@@ -15,16 +17,36 @@ void LoginData::setData(std::string_view id, std::string_view value) {
     UserPrefs::Save();
 }
 
-std::optional<std::string> LoginData::token() { return getData(HMConfig::tokenKey); }
-void LoginData::setToken(std::string_view value) { setData(HMConfig::tokenKey, value); }
-std::optional<std::string> LoginData::userId() { return getData(USER_ID); }
-void LoginData::setUserId(std::string_view value) { setData(USER_ID, value); }
-std::optional<std::string> LoginData::guestId() { return getData(GUEST_SPACE_ID); }
-void LoginData::setGuestId(std::string_view value) { setData(GUEST_SPACE_ID, value); }
-std::optional<std::string> LoginData::guestProvider() { return getData(GUEST_PROVIDER); }
-void LoginData::setGuestProvider(std::string_view value) { setData(GUEST_PROVIDER, value); }
-std::optional<std::string> LoginData::lastUserName() { return getData(Last_USER_NAME); }
-void LoginData::setLastUserName(std::string_view value) { setData(Last_USER_NAME, value); }
+std::optional<std::string> LoginData::token() {
+    return getData(HMConfig::tokenKey);
+}
+void LoginData::setToken(std::string_view value) {
+    setData(HMConfig::tokenKey, value);
+}
+std::optional<std::string> LoginData::userId() {
+    return getData(USER_ID);
+}
+void LoginData::setUserId(std::string_view value) {
+    setData(USER_ID, value);
+}
+std::optional<std::string> LoginData::guestId() {
+    return getData(GUEST_SPACE_ID);
+}
+void LoginData::setGuestId(std::string_view value) {
+    setData(GUEST_SPACE_ID, value);
+}
+std::optional<std::string> LoginData::guestProvider() {
+    return getData(GUEST_PROVIDER);
+}
+void LoginData::setGuestProvider(std::string_view value) {
+    setData(GUEST_PROVIDER, value);
+}
+std::optional<std::string> LoginData::lastUserName() {
+    return getData(Last_USER_NAME);
+}
+void LoginData::setLastUserName(std::string_view value) {
+    setData(Last_USER_NAME, value);
+}
 
 void LoginData::setGuest(std::string_view uid, std::string_view provider) {
     setGuestId(uid);

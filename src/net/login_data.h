@@ -11,7 +11,7 @@
 namespace qm {
 
 class LoginData {
-public:
+  public:
     static constexpr std::string_view TOKEN = "token";
     static constexpr std::string_view USER_ID = "uid";
     static constexpr std::string_view GUEST_SPACE_ID = "guest_space_uid";
@@ -37,7 +37,8 @@ public:
     static void clearData();
     static void setLogin(std::string_view nickname, std::string_view token);
 
-    static std::optional<std::string> getData(std::string_view id, std::optional<std::string> fallback = std::nullopt);
+    static std::optional<std::string> getData(std::string_view id,
+                                              std::optional<std::string> fallback = std::nullopt);
     static void setData(std::string_view id, std::string_view value);
 };
 

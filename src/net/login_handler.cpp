@@ -14,7 +14,8 @@ namespace qm {
 
 namespace {
 std::optional<std::string> nonEmpty(std::optional<std::string> value) {
-    if (value && value->empty()) return std::nullopt;
+    if (value && value->empty())
+        return std::nullopt;
     return value;
 }
 }  // namespace
@@ -32,7 +33,8 @@ std::string LoginHandler::newIdentifier() {
     std::string out;
     out.reserve(36);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) out.push_back('-');
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            out.push_back('-');
         out.push_back(hex[bytes[i] >> 4]);
         out.push_back(hex[bytes[i] & 0x0f]);
     }
@@ -40,24 +42,32 @@ std::string LoginHandler::newIdentifier() {
 }
 
 std::string LoginHandler::GetUniqueIdentifier() {
-    if (auto stored = nonEmpty(LoginData::guestId())) return *stored;
+    if (auto stored = nonEmpty(LoginData::guestId()))
+        return *stored;
     std::string uid = newIdentifier();
-    if (!uid.empty()) LoginData::setGuestId(uid);
+    if (!uid.empty())
+        LoginData::setGuestId(uid);
     return uid;
 }
 
 std::string LoginHandler::getRegisterProvider() {
-    if (auto stored = nonEmpty(LoginData::guestProvider())) return *stored;
+    if (auto stored = nonEmpty(LoginData::guestProvider()))
+        return *stored;
     const auto user = DataStore::session().GetData<User>();
-    if (!user) return "guest";
-    if (!user->facebookId.empty()) return "facebook";
-    if (!user->iosId.empty()) return "ios";
+    if (!user)
+        return "guest";
+    if (!user->facebookId.empty())
+        return "facebook";
+    if (!user->iosId.empty())
+        return "ios";
     return "guest";
 }
 
 std::string AndroidLoginHandler::getGuestUID() const {
-    if (auto stored = nonEmpty(LoginData::guestId())) return *stored;
-    if (auto uid = LoginData::userId()) return *uid;
+    if (auto stored = nonEmpty(LoginData::guestId()))
+        return *stored;
+    if (auto uid = LoginData::userId())
+        return *uid;
     return GetUniqueIdentifier();
 }
 

@@ -7,7 +7,7 @@
 namespace qm {
 
 class LoginHandler {
-public:
+  public:
     virtual ~LoginHandler() = default;
     virtual std::string getGuestProvider() const { return "guest"; }
     virtual std::string getGuestUID() const { return GetUniqueIdentifier(); }
@@ -25,14 +25,14 @@ public:
 class StandaloneLoginHandler : public LoginHandler {};
 
 class AndroidLoginHandler : public LoginHandler {
-public:
+  public:
     std::string getGuestProvider() const override { return "android"; }
     // The stored guest uid, else the last user's "uid", else GetUniqueIdentifier().
     std::string getGuestUID() const override;
 };
 
 class IOSLoginHandler : public AndroidLoginHandler {
-public:
+  public:
     std::string getGuestProvider() const override { return "ios"; }
 };
 

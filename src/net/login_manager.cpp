@@ -27,7 +27,9 @@ std::function<LoginManager*()>& instanceSource() {
 
 AccountRequests accountDefaults() {
     auto unavailable = [](const char* what) {
-        return [what](auto&&...) { Logger::warn(kPrefix, "The account request {0} is not available", what); };
+        return [what](auto&&...) {
+            Logger::warn(kPrefix, "The account request {0} is not available", what);
+        };
     };
     AccountRequests r;
     r.signUp = unavailable("signUp");
@@ -39,25 +41,33 @@ AccountRequests accountDefaults() {
     return r;
 }
 
-void post(std::string_view event, const std::any& argument = {}) { NotificationManager::post(event, argument); }
+void post(std::string_view event, const std::any& argument = {}) {
+    NotificationManager::post(event, argument);
+}
 
 void resetGame(bool hardReset) {
-    if (GameSession::Exists()) GameSession::Instance()->resetGame(hardReset);
+    if (GameSession::Exists())
+        GameSession::Instance()->resetGame(hardReset);
 }
 }  // namespace
 
 std::string_view statusName(LoginManagerStatus status) {
     switch (status) {
-        case LoginManagerStatus::NOT_LOGGED_IN: return "NOT_LOGGED_IN";
-        case LoginManagerStatus::LOGGING_IN: return "LOGGING_IN";
-        case LoginManagerStatus::LOGGED_IN: return "LOGGED_IN";
-        case LoginManagerStatus::NOT_INITIALIZED: return "NOT_INITIALIZED";
+        case LoginManagerStatus::NOT_LOGGED_IN:
+            return "NOT_LOGGED_IN";
+        case LoginManagerStatus::LOGGING_IN:
+            return "LOGGING_IN";
+        case LoginManagerStatus::LOGGED_IN:
+            return "LOGGED_IN";
+        case LoginManagerStatus::NOT_INITIALIZED:
+            return "NOT_INITIALIZED";
     }
     return "UNKNOWN";
 }
 
 std::string SignOutNotification::ToString() const {
-    return "SignOutNotification(reason: " + reason + ", resettingGame: " + (resettingGame ? "True" : "False") + ")";
+    return "SignOutNotification(reason: " + reason +
+           ", resettingGame: " + (resettingGame ? "True" : "False") + ")";
 }
 
 AccountRequests& AccountRequests::current() {
@@ -65,14 +75,18 @@ AccountRequests& AccountRequests::current() {
     return requests;
 }
 
-void AccountRequests::restoreDefaults() { current() = accountDefaults(); }
+void AccountRequests::restoreDefaults() {
+    current() = accountDefaults();
+}
 
 LoginManager* LoginManager::Instance() {
     const auto& source = instanceSource();
     return source ? source() : nullptr;
 }
 
-void LoginManager::setInstanceSource(std::function<LoginManager*()> source) { instanceSource() = std::move(source); }
+void LoginManager::setInstanceSource(std::function<LoginManager*()> source) {
+    instanceSource() = std::move(source);
+}
 
 LoginManager::LoginManager() = default;
 
@@ -81,15 +95,20 @@ LoginManager::~LoginManager() {
     LoginService::loginSuccessHandler = nullptr;
     LoginService::loginErrorHandler = nullptr;
     LoginService::userLoginHandler = nullptr;
-    if (bus_) bus_->removeObserver(WSConnector::WS_ON_CLOSE, NotificationCallback::bind<&LoginManager::onWSClose>(this));
+    if (bus_)
+        bus_->removeObserver(WSConnector::WS_ON_CLOSE,
+                             NotificationCallback::bind<&LoginManager::onWSClose>(this));
 }
 
 void LoginManager::setup() {
     LoginService::loginSuccessHandler = [this](const WSUser& user) { onLoginSuccess(user); };
-    LoginService::loginErrorHandler = [this](int code, const std::string& error) { onLoginError(code, error); };
+    LoginService::loginErrorHandler = [this](int code, const std::string& error) {
+        onLoginError(code, error);
+    };
     LoginService::userLoginHandler = [this] { onUserLoginSuccess(); };
     if (!bus_ && (bus_ = NotificationManager::Instance()))
-        bus_->addObserver(WSConnector::WS_ON_CLOSE, NotificationCallback::bind<&LoginManager::onWSClose>(this));
+        bus_->addObserver(WSConnector::WS_ON_CLOSE,
+                          NotificationCallback::bind<&LoginManager::onWSClose>(this));
 }
 
 void LoginManager::init() {
@@ -98,7 +117,9 @@ void LoginManager::init() {
     post(LOGIN_INITIALIZED, status);
 }
 
-std::unique_ptr<LoginHandler> LoginManager::getHandler() const { return std::make_unique<AndroidLoginHandler>(); }
+std::unique_ptr<LoginHandler> LoginManager::getHandler() const {
+    return std::make_unique<AndroidLoginHandler>();
+}
 
 bool LoginManager::hasToken() const {
     const auto token = LoginData::token();
@@ -129,7 +150,8 @@ void LoginManager::doLoginTokeOrGuest() {
 void LoginManager::doGuestLogin(bool aReloadOnLogin) {
     reloadOnLogin = aReloadOnLogin;
     Logger::info(kPrefix, "doGuestLogin");
-    if (!handler) handler = getHandler();
+    if (!handler)
+        handler = getHandler();
     const std::string provider = handler->getGuestProvider();
     const std::string uid = handler->getGuestUID();
     LoginData::setGuest(uid, provider);
@@ -137,18 +159,23 @@ void LoginManager::doGuestLogin(bool aReloadOnLogin) {
     LoginService::loginUID(provider, uid);
 }
 
-LoginResult LoginManager::doEmailLogin(const std::string& email, const std::string& password, bool aReloadOnLogin) {
+LoginResult LoginManager::doEmailLogin(const std::string& email, const std::string& password,
+                                       bool aReloadOnLogin) {
     reloadOnLogin = aReloadOnLogin;
     Logger::info(kPrefix, "doEmailLogin {0}", email);
-    if (!LoginVerifyData::verifyEmailAddress(email)) return LoginResult::INVALID_EMAIL;
-    if (LoginVerifyData::getPasswordError(password)) return LoginResult::INVALID_PASSWORD;
+    if (!LoginVerifyData::verifyEmailAddress(email))
+        return LoginResult::INVALID_EMAIL;
+    if (LoginVerifyData::getPasswordError(password))
+        return LoginResult::INVALID_PASSWORD;
     LoginService::loginEmail(email, password);
     return LoginResult::LOGGING_IN;
 }
 
 bool LoginManager::isLoggedIn(bool checkConnection) const {
-    if (!wsUser) return false;
-    if (!checkConnection) return true;
+    if (!wsUser)
+        return false;
+    if (!checkConnection)
+        return true;
     return GameSession::Exists() && GameSession::Instance()->isConnected();
 }
 
@@ -156,17 +183,21 @@ void LoginManager::onLoginSuccess(const WSUser& user) {
     Logger::info(kPrefix, "onLoginSuccess - Authenticated against the Controller");
     wsUser = std::make_shared<WSUser>(user);
     DataStore::session().UpdateOrAddData(wsUser);
-    if (WSController* controller = WSController::Instance()) controller->setMessageLevel(WSMessageLevel::USER);
-    if (HMConfig::onCrashReportMetadata) HMConfig::onCrashReportMetadata("UserId", user.playerId);
+    if (WSController* controller = WSController::Instance())
+        controller->setMessageLevel(WSMessageLevel::USER);
+    if (HMConfig::onCrashReportMetadata)
+        HMConfig::onCrashReportMetadata("UserId", user.playerId);
     post(LOGIN_AUTHENTICATED);
 }
 
 void LoginManager::onLoginError(int code, const std::string& error) {
     SessionHooks::current().hideLoadingPopup();
     status = LoginManagerStatus::NOT_LOGGED_IN;
-    if (code == WSErrorCode::UnknownSecret) clearAccountDataFromGamePrefs();
+    if (code == WSErrorCode::UnknownSecret)
+        clearAccountDataFromGamePrefs();
     post(LOGIN_FAILED, ServiceErrorData(error, code));
-    if (code == WSErrorCode::ReconnectFailed) post(WS_RECONNECT_TO_GAME_FAILED);
+    if (code == WSErrorCode::ReconnectFailed)
+        post(WS_RECONNECT_TO_GAME_FAILED);
 }
 
 void LoginManager::onUserLoginSuccess() {
@@ -175,8 +206,10 @@ void LoginManager::onUserLoginSuccess() {
     const std::shared_ptr<User> user = loginStatus ? loginStatus->user : nullptr;
     const std::string userId = user ? std::to_string(user->id) : std::string();
     ExperimentManager::reset();
-    if (loginStatus && (loginStatus->isImportedGuest() || loginStatus->guestAccountUnlinked)) resetGuestStatus();
-    if (user) LoginData::setLogin(user->getNickName(), user->token);
+    if (loginStatus && (loginStatus->isImportedGuest() || loginStatus->guestAccountUnlinked))
+        resetGuestStatus();
+    if (user)
+        LoginData::setLogin(user->getNickName(), user->token);
     SessionHooks::current().configureAnalyticsUser(userId);
     LoginData::setUserId(userId);
     status = LoginManagerStatus::LOGGED_IN;
@@ -196,22 +229,30 @@ void LoginManager::onUserLoginSuccess() {
 
 void LoginManager::setSignedOut(const std::optional<std::string>& reason, bool resettingGame) {
     SignOutNotification notification{reason.value_or("Signed Out"), resettingGame};
-    if (wsUser) Logger::info(kPrefix, "Signed out of user {0}. {1}", wsUser->ToString(), notification.ToString());
+    if (wsUser)
+        Logger::info(kPrefix, "Signed out of user {0}. {1}", wsUser->ToString(),
+                     notification.ToString());
     wsUser.reset();
-    if (WSController* controller = WSController::Instance()) controller->setMessageLevel(WSMessageLevel::GUEST);
+    if (WSController* controller = WSController::Instance())
+        controller->setMessageLevel(WSMessageLevel::GUEST);
     post(WS_SIGN_OUT, notification);
 }
 
-void LoginManager::onWSClose() { setSignedOut("Connection closed", false); }
+void LoginManager::onWSClose() {
+    setSignedOut("Connection closed", false);
+}
 
 void LoginManager::onSignedOutByController(const std::string& text) {
     setSignedOut(text, true);
     const auto& hooks = SessionHooks::current();
-    hooks.showMessagePopup(hooks.getText("disconnected_other_client_title"), hooks.getText("disconnected_other_client_message"),
-                           hooks.getText("disconnected_other_client_button"), [] { resetGame(true); });
+    hooks.showMessagePopup(hooks.getText("disconnected_other_client_title"),
+                           hooks.getText("disconnected_other_client_message"),
+                           hooks.getText("disconnected_other_client_button"),
+                           [] { resetGame(true); });
 }
 
-void LoginManager::signUp(const std::string& aUsername, const std::string& aEmail, const std::string& aPassword) {
+void LoginManager::signUp(const std::string& aUsername, const std::string& aEmail,
+                          const std::string& aPassword) {
     if (isLoggedIn(true)) {
         AccountRequests::current().signUp(aUsername, aEmail, aPassword);
         return;
@@ -220,12 +261,18 @@ void LoginManager::signUp(const std::string& aUsername, const std::string& aEmai
     doGuestLogin(false);
 }
 
-void LoginManager::verifyEmail(const std::string& email, const std::string& password, const std::string& code) {
+void LoginManager::verifyEmail(const std::string& email, const std::string& password,
+                               const std::string& code) {
     AccountRequests::current().verifyEmail(email, password, code);
 }
-void LoginManager::doResendCode(const std::string& email) { AccountRequests::current().requestEmailCode(email); }
-void LoginManager::requestPasswordReset(const std::string& email) { AccountRequests::current().requestPasswordReset(email); }
-void LoginManager::resetPassword(const std::string& email, const std::string& password, const std::string& code) {
+void LoginManager::doResendCode(const std::string& email) {
+    AccountRequests::current().requestEmailCode(email);
+}
+void LoginManager::requestPasswordReset(const std::string& email) {
+    AccountRequests::current().requestPasswordReset(email);
+}
+void LoginManager::resetPassword(const std::string& email, const std::string& password,
+                                 const std::string& code) {
     AccountRequests::current().resetPassword(email, password, code);
 }
 
@@ -242,7 +289,8 @@ void LoginManager::signOut() {
 void LoginManager::unlinkUIDFromGuest() {
     const std::string provider = LoginHandler::getRegisterProvider();
     const auto user = DataStore::session().GetData<User>();
-    if (!provider.empty() && user && !user->isGuest()) AccountRequests::current().unlinkUID(provider);
+    if (!provider.empty() && user && !user->isGuest())
+        AccountRequests::current().unlinkUID(provider);
 }
 
 void LoginManager::unlinkGuest() {
@@ -250,25 +298,41 @@ void LoginManager::unlinkGuest() {
     resetGuestStatus();
 }
 
-void LoginManager::resetGuestStatus() { LoginData::deleteGuestData(); }
+void LoginManager::resetGuestStatus() {
+    LoginData::deleteGuestData();
+}
 
-void LoginManager::clearAccountDataFromGamePrefs() { LoginData::clearData(); }
+void LoginManager::clearAccountDataFromGamePrefs() {
+    LoginData::clearData();
+}
 
-void LoginManager::onSignUpSuccess() { post(SIGN_UP_SUCCESS); }
-void LoginManager::onSignUpError(const std::string& error, int code) { post(SIGN_UP_FAILED, ServiceErrorData(error, code)); }
-void LoginManager::onVerifyEmailSuccess() { post(VERIFIED_EMAIL); }
+void LoginManager::onSignUpSuccess() {
+    post(SIGN_UP_SUCCESS);
+}
+void LoginManager::onSignUpError(const std::string& error, int code) {
+    post(SIGN_UP_FAILED, ServiceErrorData(error, code));
+}
+void LoginManager::onVerifyEmailSuccess() {
+    post(VERIFIED_EMAIL);
+}
 void LoginManager::onVerifyEmailError(const std::string& error, int code) {
     post(EMAIL_VALIDATION_FAILED, ServiceErrorData(error, code));
 }
-void LoginManager::onResendCodeSuccess() { post(RESEND_CODE_SUCCESS); }
+void LoginManager::onResendCodeSuccess() {
+    post(RESEND_CODE_SUCCESS);
+}
 void LoginManager::onResendCodeError(const std::string& error, int code) {
     post(RESEND_CODE_FAILED, ServiceErrorData(error, code));
 }
-void LoginManager::onRequestPasswordResetSuccess() { post(REQUEST_PASSWORD_RESET_SUCCESS); }
+void LoginManager::onRequestPasswordResetSuccess() {
+    post(REQUEST_PASSWORD_RESET_SUCCESS);
+}
 void LoginManager::onRequestPasswordResetError(const std::string& error, int code) {
     post(REQUEST_PASSWORD_RESET_FAILED, ServiceErrorData(error, code));
 }
-void LoginManager::onResetPasswordSuccess() { post(RESET_PASSWORD_SUCCESS); }
+void LoginManager::onResetPasswordSuccess() {
+    post(RESET_PASSWORD_SUCCESS);
+}
 void LoginManager::onResetPasswordError(const std::string& error, int code) {
     post(RESET_PASSWORD_FAILED, ServiceErrorData(error, code));
 }

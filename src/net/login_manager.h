@@ -18,7 +18,12 @@ namespace qm {
 class LoginHandler;
 class NotificationManager;
 
-enum class LoginManagerStatus { NOT_LOGGED_IN = 0, LOGGING_IN = 1, LOGGED_IN = 2, NOT_INITIALIZED = 3 };
+enum class LoginManagerStatus {
+    NOT_LOGGED_IN = 0,
+    LOGGING_IN = 1,
+    LOGGED_IN = 2,
+    NOT_INITIALIZED = 3
+};
 enum class LoginResult { LOGGING_IN = 0, INVALID_EMAIL = 1, INVALID_PASSWORD = 2 };
 std::string_view statusName(LoginManagerStatus status);
 
@@ -33,11 +38,17 @@ struct SignOutNotification {
 // password reset); the account-request area installs them. The defaults log that the request is
 // not available.
 struct AccountRequests {
-    std::function<void(const std::string& username, const std::string& email, const std::string& password)> signUp;
-    std::function<void(const std::string& email, const std::string& password, const std::string& code)> verifyEmail;
+    std::function<void(const std::string& username, const std::string& email,
+                       const std::string& password)>
+        signUp;
+    std::function<void(const std::string& email, const std::string& password,
+                       const std::string& code)>
+        verifyEmail;
     std::function<void(const std::string& email)> requestEmailCode;
     std::function<void(const std::string& email)> requestPasswordReset;
-    std::function<void(const std::string& email, const std::string& password, const std::string& code)> resetPassword;
+    std::function<void(const std::string& email, const std::string& password,
+                       const std::string& code)>
+        resetPassword;
     std::function<void(const std::string& provider)> unlinkUID;
 
     static AccountRequests& current();
@@ -45,7 +56,7 @@ struct AccountRequests {
 };
 
 class LoginManager {
-public:
+  public:
     static constexpr std::size_t MIN_LENGTH_NAME = 4;
     static constexpr std::size_t MAX_LENGTH_NAME = 15;
 
@@ -59,11 +70,14 @@ public:
     static constexpr std::string_view SIGN_UP_SUCCESS = "SIGN_UP_SUCCESS";
     static constexpr std::string_view SIGN_UP_FAILED = "SIGN_UP_FAILED";
     static constexpr std::string_view EMAIL_VALIDATION_FAILED = "EMAIL_VALIDATION_FAILED";
-    static constexpr std::string_view ACCOUNT_REGISTRATION_COMPLETE = "ACCOUNT_REGISTRATION_COMPLETE";
+    static constexpr std::string_view ACCOUNT_REGISTRATION_COMPLETE =
+        "ACCOUNT_REGISTRATION_COMPLETE";
     static constexpr std::string_view RESEND_CODE_SUCCESS = "RESEND_CODE_SUCCESS";
     static constexpr std::string_view RESEND_CODE_FAILED = "RESEND_CODE_FAILED";
-    static constexpr std::string_view REQUEST_PASSWORD_RESET_SUCCESS = "REQUEST_PASSWORD_RESET_SUCCESS";
-    static constexpr std::string_view REQUEST_PASSWORD_RESET_FAILED = "REQUEST_PASSWORD_RESET_FAILED";
+    static constexpr std::string_view REQUEST_PASSWORD_RESET_SUCCESS =
+        "REQUEST_PASSWORD_RESET_SUCCESS";
+    static constexpr std::string_view REQUEST_PASSWORD_RESET_FAILED =
+        "REQUEST_PASSWORD_RESET_FAILED";
     static constexpr std::string_view RESET_PASSWORD_SUCCESS = "RESET_PASSWORD_SUCCESS";
     static constexpr std::string_view RESET_PASSWORD_FAILED = "RESET_PASSWORD_FAILED";
 
@@ -91,17 +105,21 @@ public:
     void doTokenLogin(const std::string& token);
     void doLoginTokeOrGuest();
     void doGuestLogin(bool aReloadOnLogin);
-    LoginResult doEmailLogin(const std::string& email, const std::string& password, bool aReloadOnLogin);
+    LoginResult doEmailLogin(const std::string& email, const std::string& password,
+                             bool aReloadOnLogin);
 
     bool isLoggedIn(bool checkConnection) const;
     bool hasToken() const;
     void reset() { status = LoginManagerStatus::NOT_INITIALIZED; }
 
-    void signUp(const std::string& aUsername, const std::string& aEmail, const std::string& aPassword);
-    void verifyEmail(const std::string& email, const std::string& password, const std::string& code);
+    void signUp(const std::string& aUsername, const std::string& aEmail,
+                const std::string& aPassword);
+    void verifyEmail(const std::string& email, const std::string& password,
+                     const std::string& code);
     void doResendCode(const std::string& email);
     void requestPasswordReset(const std::string& email);
-    void resetPassword(const std::string& email, const std::string& password, const std::string& code);
+    void resetPassword(const std::string& email, const std::string& password,
+                       const std::string& code);
 
     void signOut();
     void unlinkGuest();
@@ -136,7 +154,7 @@ public:
     std::shared_ptr<WSUser> wsUser;
     std::optional<SignUpData> _signUpData;
 
-private:
+  private:
     // The bus the close listener is registered on.
     NotificationManager* bus_ = nullptr;
 };

@@ -12,9 +12,10 @@ using nlohmann::json;
 using testing::TestGameServer;
 
 class LoginManagerTest : public testing::SessionTest {
-protected:
-    const std::vector<std::string> events{"LOGIN_INITIALIZED", "LOGIN_AUTHENTICATED", "LOGIN_SUCCESS", "LOGIN_FAILED",
-                                          "WS_RECONNECT_TO_GAME_FAILED", "WS_SIGN_OUT"};
+  protected:
+    const std::vector<std::string> events{
+        "LOGIN_INITIALIZED", "LOGIN_AUTHENTICATED",         "LOGIN_SUCCESS",
+        "LOGIN_FAILED",      "WS_RECONNECT_TO_GAME_FAILED", "WS_SIGN_OUT"};
     LoginManager& manager() { return session->loginManager(); }
     std::size_t count(const std::string& name) const {
         const auto names = postedNames();
@@ -25,12 +26,14 @@ protected:
 TEST_F(LoginManagerTest, AGuestIsAuthenticatedFirstAndLoggedInOnceItsFullStatusArrives) {
     // The server holds the status back until the test sends it.
     server.onRequest("login", [](const TestGameServer::Request& r) {
-        return std::vector<std::string>{TestGameServer::replyTo(r, {{"name", "Guest 1001"}, {"token", "t-1"}, {"playerId", "1001"}})};
+        return std::vector<std::string>{TestGameServer::replyTo(
+            r, {{"name", "Guest 1001"}, {"token", "t-1"}, {"playerId", "1001"}})};
     });
     startSession(events);
     ASSERT_TRUE(connect());
     ASSERT_TRUE(pump([&] { return lastPosted("LOGIN_INITIALIZED") != nullptr; }));
-    EXPECT_EQ(std::any_cast<LoginManagerStatus>(lastPosted("LOGIN_INITIALIZED")->argument), LoginManagerStatus::NOT_LOGGED_IN);
+    EXPECT_EQ(std::any_cast<LoginManagerStatus>(lastPosted("LOGIN_INITIALIZED")->argument),
+              LoginManagerStatus::NOT_LOGGED_IN);
     EXPECT_TRUE(framesNamed("login").empty());
 
     manager().doGuestLogin(false);
@@ -51,7 +54,8 @@ TEST_F(LoginManagerTest, AGuestIsAuthenticatedFirstAndLoggedInOnceItsFullStatusA
     account.id = 1001;
     account.nickname = "Guest 1001";
     account.token = "t-2";
-    server.push(TestGameServer::statusFrame("userLoginResult", TestGameServer::fullStatusFor(account), true));
+    server.push(TestGameServer::statusFrame("userLoginResult",
+                                            TestGameServer::fullStatusFor(account), true));
     ASSERT_TRUE(pump([&] { return count("LOGIN_SUCCESS") == 1; }));
     EXPECT_EQ(manager().status, LoginManagerStatus::LOGGED_IN);
     EXPECT_EQ(prefs->GetString("lastUserName_"), "Guest 1001");
@@ -95,7 +99,8 @@ TEST_F(LoginManagerTest, FailedTokenLoginsPostTheFailureAndOnlyAnUnknownSecretFo
     EXPECT_EQ(hidden, 3);
     // The stale token is tried once only: after the refusal with 7 a fresh start asks for a guest.
     manager().init();
-    EXPECT_EQ(std::any_cast<LoginManagerStatus>(lastPosted("LOGIN_INITIALIZED")->argument), LoginManagerStatus::NOT_LOGGED_IN);
+    EXPECT_EQ(std::any_cast<LoginManagerStatus>(lastPosted("LOGIN_INITIALIZED")->argument),
+              LoginManagerStatus::NOT_LOGGED_IN);
 }
 
 TEST_F(LoginManagerTest, ALoginAskedToReloadReloadsAndAnImportedGuestForgetsItsIdentity) {
@@ -107,8 +112,9 @@ TEST_F(LoginManagerTest, ALoginAskedToReloadReloadsAndAnImportedGuestForgetsItsI
         account.nickname = "Imported";
         json status = TestGameServer::fullStatusFor(account);
         status["status"] = "GUEST_IMPORTED";
-        return std::vector<std::string>{TestGameServer::replyTo(r, {{"playerId", "5"}}),
-                                        TestGameServer::statusFrame("userLoginResult", status, true)};
+        return std::vector<std::string>{
+            TestGameServer::replyTo(r, {{"playerId", "5"}}),
+            TestGameServer::statusFrame("userLoginResult", status, true)};
     });
     startSession(events);
     ASSERT_TRUE(connect());
@@ -124,7 +130,8 @@ TEST_F(LoginManagerTest, ALoginAskedToReloadReloadsAndAnImportedGuestForgetsItsI
 
 TEST_F(LoginManagerTest, ASignUpAskedWhileLoggedOutWaitsForAGuestLogin) {
     std::vector<std::string> signUps;
-    AccountRequests::current().signUp = [&](const std::string& n, const std::string& e, const std::string& p) {
+    AccountRequests::current().signUp = [&](const std::string& n, const std::string& e,
+                                            const std::string& p) {
         signUps.push_back(n + "|" + e + "|" + p);
     };
     startSession(events);
@@ -158,9 +165,11 @@ TEST_F(LoginManagerTest, SigningOutAGuestSendsLogoutOnlyAndClosesSignOutEachTime
     ASSERT_TRUE(connect());
     server.closeAll(1000, "bye");
     ASSERT_TRUE(pump([&] { return count("WS_SIGN_OUT") == 2; }));
-    EXPECT_EQ(std::any_cast<SignOutNotification>(lastPosted("WS_SIGN_OUT")->argument).reason, "Connection closed");
+    EXPECT_EQ(std::any_cast<SignOutNotification>(lastPosted("WS_SIGN_OUT")->argument).reason,
+              "Connection closed");
     std::size_t named = 0;
-    for (const auto& line : log.lines()) named += line.find("Signed out of user Guest 1001(1001)") != std::string::npos;
+    for (const auto& line : log.lines())
+        named += line.find("Signed out of user Guest 1001(1001)") != std::string::npos;
     EXPECT_EQ(named, 1u);
     EXPECT_FALSE(manager().isLoggedIn(false));
     EXPECT_FALSE(session->ExistData<WSUser>());
@@ -174,7 +183,8 @@ TEST_F(LoginManagerTest, SigningOutAGuestSendsLogoutOnlyAndClosesSignOutEachTime
     ASSERT_EQ(logout.size(), 1u);
     EXPECT_FALSE(logout[0].contains("id"));
     EXPECT_TRUE(unlinks.empty());
-    EXPECT_EQ(std::any_cast<SignOutNotification>(lastPosted("WS_SIGN_OUT")->argument).reason, "logout");
+    EXPECT_EQ(std::any_cast<SignOutNotification>(lastPosted("WS_SIGN_OUT")->argument).reason,
+              "logout");
     EXPECT_EQ(manager().status, LoginManagerStatus::NOT_LOGGED_IN);
     EXPECT_EQ(prefs->GetString("token-p_", "absent"), "");
     EXPECT_FALSE(prefs->HasKey("lastUserName_"));

@@ -16,13 +16,16 @@ namespace {
 constexpr std::string_view kPrefix = "LoginService";
 
 int narrow(std::int64_t v) {
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (v > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
 
 std::string guestProvider() {
-    if (auto* manager = LoginManager::Instance(); manager && manager->handler) return manager->handler->getGuestProvider();
+    if (auto* manager = LoginManager::Instance(); manager && manager->handler)
+        return manager->handler->getGuestProvider();
     return AndroidLoginHandler().getGuestProvider();
 }
 }  // namespace
@@ -33,7 +36,9 @@ WSUser::WSUser(const nlohmann::json& frame) {
     playerId = jsonText(frame, "playerId").value_or("");
 }
 
-std::string WSUser::ToString() const { return name + "(" + playerId + ")"; }
+std::string WSUser::ToString() const {
+    return name + "(" + playerId + ")";
+}
 
 void LoginService::init(NodeConnector& connector) {
     auto handler = std::make_shared<MessageHandler>(&LoginService::onUserLoginResponse, true);
@@ -53,7 +58,8 @@ JsonBuilder LoginService::loginFrame(const std::function<void(JsonBuilder&)>& pr
         builder.addField("reconnect", true);
     else if (hooks.isInLocalGame())
         builder.addField("reconnectLocal", true);
-    if (prepare) prepare(builder);
+    if (prepare)
+        prepare(builder);
     return builder;
 }
 
@@ -65,7 +71,8 @@ void LoginService::doLogin(const std::function<void(JsonBuilder&)>& prepare) {
         fail(WSErrorCode::InternalError, "No connection");
         return;
     }
-    controller->sendMessage(builder, &LoginService::onLoginResponse, &LoginService::onLoginError, WSMessageLevel::GUEST);
+    controller->sendMessage(builder, &LoginService::onLoginResponse, &LoginService::onLoginError,
+                            WSMessageLevel::GUEST);
 }
 
 void LoginService::loginToken(const std::string& token) {
@@ -92,7 +99,8 @@ void LoginService::logout() {
 }
 
 void LoginService::fail(int code, const std::string& result) {
-    if (loginErrorHandler) loginErrorHandler(code, result);
+    if (loginErrorHandler)
+        loginErrorHandler(code, result);
 }
 
 void LoginService::onLoginResponse(const nlohmann::json& frame, const std::string&) {
@@ -101,7 +109,8 @@ void LoginService::onLoginResponse(const nlohmann::json& frame, const std::strin
         fail(code, jsonText(frame, "result").value_or(""));
         return;
     }
-    if (loginSuccessHandler) loginSuccessHandler(WSUser(frame));
+    if (loginSuccessHandler)
+        loginSuccessHandler(WSUser(frame));
 }
 
 bool LoginService::onLoginError(const std::string& error, int code) {
@@ -113,7 +122,8 @@ bool LoginService::onLoginError(const std::string& error, int code) {
 void LoginService::onUserLoginResponse(const nlohmann::json& frame, const std::string&) {
     const auto result = jsonText(frame, "result");
     if (result && *result == "OK") {
-        if (userLoginHandler) userLoginHandler();
+        if (userLoginHandler)
+            userLoginHandler();
         return;
     }
     fail(narrow(jsonInt(frame, "resultCode", 0)), result.value_or(""));

@@ -25,7 +25,7 @@ class LoginHandler;
 
 // The user of the authenticated connection, from "loginResult".
 class WSUser {
-public:
+  public:
     WSUser() = default;
     explicit WSUser(const nlohmann::json& frame);
 
@@ -38,7 +38,7 @@ public:
 };
 
 class LoginService : public WebsocketServiceBase {
-public:
+  public:
     static inline std::function<void(const WSUser&)> loginSuccessHandler;
     static inline std::function<void(int code, const std::string& result)> loginErrorHandler;
     static inline std::function<void()> userLoginHandler;
@@ -59,7 +59,7 @@ public:
     static bool onLoginError(const std::string& error, int code);
     static void onUserLoginResponse(const nlohmann::json& frame, const std::string& text);
 
-private:
+  private:
     static void doLogin(const std::function<void(JsonBuilder&)>& prepare);
     static void fail(int code, const std::string& result);
 };

@@ -20,10 +20,11 @@ namespace qm {
 namespace {
 
 class LoginPrefsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         prefs = new platform::MemoryPreferenceStore;
-        previous = platform::PreferenceStore::setInstance(std::unique_ptr<platform::PreferenceStore>(prefs));
+        previous = platform::PreferenceStore::setInstance(
+            std::unique_ptr<platform::PreferenceStore>(prefs));
         HMConfig::restoreDefaults();
         UserPrefs::init("");
         DataStore::session().clear();
@@ -42,7 +43,8 @@ protected:
     std::unique_ptr<platform::PreferenceStore> previous;
 };
 
-TEST_F(LoginPrefsTest, LoginFramesListTheirFieldsInOrderWithTheReconnectionFlagBeforeTheCredentials) {
+TEST_F(LoginPrefsTest,
+       LoginFramesListTheirFieldsInOrderWithTheReconnectionFlagBeforeTheCredentials) {
     SessionHooks::current().utcOffsetSeconds = [] { return 3600L; };
     WSController controller;
     WSController::setInstanceSource([&] { return &controller; });
@@ -55,7 +57,8 @@ TEST_F(LoginPrefsTest, LoginFramesListTheirFieldsInOrderWithTheReconnectionFlagB
         std::function<void(JsonBuilder&)> credentials;
         std::string rest;
     } cases[] = {
-        {false, false, [](JsonBuilder& b) { b.addStringField("secret", "t\"k"); }, R"(, "secret":"t\"k"})"},
+        {false, false, [](JsonBuilder& b) { b.addStringField("secret", "t\"k"); },
+         R"(, "secret":"t\"k"})"},
         {false, false,
          [](JsonBuilder& b) {
              b.addStringField("provider", "android");
@@ -69,7 +72,8 @@ TEST_F(LoginPrefsTest, LoginFramesListTheirFieldsInOrderWithTheReconnectionFlagB
          },
          R"(, "reconnectLocal":true, "mail":"a@b.c", "password":"pw1234"})"},
         // A server game wins over a local battle view.
-        {true, true, [](JsonBuilder& b) { b.addStringField("secret", "s"); }, R"(, "reconnect":true, "secret":"s"})"},
+        {true, true, [](JsonBuilder& b) { b.addStringField("secret", "s"); },
+         R"(, "reconnect":true, "secret":"s"})"},
     };
     for (const auto& c : cases) {
         controller.game = c.serverGame ? std::make_shared<WSGame>() : nullptr;
@@ -84,7 +88,10 @@ TEST(StandardUtcOffset, IgnoresDaylightSaving) {
     struct Case {
         const char* zone;
         long offset;
-    } cases[] = {{"IST-5:30", 19800}, {"CET-1CEST,M3.5.0,M10.5.0/3", 3600}, {"EST5EDT,M3.2.0,M11.1.0", -18000}, {"UTC0", 0}};
+    } cases[] = {{"IST-5:30", 19800},
+                 {"CET-1CEST,M3.5.0,M10.5.0/3", 3600},
+                 {"EST5EDT,M3.2.0,M11.1.0", -18000},
+                 {"UTC0", 0}};
     for (const auto& c : cases) {
         ::setenv("TZ", c.zone, 1);
         EXPECT_EQ(standardUtcOffsetSeconds(), c.offset) << c.zone;
@@ -149,8 +156,10 @@ TEST(LoginVerifyData, EmailAndPasswordRules) {
     struct Mail {
         const char* address;
         bool ok;
-    } mails[] = {{"a@b.c", true}, {"@b.c", true}, {"a@b@c.d", false}, {"a@bc", false}, {"a@b.", false}, {"ab.c", false}};
-    for (const auto& m : mails) EXPECT_EQ(LoginVerifyData::verifyEmailAddress(m.address), m.ok) << m.address;
+    } mails[] = {{"a@b.c", true}, {"@b.c", true},  {"a@b@c.d", false},
+                 {"a@bc", false}, {"a@b.", false}, {"ab.c", false}};
+    for (const auto& m : mails)
+        EXPECT_EQ(LoginVerifyData::verifyEmailAddress(m.address), m.ok) << m.address;
     struct Password {
         const char* text;
         std::optional<std::string> error;
@@ -168,14 +177,22 @@ TEST_F(LoginPrefsTest, EveryFailureReachesTheErrorHandlerOnceAndTheTokenNeverSho
     std::vector<std::pair<int, std::string>> errors;
     std::vector<std::string> users;
     int completed = 0;
-    LoginService::loginErrorHandler = [&](int code, const std::string& text) { errors.emplace_back(code, text); };
+    LoginService::loginErrorHandler = [&](int code, const std::string& text) {
+        errors.emplace_back(code, text);
+    };
     LoginService::loginSuccessHandler = [&](const WSUser& u) { users.push_back(u.ToString()); };
     LoginService::userLoginHandler = [&] { ++completed; };
 
     LoginService::onLoginResponse({{"result", "OK"}, {"resultCode", 3}}, "");
-    LoginService::onLoginResponse({{"result", "OK"}, {"resultCode", 0}, {"name", "Rowan"}, {"token", "t0k"}, {"playerId", "9"}}, "");
-    EXPECT_FALSE(LoginService::onLoginError(R"(Timeout waiting for GUEST: {"message":"login", "id":4, "secret":"t0k"} response)",
-                                            WSErrorCode::ResponseTimeout));
+    LoginService::onLoginResponse({{"result", "OK"},
+                                   {"resultCode", 0},
+                                   {"name", "Rowan"},
+                                   {"token", "t0k"},
+                                   {"playerId", "9"}},
+                                  "");
+    EXPECT_FALSE(LoginService::onLoginError(
+        R"(Timeout waiting for GUEST: {"message":"login", "id":4, "secret":"t0k"} response)",
+        WSErrorCode::ResponseTimeout));
     LoginService::onUserLoginResponse({{"result", "AccountDisabled"}, {"resultCode", 28}}, "");
     LoginService::onUserLoginResponse({{"result", "OK"}}, "");
 

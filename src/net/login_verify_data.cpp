@@ -23,13 +23,15 @@ std::vector<std::string_view> split(std::string_view text, char at) {
 
 bool LoginVerifyData::verifyEmailAddress(std::string_view address) {
     const auto parts = split(address, '@');
-    if (parts.size() != 2) return false;
+    if (parts.size() != 2)
+        return false;
     const auto domain = split(parts[1], '.');
     return domain.size() > 1 && !domain.back().empty();
 }
 
 std::optional<std::string> LoginVerifyData::getPasswordError(std::string_view password) {
-    if (utf8::length(password) <= 5) return std::string(ERROR_PASSWORD_SHORT);
+    if (utf8::length(password) <= 5)
+        return std::string(ERROR_PASSWORD_SHORT);
     if (std::none_of(password.begin(), password.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::string(ERROR_PASSWORD_NUMBER_MISSING);
     return std::nullopt;

@@ -7,9 +7,10 @@
 namespace qm {
 
 class LoginVerifyData {
-public:
+  public:
     static constexpr std::string_view ERROR_PASSWORD_SHORT = "error_log_password_short";
-    static constexpr std::string_view ERROR_PASSWORD_NUMBER_MISSING = "error_log_password_number_missing";
+    static constexpr std::string_view ERROR_PASSWORD_NUMBER_MISSING =
+        "error_log_password_number_missing";
 
     // One at sign; the domain has a dot and does not end in one.
     static bool verifyEmailAddress(std::string_view address);

@@ -11,15 +11,23 @@ namespace {
 SessionHooks defaults() {
     SessionHooks h;
     h.isOnLoginScreen = [] { return false; };
-    h.showConnectivityPopup = [] { Logger::info("SessionHooks", "The connectivity popup would open now"); };
-    h.checkMaintenance = [] { Logger::info("SessionHooks", "The maintenance check would run now"); };
-    h.onGlobalError = [](GameErrors::ErrorCodes code, const std::string& error, const WSMessagePtr& request) {
-        Logger::error("SessionHooks", "Request failed ({0}): {1} {2}", static_cast<std::uint32_t>(code), FrameLog::maskSecrets(error),
+    h.showConnectivityPopup = [] {
+        Logger::info("SessionHooks", "The connectivity popup would open now");
+    };
+    h.checkMaintenance = [] {
+        Logger::info("SessionHooks", "The maintenance check would run now");
+    };
+    h.onGlobalError = [](GameErrors::ErrorCodes code, const std::string& error,
+                         const WSMessagePtr& request) {
+        Logger::error("SessionHooks", "Request failed ({0}): {1} {2}",
+                      static_cast<std::uint32_t>(code), FrameLog::maskSecrets(error),
                       request ? FrameLog::maskSecrets(request->toString()) : std::string());
     };
     h.hideLoadingPopup = [] {};
-    h.showMessagePopup = [](const std::string& title, const std::string& message, const std::string&,
-                            std::function<void()>) { Logger::info("SessionHooks", "Popup '{0}': {1}", title, message); };
+    h.showMessagePopup = [](const std::string& title, const std::string& message,
+                            const std::string&, std::function<void()>) {
+        Logger::info("SessionHooks", "Popup '{0}': {1}", title, message);
+    };
     h.getText = [](std::string_view key) { return std::string(key); };
     h.loadMainScene = [] { Logger::info("SessionHooks", "The main scene would load again now"); };
     h.goToMainAndRemoveAll = [] {};
@@ -45,7 +53,9 @@ SessionHooks& SessionHooks::current() {
     return hooks;
 }
 
-void SessionHooks::restoreDefaults() { current() = defaults(); }
+void SessionHooks::restoreDefaults() {
+    current() = defaults();
+}
 
 long standardUtcOffsetSeconds() {
     // `timezone` is the zone's standard offset west of UTC, whatever the season.

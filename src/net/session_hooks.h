@@ -27,12 +27,14 @@ struct SessionHooks {
     std::function<void()> checkMaintenance;
     // Error manager: a request failure its own error callback left to the global handling
     // (default: an error line, secrets masked).
-    std::function<void(GameErrors::ErrorCodes code, const std::string& error, const WSMessagePtr& request)> onGlobalError;
+    std::function<void(GameErrors::ErrorCodes code, const std::string& error,
+                       const WSMessagePtr& request)>
+        onGlobalError;
     // Popups: hide the topmost loading popup (default: nothing); a message popup without a
     // close button whose one button runs `onButton` (default: a log line).
     std::function<void()> hideLoadingPopup;
-    std::function<void(const std::string& title, const std::string& message, const std::string& button,
-                       std::function<void()> onButton)>
+    std::function<void(const std::string& title, const std::string& message,
+                       const std::string& button, std::function<void()> onButton)>
         showMessagePopup;
     // Localised text of a key (default: the key).
     std::function<std::string(std::string_view key)> getText;

@@ -29,7 +29,7 @@
 namespace qm::testing {
 
 class SessionTest : public ::testing::Test {
-protected:
+  protected:
     struct Posted {
         std::string name;
         std::any argument;
@@ -37,7 +37,8 @@ protected:
 
     void SetUp() override {
         prefs = new platform::MemoryPreferenceStore;
-        previousStore = platform::PreferenceStore::setInstance(std::unique_ptr<platform::PreferenceStore>(prefs));
+        previousStore = platform::PreferenceStore::setInstance(
+            std::unique_ptr<platform::PreferenceStore>(prefs));
         HMConfig::restoreDefaults();
         UserPrefs::init("");
         WSConnector::_disableConnections = false;
@@ -55,7 +56,8 @@ protected:
     }
 
     void TearDown() override {
-        for (auto& [name, callback] : watchers) session->notificationManager().removeObserver(name, callback);
+        for (auto& [name, callback] : watchers)
+            session->notificationManager().removeObserver(name, callback);
         watchers.clear();
         if (session) {
             engine::Object::destroy(&session->gameObject());
@@ -80,7 +82,9 @@ protected:
     GameSession& startSession(const std::vector<std::string>& recorded = {}) {
         session = GameSession::Instance();
         for (const auto& name : recorded) {
-            NotificationCallback cb([this, name](const std::any& a) { posted.push_back({name, a}); });
+            NotificationCallback cb([this, name](const std::any& a) {
+                posted.push_back({name, a});
+            });
             session->notificationManager().addObserver(name, cb);
             watchers.emplace_back(name, cb);
         }
@@ -94,7 +98,8 @@ protected:
     bool pump(const std::function<bool()>& done, double dt = 0.0) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
             world.engine.step(dt);
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
@@ -107,12 +112,14 @@ protected:
 
     std::vector<std::string> postedNames() const {
         std::vector<std::string> out;
-        for (const auto& p : posted) out.push_back(p.name);
+        for (const auto& p : posted)
+            out.push_back(p.name);
         return out;
     }
     const Posted* lastPosted(const std::string& name) const {
         for (auto it = posted.rbegin(); it != posted.rend(); ++it)
-            if (it->name == name) return &*it;
+            if (it->name == name)
+                return &*it;
         return nullptr;
     }
     std::vector<nlohmann::json> framesNamed(const std::string& name) const {
@@ -120,7 +127,8 @@ protected:
         for (const auto& frame : server.received()) {
             const auto at = frame.find("#BODY_SEPARATOR#");
             const auto j = nlohmann::json::parse(frame.substr(0, at), nullptr, false);
-            if (j.is_object() && j.value("message", "") == name) out.push_back(j);
+            if (j.is_object() && j.value("message", "") == name)
+                out.push_back(j);
         }
         return out;
     }

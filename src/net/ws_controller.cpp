@@ -34,7 +34,9 @@ WSController* WSController::Instance() {
     return source ? source() : nullptr;
 }
 
-void WSController::setInstanceSource(std::function<WSController*()> source) { instanceSource() = std::move(source); }
+void WSController::setInstanceSource(std::function<WSController*()> source) {
+    instanceSource() = std::move(source);
+}
 
 namespace {
 template <void (WSController::*M)()>
@@ -47,17 +49,22 @@ std::vector<std::pair<std::string_view, NotificationCallback>> busReactions(WSCo
     return {
         {WSConnector::WS_ON_CLOSE, bound<&WSController::onWSClose>(self)},
         {WSConnector::WS_CONNECT_FAILED, bound<&WSController::onWSReconnectFailed>(self)},
-        {WSConnector::WS_ON_FAILED_TO_SEND_MESSAGE, bound<&WSController::onWSFailedToSendMessage>(self)},
-        {WSController::WS_RECONNECT_TO_GAME_FAILED, bound<&WSController::onReconnectToGameFailed>(self)},
-        {WSController::GAME_SERVER_DISCONNECTED, bound<&WSController::onGameServerDisconnected>(self)},
+        {WSConnector::WS_ON_FAILED_TO_SEND_MESSAGE,
+         bound<&WSController::onWSFailedToSendMessage>(self)},
+        {WSController::WS_RECONNECT_TO_GAME_FAILED,
+         bound<&WSController::onReconnectToGameFailed>(self)},
+        {WSController::GAME_SERVER_DISCONNECTED,
+         bound<&WSController::onGameServerDisconnected>(self)},
     };
 }
 }  // namespace
 
 WSController::~WSController() {
     if (bus_)
-        for (const auto& [name, callback] : busReactions(this)) bus_->removeObserver(name, callback);
-    if (ws) ws->setBodyHandler({});
+        for (const auto& [name, callback] : busReactions(this))
+            bus_->removeObserver(name, callback);
+    if (ws)
+        ws->setBodyHandler({});
 }
 
 void WSController::setup(NodeConnector& connector) {
@@ -66,70 +73,92 @@ void WSController::setup(NodeConnector& connector) {
         onMessageBodyReceived(type, body);
     });
     if (!bus_ && (bus_ = NotificationManager::Instance()))
-        for (auto& [name, callback] : busReactions(this)) bus_->addObserver(name, std::move(callback));
-    ws->setCallbackForMessage("gameStarted", std::make_shared<MessageHandler>([this](const nlohmann::json& j, const std::string& t) {
-                                  onGameStartedReceived(j, t);
-                              }));
-    ws->setCallbackForMessage("gameFinished", std::make_shared<MessageHandler>(
-                                                  [this](const nlohmann::json& j, const std::string& t) { onGameFinishedReceived(j, t); },
-                                                  true));
+        for (auto& [name, callback] : busReactions(this))
+            bus_->addObserver(name, std::move(callback));
+    ws->setCallbackForMessage(
+        "gameStarted",
+        std::make_shared<MessageHandler>([this](const nlohmann::json& j, const std::string& t) {
+            onGameStartedReceived(j, t);
+        }));
+    ws->setCallbackForMessage(
+        "gameFinished",
+        std::make_shared<MessageHandler>(
+            [this](const nlohmann::json& j, const std::string& t) { onGameFinishedReceived(j, t); },
+            true));
     ws->setCallbackForMessage("backendMessageResult",
                               std::make_shared<MessageHandler>(
-                                  [this](const nlohmann::json& j, const std::string& t) { onBackendMessageResultReceived(j, t); },
+                                  [this](const nlohmann::json& j, const std::string& t) {
+                                      onBackendMessageResultReceived(j, t);
+                                  },
                                   true));
 }
 
 // Sending.
 
-WSMessagePtr WSController::sendMessage(std::string_view messageType, WSMessageLevel level, bool usesGlobalHandler) {
+WSMessagePtr WSController::sendMessage(std::string_view messageType, WSMessageLevel level,
+                                       bool usesGlobalHandler) {
     JsonBuilder builder(messageType);
     return sendMessage(builder, level, usesGlobalHandler);
 }
 
-WSMessagePtr WSController::sendMessage(std::string_view messageType, ServiceSuccessCallback callback,
+WSMessagePtr WSController::sendMessage(std::string_view messageType,
+                                       ServiceSuccessCallback callback,
                                        ServiceErrorCallback errorCallback, WSMessageLevel level) {
     JsonBuilder builder(messageType);
     return sendMessage(builder, std::move(callback), std::move(errorCallback), level);
 }
 
-WSMessagePtr WSController::sendMessage(JsonBuilder& builder, WSMessageLevel level, bool usesGlobalHandler) {
-    if (!ws) return nullptr;
+WSMessagePtr WSController::sendMessage(JsonBuilder& builder, WSMessageLevel level,
+                                       bool usesGlobalHandler) {
+    if (!ws)
+        return nullptr;
     return ws->send(builder, level, usesGlobalHandler);
 }
 
 WSMessagePtr WSController::sendMessage(JsonBuilder& builder, ServiceSuccessCallback callback,
                                        ServiceErrorCallback errorCallback, WSMessageLevel level) {
-    if (!ws) return nullptr;
+    if (!ws)
+        return nullptr;
     return ws->send(builder, std::move(callback), std::move(errorCallback), level);
 }
 
-WSMessagePtr WSController::sendMessageToBackend(JsonBuilder& content, ServiceSuccessCallback callback,
+WSMessagePtr WSController::sendMessageToBackend(JsonBuilder& content,
+                                                ServiceSuccessCallback callback,
                                                 ServiceErrorCallback errorCallback) {
-    if (!ws) return nullptr;
+    if (!ws)
+        return nullptr;
     return ws->sendToBackend(content, std::move(callback), std::move(errorCallback));
 }
 
 void WSController::resend(const WSMessagePtr& message) {
-    if (!ws || !message) return;
+    if (!ws || !message)
+        return;
     message->setState(WSMessage::State::WAITING_TO_SEND);
     ws->send(message);
 }
 
 void WSController::setMessageLevel(WSMessageLevel level) {
-    if (ws) ws->setMessageLevel(level);
+    if (ws)
+        ws->setMessageLevel(level);
 }
 void WSController::stopConecting() {
-    if (ws) ws->stopConecting();
+    if (ws)
+        ws->stopConecting();
 }
 void WSController::resetReconnections() {
-    if (ws) ws->resetReconnections();
+    if (ws)
+        ws->resetReconnections();
 }
 
 // Games.
 
-bool WSController::isInGame() const { return game && !game->finished && !game->cancelled; }
+bool WSController::isInGame() const {
+    return game && !game->finished && !game->cancelled;
+}
 
-bool WSController::isGameFinished() const { return !game || game->finished; }
+bool WSController::isGameFinished() const {
+    return !game || game->finished;
+}
 
 void WSController::removeGame() {
     game.reset();
@@ -137,7 +166,8 @@ void WSController::removeGame() {
 }
 
 void WSController::leaveGame() {
-    if (isInGame()) sendMessage("leaveGame", WSMessageLevel::USER, false);
+    if (isInGame())
+        sendMessage("leaveGame", WSMessageLevel::USER, false);
     removeGame();
 }
 
@@ -146,7 +176,8 @@ void WSController::loadRewardsFromPvPBattle(std::any& gameOverInfo) const {
         BattleBridge::current().addRewards(gameOverInfo, game->gameOverNotification);
 }
 
-void WSController::pvpTrain(const std::any& battleInfo, const std::optional<std::string>& enemyDeckId) {
+void WSController::pvpTrain(const std::any& battleInfo,
+                            const std::optional<std::string>& enemyDeckId) {
     if (!BattleBridge::current().deckIdOf(battleInfo) || !enemyDeckId) {
         Logger::error(kPrefix, "Received null deck");
         return;
@@ -170,12 +201,14 @@ void WSController::startGameWithBots(const std::any& battleInfo, const std::stri
     // Written into the frame as it stands, so it must be a JSON object.
     const auto opponent = nlohmann::json::parse(opponentInfo, nullptr, false);
     if (!opponent.is_object()) {
-        Logger::error(kPrefix, "Refusing a bot game with an opponent description that is not a JSON object");
+        Logger::error(kPrefix,
+                      "Refusing a bot game with an opponent description that is not a JSON object");
         return;
     }
     JsonBuilder player;
     player.addStringField("deckId", BattleBridge::current().deckIdOf(battleInfo));
-    if (const auto configId = SessionHooks::current().configId()) player.addStringField("configId", *configId);
+    if (const auto configId = SessionHooks::current().configId())
+        player.addStringField("configId", *configId);
     JsonBuilder frame("startGameWithBots");
     frame.addStringField("leaderboardId", leaderboardId);
     frame.addField("playerInfo", player);
@@ -186,26 +219,32 @@ void WSController::startGameWithBots(const std::any& battleInfo, const std::stri
 
 // Claims.
 
-void WSController::addBackendCallbacks(const std::string& message, std::function<void()> notifySuccess,
+void WSController::addBackendCallbacks(const std::string& message,
+                                       std::function<void()> notifySuccess,
                                        std::function<void(const std::string&)> notifyError) {
-    backendMessageHandlers.insert_or_assign(message,
-                                            BackendMessageHandler(message, std::move(notifySuccess), std::move(notifyError)));
+    backendMessageHandlers.insert_or_assign(
+        message, BackendMessageHandler(message, std::move(notifySuccess), std::move(notifyError)));
 }
 
-std::optional<BackendMessageHandler> WSController::getBackendMessageHandler(const std::string& message, bool removeHandler) {
+std::optional<BackendMessageHandler> WSController::getBackendMessageHandler(
+    const std::string& message, bool removeHandler) {
     const auto it = backendMessageHandlers.find(message);
-    if (it == backendMessageHandlers.end()) return std::nullopt;
+    if (it == backendMessageHandlers.end())
+        return std::nullopt;
     BackendMessageHandler handler = it->second;
-    if (removeHandler) backendMessageHandlers.erase(it);
+    if (removeHandler)
+        backendMessageHandlers.erase(it);
     return handler;
 }
 
 void WSController::runBackendSuccessCallback(const std::string& message) {
-    if (auto handler = getBackendMessageHandler(message, true)) handler->onSuccess();
+    if (auto handler = getBackendMessageHandler(message, true))
+        handler->onSuccess();
 }
 
 void WSController::runBackendErrorCallback(const std::string& message, const std::string& error) {
-    if (auto handler = getBackendMessageHandler(message, true)) handler->onError(error);
+    if (auto handler = getBackendMessageHandler(message, true))
+        handler->onError(error);
 }
 
 void WSController::claimPendingReward(const std::string& rewardId, const std::string& rewardKey,
@@ -220,8 +259,8 @@ void WSController::claimPendingReward(const std::string& rewardId, const std::st
     sendMessageToBackend(request, nullptr, nullptr);
 }
 
-bool WSController::defaultHandler(const nlohmann::json& data, const nlohmann::json&, const std::string& message,
-                                  const std::string& name) {
+bool WSController::defaultHandler(const nlohmann::json& data, const nlohmann::json&,
+                                  const std::string& message, const std::string& name) {
     const std::string result = jsonText(data, "result").value_or("");
     if (result == "OK") {
         Logger::info(kPrefix, "{0} succesful.", name);
@@ -233,7 +272,8 @@ bool WSController::defaultHandler(const nlohmann::json& data, const nlohmann::js
     return false;
 }
 
-void WSController::onClaimResultReceived(const nlohmann::json& data, const nlohmann::json& content) {
+void WSController::onClaimResultReceived(const nlohmann::json& data,
+                                         const nlohmann::json& content) {
     Logger::debug(kPrefix, "onClaimResultReceived");
     defaultHandler(data, content, "claim", "Claim");
 }
@@ -253,7 +293,8 @@ std::string WSController::unescape(std::string_view text) {
     second.reserve(out.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
         second.push_back(out[i]);
-        if (out[i] == '\\' && i + 1 < out.size() && out[i + 1] == '\\') ++i;
+        if (out[i] == '\\' && i + 1 < out.size() && out[i + 1] == '\\')
+            ++i;
     }
     return second;
 }
@@ -267,7 +308,8 @@ void WSController::logStatus() const {
 
 // Bodies.
 
-void WSController::onMessageBodyReceived(const std::optional<std::string>& bodyType, const std::string& body) {
+void WSController::onMessageBodyReceived(const std::optional<std::string>& bodyType,
+                                         const std::string& body) {
     if (!bodyType) {
         Logger::warn(kPrefix, "Received null bodyType");
         return;
@@ -282,10 +324,13 @@ void WSController::onMessageBodyReceived(const std::optional<std::string>& bodyT
         else if (*bodyType == "game")
             processGameBody(body);
     } catch (const std::exception& e) {
-        Logger::error(kPrefix, "Failed to process message body '{0}", UserLoginStatus::maskTokens(body));
-        Logger::error(kPrefix, "Failed to process message body: {0}", UserLoginStatus::maskTokens(e.what()));
+        Logger::error(kPrefix, "Failed to process message body '{0}",
+                      UserLoginStatus::maskTokens(body));
+        Logger::error(kPrefix, "Failed to process message body: {0}",
+                      UserLoginStatus::maskTokens(e.what()));
     } catch (...) {
-        Logger::error(kPrefix, "Failed to process message body '{0}", UserLoginStatus::maskTokens(body));
+        Logger::error(kPrefix, "Failed to process message body '{0}",
+                      UserLoginStatus::maskTokens(body));
         Logger::error(kPrefix, "Failed to process message body");
     }
 }
@@ -320,7 +365,8 @@ void WSController::onGameStartedReceived(const nlohmann::json& data, const std::
     auto& battles = BattleBridge::current();
     try {
         game = WSGame::fromJsonData(data);
-        if (game) DataStore::session().UpdateOrAddData(game);
+        if (game)
+            DataStore::session().UpdateOrAddData(game);
         battles.removeGameOverNotification();
         const std::any battleInfo = battles.replaceBattleInfo(game);
         NotificationManager::post(WS_GAME_STARTING, battleInfo);
@@ -335,7 +381,8 @@ void WSController::onGameStartedReceived(const nlohmann::json& data, const std::
 
 void WSController::onGameFinishedReceived(const nlohmann::json& data, const std::string&) {
     Logger::info(kPrefix, "Game finished!", LogColor::ORANGE);
-    if (!game) return;
+    if (!game)
+        return;
     game->finished = true;
     const auto content = JsonTools::extractContent(data);
     auto record = BattleBridge::current().extractGameOverNotification(content);
@@ -346,9 +393,11 @@ void WSController::onGameFinishedReceived(const nlohmann::json& data, const std:
     game->gameOverNotification = std::move(record);
 }
 
-void WSController::onBackendMessageResultReceived(const nlohmann::json& data, const std::string& message) {
+void WSController::onBackendMessageResultReceived(const nlohmann::json& data,
+                                                  const std::string& message) {
     const auto text = jsonText(data, "content");
-    if (!text || text->empty()) return;
+    if (!text || text->empty())
+        return;
     const auto content = nlohmann::json::parse(unescape(*text), nullptr, false);
     if (content.is_discarded()) {
         Logger::error(kPrefix, "Received backend content that is not JSON");
@@ -363,27 +412,36 @@ void WSController::onBackendMessageResultReceived(const nlohmann::json& data, co
         onClaimResultReceived(data, content);
         return;
     }
-    if (ws) ws->callHandler(std::string(NodeConnector::BACKEND_MESSAGE_PREFIX_PATH) + *inner, message, data);
+    if (ws)
+        ws->callHandler(std::string(NodeConnector::BACKEND_MESSAGE_PREFIX_PATH) + *inner, message,
+                        data);
 }
 
 // Connection reactions.
 
 void WSController::onWSClose() {
     const auto& hooks = SessionHooks::current();
-    if (!hooks.isOnLoginScreen()) hooks.showConnectivityPopup();
+    if (!hooks.isOnLoginScreen())
+        hooks.showConnectivityPopup();
 }
 
-void WSController::onWSReconnectFailed() { SessionHooks::current().checkMaintenance(); }
+void WSController::onWSReconnectFailed() {
+    SessionHooks::current().checkMaintenance();
+}
 
-void WSController::onWSFailedToSendMessage() { SessionHooks::current().showConnectivityPopup(); }
+void WSController::onWSFailedToSendMessage() {
+    SessionHooks::current().showConnectivityPopup();
+}
 
 void WSController::onReconnectToGameFailed() {
     removeGame();
-    if (ws) ws->clearMessageQueue();
+    if (ws)
+        ws->clearMessageQueue();
 }
 
 void WSController::onGameServerDisconnected() {
-    if (!isInGame()) return;
+    if (!isInGame())
+        return;
     removeGame();
     NotificationManager::post(BATTLE_FINISHED_ABRUPTLY);
 }

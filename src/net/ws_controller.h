@@ -25,7 +25,7 @@ namespace qm {
 class NotificationManager;
 
 class WSController {
-public:
+  public:
     static constexpr std::string_view WS_GAME_OPPONENT_LEFT = "WS_GAME_OPPONENT_LEFT";
     static constexpr std::string_view WS_GAME_FINISHED = "WS_GAME_FINISHED";
     static constexpr std::string_view WS_GAME_STARTING = "WS_GAME_STARTING";
@@ -47,12 +47,13 @@ public:
     NodeConnector* connector() const { return ws; }
 
     // Sending; null when there is no connector or the request is refused.
-    WSMessagePtr sendMessage(std::string_view messageType, WSMessageLevel level, bool usesGlobalHandler);
+    WSMessagePtr sendMessage(std::string_view messageType, WSMessageLevel level,
+                             bool usesGlobalHandler);
     WSMessagePtr sendMessage(std::string_view messageType, ServiceSuccessCallback callback,
                              ServiceErrorCallback errorCallback, WSMessageLevel level);
     WSMessagePtr sendMessage(JsonBuilder& builder, WSMessageLevel level, bool usesGlobalHandler);
-    WSMessagePtr sendMessage(JsonBuilder& builder, ServiceSuccessCallback callback, ServiceErrorCallback errorCallback,
-                             WSMessageLevel level);
+    WSMessagePtr sendMessage(JsonBuilder& builder, ServiceSuccessCallback callback,
+                             ServiceErrorCallback errorCallback, WSMessageLevel level);
     WSMessagePtr sendMessageToBackend(JsonBuilder& content, ServiceSuccessCallback callback,
                                       ServiceErrorCallback errorCallback);
     void resend(const WSMessagePtr& message);
@@ -70,14 +71,17 @@ public:
     // enemy deck) is refused with "Received null deck".
     void pvpTrain(const std::any& battleInfo, const std::optional<std::string>& enemyDeckId);
     void playVersusWithBots(const std::any& battleInfo);
-    void startGameWithBots(const std::any& battleInfo, const std::string& opponentInfo, const std::string& leaderboardId);
+    void startGameWithBots(const std::any& battleInfo, const std::string& opponentInfo,
+                           const std::string& leaderboardId);
 
     // Backend claims.
-    void claimPendingReward(const std::string& rewardId, const std::string& rewardKey, std::function<void()> notifySuccess,
+    void claimPendingReward(const std::string& rewardId, const std::string& rewardKey,
+                            std::function<void()> notifySuccess,
                             std::function<void(const std::string&)> notifyError);
     void addBackendCallbacks(const std::string& message, std::function<void()> notifySuccess,
                              std::function<void(const std::string&)> notifyError);
-    std::optional<BackendMessageHandler> getBackendMessageHandler(const std::string& message, bool removeHandler);
+    std::optional<BackendMessageHandler> getBackendMessageHandler(const std::string& message,
+                                                                  bool removeHandler);
     void runBackendSuccessCallback(const std::string& message);
     void runBackendErrorCallback(const std::string& message, const std::string& error);
 
@@ -95,8 +99,8 @@ public:
     void onBackendMessageResultReceived(const nlohmann::json& data, const std::string& message);
     void onClaimResultReceived(const nlohmann::json& data, const nlohmann::json& content);
     // True for "OK".
-    bool defaultHandler(const nlohmann::json& data, const nlohmann::json& content, const std::string& message,
-                        const std::string& name);
+    bool defaultHandler(const nlohmann::json& data, const nlohmann::json& content,
+                        const std::string& message, const std::string& name);
 
     void onWSClose();
     void onWSReconnectFailed();
@@ -106,7 +110,7 @@ public:
 
     std::shared_ptr<WSGame> game;
 
-private:
+  private:
     NodeConnector* ws = nullptr;
     std::map<std::string, BackendMessageHandler, std::less<>> backendMessageHandlers;
     NotificationManager* bus_ = nullptr;

@@ -6,7 +6,8 @@ namespace qm {
 
 std::shared_ptr<WSGame> WSGame::fromJsonData(const nlohmann::json& data) {
     const auto id = jsonText(data, "gameId");
-    if (!id) return nullptr;
+    if (!id)
+        return nullptr;
     auto game = std::make_shared<WSGame>();
     game->gameId = *id;
     game->data = data;

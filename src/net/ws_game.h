@@ -10,7 +10,7 @@
 namespace qm {
 
 class WSGame {
-public:
+  public:
     // Null when the frame carries no "gameId".
     static std::shared_ptr<WSGame> fromJsonData(const nlohmann::json& data);
 

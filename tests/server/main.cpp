@@ -12,7 +12,9 @@
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
-void onSignal(int) { stopRequested = 1; }
+void onSignal(int) {
+    stopRequested = 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
         stopRequested = 1;
     });
     reader.detach();
-    while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    while (!stopRequested)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     server.stop();
     return 0;
 }
