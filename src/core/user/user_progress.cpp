@@ -18,26 +18,19 @@ bool UserCampaignProgression::hasWon(int missionId, int missionDifficulty) const
     return it != missions.end() && it->second > missionDifficulty;
 }
 
-bool UserGloryPath::isSeasonPassActive(std::string_view id) const {
-    return contains(seasonPasses, id);
-}
+bool UserGloryPath::isSeasonPassActive(std::string_view id) const { return contains(seasonPasses, id); }
 
-bool UserGloryPath::isRewardAssigned(std::string_view rewardId) const {
-    return contains(assignedRewards, rewardId);
-}
+bool UserGloryPath::isRewardAssigned(std::string_view rewardId) const { return contains(assignedRewards, rewardId); }
 
 void UserSoloProgression::decodeNames() {
-    if (!opponents.is_array())
-        return;
+    if (!opponents.is_array()) return;
     for (auto& opponent : opponents)
         if (opponent.is_object())
             if (const auto it = opponent.find("nickname"); it != opponent.end() && it->is_string())
                 *it = TextUtils::Base64Decode(it->get_ref<const std::string&>());
 }
 
-bool UserTutorialProgression::isHintAlreadyViewed(std::string_view hint) const {
-    return contains(hints, hint);
-}
+bool UserTutorialProgression::isHintAlreadyViewed(std::string_view hint) const { return contains(hints, hint); }
 
 bool UserProgression::getProgression(std::string_view key) const {
     const auto it = progressionMap.find(key);
