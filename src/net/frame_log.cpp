@@ -23,7 +23,7 @@ bool endsAKey(std::string_view text, std::size_t end) {
 }  // namespace
 
 std::string FrameLog::maskSecrets(std::string_view frame) {
-    static constexpr std::array<std::string_view, 3> words{"password", "secret", "token"};
+    static constexpr std::array<std::string_view, 4> words{"password", "secret", "token", "uid"};
     std::string lower(frame);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     std::size_t cut = std::string::npos;

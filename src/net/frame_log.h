@@ -1,7 +1,7 @@
 #pragma once
 // Log lines of the frames that cross the socket. Secrets never reach the log: from the first key
-// named like "password", "secret" or "token" on, a logged frame is cut and ends in "*"; the frame
-// itself is not changed.
+// named like "password", "secret", "token" or "uid" (the guest identity) on, a logged frame is
+// cut and ends in "*"; the frame itself is not changed.
 #include <string>
 #include <string_view>
 

@@ -19,6 +19,8 @@ TEST(FrameLog, MasksSecretsFromTheKeyNameOn) {
         {R"({"message":"login", "id":4, "guestProvider":"android", "secret":"s3cr3t"})",
          R"({"message":"login", "id":4, "guestProvider":"android", "*)"},
         {R"({"message":"loginResult", "token" : "abc", "name":"n"})", R"({"message":"loginResult", "*)"},
+        {R"({"message":"login", "guestProvider":"android", "provider":"android", "uid":"0f3a-11"})",
+         R"({"message":"login", "guestProvider":"android", "provider":"android", "*)"},
         {R"({"message":"changePassword", "email":"e", "password":"p", "newPassword":"q"})",
          R"({"message":"changePassword", "email":"e", "*)"},
         {R"({"message":"addFriend", "accessToken":"t"})", R"({"message":"addFriend", "*)"},

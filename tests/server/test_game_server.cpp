@@ -9,9 +9,12 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
+#include <random>
+#include <sstream>
 #include <thread>
 
 namespace qm::testing {
@@ -57,7 +60,60 @@ std::string truncatedFrame(const std::string& payload) {
     out += payload.substr(0, n / 2);
     return out;
 }
+std::string base64(std::string_view text) {
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    std::size_t i = 0;
+    for (; i + 2 < text.size(); i += 3) {
+        const unsigned v = (static_cast<unsigned char>(text[i]) << 16) | (static_cast<unsigned char>(text[i + 1]) << 8) |
+                           static_cast<unsigned char>(text[i + 2]);
+        for (int shift = 18; shift >= 0; shift -= 6) out.push_back(alphabet[(v >> shift) & 63]);
+    }
+    if (i < text.size()) {
+        unsigned v = static_cast<unsigned char>(text[i]) << 16;
+        if (i + 1 < text.size()) v |= static_cast<unsigned char>(text[i + 1]) << 8;
+        out.push_back(alphabet[(v >> 18) & 63]);
+        out.push_back(alphabet[(v >> 12) & 63]);
+        out.push_back(i + 1 < text.size() ? alphabet[(v >> 6) & 63] : '=');
+        out.push_back('=');
+    }
+    return out;
+}
+
+const json& guestFixture() {
+    static const json fixture = [] {
+        std::ifstream in(std::string(QM_TEST_SERVER_FIXTURES) + "/guest_full_status.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        json parsed = json::parse(text.str(), nullptr, false);
+        return parsed.is_object() ? parsed : json::object();
+    }();
+    return fixture;
+}
+
+std::string text(const json& j, const char* key) {
+    if (j.is_object() && j.contains(key) && j[key].is_string()) return j[key].get<std::string>();
+    return {};
+}
 }  // namespace
+
+json TestGameServer::fullStatusFor(const Account& account) {
+    json status = guestFixture();
+    json& user = status["user"];
+    if (!user.is_object()) user = json::object();
+    user["id"] = account.id;
+    user["nickname"] = base64(account.nickname);
+    user["token"] = account.token;
+    user["mail"] = account.mail;
+    if (status.contains("userResources") && status["userResources"].is_object())
+        status["userResources"]["user"] = std::to_string(account.id);
+    return status;
+}
+
+std::string TestGameServer::statusFrame(const std::string& message, const json& body, bool full) {
+    const json frame{{"message", message}, {"body", full ? "fullStatus" : "status"}, {"result", "OK"}, {"resultCode", 0}};
+    return frame.dump() + std::string(kSeparator) + body.dump();
+}
 
 std::string TestGameServer::Request::name() const {
     if (json.is_object() && json.contains("message") && json["message"].is_string())
@@ -193,6 +249,7 @@ public:
                 lastTarget_ = std::string(s->upgrade.target());
                 lastUserAgent_ = std::string(s->upgrade[http::field::user_agent]);
             }
+            if (stallHandshakes_) return;
             if (rejectHandshakes_ || !websocket::is_upgrade(s->upgrade)) {
                 auto response = std::make_shared<http::response<http::string_body>>(http::status::forbidden, 11);
                 response->body() = "refused";
@@ -241,6 +298,8 @@ public:
         std::vector<std::string> replies;
         if (auto it = responders_.find(name); it != responders_.end()) {
             replies = it->second(request);
+        } else if (name == "login") {
+            replies = login(request);
         } else if (request.id()) {
             replies.push_back(replyTo(request));
         }
@@ -254,6 +313,55 @@ public:
                 write(s, std::move(reply), false);
             }
         }
+    }
+
+    std::string newToken() {
+        std::uniform_int_distribution<int> digit(0, 15);
+        std::string token;
+        for (int i = 0; i < 32; ++i) token.push_back("0123456789abcdef"[digit(random_)]);
+        return token;
+    }
+
+    Account& createAccount() {
+        Account account;
+        account.id = nextAccountId_++;
+        account.nickname = "Guest " + std::to_string(account.id);
+        accounts_.push_back(account);
+        return accounts_.back();
+    }
+
+    std::vector<std::string> login(const Request& request) {
+        {
+            std::lock_guard lock(mutex_);
+            ++logins_;
+        }
+        const json& j = request.json;
+        if (j.is_object() && j.contains("reconnect") && j["reconnect"] == true)
+            return {failureTo(request, "ReconnectFailed", 25)};
+        Account* account = nullptr;
+        if (const std::string secret = text(j, "secret"); !secret.empty() || (j.is_object() && j.contains("secret"))) {
+            for (auto& a : accounts_)
+                if (!a.token.empty() && a.token == secret) account = &a;
+            if (!account) return {failureTo(request, "UnknownSecret", 7)};
+        } else if (j.is_object() && j.contains("mail")) {
+            const std::string mail = text(j, "mail");
+            for (auto& a : accounts_)
+                if (!a.mail.empty() && a.mail == mail) account = &a;
+            if (!account) return {failureTo(request, "EmailDoesntExist", 9)};
+            if (account->password != text(j, "password")) return {failureTo(request, "AuthorizationFailed", 12)};
+        } else {
+            const std::string uid = text(j, "uid");
+            if (uid.empty()) return {failureTo(request, "MissingField", 4)};
+            for (auto& a : accounts_)
+                if (a.guestUid == uid) account = &a;
+            if (!account) {
+                account = &createAccount();
+                account->guestUid = uid;
+            }
+        }
+        if (account->token.empty()) account->token = newToken();
+        const json user{{"name", account->nickname}, {"token", account->token}, {"playerId", std::to_string(account->id)}};
+        return {replyTo(request, user), statusFrame("userLoginResult", fullStatusFor(*account), true)};
     }
 
     void write(const std::shared_ptr<Session>& s, std::string data, bool binary) {
@@ -303,10 +411,15 @@ public:
     std::map<std::string, Responder> responders_;
     bool silent_ = false;
     bool rejectHandshakes_ = false;
+    bool stallHandshakes_ = false;
     std::chrono::milliseconds replyDelay_{0};
     std::uint16_t port_ = 0;
+    std::vector<Account> accounts_;
+    std::int64_t nextAccountId_ = 1001;
+    std::mt19937_64 random_{std::random_device{}()};
 
     mutable std::mutex mutex_;
+    std::size_t logins_ = 0;
     std::vector<std::string> received_;
     std::size_t handshakes_ = 0;
     std::string lastTarget_;
@@ -338,6 +451,10 @@ void TestGameServer::setReplyDelay(std::chrono::milliseconds delay) {
 }
 void TestGameServer::setRejectHandshakes(bool reject) {
     impl_->runOnIo([&] { impl_->rejectHandshakes_ = reject; });
+}
+
+void TestGameServer::setStallHandshakes(bool stall) {
+    impl_->runOnIo([&] { impl_->stallHandshakes_ = stall; });
 }
 
 void TestGameServer::push(const std::string& frame) {
@@ -379,6 +496,34 @@ void TestGameServer::dropMidFrame(const std::string& frame) {
         });
     });
 }
+
+void TestGameServer::addEmailAccount(const std::string& mail, const std::string& password, const std::string& nickname) {
+    impl_->runOnIo([&] {
+        Account& account = impl_->createAccount();
+        account.mail = mail;
+        account.password = password;
+        account.nickname = nickname;
+    });
+}
+
+std::vector<TestGameServer::Account> TestGameServer::accounts() const {
+    std::vector<Account> out;
+    impl_->runOnIo([&] { out = impl_->accounts_; });
+    return out;
+}
+
+void TestGameServer::revokeTokens() {
+    impl_->runOnIo([&] {
+        for (auto& a : impl_->accounts_) a.token.clear();
+    });
+}
+
+std::size_t TestGameServer::loginCount() const {
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->logins_;
+}
+
+void TestGameServer::pushStatus(const json& body, bool full) { push(statusFrame("status", body, full)); }
 
 std::vector<std::string> TestGameServer::received() const {
     std::lock_guard lock(impl_->mutex_);

@@ -3,6 +3,15 @@
 // client's websocket, answers request frames with scripted replies and can misbehave on request
 // (drop, close with a code, delay, stay silent, reject handshakes, send garbage).
 //
+// Accounts: "login" is answered as the game server does. A guest login ("provider", "uid")
+// finds or creates the account of that uid; a token login ("secret") finds the account that
+// token was issued to, else fails with "UnknownSecret" (code 7); an e-mail login ("mail",
+// "password") finds an account added with addEmailAccount, else fails with code 9 (unknown
+// mail) or 12 (wrong password); "reconnect":true fails with code 25 (no game to rejoin).
+// Success is "loginResult" (name, token, playerId) followed by the push "userLoginResult"
+// whose "fullStatus" body is the guest fixture (fixtures/guest_full_status.json) filled with
+// the account's id, nickname (Base64, as names travel) and token.
+//
 // Default replies: a frame with "message" X and an "id" gets
 //   {"message":"XResult", "id":<id>, "result":"OK", "resultCode":0}
 // and a "backendMessage" envelope gets "backendMessageResult" with the same id and a "content"
@@ -35,6 +44,15 @@ public:
     // Frames to send back, in order; empty for no answer.
     using Responder = std::function<std::vector<std::string>(const Request&)>;
 
+    struct Account {
+        std::int64_t id = 0;
+        std::string nickname;
+        std::string token;
+        std::string guestUid;
+        std::string mail;
+        std::string password;
+    };
+
     TestGameServer();
     ~TestGameServer();
     TestGameServer(const TestGameServer&) = delete;
@@ -62,6 +80,9 @@ public:
     void setReplyDelay(std::chrono::milliseconds delay);
     // Accepts TCP connections but answers the upgrade with 403.
     void setRejectHandshakes(bool reject);
+    // Accepts TCP connections and reads the upgrade, but never answers it: the client's attempt
+    // stays under way.
+    void setStallHandshakes(bool stall);
 
     // To every open connection, in call order.
     void push(const std::string& frame);
@@ -72,6 +93,20 @@ public:
     void dropAll();
     // Writes the first half of a text frame carrying `frame`, then drops the connection.
     void dropMidFrame(const std::string& frame);
+
+    // Accounts. Ids start at 1001; tokens are fresh random hex texts.
+    void addEmailAccount(const std::string& mail, const std::string& password, const std::string& nickname);
+    std::vector<Account> accounts() const;
+    // Forgets every issued token: the next token login fails with code 7.
+    void revokeTokens();
+    // Logins answered so far, failures included.
+    std::size_t loginCount() const;
+    // The fixture's full status for an account.
+    static nlohmann::json fullStatusFor(const Account& account);
+    // A status push to every open connection: {"message":"status", "body":"status" (or
+    // "fullStatus"), "result":"OK", "resultCode":0} and the body after the marker.
+    void pushStatus(const nlohmann::json& body, bool full = false);
+    static std::string statusFrame(const std::string& message, const nlohmann::json& body, bool full);
 
     std::vector<std::string> received() const;
     std::size_t receivedCount() const;

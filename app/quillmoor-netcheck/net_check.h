@@ -1,0 +1,28 @@
+#pragma once
+// Starts the session headless against a game server, logs in (as a guest when the data folder
+// holds no token, with the token otherwise), waits for "LOGIN_SUCCESS" and reports the user
+// that the full status filed: its id, nickname and resources.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+struct NetCheckOptions {
+    std::string url;      // ws://HOST:PORT/PATH
+    std::string dataDir;  // the data folder (preferences)
+    double timeoutSeconds = 20.0;
+    // Further settings of the server environment (--server=NAME ...).
+    std::vector<std::string> settings;
+};
+
+// Parses "--url URL --data DIR [settings...]"; false (with a message in `error`) when either is
+// missing.
+bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& options,
+                            std::string& error);
+
+// 0 after a successful login; 1 after a failed one (its code and text on `err`), when nothing
+// arrives in time, or when the connection cannot be made.
+int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace qm

@@ -1,0 +1,146 @@
+#include "net_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/test_data_folder.h"
+#include "server/test_game_server.h"
+
+namespace qm {
+namespace {
+
+using nlohmann::json;
+using testing::TestGameServer;
+
+struct CheckRun {
+    int code = -1;
+    std::string out, err;
+};
+
+class NetCheckTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(server.start()); }
+
+    CheckRun run(double timeout = 10.0) {
+        NetCheckOptions options;
+        options.url = server.url();
+        options.dataDir = folder.root().string();
+        options.timeoutSeconds = timeout;
+        std::ostringstream out, err;
+        CheckRun r;
+        r.code = runNetCheck(options, out, err);
+        r.out = out.str();
+        r.err = err.str();
+        return r;
+    }
+    // The stored preferences (production keys end in "_").
+    json prefs() const {
+        std::ifstream in(folder.root() / "preferences.json");
+        return json::parse(in, nullptr, false);
+    }
+    std::vector<json> logins() const {
+        std::vector<json> out;
+        for (const auto& frame : server.received()) {
+            const auto j = json::parse(frame, nullptr, false);
+            if (j.is_object() && j.value("message", "") == "login")
+                out.push_back(j);
+        }
+        return out;
+    }
+
+    platform::TestDataFolder folder;
+    TestGameServer server;
+};
+
+TEST_F(NetCheckTest, GuestFirstThenTokenThenGuestAgainAfterTheTokenIsRefused) {
+    const CheckRun first = run();
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_NE(first.out.find("user id: 1001\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("nickname: Guest 1001\n"), std::string::npos) << first.out;
+    EXPECT_NE(
+        first.out.find("resources: CraftingEssence=120 Emeralds=15 Glory=0 Gold=250 Shards=40\n"),
+        std::string::npos)
+        << first.out;
+
+    const json stored = prefs();
+    ASSERT_TRUE(stored.is_object());
+    const std::string uid = stored.value("guest_space_uid_", "");
+    EXPECT_TRUE(std::regex_match(
+        uid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+        << uid;
+    EXPECT_EQ(stored.value("guest_provider_", ""), "android");
+    EXPECT_EQ(stored.value("uid_", ""), "1001");
+    EXPECT_EQ(stored.value("lastUserName_", ""), "Guest 1001");
+    const auto accounts = server.accounts();
+    ASSERT_EQ(accounts.size(), 1u);
+    EXPECT_EQ(stored.value("token-p_", ""), accounts[0].token);
+    auto sent = logins();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("provider", ""), "android");
+    EXPECT_EQ(sent[0].value("uid", ""), uid);
+    EXPECT_FALSE(sent[0].contains("secret"));
+
+    const CheckRun second = run();
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_NE(second.out.find("user id: 1001\n"), std::string::npos);
+    sent = logins();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].value("secret", ""), accounts[0].token);
+    EXPECT_FALSE(sent[1].contains("uid"));
+    EXPECT_EQ(server.accounts().size(), 1u);
+
+    // A token the server no longer knows: the login fails with its code and the token and
+    // last name are forgotten, the guest identity is not.
+    server.revokeTokens();
+    const CheckRun refused = run();
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("code 7: UnknownSecret"), std::string::npos) << refused.err;
+    const json afterRefusal = prefs();
+    EXPECT_FALSE(afterRefusal.contains("token-p_"));
+    EXPECT_FALSE(afterRefusal.contains("lastUserName_"));
+    EXPECT_EQ(afterRefusal.value("guest_space_uid_", ""), uid);
+    EXPECT_EQ(afterRefusal.value("uid_", ""), "1001");
+
+    const CheckRun again = run();
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_NE(again.out.find("user id: 1001\n"), std::string::npos);
+    EXPECT_EQ(logins().back().value("uid", ""), uid);
+    EXPECT_EQ(server.accounts().size(), 1u);
+}
+
+TEST_F(NetCheckTest, ASilentServerOrNoServerEndsInAFailureWithinTheWait) {
+    server.setSilent(true);
+    const CheckRun silent = run(0.5);
+    EXPECT_EQ(silent.code, 1);
+    EXPECT_NE(silent.err.find("code 10000: nothing arrived within 0.5 s"), std::string::npos)
+        << silent.err;
+
+    server.stop();
+    const CheckRun none = run(10.0);
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.err.find("Could not connect to the server"), std::string::npos) << none.err;
+}
+
+TEST(NetCheckArguments, UrlAndDataAreRequired) {
+    const char* full[] = {"x",      "--url",  "ws://127.0.0.1:1/Controller/",
+                          "--data", "/tmp/d", "--server=LOCAL"};
+    NetCheckOptions options;
+    std::string error;
+    ASSERT_TRUE(parseNetCheckArguments(6, full, options, error));
+    EXPECT_EQ(options.url, "ws://127.0.0.1:1/Controller/");
+    EXPECT_EQ(options.dataDir, "/tmp/d");
+    EXPECT_EQ(options.settings, std::vector<std::string>{"--server=LOCAL"});
+    const char* noData[] = {"x", "--url", "ws://h/"};
+    NetCheckOptions partial;
+    EXPECT_FALSE(parseNetCheckArguments(3, noData, partial, error));
+    EXPECT_EQ(error, "missing --data");
+}
+
+}  // namespace
+}  // namespace qm
