@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include "core/content/json_table_source.h"
 
 namespace qm::experimenttest {
 
@@ -18,16 +18,6 @@ struct Plain : JsonObjectBase {
     void fields(V& v) { JsonObjectBase::fields(v); }
 };
 
-class Entries : public JsonEntrySource {
-public:
-    std::map<std::string, std::string, std::less<>> texts;
-    bool isActive() const override { return true; }
-    std::optional<std::string> getJsonText(std::string_view name) const override {
-        const auto it = texts.find(name);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
-    }
-};
 
 class ExperimentFilter : public ::testing::Test {
 protected:
@@ -37,7 +27,7 @@ protected:
         ExperimentManager::reset();
         ExperimentManager::clearFilterJsons();
         ExperimentManager::init();
-        entries = std::make_shared<Entries>();
+        entries = std::make_shared<JsonTableSource>();
         entries->texts["Offer"] = R"([
             {"idString": "a", "experiment": {"id": "price", "group": "A"}},
             {"idString": "b", "experiment": {"id": "price", "group": "B"}},
@@ -60,7 +50,7 @@ protected:
         return out;
     }
 
-    std::shared_ptr<Entries> entries;
+    std::shared_ptr<JsonTableSource> entries;
 };
 
 TEST_F(ExperimentFilter, UserWithoutGroupSeesDefaultVariants) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/content/json_table_source.h"
 #include "core/content/json_tools.h"
 #include "core/services/data_store.h"
 #include "core/services/user_prefs.h"
@@ -53,16 +54,7 @@ inline std::string tableJson(const TextRows& rows) {
 }
 
 // Content archive entries for the record lists.
-class ContentEntries : public JsonEntrySource {
-public:
-    std::map<std::string, std::string, std::less<>> texts;
-    bool isActive() const override { return true; }
-    std::optional<std::string> getJsonText(std::string_view name) const override {
-        const auto it = texts.find(name);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
-    }
-};
+using ContentEntries = JsonTableSource;
 
 class TextFixture : public ::testing::Test {
 protected:
