@@ -1,5 +1,7 @@
 #include "core/content/jsons_server_loader.h"
 
+#include "core/text/text_manager.h"
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -27,7 +29,7 @@ void JsonsServerLoaderHooks::restoreDefaults() {
     jsonUrl.clear();
     finishLoadingJsonsServer = JsonTools::finishLoadingJsonsServer;
     heavyJsonsLoaded = JsonTools::heavyJsonsLoaded;
-    loadTranslationRemote = [] {};
+    loadTranslationRemote = [] { TextManager::loadTranslation(LoadFrom::Remote); };
     httpGet = [](const std::string& url) { return platform::httpGet(url); };
     zipLimits = {};
 }

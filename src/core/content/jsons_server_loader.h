@@ -43,7 +43,7 @@ struct JsonsServerLoaderHooks {
     std::function<void()> finishLoadingJsonsServer;
     // Default: JsonTools::heavyJsonsLoaded.
     std::function<bool()> heavyJsonsLoaded;
-    // TextManager::loadTranslation with the source Remote. Default: nothing.
+    // Loads the language tables of the archive. Default: TextManager::loadTranslation(Remote).
     std::function<void()> loadTranslationRemote;
     // Starts the archive download. Default: platform::httpGet with its default options.
     platform::HttpGetFunction httpGet;
