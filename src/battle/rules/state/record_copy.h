@@ -1,0 +1,229 @@
+#pragma once
+// Deep copies driven by the records' fields() lists, giving what writing the value to JSON and
+// reading it back gives (same keys copied, shadowed base members left at their constructor
+// value, pointers built as the JSON reader would build them), without the JSON.
+//
+//   T copy = deepCopy(value);                      // any mapped value
+//   copyRecordExact(source, target, context);      // exactly T's fields, into a fresh object
+//
+// Where no direct copy is known (records with custom readers or writers, value codecs, a
+// polymorphic pointee whose class differs from what the reader would build), that one value
+// goes through JSON, so the result is the round trip's by construction.
+//
+// Hooks, by exact pointee type: CopyHooks<E> with
+//   static std::shared_ptr<E> clone(const E& source, CopyContext& context);
+// decides how a shared_ptr<E> is copied (the battle card kinds use it to keep one copy per
+// source card within a battle copy). PlainCopy<T> marks a value type copied by assignment.
+#include <array>
+#include <memory>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "core/content/record_mapping.h"
+
+namespace qm {
+
+class CardInstance;
+class CardSlot;
+struct SlotLink;
+
+// State shared by the copy of one object graph.
+struct CopyContext {
+    // Within a battle copy: one copy per source card, so a card that sits in two places (a
+    // champion's equipment and its equipment slot) stays one object.
+    bool shareCards = false;
+    std::unordered_map<const CardInstance*, std::shared_ptr<CardInstance>> cards;
+    // Slot links met on the way; the battle copy points them at its own slots afterwards.
+    std::vector<SlotLink*> links;
+};
+
+template <class E>
+struct CopyHooks {};
+
+template <class T>
+struct PlainCopy : std::false_type {};
+
+namespace copydetail {
+
+template <class E>
+concept HasCopyHook = requires(const E& e, CopyContext& c) { CopyHooks<E>::clone(e, c); };
+
+template <class T> void copyValue(const T& source, T& target, CopyContext& context);
+
+// Collects the addresses of a record's members in fields() order.
+struct AddressCollector {
+    const void** out;
+    std::size_t count = 0;
+    template <class M> void operator()(std::string_view, M& member) { out[count++] = &member; }
+    template <class G, class S> void property(std::string_view, G&&, S&&) { out[count++] = nullptr; }
+    void ignored(std::string_view) { out[count++] = nullptr; }
+};
+
+struct FieldCopier {
+    const void* const* source;
+    const char* shadowed;
+    CopyContext& context;
+    std::size_t index = 0;
+    template <class M>
+    void operator()(std::string_view, M& member) {
+        const std::size_t k = index++;
+        if (!shadowed[k]) copyValue(*static_cast<const M*>(source[k]), member, context);
+    }
+    template <class G, class S> void property(std::string_view, G&&, S&&) { ++index; }
+    void ignored(std::string_view) { ++index; }
+};
+
+template <class T>
+Json writeExactJson(const T& value) {
+    Json j;
+    detail::writeRecordExact(value, j);
+    return j;
+}
+
+}  // namespace copydetail
+
+// Copies T's fields() list member by member, whatever custom reader or writer T has.
+template <class T>
+void copyRecordFields(const T& source, T& target, CopyContext& context) {
+    {
+        const detail::KeyTable& table = detail::keyTable(target);
+        const char* shadowed = detail::shadowedKeys(target).data();
+        constexpr std::size_t onStack = 128;
+        std::array<const void*, onStack> stackSlots;
+        std::vector<const void*> heapSlots;
+        const void** slots = stackSlots.data();
+        if (table.count > onStack) {
+            heapSlots.resize(table.count);
+            slots = heapSlots.data();
+        }
+        copydetail::AddressCollector collector{slots};
+        const_cast<T&>(source).fields(collector);  // fields() only hands out the members
+        copydetail::FieldCopier copier{slots, shadowed, context};
+        target.fields(copier);
+    }
+}
+
+// Copies exactly T's fields from `source` into `target`, a freshly constructed T; a T with a
+// custom reader or writer goes through its JSON form.
+template <class T>
+void copyRecordExact(const T& source, T& target, CopyContext& context) {
+    if constexpr (detail::ownCustomRead<T>() || detail::ownCustomWrite<T>())
+        detail::readRecordExact(copydetail::writeExactJson(source), target);
+    else
+        copyRecordFields(source, target, context);
+}
+
+namespace copydetail {
+
+template <class Ptr, class E>
+Ptr wrap(std::unique_ptr<E> made) {
+    if constexpr (detail::IsShared<Ptr>::value) return Ptr(std::move(made));
+    else return made;
+}
+
+// The copy of *source as the JSON reader would build it from source's JSON.
+template <class E>
+std::unique_ptr<E> cloneByJson(const E& source) {
+    Json j;
+    detail::writeValue(source, j);
+    std::unique_ptr<E> made = detail::createFor<E>(j);
+    if (made) detail::readValue(j, *made);
+    return made;
+}
+
+template <class E>
+std::unique_ptr<E> clonePointee(const E& source, CopyContext& context) {
+    if constexpr (detail::PolymorphicRecord<E>) {
+        if constexpr (detail::HasFactory<E>) {
+            return cloneByJson(source);
+        } else {
+            if (typeid(source) != typeid(E)) return cloneByJson(source);
+            auto made = std::make_unique<E>();
+            copyRecordExact(source, *made, context);
+            return made;
+        }
+    } else {
+        auto made = std::make_unique<E>();
+        copyValue(source, *made, context);
+        return made;
+    }
+}
+
+template <class T>
+void copyValue(const T& source, T& target, CopyContext& context) {
+    if constexpr (std::is_same_v<T, SlotLink>) {
+        target = source;
+        context.links.push_back(&target);
+    } else if constexpr (PlainCopy<T>::value || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                  std::is_same_v<T, std::string>) {
+        target = source;
+    } else if constexpr (detail::HasCodec<T>) {
+        Json j;
+        JsonCodec<T>::write(source, j);
+        JsonCodec<T>::read(j, target);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (!source) {
+            target.reset();
+        } else {
+            target.emplace();
+            copyValue(*source, *target, context);
+        }
+    } else if constexpr (detail::IsUnique<T>::value || detail::IsShared<T>::value) {
+        using E = typename T::element_type;
+        if (!source) {
+            target.reset();
+        } else if constexpr (HasCopyHook<E>) {
+            static_assert(detail::IsShared<T>::value, "copy hooks serve shared pointers");
+            target = CopyHooks<E>::clone(*source, context);
+        } else {
+            target = wrap<T>(clonePointee<E>(*source, context));
+        }
+    } else if constexpr (detail::IsVector<T>::value) {
+        T list;
+        list.reserve(source.size());
+        for (const auto& item : source) copyValue(item, list.emplace_back(), context);
+        target.swap(list);
+    } else if constexpr (detail::IsMap<T>::value) {
+        T map;
+        for (const auto& [key, item] : source) copyValue(item, map[key], context);
+        target.swap(map);
+    } else if constexpr (detail::Record<T>) {
+        copyRecordExact(source, target, context);
+    } else {
+        static_assert(sizeof(T) == 0, "no copy for this type");
+    }
+}
+
+}  // namespace copydetail
+
+template <class T>
+void deepCopyInto(const T& source, T& target, CopyContext& context) {
+    copydetail::copyValue(source, target, context);
+}
+
+template <class T>
+T deepCopy(const T& source) {
+    CopyContext context;
+    T target{};
+    copydetail::copyValue(source, target, context);
+    return target;
+}
+
+// Reads exactly T's fields from `j` into `target`, for custom readers that add a step after the
+// field-by-field reading.
+template <class T>
+void readFieldsOnly(const Json& j, T& target) {
+    if (!j.is_object()) detail::throwWrongType("an object", j);
+    const detail::KeyTable& table = detail::keyTable(target);
+    std::vector<const Json*> found(table.count, nullptr);
+    const auto& object = j.get_ref<const Json::object_t&>();
+    for (const auto& [key, index] : table.sorted) {
+        const auto it = object.find(std::string(key));
+        if (it != object.end()) found[index] = &it->second;
+    }
+    detail::FieldReader reader{found.data()};
+    target.fields(reader);
+}
+
+}  // namespace qm

@@ -1,0 +1,82 @@
+#pragma once
+// A card id with a number of copies: the building block of the collection, opened packs, rewards
+// and deck lines.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/content/card_reference.h"
+
+namespace qm {
+
+class CardCount : public CardReference {
+public:
+    int amount = 0;
+    int glimmerAmount = 0;  // copies of the second kind; every total includes them
+
+    CardCount() = default;
+    CardCount(std::string cardId, int copies) : CardReference(std::move(cardId)), amount(copies) {}
+    virtual ~CardCount() = default;
+
+    // "Card id:{0} name:{1} amount:{2}"
+    virtual std::string ToString() const;
+    virtual int getTotalAmount() const { return amount + glimmerAmount; }
+
+    // By the cards' mana cost, then name; records without a definition last.
+    template <class T>
+    static void sortByManaAndName(std::vector<std::shared_ptr<T>>& list) {
+        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            const auto ca = a ? a->card() : nullptr;
+            const auto cb = b ? b->card() : nullptr;
+            return Card::compareByManaAndName(ca.get(), cb.get()) < 0;
+        });
+    }
+    // By idString, ordinal.
+    static void sortById(std::vector<std::shared_ptr<Card>>& cards);
+
+    template <class V>
+    void fields(V& v) {
+        v("amount", amount);
+        v("glimmerAmount", glimmerAmount);
+        CardReference::fields(v);
+    }
+};
+
+class UserCardBase : public CardCount {
+public:
+    using CardCount::CardCount;
+};
+
+// An owned card of the collection.
+class UserCardInfo : public UserCardBase {
+public:
+    bool viewed = false;  // the card book marks a card not viewed as new
+
+    using UserCardBase::UserCardBase;
+
+    template <class V>
+    void fields(V& v) {
+        v("viewed", viewed);
+        UserCardBase::fields(v);
+    }
+};
+
+// The collection the server pushes.
+class UserCollection {
+public:
+    std::vector<std::shared_ptr<UserCardInfo>> cards;
+
+    template <class V>
+    void fields(V& v) {
+        v("cards", cards);
+    }
+};
+
+// One line of a deck.
+class UserDeckCard : public CardCount {
+public:
+    using CardCount::CardCount;
+};
+
+}  // namespace qm
