@@ -22,18 +22,21 @@
 
 namespace qm {
 
-// A value stored on a card by a lookup ability: any JSON value.
-struct LookupValue {
+// Any JSON value kept as it came: the values lookup abilities store on a card, records whose
+// type is read later.
+struct AnyJsonValue {
     Json value;
-    bool operator==(const LookupValue&) const = default;
+    bool operator==(const AnyJsonValue&) const = default;
 };
 template <>
-struct JsonCodec<LookupValue> {
-    static void read(const Json& j, LookupValue& out) { out.value = j; }
-    static void write(const LookupValue& in, Json& out) { out = in.value; }
+struct JsonCodec<AnyJsonValue> {
+    static void read(const Json& j, AnyJsonValue& out) { out.value = j; }
+    static void write(const AnyJsonValue& in, Json& out) { out = in.value; }
 };
 template <>
-struct PlainCopy<LookupValue> : std::true_type {};
+struct PlainCopy<AnyJsonValue> : std::true_type {};
+
+using LookupValue = AnyJsonValue;
 
 class CardLookupValues {
 public:

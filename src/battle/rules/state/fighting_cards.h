@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/rules/state/card_instance.h"
+#include "battle/rules/state/castable_cards.h"
 #include "core/content/ally.h"
 #include "core/content/battle_config.h"
 #include "core/content/champion.h"

@@ -15,6 +15,7 @@
 // decides how a shared_ptr<E> is copied (the battle card kinds use it to keep one copy per
 // source card within a battle copy). PlainCopy<T> marks a value type copied by assignment.
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -64,11 +65,15 @@ struct FieldCopier {
     const void* const* source;
     const char* shadowed;
     CopyContext& context;
+    std::initializer_list<std::string_view> skip;
     std::size_t index = 0;
     template <class M>
-    void operator()(std::string_view, M& member) {
+    void operator()(std::string_view key, M& member) {
         const std::size_t k = index++;
-        if (!shadowed[k]) copyValue(*static_cast<const M*>(source[k]), member, context);
+        if (shadowed[k]) return;
+        for (std::string_view s : skip)
+            if (s == key) return;
+        copyValue(*static_cast<const M*>(source[k]), member, context);
     }
     template <class G, class S> void property(std::string_view, G&&, S&&) { ++index; }
     void ignored(std::string_view) { ++index; }
@@ -83,9 +88,11 @@ Json writeExactJson(const T& value) {
 
 }  // namespace copydetail
 
-// Copies T's fields() list member by member, whatever custom reader or writer T has.
+// Copies T's fields() list member by member, whatever custom reader or writer T has; the keys in
+// `skip` keep the target's values.
 template <class T>
-void copyRecordFields(const T& source, T& target, CopyContext& context) {
+void copyRecordFields(const T& source, T& target, CopyContext& context,
+                      std::initializer_list<std::string_view> skip = {}) {
     {
         const detail::KeyTable& table = detail::keyTable(target);
         const char* shadowed = detail::shadowedKeys(target).data();
@@ -99,7 +106,7 @@ void copyRecordFields(const T& source, T& target, CopyContext& context) {
         }
         copydetail::AddressCollector collector{slots};
         const_cast<T&>(source).fields(collector);  // fields() only hands out the members
-        copydetail::FieldCopier copier{slots, shadowed, context};
+        copydetail::FieldCopier copier{slots, shadowed, context, skip};
         target.fields(copier);
     }
 }

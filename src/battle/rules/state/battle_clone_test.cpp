@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "battle/rules/state/battle_hooks.h"
+#include "battle/rules/state/game_instance.h"
+#include "battle/rules/testing/sample_battle.h"
+#include "engine/log_capture.h"
+
+namespace qm {
+namespace {
+
+class BattleCloneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sample::installContent();
+        User::currentUserId = 123;
+    }
+    void TearDown() override {
+        User::currentUserId = -1;
+        JsonTools::resetForTests();
+        DataStore::session().clear();
+        JsonCardsManager::clearCachedJsons();
+    }
+};
+
+TEST_F(BattleCloneTest, DirectCopyEqualsTheJsonTextRoundTripOnSampleBattles) {
+    for (const auto& battle : {sample::buildBattle(sample::gameBody()), sample::midGameBattle()}) {
+        ASSERT_TRUE(battle);
+        battle->GetPlayer();
+        battle->challenger->champion()->relicInstances[1]->durability = 1;
+        battle->challenged->champion()->equipmentInstances[0]->lastTurnActivated = 3;
+        const auto viaText = GameInstance::FromJson(Json::parse(toJsonText(*battle)));
+        const auto direct = battle->DeepClone();
+        EXPECT_EQ(toJson(*direct), toJson(*viaText));
+        EXPECT_EQ(toJson(*direct), toJson(*battle));
+    }
+}
+
+TEST_F(BattleCloneTest, CopyIsIndependentAndKeepsItsOwnLinks) {
+    auto battle = sample::midGameBattle();
+    ASSERT_TRUE(battle);
+    battle->GetPlayer();
+    battle->AddAction(std::make_shared<BattleAction>());
+    const auto copy = battle->DeepClone();
+
+    EXPECT_TRUE(copy->actions.empty());
+    EXPECT_EQ(battle->actions.size(), 1u);
+    EXPECT_EQ(copy->winner, nullptr);
+    EXPECT_EQ(copy->actualTurn, battle->actualTurn);
+
+    // The copy's board is its own, and shared within itself as in the source.
+    auto& slot = copy->challenger->slots[2];
+    EXPECT_NE(slot, battle->challenger->slots[2]);
+    EXPECT_EQ(copy->GetCardSlot(*slot->id), slot);
+    EXPECT_EQ(copy->localPlayer, copy->challenger);
+    EXPECT_EQ(copy->challenger->secondarySlot, slot);
+    EXPECT_EQ(copy->affectedTargets.front(), copy->challenged->slots[3]);
+    const auto hero = copy->challenger->champion();
+    EXPECT_EQ(copy->challenger->equipmentSlots[0]->card, hero->equipmentInstances[0]);
+    EXPECT_EQ(copy->challenger->relicSlots[1]->card, hero->relicInstances[1]);
+    const auto* fighter = dynamic_cast<const CardInstanceAttack*>(copy->challenger->slots[1]->card.get());
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->lastAttackSlot.get(), copy->challenged->slots[1]);
+    EXPECT_EQ(copy->log.lastMove, copy->log.logs.back());
+
+    // Changes on either side stay there.
+    const auto before = toJson(*battle);
+    slot->card.reset();
+    copy->challenged->pileCards.clear();
+    hero->healthCurrent = 1;
+    hero->attachedAbilities.front()->ability->costFrom = 99;
+    EXPECT_EQ(toJson(*battle), before);
+    battle->challenger->slots[1]->card->manaCost = 42;
+    EXPECT_NE(copy->challenger->slots[1]->card->manaCost, 42);
+}
+
+TEST_F(BattleCloneTest, JsonReadingRestoresTheSameLinks) {
+    auto battle = sample::midGameBattle();
+    ASSERT_TRUE(battle);
+    const auto read = GameInstance::FromJson(toJson(*battle));
+    EXPECT_EQ(read->GetCardSlot(*read->challenged->cardsInHand[4]->id), read->challenged->cardsInHand[4]);
+    const auto hero = read->challenged->champion();
+    EXPECT_EQ(read->challenged->equipmentSlots[1]->card, hero->equipmentInstances[1]);
+    EXPECT_EQ(hero->equipmentInstances[1]->card, hero->equipmentInstances[1]->equipment);
+}
+
+}  // namespace
+}  // namespace qm
