@@ -10,6 +10,7 @@
 #include "core/content/json_table_source.h"
 #include "core/content/jsons_server_loader.h"
 #include "core/services/data_store.h"
+#include "core/user/status_replay.h"
 #include "engine/log_console.h"
 
 namespace qm::tools {
@@ -24,6 +25,7 @@ const char* USAGE =
     "usage: quillmoor-content SOURCE list TYPE\n"
     "       quillmoor-content SOURCE get TYPE ID\n"
     "       quillmoor-content SOURCE check\n"
+    "       quillmoor-content SOURCE status FILE...\n"
     "SOURCE is a content folder (one JSON list per file) or a content archive (.zip)\n";
 
 std::string readFile(const fs::path& path) {
@@ -127,6 +129,15 @@ void runCheck(const JsonTableSource& source, ContentToolResult& result) {
     }
 }
 
+// Applies the status pushes of the files in order and prints what they did.
+void runStatus(const std::vector<std::string>& files, ContentToolResult& result) {
+    std::vector<std::pair<std::string, std::string>> pushes;
+    for (const auto& file : files) pushes.emplace_back(file, readFile(file));
+    const auto replay = replayStatusPushes(pushes);
+    result.out += replay.report;
+    if (!replay.allApplied) result.exitCode = EXIT_PROBLEM;
+}
+
 }  // namespace
 
 ContentToolResult runContentTool(const std::vector<std::string>& args) {
@@ -134,7 +145,8 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
     const bool list = args.size() == 3 && args[1] == "list";
     const bool get = args.size() == 4 && args[1] == "get";
     const bool check = args.size() == 2 && args[1] == "check";
-    if (!list && !get && !check) {
+    const bool status = args.size() >= 3 && args[1] == "status";
+    if (!list && !get && !check && !status) {
         result.err = USAGE;
         result.exitCode = EXIT_USAGE;
         return result;
@@ -151,6 +163,8 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
         JsonTools::setEntrySource(source);
         if (check) {
             runCheck(*source, result);
+        } else if (status) {
+            runStatus({args.begin() + 2, args.end()}, result);
         } else if (const auto* type = findType(args[2], result)) {
             if (list) runList(*type, result);
             else runGet(*type, args[3], result);

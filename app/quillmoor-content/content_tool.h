@@ -12,7 +12,7 @@ struct ContentToolResult {
     int exitCode = 0;
 };
 
-// args: SOURCE list TYPE | SOURCE get TYPE ID | SOURCE check
+// args: SOURCE list TYPE | SOURCE get TYPE ID | SOURCE check | SOURCE status FILE...
 ContentToolResult runContentTool(const std::vector<std::string>& args);
 
 }  // namespace qm::tools

@@ -117,5 +117,25 @@ TEST(ContentTool, ReadsAContentArchive) {
     EXPECT_EQ(check.exitCode, 0) << check.out;
 }
 
+TEST(ContentTool, StatusAppliesTheFilesInOrder) {
+    const auto dir = fs::temp_directory_path() / ("quillmoor-content-status-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const auto write = [&](const char* name, const char* text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    };
+    const auto full = write("full.json", R"({"fullStatus": {"user": {"id": 4}, "inventory": {}}})");
+    const auto partial = write("partial.json", R"({"status": {"decks": []}})");
+    const auto r = runContentTool({kGood, "status", full, partial});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_LT(r.out.find("event UPDATE_INVENTORY"), r.out.find("call DecksManager.updateDecks(0 decks)"));
+    EXPECT_NE(r.out.find("User: {"), std::string::npos);
+
+    const auto broken = write("broken.json", "{");
+    EXPECT_EQ(runContentTool({kGood, "status", broken}).exitCode, 1);
+    EXPECT_EQ(runContentTool({kGood, "status", (dir / "missing.json").string()}).exitCode, 1);
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace qm::tools

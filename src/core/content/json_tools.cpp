@@ -197,17 +197,21 @@ std::vector<JsonTools::JsonLoadingData> JsonTools::jsonsToLoad() {
     return state().jobs ? *state().jobs : std::vector<JsonLoadingData>{};
 }
 
+std::string JsonTools::unescape(std::string_view text) {
+    Unescape installed;
+    {
+        std::lock_guard lock(state().mutex);
+        installed = state().unescape;
+    }
+    return installed ? installed(text) : defaultUnescape(text);
+}
+
 Json JsonTools::extractContent(const Json& node) {
     if (!node.is_object()) return nullptr;
     const auto it = node.find("content");
     if (it == node.end() || it->is_null()) return nullptr;
     const std::string text = it->is_string() ? it->get<std::string>() : it->dump();
-    Unescape unescape;
-    {
-        std::lock_guard lock(state().mutex);
-        unescape = state().unescape;
-    }
-    const std::string plain = unescape ? unescape(text) : defaultUnescape(text);
+    const std::string plain = unescape(text);
     Json parsed = Json::parse(plain, nullptr, false);
     return parsed.is_discarded() ? Json(nullptr) : parsed;
 }

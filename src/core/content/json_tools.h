@@ -162,6 +162,9 @@ public:
         });
     }
 
+    // The installed unescape of message texts, or else: every backslash-quote becomes a quote,
+    // then every double backslash a single one.
+    static std::string unescape(std::string_view text);
     // The node's "content" text, unescaped and parsed; null when absent or not valid JSON.
     static Json extractContent(const Json& node);
 

@@ -2,6 +2,7 @@
 // A card id with a number of copies: the building block of the collection, opened packs, rewards
 // and deck lines.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,11 @@
 #include "core/content/card_reference.h"
 
 namespace qm {
+
+// Counts and amounts add as 32-bit integers do, wrapping instead of overflowing.
+constexpr int addInt32(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
 
 class CardCount : public CardReference {
 public:
@@ -21,7 +27,7 @@ public:
 
     // "Card id:{0} name:{1} amount:{2}"
     virtual std::string ToString() const;
-    virtual int getTotalAmount() const { return amount + glimmerAmount; }
+    virtual int getTotalAmount() const { return addInt32(amount, glimmerAmount); }
 
     // By the cards' mana cost, then name; records without a definition last.
     template <class T>

@@ -161,7 +161,7 @@ void Reward::addReward(const Reward* other) {
         const auto found = std::find_if(consolidated.begin(), consolidated.end(), [&](const auto& held) {
             return held->getItemRef() && held->getItemRef()->id == id;
         });
-        if (found != consolidated.end()) (*found)->amount += entry->amount;
+        if (found != consolidated.end()) (*found)->amount = addInt32((*found)->amount, entry->amount);
         else items.push_back(entry->clone());
     }
     clearConsolidateList();
@@ -174,11 +174,14 @@ void Reward::removeRewardsOfType(ItemType type, const Champion* champion) {
 void Reward::addToGameSession() {
     auto& session = DataStore::session();
     if (cardPack) {
-        if (auto inventory = session.GetData<UserInventory>()) ++inventory->packs[cardPack->id];
+        if (auto inventory = session.GetData<UserInventory>()) {
+            int& count = inventory->packs[cardPack->id];
+            count = addInt32(count, 1);
+        }
     }
     if (xp > 0) {
         if (auto user = session.GetData<User>()) {
-            user->xp += xp;
+            user->xp = addInt32(user->xp, xp);
             if (auto status = session.GetData<UserLoginStatus>()) {
                 status->user = user;
                 status->validateUserLevel();
@@ -187,7 +190,10 @@ void Reward::addToGameSession() {
     }
     if (!resources.empty()) {
         if (auto held = session.GetData<UserResources>()) {
-            for (const auto& [name, amount] : resources) held->resources[name] += amount;
+            for (const auto& [name, amount] : resources) {
+                int& total = held->resources[name];
+                total = addInt32(total, amount);
+            }
             if (auto* bus = NotificationManager::Instance()) bus->notifyUserResourcesChanged(*held);
         }
     }
@@ -196,6 +202,18 @@ void Reward::addToGameSession() {
 bool RewardOccurrence::matchesPrefix(std::string_view idPrefix, std::string_view key) const {
     return GeneralUtility::StartsWithTextPlatformDependent(rewardId, idPrefix) &&
            GeneralUtility::EqualsTextPlatformDependent(rewardKey, key);
+}
+
+std::shared_ptr<PopupDefinition> RewardOccurrence::createPopupDefinition() const {
+    auto popup = std::make_shared<PopupDefinition>();
+    popup->data["key"] = rewardKey.empty() ? std::string(VERSUS_REWARD_KEY) : rewardKey;
+    popup->data["rewardId"] = rewardId;
+    popup->data["subtitle"] = "Versus Season Reward";
+    popup->data["title"] = "Versus Season Finished!";
+    popup->data["body"] =
+        "Congratulations! You have earned a chest reward in the last Versus Season and can claim your prize.";
+    popup->data["reward"] = toJson(reward);
+    return popup;
 }
 
 }  // namespace qm

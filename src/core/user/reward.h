@@ -21,6 +21,7 @@
 #include "core/content/champion.h"
 #include "core/user/card_count.h"
 #include "core/user/item_reference.h"
+#include "core/user/status_parts.h"
 
 namespace qm {
 
@@ -197,6 +198,8 @@ public:
 
     // `rewardId` starts with `idPrefix` and `rewardKey` equals `key`, both ignoring case.
     bool matchesPrefix(std::string_view idPrefix, std::string_view key) const;
+    // The news entry announcing a versus-season reward.
+    std::shared_ptr<PopupDefinition> createPopupDefinition() const;
 
     template <class V>
     void fields(V& v) {

@@ -180,6 +180,12 @@ TEST_F(RewardTest, PendingRewardsMatchByIdPrefixAndKeyIgnoringCase) {
     EXPECT_FALSE(pending.matchesPrefix("Step", "GLORY_PATH_REWARD"));
     EXPECT_FALSE(pending.matchesPrefix("GloryStep", "VERSUS_REWARD"));
     EXPECT_EQ(pending.reward->getResource("Gold"), 5);
+
+    const auto popup = RewardOccurrence().createPopupDefinition();
+    EXPECT_EQ(popup->data["key"], "VERSUS_REWARD");
+    EXPECT_EQ(popup->data["title"], "Versus Season Finished!");
+    EXPECT_EQ(pending.createPopupDefinition()->data["key"], "GLORY_PATH_REWARD");
+    EXPECT_EQ(pending.createPopupDefinition()->data["reward"]["resources"]["Gold"], 5);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::string UserDeck::getName() const {
 int UserDeck::getCountCards() const {
     int total = 0;
     for (const auto& line : cards)
-        if (line) total += line->getTotalAmount();
+        if (line) total = addInt32(total, line->getTotalAmount());
     return total;
 }
 
@@ -56,7 +56,7 @@ int UserDeck::amountCanAdd(const Card& card) const {
     const int limit = card.getDeckLimit();
     if (owned < inDeck) Logger::error(*this, "{0}", "Not enough copies of card " + card.idString + " in deck " + idString);
     if (inDeck > limit) Logger::error(*this, "{0}", "To many copies of card " + card.idString + " in deck " + idString);
-    return std::min(limit, owned) - inDeck;
+    return addInt32(std::min(limit, owned), -inDeck);
 }
 
 std::shared_ptr<UserDeckCard> UserDeck::addCard(std::string_view id) {
@@ -67,7 +67,7 @@ std::shared_ptr<UserDeckCard> UserDeck::addCard(std::string_view id) {
             line = std::make_shared<UserDeckCard>(std::string(id), 0);
             cards.push_back(line);
         }
-        ++line->amount;
+        line->amount = addInt32(line->amount, 1);
         log(formatText("Add Card {0}", line->ToString()));
         return line;
     }
@@ -86,7 +86,7 @@ void UserDeck::removeCard(std::string_view id) {
     }
     const auto line = *it;
     if (line->amount == 1) cards.erase(it);
-    --line->amount;
+    line->amount = addInt32(line->amount, -1);
     log(formatText("removed card {0}", line->ToString()));
 }
 

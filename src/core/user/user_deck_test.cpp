@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/content/content_text.h"
 #include "core/services/text_utils.h"
 #include "core/user/user_test_support.h"
@@ -178,6 +180,10 @@ TEST_F(DeckTest, CountsSortByManaThenNameOrById) {
     CardCount::sortById(cards);
     EXPECT_EQ(ids(cards), (Strings{"a1", "a3", "s1"}));
     EXPECT_EQ(UserCardInfo("a1", 2).getTotalAmount(), 2);
+    // Server counts add as 32-bit integers: they wrap, never overflow.
+    UserDeckCard huge("a1", std::numeric_limits<int>::max());
+    huge.glimmerAmount = 1;
+    EXPECT_EQ(huge.getTotalAmount(), std::numeric_limits<int>::min());
 }
 
 }  // namespace

@@ -36,26 +36,6 @@ struct TolerantReader {
     void ignored(std::string_view) {}
 };
 
-std::string unescape(std::string_view text) {
-    std::string once;
-    once.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
-            once += '"';
-            ++i;
-        } else {
-            once += text[i];
-        }
-    }
-    std::string out;
-    out.reserve(once.size());
-    for (std::size_t i = 0; i < once.size(); ++i) {
-        out += once[i];
-        if (once[i] == '\\' && i + 1 < once.size() && once[i + 1] == '\\') ++i;
-    }
-    return out;
-}
-
 // "yyyyMMddHHmmss", exactly.
 std::optional<DateTime> parseServerDate(std::string_view text) {
     if (text.size() != 14) return std::nullopt;
@@ -209,7 +189,7 @@ void UserLoginStatus::addToGameSession(bool hardUpdate) {
 
 std::shared_ptr<UserLoginStatus> UserLoginStatus::parseUserLoginStatus(std::string_view text) {
     if (text.empty()) return nullptr;
-    const std::string unescaped = unescape(text);
+    const std::string unescaped = JsonTools::unescape(text);
     Json tree;
     try {
         tree = Json::parse(unescaped);

@@ -17,11 +17,6 @@ namespace qm {
 
 class OfferTerms;
 
-// Amounts add and subtract as 32-bit integers do, wrapping instead of overflowing.
-constexpr int addInt32(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
 struct UserResources : std::enable_shared_from_this<UserResources> {
     static constexpr std::string_view RESOURCE_CRAFTING = "CraftingEssence";
     static constexpr std::string_view RESOURCE_SHARDS = "Shards";

@@ -36,7 +36,7 @@ struct JsonCodec<AbilityValue> {
 template <>
 struct PlainCopy<AbilityValue> : std::true_type {};
 
-class AbilityInstance {
+class AbilityInstance : public IDeepCloneable<AbilityInstance> {
 public:
     std::string id;
     std::string refId;
@@ -84,7 +84,7 @@ public:
     void decreaseDuration();
     bool IsAlreadyExecuted() const { return ability && currentDuration != ability->duration; }
 
-    std::shared_ptr<AbilityInstance> DeepClone() const;
+    std::shared_ptr<AbilityInstance> DeepClone() const override;
     std::shared_ptr<AbilityInstance> cloneToAttach(const CardSlot* targetSlot) const;
     void stackWith(const AbilityInstance& other);
 

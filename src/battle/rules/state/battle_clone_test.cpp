@@ -1,26 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "battle/rules/state/battle_hooks.h"
+#include "battle/rules/state/battle_test_fixture.h"
 #include "battle/rules/state/game_instance.h"
-#include "battle/rules/testing/sample_battle.h"
-#include "engine/log_capture.h"
 
 namespace qm {
 namespace {
 
-class BattleCloneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        sample::installContent();
-        User::currentUserId = 123;
-    }
-    void TearDown() override {
-        User::currentUserId = -1;
-        JsonTools::resetForTests();
-        DataStore::session().clear();
-        JsonCardsManager::clearCachedJsons();
-    }
-};
+using BattleCloneTest = testing::BattleTest;
 
 TEST_F(BattleCloneTest, DirectCopyEqualsTheJsonTextRoundTripOnSampleBattles) {
     for (const auto& battle : {sample::buildBattle(sample::gameBody()), sample::midGameBattle()}) {

@@ -170,7 +170,7 @@ struct StatusAttached {
         relink();                                                                                      \
     }
 
-class CardInstance {
+class CardInstance : public IDeepCloneable<CardInstance> {
     QM_RECORD_ROOT(CardInstance)
 public:
     std::string id;
@@ -213,7 +213,7 @@ public:
     virtual bool AffiliatesTo(AffiliationObject) const { return true; }
     // A copy sharing nothing; none for equipment and relics, as their JSON form does not say
     // which kind to build.
-    CardInstancePtr DeepClone() const;
+    CardInstancePtr DeepClone() const override;
     virtual std::string getImageBundle() const { return "cards"; }
     virtual bool isAutoTarget() const { return false; }
     virtual std::shared_ptr<Ability> getFirstAbility() const;

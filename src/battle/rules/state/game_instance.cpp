@@ -79,9 +79,23 @@ std::shared_ptr<GameInstance> GameInstance::FromData(const GameInstanceData& dat
     return battle;
 }
 
+std::shared_ptr<GameInstance> GameInstance::FromGameBody(const Json& body) {
+    GameInstanceData data;
+    try {
+        readJson(body, data);
+    } catch (const JsonMappingError& e) {
+        Logger::error(LOG_PREFIX, "Unreadable game body", e);
+        return nullptr;
+    }
+    auto battle = FromData(data);
+    if (battle) battle->decodeNames();
+    return battle;
+}
+
 bool GameInstance::registerSlots(const GameUser& side) {
     for (const SlotList* list : {&side.slots, &side.cardsInHand, &side.revealedSlots, &side.equipmentSlots, &side.relicSlots})
         for (const auto& slot : *list) {
+            if (!slot) continue;
             const std::string key = slot->id.value_or("");
             if (!slotMap.emplace(key, slot).second) {
                 Logger::error(LOG_PREFIX, "Slot id {0} is used twice in game {1}", key, id);
@@ -175,7 +189,7 @@ GameUser* GameInstance::GetGameUser(std::int64_t userId) const {
     return challenger && userId == challenger->userId() ? challenger.get() : challenged.get();
 }
 
-GameUser* GameInstance::GetPlayer() {
+GameUser* GameInstance::GetPlayer() const {
     if (!localPlayer)
         localPlayer = challenger && challenger->userId() == User::getCurrentUserId() ? challenger : challenged;
     return localPlayer.get();
@@ -223,7 +237,7 @@ bool GameInstance::isPlayerSlot(SlotType slotType) const {
     return owner && owner->isPlayer();
 }
 
-bool GameInstance::isPlayerSlot(const CardSlot& slot) {
+bool GameInstance::isPlayerSlot(const CardSlot& slot) const {
     const GameUser* player = GetPlayer();
     return player && containsSlot(player->slots, &slot);
 }

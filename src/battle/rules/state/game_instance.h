@@ -23,9 +23,10 @@ namespace qm {
 
 class GameInstanceData;
 
-class GameInstance {
+class GameInstance : public IDeepCloneable<GameInstance> {
 public:
-    std::shared_ptr<GameUser> localPlayer;
+    // Filled by the first GetPlayer call.
+    mutable std::shared_ptr<GameUser> localPlayer;
     std::string id;
     std::shared_ptr<GameUser> challenger;
     std::shared_ptr<GameUser> challenged;
@@ -61,13 +62,16 @@ public:
     // cannot make one (unknown config or card, missing side, user, champion or slots, more
     // equipment or relics than slots, a slot id used twice).
     static std::shared_ptr<GameInstance> FromData(const GameInstanceData& data);
+    // The "game" body as received: mapped, built and its user names decoded; null, with a
+    // logged error, when the body cannot be read or cannot make a battle.
+    static std::shared_ptr<GameInstance> FromGameBody(const Json& body);
     // The battle state of its JSON form (toJson); the shared slots and cards are linked again.
     static std::shared_ptr<GameInstance> FromJson(const Json& j);
 
     // A copy sharing nothing with this battle, with an empty action queue. Within the copy the
     // board slots, sides and cards are linked as in the source (slotMap and the sides hold the
     // same slot objects, a card's slot references name the copy's slots).
-    std::shared_ptr<GameInstance> DeepClone() const;
+    std::shared_ptr<GameInstance> DeepClone() const override;
 
     // Sides and turn.
     GameUser* GetUserOfTurn() const { return (turn == Turn::CHALLENGED ? challenged : challenger).get(); }
@@ -78,12 +82,12 @@ public:
     GameUser* GetEnemy(std::int64_t userId) const;
     GameUser* GetGameUser(const BasicUser& user) const { return GetGameUser(user.id); }
     GameUser* GetGameUser(std::int64_t userId) const;
-    GameUser* GetGameUser(bool isPlayer) { return isPlayer ? GetPlayer() : GetOpponent(); }
-    GameUser* GetPlayer();
+    GameUser* GetGameUser(bool isPlayer) const { return isPlayer ? GetPlayer() : GetOpponent(); }
+    GameUser* GetPlayer() const;
     GameUser* GetOpponent() const;
     Turn GetPlayerTurn() const;
     Turn GetOpponentTurn() const { return GetPlayerTurn() == Turn::CHALLENGER ? Turn::CHALLENGED : Turn::CHALLENGER; }
-    bool IsPlayerTurn() { return GetPlayer() == GetUserOfTurn(); }
+    bool IsPlayerTurn() const { return GetPlayer() == GetUserOfTurn(); }
     GameUser* GetFirstPlayer() const { return (initialTurn == Turn::CHALLENGED ? challenged : challenger).get(); }
     GameUser* getStartingUser() const { return GetFirstPlayer(); }
     bool isFirstPlayer(const GameUser& gameUser) const;
@@ -93,7 +97,7 @@ public:
     SlotType getHandSlotType(const GameUser* gameUser) const;
     GameUser* getOwnerOfSlotType(SlotType slotType) const;
     bool isPlayerSlot(SlotType slotType) const;
-    bool isPlayerSlot(const CardSlot& slot);
+    bool isPlayerSlot(const CardSlot& slot) const;
     bool isFieldSlot(const CardSlot& slot) const;
     bool isAnyUserSelectingCards() const;
     void increaseActualTurn() { ++actualTurn; }

@@ -31,6 +31,12 @@ bool fillSlots(const std::vector<std::shared_ptr<Instance>>& cards, const std::v
 
 bool nameIs(const CardInstancePtr& card, std::string_view name) { return card && card->card && card->card->name == name; }
 
+CardInstancePtr firstNamed(const std::vector<CardSlotPtr>& slots, std::string_view name) {
+    for (const auto& slot : slots)
+        if (nameIs(slot->card, name)) return slot->card;
+    return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<GameUser> GameUser::FromData(const GameUserData& data, const BattleConfig* config) {
@@ -131,17 +137,9 @@ std::vector<CardInstancePtr> GameUser::GetAllCards() const {
     return cards;
 }
 
-CardInstancePtr GameUser::FindCardInField(std::string_view name) const {
-    for (const auto& slot : slots)
-        if (nameIs(slot->card, name)) return slot->card;
-    return nullptr;
-}
+CardInstancePtr GameUser::FindCardInField(std::string_view name) const { return firstNamed(slots, name); }
 
-CardInstancePtr GameUser::FindCardInHand(std::string_view name) const {
-    for (const auto& slot : cardsInHand)
-        if (nameIs(slot->card, name)) return slot->card;
-    return nullptr;
-}
+CardInstancePtr GameUser::FindCardInHand(std::string_view name) const { return firstNamed(cardsInHand, name); }
 
 bool GameUser::ExecutionTimeExistsInPlay(ExecutionTime time) const {
     const auto has = [time](const CardSlotPtr& slot) { return slot->card && slot->card->hasAbilityWithAnyTime(time); };
@@ -249,7 +247,8 @@ void GameUser::putTutorialCardsAtTheTopOfTheDeck(const std::vector<std::string>&
 std::vector<CardSlotPtr> GameUser::allSlots() const {
     std::vector<CardSlotPtr> all;
     for (const auto* list : {&slots, &cardsInHand, &revealedSlots, &equipmentSlots, &relicSlots})
-        all.insert(all.end(), list->begin(), list->end());
+        for (const auto& slot : *list)
+            if (slot) all.push_back(slot);
     for (const CardSlotPtr& special : {lastKilled, lastPlayed, lastSummoned, lastConsumed})
         if (special) all.push_back(special);
     return all;

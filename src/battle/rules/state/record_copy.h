@@ -217,6 +217,22 @@ T deepCopy(const T& source) {
     return target;
 }
 
+// Battle objects that copy without sharing anything with their source.
+template <class T>
+class IDeepCloneable {
+public:
+    virtual ~IDeepCloneable() = default;
+    virtual std::shared_ptr<T> DeepClone() const = 0;
+};
+
+// The field-by-field copy of a plain record.
+struct ObjectDeepCloner {
+    template <class T>
+    static T DeepClone(const T& sourceObj) {
+        return deepCopy(sourceObj);
+    }
+};
+
 // Reads exactly T's fields from `j` into `target`, for custom readers that add a step after the
 // field-by-field reading.
 template <class T>

@@ -41,7 +41,7 @@ inline void installContent() {
     table->texts["Spell"] = R"([{"idString":"spell_bolt","name":"Bolt","cardType":"SPELL","mana":2,"abilities":[)" +
                             strike + R"(]}])";
     table->texts["Champion"] =
-        R"([{"idString":"champ_hero","name":"Hero","cardType":"CHAMPION","mana":3,"blood":1,"health":30,"strength":1,"abilities":[)" +
+        R"([{"idString":"champ_hero","name":"Hero","nameKey":"Hero","cardType":"CHAMPION","mana":3,"blood":1,"health":30,"strength":1,"abilities":[)" +
         heal + R"(],"equipments":[{"id":"ue1","reference":{"id":"eq_strike","name":"Blood Strike"}},)" +
         R"({"id":"ue2","reference":{"id":"eq_ward","name":"Ward"}}]}])";
     table->texts["Equipment"] =

@@ -1,0 +1,420 @@
+#include "server/test_game_server.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace qm::testing {
+
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+namespace http = boost::beast::http;
+namespace asio = boost::asio;
+using tcp = boost::asio::ip::tcp;
+using json = nlohmann::json;
+
+namespace {
+constexpr std::string_view kSeparator = "#BODY_SEPARATOR#";
+
+TestGameServer::Request parseRequest(const std::string& text) {
+    TestGameServer::Request r;
+    r.text = text;
+    std::string part = text;
+    if (const auto at = text.find(kSeparator); at != std::string::npos && at > 0) {
+        part = text.substr(0, at);
+        r.body = text.substr(at + kSeparator.size());
+    }
+    r.json = json::parse(part, nullptr, false);
+    if (r.json.is_discarded()) r.json = nullptr;
+    return r;
+}
+
+// The header and first half of an unmasked text frame.
+std::string truncatedFrame(const std::string& payload) {
+    std::string out;
+    out.push_back(static_cast<char>(0x81));
+    const std::size_t n = payload.size();
+    if (n < 126) {
+        out.push_back(static_cast<char>(n));
+    } else if (n < 65536) {
+        out.push_back(static_cast<char>(126));
+        out.push_back(static_cast<char>((n >> 8) & 0xff));
+        out.push_back(static_cast<char>(n & 0xff));
+    } else {
+        out.push_back(static_cast<char>(127));
+        for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<char>((n >> shift) & 0xff));
+    }
+    out += payload.substr(0, n / 2);
+    return out;
+}
+}  // namespace
+
+std::string TestGameServer::Request::name() const {
+    if (json.is_object() && json.contains("message") && json["message"].is_string())
+        return json["message"].get<std::string>();
+    return {};
+}
+
+std::optional<std::int64_t> TestGameServer::Request::id() const {
+    if (json.is_object() && json.contains("id") && json["id"].is_number_integer()) return json["id"].get<std::int64_t>();
+    return std::nullopt;
+}
+
+std::string TestGameServer::replyTo(const Request& request, const json& extra) {
+    json out = json::object();
+    const std::string name = request.name();
+    if (name == "backendMessage") {
+        out["message"] = "backendMessageResult";
+        if (auto id = request.id()) out["id"] = *id;
+        out["result"] = "OK";
+        out["resultCode"] = 0;
+        std::string inner;
+        if (request.json.contains("content") && request.json["content"].is_object())
+            inner = request.json["content"].value("message", "");
+        out["content"] = json{{"message", inner + "Result"}}.dump();
+    } else {
+        out["message"] = name + "Result";
+        if (auto id = request.id()) out["id"] = *id;
+        out["result"] = "OK";
+        out["resultCode"] = 0;
+    }
+    if (extra.is_object())
+        for (const auto& [k, v] : extra.items()) out[k] = v;
+    return out.dump();
+}
+
+std::string TestGameServer::failureTo(const Request& request, const std::string& result, int resultCode) {
+    return replyTo(request, json{{"result", result}, {"resultCode", resultCode}});
+}
+
+class TestGameServer::Impl {
+public:
+    struct Session : std::enable_shared_from_this<Session> {
+        explicit Session(tcp::socket socket) : ws(std::move(socket)) {}
+        websocket::stream<beast::tcp_stream> ws;
+        beast::flat_buffer buffer;
+        http::request<http::string_body> upgrade;
+        std::deque<std::pair<std::string, bool>> outbox;
+        bool writing = false;
+        bool open = false;
+    };
+
+    Impl() : work_(asio::make_work_guard(io_)), thread_([this] { io_.run(); }) {}
+
+    ~Impl() {
+        runOnIo([this] {
+            stopOnIo(false);
+            placeholder_.reset();
+        });
+        io_.stop();
+        thread_.join();
+    }
+
+    // Runs `f` on the I/O thread and waits for it, so calls from the test take effect in order.
+    template <class F>
+    void runOnIo(F&& f) {
+        std::promise<void> done;
+        auto future = done.get_future();
+        asio::post(io_, [&] {
+            f();
+            done.set_value();
+        });
+        future.wait();
+    }
+
+    bool start(std::uint16_t port) {
+        bool ok = false;
+        runOnIo([&] {
+            if (acceptor_) return;
+            beast::error_code ec;
+            if (placeholder_) {
+                placeholder_->close(ec);
+                placeholder_.reset();
+            }
+            auto acceptor = std::make_unique<tcp::acceptor>(io_);
+            const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
+            acceptor->open(endpoint.protocol(), ec);
+            if (!ec) acceptor->set_option(asio::socket_base::reuse_address(true), ec);
+            if (!ec) acceptor->bind(endpoint, ec);
+            if (!ec) acceptor->listen(asio::socket_base::max_listen_connections, ec);
+            if (ec) return;
+            port_ = acceptor->local_endpoint().port();
+            acceptor_ = std::move(acceptor);
+            accept();
+            ok = true;
+        });
+        return ok;
+    }
+
+    void stopOnIo(bool keepPort = true) {
+        if (acceptor_) {
+            beast::error_code ec;
+            acceptor_->close(ec);
+            acceptor_.reset();
+            // Keep the port bound but not listening: connections are refused, and no other
+            // server of the test run is handed this port meanwhile.
+            if (keepPort) {
+                auto placeholder = std::make_unique<tcp::socket>(io_);
+                placeholder->open(tcp::v4(), ec);
+                if (!ec) placeholder->set_option(asio::socket_base::reuse_address(true), ec);
+                if (!ec) placeholder->bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_), ec);
+                if (!ec) placeholder_ = std::move(placeholder);
+            }
+        }
+        for (auto& s : sessions_) drop(*s);
+        sessions_.clear();
+    }
+
+    void accept() {
+        acceptor_->async_accept([this](const beast::error_code& ec, tcp::socket socket) {
+            if (ec || !acceptor_) return;
+            auto session = std::make_shared<Session>(std::move(socket));
+            sessions_.push_back(session);
+            readUpgrade(session);
+            accept();
+        });
+    }
+
+    void readUpgrade(const std::shared_ptr<Session>& s) {
+        http::async_read(s->ws.next_layer(), s->buffer, s->upgrade, [this, s](const beast::error_code& ec, std::size_t) {
+            if (ec) return forget(s);
+            {
+                std::lock_guard lock(mutex_);
+                lastTarget_ = std::string(s->upgrade.target());
+                lastUserAgent_ = std::string(s->upgrade[http::field::user_agent]);
+            }
+            if (rejectHandshakes_ || !websocket::is_upgrade(s->upgrade)) {
+                auto response = std::make_shared<http::response<http::string_body>>(http::status::forbidden, 11);
+                response->body() = "refused";
+                response->prepare_payload();
+                http::async_write(s->ws.next_layer(), *response, [this, s, response](const beast::error_code&, std::size_t) {
+                    drop(*s);
+                    forget(s);
+                });
+                return;
+            }
+            s->ws.async_accept(s->upgrade, [this, s](const beast::error_code& e) {
+                if (e) return forget(s);
+                s->open = true;
+                {
+                    std::lock_guard lock(mutex_);
+                    ++handshakes_;
+                }
+                read(s);
+            });
+        });
+    }
+
+    void read(const std::shared_ptr<Session>& s) {
+        s->buffer.clear();
+        s->ws.async_read(s->buffer, [this, s](const beast::error_code& ec, std::size_t) {
+            if (ec) {
+                s->open = false;
+                return forget(s);
+            }
+            std::string text = beast::buffers_to_string(s->buffer.data());
+            {
+                std::lock_guard lock(mutex_);
+                received_.push_back(text);
+            }
+            answer(s, text);
+            read(s);
+        });
+    }
+
+    void answer(const std::shared_ptr<Session>& s, const std::string& text) {
+        if (silent_) return;
+        const Request request = parseRequest(text);
+        std::string name = request.name();
+        if (name == "backendMessage" && request.json.contains("content") && request.json["content"].is_object())
+            name = "backend/" + request.json["content"].value("message", "");
+        std::vector<std::string> replies;
+        if (auto it = responders_.find(name); it != responders_.end()) {
+            replies = it->second(request);
+        } else if (request.id()) {
+            replies.push_back(replyTo(request));
+        }
+        for (auto& reply : replies) {
+            if (replyDelay_.count() > 0) {
+                auto timer = std::make_shared<asio::steady_timer>(io_, replyDelay_);
+                timer->async_wait([this, s, timer, reply](const beast::error_code& ec) {
+                    if (!ec) write(s, reply, false);
+                });
+            } else {
+                write(s, std::move(reply), false);
+            }
+        }
+    }
+
+    void write(const std::shared_ptr<Session>& s, std::string data, bool binary) {
+        if (!s->open) return;
+        s->outbox.emplace_back(std::move(data), binary);
+        if (!s->writing) writeNext(s);
+    }
+
+    void writeNext(const std::shared_ptr<Session>& s) {
+        s->writing = true;
+        s->ws.text(!s->outbox.front().second);
+        s->ws.async_write(asio::buffer(s->outbox.front().first), [this, s](const beast::error_code& ec, std::size_t) {
+            s->writing = false;
+            if (ec) {
+                s->outbox.clear();
+                return;
+            }
+            s->outbox.pop_front();
+            if (!s->outbox.empty() && s->open) writeNext(s);
+        });
+    }
+
+    void drop(Session& s) {
+        s.open = false;
+        s.outbox.clear();
+        beast::error_code ec;
+        beast::get_lowest_layer(s.ws).socket().shutdown(tcp::socket::shutdown_both, ec);
+        beast::get_lowest_layer(s.ws).socket().close(ec);
+    }
+
+    void forget(const std::shared_ptr<Session>& s) {
+        std::erase(sessions_, s);
+    }
+
+    template <class F>
+    void forEachOpen(F&& f) {
+        const auto snapshot = sessions_;
+        for (const auto& s : snapshot)
+            if (s->open) f(s);
+    }
+
+    asio::io_context io_;
+    asio::executor_work_guard<asio::io_context::executor_type> work_;
+    std::unique_ptr<tcp::acceptor> acceptor_;
+    std::unique_ptr<tcp::socket> placeholder_;
+    std::vector<std::shared_ptr<Session>> sessions_;
+    std::map<std::string, Responder> responders_;
+    bool silent_ = false;
+    bool rejectHandshakes_ = false;
+    std::chrono::milliseconds replyDelay_{0};
+    std::uint16_t port_ = 0;
+
+    mutable std::mutex mutex_;
+    std::vector<std::string> received_;
+    std::size_t handshakes_ = 0;
+    std::string lastTarget_;
+    std::string lastUserAgent_;
+
+    std::thread thread_;
+};
+
+TestGameServer::TestGameServer() : impl_(std::make_unique<Impl>()) {}
+TestGameServer::~TestGameServer() = default;
+
+bool TestGameServer::start(std::uint16_t port) { return impl_->start(port); }
+void TestGameServer::stop() {
+    impl_->runOnIo([this] { impl_->stopOnIo(); });
+}
+std::uint16_t TestGameServer::port() const { return impl_->port_; }
+std::string TestGameServer::url(const std::string& path) const {
+    return "ws://127.0.0.1:" + std::to_string(port()) + path;
+}
+
+void TestGameServer::onRequest(const std::string& name, Responder responder) {
+    impl_->runOnIo([&] { impl_->responders_[name] = std::move(responder); });
+}
+void TestGameServer::setSilent(bool silent) {
+    impl_->runOnIo([&] { impl_->silent_ = silent; });
+}
+void TestGameServer::setReplyDelay(std::chrono::milliseconds delay) {
+    impl_->runOnIo([&] { impl_->replyDelay_ = delay; });
+}
+void TestGameServer::setRejectHandshakes(bool reject) {
+    impl_->runOnIo([&] { impl_->rejectHandshakes_ = reject; });
+}
+
+void TestGameServer::push(const std::string& frame) {
+    impl_->runOnIo([&] { impl_->forEachOpen([&](const auto& s) { impl_->write(s, frame, false); }); });
+}
+void TestGameServer::pushBinary(const std::vector<std::uint8_t>& data) {
+    impl_->runOnIo([&] {
+        impl_->forEachOpen([&](const auto& s) { impl_->write(s, std::string(data.begin(), data.end()), true); });
+    });
+}
+void TestGameServer::sendPing() { push(R"({"message":"ping"})"); }
+
+void TestGameServer::closeAll(int code, const std::string& reason) {
+    impl_->runOnIo([&] {
+        impl_->forEachOpen([&](const auto& s) {
+            s->open = false;
+            s->ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason),
+                              [s](const beast::error_code&) {});
+        });
+    });
+}
+
+void TestGameServer::dropAll() {
+    impl_->runOnIo([&] {
+        impl_->forEachOpen([&](const auto& s) {
+            impl_->drop(*s);
+            impl_->forget(s);
+        });
+    });
+}
+
+void TestGameServer::dropMidFrame(const std::string& frame) {
+    impl_->runOnIo([&] {
+        impl_->forEachOpen([&](const auto& s) {
+            beast::error_code ec;
+            asio::write(beast::get_lowest_layer(s->ws).socket(), asio::buffer(truncatedFrame(frame)), ec);
+            impl_->drop(*s);
+            impl_->forget(s);
+        });
+    });
+}
+
+std::vector<std::string> TestGameServer::received() const {
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->received_;
+}
+std::size_t TestGameServer::receivedCount() const {
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->received_.size();
+}
+std::size_t TestGameServer::handshakes() const {
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->handshakes_;
+}
+std::size_t TestGameServer::openConnections() const {
+    std::size_t n = 0;
+    impl_->runOnIo([&] {
+        for (const auto& s : impl_->sessions_) n += s->open ? 1 : 0;
+    });
+    return n;
+}
+std::string TestGameServer::lastTarget() const {
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->lastTarget_;
+}
+std::string TestGameServer::lastUserAgent() const {
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->lastUserAgent_;
+}
+
+bool TestGameServer::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+}  // namespace qm::testing

@@ -1,0 +1,94 @@
+#pragma once
+// A small game server for tests: it listens on 127.0.0.1 (a free port unless told), accepts the
+// client's websocket, answers request frames with scripted replies and can misbehave on request
+// (drop, close with a code, delay, stay silent, reject handshakes, send garbage).
+//
+// Default replies: a frame with "message" X and an "id" gets
+//   {"message":"XResult", "id":<id>, "result":"OK", "resultCode":0}
+// and a "backendMessage" envelope gets "backendMessageResult" with the same id and a "content"
+// text naming the inner request's result ("<inner>Result"). Frames without id get no reply.
+//
+// All networking runs on one thread of the server's own; the calls below are safe from the test.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace qm::testing {
+
+class TestGameServer {
+public:
+    // The parsed JSON part of a request frame (null when it does not parse), its full text and
+    // its body (after the marker, empty when none).
+    struct Request {
+        nlohmann::json json;
+        std::string text;
+        std::string body;
+        std::string name() const;
+        std::optional<std::int64_t> id() const;
+    };
+    // Frames to send back, in order; empty for no answer.
+    using Responder = std::function<std::vector<std::string>(const Request&)>;
+
+    TestGameServer();
+    ~TestGameServer();
+    TestGameServer(const TestGameServer&) = delete;
+    TestGameServer& operator=(const TestGameServer&) = delete;
+
+    // Starts listening; port 0 takes a free one. False when the port cannot be bound.
+    bool start(std::uint16_t port = 0);
+    // Stops listening and drops every connection at once. The port stays reserved and refuses
+    // connections until start() takes it again or the server is destroyed.
+    void stop();
+    std::uint16_t port() const;
+    std::string url(const std::string& path = "/Controller/") const;
+
+    // The default reply to a request, with `extra` members merged in after "resultCode".
+    static std::string replyTo(const Request& request, const nlohmann::json& extra = nlohmann::json::object());
+    // A reply that fails with the given result text and code.
+    static std::string failureTo(const Request& request, const std::string& result, int resultCode);
+
+    // Replaces the answers for one request name ("backendMessage" envelopes are looked up by
+    // their inner name with the prefix "backend/").
+    void onRequest(const std::string& name, Responder responder);
+    // Frames are read and recorded but never answered.
+    void setSilent(bool silent);
+    // Every answer waits this long before it is written.
+    void setReplyDelay(std::chrono::milliseconds delay);
+    // Accepts TCP connections but answers the upgrade with 403.
+    void setRejectHandshakes(bool reject);
+
+    // To every open connection, in call order.
+    void push(const std::string& frame);
+    void pushBinary(const std::vector<std::uint8_t>& data);
+    void sendPing();
+    void closeAll(int code, const std::string& reason);
+    // Ends every connection without a close frame.
+    void dropAll();
+    // Writes the first half of a text frame carrying `frame`, then drops the connection.
+    void dropMidFrame(const std::string& frame);
+
+    std::vector<std::string> received() const;
+    std::size_t receivedCount() const;
+    // Completed websocket handshakes since construction.
+    std::size_t handshakes() const;
+    std::size_t openConnections() const;
+    // Target path and user agent of the last handshake.
+    std::string lastTarget() const;
+    std::string lastUserAgent() const;
+
+    // Polls `condition` until it holds or `timeout` passes; returns its last value.
+    static bool waitUntil(const std::function<bool()>& condition,
+                          std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qm::testing
