@@ -1,5 +1,6 @@
 #include "battle/rules/rng/rng_generator.h"
 
+#include "battle/rules/state/game_instance.h"
 #include "core/services/logger.h"
 #include "core/services/uid_generator.h"
 
@@ -19,6 +20,9 @@ RNGGenerator::RNGGenerator(std::int64_t battleId, bool useLocalEngine)
       ints_(std::make_shared<std::vector<std::int32_t>>()),
       doubles_(std::make_shared<std::vector<double>>()),
       uuids_(std::make_shared<std::vector<std::string>>()) {}
+
+RNGGenerator::RNGGenerator(const GameInstance& gameInstance, bool useLocalEngine)
+    : RNGGenerator(gameInstance.battleId, useLocalEngine) {}
 
 std::int32_t RNGGenerator::drawInt() {
     constexpr std::uint32_t limit = 0x7FFFFFFFu;  // 2^31 - 1, excluded

@@ -10,6 +10,8 @@
 
 namespace qm {
 
+class GameInstance;
+
 // The recorded or received results of one move, as the move result carries them.
 struct RngLists {
     std::shared_ptr<std::vector<std::int32_t>> rngInt;
@@ -20,6 +22,7 @@ struct RngLists {
 class RNGGenerator {
 public:
     // Seeded with the low 32 bits of the battle id, as a signed seed.
+    RNGGenerator(const GameInstance& gameInstance, bool useLocalEngine);
     RNGGenerator(std::int64_t battleId, bool useLocalEngine);
 
     // [a, b); a when a >= b or b == a + 1, without drawing or recording.

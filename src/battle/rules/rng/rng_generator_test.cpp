@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/rules/state/game_instance.h"
 #include "engine/log_capture.h"
 
 namespace qm {
@@ -59,6 +60,12 @@ TEST(RNGGenerator, SeedIsTheLowWordOfTheBattleId) {
     EXPECT_EQ(sequence(5), sequence(5 + (std::int64_t{1} << 32)));
     EXPECT_EQ(sequence(-1), sequence(0xFFFFFFFFLL));
     EXPECT_NE(sequence(5), sequence(6));
+    GameInstance battle;
+    battle.battleId = 5 + (std::int64_t{3} << 32);
+    RNGGenerator fromBattle(battle, true);
+    std::vector<int> drawn;
+    for (int n = 0; n < 8; ++n) drawn.push_back(fromBattle.range(0, 1000000));
+    EXPECT_EQ(drawn, sequence(5));
 }
 
 TEST(RNGGenerator, ServerModeReplaysThenDrawsLocallyAndReports) {
