@@ -23,6 +23,35 @@ std::string championName(GameUser* player) {
 
 std::int32_t recordedValue(const AbilityInstance& r) { return narrow(r.value.integer()); }
 
+// The warning for a field the handlers cannot change; -1, the value of a failed step.
+std::int32_t unusable(const CardField& field, const AbilityTemplate& abilityTemplate, std::string_view notFound,
+                      bool debugOnly = false) {
+    const auto log = [debugOnly](std::string_view text, auto&&... args) {
+        if (debugOnly) Logger::debug("PropertyAbilityHandler", text, args...);
+        else Logger::warn("PropertyAbilityHandler", text, args...);
+    };
+    if (field.kind == CardField::Missing) log(notFound, abilityTemplate.property);
+    else log("The property '{0}' has unsupported type: {1}", abilityTemplate.property, field.typeName);
+    return -1;
+}
+
+constexpr std::string_view NOT_FOUND_ON_ASSIGN =
+    "The property '{0}' was not found when trying to assign value in PropertyAbilityHandler.";
+constexpr std::string_view NOT_OBTAINED = "The value of the property '{0}' could not be obtained.";
+
+// The fixed-property handler's checks of a target slot and template, then the field.
+std::optional<CardField> fixedField(const CardSlotPtr& targetSlot, const AbilityTemplate& abilityTemplate) {
+    if (!targetSlot || !targetSlot->card) {
+        Logger::debug("FixedPropertyAbilityHandler", "Target slot info is null when trying to execute abilities.");
+        return std::nullopt;
+    }
+    if (abilityTemplate.property.empty()) {
+        Logger::debug("FixedPropertyAbilityHandler", "Ability template info is invalid when trying to execute abilities.");
+        return std::nullopt;
+    }
+    return CardField::of(*targetSlot->card, abilityTemplate.property);
+}
+
 }  // namespace
 
 std::int32_t PropertyAbilityHandler::presetOrValue(BattleContext& battleController, const CardSlotPtr& source,
@@ -74,13 +103,8 @@ std::int32_t PropertyAbilityHandler::GetValue(BattleContext& battleController, c
         }
         case CardField::Bool:
             return field.boolValue() ? 1 : 0;
-        case CardField::Missing:
-            Logger::warn(this, "The property '{0}' was not found when trying to assign value in PropertyAbilityHandler.",
-                         abilityTemplate.property);
-            return -1;
         default:
-            Logger::warn(this, "The property '{0}' has unsupported type: {1}", abilityTemplate.property, field.typeName);
-            return -1;
+            return unusable(field, abilityTemplate, NOT_FOUND_ON_ASSIGN);
     }
 }
 
@@ -116,13 +140,8 @@ std::int32_t PropertyAbilityHandler::SetValue(BattleContext& battleController, c
             field.setBool(AbilityValues::CalculateAbilityCurrentValue(*ability, battleController, source, targetSlot) != 0);
             return previous ? 1 : 0;
         }
-        case CardField::Missing:
-            Logger::warn(this, "The property '{0}' was not found when trying to assign value in PropertyAbilityHandler.",
-                         abilityTemplate.property);
-            return -1;
         default:
-            Logger::warn(this, "The property '{0}' has unsupported type: {1}", abilityTemplate.property, field.typeName);
-            return -1;
+            return unusable(field, abilityTemplate, NOT_FOUND_ON_ASSIGN);
     }
 }
 
@@ -166,86 +185,52 @@ void PropertyAbilityHandler::SetRestoreValue(const AbilityTemplate& abilityTempl
         case CardField::Bool:
             field.setBool(value != 0);
             return;
-        case CardField::Missing:
-            Logger::warn("PropertyAbilityHandler",
-                         "The property '{0}' was not found when trying to restore the value in PropertyAbilityHandler.",
-                         abilityTemplate.property);
-            return;
         default:
-            Logger::warn("PropertyAbilityHandler", "The property '{0}' has unsupported type: {1}",
-                         abilityTemplate.property, field.typeName);
+            unusable(field, abilityTemplate,
+                     "The property '{0}' was not found when trying to restore the value in PropertyAbilityHandler.");
     }
 }
 
 std::int32_t FixedPropertyAbilityHandler::GetValue(BattleContext&, const CardSlotPtr&, const CardSlotPtr& targetSlot,
                                                    const AbilityTemplate& abilityTemplate, const AbilityInstancePtr&,
                                                    std::optional<std::int32_t>) {
-    if (!targetSlot || !targetSlot->card) {
-        Logger::debug(this, "Target slot info is null when trying to execute abilities.");
-        return -1;
-    }
-    if (abilityTemplate.property.empty()) {
-        Logger::debug(this, "Ability template info is invalid when trying to execute abilities.");
-        return -1;
-    }
-    const CardField field = CardField::of(*targetSlot->card, abilityTemplate.property);
-    switch (field.kind) {
-        case CardField::Int: return narrow(field.intValue());
-        case CardField::Bool: return field.boolValue() ? 1 : 0;
-        case CardField::Missing:
-            Logger::warn(this, "The value of the property '{0}' could not be obtained.", abilityTemplate.property);
-            return -1;
-        default:
-            Logger::warn(this, "The property '{0}' has unsupported type: {1}", abilityTemplate.property, field.typeName);
-            return -1;
+    const auto field = fixedField(targetSlot, abilityTemplate);
+    if (!field) return -1;
+    switch (field->kind) {
+        case CardField::Int: return narrow(field->intValue());
+        case CardField::Bool: return field->boolValue() ? 1 : 0;
+        default: return unusable(*field, abilityTemplate, NOT_OBTAINED);
     }
 }
 
 std::int32_t FixedPropertyAbilityHandler::SetValue(BattleContext& battleController, const CardSlotPtr& source,
                                                    const CardSlotPtr& targetSlot, const AbilityTemplate& abilityTemplate,
                                                    const AbilityInstancePtr& ability, std::optional<std::int32_t>) {
-    if (!targetSlot || !targetSlot->card) {
-        Logger::debug(this, "Target slot info is null when trying to execute abilities.");
-        return -1;
-    }
-    if (abilityTemplate.property.empty()) {
-        Logger::debug(this, "Ability template info is invalid when trying to execute abilities.");
-        return -1;
-    }
-    const CardField field = CardField::of(*targetSlot->card, abilityTemplate.property);
+    const auto field = fixedField(targetSlot, abilityTemplate);
+    if (!field) return -1;
     const std::int32_t next = presetOrValue(battleController, source, targetSlot, abilityTemplate, ability);
-    switch (field.kind) {
+    switch (field->kind) {
         case CardField::Int: {
-            const std::int32_t previous = narrow(field.intValue());
-            field.setInt(next);
+            const std::int32_t previous = narrow(field->intValue());
+            field->setInt(next);
             return previous;
         }
         case CardField::Bool: {
-            const bool previous = field.boolValue();
-            field.setBool(next != 0);
+            const bool previous = field->boolValue();
+            field->setBool(next != 0);
             if (next == 0 && !ability->ableToRestore) DetachAbility(abilityTemplate, targetSlot);
             return previous ? 1 : 0;
         }
-        case CardField::Missing:
-            Logger::debug(this, "The value of the property '{0}' could not be obtained.", abilityTemplate.property);
-            return -1;
         default:
-            Logger::debug(this, "The property '{0}' has unsupported type: {1}", abilityTemplate.property, field.typeName);
-            return -1;
+            return unusable(*field, abilityTemplate, NOT_OBTAINED, true);
     }
 }
 
 void FixedPropertyAbilityHandler::RunRestore(BattleContext& battleController, const CardSlotPtr& target,
                                              const AbilityTemplate& abilityTemplate, const AbilityInstancePtr& ability,
                                              GameInstance& instance, ExecutionTime, GameUser* player, GameUser* enemy) {
-    if (!target || !target->card) {
-        Logger::debug(this, "Target slot info is null when trying to execute abilities.");
-        return;
-    }
-    if (abilityTemplate.property.empty()) {
-        Logger::debug(this, "Ability template info is invalid when trying to execute abilities.");
-        return;
-    }
+    const auto field = fixedField(target, abilityTemplate);
+    if (!field) return;
     const AbilityInstancePtr r = GetAbilityInstanceOrReferenceOf(ability, target, player);
     if (!r) {
         Logger::debug(this, "Ability '{0}' not found when trying to restore it by FixedPropertyAbilityHandler.", ability->id);
@@ -260,15 +245,10 @@ void FixedPropertyAbilityHandler::RunRestore(BattleContext& battleController, co
         action->Init(restoreValue, &abilityTemplate, true, target, player, enemy, ability);
         return;
     }
-    const CardField field = CardField::of(*target->card, abilityTemplate.property);
-    switch (field.kind) {
-        case CardField::Int: field.setInt(restoreValue); return;
-        case CardField::Bool: field.setBool(restoreValue != 0); return;
-        case CardField::Missing:
-            Logger::debug(this, "The property value for '{0}' could not be obtained.", abilityTemplate.property);
-            return;
-        default:
-            Logger::debug(this, "The property '{0}' has unsupported type: {1}", abilityTemplate.property, field.typeName);
+    switch (field->kind) {
+        case CardField::Int: field->setInt(restoreValue); return;
+        case CardField::Bool: field->setBool(restoreValue != 0); return;
+        default: unusable(*field, abilityTemplate, "The property value for '{0}' could not be obtained.", true);
     }
 }
 
