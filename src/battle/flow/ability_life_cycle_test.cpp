@@ -265,3 +265,49 @@ TEST(AbilityTriggers, DeathCommandsInOrder) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(AbilityTriggers, PassiveEquipmentAndRelicsOfAChampion) {
+    fixture::Board board = fixture::makeBoard(Json::parse("{}"));
+    auto& ctx = *board.ctx;
+    const auto build = [&](ExecutionTime time) {
+        return LC::GetRunAbilitiesInPassiveEquipmentsAndRelics(ctx, time, *board.battle, board.a, board.b);
+    };
+    // The passive ward is locked and the strike is not passive; the passive amulet heals at the start of a turn.
+    CommandList commands = build(ExecutionTime::BEGIN_TURN);
+    EXPECT_EQ(describeCommands(commands), (std::vector<std::string>{"AddAction"}));
+    EXPECT_TRUE(describeCommands(build(ExecutionTime::END_TURN)).empty());
+    ctx.InsertCommand(&commands, board.battle.get());
+    ctx.drain();
+    ASSERT_EQ(ctx.playedActions.size(), 1u);
+    const auto& relic = dynamic_cast<ActivateRelicAction&>(*ctx.playedActions[0]);
+    EXPECT_EQ(relic.targetSlot->id, "bF0");
+    EXPECT_EQ(relic.gameUser, board.a);
+
+    board.slot("aE1")->equipment()->locked = false;
+    std::dynamic_pointer_cast<RelicInstance>(board.slot("aX0")->card)->durability = 0;
+    EXPECT_EQ(describeCommands(build(ExecutionTime::BEGIN_TURN)),
+              (std::vector<std::string>{"RunCardSlotAbilities BEGIN_TURN aE1"}));
+}
+
+TEST(AbilityTriggers, ASingleAbilityCommandChecksItsCardIsStillThere) {
+    fixture::Board board = fixture::makeBoard(Json::parse(kBoard));
+    auto ability = fixture::makeAbility(board, damage(), "aF1");
+    auto& ctx = *board.ctx;
+    const CommandList stale{ctx.RunSingleAbilityCommand(ExecutionTime::BEGIN_TURN, board.battle.get(), ability,
+                                                        board.slot("aF1"), board.a, board.b, std::string("other"))};
+    ctx.AddCommand(&stale, board.battle.get());
+    ctx.drain();
+    EXPECT_TRUE(ctx.playedActions.empty());
+    LC::RunAbilitiesIn(ctx, ExecutionTime::BEGIN_TURN, *board.battle, board.a, board.b, nullptr, false, nullptr);
+    ctx.drain();
+    int hits = 0;
+    for (const auto& a : ctx.playedActions)
+        if (auto* t = dynamic_cast<AbilityAction*>(a.get()); t && t->kind == BattleActionKind::ActionReduceHealth) ++hits;
+    EXPECT_EQ(hits, 3);
+}
+
+}  // namespace
+}  // namespace qm
