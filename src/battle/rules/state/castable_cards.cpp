@@ -46,11 +46,6 @@ std::vector<std::string> EquipmentInstance::getStartingKeywords() const {
     return equipment ? equipment->getKeywords() : std::vector<std::string>();
 }
 
-void EquipmentInstance::readJsonCustom(const Json& j) {
-    readFieldsOnly(j, *this);
-    relink();
-}
-
 void EquipmentInstance::relink() {
     if (equipment) card = equipment;
 }
@@ -73,11 +68,6 @@ CardInstancePtr RelicInstance::Clone() const {
 
 std::vector<std::string> RelicInstance::getStartingKeywords() const {
     return relic ? relic->getKeywords() : std::vector<std::string>();
-}
-
-void RelicInstance::readJsonCustom(const Json& j) {
-    readFieldsOnly(j, *this);
-    relink();
 }
 
 void RelicInstance::relink() {

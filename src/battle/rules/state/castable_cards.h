@@ -26,6 +26,13 @@ public:
 
 protected:
     CastableInstance() = default;
+
+    // Reads the fields, then restores the definition link.
+    template <class Self>
+    static void readAndRelink(const Json& j, Self& self) {
+        readFieldsOnly(j, self);
+        self.relink();
+    }
 };
 
 class CardInstanceSpell final : public CastableInstance {
@@ -65,7 +72,7 @@ public:
     // Usable once per turn.
     bool isAvailable(std::int32_t currentTurn) const { return lastTurnActivated < currentTurn; }
 
-    void readJsonCustom(const Json& j);
+    void readJsonCustom(const Json& j) { readAndRelink(j, *this); }
 
     template <class V>
     void fields(V& v) {
@@ -77,6 +84,7 @@ public:
     }
 
 protected:
+    friend class CastableInstance;
     void relink() override;
 };
 
@@ -95,7 +103,7 @@ public:
     CardInstancePtr Clone() const override;
     std::vector<std::string> getStartingKeywords() const override;
 
-    void readJsonCustom(const Json& j);
+    void readJsonCustom(const Json& j) { readAndRelink(j, *this); }
 
     template <class V>
     void fields(V& v) {
@@ -106,6 +114,7 @@ public:
     }
 
 protected:
+    friend class CastableInstance;
     void relink() override;
 };
 
