@@ -194,3 +194,55 @@ TEST(TargetResolution, AutoTargetFallsBackToTheOwnChampion) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+std::vector<std::string> resolve(fixture::Board& board, TargetAreaType area, Affiliation affiliation, const char* from,
+                                 std::vector<AffiliationObject> objects = {AffiliationObject::ALLY}) {
+    Target target;
+    target.objects = std::move(objects);
+    target.affiliation = affiliation;
+    target.targetArea = area;
+    GameUser* player = board.ownerOf(from);
+    return ids(TargetResolver::GetTargetsFor(*board.ctx, &target, board.slot(from), player,
+                                             board.battle->GetEnemy(player), true, false));
+}
+
+TEST(TargetResolution, AreasThatRememberTheBattle) {
+    fixture::Board board = fixture::makeBoard(Json::parse(R"({
+      "a": {"field": {"1": {}, "2": {}}, "hand": {"0": {}, "3": {}}},
+      "b": {"field": {"1": {}, "2": {}, "3": {}}}})"));
+    auto& attacker = board.card<CardInstanceAttack>("aF2");
+    using T = TargetAreaType;
+
+    attacker.lastAttackSlot.set(board.slot("bF2"));
+    EXPECT_EQ(resolve(board, T::REACH, Affiliation::ENEMY, "aF2"), (std::vector<std::string>{"bF1", "bF3"}));
+    attacker.lastAttackSlot.set(board.slot("bF0"));  // an attack on the champion reaches nobody
+    EXPECT_TRUE(resolve(board, T::REACH, Affiliation::ENEMY, "aF2").empty());
+
+    attacker.lastAttackTarget = "bF3c";
+    EXPECT_EQ(resolve(board, T::LAST_ATTACKED, Affiliation::ENEMY, "aF2"), (std::vector<std::string>{"bF3"}));
+
+    // Equipment stands for its side's champion.
+    board.a->champion()->lastAttackerSlot.set(board.slot("bF1"));
+    EXPECT_EQ(resolve(board, T::ATTACKER, Affiliation::ENEMY, "aE0"), (std::vector<std::string>{"bF1"}));
+    EXPECT_TRUE(resolve(board, T::ATTACKER, Affiliation::ENEMY, "aF4").empty());
+
+    // The last played card is found where it stands now, else in the memory slot itself.
+    board.a->setLastPlayed(board.slot("aF1")->card);
+    EXPECT_EQ(resolve(board, T::LAST_PLAYED, Affiliation::FRIENDLY, "aF2"), (std::vector<std::string>{"aF1"}));
+    board.a->setLastSummoned(board.slot("aF1")->card);
+    board.battle->AddCardToSlot(nullptr, SlotType::CHALLENGER_SLOT, 1);
+    EXPECT_EQ(resolve(board, T::LAST_PLAYED, Affiliation::FRIENDLY, "aF2"), (std::vector<std::string>{"aP"}));
+    EXPECT_TRUE(resolve(board, T::LAST_SUMMONED, Affiliation::FRIENDLY, "aF2").empty());
+
+    // The last drawn card is the hand slot the side drew into.
+    board.a->lastDrawnSlot = 3;
+    EXPECT_EQ(resolve(board, T::LAST_DRAWN, Affiliation::FRIENDLY, "aH0"), (std::vector<std::string>{"aH3"}));
+    board.b->setLastKilled(board.slot("bF2")->card);
+    EXPECT_EQ(resolve(board, T::LAST_KILLED, Affiliation::ANY, "aF2"), (std::vector<std::string>{"bK"}));
+}
+
+}  // namespace
+}  // namespace qm
