@@ -10,13 +10,16 @@ namespace {
 
 Json fullBoard() {
     Json side = {{"field", Json::object()}, {"hand", Json::object()}};
-    for (int i = 1; i <= 6; ++i) side["field"][std::to_string(i)] = {{"card", i % 2 ? "ally_imp" : "ally_ogre"}};
-    for (int i = 0; i < 8; ++i) side["hand"][std::to_string(i)] = Json::object();
+    for (int i = 1; i <= 6; ++i)
+        side["field"][std::to_string(i)] = {{"card", i % 2 ? "ally_imp" : "ally_ogre"}};
+    for (int i = 0; i < 8; ++i)
+        side["hand"][std::to_string(i)] = Json::object();
     return {{"a", side}, {"b", side}};
 }
 
 const Json& damageAll() {
-    static const Json spec = Json::parse(R"({"name": "Storm", "templateName": "DAMAGE", "executionTime": "BEGIN_TURN",
+    static const Json spec =
+        Json::parse(R"({"name": "Storm", "templateName": "DAMAGE", "executionTime": "BEGIN_TURN",
         "duration": -1, "repeatable": true, "costFrom": 1, "costTo": 3, "calculatedEveryTime": true,
         "target": {"objects": ["CHAMPION", "ALLY"], "affiliation": "ENEMY", "targetArea": "ALL"}})");
     return spec;
@@ -28,8 +31,8 @@ void BM_RunThisAbilityOnAFullBoard(benchmark::State& state) {
     const CardSlotPtr source = board.slot("aF3");
     for (auto _ : state) {
         ability->targetList.clear();
-        AbilityLifeCycleController::RunThisAbility(*board.ctx, ability, ExecutionTime::BEGIN_TURN, *board.battle,
-                                                   board.a, board.b, source);
+        AbilityLifeCycleController::RunThisAbility(*board.ctx, ability, ExecutionTime::BEGIN_TURN,
+                                                   *board.battle, board.a, board.b, source);
         benchmark::DoNotOptimize(board.battle->actions.size());
         board.battle->actions.clear();
         board.battle->affectedTargets.clear();
@@ -44,8 +47,9 @@ void BM_TriggerThroughTheQueue(benchmark::State& state) {
     auto ability = fixture::makeAbility(board, damageAll(), "aF3");
     for (auto _ : state) {
         ability->targetList.clear();
-        AbilityLifeCycleController::RunAbilitiesIn(*board.ctx, ExecutionTime::BEGIN_TURN, *board.battle, board.a,
-                                                   board.b, nullptr, false, nullptr);
+        AbilityLifeCycleController::RunAbilitiesIn(*board.ctx, ExecutionTime::BEGIN_TURN,
+                                                   *board.battle, board.a, board.b, nullptr, false,
+                                                   nullptr);
         benchmark::DoNotOptimize(board.ctx->drain());
         board.ctx->playedActions.clear();
         board.battle->affectedTargets.clear();

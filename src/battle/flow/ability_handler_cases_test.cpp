@@ -18,8 +18,9 @@ struct HandlerRun {
     int result = 0;
 
     int apply(const std::string& source = "aF1", const std::string& target = "bF1") {
-        return handler->RunAbilitiesIn(*board.ctx, board.slot(source), board.slot(target), *abilityTemplate, ability,
-                                       *board.battle, ability->ability->executionTime, board.ownerOf(source),
+        return handler->RunAbilitiesIn(*board.ctx, board.slot(source), board.slot(target),
+                                       *abilityTemplate, ability, *board.battle,
+                                       ability->ability->executionTime, board.ownerOf(source),
                                        board.battle->GetEnemy(board.ownerOf(source)));
     }
     void restore(const std::string& source = "aF1", const std::string& target = "bF1") {
@@ -28,10 +29,16 @@ struct HandlerRun {
     }
 };
 
-HandlerRun prepare(const Json& boardSpec, const std::string& templateName, double cost, const std::string& extra = "{}") {
+HandlerRun prepare(const Json& boardSpec, const std::string& templateName, double cost,
+                   const std::string& extra = "{}") {
     HandlerRun r{fixture::makeBoard(boardSpec), nullptr, nullptr, nullptr, 0};
-    Json spec = {{"name", templateName + " test"}, {"templateName", templateName}, {"executionTime", "BEGIN_TURN"},
-                 {"duration", 3}, {"costFrom", cost}, {"costTo", cost}, {"restorable", true}};
+    Json spec = {{"name", templateName + " test"},
+                 {"templateName", templateName},
+                 {"executionTime", "BEGIN_TURN"},
+                 {"duration", 3},
+                 {"costFrom", cost},
+                 {"costTo", cost},
+                 {"restorable", true}};
     spec.update(Json::parse(extra));
     r.ability = fixture::makeAbility(r.board, spec, "aF1");
     r.abilityTemplate = AbilityTemplateFactory::GetTemplateByName(r.ability->ability->templateName);
@@ -43,7 +50,8 @@ std::vector<std::pair<std::string, int>> queued(const GameInstance& battle) {
     std::vector<std::pair<std::string, int>> out;
     for (const auto& a : battle.actions)
         if (const auto* t = dynamic_cast<const AbilityAction*>(a.get()))
-            out.emplace_back(std::string(enumName(t->kind)), t->initialised ? t->currentValue : -999);
+            out.emplace_back(std::string(enumName(t->kind)),
+                             t->initialised ? t->currentValue : -999);
     return out;
 }
 
@@ -51,8 +59,10 @@ std::int64_t field(const fixture::Board& board, const std::string& slot, const s
     std::int64_t v = 0;
     bool b = false;
     const FieldRef ref = board.slot(slot)->card->fieldRef(name);
-    if (readIntField(ref, v)) return v;
-    if (readBoolField(ref, b)) return b ? 1 : 0;
+    if (readIntField(ref, v))
+        return v;
+    if (readBoolField(ref, b))
+        return b ? 1 : 0;
     return -12345;
 }
 
@@ -94,13 +104,15 @@ TEST(PropertyHandlers, RunAndRestoreCases) {
     for (const Json& c : cases) {
         SCOPED_TRACE(c["name"].get<std::string>());
         engine::LogCapture log;
-        Json boardSpec = {{"a", {{"field", {{"1", Json::object()}}}}}, {"b", {{"field", {{"1", {{"set", c["set"]}}}}}}}};
+        Json boardSpec = {{"a", {{"field", {{"1", Json::object()}}}}},
+                          {"b", {{"field", {{"1", {{"set", c["set"]}}}}}}}};
         HandlerRun r = prepare(boardSpec, c["template"], c["cost"].get<double>());
         ASSERT_NE(r.handler, nullptr);
         EXPECT_EQ(r.apply(), c["result"].get<int>());
         EXPECT_EQ(field(r.board, "bF1", c["field"]), c["after"].get<int>());
         auto ran = queued(*r.board.battle);
-        std::erase_if(ran, [](const auto& a) { return a.second == -999; });  // the new copy's status update
+        std::erase_if(
+            ran, [](const auto& a) { return a.second == -999; });  // the new copy's status update
         EXPECT_EQ(ran, (c["actions"].get<std::vector<std::pair<std::string, int>>>()));
         if (c.contains("warning")) {
             EXPECT_TRUE(log.contains(c["warning"].get<std::string>()));
@@ -119,16 +131,23 @@ TEST(PropertyHandlers, RunAndRestoreCases) {
 }
 
 TEST(PropertyHandlers, OverlappingFreezesThawWithTheLastOne) {
-    const Json boardSpec = Json::parse(R"({"a": {"field": {"1": {}, "2": {}}}, "b": {"field": {"1": {}}}})");
+    const Json boardSpec =
+        Json::parse(R"({"a": {"field": {"1": {}, "2": {}}}, "b": {"field": {"1": {}}}})");
     HandlerRun first = prepare(boardSpec, "FREEZE", 1, R"({"duration": 3})");
     fixture::Board& board = first.board;
     first.apply();
-    auto secondAbility = fixture::makeAbility(board, Json{{"name", "Frost"}, {"templateName", "FREEZE"},
-                                                          {"executionTime", "BEGIN_TURN"}, {"duration", 4},
-                                                          {"costFrom", 1}, {"costTo", 1}, {"restorable", true}},
+    auto secondAbility = fixture::makeAbility(board,
+                                              Json{{"name", "Frost"},
+                                                   {"templateName", "FREEZE"},
+                                                   {"executionTime", "BEGIN_TURN"},
+                                                   {"duration", 4},
+                                                   {"costFrom", 1},
+                                                   {"costTo", 1},
+                                                   {"restorable", true}},
                                               "aF2");
-    first.handler->RunAbilitiesIn(*board.ctx, board.slot("aF2"), board.slot("bF1"), *first.abilityTemplate,
-                                  secondAbility, *board.battle, ExecutionTime::BEGIN_TURN, board.a, board.b);
+    first.handler->RunAbilitiesIn(*board.ctx, board.slot("aF2"), board.slot("bF1"),
+                                  *first.abilityTemplate, secondAbility, *board.battle,
+                                  ExecutionTime::BEGIN_TURN, board.a, board.b);
     auto copies = board.card("bF1").getAttachedAbilitiesWithTemplate(AbilityTemplateName::FREEZE);
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[0]->currentDuration, 2);  // two and three turns left
@@ -137,33 +156,41 @@ TEST(PropertyHandlers, OverlappingFreezesThawWithTheLastOne) {
     EXPECT_EQ(copies[1]->value.integer(), 1);
     first.restore();
     EXPECT_TRUE(board.card<CardInstanceAttack>("bF1").frozen);
-    EXPECT_EQ(copies[1]->value.integer(), 0);  // the longer copy now restores the state before freezing
+    EXPECT_EQ(copies[1]->value.integer(),
+              0);  // the longer copy now restores the state before freezing
     board.card("bF1").RemoveAbilityReference(first.ability->id);
     secondAbility->currentDuration = 0;
-    first.handler->RunAbilitiesIn(*board.ctx, board.slot("aF2"), board.slot("bF1"), *first.abilityTemplate,
-                                  secondAbility, *board.battle, ExecutionTime::BEGIN_TURN, board.a, board.b);
+    first.handler->RunAbilitiesIn(*board.ctx, board.slot("aF2"), board.slot("bF1"),
+                                  *first.abilityTemplate, secondAbility, *board.battle,
+                                  ExecutionTime::BEGIN_TURN, board.a, board.b);
     EXPECT_FALSE(board.card<CardInstanceAttack>("bF1").frozen);
 }
 
 TEST(PropertyHandlers, ClearingSummoningSicknessDetachesItsCopies) {
-    HandlerRun r = prepare(Json::parse(R"({"a": {"field": {"1": {}}}, "b": {"field": {"1": {"set": {"summoningSickness": true}}}}})"),
-                    "SUMMONING_SICKNESS", 1, R"({"restorable": false})");
+    HandlerRun r = prepare(
+        Json::parse(
+            R"({"a": {"field": {"1": {}}}, "b": {"field": {"1": {"set": {"summoningSickness": true}}}}})"),
+        "SUMMONING_SICKNESS", 1, R"({"restorable": false})");
     auto stale = r.ability->cloneToAttach(r.board.slot("bF1").get());
     stale->refId = "other";
     r.board.card("bF1").AddAttachedAbility(stale);
     r.apply();
     EXPECT_FALSE(r.board.card<CardInstanceAttack>("bF1").summoningSickness);
-    EXPECT_TRUE(r.board.card("bF1").getAttachedAbilitiesWithTemplate(AbilityTemplateName::SUMMONING_SICKNESS).empty());
+    EXPECT_TRUE(r.board.card("bF1")
+                    .getAttachedAbilitiesWithTemplate(AbilityTemplateName::SUMMONING_SICKNESS)
+                    .empty());
 }
 
 TEST(HandlerBase, CopiesLeftOnTargets) {
-    const Json boardSpec = Json::parse(R"({"a": {"field": {"1": {}, "2": {}}}, "b": {"field": {"1": {}}}})");
+    const Json boardSpec =
+        Json::parse(R"({"a": {"field": {"1": {}, "2": {}}}, "b": {"field": {"1": {}}}})");
     {
         SCOPED_TRACE("a restorable gain leaves one copy that counts its first run");
         HandlerRun r = prepare(boardSpec, "GAIN_STRENGTH", 2);
         EXPECT_EQ(r.apply(), 2);
         r.apply();
-        const auto copies = r.board.card("bF1").getAttachedAbilitiesWithTemplate(AbilityTemplateName::GAIN_STRENGTH);
+        const auto copies = r.board.card("bF1").getAttachedAbilitiesWithTemplate(
+            AbilityTemplateName::GAIN_STRENGTH);
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(copies[0]->id, r.ability->id);
         EXPECT_EQ(copies[0]->refId, r.ability->id);
@@ -176,20 +203,28 @@ TEST(HandlerBase, CopiesLeftOnTargets) {
         SCOPED_TRACE(name);
         HandlerRun r = prepare(boardSpec, name, 2, R"({"restorable": false})");
         r.apply();
-        EXPECT_EQ(r.board.card("bF1").GetAbilityInstanceByReferenceId(r.ability->id) != nullptr, leaves);
+        EXPECT_EQ(r.board.card("bF1").GetAbilityInstanceByReferenceId(r.ability->id) != nullptr,
+                  leaves);
     }
     {
         SCOPED_TRACE("a second burn from another source merges into the first copy");
         HandlerRun r = prepare(boardSpec, "BURN", 2);
         r.apply();
-        auto other = fixture::makeAbility(r.board, Json{{"name", "Ember"}, {"templateName", "BURN"},
-                                                        {"executionTime", "BEGIN_TURN"}, {"duration", 3},
-                                                        {"costFrom", 1}, {"costTo", 3}, {"restorable", true}},
+        auto other = fixture::makeAbility(r.board,
+                                          Json{{"name", "Ember"},
+                                               {"templateName", "BURN"},
+                                               {"executionTime", "BEGIN_TURN"},
+                                               {"duration", 3},
+                                               {"costFrom", 1},
+                                               {"costTo", 3},
+                                               {"restorable", true}},
                                           "aF2");
         r.board.ctx->rng->range(0.0, 1.0);
-        r.handler->RunAbilitiesIn(*r.board.ctx, r.board.slot("aF2"), r.board.slot("bF1"), *r.abilityTemplate, other,
-                                  *r.board.battle, ExecutionTime::BEGIN_TURN, r.board.a, r.board.b);
-        const auto copies = r.board.card("bF1").getAttachedAbilitiesWithTemplate(AbilityTemplateName::BURN);
+        r.handler->RunAbilitiesIn(*r.board.ctx, r.board.slot("aF2"), r.board.slot("bF1"),
+                                  *r.abilityTemplate, other, *r.board.battle,
+                                  ExecutionTime::BEGIN_TURN, r.board.a, r.board.b);
+        const auto copies =
+            r.board.card("bF1").getAttachedAbilitiesWithTemplate(AbilityTemplateName::BURN);
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(copies[0]->stackedAbilities, 1);
         EXPECT_EQ(copies[0]->ability->costFrom, 3);
@@ -199,8 +234,9 @@ TEST(HandlerBase, CopiesLeftOnTargets) {
     {
         SCOPED_TRACE("attaching to an empty slot keeps the copy on the slot");
         HandlerRun r = prepare(boardSpec, "SHIELD", 2);
-        auto copy = r.handler->AttachAbility(*r.board.ctx, *r.abilityTemplate, r.ability, r.board.slot("bF4"),
-                                             *r.board.battle, r.board.slot("aF1"), true);
+        auto copy = r.handler->AttachAbility(*r.board.ctx, *r.abilityTemplate, r.ability,
+                                             r.board.slot("bF4"), *r.board.battle,
+                                             r.board.slot("aF1"), true);
         ASSERT_TRUE(r.board.slot("bF4")->attachedAbilities);
         EXPECT_EQ(r.board.slot("bF4")->attachedAbilities->front(), copy);
         EXPECT_NE(copy->id, r.ability->id);
@@ -209,17 +245,24 @@ TEST(HandlerBase, CopiesLeftOnTargets) {
 }
 
 TEST(HandlerBase, ActionsAndResolver) {
-    HandlerRun r = prepare(Json::parse(R"({"a": {"field": {"1": {}}}, "b": {"field": {"1": {}}}})"), "SHIELD", 2);
-    AbilityHandler::AddAction(*r.board.ctx, 4, r.abilityTemplate, true, r.board.slot("bF1"), r.board.a, r.board.b,
-                              *r.board.battle, r.ability);
-    EXPECT_EQ(queued(*r.board.battle), (std::vector<std::pair<std::string, int>>{{"ActionUpdateStatus", 4}}));
+    HandlerRun r = prepare(Json::parse(R"({"a": {"field": {"1": {}}}, "b": {"field": {"1": {}}}})"),
+                           "SHIELD", 2);
+    AbilityHandler::AddAction(*r.board.ctx, 4, r.abilityTemplate, true, r.board.slot("bF1"),
+                              r.board.a, r.board.b, *r.board.battle, r.ability);
+    EXPECT_EQ(queued(*r.board.battle),
+              (std::vector<std::pair<std::string, int>>{{"ActionUpdateStatus", 4}}));
     engine::LogCapture log;
     r.board.ctx->unbuildableKinds = {BattleActionKind::ActionUpdateStatus};
-    EXPECT_EQ(AbilityHandler::CreateAction(*r.board.ctx, r.abilityTemplate, false, *r.board.battle, r.ability), nullptr);
-    EXPECT_TRUE(log.contains("The action could not be created inside the AbilityTemplate for the template [SHIELD]."));
+    EXPECT_EQ(AbilityHandler::CreateAction(*r.board.ctx, r.abilityTemplate, false, *r.board.battle,
+                                           r.ability),
+              nullptr);
+    EXPECT_TRUE(log.contains(
+        "The action could not be created inside the AbilityTemplate for the template [SHIELD]."));
     const auto* reflect = AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::REFLECT);
     log.clear();
-    EXPECT_EQ(AbilityHandler::CreateAction(*r.board.ctx, reflect, false, *r.board.battle, r.ability), nullptr);
+    EXPECT_EQ(
+        AbilityHandler::CreateAction(*r.board.ctx, reflect, false, *r.board.battle, r.ability),
+        nullptr);
     EXPECT_EQ(log.size(), 0u);
 
     const auto& handlers = AbilityHandlerResolver::handlers();
@@ -227,9 +270,11 @@ TEST(HandlerBase, ActionsAndResolver) {
     EXPECT_EQ(handlers[0]->HandlerName, AbilityHandlerResolverType::SIMPLE_PROPERTY);
     EXPECT_EQ(handlers[1]->HandlerName, AbilityHandlerResolverType::FIXED_PROPERTY);
     EXPECT_EQ(handlers[2]->HandlerName, AbilityHandlerResolverType::HEALTH_HANDLER);
-    EXPECT_EQ(AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::HEALTH_HANDLER), handlers[2]);
+    EXPECT_EQ(AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::HEALTH_HANDLER),
+              handlers[2]);
     EXPECT_NE(dynamic_cast<HealthHandler*>(handlers[2]), nullptr);
-    EXPECT_EQ(AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::SUMMON_HANDLER), nullptr);
+    EXPECT_EQ(AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::SUMMON_HANDLER),
+              nullptr);
     EXPECT_TRUE(log.contains("Not handler found for handler type [SUMMON_HANDLER]"));
 }
 
@@ -237,7 +282,8 @@ TEST(HealthRules, TriggersOfHealthChanges) {
     const Json boardSpec = Json::parse(R"({
       "a": {"field": {"1": {"set": {"healthCurrent": 5, "maxHealth": 5}}, "2": {}}},
       "b": {"field": {"3": {}}}})");
-    const Json watcher = Json::parse(R"({"name": "Watch", "templateName": "DAMAGE", "executionTime": "OTHER_CARD_TOOK_DAMAGE"})");
+    const Json watcher = Json::parse(
+        R"({"name": "Watch", "templateName": "DAMAGE", "executionTime": "OTHER_CARD_TOOK_DAMAGE"})");
     const struct {
         const char* name;
         const char* slot;
@@ -246,21 +292,89 @@ TEST(HealthRules, TriggersOfHealthChanges) {
         std::vector<std::string> queue;
         int healthAfter, maxAfter;
     } cases[] = {
-        {"an ally hurt from full health", "aF1", 5, 5, 3, true, false, true,
-         {"RunCardSlotAbilities AFTER_ATTACK_OR_DAMAGE_TAKEN aF1", "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE bF0",
+        {"an ally hurt from full health",
+         "aF1",
+         5,
+         5,
+         3,
+         true,
+         false,
+         true,
+         {"RunCardSlotAbilities AFTER_ATTACK_OR_DAMAGE_TAKEN aF1",
+          "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE bF0",
           "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE bF3",
-          "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE aF0", "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE aF2",
+          "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE aF0",
+          "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE aF2",
           "RunCardSlotAbilities BECOME_DAMAGED aF1"},
-         3, 5},
-        {"no damage abilities in play", "aF1", 5, 5, 3, true, false, false,
-         {"RunCardSlotAbilities AFTER_ATTACK_OR_DAMAGE_TAKEN aF1", "RunCardSlotAbilities BECOME_DAMAGED aF1"}, 3, 5},
-        {"healed back to full", "aF1", 3, 5, 5, false, false, true, {"RunCardSlotAbilities BECOME_HEALED aF1"}, 5, 5},
-        {"a champion gets no damage triggers", "aF0", 30, 30, 20, true, false, true,
-         {"RunCardSlotAbilities BECOME_DAMAGED aF0"}, 20, 30},
-        {"down to 0: damage triggers only", "aF1", 5, 5, 0, true, false, false,
-         {"RunCardSlotAbilities AFTER_ATTACK_OR_DAMAGE_TAKEN aF1"}, 0, 5},
-        {"a new maximum", "aF1", 7, 10, 4, false, true, false, {"RunCardSlotAbilities BECOME_HEALED aF1"}, 4, 4},
-        {"above the maximum is capped", "aF1", 3, 5, 9, false, false, false, {"RunCardSlotAbilities BECOME_HEALED aF1"}, 5, 5},
+         3,
+         5},
+        {"no damage abilities in play",
+         "aF1",
+         5,
+         5,
+         3,
+         true,
+         false,
+         false,
+         {"RunCardSlotAbilities AFTER_ATTACK_OR_DAMAGE_TAKEN aF1",
+          "RunCardSlotAbilities BECOME_DAMAGED aF1"},
+         3,
+         5},
+        {"healed back to full",
+         "aF1",
+         3,
+         5,
+         5,
+         false,
+         false,
+         true,
+         {"RunCardSlotAbilities BECOME_HEALED aF1"},
+         5,
+         5},
+        {"a champion gets no damage triggers",
+         "aF0",
+         30,
+         30,
+         20,
+         true,
+         false,
+         true,
+         {"RunCardSlotAbilities BECOME_DAMAGED aF0"},
+         20,
+         30},
+        {"down to 0: damage triggers only",
+         "aF1",
+         5,
+         5,
+         0,
+         true,
+         false,
+         false,
+         {"RunCardSlotAbilities AFTER_ATTACK_OR_DAMAGE_TAKEN aF1"},
+         0,
+         5},
+        {"a new maximum",
+         "aF1",
+         7,
+         10,
+         4,
+         false,
+         true,
+         false,
+         {"RunCardSlotAbilities BECOME_HEALED aF1"},
+         4,
+         4},
+        {"above the maximum is capped",
+         "aF1",
+         3,
+         5,
+         9,
+         false,
+         false,
+         false,
+         {"RunCardSlotAbilities BECOME_HEALED aF1"},
+         5,
+         5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,7 +386,8 @@ TEST(HealthRules, TriggersOfHealthChanges) {
             fixture::makeAbility(board, watcher, "bF3");
             fixture::makeAbility(board, watcher, "aF2");
         }
-        EXPECT_TRUE(HealthHandler::SetNewHealth(*board.ctx, *board.battle, card, c.newHealth, c.damage, nullptr, c.setMax));
+        EXPECT_TRUE(HealthHandler::SetNewHealth(*board.ctx, *board.battle, card, c.newHealth,
+                                                c.damage, nullptr, c.setMax));
         EXPECT_EQ(board.ctx->describeQueue(), c.queue);
         EXPECT_EQ(card.healthCurrent, c.healthAfter);
         EXPECT_EQ(card.maxHealth, c.maxAfter);
@@ -280,29 +395,40 @@ TEST(HealthRules, TriggersOfHealthChanges) {
 }
 
 TEST(HealthRules, CommandListTakesAllButTheDamageTakenTrigger) {
-    fixture::Board board = fixture::makeBoard(Json::parse(R"({"a": {"field": {"1": {"set": {"healthCurrent": 5, "maxHealth": 5}}}},
+    fixture::Board board = fixture::makeBoard(
+        Json::parse(R"({"a": {"field": {"1": {"set": {"healthCurrent": 5, "maxHealth": 5}}}},
       "b": {"field": {"3": {}}}})"));
-    fixture::makeAbility(board, Json{{"name", "Watch"}, {"templateName", "DAMAGE"}, {"executionTime", "OTHER_CARD_TOOK_DAMAGE"}}, "bF3");
+    fixture::makeAbility(board,
+                         Json{{"name", "Watch"},
+                              {"templateName", "DAMAGE"},
+                              {"executionTime", "OTHER_CARD_TOOK_DAMAGE"}},
+                         "bF3");
     CommandList list;
-    HealthHandler::SetNewHealth(*board.ctx, *board.battle, board.card<CardInstanceAttack>("aF1"), 2, true, &list, false);
-    EXPECT_EQ(describeCommands(list), (std::vector<std::string>{"RunCardSlotAbilities BECOME_DAMAGED aF1",
-                                                                "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE aF0",
-                                                                "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE bF0",
-                                                                "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE bF3"}));
-    EXPECT_EQ(board.ctx->describeQueue(), (std::vector<std::string>{"RunCardSlotAbilities AFTER_ATTACK_OR_DAMAGE_TAKEN aF1"}));
+    HealthHandler::SetNewHealth(*board.ctx, *board.battle, board.card<CardInstanceAttack>("aF1"), 2,
+                                true, &list, false);
+    EXPECT_EQ(describeCommands(list),
+              (std::vector<std::string>{"RunCardSlotAbilities BECOME_DAMAGED aF1",
+                                        "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE aF0",
+                                        "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE bF0",
+                                        "RunCardSlotAbilities OTHER_CARD_TOOK_DAMAGE bF3"}));
+    EXPECT_EQ(board.ctx->describeQueue(),
+              (std::vector<std::string>{"RunCardSlotAbilities AFTER_ATTACK_OR_DAMAGE_TAKEN aF1"}));
 }
 
 TEST(HealthRules, DeathProtection) {
-    fixture::Board board = fixture::makeBoard(Json::parse(R"({"a": {"field": {"1": {"set": {"healthCurrent": 4, "deathProtected": true}}}}})"));
+    fixture::Board board = fixture::makeBoard(Json::parse(
+        R"({"a": {"field": {"1": {"set": {"healthCurrent": 4, "deathProtected": true}}}}})"));
     auto& card = board.card<CardInstanceAttack>("aF1");
-    EXPECT_FALSE(HealthHandler::SetNewHealth(*board.ctx, *board.battle, card, 0, true, nullptr, false));
+    EXPECT_FALSE(
+        HealthHandler::SetNewHealth(*board.ctx, *board.battle, card, 0, true, nullptr, false));
     EXPECT_EQ(card.healthCurrent, 4);
     EXPECT_TRUE(card.deathProtected);
     const auto queue = board.ctx->describeQueue();
     ASSERT_EQ(queue.size(), 7u);
     EXPECT_EQ(queue[0], "RunCardSlotAbilities CHAMPION_DEATH_PROTECTED aF0");
     card.healthCurrent = 0;
-    EXPECT_TRUE(HealthHandler::SetNewHealth(*board.ctx, *board.battle, card, -3, true, nullptr, false));
+    EXPECT_TRUE(
+        HealthHandler::SetNewHealth(*board.ctx, *board.battle, card, -3, true, nullptr, false));
     EXPECT_EQ(card.healthCurrent, 0);
 }
 
@@ -322,13 +448,19 @@ TEST(HealthRules, DirectApplication) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         HandlerRun r = prepare(Json{{"a", {{"field", {{"1", Json::object()}}}}},
-                             {"b", {{"field", {{"1", {{"set", {{"healthCurrent", c.health}, {"maxHealth", 5},
-                                                               {"absorbCurrent", c.shield},
-                                                               {"invulnerable", c.invulnerable}}}}}}}}}},
-                        c.templateName, 3);
+                                    {"b",
+                                     {{"field",
+                                       {{"1",
+                                         {{"set",
+                                           {{"healthCurrent", c.health},
+                                            {"maxHealth", 5},
+                                            {"absorbCurrent", c.shield},
+                                            {"invulnerable", c.invulnerable}}}}}}}}}},
+                               c.templateName, 3);
         auto* health = dynamic_cast<HealthHandler*>(r.handler);
         ASSERT_NE(health, nullptr);
-        health->SetValue(*r.board.ctx, r.board.slot("aF1"), r.board.slot("bF1"), *r.abilityTemplate, r.ability, std::nullopt);
+        health->SetValue(*r.board.ctx, r.board.slot("aF1"), r.board.slot("bF1"), *r.abilityTemplate,
+                         r.ability, std::nullopt);
         auto& card = r.board.card<CardInstanceAttack>("bF1");
         EXPECT_EQ(card.healthCurrent, c.healthAfter);
         EXPECT_EQ(card.absorbCurrent, c.shieldAfter);

@@ -42,23 +42,30 @@ const char* kCalculatedBoard = R"({"a": {"field": {"2": {}}},
   "b": {"field": {"1": {"set": {"healthCurrent": 4}}, "2": {"set": {"healthCurrent": 5}}}}})";
 
 Json calculated(const char* formula) {
-    return {{"costFrom", 1}, {"costTo", 1}, {"property", "HEALTH"}, {"dependsOn", "CALCULATED_TARGET"},
-            {"formula", formula},
-            {"secondaryCondition",
-             {{"objects", {"ALLY", "SLOT"}}, {"affiliation", "FRIENDLY"}, {"targetArea", "BLAST"}}}};
+    return {
+        {"costFrom", 1},
+        {"costTo", 1},
+        {"property", "HEALTH"},
+        {"dependsOn", "CALCULATED_TARGET"},
+        {"formula", formula},
+        {"secondaryCondition",
+         {{"objects", {"ALLY", "SLOT"}}, {"affiliation", "FRIENDLY"}, {"targetArea", "BLAST"}}}};
 }
 
 TEST(AbilityValueCases, Cases) {
     for (const Json& c : Json::parse(kCases)) {
         SCOPED_TRACE(c["name"].get<std::string>());
-        fixture::Board board = fixture::makeBoard(
-            c.value("board", Json::parse(R"({"a": {"field": {"1": {}}}, "b": {"field": {"1": {}}}})")));
+        fixture::Board board = fixture::makeBoard(c.value(
+            "board", Json::parse(R"({"a": {"field": {"1": {}}}, "b": {"field": {"1": {}}}})")));
         auto ability = fixture::makeAbility(board, c["ability"], "aF1");
         const CardSlotPtr source = board.slot("aF1");
         const CardSlotPtr target = board.slot(c.value("target", std::string("bF1")));
-        const int first = AbilityValues::CalculateAbilityCurrentValue(*ability, *board.ctx, source, target);
-        if (c.contains("change")) fixture::setFields(*target->card, c["change"]);
-        const int second = AbilityValues::CalculateAbilityCurrentValue(*ability, *board.ctx, source, target);
+        const int first =
+            AbilityValues::CalculateAbilityCurrentValue(*ability, *board.ctx, source, target);
+        if (c.contains("change"))
+            fixture::setFields(*target->card, c["change"]);
+        const int second =
+            AbilityValues::CalculateAbilityCurrentValue(*ability, *board.ctx, source, target);
         if (c.contains("values")) {
             EXPECT_EQ(first, c["values"][0].get<int>());
             EXPECT_EQ(second, c["values"][1].get<int>());
@@ -84,7 +91,8 @@ TEST(AbilityValueCases, FormulasOverACalculatedTargetWithAnEmptySlot) {
         fixture::Board board = fixture::makeBoard(Json::parse(kCalculatedBoard));
         auto ability = fixture::makeAbility(board, calculated(c.formula), "aF2");
         engine::LogCapture log;
-        EXPECT_EQ(AbilityValues::CalculateAbilityCurrentValue(*ability, *board.ctx, board.slot("aF2"), board.slot("bF1")),
+        EXPECT_EQ(AbilityValues::CalculateAbilityCurrentValue(*ability, *board.ctx,
+                                                              board.slot("aF2"), board.slot("bF1")),
                   c.value)
             << c.formula;
         EXPECT_TRUE(log.contains("Slots don't have a property value (HEALTH)")) << c.formula;
@@ -99,23 +107,36 @@ TEST(AbilityValueCases, TextValuesAndLookups) {
     byId["secondaryCondition"]["targetArea"] = "ALL";
     byId["lookupFilter"] = {{"source", "CARD_ID"}};
     auto ability = fixture::makeAbility(board, byId, "aF2");
-    EXPECT_EQ(AbilityValues::CalculateAbilityStringValue(*ability, *board.ctx, board.slot("aF2"), board.slot("bF1")),
+    EXPECT_EQ(AbilityValues::CalculateAbilityStringValue(*ability, *board.ctx, board.slot("aF2"),
+                                                         board.slot("bF1")),
               std::optional<std::string>("ally_imp"));
 
-    auto lookup = fixture::makeAbility(
-        board, Json{{"property", "LOOKUP"}, {"lookupKey", "mark"}, {"dependsOn", "TARGET"}, {"costFrom", 1}, {"costTo", 1}},
-        "aF2");
+    auto lookup = fixture::makeAbility(board,
+                                       Json{{"property", "LOOKUP"},
+                                            {"lookupKey", "mark"},
+                                            {"dependsOn", "TARGET"},
+                                            {"costFrom", 1},
+                                            {"costTo", 1}},
+                                       "aF2");
     engine::LogCapture log;
-    EXPECT_FALSE(AbilityValues::LookupValueExists(*lookup, *board.ctx, board.slot("aF2"), board.slot("bF1")));
-    EXPECT_EQ(AbilityValues::CalculateAbilityCurrentValue(*lookup, *board.ctx, board.slot("aF2"), board.slot("bF1")), 0);
+    EXPECT_FALSE(AbilityValues::LookupValueExists(*lookup, *board.ctx, board.slot("aF2"),
+                                                  board.slot("bF1")));
+    EXPECT_EQ(AbilityValues::CalculateAbilityCurrentValue(*lookup, *board.ctx, board.slot("aF2"),
+                                                          board.slot("bF1")),
+              0);
     EXPECT_TRUE(log.contains("Couldn't find lookup value for key mark in"));
     board.card("bF2").AddLookupValue("mark", LookupValue{Json(6)});
     lookup->value = {};
-    EXPECT_TRUE(AbilityValues::LookupValueExists(*lookup, *board.ctx, board.slot("aF2"), board.slot("bF2")));
-    EXPECT_EQ(AbilityValues::CalculateAbilityCurrentValue(*lookup, *board.ctx, board.slot("aF2"), board.slot("bF2")), 6);
+    EXPECT_TRUE(AbilityValues::LookupValueExists(*lookup, *board.ctx, board.slot("aF2"),
+                                                 board.slot("bF2")));
+    EXPECT_EQ(AbilityValues::CalculateAbilityCurrentValue(*lookup, *board.ctx, board.slot("aF2"),
+                                                          board.slot("bF2")),
+              6);
 
-    auto noKey = fixture::makeAbility(board, Json{{"property", "LOOKUP"}, {"dependsOn", "CALCULATED_TARGET"}}, "aF2");
-    EXPECT_FALSE(AbilityValues::LookupValueExists(*noKey, *board.ctx, board.slot("aF2"), board.slot("bF1")));
+    auto noKey = fixture::makeAbility(
+        board, Json{{"property", "LOOKUP"}, {"dependsOn", "CALCULATED_TARGET"}}, "aF2");
+    EXPECT_FALSE(
+        AbilityValues::LookupValueExists(*noKey, *board.ctx, board.slot("aF2"), board.slot("bF1")));
 }
 
 }  // namespace

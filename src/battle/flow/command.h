@@ -8,7 +8,7 @@
 namespace qm {
 
 class Command {
-public:
+  public:
     virtual ~Command() = default;
     virtual void Execute() {}
     // A short description: kind and arguments.

@@ -19,10 +19,14 @@ inline void setFields(CardInstance& card, const Json& values) {
     for (const auto& [key, value] : values.items()) {
         const FieldRef ref = card.fieldRef(key);
         bool ok = false;
-        if (value.is_boolean()) ok = writeBoolField(ref, value.get<bool>());
-        else if (value.is_number_integer()) ok = writeIntField(ref, value.get<std::int64_t>());
-        else if (value.is_string()) ok = writeTextField(ref, value.get<std::string>());
-        if (!ok) throw std::invalid_argument("fixture: cannot set field " + key);
+        if (value.is_boolean())
+            ok = writeBoolField(ref, value.get<bool>());
+        else if (value.is_number_integer())
+            ok = writeIntField(ref, value.get<std::int64_t>());
+        else if (value.is_string())
+            ok = writeTextField(ref, value.get<std::string>());
+        if (!ok)
+            throw std::invalid_argument("fixture: cannot set field " + key);
     }
 }
 
@@ -33,49 +37,63 @@ struct Board {
     GameUser* b = nullptr;
 
     CardSlotPtr slot(const std::string& id) const {
-        if (CardSlotPtr s = battle->GetCardSlot(id)) return s;
+        if (CardSlotPtr s = battle->GetCardSlot(id))
+            return s;
         throw std::invalid_argument("fixture: no slot " + id);
     }
     GameUser* side(const std::string& name) const { return name == "b" ? b : a; }
-    GameUser* ownerOf(const std::string& slotId) const { return battle->GetOwnerOfSlot(*slot(slotId)); }
+    GameUser* ownerOf(const std::string& slotId) const {
+        return battle->GetOwnerOfSlot(*slot(slotId));
+    }
     template <class T = CardInstance>
     T& card(const std::string& slotId) const {
         auto* c = dynamic_cast<T*>(slot(slotId)->card.get());
-        if (!c) throw std::invalid_argument("fixture: no card of that kind in " + slotId);
+        if (!c)
+            throw std::invalid_argument("fixture: no card of that kind in " + slotId);
         return *c;
     }
 };
 
 inline CardInstancePtr makeCard(const Json& spec, const std::string& defaultId) {
     const auto definition = JsonCardsManager::getCard(spec.value("card", std::string("ally_imp")));
-    if (!definition) throw std::invalid_argument("fixture: unknown card");
-    CardInstancePtr card = CardInstance::BuildCardInstance(spec.value("id", defaultId), *definition, false);
+    if (!definition)
+        throw std::invalid_argument("fixture: unknown card");
+    CardInstancePtr card =
+        CardInstance::BuildCardInstance(spec.value("id", defaultId), *definition, false);
     card->attachedAbilities.clear();  // only the abilities a case gives
-    if (spec.contains("set")) setFields(*card, spec["set"]);
+    if (spec.contains("set"))
+        setFields(*card, spec["set"]);
     return card;
 }
 
-// {"a": {"field": {"2": card}, "hand": {...}, "void": [card...], "pile": [card...], "champion": {"set": {...}}},
+// {"a": {"field": {"2": card}, "hand": {...}, "void": [card...], "pile": [card...], "champion":
+// {"set": {...}}},
 //  "b": {...}}, a card being {"card": "ally_imp", "id": "x", "set": {"healthCurrent": 3}}.
 inline Board makeBoard(const Json& spec) {
     sample::installContent();
     Board board;
     board.battle = sample::buildBattle(sample::gameBody(0));
-    if (!board.battle) throw std::runtime_error("fixture: sample battle did not build");
+    if (!board.battle)
+        throw std::runtime_error("fixture: sample battle did not build");
     board.battle->turn = Turn::CHALLENGER;
     board.a = board.battle->challenger.get();
     board.b = board.battle->challenged.get();
     for (const std::string name : {"a", "b"}) {
         GameUser* side = board.side(name);
-        if (auto champion = side->champion()) champion->attachedAbilities.clear();
-        if (!spec.contains(name)) continue;
+        if (auto champion = side->champion())
+            champion->attachedAbilities.clear();
+        if (!spec.contains(name))
+            continue;
         const Json& s = spec[name];
-        if (s.contains("champion") && s["champion"].contains("set")) setFields(*side->champion(), s["champion"]["set"]);
+        if (s.contains("champion") && s["champion"].contains("set"))
+            setFields(*side->champion(), s["champion"]["set"]);
         const auto place = [&](const char* zone, SlotType type, const char* letter) {
-            if (!s.contains(zone)) return;
+            if (!s.contains(zone))
+                return;
             for (const auto& [index, cardSpec] : s[zone].items()) {
                 const std::string slotId = name + letter + index;
-                board.battle->AddCardToSlot(makeCard(cardSpec, slotId + "c"), type, std::stoi(index));
+                board.battle->AddCardToSlot(makeCard(cardSpec, slotId + "c"), type,
+                                            std::stoi(index));
             }
         };
         place("field", board.battle->getSlotSlotType(side), "F");
@@ -85,7 +103,8 @@ inline Board makeBoard(const Json& spec) {
             if (s.contains(zone))
                 for (const auto& cardSpec : s[zone]) {
                     auto card = makeCard(cardSpec, name + zone + std::to_string(n++));
-                    (std::string(zone) == "void" ? side->graveyard : side->pileCards).push_back(card);
+                    (std::string(zone) == "void" ? side->graveyard : side->pileCards)
+                        .push_back(card);
                 }
     }
     board.ctx = std::make_unique<TestBattleContext>(board.battle);
@@ -94,14 +113,15 @@ inline Board makeBoard(const Json& spec) {
 
 // A fresh instance of the ability, owned by the card in `sourceSlot`; carried by that card when
 // `carried` is set.
-inline AbilityInstancePtr makeAbility(const Board& board, const Json& abilitySpec, const std::string& sourceSlot,
-                                      bool carried = true) {
+inline AbilityInstancePtr makeAbility(const Board& board, const Json& abilitySpec,
+                                      const std::string& sourceSlot, bool carried = true) {
     auto definition = std::make_shared<Ability>(fromJson<Ability>(abilitySpec));
     auto instance = std::make_shared<AbilityInstance>(definition);
     const CardSlotPtr source = board.slot(sourceSlot);
     if (source->card) {
         instance->setOwner(*source->card);
-        if (carried) source->card->AddAttachedAbility(instance);
+        if (carried)
+            source->card->AddAttachedAbility(instance);
     }
     return instance;
 }

@@ -110,25 +110,28 @@ const char* kCases = R"([
 
 std::vector<std::string> ids(const SlotList& slots) {
     std::vector<std::string> out;
-    for (const auto& s : slots) out.push_back(s ? s->id.value_or("?") : "null");
+    for (const auto& s : slots)
+        out.push_back(s ? s->id.value_or("?") : "null");
     return out;
 }
 
 TEST(TargetResolution, Cases) {
     for (const Json& c : Json::parse(kCases)) {
         SCOPED_TRACE(c["name"].get<std::string>());
-        fixture::Board board = fixture::makeBoard(c.contains("board") ? c["board"] : Json::parse(kDefaultBoard));
+        fixture::Board board =
+            fixture::makeBoard(c.contains("board") ? c["board"] : Json::parse(kDefaultBoard));
         const Target target = fromJson<Target>(c["target"]);
         const CardSlotPtr from = board.slot(c["from"]);
         GameUser* player = board.ownerOf(c["from"]);
-        const SlotList got = TargetResolver::GetTargetsFor(*board.ctx, &target, from, player,
-                                                           board.battle->GetEnemy(player), true, false);
+        const SlotList got = TargetResolver::GetTargetsFor(
+            *board.ctx, &target, from, player, board.battle->GetEnemy(player), true, false);
         if (c.contains("expect")) {
             EXPECT_EQ(ids(got), c["expect"].get<std::vector<std::string>>());
         } else {
             const auto allowed = c["oneOf"].get<std::vector<std::string>>();
             ASSERT_EQ(got.size(), 1u);
-            EXPECT_NE(std::find(allowed.begin(), allowed.end(), ids(got)[0]), allowed.end()) << ids(got)[0];
+            EXPECT_NE(std::find(allowed.begin(), allowed.end(), ids(got)[0]), allowed.end())
+                << ids(got)[0];
         }
         if (c.contains("draws")) {
             EXPECT_EQ(board.ctx->rng->getGeneratedIntsCount(), c["draws"].get<int>());
@@ -136,18 +139,21 @@ TEST(TargetResolution, Cases) {
         // Leaving dead targets out does not change the answer.
         const int drawn = board.ctx->rng->getGeneratedIntsCount();
         if (drawn == 0) {
-            EXPECT_EQ(ids(TargetResolver::GetTargetsFor(*board.ctx, &target, from, player,
-                                                        board.battle->GetEnemy(player), true, true)),
-                      ids(got));
+            EXPECT_EQ(
+                ids(TargetResolver::GetTargetsFor(*board.ctx, &target, from, player,
+                                                  board.battle->GetEnemy(player), true, true)),
+                ids(got));
         }
     }
 }
 
 TEST(TargetResolution, OnlyTheNineChanceAreasDrawAndOnlyForTwoOrMore) {
     const std::vector<TargetAreaType> chance{
-        TargetAreaType::RANDOM,        TargetAreaType::RANDOM_HAND,      TargetAreaType::RANDOM_VOID,
-        TargetAreaType::RANDOM_OTHERS, TargetAreaType::LOWEST_HEALTH,    TargetAreaType::LOWEST_POWER,
-        TargetAreaType::LOWEST_MANA_HAND, TargetAreaType::LOWEST_MANA_FIELD, TargetAreaType::HIGHEST_MANA_VOID};
+        TargetAreaType::RANDOM,           TargetAreaType::RANDOM_HAND,
+        TargetAreaType::RANDOM_VOID,      TargetAreaType::RANDOM_OTHERS,
+        TargetAreaType::LOWEST_HEALTH,    TargetAreaType::LOWEST_POWER,
+        TargetAreaType::LOWEST_MANA_HAND, TargetAreaType::LOWEST_MANA_FIELD,
+        TargetAreaType::HIGHEST_MANA_VOID};
     // Every zone holds equal cards, so the chance areas always have a tie to break.
     const Json full = Json::parse(R"({
       "a": {"field": {"1": {}, "2": {}, "3": {}}, "hand": {"0": {}, "1": {}}, "void": [{}, {}]},
@@ -159,8 +165,8 @@ TEST(TargetResolution, OnlyTheNineChanceAreasDrawAndOnlyForTwoOrMore) {
         target.objects = {AffiliationObject::ALLY};
         target.affiliation = Affiliation::ANY;
         target.targetArea = area;
-        const SlotList got = TargetResolver::GetTargetsFor(*board.ctx, &target, board.slot("aF2"), board.a, board.b,
-                                                           true, false);
+        const SlotList got = TargetResolver::GetTargetsFor(*board.ctx, &target, board.slot("aF2"),
+                                                           board.a, board.b, true, false);
         const bool isChance = std::find(chance.begin(), chance.end(), area) != chance.end();
         EXPECT_EQ(board.ctx->rng->getGeneratedIntsCount(), isChance ? 1 : 0) << entry.name;
         if (isChance) {
@@ -172,13 +178,17 @@ TEST(TargetResolution, OnlyTheNineChanceAreasDrawAndOnlyForTwoOrMore) {
 TEST(TargetResolution, MissingTargetAndUnknownArea) {
     fixture::Board board = fixture::makeBoard(Json::parse(kDefaultBoard));
     engine::LogCapture log;
-    EXPECT_TRUE(TargetResolver::GetTargetsFor(*board.ctx, nullptr, board.slot("aF1"), board.a, board.b, true, false).empty());
+    EXPECT_TRUE(TargetResolver::GetTargetsFor(*board.ctx, nullptr, board.slot("aF1"), board.a,
+                                              board.b, true, false)
+                    .empty());
     EXPECT_TRUE(log.contains("Tried to get targets, but 'target' was null."));
     Target target;
     target.objects = {AffiliationObject::ALLY};
     target.affiliation = Affiliation::ANY;
     target.targetArea = static_cast<TargetAreaType>(99);
-    EXPECT_TRUE(TargetResolver::GetTargetsFor(*board.ctx, &target, board.slot("aF1"), board.a, board.b, true, false).empty());
+    EXPECT_TRUE(TargetResolver::GetTargetsFor(*board.ctx, &target, board.slot("aF1"), board.a,
+                                              board.b, true, false)
+                    .empty());
     EXPECT_TRUE(log.contains("Target area 99 is not supported."));
 }
 
@@ -198,8 +208,10 @@ TEST(TargetResolution, AutoTargetFallsBackToTheOwnChampion) {
 namespace qm {
 namespace {
 
-std::vector<std::string> resolve(fixture::Board& board, TargetAreaType area, Affiliation affiliation, const char* from,
-                                 std::vector<AffiliationObject> objects = {AffiliationObject::ALLY}) {
+std::vector<std::string> resolve(fixture::Board& board, TargetAreaType area,
+                                 Affiliation affiliation, const char* from,
+                                 std::vector<AffiliationObject> objects = {
+                                     AffiliationObject::ALLY}) {
     Target target;
     target.objects = std::move(objects);
     target.affiliation = affiliation;
@@ -217,31 +229,38 @@ TEST(TargetResolution, AreasThatRememberTheBattle) {
     using T = TargetAreaType;
 
     attacker.lastAttackSlot.set(board.slot("bF2"));
-    EXPECT_EQ(resolve(board, T::REACH, Affiliation::ENEMY, "aF2"), (std::vector<std::string>{"bF1", "bF3"}));
+    EXPECT_EQ(resolve(board, T::REACH, Affiliation::ENEMY, "aF2"),
+              (std::vector<std::string>{"bF1", "bF3"}));
     attacker.lastAttackSlot.set(board.slot("bF0"));  // an attack on the champion reaches nobody
     EXPECT_TRUE(resolve(board, T::REACH, Affiliation::ENEMY, "aF2").empty());
 
     attacker.lastAttackTarget = "bF3c";
-    EXPECT_EQ(resolve(board, T::LAST_ATTACKED, Affiliation::ENEMY, "aF2"), (std::vector<std::string>{"bF3"}));
+    EXPECT_EQ(resolve(board, T::LAST_ATTACKED, Affiliation::ENEMY, "aF2"),
+              (std::vector<std::string>{"bF3"}));
 
     // Equipment stands for its side's champion.
     board.a->champion()->lastAttackerSlot.set(board.slot("bF1"));
-    EXPECT_EQ(resolve(board, T::ATTACKER, Affiliation::ENEMY, "aE0"), (std::vector<std::string>{"bF1"}));
+    EXPECT_EQ(resolve(board, T::ATTACKER, Affiliation::ENEMY, "aE0"),
+              (std::vector<std::string>{"bF1"}));
     EXPECT_TRUE(resolve(board, T::ATTACKER, Affiliation::ENEMY, "aF4").empty());
 
     // The last played card is found where it stands now, else in the memory slot itself.
     board.a->setLastPlayed(board.slot("aF1")->card);
-    EXPECT_EQ(resolve(board, T::LAST_PLAYED, Affiliation::FRIENDLY, "aF2"), (std::vector<std::string>{"aF1"}));
+    EXPECT_EQ(resolve(board, T::LAST_PLAYED, Affiliation::FRIENDLY, "aF2"),
+              (std::vector<std::string>{"aF1"}));
     board.a->setLastSummoned(board.slot("aF1")->card);
     board.battle->AddCardToSlot(nullptr, SlotType::CHALLENGER_SLOT, 1);
-    EXPECT_EQ(resolve(board, T::LAST_PLAYED, Affiliation::FRIENDLY, "aF2"), (std::vector<std::string>{"aP"}));
+    EXPECT_EQ(resolve(board, T::LAST_PLAYED, Affiliation::FRIENDLY, "aF2"),
+              (std::vector<std::string>{"aP"}));
     EXPECT_TRUE(resolve(board, T::LAST_SUMMONED, Affiliation::FRIENDLY, "aF2").empty());
 
     // The last drawn card is the hand slot the side drew into.
     board.a->lastDrawnSlot = 3;
-    EXPECT_EQ(resolve(board, T::LAST_DRAWN, Affiliation::FRIENDLY, "aH0"), (std::vector<std::string>{"aH3"}));
+    EXPECT_EQ(resolve(board, T::LAST_DRAWN, Affiliation::FRIENDLY, "aH0"),
+              (std::vector<std::string>{"aH3"}));
     board.b->setLastKilled(board.slot("bF2")->card);
-    EXPECT_EQ(resolve(board, T::LAST_KILLED, Affiliation::ANY, "aF2"), (std::vector<std::string>{"bK"}));
+    EXPECT_EQ(resolve(board, T::LAST_KILLED, Affiliation::ANY, "aF2"),
+              (std::vector<std::string>{"bK"}));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace qm {
 
 class TestBattleContext : public BattleContext {
-public:
+  public:
     explicit TestBattleContext(std::shared_ptr<GameInstance> instance, bool useLocalEngine = true);
 
     std::deque<CommandPtr> queue;
@@ -33,9 +33,11 @@ public:
     void InsertCommand(const CommandList* commands, GameInstance* instance) override;
     void insertExecuteBattleActions(GameInstance* instance) override;
 
-    CommandPtr RunCardSlotAbilitiesCommand(ExecutionTime time, GameInstance* instance, CardSlotPtr slot) override;
-    CommandPtr RunSingleAbilityCommand(ExecutionTime time, GameInstance* instance, AbilityInstancePtr ability,
-                                       CardSlotPtr source, GameUser* owner, GameUser* opponent,
+    CommandPtr RunCardSlotAbilitiesCommand(ExecutionTime time, GameInstance* instance,
+                                           CardSlotPtr slot) override;
+    CommandPtr RunSingleAbilityCommand(ExecutionTime time, GameInstance* instance,
+                                       AbilityInstancePtr ability, CardSlotPtr source,
+                                       GameUser* owner, GameUser* opponent,
                                        std::optional<std::string> cardId) override;
     CommandPtr ExecuteBattleActionsCommand(GameInstance* instance) override;
     CommandPtr ResolveDeadCardCommand(GameUser* owner, CardInstancePtr card, CardSlotPtr slot,
@@ -57,6 +59,7 @@ public:
 };
 
 // A description of a queued command list, without the execution steps unless asked.
-std::vector<std::string> describeCommands(const CommandList& commands, bool withExecutionSteps = false);
+std::vector<std::string> describeCommands(const CommandList& commands,
+                                          bool withExecutionSteps = false);
 
 }  // namespace qm

@@ -13,13 +13,14 @@
 namespace qm {
 
 QM_ENUM(Sign, POSITIVE = 0, NEGATIVE = 1, NONE = 2)
-QM_ENUM(AbilityHandlerResolverType, SIMPLE_PROPERTY = 0, ATTACK_HANDLER = 1, ATTACHED_ABILITY_PROPERTY = 2,
-        DISCARD_HANDLER = 3, FIXED_PROPERTY = 4, SUMMON_HANDLER = 5, STRING_HANDLER = 6, HEALTH_HANDLER = 7,
-        PEEK_HANDLER = 8, CONJURE_HANDLER = 9, ENHANCEMENT_HANDLER = 10, EQUIPMENT_HANDLER = 11,
-        GAIN_CARD_HANDLER = 12, LOOKUP_HANDLER = 13, CUSTOM_HANDLER = 14)
+QM_ENUM(AbilityHandlerResolverType, SIMPLE_PROPERTY = 0, ATTACK_HANDLER = 1,
+        ATTACHED_ABILITY_PROPERTY = 2, DISCARD_HANDLER = 3, FIXED_PROPERTY = 4, SUMMON_HANDLER = 5,
+        STRING_HANDLER = 6, HEALTH_HANDLER = 7, PEEK_HANDLER = 8, CONJURE_HANDLER = 9,
+        ENHANCEMENT_HANDLER = 10, EQUIPMENT_HANDLER = 11, GAIN_CARD_HANDLER = 12,
+        LOOKUP_HANDLER = 13, CUSTOM_HANDLER = 14)
 
 class AbilityTemplate {
-public:
+  public:
     // The no-preset marker of predefinedValue.
     static constexpr std::int32_t NoPreset = std::numeric_limits<std::int32_t>::min();
 
@@ -36,8 +37,9 @@ public:
     bool customMultiAction;
     bool ignoreDeadTargets;
 
-    AbilityTemplate(AbilityTemplateName templateName, std::string templateProperty, bool accumulates, Sign valueSign,
-                    AbilityHandlerResolverType handler, std::optional<BattleActionKind> runAction,
+    AbilityTemplate(AbilityTemplateName templateName, std::string templateProperty,
+                    bool accumulates, Sign valueSign, AbilityHandlerResolverType handler,
+                    std::optional<BattleActionKind> runAction,
                     std::optional<BattleActionKind> undoAction, bool skipsShields = false,
                     std::int32_t preset = NoPreset, bool multiAction = false,
                     std::optional<std::int32_t> maximum = std::nullopt, bool leavesOutDead = false);
@@ -48,7 +50,7 @@ public:
 };
 
 class AbilityTemplateFactory {
-public:
+  public:
     // Builds the table once.
     static const std::vector<AbilityTemplate>& AbilityTemplateList();
     // None for the names without a template.

@@ -30,12 +30,22 @@ TEST(AbilityTemplateFactory, NinetyTwoTemplatesForNinetyEightNames) {
 
 TEST(AbilityTemplateFactory, HandlerTypesShareTheTemplates) {
     std::map<H, int> counts;
-    for (const auto& t : AbilityTemplateFactory::AbilityTemplateList()) ++counts[t.handlerType];
-    const std::map<H, int> expected{{H::SIMPLE_PROPERTY, 20}, {H::FIXED_PROPERTY, 28}, {H::HEALTH_HANDLER, 6},
-                                    {H::DISCARD_HANDLER, 7},  {H::CUSTOM_HANDLER, 7},  {H::SUMMON_HANDLER, 4},
-                                    {H::STRING_HANDLER, 4},   {H::GAIN_CARD_HANDLER, 4}, {H::ENHANCEMENT_HANDLER, 3},
-                                    {H::EQUIPMENT_HANDLER, 3}, {H::ATTACHED_ABILITY_PROPERTY, 2},
-                                    {H::LOOKUP_HANDLER, 2},   {H::PEEK_HANDLER, 1},  {H::CONJURE_HANDLER, 1}};
+    for (const auto& t : AbilityTemplateFactory::AbilityTemplateList())
+        ++counts[t.handlerType];
+    const std::map<H, int> expected{{H::SIMPLE_PROPERTY, 20},
+                                    {H::FIXED_PROPERTY, 28},
+                                    {H::HEALTH_HANDLER, 6},
+                                    {H::DISCARD_HANDLER, 7},
+                                    {H::CUSTOM_HANDLER, 7},
+                                    {H::SUMMON_HANDLER, 4},
+                                    {H::STRING_HANDLER, 4},
+                                    {H::GAIN_CARD_HANDLER, 4},
+                                    {H::ENHANCEMENT_HANDLER, 3},
+                                    {H::EQUIPMENT_HANDLER, 3},
+                                    {H::ATTACHED_ABILITY_PROPERTY, 2},
+                                    {H::LOOKUP_HANDLER, 2},
+                                    {H::PEEK_HANDLER, 1},
+                                    {H::CONJURE_HANDLER, 1}};
     EXPECT_EQ(counts, expected);
 }
 
@@ -67,16 +77,26 @@ TEST(AbilityTemplateFactory, PresetsCapsAndFlags) {
     EXPECT_TRUE(fortify->ignoreDeadTargets);
     EXPECT_EQ(AbilityTemplateFactory::GetTemplateByName(N::LOSE_ATTACK_RATE)->sign, Sign::NEGATIVE);
 
-    const std::set<N> noAction{N::REFLECT, N::CONJURE, N::TRAIN, N::CURSE, N::RIDDLE, N::GAIN_CARD,
-                               N::GAIN_CARD_BOTTOM_DECK, N::GAIN_CARD_TOP_DECK, N::GAIN_CARD_RANDOM_DECK,
-                               N::DISCARD_PILE, N::DISCARD_VOID, N::TARGETING};
+    const std::set<N> noAction{N::REFLECT,
+                               N::CONJURE,
+                               N::TRAIN,
+                               N::CURSE,
+                               N::RIDDLE,
+                               N::GAIN_CARD,
+                               N::GAIN_CARD_BOTTOM_DECK,
+                               N::GAIN_CARD_TOP_DECK,
+                               N::GAIN_CARD_RANDOM_DECK,
+                               N::DISCARD_PILE,
+                               N::DISCARD_VOID,
+                               N::TARGETING};
     for (const auto& t : AbilityTemplateFactory::AbilityTemplateList())
         EXPECT_EQ(!t.action.has_value(), noAction.count(t.name) == 1) << t.ToString();
 }
 
 TEST(AbilityTemplate, AttachIfNotRestorableSet) {
-    const std::set<N> attach{N::SPEED, N::ALLY_BLOCKER, N::TOUGH,  N::SILENCE,   N::VEIL,      N::CORNERED,
-                             N::GIANT, N::RUST,         N::SHIELD, N::REFLECT,   N::DANGEROUS, N::LETHAL};
+    const std::set<N> attach{N::SPEED,  N::ALLY_BLOCKER, N::TOUGH,     N::SILENCE,
+                             N::VEIL,   N::CORNERED,     N::GIANT,     N::RUST,
+                             N::SHIELD, N::REFLECT,      N::DANGEROUS, N::LETHAL};
     for (const auto& t : AbilityTemplateFactory::AbilityTemplateList())
         EXPECT_EQ(t.shouldAttachIfNotRestorable(), attach.count(t.name) == 1) << t.ToString();
 }

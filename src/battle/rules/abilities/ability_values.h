@@ -18,31 +18,31 @@ class BattleContext;
 class GameInstance;
 
 class Formula {
-public:
+  public:
     virtual ~Formula() = default;
     virtual std::int32_t Calculate(const std::vector<std::int32_t>* values) const = 0;
 };
 class SumFormula final : public Formula {
-public:
+  public:
     // Wraps like a 32-bit sum.
     std::int32_t Calculate(const std::vector<std::int32_t>* values) const override;
 };
 class AverageFormula final : public Formula {
-public:
+  public:
     // Truncates toward zero; the sum is taken in 64 bits, so it never wraps.
     std::int32_t Calculate(const std::vector<std::int32_t>* values) const override;
 };
 class MinFormula final : public Formula {
-public:
+  public:
     std::int32_t Calculate(const std::vector<std::int32_t>* values) const override;
 };
 class MaxFormula final : public Formula {
-public:
+  public:
     std::int32_t Calculate(const std::vector<std::int32_t>* values) const override;
 };
 
 class FormulaFactory {
-public:
+  public:
     // The shared formula; the average, with a warning, for an unknown operation.
     static const Formula& GetFormula(FormulaOperation operation);
 };
@@ -52,9 +52,11 @@ using ProperCard = std::variant<std::monostate, CardInstancePtr, SlotList>;
 
 // The value operations of an ability instance.
 class AbilityValues {
-public:
-    static std::int32_t CalculateAbilityCurrentValue(AbilityInstance& ability, BattleContext& battleController,
-                                                     const CardSlotPtr& source, const CardSlotPtr& targetslot);
+  public:
+    static std::int32_t CalculateAbilityCurrentValue(AbilityInstance& ability,
+                                                     BattleContext& battleController,
+                                                     const CardSlotPtr& source,
+                                                     const CardSlotPtr& targetslot);
     static std::optional<std::string> CalculateAbilityStringValue(AbilityInstance& ability,
                                                                   BattleContext& battleController,
                                                                   const CardSlotPtr& source,
@@ -67,14 +69,19 @@ public:
 
     static float CalculateValue(const AbilityInstance& ability, BattleContext& battleController);
     static ProperCard GetProperCard(const AbilityInstance& ability, BattleContext& battleController,
-                                    const CardSlotPtr& source, const CardSlotPtr& targetSlot, GameInstance* instance);
-    static std::int32_t GetProperValue(const AbilityInstance& ability, const ProperCard& tarjetValues);
-    static std::int32_t GetValueOfSingleCard(const AbilityInstance& ability, const CardInstance& target);
+                                    const CardSlotPtr& source, const CardSlotPtr& targetSlot,
+                                    GameInstance* instance);
+    static std::int32_t GetProperValue(const AbilityInstance& ability,
+                                       const ProperCard& tarjetValues);
+    static std::int32_t GetValueOfSingleCard(const AbilityInstance& ability,
+                                             const CardInstance& target);
     static std::int32_t GetValueOfSingleSlot(const AbilityInstance& ability);
     // Nearest integer, halves to even; a positive value never rounds to 0.
     static std::int32_t roundValue(float val);
-    static std::optional<std::string> GetProperStringValue(const AbilityInstance& ability, const ProperCard& tarjetValues);
-    static std::optional<std::string> GetStringValueOfSingleCard(const AbilityInstance& ability, const CardInstance& target);
+    static std::optional<std::string> GetProperStringValue(const AbilityInstance& ability,
+                                                           const ProperCard& tarjetValues);
+    static std::optional<std::string> GetStringValueOfSingleCard(const AbilityInstance& ability,
+                                                                 const CardInstance& target);
 };
 
 }  // namespace qm

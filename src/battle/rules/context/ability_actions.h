@@ -19,7 +19,7 @@ class RelicInstance;
 
 // An action of a kind that ability templates name, prepared by Init.
 class AbilityAction : public BattleAction {
-public:
+  public:
     explicit AbilityAction(BattleActionKind actionKind) : kind(actionKind) {}
 
     BattleActionKind kind;
@@ -35,8 +35,9 @@ public:
     // The status update's card (ActionUpdateStatus made outside a template run).
     CardInstancePtr card;
 
-    virtual void Init(std::int32_t value, const AbilityTemplate* abilityTemplateIn, bool restoreIn, CardSlotPtr target,
-                      GameUser* playerIn, GameUser* enemyIn, AbilityInstancePtr ability) {
+    virtual void Init(std::int32_t value, const AbilityTemplate* abilityTemplateIn, bool restoreIn,
+                      CardSlotPtr target, GameUser* playerIn, GameUser* enemyIn,
+                      AbilityInstancePtr ability) {
         initialised = true;
         currentValue = value;
         abilityTemplate = abilityTemplateIn;
@@ -51,7 +52,7 @@ public:
 
 // An ability effect played from one slot to another; the effects of one run form a group.
 class EffectAction : public BattleAction {
-public:
+  public:
     std::string ownerId;
     std::string effectName;
     CardSlotPtr sourceSlot;
@@ -63,14 +64,14 @@ public:
 
 // Takes the card with that id off its slot when played.
 class RemoveCardFromSlotAction : public BattleAction {
-public:
+  public:
     std::string cardId;
     bool rebirth = false;
 };
 
 // Activates a relic on a target slot.
 class ActivateRelicAction : public BattleAction {
-public:
+  public:
     GameUser* gameUser = nullptr;
     std::shared_ptr<RelicInstance> relicInstance;
     CardSlotPtr targetSlot;

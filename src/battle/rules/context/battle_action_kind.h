@@ -4,13 +4,14 @@
 
 namespace qm {
 
-QM_ENUM(BattleActionKind, ActionHeal, ActionReduceHealth, ActionStagger, ActionChampionGainedMana, ActionManaDrain,
-        ActionGainSkill, ActionSkillDrain, ActionLoseStrength, ActionGainStrength, ActionDiscard, ActionDraw,
-        ActionUpdateStatus, ActionAllyBlock, ActionCleanse, ActionSummon, ActionSummoningSickness, ActionFortify,
-        ActionReduceMaxHealth, ActionUpdateDescription, ActionPeek, ActionStopPeeking, ActionReduceManaCost,
-        ActionIncreaseManaCost, ActionModifyBloodCost, ActionRestoreWeakened, ActionSwapStrength, ActionSetHealth,
-        ActionSetStrength, ActionCopy, ActionSteal, ActionFortifySplitRandom, ActionGainStrengthSplitRandom,
-        ActionExecuteAbilities, ActionReactivateEquipment)
+QM_ENUM(BattleActionKind, ActionHeal, ActionReduceHealth, ActionStagger, ActionChampionGainedMana,
+        ActionManaDrain, ActionGainSkill, ActionSkillDrain, ActionLoseStrength, ActionGainStrength,
+        ActionDiscard, ActionDraw, ActionUpdateStatus, ActionAllyBlock, ActionCleanse, ActionSummon,
+        ActionSummoningSickness, ActionFortify, ActionReduceMaxHealth, ActionUpdateDescription,
+        ActionPeek, ActionStopPeeking, ActionReduceManaCost, ActionIncreaseManaCost,
+        ActionModifyBloodCost, ActionRestoreWeakened, ActionSwapStrength, ActionSetHealth,
+        ActionSetStrength, ActionCopy, ActionSteal, ActionFortifySplitRandom,
+        ActionGainStrengthSplitRandom, ActionExecuteAbilities, ActionReactivateEquipment)
 
 // False for the kinds that only show a change their caller has already written.
 constexpr bool isDataUpdaterKind(BattleActionKind kind) {

@@ -26,7 +26,7 @@ class GameUser;
 class RelicInstance;
 
 class BattleContext : public BattleControllerBase {
-public:
+  public:
     // The battle's one random source (created by the flow with the battle's mode).
     std::unique_ptr<RNGGenerator> rng;
 
@@ -41,12 +41,15 @@ public:
     virtual void insertExecuteBattleActions(GameInstance* instance) = 0;
 
     // Commands.
-    virtual CommandPtr RunCardSlotAbilitiesCommand(ExecutionTime time, GameInstance* instance, CardSlotPtr slot) = 0;
-    virtual CommandPtr RunSingleAbilityCommand(ExecutionTime time, GameInstance* instance, AbilityInstancePtr ability,
-                                               CardSlotPtr source, GameUser* owner, GameUser* opponent,
+    virtual CommandPtr RunCardSlotAbilitiesCommand(ExecutionTime time, GameInstance* instance,
+                                                   CardSlotPtr slot) = 0;
+    virtual CommandPtr RunSingleAbilityCommand(ExecutionTime time, GameInstance* instance,
+                                               AbilityInstancePtr ability, CardSlotPtr source,
+                                               GameUser* owner, GameUser* opponent,
                                                std::optional<std::string> cardId) = 0;
     virtual CommandPtr ExecuteBattleActionsCommand(GameInstance* instance) = 0;
-    virtual CommandPtr ResolveDeadCardCommand(GameUser* owner, CardInstancePtr card, CardSlotPtr slot,
+    virtual CommandPtr ResolveDeadCardCommand(GameUser* owner, CardInstancePtr card,
+                                              CardSlotPtr slot,
                                               std::optional<CardViewPlace> lastKilledPlace) = 0;
     virtual CommandPtr AddActionCommand(std::shared_ptr<BattleAction> action) = 0;
 
@@ -57,7 +60,8 @@ public:
     virtual std::shared_ptr<ActivateRelicAction> createActivateRelicAction() = 0;
 
     // The death check: processes fighting cards at 0 health or below that are not yet dead (their
-    // death commands go to `commands`, or to the queue without a list); true when the battle is over.
+    // death commands go to `commands`, or to the queue without a list); true when the battle is
+    // over.
     virtual bool ValidateGameInstance(GameInstance* instance, CommandList* commands) = 0;
 };
 

@@ -22,45 +22,56 @@ class GameInstance;
 class GameUser;
 
 // What a handler run gives back: nothing, a number, a text, or the ability itself.
-using HandlerResult = std::variant<std::monostate, std::int32_t, std::string, const AbilityInstance*>;
+using HandlerResult =
+    std::variant<std::monostate, std::int32_t, std::string, const AbilityInstance*>;
 
 class AbilityHandler {
-public:
+  public:
     virtual ~AbilityHandler() = default;
 
     AbilityHandlerResolverType HandlerName = AbilityHandlerResolverType::SIMPLE_PROPERTY;
 
     virtual HandlerResult RunAbilityIn(BattleContext& battleController, const CardSlotPtr& source,
-                                       const CardSlotPtr& target, const AbilityTemplate& abilityTemplate,
-                                       const AbilityInstancePtr& ability, GameInstance& instance, ExecutionTime time,
-                                       GameUser* player, GameUser* enemy);
+                                       const CardSlotPtr& target,
+                                       const AbilityTemplate& abilityTemplate,
+                                       const AbilityInstancePtr& ability, GameInstance& instance,
+                                       ExecutionTime time, GameUser* player, GameUser* enemy);
     virtual void RunRestore(BattleContext& battleController, const CardSlotPtr& target,
-                            const AbilityTemplate& abilityTemplate, const AbilityInstancePtr& ability,
-                            GameInstance& instance, ExecutionTime time, GameUser* player, GameUser* enemy);
-    virtual AbilityInstancePtr AttachAbility(BattleContext& battleController, const AbilityTemplate& abilityTemplate,
-                                             const AbilityInstancePtr& abilityInstance, const CardSlotPtr& targetSlot,
-                                             GameInstance& instance, const CardSlotPtr& sourceSlot, bool assignNewId);
-    virtual void DetachAbility(const AbilityTemplate& abilityTemplate, const CardSlotPtr& targetSlot);
+                            const AbilityTemplate& abilityTemplate,
+                            const AbilityInstancePtr& ability, GameInstance& instance,
+                            ExecutionTime time, GameUser* player, GameUser* enemy);
+    virtual AbilityInstancePtr AttachAbility(BattleContext& battleController,
+                                             const AbilityTemplate& abilityTemplate,
+                                             const AbilityInstancePtr& abilityInstance,
+                                             const CardSlotPtr& targetSlot, GameInstance& instance,
+                                             const CardSlotPtr& sourceSlot, bool assignNewId);
+    virtual void DetachAbility(const AbilityTemplate& abilityTemplate,
+                               const CardSlotPtr& targetSlot);
 
     // The life cycle's entry, once per target slot.
-    std::int32_t RunAbilitiesIn(BattleContext& battleController, const CardSlotPtr& source, const CardSlotPtr& target,
-                                const AbilityTemplate& abilityTemplate, const AbilityInstancePtr& ability,
-                                GameInstance& instance, ExecutionTime time, GameUser* player, GameUser* enemy);
+    std::int32_t RunAbilitiesIn(BattleContext& battleController, const CardSlotPtr& source,
+                                const CardSlotPtr& target, const AbilityTemplate& abilityTemplate,
+                                const AbilityInstancePtr& ability, GameInstance& instance,
+                                ExecutionTime time, GameUser* player, GameUser* enemy);
 
     static std::shared_ptr<AbilityAction> CreateAction(BattleContext& battleController,
-                                                       const AbilityTemplate* abilityTemplate, bool restore,
-                                                       GameInstance& instance, const AbilityInstancePtr& abilityInstance);
+                                                       const AbilityTemplate* abilityTemplate,
+                                                       bool restore, GameInstance& instance,
+                                                       const AbilityInstancePtr& abilityInstance);
     static void AddAction(BattleContext& battleController, std::int32_t currentValue,
-                          const AbilityTemplate* abilityTemplate, bool restore, const CardSlotPtr& target,
-                          GameUser* player, GameUser* enemy, GameInstance& instance,
-                          const AbilityInstancePtr& abilityInstance);
+                          const AbilityTemplate* abilityTemplate, bool restore,
+                          const CardSlotPtr& target, GameUser* player, GameUser* enemy,
+                          GameInstance& instance, const AbilityInstancePtr& abilityInstance);
     static void AddUpdateStatus(BattleContext& battleController, GameInstance& instance,
-                                const AbilityInstancePtr& ability, const CardInstancePtr& card, bool restore);
+                                const AbilityInstancePtr& ability, const CardInstancePtr& card,
+                                bool restore);
     // A status update of the card for that ability, queued on the battle.
     static void QueueUpdateStatus(BattleContext& battleController, GameInstance& instance,
-                                  const AbilityInstancePtr& ability, const CardInstancePtr& card, bool restore);
+                                  const AbilityInstancePtr& ability, const CardInstancePtr& card,
+                                  bool restore);
     static AbilityInstancePtr GetAbilityInstanceOrReferenceOf(const AbilityInstancePtr& ability,
-                                                              const CardSlotPtr& targetSlot, GameUser* player);
+                                                              const CardSlotPtr& targetSlot,
+                                                              GameUser* player);
     static bool abilityStacks(const AbilityInstance& abilityInstance);
 
     // A scalar field of the card by name; empty with a warning when there is no such field.
@@ -68,7 +79,7 @@ public:
 };
 
 class AbilityHandlerResolver {
-public:
+  public:
     // None (with a warning) for a type whose handler is not registered.
     static AbilityHandler* GetHandler(AbilityHandlerResolverType type);
     static const std::vector<AbilityHandler*>& handlers();

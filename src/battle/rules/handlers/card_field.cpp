@@ -2,21 +2,29 @@
 
 #include <algorithm>
 
-
 namespace qm {
 
 namespace {
 const char* typeWord(FieldType t) {
     switch (t) {
-        case FieldType::Bool: return "Boolean";
-        case FieldType::Int32: return "Int32";
-        case FieldType::Int64: return "Int64";
-        case FieldType::Double: return "Double";
-        case FieldType::Text: return "String";
-        case FieldType::Enumeration: return "Enum";
-        case FieldType::List: return "List";
-        case FieldType::Map: return "Dictionary";
-        default: return "Object";
+        case FieldType::Bool:
+            return "Boolean";
+        case FieldType::Int32:
+            return "Int32";
+        case FieldType::Int64:
+            return "Int64";
+        case FieldType::Double:
+            return "Double";
+        case FieldType::Text:
+            return "String";
+        case FieldType::Enumeration:
+            return "Enum";
+        case FieldType::List:
+            return "List";
+        case FieldType::Map:
+            return "Dictionary";
+        default:
+            return "Object";
     }
 }
 }  // namespace
@@ -24,12 +32,18 @@ const char* typeWord(FieldType t) {
 CardField CardField::of(CardInstance& card, std::string_view name) {
     CardField f;
     f.ref = card.fieldRef(name);
-    if (std::holds_alternative<bool*>(f.ref)) f.kind = Bool;
-    else if (std::holds_alternative<std::int32_t*>(f.ref) || std::holds_alternative<std::int64_t*>(f.ref)) f.kind = Int;
+    if (std::holds_alternative<bool*>(f.ref))
+        f.kind = Bool;
+    else if (std::holds_alternative<std::int32_t*>(f.ref) ||
+             std::holds_alternative<std::int64_t*>(f.ref))
+        f.kind = Int;
     const auto& table = card.fieldTable();
-    const auto it = std::find_if(table.begin(), table.end(), [&](const FieldInfo& i) { return i.name == name; });
-    if (it != table.end()) f.typeName = typeWord(it->type);
-    if (f.kind == Missing && it != table.end()) f.kind = Unsupported;
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [&](const FieldInfo& i) { return i.name == name; });
+    if (it != table.end())
+        f.typeName = typeWord(it->type);
+    if (f.kind == Missing && it != table.end())
+        f.kind = Unsupported;
     return f;
 }
 
@@ -45,8 +59,12 @@ bool CardField::boolValue() const {
     return v;
 }
 
-void CardField::setInt(std::int64_t value) const { writeIntField(ref, value); }
+void CardField::setInt(std::int64_t value) const {
+    writeIntField(ref, value);
+}
 
-void CardField::setBool(bool value) const { writeBoolField(ref, value); }
+void CardField::setBool(bool value) const {
+    writeBoolField(ref, value);
+}
 
 }  // namespace qm

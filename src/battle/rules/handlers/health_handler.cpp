@@ -11,23 +11,33 @@
 namespace qm {
 
 namespace {
-std::int32_t narrow(std::int64_t v) { return clampToInt<std::int32_t>(static_cast<double>(v)); }
+std::int32_t narrow(std::int64_t v) {
+    return clampToInt<std::int32_t>(static_cast<double>(v));
+}
 }  // namespace
 
-std::int32_t HealthResult::getTotalDamage() const { return narrow(std::int64_t{damage} + damageAbsorbed); }
+std::int32_t HealthResult::getTotalDamage() const {
+    return narrow(std::int64_t{damage} + damageAbsorbed);
+}
 
 std::int32_t HealthHandler::GetValue(BattleContext& battleController, const CardSlotPtr& source,
-                                     const CardSlotPtr& targetSlot, const AbilityTemplate& abilityTemplate,
-                                     const AbilityInstancePtr& ability, std::optional<std::int32_t>) {
+                                     const CardSlotPtr& targetSlot,
+                                     const AbilityTemplate& abilityTemplate,
+                                     const AbilityInstancePtr& ability,
+                                     std::optional<std::int32_t>) {
     return presetOrValue(battleController, source, targetSlot, abilityTemplate, ability);
 }
 
 std::int32_t HealthHandler::SetValue(BattleContext& battleController, const CardSlotPtr& source,
-                                     const CardSlotPtr& targetSlot, const AbilityTemplate& abilityTemplate,
-                                     const AbilityInstancePtr& ability, std::optional<std::int32_t>) {
+                                     const CardSlotPtr& targetSlot,
+                                     const AbilityTemplate& abilityTemplate,
+                                     const AbilityInstancePtr& ability,
+                                     std::optional<std::int32_t>) {
     auto* target = targetSlot ? dynamic_cast<CardInstanceAttack*>(targetSlot->card.get()) : nullptr;
-    if (!target || !battleController.gameInstance) return -1;
-    const std::int32_t v = presetOrValue(battleController, source, targetSlot, abilityTemplate, ability);
+    if (!target || !battleController.gameInstance)
+        return -1;
+    const std::int32_t v =
+        presetOrValue(battleController, source, targetSlot, abilityTemplate, ability);
     std::int64_t health = target->healthCurrent;
     std::int32_t shown = 0;
     if (abilityTemplate.sign != Sign::NEGATIVE) {
@@ -42,13 +52,16 @@ std::int32_t HealthHandler::SetValue(BattleContext& battleController, const Card
     }
     GameInstance& instance = *battleController.gameInstance;
     SetNewHealth(battleController, instance, *target, narrow(health), true, nullptr, false);
-    instance.log.addEffect(battleController, ability->ownerId, *target,
-                           health <= 0 ? GameLogTargetEffectType::KILLED : GameLogTargetEffectType::TARGETED);
-    if (battleController.battleView) battleController.battleView->showDamageHit(shown, *targetSlot);
+    instance.log.addEffect(
+        battleController, ability->ownerId, *target,
+        health <= 0 ? GameLogTargetEffectType::KILLED : GameLogTargetEffectType::TARGETED);
+    if (battleController.battleView)
+        battleController.battleView->showDamageHit(shown, *targetSlot);
     return 0;
 }
 
-HealthResult HealthHandler::InflictDamageThroughShields(const CardInstanceAttack* source, CardInstanceAttack& target,
+HealthResult HealthHandler::InflictDamageThroughShields(const CardInstanceAttack* source,
+                                                        CardInstanceAttack& target,
                                                         std::int32_t damage) {
     HealthResult result;
     if (target.protect || target.invulnerable) {
@@ -58,10 +71,13 @@ HealthResult HealthHandler::InflictDamageThroughShields(const CardInstanceAttack
     }
     std::int64_t d = damage;
     if (source && source != &target) {
-        if (source->dangerous && target.AffiliatesTo(AffiliationObject::CHAMPION)) d *= 2;
-        if (source->lethal && target.AffiliatesTo(AffiliationObject::ALLY)) d *= 2;
+        if (source->dangerous && target.AffiliatesTo(AffiliationObject::CHAMPION))
+            d *= 2;
+        if (source->lethal && target.AffiliatesTo(AffiliationObject::ALLY))
+            d *= 2;
     }
-    if (target.giant) d = (d % 2 != 0 ? d + 1 : d) / 2;
+    if (target.giant)
+        d = (d % 2 != 0 ? d + 1 : d) / 2;
     if (target.absorbCurrent >= 1) {
         const std::int64_t rest = std::int64_t{target.absorbCurrent} - d;
         target.setCurrentShieldAbsorb(narrow(std::max<std::int64_t>(0, rest)));
@@ -78,21 +94,26 @@ HealthResult HealthHandler::InflictDamageThroughShields(const CardInstanceAttack
     return result;
 }
 
-bool HealthHandler::SetNewHealth(BattleContext& battleController, GameInstance& instance, CardInstanceAttack& card,
-                                 std::int32_t newHealth, bool isDamage, CommandList* commands, bool setMaxHealth) {
+bool HealthHandler::SetNewHealth(BattleContext& battleController, GameInstance& instance,
+                                 CardInstanceAttack& card, std::int32_t newHealth, bool isDamage,
+                                 CommandList* commands, bool setMaxHealth) {
     if (card.deathProtected && newHealth <= 0 && card.healthCurrent > 0) {
-        Logger::debug("HealthHandler", "{0} is protected from death, damage is prevented!", card.ToString());
+        Logger::debug("HealthHandler", "{0} is protected from death, damage is prevented!",
+                      card.ToString());
         GameUser* owner = instance.GetCardOwner(card.id);
         GameUser* opponent = owner ? instance.GetEnemy(owner) : nullptr;
         if (owner)
-            AbilityLifeCycleController::RunAbilitiesIn(battleController, ExecutionTime::CHAMPION_DEATH_PROTECTED,
-                                                       instance, owner, opponent, nullptr, true, commands);
+            AbilityLifeCycleController::RunAbilitiesIn(
+                battleController, ExecutionTime::CHAMPION_DEATH_PROTECTED, instance, owner,
+                opponent, nullptr, true, commands);
         return false;
     }
     const std::int32_t oldHealth = card.healthCurrent;
     const std::int32_t oldMax = card.maxHealth;
-    if (newHealth < 0) newHealth = 0;
-    if (setMaxHealth) card.maxHealth = newHealth;
+    if (newHealth < 0)
+        newHealth = 0;
+    if (setMaxHealth)
+        card.maxHealth = newHealth;
     newHealth = std::max(0, std::min(newHealth, card.maxHealth));
     const bool decreased = isDamage && newHealth < oldHealth;
     card.healthCurrent = newHealth;
@@ -100,10 +121,13 @@ bool HealthHandler::SetNewHealth(BattleContext& battleController, GameInstance& 
     if (newHealth >= 1 && (oldHealth == oldMax) != (newHealth == card.maxHealth)) {
         if (CardSlotPtr slot = instance.getSlotInPlayOrHandByCardId(card.id)) {
             CommandPtr trigger = battleController.RunCardSlotAbilitiesCommand(
-                newHealth == card.maxHealth ? ExecutionTime::BECOME_HEALED : ExecutionTime::BECOME_DAMAGED, &instance,
-                slot);
-            if (commands) commands->push_back(trigger);
-            else battleController.InsertCommand(trigger, &instance);
+                newHealth == card.maxHealth ? ExecutionTime::BECOME_HEALED
+                                            : ExecutionTime::BECOME_DAMAGED,
+                &instance, slot);
+            if (commands)
+                commands->push_back(trigger);
+            else
+                battleController.InsertCommand(trigger, &instance);
         }
     }
     if (decreased && card.isAlly()) {
@@ -112,17 +136,20 @@ bool HealthHandler::SetNewHealth(BattleContext& battleController, GameInstance& 
         std::vector<std::string> others = instance.getCardIdsInPlay();
         std::erase(others, card.id);
         if (owner && instance.ExecutionTimeExistsInPlay(ExecutionTime::OTHER_CARD_TOOK_DAMAGE)) {
-            AbilityLifeCycleController::RunAbilitiesIn(battleController, ExecutionTime::OTHER_CARD_TOOK_DAMAGE, instance,
-                                                       owner, opponent, &others, true, commands);
-            AbilityLifeCycleController::RunAbilitiesIn(battleController, ExecutionTime::OTHER_CARD_TOOK_DAMAGE, instance,
-                                                       opponent, owner, &others, true, commands);
+            AbilityLifeCycleController::RunAbilitiesIn(
+                battleController, ExecutionTime::OTHER_CARD_TOOK_DAMAGE, instance, owner, opponent,
+                &others, true, commands);
+            AbilityLifeCycleController::RunAbilitiesIn(
+                battleController, ExecutionTime::OTHER_CARD_TOOK_DAMAGE, instance, opponent, owner,
+                &others, true, commands);
         }
         if (owner)
             for (const auto& slot : owner->slots)
                 if (slot && slot->card && slot->card->id == card.id) {
-                    battleController.InsertCommand(battleController.RunCardSlotAbilitiesCommand(
-                                                       ExecutionTime::AFTER_ATTACK_OR_DAMAGE_TAKEN, &instance, slot),
-                                                   &instance);
+                    battleController.InsertCommand(
+                        battleController.RunCardSlotAbilitiesCommand(
+                            ExecutionTime::AFTER_ATTACK_OR_DAMAGE_TAKEN, &instance, slot),
+                        &instance);
                     break;
                 }
     }

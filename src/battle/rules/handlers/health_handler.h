@@ -23,22 +23,26 @@ struct HealthResult {
 };
 
 class HealthHandler : public PropertyAbilityHandler {
-public:
-    std::int32_t GetValue(BattleContext& battleController, const CardSlotPtr& source, const CardSlotPtr& targetSlot,
-                          const AbilityTemplate& abilityTemplate, const AbilityInstancePtr& ability,
+  public:
+    std::int32_t GetValue(BattleContext& battleController, const CardSlotPtr& source,
+                          const CardSlotPtr& targetSlot, const AbilityTemplate& abilityTemplate,
+                          const AbilityInstancePtr& ability,
                           std::optional<std::int32_t> maxValueNumber) override;
     // Applies the value to the target directly, for a run action that does not write the battle.
-    std::int32_t SetValue(BattleContext& battleController, const CardSlotPtr& source, const CardSlotPtr& targetSlot,
-                          const AbilityTemplate& abilityTemplate, const AbilityInstancePtr& ability,
+    std::int32_t SetValue(BattleContext& battleController, const CardSlotPtr& source,
+                          const CardSlotPtr& targetSlot, const AbilityTemplate& abilityTemplate,
+                          const AbilityInstancePtr& ability,
                           std::optional<std::int32_t> maxValueNumber) override;
 
     // Consumes shield as a side effect.
-    static HealthResult InflictDamageThroughShields(const CardInstanceAttack* source, CardInstanceAttack& target,
+    static HealthResult InflictDamageThroughShields(const CardInstanceAttack* source,
+                                                    CardInstanceAttack& target,
                                                     std::int32_t damage);
     // False when death protection kept the card alive. `commands` receives the triggers that go to
     // a list (the attack's hit commands); without it they go to the head of the queue.
-    static bool SetNewHealth(BattleContext& battleController, GameInstance& instance, CardInstanceAttack& card,
-                             std::int32_t newHealth, bool isDamage, CommandList* commands, bool setMaxHealth);
+    static bool SetNewHealth(BattleContext& battleController, GameInstance& instance,
+                             CardInstanceAttack& card, std::int32_t newHealth, bool isDamage,
+                             CommandList* commands, bool setMaxHealth);
 };
 
 }  // namespace qm

@@ -20,7 +20,7 @@ struct RngLists {
 };
 
 class RNGGenerator {
-public:
+  public:
     // Seeded with the low 32 bits of the battle id, as a signed seed.
     RNGGenerator(const GameInstance& gameInstance, bool useLocalEngine);
     RNGGenerator(std::int64_t battleId, bool useLocalEngine);
@@ -34,12 +34,15 @@ public:
     // None for an empty list; one element is returned without drawing.
     template <class T>
     const T* randomItem(const std::vector<T>* list) {
-        if (list == nullptr || list->empty()) return nullptr;
-        return &(*list)[static_cast<std::size_t>(range(0, static_cast<std::int32_t>(list->size())))];
+        if (list == nullptr || list->empty())
+            return nullptr;
+        return &(
+            *list)[static_cast<std::size_t>(range(0, static_cast<std::int32_t>(list->size())))];
     }
 
     void clearRngAndUUIDs();
-    // Takes the lists themselves (an absent one becomes a new empty list): the replay consumes them.
+    // Takes the lists themselves (an absent one becomes a new empty list): the replay consumes
+    // them.
     void loadRngAndUUIDsFrom(const RngLists& result);
     void loadRngAndUUIDsTo(RngLists& result) const;
     template <class Result>
@@ -65,7 +68,7 @@ public:
     const std::vector<double>& doubles() const { return *doubles_; }
     const std::vector<std::string>& uuids() const { return *uuids_; }
 
-private:
+  private:
     // 0 <= r < 2^31 - 1.
     std::int32_t drawInt();
     // 0 <= r < 1.

@@ -11,7 +11,9 @@ namespace {
 TEST(RNGGenerator, EmptyAndSingleRangesNeitherDrawNorTake) {
     for (bool local : {true, false}) {
         RNGGenerator rng(1, local);
-        if (!local) rng.loadRngAndUUIDsFrom({std::make_shared<std::vector<std::int32_t>>(std::vector{9}), {}, {}});
+        if (!local)
+            rng.loadRngAndUUIDsFrom(
+                {std::make_shared<std::vector<std::int32_t>>(std::vector{9}), {}, {}});
         EXPECT_EQ(rng.range(5, 5), 5);
         EXPECT_EQ(rng.range(5, 6), 5);
         EXPECT_EQ(rng.range(7, 3), 7);
@@ -54,7 +56,8 @@ TEST(RNGGenerator, SeedIsTheLowWordOfTheBattleId) {
     auto sequence = [](std::int64_t battleId) {
         RNGGenerator rng(battleId, true);
         std::vector<int> out;
-        for (int n = 0; n < 8; ++n) out.push_back(rng.range(0, 1000000));
+        for (int n = 0; n < 8; ++n)
+            out.push_back(rng.range(0, 1000000));
         return out;
     };
     EXPECT_EQ(sequence(5), sequence(5 + (std::int64_t{1} << 32)));
@@ -64,7 +67,8 @@ TEST(RNGGenerator, SeedIsTheLowWordOfTheBattleId) {
     battle.battleId = 5 + (std::int64_t{3} << 32);
     RNGGenerator fromBattle(battle, true);
     std::vector<int> drawn;
-    for (int n = 0; n < 8; ++n) drawn.push_back(fromBattle.range(0, 1000000));
+    for (int n = 0; n < 8; ++n)
+        drawn.push_back(fromBattle.range(0, 1000000));
     EXPECT_EQ(drawn, sequence(5));
 }
 
@@ -86,11 +90,13 @@ TEST(RNGGenerator, ServerModeReplaysThenDrawsLocallyAndReports) {
     log.clear();
     rng.validateNoRNGRemaining();
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_TRUE(log.contains("Incorrect rngInt count, had to generate 1 ints for processing GameMessageResult."));
+    EXPECT_TRUE(log.contains(
+        "Incorrect rngInt count, had to generate 1 ints for processing GameMessageResult."));
     EXPECT_TRUE(log.contains("RNGGenerator"));
 }
 
-RngLists lists(std::vector<std::int32_t> ints, std::vector<double> doubles, std::vector<std::string> ids) {
+RngLists lists(std::vector<std::int32_t> ints, std::vector<double> doubles,
+               std::vector<std::string> ids) {
     return {std::make_shared<std::vector<std::int32_t>>(std::move(ints)),
             std::make_shared<std::vector<double>>(std::move(doubles)),
             std::make_shared<std::vector<std::string>>(std::move(ids))};
@@ -104,12 +110,16 @@ TEST(RNGGenerator, ReportLinesFollowTheirOrder) {
     left.validateNoRNGRemaining();
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("Incorrect rngInt count left after processing GameMessageResult. Should be 0 but was 3"),
+    EXPECT_NE(lines[0].find("Incorrect rngInt count left after processing GameMessageResult. "
+                            "Should be 0 but was 3"),
               std::string::npos);
-    EXPECT_NE(lines[1].find("Incorrect rngDouble count left after processing GameMessageResult. Should be 0 but was 2"),
+    EXPECT_NE(lines[1].find("Incorrect rngDouble count left after processing GameMessageResult. "
+                            "Should be 0 but was 2"),
               std::string::npos);
-    EXPECT_NE(lines[2].find("Incorrect UUID count left after processing GameMessageResult. Should be 0 but was 1"),
-              std::string::npos);
+    EXPECT_NE(
+        lines[2].find(
+            "Incorrect UUID count left after processing GameMessageResult. Should be 0 but was 1"),
+        std::string::npos);
 
     // A short list of each kind: the replayed values first, then lines 2, 4 and 6.
     RNGGenerator shortOf(3, false);
@@ -119,18 +129,24 @@ TEST(RNGGenerator, ReportLinesFollowTheirOrder) {
     shortOf.range(0, 5);
     shortOf.range(0.0, 1.0);
     shortOf.getUUID();
-    EXPECT_TRUE(log.contains("Didn't have enough doubles values to perform synchronized execution!"));
+    EXPECT_TRUE(
+        log.contains("Didn't have enough doubles values to perform synchronized execution!"));
     EXPECT_TRUE(log.contains("Didn't have enough server uuids values to assign to new card!"));
     log.clear();
     shortOf.validateNoRNGRemaining();
     lines = log.lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("Incorrect rngInt count, had to generate 1 ints for processing GameMessageResult."),
+    EXPECT_NE(
+        lines[0].find(
+            "Incorrect rngInt count, had to generate 1 ints for processing GameMessageResult."),
+        std::string::npos);
+    EXPECT_NE(lines[1].find("Incorrect rngDouble count, had to generate 1 doubles for processing "
+                            "GameMessageResult."),
               std::string::npos);
-    EXPECT_NE(lines[1].find("Incorrect rngDouble count, had to generate 1 doubles for processing GameMessageResult."),
-              std::string::npos);
-    EXPECT_NE(lines[2].find("Incorrect UUID count, had to generate 1 uuids for processing GameMessageResult."),
-              std::string::npos);
+    EXPECT_NE(
+        lines[2].find(
+            "Incorrect UUID count, had to generate 1 uuids for processing GameMessageResult."),
+        std::string::npos);
 }
 
 TEST(RNGGenerator, ClearingReplacesTheListsAndLeavesSavedOnesAlone) {

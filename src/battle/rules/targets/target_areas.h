@@ -15,18 +15,20 @@ class GameUser;
 using SlotList = std::vector<CardSlotPtr>;
 
 class ITargetArea {
-public:
+  public:
     virtual ~ITargetArea() = default;
     // Appends the picks to `destinationList`; may change `sourceList`.
-    virtual void FilterValidTargets(BattleContext& battleController, const CardSlotPtr& initPoint, GameUser* player,
-                                    GameUser* enemy, SlotList& sourceList, SlotList& destinationList) = 0;
+    virtual void FilterValidTargets(BattleContext& battleController, const CardSlotPtr& initPoint,
+                                    GameUser* player, GameUser* enemy, SlotList& sourceList,
+                                    SlotList& destinationList) = 0;
 };
 
-#define QM_TARGET_AREA(Name)                                                                                  \
-    class Name : public ITargetArea {                                                                         \
-    public:                                                                                                   \
-        void FilterValidTargets(BattleContext& battleController, const CardSlotPtr& initPoint, GameUser* player, \
-                                GameUser* enemy, SlotList& sourceList, SlotList& destinationList) override;   \
+#define QM_TARGET_AREA(Name)                                                                   \
+    class Name : public ITargetArea {                                                          \
+      public:                                                                                  \
+        void FilterValidTargets(BattleContext& battleController, const CardSlotPtr& initPoint, \
+                                GameUser* player, GameUser* enemy, SlotList& sourceList,       \
+                                SlotList& destinationList) override;                           \
     };
 
 QM_TARGET_AREA(SingleTargetArea)
@@ -53,41 +55,44 @@ QM_TARGET_AREA(HighestManaTargetArea)
 #undef QM_TARGET_AREA
 
 class RandomTargetArea : public ITargetArea {
-public:
-    void FilterValidTargets(BattleContext& battleController, const CardSlotPtr& initPoint, GameUser* player,
-                            GameUser* enemy, SlotList& sourceList, SlotList& destinationList) override;
+  public:
+    void FilterValidTargets(BattleContext& battleController, const CardSlotPtr& initPoint,
+                            GameUser* player, GameUser* enemy, SlotList& sourceList,
+                            SlotList& destinationList) override;
 };
 
 class RandomOthersTargetArea : public RandomTargetArea {
-public:
-    void FilterValidTargets(BattleContext& battleController, const CardSlotPtr& initPoint, GameUser* player,
-                            GameUser* enemy, SlotList& sourceList, SlotList& destinationList) override;
+  public:
+    void FilterValidTargets(BattleContext& battleController, const CardSlotPtr& initPoint,
+                            GameUser* player, GameUser* enemy, SlotList& sourceList,
+                            SlotList& destinationList) override;
 };
 
 class LowestValueTargetArea : public ITargetArea {
-public:
-    void FilterValidTargets(BattleContext& battleController, const CardSlotPtr& initPoint, GameUser* player,
-                            GameUser* enemy, SlotList& sourceList, SlotList& destinationList) override;
+  public:
+    void FilterValidTargets(BattleContext& battleController, const CardSlotPtr& initPoint,
+                            GameUser* player, GameUser* enemy, SlotList& sourceList,
+                            SlotList& destinationList) override;
 
-protected:
+  protected:
     virtual int GetValue(const CardInstance&) const { return 0; }
 };
 
 class LowestHealthTargetArea : public LowestValueTargetArea {
-protected:
+  protected:
     int GetValue(const CardInstance& cardInstance) const override;
 };
 class LowestPowerTargetArea : public LowestValueTargetArea {
-protected:
+  protected:
     int GetValue(const CardInstance& cardInstance) const override;
 };
 class LowestManaTargetArea : public LowestValueTargetArea {
-protected:
+  protected:
     int GetValue(const CardInstance& cardInstance) const override;
 };
 
 class TargetAreaFactory {
-public:
+  public:
     // A new rule per request; none (with an error line) for an unknown area.
     static std::unique_ptr<ITargetArea> GetTargetResolver(TargetAreaType targetAreaId);
 };

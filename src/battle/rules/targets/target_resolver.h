@@ -8,14 +8,18 @@
 namespace qm {
 
 class TargetResolver {
-public:
-    static SlotList GetTargetsFor(BattleContext& battleController, const Target* target, CardSlotPtr initPoint,
-                                  GameUser* player, GameUser* enemy, bool refreshRealInitPoint, bool ignoreDeadTargets);
-    static CardSlotPtr getAutoTargetTarget(const Ability& ability, const GameUser& player, const GameUser& opponent);
-    static CardSlotPtr getAutoTargetTarget(const Target* target, const GameUser& player, const GameUser& opponent);
+  public:
+    static SlotList GetTargetsFor(BattleContext& battleController, const Target* target,
+                                  CardSlotPtr initPoint, GameUser* player, GameUser* enemy,
+                                  bool refreshRealInitPoint, bool ignoreDeadTargets);
+    static CardSlotPtr getAutoTargetTarget(const Ability& ability, const GameUser& player,
+                                           const GameUser& opponent);
+    static CardSlotPtr getAutoTargetTarget(const Target* target, const GameUser& player,
+                                           const GameUser& opponent);
     // Dead targets stay: the list is left unchanged.
     static void RemoveDeadTargets(SlotList&) {}
-    static SlotList GetValidTargets(const Target* target, const CardSlotPtr& initPoint, GameUser* player, GameUser* enemy);
+    static SlotList GetValidTargets(const Target* target, const CardSlotPtr& initPoint,
+                                    GameUser* player, GameUser* enemy);
 };
 
 }  // namespace qm
