@@ -5,6 +5,7 @@
 #include "battle/rules/abilities/ability_life_cycle_controller.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
+#include "core/services/logger.h"
 
 namespace qm {
 
@@ -286,7 +287,12 @@ int TestBattleContext::drain(int limit) {
     while (!queue.empty() && ran < limit) {
         CommandPtr next = queue.front();
         queue.pop_front();
-        next->Execute();
+        // A faulty step is logged and dropped; the queue goes on.
+        try {
+            next->Execute();
+        } catch (const std::exception& e) {
+            Logger::error("TestBattleContext", "Exception when executing commands.", e);
+        }
         ++ran;
     }
     return ran;
