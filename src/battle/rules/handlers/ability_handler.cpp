@@ -239,6 +239,33 @@ FieldRef AbilityHandler::GetProperty(CardInstance* sourceObject, std::string_vie
     return ref;
 }
 
+bool AbilityHandler::SetPropertyValue(CardInstance* sourceObject, std::string_view property,
+                                      const PropertyValue& value) {
+    if (!sourceObject) {
+        Logger::warn(LOG_PREFIX, "The source object to obtain the property is null.");
+        return false;
+    }
+    if (property.empty()) {
+        Logger::warn(LOG_PREFIX, "Trying to obtain a property with invalid info.");
+        return false;
+    }
+    const FieldRef ref = sourceObject->fieldRef(property);
+    if (std::holds_alternative<std::monostate>(ref)) {
+        Logger::warn(LOG_PREFIX, "The property '{0}' was not found.", property);
+        return false;
+    }
+    const bool written = std::visit(
+        [&ref](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, bool>) return writeBoolField(ref, v);
+            else if constexpr (std::is_same_v<V, std::int64_t>) return writeIntField(ref, v);
+            else return writeTextField(ref, v);
+        },
+        value);
+    if (!written) Logger::warn(LOG_PREFIX, "The property '{0}' cannot take that value.", property);
+    return written;
+}
+
 namespace {
 
 struct Registry {

@@ -76,6 +76,13 @@ class AbilityHandler {
 
     // A scalar field of the card by name; empty with a warning when there is no such field.
     static FieldRef GetProperty(CardInstance* sourceObject, std::string_view property);
+
+    using PropertyValue = std::variant<bool, std::int64_t, std::string>;
+    // Writes the card field of that name (integers narrowed with a clamp to the field's width).
+    // False with a warning when there is no card, no name or no such field, and when the value's
+    // kind does not fit the field.
+    static bool SetPropertyValue(CardInstance* sourceObject, std::string_view property,
+                                 const PropertyValue& value);
 };
 
 class AbilityHandlerResolver {
