@@ -15,7 +15,8 @@ std::shared_ptr<qm::GameInstance> battle() {
 
 void BM_DeepClone(benchmark::State& state) {
     const auto source = battle();
-    for (auto _ : state) benchmark::DoNotOptimize(source->DeepClone());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(source->DeepClone());
 }
 BENCHMARK(BM_DeepClone)->Unit(benchmark::kMicrosecond);
 
@@ -30,7 +31,8 @@ BENCHMARK(BM_JsonTextRoundTrip)->Unit(benchmark::kMicrosecond);
 
 void BM_JsonTreeRoundTrip(benchmark::State& state) {
     const auto source = battle();
-    for (auto _ : state) benchmark::DoNotOptimize(qm::GameInstance::FromJson(qm::toJson(*source)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qm::GameInstance::FromJson(qm::toJson(*source)));
 }
 BENCHMARK(BM_JsonTreeRoundTrip)->Unit(benchmark::kMicrosecond);
 

@@ -34,14 +34,19 @@ struct SampleCards {
             source->texts[list] = readContent(std::string(list) + ".json");
         qm::JsonTools::setEntrySource(source);
         const std::string english = readContent("English.json");
-        qm::TextEnvironment::archiveEntry = [english](const std::string& name) -> std::optional<std::string> {
-            if (name == "English") return english;
+        qm::TextEnvironment::archiveEntry =
+            [english](const std::string& name) -> std::optional<std::string> {
+            if (name == "English")
+                return english;
             return std::nullopt;
         };
         qm::TextManager::loadTranslation(qm::LoadFrom::Remote);
-        for (const auto& ally : *qm::JsonTools::getList<qm::Ally>()) cards.push_back(ally);
-        for (const auto& spell : *qm::JsonTools::getList<qm::Spell>()) cards.push_back(spell);
-        for (const auto& champion : *qm::JsonTools::getList<qm::Champion>()) cards.push_back(champion);
+        for (const auto& ally : *qm::JsonTools::getList<qm::Ally>())
+            cards.push_back(ally);
+        for (const auto& spell : *qm::JsonTools::getList<qm::Spell>())
+            cards.push_back(spell);
+        for (const auto& champion : *qm::JsonTools::getList<qm::Champion>())
+            cards.push_back(champion);
     }
 };
 
@@ -53,11 +58,13 @@ SampleCards& sample() {
 void BM_SatinizedText_SampleCards(benchmark::State& state) {
     auto& s = sample();
     for (auto _ : state)
-        for (const auto& card : s.cards) benchmark::DoNotOptimize(card->getSatinizedText());
+        for (const auto& card : s.cards)
+            benchmark::DoNotOptimize(card->getSatinizedText());
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(s.cards.size()));
     state.counters["cards"] = static_cast<double>(s.cards.size());
     std::size_t characters = 0;
-    for (const auto& card : s.cards) characters += card->getSatinizedText().size();
+    for (const auto& card : s.cards)
+        characters += card->getSatinizedText().size();
     state.counters["text_bytes"] = static_cast<double>(characters);
 }
 BENCHMARK(BM_SatinizedText_SampleCards)->Unit(benchmark::kMicrosecond);
@@ -69,7 +76,8 @@ void BM_SatinizedText_SampleCardsAfterReload(benchmark::State& state) {
         state.PauseTiming();
         qm::TextManager::loadTranslation(qm::LoadFrom::Remote);
         state.ResumeTiming();
-        for (const auto& card : s.cards) benchmark::DoNotOptimize(card->getSatinizedText());
+        for (const auto& card : s.cards)
+            benchmark::DoNotOptimize(card->getSatinizedText());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(s.cards.size()));
 }

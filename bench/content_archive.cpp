@@ -22,13 +22,15 @@ std::vector<qm::platform::ZipEntry> contentLists(std::size_t lists, std::size_t 
     for (std::size_t l = 0; l < lists; ++l) {
         std::string text = "[";
         for (std::size_t r = 0; r < recordsPerList; ++r) {
-            if (r) text += ',';
+            if (r)
+                text += ',';
             const std::string id = std::to_string(l) + "_" + std::to_string(r);
-            text += R"({"idString":"card_)" + id + R"(","name":"Card )" + id +
-                    R"(","mana":)" + std::to_string(r % 10) + R"(,"strength":)" + std::to_string(r % 7) +
-                    R"(,"health":)" + std::to_string(r % 9 + 1) +
-                    R"(,"rarity":"COMMON","descriptionKey":"card_desc_)" + id +
-                    R"(","abilities":[{"template":"DealDamage","value":"2","executionTime":"ON_PLAY"}]})";
+            text +=
+                R"({"idString":"card_)" + id + R"(","name":"Card )" + id + R"(","mana":)" +
+                std::to_string(r % 10) + R"(,"strength":)" + std::to_string(r % 7) +
+                R"(,"health":)" + std::to_string(r % 9 + 1) +
+                R"(,"rarity":"COMMON","descriptionKey":"card_desc_)" + id +
+                R"(","abilities":[{"template":"DealDamage","value":"2","executionTime":"ON_PLAY"}]})";
         }
         text += "]";
         entries.push_back({"List" + std::to_string(l) + ".json", std::move(text)});
@@ -38,30 +40,38 @@ std::vector<qm::platform::ZipEntry> contentLists(std::size_t lists, std::size_t 
 
 std::size_t unpackedSize(const std::vector<qm::platform::ZipEntry>& entries) {
     std::size_t total = 0;
-    for (const auto& e : entries) total += e.data.size();
+    for (const auto& e : entries)
+        total += e.data.size();
     return total;
 }
 
 void unzip(benchmark::State& state, std::size_t lists, std::size_t records) {
     const auto entries = contentLists(lists, records);
     const std::string zip = qm::platform::buildZip(entries);
-    for (auto _ : state) benchmark::DoNotOptimize(qm::JsonsServerLoader::unzipJsons(zip));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qm::JsonsServerLoader::unzipJsons(zip));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * unpackedSize(entries)));
     state.counters["unpacked_bytes"] = static_cast<double>(unpackedSize(entries));
     state.counters["zip_bytes"] = static_cast<double>(zip.size());
     state.counters["entries"] = static_cast<double>(entries.size());
 }
 
-void BM_UnzipJsons_Large(benchmark::State& state) { unzip(state, 38, 640); }   // about 5 MB
-void BM_UnzipJsons_Small(benchmark::State& state) { unzip(state, 4, 20); }     // about 20 KB
+void BM_UnzipJsons_Large(benchmark::State& state) {
+    unzip(state, 38, 640);
+}  // about 5 MB
+void BM_UnzipJsons_Small(benchmark::State& state) {
+    unzip(state, 4, 20);
+}  // about 20 KB
 BENCHMARK(BM_UnzipJsons_Large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnzipJsons_Small)->Unit(benchmark::kMicrosecond);
 
 // The UTF-8 check alone, on valid text (the usual case: the text is kept as it is).
 void BM_DecodeUtf8_5MB(benchmark::State& state) {
     std::string text;
-    for (const auto& e : contentLists(38, 640)) text += e.data;
-    for (auto _ : state) benchmark::DoNotOptimize(qm::JsonsServerLoader::decodeUtf8(text));
+    for (const auto& e : contentLists(38, 640))
+        text += e.data;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qm::JsonsServerLoader::decodeUtf8(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_DecodeUtf8_5MB)->Unit(benchmark::kMillisecond);
@@ -72,8 +82,10 @@ namespace {
 
 std::vector<qm::platform::ZipEntry> sampleContent() {
     std::vector<qm::platform::ZipEntry> entries;
-    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(QM_SOURCE_DIR) / "content")) {
-        if (file.path().extension() != ".json") continue;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(QM_SOURCE_DIR) / "content")) {
+        if (file.path().extension() != ".json")
+            continue;
         std::ifstream in(file.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
@@ -86,7 +98,8 @@ std::vector<qm::platform::ZipEntry> sampleContent() {
 std::vector<qm::platform::ZipEntry> grownContent(std::size_t targetBytes) {
     auto entries = sampleContent();
     for (auto& entry : entries) {
-        if (entry.name != "Ally.json" && entry.name != "Spell.json") continue;
+        if (entry.name != "Ally.json" && entry.name != "Spell.json")
+            continue;
         const auto records = qm::Json::parse(entry.data);
         qm::Json grown = qm::Json::array();
         for (int copy = 0; grown.dump().size() < targetBytes / 2; ++copy)
@@ -110,7 +123,8 @@ void wholeRoad(benchmark::State& state, const std::vector<qm::platform::ZipEntry
         qm::DataStore::session().clear();
         records = 0;
         for (const auto* type : qm::ContentListRegistry::all())
-            if (source->texts.contains(type->name)) records += type->count().value_or(0);
+            if (source->texts.contains(type->name))
+                records += type->count().value_or(0);
     }
     qm::JsonTools::setEntrySource(nullptr);
     qm::DataStore::session().clear();
@@ -119,8 +133,12 @@ void wholeRoad(benchmark::State& state, const std::vector<qm::platform::ZipEntry
     state.counters["records"] = static_cast<double>(records);
 }
 
-void BM_WholeRoad_SampleContent(benchmark::State& state) { wholeRoad(state, sampleContent()); }
-void BM_WholeRoad_Grown5MB(benchmark::State& state) { wholeRoad(state, grownContent(5u << 20)); }
+void BM_WholeRoad_SampleContent(benchmark::State& state) {
+    wholeRoad(state, sampleContent());
+}
+void BM_WholeRoad_Grown5MB(benchmark::State& state) {
+    wholeRoad(state, grownContent(5u << 20));
+}
 BENCHMARK(BM_WholeRoad_SampleContent)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeRoad_Grown5MB)->Unit(benchmark::kMillisecond);
 

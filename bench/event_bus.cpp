@@ -16,9 +16,11 @@ void PostToTenListeners(benchmark::State& state) {
     qm::NotificationManager bus;
     std::array<Listener, 10> listeners;
     for (auto& l : listeners)
-        bus.addObserver(qm::NotificationManager::PACK_OPENED, qm::NotificationCallback::bind<&Listener::onEvent>(&l));
+        bus.addObserver(qm::NotificationManager::PACK_OPENED,
+                        qm::NotificationCallback::bind<&Listener::onEvent>(&l));
     const std::any argument = std::string("pack");
-    for (auto _ : state) bus.postNotification(qm::NotificationManager::PACK_OPENED, argument);
+    for (auto _ : state)
+        bus.postNotification(qm::NotificationManager::PACK_OPENED, argument);
     benchmark::DoNotOptimize(listeners[9].count);
 }
 BENCHMARK(PostToTenListeners);
@@ -29,7 +31,8 @@ void PostWithoutArgumentToTenListeners(benchmark::State& state) {
     for (auto& l : listeners)
         bus.addObserver(qm::NotificationManager::QUESTS_CHANGED_NOTIFICATION,
                         qm::NotificationCallback::bind<&Listener::onEvent>(&l));
-    for (auto _ : state) qm::NotificationManager::post(qm::NotificationManager::QUESTS_CHANGED_NOTIFICATION);
+    for (auto _ : state)
+        qm::NotificationManager::post(qm::NotificationManager::QUESTS_CHANGED_NOTIFICATION);
     benchmark::DoNotOptimize(listeners[9].count);
     for (auto& l : listeners)
         bus.removeObserver(qm::NotificationManager::QUESTS_CHANGED_NOTIFICATION,

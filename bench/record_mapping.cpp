@@ -24,7 +24,7 @@ std::string makeContent() {
                      {"mana", pick(10)},
                      {"health", pick(30)},
                      {"strength", pick(12)},
-                                          {"craftingCost", {{"CraftingEssence", 100 + pick(400)}}},
+                     {"craftingCost", {{"CraftingEssence", 100 + pick(400)}}},
                      {"cardType", "ALLY"},
                      {"abilities", Json::array()}};
         const int abilities = 1 + pick(2);
@@ -33,13 +33,17 @@ std::string makeContent() {
                 {{"name", "ability_" + std::to_string(i) + "_" + std::to_string(a)},
                  {"descriptionKey", "ability_desc_" + std::to_string(pick(500))},
                  {"descriptionParam", {std::to_string(pick(9)), std::to_string(pick(9))}},
-                 {"templateName", std::string(enumName(static_cast<AbilityTemplateName>(pick(98))))},
-                 {"executionTime", "ExecutionTime." + std::string(enumName(static_cast<ExecutionTime>(pick(57))))},
+                 {"templateName",
+                  std::string(enumName(static_cast<AbilityTemplateName>(pick(98))))},
+                 {"executionTime",
+                  "ExecutionTime." + std::string(enumName(static_cast<ExecutionTime>(pick(57))))},
                  {"duration", pick(3)},
                  {"costFrom", pick(5)},
                  {"costTo", pick(9)},
                  {"target",
-                  {{"objects", {"ALLY", "CHAMPION"}}, {"affiliation", "ENEMY"}, {"targetArea", "SINGLE"}}}});
+                  {{"objects", {"ALLY", "CHAMPION"}},
+                   {"affiliation", "ENEMY"},
+                   {"targetArea", "SINGLE"}}}});
         }
         list.push_back(std::move(card));
     }
@@ -52,13 +56,15 @@ const std::string& content() {
 }
 
 void ParseOnly(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(Json::parse(content()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Json::parse(content()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content().size()));
 }
 BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
 
 void ReadThroughMapping(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(readRecordList<Ally>("Ally", content()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readRecordList<Ally>("Ally", content()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content().size()));
     state.counters["bytes"] = static_cast<double>(content().size());
 }
@@ -66,14 +72,16 @@ BENCHMARK(ReadThroughMapping)->Unit(benchmark::kMillisecond);
 
 void WriteThroughMapping(benchmark::State& state) {
     const auto list = readRecordList<Ally>("Ally", content());
-    for (auto _ : state) benchmark::DoNotOptimize(toJsonText(*list));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(toJsonText(*list));
 }
 BENCHMARK(WriteThroughMapping)->Unit(benchmark::kMillisecond);
 
 void CloneAbilities(benchmark::State& state) {
     const auto list = readRecordList<Ally>("Ally", content());
     for (auto _ : state)
-        for (const auto& card : *list) benchmark::DoNotOptimize(cloneRecord(card->abilities));
+        for (const auto& card : *list)
+            benchmark::DoNotOptimize(cloneRecord(card->abilities));
 }
 BENCHMARK(CloneAbilities)->Unit(benchmark::kMillisecond);
 

@@ -24,42 +24,54 @@ namespace qm {
 namespace {
 
 constexpr int kTexts = 400;
-constexpr StyleText kLongDescription = StyleText::Bold | StyleText::IconsNamesRarity | StyleText::Icons;
+constexpr StyleText kLongDescription =
+    StyleText::Bold | StyleText::IconsNamesRarity | StyleText::Icons;
 
-const std::vector<std::string> kKeywords = {"Shield", "Vast", "Flight", "Stealth", "Frozen", "Veiled",
-                                            "Trample", "Retaliate", "Consume", "Rebirth", "Poison", "Haste"};
+const std::vector<std::string> kKeywords = {"Shield",  "Vast",    "Flight",  "Stealth",
+                                            "Frozen",  "Veiled",  "Trample", "Retaliate",
+                                            "Consume", "Rebirth", "Poison",  "Haste"};
 
 class Entries : public JsonEntrySource {
-public:
+  public:
     std::string keywords;
     bool isActive() const override { return true; }
     std::optional<std::string> getJsonText(std::string_view name) const override {
-        if (name == "Keyword") return keywords;
+        if (name == "Keyword")
+            return keywords;
         return std::nullopt;
     }
 };
 
 // Rules texts built from the phrases cards use, with a fixed seed.
 std::vector<std::string> generateTexts() {
-    const std::vector<std::string> openings = {"When played,", "At the start of your turn,", "On death,",
-                                               "When this ally attacks,", "Consume:", "Once per turn,"};
-    const std::vector<std::string> effects = {
-        "deal {0} damage to an enemy ally",       "give a friendly ally +{0}/+{1}",
-        "gain {Power} equal to its {Health}",     "restore {0} {Health} to your champion",
-        "your allies get -{0} {Power}",           "draw {0} cards and gain {0} {Mana}",
-        "summon a {Epic} ally with {0} Power",    "spend {1} Blood to gain {Gold} {0}",
-        "give adjacent allies Shield and Vast",   "an enemy ally loses Flight. It becomes Frozen",
-        "if you control an Order ally, gain +2 Health", "transform a {Rare} ally into a Legendary one",
-        "reduce the Mana cost of a Chaos card by {0}",  "deal 3 damage. Trample. Retaliate: 1"};
+    const std::vector<std::string> openings = {"When played,", "At the start of your turn,",
+                                               "On death,",    "When this ally attacks,",
+                                               "Consume:",     "Once per turn,"};
+    const std::vector<std::string> effects = {"deal {0} damage to an enemy ally",
+                                              "give a friendly ally +{0}/+{1}",
+                                              "gain {Power} equal to its {Health}",
+                                              "restore {0} {Health} to your champion",
+                                              "your allies get -{0} {Power}",
+                                              "draw {0} cards and gain {0} {Mana}",
+                                              "summon a {Epic} ally with {0} Power",
+                                              "spend {1} Blood to gain {Gold} {0}",
+                                              "give adjacent allies Shield and Vast",
+                                              "an enemy ally loses Flight. It becomes Frozen",
+                                              "if you control an Order ally, gain +2 Health",
+                                              "transform a {Rare} ally into a Legendary one",
+                                              "reduce the Mana cost of a Chaos card by {0}",
+                                              "deal 3 damage. Trample. Retaliate: 1"};
     const std::vector<std::string> endings = {".", " this turn.", " until your next turn.",
-                                              ". Then it gains Stealth.", ". If it has Poison, double it."};
+                                              ". Then it gains Stealth.",
+                                              ". If it has Poison, double it."};
     std::mt19937 rng(20261227);
     auto pick = [&rng](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
     std::vector<std::string> texts;
     texts.reserve(kTexts);
     for (int i = 0; i < kTexts; ++i) {
         std::string text = pick(openings) + " " + pick(effects) + pick(endings);
-        if (rng() % 3 == 0) text += " " + pick(openings) + " " + pick(effects) + pick(endings);
+        if (rng() % 3 == 0)
+            text += " " + pick(openings) + " " + pick(effects) + pick(endings);
         texts.push_back(std::move(text));
     }
     return texts;
@@ -69,7 +81,8 @@ std::vector<std::string> generateTexts() {
 struct Setup {
     Setup() {
         engine::setLogSink([](engine::LogSeverity, std::string_view) {});
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm-bench-text-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qm-bench-text-XXXXXX").string();
         folder = ::mkdtemp(pattern.data());
         std::filesystem::create_directories(folder / "Languages");
         nlohmann::json table = nlohmann::json::array();
@@ -77,17 +90,30 @@ struct Setup {
             table.push_back({{"key", key}, {"text", text}});
         };
         for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
-                 {"keyword_power", "Power"},   {"keyword_health", "Health"}, {"keyword_mana", "Mana"},
-                 {"keyword_blood", "Blood"},   {"realm_order", "Order"},     {"realm_nature", "Nature"},
-                 {"realm_myth", "Myth"},       {"realm_shadow", "Shadow"},   {"realm_chaos", "Chaos"},
-                 {"realm_light", "Light"},     {"rarity_rare", "Rare"},      {"rarity_legendary", "Legendary"},
-                 {"rarity_epic", "Epic"},      {"rarity_common", "Common"},  {"resource_craftingessence", "Essence"},
-                 {"resource_shards", "Shards"}, {"resource_gold", "Gold"},   {"resource_emeralds", "Emeralds"}})
+                 {"keyword_power", "Power"},
+                 {"keyword_health", "Health"},
+                 {"keyword_mana", "Mana"},
+                 {"keyword_blood", "Blood"},
+                 {"realm_order", "Order"},
+                 {"realm_nature", "Nature"},
+                 {"realm_myth", "Myth"},
+                 {"realm_shadow", "Shadow"},
+                 {"realm_chaos", "Chaos"},
+                 {"realm_light", "Light"},
+                 {"rarity_rare", "Rare"},
+                 {"rarity_legendary", "Legendary"},
+                 {"rarity_epic", "Epic"},
+                 {"rarity_common", "Common"},
+                 {"resource_craftingessence", "Essence"},
+                 {"resource_shards", "Shards"},
+                 {"resource_gold", "Gold"},
+                 {"resource_emeralds", "Emeralds"}})
             add(key, text);
         nlohmann::json keywordList = nlohmann::json::array();
         for (const auto& k : kKeywords) {
             std::string lower = k;
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             add("keyword_" + lower, k);
             keywordList.push_back({{"keyword", k}, {"keywordKey", "keyword_" + lower}});
         }
@@ -124,7 +150,8 @@ const FormatArgs kArgs = {2, 3};
 void BM_PlaceholdersFirstRender(benchmark::State& state) {
     auto& s = setup();
     TextTable table;
-    for (int i = 0; i < kTexts; ++i) table.insert_or_assign(s.keys[i], TextFieldData(s.texts[i]));
+    for (int i = 0; i < kTexts; ++i)
+        table.insert_or_assign(s.keys[i], TextFieldData(s.texts[i]));
     for (auto _ : state) {
         for (const auto& key : s.keys) {
             TextFieldData record(table.at(key).text);
@@ -139,7 +166,8 @@ BENCHMARK(BM_PlaceholdersFirstRender);
 void BM_CachedLookupWithArguments(benchmark::State& state) {
     auto& s = setup();
     for (auto _ : state)
-        for (const auto& key : s.keys) benchmark::DoNotOptimize(TextManager::getText(key, kLongDescription, kArgs));
+        for (const auto& key : s.keys)
+            benchmark::DoNotOptimize(TextManager::getText(key, kLongDescription, kArgs));
     state.SetItemsProcessed(state.iterations() * kTexts);
 }
 BENCHMARK(BM_CachedLookupWithArguments);
@@ -148,7 +176,8 @@ void BM_IconWords(benchmark::State& state) {
     auto& s = setup();
     for (auto _ : state)
         for (const auto& text : s.texts)
-            benchmark::DoNotOptimize(TextIconsParser::parseTextIcons(text, false, TypeString::All, false));
+            benchmark::DoNotOptimize(
+                TextIconsParser::parseTextIcons(text, false, TypeString::All, false));
     state.SetItemsProcessed(state.iterations() * kTexts);
 }
 BENCHMARK(BM_IconWords);
@@ -171,7 +200,8 @@ void BM_CardRulesText(benchmark::State& state) {
     auto& s = setup();
     for (auto _ : state)
         for (const auto& key : s.keys) {
-            std::string text = TextIconsParser::forceNoBreakNegativeNumber(TextManager::getText(key, kLongDescription, kArgs));
+            std::string text = TextIconsParser::forceNoBreakNegativeNumber(
+                TextManager::getText(key, kLongDescription, kArgs));
             text = TextIconsParser::parseTextIcons(text, false, TypeString::All, false);
             benchmark::DoNotOptimize(Ability::getColoredKeysText(text));
         }

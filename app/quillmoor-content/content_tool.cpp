@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <filesystem>
-#include <set>
-#include <map>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "core/content/content_list_registry.h"
@@ -40,7 +40,8 @@ const char* USAGE =
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -51,20 +52,24 @@ JsonTable loadSource(const fs::path& source) {
     if (fs::is_directory(source)) {
         JsonTable table;
         for (const auto& file : fs::directory_iterator(source)) {
-            if (!file.is_regular_file() || file.path().extension() != ".json") continue;
+            if (!file.is_regular_file() || file.path().extension() != ".json")
+                continue;
             table.insert_or_assign(JsonsServerLoader::entryKey(file.path().filename().string()),
                                    JsonsServerLoader::decodeUtf8(readFile(file.path())));
         }
         return table;
     }
-    if (fs::is_regular_file(source)) return JsonsServerLoader::unzipJsons(readFile(source));
+    if (fs::is_regular_file(source))
+        return JsonsServerLoader::unzipJsons(readFile(source));
     throw std::runtime_error("no content folder or archive at " + source.string());
 }
 
 const ContentListType* findType(const std::string& name, ContentToolResult& result) {
-    if (const auto* type = ContentListRegistry::find(name)) return type;
+    if (const auto* type = ContentListRegistry::find(name))
+        return type;
     result.err += "unknown list type " + name + "; known:";
-    for (const auto* known : ContentListRegistry::all()) result.err += " " + known->name;
+    for (const auto* known : ContentListRegistry::all())
+        result.err += " " + known->name;
     result.err += "\n";
     result.exitCode = EXIT_USAGE;
     return nullptr;
@@ -77,7 +82,8 @@ void runList(const ContentListType& type, ContentToolResult& result) {
         result.exitCode = EXIT_PROBLEM;
         return;
     }
-    for (const auto& [id, name] : type.entries()) result.out += id + "\t" + name + "\n";
+    for (const auto& [id, name] : type.entries())
+        result.out += id + "\t" + name + "\n";
     result.out += std::to_string(*count) + "\n";
 }
 
@@ -93,28 +99,34 @@ void runGet(const ContentListType& type, const std::string& id, ContentToolResul
 
 // Reports the cards of list T whose id an earlier card list already uses; returns how many.
 template <class T>
-std::size_t reportSharedCardIds(std::map<std::string, std::string>& listOfId, ContentToolResult& result) {
+std::size_t reportSharedCardIds(std::map<std::string, std::string>& listOfId,
+                                ContentToolResult& result) {
     std::shared_ptr<JsonList<T>> list;
     try {
         list = JsonTools::getList<T>(false);
     } catch (const JsonMappingError&) {
         return 0;  // reported with its records already
     }
-    if (!list) return 0;
+    if (!list)
+        return 0;
     const std::string& name = JsonTools::listName<T>();
     std::size_t shared = 0;
     for (const auto& card : *list) {
-        if (!card || card->idString.empty()) continue;
+        if (!card || card->idString.empty())
+            continue;
         const auto [it, added] = listOfId.try_emplace(card->idString, name);
-        if (added || it->second == name) continue;
-        result.out += "cards: the id " + card->idString + " is used in " + it->second + " and " + name + "\n";
+        if (added || it->second == name)
+            continue;
+        result.out +=
+            "cards: the id " + card->idString + " is used in " + it->second + " and " + name + "\n";
         ++shared;
     }
     return shared;
 }
 
 void printLines(const std::vector<std::string>& lines, ContentToolResult& result) {
-    for (const auto& line : lines) result.out += line + "\n";
+    for (const auto& line : lines)
+        result.out += line + "\n";
 }
 
 std::optional<std::int64_t> momentArg(const std::string& text, ContentToolResult& result) {
@@ -141,14 +153,17 @@ std::optional<int> intArg(const std::string& text, ContentToolResult& result) {
 bool runQuery(const std::vector<std::string>& args, ContentToolResult& result) {
     const std::string& command = args.size() > 1 ? args[1] : std::string();
     if (command == "offers" && args.size() == 3) {
-        if (const auto at = momentArg(args[2], result)) printLines(ContentQueries::offersAt(*at), result);
+        if (const auto at = momentArg(args[2], result))
+            printLines(ContentQueries::offersAt(*at), result);
     } else if (command == "glorypaths" && args.size() == 4) {
         const auto at = momentArg(args[2], result);
         const auto glory = at ? intArg(args[3], result) : std::nullopt;
-        if (glory) printLines(ContentQueries::gloryPathsAt(*at, *glory), result);
+        if (glory)
+            printLines(ContentQueries::gloryPathsAt(*at, *glory), result);
     } else if (command == "campaign" && (args.size() == 4 || args.size() == 5)) {
         const auto difficulty = intArg(args[3], result);
-        if (!difficulty) return true;
+        if (!difficulty)
+            return true;
         std::shared_ptr<UserCampaignProgression> progress;
         if (args.size() == 5) {
             progress = std::make_shared<UserCampaignProgression>();
@@ -162,12 +177,14 @@ bool runQuery(const std::vector<std::string>& args, ContentToolResult& result) {
         printLines(lines, result);
     } else if (command == "news" && args.size() == 4) {
         const auto at = momentArg(args[3], result);
-        if (!at) return true;
+        if (!at)
+            return true;
         const auto news = readRecordList<PopupDefinition>("news", readFile(args[2]));
         printLines(ContentQueries::newsAt(news ? *news : JsonList<PopupDefinition>{}, *at), result);
     } else if (command == "rank" && args.size() == 3) {
         const auto points = intArg(args[2], result);
-        if (!points) return true;
+        if (!points)
+            return true;
         if (const auto rank = ContentQueries::rankFor(*points)) {
             result.out += *rank + "\n";
         } else {
@@ -184,20 +201,24 @@ void runCheck(const JsonTableSource& source, ContentToolResult& result) {
     std::size_t lists = 0, records = 0, problems = 0;
     for (const auto* type : ContentListRegistry::all()) {
         const auto it = source.texts.find(type->name);
-        if (it == source.texts.end()) continue;
+        if (it == source.texts.end())
+            continue;
         ++lists;
         std::size_t read = 0;
         const auto found = type->check(it->second, read);
         records += read;
-        for (const auto& problem : found) result.out += problem.toString() + "\n";
+        for (const auto& problem : found)
+            result.out += problem.toString() + "\n";
         problems += found.size();
     }
     // The catalogue finds allies, spells and champions through one id table.
     std::map<std::string, std::string> cardIds;
-    problems += reportSharedCardIds<Ally>(cardIds, result) + reportSharedCardIds<Spell>(cardIds, result) +
+    problems += reportSharedCardIds<Ally>(cardIds, result) +
+                reportSharedCardIds<Spell>(cardIds, result) +
                 reportSharedCardIds<Champion>(cardIds, result);
 
-    const std::string read = std::to_string(lists) + " lists, " + std::to_string(records) + " records read\n";
+    const std::string read =
+        std::to_string(lists) + " lists, " + std::to_string(records) + " records read\n";
     if (problems == 0) {
         result.out += "no problems; " + read;
     } else {
@@ -209,10 +230,12 @@ void runCheck(const JsonTableSource& source, ContentToolResult& result) {
 // Applies the status pushes of the files in order and prints what they did.
 void runStatus(const std::vector<std::string>& files, ContentToolResult& result) {
     std::vector<std::pair<std::string, std::string>> pushes;
-    for (const auto& file : files) pushes.emplace_back(file, readFile(file));
+    for (const auto& file : files)
+        pushes.emplace_back(file, readFile(file));
     const auto replay = replayStatusPushes(pushes);
     result.out += replay.report;
-    if (!replay.allApplied) result.exitCode = EXIT_PROBLEM;
+    if (!replay.allApplied)
+        result.exitCode = EXIT_PROBLEM;
 }
 
 }  // namespace
@@ -222,7 +245,8 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
     const bool list = args.size() == 3 && args[1] == "list";
     const bool get = args.size() == 4 && args[1] == "get";
     const bool check = args.size() == 2 && args[1] == "check";
-    static const std::set<std::string> queries = {"offers", "glorypaths", "campaign", "news", "rank"};
+    static const std::set<std::string> queries = {"offers", "glorypaths", "campaign", "news",
+                                                  "rank"};
     const bool query = args.size() >= 3 && queries.count(args[1]) != 0;
     const bool status = args.size() >= 3 && args[1] == "status";
     if (!list && !get && !check && !query && !status) {
@@ -232,8 +256,9 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
     }
 
     // Log lines (lookup warnings, unreadable lists) go to standard error, never into the output.
-    auto previousSink = engine::setLogSink(
-        [&result](engine::LogSeverity, std::string_view line) { result.err += std::string(line) + "\n"; });
+    auto previousSink = engine::setLogSink([&result](engine::LogSeverity, std::string_view line) {
+        result.err += std::string(line) + "\n";
+    });
     try {
         registerContentLists();
         DataStore::session().clear();
@@ -250,8 +275,10 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
         } else if (status) {
             runStatus({args.begin() + 2, args.end()}, result);
         } else if (const auto* type = findType(args[2], result)) {
-            if (list) runList(*type, result);
-            else runGet(*type, args[3], result);
+            if (list)
+                runList(*type, result);
+            else
+                runGet(*type, args[3], result);
         }
     } catch (const JsonMappingError& e) {
         result.err += std::string(e.what()) + "\n";

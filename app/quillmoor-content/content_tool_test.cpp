@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/zip_archive.h"
 
@@ -20,14 +20,19 @@ const std::string kBad = std::string(QM_CONTENT_FIXTURES) + "/bad";
 
 std::string lastLine(const std::string& text) {
     std::string trimmed = text;
-    while (!trimmed.empty() && trimmed.back() == '\n') trimmed.pop_back();
+    while (!trimmed.empty() && trimmed.back() == '\n')
+        trimmed.pop_back();
     const auto at = trimmed.rfind('\n');
     return at == std::string::npos ? trimmed : trimmed.substr(at + 1);
 }
 
 TEST(ContentTool, ListsCountTheRecordsOfEachList) {
-    struct Case { const char* type; const char* count; };
-    for (const Case c : {Case{"Ally", "2"}, Case{"Spell", "1"}, Case{"Champion", "1"}, Case{"DrawBehaviour", "1"}}) {
+    struct Case {
+        const char* type;
+        const char* count;
+    };
+    for (const Case c : {Case{"Ally", "2"}, Case{"Spell", "1"}, Case{"Champion", "1"},
+                         Case{"DrawBehaviour", "1"}}) {
         const auto r = runContentTool({kGood, "list", c.type});
         EXPECT_EQ(r.exitCode, 0) << c.type << r.err;
         EXPECT_EQ(lastLine(r.out), c.count) << c.type;
@@ -71,12 +76,14 @@ TEST(ContentTool, CheckReportsEveryBadRecordAndKeepsGoodLists) {
     EXPECT_EQ(bad.exitCode, 1);
     const std::vector<std::string> expected = {
         "list Ally, index 1, key strength: expected an integer",
-        "list Ally, index 2, key abilities[0].executionTime: the string \"WHENEVER\" names no member of ExecutionTime",
+        "list Ally, index 2, key abilities[0].executionTime: the string \"WHENEVER\" names no "
+        "member of ExecutionTime",
         "list DrawBehaviour: expected an array",
         "list Spell: broken JSON text",
         "list Champion, index 1, key idString: the id c1 is already used at index 0",
     };
-    for (const auto& line : expected) EXPECT_NE(bad.out.find(line), std::string::npos) << line << "\n" << bad.out;
+    for (const auto& line : expected)
+        EXPECT_NE(bad.out.find(line), std::string::npos) << line << "\n" << bad.out;
     EXPECT_EQ(lastLine(bad.out), "5 problems; 5 lists, 7 records read");
 
     // A neighbour's broken list does not cost the good ones.
@@ -87,15 +94,18 @@ TEST(ContentTool, CheckReportsEveryBadRecordAndKeepsGoodLists) {
 }
 
 TEST(ContentTool, CheckFindsCardIdsSharedAcrossCardLists) {
-    const auto dir = fs::temp_directory_path() / ("quillmoor-content-ids-" + std::to_string(::getpid()));
+    const auto dir =
+        fs::temp_directory_path() / ("quillmoor-content-ids-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    std::ofstream(dir / "Ally.json") << R"([{"idString": "x1", "cardType": "ALLY"}, {"idString": "x2"}])";
+    std::ofstream(dir / "Ally.json")
+        << R"([{"idString": "x1", "cardType": "ALLY"}, {"idString": "x2"}])";
     std::ofstream(dir / "Spell.json") << R"([{"idString": "x3", "cardType": "SPELL"}])";
     std::ofstream(dir / "Champion.json") << R"([{"idString": "x2", "cardType": "CHAMPION"}])";
     const auto r = runContentTool({dir.string(), "check"});
     fs::remove_all(dir);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.out.find("cards: the id x2 is used in Ally and Champion\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("cards: the id x2 is used in Ally and Champion\n"), std::string::npos)
+        << r.out;
     EXPECT_EQ(lastLine(r.out), "1 problems; 3 lists, 4 records read");
 }
 
@@ -107,7 +117,8 @@ TEST(ContentTool, ReadsAContentArchive) {
         bytes << in.rdbuf();
         entries.push_back({file.path().filename().string(), bytes.str()});
     }
-    const auto zip = fs::temp_directory_path() / ("quillmoor-content-" + std::to_string(::getpid()) + ".zip");
+    const auto zip =
+        fs::temp_directory_path() / ("quillmoor-content-" + std::to_string(::getpid()) + ".zip");
     platform::writeZipFile(zip, entries);
     const auto list = runContentTool({zip.string(), "list", "Ally"});
     const auto check = runContentTool({zip.string(), "check"});
@@ -118,7 +129,8 @@ TEST(ContentTool, ReadsAContentArchive) {
 }
 
 TEST(ContentTool, StatusAppliesTheFilesInOrder) {
-    const auto dir = fs::temp_directory_path() / ("quillmoor-content-status-" + std::to_string(::getpid()));
+    const auto dir =
+        fs::temp_directory_path() / ("quillmoor-content-status-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const auto write = [&](const char* name, const char* text) {
         std::ofstream(dir / name) << text;
@@ -128,7 +140,8 @@ TEST(ContentTool, StatusAppliesTheFilesInOrder) {
     const auto partial = write("partial.json", R"({"status": {"decks": []}})");
     const auto r = runContentTool({kGood, "status", full, partial});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_LT(r.out.find("event UPDATE_INVENTORY"), r.out.find("call DecksManager.updateDecks(0 decks)"));
+    EXPECT_LT(r.out.find("event UPDATE_INVENTORY"),
+              r.out.find("call DecksManager.updateDecks(0 decks)"));
     EXPECT_NE(r.out.find("User: {"), std::string::npos);
 
     const auto broken = write("broken.json", "{");
@@ -153,19 +166,23 @@ TEST(ContentToolQueries, RecordsAtAMoment) {
     };
     const Case cases[] = {
         {{kMeta, "offers", "20260115000000"},
-         "gold_bundle\tMarketCurrency\t1\tstarted\tended\njanuary_sale\tMarketOffer\t2\tstarted\trunning\n"},
+         "gold_bundle\tMarketCurrency\t1\tstarted\tended\njanuary_"
+         "sale\tMarketOffer\t2\tstarted\trunning\n"},
         {{kMeta, "offers", "20251231000000"},
-         "gold_bundle\tMarketCurrency\t1\tstarted\tended\njanuary_sale\tMarketOffer\t2\tnot started\trunning\n"},
+         "gold_bundle\tMarketCurrency\t1\tstarted\tended\njanuary_sale\tMarketOffer\t2\tnot "
+         "started\trunning\n"},
         {{kMeta, "glorypaths", "20260202000000", "200"},
          "s1\torder 1\tstarted\tfinished\n\t100\tnormal\ts1-100-f\ts1-100-p\treached\n"
          "\t200\tnormal\ts1-200-f\ts1-200-p\treached\n\t300\tbonus\ts1-300-f\ts1-300-p\tlocked\n"},
         {{kMeta, "campaign", "camp1", "1", R"({"101":2,"102":1})"},
-         "101\tchapter 1\twon\tunlocked\n102\tchapter 1\tnot won\tunlocked\n103\tchapter 2\tnot won\tlocked\n"
+         "101\tchapter 1\twon\tunlocked\n102\tchapter 1\tnot won\tunlocked\n103\tchapter 2\tnot "
+         "won\tlocked\n"
          "selectable: Normal\n"},
         {{kMeta, "rank", "150"}, "silver\torder 2\n"},
         {{kMeta, "rank", "-1"}, "bronze\torder 1\n"},
         {{kMeta, "news", kNews, "20260101003000"},
-         "season\tpriority 5\tnot started\tends 2026-01-03 00:00:00\nwelcome\tpriority 1\tshown\tends 2026-01-01 01:00:00\n"},
+         "season\tpriority 5\tnot started\tends 2026-01-03 00:00:00\nwelcome\tpriority "
+         "1\tshown\tends 2026-01-01 01:00:00\n"},
     };
     for (const auto& c : cases) {
         const auto r = runContentTool(c.args);
@@ -175,9 +192,10 @@ TEST(ContentToolQueries, RecordsAtAMoment) {
 }
 
 TEST(ContentToolQueries, BadArgumentsAreUsageErrors) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{kMeta, "offers", "yesterday"},
-                                                 {kMeta, "rank", "many"},
-                                                 {kMeta, "glorypaths", "20260101000000"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{kMeta, "offers", "yesterday"},
+          {kMeta, "rank", "many"},
+          {kMeta, "glorypaths", "20260101000000"}}) {
         const auto r = runContentTool(args);
         EXPECT_EQ(r.exitCode, 2) << args[1] << " " << args[2];
         EXPECT_TRUE(r.out.empty());

@@ -28,24 +28,29 @@ bool hasJsonExtension(const std::string& name) {
 }
 
 void checkName(const std::string& name) {
-    if (qm::JsonsServerLoader::decodeUtf8(name) != name) throw PackError("file name is not UTF-8: " + name);
+    if (qm::JsonsServerLoader::decodeUtf8(name) != name)
+        throw PackError("file name is not UTF-8: " + name);
     for (const unsigned char c : name)
-        if (c < 0x20 || c == 0x7F || c == '\\') throw PackError("file name not allowed in the archive: " + name);
+        if (c < 0x20 || c == 0x7F || c == '\\')
+            throw PackError("file name not allowed in the archive: " + name);
 }
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(in), {}};
-    if (!in.good() && !in.eof()) throw PackError("cannot read " + path.string());
+    if (!in.good() && !in.eof())
+        throw PackError("cannot read " + path.string());
     return text;
 }
 
 std::vector<qm::platform::ZipEntry> collect(const fs::path& source) {
-    if (!fs::is_directory(source)) throw PackError("not a folder: " + source.string());
+    if (!fs::is_directory(source))
+        throw PackError("not a folder: " + source.string());
     std::vector<std::string> names;
     for (const auto& item : fs::directory_iterator(source)) {
         const std::string name = item.path().filename().string();
-        if (item.is_regular_file() && hasJsonExtension(name)) names.push_back(name);
+        if (item.is_regular_file() && hasJsonExtension(name))
+            names.push_back(name);
     }
     std::sort(names.begin(), names.end());
 
@@ -57,8 +62,10 @@ std::vector<qm::platform::ZipEntry> collect(const fs::path& source) {
         if (const auto [it, added] = fileByKey.emplace(key, name); !added)
             throw PackError(name + " and " + it->second + " would both be served as " + key);
         std::string text = readFile(source / name);
-        if (qm::JsonsServerLoader::decodeUtf8(text) != text) throw PackError(name + " is not UTF-8 text");
-        if (!nlohmann::json::accept(text)) throw PackError(name + " is not valid JSON");
+        if (qm::JsonsServerLoader::decodeUtf8(text) != text)
+            throw PackError(name + " is not UTF-8 text");
+        if (!nlohmann::json::accept(text))
+            throw PackError(name + " is not valid JSON");
         entries.push_back({name, std::move(text)});
     }
     return entries;
@@ -75,10 +82,13 @@ int main(int argc, char** argv) {
         const fs::path source = argv[1];
         const fs::path output = argv[2];
         const auto entries = collect(source);
-        if (output.has_parent_path()) fs::create_directories(output.parent_path());
+        if (output.has_parent_path())
+            fs::create_directories(output.parent_path());
         qm::platform::writeZipFile(output, entries);
-        for (const auto& e : entries) std::cout << "  " << e.name << '\n';
-        std::cout << "quillmoor-pack: " << entries.size() << " files packed into " << output.string() << '\n';
+        for (const auto& e : entries)
+            std::cout << "  " << e.name << '\n';
+        std::cout << "quillmoor-pack: " << entries.size() << " files packed into "
+                  << output.string() << '\n';
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "quillmoor-pack: " << e.what() << '\n';

@@ -5,7 +5,7 @@
 namespace qm::engine {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -5,17 +5,21 @@
 
 namespace qm::engine {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 class DeviceState {
-public:
+  public:
     static int touchCount() { return touchCount_; }
     static void setTouchCount(int count) { touchCount_ = count < 0 ? 0 : count; }
 
     static NetworkReachability internetReachability() { return reachability_; }
     static void setInternetReachability(NetworkReachability value) { reachability_ = value; }
 
-private:
+  private:
     static inline std::atomic<int> touchCount_{0};
     static inline std::atomic<NetworkReachability> reachability_{
         NetworkReachability::ReachableViaLocalAreaNetwork};

@@ -9,7 +9,7 @@
 namespace qm::engine {
 
 class LogCapture {
-public:
+  public:
     struct Entry {
         LogSeverity severity;
         std::string line;
@@ -32,14 +32,16 @@ public:
     std::vector<std::string> lines() const {
         std::lock_guard lock(mutex_);
         std::vector<std::string> out;
-        for (const auto& e : entries_) out.push_back(e.line);
+        for (const auto& e : entries_)
+            out.push_back(e.line);
         return out;
     }
     // True when some line contains `text`.
     bool contains(std::string_view text) const {
         std::lock_guard lock(mutex_);
         for (const auto& e : entries_)
-            if (e.line.find(text) != std::string::npos) return true;
+            if (e.line.find(text) != std::string::npos)
+                return true;
         return false;
     }
     std::size_t size() const {
@@ -51,7 +53,7 @@ public:
         entries_.clear();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Entry> entries_;
     LogSink previous_;

@@ -9,9 +9,11 @@ std::vector<Selectable*> Selectable::allSelectables() {
 }
 
 void InputField::onPointerClick() {
-    if (!isActiveAndEnabled() || !interactable) return;
+    if (!isActiveAndEnabled() || !interactable)
+        return;
     for (InputField* other : Engine::current().findObjectsOfType<InputField>())
-        if (other != this) other->focused_ = false;
+        if (other != this)
+            other->focused_ = false;
     focused_ = true;
 }
 

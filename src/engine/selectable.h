@@ -10,7 +10,7 @@
 namespace qm::engine {
 
 class Selectable : public Component {
-public:
+  public:
     bool interactable = true;
     Ref<Selectable> selectOnUp;
     Ref<Selectable> selectOnDown;
@@ -23,7 +23,7 @@ public:
 };
 
 class InputField : public Selectable {
-public:
+  public:
     std::string text;
 
     bool isFocused() const { return focused_; }
@@ -33,7 +33,7 @@ public:
 
     void onDisable() override { focused_ = false; }
 
-private:
+  private:
     bool focused_ = false;
 };
 

@@ -18,7 +18,8 @@ TEST(FrameLog, MasksSecretsFromTheKeyNameOn) {
          R"({"message":"login", "id":3, "mail":"a@b.c", "*)"},
         {R"({"message":"login", "id":4, "guestProvider":"android", "secret":"s3cr3t"})",
          R"({"message":"login", "id":4, "guestProvider":"android", "*)"},
-        {R"({"message":"loginResult", "token" : "abc", "name":"n"})", R"({"message":"loginResult", "*)"},
+        {R"({"message":"loginResult", "token" : "abc", "name":"n"})",
+         R"({"message":"loginResult", "*)"},
         {R"({"message":"login", "guestProvider":"android", "provider":"android", "uid":"0f3a-11"})",
          R"({"message":"login", "guestProvider":"android", "provider":"android", "*)"},
         {R"({"message":"changePassword", "email":"e", "password":"p", "newPassword":"q"})",
@@ -29,7 +30,8 @@ TEST(FrameLog, MasksSecretsFromTheKeyNameOn) {
         {R"({"message":"tokenLogin", "note":"my password is long"})",
          R"({"message":"tokenLogin", "note":"my password is long"})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FrameLog::maskSecrets(c.frame), c.logged) << c.frame;
+    for (const auto& c : cases)
+        EXPECT_EQ(FrameLog::maskSecrets(c.frame), c.logged) << c.frame;
 }
 
 TEST(FrameLog, SendLinesSkipPingsAndNeverShowTheSecret) {
@@ -42,8 +44,10 @@ TEST(FrameLog, SendLinesSkipPingsAndNeverShowTheSecret) {
     FrameLog::logOutgoing("WSConnector", WSMessage(pong, WSMessageLevel::GUEST, false));
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(R"(<color=orange>send >></color> 'GUEST: {"message":"login", "guestProvider":"android", "*')"),
-              std::string::npos);
+    EXPECT_NE(
+        lines[0].find(
+            R"(<color=orange>send >></color> 'GUEST: {"message":"login", "guestProvider":"android", "*')"),
+        std::string::npos);
     EXPECT_EQ(lines[0].find("TOPSECRET"), std::string::npos);
     EXPECT_NE(msg.message.find("TOPSECRET"), std::string::npos);
 }
@@ -55,7 +59,8 @@ TEST(FrameLog, ReceiveLinesSkipPingPushesAndAreCut) {
     FrameLog::logIncoming("WSConnector", std::string(5000, 'x'));
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find(R"(<color=orange>recv << </color>'{"message":"pingResult"}')"), std::string::npos);
+    EXPECT_NE(lines[0].find(R"(<color=orange>recv << </color>'{"message":"pingResult"}')"),
+              std::string::npos);
     EXPECT_NE(lines[1].find("'" + std::string(3000, 'x') + "'"), std::string::npos);
     EXPECT_EQ(lines[1].find(std::string(3001, 'x')), std::string::npos);
 }

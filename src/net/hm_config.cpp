@@ -24,8 +24,12 @@ static_assert(kDevAnalyticsKey.size() == 32 && kProdAnalyticsKey.size() == 32);
 int localHttpPort = 8080;
 int localWsPort = 8893;
 
-std::string localServer(int httpPort) { return "http://localhost:" + std::to_string(httpPort); }
-std::string localController(int wsPort) { return "ws://127.0.0.1:" + std::to_string(wsPort) + "/Controller/"; }
+std::string localServer(int httpPort) {
+    return "http://localhost:" + std::to_string(httpPort);
+}
+std::string localController(int wsPort) {
+    return "ws://127.0.0.1:" + std::to_string(wsPort) + "/Controller/";
+}
 
 void set(HMConfig::Table& table, E env, std::string value) {
     for (auto& [key, v] : table)
@@ -39,37 +43,50 @@ void set(HMConfig::Table& table, E env, std::string value) {
 std::optional<int> parsePort(std::string_view text) {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 65535) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 65535)
+        return std::nullopt;
     return value;
 }
 
 std::optional<std::string> envValue(const char* name) {
     const char* v = std::getenv(name);
-    if (!v || !*v) return std::nullopt;
+    if (!v || !*v)
+        return std::nullopt;
     return std::string(v);
 }
 }  // namespace
 
 std::string_view HMConfig::name(eServer s) {
     switch (s) {
-        case E::LOCAL: return "LOCAL";
-        case E::DEV: return "DEV";
-        case E::DEV2: return "DEV2";
-        case E::DEV3: return "DEV3";
-        case E::TEST: return "TEST";
-        case E::EXPERIMENT: return "EXPERIMENT";
-        case E::STAGE: return "STAGE";
-        case E::PROD: return "PROD";
-        case E::LOADTEST: return "LOADTEST";
+        case E::LOCAL:
+            return "LOCAL";
+        case E::DEV:
+            return "DEV";
+        case E::DEV2:
+            return "DEV2";
+        case E::DEV3:
+            return "DEV3";
+        case E::TEST:
+            return "TEST";
+        case E::EXPERIMENT:
+            return "EXPERIMENT";
+        case E::STAGE:
+            return "STAGE";
+        case E::PROD:
+            return "PROD";
+        case E::LOADTEST:
+            return "LOADTEST";
     }
     return "";
 }
 
 std::optional<HMConfig::eServer> HMConfig::parse(std::string_view text) {
     std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     for (E e : ALL_SERVERS)
-        if (name(e) == upper) return e;
+        if (name(e) == upper)
+            return e;
     return std::nullopt;
 }
 
@@ -96,16 +113,20 @@ void HMConfig::restoreDefaults() {
         {E::TEST, "https://test.quillmoor.example", "wss://test.quillmoor.example/Controller/", ""},
         {E::STAGE, "https://stage.quillmoor.example", "wss://stage.quillmoor.example/Controller/",
          "https://cdn.quillmoor.example/quillmoor/stage/assets/jsons/all.zip"},
-        {E::PROD, "https://backend.quillmoor.example", "wss://controller.quillmoor.example/Controller/",
+        {E::PROD, "https://backend.quillmoor.example",
+         "wss://controller.quillmoor.example/Controller/",
          "https://cdn.quillmoor.example/quillmoor/prod/assets/jsons/all.zip"},
         {E::EXPERIMENT, "https://experiment.quillmoor.example", devController, ""},
-        {E::LOADTEST, "https://loadtest.quillmoor.example", "wss://loadtest.quillmoor.example/Controller/", ""},
+        {E::LOADTEST, "https://loadtest.quillmoor.example",
+         "wss://loadtest.quillmoor.example/Controller/", ""},
     };
     for (const auto& row : rows) {
         serversURL.emplace_back(row.env, row.server);
         controllersURL.emplace_back(row.env, row.controller);
-        analyticsKeys.emplace_back(row.env, std::string(row.env == E::PROD ? kProdAnalyticsKey : kDevAnalyticsKey));
-        jsonsURL.emplace_back(row.env, row.archive.empty() ? row.server + std::string(kArchivePath) : row.archive);
+        analyticsKeys.emplace_back(
+            row.env, std::string(row.env == E::PROD ? kProdAnalyticsKey : kDevAnalyticsKey));
+        jsonsURL.emplace_back(
+            row.env, row.archive.empty() ? row.server + std::string(kArchivePath) : row.archive);
     }
     URL_SUPPORT_DEVICE = "https://support.quillmoor.example/supported-devices";
     MAINTENANCE_PATH = "https://static.quillmoor.example/quillmoor/{0}/maintenance/{1}/on.json";
@@ -121,17 +142,21 @@ void HMConfig::restoreDefaults() {
 
 std::string HMConfig::lookup(const Table& table, eServer env) {
     for (const auto& [key, value] : table)
-        if (key == env) return value;
+        if (key == env)
+            return value;
     return {};
 }
 
 std::string HMConfig::maintenancePath(std::string_view platformFolder) {
     std::string env(name(server));
-    std::transform(env.begin(), env.end(), env.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(env.begin(), env.end(), env.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return formatText(MAINTENANCE_PATH, env, std::string(platformFolder));
 }
 
-bool HMConfig::isEnabledServerPref(eServer env) { return redirectServerEnabled && redirectServer == env; }
+bool HMConfig::isEnabledServerPref(eServer env) {
+    return redirectServerEnabled && redirectServer == env;
+}
 
 void HMConfig::enableServerPref(eServer env, bool enable) {
     clearServerPref();
@@ -139,7 +164,8 @@ void HMConfig::enableServerPref(eServer env, bool enable) {
 }
 
 void HMConfig::clearServerPref() {
-    for (E e : ALL_SERVERS) enableServerPrefCR(e, false);
+    for (E e : ALL_SERVERS)
+        enableServerPrefCR(e, false);
 }
 
 void HMConfig::enableServerPrefCR(eServer env, bool enable) {
@@ -149,7 +175,8 @@ void HMConfig::enableServerPrefCR(eServer env, bool enable) {
 
 void HMConfig::setup() {
     for (E e : ALL_SERVERS) {
-        if (!isEnabledServerPref(e)) continue;
+        if (!isEnabledServerPref(e))
+            continue;
         serverUrl = lookup(serversURL, e);
         tokenKey = "token_";
         tokenKey += static_cast<char>(std::tolower(static_cast<unsigned char>(name(e).front())));
@@ -168,7 +195,8 @@ void HMConfig::setup() {
     // Frames and log lines write numbers with a decimal point whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     std::locale::global(std::locale::classic());
-    if (onCrashReportMetadata) onCrashReportMetadata("environment", std::string(name(server)));
+    if (onCrashReportMetadata)
+        onCrashReportMetadata("environment", std::string(name(server)));
 }
 
 void HMConfig::setLocalPorts(int httpPort, int wsPort) {
@@ -185,11 +213,14 @@ void HMConfig::setLocalPorts(int httpPort, int wsPort) {
     }
 }
 
-void HMConfig::applySettings(std::optional<std::string> serverName, std::optional<std::string> localWsPort,
+void HMConfig::applySettings(std::optional<std::string> serverName,
+                             std::optional<std::string> localWsPort,
                              std::optional<std::string> localHttpPort) {
     auto port = [](const std::optional<std::string>& text, int fallback, const char* what) {
-        if (!text) return fallback;
-        if (auto p = parsePort(*text)) return *p;
+        if (!text)
+            return fallback;
+        if (auto p = parsePort(*text))
+            return *p;
         Logger::warn("HMConfig", "Ignoring {0} '{1}': not a port", what, *text);
         return fallback;
     };
@@ -214,12 +245,16 @@ void HMConfig::applySettings(int argc, const char* const* argv) {
     for (int i = 1; i < argc && argv && argv[i]; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&](std::string_view option) -> std::optional<std::string> {
-            if (arg.rfind(option, 0) == 0) return std::string(arg.substr(option.size()));
+            if (arg.rfind(option, 0) == 0)
+                return std::string(arg.substr(option.size()));
             return std::nullopt;
         };
-        if (auto v = value("--server=")) serverName = v;
-        if (auto v = value("--local-ws-port=")) wsPort = v;
-        if (auto v = value("--local-http-port=")) httpPort = v;
+        if (auto v = value("--server="))
+            serverName = v;
+        if (auto v = value("--local-ws-port="))
+            wsPort = v;
+        if (auto v = value("--local-http-port="))
+            httpPort = v;
     }
     applySettings(serverName, wsPort, httpPort);
 }

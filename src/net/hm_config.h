@@ -16,11 +16,21 @@
 namespace qm {
 
 class HMConfig {
-public:
-    enum class eServer { LOCAL = 0, DEV = 1, DEV2 = 2, DEV3 = 3, TEST = 4, EXPERIMENT = 5, STAGE = 6, PROD = 7, LOADTEST = 8 };
-    static constexpr eServer ALL_SERVERS[] = {eServer::LOCAL, eServer::DEV,        eServer::DEV2,
-                                              eServer::DEV3,  eServer::TEST,       eServer::EXPERIMENT,
-                                              eServer::STAGE, eServer::PROD,       eServer::LOADTEST};
+  public:
+    enum class eServer {
+        LOCAL = 0,
+        DEV = 1,
+        DEV2 = 2,
+        DEV3 = 3,
+        TEST = 4,
+        EXPERIMENT = 5,
+        STAGE = 6,
+        PROD = 7,
+        LOADTEST = 8
+    };
+    static constexpr eServer ALL_SERVERS[] = {eServer::LOCAL, eServer::DEV,  eServer::DEV2,
+                                              eServer::DEV3,  eServer::TEST, eServer::EXPERIMENT,
+                                              eServer::STAGE, eServer::PROD, eServer::LOADTEST};
     static std::string_view name(eServer server);
     static std::optional<eServer> parse(std::string_view name);  // case ignored
 
@@ -43,7 +53,8 @@ public:
     static inline std::string analyticsEnvKey;
     static inline std::string jsonUrl;
     // Told the crash-report metadata on every setup(); the platform's crash reporter wires it.
-    static inline std::function<void(const std::string& key, const std::string& value)> onCrashReportMetadata;
+    static inline std::function<void(const std::string& key, const std::string& value)>
+        onCrashReportMetadata;
 
     static void setup();
     static bool isEnabledServerPref(eServer env);
@@ -55,7 +66,8 @@ public:
     // LOCAL ports first, then a redirect to the named environment (none for PROD). Unknown names
     // and bad ports are logged and ignored. Call before setup().
     static void applySettings(int argc, const char* const* argv);
-    static void applySettings(std::optional<std::string> serverName, std::optional<std::string> localWsPort,
+    static void applySettings(std::optional<std::string> serverName,
+                              std::optional<std::string> localWsPort,
                               std::optional<std::string> localHttpPort);
     // Points LOCAL's addresses at these loopback ports.
     static void setLocalPorts(int httpPort, int wsPort);
@@ -66,7 +78,7 @@ public:
     // Back to the values at start: tables as built, PROD, no redirect, "token-p".
     static void restoreDefaults();
 
-private:
+  private:
     static inline const bool initialised_ = (restoreDefaults(), true);
 };
 

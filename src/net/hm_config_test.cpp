@@ -10,7 +10,7 @@ namespace {
 using E = HMConfig::eServer;
 
 class HMConfigTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { HMConfig::restoreDefaults(); }
     void TearDown() override {
         UserPrefs::appendSave.clear();
@@ -23,7 +23,8 @@ TEST_F(HMConfigTest, StartsOnProduction) {
     std::string environment;
     UserPrefs::appendSave = "unset";
     HMConfig::onCrashReportMetadata = [&](const std::string& k, const std::string& v) {
-        if (k == "environment") environment = v;
+        if (k == "environment")
+            environment = v;
     };
     EXPECT_EQ(HMConfig::tokenKey, "token-p");
     HMConfig::setup();
@@ -37,7 +38,9 @@ TEST_F(HMConfigTest, StartsOnProduction) {
     EXPECT_NE(HMConfig::jsonUrl.find("/quillmoor/prod/assets/jsons/all.zip"), std::string::npos);
     EXPECT_NE(HMConfig::serverUrl, HMConfig::lookup(HMConfig::serversURL, E::DEV));
     EXPECT_EQ(HMConfig::maintenancePath("Android").rfind("https://", 0), 0u);
-    EXPECT_NE(HMConfig::maintenancePath("Android").find("/quillmoor/prod/maintenance/Android/on.json"), std::string::npos);
+    EXPECT_NE(
+        HMConfig::maintenancePath("Android").find("/quillmoor/prod/maintenance/Android/on.json"),
+        std::string::npos);
 }
 
 TEST_F(HMConfigTest, TheTableSharesWhatItShouldAndFixesSchemesPortsAndPaths) {
@@ -48,7 +51,8 @@ TEST_F(HMConfigTest, TheTableSharesWhatItShouldAndFixesSchemesPortsAndPaths) {
     EXPECT_EQ(srv(E::LOCAL), "http://localhost:8080");
     EXPECT_EQ(ctl(E::LOCAL), "ws://127.0.0.1:8893/Controller/");
     EXPECT_EQ(json(E::LOCAL), "http://localhost:8080/velmoria/services/gameide/jsons/all.zip");
-    for (E e : {E::DEV2, E::DEV3, E::EXPERIMENT}) EXPECT_EQ(ctl(e), ctl(E::DEV));
+    for (E e : {E::DEV2, E::DEV3, E::EXPERIMENT})
+        EXPECT_EQ(ctl(e), ctl(E::DEV));
     for (E e : {E::DEV, E::TEST, E::STAGE, E::PROD, E::LOADTEST}) {
         EXPECT_EQ(ctl(e).rfind("wss://", 0), 0u);
         EXPECT_EQ(ctl(e).substr(ctl(e).size() - 12), "/Controller/");
@@ -68,8 +72,10 @@ TEST_F(HMConfigTest, TheTableSharesWhatItShouldAndFixesSchemesPortsAndPaths) {
     EXPECT_NE(json(E::STAGE).find("/quillmoor/stage/assets/jsons/all.zip"), std::string::npos);
     // Fill order: LOCAL, DEV, DEV2, DEV3, TEST, STAGE, PROD, EXPERIMENT, LOADTEST.
     std::vector<E> order;
-    for (const auto& [e, url] : HMConfig::serversURL) order.push_back(e);
-    EXPECT_EQ(order, (std::vector<E>{E::LOCAL, E::DEV, E::DEV2, E::DEV3, E::TEST, E::STAGE, E::PROD, E::EXPERIMENT, E::LOADTEST}));
+    for (const auto& [e, url] : HMConfig::serversURL)
+        order.push_back(e);
+    EXPECT_EQ(order, (std::vector<E>{E::LOCAL, E::DEV, E::DEV2, E::DEV3, E::TEST, E::STAGE, E::PROD,
+                                     E::EXPERIMENT, E::LOADTEST}));
 }
 
 TEST_F(HMConfigTest, RedirectsSwitchEveryEndpointAndTheTokenKey) {
@@ -78,8 +84,11 @@ TEST_F(HMConfigTest, RedirectsSwitchEveryEndpointAndTheTokenKey) {
         const char* tokenKey;
         const char* suffix;
     } cases[] = {
-        {E::STAGE, "token_s", "STAGE"}, {E::DEV3, "token_d", "DEV3"},  {E::LOADTEST, "token_l", "LOADTEST"},
-        {E::LOCAL, "token_l", "LOCAL"}, {E::PROD, "token_p", ""},
+        {E::STAGE, "token_s", "STAGE"},
+        {E::DEV3, "token_d", "DEV3"},
+        {E::LOADTEST, "token_l", "LOADTEST"},
+        {E::LOCAL, "token_l", "LOCAL"},
+        {E::PROD, "token_p", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(HMConfig::name(c.env));
@@ -120,7 +129,8 @@ TEST_F(HMConfigTest, SettingsSelectTheEnvironmentAndPointLocalAtATestServer) {
     HMConfig::applySettings(std::string("nowhere"), std::string("99999"), std::nullopt);
     HMConfig::setup();
     EXPECT_EQ(HMConfig::server, E::PROD);
-    EXPECT_EQ(HMConfig::lookup(HMConfig::controllersURL, E::LOCAL), "ws://127.0.0.1:8893/Controller/");
+    EXPECT_EQ(HMConfig::lookup(HMConfig::controllersURL, E::LOCAL),
+              "ws://127.0.0.1:8893/Controller/");
 
     HMConfig::restoreDefaults();
     HMConfig::applySettings(std::string("PROD"), std::nullopt, std::nullopt);

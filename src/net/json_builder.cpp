@@ -10,7 +10,9 @@
 
 namespace qm {
 
-JsonBuilder::JsonBuilder(std::string_view message) { addStringField("message", message); }
+JsonBuilder::JsonBuilder(std::string_view message) {
+    addStringField("message", message);
+}
 
 JsonBuilder::JsonBuilder(std::string_view key, std::string_view value, bool isString) {
     if (isString)
@@ -20,11 +22,13 @@ JsonBuilder::JsonBuilder(std::string_view key, std::string_view value, bool isSt
 }
 
 std::string JsonBuilder::quote(std::string_view text) {
-    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json(std::string(text))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 JsonBuilder::Field* JsonBuilder::find(std::string_view key) {
-    auto it = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return f.key == key; });
+    auto it =
+        std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return f.key == key; });
     return it == fields_.end() ? nullptr : &*it;
 }
 
@@ -32,17 +36,23 @@ const JsonBuilder::Field* JsonBuilder::find(std::string_view key) const {
     return const_cast<JsonBuilder*>(this)->find(key);
 }
 
-bool JsonBuilder::hasField(std::string_view key) const { return find(key) != nullptr; }
+bool JsonBuilder::hasField(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
-JsonBuilder& JsonBuilder::put(std::string_view key, std::string value, std::optional<std::ptrdiff_t> index) {
+JsonBuilder& JsonBuilder::put(std::string_view key, std::string value,
+                              std::optional<std::ptrdiff_t> index) {
     if (find(key)) {
-        if (duplicateKey_.empty()) duplicateKey_ = std::string(key);
-        Logger::error("JsonBuilder", "Key '{0}' added twice; the request is not built", std::string(key));
+        if (duplicateKey_.empty())
+            duplicateKey_ = std::string(key);
+        Logger::error("JsonBuilder", "Key '{0}' added twice; the request is not built",
+                      std::string(key));
         return *this;
     }
     Field field{std::string(key), std::move(value)};
     if (index) {
-        const auto at = std::clamp<std::ptrdiff_t>(*index, 0, static_cast<std::ptrdiff_t>(fields_.size()));
+        const auto at =
+            std::clamp<std::ptrdiff_t>(*index, 0, static_cast<std::ptrdiff_t>(fields_.size()));
         fields_.insert(fields_.begin() + at, std::move(field));
     } else {
         fields_.push_back(std::move(field));
@@ -59,26 +69,36 @@ JsonBuilder& JsonBuilder::addField(std::string_view key, const char* value) {
     return value ? addField(key, std::string_view(value)) : addField(key, nullptr);
 }
 
-JsonBuilder& JsonBuilder::addField(std::string_view key, std::nullptr_t) { return put(key, "null"); }
+JsonBuilder& JsonBuilder::addField(std::string_view key, std::nullptr_t) {
+    return put(key, "null");
+}
 
-JsonBuilder& JsonBuilder::addField(std::string_view key, bool value) { return put(key, value ? "true" : "false"); }
+JsonBuilder& JsonBuilder::addField(std::string_view key, bool value) {
+    return put(key, value ? "true" : "false");
+}
 
 JsonBuilder& JsonBuilder::addField(std::string_view key, double value) {
-    if (!std::isfinite(value)) return put(key, "null");
+    if (!std::isfinite(value))
+        return put(key, "null");
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return put(key, std::string(buffer, result.ptr));
 }
 
-JsonBuilder& JsonBuilder::addField(std::string_view key, const JsonBuilder& nested) { return put(key, nested.build()); }
+JsonBuilder& JsonBuilder::addField(std::string_view key, const JsonBuilder& nested) {
+    return put(key, nested.build());
+}
 
 JsonBuilder& JsonBuilder::addField(std::string_view key, const nlohmann::json& value) {
     return put(key, value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-JsonBuilder& JsonBuilder::addStringField(std::string_view key, std::string_view value) { return put(key, quote(value)); }
+JsonBuilder& JsonBuilder::addStringField(std::string_view key, std::string_view value) {
+    return put(key, quote(value));
+}
 
-JsonBuilder& JsonBuilder::addStringField(std::string_view key, const std::optional<std::string>& value) {
+JsonBuilder& JsonBuilder::addStringField(std::string_view key,
+                                         const std::optional<std::string>& value) {
     return value ? addStringField(key, std::string_view(*value)) : addField(key, nullptr);
 }
 
@@ -90,7 +110,8 @@ JsonBuilder& JsonBuilder::addGenericFields(std::span<const std::optional<std::st
     return *this;
 }
 
-JsonBuilder& JsonBuilder::insertField(std::string_view key, std::string_view rawValue, std::ptrdiff_t index) {
+JsonBuilder& JsonBuilder::insertField(std::string_view key, std::string_view rawValue,
+                                      std::ptrdiff_t index) {
     return put(key, rawValue.empty() ? std::string("null") : std::string(rawValue), index);
 }
 
@@ -101,7 +122,8 @@ JsonBuilder& JsonBuilder::addResultOK() {
 
 std::optional<std::string> JsonBuilder::getMessage() const {
     const Field* f = find("message");
-    if (!f) return std::nullopt;
+    if (!f)
+        return std::nullopt;
     std::string out = f->value;
     std::erase(out, '"');
     return out;
@@ -110,14 +132,18 @@ std::optional<std::string> JsonBuilder::getMessage() const {
 std::string JsonBuilder::build() const {
     std::vector<const Field*> order;
     order.reserve(fields_.size());
-    for (const auto& f : fields_) order.push_back(&f);
+    for (const auto& f : fields_)
+        order.push_back(&f);
     for (const char* first : {"id", "message"}) {
-        auto it = std::find_if(order.begin(), order.end(), [&](const Field* f) { return f->key == first; });
-        if (it != order.end()) std::rotate(order.begin(), it, it + 1);
+        auto it = std::find_if(order.begin(), order.end(),
+                               [&](const Field* f) { return f->key == first; });
+        if (it != order.end())
+            std::rotate(order.begin(), it, it + 1);
     }
     std::string out = "{";
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i) out += ", ";
+        if (i)
+            out += ", ";
         out += quote(order[i]->key);
         out += ':';
         out += order[i]->value;

@@ -20,7 +20,7 @@
 namespace qm {
 
 class JsonBuilder {
-public:
+  public:
     static constexpr std::string_view BODY_SEPARATOR = "#BODY_SEPARATOR#";
 
     JsonBuilder() = default;
@@ -29,13 +29,15 @@ public:
 
     // `value` is raw JSON text: a number, true/false, or a nested object or array.
     JsonBuilder& addField(std::string_view key, std::string_view value);
-    JsonBuilder& addField(std::string_view key, const std::string& value) { return addField(key, std::string_view(value)); }
+    JsonBuilder& addField(std::string_view key, const std::string& value) {
+        return addField(key, std::string_view(value));
+    }
     JsonBuilder& addField(std::string_view key, const char* value);
     JsonBuilder& addField(std::string_view key, std::nullptr_t);
     JsonBuilder& addField(std::string_view key, bool value);
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    JsonBuilder& addField(std::string_view key, T value) {
+    requires(!std::same_as<T, bool> &&
+             !std::same_as<T, char>) JsonBuilder& addField(std::string_view key, T value) {
         return addField(key, std::string_view(std::to_string(value)));
     }
     JsonBuilder& addField(std::string_view key, double value);
@@ -59,8 +61,8 @@ public:
     // Like addField, but a new key goes to `index` (clamped) in the output order.
     JsonBuilder& insertField(std::string_view key, std::string_view rawValue, std::ptrdiff_t index);
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    JsonBuilder& insertField(std::string_view key, T value, std::ptrdiff_t index) {
+    requires(!std::same_as<T, bool>) JsonBuilder& insertField(std::string_view key, T value,
+                                                              std::ptrdiff_t index) {
         return insertField(key, std::string_view(std::to_string(value)), index);
     }
 
@@ -82,7 +84,7 @@ public:
     // A text as a JSON string literal.
     static std::string quote(std::string_view text);
 
-private:
+  private:
     struct Field {
         std::string key;
         std::string value;
@@ -91,7 +93,8 @@ private:
     const Field* find(std::string_view key) const;
     // Adds a new field at `index` (the end when negative beyond range is clamped); a key that is
     // already there makes the builder invalid.
-    JsonBuilder& put(std::string_view key, std::string value, std::optional<std::ptrdiff_t> index = std::nullopt);
+    JsonBuilder& put(std::string_view key, std::string value,
+                     std::optional<std::ptrdiff_t> index = std::nullopt);
 
     std::vector<Field> fields_;  // in output order, before "message" and "id" are moved up
     std::string duplicateKey_;

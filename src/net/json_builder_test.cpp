@@ -35,17 +35,25 @@ TEST(JsonBuilder, ValuesAndBodies) {
     JsonBuilder nested;
     nested.addField("inner", JsonBuilder("k", "v", true));
     JsonBuilder values;
-    values.addField("t", true).addField("f", false).addField("n", nullptr).addField("raw", "").addField("d", 2.5)
-        .addField("nan", std::nan("")).addStringField("s", std::optional<std::string>()).addField("big", 9007199254740993LL);
+    values.addField("t", true)
+        .addField("f", false)
+        .addField("n", nullptr)
+        .addField("raw", "")
+        .addField("d", 2.5)
+        .addField("nan", std::nan(""))
+        .addStringField("s", std::optional<std::string>())
+        .addField("big", 9007199254740993LL);
     Case cases[] = {
         {JsonBuilder(), "{}"},
         {withBody, R"({}#BODY_SEPARATOR#{"gloryPath":true})"},
         {emptyBody, R"({"message":"x"})"},
         {nested, R"({"inner":{"k":"v"}})"},
-        {values, R"({"t":true, "f":false, "n":null, "raw":null, "d":2.5, "nan":null, "s":null, "big":9007199254740993})"},
+        {values,
+         R"({"t":true, "f":false, "n":null, "raw":null, "d":2.5, "nan":null, "s":null, "big":9007199254740993})"},
         {JsonBuilder("k", "[1,2]", false), R"({"k":[1,2]})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.builder.build(), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.builder.build(), c.expected);
 }
 
 TEST(JsonBuilder, EscapesTextsSoTheFrameStaysValidJson) {
@@ -93,7 +101,8 @@ TEST(WSMessage, IdsStartAtOneAndOnlyRequestsWithAHandlerGetOne) {
     const int next = WSMessage::idAutoincrement;
     WSMessage withHandler(b1, WSMessageLevel::GUEST, handler);
     EXPECT_EQ(withHandler.id, next);
-    EXPECT_EQ(withHandler.message, R"({"message":"checkClientVersion", "id":)" + std::to_string(next) +
+    EXPECT_EQ(withHandler.message, R"({"message":"checkClientVersion", "id":)" +
+                                       std::to_string(next) +
                                        R"(, "clientVersion":"1.0.20.4", "platform":"ANDROID"})");
     EXPECT_EQ(withHandler.toString(), "GUEST: " + withHandler.message);
 
@@ -101,7 +110,9 @@ TEST(WSMessage, IdsStartAtOneAndOnlyRequestsWithAHandlerGetOne) {
     b2.addStringField("clientVersion", "1.0.20.4").addStringField("platform", "ANDROID");
     WSMessage noHandler(b2, WSMessageLevel::USER, std::shared_ptr<MessageHandler>());
     EXPECT_EQ(noHandler.id, -1);
-    EXPECT_EQ(noHandler.message, R"({"message":"checkClientVersion", "clientVersion":"1.0.20.4", "platform":"ANDROID"})");
+    EXPECT_EQ(
+        noHandler.message,
+        R"({"message":"checkClientVersion", "clientVersion":"1.0.20.4", "platform":"ANDROID"})");
     EXPECT_EQ(noHandler.toString().rfind("USER: ", 0), 0u);
 
     JsonBuilder b3("x");

@@ -17,16 +17,17 @@
 namespace qm {
 
 // (parsed reply, the reply's JSON text without body).
-using ServiceSuccessCallback = std::function<void(const nlohmann::json& reply, const std::string& text)>;
+using ServiceSuccessCallback =
+    std::function<void(const nlohmann::json& reply, const std::string& text)>;
 // (error text, code) -> whether the global error handling must also run.
 using ServiceErrorCallback = std::function<bool(const std::string& error, int code)>;
 // (global code, a text this layer leaves empty, error text, the failed request or none).
-using GlobalErrorCallback =
-    std::function<void(GameErrors::ErrorCodes, const std::string&, const std::string&, const WSMessagePtr&)>;
+using GlobalErrorCallback = std::function<void(GameErrors::ErrorCodes, const std::string&,
+                                               const std::string&, const WSMessagePtr&)>;
 
 // Base of every request service; request services are used through static operations.
 class WebsocketServiceBase {
-public:
+  public:
     // Tells a caller that its request succeeded; the text is absent in practice.
     using ServiceSuccessCallback = std::function<void(const std::optional<std::string>& response)>;
 };
@@ -41,10 +42,13 @@ struct ServiceErrorData {
 
 // Callbacks of one backend operation ("claim").
 class BackendMessageHandler {
-public:
+  public:
     BackendMessageHandler() = default;
-    BackendMessageHandler(std::string msg, std::function<void()> success, std::function<void(const std::string&)> error)
-        : message(std::move(msg)), successCallback(std::move(success)), errorCallback(std::move(error)) {}
+    BackendMessageHandler(std::string msg, std::function<void()> success,
+                          std::function<void(const std::string&)> error)
+        : message(std::move(msg)),
+          successCallback(std::move(success)),
+          errorCallback(std::move(error)) {}
     void onSuccess() const;
     void onError(const std::string& error) const;
 
@@ -101,20 +105,24 @@ std::optional<std::string> jsonText(const nlohmann::json& object, std::string_vi
 std::int64_t jsonInt(const nlohmann::json& object, std::string_view key, std::int64_t fallback);
 
 class MessageHandler {
-public:
+  public:
     MessageHandler() = default;
     MessageHandler(ServiceSuccessCallback cb, ServiceErrorCallback cbError)
         : callbackError(std::move(cbError)), callback(std::move(cb)) {}
     MessageHandler(std::string name, ServiceSuccessCallback cb, ServiceErrorCallback cbError)
         : wsMessage(std::move(name)), callbackError(std::move(cbError)), callback(std::move(cb)) {}
     // Push handlers that must see every frame, "result" or not.
-    MessageHandler(ServiceSuccessCallback cb, bool disableErrors) : callback(std::move(cb)), _disableErrors(disableErrors) {}
+    MessageHandler(ServiceSuccessCallback cb, bool disableErrors)
+        : callback(std::move(cb)), _disableErrors(disableErrors) {}
     explicit MessageHandler(ServiceSuccessCallback cb) : callback(std::move(cb)) {}
     MessageHandler(std::string name, ServiceSuccessCallback cb, bool resendOnDisconnect)
-        : saveToResendOnDisconnect(resendOnDisconnect), wsMessage(std::move(name)), callback(std::move(cb)) {}
+        : saveToResendOnDisconnect(resendOnDisconnect),
+          wsMessage(std::move(name)),
+          callback(std::move(cb)) {}
 
     void onSuccess(const nlohmann::json& json, const std::string& message) const;
-    void onError(const nlohmann::json& json, const std::string& message, const WSMessagePtr& request) const;
+    void onError(const nlohmann::json& json, const std::string& message,
+                 const WSMessagePtr& request) const;
     void onTimeout(const WSMessagePtr& request, const WSMessage& timedOut) const;
     void handleError(const std::string& error, int code, GameErrors::ErrorCodes errorCode,
                      const WSMessagePtr& request) const;

@@ -16,10 +16,11 @@ struct GlobalCall {
 };
 
 class MessageHandlerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         token = MessageHandler::addGlobalErrorCallback(
-            [this](GameErrors::ErrorCodes c, const std::string& e2, const std::string& e, const WSMessagePtr& r) {
+            [this](GameErrors::ErrorCodes c, const std::string& e2, const std::string& e,
+                   const WSMessagePtr& r) {
                 global.push_back({c, e2, e, r});
             });
     }
@@ -29,7 +30,8 @@ protected:
 };
 
 TEST_F(MessageHandlerTest, ErrorCallbackDecidesWhetherTheGlobalSinkRuns) {
-    const json reply = json::parse(R"({"message":"xResult","result":"PlayerNotFound","resultCode":11})");
+    const json reply =
+        json::parse(R"({"message":"xResult","result":"PlayerNotFound","resultCode":11})");
     for (bool alsoGlobal : {false, true}) {
         SCOPED_TRACE(alsoGlobal);
         global.clear();
@@ -103,7 +105,8 @@ TEST_F(MessageHandlerTest, ResultCodesOfAnyShapeAreReadSafely) {
 }
 
 TEST_F(MessageHandlerTest, TimeoutWithoutErrorCallbackGoesStraightToTheGlobalSink) {
-    auto handler = std::make_shared<MessageHandler>("SaveDeck", [](const json&, const std::string&) {}, nullptr);
+    auto handler = std::make_shared<MessageHandler>(
+        "SaveDeck", [](const json&, const std::string&) {}, nullptr);
     JsonBuilder b("SaveDeck");
     auto msg = std::make_shared<WSMessage>(b, WSMessageLevel::USER, handler);
     msg->onSend(0.0);

@@ -23,16 +23,24 @@
 
 namespace qm {
 
-enum class ConnectorState { NOT_CONNECTED = 0, VERIFYING_HOST = 1, CONNECTING = 2, CONNECTED = 3, WAITING_FOR_RETRY = 4, ERROR = 5 };
+enum class ConnectorState {
+    NOT_CONNECTED = 0,
+    VERIFYING_HOST = 1,
+    CONNECTING = 2,
+    CONNECTED = 3,
+    WAITING_FOR_RETRY = 4,
+    ERROR = 5
+};
 std::string_view stateName(ConnectorState state);
 
 class NodeConnector {
-public:
+  public:
     static constexpr std::string_view BODY_SEPARATOR = JsonBuilder::BODY_SEPARATOR;
     static constexpr std::string_view BACKEND_MESSAGE_PREFIX_PATH = "backend/";
 
     // (the frame's "body" value, absent when it has none; the body text).
-    using BodyHandler = std::function<void(const std::optional<std::string>& bodyType, const std::string& body)>;
+    using BodyHandler =
+        std::function<void(const std::optional<std::string>& bodyType, const std::string& body)>;
 
     NodeConnector() = default;
     virtual ~NodeConnector() = default;
@@ -58,10 +66,11 @@ public:
     // Sending. A request whose builder had a key twice is refused (logged, nothing queued, null).
     bool send(const WSMessagePtr& msg);
     WSMessagePtr send(JsonBuilder& builder, WSMessageLevel level, bool usesGlobalHandler);
-    WSMessagePtr send(JsonBuilder& builder, ServiceSuccessCallback callback, ServiceErrorCallback errorCallback,
-                      WSMessageLevel level);
+    WSMessagePtr send(JsonBuilder& builder, ServiceSuccessCallback callback,
+                      ServiceErrorCallback errorCallback, WSMessageLevel level);
     // The backend envelope; always USER.
-    WSMessagePtr sendToBackend(JsonBuilder& content, ServiceSuccessCallback callback, ServiceErrorCallback errorCallback);
+    WSMessagePtr sendToBackend(JsonBuilder& content, ServiceSuccessCallback callback,
+                               ServiceErrorCallback errorCallback);
     void debugSendDirect(const std::string& text);
 
     void setCallbackForMessage(const std::string& name, MessageHandlerPtr handler);
@@ -76,15 +85,20 @@ public:
 
     // Receiving.
     void setBodyHandler(BodyHandler handler) { messageBodyHandler = std::move(handler); }
-    bool callHandler(const std::string& messageName, const std::string& message, const nlohmann::json& vJSONMsg);
+    bool callHandler(const std::string& messageName, const std::string& message,
+                     const nlohmann::json& vJSONMsg);
     void afterMessageProcessed(const nlohmann::json& json, bool success);
     static int getMessageId(const nlohmann::json& json);
     WSMessagePtr getWaitingWSMessage(int id) const;
-    WSMessagePtr getWaitingWSMessage(const nlohmann::json& json) const { return getWaitingWSMessage(getMessageId(json)); }
+    WSMessagePtr getWaitingWSMessage(const nlohmann::json& json) const {
+        return getWaitingWSMessage(getMessageId(json));
+    }
     void onErrorReceived(const std::string& error);
 
     ConnectorState state() const { return _state; }
-    bool isConnecting() const { return _state == ConnectorState::VERIFYING_HOST || _state == ConnectorState::CONNECTING; }
+    bool isConnecting() const {
+        return _state == ConnectorState::VERIFYING_HOST || _state == ConnectorState::CONNECTING;
+    }
     void setState(ConnectorState newState);
     static std::string coloredState(ConnectorState state);
     std::string coloredState() const { return coloredState(_state); }
@@ -94,7 +108,7 @@ public:
     const std::vector<WSMessagePtr>& waiting() const { return waitingForResponse; }
     MessageHandlerPtr handlerFor(const std::string& name) const;
 
-protected:
+  protected:
     // The engine's frame time, the clock of send times and reply time-outs.
     virtual double now() const;
     // Name of this connector in its log lines.

@@ -12,12 +12,14 @@ using nlohmann::json;
 
 // A connector whose socket is a list: everything written lands in `sent`.
 class ListConnector : public NodeConnector {
-public:
+  public:
     bool processMessageQueue() override {
-        if (!open) return false;
+        if (!open)
+            return false;
         std::vector<WSMessagePtr> sendable;
         for (const auto& m : queuedMessages)
-            if (m->level <= enabledLevel) sendable.push_back(m);
+            if (m->level <= enabledLevel)
+                sendable.push_back(m);
         for (const auto& m : sendable) {
             beforeSendMessage(m);
             sent.push_back(m->message);
@@ -29,7 +31,7 @@ public:
 };
 
 class NodeConnectorTest : public ::testing::Test {
-protected:
+  protected:
     engine::LogCapture log;
     engine::testing::TestWorld world;
     ListConnector c;
@@ -39,11 +41,13 @@ TEST_F(NodeConnectorTest, BackendEnvelopeAndItsReplyName) {
     JsonBuilder inner("refreshData");
     inner.body = R"({"gloryPath":true})";
     int successes = 0;
-    auto msg = c.sendToBackend(inner, [&](const json&, const std::string&) { ++successes; }, nullptr);
+    auto msg = c.sendToBackend(
+        inner, [&](const json&, const std::string&) { ++successes; }, nullptr);
     ASSERT_TRUE(msg);
     EXPECT_EQ(msg->level, WSMessageLevel::USER);
-    EXPECT_EQ(msg->message, R"({"message":"backendMessage", "id":)" + std::to_string(msg->id) +
-                                R"(, "content":{"message":"refreshData"}}#BODY_SEPARATOR#{"gloryPath":true})");
+    EXPECT_EQ(msg->message,
+              R"({"message":"backendMessage", "id":)" + std::to_string(msg->id) +
+                  R"(, "content":{"message":"refreshData"}}#BODY_SEPARATOR#{"gloryPath":true})");
     EXPECT_TRUE(inner.body.empty());
     EXPECT_TRUE(c.handlerFor("backend/refreshDataResult"));
     EXPECT_TRUE(c.sent.empty());  // USER waits for the login
@@ -69,7 +73,10 @@ TEST_F(NodeConnectorTest, FrameReaderSplitsTheBodyAndRunsItFirst) {
         order.push_back("body:" + type.value_or("<none>") + ":" + body);
     });
     c.setCallbackForMessage("status", std::make_shared<MessageHandler>(
-                                          [&](const json&, const std::string& text) { order.push_back("handler:" + text); }, true));
+                                          [&](const json&, const std::string& text) {
+                                              order.push_back("handler:" + text);
+                                          },
+                                          true));
     struct Case {
         std::string frame;
         std::vector<std::string> expected;
@@ -132,7 +139,8 @@ TEST_F(NodeConnectorTest, TimeOutsAreSafeWhenTheirCallbackSendsOrCloses) {
         b, [](const json&, const std::string&) {},
         [&](const std::string&, int) {
             JsonBuilder next("login");
-            c.send(next, [](const json&, const std::string&) {}, nullptr, WSMessageLevel::GUEST);
+            c.send(
+                next, [](const json&, const std::string&) {}, nullptr, WSMessageLevel::GUEST);
             ++followUps;
             return false;
         },
@@ -151,7 +159,8 @@ TEST_F(NodeConnectorTest, TimeOutsAreSafeWhenTheirCallbackSendsOrCloses) {
 TEST_F(NodeConnectorTest, MalformedRequestsAreNeverQueued) {
     JsonBuilder b("x");
     b.addField("a", 1).addField("a", 2);
-    EXPECT_FALSE(c.send(b, [](const json&, const std::string&) {}, nullptr, WSMessageLevel::GUEST));
+    EXPECT_FALSE(c.send(
+        b, [](const json&, const std::string&) {}, nullptr, WSMessageLevel::GUEST));
     EXPECT_FALSE(c.send(b, WSMessageLevel::GUEST, false));
     EXPECT_FALSE(c.handlerFor("xResult"));
     EXPECT_TRUE(c.sent.empty());

@@ -12,27 +12,38 @@
 
 namespace qm {
 
-WSConnector::WSConnector(engine::Component& host, Hooks hooks) : host_(host), hooks_(std::move(hooks)) {
-    if (!hooks_.controllerUrl) hooks_.controllerUrl = [] { return HMConfig::wsControllerUrl; };
-    if (!hooks_.platformText) hooks_.platformText = [] { return std::string("ANDROID"); };
-    if (!hooks_.isNetworkReachable) hooks_.isNetworkReachable = [] { return true; };
-    if (!hooks_.postEvent) hooks_.postEvent = [](std::string_view e) { NotificationManager::post(e); };
+WSConnector::WSConnector(engine::Component& host, Hooks hooks)
+    : host_(host), hooks_(std::move(hooks)) {
+    if (!hooks_.controllerUrl)
+        hooks_.controllerUrl = [] { return HMConfig::wsControllerUrl; };
+    if (!hooks_.platformText)
+        hooks_.platformText = [] { return std::string("ANDROID"); };
+    if (!hooks_.isNetworkReachable)
+        hooks_.isNetworkReachable = [] { return true; };
+    if (!hooks_.postEvent)
+        hooks_.postEvent = [](std::string_view e) { NotificationManager::post(e); };
 }
 
 WSConnector::~WSConnector() {
     shuttingDown = true;
     receiveMessagesTask.stop();
-    for (auto& t : connectTasks_) t.stop();
+    for (auto& t : connectTasks_)
+        t.stop();
 }
 
 void WSConnector::post(std::string_view event) {
-    guarded(logPrefix(), [&] { hooks_.postEvent(event); }, "A listener of {0} failed", std::string(event));
+    guarded(
+        logPrefix(), [&] { hooks_.postEvent(event); }, "A listener of {0} failed",
+        std::string(event));
 }
 
-void WSConnector::initFresh() { tryConnectionAgain(true); }
+void WSConnector::initFresh() {
+    tryConnectionAgain(true);
+}
 
 void WSConnector::tryConnectionAgain(bool freshAttempt) {
-    if (freshAttempt) connectionAttempts = 0;
+    if (freshAttempt)
+        connectionAttempts = 0;
     Logger::info(logPrefix(), "Trying to connect again - {0} attempts.", connectionAttempts);
     if (shouldRetryConnection()) {
         init();
@@ -45,15 +56,19 @@ void WSConnector::tryConnectionAgain(bool freshAttempt) {
 }
 
 void WSConnector::init() {
-    if (_disableConnections || shuttingDown) return;
+    if (_disableConnections || shuttingDown)
+        return;
     std::erase_if(connectTasks_, [](const engine::TaskHandle& h) { return !h.running(); });
     auto handle = host_.startTask(connect());
-    if (handle.running()) connectTasks_.push_back(handle);
+    if (handle.running())
+        connectTasks_.push_back(handle);
 }
 
 engine::Task WSConnector::connect() {
     if (ws) {
-        Logger::info(logPrefix(), "Skipping setting up new connection because a connection already exists. Current state is {0}",
+        Logger::info(logPrefix(),
+                     "Skipping setting up new connection because a connection already exists. "
+                     "Current state is {0}",
                      std::string(stateName(_state)));
         co_return;
     }
@@ -61,8 +76,10 @@ engine::Task WSConnector::connect() {
     Logger::info(logPrefix(), "started connecting to WebSocket at '{0}'", url);
     setState(ConnectorState::CONNECTING);
     post(WS_ON_INIT_CONNECTION);
-    if (ws) co_return;  // a listener connected meanwhile
-    auto client = std::make_shared<WebSocketClient>(url, &WSConnector::webSocketLog, hooks_.platformText());
+    if (ws)
+        co_return;  // a listener connected meanwhile
+    auto client =
+        std::make_shared<WebSocketClient>(url, &WSConnector::webSocketLog, hooks_.platformText());
     ws = client;
     resetActivityTimer();
     connectionAttempts += 1;
@@ -72,7 +89,8 @@ engine::Task WSConnector::connect() {
     WebSocketClient* raw = client.get();
     auto finished = engine::until([raw] { return raw->connectFinished(); });
     co_await finished;
-    if (ws != client) co_return;  // dropped while connecting
+    if (ws != client)
+        co_return;  // dropped while connecting
     const std::string error = client->getError();
     if (error.empty())
         Logger::debug(logPrefix(), "ws.Connect finished");
@@ -83,13 +101,16 @@ engine::Task WSConnector::connect() {
         onConnect();
         co_return;
     }
-    Logger::info(logPrefix(), "Websocket failed to connect. Will try connection again in {0} seconds. Error is '{1}'",
-                 WS_RECONNECT_DELAY, error);
+    Logger::info(
+        logPrefix(),
+        "Websocket failed to connect. Will try connection again in {0} seconds. Error is '{1}'",
+        WS_RECONNECT_DELAY, error);
     ws.reset();
     setState(ConnectorState::WAITING_FOR_RETRY);
     co_await engine::seconds(WS_RECONNECT_DELAY);
     // A close or a fresh start while waiting has taken over.
-    if (ws || _state != ConnectorState::WAITING_FOR_RETRY) co_return;
+    if (ws || _state != ConnectorState::WAITING_FOR_RETRY)
+        co_return;
     tryConnectionAgain(false);
 }
 
@@ -111,7 +132,8 @@ engine::Task WSConnector::receiveMessages(std::uint64_t generation) {
             co_return;
         }
         if (!ws || !ws->isConnected()) {
-            Logger::info(logPrefix(), "Stopped receiving messages because the connection was lost.");
+            Logger::info(logPrefix(),
+                         "Stopped receiving messages because the connection was lost.");
             const int code = ws ? ws->closeCode() : 1006;
             const std::string reason = ws ? ws->closeReason() : std::string();
             receiveMessagesTask = {};  // this loop ends here; the close must not stop it mid-step
@@ -130,7 +152,8 @@ engine::Task WSConnector::receiveMessages(std::uint64_t generation) {
                 const engine::TaskHandle self = receiveMessagesTask;
                 receiveMessagesTask = {};
                 onMessageReceived(*frame);
-                if (generation != receiveGeneration_) co_return;
+                if (generation != receiveGeneration_)
+                    co_return;
                 receiveMessagesTask = self;
             }
         }
@@ -159,7 +182,8 @@ void WSConnector::handleConnectionClosed() {
     receiveMessagesTask = {};
     closingConnection = false;
     ws.reset();
-    if (hooks_.removeSessionUser) guarded(logPrefix(), hooks_.removeSessionUser, "Removing the session user failed");
+    if (hooks_.removeSessionUser)
+        guarded(logPrefix(), hooks_.removeSessionUser, "Removing the session user failed");
     setState(ConnectorState::NOT_CONNECTED);
     waitingForResponse.clear();
     if (!shuttingDown) {
@@ -169,12 +193,16 @@ void WSConnector::handleConnectionClosed() {
 }
 
 bool WSConnector::isConnected(bool verifyReachability) {
-    if (_state != ConnectorState::CONNECTED) return false;
-    if (!verifyReachability) return true;
+    if (_state != ConnectorState::CONNECTED)
+        return false;
+    if (!verifyReachability)
+        return true;
     return hooks_.isNetworkReachable() || (ws && ws->isAlive());
 }
 
-bool WSConnector::isAlive() { return ws && ws->isAlive(); }
+bool WSConnector::isAlive() {
+    return ws && ws->isAlive();
+}
 
 void WSConnector::close(bool verifyReachability) {
     Logger::info(logPrefix(), "Closing websocket connection");
@@ -187,7 +215,8 @@ void WSConnector::close(bool verifyReachability) {
 }
 
 void WSConnector::shutdown() {
-    if (shuttingDown) return;
+    if (shuttingDown)
+        return;
     Logger::info(logPrefix(), "Shutting down...");
     shuttingDown = true;
     close(false);
@@ -207,7 +236,8 @@ void WSConnector::resetReconnections() {
 void WSConnector::logStatus() {
     if (Logger::isDebugEnabled()) {
         Logger::debug(logPrefix(), "is {0}", coloredState());
-        if (_state == ConnectorState::CONNECTING) Logger::debug(logPrefix(), "current connection attempt: {0}", connectionAttempts);
+        if (_state == ConnectorState::CONNECTING)
+            Logger::debug(logPrefix(), "current connection attempt: {0}", connectionAttempts);
     }
     NodeConnector::logStatus();
 }
@@ -228,11 +258,14 @@ void WSConnector::Update() {
 bool WSConnector::processMessageQueue() {
     if (!isConnected()) {
         if (isConnecting()) {
-            Logger::info(logPrefix(), "<color=red>Could not send message.</color> waiting on WebSocket to connect.");
+            Logger::info(
+                logPrefix(),
+                "<color=red>Could not send message.</color> waiting on WebSocket to connect.");
             post(WS_ON_FAILED_TO_SEND_MESSAGE);
         } else {
             Logger::info(logPrefix(),
-                         "<color=red>Could not send message.</color> WebSocket is not connected. Initializing connection.");
+                         "<color=red>Could not send message.</color> WebSocket is not connected. "
+                         "Initializing connection.");
             post(WS_ON_FAILED_TO_SEND_MESSAGE);
             close();
         }
@@ -240,9 +273,11 @@ bool WSConnector::processMessageQueue() {
     }
     std::vector<WSMessagePtr> sendable;
     for (const auto& m : queuedMessages)
-        if (m->level <= enabledLevel) sendable.push_back(m);
+        if (m->level <= enabledLevel)
+            sendable.push_back(m);
     for (const auto& msg : sendable) {
-        if (!ws) break;  // closed by a listener meanwhile; the rest stays queued
+        if (!ws)
+            break;  // closed by a listener meanwhile; the rest stays queued
         FrameLog::logOutgoing(logPrefix(), *msg);
         beforeSendMessage(msg);
         if (msg->sendAsBytes)
@@ -250,7 +285,8 @@ bool WSConnector::processMessageQueue() {
         else
             ws->send(msg->message);
         engine::Recorder::current().record("frame sent", FrameLog::maskSecrets(msg->message));
-        if (const std::string error = ws->getError(); !error.empty()) Logger::error(logPrefix(), "Send error {0}", error);
+        if (const std::string error = ws->getError(); !error.empty())
+            Logger::error(logPrefix(), "Send error {0}", error);
     }
     return true;
 }
@@ -258,16 +294,24 @@ bool WSConnector::processMessageQueue() {
 void WSConnector::webSocketLog(std::string_view text, WebSocketLogLevel level) {
     const std::string line(text);
     switch (level) {
-        case WebSocketLogLevel::Info: Logger::info("WebSocket", line); break;
-        case WebSocketLogLevel::Warn: Logger::warn("WebSocket", line); break;
-        case WebSocketLogLevel::Error: Logger::warn("WebSocket ERROR", line, LogColor::RED); break;
-        case WebSocketLogLevel::Fatal: Logger::warn("WebSocket FATAL", line, LogColor::RED); break;
+        case WebSocketLogLevel::Info:
+            Logger::info("WebSocket", line);
+            break;
+        case WebSocketLogLevel::Warn:
+            Logger::warn("WebSocket", line);
+            break;
+        case WebSocketLogLevel::Error:
+            Logger::warn("WebSocket ERROR", line, LogColor::RED);
+            break;
+        case WebSocketLogLevel::Fatal:
+            Logger::warn("WebSocket FATAL", line, LogColor::RED);
+            break;
         case WebSocketLogLevel::Trace:
         case WebSocketLogLevel::Debug:
-            if (line.find("Pong") == std::string::npos) Logger::debug("WebSocket", line);
+            if (line.find("Pong") == std::string::npos)
+                Logger::debug("WebSocket", line);
             break;
     }
 }
 
 }  // namespace qm
-

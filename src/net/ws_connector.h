@@ -22,7 +22,7 @@
 namespace qm {
 
 class WSConnector : public NodeConnector {
-public:
+  public:
     static constexpr std::string_view WS_ON_INIT_CONNECTION = "WS_ON_INIT_CONNECTION";
     static constexpr std::string_view WS_ON_CONNECT = "WS_ON_CONNECT";
     static constexpr std::string_view WS_CONNECT_FAILED = "WS_CONNECT_FAILED";
@@ -81,10 +81,10 @@ public:
     // When set, no connection attempt starts (until resetReconnections()).
     static inline bool _disableConnections = false;
 
-protected:
+  protected:
     std::string logPrefix() const override { return "WSConnector"; }
 
-private:
+  private:
     void onConnect();
     engine::Task receiveMessages(std::uint64_t generation);
     void post(std::string_view event);

@@ -16,9 +16,10 @@ using testing::TestGameServer;
 
 // Stands in for the session object: hosts the connector's tasks and advances it every frame.
 class SessionStandIn : public engine::Component {
-public:
+  public:
     void update() override {
-        if (connector) connector->Update();
+        if (connector)
+            connector->Update();
     }
     WSConnector* connector = nullptr;
 };
@@ -30,7 +31,7 @@ struct Event {
 };
 
 class WSConnectorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
         url = server.url();
@@ -39,7 +40,8 @@ protected:
         hooks.controllerUrl = [this] { return url; };
         hooks.postEvent = [this](std::string_view e) {
             events.push_back({std::string(e), engine::Time::frameCount(), engine::Time::time()});
-            if (e == throwOn) throw std::runtime_error("listener fault");
+            if (e == throwOn)
+                throw std::runtime_error("listener fault");
         };
         hooks.removeSessionUser = [this] { ++userRemovals; };
         connector = std::make_unique<WSConnector>(*host, hooks);
@@ -55,7 +57,8 @@ protected:
     bool pump(const std::function<bool()>& done, double dt = 0.0, int maxFrames = 100000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (int i = 0; i < maxFrames && !done(); ++i) {
-            if (std::chrono::steady_clock::now() > end) return false;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
             world.engine.step(dt);
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
@@ -66,12 +69,14 @@ protected:
         return pump([&] { return connector->state() == ConnectorState::CONNECTED; });
     }
     std::size_t count(std::string_view name) const {
-        return static_cast<std::size_t>(std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.name == name; }));
+        return static_cast<std::size_t>(std::count_if(
+            events.begin(), events.end(), [&](const Event& e) { return e.name == name; }));
     }
     std::vector<double> timesOf(std::string_view name) const {
         std::vector<double> out;
         for (const auto& e : events)
-            if (e.name == name) out.push_back(e.time);
+            if (e.name == name)
+                out.push_back(e.time);
         return out;
     }
     // A request with callbacks that count what they are told.
@@ -81,10 +86,14 @@ protected:
         int code = 0;
         json reply;
     };
-    WSMessagePtr request(const std::string& name, Outcome& outcome, WSMessageLevel level = WSMessageLevel::GUEST) {
+    WSMessagePtr request(const std::string& name, Outcome& outcome,
+                         WSMessageLevel level = WSMessageLevel::GUEST) {
         JsonBuilder b(name);
         return connector->send(
-            b, [&outcome](const json& j, const std::string&) { ++outcome.successes, outcome.reply = j; },
+            b,
+            [&outcome](const json& j, const std::string&) {
+                ++outcome.successes, outcome.reply = j;
+            },
             [&outcome](const std::string& e, int c) {
                 ++outcome.errors, outcome.error = e, outcome.code = c;
                 return false;
@@ -116,7 +125,8 @@ TEST_F(WSConnectorTest, ADeadServerGetsSixAttemptsOneSecondApartThenOneFailure) 
     ASSERT_EQ(count(WSConnector::WS_CONNECT_FAILED), 1u);
     const auto starts = timesOf(WSConnector::WS_ON_INIT_CONNECTION);
     ASSERT_EQ(starts.size(), 6u);
-    for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_DOUBLE_EQ(starts[i] - starts[i - 1], 1.0);
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        EXPECT_DOUBLE_EQ(starts[i] - starts[i - 1], 1.0);
     EXPECT_EQ(connector->state(), ConnectorState::NOT_CONNECTED);
     EXPECT_TRUE(log.contains("Stopping autoconnection."));
     world.engine.runFrames(30, 1.0);
@@ -126,8 +136,12 @@ TEST_F(WSConnectorTest, ADeadServerGetsSixAttemptsOneSecondApartThenOneFailure) 
     // A fresh start against a server that comes up during the third attempt's wait.
     events.clear();
     connector->initFresh();
-    ASSERT_TRUE(pump([&] { return count(WSConnector::WS_ON_INIT_CONNECTION) == 2 &&
-                                  connector->state() == ConnectorState::WAITING_FOR_RETRY; }, 0.5));
+    ASSERT_TRUE(pump(
+        [&] {
+            return count(WSConnector::WS_ON_INIT_CONNECTION) == 2 &&
+                   connector->state() == ConnectorState::WAITING_FOR_RETRY;
+        },
+        0.5));
     ASSERT_TRUE(server.start(port));
     ASSERT_TRUE(pump([&] { return connector->state() == ConnectorState::CONNECTED; }, 0.5));
     EXPECT_EQ(count(WSConnector::WS_ON_INIT_CONNECTION), 3u);
@@ -143,13 +157,16 @@ TEST_F(WSConnectorTest, RequestsGoOutByLevelAndRepliesReachTheirCallbacks) {
     JsonBuilder check("checkClientVersion");
     check.addStringField("clientVersion", "1.0.20.4").addStringField("platform", "ANDROID");
     auto checkMsg = connector->send(
-        check, [&](const json& j, const std::string&) { ++version.successes, version.reply = j; }, nullptr,
-        WSMessageLevel::GUEST);
+        check, [&](const json& j, const std::string&) { ++version.successes, version.reply = j; },
+        nullptr, WSMessageLevel::GUEST);
     auto userMsg = request("GetFriends", user, WSMessageLevel::USER);
-    EXPECT_TRUE(log.contains("Could not send message because permission level is not enough. Message is stored for "
-                             "later. Message level: USER, Enabled level: GUEST"));
-    EXPECT_TRUE(log.contains("<color=orange>send >></color> 'GUEST: {\"message\":\"checkClientVersion\", \"id\":" +
-                             std::to_string(checkMsg->id) + ", \"clientVersion\":\"1.0.20.4\", \"platform\":\"ANDROID\"}'"));
+    EXPECT_TRUE(log.contains(
+        "Could not send message because permission level is not enough. Message is stored for "
+        "later. Message level: USER, Enabled level: GUEST"));
+    EXPECT_TRUE(log.contains(
+        "<color=orange>send >></color> 'GUEST: {\"message\":\"checkClientVersion\", \"id\":" +
+        std::to_string(checkMsg->id) +
+        ", \"clientVersion\":\"1.0.20.4\", \"platform\":\"ANDROID\"}'"));
     ASSERT_TRUE(pump([&] { return version.successes == 1; }));
     EXPECT_EQ(version.reply["message"], "checkClientVersionResult");
     EXPECT_EQ(server.received().front(), checkMsg->message);
@@ -184,12 +201,14 @@ TEST_F(WSConnectorTest, ADelayedReplyFindsItsRequestStillWaiting) {
 TEST_F(WSConnectorTest, OneIncomingFramePerEngineFrameInArrivalOrder) {
     ASSERT_TRUE(connect());
     std::vector<std::pair<int, std::uint64_t>> handled;
-    connector->setCallbackForMessage("burst", std::make_shared<MessageHandler>(
-                                                  [&](const json& j, const std::string&) {
-                                                      handled.emplace_back(j["n"].get<int>(), engine::Time::frameCount());
-                                                  },
-                                                  true));
-    for (int i = 0; i < 100; ++i) server.push(R"({"message":"burst", "n":)" + std::to_string(i) + "}");
+    connector->setCallbackForMessage(
+        "burst", std::make_shared<MessageHandler>(
+                     [&](const json& j, const std::string&) {
+                         handled.emplace_back(j["n"].get<int>(), engine::Time::frameCount());
+                     },
+                     true));
+    for (int i = 0; i < 100; ++i)
+        server.push(R"({"message":"burst", "n":)" + std::to_string(i) + "}");
     ASSERT_TRUE(pump([&] { return handled.size() == 100; }));
     for (int i = 0; i < 100; ++i) {
         EXPECT_EQ(handled[i].first, i);
@@ -206,7 +225,9 @@ TEST_F(WSConnectorTest, SilenceClosesOnlyAfterMoreThanSixtySeconds) {
     EXPECT_EQ(count(WSConnector::WS_ON_CLOSE), 0u);
     world.engine.step(0.5);
     EXPECT_TRUE(log.contains("Connection timeout! Inactive for 60.5"));
-    ASSERT_TRUE(pump([&] { return server.handshakes() == 2 && connector->state() == ConnectorState::CONNECTED; }));
+    ASSERT_TRUE(pump([&] {
+        return server.handshakes() == 2 && connector->state() == ConnectorState::CONNECTED;
+    }));
     EXPECT_EQ(count(WSConnector::WS_ON_CLOSE), 1u);
 
     // Pings keep it open; sending does not.
@@ -259,7 +280,7 @@ TEST_F(WSConnectorTest, ASilentServerTimesRequestsOutAtThirtySecondsAndTheQueueS
     request("OpenPack", queued, WSMessageLevel::USER);
     ASSERT_TRUE(pump([&] { return server.receivedCount() == 1; }));
     world.engine.runFrames(299, 0.1);  // 29.9 s
-    server.sendPing();                  // keep the connection from idling out
+    server.sendPing();                 // keep the connection from idling out
     ASSERT_TRUE(pump([&] { return connector->inactivity() == 0.0; }));
     EXPECT_EQ(a.errors, 0);
     world.engine.runFrames(2, 0.25);
@@ -280,8 +301,13 @@ TEST_F(WSConnectorTest, GarbageAndFaultyHandlersAreLoggedAndTheReaderGoesOn) {
     ASSERT_TRUE(connect());
     int good = 0;
     connector->setCallbackForMessage("boom", std::make_shared<MessageHandler>(
-                                                 [](const json&, const std::string&) -> void { throw std::runtime_error("kaput"); }, true));
-    connector->setCallbackForMessage("good", std::make_shared<MessageHandler>([&](const json&, const std::string&) { ++good; }, true));
+                                                 [](const json&, const std::string&) -> void {
+                                                     throw std::runtime_error("kaput");
+                                                 },
+                                                 true));
+    connector->setCallbackForMessage(
+        "good",
+        std::make_shared<MessageHandler>([&](const json&, const std::string&) { ++good; }, true));
     server.push("{not json");
     server.push(std::string(100000, '['));
     server.pushBinary({0xde, 0xad, 0xbe, 0xef, 0x00});

@@ -8,8 +8,10 @@ namespace qm {
 
 std::string_view levelName(WSMessageLevel level) {
     switch (level) {
-        case WSMessageLevel::GUEST: return "GUEST";
-        case WSMessageLevel::USER: return "USER";
+        case WSMessageLevel::GUEST:
+            return "GUEST";
+        case WSMessageLevel::USER:
+            return "USER";
     }
     return "UNKNOWN";
 }
@@ -26,12 +28,14 @@ WSMessage::WSMessage(JsonBuilder& builder, WSMessageLevel lvl) : level(lvl) {
     message = builder.build();
 }
 
-WSMessage::WSMessage(JsonBuilder& builder, WSMessageLevel lvl, bool global) : level(lvl), usesGlobalHandler(global) {
+WSMessage::WSMessage(JsonBuilder& builder, WSMessageLevel lvl, bool global)
+    : level(lvl), usesGlobalHandler(global) {
     valid = builder.isValid();
     message = builder.build();
 }
 
-WSMessage::WSMessage(JsonBuilder& builder, WSMessageLevel lvl, std::shared_ptr<MessageHandler> h) : level(lvl) {
+WSMessage::WSMessage(JsonBuilder& builder, WSMessageLevel lvl, std::shared_ptr<MessageHandler> h)
+    : level(lvl) {
     if (h) {
         handler = std::move(h);
         AddId(builder);
@@ -46,7 +50,8 @@ void WSMessage::init(std::string text, WSMessageLevel lvl) {
 }
 
 void WSMessage::AddId(JsonBuilder& builder) {
-    if (id >= 0) return;
+    if (id >= 0)
+        return;
     if (builder.hasField("id")) {
         // Rejected by the builder below; no id is spent on it.
         builder.insertField("id", idAutoincrement, 1);
@@ -57,7 +62,8 @@ void WSMessage::AddId(JsonBuilder& builder) {
 }
 
 void WSMessage::Update(double now) {
-    if (state == State::WAITING_FOR_RESPONSE && now - startTime >= timeout) onTimeout();
+    if (state == State::WAITING_FOR_RESPONSE && now - startTime >= timeout)
+        onTimeout();
 }
 
 void WSMessage::onSend(double now) {
@@ -79,9 +85,12 @@ void WSMessage::onError() {
 void WSMessage::onTimeout() {
     Logger::debug("WSMessage", "onTimeout");
     state = State::TIMEOUT;
-    if (handler) handler->onTimeout(weak_from_this().lock(), *this);
+    if (handler)
+        handler->onTimeout(weak_from_this().lock(), *this);
 }
 
-std::string WSMessage::toString() const { return std::string(levelName(level)) + ": " + message; }
+std::string WSMessage::toString() const {
+    return std::string(levelName(level)) + ": " + message;
+}
 
 }  // namespace qm

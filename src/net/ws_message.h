@@ -15,8 +15,14 @@ enum class WSMessageLevel { GUEST = 0, USER = 1 };
 std::string_view levelName(WSMessageLevel level);
 
 class WSMessage : public std::enable_shared_from_this<WSMessage> {
-public:
-    enum class State { WAITING_TO_SEND = 0, WAITING_FOR_RESPONSE = 1, SUCCESS = 2, ERROR = 3, TIMEOUT = 4 };
+  public:
+    enum class State {
+        WAITING_TO_SEND = 0,
+        WAITING_FOR_RESPONSE = 1,
+        SUCCESS = 2,
+        ERROR = 3,
+        TIMEOUT = 4
+    };
     static constexpr double DEFAULT_TIMEOUT = 30.0;
 
     // The next request id.
@@ -65,7 +71,7 @@ public:
     // empty without handler.
     std::string replyName;
 
-private:
+  private:
     bool valid = true;
 };
 

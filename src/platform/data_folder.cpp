@@ -23,7 +23,8 @@ std::optional<fs::path>& overridePath() {
 }
 
 bool fail(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
+    if (error)
+        *error = std::move(message);
     return false;
 }
 
@@ -39,7 +40,8 @@ bool makeFolders(const fs::path& dir, std::string* error) {
         current /= part;
         struct stat st {};
         if (::stat(current.c_str(), &st) == 0) {
-            if (!S_ISDIR(st.st_mode)) return fail(error, current.string() + " is not a folder");
+            if (!S_ISDIR(st.st_mode))
+                return fail(error, current.string() + " is not a folder");
             continue;
         }
         if (::mkdir(current.c_str(), 0700) != 0 && errno != EEXIST)
@@ -50,7 +52,8 @@ bool makeFolders(const fs::path& dir, std::string* error) {
 
 bool syncFolder(const fs::path& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
@@ -60,7 +63,8 @@ bool writeAll(int fd, std::string_view content) {
     while (!content.empty()) {
         const ssize_t n = ::write(fd, content.data(), content.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         content.remove_prefix(static_cast<std::size_t>(n));
@@ -71,7 +75,8 @@ bool writeAll(int fd, std::string_view content) {
 }  // namespace
 
 fs::path DataFolder::defaultPath() {
-    if (const char* dir = std::getenv("QM_DATA_DIR"); dir && *dir) return fs::path(dir);
+    if (const char* dir = std::getenv("QM_DATA_DIR"); dir && *dir)
+        return fs::path(dir);
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
         return fs::path(xdg) / "quillmoor";
     const char* home = std::getenv("HOME");
@@ -82,25 +87,33 @@ fs::path DataFolder::defaultPath() {
     return (home ? fs::path(home) : fs::current_path()) / ".local" / "share" / "quillmoor";
 }
 
-fs::path DataFolder::path() { return overridePath() ? *overridePath() : defaultPath(); }
+fs::path DataFolder::path() {
+    return overridePath() ? *overridePath() : defaultPath();
+}
 
 void DataFolder::setPath(fs::path folder) {
-    if (folder.empty()) overridePath().reset();
-    else overridePath() = std::move(folder);
+    if (folder.empty())
+        overridePath().reset();
+    else
+        overridePath() = std::move(folder);
 }
 
 std::optional<fs::path> DataFolder::resolve(std::string_view name) {
     const fs::path relative(name);
-    if (name.empty() || relative.is_absolute() || relative.has_root_name()) return std::nullopt;
+    if (name.empty() || relative.is_absolute() || relative.has_root_name())
+        return std::nullopt;
     for (const auto& part : relative)
-        if (part == "..") return std::nullopt;
+        if (part == "..")
+            return std::nullopt;
     return path() / relative;
 }
 
 bool DataFolder::ensureFolder(std::string_view name, std::string* error) {
-    if (name.empty()) return makeFolders(path(), error);
+    if (name.empty())
+        return makeFolders(path(), error);
     const auto dir = resolve(name);
-    if (!dir) return fail(error, "Unsafe name " + std::string(name));
+    if (!dir)
+        return fail(error, "Unsafe name " + std::string(name));
     return makeFolders(*dir, error);
 }
 
@@ -126,15 +139,18 @@ std::optional<std::string> DataFolder::readFile(std::string_view name, std::stri
 
 bool DataFolder::writeFile(std::string_view name, std::string_view content, std::string* error) {
     const auto file = resolve(name);
-    if (!file) return fail(error, "Unsafe name " + std::string(name));
+    if (!file)
+        return fail(error, "Unsafe name " + std::string(name));
     const fs::path dir = file->parent_path();
-    if (!makeFolders(dir, error)) return false;
+    if (!makeFolders(dir, error))
+        return false;
 
     std::string pattern = (dir / ("." + file->filename().string() + ".tmp-XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkstemp(buffer.data());  // created with owner-only access
-    if (fd < 0) return fail(error, systemError("Cannot create a temporary file in", dir));
+    if (fd < 0)
+        return fail(error, systemError("Cannot create a temporary file in", dir));
     const fs::path temp(buffer.data());
 
     const bool written = ::fchmod(fd, 0600) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
@@ -155,16 +171,20 @@ bool DataFolder::writeFile(std::string_view name, std::string_view content, std:
 
 bool DataFolder::deleteFile(std::string_view name, std::string* error) {
     const auto file = resolve(name);
-    if (!file) return fail(error, "Unsafe name " + std::string(name));
-    if (::unlink(file->c_str()) != 0) return fail(error, systemError("Cannot delete", *file));
+    if (!file)
+        return fail(error, "Unsafe name " + std::string(name));
+    if (::unlink(file->c_str()) != 0)
+        return fail(error, systemError("Cannot delete", *file));
     return true;
 }
 
 bool DataFolder::renameFile(std::string_view from, std::string_view to, std::string* error) {
     const auto source = resolve(from);
     const auto target = resolve(to);
-    if (!source || !target) return fail(error, "Unsafe name " + std::string(source ? to : from));
-    if (!makeFolders(target->parent_path(), error)) return false;
+    if (!source || !target)
+        return fail(error, "Unsafe name " + std::string(source ? to : from));
+    if (!makeFolders(target->parent_path(), error))
+        return false;
     if (::rename(source->c_str(), target->c_str()) != 0)
         return fail(error, systemError("Cannot rename", *source));
     return true;

@@ -12,7 +12,7 @@
 namespace qm::platform {
 
 class DataFolder {
-public:
+  public:
     // The folder in use: the one set by setPath, else defaultPath().
     static std::filesystem::path path();
     // Overrides the folder (tests, tools); an empty path restores the default.
@@ -25,9 +25,11 @@ public:
 
     // Each sets `error` (when given) to a readable reason on failure.
     static std::optional<std::string> readFile(std::string_view name, std::string* error = nullptr);
-    static bool writeFile(std::string_view name, std::string_view content, std::string* error = nullptr);
+    static bool writeFile(std::string_view name, std::string_view content,
+                          std::string* error = nullptr);
     static bool deleteFile(std::string_view name, std::string* error = nullptr);
-    static bool renameFile(std::string_view from, std::string_view to, std::string* error = nullptr);
+    static bool renameFile(std::string_view from, std::string_view to,
+                           std::string* error = nullptr);
     static bool exists(std::string_view name);
     // Creates the folder (or a folder below it) when missing.
     static bool ensureFolder(std::string_view name = {}, std::string* error = nullptr);

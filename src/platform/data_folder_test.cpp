@@ -29,7 +29,8 @@ TEST(DataFolder, WritesAtomicallyWithOwnerOnlyAccess) {
     EXPECT_EQ(permissions(folder.root() / "data"), 0700u);
     EXPECT_EQ(permissions(folder.root()), 0700u);
     // Only the target is left behind: no temporary files.
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.root() / "data"), fs::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(folder.root() / "data"), fs::directory_iterator()), 1);
 
     EXPECT_TRUE(DataFolder::deleteFile("data/device_log.txt"));
     EXPECT_FALSE(DataFolder::exists("data/device_log.txt"));
@@ -77,8 +78,10 @@ TEST(DataFolder, DefaultLocationFollowsTheEnvironment) {
         return v ? std::optional<std::string>(v) : std::nullopt;
     };
     const auto put = [](const char* name, const char* value) {
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     };
     const auto saved = std::array{keep("QM_DATA_DIR"), keep("XDG_DATA_HOME"), keep("HOME")};
     for (const auto& c : cases) {
@@ -88,7 +91,8 @@ TEST(DataFolder, DefaultLocationFollowsTheEnvironment) {
         EXPECT_EQ(DataFolder::defaultPath(), c.expected);
     }
     const char* names[] = {"QM_DATA_DIR", "XDG_DATA_HOME", "HOME"};
-    for (int i = 0; i < 3; ++i) put(names[i], saved[i] ? saved[i]->c_str() : nullptr);
+    for (int i = 0; i < 3; ++i)
+        put(names[i], saved[i] ? saved[i]->c_str() : nullptr);
 }
 
 }  // namespace

@@ -17,9 +17,8 @@ void initCurlOnce() {
 }
 
 class CurlRequest final : public HttpRequest {
-public:
-    CurlRequest(std::string url, HttpOptions options)
-        : url_(std::move(url)), options_(options) {
+  public:
+    CurlRequest(std::string url, HttpOptions options) : url_(std::move(url)), options_(options) {
         initCurlOnce();
         worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
     }
@@ -28,7 +27,9 @@ public:
 
     bool isDone() const override { return done_.load(std::memory_order_acquire); }
     double progress() const override { return progress_.load(std::memory_order_relaxed); }
-    std::uint64_t bytesReceived() const override { return received_.load(std::memory_order_relaxed); }
+    std::uint64_t bytesReceived() const override {
+        return received_.load(std::memory_order_relaxed);
+    }
     std::string error() const override {
         std::lock_guard lock(mutex_);
         return error_;
@@ -42,7 +43,7 @@ public:
         return std::move(result_);
     }
 
-private:
+  private:
     static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* self) {
         auto* r = static_cast<CurlRequest*>(self);
         const std::size_t n = size * count;
@@ -57,15 +58,18 @@ private:
 
     static int onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
         auto* r = static_cast<CurlRequest*>(self);
-        if (r->stop_.stop_requested()) return 1;
+        if (r->stop_.stop_requested())
+            return 1;
         if (total > 0)
-            r->progress_.store(std::clamp(static_cast<double>(now) / static_cast<double>(total), 0.0, 1.0),
-                               std::memory_order_relaxed);
+            r->progress_.store(
+                std::clamp(static_cast<double>(now) / static_cast<double>(total), 0.0, 1.0),
+                std::memory_order_relaxed);
         return 0;
     }
 
     std::string sizeLimitText() const {
-        return "Download is larger than the limit of " + std::to_string(options_.maxBytes) + " bytes";
+        return "Download is larger than the limit of " + std::to_string(options_.maxBytes) +
+               " bytes";
     }
 
     void run(std::stop_token stop) {
@@ -84,7 +88,8 @@ private:
             curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
             curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
             curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options_.stallTimeoutSeconds);
-            curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBytes));
+            curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                             static_cast<curl_off_t>(options_.maxBytes));
             curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
             curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CurlRequest::onWrite);
             curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
@@ -110,10 +115,12 @@ private:
             std::lock_guard lock(mutex_);
             error_ = std::move(error);
             status_ = status;
-            if (ok) result_ = std::move(body_);
+            if (ok)
+                result_ = std::move(body_);
             body_ = {};
         }
-        if (ok) progress_.store(1.0, std::memory_order_relaxed);
+        if (ok)
+            progress_.store(1.0, std::memory_order_relaxed);
         done_.store(true, std::memory_order_release);
     }
 

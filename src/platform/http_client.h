@@ -17,7 +17,7 @@ struct HttpOptions {
 };
 
 class HttpRequest {
-public:
+  public:
     virtual ~HttpRequest() = default;
     virtual bool isDone() const = 0;
     // 0 to 1 as the body arrives; 0 while its size is unknown; 1 once the transfer has succeeded.

@@ -18,7 +18,8 @@ namespace {
 bool waitDone(const HttpRequest& request) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!request.isDone()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
@@ -43,17 +44,19 @@ int listenOnLoopback(int& port) {
 // A one-connection HTTP server on loopback that answers with a fixed response, or with
 // nothing at all when the response is empty (it then holds the connection until it goes).
 class OneShotServer {
-public:
+  public:
     explicit OneShotServer(std::string response) : response_(std::move(response)) {
         fd_ = listenOnLoopback(port_);
         thread_ = std::thread([this] {
             const int client = ::accept(fd_, nullptr, nullptr);
-            if (client < 0) return;
+            if (client < 0)
+                return;
             std::string request;
             char buf[1024];
             while (request.find("\r\n\r\n") == std::string::npos) {
                 const ssize_t n = ::recv(client, buf, sizeof buf, 0);
-                if (n <= 0) break;
+                if (n <= 0)
+                    break;
                 request.append(buf, static_cast<std::size_t>(n));
             }
             if (!response_.empty()) {
@@ -70,9 +73,11 @@ public:
         ::close(fd_);
         thread_.join();
     }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/jsons/all.zip"; }
+    std::string url() const {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/jsons/all.zip";
+    }
 
-private:
+  private:
     std::string response_;
     int fd_ = -1;
     int port_ = 0;
@@ -93,7 +98,8 @@ struct TempFile {
 
 TEST(HttpClient, DownloadsAFileUrlOnItsThread) {
     std::string body(300'000, '\0');
-    for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7);
+    for (std::size_t i = 0; i < body.size(); ++i)
+        body[i] = static_cast<char>(i * 7);
     const TempFile file(body);
     auto request = httpGet(file.url());
     ASSERT_TRUE(waitDone(*request));
@@ -117,8 +123,10 @@ TEST(HttpClient, FailuresGiveAnErrorTextAndNoBody) {
     int refusedPort = 0;
     ::close(listenOnLoopback(refusedPort));  // nothing listens there any more
     const TempFile large(std::string(2048, 'x'));
-    OneShotServer notFound("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
-    OneShotServer unsizedLarge("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(4096, 'y'));
+    OneShotServer notFound(
+        "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
+    OneShotServer unsizedLarge("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" +
+                               std::string(4096, 'y'));
     HttpOptions small;
     small.maxBytes = 1024;
 
@@ -128,7 +136,10 @@ TEST(HttpClient, FailuresGiveAnErrorTextAndNoBody) {
         HttpOptions options;
         long status;
     } cases[] = {
-        {"connection refused", "http://127.0.0.1:" + std::to_string(refusedPort) + "/all.zip", {}, 0},
+        {"connection refused",
+         "http://127.0.0.1:" + std::to_string(refusedPort) + "/all.zip",
+         {},
+         0},
         {"missing file", "file:///nonexistent/qm/all.zip", {}, 0},
         {"file over the size limit", large.url(), small, 0},
         {"status 404", notFound.url(), {}, 404},

@@ -29,9 +29,12 @@ const T* find(const MemoryPreferenceStore::Values& values, std::string_view key)
     return it == values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-void put(MemoryPreferenceStore::Values& values, std::string_view key, MemoryPreferenceStore::Value value) {
-    if (auto it = values.find(key); it != values.end()) it->second = std::move(value);
-    else values.emplace(std::string(key), std::move(value));
+void put(MemoryPreferenceStore::Values& values, std::string_view key,
+         MemoryPreferenceStore::Value value) {
+    if (auto it = values.find(key); it != values.end())
+        it->second = std::move(value);
+    else
+        values.emplace(std::string(key), std::move(value));
 }
 
 std::string utcStamp() {
@@ -45,20 +48,24 @@ std::string utcStamp() {
 
 // Reads one stored value; none when the JSON value is of a kind the store never writes.
 std::optional<MemoryPreferenceStore::Value> readValue(const nlohmann::json& v) {
-    if (v.is_string()) return v.get<std::string>();
+    if (v.is_string())
+        return v.get<std::string>();
     if (v.is_number_integer()) {
         if (v.is_number_unsigned()) {
             const auto u = v.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                return std::nullopt;
             return static_cast<int>(u);
         }
         const auto i = v.get<std::int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+            return std::nullopt;
         return static_cast<int>(i);
     }
     if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+            return std::nullopt;
         return static_cast<float>(d);
     }
     return std::nullopt;
@@ -68,11 +75,13 @@ std::optional<MemoryPreferenceStore::Value> readValue(const nlohmann::json& v) {
 
 PreferenceStore& PreferenceStore::instance() {
     auto& store = current();
-    if (!store) store = std::make_unique<JsonPreferenceStore>();
+    if (!store)
+        store = std::make_unique<JsonPreferenceStore>();
     return *store;
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::setInstance(std::unique_ptr<PreferenceStore> store) {
+std::unique_ptr<PreferenceStore> PreferenceStore::setInstance(
+    std::unique_ptr<PreferenceStore> store) {
     auto previous = std::move(current());
     current() = std::move(store);
     return previous;
@@ -88,16 +97,20 @@ float MemoryPreferenceStore::GetFloat(std::string_view key, float defaultValue) 
     return v ? *v : defaultValue;
 }
 
-std::string MemoryPreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string MemoryPreferenceStore::GetString(std::string_view key,
+                                             std::string_view defaultValue) const {
     const std::string* v = find<std::string>(values_, key);
     return v ? *v : std::string(defaultValue);
 }
 
-void MemoryPreferenceStore::SetInt(std::string_view key, int value) { put(values_, key, value); }
+void MemoryPreferenceStore::SetInt(std::string_view key, int value) {
+    put(values_, key, value);
+}
 
 void MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
-        logLine(engine::LogSeverity::Warning, "Refused a value that is not finite for " + std::string(key));
+        logLine(engine::LogSeverity::Warning,
+                "Refused a value that is not finite for " + std::string(key));
         return;
     }
     put(values_, key, value);
@@ -107,23 +120,31 @@ void MemoryPreferenceStore::SetString(std::string_view key, std::string_view val
     put(values_, key, std::string(value));
 }
 
-bool MemoryPreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-void MemoryPreferenceStore::DeleteKey(std::string_view key) {
-    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+bool MemoryPreferenceStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
 }
 
-void MemoryPreferenceStore::DeleteAll() { values_.clear(); }
+void MemoryPreferenceStore::DeleteKey(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end())
+        values_.erase(it);
+}
+
+void MemoryPreferenceStore::DeleteAll() {
+    values_.clear();
+}
 
 bool MemoryPreferenceStore::Save() {
     ++saves_;
     return true;
 }
 
-JsonPreferenceStore::JsonPreferenceStore(std::string fileName) : fileName_(std::move(fileName)) { load(); }
+JsonPreferenceStore::JsonPreferenceStore(std::string fileName) : fileName_(std::move(fileName)) {
+    load();
+}
 
 void JsonPreferenceStore::load() {
-    if (!DataFolder::exists(fileName_)) return;
+    if (!DataFolder::exists(fileName_))
+        return;
     std::string error;
     const auto text = DataFolder::readFile(fileName_, &error);
     if (!text) {
@@ -154,14 +175,16 @@ void JsonPreferenceStore::load() {
 void JsonPreferenceStore::setAside(const std::string& reason) {
     const std::string stamp = utcStamp();
     std::string target = fileName_ + ".corrupt-" + stamp;
-    for (int n = 1; DataFolder::exists(target); ++n) target = fileName_ + ".corrupt-" + stamp + "-" + std::to_string(n);
+    for (int n = 1; DataFolder::exists(target); ++n)
+        target = fileName_ + ".corrupt-" + stamp + "-" + std::to_string(n);
     std::string error;
     if (DataFolder::renameFile(fileName_, target, &error)) {
         logLine(engine::LogSeverity::Error, "Cannot load " + fileName_ + " because " + reason +
                                                 "; kept it as " + target + " and started empty");
     } else {
         logLine(engine::LogSeverity::Error, "Cannot load " + fileName_ + " because " + reason +
-                                                " and cannot keep it aside (" + error + "); started empty");
+                                                " and cannot keep it aside (" + error +
+                                                "); started empty");
     }
 }
 
@@ -173,7 +196,8 @@ bool JsonPreferenceStore::Save() {
     std::string error;
     // Replacement characters keep a text that is not UTF-8 from failing the whole save.
     const std::string text = root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    if (DataFolder::writeFile(fileName_, text, &error)) return true;
+    if (DataFolder::writeFile(fileName_, text, &error))
+        return true;
     logLine(engine::LogSeverity::Error, "Cannot save " + fileName_ + ": " + error);
     return false;
 }

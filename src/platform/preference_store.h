@@ -12,12 +12,13 @@
 namespace qm::platform {
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
     virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
-    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual std::string GetString(std::string_view key,
+                                  std::string_view defaultValue = {}) const = 0;
     virtual void SetInt(std::string_view key, int value) = 0;
     // A value that is not finite is refused with a warning: the file format cannot hold it.
     virtual void SetFloat(std::string_view key, float value) = 0;
@@ -38,7 +39,7 @@ public:
 
 // Keeps everything in memory; Save only counts.
 class MemoryPreferenceStore : public PreferenceStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
@@ -56,10 +57,10 @@ public:
     int saveCount() const { return saves_; }
     const Values& values() const { return values_; }
 
-protected:
+  protected:
     Values values_;
 
-private:
+  private:
     int saves_ = 0;
 };
 
@@ -67,7 +68,7 @@ private:
 // A file that cannot be read as such an object is set aside as "<name>.corrupt-<UTC time>" with a
 // logged error, and the store starts empty.
 class JsonPreferenceStore : public MemoryPreferenceStore {
-public:
+  public:
     static constexpr std::string_view kDefaultFileName = "preferences.json";
 
     explicit JsonPreferenceStore(std::string fileName = std::string(kDefaultFileName));
@@ -75,7 +76,7 @@ public:
 
     const std::string& fileName() const { return fileName_; }
 
-private:
+  private:
     void load();
     void setAside(const std::string& reason);
 

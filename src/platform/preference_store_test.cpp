@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> filesIn(const fs::path& dir) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -57,12 +58,12 @@ TEST(PreferenceStore, ValuesKeepTheirTypesAcrossSaveAndReload) {
 
 TEST(PreferenceStore, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string bad[] = {
-        "{\"speed\": 4",          // broken JSON
-        "[1, 2]",                 // not an object
-        "{\"a\": null}",          // a kind never written
+        "{\"speed\": 4",  // broken JSON
+        "[1, 2]",         // not an object
+        "{\"a\": null}",  // a kind never written
         "{\"a\": [1]}",
-        "{\"a\": 1e300}",         // out of float range
-        "{\"a\": 99999999999}",   // out of int range
+        "{\"a\": 1e300}",        // out of float range
+        "{\"a\": 99999999999}",  // out of int range
     };
     for (const auto& content : bad) {
         TestDataFolder folder;

@@ -17,7 +17,7 @@ struct RegexError : std::runtime_error {
 };
 
 class Regex {
-public:
+  public:
     enum Options : unsigned { None = 0, IgnoreCase = 1 };
 
     // One match: the whole matched text and its byte range in the subject.
@@ -46,7 +46,7 @@ public:
 
     const std::string& pattern() const { return pattern_; }
 
-private:
+  private:
     struct CodeDeleter {
         void operator()(void* code) const;
     };

@@ -1,15 +1,15 @@
 #pragma once
 // Test helper: points the data folder at a fresh temporary folder while it lives.
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/data_folder.h"
 
 namespace qm::platform {
 
 class TestDataFolder {
-public:
+  public:
     TestDataFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "qm-data-XXXXXX").string();
         base_ = ::mkdtemp(pattern.data());
@@ -27,7 +27,7 @@ public:
     // The data folder; it does not exist until something is written.
     const std::filesystem::path& root() const { return root_; }
 
-private:
+  private:
     std::filesystem::path base_, root_;
 };
 

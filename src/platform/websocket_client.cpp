@@ -2,6 +2,7 @@
 
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -12,7 +13,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <algorithm>
 #include <cctype>
 #include <condition_variable>
 #include <deque>
@@ -31,7 +31,8 @@ using tcp = boost::asio::ip::tcp;
 WebSocketUrl WebSocketUrl::parse(std::string_view url) {
     WebSocketUrl out;
     std::string lower(url.substr(0, std::min<std::size_t>(url.size(), 6)));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     std::string_view rest;
     if (lower.rfind("wss://", 0) == 0) {
         out.secure = true;
@@ -44,31 +45,38 @@ WebSocketUrl WebSocketUrl::parse(std::string_view url) {
     const auto slash = rest.find_first_of("/?");
     std::string_view authority = rest.substr(0, slash);
     out.target = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
-    if (!out.target.empty() && out.target.front() == '?') out.target.insert(0, "/");
-    if (authority.find('@') != std::string_view::npos) return out;  // credentials are not accepted
+    if (!out.target.empty() && out.target.front() == '?')
+        out.target.insert(0, "/");
+    if (authority.find('@') != std::string_view::npos)
+        return out;  // credentials are not accepted
     std::string_view host = authority;
     std::string_view port;
     if (!authority.empty() && authority.front() == '[') {
         const auto close = authority.find(']');
-        if (close == std::string_view::npos) return out;
+        if (close == std::string_view::npos)
+            return out;
         host = authority.substr(1, close - 1);
         const auto after = authority.substr(close + 1);
         if (!after.empty()) {
-            if (after.front() != ':') return out;
+            if (after.front() != ':')
+                return out;
             port = after.substr(1);
         }
     } else if (const auto colon = authority.rfind(':'); colon != std::string_view::npos) {
         host = authority.substr(0, colon);
         port = authority.substr(colon + 1);
     }
-    if (host.empty()) return out;
+    if (host.empty())
+        return out;
     if (port.empty()) {
         out.port = out.secure ? "443" : "80";
     } else {
-        if (port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (port.size() > 5 ||
+            !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return out;
         const int value = std::stoi(std::string(port));
-        if (value < 1 || value > 65535) return out;
+        if (value < 1 || value > 65535)
+            return out;
         out.port = std::string(port);
     }
     out.host = std::string(host);
@@ -77,7 +85,7 @@ WebSocketUrl WebSocketUrl::parse(std::string_view url) {
 }
 
 class WebSocketClient::Impl {
-public:
+  public:
     Impl(std::string url, WebSocketLogCallback log, std::string platform, WebSocketOptions options)
         : url_(std::move(url)),
           log_(std::move(log)),
@@ -91,7 +99,8 @@ public:
         if (thread_.joinable()) {
             asio::post(io_, [this] { requestClose(); });
             std::unique_lock lock(mutex_);
-            ended_.wait_for(lock, std::chrono::milliseconds(250), [this] { return !open_ && connectDone_; });
+            ended_.wait_for(lock, std::chrono::milliseconds(250),
+                            [this] { return !open_ && connectDone_; });
             lock.unlock();
             io_.stop();
             thread_.join();
@@ -101,7 +110,8 @@ public:
     void connect() {
         {
             std::lock_guard lock(mutex_);
-            if (started_) return;
+            if (started_)
+                return;
             started_ = true;
             connectDone_ = false;
         }
@@ -116,7 +126,9 @@ public:
             if (!options_.extraCaPem.empty()) {
                 beast::error_code ec;
                 tls_->add_certificate_authority(asio::buffer(options_.extraCaPem), ec);
-                if (ec) log(WebSocketLogLevel::Warn, "Extra certificate authority rejected: " + ec.message());
+                if (ec)
+                    log(WebSocketLogLevel::Warn,
+                        "Extra certificate authority rejected: " + ec.message());
             }
             stream_.emplace<TlsStream>(io_, *tls_);
         } else {
@@ -134,18 +146,21 @@ public:
     void send(std::string data, bool binary) {
         if (!thread_.joinable()) {
             std::lock_guard lock(mutex_);
-            if (error_.empty()) error_ = "Send before connect";
+            if (error_.empty())
+                error_ = "Send before connect";
             return;
         }
         asio::post(io_, [this, data = std::move(data), binary]() mutable {
             outbox_.push_back({std::move(data), binary});
-            if (!writing_ && openOnIo_) writeNext();
+            if (!writing_ && openOnIo_)
+                writeNext();
         });
     }
 
     std::optional<std::string> receive() {
         std::lock_guard lock(mutex_);
-        if (inbox_.empty()) return std::nullopt;
+        if (inbox_.empty())
+            return std::nullopt;
         std::string frame = std::move(inbox_.front());
         inbox_.pop_front();
         return frame;
@@ -173,10 +188,11 @@ public:
     }
 
     void close() {
-        if (thread_.joinable()) asio::post(io_, [this] { requestClose(); });
+        if (thread_.joinable())
+            asio::post(io_, [this] { requestClose(); });
     }
 
-private:
+  private:
     using PlainStream = websocket::stream<beast::tcp_stream>;
     using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
     struct Outgoing {
@@ -188,13 +204,15 @@ private:
     void withStream(F&& f) {
         std::visit(
             [&](auto& s) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(s)>, std::monostate>) f(s);
+                if constexpr (!std::is_same_v<std::decay_t<decltype(s)>, std::monostate>)
+                    f(s);
             },
             stream_);
     }
 
     void log(WebSocketLogLevel level, const std::string& text) {
-        if (!log_) return;
+        if (!log_)
+            return;
         try {
             log_(text, level);
         } catch (...) {
@@ -214,41 +232,53 @@ private:
             }
         }
         ended_.notify_all();
-        if (!error.empty()) log(WebSocketLogLevel::Error, error);
+        if (!error.empty())
+            log(WebSocketLogLevel::Error, error);
     }
 
     void fail(const char* step, const beast::error_code& ec) {
         std::string text = std::string(step) + ": " + ec.message();
-        if (ec == asio::error::operation_aborted && closeRequested_) text = std::string(step) + ": closed by the client";
+        if (ec == asio::error::operation_aborted && closeRequested_)
+            text = std::string(step) + ": closed by the client";
         finishConnect(text);
     }
 
     void resolve() {
-        if (closeRequested_) return fail("connect", asio::error::operation_aborted);
+        if (closeRequested_)
+            return fail("connect", asio::error::operation_aborted);
         log(WebSocketLogLevel::Info, "Connecting to " + url_);
-        withStream([&](auto& ws) { beast::get_lowest_layer(ws).expires_after(options_.handshakeTimeout); });
-        resolver_.async_resolve(address_.host, address_.port,
-                                [this](const beast::error_code& ec, tcp::resolver::results_type results) {
-                                    if (ec) return fail("resolve", ec);
-                                    if (closeRequested_) return fail("connect", asio::error::operation_aborted);
-                                    withStream([&](auto& ws) { connectTcp(ws, results); });
-                                });
+        withStream([&](auto& ws) {
+            beast::get_lowest_layer(ws).expires_after(options_.handshakeTimeout);
+        });
+        resolver_.async_resolve(
+            address_.host, address_.port,
+            [this](const beast::error_code& ec, tcp::resolver::results_type results) {
+                if (ec)
+                    return fail("resolve", ec);
+                if (closeRequested_)
+                    return fail("connect", asio::error::operation_aborted);
+                withStream([&](auto& ws) { connectTcp(ws, results); });
+            });
     }
 
     template <class WS>
     void connectTcp(WS& ws, const tcp::resolver::results_type& results) {
         beast::get_lowest_layer(ws).async_connect(
             results, [this, &ws](const beast::error_code& ec, const tcp::endpoint&) {
-                if (ec) return fail("connect", ec);
+                if (ec)
+                    return fail("connect", ec);
                 if constexpr (std::is_same_v<WS, TlsStream>) {
-                    if (!SSL_set_tlsext_host_name(ws.next_layer().native_handle(), address_.host.c_str()))
+                    if (!SSL_set_tlsext_host_name(ws.next_layer().native_handle(),
+                                                  address_.host.c_str()))
                         return fail("tls", beast::error_code(static_cast<int>(::ERR_get_error()),
                                                              asio::error::get_ssl_category()));
                     ws.next_layer().set_verify_callback(ssl::host_name_verification(address_.host));
-                    ws.next_layer().async_handshake(ssl::stream_base::client, [this, &ws](const beast::error_code& e) {
-                        if (e) return fail("tls handshake", e);
-                        handshake(ws);
-                    });
+                    ws.next_layer().async_handshake(ssl::stream_base::client,
+                                                    [this, &ws](const beast::error_code& e) {
+                                                        if (e)
+                                                            return fail("tls handshake", e);
+                                                        handshake(ws);
+                                                    });
                 } else {
                     handshake(ws);
                 }
@@ -264,12 +294,15 @@ private:
         timeouts.keep_alive_pings = false;
         ws.set_option(timeouts);
         ws.read_message_max(options_.maxFrameBytes);
-        ws.set_option(websocket::stream_base::decorator(
-            [agent = platform_](websocket::request_type& req) { req.set(beast::http::field::user_agent, agent); }));
+        ws.set_option(
+            websocket::stream_base::decorator([agent = platform_](websocket::request_type& req) {
+                req.set(beast::http::field::user_agent, agent);
+            }));
         const bool defaultPort = address_.port == (address_.secure ? "443" : "80");
         const std::string host = address_.host + (defaultPort ? "" : ":" + address_.port);
         ws.async_handshake(host, address_.target, [this, &ws](const beast::error_code& ec) {
-            if (ec) return fail("websocket handshake", ec);
+            if (ec)
+                return fail("websocket handshake", ec);
             openOnIo_ = true;
             finishConnect({});
             log(WebSocketLogLevel::Info, "Connected to " + url_);
@@ -278,14 +311,16 @@ private:
                 requestClose();
             }
             read(ws);
-            if (!writing_ && !outbox_.empty()) writeNext();
+            if (!writing_ && !outbox_.empty())
+                writeNext();
         });
     }
 
     template <class WS>
     void read(WS& ws) {
         ws.async_read(buffer_, [this, &ws](const beast::error_code& ec, std::size_t) {
-            if (ec) return readEnded(ws, ec);
+            if (ec)
+                return readEnded(ws, ec);
             std::string frame = beast::buffers_to_string(buffer_.data());
             buffer_.consume(buffer_.size());
             {
@@ -298,17 +333,22 @@ private:
 
     template <class WS>
     void readEnded(WS& ws, const beast::error_code& ec) {
-        if (!openOnIo_) return;
+        if (!openOnIo_)
+            return;
         openOnIo_ = false;
         std::string error;
         int code = 1006;
         std::string reason;
         if (ec == websocket::error::closed) {
-            code = ws.reason().code == websocket::close_code::none ? 1005 : static_cast<int>(ws.reason().code);
+            code = ws.reason().code == websocket::close_code::none
+                       ? 1005
+                       : static_cast<int>(ws.reason().code);
             reason = std::string(ws.reason().reason.c_str());
             log(WebSocketLogLevel::Info, "Connection closed with code " + std::to_string(code));
         } else if (closeRequested_ && ec == asio::error::operation_aborted) {
-            code = ws.reason().code == websocket::close_code::none ? 1000 : static_cast<int>(ws.reason().code);
+            code = ws.reason().code == websocket::close_code::none
+                       ? 1000
+                       : static_cast<int>(ws.reason().code);
             reason = std::string(ws.reason().reason.c_str());
             log(WebSocketLogLevel::Info, "Connection closed by the client");
         } else {
@@ -318,7 +358,8 @@ private:
         {
             std::lock_guard lock(mutex_);
             open_ = false;
-            if (error_.empty()) error_ = error;
+            if (error_.empty())
+                error_ = error;
             closeCode_ = code;
             closeReason_ = reason;
         }
@@ -332,21 +373,26 @@ private:
         withStream([&](auto& ws) {
             writing_ = true;
             ws.text(!outbox_.front().binary);
-            ws.async_write(asio::buffer(outbox_.front().data), [this](const beast::error_code& ec, std::size_t) {
-                writing_ = false;
-                if (ec) {
-                    outbox_.clear();
-                    if (!openOnIo_) return;
-                    {
-                        std::lock_guard lock(mutex_);
-                        if (error_.empty()) error_ = ec.message();
-                    }
-                    log(WebSocketLogLevel::Error, "Send failed: " + ec.message());
-                    return;
-                }
-                if (!outbox_.empty()) outbox_.pop_front();
-                if (!outbox_.empty() && openOnIo_) writeNext();
-            });
+            ws.async_write(asio::buffer(outbox_.front().data),
+                           [this](const beast::error_code& ec, std::size_t) {
+                               writing_ = false;
+                               if (ec) {
+                                   outbox_.clear();
+                                   if (!openOnIo_)
+                                       return;
+                                   {
+                                       std::lock_guard lock(mutex_);
+                                       if (error_.empty())
+                                           error_ = ec.message();
+                                   }
+                                   log(WebSocketLogLevel::Error, "Send failed: " + ec.message());
+                                   return;
+                               }
+                               if (!outbox_.empty())
+                                   outbox_.pop_front();
+                               if (!outbox_.empty() && openOnIo_)
+                                   writeNext();
+                           });
         });
     }
 
@@ -360,12 +406,14 @@ private:
             }
             return;
         }
-        if (closing_) return;
+        if (closing_)
+            return;
         closing_ = true;
         closeRequested_ = true;
         withStream([&](auto& ws) {
             ws.async_close(websocket::close_code::normal, [this, &ws](const beast::error_code& ec) {
-                if (ec && openOnIo_) readEnded(ws, ec);
+                if (ec && openOnIo_)
+                    readEnded(ws, ec);
             });
         });
     }
@@ -405,22 +453,44 @@ private:
 
 WebSocketClient::WebSocketClient(std::string url, WebSocketLogCallback log, std::string platform,
                                  WebSocketOptions options)
-    : url_(url), impl_(std::make_unique<Impl>(std::move(url), std::move(log), std::move(platform), std::move(options))) {}
+    : url_(url),
+      impl_(std::make_unique<Impl>(std::move(url), std::move(log), std::move(platform),
+                                   std::move(options))) {}
 
 WebSocketClient::~WebSocketClient() = default;
 
-void WebSocketClient::connect() { impl_->connect(); }
-bool WebSocketClient::connectFinished() const { return impl_->connectFinished(); }
-void WebSocketClient::send(std::string text) { impl_->send(std::move(text), false); }
+void WebSocketClient::connect() {
+    impl_->connect();
+}
+bool WebSocketClient::connectFinished() const {
+    return impl_->connectFinished();
+}
+void WebSocketClient::send(std::string text) {
+    impl_->send(std::move(text), false);
+}
 void WebSocketClient::sendBinary(std::vector<std::uint8_t> data) {
     impl_->send(std::string(data.begin(), data.end()), true);
 }
-std::optional<std::string> WebSocketClient::receive() { return impl_->receive(); }
-bool WebSocketClient::isAlive() const { return impl_->isAlive(); }
-bool WebSocketClient::isConnected() const { return impl_->isConnected(); }
-std::string WebSocketClient::getError() const { return impl_->getError(); }
-void WebSocketClient::close() { impl_->close(); }
-int WebSocketClient::closeCode() const { return impl_->closeCode(); }
-std::string WebSocketClient::closeReason() const { return impl_->closeReason(); }
+std::optional<std::string> WebSocketClient::receive() {
+    return impl_->receive();
+}
+bool WebSocketClient::isAlive() const {
+    return impl_->isAlive();
+}
+bool WebSocketClient::isConnected() const {
+    return impl_->isConnected();
+}
+std::string WebSocketClient::getError() const {
+    return impl_->getError();
+}
+void WebSocketClient::close() {
+    impl_->close();
+}
+int WebSocketClient::closeCode() const {
+    return impl_->closeCode();
+}
+std::string WebSocketClient::closeReason() const {
+    return impl_->closeReason();
+}
 
 }  // namespace qm

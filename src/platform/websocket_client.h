@@ -40,7 +40,7 @@ struct WebSocketOptions {
 };
 
 class WebSocketClient {
-public:
+  public:
     // `platform` goes to the server as the handshake's user agent.
     WebSocketClient(std::string url, WebSocketLogCallback log, std::string platform,
                     WebSocketOptions options = {});
@@ -73,7 +73,7 @@ public:
 
     const std::string& url() const { return url_; }
 
-private:
+  private:
     class Impl;
     std::string url_;
     std::unique_ptr<Impl> impl_;

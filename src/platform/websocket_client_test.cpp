@@ -29,7 +29,8 @@ TEST(WebSocketUrl, ParsesAddresses) {
         const char* target;
     } cases[] = {
         {"ws://127.0.0.1:8893/Controller/", true, false, "127.0.0.1", "8893", "/Controller/"},
-        {"wss://play.example.org/Controller/", true, true, "play.example.org", "443", "/Controller/"},
+        {"wss://play.example.org/Controller/", true, true, "play.example.org", "443",
+         "/Controller/"},
         {"WS://host", true, false, "host", "80", "/"},
         {"ws://host?x=1", true, false, "host", "80", "/?x=1"},
         {"ws://[::1]:9000/a", true, false, "::1", "9000", "/a"},
@@ -43,7 +44,8 @@ TEST(WebSocketUrl, ParsesAddresses) {
         SCOPED_TRACE(c.url);
         const auto u = WebSocketUrl::parse(c.url);
         EXPECT_EQ(u.valid, c.valid);
-        if (!c.valid) continue;
+        if (!c.valid)
+            continue;
         EXPECT_EQ(u.secure, c.secure);
         EXPECT_EQ(u.host, c.host);
         EXPECT_EQ(u.port, c.port);
@@ -59,10 +61,12 @@ TEST(WebSocketClient, ExchangesFramesInOrderWithTheServer) {
     EXPECT_EQ(server.lastTarget(), "/Controller/");
     EXPECT_EQ(server.lastUserAgent(), "ANDROID");
 
-    for (int i = 1; i <= 100; ++i) client.send(R"({"message":"n", "id":)" + std::to_string(i) + "}");
+    for (int i = 1; i <= 100; ++i)
+        client.send(R"({"message":"n", "id":)" + std::to_string(i) + "}");
     ASSERT_TRUE(TestGameServer::waitUntil([&] { return server.receivedCount() == 100; }));
     const auto got = server.received();
-    for (int i = 1; i <= 100; ++i) ASSERT_EQ(got[i - 1], R"({"message":"n", "id":)" + std::to_string(i) + "}");
+    for (int i = 1; i <= 100; ++i)
+        ASSERT_EQ(got[i - 1], R"({"message":"n", "id":)" + std::to_string(i) + "}");
     for (int i = 1; i <= 100; ++i) {
         auto reply = nextFrame(client);
         ASSERT_TRUE(reply);
@@ -88,8 +92,8 @@ TEST(WebSocketClient, FailedOpeningsReportAnError) {
     const std::uint16_t deadPort = stopped.port();
     const std::string addresses[] = {
         "ws://127.0.0.1:" + std::to_string(deadPort) + "/Controller/",  // refused
-        rejecting.url(),                                                  // upgrade answered 403
-        "wss://127.0.0.1:" + std::to_string(plain.port()) + "/",          // not a TLS peer
+        rejecting.url(),                                                // upgrade answered 403
+        "wss://127.0.0.1:" + std::to_string(plain.port()) + "/",        // not a TLS peer
         "not an address",
     };
     for (const auto& address : addresses) {

@@ -2,13 +2,13 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <gtest/gtest.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <gtest/gtest.h>
 
 #include <thread>
 
@@ -47,19 +47,23 @@ Certificate makeCertificate() {
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
     X509_set_issuer_name(cert, name);
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-    for (auto [nid, value] : {std::pair{NID_subject_alt_name, "DNS:localhost"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (auto [nid, value] : {std::pair{NID_subject_alt_name, "DNS:localhost"},
+                              std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
         X509_add_ext(cert, ext, -1);
         X509_EXTENSION_free(ext);
     }
     X509_sign(cert, key, EVP_sha256());
-    Certificate out{toPem([&](BIO* b) { return PEM_write_bio_X509(b, cert); }),
-                    toPem([&](BIO* b) { return PEM_write_bio_PrivateKey(b, key, nullptr, nullptr, 0, nullptr, nullptr); })};
+    Certificate out{toPem([&](BIO* b) { return PEM_write_bio_X509(b, cert); }), toPem([&](BIO* b) {
+                        return PEM_write_bio_PrivateKey(b, key, nullptr, nullptr, 0, nullptr,
+                                                        nullptr);
+                    })};
     X509_free(cert);
     EVP_PKEY_free(key);
     return out;
@@ -67,7 +71,7 @@ Certificate makeCertificate() {
 
 // Accepts one wss connection on loopback and echoes its frames until the client closes.
 class TlsEchoServer {
-public:
+  public:
     explicit TlsEchoServer(const Certificate& c) : tls_(ssl::context::tls_server), acceptor_(io_) {
         tls_.use_certificate_chain(asio::buffer(c.certPem));
         tls_.use_private_key(asio::buffer(c.keyPem), ssl::context::pem);
@@ -84,21 +88,24 @@ public:
     }
     std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
 
-private:
+  private:
     void serve() {
         beast::error_code ec;
         tcp::socket socket(io_);
         acceptor_.accept(socket, ec);
-        if (ec) return;
+        if (ec)
+            return;
         beast::websocket::stream<beast::ssl_stream<tcp::socket>> ws(std::move(socket), tls_);
         beast::get_lowest_layer(ws).set_option(asio::socket_base::linger(true, 1));
         ws.next_layer().handshake(ssl::stream_base::server, ec);
-        if (ec) return;
+        if (ec)
+            return;
         ws.accept(ec);
         while (!ec) {
             beast::flat_buffer buffer;
             ws.read(buffer, ec);
-            if (!ec) ws.write(buffer.data(), ec);
+            if (!ec)
+                ws.write(buffer.data(), ec);
         }
     }
 
@@ -114,19 +121,21 @@ TEST(WebSocketClientTls, TalksToAVerifiedPeerAndRefusesAnUnknownOne) {
         TlsEchoServer server(cert);
         WebSocketOptions trusted;
         trusted.extraCaPem = cert.certPem;
-        WebSocketClient client("wss://localhost:" + std::to_string(server.port()) + "/Controller/", nullptr, "ANDROID",
-                               trusted);
+        WebSocketClient client("wss://localhost:" + std::to_string(server.port()) + "/Controller/",
+                               nullptr, "ANDROID", trusted);
         client.connect();
         ASSERT_TRUE(testing::TestGameServer::waitUntil([&] { return client.connectFinished(); }));
         ASSERT_TRUE(client.isAlive()) << client.getError();
         client.send(R"({"message":"ping"})");
         std::optional<std::string> echo;
-        ASSERT_TRUE(testing::TestGameServer::waitUntil([&] { return (echo = client.receive()).has_value(); }));
+        ASSERT_TRUE(testing::TestGameServer::waitUntil(
+            [&] { return (echo = client.receive()).has_value(); }));
         EXPECT_EQ(*echo, R"({"message":"ping"})");
     }
     {
         TlsEchoServer server(cert);
-        WebSocketClient client("wss://localhost:" + std::to_string(server.port()) + "/", nullptr, "ANDROID");
+        WebSocketClient client("wss://localhost:" + std::to_string(server.port()) + "/", nullptr,
+                               "ANDROID");
         client.connect();
         ASSERT_TRUE(testing::TestGameServer::waitUntil([&] { return client.connectFinished(); }));
         EXPECT_FALSE(client.isConnected());

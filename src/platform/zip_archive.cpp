@@ -18,7 +18,7 @@ std::string libzipMessage(zip_error_t* error) {
 }
 
 class LibzipEntryReader final : public ZipEntryReader {
-public:
+  public:
     LibzipEntryReader(zip_file_t* file, ZipEntryInfo info, std::uint64_t& totalRead,
                       std::uint64_t maxTotal)
         : file_(file), info_(std::move(info)), totalRead_(totalRead), maxTotal_(maxTotal) {}
@@ -30,7 +30,8 @@ public:
         const zip_int64_t n = zip_fread(file_, out, size);
         if (n < 0) {
             const char* text = zip_file_strerror(file_);
-            throw ZipError("Cannot read entry " + info_.name + ": " + (text ? text : "unknown error"));
+            throw ZipError("Cannot read entry " + info_.name + ": " +
+                           (text ? text : "unknown error"));
         }
         const auto got = static_cast<std::uint64_t>(n);
         if (got == 0 && read_ < info_.declaredSize)
@@ -40,11 +41,12 @@ public:
         if (read_ > info_.declaredSize)
             throw ZipError("Entry " + info_.name + " is longer than its header says");
         if (totalRead_ > maxTotal_)
-            throw ZipError("The archive unpacks to more than " + std::to_string(maxTotal_) + " bytes");
+            throw ZipError("The archive unpacks to more than " + std::to_string(maxTotal_) +
+                           " bytes");
         return static_cast<std::size_t>(got);
     }
 
-private:
+  private:
     zip_file_t* file_;
     ZipEntryInfo info_;
     std::uint64_t read_ = 0;
@@ -53,9 +55,10 @@ private:
 };
 
 class LibzipReader final : public ZipReader {
-public:
+  public:
     LibzipReader(std::string_view bytes, const ZipLimits& limits) : limits_(limits) {
-        if (bytes.empty()) throw ZipError("Cannot open the archive: it is empty");
+        if (bytes.empty())
+            throw ZipError("Cannot open the archive: it is empty");
         if (bytes.size() > limits.maxArchiveBytes)
             throw ZipError("The archive is larger than " + std::to_string(limits.maxArchiveBytes) +
                            " bytes");
@@ -64,7 +67,8 @@ public:
         zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
         if (source != nullptr) {
             archive_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-            if (archive_ == nullptr) zip_source_free(source);
+            if (archive_ == nullptr)
+                zip_source_free(source);
         }
         if (archive_ == nullptr) {
             std::string message = "Cannot open the archive: " + libzipMessage(&error);
@@ -95,10 +99,11 @@ public:
                                                    limits_.maxTotalUnpackedBytes);
     }
 
-private:
+  private:
     void readDirectory() {
         const zip_int64_t count = zip_get_num_entries(archive_, 0);
-        if (count < 0) throw ZipError("Cannot read the archive's directory");
+        if (count < 0)
+            throw ZipError("Cannot read the archive's directory");
         if (static_cast<std::uint64_t>(count) > limits_.maxEntries)
             throw ZipError("The archive has more than " + std::to_string(limits_.maxEntries) +
                            " entries");
@@ -109,7 +114,8 @@ private:
             zip_stat_init(&st);
             if (zip_stat_index(archive_, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
                 !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
-                throw ZipError("Cannot read entry " + std::to_string(i) + ": " + zip_strerror(archive_));
+                throw ZipError("Cannot read entry " + std::to_string(i) + ": " +
+                               zip_strerror(archive_));
             ZipEntryInfo info;
             info.name = st.name;
             info.declaredSize = st.size;
@@ -130,7 +136,9 @@ private:
 
 // The end-of-central-directory record alone: libzip writes nothing for an archive without
 // entries, but an empty archive is still a valid one.
-std::string emptyZip() { return std::string("PK\x05\x06", 4) + std::string(18, '\0'); }
+std::string emptyZip() {
+    return std::string("PK\x05\x06", 4) + std::string(18, '\0');
+}
 
 std::string readWholeSource(zip_source_t* source) {
     if (zip_source_open(source) != 0)
@@ -139,7 +147,8 @@ std::string readWholeSource(zip_source_t* source) {
     std::string out;
     char chunk[16384];
     zip_int64_t n;
-    while ((n = zip_source_read(source, chunk, sizeof chunk)) > 0) out.append(chunk, static_cast<std::size_t>(n));
+    while ((n = zip_source_read(source, chunk, sizeof chunk)) > 0)
+        out.append(chunk, static_cast<std::size_t>(n));
     zip_source_close(source);
     if (n < 0)
         throw ZipError(std::string("Cannot read the written archive: ") +
@@ -157,18 +166,21 @@ std::string readZipEntry(ZipReader& reader, std::size_t index) {
     auto entry = reader.open(index);
     std::string out;
     char chunk[16384];
-    while (const std::size_t n = entry->read(chunk, sizeof chunk)) out.append(chunk, n);
+    while (const std::size_t n = entry->read(chunk, sizeof chunk))
+        out.append(chunk, n);
     return out;
 }
 
 std::string buildZip(const std::vector<ZipEntry>& entries) {
-    if (entries.empty()) return emptyZip();
+    if (entries.empty())
+        return emptyZip();
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
     zip_t* archive = target ? zip_open_from_source(target, ZIP_TRUNCATE, &error) : nullptr;
     if (archive == nullptr) {
-        if (target) zip_source_free(target);
+        if (target)
+            zip_source_free(target);
         std::string message = "Cannot create an archive: " + libzipMessage(&error);
         zip_error_fini(&error);
         throw ZipError(message);
@@ -182,9 +194,11 @@ std::string buildZip(const std::vector<ZipEntry>& entries) {
         throw ZipError(message);
     };
     for (const ZipEntry& e : entries) {
-        if (e.name.empty()) fail("An archive entry needs a name");
+        if (e.name.empty())
+            fail("An archive entry needs a name");
         zip_source_t* data = zip_source_buffer(archive, e.data.data(), e.data.size(), 0);
-        if (data == nullptr) fail("Cannot add entry " + e.name + ": " + zip_strerror(archive));
+        if (data == nullptr)
+            fail("Cannot add entry " + e.name + ": " + zip_strerror(archive));
         const zip_int64_t index = zip_file_add(archive, e.name.c_str(), data, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(data);
@@ -195,7 +209,8 @@ std::string buildZip(const std::vector<ZipEntry>& entries) {
             zip_set_file_compression(archive, i, ZIP_CM_DEFLATE, 9) != 0)
             fail("Cannot add entry " + e.name + ": " + zip_strerror(archive));
     }
-    if (zip_close(archive) != 0) fail(std::string("Cannot write the archive: ") + zip_strerror(archive));
+    if (zip_close(archive) != 0)
+        fail(std::string("Cannot write the archive: ") + zip_strerror(archive));
     try {
         std::string out = readWholeSource(target);
         zip_source_free(target);

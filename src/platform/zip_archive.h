@@ -33,14 +33,14 @@ struct ZipEntryInfo {
 
 // Sequential reader of one entry's uncompressed bytes.
 class ZipEntryReader {
-public:
+  public:
     virtual ~ZipEntryReader() = default;
     // Copies up to `size` bytes into `out`; 0 at the end of the entry. Throws ZipError.
     virtual std::size_t read(char* out, std::size_t size) = 0;
 };
 
 class ZipReader {
-public:
+  public:
     virtual ~ZipReader() = default;
     virtual std::size_t entryCount() const = 0;
     virtual ZipEntryInfo entry(std::size_t index) const = 0;

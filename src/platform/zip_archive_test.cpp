@@ -13,7 +13,8 @@ namespace {
 
 std::string repeated(std::string_view chunk, std::size_t times) {
     std::string out;
-    for (std::size_t i = 0; i < times; ++i) out += chunk;
+    for (std::size_t i = 0; i < times; ++i)
+        out += chunk;
     return out;
 }
 
@@ -27,17 +28,20 @@ std::vector<ZipEntry> sampleEntries() {
 // Opens and reads every entry, as an unpacker would.
 void readEverything(std::string_view bytes, const ZipLimits& limits = {}) {
     auto reader = openZipFromMemory(bytes, limits);
-    for (std::size_t i = 0; i < reader->entryCount(); ++i) readZipEntry(*reader, i);
+    for (std::size_t i = 0; i < reader->entryCount(); ++i)
+        readZipEntry(*reader, i);
 }
 
 std::uint32_t readU32(const std::string& s, std::size_t at) {
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(s[at + i]);
     return v;
 }
 
 void writeU32(std::string& s, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
 // Rewrites the uncompressed size that the first entry's local and central headers declare.
@@ -72,10 +76,12 @@ TEST(ZipArchive, AnArchiveWithoutEntriesIsValid) {
 
 TEST(ZipArchive, DamagedArchivesAreRefused) {
     const std::string good = buildZip(sampleEntries());
-    const std::size_t firstData = 30 + std::string("Ally.json").size() +
-                                  (static_cast<unsigned char>(good[28]) | static_cast<unsigned char>(good[29]) << 8);
+    const std::size_t firstData =
+        30 + std::string("Ally.json").size() +
+        (static_cast<unsigned char>(good[28]) | static_cast<unsigned char>(good[29]) << 8);
     std::string flipped = good;
-    for (std::size_t i = firstData + 4; i < firstData + 40; ++i) flipped[i] = static_cast<char>(~flipped[i]);
+    for (std::size_t i = firstData + 4; i < firstData + 40; ++i)
+        flipped[i] = static_cast<char>(~flipped[i]);
     std::string badCentral = good;
     badCentral[badCentral.find(std::string("PK\x01\x02", 4))] = 'X';
 
@@ -103,7 +109,8 @@ TEST(ZipArchive, ArchivesOverALimitAreRefused) {
     const auto entries = sampleEntries();
     const std::string zip = buildZip(entries);
     std::uint64_t total = 0;
-    for (const auto& e : entries) total += e.data.size();
+    for (const auto& e : entries)
+        total += e.data.size();
 
     const struct {
         const char* name;
@@ -141,8 +148,9 @@ TEST(ZipArchive, WriterRefusesEmptyAndRepeatedNames) {
 }
 
 TEST(ZipArchive, WritesAnArchiveFileOrFailsCleanly) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("qm_zip_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("qm_zip_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir);
     const auto path = dir / "all.zip";
     writeZipFile(path, sampleEntries());

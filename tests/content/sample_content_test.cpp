@@ -41,7 +41,8 @@ namespace qm {
 namespace {
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -64,18 +65,21 @@ struct NamedCard {
 template <class T>
 void appendCards(std::vector<NamedCard>& out) {
     if (const auto list = JsonTools::getList<T>())
-        for (const auto& c : *list) out.push_back({JsonTools::listName<T>(), c});
+        for (const auto& c : *list)
+            out.push_back({JsonTools::listName<T>(), c});
 }
 
 class SampleContent : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset();
         JsonTools::setEntrySource(std::make_shared<JsonTableSource>(archive()));
-        previousStore_ = platform::PreferenceStore::setInstance(std::make_unique<platform::MemoryPreferenceStore>());
+        previousStore_ = platform::PreferenceStore::setInstance(
+            std::make_unique<platform::MemoryPreferenceStore>());
         TextEnvironment::archiveEntry = [](const std::string& name) -> std::optional<std::string> {
             const auto it = archive().find(name);
-            if (it == archive().end()) return std::nullopt;
+            if (it == archive().end())
+                return std::nullopt;
             return it->second;
         };
         engine::LogCapture capture;
@@ -99,17 +103,20 @@ protected:
     }
 
     // Every ability of the content with where it sits ("Ally Void Mage, ability Void Recall").
-    static void forEachAbility(const std::function<void(const Ability&, const std::string&)>& visit) {
+    static void forEachAbility(
+        const std::function<void(const Ability&, const std::string&)>& visit) {
         for (const auto& [list, card] : cards())
-            for (const auto& a : card->abilities) visit(*a, list + " " + card->name + ", ability " + a->name);
+            for (const auto& a : card->abilities)
+                visit(*a, list + " " + card->name + ", ability " + a->name);
         if (const auto rules = JsonTools::getList<BattleAbility>())
             for (const auto& r : *rules)
-                for (const auto& a : r->abilities) visit(*a, "BattleAbility " + r->name + ", ability " + a->name);
+                for (const auto& a : r->abilities)
+                    visit(*a, "BattleAbility " + r->name + ", ability " + a->name);
     }
 
     std::vector<std::string> loadLines_;
 
-private:
+  private:
     static void reset() {
         TextManager::reset();
         Keyword::resetMaps();
@@ -136,14 +143,17 @@ TEST_F(SampleContent, EveryEntryIsAListTheClientReadsAndEveryRecordMaps) {
     for (const auto& [name, text] : archive()) {
         if (const auto* type = ContentListRegistry::find(name)) {
             std::size_t records = 0;
-            for (const auto& problem : type->check(text, records)) { ADD_FAILURE() << problem.toString(); }
+            for (const auto& problem : type->check(text, records)) {
+                ADD_FAILURE() << problem.toString();
+            }
             EXPECT_GT(records, 0u) << name;
         } else if (const auto other = otherLists.find(name); other != otherLists.end()) {
             std::size_t records = 0;
             EXPECT_NO_THROW(records = other->second()) << name;
             EXPECT_GT(records, 0u) << name;
         } else {
-            EXPECT_EQ(name, "English") << "the archive entry " << name << " is no list the client reads";
+            EXPECT_EQ(name, "English")
+                << "the archive entry " << name << " is no list the client reads";
         }
     }
     for (const auto& line : loadLines_) {
@@ -155,14 +165,16 @@ TEST_F(SampleContent, EveryEntryIsAListTheClientReadsAndEveryRecordMaps) {
 TEST_F(SampleContent, EveryTextKeyTheContentNamesHasAnEnglishText) {
     std::vector<std::pair<std::string, std::string>> keys;  // key, who names it
     auto need = [&keys](const std::string& key, const std::string& who) {
-        if (!key.empty()) keys.emplace_back(key, who);
+        if (!key.empty())
+            keys.emplace_back(key, who);
     };
     for (const auto& [list, card] : cards()) {
         const std::string who = list + " " + card->name;
         need(card->nameKey, who);
         need(card->getDescriptionKey(), who);
         need(card->abilityDescriptionLongKey, who);
-        if (!card->getRarityName().empty()) need("rarity_" + lower(card->getRarityName()), who);
+        if (!card->getRarityName().empty())
+            need("rarity_" + lower(card->getRarityName()), who);
     }
     forEachAbility([&need](const Ability& a, const std::string& who) {
         need(a.nameKey, who);
@@ -185,28 +197,35 @@ TEST_F(SampleContent, EveryTextKeyTheContentNamesHasAnEnglishText) {
         need(emote->textKey + "_bubble", "Emote " + emote->key);
         // Every champion says every emote in its own words.
         for (const auto& champion : *JsonTools::getList<Champion>())
-            need(emote->textKey + "_" + lower(champion->name), "Emote " + emote->key + " of " + champion->name);
+            need(emote->textKey + "_" + lower(champion->name),
+                 "Emote " + emote->key + " of " + champion->name);
     }
     // The icon words and the sorcery class the screens ask for whatever the cards say.
-    for (const char* key : {"keyword_power", "keyword_health", "keyword_mana", "keyword_blood", "resource_gold",
-                            "resource_emeralds", "resource_shards", "resource_craftingessence", "class_spell"})
+    for (const char* key :
+         {"keyword_power", "keyword_health", "keyword_mana", "keyword_blood", "resource_gold",
+          "resource_emeralds", "resource_shards", "resource_craftingessence", "class_spell"})
         need(key, "the client");
 
     ASSERT_FALSE(keys.empty());
-    for (const auto& [key, who] : keys) { EXPECT_TRUE(TextManager::hasText(key)) << key << " (named by " << who << ")"; }
+    for (const auto& [key, who] : keys) {
+        EXPECT_TRUE(TextManager::hasText(key)) << key << " (named by " << who << ")";
+    }
 }
 
 TEST_F(SampleContent, NamedPlaceholdersOfTheEnglishTextsNameATextOfTheTable) {
     const Json table = Json::parse(archive().at("English"));
     std::set<std::string> present;
-    for (const auto& row : table) present.insert(row.at("key").get<std::string>());
+    for (const auto& row : table)
+        present.insert(row.at("key").get<std::string>());
     for (const auto& row : table) {
         const std::string text = row.at("text").get<std::string>();
-        for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        for (std::size_t open = text.find('{'); open != std::string::npos;
+             open = text.find('{', open + 1)) {
             const std::size_t close = text.find('}', open);
             ASSERT_NE(close, std::string::npos) << "unclosed brace in " << row.at("key");
             const std::string name = lower(text.substr(open + 1, close - open - 1));
-            if (!name.empty() && std::all_of(name.begin(), name.end(), ::isdigit)) continue;
+            if (!name.empty() && std::all_of(name.begin(), name.end(), ::isdigit))
+                continue;
             const bool found = present.count(name) || present.count("keyword_" + name) ||
                                present.count("realm_" + name) || present.count("rarity_" + name) ||
                                present.count("resource_" + name);
@@ -230,11 +249,13 @@ TEST_F(SampleContent, RealmsBloodAbilitiesAndSummonedAlliesResolve) {
             const auto equipment = slot->refEquipment();
             ASSERT_NE(equipment, nullptr) << champion->name << ": " << slot->reference->id;
             EXPECT_EQ(equipment->name, slot->reference->name) << champion->name;
-            EXPECT_EQ(champion->getBloodAbilityByName(slot->reference->name), equipment) << champion->name;
+            EXPECT_EQ(champion->getBloodAbilityByName(slot->reference->name), equipment)
+                << champion->name;
         }
     }
     forEachAbility([](const Ability& a, const std::string& who) {
-        if (a.summonAlly.empty()) return;
+        if (a.summonAlly.empty())
+            return;
         const auto summoned = Ally::get(a.summonAlly);
         ASSERT_NE(summoned, nullptr) << who << ": no ally " << a.summonAlly;
         EXPECT_TRUE(summoned->AffiliatesTo(AffiliationObject::ALLY)) << who;
@@ -246,7 +267,8 @@ TEST_F(SampleContent, EveryAbilityCanRunWhenItsTimeComes) {
     const std::set<AbilityTemplateName> withoutTemplate = {
         AbilityTemplateName::BLAST, AbilityTemplateName::ANCHOR, AbilityTemplateName::MOBILIZE,
         AbilityTemplateName::VAST,  AbilityTemplateName::LOYAL,  AbilityTemplateName::SLOW};
-    const std::set<AbilityTemplateName> summons = {AbilityTemplateName::SUMMON, AbilityTemplateName::REBIRTH};
+    const std::set<AbilityTemplateName> summons = {AbilityTemplateName::SUMMON,
+                                                   AbilityTemplateName::REBIRTH};
     std::size_t abilities = 0;
     forEachAbility([&](const Ability& a, const std::string& who) {
         ++abilities;
@@ -258,9 +280,15 @@ TEST_F(SampleContent, EveryAbilityCanRunWhenItsTimeComes) {
         EXPECT_FALSE(a.target->objects.empty()) << who;
         EXPECT_NE(a.target->affiliation, Affiliation::NONE) << who;
         EXPECT_GE(a.costTo, a.costFrom) << who;
-        if (a.restorable) { EXPECT_NE(a.restoreTime, a.executionTime) << who; }
-        if (a.dependsOn == AbilityCalculation::CALCULATED_TARGET) { EXPECT_NE(a.secondaryCondition, nullptr) << who; }
-        if (summons.count(a.templateName)) { EXPECT_FALSE(a.summonAlly.empty()) << who; }
+        if (a.restorable) {
+            EXPECT_NE(a.restoreTime, a.executionTime) << who;
+        }
+        if (a.dependsOn == AbilityCalculation::CALCULATED_TARGET) {
+            EXPECT_NE(a.secondaryCondition, nullptr) << who;
+        }
+        if (summons.count(a.templateName)) {
+            EXPECT_FALSE(a.summonAlly.empty()) << who;
+        }
         if (a.templateName == AbilityTemplateName::GAIN_CARD) {
             EXPECT_TRUE(!a.summonAlly.empty() || a.cardFilter) << who;
         }
@@ -280,35 +308,42 @@ TEST_F(SampleContent, EveryCardThatIsAimedHasASlotToAimAt) {
         f.ally = !champion;
         return f;
     };
-    const std::vector<Place> places = {{fighter(true), true},  {fighter(true), false}, {fighter(false), true},
-                                       {fighter(false), false}, {SlotFacts{}, true},     {SlotFacts{}, false}};
+    const std::vector<Place> places = {{fighter(true), true},  {fighter(true), false},
+                                       {fighter(false), true}, {fighter(false), false},
+                                       {SlotFacts{}, true},    {SlotFacts{}, false}};
     auto aimable = [&places](const Card& card) {
         return std::any_of(places.begin(), places.end(),
                            [&card](const Place& p) { return card.isTargetValid(p.facts, p.own); });
     };
     for (const auto& [list, card] : cards()) {
-        if (card->cardType == CardType::CHAMPION) continue;
+        if (card->cardType == CardType::CHAMPION)
+            continue;
         // An ally is aimed only when it asks for a second target as it is played.
-        const bool aimed = card->cardType != CardType::ALLY ||
-                           std::any_of(card->abilities.begin(), card->abilities.end(), [](const auto& a) {
-                               const Target* t = a->getMainTarget();
-                               return t && t->targetArea == TargetAreaType::SECONDARY_TARGET;
-                           });
-        if (aimed) { EXPECT_TRUE(aimable(*card)) << list << " " << card->name << " accepts no slot"; }
+        const bool aimed =
+            card->cardType != CardType::ALLY ||
+            std::any_of(card->abilities.begin(), card->abilities.end(), [](const auto& a) {
+                const Target* t = a->getMainTarget();
+                return t && t->targetArea == TargetAreaType::SECONDARY_TARGET;
+            });
+        if (aimed) {
+            EXPECT_TRUE(aimable(*card)) << list << " " << card->name << " accepts no slot";
+        }
     }
 }
 
 TEST_F(SampleContent, BattleConfigurationsResolveAndTheirTablesCoverEveryTurn) {
     const auto configs = JsonTools::getList<BattleConfig>();
     ASSERT_TRUE(configs && configs->size() >= 2);
-    EXPECT_TRUE(std::any_of(configs->begin(), configs->end(), [](const auto& c) { return c->selectedAsDefault; }));
+    EXPECT_TRUE(std::any_of(configs->begin(), configs->end(),
+                            [](const auto& c) { return c->selectedAsDefault; }));
     EXPECT_NE(BattleConfigManager::getDefaultDrawBehaviour(), nullptr);
     EXPECT_NE(BattleConfigManager::getDefaultManaBehaviour(), nullptr);
     EXPECT_NE(BattleConfigManager::getDefaultBloodBehaviour(), nullptr);
 
     auto covers = [](const auto& rows, const std::string& who) {
         for (int turn = 1; turn <= 60; ++turn)
-            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [turn](const auto& r) { return r.applies(turn); }))
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                    [turn](const auto& r) { return r.applies(turn); }))
                 << who << " has no row for turn " << turn;
     };
     for (const auto& config : *configs) {
@@ -316,14 +351,22 @@ TEST_F(SampleContent, BattleConfigurationsResolveAndTheirTablesCoverEveryTurn) {
         const auto mana = config->manaBehaviour();
         const auto blood = config->bloodBehaviour();
         ASSERT_TRUE(draw && mana && blood) << config->name;
-        if (config->battleAbilityReference) { EXPECT_NE(config->battleAbility(), nullptr) << config->name; }
+        if (config->battleAbilityReference) {
+            EXPECT_NE(config->battleAbility(), nullptr) << config->name;
+        }
         covers(draw->roundBehaviours, draw->name);
         covers(mana->roundBehaviours, mana->name);
         covers(blood->roundBehaviours, blood->name);
-        for (const auto& row : mana->roundBehaviours) { EXPECT_LE(row.mana, mana->maxMana) << mana->name; }
-        for (const auto& row : blood->roundBehaviours) { EXPECT_LE(row.blood, blood->maxMana) << blood->name; }
+        for (const auto& row : mana->roundBehaviours) {
+            EXPECT_LE(row.mana, mana->maxMana) << mana->name;
+        }
+        for (const auto& row : blood->roundBehaviours) {
+            EXPECT_LE(row.blood, blood->maxMana) << blood->name;
+        }
         // The second player's mana orb must be a card the battle can build.
-        if (mana->drawManaOrb) { EXPECT_NE(Spell::get(BattleConfig::MANA_ORB_ID), nullptr) << mana->name; }
+        if (mana->drawManaOrb) {
+            EXPECT_NE(Spell::get(BattleConfig::MANA_ORB_ID), nullptr) << mana->name;
+        }
     }
 }
 
@@ -338,15 +381,19 @@ TEST_F(SampleContent, EveryChampionHasAStarterDeckThatTheDeckRulesAccept) {
         EXPECT_EQ(deck->cards.size(), 24u) << champion->name;
         std::set<std::string> realms = {"Neutral"};
         for (const auto& sphere : champion->loreSpheres)
-            if (const auto realm = sphere->loreRef()) realms.insert(realm->name);
+            if (const auto realm = sphere->loreRef())
+                realms.insert(realm->name);
         std::map<std::string, int> copies;
         for (const auto& ref : deck->cards) {
             const auto card = ref ? ref->card() : nullptr;
             ASSERT_NE(card, nullptr) << champion->name << " deck: " << (ref ? ref->id : "(null)");
-            EXPECT_TRUE(card->cardType == CardType::ALLY || card->cardType == CardType::SPELL) << card->name;
+            EXPECT_TRUE(card->cardType == CardType::ALLY || card->cardType == CardType::SPELL)
+                << card->name;
             EXPECT_FALSE(card->excludeFromCollection) << champion->name << " deck: " << card->name;
-            EXPECT_TRUE(realms.count(card->loreSphereNames)) << champion->name << " deck: " << card->name;
-            EXPECT_LE(++copies[card->idString], card->getDeckLimit()) << champion->name << " deck: " << card->name;
+            EXPECT_TRUE(realms.count(card->loreSphereNames))
+                << champion->name << " deck: " << card->name;
+            EXPECT_LE(++copies[card->idString], card->getDeckLimit())
+                << champion->name << " deck: " << card->name;
         }
     }
     for (const auto& champion : *JsonTools::getList<Champion>())
@@ -369,12 +416,12 @@ TEST_F(SampleContent, EveryCardRarityHasARarityRecordAndTheKeywordsAreNamedInThe
         const std::string who = list + " " + card->name + ": " + card->rarity;
         EXPECT_NE(Rarity::getRarity(card->rarity), nullptr) << who;
         // Crafting falls back to the price of the card's rarity.
-        if (card->skipForge || card->cardType == CardType::CHAMPION || card->cardType == CardType::EQUIPMENT ||
-            card->cardType == CardType::RELIC)
+        if (card->skipForge || card->cardType == CardType::CHAMPION ||
+            card->cardType == CardType::EQUIPMENT || card->cardType == CardType::RELIC)
             continue;
-        EXPECT_TRUE(std::any_of(prices->begin(), prices->end(),
-                                [&](const auto& p) { return p->rarity == card->getRarityEquivalents() && p->cost; }))
-            << who;
+        EXPECT_TRUE(std::any_of(prices->begin(), prices->end(), [&](const auto& p) {
+            return p->rarity == card->getRarityEquivalents() && p->cost;
+        })) << who;
     }
     Keyword::initMap();
     for (const auto& k : *JsonTools::getList<Keyword>()) {

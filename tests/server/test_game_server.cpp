@@ -38,7 +38,8 @@ TestGameServer::Request parseRequest(const std::string& text) {
         r.body = text.substr(at + kSeparator.size());
     }
     r.json = json::parse(part, nullptr, false);
-    if (r.json.is_discarded()) r.json = nullptr;
+    if (r.json.is_discarded())
+        r.json = nullptr;
     return r;
 }
 
@@ -55,23 +56,28 @@ std::string truncatedFrame(const std::string& payload) {
         out.push_back(static_cast<char>(n & 0xff));
     } else {
         out.push_back(static_cast<char>(127));
-        for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<char>((n >> shift) & 0xff));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            out.push_back(static_cast<char>((n >> shift) & 0xff));
     }
     out += payload.substr(0, n / 2);
     return out;
 }
 std::string base64(std::string_view text) {
-    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static constexpr char alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     std::size_t i = 0;
     for (; i + 2 < text.size(); i += 3) {
-        const unsigned v = (static_cast<unsigned char>(text[i]) << 16) | (static_cast<unsigned char>(text[i + 1]) << 8) |
+        const unsigned v = (static_cast<unsigned char>(text[i]) << 16) |
+                           (static_cast<unsigned char>(text[i + 1]) << 8) |
                            static_cast<unsigned char>(text[i + 2]);
-        for (int shift = 18; shift >= 0; shift -= 6) out.push_back(alphabet[(v >> shift) & 63]);
+        for (int shift = 18; shift >= 0; shift -= 6)
+            out.push_back(alphabet[(v >> shift) & 63]);
     }
     if (i < text.size()) {
         unsigned v = static_cast<unsigned char>(text[i]) << 16;
-        if (i + 1 < text.size()) v |= static_cast<unsigned char>(text[i + 1]) << 8;
+        if (i + 1 < text.size())
+            v |= static_cast<unsigned char>(text[i + 1]) << 8;
         out.push_back(alphabet[(v >> 18) & 63]);
         out.push_back(alphabet[(v >> 12) & 63]);
         out.push_back(i + 1 < text.size() ? alphabet[(v >> 6) & 63] : '=');
@@ -92,7 +98,8 @@ const json& guestFixture() {
 }
 
 std::string text(const json& j, const char* key) {
-    if (j.is_object() && j.contains(key) && j[key].is_string()) return j[key].get<std::string>();
+    if (j.is_object() && j.contains(key) && j[key].is_string())
+        return j[key].get<std::string>();
     return {};
 }
 }  // namespace
@@ -100,7 +107,8 @@ std::string text(const json& j, const char* key) {
 json TestGameServer::fullStatusFor(const Account& account) {
     json status = guestFixture();
     json& user = status["user"];
-    if (!user.is_object()) user = json::object();
+    if (!user.is_object())
+        user = json::object();
     user["id"] = account.id;
     user["nickname"] = base64(account.nickname);
     user["token"] = account.token;
@@ -111,7 +119,10 @@ json TestGameServer::fullStatusFor(const Account& account) {
 }
 
 std::string TestGameServer::statusFrame(const std::string& message, const json& body, bool full) {
-    const json frame{{"message", message}, {"body", full ? "fullStatus" : "status"}, {"result", "OK"}, {"resultCode", 0}};
+    const json frame{{"message", message},
+                     {"body", full ? "fullStatus" : "status"},
+                     {"result", "OK"},
+                     {"resultCode", 0}};
     return frame.dump() + std::string(kSeparator) + body.dump();
 }
 
@@ -122,7 +133,8 @@ std::string TestGameServer::Request::name() const {
 }
 
 std::optional<std::int64_t> TestGameServer::Request::id() const {
-    if (json.is_object() && json.contains("id") && json["id"].is_number_integer()) return json["id"].get<std::int64_t>();
+    if (json.is_object() && json.contains("id") && json["id"].is_number_integer())
+        return json["id"].get<std::int64_t>();
     return std::nullopt;
 }
 
@@ -131,7 +143,8 @@ std::string TestGameServer::replyTo(const Request& request, const json& extra) {
     const std::string name = request.name();
     if (name == "backendMessage") {
         out["message"] = "backendMessageResult";
-        if (auto id = request.id()) out["id"] = *id;
+        if (auto id = request.id())
+            out["id"] = *id;
         out["result"] = "OK";
         out["resultCode"] = 0;
         std::string inner;
@@ -140,21 +153,24 @@ std::string TestGameServer::replyTo(const Request& request, const json& extra) {
         out["content"] = json{{"message", inner + "Result"}}.dump();
     } else {
         out["message"] = name + "Result";
-        if (auto id = request.id()) out["id"] = *id;
+        if (auto id = request.id())
+            out["id"] = *id;
         out["result"] = "OK";
         out["resultCode"] = 0;
     }
     if (extra.is_object())
-        for (const auto& [k, v] : extra.items()) out[k] = v;
+        for (const auto& [k, v] : extra.items())
+            out[k] = v;
     return out.dump();
 }
 
-std::string TestGameServer::failureTo(const Request& request, const std::string& result, int resultCode) {
+std::string TestGameServer::failureTo(const Request& request, const std::string& result,
+                                      int resultCode) {
     return replyTo(request, json{{"result", result}, {"resultCode", resultCode}});
 }
 
 class TestGameServer::Impl {
-public:
+  public:
     struct Session : std::enable_shared_from_this<Session> {
         explicit Session(tcp::socket socket) : ws(std::move(socket)) {}
         websocket::stream<beast::tcp_stream> ws;
@@ -191,7 +207,8 @@ public:
     bool start(std::uint16_t port) {
         bool ok = false;
         runOnIo([&] {
-            if (acceptor_) return;
+            if (acceptor_)
+                return;
             beast::error_code ec;
             if (placeholder_) {
                 placeholder_->close(ec);
@@ -200,10 +217,14 @@ public:
             auto acceptor = std::make_unique<tcp::acceptor>(io_);
             const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
             acceptor->open(endpoint.protocol(), ec);
-            if (!ec) acceptor->set_option(asio::socket_base::reuse_address(true), ec);
-            if (!ec) acceptor->bind(endpoint, ec);
-            if (!ec) acceptor->listen(asio::socket_base::max_listen_connections, ec);
-            if (ec) return;
+            if (!ec)
+                acceptor->set_option(asio::socket_base::reuse_address(true), ec);
+            if (!ec)
+                acceptor->bind(endpoint, ec);
+            if (!ec)
+                acceptor->listen(asio::socket_base::max_listen_connections, ec);
+            if (ec)
+                return;
             port_ = acceptor->local_endpoint().port();
             acceptor_ = std::move(acceptor);
             accept();
@@ -222,18 +243,24 @@ public:
             if (keepPort) {
                 auto placeholder = std::make_unique<tcp::socket>(io_);
                 placeholder->open(tcp::v4(), ec);
-                if (!ec) placeholder->set_option(asio::socket_base::reuse_address(true), ec);
-                if (!ec) placeholder->bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_), ec);
-                if (!ec) placeholder_ = std::move(placeholder);
+                if (!ec)
+                    placeholder->set_option(asio::socket_base::reuse_address(true), ec);
+                if (!ec)
+                    placeholder->bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_),
+                                      ec);
+                if (!ec)
+                    placeholder_ = std::move(placeholder);
             }
         }
-        for (auto& s : sessions_) drop(*s);
+        for (auto& s : sessions_)
+            drop(*s);
         sessions_.clear();
     }
 
     void accept() {
         acceptor_->async_accept([this](const beast::error_code& ec, tcp::socket socket) {
-            if (ec || !acceptor_) return;
+            if (ec || !acceptor_)
+                return;
             auto session = std::make_shared<Session>(std::move(socket));
             sessions_.push_back(session);
             readUpgrade(session);
@@ -242,34 +269,41 @@ public:
     }
 
     void readUpgrade(const std::shared_ptr<Session>& s) {
-        http::async_read(s->ws.next_layer(), s->buffer, s->upgrade, [this, s](const beast::error_code& ec, std::size_t) {
-            if (ec) return forget(s);
-            {
-                std::lock_guard lock(mutex_);
-                lastTarget_ = std::string(s->upgrade.target());
-                lastUserAgent_ = std::string(s->upgrade[http::field::user_agent]);
-            }
-            if (stallHandshakes_) return;
-            if (rejectHandshakes_ || !websocket::is_upgrade(s->upgrade)) {
-                auto response = std::make_shared<http::response<http::string_body>>(http::status::forbidden, 11);
-                response->body() = "refused";
-                response->prepare_payload();
-                http::async_write(s->ws.next_layer(), *response, [this, s, response](const beast::error_code&, std::size_t) {
-                    drop(*s);
-                    forget(s);
-                });
-                return;
-            }
-            s->ws.async_accept(s->upgrade, [this, s](const beast::error_code& e) {
-                if (e) return forget(s);
-                s->open = true;
+        http::async_read(
+            s->ws.next_layer(), s->buffer, s->upgrade,
+            [this, s](const beast::error_code& ec, std::size_t) {
+                if (ec)
+                    return forget(s);
                 {
                     std::lock_guard lock(mutex_);
-                    ++handshakes_;
+                    lastTarget_ = std::string(s->upgrade.target());
+                    lastUserAgent_ = std::string(s->upgrade[http::field::user_agent]);
                 }
-                read(s);
+                if (stallHandshakes_)
+                    return;
+                if (rejectHandshakes_ || !websocket::is_upgrade(s->upgrade)) {
+                    auto response = std::make_shared<http::response<http::string_body>>(
+                        http::status::forbidden, 11);
+                    response->body() = "refused";
+                    response->prepare_payload();
+                    http::async_write(s->ws.next_layer(), *response,
+                                      [this, s, response](const beast::error_code&, std::size_t) {
+                                          drop(*s);
+                                          forget(s);
+                                      });
+                    return;
+                }
+                s->ws.async_accept(s->upgrade, [this, s](const beast::error_code& e) {
+                    if (e)
+                        return forget(s);
+                    s->open = true;
+                    {
+                        std::lock_guard lock(mutex_);
+                        ++handshakes_;
+                    }
+                    read(s);
+                });
             });
-        });
     }
 
     void read(const std::shared_ptr<Session>& s) {
@@ -290,10 +324,12 @@ public:
     }
 
     void answer(const std::shared_ptr<Session>& s, const std::string& text) {
-        if (silent_) return;
+        if (silent_)
+            return;
         const Request request = parseRequest(text);
         std::string name = request.name();
-        if (name == "backendMessage" && request.json.contains("content") && request.json["content"].is_object())
+        if (name == "backendMessage" && request.json.contains("content") &&
+            request.json["content"].is_object())
             name = "backend/" + request.json["content"].value("message", "");
         std::vector<std::string> replies;
         if (auto it = responders_.find(name); it != responders_.end()) {
@@ -307,7 +343,8 @@ public:
             if (replyDelay_.count() > 0) {
                 auto timer = std::make_shared<asio::steady_timer>(io_, replyDelay_);
                 timer->async_wait([this, s, timer, reply](const beast::error_code& ec) {
-                    if (!ec) write(s, reply, false);
+                    if (!ec)
+                        write(s, reply, false);
                 });
             } else {
                 write(s, std::move(reply), false);
@@ -318,7 +355,8 @@ public:
     std::string newToken() {
         std::uniform_int_distribution<int> digit(0, 15);
         std::string token;
-        for (int i = 0; i < 32; ++i) token.push_back("0123456789abcdef"[digit(random_)]);
+        for (int i = 0; i < 32; ++i)
+            token.push_back("0123456789abcdef"[digit(random_)]);
         return token;
     }
 
@@ -339,49 +377,65 @@ public:
         if (j.is_object() && j.contains("reconnect") && j["reconnect"] == true)
             return {failureTo(request, "ReconnectFailed", 25)};
         Account* account = nullptr;
-        if (const std::string secret = text(j, "secret"); !secret.empty() || (j.is_object() && j.contains("secret"))) {
+        if (const std::string secret = text(j, "secret");
+            !secret.empty() || (j.is_object() && j.contains("secret"))) {
             for (auto& a : accounts_)
-                if (!a.token.empty() && a.token == secret) account = &a;
-            if (!account) return {failureTo(request, "UnknownSecret", 7)};
+                if (!a.token.empty() && a.token == secret)
+                    account = &a;
+            if (!account)
+                return {failureTo(request, "UnknownSecret", 7)};
         } else if (j.is_object() && j.contains("mail")) {
             const std::string mail = text(j, "mail");
             for (auto& a : accounts_)
-                if (!a.mail.empty() && a.mail == mail) account = &a;
-            if (!account) return {failureTo(request, "EmailDoesntExist", 9)};
-            if (account->password != text(j, "password")) return {failureTo(request, "AuthorizationFailed", 12)};
+                if (!a.mail.empty() && a.mail == mail)
+                    account = &a;
+            if (!account)
+                return {failureTo(request, "EmailDoesntExist", 9)};
+            if (account->password != text(j, "password"))
+                return {failureTo(request, "AuthorizationFailed", 12)};
         } else {
             const std::string uid = text(j, "uid");
-            if (uid.empty()) return {failureTo(request, "MissingField", 4)};
+            if (uid.empty())
+                return {failureTo(request, "MissingField", 4)};
             for (auto& a : accounts_)
-                if (a.guestUid == uid) account = &a;
+                if (a.guestUid == uid)
+                    account = &a;
             if (!account) {
                 account = &createAccount();
                 account->guestUid = uid;
             }
         }
-        if (account->token.empty()) account->token = newToken();
-        const json user{{"name", account->nickname}, {"token", account->token}, {"playerId", std::to_string(account->id)}};
-        return {replyTo(request, user), statusFrame("userLoginResult", fullStatusFor(*account), true)};
+        if (account->token.empty())
+            account->token = newToken();
+        const json user{{"name", account->nickname},
+                        {"token", account->token},
+                        {"playerId", std::to_string(account->id)}};
+        return {replyTo(request, user),
+                statusFrame("userLoginResult", fullStatusFor(*account), true)};
     }
 
     void write(const std::shared_ptr<Session>& s, std::string data, bool binary) {
-        if (!s->open) return;
+        if (!s->open)
+            return;
         s->outbox.emplace_back(std::move(data), binary);
-        if (!s->writing) writeNext(s);
+        if (!s->writing)
+            writeNext(s);
     }
 
     void writeNext(const std::shared_ptr<Session>& s) {
         s->writing = true;
         s->ws.text(!s->outbox.front().second);
-        s->ws.async_write(asio::buffer(s->outbox.front().first), [this, s](const beast::error_code& ec, std::size_t) {
-            s->writing = false;
-            if (ec) {
-                s->outbox.clear();
-                return;
-            }
-            s->outbox.pop_front();
-            if (!s->outbox.empty() && s->open) writeNext(s);
-        });
+        s->ws.async_write(asio::buffer(s->outbox.front().first),
+                          [this, s](const beast::error_code& ec, std::size_t) {
+                              s->writing = false;
+                              if (ec) {
+                                  s->outbox.clear();
+                                  return;
+                              }
+                              s->outbox.pop_front();
+                              if (!s->outbox.empty() && s->open)
+                                  writeNext(s);
+                          });
     }
 
     void drop(Session& s) {
@@ -392,15 +446,14 @@ public:
         beast::get_lowest_layer(s.ws).socket().close(ec);
     }
 
-    void forget(const std::shared_ptr<Session>& s) {
-        std::erase(sessions_, s);
-    }
+    void forget(const std::shared_ptr<Session>& s) { std::erase(sessions_, s); }
 
     template <class F>
     void forEachOpen(F&& f) {
         const auto snapshot = sessions_;
         for (const auto& s : snapshot)
-            if (s->open) f(s);
+            if (s->open)
+                f(s);
     }
 
     asio::io_context io_;
@@ -431,11 +484,15 @@ public:
 TestGameServer::TestGameServer() : impl_(std::make_unique<Impl>()) {}
 TestGameServer::~TestGameServer() = default;
 
-bool TestGameServer::start(std::uint16_t port) { return impl_->start(port); }
+bool TestGameServer::start(std::uint16_t port) {
+    return impl_->start(port);
+}
 void TestGameServer::stop() {
     impl_->runOnIo([this] { impl_->stopOnIo(); });
 }
-std::uint16_t TestGameServer::port() const { return impl_->port_; }
+std::uint16_t TestGameServer::port() const {
+    return impl_->port_;
+}
 std::string TestGameServer::url(const std::string& path) const {
     return "ws://127.0.0.1:" + std::to_string(port()) + path;
 }
@@ -458,21 +515,26 @@ void TestGameServer::setStallHandshakes(bool stall) {
 }
 
 void TestGameServer::push(const std::string& frame) {
-    impl_->runOnIo([&] { impl_->forEachOpen([&](const auto& s) { impl_->write(s, frame, false); }); });
+    impl_->runOnIo(
+        [&] { impl_->forEachOpen([&](const auto& s) { impl_->write(s, frame, false); }); });
 }
 void TestGameServer::pushBinary(const std::vector<std::uint8_t>& data) {
     impl_->runOnIo([&] {
-        impl_->forEachOpen([&](const auto& s) { impl_->write(s, std::string(data.begin(), data.end()), true); });
+        impl_->forEachOpen(
+            [&](const auto& s) { impl_->write(s, std::string(data.begin(), data.end()), true); });
     });
 }
-void TestGameServer::sendPing() { push(R"({"message":"ping"})"); }
+void TestGameServer::sendPing() {
+    push(R"({"message":"ping"})");
+}
 
 void TestGameServer::closeAll(int code, const std::string& reason) {
     impl_->runOnIo([&] {
         impl_->forEachOpen([&](const auto& s) {
             s->open = false;
-            s->ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason),
-                              [s](const beast::error_code&) {});
+            s->ws.async_close(
+                websocket::close_reason(static_cast<websocket::close_code>(code), reason),
+                [s](const beast::error_code&) {});
         });
     });
 }
@@ -490,14 +552,16 @@ void TestGameServer::dropMidFrame(const std::string& frame) {
     impl_->runOnIo([&] {
         impl_->forEachOpen([&](const auto& s) {
             beast::error_code ec;
-            asio::write(beast::get_lowest_layer(s->ws).socket(), asio::buffer(truncatedFrame(frame)), ec);
+            asio::write(beast::get_lowest_layer(s->ws).socket(),
+                        asio::buffer(truncatedFrame(frame)), ec);
             impl_->drop(*s);
             impl_->forget(s);
         });
     });
 }
 
-void TestGameServer::addEmailAccount(const std::string& mail, const std::string& password, const std::string& nickname) {
+void TestGameServer::addEmailAccount(const std::string& mail, const std::string& password,
+                                     const std::string& nickname) {
     impl_->runOnIo([&] {
         Account& account = impl_->createAccount();
         account.mail = mail;
@@ -514,7 +578,8 @@ std::vector<TestGameServer::Account> TestGameServer::accounts() const {
 
 void TestGameServer::revokeTokens() {
     impl_->runOnIo([&] {
-        for (auto& a : impl_->accounts_) a.token.clear();
+        for (auto& a : impl_->accounts_)
+            a.token.clear();
     });
 }
 
@@ -523,7 +588,9 @@ std::size_t TestGameServer::loginCount() const {
     return impl_->logins_;
 }
 
-void TestGameServer::pushStatus(const json& body, bool full) { push(statusFrame("status", body, full)); }
+void TestGameServer::pushStatus(const json& body, bool full) {
+    push(statusFrame("status", body, full));
+}
 
 std::vector<std::string> TestGameServer::received() const {
     std::lock_guard lock(impl_->mutex_);
@@ -540,7 +607,8 @@ std::size_t TestGameServer::handshakes() const {
 std::size_t TestGameServer::openConnections() const {
     std::size_t n = 0;
     impl_->runOnIo([&] {
-        for (const auto& s : impl_->sessions_) n += s->open ? 1 : 0;
+        for (const auto& s : impl_->sessions_)
+            n += s->open ? 1 : 0;
     });
     return n;
 }
@@ -553,10 +621,12 @@ std::string TestGameServer::lastUserAgent() const {
     return impl_->lastUserAgent_;
 }
 
-bool TestGameServer::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+bool TestGameServer::waitUntil(const std::function<bool()>& condition,
+                               std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end) return condition();
+        if (std::chrono::steady_clock::now() >= end)
+            return condition();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;

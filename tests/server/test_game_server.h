@@ -31,7 +31,7 @@
 namespace qm::testing {
 
 class TestGameServer {
-public:
+  public:
     // The parsed JSON part of a request frame (null when it does not parse), its full text and
     // its body (after the marker, empty when none).
     struct Request {
@@ -67,7 +67,8 @@ public:
     std::string url(const std::string& path = "/Controller/") const;
 
     // The default reply to a request, with `extra` members merged in after "resultCode".
-    static std::string replyTo(const Request& request, const nlohmann::json& extra = nlohmann::json::object());
+    static std::string replyTo(const Request& request,
+                               const nlohmann::json& extra = nlohmann::json::object());
     // A reply that fails with the given result text and code.
     static std::string failureTo(const Request& request, const std::string& result, int resultCode);
 
@@ -95,7 +96,8 @@ public:
     void dropMidFrame(const std::string& frame);
 
     // Accounts. Ids start at 1001; tokens are fresh random hex texts.
-    void addEmailAccount(const std::string& mail, const std::string& password, const std::string& nickname);
+    void addEmailAccount(const std::string& mail, const std::string& password,
+                         const std::string& nickname);
     std::vector<Account> accounts() const;
     // Forgets every issued token: the next token login fails with code 7.
     void revokeTokens();
@@ -106,7 +108,8 @@ public:
     // A status push to every open connection: {"message":"status", "body":"status" (or
     // "fullStatus"), "result":"OK", "resultCode":0} and the body after the marker.
     void pushStatus(const nlohmann::json& body, bool full = false);
-    static std::string statusFrame(const std::string& message, const nlohmann::json& body, bool full);
+    static std::string statusFrame(const std::string& message, const nlohmann::json& body,
+                                   bool full);
 
     std::vector<std::string> received() const;
     std::size_t receivedCount() const;
@@ -121,7 +124,7 @@ public:
     static bool waitUntil(const std::function<bool()>& condition,
                           std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
-private:
+  private:
     class Impl;
     std::unique_ptr<Impl> impl_;
 };

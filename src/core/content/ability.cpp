@@ -22,7 +22,8 @@ std::string replaceAll(std::string_view text, std::string_view word, std::string
 }  // namespace
 
 std::string Ability::description() const {
-    if (descriptionKey.empty()) return {};
+    if (descriptionKey.empty())
+        return {};
     return ContentText::get(descriptionKey, descriptionParam);
 }
 
@@ -33,7 +34,8 @@ void Ability::calculateDescriptions() {
     if (star != std::string::npos) {
         _descriptionBase = text.substr(0, star);
         const auto next = text.find('*', star + 1);
-        _descriptionAttached = text.substr(star + 1, next == std::string::npos ? std::string::npos : next - star - 1);
+        _descriptionAttached =
+            text.substr(star + 1, next == std::string::npos ? std::string::npos : next - star - 1);
         return;
     }
     _descriptionBase = text;
@@ -41,59 +43,79 @@ void Ability::calculateDescriptions() {
 }
 
 const std::string& Ability::descriptionBase() {
-    if (!descriptionCalculated) calculateDescriptions();
+    if (!descriptionCalculated)
+        calculateDescriptions();
     return _descriptionBase;
 }
 
 const std::string& Ability::descriptionAttached() {
-    if (!descriptionCalculated) calculateDescriptions();
+    if (!descriptionCalculated)
+        calculateDescriptions();
     return _descriptionAttached;
 }
 
 bool Ability::showInDetailBox() {
-    if (!name.empty() && name.front() == '*') return false;
+    if (!name.empty() && name.front() == '*')
+        return false;
     return !descriptionBase().empty();
 }
 
 bool Ability::isTheSame(const Ability& other) const {
     return templateName == other.templateName && executionTime == other.executionTime &&
-           restoreTime == other.restoreTime && removeTime == other.removeTime && name == other.name &&
-           description() == other.description();
+           restoreTime == other.restoreTime && removeTime == other.removeTime &&
+           name == other.name && description() == other.description();
 }
 
-bool Ability::targetsASlot() const { return target && target->hasObject(AffiliationObject::SLOT); }
+bool Ability::targetsASlot() const {
+    return target && target->hasObject(AffiliationObject::SLOT);
+}
 
-const Target* Ability::getMainTarget() const { return attachable ? attachable->target.get() : target.get(); }
+const Target* Ability::getMainTarget() const {
+    return attachable ? attachable->target.get() : target.get();
+}
 
-ExecutionTime Ability::getMainTime() const { return attachable ? attachable->time : executionTime; }
+ExecutionTime Ability::getMainTime() const {
+    return attachable ? attachable->time : executionTime;
+}
 
 bool Ability::HasAnyTime(ExecutionTime time) const {
-    return time == getMainTime() || (restorable && time == restoreTime) || (removable && time == removeTime);
+    return time == getMainTime() || (restorable && time == restoreTime) ||
+           (removable && time == removeTime);
 }
 
 bool Ability::needsToRecalculateSummonAlly() const {
-    if (!cardFilter && property != AbilityProperty::LOOKUP) return false;
+    if (!cardFilter && property != AbilityProperty::LOOKUP)
+        return false;
     switch (templateName) {
         case AbilityTemplateName::SUMMON:
-        case AbilityTemplateName::REBIRTH: return summonAlly.empty() || calculatedEveryTime;
-        case AbilityTemplateName::TRANSFORM: return summonAlly.empty();
-        default: return false;
+        case AbilityTemplateName::REBIRTH:
+            return summonAlly.empty() || calculatedEveryTime;
+        case AbilityTemplateName::TRANSFORM:
+            return summonAlly.empty();
+        default:
+            return false;
     }
 }
 
-bool Ability::isTargetValid(const TargetSlotView& targetSlot, bool autoTarget, bool playerOwnedSlot) const {
+bool Ability::isTargetValid(const TargetSlotView& targetSlot, bool autoTarget,
+                            bool playerOwnedSlot) const {
     if (!autoTarget && targetSlot.hasCard() && targetSlot.isFightingCard() &&
         (targetSlot.cardVeiled() || (targetSlot.cardHasStealth() && !playerOwnedSlot)))
         return false;
     const Target* aim = attachable && attachable->target ? attachable->target.get() : target.get();
-    if (!aim) return false;  // an ability without a target aims at nothing
-    if (aim->affiliation == Affiliation::ENEMY && playerOwnedSlot) return false;
-    if (aim->affiliation == Affiliation::FRIENDLY && !playerOwnedSlot) return false;
-    if (!aim->isSlotValid(targetSlot)) return false;
+    if (!aim)
+        return false;  // an ability without a target aims at nothing
+    if (aim->affiliation == Affiliation::ENEMY && playerOwnedSlot)
+        return false;
+    if (aim->affiliation == Affiliation::FRIENDLY && !playerOwnedSlot)
+        return false;
+    if (!aim->isSlotValid(targetSlot))
+        return false;
     return aim->isConditionValid(targetSlot);
 }
 
-AbilityList Ability::cloneAbilitiesForBattle(const AbilityList& abilities, std::string_view cardName) {
+AbilityList Ability::cloneAbilitiesForBattle(const AbilityList& abilities,
+                                             std::string_view cardName) {
     try {
         return cloneRecord(abilities);
     } catch (const std::exception& e) {
@@ -106,13 +128,17 @@ std::string Ability::getColoredKeysText(std::string_view text) {
     return getColoredKeysText(text, ContentText::keywordsIn(text));
 }
 
-std::string Ability::getColoredKeysText(std::string_view text, const std::vector<std::string>& keywords) {
+std::string Ability::getColoredKeysText(std::string_view text,
+                                        const std::vector<std::string>& keywords) {
     std::string result(text);
     for (const auto& keyword : keywords) {
-        if (keyword.empty()) continue;  // an empty keyword would colour every stop
+        if (keyword.empty())
+            continue;  // an empty keyword would colour every stop
         std::string word = keyword;
-        if (result.find(keyword + ".") != std::string::npos) word = keyword + ".";
-        else if (result.find(keyword + ":") != std::string::npos) word = keyword + ":";
+        if (result.find(keyword + ".") != std::string::npos)
+            word = keyword + ".";
+        else if (result.find(keyword + ":") != std::string::npos)
+            word = keyword + ":";
         std::string replacement = "<color=";
         replacement.append(COLOR_KEYS).append("><b>").append(word).append("</b></color>");
         result = word.size() == keyword.size() ? ReplaceWholeWord(result, word, replacement)
@@ -121,10 +147,11 @@ std::string Ability::getColoredKeysText(std::string_view text, const std::vector
     return result;
 }
 
-std::string Ability::ReplaceWholeWord(std::string_view text, std::string_view word, std::string_view replacement,
-                                      RegexOptions options) {
-    return TextIconsParser::replaceBoundedWord(text, word, replacement,
-                                               options == RegexOptions::IgnoreCase ? Regex::IgnoreCase : Regex::None);
+std::string Ability::ReplaceWholeWord(std::string_view text, std::string_view word,
+                                      std::string_view replacement, RegexOptions options) {
+    return TextIconsParser::replaceBoundedWord(
+        text, word, replacement,
+        options == RegexOptions::IgnoreCase ? Regex::IgnoreCase : Regex::None);
 }
 
 }  // namespace qm

@@ -10,32 +10,36 @@
 
 namespace qm {
 
-QM_ENUM(AbilityTemplateName, DAMAGE, HEAL, SUMMON, STAGGER, LOSE_STRENGTH, GAIN_STRENGTH, LOSE_MANA, GAIN_MANA,
-        GAIN_BLOOD, LOSE_BLOOD, BLIND, BURN, REBIRTH, REGENERATE, EVADE, DRAW, FREEZE, SPEED, ALLY_BLOCKER,
-        CLEANSE, BLITZ, TOUGH, SUFFER, SILENCE, VEIL, CORNERED, GIANT, RUST, SUMMONING_SICKNESS, SHIELD,
-        LOSE_HEALTH, REFLECT, PROTECT, FORTIFY, BOOMERANG, RAGE, ATTACK_AGAIN, DANGEROUS, LETHAL, FLIGHT,
-        MORPH_ADD, LOSE_ATTACK_RATE, MORPH_DELETE, BLAST, CORRUPT, ANCHOR, MOBILIZE, VAST, LOYAL, PEEK,
-        CONJURE, TRAIN, REDUCE_MANA_COST, INCREASE_MANA_COST, REDUCE_BLOOD_COST, INCREASE_BLOOD_COST,
-        TRANSFORM, DRAIN, REACH, TRAMPLE, STILL, SLOW, WEAKENED, DESCRIPTION_ADD, DESCRIPTION_DELETE, UPKEEP,
-        SWAP_STRENGTH, REPLACE_STRENGTH, REPLACE_HEALTH, CURSE, RIDDLE, DISCARD, INVULNERABLE, COPY, STEAL,
+QM_ENUM(AbilityTemplateName, DAMAGE, HEAL, SUMMON, STAGGER, LOSE_STRENGTH, GAIN_STRENGTH, LOSE_MANA,
+        GAIN_MANA, GAIN_BLOOD, LOSE_BLOOD, BLIND, BURN, REBIRTH, REGENERATE, EVADE, DRAW, FREEZE,
+        SPEED, ALLY_BLOCKER, CLEANSE, BLITZ, TOUGH, SUFFER, SILENCE, VEIL, CORNERED, GIANT, RUST,
+        SUMMONING_SICKNESS, SHIELD, LOSE_HEALTH, REFLECT, PROTECT, FORTIFY, BOOMERANG, RAGE,
+        ATTACK_AGAIN, DANGEROUS, LETHAL, FLIGHT, MORPH_ADD, LOSE_ATTACK_RATE, MORPH_DELETE, BLAST,
+        CORRUPT, ANCHOR, MOBILIZE, VAST, LOYAL, PEEK, CONJURE, TRAIN, REDUCE_MANA_COST,
+        INCREASE_MANA_COST, REDUCE_BLOOD_COST, INCREASE_BLOOD_COST, TRANSFORM, DRAIN, REACH,
+        TRAMPLE, STILL, SLOW, WEAKENED, DESCRIPTION_ADD, DESCRIPTION_DELETE, UPKEEP, SWAP_STRENGTH,
+        REPLACE_STRENGTH, REPLACE_HEALTH, CURSE, RIDDLE, DISCARD, INVULNERABLE, COPY, STEAL,
         GAIN_CARD, GAIN_CARD_BOTTOM_DECK, GAIN_CARD_TOP_DECK, GAIN_CARD_RANDOM_DECK, DOUBLE_BURY,
-        DOUBLE_WARCRY, DISCARD_PILE, TARGETING, STEALTH, GAIN_STRENGTH_SPLIT_RANDOM, FORTIFY_SPLIT_RANDOM,
-        AUTO_SUMMON, DEATH_PROTECT, BANISH, REMOVE, EXECUTE_ABILITIES_BURY, REACTIVATE_EQUIPMENTS, DRAW_VOID,
-        VOID_PROTECT, DISCARD_VOID, DISCARD_PROTECT, LOOKUP_ADD, LOOKUP_DELETE)
+        DOUBLE_WARCRY, DISCARD_PILE, TARGETING, STEALTH, GAIN_STRENGTH_SPLIT_RANDOM,
+        FORTIFY_SPLIT_RANDOM, AUTO_SUMMON, DEATH_PROTECT, BANISH, REMOVE, EXECUTE_ABILITIES_BURY,
+        REACTIVATE_EQUIPMENTS, DRAW_VOID, VOID_PROTECT, DISCARD_VOID, DISCARD_PROTECT, LOOKUP_ADD,
+        LOOKUP_DELETE)
 
-QM_ENUM(ExecutionTime, NONE, BEGIN_TURN, END_TURN, BEFORE_ATTACK, AFTER_ATTACK, BEFORE_DEFENSE, AFTER_DEFENSE,
-        DRAW_CARDS, CREATE, KILL, DEAD, REMOVED, IMMEDIATE, BEFORE_ATTACK_PHASE, AFTER_ATTACK_PHASE,
-        BEFORE_DEFENSE_PHASE, AFTER_DEFENSE_PHASE, GAIN_MANA, LOSE_MANA, ACTIVATE, CARD_PLAYED_FRIENDLY,
-        CARD_PLAYED_ENEMY, SPELL_PLAYED_FRIENDLY, SPELL_PLAYED_ENEMY, ALLY_PLAYED_FRIENDLY, ALLY_PLAYED_ENEMY,
-        ALLY_DEATH_ANY, ALLY_DEATH_ENEMY, ALLY_DEATH_FRIENDLY, ALLY_ENTER_FRIENDLY, ALLY_ENTER_ENEMY,
+QM_ENUM(ExecutionTime, NONE, BEGIN_TURN, END_TURN, BEFORE_ATTACK, AFTER_ATTACK, BEFORE_DEFENSE,
+        AFTER_DEFENSE, DRAW_CARDS, CREATE, KILL, DEAD, REMOVED, IMMEDIATE, BEFORE_ATTACK_PHASE,
+        AFTER_ATTACK_PHASE, BEFORE_DEFENSE_PHASE, AFTER_DEFENSE_PHASE, GAIN_MANA, LOSE_MANA,
+        ACTIVATE, CARD_PLAYED_FRIENDLY, CARD_PLAYED_ENEMY, SPELL_PLAYED_FRIENDLY,
+        SPELL_PLAYED_ENEMY, ALLY_PLAYED_FRIENDLY, ALLY_PLAYED_ENEMY, ALLY_DEATH_ANY,
+        ALLY_DEATH_ENEMY, ALLY_DEATH_FRIENDLY, ALLY_ENTER_FRIENDLY, ALLY_ENTER_ENEMY,
         ALLY_ENTER_PLAYED_FRIENDLY, ALLY_ENTER_PLAYED_ENEMY, PLAY, ATTACKER_MISSED, ATTACK_DAMAGE,
-        CARD_ENTER_HAND, END_TURN_HAND, BEGIN_TURN_HAND, AFTER_DEATH, CONSUME, CONSUMED, SURFACE, SURFACE_VOID,
-        CHAMPION_DEATH_PROTECTED, CARD_DISCARDED, DISCARDED_SELF, BEGIN_TURN_VOID, START, CARD_EXIT_VOID,
-        CARD_DISCARD_PROTECTED, ENTERED_HAND, BECOME_DAMAGED, BECOME_HEALED, OTHER_CARD_TOOK_DAMAGE,
-        AFTER_ATTACK_OR_DAMAGE_TAKEN, GOT_TRANSFORMED)
+        CARD_ENTER_HAND, END_TURN_HAND, BEGIN_TURN_HAND, AFTER_DEATH, CONSUME, CONSUMED, SURFACE,
+        SURFACE_VOID, CHAMPION_DEATH_PROTECTED, CARD_DISCARDED, DISCARDED_SELF, BEGIN_TURN_VOID,
+        START, CARD_EXIT_VOID, CARD_DISCARD_PROTECTED, ENTERED_HAND, BECOME_DAMAGED, BECOME_HEALED,
+        OTHER_CARD_TOOK_DAMAGE, AFTER_ATTACK_OR_DAMAGE_TAKEN, GOT_TRANSFORMED)
 
-QM_ENUM(AbilityProperty, NONE = 0, HEALTH = 1, STRENGTH = 2, LEVEL = 3, MANA = 4, MISSING_HEALTH = 5, FIXED = 6,
-        BASE_HEALTH = 7, SHIELD = 8, BLOOD = 9, STRENGTH_SHIELD = 10, LOOKUP = 11)
+QM_ENUM(AbilityProperty, NONE = 0, HEALTH = 1, STRENGTH = 2, LEVEL = 3, MANA = 4,
+        MISSING_HEALTH = 5, FIXED = 6, BASE_HEALTH = 7, SHIELD = 8, BLOOD = 9, STRENGTH_SHIELD = 10,
+        LOOKUP = 11)
 QM_ENUM(AbilityCalculation, OWNER = 0, SOURCE = 1, TARGET = 2, CALCULATED_TARGET = 3)
 QM_ENUM(FormulaOperation, SUM = 0, AVERAGE = 1, MIN = 2, MAX = 3)
 QM_ENUM(AttachableSource, SOURCE = 0, TARGET = 1)
@@ -75,7 +79,7 @@ using AbilityList = std::vector<std::shared_ptr<Ability>>;
 enum class RegexOptions { None = 0, IgnoreCase = 1 };
 
 class Ability {
-public:
+  public:
     std::string name;  // a name beginning with "*" is never listed in the details box
     std::string nameKey;
     AbilityTemplateName templateName = AbilityTemplateName::DAMAGE;
@@ -123,21 +127,26 @@ public:
     const std::string& toString() const { return name; }
 
     bool targetsASlot() const;
-    // The attachable part's target when there is an attachable part (even if absent), else `target`.
+    // The attachable part's target when there is an attachable part (even if absent), else
+    // `target`.
     const Target* getMainTarget() const;
     ExecutionTime getMainTime() const;
     bool HasAnyTime(ExecutionTime time) const;
     bool needsToRecalculateSummonAlly() const;
     // Whether a card with this ability may be played onto the slot.
-    bool isTargetValid(const TargetSlotView& targetSlot, bool autoTarget, bool playerOwnedSlot) const;
+    bool isTargetValid(const TargetSlotView& targetSlot, bool autoTarget,
+                       bool playerOwnedSlot) const;
 
     // A deep copy through JSON; an empty list and an error line when that fails.
-    static AbilityList cloneAbilitiesForBattle(const AbilityList& abilities, std::string_view cardName);
+    static AbilityList cloneAbilitiesForBattle(const AbilityList& abilities,
+                                               std::string_view cardName);
     // Highlights the keywords that the text tables find in the text.
     static std::string getColoredKeysText(std::string_view text);
-    static std::string getColoredKeysText(std::string_view text, const std::vector<std::string>& keywords);
+    static std::string getColoredKeysText(std::string_view text,
+                                          const std::vector<std::string>& keywords);
     // Replaces every whole-word occurrence of `word` (taken literally) by `replacement`.
-    static std::string ReplaceWholeWord(std::string_view text, std::string_view word, std::string_view replacement,
+    static std::string ReplaceWholeWord(std::string_view text, std::string_view word,
+                                        std::string_view replacement,
                                         RegexOptions options = RegexOptions::None);
 
     template <class V>
@@ -183,7 +192,7 @@ public:
         v("descriptionCalculated", descriptionCalculated);
     }
 
-private:
+  private:
     static constexpr std::string_view COLOR_KEYS = "#0096ff";
 
     void calculateDescriptions();

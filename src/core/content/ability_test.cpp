@@ -11,11 +11,12 @@ namespace qm {
 namespace {
 
 class AbilityTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ContentText::setLookup([this](std::string_view key, const std::vector<std::string>& args) {
             std::string text = texts[std::string(key)];
-            for (const auto& a : args) text += "|" + a;
+            for (const auto& a : args)
+                text += "|" + a;
             return text;
         });
     }
@@ -48,7 +49,8 @@ TEST(AbilityEnums, TablesHoldEveryValueInOrder) {
 }
 
 TEST_F(AbilityTest, ReadsWithDefaultsAndNamesOfEveryForm) {
-    const auto a = fromJsonText<Ability>(R"({"executionTime":"ExecutionTime.Before_Attack","restoreTime":"end_turn",
+    const auto a = fromJsonText<Ability>(
+        R"({"executionTime":"ExecutionTime.Before_Attack","restoreTime":"end_turn",
         "attachable":{"time":"PLAY"},"target":{"objects":["SLOT"]}})");
     EXPECT_EQ(a.probability, 100);
     EXPECT_EQ(a.templateName, AbilityTemplateName::DAMAGE);
@@ -99,11 +101,14 @@ TEST_F(AbilityTest, KeywordsAreHighlightedWithTheirStopOrAsWholeWords) {
     EXPECT_EQ(Ability::getColoredKeysText("Flight. Then Flight now", {"Flight"}),
               hi + "Flight." + end + " Then Flight now");
     EXPECT_EQ(Ability::getColoredKeysText("Flight: up", {"Flight"}), hi + "Flight:" + end + " up");
-    EXPECT_EQ(Ability::getColoredKeysText("Flight and Flightless", {"Flight"}), hi + "Flight" + end + " and Flightless");
-    EXPECT_EQ(Ability::getColoredKeysText("Vast (x+1) xx1", {"x+1"}), "Vast (" + hi + "x+1" + end + ") xx1")
+    EXPECT_EQ(Ability::getColoredKeysText("Flight and Flightless", {"Flight"}),
+              hi + "Flight" + end + " and Flightless");
+    EXPECT_EQ(Ability::getColoredKeysText("Vast (x+1) xx1", {"x+1"}),
+              "Vast (" + hi + "x+1" + end + ") xx1")
         << "a keyword is taken literally, not as a pattern";
 
-    ContentText::setKeywordFinder([](std::string_view) { return std::vector<std::string>{"Vast"}; });
+    ContentText::setKeywordFinder(
+        [](std::string_view) { return std::vector<std::string>{"Vast"}; });
     EXPECT_EQ(Ability::getColoredKeysText("Vast"), hi + "Vast" + end);
     EXPECT_EQ(Ability::ReplaceWholeWord("vast Vast", "VAST", "V", RegexOptions::IgnoreCase), "V V");
 }
@@ -138,10 +143,12 @@ TEST_F(AbilityTest, TimesAndSummonRecalculation) {
     for (const auto& c : cases) {
         Ability s;
         s.templateName = c.name;
-        if (c.filter) s.cardFilter = std::make_shared<CardFilterTarget>();
+        if (c.filter)
+            s.cardFilter = std::make_shared<CardFilterTarget>();
         s.summonAlly = c.ally;
         s.calculatedEveryTime = c.everyTime;
-        EXPECT_EQ(s.needsToRecalculateSummonAlly(), c.expected) << enumName(c.name) << " " << c.ally;
+        EXPECT_EQ(s.needsToRecalculateSummonAlly(), c.expected)
+            << enumName(c.name) << " " << c.ally;
     }
     Ability lookup;
     lookup.templateName = AbilityTemplateName::SUMMON;
@@ -190,7 +197,8 @@ TEST_F(AbilityTest, BattleCopiesAreNewObjectsWithEqualFields) {
     }
     EXPECT_NE(copy[0]->target, list[0]->target);
     texts["key"] = "changed";
-    EXPECT_EQ(copy[0]->descriptionAttached(), "y") << "the computed descriptions travel with the copy";
+    EXPECT_EQ(copy[0]->descriptionAttached(), "y")
+        << "the computed descriptions travel with the copy";
     copy[1]->cardFilter->manaFrom = 9;
     EXPECT_EQ(list[1]->cardFilter->manaFrom, 2);
 }
@@ -198,7 +206,8 @@ TEST_F(AbilityTest, BattleCopiesAreNewObjectsWithEqualFields) {
 TEST_F(AbilityTest, FailedCopyGivesAnEmptyListAndAnErrorLine) {
     engine::LogCapture log;
     AbilityList list{std::make_shared<Ability>()};
-    list[0]->executionTime = static_cast<ExecutionTime>(500);  // written as a number no name matches
+    list[0]->executionTime =
+        static_cast<ExecutionTime>(500);  // written as a number no name matches
     EXPECT_TRUE(Ability::cloneAbilitiesForBattle(list, "Imp").empty());
     EXPECT_TRUE(log.contains("ERROR Ability - Failed to load abilities on card Imp"));
 }

@@ -7,7 +7,7 @@ namespace qm {
 
 class Ally : public AttackCard {
     QM_RECORD(Ally)
-public:
+  public:
     bool hero = false;
 
     // The catalogue card with that id when it is an ally, else null.

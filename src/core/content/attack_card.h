@@ -6,7 +6,7 @@ namespace qm {
 
 class AttackCard : public Card {
     QM_RECORD(AttackCard)
-public:
+  public:
     int health = 0;
     int strength = 0;
 

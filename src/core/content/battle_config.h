@@ -12,12 +12,12 @@
 
 namespace qm {
 
-QM_ENUM(DrawAction, DRAW_FULL_CARDS = 0, DRAW_ONE_CARD = 1, SHUFFLE = 2, END_OF_DAYS = 3, DO_NOTHING = 4,
-        DRAW_FREE_CARD = 5, SELECT_THREE = 6, DRAW_THREE_CARDS = 7)
+QM_ENUM(DrawAction, DRAW_FULL_CARDS = 0, DRAW_ONE_CARD = 1, SHUFFLE = 2, END_OF_DAYS = 3,
+        DO_NOTHING = 4, DRAW_FREE_CARD = 5, SELECT_THREE = 6, DRAW_THREE_CARDS = 7)
 QM_ENUM(VoidDamageType, FIXED_5 = 0, ESCALATING = 1)
 
 class DrawRoundBehaviour : public RoundBehaviourBase {
-public:
+  public:
     DrawAction drawAction = DrawAction::DRAW_FULL_CARDS;
 
     template <class V>
@@ -28,7 +28,7 @@ public:
 };
 
 class ManaRoundBehaviour : public RoundBehaviourBase {
-public:
+  public:
     int mana = 0;
 
     template <class V>
@@ -39,7 +39,7 @@ public:
 };
 
 class BloodRoundBehaviour : public RoundBehaviourBase {
-public:
+  public:
     int blood = 0;
 
     template <class V>
@@ -51,7 +51,7 @@ public:
 
 class DrawBehaviour : public JsonObjectBase {
     QM_RECORD(DrawBehaviour)
-public:
+  public:
     static constexpr int FIXED_VOID_DAMAGE = 5;
 
     bool selectedAsDefault = false;
@@ -67,7 +67,7 @@ public:
         return voidDamageType == VoidDamageType::ESCALATING ? voidDraws : FIXED_VOID_DAMAGE;
     }
     template <class GameUser>
-        requires requires(const GameUser& u) { u.voidDraws; }
+    requires requires(const GameUser& u) { u.voidDraws; }
     int GetVoidDamage(const GameUser& gameUser) const {
         return GetVoidDamage(static_cast<int>(gameUser.voidDraws));
     }
@@ -87,7 +87,7 @@ public:
 
 class ManaBehaviour : public JsonObjectBase {
     QM_RECORD(ManaBehaviour)
-public:
+  public:
     int maxMana = 0;
     int maxRelicWell = 0;
     bool cumulative = false;  // unspent mana carries over
@@ -109,7 +109,7 @@ public:
 
 class BloodBehaviour : public JsonObjectBase {
     QM_RECORD(BloodBehaviour)
-public:
+  public:
     int maxMana = 0;  // the highest blood
     bool cumulative = false;
     bool selectedAsDefault = false;
@@ -128,7 +128,7 @@ public:
 // Abilities that belong to the battle rather than to a card.
 class BattleAbility : public JsonObjectBase {
     QM_RECORD(BattleAbility)
-public:
+  public:
     std::string description;
     AbilityList abilities;
 
@@ -142,7 +142,7 @@ public:
 
 class BattleConfig : public JsonObjectBase {
     QM_RECORD(BattleConfig)
-public:
+  public:
     // The idString of the mana orb spell.
     static constexpr std::string_view MANA_ORB_ID = "5f24811e361a7473707e348a";
 
@@ -180,7 +180,7 @@ public:
         JsonObjectBase::fields(v);
     }
 
-private:
+  private:
     mutable std::shared_ptr<DrawBehaviour> _drawBehaviour;
     mutable std::shared_ptr<ManaBehaviour> _manaBehaviour;
     mutable std::shared_ptr<BloodBehaviour> _bloodBehaviour;
@@ -189,7 +189,7 @@ private:
 
 // The default behaviours: the first record of each list marked selectedAsDefault, or null.
 class BattleConfigManager {
-public:
+  public:
     static std::shared_ptr<DrawBehaviour> getDefaultDrawBehaviour();
     static std::shared_ptr<ManaBehaviour> getDefaultManaBehaviour();
     static std::shared_ptr<BloodBehaviour> getDefaultBloodBehaviour();

@@ -9,13 +9,15 @@ namespace qm {
 namespace {
 
 class BattleConfigTest : public testing::ContentTest {
-protected:
+  protected:
     void SetUp() override {
         ContentTest::SetUp();
-        setList("DrawBehaviour", R"([{"idString": "d0"}, {"idString": "d1", "selectedAsDefault": true},
+        setList("DrawBehaviour",
+                R"([{"idString": "d0"}, {"idString": "d1", "selectedAsDefault": true},
             {"idString": "d2", "selectedAsDefault": true, "voidDamageType": "VoidDamageType.escalating",
              "roundBehaviours": [{"from": 1, "to": 2, "drawAction": "DRAW_ONE_CARD"}]}])");
-        setList("ManaBehaviour", R"([{"idString": "m1", "roundBehaviours": [{"from": 1, "tillEnd": true}]}])");
+        setList("ManaBehaviour",
+                R"([{"idString": "m1", "roundBehaviours": [{"from": 1, "tillEnd": true}]}])");
         setList("BloodBehaviour", R"([{"idString": "b1", "selectedAsDefault": true}])");
         setList("BattleAbility", R"([{"idString": "x1", "abilities": [{"name": "Storm"}]}])");
     }
@@ -58,15 +60,19 @@ TEST_F(BattleConfigTest, VoidDamageAndRoundCoverage) {
         EXPECT_EQ(fixed->GetVoidDamage(draws), 5);
         EXPECT_EQ(escalating->GetVoidDamage(draws), draws);
     }
-    struct Side { int voidDraws = 3; } side;
+    struct Side {
+        int voidDraws = 3;
+    } side;
     EXPECT_EQ(escalating->GetVoidDamage(side), 3);
 
     RoundBehaviourBase rounds;
     rounds.from = 3;
     rounds.to = 5;
-    for (int turn = 0; turn <= 7; ++turn) EXPECT_EQ(rounds.applies(turn), turn >= 3 && turn <= 5) << turn;
+    for (int turn = 0; turn <= 7; ++turn)
+        EXPECT_EQ(rounds.applies(turn), turn >= 3 && turn <= 5) << turn;
     rounds.tillEnd = true;
-    for (int turn = 0; turn <= 7; ++turn) EXPECT_EQ(rounds.applies(turn), turn >= 3) << turn;
+    for (int turn = 0; turn <= 7; ++turn)
+        EXPECT_EQ(rounds.applies(turn), turn >= 3) << turn;
 }
 
 TEST_F(BattleConfigTest, AnUnknownEnumerationNameFailsItsListOnly) {
@@ -74,7 +80,8 @@ TEST_F(BattleConfigTest, AnUnknownEnumerationNameFailsItsListOnly) {
     setList("BattleConfig", R"([{"idString": "bare"}])");
     engine::LogCapture log;
     EXPECT_EQ(JsonTools::get<BattleConfig>("bare")->drawBehaviour(), nullptr);
-    EXPECT_TRUE(log.contains("JSON Argument Exception: list DrawBehaviour, index 0, key onFullHand"));
+    EXPECT_TRUE(
+        log.contains("JSON Argument Exception: list DrawBehaviour, index 0, key onFullHand"));
     EXPECT_EQ(JsonTools::get<BattleConfig>("bare")->bloodBehaviour()->idString, "b1");
 }
 

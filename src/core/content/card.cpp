@@ -23,13 +23,16 @@ int cultureCompare(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < n; ++i) {
         const int ca = lower(static_cast<unsigned char>(a[i]));
         const int cb = lower(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
     }
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
     for (std::size_t i = 0; i < n; ++i) {
         const bool la = std::islower(static_cast<unsigned char>(a[i])) != 0;
         const bool lb = std::islower(static_cast<unsigned char>(b[i])) != 0;
-        if (la != lb) return la ? -1 : 1;
+        if (la != lb)
+            return la ? -1 : 1;
     }
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
@@ -43,13 +46,15 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 }  // namespace
 
 std::optional<std::string> Card::image() const {
-    if (!_image) return std::nullopt;
+    if (!_image)
+        return std::nullopt;
     return replaceAll(*_image, ".jpg", ".png");
 }
 
 std::string Card::description() const {
     const auto& text = CardServices::text();
-    if (cardType == CardType::SPELL) return text.getText("class_spell", {}, CardTextService::Replace);
+    if (cardType == CardType::SPELL)
+        return text.getText("class_spell", {}, CardTextService::Replace);
     return text.getText(descriptionKey, {}, CardTextService::Replace);
 }
 
@@ -62,11 +67,17 @@ std::string Card::abilityDescriptionLongStyleTooltip() const {
                                         CardTextService::HighlightBlue | CardTextService::Icons);
 }
 
-std::shared_ptr<UserCardInfo> Card::userCard() const { return CardServices::collection().getUserCard(idString); }
+std::shared_ptr<UserCardInfo> Card::userCard() const {
+    return CardServices::collection().getUserCard(idString);
+}
 
-bool Card::AffiliatesTo(AffiliationObject) const { return true; }
+bool Card::AffiliatesTo(AffiliationObject) const {
+    return true;
+}
 
-std::shared_ptr<Card> Card::createClone() const { return std::make_shared<Card>(); }
+std::shared_ptr<Card> Card::createClone() const {
+    return std::make_shared<Card>();
+}
 
 void Card::cloneFromCard(const Card& card) {
     idString = card.idString;
@@ -91,11 +102,12 @@ void Card::cloneFromCard(const Card& card) {
     abilities = Ability::cloneAbilitiesForBattle(card.abilities, card.name);
 }
 
-bool Card::firstAbilityTargetValid(const TargetSlotView& targetSlot, bool autoTarget, bool playerOwnedSlot,
-                                   std::string_view kindWord) const {
+bool Card::firstAbilityTargetValid(const TargetSlotView& targetSlot, bool autoTarget,
+                                   bool playerOwnedSlot, std::string_view kindWord) const {
     if (!abilities.empty() && abilities.front())
         return abilities.front()->isTargetValid(targetSlot, autoTarget, playerOwnedSlot);
-    Logger::warn(this, "<color=red>Warning! " + std::string(kindWord) + " " + name + " has 0 abilities!</color>");
+    Logger::warn(this, "<color=red>Warning! " + std::string(kindWord) + " " + name +
+                           " has 0 abilities!</color>");
     return false;
 }
 
@@ -114,13 +126,21 @@ bool Card::equals(const JsonObjectBase* other) const {
     return card != nullptr && card->idString == idString;
 }
 
-std::size_t Card::hashCode() const { return std::hash<std::string>{}(idString); }
+std::size_t Card::hashCode() const {
+    return std::hash<std::string>{}(idString);
+}
 
-std::string Card::toString() const { return name + " (" + idString + ")"; }
+std::string Card::toString() const {
+    return name + " (" + idString + ")";
+}
 
-int Card::getDeckLimit() const { return deckLimit <= 0 ? DEFAULT_DECK_LIMIT : deckLimit; }
+int Card::getDeckLimit() const {
+    return deckLimit <= 0 ? DEFAULT_DECK_LIMIT : deckLimit;
+}
 
-int Card::getUserCount() const { return CardServices::collection().getUserCount(idString); }
+int Card::getUserCount() const {
+    return CardServices::collection().getUserCount(idString);
+}
 
 bool Card::ContainsLore(std::string_view loreName) const {
     return std::any_of(loreSpheres.begin(), loreSpheres.end(), [&](const auto& sphere) {
@@ -130,42 +150,49 @@ bool Card::ContainsLore(std::string_view loreName) const {
 }
 
 bool Card::ContainsLores(const std::vector<std::string>* loreNames) const {
-    if (!loreNames) return false;
+    if (!loreNames)
+        return false;
     return std::any_of(loreSpheres.begin(), loreSpheres.end(), [&](const auto& sphere) {
         const auto realm = sphere ? sphere->loreRef() : nullptr;
-        return realm && std::find(loreNames->begin(), loreNames->end(), realm->name) != loreNames->end();
+        return realm &&
+               std::find(loreNames->begin(), loreNames->end(), realm->name) != loreNames->end();
     });
 }
 
 bool Card::belongsToRealms(const std::vector<std::string>& realmIds) const {
     return std::any_of(loreSpheres.begin(), loreSpheres.end(), [&](const auto& sphere) {
         const auto realm = sphere ? sphere->loreRef() : nullptr;
-        return realm && std::find(realmIds.begin(), realmIds.end(), realm->idString) != realmIds.end();
+        return realm &&
+               std::find(realmIds.begin(), realmIds.end(), realm->idString) != realmIds.end();
     });
 }
 
 bool Card::hasDescriptionText() const {
-    if (cardType == CardType::SPELL || cardType == CardType::CHAMPION) return true;
-    return std::any_of(abilities.begin(), abilities.end(), [](const auto& a) { return a && a->showInDetailBox(); });
+    if (cardType == CardType::SPELL || cardType == CardType::CHAMPION)
+        return true;
+    return std::any_of(abilities.begin(), abilities.end(),
+                       [](const auto& a) { return a && a->showInDetailBox(); });
 }
 
 bool Card::hasConsume() const {
-    return std::any_of(abilities.begin(), abilities.end(),
-                       [](const auto& a) { return a && a->getMainTime() == ExecutionTime::CONSUME; });
+    return std::any_of(abilities.begin(), abilities.end(), [](const auto& a) {
+        return a && a->getMainTime() == ExecutionTime::CONSUME;
+    });
 }
 
 int Card::getRarityLevel() const {
     static const std::map<std::string, int, std::less<>> levels = {
-        {"COMMON", 1},    {"UNCOMMON", 2},  {"SOUL_RARITY", 2},  {"RARE", 3},
-        {"EPIC_RARE", 4}, {"DRAGON_HUNTER_RARITY", 4}, {"LEGEND_RARE", 5}};
+        {"COMMON", 1},     {"UNCOMMON", 2},  {"SOUL_RARITY", 2},
+        {"RARE", 3},       {"EPIC_RARE", 4}, {"DRAGON_HUNTER_RARITY", 4},
+        {"LEGEND_RARE", 5}};
     const auto it = levels.find(rarity);
     return it == levels.end() ? 0 : it->second;
 }
 
 std::string Card::getRarityName() const {
     static const std::map<std::string, std::string, std::less<>> names = {
-        {"COMMON", "Common"},  {"UNCOMMON", "Common"},           {"RARE", "Rare"},
-        {"EPIC_RARE", "Epic"}, {"DRAGON_HUNTER_RARITY", "Epic"}, {"LEGEND_RARE", "Legendary"},
+        {"COMMON", "Common"},    {"UNCOMMON", "Common"},           {"RARE", "Rare"},
+        {"EPIC_RARE", "Epic"},   {"DRAGON_HUNTER_RARITY", "Epic"}, {"LEGEND_RARE", "Legendary"},
         {"SOUL_RARITY", "Basic"}};
     const auto it = names.find(rarity);
     return it == names.end() ? std::string() : it->second;
@@ -173,30 +200,42 @@ std::string Card::getRarityName() const {
 
 int Card::rarityToStarsAmount(CardRarity r) {
     switch (r) {
-        case CardRarity::COMMON: return 1;
-        case CardRarity::UNCOMMON: return 2;
-        case CardRarity::RARE: return 3;
-        case CardRarity::EPIC_RARE: return 4;
-        case CardRarity::ULTRA_RARE: return 0;
-        case CardRarity::LEGEND_RARE: return 5;
-        case CardRarity::DRAGON_HUNTER_RARITY: return 4;
-        case CardRarity::SOUL_RARITY: return 2;
-        default: return 0;
+        case CardRarity::COMMON:
+            return 1;
+        case CardRarity::UNCOMMON:
+            return 2;
+        case CardRarity::RARE:
+            return 3;
+        case CardRarity::EPIC_RARE:
+            return 4;
+        case CardRarity::ULTRA_RARE:
+            return 0;
+        case CardRarity::LEGEND_RARE:
+            return 5;
+        case CardRarity::DRAGON_HUNTER_RARITY:
+            return 4;
+        case CardRarity::SOUL_RARITY:
+            return 2;
+        default:
+            return 0;
     }
 }
 
-std::string Card::getRarityEquivalents() const { return rarity == "DRAGON_HUNTER_RARITY" ? "EPIC_RARE" : rarity; }
+std::string Card::getRarityEquivalents() const {
+    return rarity == "DRAGON_HUNTER_RARITY" ? "EPIC_RARE" : rarity;
+}
 
 const std::vector<std::string>& Card::getKeywords() {
-    if (!cachedKeywords) cachedKeywords = CardServices::text().getKeywords(abilityDescriptionLongKey);
+    if (!cachedKeywords)
+        cachedKeywords = CardServices::text().getKeywords(abilityDescriptionLongKey);
     return *cachedKeywords;
 }
 
 std::string Card::getSatinizedText() const {
     const auto& text = CardServices::text();
-    return text.forceNoBreakNegativeNumber(
-        text.getText(abilityDescriptionLongKey, abilityDescriptionLongParam,
-                     CardTextService::Bold | CardTextService::IconsNamesRarity | CardTextService::Icons));
+    return text.forceNoBreakNegativeNumber(text.getText(
+        abilityDescriptionLongKey, abilityDescriptionLongParam,
+        CardTextService::Bold | CardTextService::IconsNamesRarity | CardTextService::Icons));
 }
 
 const std::string& Card::getAbilityDescriptionLongSatinize() {
@@ -208,13 +247,17 @@ void Card::clearTextCache() {
     cachedKeywords.reset();
     abilityDescriptionLongSatinized.clear();
     for (const auto& ability : abilities)
-        if (ability) ability->clearCalculatedDescription();
+        if (ability)
+            ability->clearCalculatedDescription();
 }
 
-std::string Card::getDissolveVFX() const { return dissolve.empty() ? "realmDissolve_" + loreSphereNames : dissolve; }
+std::string Card::getDissolveVFX() const {
+    return dissolve.empty() ? "realmDissolve_" + loreSphereNames : dissolve;
+}
 
 int Card::getSeasonOrder() const {
-    if (!gloryPath) return -1;
+    if (!gloryPath)
+        return -1;
     // A season the glory path does not know counts as no season.
     return CardServices::gloryPath().seasonOrder(gloryPath->idString).value_or(-1);
 }
@@ -230,19 +273,24 @@ bool Card::isOnPreviousSeason() const {
 }
 
 bool Card::isOnStaredSeason() const {
-    if (!gloryPath) return true;
+    if (!gloryPath)
+        return true;
     return CardServices::gloryPath().hasSeasonStarted(gloryPath->idString);
 }
 
 bool Card::showOnCollection() const {
-    if (excludeFromCollection) return false;
-    if (!isOnNextSeason() || isOnStaredSeason()) return true;
+    if (excludeFromCollection)
+        return false;
+    if (!isOnNextSeason() || isOnStaredSeason())
+        return true;
     return CardServices::collection().hasObtainedCard(*this);
 }
 
 std::optional<std::string> Card::getIconToShow() {
-    if (cardIcon.empty()) return std::nullopt;
-    if (cardIconName) return cardIconName;
+    if (cardIcon.empty())
+        return std::nullopt;
+    if (cardIconName)
+        return cardIconName;
     const int order = getSeasonOrder();
     if (order < 0) {
         cardIconName = cardIcon.front();
@@ -250,16 +298,20 @@ std::optional<std::string> Card::getIconToShow() {
     }
     // With no season started at server time, every season is still to come.
     const auto started = CardServices::gloryPath().serverStartedSeasonOrder();
-    if (!started || order >= *started) return std::string(SEASON_ICON);
-    const auto plain = std::find_if(cardIcon.begin(), cardIcon.end(),
-                                    [](const std::string& icon) { return icon.find(SEASON_ICON) == std::string::npos; });
+    if (!started || order >= *started)
+        return std::string(SEASON_ICON);
+    const auto plain = std::find_if(cardIcon.begin(), cardIcon.end(), [](const std::string& icon) {
+        return icon.find(SEASON_ICON) == std::string::npos;
+    });
     cardIconName = plain == cardIcon.end() ? std::string() : *plain;
     return cardIconName;
 }
 
 int Card::compareByManaAndName(const Card* x, const Card* y) {
-    if (!x || !y) return (x ? 0 : 1) - (y ? 0 : 1);
-    if (x->mana != y->mana) return x->mana < y->mana ? -1 : 1;
+    if (!x || !y)
+        return (x ? 0 : 1) - (y ? 0 : 1);
+    if (x->mana != y->mana)
+        return x->mana < y->mana ? -1 : 1;
     return cultureCompare(x->name, y->name);
 }
 
@@ -270,12 +322,17 @@ void Card::sortByManaAndName(std::vector<std::shared_ptr<Card>>& cards) {
 }
 
 std::unique_ptr<Card> JsonFactory<Card>::create(const Json& j) {
-    if (!j.is_object()) detail::throwWrongType("an object", j);
+    if (!j.is_object())
+        detail::throwWrongType("an object", j);
     const std::string* type = jsonString(j, "cardType");
-    if (!type) return nullptr;
-    if (*type == "CHAMPION") return std::make_unique<Champion>();
-    if (*type == "ALLY") return std::make_unique<Ally>();
-    if (*type == "SPELL") return std::make_unique<Spell>();
+    if (!type)
+        return nullptr;
+    if (*type == "CHAMPION")
+        return std::make_unique<Champion>();
+    if (*type == "ALLY")
+        return std::make_unique<Ally>();
+    if (*type == "SPELL")
+        return std::make_unique<Spell>();
     return nullptr;
 }
 

@@ -19,12 +19,12 @@ namespace qm {
 class UserCardInfo;
 
 QM_ENUM(CardType, SPELL = 0, ALLY = 1, CHAMPION = 2, EQUIPMENT = 3, RELIC = 4)
-QM_ENUM(CardRarity, COMMON = 0, UNCOMMON = 1, RARE = 2, EPIC_RARE = 3, ULTRA_RARE = 4, LEGEND_RARE = 5,
-        DRAGON_HUNTER_RARITY = 6, SOUL_RARITY = 7, SPELL_RARITY = 8)
+QM_ENUM(CardRarity, COMMON = 0, UNCOMMON = 1, RARE = 2, EPIC_RARE = 3, ULTRA_RARE = 4,
+        LEGEND_RARE = 5, DRAGON_HUNTER_RARITY = 6, SOUL_RARITY = 7, SPELL_RARITY = 8)
 
 class Card : public Item {
     QM_RECORD(Card)
-public:
+  public:
     static constexpr int DEFAULT_DECK_LIMIT = 2;
 
     AbilityList abilities;
@@ -140,16 +140,18 @@ public:
         v("_image", _image);
         v("loreSpheres", loreSpheres);
         v("cachedKeywords", cachedKeywords);
-        v.property("image", [this] { return image(); }, [this](std::optional<std::string> s) { setImage(std::move(s)); });
+        v.property(
+            "image", [this] { return image(); },
+            [this](std::optional<std::string> s) { setImage(std::move(s)); });
         Item::fields(v);
     }
 
-protected:
+  protected:
     // The first-ability test shared by the kinds; `kindWord` names the kind in the warning.
-    bool firstAbilityTargetValid(const TargetSlotView& targetSlot, bool autoTarget, bool playerOwnedSlot,
-                                 std::string_view kindWord) const;
+    bool firstAbilityTargetValid(const TargetSlotView& targetSlot, bool autoTarget,
+                                 bool playerOwnedSlot, std::string_view kindWord) const;
 
-private:
+  private:
     std::optional<std::string> cardIconName;
     std::optional<std::string> _image;
     std::optional<std::vector<std::string>> cachedKeywords;

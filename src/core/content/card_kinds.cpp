@@ -1,10 +1,10 @@
 // The overrides of the card kinds.
 #include "core/content/ally.h"
-#include "core/content/json_cards_manager.h"
 #include "core/content/content_lookup.h"
+#include "core/content/equipment.h"
+#include "core/content/json_cards_manager.h"
 #include "core/content/relic.h"
 #include "core/content/spell.h"
-#include "core/content/equipment.h"
 #include "core/services/logger.h"
 
 namespace qm {
@@ -27,12 +27,14 @@ bool Ally::AffiliatesTo(AffiliationObject obj) const {
 
 bool Ally::isTargetValid(const TargetSlotView& targetSlot, bool playerOwnedSlot) const {
     for (const auto& ability : abilities) {
-        if (!ability) continue;
+        if (!ability)
+            continue;
         const Target* target = ability->getMainTarget();
         if (target && target->targetArea == TargetAreaType::SECONDARY_TARGET)
             return ability->isTargetValid(targetSlot, false, playerOwnedSlot);
     }
-    Logger::warn(this, "<color=red>Warning! Ally " + name + " has 0 SECONDARY_TARGET abilities!</color>");
+    Logger::warn(this,
+                 "<color=red>Warning! Ally " + name + " has 0 SECONDARY_TARGET abilities!</color>");
     return false;
 }
 
@@ -43,18 +45,22 @@ bool CastableCard::hasAutoTarget(const Card* card) {
 
 void CastableCard::cloneFromCard(const Card& card) {
     Card::cloneFromCard(card);
-    if (const auto* castable = dynamic_cast<const CastableCard*>(&card)) autoTarget = castable->autoTarget;
+    if (const auto* castable = dynamic_cast<const CastableCard*>(&card))
+        autoTarget = castable->autoTarget;
 }
 
 bool CastableCard::isTargetValid(const TargetSlotView& targetSlot, bool playerOwnedSlot) const {
     return firstAbilityTargetValid(targetSlot, autoTarget, playerOwnedSlot, "Spell");
 }
 
-std::shared_ptr<Spell> Spell::get(std::string_view id) { return firstWithId(tryGetList<Spell>(true), id); }
+std::shared_ptr<Spell> Spell::get(std::string_view id) {
+    return firstWithId(tryGetList<Spell>(true), id);
+}
 
 void Equipment::cloneFromCard(const Card& card) {
     CastableCard::cloneFromCard(card);
-    if (const auto* equipment = dynamic_cast<const Equipment*>(&card)) passive = equipment->passive;
+    if (const auto* equipment = dynamic_cast<const Equipment*>(&card))
+        passive = equipment->passive;
 }
 
 void Relic::cloneFromCard(const Card& card) {
@@ -65,11 +71,14 @@ void Relic::cloneFromCard(const Card& card) {
     }
 }
 
-std::vector<std::shared_ptr<Relic>> Relic::getRelicsByName(const std::vector<std::string>* relicNames) {
+std::vector<std::shared_ptr<Relic>> Relic::getRelicsByName(
+    const std::vector<std::string>* relicNames) {
     std::vector<std::shared_ptr<Relic>> relics;
-    if (!relicNames) return relics;
+    if (!relicNames)
+        return relics;
     for (const auto& relicName : *relicNames)
-        if (auto relic = tryGetByName<Relic>(relicName)) relics.push_back(std::move(relic));
+        if (auto relic = tryGetByName<Relic>(relicName))
+            relics.push_back(std::move(relic));
     return relics;
 }
 

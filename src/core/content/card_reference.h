@@ -12,7 +12,7 @@ namespace qm {
 // A card of the catalogue by id; the id may arrive as "id" or as "refId". The base of the card
 // count records. Written exactly as this type, it is an empty object.
 class CardReference {
-public:
+  public:
     std::string id;
 
     CardReference() = default;
@@ -30,17 +30,19 @@ public:
     void fields(V& v) {
         v("id", id);
         v("_card", _card);
-        v.property("refId", [this] { return id; }, [this](std::string s) { setRefId(std::move(s)); });
-        v.property("card", [] { return 0; }, noSetter);
+        v.property(
+            "refId", [this] { return id; }, [this](std::string s) { setRefId(std::move(s)); });
+        v.property(
+            "card", [] { return 0; }, noSetter);
     }
 
-private:
+  private:
     mutable std::shared_ptr<Card> _card;
 };
 
 // An equipment definition by id and name.
 class EquipmentReference {
-public:
+  public:
     std::string id;
     std::string name;
 
@@ -54,7 +56,7 @@ public:
         v("_referencedEquipment", _referencedEquipment);
     }
 
-private:
+  private:
     mutable std::shared_ptr<Equipment> _referencedEquipment;
 };
 

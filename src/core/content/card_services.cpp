@@ -18,21 +18,42 @@ void install(std::shared_ptr<const S> service) {
 
 }  // namespace
 
-std::string CardTextService::getText(std::string_view key, const std::vector<std::string>& args, unsigned) const {
+std::string CardTextService::getText(std::string_view key, const std::vector<std::string>& args,
+                                     unsigned) const {
     return ContentText::get(key, args);
 }
 
-const CardCollectionService& CardServices::collection() { return *slot<CardCollectionService>(); }
-const ChampionService& CardServices::champions() { return *slot<ChampionService>(); }
-const GloryPathService& CardServices::gloryPath() { return *slot<GloryPathService>(); }
-const AscensionService& CardServices::ascension() { return *slot<AscensionService>(); }
-const CardTextService& CardServices::text() { return *slot<CardTextService>(); }
+const CardCollectionService& CardServices::collection() {
+    return *slot<CardCollectionService>();
+}
+const ChampionService& CardServices::champions() {
+    return *slot<ChampionService>();
+}
+const GloryPathService& CardServices::gloryPath() {
+    return *slot<GloryPathService>();
+}
+const AscensionService& CardServices::ascension() {
+    return *slot<AscensionService>();
+}
+const CardTextService& CardServices::text() {
+    return *slot<CardTextService>();
+}
 
-void CardServices::setCollection(std::shared_ptr<const CardCollectionService> s) { install(std::move(s)); }
-void CardServices::setChampions(std::shared_ptr<const ChampionService> s) { install(std::move(s)); }
-void CardServices::setGloryPath(std::shared_ptr<const GloryPathService> s) { install(std::move(s)); }
-void CardServices::setAscension(std::shared_ptr<const AscensionService> s) { install(std::move(s)); }
-void CardServices::setText(std::shared_ptr<const CardTextService> s) { install(std::move(s)); }
+void CardServices::setCollection(std::shared_ptr<const CardCollectionService> s) {
+    install(std::move(s));
+}
+void CardServices::setChampions(std::shared_ptr<const ChampionService> s) {
+    install(std::move(s));
+}
+void CardServices::setGloryPath(std::shared_ptr<const GloryPathService> s) {
+    install(std::move(s));
+}
+void CardServices::setAscension(std::shared_ptr<const AscensionService> s) {
+    install(std::move(s));
+}
+void CardServices::setText(std::shared_ptr<const CardTextService> s) {
+    install(std::move(s));
+}
 
 void CardServices::restoreDefaults() {
     install<CardCollectionService>(nullptr);

@@ -17,9 +17,11 @@ class UserChampion;
 
 // The collection's owned-card lookups (CardsManager). Default: the user owns nothing.
 class CardCollectionService {
-public:
+  public:
     virtual ~CardCollectionService() = default;
-    virtual std::shared_ptr<UserCardInfo> getUserCard(std::string_view /*cardId*/) const { return nullptr; }
+    virtual std::shared_ptr<UserCardInfo> getUserCard(std::string_view /*cardId*/) const {
+        return nullptr;
+    }
     // Total copies of the card the user owns; 0 without an entry.
     virtual int getUserCount(std::string_view /*cardId*/) const { return 0; }
     virtual bool hasObtainedCard(const Card& /*card*/) const { return false; }
@@ -27,17 +29,21 @@ public:
 
 // The owned champions (ChampionsManager). Default: none.
 class ChampionService {
-public:
+  public:
     virtual ~ChampionService() = default;
-    virtual std::shared_ptr<UserChampion> getUserChampion(std::string_view /*championId*/) const { return nullptr; }
+    virtual std::shared_ptr<UserChampion> getUserChampion(std::string_view /*championId*/) const {
+        return nullptr;
+    }
 };
 
 // Glory path seasons (GloryPathManager and the GloryPath records). Default: no season is known.
 class GloryPathService {
-public:
+  public:
     virtual ~GloryPathService() = default;
     // The `order` of the season with that id; nullopt for an unknown season.
-    virtual std::optional<int> seasonOrder(std::string_view /*gloryPathId*/) const { return std::nullopt; }
+    virtual std::optional<int> seasonOrder(std::string_view /*gloryPathId*/) const {
+        return std::nullopt;
+    }
     // The `order` of the user's current season.
     virtual std::optional<int> currentSeasonOrder() const { return std::nullopt; }
     // The `order` of the latest season started at server time.
@@ -48,7 +54,7 @@ public:
 
 // Champion ascension levels (ChampionAscension records). Default: no level is known.
 class AscensionService {
-public:
+  public:
     virtual ~AscensionService() = default;
     // How many blood abilities a champion may use at that level; nullopt without a level record.
     virtual std::optional<int> bloodAbilitiesAtLevel(int /*level*/) const { return std::nullopt; }
@@ -57,20 +63,24 @@ public:
 // The localisation's calls (TextManager, keywords, icon words). Default: a key reads as its
 // ContentText, no keyword is found and texts pass unchanged.
 class CardTextService {
-public:
+  public:
     // Style flags of a rendered text, as the text tables define them.
-    static constexpr unsigned Replace = 1, Icons = 2, IconsNamesRarity = 8, HighlightBlue = 128, Bold = 256;
+    static constexpr unsigned Replace = 1, Icons = 2, IconsNamesRarity = 8, HighlightBlue = 128,
+                              Bold = 256;
 
     virtual ~CardTextService() = default;
-    virtual std::string getText(std::string_view key, const std::vector<std::string>& args, unsigned style) const;
+    virtual std::string getText(std::string_view key, const std::vector<std::string>& args,
+                                unsigned style) const;
     // The keywords that the rendered text of the key named; empty when none.
     virtual std::vector<std::string> getKeywords(std::string_view /*key*/) const { return {}; }
     // Keeps signed numbers and fractions on one line ("<nobr>-2</nobr>").
-    virtual std::string forceNoBreakNegativeNumber(std::string_view text) const { return std::string(text); }
+    virtual std::string forceNoBreakNegativeNumber(std::string_view text) const {
+        return std::string(text);
+    }
 };
 
 class CardServices {
-public:
+  public:
     static const CardCollectionService& collection();
     static const ChampionService& champions();
     static const GloryPathService& gloryPath();

@@ -31,13 +31,17 @@ TEST(CardRecord, AbsentKeysKeepDefaultsAndChampionManaIsItsOwn) {
     EXPECT_TRUE(ally->buyable);
     EXPECT_EQ(ally->MaxOwn(), -1);
 
-    struct Case { int deckLimit; int expected; };
+    struct Case {
+        int deckLimit;
+        int expected;
+    };
     for (const Case c : {Case{0, 2}, Case{-3, 2}, Case{1, 1}, Case{4, 4}}) {
         const auto card = read<Ally>(R"({"deckLimit": )" + std::to_string(c.deckLimit) + "}");
         EXPECT_EQ(card->getDeckLimit(), c.expected) << c.deckLimit;
     }
 
-    const auto champion = read<Champion>(R"({"mana": 3, "strength": 2, "health": 30, "cardType": "CHAMPION"})");
+    const auto champion =
+        read<Champion>(R"({"mana": 3, "strength": 2, "health": 30, "cardType": "CHAMPION"})");
     EXPECT_EQ(champion->mana, 3);
     EXPECT_EQ(static_cast<const Card&>(*champion).mana, 0);
     EXPECT_EQ(champion->strength, 2);
@@ -56,13 +60,19 @@ TEST(CardRecord, CardTypedValuesFollowTheExactCardType) {
     ASSERT_TRUE(std::dynamic_pointer_cast<Ally>(cards[1]));
     EXPECT_EQ(std::dynamic_pointer_cast<Ally>(cards[1])->strength, 2);
     EXPECT_TRUE(std::dynamic_pointer_cast<Spell>(cards[2]));
-    for (std::size_t i = 3; i < cards.size(); ++i) EXPECT_EQ(cards[i], nullptr) << i;
+    for (std::size_t i = 3; i < cards.size(); ++i)
+        EXPECT_EQ(cards[i], nullptr) << i;
 
     EXPECT_THROW(fromJsonText<std::shared_ptr<Card>>(R"("CHAMPION")"), JsonMappingError);
 }
 
 TEST(CardRecord, RarityTables) {
-    struct Case { const char* rarity; int level; const char* word; const char* equivalent; };
+    struct Case {
+        const char* rarity;
+        int level;
+        const char* word;
+        const char* equivalent;
+    };
     const Case cases[] = {
         {"COMMON", 1, "Common", "COMMON"},
         {"UNCOMMON", 2, "Common", "UNCOMMON"},
@@ -83,11 +93,18 @@ TEST(CardRecord, RarityTables) {
         EXPECT_EQ(card.getRarityEquivalents(), c.equivalent) << c.rarity;
     }
     const std::pair<CardRarity, int> stars[] = {
-        {CardRarity::COMMON, 1},     {CardRarity::UNCOMMON, 2},    {CardRarity::RARE, 3},
-        {CardRarity::EPIC_RARE, 4},  {CardRarity::ULTRA_RARE, 0},  {CardRarity::LEGEND_RARE, 5},
-        {CardRarity::DRAGON_HUNTER_RARITY, 4}, {CardRarity::SOUL_RARITY, 2}, {CardRarity::SPELL_RARITY, 0},
+        {CardRarity::COMMON, 1},
+        {CardRarity::UNCOMMON, 2},
+        {CardRarity::RARE, 3},
+        {CardRarity::EPIC_RARE, 4},
+        {CardRarity::ULTRA_RARE, 0},
+        {CardRarity::LEGEND_RARE, 5},
+        {CardRarity::DRAGON_HUNTER_RARITY, 4},
+        {CardRarity::SOUL_RARITY, 2},
+        {CardRarity::SPELL_RARITY, 0},
     };
-    for (const auto& [rarity, amount] : stars) EXPECT_EQ(Card::rarityToStarsAmount(rarity), amount) << enumName(rarity);
+    for (const auto& [rarity, amount] : stars)
+        EXPECT_EQ(Card::rarityToStarsAmount(rarity), amount) << enumName(rarity);
 }
 
 TEST(CardRecord, ImageReadsPngAndBattleCopyStoresIt) {
@@ -102,10 +119,12 @@ TEST(CardRecord, ImageReadsPngAndBattleCopyStoresIt) {
 }
 
 TEST(CardRecord, BattleCopiesKeepTheirKindAndOnlyTheBattleFields) {
-    const auto champion = read<Champion>(R"({"idString": "c1", "name": "Warden", "cardType": "CHAMPION",
+    const auto champion =
+        read<Champion>(R"({"idString": "c1", "name": "Warden", "cardType": "CHAMPION",
         "strength": 2, "health": 30, "mana": 1, "deckLimit": 1, "craftingCost": {"CraftingEssence": 40},
         "heroCard": {"id": "a1"}, "equipments": [{"id": "e1"}, {"id": "e2"}],
-        "abilities": [)" + std::string(kEnemyAllyAbility) + "]}");
+        "abilities": [)" +
+                       std::string(kEnemyAllyAbility) + "]}");
     Ally hero;
     hero.idString = "a1";
     EXPECT_TRUE(champion->isHeroCard(hero));
@@ -129,7 +148,8 @@ TEST(CardRecord, BattleCopiesKeepTheirKindAndOnlyTheBattleFields) {
     clone->abilities[0]->name = "changed";
     EXPECT_EQ(champion->abilities[0]->name, "Bolt");
 
-    const auto relic = read<Relic>(R"({"durability": 4, "passive": true, "autoTarget": true})")->cloneForBattle();
+    const auto relic =
+        read<Relic>(R"({"durability": 4, "passive": true, "autoTarget": true})")->cloneForBattle();
     ASSERT_TRUE(std::dynamic_pointer_cast<Relic>(relic));
     EXPECT_EQ(std::dynamic_pointer_cast<Relic>(relic)->durability, 4);
     EXPECT_TRUE(std::dynamic_pointer_cast<Relic>(relic)->passive);
@@ -138,7 +158,8 @@ TEST(CardRecord, BattleCopiesKeepTheirKindAndOnlyTheBattleFields) {
     const auto equipment = read<Equipment>(R"({"passive": true})")->cloneForBattle();
     EXPECT_TRUE(std::dynamic_pointer_cast<Equipment>(equipment)->passive);
 
-    const auto enhancement = read<Enhancement>(R"({"name": "Boost", "mana": 2, "cardType": "SPELL"})");
+    const auto enhancement =
+        read<Enhancement>(R"({"name": "Boost", "mana": 2, "cardType": "SPELL"})");
     const auto spell = enhancement->cloneForBattle();
     EXPECT_EQ(typeid(*spell), typeid(Spell));
     EXPECT_EQ(spell->name, "Boost");
@@ -163,11 +184,13 @@ TEST(CardRecord, AffiliationByKind) {
 
 TEST(CardRecord, TargetValidityByKindAndWarningsWithoutAbilities) {
     SlotFacts veiledEnemyAlly;
-    veiledEnemyAlly.card = veiledEnemyAlly.ally = veiledEnemyAlly.fighting = veiledEnemyAlly.veiled = true;
+    veiledEnemyAlly.card = veiledEnemyAlly.ally = veiledEnemyAlly.fighting =
+        veiledEnemyAlly.veiled = true;
     SlotFacts enemyAlly;
     enemyAlly.card = enemyAlly.ally = enemyAlly.fighting = true;
 
-    const std::string withAbility = R"({"name": "Zap", "abilities": [)" + std::string(kEnemyAllyAbility) + "]}";
+    const std::string withAbility =
+        R"({"name": "Zap", "abilities": [)" + std::string(kEnemyAllyAbility) + "]}";
     const auto spell = read<Spell>(withAbility);
     EXPECT_TRUE(spell->isTargetValid(enemyAlly, false));
     EXPECT_FALSE(spell->isTargetValid(enemyAlly, true));
@@ -176,8 +199,9 @@ TEST(CardRecord, TargetValidityByKindAndWarningsWithoutAbilities) {
     EXPECT_TRUE(spell->isTargetValid(veiledEnemyAlly, false));
 
     // An ally is played by its first ability aimed at the secondary target.
-    const auto ally = read<Ally>(R"({"name": "Imp", "abilities": [)" + std::string(kEnemyAllyAbility) +
-                                 R"(, {"target": {"objects": ["ALLY"], "affiliation": "FRIENDLY",
+    const auto ally =
+        read<Ally>(R"({"name": "Imp", "abilities": [)" + std::string(kEnemyAllyAbility) +
+                   R"(, {"target": {"objects": ["ALLY"], "affiliation": "FRIENDLY",
                                      "targetArea": "SECONDARY_TARGET"}}]})");
     EXPECT_TRUE(ally->isTargetValid(enemyAlly, true));
     EXPECT_FALSE(ally->isTargetValid(enemyAlly, false));
@@ -185,14 +209,18 @@ TEST(CardRecord, TargetValidityByKindAndWarningsWithoutAbilities) {
     engine::LogCapture log;
     EXPECT_FALSE(read<Ally>(withAbility)->isTargetValid(enemyAlly, false));
     EXPECT_FALSE(read<Relic>(R"({"name": "Idol"})")->isTargetValid(enemyAlly, false));
-    EXPECT_FALSE(read<Champion>(R"({"name": "Warden", "cardType": "CHAMPION"})")->isTargetValid(enemyAlly, false));
+    EXPECT_FALSE(read<Champion>(R"({"name": "Warden", "cardType": "CHAMPION"})")
+                     ->isTargetValid(enemyAlly, false));
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("Ally - <color=red>Warning! Ally Zap has 0 SECONDARY_TARGET abilities!</color>"),
+    EXPECT_NE(lines[0].find(
+                  "Ally - <color=red>Warning! Ally Zap has 0 SECONDARY_TARGET abilities!</color>"),
               std::string::npos);
-    EXPECT_NE(lines[1].find("Relic - <color=red>Warning! Spell Idol has 0 abilities!</color>"), std::string::npos);
-    EXPECT_NE(lines[2].find("Champion - <color=red>Warning! CHAMPION Warden has 0 abilities!</color>"),
+    EXPECT_NE(lines[1].find("Relic - <color=red>Warning! Spell Idol has 0 abilities!</color>"),
               std::string::npos);
+    EXPECT_NE(
+        lines[2].find("Champion - <color=red>Warning! CHAMPION Warden has 0 abilities!</color>"),
+        std::string::npos);
 }
 
 TEST(CardRecord, SortsByManaThenNameWithMissingCardsLast) {
@@ -202,11 +230,12 @@ TEST(CardRecord, SortsByManaThenNameWithMissingCardsLast) {
         c->mana = mana;
         return c;
     };
-    std::vector<std::shared_ptr<Card>> cards = {card("B", 3), nullptr, card("Z", 1), card("A", 3),
-                                                card("apple", 5), card("Banana", 5)};
+    std::vector<std::shared_ptr<Card>> cards = {card("B", 3), nullptr,          card("Z", 1),
+                                                card("A", 3), card("apple", 5), card("Banana", 5)};
     Card::sortByManaAndName(cards);
     std::vector<std::string> names;
-    for (const auto& c : cards) names.push_back(c ? c->name : "-");
+    for (const auto& c : cards)
+        names.push_back(c ? c->name : "-");
     EXPECT_EQ(names, (std::vector<std::string>{"Z", "A", "B", "apple", "Banana", "-"}));
     EXPECT_EQ(Card::compareByManaAndName(nullptr, nullptr), 0);
     EXPECT_GT(Card::compareByManaAndName(nullptr, cards[0].get()), 0);
@@ -233,13 +262,15 @@ TEST(CardRecord, EqualityHashAndText) {
 }
 
 class RecordingText : public CardTextService {
-public:
+  public:
     mutable std::vector<std::pair<std::string, unsigned>> asked;
     mutable int keywordCalls = 0;
-    std::string getText(std::string_view key, const std::vector<std::string>& args, unsigned style) const override {
+    std::string getText(std::string_view key, const std::vector<std::string>& args,
+                        unsigned style) const override {
         asked.emplace_back(std::string(key), style);
         std::string out = "[" + std::string(key);
-        for (const auto& a : args) out += " " + a;
+        for (const auto& a : args)
+            out += " " + a;
         return out + "]";
     }
     std::vector<std::string> getKeywords(std::string_view key) const override {
@@ -280,7 +311,7 @@ TEST(CardRecord, TextsGoThroughTheLocalisationWithTheirStyles) {
 }
 
 class Seasons : public GloryPathService {
-public:
+  public:
     std::map<std::string, int> orders;
     std::optional<int> current, started;
     std::optional<int> seasonOrder(std::string_view id) const override {
@@ -304,7 +335,8 @@ TEST_F(CardSeasonTest, IconsAndCollectionVisibilityFollowTheSeasons) {
     seasons->started = 2;
     CardServices::setGloryPath(seasons);
 
-    const auto old = read<Ally>(R"({"cardIcon": ["season_1", "season_x"], "gloryPath": {"idString": "s1"}})");
+    const auto old =
+        read<Ally>(R"({"cardIcon": ["season_1", "season_x"], "gloryPath": {"idString": "s1"}})");
     EXPECT_EQ(old->getIconToShow(), "");
     seasons->started = 0;  // the cached choice stays
     EXPECT_EQ(old->getIconToShow(), "");
@@ -313,9 +345,11 @@ TEST_F(CardSeasonTest, IconsAndCollectionVisibilityFollowTheSeasons) {
     seasons->started = 2;
     EXPECT_EQ(old->getIconToShow(), "");
 
-    const auto mixed = read<Ally>(R"({"cardIcon": ["season_1", "gold"], "gloryPath": {"idString": "s1"}})");
+    const auto mixed =
+        read<Ally>(R"({"cardIcon": ["season_1", "gold"], "gloryPath": {"idString": "s1"}})");
     EXPECT_EQ(mixed->getIconToShow(), "gold");
-    const auto coming = read<Ally>(R"({"cardIcon": ["season_3", "gold"], "gloryPath": {"idString": "s3"}})");
+    const auto coming =
+        read<Ally>(R"({"cardIcon": ["season_3", "gold"], "gloryPath": {"idString": "s3"}})");
     EXPECT_EQ(coming->getIconToShow(), "season");
     const auto plain = read<Ally>(R"({"cardIcon": ["season_3", "gold"]})");
     EXPECT_EQ(plain->getIconToShow(), "season_3");

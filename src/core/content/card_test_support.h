@@ -12,7 +12,7 @@
 namespace qm::testing {
 
 class ContentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
 
@@ -25,7 +25,7 @@ protected:
         entries_->texts[name] = text;
     }
 
-private:
+  private:
     void reset() {
         JsonTools::resetForTests();
         DataStore::session().clear();

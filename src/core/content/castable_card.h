@@ -6,7 +6,7 @@ namespace qm {
 
 class CastableCard : public Card {
     QM_RECORD(CastableCard)
-public:
+  public:
     bool autoTarget = false;  // the card picks its own target, so it may aim at veiled cards
 
     static bool hasAutoTarget(const Card* card);

@@ -13,7 +13,7 @@ class UserChampion;
 
 class Champion : public AttackCard {
     QM_RECORD(Champion)
-public:
+  public:
     // The item type word of a champion in purchase requests.
     static constexpr std::string_view BUY_TYPE = "CHAMPION";
 
@@ -25,7 +25,9 @@ public:
 
     std::shared_ptr<UserChampion> userChampion() const;
 
-    bool AffiliatesTo(AffiliationObject obj) const override { return obj == AffiliationObject::CHAMPION; }
+    bool AffiliatesTo(AffiliationObject obj) const override {
+        return obj == AffiliationObject::CHAMPION;
+    }
     std::shared_ptr<Card> createClone() const override { return std::make_shared<Champion>(); }
     // The battle copy shares the equipment entries and has none of the champion's own mana.
     void cloneFromCard(const Card& card) override;

@@ -5,16 +5,16 @@
 
 #include "core/content/ally.h"
 #include "core/content/app_config.h"
+#include "core/content/battle_config.h"
 #include "core/content/campaign.h"
+#include "core/content/champion.h"
 #include "core/content/cosmetic.h"
+#include "core/content/equipment.h"
 #include "core/content/glory_path.h"
+#include "core/content/lore.h"
 #include "core/content/mode_records.h"
 #include "core/content/monetization_pack.h"
 #include "core/content/rarity.h"
-#include "core/content/battle_config.h"
-#include "core/content/champion.h"
-#include "core/content/equipment.h"
-#include "core/content/lore.h"
 #include "core/content/relic.h"
 #include "core/content/spell.h"
 
@@ -32,7 +32,9 @@ struct ContentRecordKey<VersusReward> {
 };
 template <>
 struct ContentRecordKey<StarterDeck> {
-    static std::string id(const StarterDeck& d) { return d.champion ? d.champion->id : std::string(); }
+    static std::string id(const StarterDeck& d) {
+        return d.champion ? d.champion->id : std::string();
+    }
     static std::string name(const StarterDeck& d) { return d.image; }
 };
 template <>
@@ -94,8 +96,10 @@ void registerContentLists() {
 
 std::string ContentListProblem::toString() const {
     std::string out = "list " + list;
-    if (index) out += ", index " + std::to_string(*index);
-    if (!key.empty()) out += ", key " + key;
+    if (index)
+        out += ", index " + std::to_string(*index);
+    if (!key.empty())
+        out += ", key " + key;
     return out + ": " + problem;
 }
 
@@ -111,16 +115,19 @@ const ContentListType* ContentListRegistry::find(std::string_view name) {
 
 std::vector<const ContentListType*> ContentListRegistry::all() {
     std::vector<const ContentListType*> out;
-    for (const auto& [name, type] : types()) out.push_back(&type);
+    for (const auto& [name, type] : types())
+        out.push_back(&type);
     return out;
 }
 
 std::optional<Json> ContentListRegistry::parseForCheck(std::string_view name, std::string_view text,
-                                                      std::vector<ContentListProblem>& problems) {
+                                                       std::vector<ContentListProblem>& problems) {
     try {
         Json doc = detail::parseJsonText(text);
-        if (doc.is_null()) return Json::array();
-        if (!doc.is_array()) detail::throwWrongType("an array", doc);
+        if (doc.is_null())
+            return Json::array();
+        if (!doc.is_array())
+            detail::throwWrongType("an array", doc);
         return doc;
     } catch (const JsonMappingError& e) {
         problems.push_back({std::string(name), std::nullopt, e.path(), e.problem()});

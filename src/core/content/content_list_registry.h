@@ -25,12 +25,16 @@ namespace qm {
 template <class T>
 struct ContentRecordKey {
     static std::string id(const T& record) {
-        if constexpr (requires { record.idString; }) return record.idString;
-        else return {};
+        if constexpr (requires { record.idString; })
+            return record.idString;
+        else
+            return {};
     }
     static std::string name(const T& record) {
-        if constexpr (requires { record.name; }) return record.name;
-        else return {};
+        if constexpr (requires { record.name; })
+            return record.name;
+        else
+            return {};
     }
 };
 
@@ -53,11 +57,12 @@ struct ContentListType {
     // The records' idString and name, in list order.
     std::function<std::vector<std::pair<std::string, std::string>>()> entries;
     // Maps every record of `text` on its own and reports each one that fails.
-    std::function<std::vector<ContentListProblem>(std::string_view text, std::size_t& records)> check;
+    std::function<std::vector<ContentListProblem>(std::string_view text, std::size_t& records)>
+        check;
 };
 
 class ContentListRegistry {
-public:
+  public:
     template <class T>
     static void add() {
         add(makeType<T>());
@@ -67,7 +72,7 @@ public:
     // Sorted by name.
     static std::vector<const ContentListType*> all();
 
-private:
+  private:
     template <class T>
     static ContentListType makeType();
     static std::optional<Json> parseForCheck(std::string_view name, std::string_view text,
@@ -83,34 +88,40 @@ ContentListType ContentListRegistry::makeType() {
     type.name = JsonTools::listName<T>();
     type.count = []() -> std::optional<std::size_t> {
         const auto list = JsonTools::getList<T>(false);
-        if (!list) return std::nullopt;
+        if (!list)
+            return std::nullopt;
         return list->size();
     };
     type.get = [](std::string_view id) -> std::optional<Json> {
         if (const auto list = JsonTools::getList<T>(false))
             for (const auto& record : *list)
-                if (record && ContentRecordKey<T>::id(*record) == id) return toJson(*record);
+                if (record && ContentRecordKey<T>::id(*record) == id)
+                    return toJson(*record);
         return std::nullopt;
     };
     type.entries = [] {
         std::vector<std::pair<std::string, std::string>> out;
         if (const auto list = JsonTools::getList<T>(false))
             for (const auto& record : *list)
-                if (record) out.emplace_back(ContentRecordKey<T>::id(*record), ContentRecordKey<T>::name(*record));
+                if (record)
+                    out.emplace_back(ContentRecordKey<T>::id(*record),
+                                     ContentRecordKey<T>::name(*record));
         return out;
     };
     type.check = [name = type.name](std::string_view text, std::size_t& records) {
         std::vector<ContentListProblem> problems;
         records = 0;
         const auto doc = parseForCheck(name, text, problems);
-        if (!doc) return problems;
+        if (!doc)
+            return problems;
         std::map<std::string, std::size_t, std::less<>> firstIndexOfId;
         std::size_t index = 0;
         for (const Json& item : *doc) {
             try {
                 std::shared_ptr<T> record;
                 readJson(item, record);
-                // Lookups by id find the first record, so a later one with the same id is unreachable.
+                // Lookups by id find the first record, so a later one with the same id is
+                // unreachable.
                 const std::string id = record ? ContentRecordKey<T>::id(*record) : std::string();
                 if (!id.empty()) {
                     const auto [first, added] = firstIndexOfId.try_emplace(id, index);

@@ -5,7 +5,9 @@
 namespace qm {
 
 void logUnreadableList(const JsonMappingError& error) {
-    const char* kind = error.kind() == JsonMappingError::Kind::Argument ? "JSON Argument Exception: " : "JSON Exception: ";
+    const char* kind = error.kind() == JsonMappingError::Kind::Argument
+                           ? "JSON Argument Exception: "
+                           : "JSON Exception: ";
     Logger::error("JsonUtils", std::string(kind) + error.what());
 }
 

@@ -16,7 +16,8 @@ template <class T>
 std::shared_ptr<T> firstWithId(const std::shared_ptr<JsonList<T>>& list, std::string_view id) {
     if (list)
         for (const auto& record : *list)
-            if (record && record->idString == id) return record;
+            if (record && record->idString == id)
+                return record;
     return nullptr;
 }
 

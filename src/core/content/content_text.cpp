@@ -29,7 +29,8 @@ std::vector<std::string> ContentText::keywordsIn(std::string_view text) {
         std::lock_guard lock(lookupMutex);
         fn = finderFn();
     }
-    if (!fn) return {};
+    if (!fn)
+        return {};
     return fn(text);
 }
 
@@ -44,7 +45,8 @@ std::string ContentText::get(std::string_view key, const std::vector<std::string
         std::lock_guard lock(lookupMutex);
         fn = lookupFn();
     }
-    if (!fn) return std::string(key);
+    if (!fn)
+        return std::string(key);
     return fn(key, args);
 }
 

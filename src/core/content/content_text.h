@@ -10,9 +10,10 @@
 namespace qm {
 
 class ContentText {
-public:
+  public:
     // key, arguments -> the text in the current language.
-    using Lookup = std::function<std::string(std::string_view key, const std::vector<std::string>& args)>;
+    using Lookup =
+        std::function<std::string(std::string_view key, const std::vector<std::string>& args)>;
 
     // text -> the keyword names found in it, in keyword order.
     using KeywordFinder = std::function<std::vector<std::string>(std::string_view text)>;

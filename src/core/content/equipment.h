@@ -6,7 +6,7 @@ namespace qm {
 // A blood ability of a champion.
 class Equipment : public CastableCard {
     QM_RECORD(Equipment)
-public:
+  public:
     bool passive = false;  // runs by itself instead of being activated
 
     std::shared_ptr<Card> createClone() const override { return std::make_shared<Equipment>(); }

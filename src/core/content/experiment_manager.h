@@ -15,8 +15,9 @@
 namespace qm {
 
 class ExperimentManager {
-public:
-    using ExperimentHandler = std::function<void(const std::string& name, const std::string& variant)>;
+  public:
+    using ExperimentHandler =
+        std::function<void(const std::string& name, const std::string& variant)>;
 
     // The analytics controller's experiment handler slot; the controller calls whatever is here
     // with an experiment's name and variant when the service sends its game parameters.
@@ -32,7 +33,7 @@ public:
     static bool excludeJsonObject(const JsonObjectBase& record);
     static RecordListAccess& filtrateJsonExperiments(RecordListAccess& list, std::string_view name);
 
-private:
+  private:
     static inline std::map<std::string, std::string> _experiments;
     static inline std::set<std::string, std::less<>> _jsonsFilter;
 };

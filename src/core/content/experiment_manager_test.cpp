@@ -9,18 +9,21 @@ namespace qm::experimenttest {
 struct Offer : JsonExperiment {
     QM_RECORD(Offer)
     template <class V>
-    void fields(V& v) { JsonExperiment::fields(v); }
+    void fields(V& v) {
+        JsonExperiment::fields(v);
+    }
 };
 
 struct Plain : JsonObjectBase {
     QM_RECORD(Plain)
     template <class V>
-    void fields(V& v) { JsonObjectBase::fields(v); }
+    void fields(V& v) {
+        JsonObjectBase::fields(v);
+    }
 };
 
-
 class ExperimentFilter : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         JsonTools::resetForTests();
         DataStore::session().clear();
@@ -46,7 +49,8 @@ protected:
 
     static std::vector<std::string> ids() {
         std::vector<std::string> out;
-        for (const auto& offer : *JsonTools::getList<Offer>()) out.push_back(offer->idString);
+        for (const auto& offer : *JsonTools::getList<Offer>())
+            out.push_back(offer->idString);
         return out;
     }
 

@@ -9,7 +9,7 @@
 namespace qm {
 
 class FriendData {
-public:
+  public:
     QM_NESTED_ENUM(OnlineStatus, NONE = 0, ONLINE = 1, OFFLINE = 2, PLAYING = 3, IDLE = 4)
     QM_NESTED_ENUM(Type, FRIEND = 0, SENT = 1, RECEIVED = 2, RECENT_PLAYED = 3)
 
@@ -52,7 +52,7 @@ public:
         v("favoriteBadge", favoriteBadge);
     }
 
-protected:
+  protected:
     std::string status;
 };
 

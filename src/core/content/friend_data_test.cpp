@@ -6,13 +6,19 @@ namespace qm {
 namespace {
 
 TEST(FriendData, StatusAndTypeFromTheirNames) {
-    struct Case { const char* json; bool online; bool shown; FriendData::Type type; };
+    struct Case {
+        const char* json;
+        bool online;
+        bool shown;
+        FriendData::Type type;
+    };
     const Case cases[] = {
         {R"({"status": "PLAYING", "type": "FRIEND"})", true, true, FriendData::Type::FRIEND},
         {R"({"status": "ONLINE"})", true, true, FriendData::Type::FRIEND},
         {R"({"status": "IDLE", "type": "SENT"})", false, false, FriendData::Type::SENT},
         {R"({"status": "OFFLINE", "type": "friend"})", false, true, FriendData::Type::FRIEND},
-        {R"({"status": "AWAY", "type": "RECENT_PLAYED"})", false, false, FriendData::Type::RECENT_PLAYED},
+        {R"({"status": "AWAY", "type": "RECENT_PLAYED"})", false, false,
+         FriendData::Type::RECENT_PLAYED},
         {R"({"type": "BEST"})", false, false, FriendData::Type::FRIEND},
     };
     for (const auto& c : cases) {
@@ -21,7 +27,8 @@ TEST(FriendData, StatusAndTypeFromTheirNames) {
         EXPECT_EQ(entry.showFriendState(), c.shown) << c.json;
         EXPECT_EQ(entry.getType(), c.type) << c.json;
     }
-    EXPECT_EQ(fromJsonText<FriendData>(R"({"status": "AWAY"})").getStatus(), FriendData::OnlineStatus::NONE);
+    EXPECT_EQ(fromJsonText<FriendData>(R"({"status": "AWAY"})").getStatus(),
+              FriendData::OnlineStatus::NONE);
 
     FriendData made(FriendData::Type::RECEIVED, "Ann", FriendData::OnlineStatus::IDLE);
     const Json written = toJson(made);
@@ -31,19 +38,23 @@ TEST(FriendData, StatusAndTypeFromTheirNames) {
     made.setStatus(FriendData::OnlineStatus::PLAYING);
     EXPECT_TRUE(made.isOnline());
 
-    const auto withStats = fromJsonText<FriendData>(R"({"stats": {"user": 9000000000, "maxAscension": 4}})");
+    const auto withStats =
+        fromJsonText<FriendData>(R"({"stats": {"user": 9000000000, "maxAscension": 4}})");
     ASSERT_TRUE(withStats.stats);
     EXPECT_EQ(withStats.stats->user, 9000000000);
     EXPECT_EQ(withStats.stats->maxAscension, 4);
 }
 
 TEST(FriendData, LongNamesAreCutByCharacters) {
-    struct Case { std::string name; std::string shown; };
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
     const Case cases[] = {
-        {"abcdefghijklmnopq", "abcdefghijklmnopq"},       // 17 characters
-        {"abcdefghijklmnopqr", "abcdefghijklmno..."},     // 18
+        {"abcdefghijklmnopq", "abcdefghijklmnopq"},    // 17 characters
+        {"abcdefghijklmnopqr", "abcdefghijklmno..."},  // 18
         {"", ""},
-        {"ééééééééééééééééé", "ééééééééééééééééé"},      // 17 two-byte characters
+        {"ééééééééééééééééé", "ééééééééééééééééé"},  // 17 two-byte characters
         {"éééééééééééééééééé", "ééééééééééééééé..."},
     };
     for (const auto& c : cases) {

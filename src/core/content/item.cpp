@@ -4,15 +4,22 @@
 
 namespace qm {
 
-std::string Item::nameTranslated() const { return ContentText::get(nameKey); }
+std::string Item::nameTranslated() const {
+    return ContentText::get(nameKey);
+}
 
-std::string Item::description() const { return ContentText::get(descriptionKey); }
+std::string Item::description() const {
+    return ContentText::get(descriptionKey);
+}
 
-bool Item::isCosmetic() const { return itemType == ItemType::Skin || itemType == ItemType::CardBack; }
+bool Item::isCosmetic() const {
+    return itemType == ItemType::Skin || itemType == ItemType::CardBack;
+}
 
 std::vector<Monetization> Item::getMonetizations() const {
     std::vector<Monetization> out = monetizations;
-    if (monetization) out.push_back(*monetization);
+    if (monetization)
+        out.push_back(*monetization);
     return out;
 }
 

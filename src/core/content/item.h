@@ -9,12 +9,12 @@
 
 namespace qm {
 
-QM_ENUM(ItemType, ElixirXP = 0, CardPack = 1, Skin = 2, CardBack = 3, Badge = 4, Resource = 5, Card = 6,
-        Champion = 7, Campaign = 8)
+QM_ENUM(ItemType, ElixirXP = 0, CardPack = 1, Skin = 2, CardBack = 3, Badge = 4, Resource = 5,
+        Card = 6, Champion = 7, Campaign = 8)
 
 class Item : public JsonObjectBase {
     QM_RECORD(Item)
-public:
+  public:
     std::string nameKey;
     ItemType itemType = ItemType::ElixirXP;
     int order = 0;
@@ -52,11 +52,11 @@ public:
         JsonObjectBase::fields(v);
     }
 
-protected:
+  protected:
     std::vector<std::string> descriptionParam;
     std::string descriptionKey;
 
-private:
+  private:
     int maxOwn = -1;
 };
 

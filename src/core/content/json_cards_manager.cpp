@@ -22,27 +22,33 @@ Catalogue& catalogue() {
 }
 
 const NotificationCallback& languageCallback() {
-    static const NotificationCallback callback = [](const std::any& param) { JsonCardsManager::onUpdateText(param); };
+    static const NotificationCallback callback = [](const std::any& param) {
+        JsonCardsManager::onUpdateText(param);
+    };
     return callback;
 }
 
 template <class T>
 void appendAll(JsonCardsManager::CardList& out, const std::shared_ptr<JsonList<T>>& list) {
-    if (!list) return;
+    if (!list)
+        return;
     for (const auto& card : *list)
-        if (card) out.push_back(card);
+        if (card)
+            out.push_back(card);
 }
 
 template <class List>
 typename List::value_type firstNamed(const List& records, std::string_view name) {
     for (const auto& record : records)
-        if (record && record->name == name) return record;
+        if (record && record->name == name)
+            return record;
     return nullptr;
 }
 
 std::shared_ptr<Card> byNameOrWarn(const JsonCardsManager::CardList& cards, std::string_view name) {
     auto card = firstNamed(cards, name);
-    if (!card) Logger::warn("CardsManager", "Cant find card named " + std::string(name));
+    if (!card)
+        Logger::warn("CardsManager", "Cant find card named " + std::string(name));
     return card;
 }
 
@@ -53,24 +59,30 @@ void JsonCardsManager::init() {
         bus->removeObserver(NotificationManager::UPDATED_TEXT_MANAGER, languageCallback());
         bus->addObserver(NotificationManager::UPDATED_TEXT_MANAGER, languageCallback());
     }
-    for (const auto& card : catalogue().cards) card->clearTextCache();
+    for (const auto& card : catalogue().cards)
+        card->clearTextCache();
 }
 
 void JsonCardsManager::onUpdateText(const std::any&) {
-    for (const auto& card : getCards()) card->clearTextCache();
+    for (const auto& card : getCards())
+        card->clearTextCache();
 }
 
-void JsonCardsManager::clearCachedJsons() { catalogue() = Catalogue{}; }
+void JsonCardsManager::clearCachedJsons() {
+    catalogue() = Catalogue{};
+}
 
 std::shared_ptr<JsonList<Ally>> JsonCardsManager::getCardsAlly() {
     auto& c = catalogue();
-    if (!c.cardsAlly || c.cardsAlly->empty()) c.cardsAlly = tryGetList<Ally>(true);
+    if (!c.cardsAlly || c.cardsAlly->empty())
+        c.cardsAlly = tryGetList<Ally>(true);
     return c.cardsAlly;
 }
 
 std::shared_ptr<JsonList<Spell>> JsonCardsManager::getCardsSpell() {
     auto& c = catalogue();
-    if (!c.cardsSpells || c.cardsSpells->empty()) c.cardsSpells = tryGetList<Spell>(true);
+    if (!c.cardsSpells || c.cardsSpells->empty())
+        c.cardsSpells = tryGetList<Spell>(true);
     return c.cardsSpells;
 }
 
@@ -89,7 +101,8 @@ const JsonCardsManager::CardList& JsonCardsManager::getCards() {
 
 std::shared_ptr<JsonList<Lore>> JsonCardsManager::getLores() {
     auto& c = catalogue();
-    if (!c.lores || c.lores->empty()) c.lores = tryGetList<Lore>(true);
+    if (!c.lores || c.lores->empty())
+        c.lores = tryGetList<Lore>(true);
     return c.lores;
 }
 
@@ -97,7 +110,9 @@ std::shared_ptr<JsonList<Enhancement>> JsonCardsManager::getEnhancements() {
     return tryGetList<Enhancement>(true);
 }
 
-std::shared_ptr<JsonList<Champion>> JsonCardsManager::getChampions() { return tryGetList<Champion>(true); }
+std::shared_ptr<JsonList<Champion>> JsonCardsManager::getChampions() {
+    return tryGetList<Champion>(true);
+}
 
 std::shared_ptr<Champion> JsonCardsManager::getChampion(std::string_view id) {
     return firstWithId(getChampions(), id);
@@ -116,31 +131,39 @@ JsonCardsManager::CardList JsonCardsManager::getCardsWithChampionAndEnhancements
 }
 
 std::shared_ptr<Card> JsonCardsManager::getAllyOrSpell(std::string_view cardId) {
-    if (auto ally = Ally::get(cardId)) return ally;
+    if (auto ally = Ally::get(cardId))
+        return ally;
     return Spell::get(cardId);
 }
 
 std::shared_ptr<Card> JsonCardsManager::getAllyOrSpellByName(std::string_view name) {
     if (const auto allies = getCardsAlly())
-        if (auto ally = firstNamed(*allies, name)) return ally;
+        if (auto ally = firstNamed(*allies, name))
+            return ally;
     if (const auto spells = getCardsSpell())
-        if (auto spell = firstNamed(*spells, name)) return spell;
+        if (auto spell = firstNamed(*spells, name))
+            return spell;
     return nullptr;
 }
 
-std::shared_ptr<Lore> JsonCardsManager::getLore(std::string_view id) { return firstWithId(getLores(), id); }
+std::shared_ptr<Lore> JsonCardsManager::getLore(std::string_view id) {
+    return firstWithId(getLores(), id);
+}
 
 std::shared_ptr<Lore> JsonCardsManager::getLoreByName(std::string_view name) {
-    if (const auto lores = getLores()) return firstNamed(*lores, name);
+    if (const auto lores = getLores())
+        return firstNamed(*lores, name);
     return nullptr;
 }
 
 void JsonCardsManager::createCardsDictionary() {
     auto& dictionary = catalogue().cardsDictionary;
-    if (!dictionary.empty()) return;
+    if (!dictionary.empty())
+        return;
     for (const auto& card : getCardsWithChampion())
         if (!dictionary.try_emplace(card->idString, card).second)
-            Logger::warn("CardsManager", "Duplicate card id " + card->idString + "; keeping the first");
+            Logger::warn("CardsManager",
+                         "Duplicate card id " + card->idString + "; keeping the first");
 }
 
 std::shared_ptr<Card> JsonCardsManager::getCard(std::string_view id) {
@@ -150,7 +173,8 @@ std::shared_ptr<Card> JsonCardsManager::getCard(std::string_view id) {
         return nullptr;
     }
     const auto& dictionary = catalogue().cardsDictionary;
-    if (const auto it = dictionary.find(std::string(id)); it != dictionary.end()) return it->second;
+    if (const auto it = dictionary.find(std::string(id)); it != dictionary.end())
+        return it->second;
     Logger::warn("CardsManager", "Cant find card " + std::string(id));
     return nullptr;
 }
@@ -166,7 +190,8 @@ std::shared_ptr<Card> JsonCardsManager::getCardByNameIncludeEnhancements(std::st
 }
 
 void JsonCardsManager::resetCardsSeasons() {
-    for (const auto& card : getCards()) card->resetIconName();
+    for (const auto& card : getCards())
+        card->resetIconName();
 }
 
 }  // namespace qm

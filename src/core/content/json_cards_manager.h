@@ -18,7 +18,7 @@
 namespace qm {
 
 class JsonCardsManager {
-public:
+  public:
     using CardList = std::vector<std::shared_ptr<Card>>;
 
     // Registers the language callback once; clears the cards' text caches when already built.
@@ -46,7 +46,7 @@ public:
     static std::shared_ptr<Card> getCardByNameIncludeEnhancements(std::string_view name);
     static void resetCardsSeasons();
 
-private:
+  private:
     static void createCardsDictionary();
 };
 

@@ -11,24 +11,30 @@ namespace qm {
 namespace {
 
 class CatalogueTest : public testing::ContentTest {
-protected:
+  protected:
     void SetUp() override {
         ContentTest::SetUp();
-        setList("Ally", R"([{"idString": "a1", "name": "Imp", "cardType": "ALLY", "abilityDescriptionLongKey": "k_imp"},
+        setList(
+            "Ally",
+            R"([{"idString": "a1", "name": "Imp", "cardType": "ALLY", "abilityDescriptionLongKey": "k_imp"},
                             {"idString": "a2", "name": "Ogre", "cardType": "ALLY"}])");
         setList("Spell", R"([{"idString": "s1", "name": "Zap", "cardType": "SPELL"}])");
         setList("Champion", R"([{"idString": "c1", "name": "Warden", "cardType": "CHAMPION",
             "equipments": [{"id": "u1", "reference": {"id": "e1", "name": "Roar"}},
                            {"id": "u2", "reference": {"id": "e2", "name": "Howl"}}]}])");
-        setList("Equipment", R"([{"idString": "e1", "name": "Roar"}, {"idString": "e2", "name": "Howl"}])");
+        setList("Equipment",
+                R"([{"idString": "e1", "name": "Roar"}, {"idString": "e2", "name": "Howl"}])");
         setList("Enhancement", R"([{"idString": "n1", "name": "Boost", "cardType": "SPELL"}])");
-        setList("Relic", R"([{"idString": "r1", "name": "Idol"}, {"idString": "r2", "name": "Orb"}])");
-        setList("Lore", R"([{"idString": "l1", "name": "Shadow"}, {"idString": "l2", "name": "Order"}])");
+        setList("Relic",
+                R"([{"idString": "r1", "name": "Idol"}, {"idString": "r2", "name": "Orb"}])");
+        setList("Lore",
+                R"([{"idString": "l1", "name": "Shadow"}, {"idString": "l2", "name": "Order"}])");
     }
 
     static std::vector<std::string> ids(const JsonCardsManager::CardList& cards) {
         std::vector<std::string> out;
-        for (const auto& c : cards) out.push_back(c->idString);
+        for (const auto& c : cards)
+            out.push_back(c->idString);
         return out;
     }
 };
@@ -53,12 +59,17 @@ TEST_F(CatalogueTest, ListsAndLookupsByIdAndName) {
     EXPECT_EQ(Spell::get("a1"), nullptr);
     EXPECT_EQ(log.size(), 0u);
 
-    struct Miss { std::function<std::shared_ptr<Card>()> lookup; const char* line; };
+    struct Miss {
+        std::function<std::shared_ptr<Card>()> lookup;
+        const char* line;
+    };
     const Miss misses[] = {
         {[] { return JsonCardsManager::getCard("e1"); }, "CardsManager - Cant find card e1"},
-        {[] { return JsonCardsManager::getCard(""); }, "JsonCardManager - getCard has null card parameter"},
+        {[] { return JsonCardsManager::getCard(""); },
+         "JsonCardManager - getCard has null card parameter"},
         {[] { return JsonCardsManager::getAllyOrSpell("zz"); }, "CardsManager - Cant find card zz"},
-        {[] { return JsonCardsManager::getCardByName("Boost"); }, "CardsManager - Cant find card named Boost"},
+        {[] { return JsonCardsManager::getCardByName("Boost"); },
+         "CardsManager - Cant find card named Boost"},
     };
     for (const auto& m : misses) {
         log.clear();
@@ -70,9 +81,11 @@ TEST_F(CatalogueTest, ListsAndLookupsByIdAndName) {
 
 TEST_F(CatalogueTest, LanguageChangeClearsTheCardsTextCaches) {
     class Keywords : public CardTextService {
-    public:
+      public:
         mutable int calls = 0;
-        std::vector<std::string> getKeywords(std::string_view) const override { return {"v" + std::to_string(++calls)}; }
+        std::vector<std::string> getKeywords(std::string_view) const override {
+            return {"v" + std::to_string(++calls)};
+        }
     };
     auto text = std::make_shared<Keywords>();
     CardServices::setText(text);
@@ -90,7 +103,8 @@ TEST_F(CatalogueTest, LanguageChangeClearsTheCardsTextCaches) {
 }
 
 TEST_F(CatalogueTest, ReferencesResolveThroughTheCatalogue) {
-    const auto byRefId = fromJsonText<CardReference>(R"({"refId": "a2", "card": {"cardType": "ALLY"}})");
+    const auto byRefId =
+        fromJsonText<CardReference>(R"({"refId": "a2", "card": {"cardType": "ALLY"}})");
     const auto byId = fromJsonText<CardReference>(R"({"id": "a2"})");
     EXPECT_EQ(byRefId.card(), byId.card());
     EXPECT_EQ(byId.card()->name, "Ogre");
@@ -119,7 +133,8 @@ TEST_F(CatalogueTest, ReferencesResolveThroughTheCatalogue) {
 TEST_F(CatalogueTest, BloodAbilitiesUnlockedByTheChampionLevel) {
     class Levels : public AscensionService {
         std::optional<int> bloodAbilitiesAtLevel(int level) const override {
-            if (level < 1 || level > 3) return std::nullopt;
+            if (level < 1 || level > 3)
+                return std::nullopt;
             return level;
         }
     };
@@ -150,7 +165,8 @@ TEST_F(CatalogueTest, RealmsAndRealmLinks) {
 }
 
 TEST_F(CatalogueTest, AnUnreadableListIsLoggedAndLosesNoOtherList) {
-    setList("Ally", R"([{"idString": "a1", "cardType": "ALLY"}, {"idString": "a2", "mana": "lots"}])");
+    setList("Ally",
+            R"([{"idString": "a1", "cardType": "ALLY"}, {"idString": "a2", "mana": "lots"}])");
     setList("Champion", R"([{"idString": "c1", "executionTime": 1}, )");
     engine::LogCapture log;
     EXPECT_TRUE(JsonCardsManager::getCards().empty());
@@ -162,7 +178,8 @@ TEST_F(CatalogueTest, AnUnreadableListIsLoggedAndLosesNoOtherList) {
 }
 
 TEST_F(CatalogueTest, TheHeavyListWorkerParsesTheCardListsAndSkipsABrokenOne) {
-    setList("Spell", R"([{"idString": "s1", "cardType": "SPELL"}, {"idString": "s2", "blood": [1]}])");
+    setList("Spell",
+            R"([{"idString": "s1", "cardType": "SPELL"}, {"idString": "s2", "blood": [1]}])");
     JsonTools::RegisterJsonImporters();
     engine::LogCapture log;
     JsonTools::loadHeavyJsons(false);
@@ -179,14 +196,19 @@ TEST_F(CatalogueTest, TheHeavyListWorkerParsesTheCardListsAndSkipsABrokenOne) {
 }
 
 TEST(CardAbilities, DescriptionTextAndConsumeFollowTheAbilities) {
-    struct Case { const char* json; bool description; bool consume; };
+    struct Case {
+        const char* json;
+        bool description;
+        bool consume;
+    };
     const Case cases[] = {
         {R"({"cardType": "SPELL"})", true, false},
         {R"({"cardType": "CHAMPION"})", true, false},
         {R"({"cardType": "ALLY"})", false, false},
         {R"({"abilities": [{"name": "*hidden", "descriptionKey": "d"}]})", false, false},
         {R"({"abilities": [{"descriptionKey": "d", "executionTime": "CONSUME"}]})", true, true},
-        {R"({"abilities": [{"executionTime": "CONSUME", "attachable": {"time": "PLAY"}}]})", false, false},
+        {R"({"abilities": [{"executionTime": "CONSUME", "attachable": {"time": "PLAY"}}]})", false,
+         false},
         {R"({"abilities": [{"attachable": {"time": "CONSUME"}}]})", false, true},
     };
     for (const auto& c : cases) {

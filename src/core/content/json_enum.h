@@ -29,21 +29,28 @@ struct EnumEntry {
     long long value = 0;
 };
 
-constexpr bool enumSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+constexpr bool enumSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 constexpr std::string_view enumTrim(std::string_view s) {
-    while (!s.empty() && enumSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && enumSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && enumSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && enumSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
 constexpr std::size_t enumCount(std::string_view list) {
     list = enumTrim(list);
-    if (list.empty()) return 0;
+    if (list.empty())
+        return 0;
     std::size_t n = 1;
     for (char c : list)
-        if (c == ',') ++n;
-    if (list.back() == ',') --n;  // a trailing comma
+        if (c == ',')
+            ++n;
+    if (list.back() == ',')
+        --n;  // a trailing comma
     return n;
 }
 
@@ -59,14 +66,19 @@ constexpr long long enumLiteral(std::string_view s) {
         base = 16;
         s.remove_prefix(2);
     }
-    if (s.empty()) throw "enumeration value is not an integer literal";
+    if (s.empty())
+        throw "enumeration value is not an integer literal";
     long long v = 0;
     for (char c : s) {
         int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        if (d < 0) throw "enumeration value is not an integer literal";
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        if (d < 0)
+            throw "enumeration value is not an integer literal";
         v = v * base + d;
     }
     return negative ? -v : v;
@@ -91,12 +103,16 @@ constexpr std::array<EnumEntry, N> enumParse(std::string_view list) {
     return out;
 }
 
-constexpr char enumLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char enumLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 constexpr bool enumEqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (enumLower(a[i]) != enumLower(b[i])) return false;
+        if (enumLower(a[i]) != enumLower(b[i]))
+            return false;
     return true;
 }
 
@@ -122,23 +138,27 @@ template <NamedEnum E>
 constexpr std::string_view enumName(E value) {
     const auto v = static_cast<long long>(value);
     for (const auto& e : enumEntries<E>())
-        if (e.value == v) return e.name;
+        if (e.value == v)
+            return e.name;
     return {};
 }
 
 template <NamedEnum E>
 constexpr bool enumDefined(long long value) {
     for (const auto& e : enumEntries<E>())
-        if (e.value == value) return true;
+        if (e.value == value)
+            return true;
     return false;
 }
 
 // The member named by `text`: the part after the last "." only, case ignored.
 template <NamedEnum E>
 constexpr std::optional<E> enumFromName(std::string_view text) {
-    if (const auto dot = text.rfind('.'); dot != std::string_view::npos) text.remove_prefix(dot + 1);
+    if (const auto dot = text.rfind('.'); dot != std::string_view::npos)
+        text.remove_prefix(dot + 1);
     for (const auto& e : enumEntries<E>())
-        if (detail::enumEqualNoCase(e.name, text)) return static_cast<E>(e.value);
+        if (detail::enumEqualNoCase(e.name, text))
+            return static_cast<E>(e.value);
     return std::nullopt;
 }
 
@@ -147,14 +167,22 @@ constexpr std::optional<E> enumFromName(std::string_view text) {
 #define QM_ENUM_TABLE_(Name, ...) \
     ::qm::detail::enumParse<::qm::detail::enumCount(#__VA_ARGS__)>(#__VA_ARGS__)
 
-#define QM_ENUM(Name, ...)                                                                    \
-    enum class Name : int { __VA_ARGS__ };                                                    \
-    inline constexpr auto qmEnumTable_##Name = QM_ENUM_TABLE_(Name, __VA_ARGS__);             \
-    [[maybe_unused]] constexpr const auto& qmEnumEntries(Name*) { return qmEnumTable_##Name; } \
-    [[maybe_unused]] constexpr std::string_view qmEnumTypeName(Name*) { return #Name; }
+#define QM_ENUM(Name, ...)                                                        \
+    enum class Name : int { __VA_ARGS__ };                                        \
+    inline constexpr auto qmEnumTable_##Name = QM_ENUM_TABLE_(Name, __VA_ARGS__); \
+    [[maybe_unused]] constexpr const auto& qmEnumEntries(Name*) {                 \
+        return qmEnumTable_##Name;                                                \
+    }                                                                             \
+    [[maybe_unused]] constexpr std::string_view qmEnumTypeName(Name*) {           \
+        return #Name;                                                             \
+    }
 
-#define QM_NESTED_ENUM(Name, ...)                                                                   \
-    enum class Name : int { __VA_ARGS__ };                                                          \
-    static constexpr auto qmEnumTable_##Name = QM_ENUM_TABLE_(Name, __VA_ARGS__);                   \
-    [[maybe_unused]] friend constexpr const auto& qmEnumEntries(Name*) { return qmEnumTable_##Name; } \
-    [[maybe_unused]] friend constexpr std::string_view qmEnumTypeName(Name*) { return #Name; }
+#define QM_NESTED_ENUM(Name, ...)                                                 \
+    enum class Name : int { __VA_ARGS__ };                                        \
+    static constexpr auto qmEnumTable_##Name = QM_ENUM_TABLE_(Name, __VA_ARGS__); \
+    [[maybe_unused]] friend constexpr const auto& qmEnumEntries(Name*) {          \
+        return qmEnumTable_##Name;                                                \
+    }                                                                             \
+    [[maybe_unused]] friend constexpr std::string_view qmEnumTypeName(Name*) {    \
+        return #Name;                                                             \
+    }

@@ -20,7 +20,7 @@ struct Experiment {
 
 class JsonExperiment : public JsonObjectBase {
     QM_RECORD(JsonExperiment)
-public:
+  public:
     std::optional<Experiment> experiment;
 
     template <class V>

@@ -10,7 +10,7 @@ namespace qm {
 // It is the root of the polymorphic record tree, so every derived record class writes QM_RECORD.
 class JsonObjectBase {
     QM_RECORD_ROOT(JsonObjectBase)
-public:
+  public:
     std::string idString;
     std::string name;
 

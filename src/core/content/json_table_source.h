@@ -11,7 +11,7 @@
 namespace qm {
 
 class JsonTableSource : public JsonEntrySource {
-public:
+  public:
     using Table = std::map<std::string, std::string, std::less<>>;
 
     Table texts;
@@ -22,7 +22,8 @@ public:
     bool isActive() const override { return true; }
     std::optional<std::string> getJsonText(std::string_view name) const override {
         const auto it = texts.find(name);
-        if (it == texts.end()) return std::nullopt;
+        if (it == texts.end())
+            return std::nullopt;
         return it->second;
     }
 };

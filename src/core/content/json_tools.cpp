@@ -20,13 +20,15 @@ struct ToolsState {
     JsonTools::ExperimentFilter filter;
     JsonTools::ResourceSource resources;
     JsonTools::Unescape unescape;
-    std::map<std::string, std::function<void(const JsonTools::JsonLoadingData&)>, std::less<>> parsers;
+    std::map<std::string, std::function<void(const JsonTools::JsonLoadingData&)>, std::less<>>
+        parsers;
     std::shared_ptr<std::vector<JsonTools::JsonLoadingData>> jobs;
     std::thread worker;
 
     // A running worker is joined at exit, so a static thread never ends the process.
     ~ToolsState() {
-        if (worker.joinable()) worker.join();
+        if (worker.joinable())
+            worker.join();
     }
 };
 
@@ -53,12 +55,15 @@ std::string defaultUnescape(std::string_view text) {
     result.reserve(out.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
         result += out[i];
-        if (out[i] == '\\' && i + 1 < out.size() && out[i + 1] == '\\') ++i;
+        if (out[i] == '\\' && i + 1 < out.size() && out[i + 1] == '\\')
+            ++i;
     }
     return result;
 }
 
-void errorLog(const std::string& line) { engine::writeLog(engine::LogSeverity::Error, line); }
+void errorLog(const std::string& line) {
+    engine::writeLog(engine::LogSeverity::Error, line);
+}
 
 }  // namespace
 
@@ -103,26 +108,30 @@ std::optional<std::string> JsonTools::getJsonsText(std::string_view assetName) {
         std::lock_guard lock(state().mutex);
         source = state().source;
     }
-    if (!source || !source->isActive()) return std::nullopt;
+    if (!source || !source->isActive())
+        return std::nullopt;
     return source->getJsonText(assetName);
 }
 
 Json JsonTools::getJsonObject(std::string_view assetName) {
     const auto text = getJsonsText(assetName);
-    if (!text) return nullptr;
+    if (!text)
+        return nullptr;
     return detail::parseJsonText(*text);
 }
 
 void JsonTools::runExperimentFilter(RecordListAccess& list, std::string_view assetName) {
     std::lock_guard lock(filterMutex);
-    if (state().filter) state().filter(list, assetName);
+    if (state().filter)
+        state().filter(list, assetName);
 }
 
 void JsonTools::logListNotLoaded(const std::string& listName) {
     errorLog("Something went wrong!\n" + listName + " list not loaded from asset category: ");
 }
 
-void JsonTools::registerHeavyParser(const std::string& name, std::function<void(const JsonLoadingData&)> parse) {
+void JsonTools::registerHeavyParser(const std::string& name,
+                                    std::function<void(const JsonLoadingData&)> parse) {
     std::lock_guard lock(state().mutex);
     state().parsers.insert_or_assign(name, std::move(parse));
 }
@@ -133,15 +142,19 @@ void JsonTools::loadHeavyJsons(bool reload) {
     std::shared_ptr<std::vector<JsonLoadingData>> jobs;
     {
         std::lock_guard lock(s.mutex);
-        if (reload) s.jobs.reset();
-        if (s.jobs) return;
+        if (reload)
+            s.jobs.reset();
+        if (s.jobs)
+            return;
         previous = std::move(s.worker);
         jobs = std::make_shared<std::vector<JsonLoadingData>>();
         s.jobs = jobs;
     }
     // The texts are captured here, on the calling thread, before the worker starts.
-    for (const auto& name : heavyListNames()) jobs->push_back({name, getJsonsText(name)});
-    if (previous.joinable()) previous.join();
+    for (const auto& name : heavyListNames())
+        jobs->push_back({name, getJsonsText(name)});
+    if (previous.joinable())
+        previous.join();
     std::thread worker([jobs] { doLoadHeavyJsons(jobs); });
     std::lock_guard lock(s.mutex);
     s.worker = std::move(worker);
@@ -153,7 +166,8 @@ void JsonTools::finishLoadingJsonsBundles() {
         std::lock_guard lock(state().mutex);
         source = state().source;
     }
-    if (!source || !source->isActive()) loadHeavyJsons(false);
+    if (!source || !source->isActive())
+        loadHeavyJsons(false);
 }
 
 void JsonTools::doLoadHeavyJsons(std::shared_ptr<std::vector<JsonLoadingData>> jobs) {
@@ -162,9 +176,11 @@ void JsonTools::doLoadHeavyJsons(std::shared_ptr<std::vector<JsonLoadingData>> j
         {
             std::lock_guard lock(state().mutex);
             const auto it = state().parsers.find(job.assetName);
-            if (it != state().parsers.end()) parse = it->second;
+            if (it != state().parsers.end())
+                parse = it->second;
         }
-        if (!parse) continue;
+        if (!parse)
+            continue;
         try {
             parse(job);
         } catch (const JsonMappingError& e) {
@@ -180,7 +196,8 @@ void JsonTools::doLoadHeavyJsons(std::shared_ptr<std::vector<JsonLoadingData>> j
     }
     {
         std::lock_guard lock(state().mutex);
-        if (state().jobs == jobs) state().jobs.reset();
+        if (state().jobs == jobs)
+            state().jobs.reset();
     }
     heavyLoaded_.store(true, std::memory_order_release);
 }
@@ -191,7 +208,8 @@ void JsonTools::waitForHeavyJsons() {
         std::lock_guard lock(state().mutex);
         worker = std::move(state().worker);
     }
-    if (worker.joinable()) worker.join();
+    if (worker.joinable())
+        worker.join();
 }
 
 std::vector<JsonTools::JsonLoadingData> JsonTools::jsonsToLoad() {
@@ -209,9 +227,11 @@ std::string JsonTools::unescape(std::string_view text) {
 }
 
 Json JsonTools::extractContent(const Json& node) {
-    if (!node.is_object()) return nullptr;
+    if (!node.is_object())
+        return nullptr;
     const auto it = node.find("content");
-    if (it == node.end() || it->is_null()) return nullptr;
+    if (it == node.end() || it->is_null())
+        return nullptr;
     const std::string text = it->is_string() ? it->get<std::string>() : it->dump();
     const std::string plain = unescape(text);
     Json parsed = Json::parse(plain, nullptr, false);
@@ -220,13 +240,15 @@ Json JsonTools::extractContent(const Json& node) {
 
 std::optional<std::string> JsonTools::LoadResourceTextfile(std::string_view path) {
     std::string name(path);
-    for (auto at = name.find(".json"); at != std::string::npos; at = name.find(".json")) name.erase(at, 5);
+    for (auto at = name.find(".json"); at != std::string::npos; at = name.find(".json"))
+        name.erase(at, 5);
     ResourceSource resources;
     {
         std::lock_guard lock(state().mutex);
         resources = state().resources;
     }
-    if (!resources) return std::nullopt;
+    if (!resources)
+        return std::nullopt;
     return resources("JSONdata/" + name);
 }
 

@@ -35,7 +35,7 @@ namespace qm {
 
 // The content archive's entries as the record lists see them.
 class JsonEntrySource {
-public:
+  public:
     virtual ~JsonEntrySource() = default;
     virtual bool isActive() const = 0;
     // The entry's JSON text, or nullopt when there is no such entry (or no table yet).
@@ -44,7 +44,7 @@ public:
 
 // A record list seen by the experiment filter, whatever its record type.
 class RecordListAccess {
-public:
+  public:
     virtual ~RecordListAccess() = default;
     virtual std::size_t size() const = 0;
     // The record at `index` as a content record; null for a null entry.
@@ -54,13 +54,14 @@ public:
 };
 
 class JsonTools {
-public:
+  public:
     struct JsonLoadingData {
         std::string assetName;
         std::optional<std::string> jsonAssetText;
     };
 
-    using ExperimentFilter = std::function<void(RecordListAccess& list, std::string_view assetName)>;
+    using ExperimentFilter =
+        std::function<void(RecordListAccess& list, std::string_view assetName)>;
     using ResourceSource = std::function<std::optional<std::string>(const std::string& path)>;
     using Unescape = std::function<std::string(std::string_view)>;
 
@@ -98,19 +99,22 @@ public:
         static_assert(std::is_base_of_v<JsonObjectBase, T>, "lookups by id need a JsonObjectBase");
         if (auto list = getList<T>(true))
             for (const auto& record : *list)
-                if (record && record->idString == idString) return record;
+                if (record && record->idString == idString)
+                    return record;
         if (warnIfNotFound)
-            Logger::warn("JsonUtils",
-                         "Could not find object of type " + listName<T>() + " with id " + std::string(idString));
+            Logger::warn("JsonUtils", "Could not find object of type " + listName<T>() +
+                                          " with id " + std::string(idString));
         return nullptr;
     }
 
     template <class T>
     static std::shared_ptr<T> getByName(std::string_view name, bool /*warnIfNotFound*/ = true) {
-        static_assert(std::is_base_of_v<JsonObjectBase, T>, "lookups by name need a JsonObjectBase");
+        static_assert(std::is_base_of_v<JsonObjectBase, T>,
+                      "lookups by name need a JsonObjectBase");
         if (auto list = getList<T>(true))
             for (const auto& record : *list)
-                if (record && record->name == name) return record;
+                if (record && record->name == name)
+                    return record;
         return nullptr;
     }
 
@@ -118,11 +122,12 @@ public:
     // `assetName` when no text is given) and stored; then handed to the experiment filter.
     template <class T>
     static std::shared_ptr<JsonList<T>> JsonCheckAndGet(std::string_view assetName,
-                                                         std::optional<std::string> jsonAssetText) {
+                                                        std::optional<std::string> jsonAssetText) {
         auto& store = DataStore::session();
         auto list = store.GetData<JsonList<T>>();
         if (!list) {
-            if (!jsonAssetText) jsonAssetText = getJsonsText(assetName);
+            if (!jsonAssetText)
+                jsonAssetText = getJsonsText(assetName);
             if (jsonAssetText) {
                 if (auto parsed = readRecordList<T>(listName<T>(), *jsonAssetText))
                     list = store.AddOrGetData(std::move(parsed));
@@ -130,7 +135,8 @@ public:
                     logListNotLoaded(listName<T>());
             }
         }
-        if (list) filterList(*list, assetName);
+        if (list)
+            filterList(*list, assetName);
         return list;
     }
 
@@ -174,10 +180,10 @@ public:
     // Forgets the registered parsers, the plug-ins and the heavy-list state; for tests.
     static void resetForTests();
 
-private:
+  private:
     template <class T>
     class ListAccess final : public RecordListAccess {
-    public:
+      public:
         explicit ListAccess(JsonList<T>& list) : list_(list) {}
         std::size_t size() const override { return list_.size(); }
         const JsonObjectBase* at(std::size_t index) const override { return list_[index].get(); }
@@ -185,7 +191,7 @@ private:
             std::erase_if(list_, [&](const std::shared_ptr<T>& r) { return r && remove(*r); });
         }
 
-    private:
+      private:
         JsonList<T>& list_;
     };
 
@@ -199,7 +205,8 @@ private:
 
     static void runExperimentFilter(RecordListAccess& list, std::string_view assetName);
     static void logListNotLoaded(const std::string& listName);
-    static void registerHeavyParser(const std::string& name, std::function<void(const JsonLoadingData&)> parse);
+    static void registerHeavyParser(const std::string& name,
+                                    std::function<void(const JsonLoadingData&)> parse);
     static void doLoadHeavyJsons(std::shared_ptr<std::vector<JsonLoadingData>> jobs);
 
     static inline std::atomic<bool> heavyLoaded_{false};

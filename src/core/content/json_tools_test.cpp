@@ -23,7 +23,9 @@ struct Ally : JsonObjectBase {
 struct Spell : JsonObjectBase {
     QM_RECORD(Spell)
     template <class V>
-    void fields(V& v) { JsonObjectBase::fields(v); }
+    void fields(V& v) {
+        JsonObjectBase::fields(v);
+    }
 };
 
 struct Quest : JsonObjectBase {
@@ -47,7 +49,7 @@ struct Offer : JsonObjectBase {
 };
 
 class Entries : public JsonEntrySource {
-public:
+  public:
     std::map<std::string, std::string, std::less<>> texts;
     bool active = true;
     mutable int reads = 0;
@@ -55,13 +57,14 @@ public:
     std::optional<std::string> getJsonText(std::string_view name) const override {
         ++reads;
         const auto it = texts.find(name);
-        if (it == texts.end()) return std::nullopt;
+        if (it == texts.end())
+            return std::nullopt;
         return it->second;
     }
 };
 
 class JsonToolsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         JsonTools::resetForTests();
         DataStore::session().clear();
@@ -77,7 +80,8 @@ protected:
 };
 
 TEST_F(JsonToolsTest, ListsAreParsedOnceAndKeptUntilTheStoreIsCleared) {
-    entries->texts["Ally"] = R"([{"idString":"a1","name":"Imp","mana":2},{"idString":"a2","name":"Imp"}])";
+    entries->texts["Ally"] =
+        R"([{"idString":"a1","name":"Imp","mana":2},{"idString":"a2","name":"Imp"}])";
     const auto first = JsonTools::getList<Ally>();
     ASSERT_TRUE(first);
     EXPECT_EQ(first, JsonTools::getList<Ally>());
@@ -155,7 +159,8 @@ TEST_F(JsonToolsTest, HeavyListsParseOnTheWorkerAndReportEachFailure) {
 
 TEST_F(JsonToolsTest, MainThreadAndWorkerShareOneList) {
     std::string text = "[";
-    for (int i = 0; i < 2000; ++i) text += (i ? "," : "") + std::string(R"({"idString":"a)") + std::to_string(i) + "\"}";
+    for (int i = 0; i < 2000; ++i)
+        text += (i ? "," : "") + std::string(R"({"idString":"a)") + std::to_string(i) + "\"}";
     entries->texts["Ally"] = text + "]";
     JsonTools::registerHeavyList<Ally>();
     JsonTools::loadHeavyJsons(false);
@@ -167,11 +172,13 @@ TEST_F(JsonToolsTest, MainThreadAndWorkerShareOneList) {
 }
 
 TEST_F(JsonToolsTest, EveryListPassesTheExperimentFilterUnderItsAssetName) {
-    entries->texts["Offer"] = R"([{"idString":"o1","group":"A"},{"idString":"o2","group":"B"},{"idString":"o3","group":"A"}])";
+    entries->texts["Offer"] =
+        R"([{"idString":"o1","group":"A"},{"idString":"o2","group":"B"},{"idString":"o3","group":"A"}])";
     std::vector<std::string> seen;
     JsonTools::setExperimentFilter([&](RecordListAccess& list, std::string_view name) {
         seen.emplace_back(name);
-        list.removeIf([](const JsonObjectBase& r) { return static_cast<const Offer&>(r).group == "B"; });
+        list.removeIf(
+            [](const JsonObjectBase& r) { return static_cast<const Offer&>(r).group == "B"; });
     });
     const auto offers = JsonTools::getList<Offer>();
     ASSERT_EQ(offers->size(), 2u);

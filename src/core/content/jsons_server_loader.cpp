@@ -62,7 +62,7 @@ Statics& statics() {
 
 // The record lists read the archive through the registered loader.
 class LoaderEntrySource final : public JsonEntrySource {
-public:
+  public:
     bool isActive() const override { return JsonsServerLoader::isActive(); }
     std::optional<std::string> getJsonText(std::string_view name) const override {
         return JsonsServerLoader::getJsonText(name);
@@ -92,19 +92,24 @@ void reportError(const std::string& details) {
 // subpart, which becomes one U+FFFD.
 std::size_t utf8Sequence(const unsigned char* p, std::size_t left, std::size_t& skip) {
     const unsigned char lead = p[0];
-    if (lead < 0x80) return 1;
+    if (lead < 0x80)
+        return 1;
     std::size_t length;
     unsigned char low = 0x80, high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
+        if (lead == 0xE0)
+            low = 0xA0;
+        if (lead == 0xED)
+            high = 0x9F;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F;
     } else {
         skip = 1;
         return 0;
@@ -122,41 +127,55 @@ std::size_t utf8Sequence(const unsigned char* p, std::size_t left, std::size_t& 
 
 }  // namespace
 
-JsonsServerLoaderHooks& JsonsServerLoader::hooks() { return statics().hooks; }
+JsonsServerLoaderHooks& JsonsServerLoader::hooks() {
+    return statics().hooks;
+}
 
 std::string_view JsonsServerLoader::jsonsPathFor(std::string_view environment) {
-    static constexpr std::string_view gameServers[] = {"LOCAL", "DEV", "DEV2", "DEV3", "TEST",
-                                                       "EXPERIMENT", "LOADTEST"};
-    if (std::find(std::begin(gameServers), std::end(gameServers), environment) != std::end(gameServers))
+    static constexpr std::string_view gameServers[] = {"LOCAL", "DEV",        "DEV2",    "DEV3",
+                                                       "TEST",  "EXPERIMENT", "LOADTEST"};
+    if (std::find(std::begin(gameServers), std::end(gameServers), environment) !=
+        std::end(gameServers))
         return GAME_SERVER_JSONS_PATH;
-    if (environment == "STAGE") return STAGE_JSONS_PATH;
-    if (environment == "PROD") return PROD_JSONS_PATH;
+    if (environment == "STAGE")
+        return STAGE_JSONS_PATH;
+    if (environment == "PROD")
+        return PROD_JSONS_PATH;
     return {};
 }
 
 std::string_view JsonsServerLoader::stateName(state s) {
     switch (s) {
-        case state::Idle: return "Idle";
-        case state::Downloading: return "Downloading";
-        case state::Unzipping: return "Unzipping";
-        case state::FinishUnzipping: return "FinishUnzipping";
-        case state::ErrorUnzipping: return "ErrorUnzipping";
-        case state::Finished: return "Finished";
+        case state::Idle:
+            return "Idle";
+        case state::Downloading:
+            return "Downloading";
+        case state::Unzipping:
+            return "Unzipping";
+        case state::FinishUnzipping:
+            return "FinishUnzipping";
+        case state::ErrorUnzipping:
+            return "ErrorUnzipping";
+        case state::Finished:
+            return "Finished";
     }
     return "Unknown";
 }
 
 JsonsServerLoader::~JsonsServerLoader() {
-    if (statics()._instance == this) statics()._instance = nullptr;
+    if (statics()._instance == this)
+        statics()._instance = nullptr;
 }
 
 bool JsonsServerLoader::awake() {
     Statics& s = statics();
-    if (s._instance != nullptr && s._instance != this) return false;
+    if (s._instance != nullptr && s._instance != this)
+        return false;
     s._instance = this;
     JsonTools::setEntrySource(std::make_shared<LoaderEntrySource>());
     // An unpacking left from a previous loader must not write over the new one's state.
-    if (s.worker.joinable()) s.worker.join();
+    if (s.worker.joinable())
+        s.worker.join();
     setCurrentState(state::Idle);
     return true;
 }
@@ -176,13 +195,15 @@ void JsonsServerLoader::setCurrentState(state value) {
 
 void JsonsServerLoader::startDownload() {
     Statics& s = statics();
-    if (currentState() != state::Idle) return;
+    if (currentState() != state::Idle)
+        return;
     if (s._instance == nullptr) {
         Logger::warn(PREFIX, "No registered loader to download the jsons");
         return;
     }
     s._notifyFinishLoading = [] {
-        if (statics().hooks.finishLoadingJsonsServer) statics().hooks.finishLoadingJsonsServer();
+        if (statics().hooks.finishLoadingJsonsServer)
+            statics().hooks.finishLoadingJsonsServer();
     };
     s._instance.load()->startDownloadTask();
 }
@@ -194,8 +215,10 @@ void JsonsServerLoader::startDownloadTask() {
     Logger::info(PREFIX, "Starting to download jsons from " + url);
     s.request.reset();
     try {
-        if (s.hooks.httpGet) s.request = s.hooks.httpGet(url);
-        if (!s.request) throw std::runtime_error("No HTTP client to download " + url);
+        if (s.hooks.httpGet)
+            s.request = s.hooks.httpGet(url);
+        if (!s.request)
+            throw std::runtime_error("No HTTP client to download " + url);
     } catch (const std::exception& e) {
         reportError(e.what());
         return;
@@ -205,9 +228,11 @@ void JsonsServerLoader::startDownloadTask() {
 
 void JsonsServerLoader::stepDownloadTask() {
     Statics& s = statics();
-    if (s.request && !s.request->isDone()) return;
+    if (s.request && !s.request->isDone())
+        return;
     downloadTaskRunning_ = false;
-    if (!s.request) return;  // forgotten by resetAll
+    if (!s.request)
+        return;  // forgotten by resetAll
     const std::string error = s.request->error();
     if (!error.empty()) {
         reportError(error);
@@ -220,7 +245,8 @@ void JsonsServerLoader::stepDownloadTask() {
 
 void JsonsServerLoader::startUnzipping() {
     Statics& s = statics();
-    if (s.worker.joinable()) s.worker.join();
+    if (s.worker.joinable())
+        s.worker.join();
     s.worker = std::jthread([data = s._zipData, limits = s.hooks.zipLimits] {
         Statics& st = statics();
         try {
@@ -252,19 +278,23 @@ void JsonsServerLoader::startUnzipping() {
 
 void JsonsServerLoader::update() {
     Statics& s = statics();
-    if (s._instance != this) return;
+    if (s._instance != this)
+        return;
 
     if (currentState() == state::FinishUnzipping) {
         setCurrentState(state::Finished);
-        if (s._notifyFinishLoading) guarded("finishLoadingJsonsServer", s._notifyFinishLoading);
+        if (s._notifyFinishLoading)
+            guarded("finishLoadingJsonsServer", s._notifyFinishLoading);
         s._parsingHeavyJsons = true;
         guarded("loadTranslation", [&] {
-            if (s.hooks.loadTranslationRemote) s.hooks.loadTranslationRemote();
+            if (s.hooks.loadTranslationRemote)
+                s.hooks.loadTranslationRemote();
         });
     }
     if (s._parsingHeavyJsons) {
         guarded("heavyJsonsLoaded", [&] {
-            if (s.hooks.heavyJsonsLoaded && s.hooks.heavyJsonsLoaded()) s._parsingHeavyJsons = false;
+            if (s.hooks.heavyJsonsLoaded && s.hooks.heavyJsonsLoaded())
+                s._parsingHeavyJsons = false;
         });
     }
     std::function<void()> showError;
@@ -272,14 +302,20 @@ void JsonsServerLoader::update() {
         std::lock_guard lock(s.mutex);
         showError = std::exchange(s._showError, nullptr);
     }
-    if (showError) guarded("showError", showError);
+    if (showError)
+        guarded("showError", showError);
 
-    if (downloadTaskRunning_) guarded("download", [this] { stepDownloadTask(); });
+    if (downloadTaskRunning_)
+        guarded("download", [this] { stepDownloadTask(); });
 }
 
-bool JsonsServerLoader::isParsingHeavyJsons() { return statics()._parsingHeavyJsons; }
+bool JsonsServerLoader::isParsingHeavyJsons() {
+    return statics()._parsingHeavyJsons;
+}
 
-bool JsonsServerLoader::hasfinishedLoading() { return currentState() == state::Finished; }
+bool JsonsServerLoader::hasfinishedLoading() {
+    return currentState() == state::Finished;
+}
 
 bool JsonsServerLoader::isActive() {
     const JsonsServerLoader* instance = statics()._instance;
@@ -289,9 +325,11 @@ bool JsonsServerLoader::isActive() {
 std::optional<std::string> JsonsServerLoader::getJsonText(std::string_view name) {
     Statics& s = statics();
     std::lock_guard lock(s.mutex);
-    if (!s._jsonsText) return std::nullopt;
+    if (!s._jsonsText)
+        return std::nullopt;
     const auto it = s._jsonsText->find(name);
-    if (it == s._jsonsText->end()) return std::nullopt;
+    if (it == s._jsonsText->end())
+        return std::nullopt;
     return it->second;
 }
 
@@ -302,7 +340,8 @@ std::shared_ptr<const JsonTable> JsonsServerLoader::getAllJsonsTexts() {
 }
 
 double JsonsServerLoader::progress() {
-    if (!isActive() || currentState() == state::Finished) return 1.0;
+    if (!isActive() || currentState() == state::Finished)
+        return 1.0;
     const auto& request = statics().request;
     return request ? std::clamp(request->progress(), 0.0, 1.0) : 0.0;
 }
@@ -312,7 +351,8 @@ std::string JsonsServerLoader::entryKey(std::string_view name) {
     std::string key;
     key.reserve(name.size());
     std::size_t from = 0;
-    for (std::size_t at; (at = name.find(extension, from)) != std::string_view::npos; from = at + extension.size())
+    for (std::size_t at; (at = name.find(extension, from)) != std::string_view::npos;
+         from = at + extension.size())
         key.append(name.substr(from, at - from));
     key.append(name.substr(from));
     return key;
@@ -333,10 +373,12 @@ std::string JsonsServerLoader::decodeUtf8(std::string bytes) {
             }
         }
         const std::size_t n = utf8Sequence(data + i, size - i, skip);
-        if (n == 0) break;
+        if (n == 0)
+            break;
         i += n;
     }
-    if (i == size) return bytes;
+    if (i == size)
+        return bytes;
 
     std::string out(bytes, 0, i);
     while (i < size) {
@@ -352,19 +394,23 @@ std::string JsonsServerLoader::decodeUtf8(std::string bytes) {
     return out;
 }
 
-JsonTable JsonsServerLoader::unzipJsons(std::string_view zipBytes, const platform::ZipLimits& limits) {
+JsonTable JsonsServerLoader::unzipJsons(std::string_view zipBytes,
+                                        const platform::ZipLimits& limits) {
     const auto reader = platform::openZipFromMemory(zipBytes, limits);
     JsonTable table;
     char chunk[UNZIP_CHUNK_BYTES];
     for (std::size_t i = 0; i < reader->entryCount(); ++i) {
         const platform::ZipEntryInfo info = reader->entry(i);
-        if (info.isDirectory) continue;
+        if (info.isDirectory)
+            continue;
         std::string buffer;
         buffer.reserve(UNZIP_FIRST_CAPACITY);
         const auto entry = reader->open(i);
-        while (const std::size_t n = entry->read(chunk, sizeof chunk)) buffer.append(chunk, n);
+        while (const std::size_t n = entry->read(chunk, sizeof chunk))
+            buffer.append(chunk, n);
         std::string key = entryKey(info.name);
-        if (table.contains(key)) throw platform::ZipError("Repeated entry name in the archive: " + key);
+        if (table.contains(key))
+            throw platform::ZipError("Repeated entry name in the archive: " + key);
         table.emplace(std::move(key), decodeUtf8(std::move(buffer)));
     }
     return table;
@@ -372,7 +418,8 @@ JsonTable JsonsServerLoader::unzipJsons(std::string_view zipBytes, const platfor
 
 void JsonsServerLoader::resetAll() {
     Statics& s = statics();
-    if (s.worker.joinable()) s.worker.join();
+    if (s.worker.joinable())
+        s.worker.join();
     s.request.reset();
     s._currentState = state::Idle;
     s._zipData.reset();

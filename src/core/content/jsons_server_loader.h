@@ -54,8 +54,15 @@ struct JsonsServerLoaderHooks {
 };
 
 class JsonsServerLoader {
-public:
-    enum class state { Idle = 0, Downloading = 1, Unzipping = 2, FinishUnzipping = 3, ErrorUnzipping = 4, Finished = 5 };
+  public:
+    enum class state {
+        Idle = 0,
+        Downloading = 1,
+        Unzipping = 2,
+        FinishUnzipping = 3,
+        ErrorUnzipping = 4,
+        Finished = 5
+    };
 
     static constexpr std::uint32_t ERR_GETTING_JSONS = 10006;
     static constexpr std::string_view PREFIX = "JsonsServerLoader";
@@ -63,7 +70,8 @@ public:
     static constexpr std::string_view URL = "/velmoria/services/gameide/jsons/all.zip";
     // Archive paths per environment: the game servers of the development, test, experiment and
     // load-test environments, and the content-delivery host of staging and production.
-    static constexpr std::string_view GAME_SERVER_JSONS_PATH = "/velmoria/services/gameide/jsons/all.zip";
+    static constexpr std::string_view GAME_SERVER_JSONS_PATH =
+        "/velmoria/services/gameide/jsons/all.zip";
     static constexpr std::string_view STAGE_JSONS_PATH = "/quillmoor/stage/assets/jsons/all.zip";
     static constexpr std::string_view PROD_JSONS_PATH = "/quillmoor/prod/assets/jsons/all.zip";
     static constexpr std::size_t UNZIP_CHUNK_BYTES = 2048;
@@ -112,7 +120,7 @@ public:
     // object and the hooks: a fresh process for tests and tools.
     static void resetAll();
 
-private:
+  private:
     void startDownloadTask();
     void stepDownloadTask();
     static void startUnzipping();

@@ -23,7 +23,7 @@ using ::testing::ElementsAre;
 
 // A download the test finishes by hand.
 class FakeRequest final : public platform::HttpRequest {
-public:
+  public:
     struct Control {
         bool done = false;
         double progress = 0;
@@ -38,7 +38,7 @@ public:
     long status() const override { return 200; }
     std::string takeBytes() override { return std::move(control_->bytes); }
 
-private:
+  private:
     std::shared_ptr<Control> control_;
 };
 
@@ -51,10 +51,12 @@ struct ReportedError {
 };
 
 template <class Done>
-bool waitFor(Done done, const std::function<void()>& eachTurn = [] {}) {
+bool waitFor(
+    Done done, const std::function<void()>& eachTurn = [] {}) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
         eachTurn();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -62,7 +64,7 @@ bool waitFor(Done done, const std::function<void()>& eachTurn = [] {}) {
 }
 
 class JsonsServerLoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { wireHooks(); }
     void TearDown() override {
         JsonsServerLoader::resetAll();
@@ -78,7 +80,8 @@ protected:
         fake = std::make_shared<FakeRequest::Control>();
         auto& h = JsonsServerLoader::hooks();
         h.jsonUrl = "http://content.test/velmoria/services/gameide/jsons/all.zip";
-        h.onError = [this](std::uint32_t code, const std::string& message, const std::string& details, bool show) {
+        h.onError = [this](std::uint32_t code, const std::string& message,
+                           const std::string& details, bool show) {
             errors.push_back({code, message, details, show, std::this_thread::get_id()});
         };
         h.finishLoadingJsonsServer = [this] { ++finished; };
@@ -134,7 +137,8 @@ TEST_F(JsonsServerLoaderTest, DownloadsAFileUrlAndServesItsEntriesOnceFinished) 
         {"English", R"([{"key":"button_ok","text":"OK"}])"},
         {"Broken.json", "[{ not json"},
     };
-    const auto path = std::filesystem::temp_directory_path() / ("qm_jsons_" + std::to_string(::getpid()) + ".zip");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("qm_jsons_" + std::to_string(::getpid()) + ".zip");
     platform::writeZipFile(path, entries);
     JsonsServerLoader::hooks().jsonUrl = "file://" + path.string();
     useRealHttp();
@@ -162,7 +166,8 @@ TEST_F(JsonsServerLoaderTest, DownloadsAFileUrlAndServesItsEntriesOnceFinished) 
     EXPECT_EQ(translations, 1);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(JsonsServerLoader::progress(), 1.0);
-    EXPECT_EQ(JsonTools::getJsonsText("Campaign"), entries[1].data) << "the record lists read the table";
+    EXPECT_EQ(JsonTools::getJsonsText("Campaign"), entries[1].data)
+        << "the record lists read the table";
     loader.activate = false;
     EXPECT_FALSE(JsonTools::getJsonsText("Campaign"));
     loader.activate = true;
@@ -178,12 +183,15 @@ TEST_F(JsonsServerLoaderTest, DownloadsAFileUrlAndServesItsEntriesOnceFinished) 
     JsonsServerLoader::startDownload();
     EXPECT_EQ(urls.size(), 1u);
 
-    EXPECT_THAT(stateLines(log), ElementsAre("Idle", "Downloading", "Unzipping", "FinishUnzipping", "Finished"));
-    for (const std::string& text : {"JsonsServerLoader - Starting to download jsons from file://" + path.string(),
-                                   std::string("JsonsServerLoader - Download complete"),
-                                   std::string("JsonsServerLoader - Starting to unzip jsons"),
-                                   std::string("JsonsServerLoader - Done unzipping jsons"),
-                                   std::string("INFO JsonsServerLoader - <color=green> LOADING GAME Server Jsons:Finished</color>")})
+    EXPECT_THAT(stateLines(log),
+                ElementsAre("Idle", "Downloading", "Unzipping", "FinishUnzipping", "Finished"));
+    for (const std::string& text :
+         {"JsonsServerLoader - Starting to download jsons from file://" + path.string(),
+          std::string("JsonsServerLoader - Download complete"),
+          std::string("JsonsServerLoader - Starting to unzip jsons"),
+          std::string("JsonsServerLoader - Done unzipping jsons"),
+          std::string(
+              "INFO JsonsServerLoader - <color=green> LOADING GAME Server Jsons:Finished</color>")})
         EXPECT_TRUE(log.contains(text)) << text;
 }
 
@@ -194,8 +202,10 @@ TEST(InitLoginAndDownloadLog, WrapsTheMessageUnderItsPrefix) {
     initLoginAndDownloadLog(nullptr, "{0} stays");
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_THAT(lines[0], ::testing::EndsWith(" INFO InitGame - <color=green> LOADING GAME step one</color>"));
-    EXPECT_THAT(lines[1], ::testing::EndsWith(" INFO LOADING - <color=green> LOADING GAME {0} stays</color>"));
+    EXPECT_THAT(lines[0], ::testing::EndsWith(
+                              " INFO InitGame - <color=green> LOADING GAME step one</color>"));
+    EXPECT_THAT(lines[1], ::testing::EndsWith(
+                              " INFO LOADING - <color=green> LOADING GAME {0} stays</color>"));
 }
 
 TEST_F(JsonsServerLoaderTest, AFailedDownloadIsReportedOnceAndLeavesTheLoaderDownloading) {
@@ -209,14 +219,16 @@ TEST_F(JsonsServerLoaderTest, AFailedDownloadIsReportedOnceAndLeavesTheLoaderDow
     ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
     port = ntohs(addr.sin_port);
     ::close(fd);  // nothing listens on it
-    JsonsServerLoader::hooks().jsonUrl = "http://127.0.0.1:" + std::to_string(port) + "/velmoria/services/gameide/jsons/all.zip";
+    JsonsServerLoader::hooks().jsonUrl =
+        "http://127.0.0.1:" + std::to_string(port) + "/velmoria/services/gameide/jsons/all.zip";
     useRealHttp();
 
     JsonsServerLoader loader;
     ASSERT_TRUE(loader.awake());
     JsonsServerLoader::startDownload();
     ASSERT_TRUE(runFramesUntil(loader, [&] { return !errors.empty(); }));
-    for (int i = 0; i < 5; ++i) loader.update();
+    for (int i = 0; i < 5; ++i)
+        loader.update();
     JsonsServerLoader::startDownload();
 
     ASSERT_EQ(errors.size(), 1u);
@@ -231,7 +243,8 @@ TEST_F(JsonsServerLoaderTest, AFailedDownloadIsReportedOnceAndLeavesTheLoaderDow
 }
 
 TEST_F(JsonsServerLoaderTest, UnpackingErrorsAreShownOnceByTheMainThread) {
-    const std::string good = platform::buildZip({{"Ally.json", std::string(5000, 'a')}, {"Spell.json", "[]"}});
+    const std::string good =
+        platform::buildZip({{"Ally.json", std::string(5000, 'a')}, {"Spell.json", "[]"}});
     platform::ZipLimits oneEntry;
     oneEntry.maxEntries = 1;
     const struct {
@@ -253,11 +266,13 @@ TEST_F(JsonsServerLoaderTest, UnpackingErrorsAreShownOnceByTheMainThread) {
         JsonsServerLoader::startDownload();
         deliver(c.zip);
         loader.update();
-        ASSERT_TRUE(waitFor([] { return JsonsServerLoader::currentState() == state::ErrorUnzipping; }));
+        ASSERT_TRUE(
+            waitFor([] { return JsonsServerLoader::currentState() == state::ErrorUnzipping; }));
         EXPECT_TRUE(errors.empty()) << "the worker never reports by itself";
 
         ASSERT_TRUE(runFramesUntil(loader, [&] { return !errors.empty(); }));
-        for (int i = 0; i < 5; ++i) loader.update();
+        for (int i = 0; i < 5; ++i)
+            loader.update();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].code, JsonsServerLoader::ERR_GETTING_JSONS);
         EXPECT_EQ(errors[0].message, "");
@@ -291,7 +306,8 @@ TEST_F(JsonsServerLoaderTest, OneLiveLoaderIsRegisteredAndHostsTheDownload) {
 
     deliver(platform::buildZip({{"Ally.json", "[]"}}));
     second.update();
-    EXPECT_EQ(JsonsServerLoader::currentState(), state::Downloading) << "only the registered loader runs";
+    EXPECT_EQ(JsonsServerLoader::currentState(), state::Downloading)
+        << "only the registered loader runs";
     ASSERT_TRUE(runFramesUntil(*first, [] { return JsonsServerLoader::hasfinishedLoading(); }));
 
     first.reset();
@@ -305,7 +321,9 @@ TEST_F(JsonsServerLoaderTest, OneLiveLoaderIsRegisteredAndHostsTheDownload) {
 }
 
 TEST_F(JsonsServerLoaderTest, AThrowingHookDoesNotStopTheFrame) {
-    JsonsServerLoader::hooks().finishLoadingJsonsServer = [] { throw std::runtime_error("parse worker"); };
+    JsonsServerLoader::hooks().finishLoadingJsonsServer = [] {
+        throw std::runtime_error("parse worker");
+    };
     engine::LogCapture log;
     JsonsServerLoader loader;
     ASSERT_TRUE(loader.awake());
@@ -335,11 +353,13 @@ TEST_F(JsonsServerLoaderTest, ByDefaultTheHeavyListsOfJsonToolsAreParsedOnceUnpa
 
 TEST(JsonsServerLoaderKeys, EveryJsonExtensionIsRemoved) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Ally.json", "Ally"},       {"Campaign", "Campaign"}, {"Quest.json.json", "Quest"},
-        {"my.jsonlist", "mylist"},   {"Spell.JSON", "Spell.JSON"}, {"lang/French.json", "lang/French"},
+        {"Ally.json", "Ally"},        {"Campaign", "Campaign"},
+        {"Quest.json.json", "Quest"}, {"my.jsonlist", "mylist"},
+        {"Spell.JSON", "Spell.JSON"}, {"lang/French.json", "lang/French"},
         {"x.j.jsonson", "x.json"},
     };
-    for (const auto& [name, key] : cases) EXPECT_EQ(JsonsServerLoader::entryKey(name), key) << name;
+    for (const auto& [name, key] : cases)
+        EXPECT_EQ(JsonsServerLoader::entryKey(name), key) << name;
 }
 
 TEST(JsonsServerLoaderText, InvalidUtf8BecomesReplacementCharacters) {
@@ -347,17 +367,23 @@ TEST(JsonsServerLoaderText, InvalidUtf8BecomesReplacementCharacters) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain [1,2]", "plain [1,2]"},
         {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x83\x8F", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x83\x8F"},
-        {"a\xFF" "b", "a" + r + "b"},
-        {"\xC0\xAF", r + r},                    // overlong
-        {"\xED\xA0\x80", r + r + r},            // surrogate
-        {"\xF4\x90\x80\x80", r + r + r + r},    // above U+10FFFF
-        {"\xE1\x80" "A", r + "A"},              // cut short
+        {"a\xFF"
+         "b",
+         "a" + r + "b"},
+        {"\xC0\xAF", r + r},                  // overlong
+        {"\xED\xA0\x80", r + r + r},          // surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},  // above U+10FFFF
+        {"\xE1\x80"
+         "A",
+         r + "A"},  // cut short
         {"end\xF0\x9F\x83", "end" + r},
         {"[\"0123456789abcdef\xFF\"]", "[\"0123456789abcdef" + r + "\"]"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(JsonsServerLoader::decodeUtf8(in), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(JsonsServerLoader::decodeUtf8(in), out) << in;
 
-    const JsonTable table = JsonsServerLoader::unzipJsons(platform::buildZip({{"Lore.json", "[\"\xE9t\xE9\"]"}}));
+    const JsonTable table =
+        JsonsServerLoader::unzipJsons(platform::buildZip({{"Lore.json", "[\"\xE9t\xE9\"]"}}));
     EXPECT_EQ(table.at("Lore"), "[\"" + r + "t" + r + "\"]");
 }
 

@@ -15,10 +15,13 @@ std::string Lore::nameKey() const {
     return "realm_" + lower;
 }
 
-std::string Lore::nameTranslate() const { return CardServices::text().getText(nameKey(), {}, CardTextService::Replace); }
+std::string Lore::nameTranslate() const {
+    return CardServices::text().getText(nameKey(), {}, CardTextService::Replace);
+}
 
 std::shared_ptr<Lore> LoreReference::referencedLore() const {
-    if (!referencedLore_) referencedLore_ = JsonCardsManager::getLore(refId);
+    if (!referencedLore_)
+        referencedLore_ = JsonCardsManager::getLore(refId);
     return referencedLore_;
 }
 

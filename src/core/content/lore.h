@@ -11,7 +11,7 @@ namespace qm {
 // A realm (content list "Lore").
 class Lore : public JsonObjectBase {
     QM_RECORD(Lore)
-public:
+  public:
     std::string description;
     int order = 0;
     std::string image;
@@ -34,7 +34,7 @@ public:
 // A realm by id, resolved through the card catalogue's realm list on first use. Written as
 // {"refId": id}.
 class LoreReference {
-public:
+  public:
     std::string refId;
 
     LoreReference() = default;
@@ -51,13 +51,13 @@ public:
         v("_referencedLore", referencedLore_);
     }
 
-private:
+  private:
     mutable std::shared_ptr<Lore> referencedLore_;
 };
 
 // The link from a card definition to one of its realms.
 class LoreSphere {
-public:
+  public:
     std::shared_ptr<LoreReference> lore;
 
     // The realm of `lore`, or null.

@@ -7,21 +7,31 @@ namespace {
 
 std::string describe(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::string: return "the string " + j.dump();
-        case Json::value_t::boolean: return "the boolean " + j.dump();
-        case Json::value_t::binary: return "binary data";
-        case Json::value_t::discarded: return "nothing";
-        default: return "the number " + j.dump();
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::string:
+            return "the string " + j.dump();
+        case Json::value_t::boolean:
+            return "the boolean " + j.dump();
+        case Json::value_t::binary:
+            return "binary data";
+        case Json::value_t::discarded:
+            return "nothing";
+        default:
+            return "the number " + j.dump();
     }
 }
 
 std::string joinKey(std::string_view key, const std::string& path) {
     std::string out(key);
-    if (path.empty()) return out;
-    if (path.front() != '[') out += '.';
+    if (path.empty())
+        return out;
+    if (path.front() != '[')
+        out += '.';
     out += path;
     return out;
 }
@@ -34,8 +44,12 @@ JsonMappingError::JsonMappingError(Kind kind, std::string path, std::string prob
       path_(std::move(path)),
       problem_(std::move(problem)) {}
 
-JsonMappingError::JsonMappingError(Kind kind, std::string path, std::string problem, const std::string& message)
-    : std::runtime_error(message), kind_(kind), path_(std::move(path)), problem_(std::move(problem)) {}
+JsonMappingError::JsonMappingError(Kind kind, std::string path, std::string problem,
+                                   const std::string& message)
+    : std::runtime_error(message),
+      kind_(kind),
+      path_(std::move(path)),
+      problem_(std::move(problem)) {}
 
 JsonMappingError JsonMappingError::underKey(std::string_view key) const {
     return JsonMappingError(kind_, joinKey(key, path_), problem_);
@@ -46,7 +60,8 @@ JsonMappingError JsonMappingError::underIndex(std::size_t index) const {
 }
 
 const Json* jsonMember(const Json& j, std::string_view key) {
-    if (!j.is_object()) return nullptr;
+    if (!j.is_object())
+        return nullptr;
     const auto it = j.find(key);
     return it == j.end() ? nullptr : &*it;
 }
@@ -73,7 +88,8 @@ void throwUnknownEnum(std::string_view typeName, const Json& found) {
 }
 
 std::string jsonTextOfScalar(const Json& j) {
-    if (j.is_boolean()) return j.get<bool>() ? "True" : "False";
+    if (j.is_boolean())
+        return j.get<bool>() ? "True" : "False";
     return j.dump();
 }
 
@@ -81,12 +97,14 @@ Json parseJsonText(std::string_view text) {
     try {
         return Json::parse(text);
     } catch (const Json::exception& e) {
-        throw JsonMappingError(JsonMappingError::Kind::Json, "", std::string("broken JSON text: ") + e.what());
+        throw JsonMappingError(JsonMappingError::Kind::Json, "",
+                               std::string("broken JSON text: ") + e.what());
     }
 }
 
 Json floatToJson(float f) {
-    if (!std::isfinite(f)) return nullptr;
+    if (!std::isfinite(f))
+        return nullptr;
     // The shortest text that reads back as the same float, so 0.1f is written as 0.1.
     char buffer[32];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, f);
@@ -96,9 +114,12 @@ Json floatToJson(float f) {
 }
 
 float jsonToFloat(double d) {
-    if (std::isnan(d)) return 0.0f;
-    if (d > FLT_MAX) return FLT_MAX;
-    if (d < -FLT_MAX) return -FLT_MAX;
+    if (std::isnan(d))
+        return 0.0f;
+    if (d > FLT_MAX)
+        return FLT_MAX;
+    if (d < -FLT_MAX)
+        return -FLT_MAX;
     return static_cast<float>(d);
 }
 
@@ -108,7 +129,8 @@ long long readInteger(const Json& j, long long lo, long long hi) {
         v = j.get<long long>();
     } else if (j.is_number_unsigned()) {
         const auto u = j.get<unsigned long long>();
-        if (u > static_cast<unsigned long long>(hi)) throwMapping(describe(j) + " is out of range");
+        if (u > static_cast<unsigned long long>(hi))
+            throwMapping(describe(j) + " is out of range");
         v = static_cast<long long>(u);
     } else if (j.is_number_float()) {
         const double d = j.get<double>();
@@ -119,22 +141,26 @@ long long readInteger(const Json& j, long long lo, long long hi) {
     } else if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
         const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (r.ec != std::errc() || r.ptr != s.data() + s.size()) throwWrongType("an integer", j);
+        if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+            throwWrongType("an integer", j);
     } else {
         throwWrongType("an integer", j);
     }
-    if (v < lo || v > hi) throwMapping(describe(j) + " is out of range");
+    if (v < lo || v > hi)
+        throwMapping(describe(j) + " is out of range");
     return v;
 }
 
 unsigned long long readUnsigned(const Json& j, unsigned long long hi) {
     if (j.is_number_unsigned()) {
         const auto u = j.get<unsigned long long>();
-        if (u > hi) throwMapping(describe(j) + " is out of range");
+        if (u > hi)
+            throwMapping(describe(j) + " is out of range");
         return u;
     }
     const long long v = readInteger(j, 0, std::numeric_limits<long long>::max());
-    if (static_cast<unsigned long long>(v) > hi) throwMapping(describe(j) + " is out of range");
+    if (static_cast<unsigned long long>(v) > hi)
+        throwMapping(describe(j) + " is out of range");
     return static_cast<unsigned long long>(v);
 }
 

@@ -89,7 +89,7 @@ namespace qm {
 using Json = nlohmann::json;
 
 class JsonMappingError : public std::runtime_error {
-public:
+  public:
     enum class Kind { Json, Argument };
 
     JsonMappingError(Kind kind, std::string path, std::string problem);
@@ -104,7 +104,7 @@ public:
     JsonMappingError underKey(std::string_view key) const;
     JsonMappingError underIndex(std::size_t index) const;
 
-private:
+  private:
     Kind kind_;
     std::string path_;
     std::string problem_;
@@ -147,38 +147,62 @@ float jsonToFloat(double d);
 long long readInteger(const Json& j, long long lo, long long hi);
 unsigned long long readUnsigned(const Json& j, unsigned long long hi);
 
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsUnique : std::false_type {};
-template <class T, class D> struct IsUnique<std::unique_ptr<T, D>> : std::true_type {};
-template <class T> struct IsShared : std::false_type {};
-template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsMap : std::false_type {};
-template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsUnique : std::false_type {};
+template <class T, class D>
+struct IsUnique<std::unique_ptr<T, D>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <class K, class V, class H, class E, class A>
 struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
 // Counts and names the keys of a fields() list, for the shadowing rule.
 struct FieldNames {
     std::vector<std::string_view> names;
-    template <class M> void operator()(std::string_view key, M&) { names.push_back(key); }
-    template <class G, class S> void property(std::string_view key, G&&, S&&) { names.push_back(key); }
+    template <class M>
+    void operator()(std::string_view key, M&) {
+        names.push_back(key);
+    }
+    template <class G, class S>
+    void property(std::string_view key, G&&, S&&) {
+        names.push_back(key);
+    }
     void ignored(std::string_view key) { names.push_back(key); }
 };
 
 template <class T>
-concept HasFields = requires(T& t, FieldNames& v) { t.fields(v); };
+concept HasFields = requires(T& t, FieldNames& v) {
+    t.fields(v);
+};
 
 template <class T>
-concept PolymorphicRecord = requires(T& t, const Json& j) { t.qmReadJson(j); };
+concept PolymorphicRecord = requires(T& t, const Json& j) {
+    t.qmReadJson(j);
+};
 
 template <class T>
-concept HasCodec = requires(const Json& j, T& t) { JsonCodec<T>::read(j, t); };
+concept HasCodec = requires(const Json& j, T& t) {
+    JsonCodec<T>::read(j, t);
+};
 
 template <class T>
-concept HasFactory = requires(const Json& j) { JsonFactory<T>::create(j); };
+concept HasFactory = requires(const Json& j) {
+    JsonFactory<T>::create(j);
+};
 
 template <class T>
 constexpr bool ownCustomRead() {
@@ -222,8 +246,10 @@ const std::vector<char>& shadowedKeys(T& sample) {
     return mask;
 }
 
-template <class T> void readValue(const Json& j, T& out);
-template <class T> void writeValue(const T& in, Json& out);
+template <class T>
+void readValue(const Json& j, T& out);
+template <class T>
+void writeValue(const T& in, Json& out);
 
 // Per type: its keys (shadowed ones left out) sorted by name, each with its place in fields().
 struct KeyTable {
@@ -240,7 +266,8 @@ const KeyTable& keyTable(T& sample) {
         KeyTable t;
         t.count = names.names.size();
         for (std::size_t i = 0; i < names.names.size(); ++i)
-            if (!shadowed[i]) t.sorted.emplace_back(names.names[i], static_cast<std::uint32_t>(i));
+            if (!shadowed[i])
+                t.sorted.emplace_back(names.names[i], static_cast<std::uint32_t>(i));
         std::sort(t.sorted.begin(), t.sorted.end());
         return t;
     }();
@@ -255,7 +282,8 @@ struct FieldReader {
     template <class M>
     void operator()(std::string_view key, M& member) {
         const Json* value = found[index++];
-        if (!value) return;
+        if (!value)
+            return;
         try {
             readValue(*value, member);
         } catch (const JsonMappingError& e) {
@@ -267,7 +295,8 @@ struct FieldReader {
     void property(std::string_view key, G&&, S&& setter) {
         const Json* value = found[index++];
         if constexpr (!std::is_same_v<std::remove_cvref_t<S>, NoSetter>) {
-            if (!value) return;
+            if (!value)
+                return;
             std::remove_cvref_t<std::invoke_result_t<G>> read{};
             try {
                 readValue(*value, read);
@@ -288,12 +317,15 @@ struct FieldWriter {
 
     template <class M>
     void operator()(std::string_view key, M& member) {
-        if (shadowed[index++]) return;
+        if (shadowed[index++])
+            return;
         Json& slot = object.emplace(std::string(key), Json()).first->second;
         writeValue(static_cast<const M&>(member), slot);
     }
     template <class G, class S>
-    void property(std::string_view, G&&, S&&) { ++index; }
+    void property(std::string_view, G&&, S&&) {
+        ++index;
+    }
     void ignored(std::string_view) { ++index; }
 };
 
@@ -304,7 +336,8 @@ void readRecordExact(const Json& j, T& t) {
         t.readJsonCustom(j);
     } else {
         static_assert(HasFields<T>, "a record needs a fields() list or a custom reader");
-        if (!j.is_object()) throwWrongType("an object", j);
+        if (!j.is_object())
+            throwWrongType("an object", j);
         const KeyTable& table = keyTable(t);
         const auto& object = j.get_ref<const Json::object_t&>();
         constexpr std::size_t onStack = 64;
@@ -382,7 +415,8 @@ K readKey(const std::string& text) {
     if constexpr (std::is_same_v<K, std::string>) {
         return text;
     } else if constexpr (NamedEnum<K>) {
-        if (auto v = enumFromName<K>(text)) return *v;
+        if (auto v = enumFromName<K>(text))
+            return *v;
         throwUnknownEnum(enumTypeName<K>(), Json(text));
     } else {
         static_assert(std::is_integral_v<K>, "map keys are strings, enumerations or integers");
@@ -411,24 +445,34 @@ void readValue(const Json& j, T& out) {
     if constexpr (HasCodec<T>) {
         JsonCodec<T>::read(j, out);
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number_integer()) out = j.get<long long>() != 0;
-        else throwWrongType("a boolean", j);
+        if (j.is_boolean())
+            out = j.get<bool>();
+        else if (j.is_number_integer())
+            out = j.get<long long>() != 0;
+        else
+            throwWrongType("a boolean", j);
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        out = static_cast<T>(readInteger(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        out = static_cast<T>(
+            readInteger(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     } else if constexpr (std::is_integral_v<T>) {
         out = static_cast<T>(readUnsigned(j, std::numeric_limits<T>::max()));
     } else if constexpr (std::is_same_v<T, float>) {
-        if (!j.is_number()) throwWrongType("a number", j);
+        if (!j.is_number())
+            throwWrongType("a number", j);
         out = jsonToFloat(j.get<double>());
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) throwWrongType("a number", j);
+        if (!j.is_number())
+            throwWrongType("a number", j);
         out = j.get<T>();
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (j.is_string()) out = j.get_ref<const std::string&>();
-        else if (j.is_null()) out.clear();
-        else if (j.is_primitive()) out = jsonTextOfScalar(j);
-        else throwWrongType("a string", j);
+        if (j.is_string())
+            out = j.get_ref<const std::string&>();
+        else if (j.is_null())
+            out.clear();
+        else if (j.is_primitive())
+            out = jsonTextOfScalar(j);
+        else
+            throwWrongType("a string", j);
     } else if constexpr (NamedEnum<T>) {
         if (j.is_string()) {
             if (auto v = enumFromName<T>(j.get_ref<const std::string&>())) {
@@ -458,14 +502,16 @@ void readValue(const Json& j, T& out) {
             return;
         }
         std::unique_ptr<E> made = createFor<E>(j);
-        if (made) readValue(j, *made);
+        if (made)
+            readValue(j, *made);
         out = std::move(made);
     } else if constexpr (IsVector<T>::value) {
         if (j.is_null()) {
             out.clear();
             return;
         }
-        if (!j.is_array()) throwWrongType("an array", j);
+        if (!j.is_array())
+            throwWrongType("an array", j);
         T list;
         list.reserve(j.size());
         std::size_t index = 0;
@@ -483,7 +529,8 @@ void readValue(const Json& j, T& out) {
             out.clear();
             return;
         }
-        if (!j.is_object()) throwWrongType("an object", j);
+        if (!j.is_object())
+            throwWrongType("an object", j);
         T map;
         for (const auto& [key, item] : j.items()) {
             try {
@@ -512,23 +559,31 @@ void writeValue(const T& in, Json& out) {
         out = in;
     } else if constexpr (NamedEnum<T>) {
         const auto name = enumName(in);
-        if (name.empty()) out = static_cast<long long>(in);
-        else out = std::string(name);
+        if (name.empty())
+            out = static_cast<long long>(in);
+        else
+            out = std::string(name);
     } else if constexpr (IsOptional<T>::value) {
-        if (in) writeValue(*in, out);
-        else out = nullptr;
+        if (in)
+            writeValue(*in, out);
+        else
+            out = nullptr;
     } else if constexpr (IsUnique<T>::value || IsShared<T>::value) {
-        if (in) writeValue(*in, out);
-        else out = nullptr;
+        if (in)
+            writeValue(*in, out);
+        else
+            out = nullptr;
     } else if constexpr (IsVector<T>::value) {
         out = Json::array();
         auto& array = out.get_ref<Json::array_t&>();
         array.reserve(in.size());
-        for (const auto& item : in) writeValue(static_cast<const typename T::value_type&>(item), array.emplace_back());
+        for (const auto& item : in)
+            writeValue(static_cast<const typename T::value_type&>(item), array.emplace_back());
     } else if constexpr (IsMap<T>::value) {
         out = Json::object();
         auto& object = out.get_ref<Json::object_t&>();
-        for (const auto& [key, item] : in) writeValue(item, object[writeKey(key)]);
+        for (const auto& [key, item] : in)
+            writeValue(item, object[writeKey(key)]);
     } else if constexpr (Record<T>) {
         writeRecord(in, out);
     } else {
@@ -587,8 +642,10 @@ std::shared_ptr<JsonList<T>> readRecordList(std::string_view listName, std::stri
     Json doc;
     try {
         doc = detail::parseJsonText(text);
-        if (doc.is_null()) return nullptr;
-        if (!doc.is_array()) detail::throwWrongType("an array", doc);
+        if (doc.is_null())
+            return nullptr;
+        if (!doc.is_array())
+            detail::throwWrongType("an array", doc);
     } catch (const JsonMappingError& e) {
         throw JsonMappingError(e.kind(), e.path(), e.problem(),
                                "list " + std::string(listName) + ": " + e.problem());
@@ -600,8 +657,10 @@ std::shared_ptr<JsonList<T>> readRecordList(std::string_view listName, std::stri
         try {
             detail::readValue(item, list->emplace_back());
         } catch (const JsonMappingError& e) {
-            std::string where = "list " + std::string(listName) + ", index " + std::to_string(index);
-            if (!e.path().empty()) where += ", key " + e.path();
+            std::string where =
+                "list " + std::string(listName) + ", index " + std::to_string(index);
+            if (!e.path().empty())
+                where += ", key " + e.path();
             throw JsonMappingError(e.kind(), e.path(), e.problem(), where + ": " + e.problem());
         }
         ++index;
@@ -611,13 +670,21 @@ std::shared_ptr<JsonList<T>> readRecordList(std::string_view listName, std::stri
 
 }  // namespace qm
 
-#define QM_RECORD_ROOT(Self)                                                                   \
-public:                                                                                        \
-    virtual ~Self() = default;                                                                 \
-    virtual void qmReadJson(const ::qm::Json& j) { ::qm::detail::readRecordExact<Self>(j, *this); } \
-    virtual void qmWriteJson(::qm::Json& j) const { ::qm::detail::writeRecordExact<Self>(*this, j); }
+#define QM_RECORD_ROOT(Self)                            \
+  public:                                               \
+    virtual ~Self() = default;                          \
+    virtual void qmReadJson(const ::qm::Json& j) {      \
+        ::qm::detail::readRecordExact<Self>(j, *this);  \
+    }                                                   \
+    virtual void qmWriteJson(::qm::Json& j) const {     \
+        ::qm::detail::writeRecordExact<Self>(*this, j); \
+    }
 
-#define QM_RECORD(Self)                                                                        \
-public:                                                                                        \
-    void qmReadJson(const ::qm::Json& j) override { ::qm::detail::readRecordExact<Self>(j, *this); } \
-    void qmWriteJson(::qm::Json& j) const override { ::qm::detail::writeRecordExact<Self>(*this, j); }
+#define QM_RECORD(Self)                                 \
+  public:                                               \
+    void qmReadJson(const ::qm::Json& j) override {     \
+        ::qm::detail::readRecordExact<Self>(j, *this);  \
+    }                                                   \
+    void qmWriteJson(::qm::Json& j) const override {    \
+        ::qm::detail::writeRecordExact<Self>(*this, j); \
+    }

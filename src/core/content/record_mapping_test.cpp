@@ -11,7 +11,7 @@ QM_ENUM(Phase, NONE, BEFORE_ATTACK, AFTER_ATTACK, LATE = 7, LATER)
 
 class TestCard : public JsonObjectBase {
     QM_RECORD(TestCard)
-public:
+  public:
     std::string cardType;
     int mana = 0;
     float weight = 0;
@@ -26,7 +26,7 @@ public:
 
 class TestChampion : public TestCard {
     QM_RECORD(TestChampion)
-public:
+  public:
     int mana = 0;  // takes the record's "mana"; the inherited one stays 0
     int health = 0;
     template <class V>
@@ -39,7 +39,7 @@ public:
 
 class TestAlly : public TestCard {
     QM_RECORD(TestAlly)
-public:
+  public:
     bool hero = false;
     template <class V>
     void fields(V& v) {
@@ -54,9 +54,12 @@ template <>
 struct JsonFactory<TestCard> {
     static std::unique_ptr<TestCard> create(const Json& j) {
         const std::string* type = jsonString(j, "cardType");
-        if (!type) return nullptr;
-        if (*type == "CHAMPION") return std::make_unique<TestChampion>();
-        if (*type == "ALLY") return std::make_unique<TestAlly>();
+        if (!type)
+            return nullptr;
+        if (*type == "CHAMPION")
+            return std::make_unique<TestChampion>();
+        if (*type == "ALLY")
+            return std::make_unique<TestAlly>();
         return nullptr;
     }
 };
@@ -67,7 +70,8 @@ namespace {
 struct Verdict {
     Phase phase = Phase::NONE;
     void readJsonCustom(const Json& j) {
-        if (!j.is_string()) detail::throwWrongType("a string", j);
+        if (!j.is_string())
+            detail::throwWrongType("a string", j);
         phase = enumFromName<Phase>(j.get<std::string>()).value_or(Phase::NONE);
     }
     void writeJsonCustom(Json& j) const { j = std::string(enumName(phase)); }
@@ -79,7 +83,8 @@ struct Ref {
     template <class V>
     void fields(V& v) {
         v("id", id);
-        v.property("refId", [this] { return id; }, [this](std::string s) { id = std::move(s); });
+        v.property(
+            "refId", [this] { return id; }, [this](std::string s) { id = std::move(s); });
         v.ignored("card");
     }
     void writeJsonCustom(Json& j) const { j = Json{{"refId", id}}; }
@@ -135,7 +140,8 @@ TEST(RecordMapping, EnumTablesFollowDeclarationAndExplicitValues) {
     EXPECT_EQ(enumName(Phase::LATE), "LATE");
     EXPECT_EQ(enumName(static_cast<Phase>(42)), "");
     EXPECT_EQ(enumTypeName<Phase>(), "Phase");
-    for (const char* text : {"BEFORE_ATTACK", "before_attack", "Phase.Before_Attack", "a.b.BEFORE_attack"})
+    for (const char* text :
+         {"BEFORE_ATTACK", "before_attack", "Phase.Before_Attack", "a.b.BEFORE_attack"})
         EXPECT_EQ(enumFromName<Phase>(text), Phase::BEFORE_ATTACK) << text;
     EXPECT_EQ(enumFromName<Phase>("BEFORE_ATTACK.x"), std::nullopt);
 }
@@ -158,7 +164,8 @@ TEST(RecordMapping, NestedEnumsMapByName) {
 }
 
 TEST(RecordMapping, AbsentKeysKeepDefaultsAndUnknownKeysAreSkipped) {
-    Holder h = fromJsonText<Holder>(R"({"phase":"after_attack","stranger":{"x":[1,2]},"level":null})");
+    Holder h =
+        fromJsonText<Holder>(R"({"phase":"after_attack","stranger":{"x":[1,2]},"level":null})");
     EXPECT_EQ(h.probability, 100);
     EXPECT_EQ(h.phase, Phase::AFTER_ATTACK);
     EXPECT_EQ(h.level, std::nullopt);
@@ -166,7 +173,8 @@ TEST(RecordMapping, AbsentKeysKeepDefaultsAndUnknownKeysAreSkipped) {
 }
 
 TEST(RecordMapping, DerivedFieldTakesTheKeyOfTheBaseField) {
-    auto card = fromJsonText<std::shared_ptr<TestCard>>(R"({"cardType":"CHAMPION","mana":3,"health":30})");
+    auto card =
+        fromJsonText<std::shared_ptr<TestCard>>(R"({"cardType":"CHAMPION","mana":3,"health":30})");
     auto* champion = dynamic_cast<TestChampion*>(card.get());
     ASSERT_NE(champion, nullptr);
     EXPECT_EQ(champion->mana, 3);
@@ -196,7 +204,8 @@ TEST(RecordMapping, CardTypedValuesAreBuiltByTheirExactCardType) {
 }
 
 TEST(RecordMapping, CustomReadersAndWritersApplyToTheirExactTypeOnly) {
-    Holder h = fromJsonText<Holder>(R"({"verdict":"phase.late","refs":[{"refId":"r1"},{"id":"r2","card":5}],
+    Holder h = fromJsonText<Holder>(
+        R"({"verdict":"phase.late","refs":[{"refId":"r1"},{"id":"r2","card":5}],
         "counted":{"refId":"c1","count":2}})");
     ASSERT_TRUE(h.verdict);
     EXPECT_EQ(h.verdict->phase, Phase::LATE);
@@ -222,9 +231,10 @@ TEST(RecordMapping, ErrorsCarryTheKeyPathAndKind) {
         {R"({"probability":2147483648})", "probability", JsonMappingError::Kind::Json},
         {R"({"probability":3.5})", "probability", JsonMappingError::Kind::Json},
         {R"({"phases":["NONE","SOON"]})", "phases[1]", JsonMappingError::Kind::Argument},
-        {R"({"cards":[{"cardType":"ALLY"},{"cardType":"CHAMPION","health":[]}]})", "cards[1].health",
-         JsonMappingError::Kind::Json},
-        {R"({"byPhase":{"NONE":"a","NEVER":"b"}})", "byPhase.NEVER", JsonMappingError::Kind::Argument},
+        {R"({"cards":[{"cardType":"ALLY"},{"cardType":"CHAMPION","health":[]}]})",
+         "cards[1].health", JsonMappingError::Kind::Json},
+        {R"({"byPhase":{"NONE":"a","NEVER":"b"}})", "byPhase.NEVER",
+         JsonMappingError::Kind::Argument},
         {R"({"costs":{"Gold":true}})", "costs.Gold", JsonMappingError::Kind::Json},
         {R"({"counted":{"refId":[]}})", "counted.refId", JsonMappingError::Kind::Json},
         {R"({"phase": )", "", JsonMappingError::Kind::Json},
@@ -239,7 +249,8 @@ TEST(RecordMapping, ErrorsCarryTheKeyPathAndKind) {
             EXPECT_EQ(e.path(), c.path) << c.json;
             EXPECT_EQ(e.kind(), c.kind) << c.json;
         }
-        EXPECT_EQ(h.phases, std::vector<Phase>{Phase::LATE}) << "a failed list is never half-stored";
+        EXPECT_EQ(h.phases, std::vector<Phase>{Phase::LATE})
+            << "a failed list is never half-stored";
     }
 }
 
@@ -279,7 +290,8 @@ TEST(RecordMapping, ListErrorsNameTheListAndTheRecord) {
         readRecordList<TestAlly>("Ally", R"([{"idString":"a"},{"idString":"b","hero":"yes"}])");
         ADD_FAILURE();
     } catch (const JsonMappingError& e) {
-        EXPECT_EQ(std::string(e.what()), "list Ally, index 1, key hero: expected a boolean, found the string \"yes\"");
+        EXPECT_EQ(std::string(e.what()),
+                  "list Ally, index 1, key hero: expected a boolean, found the string \"yes\"");
     }
     EXPECT_THROW(readRecordList<TestAlly>("Ally", R"({"idString":"a"})"), JsonMappingError);
 }

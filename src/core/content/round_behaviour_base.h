@@ -5,7 +5,7 @@
 namespace qm {
 
 class RoundBehaviourBase {
-public:
+  public:
     int from = 0;
     int to = 0;
     bool tillEnd = false;  // covers every round from `from` on

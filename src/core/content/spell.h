@@ -8,11 +8,13 @@ namespace qm {
 // A sorcery.
 class Spell : public CastableCard {
     QM_RECORD(Spell)
-public:
+  public:
     // The first record of the Spell list with that id; null when there is none.
     static std::shared_ptr<Spell> get(std::string_view id);
 
-    bool AffiliatesTo(AffiliationObject obj) const override { return obj == AffiliationObject::SORCERY; }
+    bool AffiliatesTo(AffiliationObject obj) const override {
+        return obj == AffiliationObject::SORCERY;
+    }
     std::shared_ptr<Card> createClone() const override { return std::make_shared<Spell>(); }
 
     template <class V>
@@ -24,7 +26,7 @@ public:
 // A spell read from its own list; its battle copy is a plain Spell.
 class Enhancement : public Spell {
     QM_RECORD(Enhancement)
-public:
+  public:
     template <class V>
     void fields(V& v) {
         Spell::fields(v);

@@ -12,16 +12,17 @@ namespace qm {
 QM_ENUM(AffiliationObject, CHAMPION = 0, ALLY = 1, SLOT = 2, SORCERY = 3, EQUIPMENT = 4, RELIC = 5)
 QM_ENUM(Affiliation, NONE = 0, ENEMY = 1, FRIENDLY = 2, ANY = 3)
 QM_ENUM(ConditionType, EQUALS = 0, CONTAINS = 1, DOES_NOT_CONTAIN = 2)
-QM_ENUM(TargetAreaType, SINGLE, BLAST, ALL, OPPOSING, BURST, ALL_OTHERS, DEFENDER, RANDOM, LAST_ATTACKED,
-        ATTACKER, REVEALED, HAND, LAST_DRAWN, ADJACENT_ONE, ADJACENT_BOTH, REACH, LAST_KILLED, LAST_PLAYED,
-        FUSE, LOWEST_HEALTH, LOWEST_POWER, RANDOM_HAND, LAST_SUMMONED, ADJACENT_RIGHT, ADJACENT_LEFT,
-        LOWEST_MANA_HAND, RANDOM_OTHERS, LOWEST_MANA_FIELD, VOID, LAST_CONSUMED, DECK, EQUIPMENTS, RELICS,
-        SECONDARY_TARGET, HAND_OTHERS, HIGHEST_MANA_VOID, RANDOM_VOID)
+QM_ENUM(TargetAreaType, SINGLE, BLAST, ALL, OPPOSING, BURST, ALL_OTHERS, DEFENDER, RANDOM,
+        LAST_ATTACKED, ATTACKER, REVEALED, HAND, LAST_DRAWN, ADJACENT_ONE, ADJACENT_BOTH, REACH,
+        LAST_KILLED, LAST_PLAYED, FUSE, LOWEST_HEALTH, LOWEST_POWER, RANDOM_HAND, LAST_SUMMONED,
+        ADJACENT_RIGHT, ADJACENT_LEFT, LOWEST_MANA_HAND, RANDOM_OTHERS, LOWEST_MANA_FIELD, VOID,
+        LAST_CONSUMED, DECK, EQUIPMENTS, RELICS, SECONDARY_TARGET, HAND_OTHERS, HIGHEST_MANA_VOID,
+        RANDOM_VOID)
 
 // What the target tests read of a battle slot. The battle's card slot provides it; SlotFacts is
 // a plain implementation for tools and tests.
 class TargetSlotView {
-public:
+  public:
     virtual ~TargetSlotView() = default;
     virtual bool hasCard() const = 0;
     // The card's definition has the card type CHAMPION / ALLY.
@@ -36,7 +37,8 @@ public:
 };
 
 struct SlotFacts final : TargetSlotView {
-    bool card = false, champion = false, ally = false, fighting = false, veiled = false, stealth = false;
+    bool card = false, champion = false, ally = false, fighting = false, veiled = false,
+         stealth = false;
     std::string specification;
     bool hasCard() const override { return card; }
     bool cardIsChampion() const override { return champion; }
@@ -49,33 +51,33 @@ struct SlotFacts final : TargetSlotView {
 
 // value1 is the condition's word (or number), value2 the card's specification text (or number).
 class IConditionVerify {
-public:
+  public:
     virtual ~IConditionVerify() = default;
     virtual bool verify(std::string_view value1, std::string_view value2) const = 0;
     virtual bool verify(int value1, int value2) const = 0;
 };
 
 class EqualsVerification final : public IConditionVerify {
-public:
+  public:
     bool verify(std::string_view value1, std::string_view value2) const override;
     bool verify(int value1, int value2) const override { return value1 == value2; }
 };
 
 class ContainsVerification final : public IConditionVerify {
-public:
+  public:
     bool verify(std::string_view value1, std::string_view value2) const override;
     bool verify(int value1, int value2) const override { return value1 == value2; }
 };
 
 class DoesNotContainVerification final : public IConditionVerify {
-public:
+  public:
     bool verify(std::string_view value1, std::string_view value2) const override;
     bool verify(int value1, int value2) const override { return value1 != value2; }
 };
 
 // A comparison chosen by its type; travels in JSON as the type's name.
 class Condition {
-public:
+  public:
     std::shared_ptr<const IConditionVerify> validator;
     ConditionType validationMethod = ConditionType::EQUALS;
 
@@ -91,7 +93,7 @@ public:
 };
 
 class SpecificationCondition {
-public:
+  public:
     // Made from `condition` on first use.
     mutable std::shared_ptr<Condition> conditionVerifier;
     std::vector<std::string> specification;
@@ -130,7 +132,7 @@ struct Specification {
 };
 
 class Target {
-public:
+  public:
     std::vector<AffiliationObject> objects;
     Affiliation affiliation = Affiliation::NONE;
     TargetAreaType targetArea = TargetAreaType::SINGLE;
@@ -153,7 +155,7 @@ public:
 
 // A target with the inclusive mana range and the lookup key of the cards a filter may pick.
 class CardFilterTarget : public Target {
-public:
+  public:
     int manaFrom = 0;
     int manaTo = 0;
     std::string lookupKey;

@@ -5,7 +5,9 @@
 namespace qm {
 namespace {
 
-SlotFacts empty() { return {}; }
+SlotFacts empty() {
+    return {};
+}
 SlotFacts ally(std::string spec = "") {
     SlotFacts s;
     s.card = s.ally = s.fighting = true;
@@ -43,8 +45,10 @@ TEST(SpecificationCondition, ComparisonsIgnoreCaseAndTreatEmptyTexts) {
     }
     EXPECT_TRUE(SpecificationCondition(std::vector<std::string>{"x"}, ConditionType::EQUALS)
                     .validateSingleSpecification("x", ""));
-    EXPECT_TRUE(SpecificationCondition({}, ConditionType::DOES_NOT_CONTAIN).validateSingleSpecification(1, 2));
-    EXPECT_FALSE(SpecificationCondition({}, ConditionType::CONTAINS).validateSingleSpecification(1, 2));
+    EXPECT_TRUE(SpecificationCondition({}, ConditionType::DOES_NOT_CONTAIN)
+                    .validateSingleSpecification(1, 2));
+    EXPECT_FALSE(
+        SpecificationCondition({}, ConditionType::CONTAINS).validateSingleSpecification(1, 2));
 }
 
 TEST(SpecificationCondition, SharedConditionsGuardFlyingAndStealthyAttackers) {
@@ -61,13 +65,15 @@ TEST(SpecificationCondition, TravelsWithItsConditionAsAName) {
     EXPECT_EQ(c.condition, ConditionType::EQUALS);
     EXPECT_FALSE(c.IsValidSpecification(""));
 
-    c = fromJsonText<SpecificationCondition>(R"({"conditionVerifier":"does_not_contain","specification":["Flight"]})");
+    c = fromJsonText<SpecificationCondition>(
+        R"({"conditionVerifier":"does_not_contain","specification":["Flight"]})");
     ASSERT_TRUE(c.conditionVerifier);
     EXPECT_EQ(c.conditionVerifier->validationMethod, ConditionType::DOES_NOT_CONTAIN);
     EXPECT_TRUE(c.IsValidSpecification(""));
     EXPECT_EQ(toJson(c)["conditionVerifier"], "DOES_NOT_CONTAIN");
-    EXPECT_THROW(fromJsonText<SpecificationCondition>(R"({"conditionVerifier":"ConditionType.EQUALS"})"),
-                 JsonMappingError);
+    EXPECT_THROW(
+        fromJsonText<SpecificationCondition>(R"({"conditionVerifier":"ConditionType.EQUALS"})"),
+        JsonMappingError);
 }
 
 TEST(Target, SlotsMatchTheirObjectKinds) {
@@ -93,7 +99,8 @@ TEST(Target, EveryConditionMustHoldForAFilledSlot) {
     EXPECT_FALSE(t.isConditionValid(ally("Sentry Flight")));
     EXPECT_FALSE(t.isConditionValid(ally("")));
 
-    const auto filter = fromJsonText<CardFilterTarget>(R"({"manaFrom":1,"manaTo":3,"lookupKey":"k","objects":["ALLY"]})");
+    const auto filter = fromJsonText<CardFilterTarget>(
+        R"({"manaFrom":1,"manaTo":3,"lookupKey":"k","objects":["ALLY"]})");
     EXPECT_EQ(filter.manaTo, 3);
     EXPECT_TRUE(filter.isSlotValid(ally()));
 }

@@ -8,7 +8,7 @@
 namespace qm {
 
 class UserEquipment {
-public:
+  public:
     std::string id;
     std::shared_ptr<EquipmentReference> reference;
     bool editable = false;
@@ -26,7 +26,7 @@ public:
         v("_refEquipment", _refEquipment);
     }
 
-private:
+  private:
     mutable std::shared_ptr<Equipment> _refEquipment;
 };
 

@@ -9,7 +9,7 @@
 namespace qm {
 
 class CustomEvent {
-public:
+  public:
     using Listener = std::function<void(const std::vector<std::any>&)>;
 
     std::vector<std::any> mParameters;
@@ -23,10 +23,11 @@ public:
     void invoke() const {
         const std::vector<Listener> snapshot = listeners_;
         for (const auto& listener : snapshot)
-            if (listener) listener(mParameters);
+            if (listener)
+                listener(mParameters);
     }
 
-private:
+  private:
     std::vector<Listener> listeners_;
 };
 

@@ -22,7 +22,8 @@ std::string shownPath(std::string_view dataFileName) {
     const auto full = DataFolder::resolve(relativeName(dataFileName));
     std::string path = full ? full->generic_string() : relativeName(dataFileName);
     for (char& c : path)
-        if (c == '/') c = '\\';
+        if (c == '/')
+            c = '\\';
     return path;
 }
 
@@ -38,7 +39,8 @@ std::string asciiOnly(std::string_view text) {
         }
         out += '?';
         if (b >= 0xC0)
-            while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) ++i;
+            while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80)
+                ++i;
     }
     return out;
 }
@@ -52,16 +54,19 @@ bool folderExists() {
 }  // namespace
 
 bool DataSaver::isSafeName(std::string_view name) {
-    if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+    if (name.empty() || name == "." || name.find("..") != std::string_view::npos)
+        return false;
     for (char c : name)
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
     return true;
 }
 
 bool DataSaver::acceptName(std::string_view name) {
-    if (isSafeName(name)) return true;
-    engine::writeLog(LogSeverity::Error,
-                     "Refused data file name \"" + asciiOnly(name) + "\": a name is a file name, not a path");
+    if (isSafeName(name))
+        return true;
+    engine::writeLog(LogSeverity::Error, "Refused data file name \"" + asciiOnly(name) +
+                                             "\": a name is a file name, not a path");
     return false;
 }
 
@@ -80,10 +85,12 @@ void DataSaver::reportReadFailure(std::string_view name, std::string_view messag
 }
 
 void DataSaver::saveText(std::string_view text, std::string_view name) {
-    if (!acceptName(name)) return;
+    if (!acceptName(name))
+        return;
     std::string error;
     // The file is replaced atomically, so a failed write keeps the old one.
-    if (!DataFolder::ensureFolder(kFolder, &error) || !DataFolder::writeFile(relativeName(name), asciiOnly(text), &error)) {
+    if (!DataFolder::ensureFolder(kFolder, &error) ||
+        !DataFolder::writeFile(relativeName(name), asciiOnly(text), &error)) {
         reportWriteFailure(name, error);
         return;
     }
@@ -91,7 +98,8 @@ void DataSaver::saveText(std::string_view text, std::string_view name) {
 }
 
 std::optional<std::string> DataSaver::loadText(std::string_view name) {
-    if (!acceptName(name)) return std::nullopt;
+    if (!acceptName(name))
+        return std::nullopt;
     if (!folderExists()) {
         engine::writeLog(LogSeverity::Warning, "Directory does not exist");
         return std::nullopt;
@@ -111,7 +119,8 @@ std::optional<std::string> DataSaver::loadText(std::string_view name) {
 }
 
 bool DataSaver::deleteData(std::string_view name) {
-    if (!acceptName(name)) return false;
+    if (!acceptName(name))
+        return false;
     if (!folderExists()) {
         engine::writeLog(LogSeverity::Warning, "Directory does not exist");
         return false;

@@ -15,11 +15,12 @@
 namespace qm {
 
 class DataSaver {
-public:
+  public:
     // T is a record of the record mapping (a fields() list).
     template <class T>
     static void saveData(const T& dataToSave, std::string_view dataFileName) {
-        if (!acceptName(dataFileName)) return;
+        if (!acceptName(dataFileName))
+            return;
         std::string text;
         try {
             text = toAsciiText(toJson(dataToSave));
@@ -33,7 +34,8 @@ public:
     template <class T>
     static std::optional<T> loadData(std::string_view dataFileName) {
         auto text = loadText(dataFileName);
-        if (!text) return std::nullopt;
+        if (!text)
+            return std::nullopt;
         try {
             return fromJsonText<T>(*text);
         } catch (const std::exception& e) {
@@ -52,7 +54,7 @@ public:
     // Whether a name can be used: not empty, no "/" or "\", no "..", no control character.
     static bool isSafeName(std::string_view dataFileName);
 
-private:
+  private:
     static bool acceptName(std::string_view dataFileName);
     static void reportWriteFailure(std::string_view dataFileName, std::string_view message);
     static void reportReadFailure(std::string_view dataFileName, std::string_view message);

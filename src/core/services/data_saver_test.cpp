@@ -26,7 +26,7 @@ struct LogRecord {
 };
 
 class DataSaverTest : public ::testing::Test {
-protected:
+  protected:
     platform::TestDataFolder folder;
 };
 
@@ -66,7 +66,8 @@ TEST_F(DataSaverTest, StoresAsciiOnly) {
     DataSaver::saveData(LogRecord{"Ünï", "Щит 🎲", 0, {}}, "ascii");
     std::ifstream in(folder.root() / "data" / "ascii.txt", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
-    for (unsigned char c : text) EXPECT_LT(c, 0x80);
+    for (unsigned char c : text)
+        EXPECT_LT(c, 0x80);
     const auto loaded = DataSaver::loadData<LogRecord>("ascii");
     EXPECT_EQ(loaded->userId, "?n?");
     EXPECT_EQ(loaded->deviceName, "??? ?");
@@ -80,7 +81,8 @@ TEST_F(DataSaverTest, RefusesNamesThatArePaths) {
         EXPECT_EQ(DataSaver::loadData<LogRecord>(name), std::nullopt) << name;
         EXPECT_FALSE(DataSaver::deleteData(name)) << name;
         ASSERT_EQ(log.entries().size(), 3u) << name;
-        for (const auto& e : log.entries()) EXPECT_EQ(e.severity, engine::LogSeverity::Error) << e.line;
+        for (const auto& e : log.entries())
+            EXPECT_EQ(e.severity, engine::LogSeverity::Error) << e.line;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.root().parent_path() / "escape.txt"));
     EXPECT_FALSE(std::filesystem::exists(folder.root() / "data"));

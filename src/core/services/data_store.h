@@ -14,7 +14,7 @@
 namespace qm {
 
 class DataStore {
-public:
+  public:
     static DataStore& session();
 
     // The record held under T, or null.
@@ -28,7 +28,8 @@ public:
     // Stores the record under T, replacing the one held; a null record changes nothing.
     template <class T>
     void UpdateOrAddData(std::shared_ptr<T> record) {
-        if (!record) return;
+        if (!record)
+            return;
         std::lock_guard lock(mutex_);
         data_[typeid(T)] = std::move(record);
     }
@@ -36,7 +37,8 @@ public:
     // Stores the record unless it is null or something is held under T already.
     template <class T>
     bool AddData(std::shared_ptr<T> record) {
-        if (!record) return false;
+        if (!record)
+            return false;
         std::lock_guard lock(mutex_);
         return data_.try_emplace(typeid(T), std::move(record)).second;
     }
@@ -68,7 +70,7 @@ public:
 
     void clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> data_;
 };

@@ -39,9 +39,12 @@ TEST(DataStore, RacingAddersAllGetTheFirstRecord) {
     std::vector<std::shared_ptr<Status>> got(8);
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i)
-        threads.emplace_back([&, i] { got[i] = store.AddOrGetData(std::make_shared<Status>(Status{i})); });
-    for (auto& t : threads) t.join();
-    for (const auto& g : got) EXPECT_EQ(g, store.GetData<Status>());
+        threads.emplace_back(
+            [&, i] { got[i] = store.AddOrGetData(std::make_shared<Status>(Status{i})); });
+    for (auto& t : threads)
+        t.join();
+    for (const auto& g : got)
+        EXPECT_EQ(g, store.GetData<Status>());
 }
 
 }  // namespace

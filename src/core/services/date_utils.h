@@ -13,7 +13,7 @@
 namespace qm {
 
 class DateUtils {
-public:
+  public:
     static constexpr std::string_view DATE_TIME_FORMAT = "yyyyMMddHHmmssfff";
     static constexpr std::int64_t MS_PER_DAY = 86400000;
     static constexpr double DATE_CORRECTION_THRESHOLD = 4;

@@ -8,7 +8,7 @@ namespace qm {
 namespace {
 
 class Dates : public ::testing::Test {
-protected:
+  protected:
     // 2024-03-05 14:30:00.123 UTC
     static constexpr std::int64_t kNow = 1709649000123;
     void SetUp() override {
@@ -22,17 +22,19 @@ TEST_F(Dates, ServerDateFormat) {
     EXPECT_EQ(DateUtils::stringToDateTime("20240305143000123"), moment);
     EXPECT_EQ(DateUtils::dateTimeToString(moment), "20240305143000123");
     EXPECT_EQ(DateUtils::dateTimeToString(DateUtils::MinValue), "00010101000000000");
-    for (const char* bad : {"20240305143000", "2024030514300012x", "20241305143000123", "20240230143000123",
-                            "20240305243000123", "-2024030514300012", ""})
+    for (const char* bad : {"20240305143000", "2024030514300012x", "20241305143000123",
+                            "20240230143000123", "20240305243000123", "-2024030514300012", ""})
         EXPECT_EQ(DateUtils::stringToDateTime(bad), DateUtils::MinValue) << bad;
 }
 
 TEST_F(Dates, CalendarArithmetic) {
     EXPECT_EQ(DateUtils::utcNow(), (DateTime{2024, 3, 5, 14, 30, 0, 123}));
     EXPECT_EQ(DateUtils::toUnixMilliseconds({1970, 1, 1}), 0);
-    for (const DateTime d : {DateUtils::MinValue, DateTime{2024, 2, 29, 23, 59, 59, 999}, DateTime{9999, 12, 31}})
+    for (const DateTime d :
+         {DateUtils::MinValue, DateTime{2024, 2, 29, 23, 59, 59, 999}, DateTime{9999, 12, 31}})
         EXPECT_EQ(DateUtils::fromUnixMilliseconds(DateUtils::toUnixMilliseconds(d)), d);
-    EXPECT_EQ(DateUtils::add({2024, 2, 28, 23}, TimeSpan::of(0, 2, 0, 0)), (DateTime{2024, 2, 29, 1}));
+    EXPECT_EQ(DateUtils::add({2024, 2, 28, 23}, TimeSpan::of(0, 2, 0, 0)),
+              (DateTime{2024, 2, 29, 1}));
     EXPECT_EQ(DateUtils::subtract({2024, 3, 1}, {2024, 2, 28, 12}).totalDays(), 1.5);
 }
 
@@ -49,7 +51,8 @@ TEST_F(Dates, EndDateCorrection) {
 
 TEST_F(Dates, TranslatedDateAndDayDifference) {
     EXPECT_EQ(DateUtils::getDateTranslated({2024, 3, 5}), "March 05, 2024");
-    TextLookup::setProvider([](std::string_view key) { return key == "month_march" ? "mars" : "?"; });
+    TextLookup::setProvider(
+        [](std::string_view key) { return key == "month_march" ? "mars" : "?"; });
     EXPECT_EQ(DateUtils::getDateTranslated({2024, 3, 5}), "mars 05, 2024");
     TextLookup::setProvider({});
 

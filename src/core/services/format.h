@@ -33,9 +33,9 @@ concept HasToString = requires(const T& t) {
 
 // One argument of a composite format: the boxed value the caller passed.
 class FormatArg {
-public:
-    using Value = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string,
-                               DateTime>;
+  public:
+    using Value = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double,
+                               std::string, DateTime>;
 
     FormatArg() = default;
     FormatArg(std::nullptr_t) {}
@@ -44,8 +44,7 @@ public:
     template <std::signed_integral T>
     FormatArg(T v) : value_(static_cast<std::int64_t>(v)) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    FormatArg(T v) : value_(static_cast<std::uint64_t>(v)) {}
+    requires(!std::same_as<T, bool>) FormatArg(T v) : value_(static_cast<std::uint64_t>(v)) {}
     template <std::floating_point T>
     FormatArg(T v) : value_(static_cast<double>(v)) {}
     FormatArg(const char* s) : value_(s ? std::string(s) : std::string()) {}
@@ -54,17 +53,16 @@ public:
     FormatArg(std::string&& s) : value_(std::move(s)) {}
     FormatArg(const DateTime& d) : value_(d) {}
     template <class E>
-        requires std::is_enum_v<E>
-    FormatArg(E e) : value_(static_cast<std::int64_t>(e)) {}
+    requires std::is_enum_v<E> FormatArg(E e) : value_(static_cast<std::int64_t>(e)) {}
     template <HasToString T>
-        requires(!std::is_convertible_v<const T&, std::string_view>)
-    FormatArg(const T& t) : value_(std::string(t.toString())) {}
+    requires(!std::is_convertible_v<const T&, std::string_view>) FormatArg(const T& t)
+        : value_(std::string(t.toString())) {}
 
     const Value& value() const { return value_; }
     // The plain text form, as an argument without a format string shows it.
     std::string toString() const;
 
-private:
+  private:
     Value value_;
 };
 

@@ -24,15 +24,20 @@ TEST(CompositeFormat, Cases) {
         {"{0:0.##}", {2.5}, "2.5"},
         {"{0:0.00}", {2.0}, "2.00"},
         {"{0:D3}", {-7}, "-007"},
-        {"{0:G15}|{1:G15}|{2:G15}|{3:G3}", {0.1 + 0.2, 1234.5, 1e20, 1234.5}, "0.3|1234.5|1E+20|1.23E+03"},
+        {"{0:G15}|{1:G15}|{2:G15}|{3:G3}",
+         {0.1 + 0.2, 1234.5, 1e20, 1234.5},
+         "0.3|1234.5|1E+20|1.23E+03"},
         {"{0:F1}", {0.25}, "0.3"},
         {"{{{0}}}", {1}, "{1}"},
         {"{0} {1}", {true, nullptr}, "True "},
         {"{0}", {1.5f}, "1.5"},
         {"{0} {1:dd, yyyy}", {"March", DateTime{2024, 3, 5}}, "March 05, 2024"},
-        {"{0:MMM d HH:mm:ss.fff tt}", {DateTime{2024, 12, 1, 15, 4, 9, 42}}, "Dec 1 15:04:09.042 PM"},
+        {"{0:MMM d HH:mm:ss.fff tt}",
+         {DateTime{2024, 12, 1, 15, 4, 9, 42}},
+         "Dec 1 15:04:09.042 PM"},
     };
-    for (const auto& c : cases) EXPECT_EQ(compositeFormat(c.format, c.args), c.expected) << c.format;
+    for (const auto& c : cases)
+        EXPECT_EQ(compositeFormat(c.format, c.args), c.expected) << c.format;
 }
 
 TEST(CompositeFormat, MalformedThrows) {

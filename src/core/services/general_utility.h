@@ -19,7 +19,7 @@
 namespace qm {
 
 class GeneralUtility {
-public:
+  public:
     static constexpr Color greenTextColor{0.0f, 0.98823529f, 1.0f, 1.0f};
     static constexpr Color redTextColor{1.0f, 0.11372549f, 0.11372549f, 1.0f};
     static constexpr Color overValueHealth{0.0f, 0.99609375f, 0.984375f, 1.0f};
@@ -53,10 +53,14 @@ public:
     static Color GetHealthColor(int current, int base, int max);
 
     // Case-insensitive comparisons; a missing `s` never matches. IndexOf gives a byte position.
-    static bool StartsWithTextPlatformDependent(std::optional<std::string_view> s, std::string_view element);
-    static bool ContainsTextPlatformDependent(std::optional<std::string_view> s, std::string_view element);
-    static bool EqualsTextPlatformDependent(std::optional<std::string_view> s, std::string_view element);
-    static long IndexOfTextPlatformDependent(std::optional<std::string_view> s, std::string_view element);
+    static bool StartsWithTextPlatformDependent(std::optional<std::string_view> s,
+                                                std::string_view element);
+    static bool ContainsTextPlatformDependent(std::optional<std::string_view> s,
+                                              std::string_view element);
+    static bool EqualsTextPlatformDependent(std::optional<std::string_view> s,
+                                            std::string_view element);
+    static long IndexOfTextPlatformDependent(std::optional<std::string_view> s,
+                                             std::string_view element);
 
     static std::string capitalizeFirstLetter(std::string_view text);
     // Removes every shortest "<...>" stretch that does not span a line break.
@@ -87,8 +91,8 @@ public:
     // scale; returns the copy's T. A copy without a T is destroyed again, as nobody could reach
     // it.
     template <class T>
-    static T* instantiateAndGet(const engine::GameObject* objectTemplate, engine::GameObject* parent,
-                                bool resetScaleAndPosition) {
+    static T* instantiateAndGet(const engine::GameObject* objectTemplate,
+                                engine::GameObject* parent, bool resetScaleAndPosition) {
         if (!objectTemplate) {
             engine::writeLog(engine::LogSeverity::Log, "Template to instantiate is null");
             return nullptr;
@@ -137,13 +141,14 @@ public:
     static void tabBetweenInputFields(engine::EventSystem& eventSystem,
                                       const std::vector<engine::Selectable*>* tabFields);
 
-private:
+  private:
     template <class T>
     static T* extract(engine::GameObject* copy, bool reset, const std::string& failure) {
         T* found = copy ? copy->getComponent<T>() : nullptr;
         if (!found) {
             engine::writeLog(engine::LogSeverity::Error, failure);
-            if (copy) engine::Object::destroy(copy);
+            if (copy)
+                engine::Object::destroy(copy);
             return nullptr;
         }
         if (reset) {

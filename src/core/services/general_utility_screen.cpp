@@ -22,7 +22,8 @@ bool toLocal(const RectTransform& rect, Vector2 screen, Vector2& local) {
 engine::Selectable* nextInList(const std::vector<engine::Selectable*>& fields,
                                const engine::Selectable* current, bool backwards) {
     const auto it = current ? std::find(fields.begin(), fields.end(), current) : fields.end();
-    if (it == fields.end()) return fields.front();
+    if (it == fields.end())
+        return fields.front();
     const auto count = static_cast<std::ptrdiff_t>(fields.size());
     const std::ptrdiff_t i = it - fields.begin();
     return fields[static_cast<std::size_t>(backwards ? (i + count - 1) % count : (i + 1) % count)];
@@ -32,19 +33,23 @@ engine::Selectable* nextInList(const std::vector<engine::Selectable*>& fields,
 
 bool GeneralUtility::isPointerInside(const RectTransform& rectTransform, Vector2 pointerPosition) {
     Vector2 local;
-    if (!toLocal(rectTransform, pointerPosition, local)) return false;
+    if (!toLocal(rectTransform, pointerPosition, local))
+        return false;
     return rectTransform.rect().contains(local);
 }
 
 bool GeneralUtility::isPointerInsideOnlyX(const RectTransform& rectTransform,
                                           Vector2 pointerPosition) {
     Vector2 local;
-    if (!toLocal(rectTransform, pointerPosition, local)) return false;
+    if (!toLocal(rectTransform, pointerPosition, local))
+        return false;
     const engine::Rect r = rectTransform.rect();
     return local.x >= r.xMin() && local.x <= r.xMax();
 }
 
-bool GeneralUtility::pressingMouseOrFinger() { return engine::DeviceState::touchCount() > 0; }
+bool GeneralUtility::pressingMouseOrFinger() {
+    return engine::DeviceState::touchCount() > 0;
+}
 
 bool GeneralUtility::hasInternetConnection() {
     return engine::DeviceState::internetReachability() != engine::NetworkReachability::NotReachable;
@@ -87,21 +92,26 @@ void GeneralUtility::setY(engine::Transform& transform, float y, bool local) {
 void GeneralUtility::tabBetweenInputFields(engine::EventSystem& eventSystem,
                                            const std::vector<engine::Selectable*>* tabFields) {
     engine::GameObject* selected = eventSystem.currentSelectedGameObject();
-    if (!selected) return;
+    if (!selected)
+        return;
     const engine::Selectable* current = selected->getComponent<engine::Selectable>();
     const bool backwards = engine::Input::getKey(engine::KeyCode::LeftShift) ||
                            engine::Input::getKey(engine::KeyCode::RightShift);
 
     engine::Selectable* next = nullptr;
-    if (tabFields && !tabFields->empty()) next = nextInList(*tabFields, current, backwards);
+    if (tabFields && !tabFields->empty())
+        next = nextInList(*tabFields, current, backwards);
     if (!next && current)
         next = backwards ? current->findSelectableOnUp() : current->findSelectableOnDown();
     if (!next) {
         const std::vector<engine::Selectable*> all = engine::Selectable::allSelectables();
-        if (!all.empty()) next = backwards ? all.back() : all.front();
+        if (!all.empty())
+            next = backwards ? all.back() : all.front();
     }
-    if (!next) return;
-    if (auto* field = next->getComponent<engine::InputField>()) field->onPointerClick();
+    if (!next)
+        return;
+    if (auto* field = next->getComponent<engine::InputField>())
+        field->onPointerClick();
     eventSystem.setSelectedGameObject(&next->gameObject());
 }
 

@@ -18,7 +18,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 class Marker : public engine::Behaviour {
-public:
+  public:
     int value = 0;
 };
 
@@ -78,15 +78,18 @@ TEST_F(GeneralUtilityTest, InstantiateFromResourcesByPath) {
     GameObject* parent = GameObject::create("Parent");
     engine::LogCapture log;
 
-    Marker* copy = GeneralUtility::instantiateAndGetFromResources<Marker>("Effects/Mouseover", parent);
+    Marker* copy =
+        GeneralUtility::instantiateAndGetFromResources<Marker>("Effects/Mouseover", parent);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->value, 3);
     EXPECT_EQ(copy->gameObject().parent(), parent);
     EXPECT_EQ(copy->transform().localPosition(), Vector3(0, 0, 0));
 
-    EXPECT_EQ(GeneralUtility::instantiateAndGetFromResources<Marker>("Effects/Missing", parent), nullptr);
+    EXPECT_EQ(GeneralUtility::instantiateAndGetFromResources<Marker>("Effects/Missing", parent),
+              nullptr);
     EXPECT_TRUE(log.contains("Could not find mouseover effect on path Effects/Missing"));
-    EXPECT_EQ(GeneralUtility::instantiateAndGetFromResources<Marker>("Effects/Empty", parent), nullptr);
+    EXPECT_EQ(GeneralUtility::instantiateAndGetFromResources<Marker>("Effects/Empty", parent),
+              nullptr);
     EXPECT_TRUE(log.contains("Could not extract type from object at path Effects/Empty"));
 }
 
@@ -97,14 +100,15 @@ TEST_F(GeneralUtilityTest, PointerTestsIncludeLowEdgesAndExcludeHighEdges) {
     };
     // A 100 x 50 rectangle centred at world (100, 0): screen x 1010..1110, y 515..565.
     const Case cases[] = {
-        {1060, 540, true, true},   {1010, 540, true, true},   {1110, 540, false, true},
-        {1060, 515, true, true},   {1060, 565, false, true},  {1009, 540, false, false},
-        {1111, 540, false, false}, {1060, 900, false, true},  {1060, 0, false, true},
+        {1060, 540, true, true},   {1010, 540, true, true},  {1110, 540, false, true},
+        {1060, 515, true, true},   {1060, 565, false, true}, {1009, 540, false, false},
+        {1111, 540, false, false}, {1060, 900, false, true}, {1060, 0, false, true},
     };
     RectTransform& rect = makeRect("Button", 100, 50, 100, 0);
     for (const auto& c : cases) {
         EXPECT_EQ(GeneralUtility::isPointerInside(rect, {c.x, c.y}), c.inside) << c.x << "," << c.y;
-        EXPECT_EQ(GeneralUtility::isPointerInsideOnlyX(rect, {c.x, c.y}), c.insideX) << c.x << "," << c.y;
+        EXPECT_EQ(GeneralUtility::isPointerInsideOnlyX(rect, {c.x, c.y}), c.insideX)
+            << c.x << "," << c.y;
     }
     rect.setLocalScale({0, 1, 1});  // no way into its space
     EXPECT_FALSE(GeneralUtility::isPointerInside(rect, {1060, 540}));
@@ -135,7 +139,7 @@ TEST_F(GeneralUtilityTest, TransformEdits) {
 }
 
 class TabTest : public GeneralUtilityTest {
-protected:
+  protected:
     TabTest() {
         for (const char* name : {"User", "Mail", "Password"})
             fields_.push_back(GameObject::create(name)->addComponent<InputField>());
@@ -146,7 +150,8 @@ protected:
         return go ? go->getComponent<Selectable>() : nullptr;
     }
     void holdShift(bool held) {
-        held ? engine_.keyboard().press(KeyCode::RightShift) : engine_.keyboard().release(KeyCode::RightShift);
+        held ? engine_.keyboard().press(KeyCode::RightShift)
+             : engine_.keyboard().release(KeyCode::RightShift);
         engine_.frame();
     }
     void tab(const std::vector<Selectable*>* list) {
@@ -162,13 +167,15 @@ TEST_F(TabTest, CyclesThroughTheListBothWays) {
         bool shift;
         int expected;
     };
-    const Case cases[] = {{0, false, 1}, {2, false, 0}, {0, true, 2}, {1, true, 0}, {-1, false, 0}, {-1, true, 0}};
+    const Case cases[] = {{0, false, 1}, {2, false, 0},  {0, true, 2},
+                          {1, true, 0},  {-1, false, 0}, {-1, true, 0}};
     Selectable* outside = GameObject::create("Button")->addComponent<Selectable>();
     for (const auto& c : cases) {
         holdShift(c.shift);
         select(c.from < 0 ? outside : fields_[static_cast<std::size_t>(c.from)]);
         tab(&fields_);
-        EXPECT_EQ(selected(), fields_[static_cast<std::size_t>(c.expected)]) << c.from << " " << c.shift;
+        EXPECT_EQ(selected(), fields_[static_cast<std::size_t>(c.expected)])
+            << c.from << " " << c.shift;
     }
 }
 
@@ -207,7 +214,8 @@ TEST_F(TabTest, WithoutAListFollowsNavigationThenTheScreenOrder) {
 TEST_F(TabTest, NothingHappensWithoutASelection) {
     tab(&fields_);
     EXPECT_EQ(selected(), nullptr);
-    for (Selectable* f : fields_) EXPECT_FALSE(static_cast<InputField*>(f)->isFocused());
+    for (Selectable* f : fields_)
+        EXPECT_FALSE(static_cast<InputField*>(f)->isFocused());
 }
 
 }  // namespace

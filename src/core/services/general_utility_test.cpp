@@ -40,7 +40,8 @@ TEST(GeneralUtility, TimeRemainingTexts) {
         EXPECT_EQ(GeneralUtility::toTimeRemainingString(c.span), c.full);
         EXPECT_EQ(GeneralUtility::toTimeRemainingStringOnlyHMS(c.span), c.hms);
         EXPECT_EQ(GeneralUtility::toTimeRemainingStringDaysOrHours(c.span), c.daysOrHours);
-        EXPECT_EQ(GeneralUtility::toTimeRemainingStringDaysOrHoursOrSeconds(c.span), c.daysOrHoursOrSeconds);
+        EXPECT_EQ(GeneralUtility::toTimeRemainingStringDaysOrHoursOrSeconds(c.span),
+                  c.daysOrHoursOrSeconds);
     }
     EXPECT_EQ(GeneralUtility::toTimeRemainingStringOnlySeconds(TimeSpan()), "1");
     EXPECT_EQ(GeneralUtility::toTimeRemainingStringOnlySeconds(TimeSpan::fromSeconds(4.2)), "5");
@@ -82,7 +83,11 @@ TEST(GeneralUtility, CaseInsensitiveComparisons) {
     EXPECT_TRUE(GeneralUtility::ContainsTextPlatformDependent("Fire Drake", "DRAKE"));
     EXPECT_TRUE(GeneralUtility::EqualsTextPlatformDependent("Fire Drake", "fire drake"));
     EXPECT_FALSE(GeneralUtility::EqualsTextPlatformDependent("Fire", "Fire "));
-    EXPECT_EQ(GeneralUtility::IndexOfTextPlatformDependent("a\xc3\x89" "b", "\xc3\xa9" "B"), 1);
+    EXPECT_EQ(GeneralUtility::IndexOfTextPlatformDependent("a\xc3\x89"
+                                                           "b",
+                                                           "\xc3\xa9"
+                                                           "B"),
+              1);
     EXPECT_EQ(GeneralUtility::IndexOfTextPlatformDependent("abc", "x"), -1);
     EXPECT_EQ(GeneralUtility::IndexOfTextPlatformDependent("abc", ""), 0);
     for (const auto& f : {GeneralUtility::StartsWithTextPlatformDependent,
@@ -112,7 +117,8 @@ TEST(GeneralUtility, TextHelpers) {
         {"exactly_eighteen__", 18, "exactly_eightee..."},
         {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 5, "\xc3\xa9\xc3\xa9..."},
     };
-    for (const auto& c : cuts) EXPECT_EQ(GeneralUtility::turncateText(c.text, c.limit), c.expected) << c.text;
+    for (const auto& c : cuts)
+        EXPECT_EQ(GeneralUtility::turncateText(c.text, c.limit), c.expected) << c.text;
     EXPECT_THROW(GeneralUtility::turncateText("ab", 2), std::invalid_argument);
 }
 

@@ -9,7 +9,7 @@
 namespace qm {
 
 class IsQuitingApp : public engine::Behaviour {
-public:
+  public:
     // False at start; read from any thread.
     static inline std::atomic<bool> QuittingApplication{false};
 

@@ -22,26 +22,32 @@ DateTime localNow() {
     std::tm tm{};
     localtime_r(&t, &tm);
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-            static_cast<int>(ms)};
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,          tm.tm_hour,
+            tm.tm_min,         tm.tm_sec,     static_cast<int>(ms)};
 }
 
 std::string safeFormat(std::string_view message, const FormatArgs& args) {
-    if (args.empty()) return std::string(message);
+    if (args.empty())
+        return std::string(message);
     try {
         return compositeFormat(message, args);
     } catch (const FormatError&) {
         std::string out(message);
-        for (const auto& a : args) out += " " + a.toString();
+        for (const auto& a : args)
+            out += " " + a.toString();
         return out;
     }
 }
 
 }  // namespace
 
-std::string simpleTypeName(const std::type_info& type) { return engine::typeName(type); }
+std::string simpleTypeName(const std::type_info& type) {
+    return engine::typeName(type);
+}
 
-std::string Logger::getTimeStamp() { return getTimeStamp(localNow()); }
+std::string Logger::getTimeStamp() {
+    return getTimeStamp(localNow());
+}
 
 std::string Logger::getTimeStamp(const DateTime& time) {
     return formatText("{0:00}:{1:00}:{2:00}:{3:000}", time.hour, time.minute, time.second,
@@ -66,25 +72,32 @@ std::string Logger::formatMessage(std::string_view level, std::string_view prefi
     return formatMessage(level, prefix, message, args, localNow());
 }
 
-void Logger::emit(Level level, const std::string& prefix, std::string_view message, FormatArgs args) {
-    const std::string line = formatMessage(levelWord(static_cast<int>(level)), prefix, message, args);
+void Logger::emit(Level level, const std::string& prefix, std::string_view message,
+                  FormatArgs args) {
+    const std::string line =
+        formatMessage(levelWord(static_cast<int>(level)), prefix, message, args);
     switch (level) {
-        case Level::Info: engine::writeLog(engine::LogSeverity::Log, line); break;
+        case Level::Info:
+            engine::writeLog(engine::LogSeverity::Log, line);
+            break;
         case Level::Warn:
             engine::writeLog(engine::LogSeverity::Warning, line);
-            if (OpponentLogHooks::debuglogwarning) OpponentLogHooks::debuglogwarning(line, false);
+            if (OpponentLogHooks::debuglogwarning)
+                OpponentLogHooks::debuglogwarning(line, false);
             break;
         case Level::Error:
         case Level::Fatal:
             engine::writeLog(engine::LogSeverity::Error, line);
-            if (OpponentLogHooks::debuglogerror) OpponentLogHooks::debuglogerror(line, false);
+            if (OpponentLogHooks::debuglogerror)
+                OpponentLogHooks::debuglogerror(line, false);
             break;
     }
 }
 
 void Logger::emitException(Level level, const std::string& prefix, std::string_view message,
                            const std::exception& e, FormatArgs args) {
-    const std::string line = formatMessage(levelWord(static_cast<int>(level)), prefix, message, args);
+    const std::string line =
+        formatMessage(levelWord(static_cast<int>(level)), prefix, message, args);
     const std::string text = simpleTypeName(typeid(e)) + ": " + e.what();
     engine::writeLog(engine::LogSeverity::Log, line);
     engine::writeLog(engine::LogSeverity::Error, text);
@@ -95,7 +108,8 @@ void Logger::emitException(Level level, const std::string& prefix, std::string_v
 }
 
 void Assertions::Assert(bool value, std::string_view message, int lineNumber, const char* caller) {
-    if (value) return;
+    if (value)
+        return;
     std::string text = "Assertion failed! ";
     text += message;
     text += " [" + std::to_string(lineNumber) + ":" + (caller ? caller : "?") + "]";
@@ -106,6 +120,8 @@ void Assertions::Assert(bool value, std::string_view message, int lineNumber, co
     Logger::error("Assertions", text);
 }
 
-void Assertions::Break() { engine::writeLog(engine::LogSeverity::Log, "Break requested"); }
+void Assertions::Break() {
+    engine::writeLog(engine::LogSeverity::Log, "Break requested");
+}
 
 }  // namespace qm

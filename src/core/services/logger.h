@@ -16,7 +16,15 @@
 
 namespace qm {
 
-enum class LogColor { DEFAULT = 0, RED = 1, ORANGE = 2, TEAL = 3, YELLOW = 4, GREEN = 5, OLIVE = 6 };
+enum class LogColor {
+    DEFAULT = 0,
+    RED = 1,
+    ORANGE = 2,
+    TEAL = 3,
+    YELLOW = 4,
+    GREEN = 5,
+    OLIVE = 6
+};
 
 // Hooks of the computer opponent's debug log; empty until that layer installs its own.
 struct OpponentLogHooks {
@@ -34,7 +42,8 @@ std::string formatPrefix(const T& prefix) {
     if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(prefix));
     } else if constexpr (std::is_pointer_v<T>) {
-        if (prefix == nullptr) return "null";
+        if (prefix == nullptr)
+            return "null";
         return simpleTypeName(typeid(*prefix));
     } else {
         return simpleTypeName(typeid(prefix));
@@ -54,7 +63,7 @@ constexpr bool leadsWith() {
 }  // namespace detail
 
 class Logger {
-public:
+  public:
     static constexpr bool isDebugEnabled() { return false; }
     static constexpr bool isInfoEnabled() { return true; }
     static constexpr bool isWarnEnabled() { return true; }
@@ -66,8 +75,9 @@ public:
     static void debug(const P&, std::string_view, A&&...) {}
 
     template <class P, class... A>
-        requires(!detail::leadsWith<LogColor, A...>())
-    static void info(const P& prefix, std::string_view message, A&&... args) {
+    requires(!detail::leadsWith<LogColor, A...>()) static void info(const P& prefix,
+                                                                    std::string_view message,
+                                                                    A&&... args) {
         emit(Level::Info, formatPrefix(prefix), message, {FormatArg(std::forward<A>(args))...});
     }
     template <class P, class... A>
@@ -75,8 +85,9 @@ public:
         info(prefix, message, std::forward<A>(args)...);
     }
     template <class P, class... A>
-        requires(!detail::leadsWith<LogColor, A...>())
-    static void warn(const P& prefix, std::string_view message, A&&... args) {
+    requires(!detail::leadsWith<LogColor, A...>()) static void warn(const P& prefix,
+                                                                    std::string_view message,
+                                                                    A&&... args) {
         emit(Level::Warn, formatPrefix(prefix), message, {FormatArg(std::forward<A>(args))...});
     }
     template <class P, class... A>
@@ -84,22 +95,28 @@ public:
         warn(prefix, message, std::forward<A>(args)...);
     }
     template <class P, class... A>
-        requires(!detail::leadsWith<std::exception, A...>())
-    static void error(const P& prefix, std::string_view message, A&&... args) {
+    requires(!detail::leadsWith<std::exception, A...>()) static void error(const P& prefix,
+                                                                           std::string_view message,
+                                                                           A&&... args) {
         emit(Level::Error, formatPrefix(prefix), message, {FormatArg(std::forward<A>(args))...});
     }
     template <class P, class... A>
-    static void error(const P& prefix, std::string_view message, const std::exception& e, A&&... args) {
-        emitException(Level::Error, formatPrefix(prefix), message, e, {FormatArg(std::forward<A>(args))...});
+    static void error(const P& prefix, std::string_view message, const std::exception& e,
+                      A&&... args) {
+        emitException(Level::Error, formatPrefix(prefix), message, e,
+                      {FormatArg(std::forward<A>(args))...});
     }
     template <class P, class... A>
-        requires(!detail::leadsWith<std::exception, A...>())
-    static void fatal(const P& prefix, std::string_view message, A&&... args) {
+    requires(!detail::leadsWith<std::exception, A...>()) static void fatal(const P& prefix,
+                                                                           std::string_view message,
+                                                                           A&&... args) {
         emit(Level::Fatal, formatPrefix(prefix), message, {FormatArg(std::forward<A>(args))...});
     }
     template <class P, class... A>
-    static void fatal(const P& prefix, std::string_view message, const std::exception& e, A&&... args) {
-        emitException(Level::Fatal, formatPrefix(prefix), message, e, {FormatArg(std::forward<A>(args))...});
+    static void fatal(const P& prefix, std::string_view message, const std::exception& e,
+                      A&&... args) {
+        emitException(Level::Fatal, formatPrefix(prefix), message, e,
+                      {FormatArg(std::forward<A>(args))...});
     }
 
     // "HH:mm:ss:fff" of the current local time, or of `time`.
@@ -113,23 +130,24 @@ public:
                                      std::string_view message, const FormatArgs& args);
     static std::string recolor(std::string_view text, LogColor) { return std::string(text); }
 
-private:
+  private:
     enum class Level { Info, Warn, Error, Fatal };
-    static void emit(Level level, const std::string& prefix, std::string_view message, FormatArgs args);
+    static void emit(Level level, const std::string& prefix, std::string_view message,
+                     FormatArgs args);
     static void emitException(Level level, const std::string& prefix, std::string_view message,
                               const std::exception& e, FormatArgs args);
 };
 
 // Non-fatal assertions: a failure becomes one error line and the program goes on.
 class Assertions {
-public:
+  public:
     static void Assert(bool value, std::string_view message, int lineNumber, const char* caller);
     static void Break();
 };
 
 // A log that writes nothing; kept for callers that trace unconditionally.
 class Logs {
-public:
+  public:
     static void log(std::string_view) {}
 };
 

@@ -15,7 +15,9 @@ struct SomeScreen {
 struct DerivedScreen : SomeScreen {};
 
 // Everything after the time field.
-std::string body(const std::string& line) { return line.substr(13); }
+std::string body(const std::string& line) {
+    return line.substr(13);
+}
 
 TEST(Logger, LineFormatAndTimeField) {
     EXPECT_EQ(Logger::formatMessage("WARN", "AI", "hello", {}, {2024, 1, 1, 9, 5, 3, 7}),
@@ -96,7 +98,8 @@ TEST(Assertions, FailedAssertionIsOneErrorLine) {
     Assertions::Assert(false, "", 273, nullptr);
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(body(lines[0]), "ERROR Assertions - Assertion failed!  [273:selectFromRevealedCards]");
+    EXPECT_EQ(body(lines[0]),
+              "ERROR Assertions - Assertion failed!  [273:selectFromRevealedCards]");
     EXPECT_EQ(body(lines[1]), "ERROR Assertions - Assertion failed!  [273:?]");
 }
 

@@ -4,10 +4,12 @@
 namespace qm {
 
 class MathUtils {
-public:
+  public:
     static constexpr int Clamp(int val, int min, int max) {
-        if (val < min) return min;
-        if (val > max) return max;
+        if (val < min)
+            return min;
+        if (val > max)
+            return max;
         return val;
     }
     static constexpr int Min(int a, int b) { return a < b ? a : b; }

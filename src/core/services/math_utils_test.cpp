@@ -11,11 +11,7 @@ TEST(MathUtilsTest, ClampTestsLowerBoundFirst) {
     };
     const Case cases[] = {
         {5, 10, 0, 10},  // crossed bounds: the lower one wins
-        {-3, 0, 50, 0},
-        {60, 0, 50, 50},
-        {25, 0, 50, 25},
-        {0, 0, 50, 0},
-        {50, 0, 50, 50},
+        {-3, 0, 50, 0}, {60, 0, 50, 50}, {25, 0, 50, 25}, {0, 0, 50, 0}, {50, 0, 50, 50},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MathUtils::Clamp(c.val, c.min, c.max), c.expected)

@@ -14,7 +14,8 @@ std::function<NotificationManager*()>& existingBusSource() {
 
 }  // namespace
 
-NotificationListenerBehaviour& NotificationListenerBehaviour::addTo(const engine::Component& owner) {
+NotificationListenerBehaviour& NotificationListenerBehaviour::addTo(
+    const engine::Component& owner) {
     return *owner.gameObject().addComponent<NotificationListenerBehaviour>();
 }
 
@@ -28,8 +29,10 @@ NotificationListenerBehaviour& NotificationListenerBehaviour::addObserver(
 
 void NotificationListenerBehaviour::onDestroy() {
     NotificationManager* bus = existingBus();
-    if (!bus) return;
-    for (const auto& listener : listeners_) bus->removeObserver(listener.eventName, listener.callback);
+    if (!bus)
+        return;
+    for (const auto& listener : listeners_)
+        bus->removeObserver(listener.eventName, listener.callback);
 }
 
 void NotificationListenerBehaviour::setExistingBusSource(

@@ -22,11 +22,12 @@ struct NotificationEventListener {
 };
 
 class NotificationListenerBehaviour : public engine::Behaviour {
-public:
+  public:
     NotificationListenerBehaviour() = default;
     // A copied object registered nothing: its copy of this component starts empty, so that
     // destroying the copy cannot take the original's callbacks off the bus.
-    NotificationListenerBehaviour(const NotificationListenerBehaviour& other) : engine::Behaviour(other) {}
+    NotificationListenerBehaviour(const NotificationListenerBehaviour& other)
+        : engine::Behaviour(other) {}
 
     // Adds a new listener component to the object carrying `owner`; every call adds another.
     static NotificationListenerBehaviour& addTo(const engine::Component& owner);
@@ -46,7 +47,7 @@ public:
     // process-wide bus serves.
     static void setExistingBusSource(std::function<NotificationManager*()> source);
 
-private:
+  private:
     static NotificationManager* existingBus();
 
     std::vector<NotificationEventListener> listeners_;

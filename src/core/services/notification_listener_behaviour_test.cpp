@@ -14,14 +14,14 @@ using engine::Engine;
 using engine::GameObject;
 
 class PackScreen : public engine::Behaviour {
-public:
+  public:
     void onPack() { calls->push_back("pack"); }
     void onStore() { calls->push_back("store"); }
     std::vector<std::string>* calls = nullptr;
 };
 
 class NotificationListenerBehaviourTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         NotificationManager::setInstanceSource([this] { return &bus_; });
     }
@@ -37,8 +37,10 @@ protected:
     }
     static NotificationListenerBehaviour& listen(PackScreen& screen) {
         return NotificationListenerBehaviour::addTo(screen)
-            .addObserver(NotificationManager::PACK_OPENED, NotificationCallback::bind<&PackScreen::onPack>(&screen))
-            .addObserver(NotificationManager::CLOSED_STORE, NotificationCallback::bind<&PackScreen::onStore>(&screen));
+            .addObserver(NotificationManager::PACK_OPENED,
+                         NotificationCallback::bind<&PackScreen::onPack>(&screen))
+            .addObserver(NotificationManager::CLOSED_STORE,
+                         NotificationCallback::bind<&PackScreen::onStore>(&screen));
     }
     void postBoth() {
         bus_.postNotification(NotificationManager::PACK_OPENED);
@@ -78,7 +80,8 @@ TEST_F(NotificationListenerBehaviourTest, OnlyTheDestroyedObjectsRegistrationsGo
     listen(first);
     listen(second);
     NotificationListenerBehaviour::addTo(second).addObserver(
-        NotificationManager::PACK_OPENED, NotificationCallback::bind<&PackScreen::onStore>(&second));
+        NotificationManager::PACK_OPENED,
+        NotificationCallback::bind<&PackScreen::onStore>(&second));
     EXPECT_EQ(second.gameObject().getComponents<NotificationListenerBehaviour>().size(), 2u);
 
     engine::Object::destroy(&second.gameObject());

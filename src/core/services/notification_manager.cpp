@@ -18,9 +18,11 @@ List<C> appended(const List<C>& list, C callback) {
 // The list without the last element equal to `callback`; the same list when there is none.
 template <class C>
 List<C> withoutLast(const List<C>& list, const C& callback) {
-    if (!list) return list;
+    if (!list)
+        return list;
     const auto found = std::find(list->rbegin(), list->rend(), callback);
-    if (found == list->rend()) return list;
+    if (found == list->rend())
+        return list;
     auto next = std::make_shared<std::vector<C>>(*list);
     next->erase(next->begin() + (std::distance(found, list->rend()) - 1));
     return next;
@@ -29,9 +31,11 @@ List<C> withoutLast(const List<C>& list, const C& callback) {
 // Calls a snapshot: registrations made by the callbacks affect the next call only.
 template <class C, class A>
 void callAll(const List<C>& list, const A& argument) {
-    if (!list) return;
+    if (!list)
+        return;
     const List<C> snapshot = list;
-    for (const auto& callback : *snapshot) callback(argument);
+    for (const auto& callback : *snapshot)
+        callback(argument);
 }
 
 std::function<NotificationManager*()>& instanceSource() {
@@ -42,7 +46,8 @@ std::function<NotificationManager*()>& instanceSource() {
 }  // namespace
 
 NotificationManager* NotificationManager::Instance() {
-    if (const auto& source = instanceSource()) return source();
+    if (const auto& source = instanceSource())
+        return source();
     static NotificationManager processBus;
     return &processBus;
 }
@@ -52,27 +57,35 @@ void NotificationManager::setInstanceSource(std::function<NotificationManager*()
 }
 
 void NotificationManager::post(std::string_view eventName, const std::any& argument) {
-    if (auto* bus = Instance()) bus->postNotification(eventName, argument);
+    if (auto* bus = Instance())
+        bus->postNotification(eventName, argument);
 }
 
 void NotificationManager::addObserver(std::string_view eventName, NotificationCallback callback) {
-    if (eventName.empty()) return;
+    if (eventName.empty())
+        return;
     auto it = listeners.find(eventName);
-    if (it == listeners.end()) it = listeners.emplace(std::string(eventName), NotificationListener{}).first;
+    if (it == listeners.end())
+        it = listeners.emplace(std::string(eventName), NotificationListener{}).first;
     it->second.callbacks = appended(it->second.callbacks, std::move(callback));
 }
 
-void NotificationManager::removeObserver(std::string_view eventName, const NotificationCallback& callback) {
-    if (eventName.empty()) return;
+void NotificationManager::removeObserver(std::string_view eventName,
+                                         const NotificationCallback& callback) {
+    if (eventName.empty())
+        return;
     const auto it = listeners.find(eventName);
-    if (it == listeners.end()) return;
+    if (it == listeners.end())
+        return;
     it->second.callbacks = withoutLast(it->second.callbacks, callback);
 }
 
 void NotificationManager::postNotification(std::string_view eventName, const std::any& argument) {
-    if (eventName.empty()) return;
+    if (eventName.empty())
+        return;
     const auto it = listeners.find(eventName);
-    if (it == listeners.end()) return;
+    if (it == listeners.end())
+        return;
     callAll(it->second.callbacks, argument);
 }
 
@@ -80,7 +93,8 @@ void NotificationManager::listenToUserResourcesChanges(UserResourcesChanged list
     userResourcesChangedListeners = appended(userResourcesChangedListeners, std::move(listener));
 }
 
-void NotificationManager::stopListeningToUserResourcesChanges(const UserResourcesChanged& listener) {
+void NotificationManager::stopListeningToUserResourcesChanges(
+    const UserResourcesChanged& listener) {
     userResourcesChangedListeners = withoutLast(userResourcesChangedListeners, listener);
 }
 

@@ -30,7 +30,7 @@ struct NotificationListener {
 };
 
 class NotificationManager {
-public:
+  public:
     static constexpr std::string_view QUESTS_CHANGED_NOTIFICATION = "QUESTS_CHANGED";
     static constexpr std::string_view QUEST_CLAIMED_NOTIFICATION = "QUEST_CLAIMED";
     static constexpr std::string_view NEWS_CHANGED_NOTIFICATION = "NEWS_CHANGED";
@@ -47,7 +47,8 @@ public:
     static constexpr std::string_view FINISH_LOGO_VIDEO = "FINISH_LOGO_VIDEO";
     static constexpr std::string_view FINISH_PLAYING_VIDEO = "FINISH_PLAYING_VIDEO";
     static constexpr std::string_view FINISH_EXIT_BATTLE = "FINISH_EXIT_BATTLE";
-    static constexpr std::string_view PLAY_ANIM_MAIN_MENU_FINISH_TUTORIAL = "PLAY_ANIM_MAIN_MENU_FINISH_TUTORIAL";
+    static constexpr std::string_view PLAY_ANIM_MAIN_MENU_FINISH_TUTORIAL =
+        "PLAY_ANIM_MAIN_MENU_FINISH_TUTORIAL";
     static constexpr std::string_view FINISH_FIRST_PART_TUTORIAL = "FINISH_FIRST_PART_TUTORIAL";
     static constexpr std::string_view CHANGED_FILTER_BOOK = "CHANGED_FILTER_BOOK";
     static constexpr std::string_view CLOSED_FILTER_BOOK_DIALOG = "CLOSED_FILTER_BOOK_DIALOG";
@@ -56,7 +57,8 @@ public:
     static constexpr std::string_view ENTER_MAIN_MENU = "ENTER_MAIN_MENU";
     static constexpr std::string_view FINISH_CHECKING_NEW_UPDATE = "FINISH_CHECKING_NEW_UPDATE";
     static constexpr std::string_view UPDATE_BUY_BUTTONS = "UPDATE_MARKET_ITEMS";
-    static constexpr std::string_view FINISH_CHECKING_NEW_UPDATE_ACTION = "FINISH_CHECKING_NEW_UPDATE_ACTION";
+    static constexpr std::string_view FINISH_CHECKING_NEW_UPDATE_ACTION =
+        "FINISH_CHECKING_NEW_UPDATE_ACTION";
     static constexpr std::string_view SET_STAGE_MODE = "SET_STAGE_MODE";
     static constexpr std::string_view REMOVED_CARDS_FROM_DECK = "REMOVED_CARDS_FROM_DECK";
     static constexpr std::string_view FINISH_CRAFT_BREAK = "FINISH_CRAFT_BREAK";
@@ -90,8 +92,10 @@ public:
     static constexpr std::string_view UPDATED_CHAMPION_ABILITIES = "UPDATED_CHAMPION_ABILITIES";
     static constexpr std::string_view UPDATED_NAME_USER = "UPDATED_NAME_USER";
     static constexpr std::string_view UPDATE_REVIEW_STATE = "UPDATE_REVIEW_STATE";
-    static constexpr std::string_view SHOW_SELECT_CAMPAIGN_UNLOCKED = "SHOW_SELECT_CAMPAIGN_UNLOCKED";
-    static constexpr std::string_view CHECK_SHOW_UNLOCK_CAMPAIGN_ANIM = "CHECK_SHOW_UNLOCK_CAMPAIGN_ANIM";
+    static constexpr std::string_view SHOW_SELECT_CAMPAIGN_UNLOCKED =
+        "SHOW_SELECT_CAMPAIGN_UNLOCKED";
+    static constexpr std::string_view CHECK_SHOW_UNLOCK_CAMPAIGN_ANIM =
+        "CHECK_SHOW_UNLOCK_CAMPAIGN_ANIM";
     static constexpr std::string_view FINISH_UNLOCK_CAMPAIGN_ANIM = "FINISH_UNLOCK_CAMPAIGN_ANIM";
     static constexpr std::string_view UPDATE_NOTIFICATION_ACTIONS = "UPDATE_NOTIFICATION_ACTIONS";
     // The session's bus; none while the application quits. Until the session installs its own
@@ -114,10 +118,12 @@ public:
     // Number of callbacks registered for a name.
     std::size_t observerCount(std::string_view eventName) const;
 
-private:
+  private:
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
 
     std::unordered_map<std::string, NotificationListener, NameHash, std::equal_to<>> listeners;

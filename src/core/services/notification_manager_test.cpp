@@ -29,7 +29,8 @@ TEST(NotificationManager, EventValuesAreTheTextsPosted) {
         {NotificationManager::CREATEAD_CHALLANGE, "CREATEAD_CHALLANGE"},
         {NotificationManager::DISALBE_UPDATE_HEADER_VALUES, "DISALBE_UPDATE_HEADER_VALUES"},
     };
-    for (const auto& [constant, text] : renamed) EXPECT_EQ(constant, text);
+    for (const auto& [constant, text] : renamed)
+        EXPECT_EQ(constant, text);
 
     NotificationManager bus;
     std::vector<std::string> calls;
@@ -47,7 +48,8 @@ TEST(NotificationManager, OrderAndRemovalByFreshCallback) {
     NotificationManager bus;
     std::vector<std::string> calls;
     Screen a{&calls, "A"}, b{&calls, "B"}, c{&calls, "C"};
-    for (Screen* s : {&a, &b, &c, &a}) bus.addObserver("E", s->cb());
+    for (Screen* s : {&a, &b, &c, &a})
+        bus.addObserver("E", s->cb());
     bus.addObserver("E", NotificationCallback::bind<&Screen::onOther>(&b));
 
     // Same owner, other method: a different callback; the last occurrence of A goes.
@@ -58,7 +60,8 @@ TEST(NotificationManager, OrderAndRemovalByFreshCallback) {
     bus.postNotification("E", std::string("x"));
     EXPECT_EQ(calls, (std::vector<std::string>{"A:x", "C:x", "B-other"}));
 
-    for (Screen* s : {&a, &c}) bus.removeObserver("E", s->cb());
+    for (Screen* s : {&a, &c})
+        bus.removeObserver("E", s->cb());
     bus.removeObserver("E", NotificationCallback::bind<&Screen::onOther>(&b));
     calls.clear();
     bus.postNotification("E");
@@ -102,7 +105,8 @@ TEST(NotificationManager, ThrowingCallbackStopsThePostAndReachesThePoster) {
     NotificationManager bus;
     std::vector<std::string> calls;
     Screen after{&calls, "after"};
-    bus.addObserver("E", NotificationCallback([](const std::any&) { throw std::runtime_error("boom"); }));
+    bus.addObserver(
+        "E", NotificationCallback([](const std::any&) { throw std::runtime_error("boom"); }));
     bus.addObserver("E", after.cb());
     EXPECT_THROW(bus.postNotification("E"), std::runtime_error);
     EXPECT_TRUE(calls.empty());
@@ -139,7 +143,8 @@ TEST(NotificationManager, UserResourcesChannel) {
     bus.listenToUserResourcesChanges(UserResourcesChanged::bind<&ResourceWatcher::onChanged>(&w1));
     bus.listenToUserResourcesChanges(UserResourcesChanged::bind<&ResourceWatcher::onChanged>(&w2));
     bus.notifyUserResourcesChanged(record);
-    bus.stopListeningToUserResourcesChanges(UserResourcesChanged::bind<&ResourceWatcher::onChanged>(&w1));
+    bus.stopListeningToUserResourcesChanges(
+        UserResourcesChanged::bind<&ResourceWatcher::onChanged>(&w1));
     bus.notifyUserResourcesChanged(record);
     EXPECT_EQ(w1.seen, (std::vector<const void*>{&storage}));
     EXPECT_EQ(w2.seen, (std::vector<const void*>{&storage, &storage}));

@@ -9,12 +9,15 @@ namespace qm {
 
 template <std::integral I>
 constexpr I clampToInt(double value) {
-    if (std::isnan(value)) return 0;
+    if (std::isnan(value))
+        return 0;
     constexpr auto lo = static_cast<double>(std::numeric_limits<I>::min());
     // The largest double not above the maximum: the maximum itself may not be representable.
     constexpr auto hi = static_cast<double>(std::numeric_limits<I>::max());
-    if (value <= lo) return std::numeric_limits<I>::min();
-    if (value >= hi) return std::numeric_limits<I>::max();
+    if (value <= lo)
+        return std::numeric_limits<I>::min();
+    if (value >= hi)
+        return std::numeric_limits<I>::max();
     return static_cast<I>(value);
 }
 

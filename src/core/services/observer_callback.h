@@ -11,21 +11,22 @@ namespace qm {
 
 template <class Arg>
 class ObserverCallback {
-public:
+  public:
     ObserverCallback() = default;
 
     // Wraps a function object taking Arg or taking nothing; the callback owns it.
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, ObserverCallback> &&
-                 (std::is_invocable_v<F&, Arg> || std::is_invocable_v<F&>))
-    ObserverCallback(F&& fn) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, ObserverCallback> &&
+             (std::is_invocable_v<F&, Arg> || std::is_invocable_v<F&>)) ObserverCallback(F&& fn) {
         using Fn = std::remove_cvref_t<F>;
         auto held = std::make_shared<Fn>(std::forward<F>(fn));
         owner_ = held.get();
         thunk_ = [](void* self, Arg arg) {
             auto& f = *static_cast<Fn*>(self);
-            if constexpr (std::is_invocable_v<Fn&, Arg>) f(std::forward<Arg>(arg));
-            else f();
+            if constexpr (std::is_invocable_v<Fn&, Arg>)
+                f(std::forward<Arg>(arg));
+            else
+                f();
         };
         keepAlive_ = std::move(held);
     }
@@ -40,7 +41,8 @@ public:
     }
 
     void operator()(Arg arg) const {
-        if (thunk_) thunk_(owner_, std::forward<Arg>(arg));
+        if (thunk_)
+            thunk_(owner_, std::forward<Arg>(arg));
     }
     explicit operator bool() const { return thunk_ != nullptr; }
 
@@ -51,7 +53,7 @@ public:
         return a.owner_ == b.owner_ && a.thunk_ == b.thunk_;
     }
 
-private:
+  private:
     using Thunk = void (*)(void*, Arg);
 
     template <auto Method, class T>

@@ -10,7 +10,7 @@
 namespace qm {
 
 class PixelScreenFixture : public testing::Test {
-protected:
+  protected:
     PixelScreenFixture() {
         engine_.screen().setSize(1920, 1080);
         engine_.mainCamera().setPosition({0.f, 0.f, -10.f});
@@ -20,7 +20,8 @@ protected:
     // A centred-pivot rectangle of the given size, its pivot at (x, y) in its parent's space.
     static engine::RectTransform& makeRect(std::string name, float width, float height, float x,
                                            float y, engine::GameObject* parent = nullptr) {
-        engine::RectTransform& rect = *engine::GameObject::createUI(std::move(name), parent)->rectTransform();
+        engine::RectTransform& rect =
+            *engine::GameObject::createUI(std::move(name), parent)->rectTransform();
         rect.setSizeDelta({width, height});
         rect.setLocalPosition({x, y, 0.f});
         return rect;

@@ -6,7 +6,7 @@
 namespace qm {
 
 class RandomUtils {
-public:
+  public:
     // From a (inclusive) to b (exclusive).
     static int Range(int a, int b);
     // Both bounds narrowed to single precision; the result lies between them, both included.

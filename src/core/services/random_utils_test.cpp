@@ -13,9 +13,11 @@ TEST(RandomUtilsTest, DrawsFromTheEnginesGlobalSource) {
     engine::Engine engine;
     engine::Random::seed(1234);
     std::vector<int> ours;
-    for (int i = 0; i < 50; ++i) ours.push_back(RandomUtils::Range(-3, 4));
+    for (int i = 0; i < 50; ++i)
+        ours.push_back(RandomUtils::Range(-3, 4));
     engine::Random::seed(1234);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(engine::Random::range(-3, 4), ours[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(engine::Random::range(-3, 4), ours[static_cast<std::size_t>(i)]);
 
     for (int v : ours) {
         EXPECT_GE(v, -3);

@@ -6,7 +6,7 @@
 namespace qm {
 
 class RectTransformExt {
-public:
+  public:
     // The rectangle spanned by the world corners, from the bottom-left corner. `scale` is kept
     // for callers that pass one; it changes nothing.
     static engine::Rect GetWorldRect(const engine::RectTransform& rectTransform,

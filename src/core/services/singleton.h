@@ -21,7 +21,7 @@ namespace qm {
 
 template <class T>
 class Singleton : public engine::Behaviour {
-public:
+  public:
     static T* Instance();
     // Whether an instance is set; never finds or creates one.
     static bool Exists();
@@ -33,11 +33,11 @@ public:
     // without calling it.
     void onDestroy() override;
 
-protected:
+  protected:
     Singleton() = default;
     Singleton(const Singleton& other) = default;
 
-private:
+  private:
     // A handle rather than a pointer: it reads as null once the instance's object is gone,
     // even when the engine is torn down without destroy callbacks.
     static inline engine::Ref<T> _instance;
@@ -47,7 +47,8 @@ private:
 template <class T>
 T* Singleton<T>::Instance() {
     std::lock_guard guard(_lock);
-    if (T* current = _instance.get()) return current;
+    if (T* current = _instance.get())
+        return current;
 
     engine::Engine& engine = engine::Engine::current();
     const std::vector<T*> all = engine.findObjectsOfType<T>();
@@ -56,7 +57,8 @@ T* Singleton<T>::Instance() {
     if (all.size() > 1) {
         // The engine removes them at the end of the frame; scene searches skip them from now on.
         for (T* other : all)
-            if (other != found) engine::Object::destroy(&other->gameObject());
+            if (other != found)
+                engine::Object::destroy(&other->gameObject());
         return found;
     }
     if (!found && !IsQuitingApp::QuittingApplication) {
@@ -84,7 +86,8 @@ void Singleton<T>::reesetInstance() {
 template <class T>
 void Singleton<T>::onDestroy() {
     std::lock_guard guard(_lock);
-    if (_instance.get() == static_cast<T*>(this)) _instance.reset();
+    if (_instance.get() == static_cast<T*>(this))
+        _instance.reset();
 }
 
 }  // namespace qm

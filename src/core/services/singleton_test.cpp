@@ -15,7 +15,7 @@ using engine::Engine;
 using engine::GameObject;
 
 class GameSession : public Singleton<GameSession> {
-public:
+  public:
     void awake() override { ++awakeCalls; }
     static inline int awakeCalls = 0;
 };
@@ -24,13 +24,13 @@ class BattleSettings : public Singleton<BattleSettings> {};
 
 // Asks for its own instance while it is being created.
 class TemplateFactory : public Singleton<TemplateFactory> {
-public:
+  public:
     void awake() override { seenDuringAwake = Instance(); }
     static inline TemplateFactory* seenDuringAwake = nullptr;
 };
 
 class SingletonTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         IsQuitingApp::reset();
         GameSession::awakeCalls = 0;
@@ -144,13 +144,16 @@ TEST_F(SingletonTest, ConcurrentAskersGetOneInstance) {
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i)
         threads.emplace_back([&, i] {
-            while (!go) std::this_thread::yield();
+            while (!go)
+                std::this_thread::yield();
             seen[static_cast<std::size_t>(i)] = GameSession::Instance();
         });
     go = true;
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
 
-    for (GameSession* s : seen) EXPECT_EQ(s, seen.front());
+    for (GameSession* s : seen)
+        EXPECT_EQ(s, seen.front());
     EXPECT_EQ(engine_.findObjectsOfType<GameSession>().size(), 1u);
     EXPECT_EQ(GameSession::awakeCalls, 1);
 }

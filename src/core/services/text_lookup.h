@@ -10,7 +10,7 @@
 namespace qm {
 
 class TextLookup {
-public:
+  public:
     using Provider = std::function<std::string(std::string_view key)>;
 
     // An empty provider restores the English words.

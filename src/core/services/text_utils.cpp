@@ -13,7 +13,8 @@
 namespace qm {
 namespace {
 
-constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::function<std::optional<std::string>()>& englishTableSource() {
     static std::function<std::optional<std::string>()> source;
@@ -31,18 +32,23 @@ std::string decodeBase64(std::string_view text) {
     std::string data;
     data.reserve(text.size());
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') data += c;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            data += c;
     if (data.size() % 4 != 0)
-        throw std::invalid_argument("The input is not a valid Base-64 string: its length is not a multiple of 4.");
+        throw std::invalid_argument(
+            "The input is not a valid Base-64 string: its length is not a multiple of 4.");
     std::size_t padding = 0;
-    while (padding < 2 && padding < data.size() && data[data.size() - 1 - padding] == '=') ++padding;
+    while (padding < 2 && padding < data.size() && data[data.size() - 1 - padding] == '=')
+        ++padding;
     std::string out;
     out.reserve(data.size() / 4 * 3);
     std::uint32_t buffer = 0;
     int bits = 0;
     for (std::size_t i = 0; i < data.size() - padding; ++i) {
         const int v = sextet(data[i]);
-        if (v < 0) throw std::invalid_argument("The input is not a valid Base-64 string: it holds an illegal character.");
+        if (v < 0)
+            throw std::invalid_argument(
+                "The input is not a valid Base-64 string: it holds an illegal character.");
         buffer = (buffer << 6) | static_cast<std::uint32_t>(v);
         bits += 6;
         if (bits >= 8) {
@@ -60,13 +66,16 @@ std::string TextUtils::Base64Encode(std::string_view text) {
     out.reserve((text.size() + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 2 < text.size(); i += 3) {
-        const auto n = (static_cast<unsigned char>(text[i]) << 16) | (static_cast<unsigned char>(text[i + 1]) << 8) |
+        const auto n = (static_cast<unsigned char>(text[i]) << 16) |
+                       (static_cast<unsigned char>(text[i + 1]) << 8) |
                        static_cast<unsigned char>(text[i + 2]);
-        for (int shift : {18, 12, 6, 0}) out += kAlphabet[(n >> shift) & 0x3F];
+        for (int shift : {18, 12, 6, 0})
+            out += kAlphabet[(n >> shift) & 0x3F];
     }
     if (const std::size_t rest = text.size() - i; rest > 0) {
         auto n = static_cast<unsigned char>(text[i]) << 16;
-        if (rest == 2) n |= static_cast<unsigned char>(text[i + 1]) << 8;
+        if (rest == 2)
+            n |= static_cast<unsigned char>(text[i + 1]) << 8;
         out += kAlphabet[(n >> 18) & 0x3F];
         out += kAlphabet[(n >> 12) & 0x3F];
         out += rest == 2 ? kAlphabet[(n >> 6) & 0x3F] : '=';
@@ -84,36 +93,44 @@ std::string TextUtils::Base64Decode(std::string_view text) {
     }
 }
 
-bool TextUtils::EqualsOrBothNull(std::optional<std::string_view> a, std::optional<std::string_view> b) {
-    if (!a) return !b;
+bool TextUtils::EqualsOrBothNull(std::optional<std::string_view> a,
+                                 std::optional<std::string_view> b) {
+    if (!a)
+        return !b;
     return b && GeneralUtility::EqualsTextPlatformDependent(a, *b);
 }
 
-bool TextUtils::bothNullOrEqual(std::optional<std::string_view> a, std::optional<std::string_view> b) {
+bool TextUtils::bothNullOrEqual(std::optional<std::string_view> a,
+                                std::optional<std::string_view> b) {
     return a == b;
 }
 
 std::string TextUtils::toLogMessage(std::string_view message) {
-    if (utf8::length(message) <= MAX_WS_MESSAGE_LENGTH) return std::string(message);
-    return std::string(utf8::head(message, MAX_WS_MESSAGE_LENGTH - TRAILING_WS_MESSAGE_CHARACTERS)) + "..." +
-           std::string(utf8::tail(message, TRAILING_WS_MESSAGE_CHARACTERS));
+    if (utf8::length(message) <= MAX_WS_MESSAGE_LENGTH)
+        return std::string(message);
+    return std::string(
+               utf8::head(message, MAX_WS_MESSAGE_LENGTH - TRAILING_WS_MESSAGE_CHARACTERS)) +
+           "..." + std::string(utf8::tail(message, TRAILING_WS_MESSAGE_CHARACTERS));
 }
 
 std::string TextUtils::GetTextAfter(std::string_view source, std::string_view text) {
     const auto at = source.find(text);
-    return at == std::string_view::npos ? std::string() : std::string(source.substr(at + text.size()));
+    return at == std::string_view::npos ? std::string()
+                                        : std::string(source.substr(at + text.size()));
 }
 
 std::string TextUtils::GetTextBefore(std::string_view source, std::string_view text) {
     const auto at = source.find(text);
-    if (at == std::string_view::npos) throw std::invalid_argument("GetTextBefore: the text does not occur");
+    if (at == std::string_view::npos)
+        throw std::invalid_argument("GetTextBefore: the text does not occur");
     return std::string(source.substr(0, at));
 }
 
 std::string TextUtils::computeSHA256Hash(std::string_view text) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int size = 0;
-    if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1) return {};
+    if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
+        return {};
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     for (unsigned int i = 0; i < size; ++i) {
@@ -130,16 +147,18 @@ void TextUtils::setEnglishTableSource(std::function<std::optional<std::string>()
 std::string TextUtils::FindEnglishTranslation(std::string_view key) {
     const auto& source = englishTableSource();
     const std::optional<std::string> table = source ? source() : std::nullopt;
-    const nlohmann::json entries =
-        table ? nlohmann::json::parse(*table, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+    const nlohmann::json entries = table ? nlohmann::json::parse(*table, nullptr, false)
+                                         : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!entries.is_array()) {
         Logger::error("", "Error with language file:English");
         return std::string(key);
     }
     for (const auto& entry : entries) {
-        if (!entry.is_object()) continue;
+        if (!entry.is_object())
+            continue;
         const auto k = entry.find("key");
-        if (k == entry.end() || !k->is_string() || k->get_ref<const std::string&>() != key) continue;
+        if (k == entry.end() || !k->is_string() || k->get_ref<const std::string&>() != key)
+            continue;
         const auto t = entry.find("text");
         return t != entry.end() && t->is_string() ? t->get<std::string>() : std::string(key);
     }
@@ -147,7 +166,8 @@ std::string TextUtils::FindEnglishTranslation(std::string_view key) {
 }
 
 std::string TextUtils::toTimeRemainingString(const TimeSpan& span) {
-    return formatText("{0}D, {1}H, {2}M, {3}S", span.days(), span.hours(), span.minutes(), span.seconds());
+    return formatText("{0}D, {1}H, {2}M, {3}S", span.days(), span.hours(), span.minutes(),
+                      span.seconds());
 }
 
 std::string TextUtils::toTimeRemainingStringOnlyHMS(const TimeSpan& span) {
@@ -155,8 +175,10 @@ std::string TextUtils::toTimeRemainingStringOnlyHMS(const TimeSpan& span) {
 }
 
 std::string TextUtils::toTimeRemainingStringDaysOrHours(const TimeSpan& span) {
-    if (span.days() >= 2) return formatText("{0} Days", span.days());
-    if (span.days() == 1) return formatText("{0} Day", span.days());
+    if (span.days() >= 2)
+        return formatText("{0} Days", span.days());
+    if (span.days() == 1)
+        return formatText("{0} Day", span.days());
     return toTimeRemainingStringOnlyHMS(span);
 }
 

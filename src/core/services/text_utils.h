@@ -22,7 +22,7 @@ template <class T>
 using TextFormatCallback = std::function<std::optional<std::string>(const T&)>;
 
 class TextUtils {
-public:
+  public:
     static constexpr std::size_t MAX_WS_MESSAGE_LENGTH = 600;
     static constexpr std::size_t TRAILING_WS_MESSAGE_CHARACTERS = 20;
 
@@ -35,16 +35,20 @@ public:
     // Joins the item texts with ", ", leaving out items without a text; `useCommas` wraps each in
     // double quotes.
     template <class T>
-    static std::string concat(const std::vector<T>& list, bool useCommas, const TextFormatCallback<T>& format = {});
+    static std::string concat(const std::vector<T>& list, bool useCommas,
+                              const TextFormatCallback<T>& format = {});
     template <class T>
-    static std::string concat(const std::vector<T>* list, bool useCommas, const TextFormatCallback<T>& format = {}) {
+    static std::string concat(const std::vector<T>* list, bool useCommas,
+                              const TextFormatCallback<T>& format = {}) {
         return list ? concat(*list, useCommas, format) : std::string();
     }
 
     // Both none, or `a` and `b` equal ignoring case.
-    static bool EqualsOrBothNull(std::optional<std::string_view> a, std::optional<std::string_view> b);
+    static bool EqualsOrBothNull(std::optional<std::string_view> a,
+                                 std::optional<std::string_view> b);
     // Both none, or both present and equal character for character.
-    static bool bothNullOrEqual(std::optional<std::string_view> a, std::optional<std::string_view> b);
+    static bool bothNullOrEqual(std::optional<std::string_view> a,
+                                std::optional<std::string_view> b);
 
     // At most 600 characters: the first 580, "..." and the last 20.
     static std::string toLogMessage(std::string_view message);
@@ -74,7 +78,7 @@ public:
     static std::string formatCost(double cost) { return GeneralUtility::formatCost(cost); }
     static std::string addCommas(std::string_view text) { return GeneralUtility::addCommas(text); }
 
-private:
+  private:
     template <class T>
     static std::optional<std::string> textOf(const T& item);
 };
@@ -82,10 +86,15 @@ private:
 template <class T>
 std::optional<std::string> TextUtils::textOf(const T& item) {
     if constexpr (std::is_pointer_v<T>) {
-        if (item == nullptr) return std::nullopt;
+        if (item == nullptr)
+            return std::nullopt;
         return textOf(*item);
-    } else if constexpr (requires { item.has_value(); *item; }) {
-        if (!item.has_value()) return std::nullopt;
+    } else if constexpr (requires {
+                             item.has_value();
+                             *item;
+                         }) {
+        if (!item.has_value())
+            return std::nullopt;
         return textOf(*item);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(item));
@@ -95,16 +104,21 @@ std::optional<std::string> TextUtils::textOf(const T& item) {
 }
 
 template <class T>
-std::string TextUtils::concat(const std::vector<T>& list, bool useCommas, const TextFormatCallback<T>& format) {
+std::string TextUtils::concat(const std::vector<T>& list, bool useCommas,
+                              const TextFormatCallback<T>& format) {
     std::string out;
     bool first = true;
     for (const auto& item : list) {
         const std::optional<std::string> text = format ? format(item) : textOf(item);
-        if (!text) continue;
-        if (!first) out += ", ";
+        if (!text)
+            continue;
+        if (!first)
+            out += ", ";
         first = false;
-        if (useCommas) out.append("\"").append(*text).append("\"");
-        else out += *text;
+        if (useCommas)
+            out.append("\"").append(*text).append("\"");
+        else
+            out += *text;
     }
     return out;
 }

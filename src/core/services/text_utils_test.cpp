@@ -9,8 +9,12 @@ namespace {
 
 TEST(TextUtils, Base64RoundTrips) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-        {"foo", "Zm9v"},  {"foobar", "Zm9vYmFy"}, {"K\xc3\xa9vin \xf0\x9f\x83\x8f", "S8OpdmluIPCfg48="},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foobar", "Zm9vYmFy"},
+        {"K\xc3\xa9vin \xf0\x9f\x83\x8f", "S8OpdmluIPCfg48="},
     };
     for (const auto& [text, encoded] : cases) {
         EXPECT_EQ(TextUtils::Base64Encode(text), encoded);
@@ -25,8 +29,9 @@ TEST(TextUtils, TextThatIsNotBase64StaysAsItArrived) {
         engine::LogCapture log;
         EXPECT_EQ(TextUtils::Base64Decode(bad), bad);
         ASSERT_EQ(log.size(), 2u) << bad;
-        EXPECT_NE(log.lines()[0].find("ERROR TextUtils - Failed to decode base64 text '" + bad + "'"),
-                  std::string::npos)
+        EXPECT_NE(
+            log.lines()[0].find("ERROR TextUtils - Failed to decode base64 text '" + bad + "'"),
+            std::string::npos)
             << log.lines()[0];
         EXPECT_EQ(log.entries()[1].severity, engine::LogSeverity::Error);
     }
@@ -64,7 +69,8 @@ TEST(TextUtils, NullAwareComparisons) {
 
 TEST(TextUtils, LogShorteningAndSlicing) {
     std::string message;
-    for (int i = 0; i < 601; ++i) message += static_cast<char>('a' + i % 26);
+    for (int i = 0; i < 601; ++i)
+        message += static_cast<char>('a' + i % 26);
     const std::string shortened = TextUtils::toLogMessage(message);
     EXPECT_EQ(shortened.size(), 603u);
     EXPECT_EQ(shortened, message.substr(0, 580) + "..." + message.substr(581));
@@ -77,8 +83,10 @@ TEST(TextUtils, LogShorteningAndSlicing) {
 }
 
 TEST(TextUtils, Sha256) {
-    EXPECT_EQ(TextUtils::computeSHA256Hash("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(TextUtils::computeSHA256Hash(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(TextUtils::computeSHA256Hash("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(TextUtils::computeSHA256Hash(""),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 }
 
 TEST(TextUtils, EnglishTranslationFromTheArchiveTable) {
@@ -91,8 +99,9 @@ TEST(TextUtils, EnglishTranslationFromTheArchiveTable) {
         EXPECT_EQ(TextUtils::FindEnglishTranslation("button_OK"), "button_OK");
         EXPECT_EQ(log.size(), 0u);
     }
-    for (std::optional<std::string> broken : {std::optional<std::string>("{\"key\": 1}"),
-                                              std::optional<std::string>("[1,"), std::optional<std::string>()}) {
+    for (std::optional<std::string> broken :
+         {std::optional<std::string>("{\"key\": 1}"), std::optional<std::string>("[1,"),
+          std::optional<std::string>()}) {
         table = broken;
         engine::LogCapture log;
         EXPECT_EQ(TextUtils::FindEnglishTranslation("button_ok"), "button_ok");

@@ -11,7 +11,7 @@
 namespace qm {
 
 class TimeSpan {
-public:
+  public:
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
     static constexpr std::int64_t TicksPerSecond = 1000 * TicksPerMillisecond;
     static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
@@ -21,7 +21,8 @@ public:
     constexpr TimeSpan() = default;
     template <class Rep, class Period>
     constexpr TimeSpan(std::chrono::duration<Rep, Period> d)
-        : ticks_(std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(d)
+        : ticks_(std::chrono::duration_cast<
+                     std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(d)
                      .count()) {}
 
     static constexpr TimeSpan fromTicks(std::int64_t ticks) {
@@ -46,14 +47,16 @@ public:
     constexpr std::int64_t milliseconds() const { return ticks_ / TicksPerMillisecond % 1000; }
     constexpr double totalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
     constexpr double totalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
-    constexpr double totalMilliseconds() const { return static_cast<double>(ticks_) / TicksPerMillisecond; }
+    constexpr double totalMilliseconds() const {
+        return static_cast<double>(ticks_) / TicksPerMillisecond;
+    }
 
     constexpr TimeSpan operator-() const { return fromTicks(-ticks_); }
     constexpr TimeSpan operator+(TimeSpan o) const { return fromTicks(ticks_ + o.ticks_); }
     constexpr TimeSpan operator-(TimeSpan o) const { return fromTicks(ticks_ - o.ticks_); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
-private:
+  private:
     std::int64_t ticks_ = 0;
 };
 

@@ -43,14 +43,17 @@ void keepOnScreen(RectTransform& target, float padding, bool horizontal) {
     Box box{0, 0, 0, 0};
     for (int i = 0; i < 4; ++i) {
         const Vector3 p = target.toParent(corners[i]);
-        if (i == 0) box = {p.x, p.y, p.x, p.y};
+        if (i == 0)
+            box = {p.x, p.y, p.x, p.y};
         box.add(p);
     }
 
     Vector3 position = target.localPosition();
     if (horizontal)
-        position.x += TransformUtils::shiftInside(box.minX, box.maxX, screen.minX, screen.maxX, padding);
-    position.y += TransformUtils::shiftInside(box.minY, box.maxY, screen.minY, screen.maxY, padding);
+        position.x +=
+            TransformUtils::shiftInside(box.minX, box.maxX, screen.minX, screen.maxX, padding);
+    position.y +=
+        TransformUtils::shiftInside(box.minY, box.maxY, screen.minY, screen.maxY, padding);
     target.setLocalPosition(position);
 }
 
@@ -68,16 +71,20 @@ void TransformUtils::placeLeft(const RectTransform& source, RectTransform& targe
 void TransformUtils::placeRight(const RectTransform& source, RectTransform& target, float padding) {
     setPosition(source, target, 1, 0, padding);
 }
-void TransformUtils::placeAboveLeft(const RectTransform& source, RectTransform& target, float padding) {
+void TransformUtils::placeAboveLeft(const RectTransform& source, RectTransform& target,
+                                    float padding) {
     setPosition(source, target, -1, 1, padding);
 }
-void TransformUtils::placeAboveRight(const RectTransform& source, RectTransform& target, float padding) {
+void TransformUtils::placeAboveRight(const RectTransform& source, RectTransform& target,
+                                     float padding) {
     setPosition(source, target, 1, 1, padding);
 }
-void TransformUtils::placeBelowLeft(const RectTransform& source, RectTransform& target, float padding) {
+void TransformUtils::placeBelowLeft(const RectTransform& source, RectTransform& target,
+                                    float padding) {
     setPosition(source, target, -1, -1, padding);
 }
-void TransformUtils::placeBelowRight(const RectTransform& source, RectTransform& target, float padding) {
+void TransformUtils::placeBelowRight(const RectTransform& source, RectTransform& target,
+                                     float padding) {
     setPosition(source, target, 1, -1, padding);
 }
 
@@ -104,13 +111,16 @@ void TransformUtils::ForceInsideScreenVertically(RectTransform& target, float pa
 void TransformUtils::ForceInsideScreen(RectTransform& target,
                                        const std::vector<const RectTransform*>& childsToFit,
                                        float padding) {
-    if (childsToFit.empty()) return;
+    if (childsToFit.empty())
+        return;
     Box box{0, 0, 0, 0};  // always holds the target's pivot
     for (const RectTransform* child : childsToFit) {
-        if (!child) continue;
+        if (!child)
+            continue;
         Vector3 corners[4];
         child->getWorldCorners(corners);
-        for (const Vector3& corner : corners) box.add(target.inverseTransformPoint(corner));
+        for (const Vector3& corner : corners)
+            box.add(target.inverseTransformPoint(corner));
     }
     const Vector3 local = target.localPosition();
     const float x = groupPositionInside(local.x, box.minX, box.maxX,
@@ -129,9 +139,9 @@ void TransformUtils::pointTowards(engine::Transform& transform, Vector3 sourceWo
     const float dy = targetWorldPosition.y - sourceWorldPosition.y;
     const float length = std::hypot(dx, dy);
     // Angle from the x axis, 0 to 180; 0 when the points coincide.
-    const float angle =
-        length > 0.f ? std::acos(std::clamp(dx / length, -1.f, 1.f)) * 180.f / std::numbers::pi_v<float>
-                     : 0.f;
+    const float angle = length > 0.f ? std::acos(std::clamp(dx / length, -1.f, 1.f)) * 180.f /
+                                           std::numbers::pi_v<float>
+                                     : 0.f;
     transform.setLocalRotationZ(targetWorldPosition.y > sourceWorldPosition.y ? angle : -angle);
 }
 

@@ -9,15 +9,23 @@
 namespace qm {
 
 class TransformUtils {
-public:
-    static void placeAbove(const engine::RectTransform& source, engine::RectTransform& target, float padding);
-    static void placeBelow(const engine::RectTransform& source, engine::RectTransform& target, float padding);
-    static void placeLeft(const engine::RectTransform& source, engine::RectTransform& target, float padding);
-    static void placeRight(const engine::RectTransform& source, engine::RectTransform& target, float padding);
-    static void placeAboveLeft(const engine::RectTransform& source, engine::RectTransform& target, float padding);
-    static void placeAboveRight(const engine::RectTransform& source, engine::RectTransform& target, float padding);
-    static void placeBelowLeft(const engine::RectTransform& source, engine::RectTransform& target, float padding);
-    static void placeBelowRight(const engine::RectTransform& source, engine::RectTransform& target, float padding);
+  public:
+    static void placeAbove(const engine::RectTransform& source, engine::RectTransform& target,
+                           float padding);
+    static void placeBelow(const engine::RectTransform& source, engine::RectTransform& target,
+                           float padding);
+    static void placeLeft(const engine::RectTransform& source, engine::RectTransform& target,
+                          float padding);
+    static void placeRight(const engine::RectTransform& source, engine::RectTransform& target,
+                           float padding);
+    static void placeAboveLeft(const engine::RectTransform& source, engine::RectTransform& target,
+                               float padding);
+    static void placeAboveRight(const engine::RectTransform& source, engine::RectTransform& target,
+                                float padding);
+    static void placeBelowLeft(const engine::RectTransform& source, engine::RectTransform& target,
+                               float padding);
+    static void placeBelowRight(const engine::RectTransform& source, engine::RectTransform& target,
+                                float padding);
 
     // Moves the target onto the source, then beside it in direction (x, y), then on screen.
     static void setPosition(const engine::RectTransform& source, engine::RectTransform& target,
@@ -57,11 +65,12 @@ public:
     // How far a span [low, high] must move to lie within [min + padding, max - padding]; zero
     // when it already does. The low edge is tested first and the high edge against the
     // original span, so a span larger than the room ends against the high edge.
-    static constexpr float shiftInside(float low, float high, float min, float max,
-                                       float padding) {
+    static constexpr float shiftInside(float low, float high, float min, float max, float padding) {
         float shift = 0;
-        if (low < min + padding) shift = min + padding - low;
-        if (high > max - padding) shift = max - padding - high;
+        if (low < min + padding)
+            shift = min + padding - low;
+        if (high > max - padding)
+            shift = max - padding - high;
         return shift;
     }
 
@@ -72,8 +81,10 @@ public:
                                                float screenSize, float padding) {
         const float size = boxMax - boxMin;
         float result = position;
-        if (position + boxMin < -screenSize / 2 + padding) result = -screenSize / 2 + padding + size / 2;
-        if (position + boxMax > screenSize / 2 - padding) result = screenSize / 2 - padding - size / 2;
+        if (position + boxMin < -screenSize / 2 + padding)
+            result = -screenSize / 2 + padding + size / 2;
+        if (position + boxMax > screenSize / 2 - padding)
+            result = screenSize / 2 - padding - size / 2;
         return result;
     }
 };

@@ -11,8 +11,8 @@ TEST(TransformUtilsArithmeticTest, BesideOffsetAddsHalfSizesAndPadding) {
     };
     // Source 200 x 60, target 100 x 40, padding 10: 160 apart horizontally, 60 vertically.
     const Case cases[] = {
-        {0, 1, 0, 60},     {0, -1, 0, -60},   {-1, 0, -160, 0},  {1, 0, 160, 0},
-        {-1, 1, -160, 60}, {1, 1, 160, 60},   {-1, -1, -160, -60}, {1, -1, 160, -60},
+        {0, 1, 0, 60},     {0, -1, 0, -60}, {-1, 0, -160, 0},    {1, 0, 160, 0},
+        {-1, 1, -160, 60}, {1, 1, 160, 60}, {-1, -1, -160, -60}, {1, -1, 160, -60},
     };
     for (const auto& c : cases) {
         const auto o = TransformUtils::besideOffset(200, 60, 100, 40, c.dirX, c.dirY, 10);
@@ -27,11 +27,11 @@ TEST(TransformUtilsArithmeticTest, ShiftInsideMovesOnlyWhatSticksOut) {
     };
     // Room [0, 1000] with padding 20.
     const Case cases[] = {
-        {100, 300, 0},     // inside
-        {20, 980, 0},      // touching the margins
-        {-50, 150, 70},    // out on the low side
-        {900, 1100, -120}, // out on the high side
-        {-100, 1200, -220}, // larger than the room: ends against the high edge
+        {100, 300, 0},       // inside
+        {20, 980, 0},        // touching the margins
+        {-50, 150, 70},      // out on the low side
+        {900, 1100, -120},   // out on the high side
+        {-100, 1200, -220},  // larger than the room: ends against the high edge
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(TransformUtils::shiftInside(c.low, c.high, 0, 1000, 20), c.expected)
@@ -50,8 +50,9 @@ TEST(TransformUtilsArithmeticTest, GroupPositionUsesHalfTheBoxFromTheEdge) {
         {0, -1500, 1500, -560},   // wider than the screen: against the right, 960 - 20 - 1500
     };
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(TransformUtils::groupPositionInside(c.position, c.boxMin, c.boxMax, 1920, 20),
-                        c.expected)
+        EXPECT_FLOAT_EQ(
+            TransformUtils::groupPositionInside(c.position, c.boxMin, c.boxMax, 1920, 20),
+            c.expected)
             << c.position;
 }
 
@@ -115,12 +116,9 @@ TEST_F(TransformUtilsTest, ForceInsideScreenMovesOnlyTheAxesThatStickOut) {
     };
     // Target 100 x 40, padding 20; the visible room is x in [-960, 960], y in [-540, 540].
     const Case cases[] = {
-        {0, 0, 0, 0},
-        {-1000, 0, -890, 0},  // -960 + 20 + 50
-        {1000, 100, 890, 100},
-        {300, 600, 300, 500},  // 540 - 20 - 20
-        {300, -530, 300, -500},
-        {-1000, 600, -890, 500},
+        {0, 0, 0, 0},           {-1000, 0, -890, 0},   // -960 + 20 + 50
+        {1000, 100, 890, 100},  {300, 600, 300, 500},  // 540 - 20 - 20
+        {300, -530, 300, -500}, {-1000, 600, -890, 500},
         {-890, 500, -890, 500},  // exactly at the margins
     };
     // A canvas scaled so that its space is in pixels while the camera shows 10 world units.
@@ -183,9 +181,8 @@ TEST_F(TransformUtilsTest, PointTowardsAnglesTheXAxisAtTheTarget) {
     };
     const Vector3 source{10, 10, 4};
     const Case cases[] = {
-        {{20, 10, 0}, 0},      {{20, 20, -7}, 45},   {{10, 30, 0}, 90},
-        {{0, 20, 0}, 135},     {{0, 10, 0}, -180},   {{10, 0, 0}, -90},
-        {{20, 0, 9}, -45},     {{10, 10, 0}, 0},
+        {{20, 10, 0}, 0},   {{20, 20, -7}, 45}, {{10, 30, 0}, 90}, {{0, 20, 0}, 135},
+        {{0, 10, 0}, -180}, {{10, 0, 0}, -90},  {{20, 0, 9}, -45}, {{10, 10, 0}, 0},
     };
     RectTransform& arrow = makeRect("Arrow", 10, 10, 5, 5);
     for (const auto& c : cases) {

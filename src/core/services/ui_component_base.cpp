@@ -7,12 +7,14 @@ namespace qm {
 engine::RectTransform* UIComponentBase::uiRectTransform() {
     // Only a rect transform is kept: an object's rect transform is never replaced, while a plain
     // transform may still become one.
-    if (!_uiRectTransform) _uiRectTransform = gameObject().rectTransform();
+    if (!_uiRectTransform)
+        _uiRectTransform = gameObject().rectTransform();
     return _uiRectTransform;
 }
 
 engine::CanvasGroup* UIComponentBase::uiCanvasGroup() {
-    if (!_uiCanvasGroup) _uiCanvasGroup = gameObject().getOrAddComponent<engine::CanvasGroup>();
+    if (!_uiCanvasGroup)
+        _uiCanvasGroup = gameObject().getOrAddComponent<engine::CanvasGroup>();
     return _uiCanvasGroup.get();
 }
 

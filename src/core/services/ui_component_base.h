@@ -9,18 +9,18 @@
 namespace qm {
 
 class UIComponentBase : public engine::Behaviour {
-public:
+  public:
     // Null when the object has a plain transform.
     engine::RectTransform* uiRectTransform();
     // The object's canvas group, added when it has none.
     engine::CanvasGroup* uiCanvasGroup();
 
-protected:
+  protected:
     UIComponentBase() = default;
     // A copy lives on another object, so it looks its parts up again.
     UIComponentBase(const UIComponentBase& other) : engine::Behaviour(other) {}
 
-private:
+  private:
     engine::RectTransform* _uiRectTransform = nullptr;
     engine::Ref<engine::CanvasGroup> _uiCanvasGroup;
 };

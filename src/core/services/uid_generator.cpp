@@ -2,8 +2,12 @@
 
 namespace qm {
 
-std::string UIDGenerator::getID() { return std::to_string(++lastId); }
+std::string UIDGenerator::getID() {
+    return std::to_string(++lastId);
+}
 
-void UIDGenerator::reset() { lastId = 0; }
+void UIDGenerator::reset() {
+    lastId = 0;
+}
 
 }  // namespace qm

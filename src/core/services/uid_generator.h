@@ -8,11 +8,11 @@
 namespace qm {
 
 class UIDGenerator {
-public:
+  public:
     static std::string getID();
     static void reset();
 
-private:
+  private:
     static inline std::atomic<std::int64_t> lastId{0};
 };
 

@@ -17,7 +17,8 @@ TEST(UIDGeneratorTest, FirstIdOfAProcessIsOne) {
 
 TEST(UIDGeneratorTest, CountsUpAndRestartsAfterReset) {
     UIDGenerator::reset();
-    for (int i = 1; i <= 11; ++i) EXPECT_EQ(UIDGenerator::getID(), std::to_string(i));
+    for (int i = 1; i <= 11; ++i)
+        EXPECT_EQ(UIDGenerator::getID(), std::to_string(i));
     UIDGenerator::reset();
     EXPECT_EQ(UIDGenerator::getID(), "1");
 }

@@ -8,7 +8,7 @@
 namespace qm {
 
 class UserPreferences {
-public:
+  public:
     static int GetAnimationSpeedPreference();
     // Saves; the next read loads the stored value again.
     static void SetAnimationSpeedPreference(int value);

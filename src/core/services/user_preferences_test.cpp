@@ -11,10 +11,11 @@ namespace qm {
 namespace {
 
 class Prefs : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         store = new platform::MemoryPreferenceStore;
-        previous = platform::PreferenceStore::setInstance(std::unique_ptr<platform::PreferenceStore>(store));
+        previous = platform::PreferenceStore::setInstance(
+            std::unique_ptr<platform::PreferenceStore>(store));
         UserPrefs::init("");
         UserPreferences::resetCaches();
     }
@@ -86,12 +87,16 @@ TEST_F(Prefs, WritersUseTheirKeysAndSaveWhenTheyShould) {
         {[] { UserPreferences::SetAnimationSpeedPreference(2); }, "AnimationSpeed_TEST", 2, true},
         {[] { UserPreferences::SetVFXEnabledPreference(0); }, "VFXEnabled_TEST", 0, true},
         {[] { UserPreferences::SetEmotesEnabledPreference(0); }, "EmotesEnabled_TEST", 0, true},
-        {[] { UserPreferences::SetMusicVolumePreference(0.25f); }, "MusicVolumeV3_TEST", 0.25f, true},
+        {[] { UserPreferences::SetMusicVolumePreference(0.25f); }, "MusicVolumeV3_TEST", 0.25f,
+         true},
         {[] { UserPreferences::SetSFXVolumePreference(0.75f); }, "SFXVolumeV3_TEST", 0.75f, true},
         {[] { UserPreferences::saveUnCollapsedChapters(true); }, "CollapsedChapters_TEST", 1, true},
-        {[] { UserPreferences::selectedCampaignDifficulty("c7", 3); }, "CampaignDifficulty_c7_TEST", 3, true},
-        {[] { UserPreferences::selectedCampaign("c7"); }, "CampaignSelected_TEST", std::string("c7"), true},
-        {[] { UserPreferences::setAlternativeReward("c7"); }, "CampaignAlternativeReward_c7_TEST", 1, true},
+        {[] { UserPreferences::selectedCampaignDifficulty("c7", 3); }, "CampaignDifficulty_c7_TEST",
+         3, true},
+        {[] { UserPreferences::selectedCampaign("c7"); }, "CampaignSelected_TEST",
+         std::string("c7"), true},
+        {[] { UserPreferences::setAlternativeReward("c7"); }, "CampaignAlternativeReward_c7_TEST",
+         1, true},
         {[] { UserPreferences::saveIsFirstPlay(); }, "isFirstPlay_TEST", 1, true},
         {[] { UserPreferences::setPlayedIntroVideo(true); }, "playedIntroVideo_TEST", 1, false},
         {[] { UserPreferences::saveJustUnlockedQuests(1); }, "justUnlockedQuests_TEST", 1, true},

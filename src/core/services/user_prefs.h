@@ -8,7 +8,7 @@
 namespace qm {
 
 class UserPrefs {
-public:
+  public:
     // Empty on production, otherwise the environment's name (LOCAL, DEV, DEV2, DEV3, TEST,
     // EXPERIMENT, STAGE, LOADTEST). Set once by the server-environment setup.
     static inline std::string appendSave;

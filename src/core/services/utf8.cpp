@@ -13,7 +13,8 @@ char32_t decodeOne(std::string_view s, std::size_t i, std::size_t& size) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = byte(i);
     size = 1;
-    if (lead < 0x80) return lead;
+    if (lead < 0x80)
+        return lead;
     int need;
     char32_t cp;
     unsigned char lo = 0x80, hi = 0xBF;
@@ -23,20 +24,26 @@ char32_t decodeOne(std::string_view s, std::size_t i, std::size_t& size) {
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         need = 2;
         cp = lead & 0x0F;
-        if (lead == 0xE0) lo = 0xA0;
-        if (lead == 0xED) hi = 0x9F;
+        if (lead == 0xE0)
+            lo = 0xA0;
+        if (lead == 0xED)
+            hi = 0x9F;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         need = 3;
         cp = lead & 0x07;
-        if (lead == 0xF0) lo = 0x90;
-        if (lead == 0xF4) hi = 0x8F;
+        if (lead == 0xF0)
+            lo = 0x90;
+        if (lead == 0xF4)
+            hi = 0x8F;
     } else {
         return kReplacement;
     }
     for (int k = 1; k <= need; ++k) {
-        if (i + k >= s.size()) return kReplacement;
+        if (i + k >= s.size())
+            return kReplacement;
         const unsigned char c = byte(i + k);
-        if (c < lo || c > hi) return kReplacement;
+        if (c < lo || c > hi)
+            return kReplacement;
         lo = 0x80;
         hi = 0xBF;
         cp = (cp << 6) | (c & 0x3F);
@@ -65,7 +72,8 @@ std::vector<CodePoint> decode(std::string_view text) {
 }
 
 void append(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = kReplacement;
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -86,19 +94,22 @@ void append(std::string& out, char32_t cp) {
 std::string sanitize(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const auto& c : decode(text)) append(out, c.value);
+    for (const auto& c : decode(text))
+        append(out, c.value);
     return out;
 }
 
 std::size_t length(std::string_view text) {
     std::size_t n = 0;
-    for (std::size_t i = 0, size; i < text.size(); i += size, ++n) decodeOne(text, i, size);
+    for (std::size_t i = 0, size; i < text.size(); i += size, ++n)
+        decodeOne(text, i, size);
     return n;
 }
 
 std::string_view head(std::string_view text, std::size_t count) {
     std::size_t i = 0, size;
-    for (std::size_t n = 0; n < count && i < text.size(); ++n, i += size) decodeOne(text, i, size);
+    for (std::size_t n = 0; n < count && i < text.size(); ++n, i += size)
+        decodeOne(text, i, size);
     return text.substr(0, i);
 }
 
@@ -108,13 +119,15 @@ std::string_view tail(std::string_view text, std::size_t count) {
 }
 
 char32_t toLower(char32_t cp) {
-    if (cp < 0x80) return (cp >= 'A' && cp <= 'Z') ? cp + 32 : cp;
+    if (cp < 0x80)
+        return (cp >= 'A' && cp <= 'Z') ? cp + 32 : cp;
     const locale_t loc = utf8Locale();
     return loc ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), loc)) : cp;
 }
 
 char32_t toUpper(char32_t cp) {
-    if (cp < 0x80) return (cp >= 'a' && cp <= 'z') ? cp - 32 : cp;
+    if (cp < 0x80)
+        return (cp >= 'a' && cp <= 'z') ? cp - 32 : cp;
     const locale_t loc = utf8Locale();
     return loc ? static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), loc)) : cp;
 }

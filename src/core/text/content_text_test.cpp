@@ -19,13 +19,14 @@ const std::string hi = "<color=#0096ff><b>";
 const std::string end = "</b></color>";
 
 class ContentTextTest : public TextFixture {
-protected:
+  protected:
     void loadRussian() {
         setLanguagePreference("Russian");
-        writeLocal("Russian", testing::TextRows{{"keyword_shield", "Щит"},
-                                                {"keyword_flight", "Полёт"},
-                                                {"ability_guard", "Получает Щит. Щиты союзников: {0}"},
-                                                {"ability_sky", "ПОЛЁТ и полёт, но не полёты"}});
+        writeLocal("Russian",
+                   testing::TextRows{{"keyword_shield", "Щит"},
+                                     {"keyword_flight", "Полёт"},
+                                     {"ability_guard", "Получает Щит. Щиты союзников: {0}"},
+                                     {"ability_sky", "ПОЛЁТ и полёт, но не полёты"}});
         content->texts["Keyword"] = R"([{"keyword":"Shield","keywordKey":"keyword_shield"},
                                         {"keyword":"Flight","keywordKey":"keyword_flight"}])";
         loadEnglish({{"keyword_flight", "Flight"}});
@@ -45,12 +46,13 @@ TEST_F(ContentTextTest, AbilityDescriptionsComeFromTheTables) {
 
 TEST_F(ContentTextTest, KeywordsAreHighlightedAsWholeWordsInRussian) {
     loadRussian();
-    const auto ability =
-        fromJsonText<Ability>(R"({"name":"Guard","descriptionKey":"ability_guard","descriptionParam":["2"]})");
+    const auto ability = fromJsonText<Ability>(
+        R"({"name":"Guard","descriptionKey":"ability_guard","descriptionParam":["2"]})");
     // "Щит." carries its stop: every "Щит." is coloured with it, the inflected "Щиты" stays.
     EXPECT_EQ(Ability::getColoredKeysText(ability.description()),
               "Получает " + hi + "Щит." + end + " Щиты союзников: 2");
-    EXPECT_EQ(Ability::ReplaceWholeWord(TextManager::getText("ability_sky"), "полёт", "F", RegexOptions::IgnoreCase),
+    EXPECT_EQ(Ability::ReplaceWholeWord(TextManager::getText("ability_sky"), "полёт", "F",
+                                        RegexOptions::IgnoreCase),
               "F и F, но не полёты");
 }
 
@@ -75,12 +77,17 @@ namespace {
 // every treatment keeps the text that follows the damage.
 TEST_F(ContentTextTest, MalformedTextsKeepTheirRest) {
     content->texts["Keyword"] = R"([{"keyword":"Shield","keywordKey":"keyword_shield"}])";
-    const std::vector<std::string> nasty = {
-        "{Power {Gold} <b END",     "}{ {0 {} {{}} Shield END", "<sprite name=\"Nope\"> < 3 Power> END",
-        "{Asc_1}{Asc_10}/Gold/ -+-2/ END", "\\\\nPower [(.*+?)] $1 \\\\1 END", "\xFF\xC3 {Gold} Щит END",
-        "<<<>>> <sprite name=> <nobr> END", "{:} {0:} {Gold:} {Shield:x} END"};
+    const std::vector<std::string> nasty = {"{Power {Gold} <b END",
+                                            "}{ {0 {} {{}} Shield END",
+                                            "<sprite name=\"Nope\"> < 3 Power> END",
+                                            "{Asc_1}{Asc_10}/Gold/ -+-2/ END",
+                                            "\\\\nPower [(.*+?)] $1 \\\\1 END",
+                                            "\xFF\xC3 {Gold} Щит END",
+                                            "<<<>>> <sprite name=> <nobr> END",
+                                            "{:} {0:} {Gold:} {Shield:x} END"};
     testing::TextRows rows;
-    for (std::size_t i = 0; i < nasty.size(); ++i) rows.emplace_back("nasty_" + std::to_string(i), nasty[i]);
+    for (std::size_t i = 0; i < nasty.size(); ++i)
+        rows.emplace_back("nasty_" + std::to_string(i), nasty[i]);
     loadEnglish(rows);
     for (std::size_t i = 0; i < nasty.size(); ++i) {
         const std::string key = "nasty_" + std::to_string(i);
@@ -89,7 +96,8 @@ TEST_F(ContentTextTest, MalformedTextsKeepTheirRest) {
             text = TextIconsParser::forceNoBreakNegativeNumber(text);
             text = TextIconsParser::parseTextIcons(text, bits % 2 == 0, TypeString::All, false);
             text = Ability::getColoredKeysText(text);
-            EXPECT_NE(text.find("END"), std::string::npos) << nasty[i] << " style " << bits << ": " << text;
+            EXPECT_NE(text.find("END"), std::string::npos)
+                << nasty[i] << " style " << bits << ": " << text;
         }
     }
 }

@@ -11,7 +11,7 @@ namespace qm {
 
 class Emote : public JsonObjectBase {
     QM_RECORD(Emote)
-public:
+  public:
     static constexpr std::string_view EMOTES_PREFIX = "emotes_";
 
     std::string key;
@@ -33,7 +33,7 @@ public:
     std::string getDisplayText(const std::string* championName) const;
     // The same for a champion card (anything with a `name`).
     template <class Champion>
-        requires requires(const Champion* c) { c->name; }
+    requires requires(const Champion* c) { c->name; }
     std::string getDisplayText(const Champion* champion) const {
         return getDisplayText(champion != nullptr ? &champion->name : nullptr);
     }

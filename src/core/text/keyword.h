@@ -15,7 +15,7 @@ struct KeywordSorter {
 };
 
 class Keyword {
-public:
+  public:
     std::string keyword;
     std::string descriptionKey;
     std::string keywordKey;
@@ -37,10 +37,12 @@ public:
     static const Keyword* get(std::string_view keyword);
     static const Keyword* getTranslated(std::string_view keyword);
     static void addKeyword(std::vector<std::string>& source, std::string_view k);
-    static void addKeywords(std::vector<std::string>& source, const std::vector<std::string>* keywords);
+    static void addKeywords(std::vector<std::string>& source,
+                            const std::vector<std::string>* keywords);
     // Appends the translated names of the keywords found in `text`, by position.
     static void addKeywords(std::vector<std::string>& list, std::string_view text);
-    static std::optional<std::vector<std::string>> getKeywordsTranslated(const std::vector<std::string>* keywords);
+    static std::optional<std::vector<std::string>> getKeywordsTranslated(
+        const std::vector<std::string>* keywords);
     static void testKeywordDetector(std::string_view text);
 
     // The first occurrence of `name` that no letter a to z follows, or none.

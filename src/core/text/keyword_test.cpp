@@ -13,10 +13,12 @@ using ::testing::ElementsAre;
 using testing::TextFixture;
 
 class KeywordTest : public TextFixture {
-protected:
+  protected:
     void SetUp() override {
         TextFixture::SetUp();
-        loadEnglish({{"keyword_flight", "Flight"}, {"keyword_vast_desc", "Covers {Power}"}, {"keyword_untranslated_x", ""}});
+        loadEnglish({{"keyword_flight", "Flight"},
+                     {"keyword_vast_desc", "Covers {Power}"},
+                     {"keyword_untranslated_x", ""}});
         content->texts["Keyword"] = R"([
             {"keyword": "Shield", "keywordKey": "keyword_shield"},
             {"keyword": "Vast", "descriptionKey": "keyword_vast_desc", "keywordKey": "keyword_vast", "image": "vast.png"},
@@ -52,16 +54,19 @@ TEST_F(KeywordTest, DetectsTranslatedNamesNotFollowedByALetter) {
         {"Shieldé", {"Shield"}},
         {"", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(detect(c.text), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(detect(c.text), c.expected) << c.text;
 }
 
 TEST_F(KeywordTest, FindsAreAppendedInTextOrder) {
     // Vast (list position 2) at 3, Shield (list position 1) at 12, Flight later.
     // The detector scans the content list: each record that translates to Flight is one find.
-    EXPECT_THAT(detect("As Vast as a Shield in Flight"), ElementsAre("Vast", "Shield", "Flight", "Flight", "Flight"));
+    EXPECT_THAT(detect("As Vast as a Shield in Flight"),
+                ElementsAre("Vast", "Shield", "Flight", "Flight", "Flight"));
     std::vector<std::string> known = {"Vast", "Soar"};
     Keyword::addKeywords(known, std::string_view("Flight over Vast"));
-    EXPECT_THAT(known, ElementsAre("Vast", "Soar", "Flight", "Flight"));  // Soar is skipped: already listed
+    EXPECT_THAT(
+        known, ElementsAre("Vast", "Soar", "Flight", "Flight"));  // Soar is skipped: already listed
     EXPECT_EQ(Keyword::getKeywordIndex("xx Shields Shield", "Shield"), 11u);
     EXPECT_EQ(Keyword::getKeywordIndex("anything", ""), std::nullopt);
 }
@@ -93,7 +98,7 @@ TEST_F(KeywordTest, AddKeywordTurnsNamesIntoInternalNamesOnce) {
 }
 
 class EmoteTest : public TextFixture {
-protected:
+  protected:
     void SetUp() override {
         TextFixture::SetUp();
         loadEnglish({{"emotes_hello", "Hello"},
@@ -121,7 +126,9 @@ TEST_F(EmoteTest, ChampionWordsFirstThenGeneralWithWarning) {
     EXPECT_EQ(log.size(), 0u);
     const std::string knight = "Knight";
     EXPECT_EQ(hello->getDisplayText(&knight), "Hello");
-    EXPECT_TRUE(log.contains("Emote - Could not find text for key emotes_hello, complete champion key = emotes_hello_knight"));
+    EXPECT_TRUE(
+        log.contains("Emote - Could not find text for key emotes_hello, complete champion key = "
+                     "emotes_hello_knight"));
     EXPECT_EQ(hello->getDisplayText(nullptr), "Hello");
     EXPECT_EQ(hello->getBubbleText(), "Hi");
     EXPECT_EQ(Emote::find("emotes_bye")->getDisplayText(nullptr), "");
@@ -129,9 +136,11 @@ TEST_F(EmoteTest, ChampionWordsFirstThenGeneralWithWarning) {
 }
 
 TEST_F(EmoteTest, EmoteKeysByPrefixIgnoringCase) {
-    const std::pair<const char*, bool> cases[] = {
-        {"emotes_hello", true}, {"Emotes_x", true}, {"EMOTES_", true}, {"emote_x", false}, {"xemotes_", false}, {"", false}};
-    for (const auto& [text, expected] : cases) EXPECT_EQ(Emote::isEmoteKey(std::string_view(text)), expected) << text;
+    const std::pair<const char*, bool> cases[] = {{"emotes_hello", true}, {"Emotes_x", true},
+                                                  {"EMOTES_", true},      {"emote_x", false},
+                                                  {"xemotes_", false},    {"", false}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Emote::isEmoteKey(std::string_view(text)), expected) << text;
     EXPECT_FALSE(Emote::isEmoteKey(static_cast<const std::string*>(nullptr)));
 }
 

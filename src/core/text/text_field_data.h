@@ -38,7 +38,7 @@ class TextFieldData;
 using TextTable = std::unordered_map<std::string, TextFieldData>;
 
 class TextFieldData {
-public:
+  public:
     static constexpr std::string_view COLOR_BLUE = "#0096ff";
 
     explicit TextFieldData(std::string aText) : text(std::move(aText)) {}

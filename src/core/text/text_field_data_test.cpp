@@ -11,13 +11,15 @@ namespace {
 using ::testing::ElementsAre;
 using testing::TextFixture;
 
-constexpr StyleText kQuest = StyleText::Icons | StyleText::IconsNames | StyleText::ColorResourceNumber;
+constexpr StyleText kQuest =
+    StyleText::Icons | StyleText::IconsNames | StyleText::ColorResourceNumber;
 constexpr StyleText kOffer = StyleText::Icons | StyleText::ColorResourceNumber;
-constexpr StyleText kLongDescription = StyleText::Icons | StyleText::IconsNamesRarity | StyleText::Bold;
+constexpr StyleText kLongDescription =
+    StyleText::Icons | StyleText::IconsNamesRarity | StyleText::Bold;
 constexpr StyleText kTooltip = StyleText::Icons | StyleText::HighlightBlue;
 
 class PlaceholderTest : public TextFixture {
-protected:
+  protected:
     void SetUp() override {
         TextFixture::SetUp();
         loadEnglish({{"keyword_flight", "Flight"}, {"rarity_epic", "Epic"}});
@@ -29,7 +31,8 @@ protected:
     }
     TextTable tableOf(const testing::TextRows& rows) {
         TextTable t;
-        for (const auto& [k, v] : rows) t.insert_or_assign(k, TextFieldData(v));
+        for (const auto& [k, v] : rows)
+            t.insert_or_assign(k, TextFieldData(v));
         return t;
     }
 };
@@ -48,7 +51,8 @@ TEST_F(PlaceholderTest, RendersEachStyle) {
         std::string expected;
     };
     const Case cases[] = {
-        {"Win {0} games to earn {Gold} {1}", kQuest, "Win {0} games to earn " + gold + " Gold <color=#FFD700>{1}</color>"},
+        {"Win {0} games to earn {Gold} {1}", kQuest,
+         "Win {0} games to earn " + gold + " Gold <color=#FFD700>{1}</color>"},
         {"{Gold} {0}", kOffer, gold + " <color=#FFD700>{0}</color>"},
         {"{0} {Gold}", kOffer, "{0} " + gold},
         {"{Gold} {1:00}", kOffer, gold + " <color=#FFD700>{1:00}</color>"},
@@ -58,13 +62,15 @@ TEST_F(PlaceholderTest, RendersEachStyle) {
         {"{Power} and {Flight}", kTooltip, power + " and <color=#0096ff><b>Flight</b></color>"},
         {"{Unknown} wins", StyleText::Bold, "<b>Unknown</b> wins"},
         {"{Epic} and {Power}", kLongDescription, "<sprite name=\"Epic\"> Epic and " + power},
-        {"{Order} {Power}", StyleText::Icons | StyleText::IconsNamesRealm, "<sprite name=\"Order\"> Order " + power},
+        {"{Order} {Power}", StyleText::Icons | StyleText::IconsNamesRealm,
+         "<sprite name=\"Order\"> Order " + power},
         {"{Power} {Power:x}", StyleText::Replace, "Power Power"},
         {"{a{b} c", StyleText::Replace, "a{b c"},
         {"{} empty", StyleText::Replace, " empty"},
         {"no braces", kQuest, "no braces"},
     };
-    for (const auto& c : cases) EXPECT_EQ(render(c.raw, c.style, &table), c.expected) << c.raw;
+    for (const auto& c : cases)
+        EXPECT_EQ(render(c.raw, c.style, &table), c.expected) << c.raw;
 }
 
 TEST_F(PlaceholderTest, UnclosedBraceGivesRawTextInEveryStyle) {
@@ -77,7 +83,8 @@ TEST_F(PlaceholderTest, UnclosedBraceGivesRawTextInEveryStyle) {
 }
 
 TEST_F(PlaceholderTest, LookupOrderOfANameAndRepeats) {
-    const TextTable plain = tableOf({{"keyword_power", "KW"}, {"realm_power", "RE"}, {"resource_power", "RS"}});
+    const TextTable plain =
+        tableOf({{"keyword_power", "KW"}, {"realm_power", "RE"}, {"resource_power", "RS"}});
     EXPECT_EQ(render("{Power}", StyleText::Replace, &plain), "KW");
     const TextTable withBare = tableOf({{"power", "bare"}, {"keyword_power", "KW"}});
     EXPECT_EQ(render("{Power}", StyleText::Replace, &withBare), "bare");

@@ -26,7 +26,8 @@ ParserState& parser() {
 }
 
 void replaceAllPlain(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty()) return;
+    if (from.empty())
+        return;
     std::size_t pos = 0;
     while ((pos = text.find(from, pos)) != std::string::npos) {
         text.replace(pos, from.size(), to);
@@ -37,7 +38,8 @@ void replaceAllPlain(std::string& text, std::string_view from, std::string_view 
 std::string asciiLower(std::string_view text) {
     std::string out(text);
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
     return out;
 }
 
@@ -57,14 +59,16 @@ const Regex& noBreakNumbers() {
 }
 
 std::string wrapNoBreak(const Regex& pattern, std::string_view text) {
-    return pattern.replaceAll(text, [](const Regex::Match& m) { return "<nobr>" + std::string(m.text()) + "</nobr>"; });
+    return pattern.replaceAll(
+        text, [](const Regex::Match& m) { return "<nobr>" + std::string(m.text()) + "</nobr>"; });
 }
 
 }  // namespace
 
 // --- DictionaryIcons ------------------------------------------------------------------------
 
-void DictionaryIcons::Add(const std::string& key, TypeString type, const std::string& name, bool translate) {
+void DictionaryIcons::Add(const std::string& key, TypeString type, const std::string& name,
+                          bool translate) {
     const std::string word = translate ? TextManager::getText(key) : key;
     if (word.empty()) {
         engine::writeLog(engine::LogSeverity::Log, "Can't load key translation" + key);
@@ -73,9 +77,10 @@ void DictionaryIcons::Add(const std::string& key, TypeString type, const std::st
     const IconData icon{name.empty() ? key : name, word, type};
     if (!byWord_.contains(word)) {
         byWord_.emplace(word, entries_.size());
-        const bool asciiWord = std::all_of(word.begin(), word.end(), [](char c) { return (c & 0x80) == 0; });
-        entries_.push_back(
-            {icon, TextIconsParser::wholeWordPattern(word, Regex::IgnoreCase, true), asciiLower(word), asciiWord});
+        const bool asciiWord =
+            std::all_of(word.begin(), word.end(), [](char c) { return (c & 0x80) == 0; });
+        entries_.push_back({icon, TextIconsParser::wholeWordPattern(word, Regex::IgnoreCase, true),
+                            asciiLower(word), asciiWord});
     }
     const std::string& untranslated = translate ? name : key;
     _iconsNoTranslated.try_emplace(untranslated, icon);
@@ -127,24 +132,31 @@ void TextIconsParser::init() {
         {"resource_gold", TypeString::Resource, "Gold", true},
         {"resource_emeralds", TypeString::Resource, "Emeralds", true},
     };
-    for (const Row& row : kRows) icons.Add(row.key, row.type, row.name, row.translate);
+    for (const Row& row : kRows)
+        icons.Add(row.key, row.type, row.name, row.translate);
     for (int level = 1; level <= 10; ++level)
         icons.Add("Asc_" + std::to_string(level), TypeString::Ascension, "", false);
 
     std::vector<std::pair<std::string, std::string>> colours;
-    for (const auto& [key, colour] : {std::pair{"resource_emeralds", "#008E36"}, std::pair{"resource_shards", "#800040"},
-                                      std::pair{"resource_craftingessence", "#0000FF"},
-                                      std::pair{"resource_gold", "#FFD700"}}) {
+    for (const auto& [key, colour] :
+         {std::pair{"resource_emeralds", "#008E36"}, std::pair{"resource_shards", "#800040"},
+          std::pair{"resource_craftingessence", "#0000FF"},
+          std::pair{"resource_gold", "#FFD700"}}) {
         std::string word = TextManager::getText(key);
         bool known = false;
-        for (const auto& entry : colours) known = known || entry.first == word;
-        if (!known) colours.emplace_back(std::move(word), colour);  // a repeated word keeps its first colour
+        for (const auto& entry : colours)
+            known = known || entry.first == word;
+        if (!known)
+            colours.emplace_back(std::move(word),
+                                 colour);  // a repeated word keeps its first colour
     }
     parser().stringToIcons = std::move(icons);
     parser().keysNumberToColor = std::move(colours);
 }
 
-void TextIconsParser::reset() { parser() = ParserState{}; }
+void TextIconsParser::reset() {
+    parser() = ParserState{};
+}
 
 const DictionaryIcons* TextIconsParser::getIcons() {
     return parser().stringToIcons ? &*parser().stringToIcons : nullptr;
@@ -154,77 +166,106 @@ const std::vector<std::pair<std::string, std::string>>& TextIconsParser::keysNum
     return parser().keysNumberToColor;
 }
 
-std::string TextIconsParser::parseTextIcons(std::string_view text, bool withName, TypeString withNameType,
-                                            bool fromNumbersParser) {
+std::string TextIconsParser::parseTextIcons(std::string_view text, bool withName,
+                                            TypeString withNameType, bool fromNumbersParser) {
     const DictionaryIcons* icons = getIcons();
-    if (icons == nullptr) return std::string(text);
+    if (icons == nullptr)
+        return std::string(text);
     std::string out(text);
     // An all-ASCII text can only hold an ASCII word in ASCII case variants, so a plain search in
     // the lower-cased text tells at once whether its pattern can match at all. (A word with other
-    // characters may still match caselessly, as the Kelvin sign matches k: its pattern always runs.)
-    const bool asciiText = std::all_of(out.begin(), out.end(), [](char c) { return (c & 0x80) == 0; });
+    // characters may still match caselessly, as the Kelvin sign matches k: its pattern always
+    // runs.)
+    const bool asciiText =
+        std::all_of(out.begin(), out.end(), [](char c) { return (c & 0x80) == 0; });
     std::string lowered = asciiText ? asciiLower(out) : std::string();
     for (const auto& entry : icons->entries()) {
         const std::string& word = entry.icon.textToReplace;
-        if (asciiText && entry.asciiWord && lowered.find(entry.loweredWord) == std::string::npos) continue;
-        bool appended = withName && (withNameType == TypeString::All || withNameType == entry.icon.type);
+        if (asciiText && entry.asciiWord && lowered.find(entry.loweredWord) == std::string::npos)
+            continue;
+        bool appended =
+            withName && (withNameType == TypeString::All || withNameType == entry.icon.type);
         if (appended && fromNumbersParser)
-            for (const auto& [colourWord, colour] : keysNumberToColor()) appended = appended && colourWord != word;
+            for (const auto& [colourWord, colour] : keysNumberToColor())
+                appended = appended && colourWord != word;
 
         const std::string slashed = "/" + word + "/";
         const std::string marked = word + std::string(kProtectMarker);
         const bool protectedWord = out.find(slashed) != std::string::npos;
-        if (protectedWord) replaceAllPlain(out, slashed, marked);
-        out = replaceOutsideTags(*entry.wholeWord, out, getTagIcon(entry.icon.nameIcon, appended, word));
-        if (protectedWord) replaceAllPlain(out, marked, word);
-        if (asciiText) lowered = asciiLower(out);
+        if (protectedWord)
+            replaceAllPlain(out, slashed, marked);
+        out = replaceOutsideTags(*entry.wholeWord, out,
+                                 getTagIcon(entry.icon.nameIcon, appended, word));
+        if (protectedWord)
+            replaceAllPlain(out, marked, word);
+        if (asciiText)
+            lowered = asciiLower(out);
     }
     return forceNoBreakSymbols(out);
 }
 
-std::optional<std::string> TextIconsParser::parseWordIcon(std::string_view word, const std::string* textAdd,
+std::optional<std::string> TextIconsParser::parseWordIcon(std::string_view word,
+                                                          const std::string* textAdd,
                                                           StyleText styleText) {
     const DictionaryIcons* icons = getIcons();
     const IconData* icon = icons ? icons->getNoTranslated(word) : nullptr;
-    if (icon == nullptr) return std::nullopt;
+    if (icon == nullptr)
+        return std::nullopt;
     const TypeString kind = convertStyleTextToTypeString(styleText);
     const bool withName = textAdd != nullptr && (kind == TypeString::All || kind == icon->type);
-    return getTagIcon(icon->nameIcon, withName, withName ? std::string_view(*textAdd) : std::string_view());
+    return getTagIcon(icon->nameIcon, withName,
+                      withName ? std::string_view(*textAdd) : std::string_view());
 }
 
 TypeString TextIconsParser::convertStyleTextToTypeString(StyleText styleText) {
-    if (hasFlag(styleText, StyleText::IconsNames)) return TypeString::All;
-    if (hasFlag(styleText, StyleText::IconsNamesAscension)) return TypeString::Ascension;
-    if (hasFlag(styleText, StyleText::IconsNamesRarity)) return TypeString::Rarity;
-    if (hasFlag(styleText, StyleText::IconsNamesRealm)) return TypeString::Realm;
-    if (hasFlag(styleText, StyleText::IconsNamesResource)) return TypeString::Resource;
-    if (hasFlag(styleText, StyleText::IconsNameStat)) return TypeString::Stat;
+    if (hasFlag(styleText, StyleText::IconsNames))
+        return TypeString::All;
+    if (hasFlag(styleText, StyleText::IconsNamesAscension))
+        return TypeString::Ascension;
+    if (hasFlag(styleText, StyleText::IconsNamesRarity))
+        return TypeString::Rarity;
+    if (hasFlag(styleText, StyleText::IconsNamesRealm))
+        return TypeString::Realm;
+    if (hasFlag(styleText, StyleText::IconsNamesResource))
+        return TypeString::Resource;
+    if (hasFlag(styleText, StyleText::IconsNameStat))
+        return TypeString::Stat;
     return TypeString::None;
 }
 
-std::string TextIconsParser::getTagIcon(std::string_view icon, bool withName, std::string_view addText) {
+std::string TextIconsParser::getTagIcon(std::string_view icon, bool withName,
+                                        std::string_view addText) {
     std::string tag = "<sprite name=\"" + std::string(icon) + "\">";
-    if (withName) tag.append(" ").append(addText);
+    if (withName)
+        tag.append(" ").append(addText);
     return tag;
 }
 
-std::string TextIconsParser::forceNoBreakSymbols(std::string_view text) { return wrapNoBreak(noBreakSymbols(), text); }
+std::string TextIconsParser::forceNoBreakSymbols(std::string_view text) {
+    return wrapNoBreak(noBreakSymbols(), text);
+}
 
 std::string TextIconsParser::forceNoBreakNegativeNumber(std::string_view text) {
     return wrapNoBreak(noBreakNumbers(), text);
 }
 
-std::shared_ptr<const Regex> TextIconsParser::wholeWordPattern(std::string_view word, unsigned options,
-                                                              bool escapePrefix) {
-    // Bounded: words come from content and the text tables, but nothing outside may grow it forever.
+std::shared_ptr<const Regex> TextIconsParser::wholeWordPattern(std::string_view word,
+                                                               unsigned options,
+                                                               bool escapePrefix) {
+    // Bounded: words come from content and the text tables, but nothing outside may grow it
+    // forever.
     static std::mutex mutex;
     static std::unordered_map<std::string, std::shared_ptr<const Regex>> cache;
     std::lock_guard lock(mutex);
-    std::string cacheKey = std::to_string(options) + (escapePrefix ? "n:" : ":") + std::string(word);
-    if (auto it = cache.find(cacheKey); it != cache.end()) return it->second;
-    if (cache.size() >= 4096) cache.clear();
+    std::string cacheKey =
+        std::to_string(options) + (escapePrefix ? "n:" : ":") + std::string(word);
+    if (auto it = cache.find(cacheKey); it != cache.end())
+        return it->second;
+    if (cache.size() >= 4096)
+        cache.clear();
     // A rich-text tag is matched whole so that the words inside it are never touched.
-    const std::string pattern = std::string(R"(</?[A-Za-z][^<>]*>|\b)") + (escapePrefix ? R"([\\n]?)" : "") +
+    const std::string pattern = std::string(R"(</?[A-Za-z][^<>]*>|\b)") +
+                                (escapePrefix ? R"([\\n]?)" : "") +
                                 Regex::escape(utf8::sanitize(word)) + R"(\b)";  // always compiles
     auto compiled = std::make_shared<const Regex>(pattern, options);
     cache.emplace(std::move(cacheKey), compiled);
@@ -240,13 +281,15 @@ std::string TextIconsParser::replaceOutsideTags(const Regex& pattern, std::strin
 
 std::string TextIconsParser::replaceWholeWord(std::string_view text, std::string_view word,
                                               std::string_view replacement, unsigned options) {
-    if (word.empty()) return std::string(text);
+    if (word.empty())
+        return std::string(text);
     return replaceOutsideTags(*wholeWordPattern(word, options, true), text, replacement);
 }
 
 std::string TextIconsParser::replaceBoundedWord(std::string_view text, std::string_view word,
                                                 std::string_view replacement, unsigned options) {
-    if (word.empty()) return std::string(text);
+    if (word.empty())
+        return std::string(text);
     return replaceOutsideTags(*wholeWordPattern(word, options, false), text, replacement);
 }
 

@@ -15,7 +15,15 @@
 
 namespace qm {
 
-enum class TypeString { None = 0, All = 1, Rarity = 2, Realm = 3, Ascension = 4, Resource = 5, Stat = 6 };
+enum class TypeString {
+    None = 0,
+    All = 1,
+    Rarity = 2,
+    Realm = 3,
+    Ascension = 4,
+    Resource = 5,
+    Stat = 6
+};
 
 struct IconData {
     std::string nameIcon;
@@ -24,7 +32,7 @@ struct IconData {
 };
 
 class DictionaryIcons {
-public:
+  public:
     struct Entry {
         IconData icon;
         std::shared_ptr<const Regex> wholeWord;  // compiled once per table
@@ -40,14 +48,14 @@ public:
     // Entries by word, in insertion order.
     const std::vector<Entry>& entries() const { return entries_; }
 
-private:
+  private:
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> byWord_;
     std::unordered_map<std::string, IconData> _iconsNoTranslated;
 };
 
 class TextIconsParser {
-public:
+  public:
     // Rebuilds the icon table from the current texts.
     static void init();
     // Drops the table, as before the first text load.
@@ -57,10 +65,12 @@ public:
                                       bool fromNumbersParser);
     // The icon tag of an untranslated icon name, followed by a blank and `textAdd` when the
     // style names that icon's kind; none when `word` is no icon name.
-    static std::optional<std::string> parseWordIcon(std::string_view word, const std::string* textAdd,
+    static std::optional<std::string> parseWordIcon(std::string_view word,
+                                                    const std::string* textAdd,
                                                     StyleText styleText);
     static TypeString convertStyleTextToTypeString(StyleText styleText);
-    static std::string getTagIcon(std::string_view icon, bool withName = false, std::string_view addText = {});
+    static std::string getTagIcon(std::string_view icon, bool withName = false,
+                                  std::string_view addText = {});
     static std::string forceNoBreakSymbols(std::string_view text);
     static std::string forceNoBreakNegativeNumber(std::string_view text);
     // Every whole-word occurrence of `word` (taken literally) replaced; words inside rich-text

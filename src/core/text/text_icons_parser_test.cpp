@@ -10,7 +10,9 @@ namespace {
 
 using testing::TextFixture;
 
-std::string tag(const std::string& sprite) { return "<sprite name=\"" + sprite + "\">"; }
+std::string tag(const std::string& sprite) {
+    return "<sprite name=\"" + sprite + "\">";
+}
 
 class IconWordsTest : public TextFixture {};
 
@@ -22,12 +24,14 @@ TEST_F(IconWordsTest, TableHoldsItsRowsInOrder) {
         words.push_back(e.icon.textToReplace);
         sprites.push_back(e.icon.nameIcon);
     }
-    // "Essence" is both a literal row and the English crafting-essence word: the literal row serves.
+    // "Essence" is both a literal row and the English crafting-essence word: the literal row
+    // serves.
     const std::vector<std::string> expectedWords = {
-        "Power",  "Health", "Mana",   "Blood",  "Order",  "Nature", "Myth",   "Shadow", "Chaos",
-        "Light",  "Rare",   "Legendary", "Epic", "Common", "CraftingEssence", "Essence", "Shards",
-        "Gold",   "Emeralds", "Asc_1", "Asc_2",  "Asc_3",  "Asc_4",  "Asc_5",  "Asc_6",  "Asc_7",
-        "Asc_8",  "Asc_9",  "Asc_10"};
+        "Power",           "Health",  "Mana",   "Blood", "Order",     "Nature", "Myth",
+        "Shadow",          "Chaos",   "Light",  "Rare",  "Legendary", "Epic",   "Common",
+        "CraftingEssence", "Essence", "Shards", "Gold",  "Emeralds",  "Asc_1",  "Asc_2",
+        "Asc_3",           "Asc_4",   "Asc_5",  "Asc_6", "Asc_7",     "Asc_8",  "Asc_9",
+        "Asc_10"};
     EXPECT_EQ(words, expectedWords);
     EXPECT_EQ(sprites[15], "CraftingEssence");
     EXPECT_EQ(sprites[28], "Asc_10");
@@ -41,8 +45,10 @@ TEST_F(IconWordsTest, TableHoldsItsRowsInOrder) {
 
 TEST_F(IconWordsTest, TranslatedTableAndMissingWords) {
     setLanguagePreference("Russian");
-    writeLocal("Russian", testing::TextRows{{"keyword_power", "Сила"}, {"realm_order", "Порядок"},
-                                            {"resource_gold", "Золото"}, {"resource_shards", "Золото"}});
+    writeLocal("Russian", testing::TextRows{{"keyword_power", "Сила"},
+                                            {"realm_order", "Порядок"},
+                                            {"resource_gold", "Золото"},
+                                            {"resource_shards", "Золото"}});
     writeLocal("English", testing::TextRows{{"keyword_health", "Health"}});
     engine::LogCapture log;
     TextManager::loadTranslation(LoadFrom::Local);
@@ -55,8 +61,10 @@ TEST_F(IconWordsTest, TranslatedTableAndMissingWords) {
     EXPECT_EQ(icons.get("Золото")->nameIcon, "Shards");
     EXPECT_EQ(icons.getNoTranslated("Gold")->nameIcon, "Gold");
     // The Russian words are whole words, case ignored, in Cyrillic too.
-    EXPECT_EQ(TextIconsParser::parseTextIcons("Получите 2 силы и СИЛА, порядок.", false, TypeString::All, false),
-              "Получите 2 силы и <nobr>" + tag("Power") + "</nobr>, <nobr>" + tag("Order") + ".</nobr>");
+    EXPECT_EQ(
+        TextIconsParser::parseTextIcons("Получите 2 силы и СИЛА, порядок.", false, TypeString::All,
+                                        false),
+        "Получите 2 силы и <nobr>" + tag("Power") + "</nobr>, <nobr>" + tag("Order") + ".</nobr>");
     // Coinciding coloured words (two empty, two alike) still give a complete rebuild.
     EXPECT_EQ(TextIconsParser::keysNumberToColor().size(), 2u);
 }
@@ -78,13 +86,16 @@ TEST_F(IconWordsTest, FindsWholeWordsInText) {
          "<nobr>" + tag("Order") + " Order</nobr> and <nobr>" + tag("Power") + "</nobr>"},
         {"Reach Asc_10 then Asc_1.", false, TypeString::All,
          "Reach <nobr>" + tag("Asc_10") + " then</nobr> <nobr>" + tag("Asc_1") + ".</nobr>"},
-        {"Spend Essence", true, TypeString::All, "Spend <nobr>" + tag("CraftingEssence") + " Essence</nobr>"},
-        {"1 < 2 and Mana > 0", false, TypeString::All, "1 < 2 and <nobr>" + tag("Mana") + " </nobr>> 0"},
+        {"Spend Essence", true, TypeString::All,
+         "Spend <nobr>" + tag("CraftingEssence") + " Essence</nobr>"},
+        {"1 < 2 and Mana > 0", false, TypeString::All,
+         "1 < 2 and <nobr>" + tag("Mana") + " </nobr>> 0"},
         {"<b>Mana</b>", false, TypeString::All, "<b><nobr>" + tag("Mana") + "</nobr></b>"},
         {"", false, TypeString::All, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TextIconsParser::parseTextIcons(c.text, c.withName, c.kind, false), c.expected) << c.text;
+        EXPECT_EQ(TextIconsParser::parseTextIcons(c.text, c.withName, c.kind, false), c.expected)
+            << c.text;
 }
 
 TEST_F(IconWordsTest, CaselessMatchesBeyondAsciiInAsciiTexts) {
@@ -107,16 +118,20 @@ TEST_F(IconWordsTest, NumbersParserKeepsResourceWordsBare) {
 
 TEST_F(IconWordsTest, BeforeTheFirstLoadTextsPassUnchanged) {
     EXPECT_EQ(TextIconsParser::getIcons(), nullptr);
-    EXPECT_EQ(TextIconsParser::parseTextIcons("Deal 2 Power", false, TypeString::All, false), "Deal 2 Power");
+    EXPECT_EQ(TextIconsParser::parseTextIcons("Deal 2 Power", false, TypeString::All, false),
+              "Deal 2 Power");
     EXPECT_EQ(TextIconsParser::parseWordIcon("Power", nullptr, StyleText::Icons), std::nullopt);
 }
 
 TEST_F(IconWordsTest, WordIconsAndStyleKinds) {
     loadEnglish();
     const std::string word = "Gold";
-    EXPECT_EQ(TextIconsParser::parseWordIcon("Gold", &word, StyleText::Icons | StyleText::IconsNamesResource),
+    EXPECT_EQ(TextIconsParser::parseWordIcon("Gold", &word,
+                                             StyleText::Icons | StyleText::IconsNamesResource),
               tag("Gold") + " Gold");
-    EXPECT_EQ(TextIconsParser::parseWordIcon("Gold", &word, StyleText::Icons | StyleText::IconsNamesRarity), tag("Gold"));
+    EXPECT_EQ(TextIconsParser::parseWordIcon("Gold", &word,
+                                             StyleText::Icons | StyleText::IconsNamesRarity),
+              tag("Gold"));
     EXPECT_EQ(TextIconsParser::parseWordIcon("Gold", nullptr, StyleText::IconsNames), tag("Gold"));
     EXPECT_EQ(TextIconsParser::parseWordIcon("gold", &word, StyleText::IconsNames), std::nullopt);
 
@@ -130,7 +145,8 @@ TEST_F(IconWordsTest, WordIconsAndStyleKinds) {
         {StyleText::IconsNameStat, TypeString::Stat},
     };
     for (const auto& [style, kind] : kinds)
-        EXPECT_EQ(TextIconsParser::convertStyleTextToTypeString(style), kind) << static_cast<int>(style);
+        EXPECT_EQ(TextIconsParser::convertStyleTextToTypeString(style), kind)
+            << static_cast<int>(style);
 }
 
 TEST(NoBreak, SignedNumbersAndFractions) {
@@ -142,7 +158,8 @@ TEST(NoBreak, SignedNumbersAndFractions) {
         {"deal 2", "deal 2"},
         {"", ""},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(TextIconsParser::forceNoBreakNegativeNumber(in), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(TextIconsParser::forceNoBreakNegativeNumber(in), out) << in;
 }
 
 TEST(WholeWord, LiteralWordsAndScripts) {
@@ -162,13 +179,17 @@ TEST(WholeWord, LiteralWordsAndScripts) {
         {"", "Power", "P", Regex::IgnoreCase, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TextIconsParser::replaceWholeWord(c.text, c.word, c.replacement, c.options), c.expected) << c.text;
-    EXPECT_EQ(TextIconsParser::replaceBoundedWord("nPower Power", "Power", "P", Regex::None), "nPower P");
+        EXPECT_EQ(TextIconsParser::replaceWholeWord(c.text, c.word, c.replacement, c.options),
+                  c.expected)
+            << c.text;
+    EXPECT_EQ(TextIconsParser::replaceBoundedWord("nPower Power", "Power", "P", Regex::None),
+              "nPower P");
 }
 
 TEST(WholeWord, ToleratesBrokenText) {
     const std::string broken = std::string("Power \xC3(") + "\xFF Power <sprite name=\"Power";
-    const std::string out = TextIconsParser::replaceWholeWord(broken, "Power", "P", Regex::IgnoreCase);
+    const std::string out =
+        TextIconsParser::replaceWholeWord(broken, "Power", "P", Regex::IgnoreCase);
     EXPECT_EQ(out.substr(0, 2), "P ");
     EXPECT_NE(out.find("<sprite name=\""), std::string::npos);
     // A word that is not UTF-8 still makes a pattern.

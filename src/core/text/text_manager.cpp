@@ -11,8 +11,8 @@
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
 #include "core/services/text_lookup.h"
-#include "core/services/utf8.h"
 #include "core/services/user_prefs.h"
+#include "core/services/utf8.h"
 #include "core/text/keyword.h"
 #include "core/text/text_environment.h"
 #include "core/text/text_icons_parser.h"
@@ -23,8 +23,8 @@
 namespace qm {
 namespace {
 
-constexpr std::array<std::string_view, 7> kLanguageNames = {"English", "French",  "German", "Korean",
-                                                            "Portuguese", "Russian", "Spanish"};
+constexpr std::array<std::string_view, 7> kLanguageNames = {
+    "English", "French", "German", "Korean", "Portuguese", "Russian", "Spanish"};
 
 struct State {
     std::shared_ptr<TextTable> texts = std::make_shared<TextTable>();
@@ -42,12 +42,17 @@ State& state() {
     return s;
 }
 
-void plainLog(std::string_view line) { engine::writeLog(engine::LogSeverity::Log, line); }
+void plainLog(std::string_view line) {
+    engine::writeLog(engine::LogSeverity::Log, line);
+}
 
 int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -57,11 +62,13 @@ bool isWordChar(char c) {
 
 // Reads exactly `digits` hexadecimal digits at `i`.
 std::optional<char32_t> readHex(std::string_view s, std::size_t i, int digits) {
-    if (i + digits > s.size()) return std::nullopt;
+    if (i + digits > s.size())
+        return std::nullopt;
     char32_t v = 0;
     for (int k = 0; k < digits; ++k) {
         const int h = hexValue(s[i + k]);
-        if (h < 0) return std::nullopt;
+        if (h < 0)
+            return std::nullopt;
         v = v * 16 + static_cast<char32_t>(h);
     }
     return v;
@@ -76,15 +83,19 @@ std::string_view languageName(Languages language) {
 
 std::optional<Languages> languageFromName(std::string_view name) {
     for (std::size_t i = 0; i < kLanguageNames.size(); ++i)
-        if (kLanguageNames[i] == name) return static_cast<Languages>(i);
+        if (kLanguageNames[i] == name)
+            return static_cast<Languages>(i);
     return std::nullopt;
 }
 
 std::string_view loadFromName(LoadFrom loadFrom) {
     switch (loadFrom) {
-        case LoadFrom::Local: return "Local";
-        case LoadFrom::Remote: return "Remote";
-        default: return "None";
+        case LoadFrom::Local:
+            return "Local";
+        case LoadFrom::Remote:
+            return "Remote";
+        default:
+            return "None";
     }
 }
 
@@ -107,7 +118,8 @@ void TextManager::loadTranslation(LoadFrom loadFrom) {
     }
 
     if (s.selectedLanguage == Languages::English) {
-        if (!s.textsFallBack) s.textsFallBack = std::make_shared<TextTable>();
+        if (!s.textsFallBack)
+            s.textsFallBack = std::make_shared<TextTable>();
         s.texts = s.textsFallBack;
     } else {
         s.texts = loadLanguage(loadFrom, s.selectedLanguage);
@@ -126,19 +138,23 @@ std::shared_ptr<TextTable> TextManager::loadLanguage(LoadFrom loadFrom, Language
     if (loadFrom == LoadFrom::Local) {
         source = TextResources::load(std::string(PATH_FILES) + name);
     } else if (loadFrom == LoadFrom::Remote) {
-        source = TextEnvironment::archiveEntry ? TextEnvironment::archiveEntry(name) : JsonsServerLoader::getJsonText(name);
+        source = TextEnvironment::archiveEntry ? TextEnvironment::archiveEntry(name)
+                                               : JsonsServerLoader::getJsonText(name);
     }
     // A missing source reads like a malformed one: an empty table and the error line. A byte
     // that is not UTF-8 costs only its own character, not the whole table.
-    if (source) source = utf8::sanitize(*source);
+    if (source)
+        source = utf8::sanitize(*source);
     return parseTable(source ? std::string_view(*source) : std::string_view(), language, loadFrom);
 }
 
-std::shared_ptr<TextTable> TextManager::parseTable(std::string_view json, Languages language, LoadFrom loadFrom) {
+std::shared_ptr<TextTable> TextManager::parseTable(std::string_view json, Languages language,
+                                                   LoadFrom loadFrom) {
     auto table = std::make_shared<TextTable>();
     const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
     if (root.is_discarded() || !root.is_array()) {
-        Logger::error("", "Error with language file:{0} from {1}", languageName(language), loadFromName(loadFrom));
+        Logger::error("", "Error with language file:{0} from {1}", languageName(language),
+                      loadFromName(loadFrom));
         return table;
     }
     std::vector<std::string> failed;
@@ -155,7 +171,8 @@ std::shared_ptr<TextTable> TextManager::parseTable(std::string_view json, Langua
         const std::string id = key->get<std::string>();
         const auto text = element.find("text");
         std::optional<std::string> value;
-        if (text != element.end() && text->is_string()) value = unescape(text->get_ref<const std::string&>());
+        if (text != element.end() && text->is_string())
+            value = unescape(text->get_ref<const std::string&>());
         if (!value) {
             failed.push_back(id);
             plainLog("Could not read the text of " + id);
@@ -166,14 +183,18 @@ std::shared_ptr<TextTable> TextManager::parseTable(std::string_view json, Langua
     if (loadFrom == LoadFrom::Remote) {
         if (!failed.empty()) {
             std::string joined;
-            for (const auto& k : failed) joined += (joined.empty() ? "" : ", ") + k;
-            Logger::warn("", "Missing Translation for {0} texts ids {1}", languageName(language), joined);
+            for (const auto& k : failed)
+                joined += (joined.empty() ? "" : ", ") + k;
+            Logger::warn("", "Missing Translation for {0} texts ids {1}", languageName(language),
+                         joined);
         }
         // The common rendering is made now, so that first use costs a lookup only.
         std::vector<std::string> keys;
         keys.reserve(table->size());
-        for (const auto& [k, record] : *table) keys.push_back(k);
-        for (const auto& k : keys) table->at(k).process(*table, StyleText::Replace);
+        for (const auto& [k, record] : *table)
+            keys.push_back(k);
+        for (const auto& k : keys)
+            table->at(k).process(*table, StyleText::Replace);
     }
     return table;
 }
@@ -187,23 +208,42 @@ std::optional<std::string> TextManager::unescape(std::string_view s) {
             out += c;
             continue;
         }
-        if (++i >= s.size()) return std::nullopt;
+        if (++i >= s.size())
+            return std::nullopt;
         const char e = s[i];
         switch (e) {
-            case 'n': out += '\n'; continue;
-            case 'r': out += '\r'; continue;
-            case 't': out += '\t'; continue;
-            case 'a': out += '\a'; continue;
-            case 'b': out += '\b'; continue;
-            case 'e': out += '\x1B'; continue;
-            case 'f': out += '\f'; continue;
-            case 'v': out += '\v'; continue;
-            default: break;
+            case 'n':
+                out += '\n';
+                continue;
+            case 'r':
+                out += '\r';
+                continue;
+            case 't':
+                out += '\t';
+                continue;
+            case 'a':
+                out += '\a';
+                continue;
+            case 'b':
+                out += '\b';
+                continue;
+            case 'e':
+                out += '\x1B';
+                continue;
+            case 'f':
+                out += '\f';
+                continue;
+            case 'v':
+                out += '\v';
+                continue;
+            default:
+                break;
         }
         if (e == 'x' || e == 'u') {
             const int digits = e == 'x' ? 2 : 4;
             auto cp = readHex(s, i + 1, digits);
-            if (!cp) return std::nullopt;
+            if (!cp)
+                return std::nullopt;
             i += digits;
             // A surrogate pair written as two \u escapes is one character.
             if (*cp >= 0xD800 && *cp <= 0xDBFF && s.substr(i + 1, 2) == "\\u") {
@@ -228,14 +268,17 @@ std::optional<std::string> TextManager::unescape(std::string_view s) {
             continue;
         }
         if (e == 'c') {
-            if (i + 1 >= s.size()) return std::nullopt;
+            if (i + 1 >= s.size())
+                return std::nullopt;
             const char letter = s[i + 1];
-            if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return std::nullopt;
+            if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z')))
+                return std::nullopt;
             out += static_cast<char>((letter & 0x1F));
             ++i;
             continue;
         }
-        if (isWordChar(e)) return std::nullopt;
+        if (isWordChar(e))
+            return std::nullopt;
         out += e;  // a non-ASCII byte is copied with the rest of its sequence by the loop
     }
     return out;
@@ -247,15 +290,23 @@ void TextManager::setLanguage(Languages language) {
     UserPrefs::Save();
 }
 
-Languages TextManager::getSelectedLanguage() { return state().selectedLanguage; }
-LoadFrom TextManager::getLoadedFrom() { return state().loadedFrom; }
-LoadFrom TextManager::getLoadedFallBackFrom() { return state().loadedFallBackFrom; }
+Languages TextManager::getSelectedLanguage() {
+    return state().selectedLanguage;
+}
+LoadFrom TextManager::getLoadedFrom() {
+    return state().loadedFrom;
+}
+LoadFrom TextManager::getLoadedFallBackFrom() {
+    return state().loadedFallBackFrom;
+}
 
 Languages TextManager::getDevicePreferredLanguage() {
-    const std::string system = TextEnvironment::systemLanguage ? TextEnvironment::systemLanguage() : "English";
-    for (Languages l : {Languages::French, Languages::German, Languages::Korean, Languages::Portuguese,
-                        Languages::Russian, Languages::Spanish})
-        if (languageName(l) == system) return l;
+    const std::string system =
+        TextEnvironment::systemLanguage ? TextEnvironment::systemLanguage() : "English";
+    for (Languages l : {Languages::French, Languages::German, Languages::Korean,
+                        Languages::Portuguese, Languages::Russian, Languages::Spanish})
+        if (languageName(l) == system)
+            return l;
     return Languages::English;
 }
 
@@ -264,7 +315,8 @@ Languages TextManager::getDevicePreferredLanguage() {
 TextFieldData* TextManager::getTextData(std::string_view id) {
     State& s = state();
     const std::string key(id);
-    if (auto it = s.texts->find(key); it != s.texts->end()) return &it->second;
+    if (auto it = s.texts->find(key); it != s.texts->end())
+        return &it->second;
     if (s.textsFallBack && s.textsFallBack != s.texts) {
         if (auto it = s.textsFallBack->find(key); it != s.textsFallBack->end()) {
             Logger::warn("TextManager", "Missing text:{0} for {1} using english fallback", key,
@@ -275,7 +327,9 @@ TextFieldData* TextManager::getTextData(std::string_view id) {
     return nullptr;
 }
 
-std::string TextManager::getText(std::string_view id) { return getText(id, StyleText::Replace, FormatArgs{}); }
+std::string TextManager::getText(std::string_view id) {
+    return getText(id, StyleText::Replace, FormatArgs{});
+}
 
 std::string TextManager::getText(std::string_view id, const FormatArgs& replace) {
     return getText(id, StyleText::Replace, replace);
@@ -285,35 +339,43 @@ std::string TextManager::getText(std::string_view id, std::span<const std::strin
     return getText(id, StyleText::Replace, replace);
 }
 
-std::string TextManager::getText(std::string_view id, StyleText styleText, std::span<const std::string> replace) {
+std::string TextManager::getText(std::string_view id, StyleText styleText,
+                                 std::span<const std::string> replace) {
     FormatArgs args(replace.begin(), replace.end());
     return getText(id, styleText, args);
 }
 
-std::string TextManager::getText(std::string_view id, StyleText styleText, const FormatArgs& replace) {
+std::string TextManager::getText(std::string_view id, StyleText styleText,
+                                 const FormatArgs& replace) {
     State& s = state();
     if (s.enableDebug) {
         std::size_t length = 6;
         if (!id.empty()) {
             if (auto it = s.texts->find(std::string(id)); it != s.texts->end())
-                length = static_cast<std::size_t>(1.2 * static_cast<double>(text::codePointCount(
-                                                            it->second.getText(*s.texts, styleText))));
+                length =
+                    static_cast<std::size_t>(1.2 * static_cast<double>(text::codePointCount(
+                                                       it->second.getText(*s.texts, styleText))));
         }
         const std::string plain = "X" + std::string(length, 'W') + "X";
         std::string out;
         for (std::size_t i = 0; i < plain.size(); ++i) {
             out += plain[i];
-            if ((i + 1) % 12 == 0) out += ' ';
+            if ((i + 1) % 12 == 0)
+                out += ' ';
         }
         return out;
     }
-    if (id.empty()) return {};
+    if (id.empty())
+        return {};
     TextFieldData* record = getTextData(id);
-    if (record == nullptr) return {};
-    if (s.enableDebugId) return std::string(id);
+    if (record == nullptr)
+        return {};
+    if (s.enableDebugId)
+        return std::string(id);
     // Names resolve in the selected table even for a record taken from English.
     const std::string& rendering = record->getText(*s.texts, styleText);
-    if (replace.empty()) return rendering;
+    if (replace.empty())
+        return rendering;
     try {
         return compositeFormat(rendering, replace);
     } catch (...) {
@@ -321,24 +383,30 @@ std::string TextManager::getText(std::string_view id, StyleText styleText, const
     }
 }
 
-bool TextManager::hasText(std::string_view id) { return state().texts->contains(std::string(id)); }
+bool TextManager::hasText(std::string_view id) {
+    return state().texts->contains(std::string(id));
+}
 
 std::optional<std::vector<std::string>> TextManager::getKeywords(std::string_view id) {
     const TextFieldData* record = getTextData(id);
-    if (record == nullptr) return std::nullopt;
+    if (record == nullptr)
+        return std::nullopt;
     return record->keys;
 }
 
 std::string TextManager::getErrorText(std::int64_t code) {
     const std::string number = std::to_string(code);
     std::string text = getText("service_error_code_" + number);
-    if (text.empty()) text = getText("service_error_unexpected", FormatArgs{number});
+    if (text.empty())
+        text = getText("service_error_unexpected", FormatArgs{number});
     return text;
 }
 
 // --- Debug modes and live edits -------------------------------------------------------------
 
-void TextManager::postUpdated() { NotificationManager::post(NotificationManager::UPDATED_TEXT_MANAGER); }
+void TextManager::postUpdated() {
+    NotificationManager::post(NotificationManager::UPDATED_TEXT_MANAGER);
+}
 
 void TextManager::switchDebugTexts() {
     state().enableDebug = !state().enableDebug;
@@ -356,7 +424,9 @@ void TextManager::stopDebug() {
     postUpdated();
 }
 
-bool TextManager::isOnDebug() { return state().enableDebug || state().enableDebugId; }
+bool TextManager::isOnDebug() {
+    return state().enableDebug || state().enableDebugId;
+}
 
 void TextManager::updateTextId(std::string_view id, std::string text) {
     if (auto it = state().texts->find(std::string(id)); it != state().texts->end())
@@ -365,37 +435,41 @@ void TextManager::updateTextId(std::string_view id, std::string text) {
 
 void TextManager::printKeys() {
     plainLog("Localizations texts");
-    for (const auto& [key, record] : *state().texts) plainLog(key);
+    for (const auto& [key, record] : *state().texts)
+        plainLog(key);
 }
 
 // --- Utilities ------------------------------------------------------------------------------
 
 std::optional<std::string> TextManager::firstLetterToUpper(const std::optional<std::string>& str) {
-    if (!str) return std::nullopt;
+    if (!str)
+        return std::nullopt;
     return firstLetterToUpper(std::string_view(*str));
 }
 
 std::string TextManager::firstLetterToUpper(std::string_view str) {
-    if (text::codePointCount(str) < 2) return text::toUpper(str);
+    if (text::codePointCount(str) < 2)
+        return text::toUpper(str);
     const std::size_t first = text::firstCodePointLength(str);
     return text::toUpper(str.substr(0, first)) + std::string(str.substr(first));
 }
 
 std::string TextManager::toRoman(std::int64_t number) {
-    if (number < 0 || number > 3999) throw std::out_of_range("insert value betwheen 1 and 3999");
+    if (number < 0 || number > 3999)
+        throw std::out_of_range("insert value betwheen 1 and 3999");
     static constexpr std::array<std::pair<int, const char*>, 13> kNumerals = {{{1000, "M"},
-                                                                              {900, "CM"},
-                                                                              {500, "D"},
-                                                                              {400, "CD"},
-                                                                              {100, "C"},
-                                                                              {90, "XC"},
-                                                                              {50, "L"},
-                                                                              {40, "XL"},
-                                                                              {10, "X"},
-                                                                              {9, "IX"},
-                                                                              {5, "V"},
-                                                                              {4, "IV"},
-                                                                              {1, "I"}}};
+                                                                               {900, "CM"},
+                                                                               {500, "D"},
+                                                                               {400, "CD"},
+                                                                               {100, "C"},
+                                                                               {90, "XC"},
+                                                                               {50, "L"},
+                                                                               {40, "XL"},
+                                                                               {10, "X"},
+                                                                               {9, "IX"},
+                                                                               {5, "V"},
+                                                                               {4, "IV"},
+                                                                               {1, "I"}}};
     std::string out;
     for (const auto& [value, numeral] : kNumerals)
         while (number >= value) {
@@ -419,15 +493,18 @@ namespace {
 
 static_assert(CardTextService::Replace == static_cast<unsigned>(StyleText::Replace) &&
               CardTextService::Icons == static_cast<unsigned>(StyleText::Icons) &&
-              CardTextService::IconsNamesRarity == static_cast<unsigned>(StyleText::IconsNamesRarity) &&
+              CardTextService::IconsNamesRarity ==
+                  static_cast<unsigned>(StyleText::IconsNamesRarity) &&
               CardTextService::HighlightBlue == static_cast<unsigned>(StyleText::HighlightBlue) &&
               CardTextService::Bold == static_cast<unsigned>(StyleText::Bold));
 
 // Card texts rendered by the text tables, the keyword rules and the icon words.
 class TextManagerCardText final : public CardTextService {
-public:
-    std::string getText(std::string_view key, const std::vector<std::string>& args, unsigned style) const override {
-        return TextManager::getText(key, static_cast<StyleText>(style), std::span<const std::string>(args));
+  public:
+    std::string getText(std::string_view key, const std::vector<std::string>& args,
+                        unsigned style) const override {
+        return TextManager::getText(key, static_cast<StyleText>(style),
+                                    std::span<const std::string>(args));
     }
     std::vector<std::string> getKeywords(std::string_view key) const override {
         return TextManager::getKeywords(key).value_or(std::vector<std::string>{});

@@ -16,7 +16,15 @@
 
 namespace qm {
 
-enum class Languages { English = 0, French = 1, German = 2, Korean = 3, Portuguese = 4, Russian = 5, Spanish = 6 };
+enum class Languages {
+    English = 0,
+    French = 1,
+    German = 2,
+    Korean = 3,
+    Portuguese = 4,
+    Russian = 5,
+    Spanish = 6
+};
 enum class LoadFrom { None = 0, Local = 1, Remote = 2 };
 
 std::string_view languageName(Languages language);
@@ -30,7 +38,7 @@ struct Rgba32 {
 };
 
 class TextManager {
-public:
+  public:
     static constexpr std::string_view PATH_FILES = "Languages/";
     static constexpr std::string_view FONT_KOREAN = "NotoSansKR-Regular SDF-Korean";
     static constexpr std::string_view PREF_LANGUAGE = "Language";
@@ -47,8 +55,10 @@ public:
     static std::string getText(std::string_view id);
     static std::string getText(std::string_view id, const FormatArgs& replace);
     static std::string getText(std::string_view id, std::span<const std::string> replace);
-    static std::string getText(std::string_view id, StyleText styleText, const FormatArgs& replace = {});
-    static std::string getText(std::string_view id, StyleText styleText, std::span<const std::string> replace);
+    static std::string getText(std::string_view id, StyleText styleText,
+                               const FormatArgs& replace = {});
+    static std::string getText(std::string_view id, StyleText styleText,
+                               std::span<const std::string> replace);
     static bool hasText(std::string_view id);
     static std::optional<std::vector<std::string>> getKeywords(std::string_view id);
     static std::string getErrorText(std::int64_t code);
@@ -78,7 +88,8 @@ public:
     static std::optional<std::string> unescape(std::string_view text);
     // Parses one language's table from JSON text (an error line and an empty table when the
     // text is not a JSON array).
-    static std::shared_ptr<TextTable> parseTable(std::string_view json, Languages language, LoadFrom loadFrom);
+    static std::shared_ptr<TextTable> parseTable(std::string_view json, Languages language,
+                                                 LoadFrom loadFrom);
 
     // Makes content records and the formatting helpers take their texts (and content records
     // their keywords) from here; done by every load.
@@ -87,7 +98,7 @@ public:
     // Back to the state at start (no tables, English, debug off, content unplugged).
     static void reset();
 
-private:
+  private:
     static void postUpdated();
     static std::shared_ptr<TextTable> loadLanguage(LoadFrom loadFrom, Languages language);
     static TextFieldData* getTextData(std::string_view id);

@@ -17,7 +17,8 @@ class TextManagerTest : public TextFixture {};
 
 std::size_t countLines(const engine::LogCapture& log, std::string_view text) {
     std::size_t n = 0;
-    for (const auto& line : log.lines()) n += line.find(text) != std::string::npos;
+    for (const auto& line : log.lines())
+        n += line.find(text) != std::string::npos;
     return n;
 }
 
@@ -54,18 +55,23 @@ TEST_F(TextManagerTest, SelectsLanguageFromPreferenceOrDevice) {
         Languages expected;
     };
     const Case cases[] = {
-        {std::nullopt, "Korean", Languages::Korean}, {"", "Russian", Languages::Russian},
-        {std::nullopt, "Romanian", Languages::English}, {"french", "German", Languages::English},
-        {"French", "German", Languages::French},       {"Klingon", "Spanish", Languages::English},
+        {std::nullopt, "Korean", Languages::Korean},
+        {"", "Russian", Languages::Russian},
+        {std::nullopt, "Romanian", Languages::English},
+        {"french", "German", Languages::English},
+        {"French", "German", Languages::French},
+        {"Klingon", "Spanish", Languages::English},
         {"Portuguese", "English", Languages::Portuguese},
     };
     writeLocal("English", testing::englishRows());
     for (const auto& c : cases) {
         UserPrefs::DeleteKey("Language");
-        if (c.stored) setLanguagePreference(*c.stored);
+        if (c.stored)
+            setLanguagePreference(*c.stored);
         systemLanguage = c.device;
         TextManager::loadTranslation(LoadFrom::Local);
-        EXPECT_EQ(TextManager::getSelectedLanguage(), c.expected) << c.stored.value_or("<none>") << " " << c.device;
+        EXPECT_EQ(TextManager::getSelectedLanguage(), c.expected)
+            << c.stored.value_or("<none>") << " " << c.device;
     }
 }
 
@@ -96,7 +102,8 @@ TEST_F(TextManagerTest, PostsUpdateAfterLoadAndEveryDebugSwitch) {
         EXPECT_FALSE(a.has_value());
         ++posts;
     });
-    NotificationManager::Instance()->addObserver(NotificationManager::UPDATED_TEXT_MANAGER, counter);
+    NotificationManager::Instance()->addObserver(NotificationManager::UPDATED_TEXT_MANAGER,
+                                                 counter);
     loadEnglish({{"button_ok", "OK"}});
     EXPECT_EQ(posts, 1);
     TextManager::switchDebugIdTexts();
@@ -108,7 +115,8 @@ TEST_F(TextManagerTest, PostsUpdateAfterLoadAndEveryDebugSwitch) {
     TextManager::updateText(0);
     EXPECT_EQ(posts, 5);
     EXPECT_EQ(TextManager::getText("button_ok"), "OK");
-    NotificationManager::Instance()->removeObserver(NotificationManager::UPDATED_TEXT_MANAGER, counter);
+    NotificationManager::Instance()->removeObserver(NotificationManager::UPDATED_TEXT_MANAGER,
+                                                    counter);
 }
 
 TEST_F(TextManagerTest, BrokenOrMissingTableGivesEmptyTableAndErrorLine) {
@@ -143,7 +151,8 @@ TEST_F(TextManagerTest, BadElementsLoseOnlyTheirOwnKey) {
     ])";
     engine::LogCapture log;
     TextManager::loadTranslation(LoadFrom::Remote);
-    EXPECT_TRUE(log.contains("Missing Translation for English texts ids bad_escape, no_text, number"));
+    EXPECT_TRUE(
+        log.contains("Missing Translation for English texts ids bad_escape, no_text, number"));
     EXPECT_EQ(TextManager::getText("good"), "second");
     EXPECT_EQ(TextManager::getText("after"), "still here");
     EXPECT_FALSE(TextManager::hasText("bad_escape"));
@@ -179,11 +188,13 @@ TEST_F(TextManagerTest, UnescapesLikeARegularExpressionUnescape) {
         {R"(\u12G4)", std::nullopt},
         {R"(\c1)", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(TextManager::unescape(c.raw), c.expected) << c.raw;
+    for (const auto& c : cases)
+        EXPECT_EQ(TextManager::unescape(c.raw), c.expected) << c.raw;
 }
 
 TEST_F(TextManagerTest, NumberedArgumentsFillOrLeaveTheRendering) {
-    loadEnglish({{"two", "{0} and {1}"}, {"padded", "Won {0:00} of {1,3} games"}, {"odd", "{0} }{"}});
+    loadEnglish(
+        {{"two", "{0} and {1}"}, {"padded", "Won {0:00} of {1,3} games"}, {"odd", "{0} }{"}});
     EXPECT_EQ(TextManager::getText("two"), "{0} and {1}");
     EXPECT_EQ(TextManager::getText("two", FormatArgs{}), "{0} and {1}");
     EXPECT_EQ(TextManager::getText("two", {"a"}), "{0} and {1}");
@@ -212,7 +223,8 @@ TEST_F(TextManagerTest, ErrorTextsByCode) {
 }
 
 TEST_F(TextManagerTest, KeywordsOfATextAreKnownOnceRendered) {
-    writeLocal("English", TextRows{{"local", "Gain {Power} and {Shield}"}, {"keyword_shield", "Shield"}});
+    writeLocal("English",
+               TextRows{{"local", "Gain {Power} and {Shield}"}, {"keyword_shield", "Shield"}});
     TextManager::loadTranslation(LoadFrom::Local);
     EXPECT_EQ(TextManager::getKeywords("local"), std::nullopt);
     EXPECT_EQ(TextManager::getText("local"), "Gain Power and Shield");
@@ -245,17 +257,21 @@ TEST_F(TextManagerTest, LiveEditReplacesTheCommonRendering) {
 }
 
 TEST(TextUtilities, RomanNumerals) {
-    const std::pair<int, const char*> cases[] = {{1994, "MCMXCIV"}, {0, ""},      {1, "I"},
-                                                 {3999, "MMMCMXCIX"}, {444, "CDXLIV"}, {49, "XLIX"}};
-    for (const auto& [n, roman] : cases) EXPECT_EQ(TextManager::toRoman(n), roman) << n;
+    const std::pair<int, const char*> cases[] = {
+        {1994, "MCMXCIV"}, {0, ""}, {1, "I"}, {3999, "MMMCMXCIX"}, {444, "CDXLIV"}, {49, "XLIX"}};
+    for (const auto& [n, roman] : cases)
+        EXPECT_EQ(TextManager::toRoman(n), roman) << n;
     EXPECT_THROW(TextManager::toRoman(4000), std::out_of_range);
     EXPECT_THROW(TextManager::toRoman(-1), std::out_of_range);
 }
 
 TEST(TextUtilities, FirstLetterToUpperAndColours) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"a", "A"}, {"ab", "Ab"}, {"", ""}, {"щит", "Щит"}, {"é", "É"}, {"élan vital", "Élan vital"}, {"힘", "힘"}};
-    for (const auto& [in, out] : cases) EXPECT_EQ(TextManager::firstLetterToUpper(std::string_view(in)), out);
+    const std::pair<const char*, const char*> cases[] = {{"a", "A"},  {"ab", "Ab"},
+                                                         {"", ""},    {"щит", "Щит"},
+                                                         {"é", "É"},  {"élan vital", "Élan vital"},
+                                                         {"힘", "힘"}};
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(TextManager::firstLetterToUpper(std::string_view(in)), out);
     EXPECT_EQ(TextManager::firstLetterToUpper(std::optional<std::string>()), std::nullopt);
     EXPECT_EQ(TextManager::setColor("hi", Rgba32{255, 0, 16, 128}), "<color=#FF001080>hi</color>");
 }

@@ -10,7 +10,7 @@
 namespace qm {
 
 class TextResources {
-public:
+  public:
     static void setFolder(std::filesystem::path folder);
     static std::filesystem::path folder();
     // The resource's text, or none when it does not exist or cannot be read.

@@ -29,23 +29,39 @@ using TextRows = std::vector<std::pair<std::string, std::string>>;
 
 // The icon words and a few common texts in English.
 inline TextRows englishRows() {
-    return {{"keyword_power", "Power"},     {"keyword_health", "Health"},   {"keyword_mana", "Mana"},
-            {"keyword_blood", "Blood"},     {"realm_order", "Order"},       {"realm_nature", "Nature"},
-            {"realm_myth", "Myth"},         {"realm_shadow", "Shadow"},     {"realm_chaos", "Chaos"},
-            {"realm_light", "Light"},       {"rarity_rare", "Rare"},        {"rarity_legendary", "Legendary"},
-            {"rarity_epic", "Epic"},        {"rarity_common", "Common"},    {"resource_craftingessence", "Essence"},
-            {"resource_shards", "Shards"},  {"resource_gold", "Gold"},      {"resource_emeralds", "Emeralds"},
-            {"keyword_shield", "Shield"},   {"keyword_vast", "Vast"},       {"service_error_unexpected", "Error {0}"}};
+    return {{"keyword_power", "Power"},
+            {"keyword_health", "Health"},
+            {"keyword_mana", "Mana"},
+            {"keyword_blood", "Blood"},
+            {"realm_order", "Order"},
+            {"realm_nature", "Nature"},
+            {"realm_myth", "Myth"},
+            {"realm_shadow", "Shadow"},
+            {"realm_chaos", "Chaos"},
+            {"realm_light", "Light"},
+            {"rarity_rare", "Rare"},
+            {"rarity_legendary", "Legendary"},
+            {"rarity_epic", "Epic"},
+            {"rarity_common", "Common"},
+            {"resource_craftingessence", "Essence"},
+            {"resource_shards", "Shards"},
+            {"resource_gold", "Gold"},
+            {"resource_emeralds", "Emeralds"},
+            {"keyword_shield", "Shield"},
+            {"keyword_vast", "Vast"},
+            {"service_error_unexpected", "Error {0}"}};
 }
 
 inline std::string tableJson(const TextRows& rows) {
     // Texts are written as they are, invalid UTF-8 included, as a damaged file would hold them.
     std::string out = "[";
     for (const auto& [key, text] : rows) {
-        if (out.size() > 1) out += ",";
+        if (out.size() > 1)
+            out += ",";
         std::string quoted = "\"";
         for (char c : text) {
-            if (c == '"' || c == '\\') quoted += '\\';
+            if (c == '"' || c == '\\')
+                quoted += '\\';
             quoted += c;
         }
         out += "{\"key\":" + nlohmann::json(key).dump() + ",\"text\":" + quoted + "\"}";
@@ -57,7 +73,7 @@ inline std::string tableJson(const TextRows& rows) {
 using ContentEntries = JsonTableSource;
 
 class TextFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "qm-text-XXXXXX").string();
         folder_ = ::mkdtemp(pattern.data());
@@ -71,9 +87,11 @@ protected:
         auto store = std::make_unique<platform::MemoryPreferenceStore>();
         prefs = store.get();
         previousStore_ = platform::PreferenceStore::setInstance(std::move(store));
-        TextEnvironment::archiveEntry = [this](const std::string& name) -> std::optional<std::string> {
+        TextEnvironment::archiveEntry =
+            [this](const std::string& name) -> std::optional<std::string> {
             auto it = archive.find(name);
-            if (it == archive.end()) return std::nullopt;
+            if (it == archive.end())
+                return std::nullopt;
             return it->second;
         };
         TextEnvironment::systemLanguage = [this] { return systemLanguage; };
@@ -96,7 +114,9 @@ protected:
         std::filesystem::create_directories(folder_ / "Languages");
         std::ofstream(folder_ / "Languages" / (language + ".json"), std::ios::binary) << json;
     }
-    void writeLocal(const std::string& language, const TextRows& rows) { writeLocal(language, tableJson(rows)); }
+    void writeLocal(const std::string& language, const TextRows& rows) {
+        writeLocal(language, tableJson(rows));
+    }
 
     // English rows plus `extra` (later rows win), loaded locally.
     void loadEnglish(const TextRows& extra = {}) {

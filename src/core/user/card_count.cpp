@@ -6,7 +6,8 @@ namespace qm {
 
 std::string CardCount::ToString() const {
     const auto definition = card();
-    return formatText("Card id:{0} name:{1} amount:{2}", id, definition ? definition->name : std::string(), amount);
+    return formatText("Card id:{0} name:{1} amount:{2}", id,
+                      definition ? definition->name : std::string(), amount);
 }
 
 void CardCount::sortById(std::vector<std::shared_ptr<Card>>& cards) {

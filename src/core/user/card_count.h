@@ -17,7 +17,7 @@ constexpr int addInt32(int a, int b) {
 }
 
 class CardCount : public CardReference {
-public:
+  public:
     int amount = 0;
     int glimmerAmount = 0;  // copies of the second kind; every total includes them
 
@@ -50,13 +50,13 @@ public:
 };
 
 class UserCardBase : public CardCount {
-public:
+  public:
     using CardCount::CardCount;
 };
 
 // An owned card of the collection.
 class UserCardInfo : public UserCardBase {
-public:
+  public:
     bool viewed = false;  // the card book marks a card not viewed as new
 
     using UserCardBase::UserCardBase;
@@ -70,7 +70,7 @@ public:
 
 // The collection the server pushes.
 class UserCollection {
-public:
+  public:
     std::vector<std::shared_ptr<UserCardInfo>> cards;
 
     template <class V>
@@ -81,7 +81,7 @@ public:
 
 // One line of a deck.
 class UserDeckCard : public CardCount {
-public:
+  public:
     using CardCount::CardCount;
 };
 

@@ -5,7 +5,8 @@
 namespace qm {
 
 std::shared_ptr<Item> ItemReference::item() const {
-    if (!_item) _item = UserServices::items().getItem(id);
+    if (!_item)
+        _item = UserServices::items().getItem(id);
     return _item;
 }
 

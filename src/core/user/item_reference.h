@@ -8,12 +8,13 @@
 namespace qm {
 
 class ItemReference {
-public:
+  public:
     std::string id;
     std::string name;
 
     ItemReference() = default;
-    ItemReference(std::string itemId, std::string itemName) : id(std::move(itemId)), name(std::move(itemName)) {}
+    ItemReference(std::string itemId, std::string itemName)
+        : id(std::move(itemId)), name(std::move(itemName)) {}
 
     const std::string& refId() const { return id; }
     void setRefId(std::string value) { id = std::move(value); }
@@ -26,10 +27,11 @@ public:
         v("id", id);
         v("name", name);
         v("_item", _item);
-        v.property("refId", [this] { return id; }, [this](std::string s) { setRefId(std::move(s)); });
+        v.property(
+            "refId", [this] { return id; }, [this](std::string s) { setRefId(std::move(s)); });
     }
 
-private:
+  private:
     mutable std::shared_ptr<Item> _item;
 };
 

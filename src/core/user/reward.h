@@ -28,17 +28,19 @@ class PopupDefinition;
 
 // One consolidated entry: a catalogue item (or a pack standing in its place) and an amount.
 class ItemdReward {
-public:
+  public:
     std::shared_ptr<ItemReference> item;
     int amount = 1;
     std::shared_ptr<ItemReference> pack;
 
     ItemdReward() = default;
-    ItemdReward(std::shared_ptr<ItemReference> reference, int count) : item(std::move(reference)), amount(count) {}
+    ItemdReward(std::shared_ptr<ItemReference> reference, int count)
+        : item(std::move(reference)), amount(count) {}
 
     // `pack` when set, else `item`.
     const std::shared_ptr<ItemReference>& getItemRef() const {
-        if (pack) return pack;
+        if (pack)
+            return pack;
         return item;
     }
     // The catalogue item of getItemRef(), cached in the reference; null when unset or unknown.
@@ -56,7 +58,7 @@ public:
 };
 
 class CardReward {
-public:
+  public:
     std::shared_ptr<CardReference> card;
 
     template <class V>
@@ -68,7 +70,7 @@ public:
 // Rank points of an arena rank for a victory or a defeat against the same, a lower or a higher
 // rank; carried only.
 class RankPointsReward {
-public:
+  public:
     int same = 0;
     int lower = 0;
     int higher = 0;
@@ -82,7 +84,7 @@ public:
 };
 
 class Reward {
-public:
+  public:
     QM_NESTED_ENUM(FromType, NONE = 0, VERSUS_REWARD = 1, REGISTRATION_REWARD = 2, USER_LEVEL = 3,
                    CHAMPION_LEVEL = 4)
 
@@ -117,7 +119,8 @@ public:
     std::vector<std::shared_ptr<T>> getItems(const Champion* champion) {
         std::vector<std::shared_ptr<T>> out;
         for (const auto& entry : getItemsRewards(champion))
-            if (auto typed = std::dynamic_pointer_cast<T>(entry->getItem())) out.push_back(std::move(typed));
+            if (auto typed = std::dynamic_pointer_cast<T>(entry->getItem()))
+                out.push_back(std::move(typed));
         return out;
     }
     template <class T>
@@ -132,7 +135,8 @@ public:
     template <class T>
     std::shared_ptr<T> getItemOfType(ItemType type, const Champion* champion) {
         for (auto& item : getItems<T>(champion))
-            if (item->itemType == type) return item;
+            if (item->itemType == type)
+                return item;
         return nullptr;
     }
 
@@ -178,7 +182,7 @@ public:
         v("unlockSeasons", unlockSeasons);
     }
 
-private:
+  private:
     static std::shared_ptr<ItemdReward> createItemReward(std::string id, std::string name);
     std::shared_ptr<Item> getHero1Pack(const Champion* champion) const;
     std::shared_ptr<Item> getHero2Pack(const Champion* champion) const;
@@ -188,7 +192,7 @@ private:
 
 // A reward the server holds for the user until it is claimed.
 class RewardOccurrence {
-public:
+  public:
     static constexpr std::string_view VERSUS_REWARD_KEY = "VERSUS_REWARD";
     static constexpr std::string_view REGISTRATION_REWARD_KEY = "REGISTRATION_REWARD";
     static constexpr std::string_view GLORY_PATH_REWARD = "GLORY_PATH_REWARD";

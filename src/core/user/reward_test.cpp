@@ -15,7 +15,8 @@ using Entries = Reward::Entries;
 // "id:amount" of each entry, in order.
 std::vector<std::string> summary(const Entries& entries) {
     std::vector<std::string> out;
-    for (const auto& e : entries) out.push_back(e->getItemRef()->id + ":" + std::to_string(e->amount));
+    for (const auto& e : entries)
+        out.push_back(e->getItemRef()->id + ":" + std::to_string(e->amount));
     return out;
 }
 
@@ -36,8 +37,8 @@ TEST_F(RewardTest, ConsolidatesEveryShapeInOrderAndDropsWhatDoesNotResolve) {
         "resources": {"Gold": 0, "Emeralds": 5, "Unknown": 7}})");
 
     Entries& first = reward.getItemsRewards(nullptr);
-    EXPECT_EQ(summary(first), (Strings{"pk_core:2", "cb_red:0", "sk_gold:1", "cb_red:1", "pk_hero:1", "pk_core:3",
-                                       "s1:1", "a1:1", "res_em:5"}));
+    EXPECT_EQ(summary(first), (Strings{"pk_core:2", "cb_red:0", "sk_gold:1", "cb_red:1",
+                                       "pk_hero:1", "pk_core:3", "s1:1", "a1:1", "res_em:5"}));
     // The list object itself is handed out again, and entries of `items` are the very objects.
     EXPECT_EQ(&reward.getItemsRewards(nullptr), &first);
     EXPECT_EQ(first[0], reward.items[0]);
@@ -47,7 +48,8 @@ TEST_F(RewardTest, ConsolidatesEveryShapeInOrderAndDropsWhatDoesNotResolve) {
     EXPECT_EQ(reward.getResource("Emeralds"), 5);
     EXPECT_EQ(reward.getResource("res_em"), 0);  // by name, not by id
     EXPECT_EQ(reward.getResource("Gold"), 0);
-    EXPECT_EQ(summary(reward.getItemsRewardOfType(ItemType::CardPack, nullptr)), (Strings{"pk_core:2", "pk_hero:1", "pk_core:3"}));
+    EXPECT_EQ(summary(reward.getItemsRewardOfType(ItemType::CardPack, nullptr)),
+              (Strings{"pk_core:2", "pk_hero:1", "pk_core:3"}));
     EXPECT_EQ(reward.getItemRewardOfType(ItemType::Skin, nullptr)->getItemRef()->id, "sk_gold");
     EXPECT_FALSE(reward.hasReward(ItemType::Badge, nullptr));
     EXPECT_EQ(reward.getItemReward("s1"), first[6]);
@@ -72,7 +74,8 @@ TEST_F(RewardTest, HeroEntriesComeWithTheFirstConsolidationAfterAClear) {
 
     // The second hero pack names no pack definition and gives no entry.
     reward.clearConsolidateList();
-    EXPECT_EQ(summary(reward.getItemsRewards(champion.get())), (Strings{"pk_hero:1", "a2:1", "res_gold:10"}));
+    EXPECT_EQ(summary(reward.getItemsRewards(champion.get())),
+              (Strings{"pk_hero:1", "a2:1", "res_gold:10"}));
 
     reward.newCards.push_back(std::make_shared<UserCardInfo>("a3", 1));
     reward.clearConsolidateList();
@@ -80,7 +83,8 @@ TEST_F(RewardTest, HeroEntriesComeWithTheFirstConsolidationAfterAClear) {
 }
 
 TEST_F(RewardTest, RemovingFromTheCacheLastsUntilItIsRebuilt) {
-    Reward mixed = fromJsonText<Reward>(R"({"resources": {"Gold": 10}, "cardPack": {"id": "pk_core"}})");
+    Reward mixed =
+        fromJsonText<Reward>(R"({"resources": {"Gold": 10}, "cardPack": {"id": "pk_core"}})");
     mixed.removeRewardsOfType(ItemType::Resource, nullptr);
     EXPECT_EQ(summary(mixed.getItemsRewards(nullptr)), (Strings{"pk_core:1"}));
     EXPECT_EQ(mixed.resources.at("Gold"), 10);
@@ -103,7 +107,8 @@ TEST_F(RewardTest, MergingAddsItemsUpByIdWithTheCachesRules) {
     EXPECT_EQ(empty.xp, 0);
 
     // While the list holds entries, a clone appended during the merge is not found again.
-    Reward holding = fromJsonText<Reward>(R"({"items": [{"item": {"id": "cb_red"}, "amount": 1}]})");
+    Reward holding =
+        fromJsonText<Reward>(R"({"items": [{"item": {"id": "cb_red"}, "amount": 1}]})");
     holding.addReward(&twoOfOneId);
     EXPECT_EQ(summary(holding.items), (Strings{"cb_red:1", "pk_core:2", "pk_core:3"}));
     holding.addReward(&twoOfOneId);

@@ -21,7 +21,8 @@ struct CarriedRecord {
     Json data = Json::object();
 
     void readJsonCustom(const Json& j) {
-        if (!j.is_object()) detail::throwWrongType("an object", j);
+        if (!j.is_object())
+            detail::throwWrongType("an object", j);
         data = j;
     }
     void writeJsonCustom(Json& j) const { j = data; }

@@ -17,15 +17,18 @@ std::shared_ptr<SimpleItemCatalogue> catalogueFromContent() {
     auto catalogue = std::make_shared<SimpleItemCatalogue>();
     for (const char* list : {"Resource", "CardPackDefinition", "Cosmetic", "Consumable"}) {
         const auto text = JsonTools::getJsonsText(list);
-        if (!text) continue;
+        if (!text)
+            continue;
         try {
             if (const auto items = readRecordList<Item>(list, *text))
-                for (const auto& item : *items) catalogue->add(item);
+                for (const auto& item : *items)
+                    catalogue->add(item);
         } catch (const JsonMappingError& e) {
             Logger::error("StatusReplay", "{0}", std::string(e.what()));
         }
     }
-    for (const auto& card : JsonCardsManager::getCardsWithChampion()) catalogue->add(card);
+    for (const auto& card : JsonCardsManager::getCardsWithChampion())
+        catalogue->add(card);
     return catalogue;
 }
 
@@ -60,7 +63,8 @@ std::string sessionRecords() {
 
 }  // namespace
 
-StatusReplayResult replayStatusPushes(const std::vector<std::pair<std::string, std::string>>& pushes) {
+StatusReplayResult replayStatusPushes(
+    const std::vector<std::pair<std::string, std::string>>& pushes) {
     StatusReplayResult result;
     DataStore::session().clear();
     UserServices::restoreDefaults();
@@ -77,7 +81,8 @@ StatusReplayResult replayStatusPushes(const std::vector<std::pair<std::string, s
         callbacks.emplace_back([&events, name] { events.push_back(name); });
         bus->addObserver(name, callbacks.back());
     }
-    const UserResourcesChanged resources([&events](const UserResources&) { events.push_back("user resources changed"); });
+    const UserResourcesChanged resources(
+        [&events](const UserResources&) { events.push_back("user resources changed"); });
     bus->listenToUserResourcesChanges(resources);
 
     for (const auto& [name, text] : pushes) {
@@ -85,7 +90,8 @@ StatusReplayResult replayStatusPushes(const std::vector<std::pair<std::string, s
         std::string body = text;
         try {
             const Json push = Json::parse(text);
-            if (push.is_object() && push.size() == 1 && (push.contains("fullStatus") || push.contains("status"))) {
+            if (push.is_object() && push.size() == 1 &&
+                (push.contains("fullStatus") || push.contains("status"))) {
                 hard = push.contains("fullStatus");
                 body = push.begin()->dump();
             }
@@ -98,14 +104,18 @@ StatusReplayResult replayStatusPushes(const std::vector<std::pair<std::string, s
         result.allApplied = result.allApplied && applied;
         result.report += "== " + name + " (" + (hard ? "fullStatus" : "status") + ")" +
                          (applied ? "" : ": not read") + "\n";
-        for (const auto& event : events) result.report += "event " + event + "\n";
-        for (const auto& call : ManagerCallLog::calls()) result.report += "call " + call + "\n";
+        for (const auto& event : events)
+            result.report += "event " + event + "\n";
+        for (const auto& call : ManagerCallLog::calls())
+            result.report += "call " + call + "\n";
     }
     result.report += "== session\n" + sessionRecords();
     result.report += "time difference (s): " +
-                     std::to_string(UserLoginStatus::clientServerTimeDifference.totalSeconds()) + "\n";
+                     std::to_string(UserLoginStatus::clientServerTimeDifference.totalSeconds()) +
+                     "\n";
 
-    for (std::size_t i = 0; i < callbacks.size(); ++i) bus->removeObserver(names[i], callbacks[i]);
+    for (std::size_t i = 0; i < callbacks.size(); ++i)
+        bus->removeObserver(names[i], callbacks[i]);
     bus->stopListeningToUserResourcesChanges(resources);
     return result;
 }

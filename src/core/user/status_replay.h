@@ -16,6 +16,7 @@ struct StatusReplayResult {
 
 // pushes: (name, text) in the order to apply them. Starts from an empty session and default
 // managers; the item catalogue is built from the content.
-StatusReplayResult replayStatusPushes(const std::vector<std::pair<std::string, std::string>>& pushes);
+StatusReplayResult replayStatusPushes(
+    const std::vector<std::pair<std::string, std::string>>& pushes);
 
 }  // namespace qm

@@ -20,12 +20,15 @@ TEST_F(StatusReplayTest, ReportsEventsCallsAndTheSessionPerPush) {
     EXPECT_FALSE(result.allApplied);
     const std::string& r = result.report;
     const auto at = [&](const std::string& text) { return r.find(text); };
-    ASSERT_NE(at("== login.json (fullStatus)\nevent UPDATE_INVENTORY\nevent user resources changed\n"
-                 "event QUESTS_CHANGED\ncall QuestManager.updateQuests(0 quests)\ncall CardsManager.removeCollection()\n"
-                 "call DecksManager.removeDecks()\n"),
-              std::string::npos)
+    ASSERT_NE(
+        at("== login.json (fullStatus)\nevent UPDATE_INVENTORY\nevent user resources changed\n"
+           "event QUESTS_CHANGED\ncall QuestManager.updateQuests(0 quests)\ncall "
+           "CardsManager.removeCollection()\n"
+           "call DecksManager.removeDecks()\n"),
+        std::string::npos)
         << r;
-    EXPECT_NE(at("== push.json (status)\ncall CardsManager.updateCollection(1 cards)\n== broken.json (fullStatus): not read\n"),
+    EXPECT_NE(at("== push.json (status)\ncall CardsManager.updateCollection(1 cards)\n== "
+                 "broken.json (fullStatus): not read\n"),
               std::string::npos)
         << r;
     EXPECT_NE(at("UserGloryPath: {"), std::string::npos);

@@ -20,7 +20,8 @@ std::string BasicUser::getNickNameTruncated() const {
 
 std::string BasicUser::ToString() const {
     std::string text = std::to_string(id);
-    if (!nickname.empty()) text += " [" + nickname + "]";
+    if (!nickname.empty())
+        text += " [" + nickname + "]";
     return text;
 }
 
@@ -30,7 +31,8 @@ void BasicUser::initForEngineTests(std::int64_t testId) {
 }
 
 std::string User::getNickName() const {
-    if (nickname == "New Player") return TextLookup::get("new_player_name");
+    if (nickname == "New Player")
+        return TextLookup::get("new_player_name");
     return nickname;
 }
 
@@ -45,12 +47,14 @@ std::string User::getPreference(Preferences preference) const {
 }
 
 DateTime User::installedDate() const {
-    return DateUtils::add(UserLoginStatus::clientDate(installed), -TimeSpan::of(0, 0, 0, globalTimeOffsetInSeconds));
+    return DateUtils::add(UserLoginStatus::clientDate(installed),
+                          -TimeSpan::of(0, 0, 0, globalTimeOffsetInSeconds));
 }
 
 std::int64_t User::getCurrentUserId() {
     if (currentUserId < 0)
-        if (const auto status = DataStore::session().GetData<UserLoginStatus>(); status && status->user)
+        if (const auto status = DataStore::session().GetData<UserLoginStatus>();
+            status && status->user)
             currentUserId = status->user->id;
     return currentUserId;
 }

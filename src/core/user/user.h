@@ -15,7 +15,7 @@
 namespace qm {
 
 class BasicUser {
-public:
+  public:
     static constexpr std::size_t MAX_NAME_LENGTH = 18;  // display names this long are cut
     static constexpr std::size_t TRUNCATED_LENGTH = 15;
 
@@ -44,17 +44,17 @@ public:
         v("nickname", nickname);
     }
 
-protected:
+  protected:
     std::string nickname;
 
-private:
+  private:
     std::string name;
 };
 
 QM_ENUM(SocialNetwork, FACEBOOK = 0, IPAD = 1, PELLORIN = 2, ANDROID = 3, DRUNA = 4, OTHER = 5)
 
 class User : public BasicUser {
-public:
+  public:
     QM_NESTED_ENUM(Preferences, Language = 0)
 
     static inline std::int64_t currentUserId = -1;
@@ -148,7 +148,7 @@ public:
 
 // One user level (content list "UserLevel"); the level check reads `level` and `xpRequired`.
 class UserLevel {
-public:
+  public:
     std::string idJson;
     std::int64_t timestamp = 0;
     std::int64_t level = 0;
@@ -187,7 +187,7 @@ public:
 
 // A profile on the profile screens, of the user or a friend.
 class UserProfile {
-public:
+  public:
     std::int64_t userId = 0;
     std::string userName;
     std::shared_ptr<UserStats> stats;
@@ -206,7 +206,7 @@ public:
 };
 
 class UserReference {
-public:
+  public:
     std::int64_t id = 0;
     std::string name;
     std::string mail;

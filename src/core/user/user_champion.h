@@ -12,10 +12,10 @@
 namespace qm {
 
 class UserChampion {
-public:
+  public:
     std::shared_ptr<CardReference> championReference;
-    int level = 0;      // ascension level; 1 is the first
-    std::string lore;   // id of the extra realm the user chose; may be empty
+    int level = 0;     // ascension level; 1 is the first
+    std::string lore;  // id of the extra realm the user chose; may be empty
     int xp = 0;
     int rankPoints = 0;
     int winStreak = 0;
@@ -45,7 +45,7 @@ public:
 
 // One champion level (content list "ChampionAscension").
 class ChampionAscension {
-public:
+  public:
     std::string idString;
     std::string name;  // the level's display name
     int level = 0;
@@ -84,7 +84,7 @@ public:
         v("reward", reward);
     }
 
-private:
+  private:
     static inline std::shared_ptr<JsonList<ChampionAscension>> ascensionList;
 };
 

@@ -11,7 +11,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class ChampionTest : public testing::UserRecordsTest {
-protected:
+  protected:
     void SetUp() override {
         UserRecordsTest::SetUp();
         setList("ChampionAscension", R"([
@@ -34,7 +34,8 @@ TEST_F(ChampionTest, AscensionLevelsAndWhatTheyUnlock) {
 
     Strings unlocking;
     for (const auto& level : *levels)
-        if (level->unlocksAbilitie()) unlocking.push_back(level->name);
+        if (level->unlocksAbilitie())
+            unlocking.push_back(level->name);
     EXPECT_EQ(unlocking, (Strings{"Novice", "Master"}));
     ChampionAscension single;
     single.level = 1;

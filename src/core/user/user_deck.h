@@ -13,7 +13,7 @@
 namespace qm {
 
 class UserDeck {
-public:
+  public:
     static constexpr int CardsPerDeck = 24;
     static constexpr std::string_view defaultNameServer = "First Deck";
 
@@ -31,7 +31,10 @@ public:
     UserDeck() = default;
     // A deck made in code: its name is not encoded.
     UserDeck(bool created, std::string champion, std::string id)
-        : idString(std::move(id)), championId(std::move(champion)), isNew(created), _toDecodeName(false) {}
+        : idString(std::move(id)),
+          championId(std::move(champion)),
+          isNew(created),
+          _toDecodeName(false) {}
 
     std::int64_t lastModified() const { return date; }
     std::shared_ptr<Champion> champion() const;
@@ -84,7 +87,7 @@ public:
         v("skinId", skinId);
     }
 
-private:
+  private:
     bool _toDecodeName = true;
 };
 

@@ -15,26 +15,27 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class DeckTest : public testing::UserRecordsTest {
-protected:
+  protected:
     void SetUp() override {
         UserRecordsTest::SetUp();
         own(R"([{"id": "a1", "amount": 3}, {"id": "a2", "amount": 1, "glimmerAmount": 1}, {"id": "a3", "amount": 1},
                 {"id": "a4", "amount": 2}, {"id": "s1", "amount": 1}])");
     }
     static void own(const std::string& cards) {
-        UserServices::collection().updateCollection(
-            std::make_shared<UserCollection>(fromJsonText<UserCollection>(R"({"cards": )" + cards + "}")));
+        UserServices::collection().updateCollection(std::make_shared<UserCollection>(
+            fromJsonText<UserCollection>(R"({"cards": )" + cards + "}")));
     }
     static Strings ids(const std::vector<std::shared_ptr<Card>>& cards) {
         Strings out;
-        for (const auto& c : cards) out.push_back(c->idString);
+        for (const auto& c : cards)
+            out.push_back(c->idString);
         return out;
     }
 };
 
 TEST_F(DeckTest, CopiesAddUpToTheSmallerOfLimitAndOwned) {
     UserDeck deck(true, "c1", "d1");
-    const auto imp = JsonCardsManager::getCard("a1");  // limit 2, owned 3
+    const auto imp = JsonCardsManager::getCard("a1");   // limit 2, owned 3
     const auto ogre = JsonCardsManager::getCard("a2");  // limit 3, owned 2
     std::vector<int> answers;
     for (int i = 0; i < 3; ++i) {
@@ -46,7 +47,8 @@ TEST_F(DeckTest, CopiesAddUpToTheSmallerOfLimitAndOwned) {
 
     engine::LogCapture log;
     EXPECT_EQ(deck.addCard("a1"), nullptr);
-    EXPECT_TRUE(log.contains("Cant add card to deck Imp (a1) in collection amount:3 deck:Card id:a1 name:Imp amount:2"))
+    EXPECT_TRUE(log.contains(
+        "Cant add card to deck Imp (a1) in collection amount:3 deck:Card id:a1 name:Imp amount:2"))
         << log.lines()[0];
 
     deck.addCard("a2");
@@ -91,7 +93,8 @@ TEST_F(DeckTest, RemovingCopies) {
 
 TEST_F(DeckTest, CompleteAtExactlyTwentyFourWithGlimmerCopies) {
     for (const auto& [plain, glimmer, complete] :
-         {std::tuple{20, 3, false}, std::tuple{20, 4, true}, std::tuple{24, 0, true}, std::tuple{20, 5, false}}) {
+         {std::tuple{20, 3, false}, std::tuple{20, 4, true}, std::tuple{24, 0, true},
+          std::tuple{20, 5, false}}) {
         UserDeck deck;
         auto line = std::make_shared<UserDeckCard>("a1", plain);
         deck.addCard(line);
@@ -105,8 +108,9 @@ TEST_F(DeckTest, NamesLooksAndText) {
     ContentText::setLookup([](std::string_view key, const std::vector<std::string>&) {
         return key == "champion_warden" ? std::string("Warden of the Gate") : std::string(key);
     });
-    auto deck = fromJsonText<UserDeck>(R"({"idString": "d7", "name": ")" + TextUtils::Base64Encode("First Deck") +
-                                       R"(", "championId": "c1", "cards": [{"id": "a1", "amount": 2}]})");
+    auto deck = fromJsonText<UserDeck>(
+        R"({"idString": "d7", "name": ")" + TextUtils::Base64Encode("First Deck") +
+        R"(", "championId": "c1", "cards": [{"id": "a1", "amount": 2}]})");
     deck.decodeNames();
     deck.decodeNames();
     EXPECT_EQ(deck.name, "First Deck");
@@ -119,7 +123,8 @@ TEST_F(DeckTest, NamesLooksAndText) {
     EXPECT_EQ(deck.getName(), "Warden of the Gate");
     deck.setName("Mine");
     EXPECT_EQ(deck.getName(), "Mine");
-    EXPECT_EQ(deck.ToString(), "Id:d7 name:Mine cards:Card id:a1 name:Imp amount:2\n , isNew:False");
+    EXPECT_EQ(deck.ToString(),
+              "Id:d7 name:Mine cards:Card id:a1 name:Imp amount:2\n , isNew:False");
     EXPECT_EQ(ids(deck.cardsInstance()), (Strings{"a1", "a1"}));
     ContentText::setLookup({});
 
@@ -155,27 +160,30 @@ TEST_F(DeckTest, CardsThatFitTheDeckRealms) {
 
     deck.updateCards(*deck.getCardsCanAdd());
     EXPECT_EQ(deck.getCountCards(), 5);
-    deck.updateCards({JsonCardsManager::getCard("a1"), JsonCardsManager::getCard("a1"), JsonCardsManager::getCard("a1")});
+    deck.updateCards({JsonCardsManager::getCard("a1"), JsonCardsManager::getCard("a1"),
+                      JsonCardsManager::getCard("a1")});
     EXPECT_EQ(deck.getCountCardsOfId("a1"), 2);
 
     UserServices::collection().removeCollection();
     engine::LogCapture log;
     EXPECT_EQ(deck.getCardsCanAdd(), nullptr);
-    EXPECT_TRUE(log.contains("DeckGenerator - <color=cyan>Deck</color> Could not access user cards"));
+    EXPECT_TRUE(
+        log.contains("DeckGenerator - <color=cyan>Deck</color> Could not access user cards"));
 }
 
 TEST_F(DeckTest, CountsSortByManaThenNameOrById) {
-    std::vector<std::shared_ptr<UserDeckCard>> lines{std::make_shared<UserDeckCard>("a2", 1),
-                                                     std::make_shared<UserDeckCard>("zz", 1),
-                                                     std::make_shared<UserDeckCard>("a3", 1),
-                                                     std::make_shared<UserDeckCard>("a1", 1)};
+    std::vector<std::shared_ptr<UserDeckCard>> lines{
+        std::make_shared<UserDeckCard>("a2", 1), std::make_shared<UserDeckCard>("zz", 1),
+        std::make_shared<UserDeckCard>("a3", 1), std::make_shared<UserDeckCard>("a1", 1)};
     engine::LogCapture quiet;
     CardCount::sortByManaAndName(lines);
     Strings order;
-    for (const auto& l : lines) order.push_back(l->id);
+    for (const auto& l : lines)
+        order.push_back(l->id);
     EXPECT_EQ(order, (Strings{"a1", "a3", "a2", "zz"}));
 
-    std::vector<std::shared_ptr<Card>> cards{JsonCardsManager::getCard("s1"), JsonCardsManager::getCard("a3"),
+    std::vector<std::shared_ptr<Card>> cards{JsonCardsManager::getCard("s1"),
+                                             JsonCardsManager::getCard("a3"),
                                              JsonCardsManager::getCard("a1")};
     CardCount::sortById(cards);
     EXPECT_EQ(ids(cards), (Strings{"a1", "a3", "s1"}));

@@ -22,7 +22,8 @@ struct TolerantReader {
     template <class M>
     void operator()(std::string_view key, M& member) {
         const auto it = object.find(key);
-        if (it == object.end()) return;
+        if (it == object.end())
+            return;
         try {
             readJson(it->second, member);
         } catch (const JsonMappingError& e) {
@@ -38,24 +39,30 @@ struct TolerantReader {
 
 // "yyyyMMddHHmmss", exactly.
 std::optional<DateTime> parseServerDate(std::string_view text) {
-    if (text.size() != 14) return std::nullopt;
+    if (text.size() != 14)
+        return std::nullopt;
     for (char c : text)
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9')
+            return std::nullopt;
     const auto num = [&](std::size_t at, std::size_t n) {
         int v = 0;
-        for (std::size_t i = at; i < at + n; ++i) v = v * 10 + (text[i] - '0');
+        for (std::size_t i = at; i < at + n; ++i)
+            v = v * 10 + (text[i] - '0');
         return v;
     };
     const DateTime date{num(0, 4), num(4, 2), num(6, 2), num(8, 2), num(10, 2), num(12, 2), 0};
-    if (!DateUtils::isValid(date)) return std::nullopt;
+    if (!DateUtils::isValid(date))
+        return std::nullopt;
     return date;
 }
 
 template <class T>
 void storeOrDrop(const std::shared_ptr<T>& part, bool hardUpdate) {
     auto& session = DataStore::session();
-    if (part) session.UpdateOrAddData(part);
-    else if (hardUpdate) session.RemoveData<T>();
+    if (part)
+        session.UpdateOrAddData(part);
+    else if (hardUpdate)
+        session.RemoveData<T>();
 }
 
 }  // namespace
@@ -67,19 +74,22 @@ std::string UserLoginStatus::maskTokens(std::string_view text) {
         std::size_t from = 0;
         while ((from = out.find(key, from)) != std::string::npos) {
             std::size_t i = from + key.size();
-            while (i < out.size() && std::isspace(static_cast<unsigned char>(out[i]))) ++i;
+            while (i < out.size() && std::isspace(static_cast<unsigned char>(out[i])))
+                ++i;
             if (i >= out.size() || out[i] != ':') {
                 from = i;
                 continue;
             }
             ++i;
-            while (i < out.size() && std::isspace(static_cast<unsigned char>(out[i]))) ++i;
+            while (i < out.size() && std::isspace(static_cast<unsigned char>(out[i])))
+                ++i;
             if (i >= out.size() || out[i] != '"') {
                 from = i;
                 continue;
             }
             const std::size_t start = ++i;
-            while (i < out.size() && out[i] != '"') i += out[i] == '\\' ? 2 : 1;
+            while (i < out.size() && out[i] != '"')
+                i += out[i] == '\\' ? 2 : 1;
             const std::size_t end = std::min(i, out.size());
             out.replace(start, end - start, "***");
             from = start + 3;
@@ -92,19 +102,23 @@ DateTime UserLoginStatus::clientDate(std::int64_t timestamp) {
     return DateUtils::add(DateUtils::fromUnixMilliseconds(timestamp), -clientServerTimeDifference);
 }
 
-DateTime UserLoginStatus::getServerTime() { return DateUtils::add(DateUtils::localNow(), clientServerTimeDifference); }
+DateTime UserLoginStatus::getServerTime() {
+    return DateUtils::add(DateUtils::localNow(), clientServerTimeDifference);
+}
 
 void UserLoginStatus::setValues() {
     if (user) {
         User::currentUserId = user->id;
         User::currentUserLevel = user->level;
     }
-    if (!date) return;
+    if (!date)
+        return;
     const auto serverDate = parseServerDate(*date);
     if (!serverDate) {
-        Logger::error(kPrefix, "{0}",
-                      "Exception when calculating time difference between client and server: String '" + *date +
-                          "' was not recognized as a valid DateTime in the format yyyyMMddHHmmss.");
+        Logger::error(
+            kPrefix, "{0}",
+            "Exception when calculating time difference between client and server: String '" +
+                *date + "' was not recognized as a valid DateTime in the format yyyyMMddHHmmss.");
         return;
     }
     clientServerTimeDifference = DateUtils::subtract(*serverDate, DateUtils::localNow());
@@ -117,7 +131,8 @@ void UserLoginStatus::validateUserLevel() {
     } catch (const JsonMappingError& e) {
         Logger::error(kPrefix, "Could not read the user levels: {0}", std::string(e.what()));
     }
-    if (!levels || !user) return;
+    if (!levels || !user)
+        return;
     const std::int64_t experience = user->xp;
     while (user->level < MAX_USER_LEVEL) {
         const std::int64_t next = static_cast<std::int64_t>(user->level) + 1;
@@ -127,7 +142,8 @@ void UserLoginStatus::validateUserLevel() {
                 threshold = level;
                 break;
             }
-        if (!threshold || experience < threshold->xpRequired) break;
+        if (!threshold || experience < threshold->xpRequired)
+            break;
         ++user->level;
         User::currentUserLevel = user->level;
     }
@@ -137,7 +153,8 @@ void UserLoginStatus::addToGameSession(bool hardUpdate) {
     auto& session = DataStore::session();
     auto* bus = NotificationManager::Instance();
     if (hardUpdate) {
-        // The session shares this very record; one not held by a shared pointer is stored as a copy.
+        // The session shares this very record; one not held by a shared pointer is stored as a
+        // copy.
         auto self = weak_from_this().lock();
         session.UpdateOrAddData(self ? self : std::make_shared<UserLoginStatus>(*this));
     }
@@ -147,22 +164,31 @@ void UserLoginStatus::addToGameSession(bool hardUpdate) {
     }
     if (inventory) {
         session.UpdateOrAddData(inventory);
-        if (bus) bus->postNotification(NotificationManager::UPDATE_INVENTORY);
+        if (bus)
+            bus->postNotification(NotificationManager::UPDATE_INVENTORY);
     }
-    if (userProgression) session.UpdateOrAddData(userProgression);
-    if (campaignProgression) session.UpdateOrAddData(campaignProgression);
+    if (userProgression)
+        session.UpdateOrAddData(userProgression);
+    if (campaignProgression)
+        session.UpdateOrAddData(campaignProgression);
     if (userResources) {
         session.UpdateOrAddData(userResources);
-        if (bus) bus->notifyUserResourcesChanged(*userResources);
+        if (bus)
+            bus->notifyUserResourcesChanged(*userResources);
     }
     auto quests = userQuests;
-    if (!quests && hardUpdate) quests = std::make_shared<JsonList<UserQuest>>();
+    if (!quests && hardUpdate)
+        quests = std::make_shared<JsonList<UserQuest>>();
     if (quests) {
-        if (UserServices::quests().hasQuestDefinitions()) UserServices::quests().updateQuests(quests);
-        else session.UpdateOrAddData(quests);
+        if (UserServices::quests().hasQuestDefinitions())
+            UserServices::quests().updateQuests(quests);
+        else
+            session.UpdateOrAddData(quests);
     }
-    if (userFriends) session.UpdateOrAddData(userFriends);
-    if (userSoloProgression) userSoloProgression->decodeNames();
+    if (userFriends)
+        session.UpdateOrAddData(userFriends);
+    if (userSoloProgression)
+        userSoloProgression->decodeNames();
     storeOrDrop(userSoloProgression, hardUpdate);
     storeOrDrop(versusSeason, hardUpdate);
     storeOrDrop(gloryPath, hardUpdate);
@@ -171,29 +197,41 @@ void UserLoginStatus::addToGameSession(bool hardUpdate) {
     if (tutorialProgression) {
         session.UpdateOrAddData(tutorialProgression);
         UserServices::account().addNotifications(tutorialProgression);
-        Logger::debug(kPrefix, "UserTutorialProgression updated - checkpoint = {0}", tutorialProgression->checkpoint);
+        Logger::debug(kPrefix, "UserTutorialProgression updated - checkpoint = {0}",
+                      tutorialProgression->checkpoint);
     } else if (hardUpdate) {
         session.RemoveData<UserTutorialProgression>();
     }
-    if (collection) UserServices::collection().updateCollection(collection);
-    else if (hardUpdate) UserServices::collection().removeCollection();
-    if (openPackData) session.UpdateOrAddData(openPackData);
+    if (collection)
+        UserServices::collection().updateCollection(collection);
+    else if (hardUpdate)
+        UserServices::collection().removeCollection();
+    if (openPackData)
+        session.UpdateOrAddData(openPackData);
     storeOrDrop(recruitmentData, hardUpdate);
-    if (decks) UserServices::collection().updateDecks(decks);
-    else if (hardUpdate) UserServices::collection().removeDecks();
-    if (newDeck) UserServices::collection().addDeck(newDeck);
-    if (serverFlags) UserServices::account().setServerFlags(*serverFlags);
-    if (news) session.UpdateOrAddData(news);
-    else if (hardUpdate) session.UpdateOrAddData(std::make_shared<JsonList<PopupDefinition>>());
+    if (decks)
+        UserServices::collection().updateDecks(decks);
+    else if (hardUpdate)
+        UserServices::collection().removeDecks();
+    if (newDeck)
+        UserServices::collection().addDeck(newDeck);
+    if (serverFlags)
+        UserServices::account().setServerFlags(*serverFlags);
+    if (news)
+        session.UpdateOrAddData(news);
+    else if (hardUpdate)
+        session.UpdateOrAddData(std::make_shared<JsonList<PopupDefinition>>());
 }
 
 std::shared_ptr<UserLoginStatus> UserLoginStatus::parseUserLoginStatus(std::string_view text) {
-    if (text.empty()) return nullptr;
+    if (text.empty())
+        return nullptr;
     const std::string unescaped = JsonTools::unescape(text);
     Json tree;
     try {
         tree = Json::parse(unescaped);
-        if (!tree.is_object()) detail::throwWrongType("an object", tree);
+        if (!tree.is_object())
+            detail::throwWrongType("an object", tree);
     } catch (const std::exception& e) {
         Logger::error(kPrefix, "{0}",
                       "Failed to get UserLoginStatus from rseponse '" + maskTokens(unescaped) +
@@ -209,7 +247,8 @@ std::shared_ptr<UserLoginStatus> UserLoginStatus::parseUserLoginStatus(std::stri
 bool UserLoginStatus::processStatusBody(std::string_view body, bool hardUpdate) {
     try {
         const auto record = parseUserLoginStatus(body);
-        if (!record) return false;
+        if (!record)
+            return false;
         const auto held = DataStore::session().GetData<UserLoginStatus>();
         if (held && held->user && record->user && held->user->id != record->user->id)
             UserServices::account().clearAccountDataFromGamePrefs();

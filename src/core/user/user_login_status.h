@@ -27,7 +27,7 @@
 namespace qm {
 
 class UserLoginStatus : public std::enable_shared_from_this<UserLoginStatus> {
-public:
+  public:
     static constexpr int MAX_USER_LEVEL = 60;
     static constexpr std::string_view SERVER_DATE_FORMAT = "yyyyMMddHHmmss";
 

@@ -13,14 +13,17 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::string b64(std::string_view text) { return TextUtils::Base64Encode(text); }
+std::string b64(std::string_view text) {
+    return TextUtils::Base64Encode(text);
+}
 
 class LoginStatusTest : public testing::UserRecordsTest {
-protected:
+  protected:
     void SetUp() override {
         UserRecordsTest::SetUp();
         store = new platform::MemoryPreferenceStore;
-        previous = platform::PreferenceStore::setInstance(std::unique_ptr<platform::PreferenceStore>(store));
+        previous = platform::PreferenceStore::setInstance(
+            std::unique_ptr<platform::PreferenceStore>(store));
         UserPrefs::init("");
     }
     void TearDown() override {
@@ -32,7 +35,9 @@ protected:
     std::unique_ptr<platform::PreferenceStore> previous;
 };
 
-std::string dateText(const DateTime& d) { return formatValue(FormatArg(d), "yyyyMMddHHmmss"); }
+std::string dateText(const DateTime& d) {
+    return formatValue(FormatArg(d), "yyyyMMddHHmmss");
+}
 
 TEST_F(LoginStatusTest, ServerDateSetsTheTimeDifference) {
     setClock(1'700'000'000'000);
@@ -49,7 +54,9 @@ TEST_F(LoginStatusTest, ServerDateSetsTheTimeDifference) {
         engine::LogCapture log;
         status.date = bad;
         status.setValues();
-        EXPECT_TRUE(log.contains("Exception when calculating time difference between client and server: ")) << bad;
+        EXPECT_TRUE(
+            log.contains("Exception when calculating time difference between client and server: "))
+            << bad;
         EXPECT_EQ(UserLoginStatus::clientServerTimeDifference, TimeSpan::of(0, 0, 0, 10)) << bad;
     }
 }
@@ -57,23 +64,28 @@ TEST_F(LoginStatusTest, ServerDateSetsTheTimeDifference) {
 TEST_F(LoginStatusTest, FullStatusFilesEveryPartInOrder) {
     testing::BusRecorder bus({"UPDATE_INVENTORY", "QUESTS_CHANGED"});
     const std::string body = R"({
-        "user": {"id": 77, "level": 4, "nickname": ")" + b64("Rowan") + R"("},
+        "user": {"id": 77, "level": 4, "nickname": ")" +
+                             b64("Rowan") + R"("},
         "inventory": {"packs": {"pk_core": 2}},
         "userResources": {"resources": {"Gold": 120}},
         "userQuests": [{"idString": "q1", "questId": "daily_1"}],
         "tutorialProgression": {"checkpoint": 12},
         "collection": {"cards": [{"id": "a1", "amount": 2}, {"id": "a2", "amount": 0}]},
-        "decks": [{"idString": "d1", "name": ")" + b64("Night") + R"(", "championId": "c1"}],
-        "newDeck": {"idString": "d2", "name": ")" + b64("Dawn") + R"("},
+        "decks": [{"idString": "d1", "name": ")" +
+                             b64("Night") + R"(", "championId": "c1"}],
+        "newDeck": {"idString": "d2", "name": ")" +
+                             b64("Dawn") + R"("},
         "serverFlags": {"arena": true, "chat": false},
         "gloryPath": {"pathId": "season_3"}})";
     ASSERT_TRUE(UserLoginStatus::processStatusBody(body, true));
 
     EXPECT_EQ(bus.events, (Strings{"UPDATE_INVENTORY", "resources", "QUESTS_CHANGED"}));
-    EXPECT_EQ(ManagerCallLog::calls(),
-              (Strings{"QuestManager.updateQuests(1 quests)", "NotificationActionLoader.addNotifications(checkpoint 12)",
-                       "CardsManager.updateCollection(1 cards)", "DecksManager.updateDecks(1 decks)",
-                       "DecksManager.addDeck(d2)", "FeaturesActivator.serverFlags(2 flags)"}));
+    EXPECT_EQ(
+        ManagerCallLog::calls(),
+        (Strings{"QuestManager.updateQuests(1 quests)",
+                 "NotificationActionLoader.addNotifications(checkpoint 12)",
+                 "CardsManager.updateCollection(1 cards)", "DecksManager.updateDecks(1 decks)",
+                 "DecksManager.addDeck(d2)", "FeaturesActivator.serverFlags(2 flags)"}));
 
     auto& session = DataStore::session();
     const auto status = session.GetData<UserLoginStatus>();
@@ -105,7 +117,8 @@ TEST_F(LoginStatusTest, PartialStatusKeepsWhatItDoesNotCarryAndAFullOneDropsIt) 
     auto& session = DataStore::session();
     ManagerCallLog::clear();
 
-    ASSERT_TRUE(UserLoginStatus::processStatusBody(R"({"userResources": {"resources": {"Gold": 1}}})", false));
+    ASSERT_TRUE(UserLoginStatus::processStatusBody(
+        R"({"userResources": {"resources": {"Gold": 1}}})", false));
     EXPECT_NE(session.GetData<UserGloryPath>(), nullptr);
     EXPECT_EQ(session.GetData<JsonList<PopupDefinition>>()->size(), 1u);
     EXPECT_NE(session.GetData<JsonList<UserDeck>>(), nullptr);
@@ -129,7 +142,8 @@ TEST_F(LoginStatusTest, PartialStatusKeepsWhatItDoesNotCarryAndAFullOneDropsIt) 
     EXPECT_NE(session.GetData<UserFriends>(), nullptr);
     EXPECT_NE(session.GetData<OpenPackData>(), nullptr);
     EXPECT_EQ(ManagerCallLog::calls(),
-              (Strings{"QuestManager.updateQuests(0 quests)", "CardsManager.removeCollection()", "DecksManager.removeDecks()"}));
+              (Strings{"QuestManager.updateQuests(0 quests)", "CardsManager.removeCollection()",
+                       "DecksManager.removeDecks()"}));
 }
 
 TEST_F(LoginStatusTest, AnotherAccountClearsTheStoredLoginFirst) {
@@ -156,7 +170,8 @@ TEST_F(LoginStatusTest, AnotherAccountClearsTheStoredLoginFirst) {
 
 TEST_F(LoginStatusTest, BadPartsAreLoggedAndSkipped) {
     ASSERT_TRUE(UserLoginStatus::processStatusBody(
-        R"({"user": {"id": 3, "token": "keep-me"}, "userResources": {"resources": {"Gold": 40}}, "inventory": {}})", true));
+        R"({"user": {"id": 3, "token": "keep-me"}, "userResources": {"resources": {"Gold": 40}}, "inventory": {}})",
+        true));
     auto& session = DataStore::session();
     const auto heldUser = session.GetData<User>();
     const auto heldResources = session.GetData<UserResources>();
@@ -177,14 +192,17 @@ TEST_F(LoginStatusTest, BadPartsAreLoggedAndSkipped) {
     EXPECT_TRUE(log.contains("Skipped the status part inventory"));
 
     log.clear();
-    EXPECT_FALSE(UserLoginStatus::processStatusBody(R"({"user": {"id": 3, "token": "s3cr3t"}, )", false));
-    EXPECT_TRUE(log.contains("Failed to get UserLoginStatus from rseponse '{\"user\": {\"id\": 3, \"token\": \"***\"}"));
+    EXPECT_FALSE(
+        UserLoginStatus::processStatusBody(R"({"user": {"id": 3, "token": "s3cr3t"}, )", false));
+    EXPECT_TRUE(log.contains(
+        "Failed to get UserLoginStatus from rseponse '{\"user\": {\"id\": 3, \"token\": \"***\"}"));
     EXPECT_FALSE(log.contains("s3cr3t"));
     EXPECT_EQ(UserLoginStatus::parseUserLoginStatus(""), nullptr);
 }
 
 TEST_F(LoginStatusTest, EscapedBodiesAreUnescapedBeforeReading) {
-    const auto status = UserLoginStatus::parseUserLoginStatus(R"({\"status\": \"GUEST_IMPORTED\", \"date\": \"a\\\\b\"})");
+    const auto status = UserLoginStatus::parseUserLoginStatus(
+        R"({\"status\": \"GUEST_IMPORTED\", \"date\": \"a\\\\b\"})");
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->isImportedGuest());
     EXPECT_EQ(*status->date, "a\\b");
@@ -201,8 +219,8 @@ TEST_F(LoginStatusTest, LevelRisesThroughEveryThresholdPassedUpToSixty) {
         int level, xp, expected;
     };
     const Case cases[] = {
-        {1, 199, 1}, {1, 200, 2}, {1, 450, 4}, {10, 5000, 50}, {1, 1'000'000, 60}, {59, 99'999, 60}, {30, 100, 30},
-        {61, 99'999, 61},
+        {1, 199, 1},        {1, 200, 2},      {1, 450, 4},   {10, 5000, 50},
+        {1, 1'000'000, 60}, {59, 99'999, 60}, {30, 100, 30}, {61, 99'999, 61},
     };
     for (const auto& c : cases) {
         UserLoginStatus status;
@@ -230,7 +248,8 @@ TEST_F(LoginStatusTest, NamesDecodeAndShowForDisplay) {
         {"Ärger über Übel Öl!", "Ärger über Übel Öl!", "Ärger über Übel..."},
     };
     for (const auto& c : cases) {
-        auto user = fromJsonText<User>(R"({"nickname": ")" + b64(c.nickname) + R"(", "name": ")" + b64("Real") + R"("})");
+        auto user = fromJsonText<User>(R"({"nickname": ")" + b64(c.nickname) + R"(", "name": ")" +
+                                       b64("Real") + R"("})");
         user.decodeNames();
         EXPECT_EQ(user.getNickName(), c.shown);
         EXPECT_EQ(user.getNickNameTruncated(), c.truncated);

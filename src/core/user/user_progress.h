@@ -17,7 +17,7 @@
 namespace qm {
 
 class UserFriends {
-public:
+  public:
     std::vector<std::shared_ptr<FriendData>> friendships;
     std::vector<std::shared_ptr<FriendData>> requestsSent;
     std::vector<std::shared_ptr<FriendData>> requestsReceived;

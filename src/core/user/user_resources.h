@@ -72,7 +72,7 @@ struct UserResources : std::enable_shared_from_this<UserResources> {
 };
 
 class UserInventory {
-public:
+  public:
     std::string user;
     std::vector<std::shared_ptr<UserChampion>> userChampions;
     std::map<std::string, int, std::less<>> packs;        // card pack id -> unopened packs
@@ -103,7 +103,7 @@ public:
 
 // The user's state for one market offer.
 class UserMonetizationPack {
-public:
+  public:
     std::int64_t createdOn = 0;
     std::int64_t expiresOn = 0;  // 0 or less: the offer does not expire for this user
     int purchased = 0;
@@ -139,7 +139,7 @@ public:
         v("datesInitialized", datesInitialized);
     }
 
-private:
+  private:
     std::shared_ptr<const OfferTerms> _pack;
     DateTime _createdOnDate = DateUtils::MinValue;
     DateTime _expiresOnDate = DateUtils::MinValue;

@@ -14,7 +14,8 @@ using Strings = std::vector<std::string>;
 class ResourcesTest : public testing::UserRecordsTest {};
 
 TEST_F(ResourcesTest, DeductingNeverGoesBelowZero) {
-    const std::string head = "Trying to deduct more resources (100) than available for resource Gold";
+    const std::string head =
+        "Trying to deduct more resources (100) than available for resource Gold";
     struct Case {
         std::optional<int> held;
         bool ok;
@@ -29,7 +30,8 @@ TEST_F(ResourcesTest, DeductingNeverGoesBelowZero) {
     };
     for (const auto& c : cases) {
         auto resources = std::make_shared<UserResources>();
-        if (c.held) resources->resources["Gold"] = *c.held;
+        if (c.held)
+            resources->resources["Gold"] = *c.held;
         testing::BusRecorder bus({});
         engine::LogCapture log;
         EXPECT_EQ(resources->deductResource("Gold", 100), c.ok);
@@ -48,7 +50,8 @@ TEST_F(ResourcesTest, AmountsByNameAndSessionChecks) {
     auto resources = fromJsonText<UserResources>(
         R"({"resources": {"Gold": 1, "Emeralds": 2, "Shards": 3, "CraftingEssence": 4, "Glory": 5}})");
     EXPECT_EQ((std::vector<int>{resources.getGold(), resources.getEmeralds(), resources.getShards(),
-                                resources.getCraftingEssence(), resources.getGlory(), resources.getResourceCount("Ore")}),
+                                resources.getCraftingEssence(), resources.getGlory(),
+                                resources.getResourceCount("Ore")}),
               (std::vector<int>{1, 2, 3, 4, 5, 0}));
     {
         testing::BusRecorder bus({});
@@ -70,14 +73,16 @@ TEST_F(ResourcesTest, AmountsByNameAndSessionChecks) {
 }
 
 TEST_F(ResourcesTest, PendingRewardsByKeyAndId) {
-    auto resources = std::make_shared<UserResources>(fromJsonText<UserResources>(R"({"pendingRewards": [
+    auto resources =
+        std::make_shared<UserResources>(fromJsonText<UserResources>(R"({"pendingRewards": [
         {"rewardId": "step_1", "rewardKey": "GLORY_PATH_REWARD"},
         {"rewardId": "season_4", "rewardKey": "VERSUS_REWARD"},
         {"rewardId": "STEP_2", "rewardKey": "glory_path_reward"},
         {"rewardId": "season_4", "rewardKey": "REGISTRATION_REWARD"}]})"));
     const auto ids = [&] {
         Strings out;
-        for (const auto& p : resources->pendingRewards) out.push_back(p->rewardId + "/" + p->rewardKey);
+        for (const auto& p : resources->pendingRewards)
+            out.push_back(p->rewardId + "/" + p->rewardKey);
         return out;
     };
     EXPECT_EQ(UserResources::checkForVersusReward(), nullptr);
@@ -88,7 +93,8 @@ TEST_F(ResourcesTest, PendingRewardsByKeyAndId) {
 
     resources->removePendingReward("NONE_SUCH");
     resources->removePendingReward("GLORY_PATH_REWARD");
-    EXPECT_EQ(ids(), (Strings{"season_4/VERSUS_REWARD", "STEP_2/glory_path_reward", "season_4/REGISTRATION_REWARD"}));
+    EXPECT_EQ(ids(), (Strings{"season_4/VERSUS_REWARD", "STEP_2/glory_path_reward",
+                              "season_4/REGISTRATION_REWARD"}));
     resources->removePendingRewardId("season_4");
     EXPECT_EQ(ids(), (Strings{"STEP_2/glory_path_reward"}));
 }
@@ -127,7 +133,8 @@ struct Offer final : OfferTerms {
 TEST_F(ResourcesTest, OfferStateAgainstItsDefinition) {
     auto limited = std::make_shared<Offer>();
     limited->max = 3;
-    limited->prize = std::make_shared<Reward>(fromJsonText<Reward>(R"({"resources": {"Gold": 500}})"));
+    limited->prize =
+        std::make_shared<Reward>(fromJsonText<Reward>(R"({"resources": {"Gold": 500}})"));
     auto unlimited = std::make_shared<Offer>();
     catalogue->addOffer("o_lim", limited);
     catalogue->addOffer("o_free", unlimited);
@@ -142,7 +149,8 @@ TEST_F(ResourcesTest, OfferStateAgainstItsDefinition) {
     EXPECT_FALSE(state.isExpirable());
     EXPECT_EQ(state.ToString(), "Hoard");
 
-    auto free = fromJsonText<UserMonetizationPack>(R"({"monetizationPackId": "o_free", "purchased": 40})");
+    auto free =
+        fromJsonText<UserMonetizationPack>(R"({"monetizationPackId": "o_free", "purchased": 40})");
     free.monetizationPack();
     EXPECT_TRUE(free.canPurchaseAgain());
     EXPECT_EQ(free.getAmount("Gold"), 0.0);
@@ -152,7 +160,8 @@ TEST_F(ResourcesTest, OfferStateAgainstItsDefinition) {
     auto user = std::make_shared<User>();
     user->globalTimeOffsetInSeconds = 60;
     DataStore::session().UpdateOrAddData(user);
-    auto expiring = fromJsonText<UserMonetizationPack>(R"({"createdOn": 90000, "expiresOn": 3690000})");
+    auto expiring =
+        fromJsonText<UserMonetizationPack>(R"({"createdOn": 90000, "expiresOn": 3690000})");
     EXPECT_TRUE(expiring.isExpirable());
     EXPECT_EQ(expiring.validCreatedOnDate(), (DateTime{1970, 1, 1, 0, 1, 0, 0}));
     UserLoginStatus::clientServerTimeDifference = {};

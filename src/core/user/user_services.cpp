@@ -30,16 +30,25 @@ void install(std::shared_ptr<S> service) {
     slot<S, Default>() = service ? std::move(service) : std::make_shared<Default>();
 }
 
-std::string countText(std::size_t n, std::string_view what) { return std::to_string(n) + " " + std::string(what); }
+std::string countText(std::size_t n, std::string_view what) {
+    return std::to_string(n) + " " + std::string(what);
+}
 
 }  // namespace
 
-void ManagerCallLog::record(std::string line) { callLines().push_back(std::move(line)); }
-std::vector<std::string> ManagerCallLog::calls() { return callLines(); }
-void ManagerCallLog::clear() { callLines().clear(); }
+void ManagerCallLog::record(std::string line) {
+    callLines().push_back(std::move(line));
+}
+std::vector<std::string> ManagerCallLog::calls() {
+    return callLines();
+}
+void ManagerCallLog::clear() {
+    callLines().clear();
+}
 
 void SimpleItemCatalogue::add(std::shared_ptr<Item> item) {
-    if (!item) return;
+    if (!item)
+        return;
     byId_.try_emplace(item->idString, item);
     items_.push_back(std::move(item));
 }
@@ -48,7 +57,8 @@ void SimpleItemCatalogue::addOffer(std::string id, std::shared_ptr<const OfferTe
     offers_[std::move(id)] = std::move(offer);
 }
 
-void SimpleItemCatalogue::setFavorite(CosmeticKind kind, std::string championId, std::shared_ptr<Item> cosmetic) {
+void SimpleItemCatalogue::setFavorite(CosmeticKind kind, std::string championId,
+                                      std::shared_ptr<Item> cosmetic) {
     favorites_[{static_cast<int>(kind), std::move(championId)}] = std::move(cosmetic);
 }
 
@@ -57,9 +67,11 @@ std::shared_ptr<Item> SimpleItemCatalogue::getItem(std::string_view id) const {
     return it == byId_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<Item> SimpleItemCatalogue::getItemByName(std::string_view name, ItemType type) const {
+std::shared_ptr<Item> SimpleItemCatalogue::getItemByName(std::string_view name,
+                                                         ItemType type) const {
     for (const auto& item : items_)
-        if (item->itemType == type && item->name == name) return item;
+        if (item->itemType == type && item->name == name)
+            return item;
     return nullptr;
 }
 
@@ -69,34 +81,44 @@ std::shared_ptr<Item> SimpleItemCatalogue::getPackDefinition(std::string_view id
 }
 
 std::shared_ptr<Item> SimpleItemCatalogue::getCosmetic(std::string_view id) const {
-    if (id.empty()) return nullptr;
+    if (id.empty())
+        return nullptr;
     auto item = getItem(id);
-    if (!item) return nullptr;
+    if (!item)
+        return nullptr;
     const auto type = item->itemType;
-    return type == ItemType::Skin || type == ItemType::CardBack || type == ItemType::Badge ? item : nullptr;
+    return type == ItemType::Skin || type == ItemType::CardBack || type == ItemType::Badge
+               ? item
+               : nullptr;
 }
 
-std::shared_ptr<Item> SimpleItemCatalogue::getSelectedFavorite(CosmeticKind kind, std::string_view championId) const {
+std::shared_ptr<Item> SimpleItemCatalogue::getSelectedFavorite(CosmeticKind kind,
+                                                               std::string_view championId) const {
     const auto it = favorites_.find({static_cast<int>(kind), std::string(championId)});
     return it == favorites_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<const OfferTerms> SimpleItemCatalogue::getMonetizationPack(std::string_view id) const {
+std::shared_ptr<const OfferTerms> SimpleItemCatalogue::getMonetizationPack(
+    std::string_view id) const {
     const auto it = offers_.find(id);
     return it == offers_.end() ? nullptr : it->second;
 }
 
 void RecordingCollectionManager::updateCollection(std::shared_ptr<UserCollection> collection) {
-    if (!collection) return;
+    if (!collection)
+        return;
     auto& session = DataStore::session();
     session.RemoveData<UserCollection>();
-    std::erase_if(collection->cards, [](const auto& card) { return !card || card->getTotalAmount() == 0; });
+    std::erase_if(collection->cards,
+                  [](const auto& card) { return !card || card->getTotalAmount() == 0; });
     session.UpdateOrAddData(collection);
     collection_ = collection;
     cardsById_.clear();
     for (const auto& card : collection->cards)
-        if (card->getTotalAmount() > 0) cardsById_.try_emplace(card->id, card);
-    ManagerCallLog::record("CardsManager.updateCollection(" + countText(collection->cards.size(), "cards") + ")");
+        if (card->getTotalAmount() > 0)
+            cardsById_.try_emplace(card->id, card);
+    ManagerCallLog::record("CardsManager.updateCollection(" +
+                           countText(collection->cards.size(), "cards") + ")");
 }
 
 void RecordingCollectionManager::removeCollection() {
@@ -110,7 +132,8 @@ const std::vector<std::shared_ptr<UserCardInfo>>* RecordingCollectionManager::us
     return collection_ ? &collection_->cards : nullptr;
 }
 
-std::shared_ptr<UserCardInfo> RecordingCollectionManager::getUserCard(std::string_view cardId) const {
+std::shared_ptr<UserCardInfo> RecordingCollectionManager::getUserCard(
+    std::string_view cardId) const {
     const auto it = cardsById_.find(std::string(cardId));
     return it == cardsById_.end() ? nullptr : it->second;
 }
@@ -118,9 +141,11 @@ std::shared_ptr<UserCardInfo> RecordingCollectionManager::getUserCard(std::strin
 std::vector<std::shared_ptr<Card>> RecordingCollectionManager::getCards(const Lines& lines) const {
     std::vector<std::shared_ptr<Card>> out;
     for (const auto& line : lines) {
-        if (!line) continue;
+        if (!line)
+            continue;
         const auto definition = JsonCardsManager::getCard(line->id);
-        for (int n = 0; definition && n < line->getTotalAmount(); ++n) out.push_back(definition);
+        for (int n = 0; definition && n < line->getTotalAmount(); ++n)
+            out.push_back(definition);
     }
     return out;
 }
@@ -128,18 +153,21 @@ std::vector<std::shared_ptr<Card>> RecordingCollectionManager::getCards(const Li
 std::string RecordingCollectionManager::getCardsString(const Lines& lines) const {
     std::string text;
     for (const auto& line : lines)
-        if (line) text += line->ToString() + "\n";
+        if (line)
+            text += line->ToString() + "\n";
     return text;
 }
 
 void RecordingCollectionManager::updateDecks(std::shared_ptr<Decks> decks) {
     auto& session = DataStore::session();
     session.RemoveData<Decks>();
-    if (!decks) decks = std::make_shared<Decks>();
+    if (!decks)
+        decks = std::make_shared<Decks>();
     session.UpdateOrAddData(decks);
     decks_ = decks;
     for (const auto& deck : *decks)
-        if (deck) deck->decodeNames();
+        if (deck)
+            deck->decodeNames();
     ManagerCallLog::record("DecksManager.updateDecks(" + countText(decks->size(), "decks") + ")");
 }
 
@@ -150,29 +178,36 @@ void RecordingCollectionManager::removeDecks() {
 }
 
 void RecordingCollectionManager::addDeck(std::shared_ptr<UserDeck> deck) {
-    if (!deck) return;
+    if (!deck)
+        return;
     ManagerCallLog::record("DecksManager.addDeck(" + deck->idString + ")");
-    if (deck->idString.empty()) return;  // the decks manager refuses a deck without an id
+    if (deck->idString.empty())
+        return;  // the decks manager refuses a deck without an id
     if (!decks_) {
         decks_ = std::make_shared<Decks>();
         DataStore::session().UpdateOrAddData(decks_);
     }
-    std::erase_if(*decks_, [&](const auto& held) { return held && held->idString == deck->idString; });
+    std::erase_if(*decks_,
+                  [&](const auto& held) { return held && held->idString == deck->idString; });
     deck->decodeNames();
     decks_->push_back(std::move(deck));
 }
 
 std::shared_ptr<UserDeck> RecordingCollectionManager::getSelectedDeck() const {
-    if (!decks_ || decks_->empty()) return nullptr;
+    if (!decks_ || decks_->empty())
+        return nullptr;
     for (const auto& deck : *decks_)
-        if (deck && deck->idString == currentDeckId) return deck;
+        if (deck && deck->idString == currentDeckId)
+            return deck;
     return decks_->front();
 }
 
 void RecordingQuestService::updateQuests(std::shared_ptr<JsonList<UserQuest>> quests) {
-    if (!quests) quests = std::make_shared<JsonList<UserQuest>>();
+    if (!quests)
+        quests = std::make_shared<JsonList<UserQuest>>();
     DataStore::session().UpdateOrAddData(quests);
-    ManagerCallLog::record("QuestManager.updateQuests(" + countText(quests->size(), "quests") + ")");
+    ManagerCallLog::record("QuestManager.updateQuests(" + countText(quests->size(), "quests") +
+                           ")");
     NotificationManager::post(NotificationManager::QUESTS_CHANGED_NOTIFICATION);
 }
 
@@ -186,25 +221,41 @@ void AccountHooks::clearAccountDataFromGamePrefs() {
 
 void AccountHooks::setServerFlags(const std::map<std::string, bool>& flags) {
     serverFlags = flags;
-    ManagerCallLog::record("FeaturesActivator.serverFlags(" + countText(flags.size(), "flags") + ")");
+    ManagerCallLog::record("FeaturesActivator.serverFlags(" + countText(flags.size(), "flags") +
+                           ")");
 }
 
 void AccountHooks::addNotifications(std::shared_ptr<UserTutorialProgression> progression) {
-    ManagerCallLog::record("NotificationActionLoader.addNotifications(" +
-                           (progression ? "checkpoint " + std::to_string(progression->checkpoint) : "null") + ")");
+    ManagerCallLog::record(
+        "NotificationActionLoader.addNotifications(" +
+        (progression ? "checkpoint " + std::to_string(progression->checkpoint) : "null") + ")");
 }
 
-const ItemCatalogue& UserServices::items() { return *slot<const ItemCatalogue, SimpleItemCatalogue>(); }
-CollectionManager& UserServices::collection() { return *slot<CollectionManager, RecordingCollectionManager>(); }
-QuestService& UserServices::quests() { return *slot<QuestService, RecordingQuestService>(); }
-AccountHooks& UserServices::account() { return *slot<AccountHooks>(); }
+const ItemCatalogue& UserServices::items() {
+    return *slot<const ItemCatalogue, SimpleItemCatalogue>();
+}
+CollectionManager& UserServices::collection() {
+    return *slot<CollectionManager, RecordingCollectionManager>();
+}
+QuestService& UserServices::quests() {
+    return *slot<QuestService, RecordingQuestService>();
+}
+AccountHooks& UserServices::account() {
+    return *slot<AccountHooks>();
+}
 
-void UserServices::setItems(std::shared_ptr<const ItemCatalogue> s) { install<const ItemCatalogue, SimpleItemCatalogue>(std::move(s)); }
+void UserServices::setItems(std::shared_ptr<const ItemCatalogue> s) {
+    install<const ItemCatalogue, SimpleItemCatalogue>(std::move(s));
+}
 void UserServices::setCollection(std::shared_ptr<CollectionManager> s) {
     install<CollectionManager, RecordingCollectionManager>(std::move(s));
 }
-void UserServices::setQuests(std::shared_ptr<QuestService> s) { install<QuestService, RecordingQuestService>(std::move(s)); }
-void UserServices::setAccount(std::shared_ptr<AccountHooks> s) { install<AccountHooks, AccountHooks>(std::move(s)); }
+void UserServices::setQuests(std::shared_ptr<QuestService> s) {
+    install<QuestService, RecordingQuestService>(std::move(s));
+}
+void UserServices::setAccount(std::shared_ptr<AccountHooks> s) {
+    install<AccountHooks, AccountHooks>(std::move(s));
+}
 
 void UserServices::restoreDefaults() {
     setItems(nullptr);
@@ -216,7 +267,7 @@ void UserServices::restoreDefaults() {
 namespace {
 
 class UserCollectionLookups final : public CardCollectionService {
-public:
+  public:
     std::shared_ptr<UserCardInfo> getUserCard(std::string_view cardId) const override {
         return UserServices::collection().getUserCard(cardId);
     }
@@ -224,11 +275,13 @@ public:
         const auto card = getUserCard(cardId);
         return card ? card->getTotalAmount() : 0;
     }
-    bool hasObtainedCard(const Card& card) const override { return getUserCard(card.idString) != nullptr; }
+    bool hasObtainedCard(const Card& card) const override {
+        return getUserCard(card.idString) != nullptr;
+    }
 };
 
 class UserChampionLookups final : public ChampionService {
-public:
+  public:
     std::shared_ptr<UserChampion> getUserChampion(std::string_view championId) const override {
         const auto inventory = DataStore::session().GetData<UserInventory>();
         return inventory ? inventory->GetUserChampion(championId) : nullptr;
@@ -236,7 +289,7 @@ public:
 };
 
 class AscensionLookups final : public AscensionService {
-public:
+  public:
     std::optional<int> bloodAbilitiesAtLevel(int level) const override {
         const auto record = ChampionAscension::getChampionAscension(level);
         return record ? std::optional<int>(record->equipments) : std::nullopt;

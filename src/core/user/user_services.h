@@ -27,7 +27,7 @@ class UserTutorialProgression;
 
 // The manager calls made so far, one "Manager.method(arguments)" line each, in order.
 class ManagerCallLog {
-public:
+  public:
     static void record(std::string line);
     static std::vector<std::string> calls();
     static void clear();
@@ -35,7 +35,7 @@ public:
 
 // What the user's offer state reads of a market offer definition.
 class OfferTerms {
-public:
+  public:
     virtual ~OfferTerms() = default;
     virtual int maxPurchases() const = 0;
     // The offer's reward; null when it has none.
@@ -49,7 +49,7 @@ enum class CosmeticKind : int { CardBack = 0, Skin = 1, Badge = 2 };
 
 // ItemsManager, CardPackManager, CosmeticManager and MonetizationPackManager lookups.
 class ItemCatalogue {
-public:
+  public:
     virtual ~ItemCatalogue() = default;
     // Exact id; null when unknown.
     virtual std::shared_ptr<Item> getItem(std::string_view id) const = 0;
@@ -59,13 +59,14 @@ public:
     // Null for an empty id or no match.
     virtual std::shared_ptr<Item> getCosmetic(std::string_view id) const = 0;
     // The user's favourite of that kind (and champion), else the default one.
-    virtual std::shared_ptr<Item> getSelectedFavorite(CosmeticKind kind, std::string_view championId) const = 0;
+    virtual std::shared_ptr<Item> getSelectedFavorite(CosmeticKind kind,
+                                                      std::string_view championId) const = 0;
     virtual std::shared_ptr<const OfferTerms> getMonetizationPack(std::string_view id) const = 0;
 };
 
 // A catalogue over the items added to it.
 class SimpleItemCatalogue : public ItemCatalogue {
-public:
+  public:
     void add(std::shared_ptr<Item> item);
     void addOffer(std::string id, std::shared_ptr<const OfferTerms> offer);
     void setFavorite(CosmeticKind kind, std::string championId, std::shared_ptr<Item> cosmetic);
@@ -75,10 +76,11 @@ public:
     std::shared_ptr<Item> getItemByName(std::string_view name, ItemType type) const override;
     std::shared_ptr<Item> getPackDefinition(std::string_view id) const override;
     std::shared_ptr<Item> getCosmetic(std::string_view id) const override;
-    std::shared_ptr<Item> getSelectedFavorite(CosmeticKind kind, std::string_view championId) const override;
+    std::shared_ptr<Item> getSelectedFavorite(CosmeticKind kind,
+                                              std::string_view championId) const override;
     std::shared_ptr<const OfferTerms> getMonetizationPack(std::string_view id) const override;
 
-private:
+  private:
     std::vector<std::shared_ptr<Item>> items_;
     std::unordered_map<std::string, std::shared_ptr<Item>> byId_;
     std::map<std::string, std::shared_ptr<const OfferTerms>, std::less<>> offers_;
@@ -87,7 +89,7 @@ private:
 
 // CardsManager and DecksManager.
 class CollectionManager {
-public:
+  public:
     using Lines = std::vector<std::shared_ptr<UserDeckCard>>;
     using Decks = JsonList<UserDeck>;
 
@@ -110,7 +112,7 @@ public:
 
 // Keeps the collection and the decks in the session as the managers do, without their screens.
 class RecordingCollectionManager : public CollectionManager {
-public:
+  public:
     void updateCollection(std::shared_ptr<UserCollection> collection) override;
     void removeCollection() override;
     const std::vector<std::shared_ptr<UserCardInfo>>* userCards() const override;
@@ -126,7 +128,7 @@ public:
     // The deck getSelectedDeck prefers.
     std::string currentDeckId;
 
-private:
+  private:
     std::shared_ptr<UserCollection> collection_;
     std::unordered_map<std::string, std::shared_ptr<UserCardInfo>> cardsById_;
     std::shared_ptr<Decks> decks_;
@@ -134,7 +136,7 @@ private:
 
 // QuestManager.
 class QuestService {
-public:
+  public:
     virtual ~QuestService() = default;
     // Whether the quest definitions are loaded (the status hands the quests over only then).
     virtual bool hasQuestDefinitions() const = 0;
@@ -143,7 +145,7 @@ public:
 
 // Stores the quests in the session and posts "QUESTS_CHANGED".
 class RecordingQuestService : public QuestService {
-public:
+  public:
     bool questDefinitions = true;
     bool hasQuestDefinitions() const override { return questDefinitions; }
     void updateQuests(std::shared_ptr<JsonList<UserQuest>> quests) override;
@@ -151,7 +153,7 @@ public:
 
 // LoginManager, FeaturesActivator and NotificationActionLoader.
 class AccountHooks {
-public:
+  public:
     // The preference key of the session token (the environment's token key).
     static inline std::string tokenKey = "token-p";
     // The features switched by the server.
@@ -166,7 +168,7 @@ public:
 };
 
 class UserServices {
-public:
+  public:
     static const ItemCatalogue& items();
     static CollectionManager& collection();
     static QuestService& quests();

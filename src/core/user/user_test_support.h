@@ -19,7 +19,7 @@ namespace qm::testing {
 
 // Records the named bus events and the resources channel, in order, while it lives.
 class BusRecorder {
-public:
+  public:
     explicit BusRecorder(std::vector<std::string> names) : names_(std::move(names)) {
         auto* bus = NotificationManager::Instance();
         for (const auto& name : names_) {
@@ -34,7 +34,8 @@ public:
     }
     ~BusRecorder() {
         auto* bus = NotificationManager::Instance();
-        for (std::size_t i = 0; i < names_.size(); ++i) bus->removeObserver(names_[i], callbacks_[i]);
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            bus->removeObserver(names_[i], callbacks_[i]);
         bus->stopListeningToUserResourcesChanges(resources_);
     }
     BusRecorder(const BusRecorder&) = delete;
@@ -43,18 +44,19 @@ public:
     std::vector<std::string> events;
     const UserResources* lastResources = nullptr;
 
-private:
+  private:
     std::vector<std::string> names_;
     std::vector<NotificationCallback> callbacks_;
     UserResourcesChanged resources_;
 };
 
 class UserRecordsTest : public ContentTest {
-protected:
+  protected:
     void SetUp() override {
         ContentTest::SetUp();
         resetUserState();
-        setList("Lore", R"([{"idString": "l1", "name": "Shadow"}, {"idString": "l2", "name": "Order"},
+        setList("Lore",
+                R"([{"idString": "l1", "name": "Shadow"}, {"idString": "l2", "name": "Order"},
                             {"idString": "l3", "name": "Chaos"}, {"idString": "ln", "name": "Neutral"}])");
         setList("Ally", R"([
             {"idString": "a1", "name": "Imp", "cardType": "ALLY", "itemType": "Card", "mana": 1,
@@ -65,7 +67,8 @@ protected:
              "loreSpheres": [{"lore": {"refId": "ln"}}]},
             {"idString": "a4", "name": "Ghost", "cardType": "ALLY", "itemType": "Card", "mana": 2,
              "excludeFromCollection": true, "loreSpheres": [{"lore": {"refId": "l1"}}]}])");
-        setList("Spell", R"([{"idString": "s1", "name": "Zap", "cardType": "SPELL", "itemType": "Card",
+        setList("Spell",
+                R"([{"idString": "s1", "name": "Zap", "cardType": "SPELL", "itemType": "Card",
                               "loreSpheres": [{"lore": {"refId": "l2"}}]}])");
         setList("Champion", R"([{"idString": "c1", "name": "Warden", "nameKey": "champion_warden",
             "cardType": "CHAMPION", "itemType": "Champion",
@@ -81,7 +84,8 @@ protected:
         addItem("pk_hero", "Warden Pack", ItemType::CardPack);
         addItem("cb_red", "Red Back", ItemType::CardBack);
         addItem("sk_gold", "Golden Warden", ItemType::Skin);
-        for (const char* id : {"a1", "a2", "a3", "a4", "s1", "c1", "c2"}) catalogue->add(JsonCardsManager::getCard(id));
+        for (const char* id : {"a1", "a2", "a3", "a4", "s1", "c1", "c2"})
+            catalogue->add(JsonCardsManager::getCard(id));
         UserServices::setItems(catalogue);
     }
     void TearDown() override {
@@ -106,7 +110,7 @@ protected:
 
     std::shared_ptr<SimpleItemCatalogue> catalogue;
 
-private:
+  private:
     static void resetUserState() {
         UserServices::restoreDefaults();
         UserServices::installCardServices();
