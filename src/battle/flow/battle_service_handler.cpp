@@ -130,34 +130,28 @@ engine::Task BattleServiceHandler::drain() {
     }
 }
 
-void BattleServiceHandler::runReadyCommands() {
-    while (!current_ && !queue_.empty()) {
-        try {
-            ExecuteNextCommand();
-        } catch (const std::exception& e) {
-            Logger::error(kPrefix, "Exception when executing commands.", e);
-            clearCurrentCommand();
-        } catch (...) {
-            Logger::error(kPrefix, "Exception when executing commands.");
-            clearCurrentCommand();
-        }
+bool BattleServiceHandler::tryExecuteNextCommand() {
+    try {
+        ExecuteNextCommand();
+        return true;
+    } catch (const std::exception& e) {
+        Logger::error(kPrefix, "Exception when executing commands.", e);
+    } catch (...) {
+        Logger::error(kPrefix, "Exception when executing commands.");
     }
+    clearCurrentCommand();
+    return false;
+}
+
+void BattleServiceHandler::runReadyCommands() {
+    while (!current_ && !queue_.empty())
+        tryExecuteNextCommand();
 }
 
 void BattleServiceHandler::executeServerCommands() {
-    while (!current_ && !queue_.empty()) {
-        try {
-            ExecuteNextCommand();
-        } catch (const std::exception& e) {
-            Logger::error(kPrefix, "Exception when executing commands.", e);
-            clearCurrentCommand();
+    while (!current_ && !queue_.empty())
+        if (!tryExecuteNextCommand())
             break;
-        } catch (...) {
-            Logger::error(kPrefix, "Exception when executing commands.");
-            clearCurrentCommand();
-            break;
-        }
-    }
     if (!drainRunning_)
         executing_ = false;
 }

@@ -75,6 +75,8 @@ class BattleServiceHandler {
     engine::Task drain();
     // Runs queued commands while none is current; an escaping error drops the command.
     void runReadyCommands();
+    // Starts the next command; false when an error escaped it (logged, the command dropped).
+    bool tryExecuteNextCommand();
     void ExecuteNextCommand();
     void OnCommandFinishedOrCompleted(Command* command);
     void OnCommandFailed(Command* command);

@@ -1,6 +1,8 @@
 #include "battle/flow/execute_battle_actions_command.h"
 
 #include <sstream>
+#include <utility>
+#include <vector>
 #include <thread>
 
 #include "battle/flow/battle_service_handler.h"
@@ -27,6 +29,18 @@ std::string actionText(const std::shared_ptr<BattleAction>& action) {
     return engine::typeName(typeid(*action));
 }
 
+// The local player's side first, then the opponent's; a missing side is left out.
+std::vector<std::pair<bool, GameUser*>> sidesOf(GameInstance* instance) {
+    std::vector<std::pair<bool, GameUser*>> sides;
+    if (!instance)
+        return sides;
+    if (GameUser* player = instance->GetPlayer())
+        sides.emplace_back(true, player);
+    if (GameUser* opponent = instance->GetOpponent())
+        sides.emplace_back(false, opponent);
+    return sides;
+}
+
 }  // namespace
 
 // --- synchronisation ---------------------------------------------------------------------------
@@ -38,12 +52,9 @@ void SynchronizeGameInstanceCommand::Execute() {
 }
 
 void SynchronizeGameInstanceCommand::SyncViewMap() {
-    if (!gameInstance || !battleView)
+    if (!battleView)
         return;
-    for (bool playerSide : {true, false}) {
-        GameUser* side = playerSide ? gameInstance->GetPlayer() : gameInstance->GetOpponent();
-        if (!side)
-            continue;
+    for (auto [playerSide, side] : sidesOf(gameInstance)) {
         for (const auto& slot : side->slots) {
             if (!slot)
                 continue;
@@ -66,12 +77,9 @@ void SynchronizeGameInstanceCommand::SyncViewMap() {
 }
 
 void SynchronizeGameInstanceCommand::SyncChampionData() {
-    if (!gameInstance || !battleView)
+    if (!battleView)
         return;
-    for (bool playerSide : {true, false}) {
-        GameUser* side = playerSide ? gameInstance->GetPlayer() : gameInstance->GetOpponent();
-        if (!side)
-            continue;
+    for (auto [playerSide, side] : sidesOf(gameInstance)) {
         if (auto champion = side->champion()) {
             battleView->showChampionMana(playerSide, champion->manaCurrent);
             battleView->showChampionBlood(playerSide, champion->skillCurrent);
@@ -244,18 +252,16 @@ void ExecuteBattleActionsCommand::startCurrent() {
             p->StartAction();
         else
             TryExecuteNextAction();  // nothing to show: done at once
+        return;
     } catch (const std::exception& e) {
         logFault(&e);
-        if (currentAction_ == action) {
-            stopListening();
-            TryExecuteNextAction();
-        }
     } catch (...) {
         logFault(nullptr);
-        if (currentAction_ == action) {
-            stopListening();
-            TryExecuteNextAction();
-        }
+    }
+    // A fault before its completion drops the action.
+    if (currentAction_ == action) {
+        stopListening();
+        TryExecuteNextAction();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,49 +22,42 @@ namespace qm::flowtest {
 
 using Journal = std::vector<std::string>;
 
-class ScriptCommand : public Command {
+// Writes its name into the journal when it runs, then may run a hook, throw, and finish (a
+// command) or complete (an action) at once.
+template <class Base>
+class Scripted : public Base {
   public:
-    ScriptCommand(std::string name, Journal& journal, bool finishAtOnce = true)
-        : name(std::move(name)), journal(&journal), finishAtOnce(finishAtOnce) {}
+    Scripted(std::string name, Journal& journal, bool doneAtOnce = true)
+        : name(std::move(name)), journal(&journal), doneAtOnce(doneAtOnce) {}
     void Execute() override {
         journal->push_back(name);
         if (during)
             during();
         if (throws)
             throw std::runtime_error("broken " + name);
-        if (finishAtOnce)
-            Finish();
+        if (doneAtOnce)
+            done();
     }
     std::string ToString() const override { return name; }
 
     std::string name;
     Journal* journal;
-    bool finishAtOnce;
+    bool doneAtOnce;
     bool throws = false;
     std::function<void()> during;
-};
 
-class ScriptAction : public BattleAction, public PlayableAction {
-  public:
-    ScriptAction(std::string name, Journal& journal, bool completeAtOnce = true)
-        : name(std::move(name)), journal(&journal), completeAtOnce(completeAtOnce) {}
-    void Execute() override {
-        journal->push_back(name);
-        if (during)
-            during();
-        if (throws)
-            throw std::runtime_error("broken " + name);
-        if (completeAtOnce)
-            ActionFinished();
+  private:
+    void done() {
+        if constexpr (std::is_base_of_v<Command, Base>)
+            this->Finish();
+        else
+            this->ActionFinished();
     }
-    std::string ToString() const override { return name; }
-
-    std::string name;
-    Journal* journal;
-    bool completeAtOnce;
-    bool throws = false;
-    std::function<void()> during;
 };
+
+struct ActionBase : BattleAction, PlayableAction {};
+using ScriptCommand = Scripted<Command>;
+using ScriptAction = Scripted<ActionBase>;
 
 class FlowFixture : public ::testing::Test, public BattleFlowContext {
   protected:
