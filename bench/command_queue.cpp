@@ -1,0 +1,103 @@
+// Draining the battle's command queue through the headless screen: 10,000 commands, each with
+// its playback step and one battle action that completes at once.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/flow/battle_flow_context.h"
+#include "battle/flow/battle_service_handler.h"
+#include "battle/flow/battle_view.h"
+#include "battle/flow/execute_battle_actions_command.h"
+#include "battle/flow/playable_action.h"
+#include "battle/rules/state/game_instance.h"
+#include "engine/engine.h"
+
+namespace {
+
+using namespace qm;
+
+class QuickAction final : public BattleAction, public PlayableAction {
+  public:
+    explicit QuickAction(int* played) : played_(played) {}
+    void Execute() override {
+        ++*played_;
+        ActionFinished();
+    }
+
+  private:
+    int* played_;
+};
+
+// A rules step: one action on the battle's list, then done.
+class AddsOneAction final : public Command {
+  public:
+    AddsOneAction(GameInstance* instance, int* played) : instance_(instance), played_(played) {}
+    void Execute() override {
+        instance_->AddAction(std::make_shared<QuickAction>(played_));
+        Finish();
+    }
+    std::string ToString() const override { return "AddsOneAction"; }
+
+  private:
+    GameInstance* instance_;
+    int* played_;
+};
+
+struct Battle : BattleFlowContext {
+    engine::Engine engine;
+    engine::Component* host;
+    HeadlessBattleScreen screen;
+    std::shared_ptr<GameInstance> instance = std::make_shared<GameInstance>();
+    BattleServiceHandler queue{this};
+
+    Battle() {
+        engine.useManualClock();
+        host = engine.createObject("Battle")->addComponent<FlowTaskHost>();
+        screen.setTaskHost(host);
+    }
+    GameInstance* flowGameInstance() override { return instance.get(); }
+    BattleView* flowView() override { return &screen; }
+    BattleServiceHandler& commandQueue() override { return queue; }
+};
+
+void BM_DrainCommandsWithActions(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Battle battle;
+    int played = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CommandList commands;
+        commands.reserve(count);
+        for (int i = 0; i < count; ++i)
+            commands.push_back(std::make_shared<AddsOneAction>(battle.instance.get(), &played));
+        battle.queue.AddCommand(&commands, battle.instance.get());
+        state.ResumeTiming();
+        battle.queue.HandleExecuteActionResponse(battle.instance.get());
+    }
+    if (played != count * static_cast<int>(state.iterations()))
+        state.SkipWithError("not every action played");
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_command"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * count),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DrainCommandsWithActions)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One playback step over a long list of actions.
+void BM_PlayLongActionList(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Battle battle;
+    int played = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < count; ++i)
+            battle.instance->AddAction(std::make_shared<QuickAction>(&played));
+        state.ResumeTiming();
+        battle.queue.HandleExecuteActionResponse(battle.instance.get());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PlayLongActionList)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The part of the battle controller that the command queue, the commands and the action playback
+// use: the battle, its screen, the queue, the serial counter of playback commands and the flow's
+// next-step decision. The battle controller derives from it (beside BattleContext) and overrides
+// UpdateBattleState with its flow.
+#include <cstdint>
+
+namespace qm {
+
+class BattleServiceHandler;
+class BattleView;
+class GameInstance;
+
+class BattleFlowContext {
+  public:
+    virtual ~BattleFlowContext() = default;
+
+    virtual GameInstance* flowGameInstance() = 0;
+    virtual BattleView* flowView() = 0;
+    virtual BattleServiceHandler& commandQueue() = 0;
+
+    // Decides the battle's next step once a playback batch has been shown; nothing without a flow.
+    virtual void UpdateBattleState(GameInstance*) {}
+
+    // Serial numbers of the playback commands of this battle.
+    std::int64_t actionsCount = 0;
+};
+
+}  // namespace qm

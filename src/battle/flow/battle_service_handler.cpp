@@ -1,0 +1,233 @@
+#include "battle/flow/battle_service_handler.h"
+
+#include <exception>
+
+#include "battle/flow/battle_flow_context.h"
+#include "battle/flow/battle_view.h"
+#include "battle/flow/execute_battle_actions_command.h"
+#include "core/services/logger.h"
+
+namespace qm {
+
+namespace {
+constexpr const char* kPrefix = "BattleServiceHandler";
+}
+
+BattleServiceHandler::~BattleServiceHandler() {
+    auto task = std::move(commandsTask_);
+    task.stop();
+}
+
+CommandPtr BattleServiceHandler::newExecuteBattleActions(GameInstance* instance) const {
+    return std::make_shared<ExecuteBattleActionsCommand>(instance, *battleController);
+}
+
+void BattleServiceHandler::AddCommand(CommandPtr command, GameInstance* instance) {
+    if (!command)
+        return;
+    queue_.push_back(std::move(command));
+    queue_.push_back(newExecuteBattleActions(instance));
+}
+
+void BattleServiceHandler::AddCommand(const CommandList* commands, GameInstance* instance) {
+    if (!commands)
+        return;
+    for (const auto& c : *commands)
+        AddCommand(c, instance);
+}
+
+void BattleServiceHandler::AddCommandWithoutIntermediateBattleActions(const CommandList* commands,
+                                                                      GameInstance* instance) {
+    if (!commands)
+        return;
+    for (const auto& c : *commands)
+        if (c)
+            queue_.push_back(c);
+    queue_.push_back(newExecuteBattleActions(instance));
+}
+
+void BattleServiceHandler::InsertCommand(CommandPtr command, GameInstance* instance) {
+    if (!command)
+        return;
+    queue_.push_front(newExecuteBattleActions(instance));
+    queue_.push_front(std::move(command));
+}
+
+void BattleServiceHandler::InsertCommand(const CommandList* commands, GameInstance* instance) {
+    if (!commands)
+        return;
+    for (auto it = commands->rbegin(); it != commands->rend(); ++it)
+        InsertCommand(*it, instance);
+}
+
+void BattleServiceHandler::InsertCommandWithoutIntermediateBattleActions(
+    const CommandList* commands, GameInstance* instance) {
+    if (!commands)
+        return;
+    queue_.push_front(newExecuteBattleActions(instance));
+    for (auto it = commands->rbegin(); it != commands->rend(); ++it)
+        if (*it)
+            queue_.push_front(*it);
+}
+
+void BattleServiceHandler::insertExecuteBattleActions(GameInstance* instance) {
+    queue_.push_front(newExecuteBattleActions(instance));
+}
+
+void BattleServiceHandler::EnqueueCommand(CommandPtr command) {
+    if (command)
+        queue_.push_back(std::move(command));
+    executeCommands();
+}
+
+void BattleServiceHandler::HandleExecuteActionResponse(GameInstance* instance) {
+    if (destroyed_ || !instance)
+        return;
+    if (!queue_.empty() && dynamic_cast<ExecuteBattleActionsCommand*>(queue_.back().get())) {
+        executeCommands();
+        return;
+    }
+    EnqueueCommand(newExecuteBattleActions(instance));
+    executeCommands();
+}
+
+void BattleServiceHandler::executeCommands() {
+    if (executing_)
+        return;
+    executing_ = true;
+    if (commandsTask_ || drainRunning_)
+        return;
+    engine::Component* host =
+        battleController && battleController->flowView() ? battleController->flowView()->taskHost() : nullptr;
+    if (!host) {
+        Logger::error(kPrefix, "No battle view to run the command queue on.");
+        executing_ = false;
+        return;
+    }
+    auto handle = host->startTask(drain());
+    if (handle.running())
+        commandsTask_ = handle;
+    else if (!drainRunning_)
+        executing_ = false;  // the host refused the task, or it ended in its first step
+}
+
+engine::Task BattleServiceHandler::drain() {
+    // Clears the drain's marks however the task ends: by itself, stopped, or with its host.
+    struct Running {
+        BattleServiceHandler* queue;
+        explicit Running(BattleServiceHandler* q) : queue(q) { q->drainRunning_ = true; }
+        ~Running() {
+            queue->drainRunning_ = false;
+            queue->executing_ = false;
+            queue->commandsTask_ = {};
+        }
+    } running(this);
+    while (true) {
+        runReadyCommands();
+        if (!current_)
+            co_return;
+        co_await engine::nextFrame();
+    }
+}
+
+bool BattleServiceHandler::tryExecuteNextCommand() {
+    try {
+        ExecuteNextCommand();
+        return true;
+    } catch (const std::exception& e) {
+        Logger::error(kPrefix, "Exception when executing commands.", e);
+    } catch (...) {
+        Logger::error(kPrefix, "Exception when executing commands.");
+    }
+    clearCurrentCommand();
+    return false;
+}
+
+void BattleServiceHandler::runReadyCommands() {
+    while (!current_ && !queue_.empty())
+        tryExecuteNextCommand();
+}
+
+void BattleServiceHandler::executeServerCommands() {
+    while (!current_ && !queue_.empty())
+        if (!tryExecuteNextCommand())
+            break;
+    if (!drainRunning_)
+        executing_ = false;
+}
+
+void BattleServiceHandler::ExecuteNextCommand() {
+    if (queue_.empty()) {
+        clearCurrentCommand();
+        return;
+    }
+    current_ = queue_.front();
+    queue_.pop_front();
+    cancelledId_ = current_->OnCommandCancelled.add([this](Command* c) { OnCommandFinishedOrCompleted(c); });
+    completedId_ = current_->OnCommandCompleted.add([this](Command* c) { OnCommandFinishedOrCompleted(c); });
+    failedId_ = current_->OnCommandFailed.add([this](Command* c) { OnCommandFailed(c); });
+    // Keeps the command alive while it runs, though it may stop being current inside Execute.
+    CommandPtr running = current_;
+    running->Execute();
+}
+
+void BattleServiceHandler::OnCommandFinishedOrCompleted(Command* command) {
+    if (command && command == current_.get())
+        CommandEventHandler(command);
+}
+
+void BattleServiceHandler::OnCommandFailed(Command* command) {
+    if (command && command == current_.get())
+        clearCurrentCommand();
+    else
+        Logger::error(kPrefix, "OnCommandFailed -> the command is null or is different to currentCommand");
+}
+
+void BattleServiceHandler::CommandEventHandler(Command* command) {
+    if (command && command == current_.get())
+        clearCurrentCommand();
+    else
+        Logger::error(kPrefix, "CommandEventHandler -> the command is null or is different to currentCommand");
+}
+
+void BattleServiceHandler::clearCurrentCommand() {
+    if (!current_)
+        return;
+    current_->OnCommandCancelled.remove(cancelledId_);
+    current_->OnCommandCompleted.remove(completedId_);
+    current_->OnCommandFailed.remove(failedId_);
+    current_.reset();
+}
+
+bool BattleServiceHandler::IsIdle() const {
+    if (!queue_.empty())
+        return false;
+    if (!current_)
+        return true;
+    auto* playback = dynamic_cast<const ExecuteBattleActionsCommand*>(current_.get());
+    return playback && playback->IsIdle();
+}
+
+bool BattleServiceHandler::IsWaitingForSelection() const {
+    return current_ && current_->waitsForRevealedCardSelection();
+}
+
+void BattleServiceHandler::stopAllCommands() {
+    queue_.clear();
+    if (current_) {
+        CommandPtr c = current_;
+        c->ForceFinish();
+    }
+}
+
+void BattleServiceHandler::Destroy() {
+    clearCurrentCommand();
+    queue_.clear();
+    destroyed_ = true;
+    auto task = std::move(commandsTask_);
+    task.stop();
+    drainRunning_ = false;
+    executing_ = false;
+}
+
+}  // namespace qm

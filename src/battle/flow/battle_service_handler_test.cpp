@@ -1,0 +1,147 @@
+#include "battle/flow/battle_service_handler.h"
+
+#include "battle/flow/flow_fixture.h"
+#include "engine/log_capture.h"
+
+namespace qm::flowtest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class QueueTest : public FlowFixture {};
+
+TEST_F(QueueTest, InsertsAndAppendsKeepListOrderWithTheirPlaybackSteps) {
+    struct Case {
+        const char* name;
+        std::function<void(BattleServiceHandler&, const CommandList&, GameInstance*)> op;
+        Strings expected;
+    };
+    const std::vector<Case> cases = {
+        {"insert", [](auto& q, auto& l, auto* gi) { q.InsertCommand(&l, gi); }, {"A", "E", "B", "E", "X", "E"}},
+        {"insert one", [](auto& q, auto& l, auto* gi) { q.InsertCommand(l[0], gi); }, {"A", "E", "X", "E"}},
+        {"insert without", [](auto& q, auto& l, auto* gi) { q.InsertCommandWithoutIntermediateBattleActions(&l, gi); },
+         {"A", "B", "E", "X", "E"}},
+        {"add", [](auto& q, auto& l, auto* gi) { q.AddCommand(&l, gi); }, {"X", "E", "A", "E", "B", "E"}},
+        {"add without", [](auto& q, auto& l, auto* gi) { q.AddCommandWithoutIntermediateBattleActions(&l, gi); },
+         {"X", "E", "A", "B", "E"}},
+        {"playback step", [](auto& q, auto&, auto* gi) { q.insertExecuteBattleActions(gi); }, {"E", "X", "E"}},
+        {"no list", [](auto& q, auto&, auto* gi) {
+             q.InsertCommand(static_cast<const CommandList*>(nullptr), gi);
+             q.InsertCommand(CommandPtr(), gi);
+             q.AddCommand(static_cast<const CommandList*>(nullptr), gi);
+             q.AddCommand(CommandPtr(), gi);
+             q.InsertCommandWithoutIntermediateBattleActions(nullptr, gi);
+             q.AddCommandWithoutIntermediateBattleActions(nullptr, gi);
+         }, {"X", "E"}},
+    };
+    for (const auto& c : cases) {
+        queue.clearQueue();
+        queue.AddCommand(command("X"), instance.get());
+        CommandList list{command("A"), command("B")};
+        c.op(queue, list, instance.get());
+        EXPECT_EQ(queued(), c.expected) << c.name;
+        EXPECT_EQ(list.size(), 2u) << c.name;
+        EXPECT_TRUE(journal.empty()) << c.name << ": inserts never start draining";
+    }
+}
+
+TEST_F(QueueTest, KickAfterInsertAndAddDrainsInQueueOrder) {
+    CommandList x{command("X")};
+    queue.AddCommandWithoutIntermediateBattleActions(&x, instance.get());
+    CommandList list{command("A"), command("B")};
+    queue.InsertCommand(&list, instance.get());
+    queue.AddCommand(command("C"), instance.get());
+    EXPECT_EQ(queued(), (Strings{"A", "E", "B", "E", "X", "E", "C", "E"}));
+
+    queue.HandleExecuteActionResponse(instance.get());
+    // No playback step added by the kick; all done inside the call, no task left.
+    EXPECT_EQ(journal, (Strings{"A", "sync", "B", "sync", "X", "sync", "C", "sync"}));
+    EXPECT_TRUE(queue.IsQueueEmpty());
+    EXPECT_FALSE(queue.hasDrainTask());
+    EXPECT_FALSE(queue.executingCommands());
+    EXPECT_EQ(idleAtFlowStep, (std::vector<bool>{false, false, false, true}));
+}
+
+TEST_F(QueueTest, KickWithoutBattleOrAfterDestroyDoesNothing) {
+    queue.AddCommand(command("A"), instance.get());
+    queue.HandleExecuteActionResponse(nullptr);
+    EXPECT_EQ(queued(), (Strings{"A", "E"}));
+    EXPECT_TRUE(journal.empty());
+
+    queue.Destroy();
+    queue.HandleExecuteActionResponse(instance.get());
+    EXPECT_TRUE(queue.IsQueueEmpty());
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(QueueTest, CommandFinishingLaterHoldsTheQueueAndOneTaskServesEveryKick) {
+    auto slow = command("slow", false);
+    queue.AddCommand(slow, instance.get());
+    queue.HandleExecuteActionResponse(instance.get());
+    EXPECT_EQ(journal, Strings{"slow"});
+    EXPECT_TRUE(queue.hasDrainTask());
+    EXPECT_FALSE(queue.IsIdle());
+
+    queue.AddCommand(command("next"), instance.get());
+    queue.HandleExecuteActionResponse(instance.get());  // while draining: no second task
+    frame();
+    EXPECT_EQ(journal, Strings{"slow"});
+
+    slow->Finish();
+    EXPECT_EQ(queue.currentCommand(), nullptr);
+    EXPECT_EQ(journal, Strings{"slow"});  // the next command waits for the task's next step
+    frame();
+    EXPECT_EQ(journal, (Strings{"slow", "sync", "next", "sync"}));
+    EXPECT_FALSE(queue.hasDrainTask());
+    EXPECT_TRUE(queue.IsIdle());
+    // A repeated completion of a command no longer current is ignored.
+    slow->Finish();
+    EXPECT_TRUE(queue.IsIdle());
+}
+
+TEST_F(QueueTest, ErrorEscapingACommandIsLoggedDroppedAndTheDrainGoesOn) {
+    engine::LogCapture log;
+    auto broken = command("broken");
+    broken->throws = true;
+    queue.AddCommand(broken, instance.get());
+    queue.AddCommand(command("after"), instance.get());
+    queue.HandleExecuteActionResponse(instance.get());
+    EXPECT_TRUE(log.contains("Exception when executing commands."));
+    EXPECT_EQ(journal, (Strings{"broken", "sync", "after", "sync"}));
+    EXPECT_FALSE(queue.executingCommands());
+    EXPECT_FALSE(queue.hasDrainTask());
+}
+
+TEST_F(QueueTest, StopAllCommandsFinishesTheWaitingCommandAndEmptiesTheQueue) {
+    auto waiting = command("waiting", false);
+    queue.AddCommand(waiting, instance.get());
+    queue.HandleExecuteActionResponse(instance.get());
+    ASSERT_EQ(queue.currentCommand(), waiting.get());
+    queue.stopAllCommands();
+    EXPECT_TRUE(waiting->IsFinished());
+    EXPECT_EQ(queue.currentCommand(), nullptr);
+    EXPECT_TRUE(queue.IsQueueEmpty());
+    frame();
+    EXPECT_FALSE(queue.hasDrainTask());
+    EXPECT_EQ(journal, Strings{"waiting"});
+}
+
+TEST_F(QueueTest, CancelAndFailClearTheCurrentOnceAndReExecutionIsRefused) {
+    engine::LogCapture log;
+    auto cancelled = command("cancelled", false);
+    queue.EnqueueCommand(cancelled);
+    ASSERT_EQ(queue.currentCommand(), cancelled.get());
+    int cancelCalls = 0;
+    cancelled->OnCommandCancelled.add([&](Command*) { ++cancelCalls; });
+    cancelled->Cancel("stopped");
+    EXPECT_EQ(cancelCalls, 1);
+    EXPECT_EQ(queue.currentCommand(), nullptr);
+    cancelled->Fail("late");  // its queue callbacks went with it
+    EXPECT_FALSE(log.contains("OnCommandFailed"));
+
+    cancelled->Command::Execute();
+    EXPECT_TRUE(log.contains("execute(): attempted to execute a destroyed command."));
+}
+
+}  // namespace
+}  // namespace qm::flowtest

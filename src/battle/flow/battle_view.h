@@ -1,0 +1,74 @@
+#pragma once
+// What the battle flow asks of the battle screen beyond the rules' needs: a host for the flow's
+// frame-driven tasks and the refresh of card views and champion displays after a playback batch.
+// The battle screen implements it; tests, benchmarks and headless runs use HeadlessBattleScreen.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/rules/state/battle_view_sink.h"
+#include "engine/component.h"
+
+namespace qm {
+
+class CardInstance;
+
+class BattleView : public BattleViewSink {
+  public:
+    // The component whose tasks carry the command queue's drain and the action playback; none
+    // while the screen has no live object.
+    virtual engine::Component* taskHost() = 0;
+
+    // Whether a view shows the card of that instance id.
+    virtual bool hasCardView(const std::string& cardInstanceId) const = 0;
+    // Redraws the status icons and effects of the card's view.
+    virtual void refreshCardStatus(const CardInstance& card) = 0;
+    // Champion displays of one side: the current mana (no income shown), the blood, the pile size.
+    virtual void showChampionMana(bool playerSide, int mana) = 0;
+    virtual void showChampionBlood(bool playerSide, int blood) = 0;
+    virtual void showPileSize(bool playerSide, int size) = 0;
+};
+
+// Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
+// displays and counts refreshes.
+class HeadlessBattleScreen : public BattleView {
+  public:
+    explicit HeadlessBattleScreen(engine::Component* host = nullptr) : host_(host) {}
+
+    std::vector<const GameLogEntry*> logEntries;
+    std::vector<std::string> effectsPlayed;
+    std::vector<std::string> missingCardViews;
+    std::vector<std::string> refreshedCards;
+    std::map<bool, int> mana, blood, pileSize;
+    int hitsShown = 0;
+
+    void setTaskHost(engine::Component* host) { host_ = host; }
+    engine::Component* taskHost() override { return host_; }
+
+    void onLogEntryAdded(const GameLogEntry& entry) override { logEntries.push_back(&entry); }
+    std::optional<CardViewPlace> cardViewPlace(const std::string&) const override { return std::nullopt; }
+    void loadEffects(const CardInstance&, bool) override {}
+    void showDamageHit(int, const CardSlot&) override { ++hitsShown; }
+    void playEffectAtPosition(const std::string& effectPath, const ViewPoint&, int) override {
+        effectsPlayed.push_back(effectPath);
+    }
+
+    bool hasCardView(const std::string& id) const override;
+    void refreshCardStatus(const CardInstance& card) override;
+    void showChampionMana(bool playerSide, int value) override { mana[playerSide] = value; }
+    void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
+    void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
+
+  private:
+    engine::Component* host_;
+};
+
+}  // namespace qm
+
+namespace qm {
+
+// A bare component for hosting the flow's tasks where no battle screen object exists.
+class FlowTaskHost final : public engine::Component {};
+
+}  // namespace qm

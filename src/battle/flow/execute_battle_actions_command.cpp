@@ -1,0 +1,287 @@
+#include "battle/flow/execute_battle_actions_command.h"
+
+#include <sstream>
+#include <utility>
+#include <vector>
+#include <thread>
+
+#include "battle/flow/battle_service_handler.h"
+#include "battle/flow/battle_view.h"
+#include "battle/rules/state/fighting_cards.h"
+#include "battle/rules/state/game_instance.h"
+#include "battle/rules/state/game_user.h"
+#include "core/services/logger.h"
+#include "engine/type_name.h"
+
+namespace qm {
+
+namespace {
+
+PlayableAction* playable(const std::shared_ptr<BattleAction>& action) {
+    return dynamic_cast<PlayableAction*>(action.get());
+}
+
+std::string actionText(const std::shared_ptr<BattleAction>& action) {
+    if (!action)
+        return {};
+    if (auto* p = playable(action))
+        return p->ToString();
+    return engine::typeName(typeid(*action));
+}
+
+// The local player's side first, then the opponent's; a missing side is left out.
+std::vector<std::pair<bool, GameUser*>> sidesOf(GameInstance* instance) {
+    std::vector<std::pair<bool, GameUser*>> sides;
+    if (!instance)
+        return sides;
+    if (GameUser* player = instance->GetPlayer())
+        sides.emplace_back(true, player);
+    if (GameUser* opponent = instance->GetOpponent())
+        sides.emplace_back(false, opponent);
+    return sides;
+}
+
+}  // namespace
+
+// --- synchronisation ---------------------------------------------------------------------------
+
+void SynchronizeGameInstanceCommand::Execute() {
+    SyncViewMap();
+    SyncChampionData();
+    UpdateBattleState();
+}
+
+void SynchronizeGameInstanceCommand::SyncViewMap() {
+    if (!battleView)
+        return;
+    for (auto [playerSide, side] : sidesOf(gameInstance)) {
+        for (const auto& slot : side->slots) {
+            if (!slot)
+                continue;
+            auto* card = dynamic_cast<CardInstanceAttack*>(slot->card.get());
+            if (!card)
+                continue;
+            if (battleView->hasCardView(card->id)) {
+                battleView->refreshCardStatus(*card);
+            } else if (playerSide) {
+                Logger::warn("SynchronizeGameInstanceCommand", "{0}",
+                             "Card view for card: " + card->id + " was not found.");
+            } else {
+                std::string name = card->card ? card->card->name : std::string();
+                Logger::warn("SynchronizeGameInstanceCommand", "{0}",
+                             "Card view for card: '" + name + "' with cardId: " + card->id +
+                                 "was not found.");
+            }
+        }
+    }
+}
+
+void SynchronizeGameInstanceCommand::SyncChampionData() {
+    if (!battleView)
+        return;
+    for (auto [playerSide, side] : sidesOf(gameInstance)) {
+        if (auto champion = side->champion()) {
+            battleView->showChampionMana(playerSide, champion->manaCurrent);
+            battleView->showChampionBlood(playerSide, champion->skillCurrent);
+        }
+        battleView->showPileSize(playerSide, static_cast<int>(side->pileCards.size()));
+    }
+}
+
+void SynchronizeGameInstanceCommand::UpdateBattleState() {
+    battleController->UpdateBattleState(gameInstance);
+}
+
+// --- playback ----------------------------------------------------------------------------------
+
+ExecuteBattleActionsCommand::ExecuteBattleActionsCommand(GameInstance* instance,
+                                                         BattleFlowContext& controller)
+    : BattleCommand(controller),
+      actions_(instance ? &instance->actions : nullptr),
+      counter_(controller.actionsCount++) {
+    gameInstance = instance;
+}
+
+ExecuteBattleActionsCommand::~ExecuteBattleActionsCommand() {
+    stopListening();
+    auto task = std::move(actionsTask_);
+    task.stop();
+}
+
+void ExecuteBattleActionsCommand::Execute() {
+    Command::Execute();
+    syncTask_ = std::make_unique<SynchronizeGameInstanceCommand>(*battleController);
+    syncTask_->gameInstance = gameInstance;
+    TryExecuteNextAction();
+}
+
+bool ExecuteBattleActionsCommand::IsIdle() const {
+    return (!actions_ || actions_->empty()) && !currentAction_;
+}
+
+std::string ExecuteBattleActionsCommand::ToString() const {
+    std::string waiting;
+    if (actions_) {
+        for (const auto& a : *actions_) {
+            if (!waiting.empty())
+                waiting += ", ";
+            waiting += "\"" + actionText(a) + "\"";
+        }
+    }
+    return "ExecuteBattleActionsCommand - current action = " + actionText(currentAction_) +
+           ", actions = [" + waiting + "]";
+}
+
+void ExecuteBattleActionsCommand::logFault(const std::exception* error) const {
+    std::ostringstream thread;
+    thread << std::this_thread::get_id();
+    std::string id = gameInstance ? gameInstance->id : std::string();
+    if (error)
+        Logger::error("ExecuteBattleActionsCommand", "Game is finished. Game {0}. Thread = {1}", *error,
+                      id, thread.str());
+    else
+        Logger::error("ExecuteBattleActionsCommand", "Game is finished. Game {0}. Thread = {1}", id,
+                      thread.str());
+}
+
+void ExecuteBattleActionsCommand::TryExecuteNextAction() {
+    // A fault drops the action it came from and the playback goes on; a fault of the final
+    // synchronisation still ends the batch, so the queue never stalls.
+    while (true) {
+        try {
+            ExecuteNextAction();
+            return;
+        } catch (const std::exception& e) {
+            logFault(&e);
+        } catch (...) {
+            logFault(nullptr);
+        }
+        if (finished)
+            return;
+        if (!currentAction_) {
+            Finish();
+            return;
+        }
+        stopListening();
+        currentAction_.reset();
+    }
+}
+
+void ExecuteBattleActionsCommand::ExecuteNextAction() {
+    currentAction_.reset();
+    if (finished)
+        return;
+    if (!actions_ || actions_->empty()) {
+        UpdateModelData();
+        return;
+    }
+    currentAction_ = actions_->front();
+    actions_->erase(actions_->begin());
+    PlayableAction* action = playable(currentAction_);
+    if (action)
+        listenTo(action);
+    if (dynamic_cast<ActionGameOver*>(currentAction_.get())) {
+        battleController->commandQueue().clearQueue();
+        action->StartAction();
+        Finish();
+        return;
+    }
+    executeActions();
+}
+
+void ExecuteBattleActionsCommand::UpdateModelData() {
+    if (syncTask_)
+        syncTask_->Execute();
+    Finish();
+}
+
+void ExecuteBattleActionsCommand::executeActions() {
+    executeCurrentAction_ = true;
+    if (playbackRunning_ || actionsTask_)
+        return;
+    engine::Component* host = battleView ? battleView->taskHost() : nullptr;
+    if (!host) {
+        Logger::error("ExecuteBattleActionsCommand", "No battle view to play the battle actions on.");
+        auto self = weak_from_this().lock();
+        playbackRunning_ = true;
+        playStep();
+        playbackRunning_ = false;
+        return;
+    }
+    auto handle = host->startTask(playback());
+    if (handle.running())
+        actionsTask_ = handle;
+}
+
+engine::Task ExecuteBattleActionsCommand::playback() {
+    struct Running {
+        ExecuteBattleActionsCommand* command;
+        explicit Running(ExecuteBattleActionsCommand* c) : command(c) { c->playbackRunning_ = true; }
+        ~Running() {
+            command->playbackRunning_ = false;
+            command->actionsTask_ = {};
+        }
+    };
+    // The command stays alive while its playback runs, even once the queue has let it go.
+    auto self = weak_from_this().lock();
+    Running running(this);
+    while (playStep())
+        co_await engine::nextFrame();
+}
+
+bool ExecuteBattleActionsCommand::playStep() {
+    while (true) {
+        if (finished && !currentAction_)
+            return false;
+        if (currentAction_ && executeCurrentAction_) {
+            executeCurrentAction_ = false;
+            startCurrent();
+            continue;
+        }
+        if (currentAction_)
+            return !finished;  // started, not yet completed
+        return actions_ && !actions_->empty() && !finished;
+    }
+}
+
+void ExecuteBattleActionsCommand::startCurrent() {
+    auto action = currentAction_;
+    PlayableAction* p = playable(action);
+    try {
+        if (p)
+            p->StartAction();
+        else
+            TryExecuteNextAction();  // nothing to show: done at once
+        return;
+    } catch (const std::exception& e) {
+        logFault(&e);
+    } catch (...) {
+        logFault(nullptr);
+    }
+    // A fault before its completion drops the action.
+    if (currentAction_ == action) {
+        stopListening();
+        TryExecuteNextAction();
+    }
+}
+
+void ExecuteBattleActionsCommand::listenTo(PlayableAction* action) {
+    listened_ = action;
+    listenId_ = action->OnActionCompleted.add([this](PlayableAction* a) { OnActionComplete(a); });
+}
+
+void ExecuteBattleActionsCommand::stopListening() {
+    if (listened_)
+        listened_->OnActionCompleted.remove(listenId_);
+    listened_ = nullptr;
+}
+
+void ExecuteBattleActionsCommand::OnActionComplete(PlayableAction* action) {
+    if (action != listened_)
+        return;
+    auto self = weak_from_this().lock();
+    stopListening();
+    TryExecuteNextAction();
+}
+
+}  // namespace qm

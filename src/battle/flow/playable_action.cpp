@@ -1,0 +1,15 @@
+#include "battle/flow/playable_action.h"
+
+#include <typeinfo>
+
+#include "battle/flow/battle_flow_context.h"
+#include "engine/type_name.h"
+
+namespace qm {
+
+PlayableAction::PlayableAction(BattleFlowContext* controller)
+    : battleController(controller), battleView(controller ? controller->flowView() : nullptr) {}
+
+std::string PlayableAction::ToString() const { return engine::typeName(typeid(*this)); }
+
+}  // namespace qm

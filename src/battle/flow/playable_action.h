@@ -1,0 +1,51 @@
+#pragma once
+// The playback side of a battle action: started once by the playback, it applies and shows its
+// change and completes exactly once through OnActionCompleted, inside Execute or later from a
+// view callback. The flow's actions derive from a rules action kind and from this.
+#include <cstdint>
+#include <string>
+
+#include "battle/flow/command.h"
+#include "battle/rules/state/battle_action.h"
+
+namespace qm {
+
+class BattleFlowContext;
+class BattleView;
+
+class PlayableAction {
+  public:
+    explicit PlayableAction(BattleFlowContext* controller = nullptr);
+    virtual ~PlayableAction() = default;
+
+    CallbackList<PlayableAction*> OnActionCompleted;
+    std::int32_t type = 0;  // the rules step it belongs to; not read by the playback
+    bool restore = false;
+    bool started = false;
+    BattleFlowContext* battleController;
+    BattleView* battleView;
+
+    // The base has no work and completes at once.
+    virtual void Execute() { ActionFinished(); }
+    // Playback starts actions only through this.
+    void StartAction() {
+        started = true;
+        Execute();
+    }
+    void ActionFinished() { OnActionCompleted.raise(this); }
+
+    virtual std::string GetLogMessage() const { return {}; }
+    bool HasMessage() const { return !GetLogMessage().empty(); }
+    // The action's text in the playback command's description.
+    virtual std::string ToString() const;
+};
+
+// The end of the battle: the playback drops the waiting commands and starts it at once. Its work
+// (result, rewards, the end screen) belongs to the battle's end.
+class ActionGameOver : public BattleAction, public PlayableAction {
+  public:
+    using PlayableAction::PlayableAction;
+    std::string ToString() const override { return "ActionGameOver"; }
+};
+
+}  // namespace qm
