@@ -12,6 +12,7 @@
 
 #include "battle/flow/battle_command.h"
 #include "battle/flow/playable_action.h"
+#include "battle/rules/state/game_instance.h"
 #include "engine/task.h"
 
 namespace qm {
@@ -55,7 +56,7 @@ class ExecuteBattleActionsCommand : public BattleCommand,
     void listenTo(PlayableAction* action);
     void stopListening();
 
-    std::vector<std::shared_ptr<BattleAction>>* actions_;
+    BattleActionQueue* actions_;
     std::shared_ptr<BattleAction> currentAction_;
     std::unique_ptr<SynchronizeGameInstanceCommand> syncTask_;
     std::int64_t counter_;

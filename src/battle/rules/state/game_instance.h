@@ -3,6 +3,7 @@
 // every board slot by id, the queue of pending battle actions, the end-of-battle result and the
 // move log. Pure data with lookups: it draws no random numbers and calls no view. Lookups
 // report a miss as null, -1 or false.
+#include <deque>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,6 +22,8 @@
 
 namespace qm {
 
+using BattleActionQueue = std::deque<std::shared_ptr<BattleAction>>;
+
 class GameInstanceData;
 
 class GameInstance : public IDeepCloneable<GameInstance> {
@@ -35,7 +38,8 @@ public:
     Turn turn = Turn::CHALLENGER;
     std::int32_t actualTurn = 0;
     std::int32_t startedTurn = 0;
-    std::vector<std::shared_ptr<BattleAction>> actions;
+    // Played from the front, so a deque keeps taking the next action constant-time.
+    BattleActionQueue actions;
     std::vector<std::string> tokens;
     bool gameOver = false;
     GameOverReason gameOverReason = GameOverReason::CHAMPION_DIED;

@@ -170,11 +170,11 @@ TEST_F(GameInstanceTest, ActionQueue) {
     battle->InsertAction(second);
     const std::vector<std::shared_ptr<BattleAction>> more{nullptr, third};
     battle->AddActions(&more);
-    EXPECT_EQ(battle->actions, (std::vector<std::shared_ptr<BattleAction>>{second, first, third}));
+    EXPECT_EQ(battle->actions, (BattleActionQueue{second, first, third}));
     EXPECT_EQ(third->gameInstance, battle.get());
     battle->moveActionToTheBeginning(third);
     battle->moveActionToTheBeginning(std::make_shared<BattleAction>());
-    EXPECT_EQ(battle->actions, (std::vector<std::shared_ptr<BattleAction>>{third, second, first}));
+    EXPECT_EQ(battle->actions, (BattleActionQueue{third, second, first}));
 }
 
 }  // namespace
