@@ -34,6 +34,11 @@ class SummonContext : public TestBattleContext {
         transforms.push_back(std::move(summon));
         return nullptr;
     }
+    std::vector<std::function<void()>> autoSummons;
+    CommandPtr AutoSummonCommand(std::function<void()> step) override {
+        autoSummons.push_back(std::move(step));
+        return nullptr;
+    }
 };
 
 struct Case {
@@ -176,6 +181,49 @@ TEST(Summon, TransformReplacesTheCardWithOneOfTheComputedCost) {
     r.ctx->transforms[0]();
     ASSERT_EQ(r.ctx->summons.size(), 1u);
     EXPECT_EQ(r.board.slot("bF2")->card->card->idString, "ally_imp");
+}
+
+TEST(Summon, RebirthRemembersTheAllyAndItsLevel) {
+    auto r = prepare(Json::parse(R"({"a": {"field": {"1": {}, "2": {"card": "ally_ogre",
+                                     "set": {"currentLevel": 4}}}}})"),
+                     {{"templateName", "REBIRTH"}});
+    const auto* t = AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::REBIRTH);
+    const auto attached = r.handler.AttachAbility(*r.ctx, *t, r.ability, r.board.slot("aF2"),
+                                                  *r.board.battle, r.board.slot("aF1"), true);
+    ASSERT_TRUE(attached);
+    EXPECT_EQ(attached->ability->summonAlly, "ally_ogre");
+    EXPECT_EQ(attached->level, 4);
+
+    // The ally dies and leaves its slot; the rebirth brings the same ally back at that level.
+    r.board.slot("aF2")->card.reset();
+    r.ability = attached;
+    r.run("aF1", "aF2");
+    ASSERT_EQ(r.ctx->summons.size(), 1u);
+    EXPECT_EQ(r.ctx->summons[0].ally->card->idString, "ally_ogre");
+    EXPECT_EQ(attached->level, 4);
+    EXPECT_TRUE(r.board.slot("aF1")->card->rebirthed);
+}
+
+TEST(Summon, AutoSummonMovesTheCardToAFreeFieldSlot) {
+    for (const bool oneFree : {true, false}) {
+        SCOPED_TRACE(oneFree);
+        auto r = prepare(Json::parse(R"({"a": {"field": {"1": {}}, "hand": {"0": {"card": "ally_ogre"}}}})"),
+                         {{"templateName", "AUTO_SUMMON"}}, "aH0");
+        if (oneFree)
+            for (std::size_t i = 2; i + 1 < r.board.a->slots.size(); ++i)
+                r.board.a->slots[i]->card = r.board.slot("aF1")->card;
+        r.run("aH0", "aH0");
+        ASSERT_EQ(r.ctx->autoSummons.size(), 1u);
+        EXPECT_TRUE(r.ctx->summons.empty());
+        const CardInstancePtr card = r.board.slot("aH0")->card;
+        r.ctx->autoSummons[0]();
+        ASSERT_EQ(r.ctx->summons.size(), 1u);
+        EXPECT_EQ(r.ctx->summons[0].ally, card);
+        EXPECT_EQ(r.ctx->rng->ints().size(), oneFree ? 0u : 1u);
+        if (oneFree) {
+            EXPECT_EQ(r.ctx->summons[0].slot, r.board.a->slots.back());
+        }
+    }
 }
 
 }  // namespace

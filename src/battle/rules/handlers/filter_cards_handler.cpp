@@ -45,11 +45,6 @@ void appendDistinct(CardDefinitionList& out, std::set<std::string>& seen,
         out.push_back(definition);
 }
 
-bool passesMana(const CardFilterTarget& filter, int mana, int fixedManaCost) {
-    if (fixedManaCost >= 0)
-        return mana == fixedManaCost;
-    return filter.manaFrom <= mana && mana <= filter.manaTo;
-}
 }  // namespace
 
 CardDefinitionList FilterCardsHandler::conjurableCards(bool allies, bool spells) {
@@ -131,13 +126,7 @@ std::shared_ptr<Card> FilterCardsHandler::getOneCard(BattleContext& battleContro
 
 bool FilterCardsHandler::applyFilter(const CardFilterTarget* filter, const AbilityInstance*,
                                      const Card& card, int fixedManaCost, bool checkSeason) {
-    if (checkSeason && !card.isOnStaredSeason())
-        return false;
-    if (filter && !passesMana(*filter, card.mana, fixedManaCost))
-        return false;
-    if (!filter && fixedManaCost >= 0 && card.mana != fixedManaCost)
-        return false;
-    return validateType(card, filter) && validateSpecification(card, card.specification, filter);
+    return passes(filter, card, card.mana, card.specification, fixedManaCost, checkSeason);
 }
 
 bool FilterCardsHandler::applyFilter(const CardFilterTarget* filter, const AbilityInstance*,
@@ -147,15 +136,20 @@ bool FilterCardsHandler::applyFilter(const CardFilterTarget* filter, const Abili
         Logger::warn(LOG_PREFIX, "The card {0} has no definition to filter.", card.id);
         return false;
     }
-    const Card& definition = *card.card;
+    return passes(filter, *card.card, card.manaCost, card.specification, fixedManaCost,
+                  checkSeason);
+}
+
+bool FilterCardsHandler::passes(const CardFilterTarget* filter, const Card& definition, int mana,
+                                std::string_view specification, int fixedManaCost,
+                                bool checkSeason) {
     if (checkSeason && !definition.isOnStaredSeason())
         return false;
-    if (filter && !passesMana(*filter, card.manaCost, fixedManaCost))
-        return false;
-    if (!filter && fixedManaCost >= 0 && card.manaCost != fixedManaCost)
+    if (fixedManaCost >= 0 ? mana != fixedManaCost
+                           : filter && !(filter->manaFrom <= mana && mana <= filter->manaTo))
         return false;
     return validateType(definition, filter) &&
-           validateSpecification(definition, card.specification, filter);
+           validateSpecification(definition, specification, filter);
 }
 
 bool FilterCardsHandler::validateType(const Card& card, const CardFilterTarget* filter) {

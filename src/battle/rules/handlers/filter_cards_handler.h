@@ -53,6 +53,11 @@ class FilterCardsHandler : public AbilityHandler {
 
     // Every ally definition, then every spell definition, that may be conjured.
     static CardDefinitionList conjurableCards(bool allies, bool spells);
+
+  private:
+    // Season, mana, kind and specification of a definition seen with this mana and text.
+    static bool passes(const CardFilterTarget* filter, const Card& definition, int mana,
+                       std::string_view specification, int fixedManaCost, bool checkSeason);
 };
 
 }  // namespace qm
