@@ -143,6 +143,7 @@ TEST(Summon, TransformTargetCost) {
         {"Mana-9", -5, nullptr},  // negative: the filter's range applies
         {"Mana1", -1, nullptr},   // too short to carry a number
         {"Mana+x", -1, "Could not parse spec 'Mana+x'"},
+        {"Mana+99999999999", -1, "Exception when parsing spec 'Mana+99999999999'. Exception is "},
     };
     fixture::makeBoard(Json::object());
     const auto ogre = JsonCardsManager::getCard("ally_ogre");

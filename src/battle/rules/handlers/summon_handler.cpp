@@ -4,6 +4,7 @@
 #include <charconv>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 #include "battle/rules/abilities/ability_values.h"
 #include "battle/rules/context/battle_context.h"
@@ -23,7 +24,8 @@ AbilityTemplateName templateOf(const AbilityInstance& ability) {
     return ability.ability ? ability.ability->templateName : AbilityTemplateName::DAMAGE;
 }
 
-// The signed number after "Mana" ("Mana-1", "Mana+9"); none when it does not parse.
+// The signed number after "Mana" ("Mana-1", "Mana+9"); none when it does not parse, and
+// std::out_of_range when it does not fit.
 std::optional<int> parseManaWord(const std::string& word) {
     const std::string_view rest = std::string_view(word).substr(4);
     if (rest.size() < 2)
@@ -32,6 +34,8 @@ std::optional<int> parseManaWord(const std::string& word) {
     const char* first = rest.data() + 1;
     const char* last = rest.data() + rest.size();
     const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range)
+        throw std::out_of_range("the number does not fit a 32-bit integer");
     if (ec != std::errc() || end != last)
         return std::nullopt;
     return rest.front() == '-' ? -value : value;
