@@ -145,6 +145,27 @@ TEST(CardSelection, ChoosingSide) {
     }
 }
 
+TEST(CardSelection, EnhancementsToPlayTakeOverTheAbilitysOwner) {
+    auto board = fixture::makeBoard(field());
+    JsonTools::JsonCheckAndGet<Enhancement>(
+        "Enhancement", R"([{"idString": "enh_curse", "name": "Curse", "cardType": "SPELL", "mana": 1,
+                           "abilities": [{"name": "Hex", "templateName": "DAMAGE", "executionTime": "CREATE"}]}])");
+    Json spec = conjure(9, R"(["SORCERY"])");
+    spec["templateName"] = "CURSE";
+    const auto ability = fixture::makeAbility(board, spec, "aF2");
+    EnhancementHandler handler;
+    const auto* t = AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::CURSE);
+    handler.RunAbilityIn(*board.ctx, board.slot("aF2"), board.slot("bF1"), *t, ability, *board.battle,
+                         ExecutionTime::CREATE, board.a, board.b);
+    const auto revealed = board.a->GetRevealedCards();
+    ASSERT_EQ(revealed.size(), 1u);
+    EXPECT_EQ(revealed[0]->card->idString, "enh_curse");
+    EXPECT_EQ(board.a->selectCardResolver->type, SelectCardResolverType::PLAY);
+    EXPECT_EQ(revealed[0]->ownerId, ability->ownerId);
+    for (const auto& attached : revealed[0]->attachedAbilities)
+        EXPECT_EQ(attached->ownerId, ability->ownerId);
+}
+
 TEST(CardSelection, EmptyPoolRevealsNothing) {
     Case r{fixture::makeBoard(field()), {}};
     Json spec = conjure(9);
