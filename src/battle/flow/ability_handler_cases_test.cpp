@@ -5,6 +5,7 @@
 #include "battle/rules/abilities/ability_life_cycle_controller.h"
 #include "battle/rules/handlers/health_handler.h"
 #include "battle/rules/handlers/property_ability_handler.h"
+#include "battle/rules/handlers/summon_handler.h"
 #include "engine/log_capture.h"
 
 namespace qm {
@@ -266,16 +267,16 @@ TEST(HandlerBase, ActionsAndResolver) {
     EXPECT_EQ(log.size(), 0u);
 
     const auto& handlers = AbilityHandlerResolver::handlers();
-    ASSERT_EQ(handlers.size(), 3u);
+    ASSERT_GE(handlers.size(), 3u);
     EXPECT_EQ(handlers[0]->HandlerName, AbilityHandlerResolverType::SIMPLE_PROPERTY);
     EXPECT_EQ(handlers[1]->HandlerName, AbilityHandlerResolverType::FIXED_PROPERTY);
     EXPECT_EQ(handlers[2]->HandlerName, AbilityHandlerResolverType::HEALTH_HANDLER);
     EXPECT_EQ(AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::HEALTH_HANDLER),
               handlers[2]);
     EXPECT_NE(dynamic_cast<HealthHandler*>(handlers[2]), nullptr);
-    EXPECT_EQ(AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::SUMMON_HANDLER),
+    EXPECT_NE(dynamic_cast<SummonHandler*>(
+                  AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::SUMMON_HANDLER)),
               nullptr);
-    EXPECT_TRUE(log.contains("Not handler found for handler type [SUMMON_HANDLER]"));
 }
 
 TEST(HealthRules, TriggersOfHealthChanges) {

@@ -77,4 +77,17 @@ class ActivateRelicAction : public BattleAction {
     CardSlotPtr targetSlot;
 };
 
+// Opens the revealed-card choice for the side.
+class ShowRevealedCardsAction : public BattleAction {
+  public:
+    GameUser* player = nullptr;
+};
+
+// Loads the effects of the cards and waits until they are loaded.
+class PreloadEffectsAction : public BattleAction {
+  public:
+    std::vector<CardInstancePtr> cards;
+    bool localPlayer = false;
+};
+
 }  // namespace qm

@@ -5,6 +5,8 @@
 #include "battle/rules/context/battle_context.h"
 #include "battle/rules/handlers/health_handler.h"
 #include "battle/rules/handlers/property_ability_handler.h"
+#include "battle/rules/handlers/select_card_handler.h"
+#include "battle/rules/handlers/summon_handler.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
 #include "core/services/logger.h"
@@ -288,6 +290,9 @@ struct Registry {
         CreateHandler<PropertyAbilityHandler>(T::SIMPLE_PROPERTY);
         CreateHandler<FixedPropertyAbilityHandler>(T::FIXED_PROPERTY);
         CreateHandler<HealthHandler>(T::HEALTH_HANDLER);
+        CreateHandler<SummonHandler>(T::SUMMON_HANDLER);
+        CreateHandler<ConjureHandler>(T::CONJURE_HANDLER);
+        CreateHandler<EnhancementHandler>(T::ENHANCEMENT_HANDLER);
     }
 };
 
