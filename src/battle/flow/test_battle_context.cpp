@@ -234,6 +234,18 @@ std::shared_ptr<ActivateRelicAction> TestBattleContext::createActivateRelicActio
     return std::make_shared<ActivateRelicAction>();
 }
 
+std::shared_ptr<AttackAction> TestBattleContext::createAttackAction() {
+    return std::make_shared<AttackAction>();
+}
+
+std::shared_ptr<AddLookupValueAction> TestBattleContext::createAddLookupValueAction() {
+    return std::make_shared<AddLookupValueAction>();
+}
+
+std::shared_ptr<DeleteLookupValuesAction> TestBattleContext::createDeleteLookupValuesAction() {
+    return std::make_shared<DeleteLookupValuesAction>();
+}
+
 bool TestBattleContext::ValidateGameInstance(GameInstance* instance, CommandList* commands) {
     if (!instance)
         return false;

@@ -48,6 +48,9 @@ class TestBattleContext : public BattleContext {
     std::shared_ptr<EffectAction> createEffectAction() override;
     std::shared_ptr<RemoveCardFromSlotAction> createRemoveCardFromSlotAction() override;
     std::shared_ptr<ActivateRelicAction> createActivateRelicAction() override;
+    std::shared_ptr<AttackAction> createAttackAction() override;
+    std::shared_ptr<AddLookupValueAction> createAddLookupValueAction() override;
+    std::shared_ptr<DeleteLookupValuesAction> createDeleteLookupValuesAction() override;
 
     bool ValidateGameInstance(GameInstance* instance, CommandList* commands) override;
 

@@ -9,6 +9,7 @@
 
 #include "battle/rules/context/battle_action_kind.h"
 #include "battle/rules/state/battle_action.h"
+#include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
 
 namespace qm {
@@ -75,6 +76,31 @@ class ActivateRelicAction : public BattleAction {
     GameUser* gameUser = nullptr;
     std::shared_ptr<RelicInstance> relicInstance;
     CardSlotPtr targetSlot;
+};
+
+// One attack of the card in the attacker's field slot against the defender slot.
+class AttackAction : public BattleAction {
+  public:
+    GameUser* attacker = nullptr;
+    GameUser* defender = nullptr;
+    std::int32_t attackerSlotIndex = 0;
+    CardSlotPtr defenderSlot;
+    bool freeAttack = false;
+};
+
+// Stores a value under a key in the lookup values of the card in the slot.
+class AddLookupValueAction : public BattleAction {
+  public:
+    CardSlotPtr slot;
+    std::string key;
+    std::optional<LookupValue> value;
+};
+
+// Clears the lookup values under a key of the card in the slot.
+class DeleteLookupValuesAction : public BattleAction {
+  public:
+    CardSlotPtr slot;
+    std::string key;
 };
 
 }  // namespace qm

@@ -58,6 +58,9 @@ class BattleContext : public BattleControllerBase {
     virtual std::shared_ptr<EffectAction> createEffectAction() = 0;
     virtual std::shared_ptr<RemoveCardFromSlotAction> createRemoveCardFromSlotAction() = 0;
     virtual std::shared_ptr<ActivateRelicAction> createActivateRelicAction() = 0;
+    virtual std::shared_ptr<AttackAction> createAttackAction() = 0;
+    virtual std::shared_ptr<AddLookupValueAction> createAddLookupValueAction() = 0;
+    virtual std::shared_ptr<DeleteLookupValuesAction> createDeleteLookupValuesAction() = 0;
 
     // The death check: processes fighting cards at 0 health or below that are not yet dead (their
     // death commands go to `commands`, or to the queue without a list); true when the battle is

@@ -3,8 +3,15 @@
 #include <map>
 
 #include "battle/rules/context/battle_context.h"
+#include "battle/rules/handlers/attack_handler.h"
+#include "battle/rules/handlers/attached_property_ability_handler.h"
+#include "battle/rules/handlers/custom_ability_handler.h"
+#include "battle/rules/handlers/equipment_handler.h"
 #include "battle/rules/handlers/health_handler.h"
+#include "battle/rules/handlers/lookup_ability_handler.h"
+#include "battle/rules/handlers/peek_handler.h"
 #include "battle/rules/handlers/property_ability_handler.h"
+#include "battle/rules/handlers/string_property_handler.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
 #include "core/services/logger.h"
@@ -286,8 +293,15 @@ struct Registry {
     Registry() {
         using T = AbilityHandlerResolverType;
         CreateHandler<PropertyAbilityHandler>(T::SIMPLE_PROPERTY);
+        CreateHandler<AttackHandler>(T::ATTACK_HANDLER);
+        CreateHandler<AttachedPropertyAbilityHandler>(T::ATTACHED_ABILITY_PROPERTY);
         CreateHandler<FixedPropertyAbilityHandler>(T::FIXED_PROPERTY);
+        CreateHandler<StringPropertyHandler>(T::STRING_HANDLER);
         CreateHandler<HealthHandler>(T::HEALTH_HANDLER);
+        CreateHandler<PeekHandler>(T::PEEK_HANDLER);
+        CreateHandler<EquipmentHandler>(T::EQUIPMENT_HANDLER);
+        CreateHandler<LookupAbilityHandler>(T::LOOKUP_HANDLER);
+        CreateHandler<CustomAbilityHandler>(T::CUSTOM_HANDLER);
     }
 };
 
