@@ -103,4 +103,19 @@ class DeleteLookupValuesAction : public BattleAction {
     std::string key;
 };
 
+// Where a gained card is shown coming from.
+QM_ENUM(GainCardSourceLocation, DEFAULT = 0, ABILITY_SOURCE = 1, DECK = 2, LAST_KILLED = 3)
+
+// Discards a card of a side: the card in a hand or revealed slot, or one from the draw pile or
+// the void.
+class DiscardCardAction : public BattleAction {
+  public:
+    enum class From { SLOT, PILE, VOID };
+    From from = From::SLOT;
+    GameUser* side = nullptr;
+    CardSlotPtr slot;
+    AbilityInstancePtr abilityInstance;
+    bool IsDataUpdater() const override { return from != From::SLOT; }
+};
+
 }  // namespace qm

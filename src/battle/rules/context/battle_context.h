@@ -52,6 +52,15 @@ class BattleContext : public BattleControllerBase {
                                               CardSlotPtr slot,
                                               std::optional<CardViewPlace> lastKilledPlace) = 0;
     virtual CommandPtr AddActionCommand(std::shared_ptr<BattleAction> action) = 0;
+    // Card moves an ability causes.
+    virtual CommandPtr GainCardCommand(AbilityInstancePtr ability, std::string cardId,
+                                       GainCardSourceLocation location, GameUser* side,
+                                       CardSlotPtr sourceSlot) = 0;
+    virtual CommandPtr BoomerangCommand(GameInstance* instance, GameUser* side, CardSlotPtr slot,
+                                        AbilityInstancePtr ability) = 0;
+    virtual CommandPtr RemoveCardCommand(CardSlotPtr slot, AbilityInstancePtr ability) = 0;
+    virtual CommandPtr VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) = 0;
+    virtual CommandPtr DrawCardToHandSlotCommand(GameUser* side) = 0;
 
     // Actions; none when the kind cannot be built.
     virtual std::shared_ptr<AbilityAction> createAction(BattleActionKind kind) = 0;
@@ -61,6 +70,7 @@ class BattleContext : public BattleControllerBase {
     virtual std::shared_ptr<AttackAction> createAttackAction() = 0;
     virtual std::shared_ptr<AddLookupValueAction> createAddLookupValueAction() = 0;
     virtual std::shared_ptr<DeleteLookupValuesAction> createDeleteLookupValuesAction() = 0;
+    virtual std::shared_ptr<DiscardCardAction> createDiscardAction(DiscardCardAction::From from) = 0;
 
     // The death check: processes fighting cards at 0 health or below that are not yet dead (their
     // death commands go to `commands`, or to the queue without a list); true when the battle is

@@ -6,7 +6,9 @@
 #include "battle/rules/handlers/attack_handler.h"
 #include "battle/rules/handlers/attached_property_ability_handler.h"
 #include "battle/rules/handlers/custom_ability_handler.h"
+#include "battle/rules/handlers/discard_handler.h"
 #include "battle/rules/handlers/equipment_handler.h"
+#include "battle/rules/handlers/gain_card_handler.h"
 #include "battle/rules/handlers/health_handler.h"
 #include "battle/rules/handlers/lookup_ability_handler.h"
 #include "battle/rules/handlers/peek_handler.h"
@@ -295,11 +297,13 @@ struct Registry {
         CreateHandler<PropertyAbilityHandler>(T::SIMPLE_PROPERTY);
         CreateHandler<AttackHandler>(T::ATTACK_HANDLER);
         CreateHandler<AttachedPropertyAbilityHandler>(T::ATTACHED_ABILITY_PROPERTY);
+        CreateHandler<DiscardHandler>(T::DISCARD_HANDLER);
         CreateHandler<FixedPropertyAbilityHandler>(T::FIXED_PROPERTY);
         CreateHandler<StringPropertyHandler>(T::STRING_HANDLER);
         CreateHandler<HealthHandler>(T::HEALTH_HANDLER);
         CreateHandler<PeekHandler>(T::PEEK_HANDLER);
         CreateHandler<EquipmentHandler>(T::EQUIPMENT_HANDLER);
+        CreateHandler<GainCardHandler>(T::GAIN_CARD_HANDLER);
         CreateHandler<LookupAbilityHandler>(T::LOOKUP_HANDLER);
         CreateHandler<CustomAbilityHandler>(T::CUSTOM_HANDLER);
     }

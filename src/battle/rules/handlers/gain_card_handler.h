@@ -1,0 +1,30 @@
+#pragma once
+// Gives a side new cards, named by the ability or picked by its card filter; the gain commands
+// build and place them when they run.
+#include <optional>
+#include <string>
+
+#include "battle/rules/handlers/ability_handler.h"
+
+namespace qm {
+
+class GainCardHandler : public AbilityHandler {
+  public:
+    // Always none.
+    HandlerResult RunAbilityIn(BattleContext& battleController, const CardSlotPtr& source,
+                               const CardSlotPtr& target, const AbilityTemplate& abilityTemplate,
+                               const AbilityInstancePtr& ability, GameInstance& instance,
+                               ExecutionTime time, GameUser* player, GameUser* enemy) override;
+
+    // LAST_KILLED exactly when the card filter's area is LAST_KILLED.
+    static GainCardSourceLocation GetSourceLocation(const AbilityInstance* ability);
+
+  protected:
+    // The card id the filter picks for one repetition; none when nothing passes.
+    virtual std::optional<std::string> pickCard(BattleContext& battleController,
+                                                const AbilityInstancePtr& ability,
+                                                GameUser* receiver, GameUser* opponent,
+                                                const CardSlotPtr& source);
+};
+
+}  // namespace qm
