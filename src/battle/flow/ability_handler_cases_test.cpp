@@ -5,6 +5,7 @@
 #include "battle/rules/abilities/ability_life_cycle_controller.h"
 #include "battle/rules/handlers/health_handler.h"
 #include "battle/rules/handlers/property_ability_handler.h"
+#include "battle/rules/handlers/summon_handler.h"
 #include "engine/log_capture.h"
 
 namespace qm {
@@ -272,9 +273,9 @@ TEST(HandlerBase, ActionsAndResolver) {
     EXPECT_NE(dynamic_cast<HealthHandler*>(
                   AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::HEALTH_HANDLER)),
               nullptr);
-    EXPECT_EQ(AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::SUMMON_HANDLER),
+    EXPECT_NE(dynamic_cast<SummonHandler*>(
+                  AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::SUMMON_HANDLER)),
               nullptr);
-    EXPECT_TRUE(log.contains("Not handler found for handler type [SUMMON_HANDLER]"));
 }
 
 TEST(HealthRules, TriggersOfHealthChanges) {

@@ -157,5 +157,29 @@ TEST(GainCardHandler, CommandsPerRepetitionAndSourceLocation) {
     EXPECT_EQ(GainCardHandler::GetSourceLocation(nullptr), GainCardSourceLocation::ABILITY_SOURCE);
 }
 
+TEST(GainCardHandler, FilterPicksPerRepetitionUnlessTheCardIsFixed) {
+    const Json filter = {{"objects", {"ALLY"}}, {"affiliation", "ANY"}, {"targetArea", "ALL"},
+                         {"manaFrom", 1}, {"manaTo", 4}};
+    const Json cases = Json::array({
+        Json{{"name", "picked three times"}, {"extra", {{"cardFilter", filter}}}, {"draws", 3}},
+        Json{{"name", "a fixed card is not picked"},
+             {"extra", {{"cardFilter", filter}, {"summonAlly", "ally_ogre"}}}, {"draws", 0}},
+        Json{{"name", "calculated every time picks despite a fixed card"},
+             {"extra", {{"cardFilter", filter}, {"summonAlly", "ally_ogre"}, {"calculatedEveryTime", true}}},
+             {"draws", 3}}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c["name"].get<std::string>());
+        Move m(kHandOf(0), "GAIN_CARD", 3, c["extra"]);
+        m.run(m.board.slot("aF1"));
+        const auto queue = m.board.ctx->describeQueue();
+        ASSERT_EQ(queue.size(), 3u);
+        for (const auto& step : queue)
+            EXPECT_TRUE(step.rfind("GainCard ally_imp ", 0) == 0 || step.rfind("GainCard ally_ogre ", 0) == 0)
+                << step;
+        EXPECT_EQ(m.board.ctx->rng->getIntsCount(), c["draws"].get<int>());
+        EXPECT_EQ(m.ability->ability->summonAlly, c["extra"].value("summonAlly", std::string()));
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -118,4 +118,17 @@ class DiscardCardAction : public BattleAction {
     bool IsDataUpdater() const override { return from != From::SLOT; }
 };
 
+// Opens the revealed-card choice for the side.
+class ShowRevealedCardsAction : public BattleAction {
+  public:
+    GameUser* player = nullptr;
+};
+
+// Loads the effects of the cards and waits until they are loaded.
+class PreloadEffectsAction : public BattleAction {
+  public:
+    std::vector<CardInstancePtr> cards;
+    bool localPlayer = false;
+};
+
 }  // namespace qm

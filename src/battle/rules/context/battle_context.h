@@ -4,6 +4,7 @@
 // the death check. The flow's battle controller implements it; the flow's test context is a
 // recording implementation with the same queue order.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,31 @@ class BattleContext : public BattleControllerBase {
     virtual std::shared_ptr<AddLookupValueAction> createAddLookupValueAction() = 0;
     virtual std::shared_ptr<DeleteLookupValuesAction> createDeleteLookupValuesAction() = 0;
     virtual std::shared_ptr<DiscardCardAction> createDiscardAction(DiscardCardAction::From from) = 0;
+
+    // The revealed-card choice: showing it and loading the choices' effects.
+    virtual std::shared_ptr<ShowRevealedCardsAction> createShowRevealedCardsAction() {
+        return std::make_shared<ShowRevealedCardsAction>();
+    }
+    virtual std::shared_ptr<PreloadEffectsAction> createPreloadEffectsAction() {
+        return std::make_shared<PreloadEffectsAction>();
+    }
+    // Waits until the side has chosen one of its revealed cards; none where the flow has no such
+    // pause.
+    virtual CommandPtr WaitForRevealedCardSelectionCommand(GameUser* /*chooser*/) { return nullptr; }
+
+    // Summons: places the ally for `user` without mana or blood; false when it was refused.
+    virtual bool summonAllyCard(GameUser* /*user*/, CardInstancePtr /*ally*/, CardSlotPtr /*slot*/,
+                                AbilityInstancePtr /*ability*/, bool /*forceExecutePlayTime*/) {
+        return false;
+    }
+    // The transform sequence: removes the card in `target` and then runs `summon`.
+    virtual CommandPtr TransformCommand(GameInstance* /*instance*/, GameUser* /*owner*/,
+                                        CardSlotPtr /*target*/, AbilityInstancePtr /*ability*/,
+                                        std::function<void()> /*summon*/) {
+        return nullptr;
+    }
+    // Runs `step` when it executes.
+    virtual CommandPtr AutoSummonCommand(std::function<void()> /*step*/) { return nullptr; }
 
     // The death check: processes fighting cards at 0 health or below that are not yet dead (their
     // death commands go to `commands`, or to the queue without a list); true when the battle is

@@ -14,6 +14,8 @@
 #include "battle/rules/handlers/peek_handler.h"
 #include "battle/rules/handlers/property_ability_handler.h"
 #include "battle/rules/handlers/string_property_handler.h"
+#include "battle/rules/handlers/select_card_handler.h"
+#include "battle/rules/handlers/summon_handler.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
 #include "core/services/logger.h"
@@ -299,9 +301,12 @@ struct Registry {
         CreateHandler<AttachedPropertyAbilityHandler>(T::ATTACHED_ABILITY_PROPERTY);
         CreateHandler<DiscardHandler>(T::DISCARD_HANDLER);
         CreateHandler<FixedPropertyAbilityHandler>(T::FIXED_PROPERTY);
+        CreateHandler<SummonHandler>(T::SUMMON_HANDLER);
         CreateHandler<StringPropertyHandler>(T::STRING_HANDLER);
         CreateHandler<HealthHandler>(T::HEALTH_HANDLER);
         CreateHandler<PeekHandler>(T::PEEK_HANDLER);
+        CreateHandler<ConjureHandler>(T::CONJURE_HANDLER);
+        CreateHandler<EnhancementHandler>(T::ENHANCEMENT_HANDLER);
         CreateHandler<EquipmentHandler>(T::EQUIPMENT_HANDLER);
         CreateHandler<GainCardHandler>(T::GAIN_CARD_HANDLER);
         CreateHandler<LookupAbilityHandler>(T::LOOKUP_HANDLER);

@@ -14,11 +14,6 @@ GainCardSourceLocation GainCardHandler::GetSourceLocation(const AbilityInstance*
     return GainCardSourceLocation::ABILITY_SOURCE;
 }
 
-std::optional<std::string> GainCardHandler::pickCard(BattleContext&, const AbilityInstancePtr&,
-                                                     GameUser*, GameUser*, const CardSlotPtr&) {
-    return std::nullopt;
-}
-
 HandlerResult GainCardHandler::RunAbilityIn(BattleContext& battleController,
                                             const CardSlotPtr& source, const CardSlotPtr& target,
                                             const AbilityTemplate&,
@@ -42,8 +37,9 @@ HandlerResult GainCardHandler::RunAbilityIn(BattleContext& battleController,
     for (std::int32_t i = 0; i < count; ++i) {
         std::string id = def.summonAlly;
         if (def.cardFilter && (def.summonAlly.empty() || def.calculatedEveryTime)) {
-            if (auto pick = pickCard(battleController, ability, receiver, opponent, source))
-                id = std::move(*pick);
+            // The pick holds for this repetition only; the definition keeps its card.
+            if (auto pick = getOneCard(battleController, ability, receiver, opponent, source))
+                id = pick->idString;
             else
                 Logger::warn(this, "Ability didn't produce a result, skipping GAIN_CARD ability");
         }

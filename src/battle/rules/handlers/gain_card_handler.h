@@ -1,14 +1,11 @@
 #pragma once
 // Gives a side new cards, named by the ability or picked by its card filter; the gain commands
 // build and place them when they run.
-#include <optional>
-#include <string>
-
-#include "battle/rules/handlers/ability_handler.h"
+#include "battle/rules/handlers/filter_cards_handler.h"
 
 namespace qm {
 
-class GainCardHandler : public AbilityHandler {
+class GainCardHandler : public FilterCardsHandler {
   public:
     // Always none.
     HandlerResult RunAbilityIn(BattleContext& battleController, const CardSlotPtr& source,
@@ -18,13 +15,6 @@ class GainCardHandler : public AbilityHandler {
 
     // LAST_KILLED exactly when the card filter's area is LAST_KILLED.
     static GainCardSourceLocation GetSourceLocation(const AbilityInstance* ability);
-
-  protected:
-    // The card id the filter picks for one repetition; none when nothing passes.
-    virtual std::optional<std::string> pickCard(BattleContext& battleController,
-                                                const AbilityInstancePtr& ability,
-                                                GameUser* receiver, GameUser* opponent,
-                                                const CardSlotPtr& source);
 };
 
 }  // namespace qm
