@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "battle/flow/rules_fixture.h"
+#include "battle/flow/template_run.h"
 #include "battle/rules/handlers/discard_handler.h"
 #include "battle/rules/handlers/gain_card_handler.h"
 #include "engine/log_capture.h"
@@ -11,26 +11,8 @@
 namespace qm {
 namespace {
 
-struct Move {
-    fixture::Board board;
-    AbilityInstancePtr ability;
-    const AbilityTemplate* abilityTemplate = nullptr;
-    AbilityHandler* handler = nullptr;
-
-    Move(const Json& boardSpec, const std::string& templateName, double value,
-         const Json& extra = Json::object())
-        : board(fixture::makeBoard(boardSpec)) {
-        Json spec = {{"name", templateName}, {"templateName", templateName},
-                     {"executionTime", "BEGIN_TURN"}, {"costFrom", value}, {"costTo", value}};
-        spec.update(extra);
-        ability = fixture::makeAbility(board, spec, "aF1");
-        abilityTemplate = AbilityTemplateFactory::GetTemplateByName(ability->ability->templateName);
-        handler = AbilityHandlerResolver::GetHandler(abilityTemplate->handlerType);
-    }
-    HandlerResult run(const CardSlotPtr& target) {
-        return handler->RunAbilityIn(*board.ctx, board.slot("aF1"), target, *abilityTemplate, ability,
-                                     *board.battle, ExecutionTime::BEGIN_TURN, board.a, board.b);
-    }
+struct Move : fixture::TemplateRun {
+    using TemplateRun::TemplateRun;
     std::vector<std::string> discardedSlots() const {
         std::vector<std::string> out;
         for (const auto& a : board.battle->actions)

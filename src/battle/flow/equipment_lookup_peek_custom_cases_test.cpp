@@ -2,7 +2,7 @@
 // lookup values, peeks and custom actions.
 #include <gtest/gtest.h>
 
-#include "battle/flow/rules_fixture.h"
+#include "battle/flow/template_run.h"
 #include "battle/rules/handlers/custom_ability_handler.h"
 #include "battle/rules/handlers/equipment_handler.h"
 #include "battle/rules/handlers/lookup_ability_handler.h"
@@ -11,30 +11,11 @@
 namespace qm {
 namespace {
 
-struct SmallRun {
-    fixture::Board board;
-    AbilityInstancePtr ability;
-    const AbilityTemplate* abilityTemplate = nullptr;
-    AbilityHandler* handler = nullptr;
-
+struct SmallRun : fixture::TemplateRun {
     SmallRun(const std::string& templateName, double cost, const Json& extra = Json::object())
-        : board(fixture::makeBoard(Json::parse(R"({"b": {"field": {"1": {}}}})"))) {
-        Json spec = {{"name", templateName}, {"templateName", templateName},
-                     {"executionTime", "BEGIN_TURN"}, {"duration", 2},
-                     {"costFrom", cost}, {"costTo", cost}};
-        spec.update(extra);
-        ability = fixture::makeAbility(board, spec, "aF0");
-        abilityTemplate = AbilityTemplateFactory::GetTemplateByName(ability->ability->templateName);
-        handler = AbilityHandlerResolver::GetHandler(abilityTemplate->handlerType);
-    }
-    HandlerResult run(const std::string& target = "bF1") {
-        return handler->RunAbilityIn(*board.ctx, board.slot("aF0"), board.slot(target), *abilityTemplate,
-                                     ability, *board.battle, ExecutionTime::BEGIN_TURN, board.a, board.b);
-    }
-    void restore(const std::string& target = "bF1") {
-        handler->RunRestore(*board.ctx, board.slot(target), *abilityTemplate, ability, *board.battle,
-                            ExecutionTime::BEGIN_TURN, board.a, board.b);
-    }
+        : TemplateRun(Json::parse(R"({"b": {"field": {"1": {}}}})"), templateName, cost, extra, "aF0") {}
+    HandlerResult run(const std::string& target = "bF1") { return TemplateRun::run(target); }
+    void restore(const std::string& target = "bF1") { TemplateRun::restore(target); }
     // Kind, value and restore flag of the queued template actions.
     std::vector<std::tuple<std::string, int, bool>> queued() const {
         std::vector<std::tuple<std::string, int, bool>> out;
