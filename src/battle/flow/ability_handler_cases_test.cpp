@@ -267,13 +267,12 @@ TEST(HandlerBase, ActionsAndResolver) {
     EXPECT_EQ(log.size(), 0u);
 
     const auto& handlers = AbilityHandlerResolver::handlers();
-    ASSERT_GE(handlers.size(), 3u);
-    EXPECT_EQ(handlers[0]->HandlerName, AbilityHandlerResolverType::SIMPLE_PROPERTY);
-    EXPECT_EQ(handlers[1]->HandlerName, AbilityHandlerResolverType::FIXED_PROPERTY);
-    EXPECT_EQ(handlers[2]->HandlerName, AbilityHandlerResolverType::HEALTH_HANDLER);
-    EXPECT_EQ(AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::HEALTH_HANDLER),
-              handlers[2]);
-    EXPECT_NE(dynamic_cast<HealthHandler*>(handlers[2]), nullptr);
+    ASSERT_FALSE(handlers.empty());
+    for (AbilityHandler* h : handlers)
+        EXPECT_EQ(AbilityHandlerResolver::GetHandler(h->HandlerName), h);
+    EXPECT_NE(dynamic_cast<HealthHandler*>(
+                  AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::HEALTH_HANDLER)),
+              nullptr);
     EXPECT_NE(dynamic_cast<SummonHandler*>(
                   AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::SUMMON_HANDLER)),
               nullptr);

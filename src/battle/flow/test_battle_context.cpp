@@ -123,6 +123,16 @@ class AddActionTestCommand final : public TestCommand {
     std::string ToString() const override { return "AddAction"; }
 };
 
+// A command that only says what it stands for.
+class DescribedTestCommand final : public Command {
+  public:
+    explicit DescribedTestCommand(std::string text) : description(std::move(text)) {}
+    std::string description;
+    std::string ToString() const override { return description; }
+};
+
+std::string sideName(GameUser* side) { return side ? std::to_string(side->userId()) : "none"; }
+
 // Marks the end of a battle in the played actions.
 class GameOverTestAction final : public BattleAction {};
 
@@ -232,6 +242,49 @@ std::shared_ptr<RemoveCardFromSlotAction> TestBattleContext::createRemoveCardFro
 
 std::shared_ptr<ActivateRelicAction> TestBattleContext::createActivateRelicAction() {
     return std::make_shared<ActivateRelicAction>();
+}
+
+std::shared_ptr<AttackAction> TestBattleContext::createAttackAction() {
+    return std::make_shared<AttackAction>();
+}
+
+std::shared_ptr<AddLookupValueAction> TestBattleContext::createAddLookupValueAction() {
+    return std::make_shared<AddLookupValueAction>();
+}
+
+std::shared_ptr<DeleteLookupValuesAction> TestBattleContext::createDeleteLookupValuesAction() {
+    return std::make_shared<DeleteLookupValuesAction>();
+}
+
+CommandPtr TestBattleContext::GainCardCommand(AbilityInstancePtr, std::string cardId,
+                                             GainCardSourceLocation location, GameUser* side,
+                                             CardSlotPtr sourceSlot) {
+    return std::make_shared<DescribedTestCommand>("GainCard " + cardId + " " +
+                                                  std::string(enumName(location)) + " " +
+                                                  sideName(side) + " " + slotName(sourceSlot));
+}
+
+CommandPtr TestBattleContext::BoomerangCommand(GameInstance*, GameUser* side, CardSlotPtr slot,
+                                              AbilityInstancePtr) {
+    return std::make_shared<DescribedTestCommand>("Boomerang " + sideName(side) + " " + slotName(slot));
+}
+
+CommandPtr TestBattleContext::RemoveCardCommand(CardSlotPtr slot, AbilityInstancePtr) {
+    return std::make_shared<DescribedTestCommand>("RemoveCard " + slotName(slot));
+}
+
+CommandPtr TestBattleContext::VoidDrawCommand(GameUser* side, AbilityInstancePtr) {
+    return std::make_shared<DescribedTestCommand>("VoidDraw " + sideName(side));
+}
+
+CommandPtr TestBattleContext::DrawCardToHandSlotCommand(GameUser* side) {
+    return std::make_shared<DescribedTestCommand>("DrawCardToHandSlot " + sideName(side));
+}
+
+std::shared_ptr<DiscardCardAction> TestBattleContext::createDiscardAction(DiscardCardAction::From from) {
+    auto action = std::make_shared<DiscardCardAction>();
+    action->from = from;
+    return action;
 }
 
 bool TestBattleContext::ValidateGameInstance(GameInstance* instance, CommandList* commands) {

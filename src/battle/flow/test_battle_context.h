@@ -43,11 +43,24 @@ class TestBattleContext : public BattleContext {
     CommandPtr ResolveDeadCardCommand(GameUser* owner, CardInstancePtr card, CardSlotPtr slot,
                                       std::optional<CardViewPlace> lastKilledPlace) override;
     CommandPtr AddActionCommand(std::shared_ptr<BattleAction> action) override;
+    // Recorded only: they describe themselves and change nothing when run.
+    CommandPtr GainCardCommand(AbilityInstancePtr ability, std::string cardId,
+                               GainCardSourceLocation location, GameUser* side,
+                               CardSlotPtr sourceSlot) override;
+    CommandPtr BoomerangCommand(GameInstance* instance, GameUser* side, CardSlotPtr slot,
+                                AbilityInstancePtr ability) override;
+    CommandPtr RemoveCardCommand(CardSlotPtr slot, AbilityInstancePtr ability) override;
+    CommandPtr VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) override;
+    CommandPtr DrawCardToHandSlotCommand(GameUser* side) override;
 
     std::shared_ptr<AbilityAction> createAction(BattleActionKind kind) override;
     std::shared_ptr<EffectAction> createEffectAction() override;
     std::shared_ptr<RemoveCardFromSlotAction> createRemoveCardFromSlotAction() override;
     std::shared_ptr<ActivateRelicAction> createActivateRelicAction() override;
+    std::shared_ptr<AttackAction> createAttackAction() override;
+    std::shared_ptr<AddLookupValueAction> createAddLookupValueAction() override;
+    std::shared_ptr<DeleteLookupValuesAction> createDeleteLookupValuesAction() override;
+    std::shared_ptr<DiscardCardAction> createDiscardAction(DiscardCardAction::From from) override;
 
     bool ValidateGameInstance(GameInstance* instance, CommandList* commands) override;
 

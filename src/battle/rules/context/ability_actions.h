@@ -9,6 +9,7 @@
 
 #include "battle/rules/context/battle_action_kind.h"
 #include "battle/rules/state/battle_action.h"
+#include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
 
 namespace qm {
@@ -75,6 +76,46 @@ class ActivateRelicAction : public BattleAction {
     GameUser* gameUser = nullptr;
     std::shared_ptr<RelicInstance> relicInstance;
     CardSlotPtr targetSlot;
+};
+
+// One attack of the card in the attacker's field slot against the defender slot.
+class AttackAction : public BattleAction {
+  public:
+    GameUser* attacker = nullptr;
+    GameUser* defender = nullptr;
+    std::int32_t attackerSlotIndex = 0;
+    CardSlotPtr defenderSlot;
+    bool freeAttack = false;
+};
+
+// Stores a value under a key in the lookup values of the card in the slot.
+class AddLookupValueAction : public BattleAction {
+  public:
+    CardSlotPtr slot;
+    std::string key;
+    std::optional<LookupValue> value;
+};
+
+// Clears the lookup values under a key of the card in the slot.
+class DeleteLookupValuesAction : public BattleAction {
+  public:
+    CardSlotPtr slot;
+    std::string key;
+};
+
+// Where a gained card is shown coming from.
+QM_ENUM(GainCardSourceLocation, DEFAULT = 0, ABILITY_SOURCE = 1, DECK = 2, LAST_KILLED = 3)
+
+// Discards a card of a side: the card in a hand or revealed slot, or one from the draw pile or
+// the void.
+class DiscardCardAction : public BattleAction {
+  public:
+    enum class From { SLOT, PILE, VOID };
+    From from = From::SLOT;
+    GameUser* side = nullptr;
+    CardSlotPtr slot;
+    AbilityInstancePtr abilityInstance;
+    bool IsDataUpdater() const override { return from != From::SLOT; }
 };
 
 // Opens the revealed-card choice for the side.

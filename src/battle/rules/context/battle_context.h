@@ -53,12 +53,25 @@ class BattleContext : public BattleControllerBase {
                                               CardSlotPtr slot,
                                               std::optional<CardViewPlace> lastKilledPlace) = 0;
     virtual CommandPtr AddActionCommand(std::shared_ptr<BattleAction> action) = 0;
+    // Card moves an ability causes.
+    virtual CommandPtr GainCardCommand(AbilityInstancePtr ability, std::string cardId,
+                                       GainCardSourceLocation location, GameUser* side,
+                                       CardSlotPtr sourceSlot) = 0;
+    virtual CommandPtr BoomerangCommand(GameInstance* instance, GameUser* side, CardSlotPtr slot,
+                                        AbilityInstancePtr ability) = 0;
+    virtual CommandPtr RemoveCardCommand(CardSlotPtr slot, AbilityInstancePtr ability) = 0;
+    virtual CommandPtr VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) = 0;
+    virtual CommandPtr DrawCardToHandSlotCommand(GameUser* side) = 0;
 
     // Actions; none when the kind cannot be built.
     virtual std::shared_ptr<AbilityAction> createAction(BattleActionKind kind) = 0;
     virtual std::shared_ptr<EffectAction> createEffectAction() = 0;
     virtual std::shared_ptr<RemoveCardFromSlotAction> createRemoveCardFromSlotAction() = 0;
     virtual std::shared_ptr<ActivateRelicAction> createActivateRelicAction() = 0;
+    virtual std::shared_ptr<AttackAction> createAttackAction() = 0;
+    virtual std::shared_ptr<AddLookupValueAction> createAddLookupValueAction() = 0;
+    virtual std::shared_ptr<DeleteLookupValuesAction> createDeleteLookupValuesAction() = 0;
+    virtual std::shared_ptr<DiscardCardAction> createDiscardAction(DiscardCardAction::From from) = 0;
 
     // The revealed-card choice: showing it and loading the choices' effects.
     virtual std::shared_ptr<ShowRevealedCardsAction> createShowRevealedCardsAction() {

@@ -3,8 +3,17 @@
 #include <map>
 
 #include "battle/rules/context/battle_context.h"
+#include "battle/rules/handlers/attack_handler.h"
+#include "battle/rules/handlers/attached_property_ability_handler.h"
+#include "battle/rules/handlers/custom_ability_handler.h"
+#include "battle/rules/handlers/discard_handler.h"
+#include "battle/rules/handlers/equipment_handler.h"
+#include "battle/rules/handlers/gain_card_handler.h"
 #include "battle/rules/handlers/health_handler.h"
+#include "battle/rules/handlers/lookup_ability_handler.h"
+#include "battle/rules/handlers/peek_handler.h"
 #include "battle/rules/handlers/property_ability_handler.h"
+#include "battle/rules/handlers/string_property_handler.h"
 #include "battle/rules/handlers/select_card_handler.h"
 #include "battle/rules/handlers/summon_handler.h"
 #include "battle/rules/state/card_instance.h"
@@ -288,11 +297,20 @@ struct Registry {
     Registry() {
         using T = AbilityHandlerResolverType;
         CreateHandler<PropertyAbilityHandler>(T::SIMPLE_PROPERTY);
+        CreateHandler<AttackHandler>(T::ATTACK_HANDLER);
+        CreateHandler<AttachedPropertyAbilityHandler>(T::ATTACHED_ABILITY_PROPERTY);
+        CreateHandler<DiscardHandler>(T::DISCARD_HANDLER);
         CreateHandler<FixedPropertyAbilityHandler>(T::FIXED_PROPERTY);
-        CreateHandler<HealthHandler>(T::HEALTH_HANDLER);
         CreateHandler<SummonHandler>(T::SUMMON_HANDLER);
+        CreateHandler<StringPropertyHandler>(T::STRING_HANDLER);
+        CreateHandler<HealthHandler>(T::HEALTH_HANDLER);
+        CreateHandler<PeekHandler>(T::PEEK_HANDLER);
         CreateHandler<ConjureHandler>(T::CONJURE_HANDLER);
         CreateHandler<EnhancementHandler>(T::ENHANCEMENT_HANDLER);
+        CreateHandler<EquipmentHandler>(T::EQUIPMENT_HANDLER);
+        CreateHandler<GainCardHandler>(T::GAIN_CARD_HANDLER);
+        CreateHandler<LookupAbilityHandler>(T::LOOKUP_HANDLER);
+        CreateHandler<CustomAbilityHandler>(T::CUSTOM_HANDLER);
     }
 };
 

@@ -37,6 +37,8 @@ public:
     virtual void loadEffects(const CardInstance& card, bool localPlayersCard) = 0;
     virtual void showDamageHit(int amount, const CardSlot& slot) = 0;
     virtual void playEffectAtPosition(const std::string& effectPath, const ViewPoint& position, int layer) = 0;
+    // Where the blood-ability widget of that equipment stands; none without one.
+    virtual std::optional<ViewPoint> equipmentWidgetPosition(const std::string& equipmentInstanceId) const = 0;
 };
 
 class HeadlessBattleView final : public BattleViewSink {
@@ -52,6 +54,7 @@ public:
     void playEffectAtPosition(const std::string& effectPath, const ViewPoint&, int) override {
         effectsPlayed.push_back(effectPath);
     }
+    std::optional<ViewPoint> equipmentWidgetPosition(const std::string&) const override { return ViewPoint{}; }
 };
 
 }  // namespace qm
