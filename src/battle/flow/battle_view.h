@@ -48,6 +48,9 @@ class HeadlessBattleScreen : public BattleView {
 
     void onLogEntryAdded(const GameLogEntry& entry) override { logEntries.push_back(&entry); }
     std::optional<CardViewPlace> cardViewPlace(const std::string&) const override { return std::nullopt; }
+    std::optional<ViewPoint> equipmentWidgetPosition(const std::string&) const override {
+        return ViewPoint{};
+    }
     void loadEffects(const CardInstance&, bool) override {}
     void showDamageHit(int, const CardSlot&) override { ++hitsShown; }
     void playEffectAtPosition(const std::string& effectPath, const ViewPoint&, int) override {
