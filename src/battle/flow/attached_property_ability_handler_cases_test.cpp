@@ -21,9 +21,12 @@ struct Cleanse {
     // An effect carried by the target card, as attached copies are.
     AbilityInstancePtr attach(const std::string& templateName, bool alreadyRan) {
         auto a = fixture::makeAbility(board,
-                                      {{"name", templateName}, {"templateName", templateName},
-                                       {"executionTime", "BEGIN_TURN"}, {"duration", 3},
-                                       {"costFrom", 2}, {"costTo", 2}},
+                                      {{"name", templateName},
+                                       {"templateName", templateName},
+                                       {"executionTime", "BEGIN_TURN"},
+                                       {"duration", 3},
+                                       {"costFrom", 2},
+                                       {"costTo", 2}},
                                       "bF1");
         a->attached = true;
         a->currentDuration = alreadyRan ? 2 : 3;
@@ -31,8 +34,9 @@ struct Cleanse {
         return a;
     }
     HandlerResult run() {
-        return handler->RunAbilityIn(*board.ctx, board.slot("aF1"), board.slot("bF1"), *abilityTemplate,
-                                     nullptr, *board.battle, ExecutionTime::BEGIN_TURN, board.a, board.b);
+        return handler->RunAbilityIn(*board.ctx, board.slot("aF1"), board.slot("bF1"),
+                                     *abilityTemplate, nullptr, *board.battle,
+                                     ExecutionTime::BEGIN_TURN, board.a, board.b);
     }
     void restore() {
         handler->RunRestore(*board.ctx, board.slot("bF1"), *abilityTemplate, nullptr, *board.battle,
@@ -77,15 +81,16 @@ TEST(AttachedPropertyAbilityHandler, CleanseStripsProtectionAndEffects) {
     EXPECT_EQ(card.attachedAbilities.front(), waiting);
     EXPECT_EQ(c.count(BattleActionKind::ActionLoseStrength), 1);
     ASSERT_EQ(c.board.battle->actions.size(), 1u);
-    EXPECT_EQ(dynamic_cast<const AbilityAction&>(*c.board.battle->actions.front()).abilityInstance, waiting);
+    EXPECT_EQ(dynamic_cast<const AbilityAction&>(*c.board.battle->actions.front()).abilityInstance,
+              waiting);
     (void)ran;
 }
 
 TEST(AttachedPropertyAbilityHandler, EmptyTargetGivesNoResult) {
     Cleanse c(AbilityTemplateName::CLEANSE);
-    const HandlerResult r = c.handler->RunAbilityIn(*c.board.ctx, c.board.slot("aF1"), c.board.slot("bF4"),
-                                                    *c.abilityTemplate, nullptr, *c.board.battle,
-                                                    ExecutionTime::BEGIN_TURN, c.board.a, c.board.b);
+    const HandlerResult r = c.handler->RunAbilityIn(
+        *c.board.ctx, c.board.slot("aF1"), c.board.slot("bF4"), *c.abilityTemplate, nullptr,
+        *c.board.battle, ExecutionTime::BEGIN_TURN, c.board.a, c.board.b);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(r));
 }
 

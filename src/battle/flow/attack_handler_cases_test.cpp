@@ -7,7 +7,9 @@
 namespace qm {
 namespace {
 
-std::string slotId(const CardSlotPtr& slot) { return slot ? slot->id.value_or("?") : "none"; }
+std::string slotId(const CardSlotPtr& slot) {
+    return slot ? slot->id.value_or("?") : "none";
+}
 
 TEST(AttackHandler, DefenderChoiceCases) {
     // Side a attacks from the given index into side b. Imps are "Loyal", ogres "Vast".
@@ -99,10 +101,11 @@ TEST(AttackHandler, AbilityQueuesOneAttackFromTheTargetSlot) {
         R"({"a": {"field": {"2": {}}}, "b": {"field": {"3": {"set": {"blocker": true}}}}})"));
     auto* handler = AbilityHandlerResolver::GetHandler(AbilityHandlerResolverType::ATTACK_HANDLER);
     ASSERT_NE(handler, nullptr);
-    const AbilityTemplate& anyTemplate = *AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::STAGGER);
+    const AbilityTemplate& anyTemplate =
+        *AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::STAGGER);
     const HandlerResult result =
-        handler->RunAbilityIn(*board.ctx, board.slot("aF2"), board.slot("aF2"), anyTemplate, nullptr,
-                              *board.battle, ExecutionTime::NONE, board.a, board.b);
+        handler->RunAbilityIn(*board.ctx, board.slot("aF2"), board.slot("aF2"), anyTemplate,
+                              nullptr, *board.battle, ExecutionTime::NONE, board.a, board.b);
     ASSERT_TRUE(std::holds_alternative<std::int32_t>(result));
     EXPECT_EQ(std::get<std::int32_t>(result), 0);
     ASSERT_EQ(board.battle->actions.size(), 1u);
@@ -116,8 +119,8 @@ TEST(AttackHandler, AbilityQueuesOneAttackFromTheTargetSlot) {
 
     // An empty target slot queues nothing.
     const HandlerResult none =
-        handler->RunAbilityIn(*board.ctx, board.slot("aF4"), board.slot("aF4"), anyTemplate, nullptr,
-                              *board.battle, ExecutionTime::NONE, board.a, board.b);
+        handler->RunAbilityIn(*board.ctx, board.slot("aF4"), board.slot("aF4"), anyTemplate,
+                              nullptr, *board.battle, ExecutionTime::NONE, board.a, board.b);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(none));
     EXPECT_EQ(board.battle->actions.size(), 1u);
 }

@@ -19,7 +19,8 @@ void BattleInfo::setCampaignReward() {
 
 std::shared_ptr<BattleInfo> BattleInfo::createCampaignBattleInfo(std::shared_ptr<Campaign> campaign,
                                                                  std::shared_ptr<Mission> mission,
-                                                                 std::int32_t difficulty, bool isReplaying) {
+                                                                 std::int32_t difficulty,
+                                                                 bool isReplaying) {
     auto info = std::make_shared<BattleInfo>();
     info->campaign = std::move(campaign);
     info->mission = std::move(mission);
@@ -31,9 +32,9 @@ std::shared_ptr<BattleInfo> BattleInfo::createCampaignBattleInfo(std::shared_ptr
     return info;
 }
 
-std::shared_ptr<BattleInfo> BattleInfo::createSoloBattleInfo(std::shared_ptr<UserChampion> userChampion,
-                                                             std::shared_ptr<UserDeck> deck,
-                                                             std::shared_ptr<SoloMatch> match) {
+std::shared_ptr<BattleInfo> BattleInfo::createSoloBattleInfo(
+    std::shared_ptr<UserChampion> userChampion, std::shared_ptr<UserDeck> deck,
+    std::shared_ptr<SoloMatch> match) {
     auto info = std::make_shared<BattleInfo>();
     info->soloMatch = std::move(match);
     info->canChangeChampion = info->canChangeDifficulty = false;
@@ -56,10 +57,9 @@ std::shared_ptr<BattleInfo> BattleInfo::createTrainBattleInfo(std::shared_ptr<Tr
     return info;
 }
 
-std::shared_ptr<BattleInfo> BattleInfo::createMultiplayerBattleInfo(std::shared_ptr<WSGame> game,
-                                                                    std::shared_ptr<UserDeck> deck,
-                                                                    std::shared_ptr<UserChampion> userChampion,
-                                                                    const std::string& leaderboardId) {
+std::shared_ptr<BattleInfo> BattleInfo::createMultiplayerBattleInfo(
+    std::shared_ptr<WSGame> game, std::shared_ptr<UserDeck> deck,
+    std::shared_ptr<UserChampion> userChampion, const std::string& leaderboardId) {
     if (!game)
         return nullptr;
     auto info = std::make_shared<BattleInfo>();
@@ -109,8 +109,12 @@ std::shared_ptr<BattleInfo> BattleInfo::createTutorialBattleInfo(std::int32_t ch
     return info;
 }
 
-bool BattleInfo::isCampaign() const { return campaign && mission && !mission->isTutorialMission(); }
-bool BattleInfo::isTutorial() const { return campaign && mission && mission->isTutorialMission(); }
+bool BattleInfo::isCampaign() const {
+    return campaign && mission && !mission->isTutorialMission();
+}
+bool BattleInfo::isTutorial() const {
+    return campaign && mission && mission->isTutorialMission();
+}
 
 std::string BattleInfo::getPlayErrorTitle() const {
     if (isCampaign())
@@ -120,6 +124,8 @@ std::string BattleInfo::getPlayErrorTitle() const {
     return "Error";
 }
 
-std::shared_ptr<BattleInfo> BattleInfo::getActive() { return DataStore::session().GetData<BattleInfo>(); }
+std::shared_ptr<BattleInfo> BattleInfo::getActive() {
+    return DataStore::session().GetData<BattleInfo>();
+}
 
 }  // namespace qm

@@ -51,22 +51,24 @@ class BattleInfo {
 
     // The tutorial's champion and deck, from the market and collection areas; none until they
     // install theirs.
-    static inline std::function<std::shared_ptr<UserChampion>()> tutorialChampion = [] { return nullptr; };
+    static inline std::function<std::shared_ptr<UserChampion>()> tutorialChampion = [] {
+        return nullptr;
+    };
     static inline std::function<std::shared_ptr<UserDeck>()> tutorialDeck = [] { return nullptr; };
 
     static std::shared_ptr<BattleInfo> createCampaignBattleInfo(std::shared_ptr<Campaign> campaign,
                                                                 std::shared_ptr<Mission> mission,
-                                                                std::int32_t difficulty, bool isReplaying);
-    static std::shared_ptr<BattleInfo> createSoloBattleInfo(std::shared_ptr<UserChampion> userChampion,
-                                                            std::shared_ptr<UserDeck> deck,
-                                                            std::shared_ptr<SoloMatch> match);
+                                                                std::int32_t difficulty,
+                                                                bool isReplaying);
+    static std::shared_ptr<BattleInfo> createSoloBattleInfo(
+        std::shared_ptr<UserChampion> userChampion, std::shared_ptr<UserDeck> deck,
+        std::shared_ptr<SoloMatch> match);
     static std::shared_ptr<BattleInfo> createPvPTrainBattleInfo();
     static std::shared_ptr<BattleInfo> createTrainBattleInfo(std::shared_ptr<Train> train);
     // None without a game.
-    static std::shared_ptr<BattleInfo> createMultiplayerBattleInfo(std::shared_ptr<WSGame> game,
-                                                                   std::shared_ptr<UserDeck> deck,
-                                                                   std::shared_ptr<UserChampion> userChampion,
-                                                                   const std::string& leaderboardId);
+    static std::shared_ptr<BattleInfo> createMultiplayerBattleInfo(
+        std::shared_ptr<WSGame> game, std::shared_ptr<UserDeck> deck,
+        std::shared_ptr<UserChampion> userChampion, const std::string& leaderboardId);
     static std::shared_ptr<BattleInfo> createChallengeBattleInfo();
     static std::shared_ptr<BattleInfo> createSeekGameBattleInfo(const std::string& leaderboardId);
     static std::shared_ptr<BattleInfo> createVersusBattleInfo();

@@ -97,8 +97,9 @@ void BattleServiceHandler::executeCommands() {
     executing_ = true;
     if (commandsTask_ || drainRunning_)
         return;
-    engine::Component* host =
-        battleController && battleController->flowView() ? battleController->flowView()->taskHost() : nullptr;
+    engine::Component* host = battleController && battleController->flowView()
+                                  ? battleController->flowView()->taskHost()
+                                  : nullptr;
     if (!host) {
         Logger::error(kPrefix, "No battle view to run the command queue on.");
         executing_ = false;
@@ -163,8 +164,10 @@ void BattleServiceHandler::ExecuteNextCommand() {
     }
     current_ = queue_.front();
     queue_.pop_front();
-    cancelledId_ = current_->OnCommandCancelled.add([this](Command* c) { OnCommandFinishedOrCompleted(c); });
-    completedId_ = current_->OnCommandCompleted.add([this](Command* c) { OnCommandFinishedOrCompleted(c); });
+    cancelledId_ =
+        current_->OnCommandCancelled.add([this](Command* c) { OnCommandFinishedOrCompleted(c); });
+    completedId_ =
+        current_->OnCommandCompleted.add([this](Command* c) { OnCommandFinishedOrCompleted(c); });
     failedId_ = current_->OnCommandFailed.add([this](Command* c) { OnCommandFailed(c); });
     // Keeps the command alive while it runs, though it may stop being current inside Execute.
     CommandPtr running = current_;
@@ -180,14 +183,17 @@ void BattleServiceHandler::OnCommandFailed(Command* command) {
     if (command && command == current_.get())
         clearCurrentCommand();
     else
-        Logger::error(kPrefix, "OnCommandFailed -> the command is null or is different to currentCommand");
+        Logger::error(kPrefix,
+                      "OnCommandFailed -> the command is null or is different to currentCommand");
 }
 
 void BattleServiceHandler::CommandEventHandler(Command* command) {
     if (command && command == current_.get())
         clearCurrentCommand();
     else
-        Logger::error(kPrefix, "CommandEventHandler -> the command is null or is different to currentCommand");
+        Logger::error(
+            kPrefix,
+            "CommandEventHandler -> the command is null or is different to currentCommand");
 }
 
 void BattleServiceHandler::clearCurrentCommand() {

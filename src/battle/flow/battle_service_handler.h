@@ -29,15 +29,15 @@ class BattleServiceHandler {
 
     // Tail and head inserts; E is a new ExecuteBattleActionsCommand for the instance. None (a null
     // command or list) changes nothing; the caller's list is not changed.
-    void AddCommand(CommandPtr command, GameInstance* instance);                 // c, E
-    void AddCommand(const CommandList* commands, GameInstance* instance);        // c0, E, c1, E
+    void AddCommand(CommandPtr command, GameInstance* instance);           // c, E
+    void AddCommand(const CommandList* commands, GameInstance* instance);  // c0, E, c1, E
     void AddCommandWithoutIntermediateBattleActions(const CommandList* commands,
-                                                    GameInstance* instance);    // c0, c1, E
-    void InsertCommand(CommandPtr command, GameInstance* instance);              // c, E, old
-    void InsertCommand(const CommandList* commands, GameInstance* instance);     // c0, E, c1, E, old
+                                                    GameInstance* instance);  // c0, c1, E
+    void InsertCommand(CommandPtr command, GameInstance* instance);           // c, E, old
+    void InsertCommand(const CommandList* commands, GameInstance* instance);  // c0, E, c1, E, old
     void InsertCommandWithoutIntermediateBattleActions(const CommandList* commands,
                                                        GameInstance* instance);  // c0, c1, E, old
-    void insertExecuteBattleActions(GameInstance* instance);                    // E, old
+    void insertExecuteBattleActions(GameInstance* instance);                     // E, old
     // Appends without a playback step and starts draining.
     void EnqueueCommand(CommandPtr command);
 

@@ -17,22 +17,36 @@ TEST_F(QueueTest, InsertsAndAppendsKeepListOrderWithTheirPlaybackSteps) {
         Strings expected;
     };
     const std::vector<Case> cases = {
-        {"insert", [](auto& q, auto& l, auto* gi) { q.InsertCommand(&l, gi); }, {"A", "E", "B", "E", "X", "E"}},
-        {"insert one", [](auto& q, auto& l, auto* gi) { q.InsertCommand(l[0], gi); }, {"A", "E", "X", "E"}},
-        {"insert without", [](auto& q, auto& l, auto* gi) { q.InsertCommandWithoutIntermediateBattleActions(&l, gi); },
+        {"insert",
+         [](auto& q, auto& l, auto* gi) { q.InsertCommand(&l, gi); },
+         {"A", "E", "B", "E", "X", "E"}},
+        {"insert one",
+         [](auto& q, auto& l, auto* gi) { q.InsertCommand(l[0], gi); },
+         {"A", "E", "X", "E"}},
+        {"insert without",
+         [](auto& q, auto& l, auto* gi) {
+             q.InsertCommandWithoutIntermediateBattleActions(&l, gi);
+         },
          {"A", "B", "E", "X", "E"}},
-        {"add", [](auto& q, auto& l, auto* gi) { q.AddCommand(&l, gi); }, {"X", "E", "A", "E", "B", "E"}},
-        {"add without", [](auto& q, auto& l, auto* gi) { q.AddCommandWithoutIntermediateBattleActions(&l, gi); },
+        {"add",
+         [](auto& q, auto& l, auto* gi) { q.AddCommand(&l, gi); },
+         {"X", "E", "A", "E", "B", "E"}},
+        {"add without",
+         [](auto& q, auto& l, auto* gi) { q.AddCommandWithoutIntermediateBattleActions(&l, gi); },
          {"X", "E", "A", "B", "E"}},
-        {"playback step", [](auto& q, auto&, auto* gi) { q.insertExecuteBattleActions(gi); }, {"E", "X", "E"}},
-        {"no list", [](auto& q, auto&, auto* gi) {
+        {"playback step",
+         [](auto& q, auto&, auto* gi) { q.insertExecuteBattleActions(gi); },
+         {"E", "X", "E"}},
+        {"no list",
+         [](auto& q, auto&, auto* gi) {
              q.InsertCommand(static_cast<const CommandList*>(nullptr), gi);
              q.InsertCommand(CommandPtr(), gi);
              q.AddCommand(static_cast<const CommandList*>(nullptr), gi);
              q.AddCommand(CommandPtr(), gi);
              q.InsertCommandWithoutIntermediateBattleActions(nullptr, gi);
              q.AddCommandWithoutIntermediateBattleActions(nullptr, gi);
-         }, {"X", "E"}},
+         },
+         {"X", "E"}},
     };
     for (const auto& c : cases) {
         queue.clearQueue();

@@ -23,8 +23,12 @@ float BattleSettings::speedMultiplier() {
     }
 }
 
-float BattleSettings::ScaleTimeBySpeedSetting(float x) { return x / speedMultiplier(); }
-float BattleSettings::ScaleSpeedBySpeedSetting(float x) { return x * speedMultiplier(); }
+float BattleSettings::ScaleTimeBySpeedSetting(float x) {
+    return x / speedMultiplier();
+}
+float BattleSettings::ScaleSpeedBySpeedSetting(float x) {
+    return x * speedMultiplier();
+}
 
 float BattleSettings::ScaleTimeBySpeedSettingFlat(float x) {
     switch (UserPreferences::GetAnimationSpeedPreference()) {
@@ -48,8 +52,12 @@ float BattleSettings::ScaleSpeedBySpeedSettingFlat(float x) {
     }
 }
 
-float BattleSettings::GetActionsSpeed() { return ScaleSpeedBySpeedSetting(settings().AnimSpeed); }
-float BattleSettings::GetScaledSpellZoomPauseTime() { return ScaleTimeBySpeedSetting(settings().SpellZoomPause); }
+float BattleSettings::GetActionsSpeed() {
+    return ScaleSpeedBySpeedSetting(settings().AnimSpeed);
+}
+float BattleSettings::GetScaledSpellZoomPauseTime() {
+    return ScaleTimeBySpeedSetting(settings().SpellZoomPause);
+}
 float BattleSettings::GetSlowScaledSpellZoomPauseTime() {
     return GetScaledSpellZoomPauseTime() * settings().SlowerPauseSpeed;
 }
@@ -59,7 +67,9 @@ float BattleSettings::GetScaledEquipmentZoomPauseTime() {
 float BattleSettings::GetScaledEquipmentFadeOutTime() {
     return ScaleTimeBySpeedSetting(settings().EquipmentFadeOutTime);
 }
-float BattleSettings::GetScaledAIMoveDelay() { return ScaleTimeBySpeedSetting(settings().AIMoveDelay); }
+float BattleSettings::GetScaledAIMoveDelay() {
+    return ScaleTimeBySpeedSetting(settings().AIMoveDelay);
+}
 float BattleSettings::GetScaledFixedAnimationSpeed() {
     return ScaleTimeBySpeedSetting(settings().FixedAnimationSpeed);
 }

@@ -24,7 +24,6 @@ struct BattleSettingsValues {
 // The scene's one settings object; values may be overridden by the scene.
 class BattleSettings : public Singleton<BattleSettings>, public BattleSettingsValues {
   public:
-
     // Whether the battle runs in automatic test play; the developer tools set it.
     static inline std::function<bool()> autotesting = [] { return false; };
 

@@ -24,22 +24,22 @@ TEST_F(BattleSettingsTest, SpeedPreferenceScalesSpeedsAndPauses) {
         float actionsSpeed, spellZoom, slowSpellZoom, flatTime, flatSpeed;
     };
     const Case cases[] = {
-        {1, false, 11.25f, 1.2f, 1.8f, 1.0f, 1.0f},
-        {2, false, 22.5f, 0.6f, 0.9f, 0.5f, 2.0f},
-        {4, false, 45.0f, 0.3f, 0.45f, 0.25f, 4.0f},
-        {4, true, 90.0f, 0.15f, 0.225f, 0.25f, 4.0f},
+        {1, false, 11.25f, 1.2f, 1.8f, 1.0f, 1.0f},  {2, false, 22.5f, 0.6f, 0.9f, 0.5f, 2.0f},
+        {4, false, 45.0f, 0.3f, 0.45f, 0.25f, 4.0f}, {4, true, 90.0f, 0.15f, 0.225f, 0.25f, 4.0f},
         {2, true, 22.5f, 0.6f, 0.9f, 0.5f, 2.0f},
     };
     for (const auto& c : cases) {
         UserPreferences::SetAnimationSpeedPreference(c.preference);
         BattleSettings::autotesting = [&] { return c.testPlay; };
-        SCOPED_TRACE(::testing::Message() << "preference " << c.preference << " test play " << c.testPlay);
+        SCOPED_TRACE(::testing::Message()
+                     << "preference " << c.preference << " test play " << c.testPlay);
         EXPECT_FLOAT_EQ(BattleSettings::GetActionsSpeed(), c.actionsSpeed);
         EXPECT_FLOAT_EQ(BattleSettings::GetScaledSpellZoomPauseTime(), c.spellZoom);
         EXPECT_FLOAT_EQ(BattleSettings::GetSlowScaledSpellZoomPauseTime(), c.slowSpellZoom);
         EXPECT_FLOAT_EQ(BattleSettings::ScaleTimeBySpeedSettingFlat(1), c.flatTime);
         EXPECT_FLOAT_EQ(BattleSettings::ScaleSpeedBySpeedSettingFlat(1), c.flatSpeed);
-        EXPECT_FLOAT_EQ(BattleSettings::GetScaledEquipmentZoomPauseTime() / 0.3f, c.spellZoom / 0.9f);
+        EXPECT_FLOAT_EQ(BattleSettings::GetScaledEquipmentZoomPauseTime() / 0.3f,
+                        c.spellZoom / 0.9f);
         EXPECT_FLOAT_EQ(BattleSettings::GetScaledAIMoveDelay() * c.actionsSpeed, 0.3f * 15.0f);
     }
 }

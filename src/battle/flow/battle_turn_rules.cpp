@@ -39,7 +39,8 @@ int BattleTurnRules::GetManaGainedAtRound(const GameInstance& gameInstance) {
     if (auto behaviour = gameInstance.manaBehaviour()) {
         if (const auto* row = rowFor(behaviour->roundBehaviours, t))
             return row->mana;
-        Logger::warn(kPrefix, "Could not find ManaRoundBehaviour for round {0} in ManaBehaviour {1}", t,
+        Logger::warn(kPrefix,
+                     "Could not find ManaRoundBehaviour for round {0} in ManaBehaviour {1}", t,
                      behaviour->name);
     } else {
         Logger::warn(kPrefix, "No ManaBehaviour configured for battle!");
@@ -63,7 +64,8 @@ int BattleTurnRules::GetBloodGainedAtRound(const GameInstance& gameInstance) {
     if (auto behaviour = gameInstance.bloodBehaviour()) {
         if (const auto* row = rowFor(behaviour->roundBehaviours, t))
             return row->blood;
-        Logger::warn(kPrefix, "Could not find BloodRoundBehaviour for round {0} in BloodBehaviour {1}", t,
+        Logger::warn(kPrefix,
+                     "Could not find BloodRoundBehaviour for round {0} in BloodBehaviour {1}", t,
                      behaviour->name);
     } else {
         Logger::warn(kPrefix, "No BloodBehaviour configured for battle!");
@@ -78,7 +80,8 @@ DrawAction BattleTurnRules::GetDrawActionAtRound(const GameInstance& gameInstanc
             return behaviour->onBattleStart;
         if (const auto* row = rowFor(behaviour->roundBehaviours, t))
             return row->drawAction;
-        Logger::warn(kPrefix, "Could not find DrawRoundBehaviour for round {0} in DrawBehaviour {1}", t,
+        Logger::warn(kPrefix,
+                     "Could not find DrawRoundBehaviour for round {0} in DrawBehaviour {1}", t,
                      behaviour->name);
     } else {
         Logger::warn(kPrefix, "No DrawBehaviour configured for battle!");
@@ -94,7 +97,8 @@ std::shared_ptr<BattleConfig> BattleConfigLookups::getBattleConfigByName(const s
     return firstRecord<BattleConfig>([&](const BattleConfig& c) { return c.name == name; });
 }
 
-std::shared_ptr<BattleConfig> BattleConfigLookups::getBattleConfigById(const std::string& configId) {
+std::shared_ptr<BattleConfig> BattleConfigLookups::getBattleConfigById(
+    const std::string& configId) {
     return firstRecord<BattleConfig>([&](const BattleConfig& c) { return c.idString == configId; });
 }
 

@@ -48,16 +48,16 @@ TEST_F(TurnRulesTest, WithoutBehavioursTheBuiltInValuesApplyWithTheirWarnings) {
 }
 
 TEST_F(TurnRulesTest, DefaultBehavioursAnswerByTheFirstApplyingRow) {
-    install({{"ManaBehaviour",
-              R"([{"idString":"m0","name":"Other","maxMana":7},)"
-              R"({"idString":"m1","name":"Steady","selectedAsDefault":true,"maxMana":12,"cumulative":true,)"
-              R"("roundBehaviours":[{"from":1,"to":2,"mana":3},{"from":2,"to":5,"mana":9}]}])"},
-             {"BloodBehaviour",
-              R"([{"idString":"b1","name":"Blood","selectedAsDefault":true,)"
-              R"("roundBehaviours":[{"from":3,"tillEnd":true,"blood":2}]}])"},
-             {"DrawBehaviour",
-              R"([{"idString":"d1","name":"Draws","selectedAsDefault":true,"onBattleStart":"SELECT_THREE",)"
-              R"("roundBehaviours":[{"from":1,"to":1,"drawAction":"DRAW_ONE_CARD"}]}])"}});
+    install(
+        {{"ManaBehaviour",
+          R"([{"idString":"m0","name":"Other","maxMana":7},)"
+          R"({"idString":"m1","name":"Steady","selectedAsDefault":true,"maxMana":12,"cumulative":true,)"
+          R"("roundBehaviours":[{"from":1,"to":2,"mana":3},{"from":2,"to":5,"mana":9}]}])"},
+         {"BloodBehaviour", R"([{"idString":"b1","name":"Blood","selectedAsDefault":true,)"
+                            R"("roundBehaviours":[{"from":3,"tillEnd":true,"blood":2}]}])"},
+         {"DrawBehaviour",
+          R"([{"idString":"d1","name":"Draws","selectedAsDefault":true,"onBattleStart":"SELECT_THREE",)"
+          R"("roundBehaviours":[{"from":1,"to":1,"drawAction":"DRAW_ONE_CARD"}]}])"}});
     EXPECT_EQ(BattleTurnRules::GetMaxMana(battle), 12);
     EXPECT_TRUE(BattleTurnRules::IsManaCumulative(battle));
     struct Case {
@@ -65,10 +65,8 @@ TEST_F(TurnRulesTest, DefaultBehavioursAnswerByTheFirstApplyingRow) {
         DrawAction draw;
     };
     const Case cases[] = {
-        {0, 10, 1, DrawAction::SELECT_THREE},
-        {1, 3, 1, DrawAction::DRAW_ONE_CARD},
-        {2, 3, 1, DrawAction::DO_NOTHING},
-        {5, 9, 2, DrawAction::DO_NOTHING},
+        {0, 10, 1, DrawAction::SELECT_THREE}, {1, 3, 1, DrawAction::DRAW_ONE_CARD},
+        {2, 3, 1, DrawAction::DO_NOTHING},    {5, 9, 2, DrawAction::DO_NOTHING},
         {40, 50, 2, DrawAction::DO_NOTHING},
     };
     for (const auto& c : cases) {
@@ -80,7 +78,8 @@ TEST_F(TurnRulesTest, DefaultBehavioursAnswerByTheFirstApplyingRow) {
     battle.actualTurn = 6;
     engine::LogCapture log;
     BattleTurnRules::GetManaGainedAtRound(battle);
-    EXPECT_TRUE(log.contains("Could not find ManaRoundBehaviour for round 6 in ManaBehaviour Steady"));
+    EXPECT_TRUE(
+        log.contains("Could not find ManaRoundBehaviour for round 6 in ManaBehaviour Steady"));
 }
 
 TEST_F(TurnRulesTest, ConfigurationLookupsTakeTheFirstMatch) {

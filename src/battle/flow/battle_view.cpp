@@ -7,7 +7,8 @@
 namespace qm {
 
 bool HeadlessBattleScreen::hasCardView(const std::string& id) const {
-    return std::find(missingCardViews.begin(), missingCardViews.end(), id) == missingCardViews.end();
+    return std::find(missingCardViews.begin(), missingCardViews.end(), id) ==
+           missingCardViews.end();
 }
 
 void HeadlessBattleScreen::refreshCardStatus(const CardInstance& card) {

@@ -47,7 +47,9 @@ class HeadlessBattleScreen : public BattleView {
     engine::Component* taskHost() override { return host_; }
 
     void onLogEntryAdded(const GameLogEntry& entry) override { logEntries.push_back(&entry); }
-    std::optional<CardViewPlace> cardViewPlace(const std::string&) const override { return std::nullopt; }
+    std::optional<CardViewPlace> cardViewPlace(const std::string&) const override {
+        return std::nullopt;
+    }
     std::optional<ViewPoint> equipmentWidgetPosition(const std::string&) const override {
         return ViewPoint{};
     }

@@ -26,7 +26,8 @@ const Json kHandOf(int cards) {
     Json hand = Json::object();
     for (int i = 0; i < cards; ++i)
         hand[std::to_string(i)] = Json::object();
-    return {{"a", {{"field", {{"1", Json::object()}}}}}, {"b", {{"hand", hand}, {"field", {{"2", Json::object()}}}}}};
+    return {{"a", {{"field", {{"1", Json::object()}}}}},
+            {"b", {{"hand", hand}, {"field", {{"2", Json::object()}}}}}};
 }
 
 TEST(DiscardHandler, RandomDiscardFromTheChampionsHand) {
@@ -64,7 +65,8 @@ TEST(DiscardHandler, AimedDiscards) {
 
     // A card of the draw pile is discarded from the pile, through an add-action command.
     Move pile(Json::parse(R"({"b": {"pile": [{}, {}]}})"), "DISCARD", 1);
-    const CardSlotPtr fake = CardSlot::CreateFakeSlot(0, pile.board.b->userId(), pile.board.b->pileCards[1]);
+    const CardSlotPtr fake =
+        CardSlot::CreateFakeSlot(0, pile.board.b->userId(), pile.board.b->pileCards[1]);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(pile.run(fake)));
     EXPECT_EQ(pile.board.ctx->describeQueue(), std::vector<std::string>{"AddAction"});
     pile.board.ctx->drain();
@@ -105,7 +107,8 @@ TEST(DiscardHandler, QueuedMoves) {
             m.board.ctx->drain();
             ASSERT_EQ(m.board.ctx->playedActions.size(), 1u);
             const auto& d = dynamic_cast<const DiscardCardAction&>(*m.board.ctx->playedActions[0]);
-            EXPECT_EQ(d.from, c["from"] == "void" ? DiscardCardAction::From::VOID : DiscardCardAction::From::PILE);
+            EXPECT_EQ(d.from, c["from"] == "void" ? DiscardCardAction::From::VOID
+                                                  : DiscardCardAction::From::PILE);
             EXPECT_EQ(d.side, m.board.b);
         }
     }
@@ -140,14 +143,20 @@ TEST(GainCardHandler, CommandsPerRepetitionAndSourceLocation) {
 }
 
 TEST(GainCardHandler, FilterPicksPerRepetitionUnlessTheCardIsFixed) {
-    const Json filter = {{"objects", {"ALLY"}}, {"affiliation", "ANY"}, {"targetArea", "ALL"},
-                         {"manaFrom", 1}, {"manaTo", 4}};
-    const Json cases = Json::array({
-        Json{{"name", "picked three times"}, {"extra", {{"cardFilter", filter}}}, {"draws", 3}},
-        Json{{"name", "a fixed card is not picked"},
-             {"extra", {{"cardFilter", filter}, {"summonAlly", "ally_ogre"}}}, {"draws", 0}},
-        Json{{"name", "calculated every time picks despite a fixed card"},
-             {"extra", {{"cardFilter", filter}, {"summonAlly", "ally_ogre"}, {"calculatedEveryTime", true}}},
+    const Json filter = {{"objects", {"ALLY"}},
+                         {"affiliation", "ANY"},
+                         {"targetArea", "ALL"},
+                         {"manaFrom", 1},
+                         {"manaTo", 4}};
+    const Json cases = Json::array(
+        {Json{{"name", "picked three times"}, {"extra", {{"cardFilter", filter}}}, {"draws", 3}},
+         Json{{"name", "a fixed card is not picked"},
+              {"extra", {{"cardFilter", filter}, {"summonAlly", "ally_ogre"}}},
+              {"draws", 0}},
+         Json{
+             {"name", "calculated every time picks despite a fixed card"},
+             {"extra",
+              {{"cardFilter", filter}, {"summonAlly", "ally_ogre"}, {"calculatedEveryTime", true}}},
              {"draws", 3}}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c["name"].get<std::string>());
@@ -156,7 +165,8 @@ TEST(GainCardHandler, FilterPicksPerRepetitionUnlessTheCardIsFixed) {
         const auto queue = m.board.ctx->describeQueue();
         ASSERT_EQ(queue.size(), 3u);
         for (const auto& step : queue)
-            EXPECT_TRUE(step.rfind("GainCard ally_imp ", 0) == 0 || step.rfind("GainCard ally_ogre ", 0) == 0)
+            EXPECT_TRUE(step.rfind("GainCard ally_imp ", 0) == 0 ||
+                        step.rfind("GainCard ally_ogre ", 0) == 0)
                 << step;
         EXPECT_EQ(m.board.ctx->rng->getIntsCount(), c["draws"].get<int>());
         EXPECT_EQ(m.ability->ability->summonAlly, c["extra"].value("summonAlly", std::string()));

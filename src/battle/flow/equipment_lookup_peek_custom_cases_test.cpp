@@ -13,7 +13,8 @@ namespace {
 
 struct SmallRun : fixture::TemplateRun {
     SmallRun(const std::string& templateName, double cost, const Json& extra = Json::object())
-        : TemplateRun(Json::parse(R"({"b": {"field": {"1": {}}}})"), templateName, cost, extra, "aF0") {}
+        : TemplateRun(Json::parse(R"({"b": {"field": {"1": {}}}})"), templateName, cost, extra,
+                      "aF0") {}
     HandlerResult run(const std::string& target = "bF1") { return TemplateRun::run(target); }
     void restore(const std::string& target = "bF1") { TemplateRun::restore(target); }
     // Kind, value and restore flag of the queued template actions.
@@ -73,10 +74,12 @@ TEST(LookupAbilityHandler, StoresUnderTheStarlessNameAndClears) {
     ])");
     for (const auto& c : cases) {
         SCOPED_TRACE(c["name"].get<std::string>());
-        SmallRun r("LOOKUP_ADD", 4, {{"name", "*Marked*"}, {"lookupFilter", {{"source", c["source"]}}}});
+        SmallRun r("LOOKUP_ADD", 4,
+                   {{"name", "*Marked*"}, {"lookupFilter", {{"source", c["source"]}}}});
         r.run();
         ASSERT_EQ(r.board.battle->actions.size(), 1u);
-        const auto* add = dynamic_cast<const AddLookupValueAction*>(r.board.battle->actions[0].get());
+        const auto* add =
+            dynamic_cast<const AddLookupValueAction*>(r.board.battle->actions[0].get());
         ASSERT_NE(add, nullptr);
         EXPECT_EQ(add->key, "Marked");
         EXPECT_EQ(add->slot, r.board.slot("bF1"));
@@ -85,17 +88,20 @@ TEST(LookupAbilityHandler, StoresUnderTheStarlessNameAndClears) {
 
         r.restore();
         ASSERT_EQ(r.board.battle->actions.size(), 2u);
-        const auto* del = dynamic_cast<const DeleteLookupValuesAction*>(r.board.battle->actions[1].get());
+        const auto* del =
+            dynamic_cast<const DeleteLookupValuesAction*>(r.board.battle->actions[1].get());
         ASSERT_NE(del, nullptr);
         EXPECT_EQ(del->key, "Marked");
     }
 }
 
 TEST(LookupAbilityHandler, DeleteClearsAndItsUndoStoresAFreshValue) {
-    SmallRun r("LOOKUP_DELETE", 1, {{"name", "Marked"}, {"lookupFilter", {{"source", "ABILITY_PROPERTY"}}}});
+    SmallRun r("LOOKUP_DELETE", 1,
+               {{"name", "Marked"}, {"lookupFilter", {{"source", "ABILITY_PROPERTY"}}}});
     r.run();
     ASSERT_EQ(r.board.battle->actions.size(), 1u);
-    EXPECT_NE(dynamic_cast<const DeleteLookupValuesAction*>(r.board.battle->actions[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const DeleteLookupValuesAction*>(r.board.battle->actions[0].get()),
+              nullptr);
     r.ability->ability->costFrom = r.ability->ability->costTo = 6;
     r.restore();
     ASSERT_EQ(r.board.battle->actions.size(), 2u);
@@ -112,8 +118,8 @@ TEST(LookupAbilityHandler, DeleteClearsAndItsUndoStoresAFreshValue) {
 }
 
 TEST(PeekHandler, CostTwoStopsThePeek) {
-    for (const auto& [cost, kind] : std::vector<std::pair<double, std::string>>{
-             {1, "ActionPeek"}, {2, "ActionStopPeeking"}}) {
+    for (const auto& [cost, kind] :
+         std::vector<std::pair<double, std::string>>{{1, "ActionPeek"}, {2, "ActionStopPeeking"}}) {
         SmallRun r("PEEK", cost);
         EXPECT_TRUE(std::holds_alternative<std::monostate>(r.run()));
         EXPECT_EQ(r.queued(), (Queued{{kind, 0, cost == 2}}));
@@ -135,12 +141,14 @@ TEST(CustomAbilityHandler, OneAddActionCommandPerAction) {
         std::vector<std::string> expected(static_cast<std::size_t>(commands), "AddAction");
         EXPECT_EQ(r.board.ctx->describeQueue(), expected);
         // Each command is followed by its own execution step, with one more at the head.
-        EXPECT_EQ(r.board.ctx->describeQueue(true).size(), static_cast<std::size_t>(2 * commands + 1));
+        EXPECT_EQ(r.board.ctx->describeQueue(true).size(),
+                  static_cast<std::size_t>(2 * commands + 1));
         EXPECT_TRUE(r.board.battle->actions.empty());
         r.board.ctx->drain();
         ASSERT_EQ(r.board.ctx->playedActions.size(), static_cast<std::size_t>(commands));
         for (const auto& played : r.board.ctx->playedActions)
-            EXPECT_EQ(enumName(dynamic_cast<const AbilityAction&>(*played).kind), c["kind"].get<std::string>());
+            EXPECT_EQ(enumName(dynamic_cast<const AbilityAction&>(*played).kind),
+                      c["kind"].get<std::string>());
     }
 }
 

@@ -1,9 +1,9 @@
 #include "battle/flow/execute_battle_actions_command.h"
 
 #include <sstream>
+#include <thread>
 #include <utility>
 #include <vector>
-#include <thread>
 
 #include "battle/flow/battle_service_handler.h"
 #include "battle/flow/battle_view.h"
@@ -137,8 +137,8 @@ void ExecuteBattleActionsCommand::logFault(const std::exception* error) const {
     thread << std::this_thread::get_id();
     std::string id = gameInstance ? gameInstance->id : std::string();
     if (error)
-        Logger::error("ExecuteBattleActionsCommand", "Game is finished. Game {0}. Thread = {1}", *error,
-                      id, thread.str());
+        Logger::error("ExecuteBattleActionsCommand", "Game is finished. Game {0}. Thread = {1}",
+                      *error, id, thread.str());
     else
         Logger::error("ExecuteBattleActionsCommand", "Game is finished. Game {0}. Thread = {1}", id,
                       thread.str());
@@ -201,7 +201,8 @@ void ExecuteBattleActionsCommand::executeActions() {
         return;
     engine::Component* host = battleView ? battleView->taskHost() : nullptr;
     if (!host) {
-        Logger::error("ExecuteBattleActionsCommand", "No battle view to play the battle actions on.");
+        Logger::error("ExecuteBattleActionsCommand",
+                      "No battle view to play the battle actions on.");
         auto self = weak_from_this().lock();
         playbackRunning_ = true;
         playStep();
@@ -216,7 +217,9 @@ void ExecuteBattleActionsCommand::executeActions() {
 engine::Task ExecuteBattleActionsCommand::playback() {
     struct Running {
         ExecuteBattleActionsCommand* command;
-        explicit Running(ExecuteBattleActionsCommand* c) : command(c) { c->playbackRunning_ = true; }
+        explicit Running(ExecuteBattleActionsCommand* c) : command(c) {
+            c->playbackRunning_ = true;
+        }
         ~Running() {
             command->playbackRunning_ = false;
             command->actionsTask_ = {};

@@ -27,8 +27,9 @@ class SynchronizeGameInstanceCommand : public BattleCommand {
     std::string ToString() const override { return "SynchronizeGameInstanceCommand"; }
 };
 
-class ExecuteBattleActionsCommand : public BattleCommand,
-                                    public std::enable_shared_from_this<ExecuteBattleActionsCommand> {
+class ExecuteBattleActionsCommand
+    : public BattleCommand,
+      public std::enable_shared_from_this<ExecuteBattleActionsCommand> {
   public:
     ExecuteBattleActionsCommand(GameInstance* instance, BattleFlowContext& controller);
     ~ExecuteBattleActionsCommand() override;

@@ -50,7 +50,8 @@ TEST_F(PlaybackTest, ActionCompletingLaterHoldsTheQueueUntilTheBatchIsShown) {
     auto* playback = dynamic_cast<ExecuteBattleActionsCommand*>(queue.currentCommand());
     ASSERT_NE(playback, nullptr);
     EXPECT_FALSE(queue.IsIdle());
-    EXPECT_EQ(playback->ToString(), "ExecuteBattleActionsCommand - current action = slow, actions = [\"next\"]");
+    EXPECT_EQ(playback->ToString(),
+              "ExecuteBattleActionsCommand - current action = slow, actions = [\"next\"]");
     frame();
     frame();
     EXPECT_EQ(journal, Strings{"slow"});
@@ -68,7 +69,8 @@ TEST_F(PlaybackTest, ActionCompletingLaterHoldsTheQueueUntilTheBatchIsShown) {
 TEST_F(PlaybackTest, IdleOnlyAtTheLastPlaybackStepOfABatch) {
     auto playback = std::make_shared<ExecuteBattleActionsCommand>(instance.get(), *this);
     EXPECT_TRUE(playback->IsIdle());
-    EXPECT_EQ(playback->ToString(), "ExecuteBattleActionsCommand - current action = , actions = []");
+    EXPECT_EQ(playback->ToString(),
+              "ExecuteBattleActionsCommand - current action = , actions = []");
     auto pending = action("pending", false);
     instance->AddAction(pending);
     EXPECT_FALSE(playback->IsIdle());
@@ -163,8 +165,8 @@ TEST_F(PlaybackTest, SynchronisationRefreshesCardViewsAndChampionDisplays) {
     engine::LogCapture log;
     kick();
     EXPECT_TRUE(log.contains("Card view for card: " + playerCard->id + " was not found."));
-    EXPECT_TRUE(log.contains("Card view for card: '" + opponentCard->card->name + "' with cardId: " +
-                             opponentCard->id + "was not found."));
+    EXPECT_TRUE(log.contains("Card view for card: '" + opponentCard->card->name +
+                             "' with cardId: " + opponentCard->id + "was not found."));
     // Every other fighting card, the player's side first.
     ASSERT_EQ(screen.refreshedCards.size(), shown - 2);
     EXPECT_EQ(screen.refreshedCards.front(), player->champion()->id);

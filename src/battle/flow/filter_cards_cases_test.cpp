@@ -16,7 +16,9 @@ std::vector<std::string> ids(const CardDefinitionList& cards) {
     return out;
 }
 
-CardFilterTarget filterOf(const Json& spec) { return fromJson<CardFilterTarget>(spec); }
+CardFilterTarget filterOf(const Json& spec) {
+    return fromJson<CardFilterTarget>(spec);
+}
 
 TEST(CardFilter, CandidatePoolsByAffiliationAndArea) {
     const Json cases = Json::parse(R"([
@@ -104,8 +106,9 @@ TEST(CardFilter, FilterTestsOnDefinitions) {
         cardSpec.update(c["card"]);
         const Ally card = fromJson<Ally>(cardSpec);
         const CardFilterTarget filter = filterOf(c["filter"]);
-        EXPECT_EQ(FilterCardsHandler::applyFilter(&filter, nullptr, card, c.value("fixed", -1), true),
-                  c["pass"].get<bool>());
+        EXPECT_EQ(
+            FilterCardsHandler::applyFilter(&filter, nullptr, card, c.value("fixed", -1), true),
+            c["pass"].get<bool>());
     }
 }
 
@@ -123,13 +126,21 @@ TEST(CardFilter, CardInBattleUsesItsCurrentCostAndText) {
 TEST(CardFilter, OneCardDrawsOnlyWhenThereIsAChoice) {
     for (const int manaTo : {1, 4}) {
         SCOPED_TRACE(manaTo);
-        auto board = fixture::makeBoard(Json::parse(R"({"a": {"field": {"1": {"card": "ally_imp"}}}})"));
-        Json ability = {{"name", "Pick"}, {"templateName", "CONJURE"}, {"executionTime", "CREATE"},
-                        {"cardFilter", {{"objects", {"ALLY"}}, {"affiliation", "ANY"},
-                                        {"targetArea", "ALL"}, {"manaFrom", 1}, {"manaTo", manaTo}}}};
+        auto board =
+            fixture::makeBoard(Json::parse(R"({"a": {"field": {"1": {"card": "ally_imp"}}}})"));
+        Json ability = {{"name", "Pick"},
+                        {"templateName", "CONJURE"},
+                        {"executionTime", "CREATE"},
+                        {"cardFilter",
+                         {{"objects", {"ALLY"}},
+                          {"affiliation", "ANY"},
+                          {"targetArea", "ALL"},
+                          {"manaFrom", 1},
+                          {"manaTo", manaTo}}}};
         auto instance = fixture::makeAbility(board, ability, "aF1");
         FilterCardsHandler handler;
-        const auto card = handler.getOneCard(*board.ctx, instance, board.a, board.b, board.slot("aF1"));
+        const auto card =
+            handler.getOneCard(*board.ctx, instance, board.a, board.b, board.slot("aF1"));
         ASSERT_TRUE(card);
         const int candidates = manaTo == 1 ? 1 : 2;
         EXPECT_EQ(board.ctx->rng->getGeneratedIntsCount(), candidates == 1 ? 0 : 1);

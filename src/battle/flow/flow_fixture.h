@@ -88,7 +88,8 @@ class FlowFixture : public ::testing::Test, public BattleFlowContext {
     std::vector<std::string> queued() const {
         std::vector<std::string> out;
         for (const auto& c : queue.queue())
-            out.push_back(dynamic_cast<ExecuteBattleActionsCommand*>(c.get()) ? "E" : c->ToString());
+            out.push_back(dynamic_cast<ExecuteBattleActionsCommand*>(c.get()) ? "E"
+                                                                              : c->ToString());
         return out;
     }
     void frame() { world.engine.step(1.0 / 60); }

@@ -10,6 +10,8 @@ namespace qm {
 PlayableAction::PlayableAction(BattleFlowContext* controller)
     : battleController(controller), battleView(controller ? controller->flowView() : nullptr) {}
 
-std::string PlayableAction::ToString() const { return engine::typeName(typeid(*this)); }
+std::string PlayableAction::ToString() const {
+    return engine::typeName(typeid(*this));
+}
 
 }  // namespace qm

@@ -15,9 +15,13 @@ namespace qm {
 namespace {
 
 Json conjure(int manaTo, const std::string& objects = R"(["ALLY"])") {
-    Json spec = {{"name", "Conjure test"}, {"templateName", "CONJURE"}, {"executionTime", "CREATE"}};
-    spec["cardFilter"] = {{"objects", Json::parse(objects)}, {"affiliation", "ANY"},
-                          {"targetArea", "ALL"}, {"manaFrom", 0}, {"manaTo", manaTo}};
+    Json spec = {
+        {"name", "Conjure test"}, {"templateName", "CONJURE"}, {"executionTime", "CREATE"}};
+    spec["cardFilter"] = {{"objects", Json::parse(objects)},
+                          {"affiliation", "ANY"},
+                          {"targetArea", "ALL"},
+                          {"manaFrom", 0},
+                          {"manaTo", manaTo}};
     return spec;
 }
 
@@ -25,7 +29,8 @@ struct Case {
     fixture::Board board;
     ConjureHandler handler;
 
-    void run(const AbilityInstancePtr& ability, const std::string& source, const std::string& target) {
+    void run(const AbilityInstancePtr& ability, const std::string& source,
+             const std::string& target) {
         const auto* t = AbilityTemplateFactory::GetTemplateByName(ability->ability->templateName);
         handler.RunAbilityIn(*board.ctx, board.slot(source), board.slot(target), *t, ability,
                              *board.battle, ExecutionTime::CREATE, board.ownerOf(source),
@@ -91,7 +96,8 @@ TEST(CardSelection, SelectOrderSortsOnlyWhenSet) {
             for (const auto& spell : *JsonTools::getList<Spell>())
                 spell->selectOrder = 1;
         }
-        r.run(fixture::makeAbility(r.board, conjure(9, R"(["ALLY", "SORCERY"])"), "aF1"), "aF1", "aF2");
+        r.run(fixture::makeAbility(r.board, conjure(9, R"(["ALLY", "SORCERY"])"), "aF1"), "aF1",
+              "aF2");
         std::vector<std::string> got, drawn = r.board.ctx->rng->uuids();
         for (const auto& card : r.board.a->GetRevealedCards())
             got.push_back(ordered ? card->card->idString : card->id);
@@ -115,8 +121,9 @@ TEST(CardSelection, RunsWhileAChoiceIsOpen) {
     r.run(first, "aF1", "aF3");
     r.run(first, "aF1", "aF1");
     const auto& resolver = *r.board.a->selectCardResolver;
-    EXPECT_EQ(resolver.targetSlots,
-              (std::vector<CardSlotPtr>{r.board.slot("aF1"), r.board.slot("aF2"), r.board.slot("aF3")}));
+    EXPECT_EQ(
+        resolver.targetSlots,
+        (std::vector<CardSlotPtr>{r.board.slot("aF1"), r.board.slot("aF2"), r.board.slot("aF3")}));
 
     // Another owner is refused and changes nothing.
     r.run(fixture::makeAbility(r.board, conjure(4), "aF3"), "aF3", "aF2");
@@ -132,8 +139,11 @@ TEST(CardSelection, ChoosingSide) {
         const char* templateName;
         const char* target;
         GameUser* want;
-    } cases[] = {{"CONJURE", "bF1", board.b}, {"CONJURE", "aF2", board.a},
-                 {"RIDDLE", "aF2", board.b}, {"CURSE", "bF1", board.a}, {"TRAIN", "bF1", board.a}};
+    } cases[] = {{"CONJURE", "bF1", board.b},
+                 {"CONJURE", "aF2", board.a},
+                 {"RIDDLE", "aF2", board.b},
+                 {"CURSE", "bF1", board.a},
+                 {"TRAIN", "bF1", board.a}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.templateName + std::string(" ") + c.target);
         Json spec = conjure(1);
@@ -148,15 +158,16 @@ TEST(CardSelection, ChoosingSide) {
 TEST(CardSelection, EnhancementsToPlayTakeOverTheAbilitysOwner) {
     auto board = fixture::makeBoard(field());
     JsonTools::JsonCheckAndGet<Enhancement>(
-        "Enhancement", R"([{"idString": "enh_curse", "name": "Curse", "cardType": "SPELL", "mana": 1,
+        "Enhancement",
+        R"([{"idString": "enh_curse", "name": "Curse", "cardType": "SPELL", "mana": 1,
                            "abilities": [{"name": "Hex", "templateName": "DAMAGE", "executionTime": "CREATE"}]}])");
     Json spec = conjure(9, R"(["SORCERY"])");
     spec["templateName"] = "CURSE";
     const auto ability = fixture::makeAbility(board, spec, "aF2");
     EnhancementHandler handler;
     const auto* t = AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::CURSE);
-    handler.RunAbilityIn(*board.ctx, board.slot("aF2"), board.slot("bF1"), *t, ability, *board.battle,
-                         ExecutionTime::CREATE, board.a, board.b);
+    handler.RunAbilityIn(*board.ctx, board.slot("aF2"), board.slot("bF1"), *t, ability,
+                         *board.battle, ExecutionTime::CREATE, board.a, board.b);
     const auto revealed = board.a->GetRevealedCards();
     ASSERT_EQ(revealed.size(), 1u);
     EXPECT_EQ(revealed[0]->card->idString, "enh_curse");

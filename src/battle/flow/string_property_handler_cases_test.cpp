@@ -34,26 +34,31 @@ TEST(StringPropertyHandler, RunAndRestoreCases) {
         const std::string field = c["field"];
         Json boardSpec = {{"b", {{"field", {{"1", {{"set", {{field, c["before"]}}}}}}}}}};
         auto board = fixture::makeBoard(boardSpec);
-        const Json spec = {{"name", c["ability"]},        {"templateName", c["template"]},
-                           {"executionTime", "BEGIN_TURN"}, {"duration", 2},
-                           {"costFrom", c.value("cost", 0.0)}, {"costTo", c.value("cost", 0.0)}};
+        const Json spec = {{"name", c["ability"]},
+                           {"templateName", c["template"]},
+                           {"executionTime", "BEGIN_TURN"},
+                           {"duration", 2},
+                           {"costFrom", c.value("cost", 0.0)},
+                           {"costTo", c.value("cost", 0.0)}};
         auto ability = fixture::makeAbility(board, spec, "aF0");
-        const AbilityTemplate* t = AbilityTemplateFactory::GetTemplateByName(ability->ability->templateName);
+        const AbilityTemplate* t =
+            AbilityTemplateFactory::GetTemplateByName(ability->ability->templateName);
         AbilityHandler* handler = AbilityHandlerResolver::GetHandler(t->handlerType);
         ASSERT_NE(dynamic_cast<StringPropertyHandler*>(handler), nullptr);
         const CardSlotPtr target = board.slot("bF1");
         std::string text;
 
-        const HandlerResult old = handler->RunAbilityIn(*board.ctx, board.slot("aF0"), target, *t,
-                                                        ability, *board.battle, ExecutionTime::BEGIN_TURN,
-                                                        board.a, board.b);
+        const HandlerResult old =
+            handler->RunAbilityIn(*board.ctx, board.slot("aF0"), target, *t, ability, *board.battle,
+                                  ExecutionTime::BEGIN_TURN, board.a, board.b);
         ASSERT_TRUE(std::holds_alternative<std::string>(old));
         EXPECT_EQ(std::get<std::string>(old), c["before"].get<std::string>());
         ASSERT_TRUE(readTextField(target->card->fieldRef(field), text));
         EXPECT_EQ(text, c["after"].get<std::string>());
         if (c.value("describes", false)) {
             ASSERT_EQ(board.battle->actions.size(), 1u);
-            const auto* update = dynamic_cast<const AbilityAction*>(board.battle->actions.front().get());
+            const auto* update =
+                dynamic_cast<const AbilityAction*>(board.battle->actions.front().get());
             ASSERT_NE(update, nullptr);
             EXPECT_EQ(update->kind, BattleActionKind::ActionUpdateDescription);
             EXPECT_EQ(update->targetSlot, target);
@@ -62,8 +67,8 @@ TEST(StringPropertyHandler, RunAndRestoreCases) {
         }
 
         board.battle->actions.clear();
-        handler->RunRestore(*board.ctx, target, *t, ability, *board.battle, ExecutionTime::BEGIN_TURN,
-                            board.a, board.b);
+        handler->RunRestore(*board.ctx, target, *t, ability, *board.battle,
+                            ExecutionTime::BEGIN_TURN, board.a, board.b);
         ASSERT_TRUE(readTextField(target->card->fieldRef(field), text));
         EXPECT_EQ(text, c["restored"].get<std::string>());
         EXPECT_TRUE(board.battle->actions.empty());
@@ -73,12 +78,15 @@ TEST(StringPropertyHandler, RunAndRestoreCases) {
 TEST(StringPropertyHandler, MissingTargetChangesNothing) {
     auto board = fixture::makeBoard(Json::object());
     auto ability = fixture::makeAbility(
-        board, {{"name", "Flight"}, {"templateName", "MORPH_ADD"}, {"executionTime", "BEGIN_TURN"}}, "aF0");
-    const AbilityTemplate* t = AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::MORPH_ADD);
+        board, {{"name", "Flight"}, {"templateName", "MORPH_ADD"}, {"executionTime", "BEGIN_TURN"}},
+        "aF0");
+    const AbilityTemplate* t =
+        AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::MORPH_ADD);
     StringPropertyHandler handler;
     for (const CardSlotPtr& target : {CardSlotPtr{}, board.slot("bF2")}) {
-        const HandlerResult r = handler.RunAbilityIn(*board.ctx, board.slot("aF0"), target, *t, ability,
-                                                     *board.battle, ExecutionTime::BEGIN_TURN, board.a, board.b);
+        const HandlerResult r =
+            handler.RunAbilityIn(*board.ctx, board.slot("aF0"), target, *t, ability, *board.battle,
+                                 ExecutionTime::BEGIN_TURN, board.a, board.b);
         EXPECT_TRUE(std::holds_alternative<std::monostate>(r));
     }
     EXPECT_TRUE(board.battle->actions.empty());

@@ -49,8 +49,8 @@ struct Case {
 
     void run(const std::string& source, const std::string& target) {
         const auto* t = AbilityTemplateFactory::GetTemplateByName(ability->ability->templateName);
-        handler.RunAbilityIn(*ctx, board.slot(source), board.slot(target), *t, ability, *board.battle,
-                             ExecutionTime::CREATE, board.ownerOf(source),
+        handler.RunAbilityIn(*ctx, board.slot(source), board.slot(target), *t, ability,
+                             *board.battle, ExecutionTime::CREATE, board.ownerOf(source),
                              board.battle->GetEnemy(board.ownerOf(source)));
     }
 };
@@ -123,9 +123,10 @@ TEST(Summon, FilterChosenAllyDrawsThePickThenTheId) {
 }
 
 TEST(Summon, LevelMinusOneTakesTheSlotOwnersChampionLevel) {
-    auto r = prepare(Json::parse(R"({"a": {"field": {"1": {}}, "champion": {"set": {"currentLevel": 2}}},
+    auto r =
+        prepare(Json::parse(R"({"a": {"field": {"1": {}}, "champion": {"set": {"currentLevel": 2}}},
                                      "b": {"champion": {"set": {"currentLevel": 7}}}})"),
-                     {{"templateName", "SUMMON"}, {"summonAlly", "ally_imp"}});
+                {{"templateName", "SUMMON"}, {"summonAlly", "ally_imp"}});
     r.ability->level = -1;
     r.run("aF1", "bF2");
     ASSERT_EQ(r.ctx->summons.size(), 1u);
@@ -152,11 +153,12 @@ TEST(Summon, TransformTargetCost) {
         SCOPED_TRACE(c.word);
         engine::LogCapture log;
         Json filter = anyAlly;
-        filter["conditions"] = Json::parse(R"([{"specification": ["Loyal"], "condition": "CONTAINS"},
-                                               {"specification": ["Swift", ")" + std::string(c.word) +
-                                                R"("], "condition": "CONTAINS"}])");
-        AbilityInstance ability(std::make_shared<Ability>(
-            fromJson<Ability>({{"name", "T"}, {"templateName", "TRANSFORM"}, {"cardFilter", filter}})));
+        filter["conditions"] =
+            Json::parse(R"([{"specification": ["Loyal"], "condition": "CONTAINS"},
+                                               {"specification": ["Swift", ")" +
+                        std::string(c.word) + R"("], "condition": "CONTAINS"}])");
+        AbilityInstance ability(std::make_shared<Ability>(fromJson<Ability>(
+            {{"name", "T"}, {"templateName", "TRANSFORM"}, {"cardFilter", filter}})));
         EXPECT_EQ(SummonHandler::calculateTargetManaCost(*ogre, ability), c.want);
         if (c.error) {
             EXPECT_TRUE(log.contains(c.error));
@@ -167,10 +169,12 @@ TEST(Summon, TransformTargetCost) {
 TEST(Summon, TransformReplacesTheCardWithOneOfTheComputedCost) {
     engine::LogCapture log;
     Json filter = anyAlly;
-    filter["conditions"] = Json::parse(R"([{"specification": ["Mana-3"], "condition": "CONTAINS"}])");
-    auto r = prepare(Json::parse(R"({"a": {"field": {"1": {}}}, "b": {"field": {"2": {"card": "ally_ogre",
+    filter["conditions"] =
+        Json::parse(R"([{"specification": ["Mana-3"], "condition": "CONTAINS"}])");
+    auto r = prepare(
+        Json::parse(R"({"a": {"field": {"1": {}}}, "b": {"field": {"2": {"card": "ally_ogre",
                                      "set": {"currentLevel": 3}}}}})"),
-                     {{"templateName", "TRANSFORM"}, {"cardFilter", filter}});
+        {{"templateName", "TRANSFORM"}, {"cardFilter", filter}});
     r.run("aF1", "aF3");
     EXPECT_TRUE(log.contains("Ability Transform cannot run on a slot without a card!"));
     EXPECT_TRUE(r.ctx->transforms.empty());
@@ -208,8 +212,9 @@ TEST(Summon, RebirthRemembersTheAllyAndItsLevel) {
 TEST(Summon, AutoSummonMovesTheCardToAFreeFieldSlot) {
     for (const bool oneFree : {true, false}) {
         SCOPED_TRACE(oneFree);
-        auto r = prepare(Json::parse(R"({"a": {"field": {"1": {}}, "hand": {"0": {"card": "ally_ogre"}}}})"),
-                         {{"templateName", "AUTO_SUMMON"}}, "aH0");
+        auto r = prepare(
+            Json::parse(R"({"a": {"field": {"1": {}}, "hand": {"0": {"card": "ally_ogre"}}}})"),
+            {{"templateName", "AUTO_SUMMON"}}, "aH0");
         if (oneFree)
             for (std::size_t i = 2; i + 1 < r.board.a->slots.size(); ++i)
                 r.board.a->slots[i]->card = r.board.slot("aF1")->card;

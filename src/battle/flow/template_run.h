@@ -19,22 +19,26 @@ struct TemplateRun {
     TemplateRun(const Json& boardSpec, const std::string& templateName, double value,
                 const Json& extra = Json::object(), std::string sourceSlot = "aF1")
         : board(makeBoard(boardSpec)), source(std::move(sourceSlot)) {
-        Json spec = {{"name", templateName}, {"templateName", templateName},
-                     {"executionTime", "BEGIN_TURN"}, {"duration", 2},
-                     {"costFrom", value}, {"costTo", value}};
+        Json spec = {{"name", templateName},
+                     {"templateName", templateName},
+                     {"executionTime", "BEGIN_TURN"},
+                     {"duration", 2},
+                     {"costFrom", value},
+                     {"costTo", value}};
         spec.update(extra);
         ability = makeAbility(board, spec, source);
         abilityTemplate = AbilityTemplateFactory::GetTemplateByName(ability->ability->templateName);
         handler = AbilityHandlerResolver::GetHandler(abilityTemplate->handlerType);
     }
     HandlerResult run(const CardSlotPtr& target) {
-        return handler->RunAbilityIn(*board.ctx, board.slot(source), target, *abilityTemplate, ability,
-                                     *board.battle, ExecutionTime::BEGIN_TURN, board.a, board.b);
+        return handler->RunAbilityIn(*board.ctx, board.slot(source), target, *abilityTemplate,
+                                     ability, *board.battle, ExecutionTime::BEGIN_TURN, board.a,
+                                     board.b);
     }
     HandlerResult run(const std::string& target) { return run(board.slot(target)); }
     void restore(const std::string& target) {
-        handler->RunRestore(*board.ctx, board.slot(target), *abilityTemplate, ability, *board.battle,
-                            ExecutionTime::BEGIN_TURN, board.a, board.b);
+        handler->RunRestore(*board.ctx, board.slot(target), *abilityTemplate, ability,
+                            *board.battle, ExecutionTime::BEGIN_TURN, board.a, board.b);
     }
 };
 

@@ -131,7 +131,9 @@ class DescribedTestCommand final : public Command {
     std::string ToString() const override { return description; }
 };
 
-std::string sideName(GameUser* side) { return side ? std::to_string(side->userId()) : "none"; }
+std::string sideName(GameUser* side) {
+    return side ? std::to_string(side->userId()) : "none";
+}
 
 // Marks the end of a battle in the played actions.
 class GameOverTestAction final : public BattleAction {};
@@ -257,16 +259,17 @@ std::shared_ptr<DeleteLookupValuesAction> TestBattleContext::createDeleteLookupV
 }
 
 CommandPtr TestBattleContext::GainCardCommand(AbilityInstancePtr, std::string cardId,
-                                             GainCardSourceLocation location, GameUser* side,
-                                             CardSlotPtr sourceSlot) {
+                                              GainCardSourceLocation location, GameUser* side,
+                                              CardSlotPtr sourceSlot) {
     return std::make_shared<DescribedTestCommand>("GainCard " + cardId + " " +
                                                   std::string(enumName(location)) + " " +
                                                   sideName(side) + " " + slotName(sourceSlot));
 }
 
 CommandPtr TestBattleContext::BoomerangCommand(GameInstance*, GameUser* side, CardSlotPtr slot,
-                                              AbilityInstancePtr) {
-    return std::make_shared<DescribedTestCommand>("Boomerang " + sideName(side) + " " + slotName(slot));
+                                               AbilityInstancePtr) {
+    return std::make_shared<DescribedTestCommand>("Boomerang " + sideName(side) + " " +
+                                                  slotName(slot));
 }
 
 CommandPtr TestBattleContext::RemoveCardCommand(CardSlotPtr slot, AbilityInstancePtr) {
@@ -281,7 +284,8 @@ CommandPtr TestBattleContext::DrawCardToHandSlotCommand(GameUser* side) {
     return std::make_shared<DescribedTestCommand>("DrawCardToHandSlot " + sideName(side));
 }
 
-std::shared_ptr<DiscardCardAction> TestBattleContext::createDiscardAction(DiscardCardAction::From from) {
+std::shared_ptr<DiscardCardAction> TestBattleContext::createDiscardAction(
+    DiscardCardAction::From from) {
     auto action = std::make_shared<DiscardCardAction>();
     action->from = from;
     return action;

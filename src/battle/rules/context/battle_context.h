@@ -71,7 +71,8 @@ class BattleContext : public BattleControllerBase {
     virtual std::shared_ptr<AttackAction> createAttackAction() = 0;
     virtual std::shared_ptr<AddLookupValueAction> createAddLookupValueAction() = 0;
     virtual std::shared_ptr<DeleteLookupValuesAction> createDeleteLookupValuesAction() = 0;
-    virtual std::shared_ptr<DiscardCardAction> createDiscardAction(DiscardCardAction::From from) = 0;
+    virtual std::shared_ptr<DiscardCardAction> createDiscardAction(
+        DiscardCardAction::From from) = 0;
 
     // The revealed-card choice: showing it and loading the choices' effects.
     virtual std::shared_ptr<ShowRevealedCardsAction> createShowRevealedCardsAction() {
@@ -82,7 +83,9 @@ class BattleContext : public BattleControllerBase {
     }
     // Waits until the side has chosen one of its revealed cards; none where the flow has no such
     // pause.
-    virtual CommandPtr WaitForRevealedCardSelectionCommand(GameUser* /*chooser*/) { return nullptr; }
+    virtual CommandPtr WaitForRevealedCardSelectionCommand(GameUser* /*chooser*/) {
+        return nullptr;
+    }
 
     // Summons: places the ally for `user` without mana or blood; false when it was refused.
     virtual bool summonAllyCard(GameUser* /*user*/, CardInstancePtr /*ally*/, CardSlotPtr /*slot*/,

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "battle/rules/context/battle_context.h"
-#include "battle/rules/handlers/attack_handler.h"
 #include "battle/rules/handlers/attached_property_ability_handler.h"
+#include "battle/rules/handlers/attack_handler.h"
 #include "battle/rules/handlers/custom_ability_handler.h"
 #include "battle/rules/handlers/discard_handler.h"
 #include "battle/rules/handlers/equipment_handler.h"
@@ -13,8 +13,8 @@
 #include "battle/rules/handlers/lookup_ability_handler.h"
 #include "battle/rules/handlers/peek_handler.h"
 #include "battle/rules/handlers/property_ability_handler.h"
-#include "battle/rules/handlers/string_property_handler.h"
 #include "battle/rules/handlers/select_card_handler.h"
+#include "battle/rules/handlers/string_property_handler.h"
 #include "battle/rules/handlers/summon_handler.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
@@ -268,12 +268,16 @@ bool AbilityHandler::SetPropertyValue(CardInstance* sourceObject, std::string_vi
     const bool written = std::visit(
         [&ref](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>) return writeBoolField(ref, v);
-            else if constexpr (std::is_same_v<V, std::int64_t>) return writeIntField(ref, v);
-            else return writeTextField(ref, v);
+            if constexpr (std::is_same_v<V, bool>)
+                return writeBoolField(ref, v);
+            else if constexpr (std::is_same_v<V, std::int64_t>)
+                return writeIntField(ref, v);
+            else
+                return writeTextField(ref, v);
         },
         value);
-    if (!written) Logger::warn(LOG_PREFIX, "The property '{0}' cannot take that value.", property);
+    if (!written)
+        Logger::warn(LOG_PREFIX, "The property '{0}' cannot take that value.", property);
     return written;
 }
 

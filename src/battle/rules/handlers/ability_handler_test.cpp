@@ -36,7 +36,8 @@ TEST(HandlerBase, PropertiesByNameAreReadAndWritten) {
         const char* warning;
     };
     const Case cases[] = {
-        {nullptr, "healthCurrent", std::int64_t{1}, "The source object to obtain the property is null."},
+        {nullptr, "healthCurrent", std::int64_t{1},
+         "The source object to obtain the property is null."},
         {&ally, "", std::int64_t{1}, "Trying to obtain a property with invalid info."},
         {&ally, "noSuchField", std::int64_t{1}, "The property 'noSuchField' was not found."},
         {&ally, "frozen", std::string("yes"), "The property 'frozen' cannot take that value."},

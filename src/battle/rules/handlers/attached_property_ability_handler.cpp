@@ -64,10 +64,12 @@ void AttachedPropertyAbilityHandler::CleanseGameUser(BattleContext& battleContro
             executed.push_back(held);
             continue;
         }
-        const AbilityTemplate* t = AbilityTemplateFactory::GetTemplateByName(held->ability->templateName);
+        const AbilityTemplate* t =
+            AbilityTemplateFactory::GetTemplateByName(held->ability->templateName);
         AbilityHandler* handler = t ? AbilityHandlerResolver::GetHandler(t->handlerType) : nullptr;
         if (!handler) {
-            Logger::warn("AttachedPropertyAbilityHandler", "No handler to restore {0}", held->ToString());
+            Logger::warn("AttachedPropertyAbilityHandler", "No handler to restore {0}",
+                         held->ToString());
             continue;
         }
         handler->RunRestore(battleController, target, *t, held, instance, time, player, enemy);

@@ -14,7 +14,9 @@ const CardInstanceAttack* fighterIn(const CardSlotPtr& slot) {
     return slot ? dynamic_cast<const CardInstanceAttack*>(slot->card.get()) : nullptr;
 }
 
-bool isAllyIn(const CardSlotPtr& slot) { return slot && slot->card && slot->card->isAlly(); }
+bool isAllyIn(const CardSlotPtr& slot) {
+    return slot && slot->card && slot->card->isAlly();
+}
 
 CardSlotPtr slotAt(const GameUser& side, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= side.slots.size())
@@ -119,7 +121,8 @@ bool AttackHandler::isValidBlocker(const CardInstanceAttack& attackerCard,
     if (!blocker || !blocker->card || blocker->card.get() == &attackerCard)
         return false;
     const std::string& spec = blocker->card->specification;
-    if (attackerCard.stealth && SpecificationCondition::stealthCondition().IsValidSpecification(spec))
+    if (attackerCard.stealth &&
+        SpecificationCondition::stealthCondition().IsValidSpecification(spec))
         return false;
     if (attackerCard.flight && SpecificationCondition::flightCondition().IsValidSpecification(spec))
         return false;

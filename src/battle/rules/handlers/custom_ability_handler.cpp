@@ -7,20 +7,18 @@
 
 namespace qm {
 
-HandlerResult CustomAbilityHandler::RunAbilityIn(BattleContext& battleController,
-                                                 const CardSlotPtr& source,
-                                                 const CardSlotPtr& target,
-                                                 const AbilityTemplate& abilityTemplate,
-                                                 const AbilityInstancePtr& ability,
-                                                 GameInstance& instance, ExecutionTime,
-                                                 GameUser* player, GameUser* enemy) {
+HandlerResult CustomAbilityHandler::RunAbilityIn(
+    BattleContext& battleController, const CardSlotPtr& source, const CardSlotPtr& target,
+    const AbilityTemplate& abilityTemplate, const AbilityInstancePtr& ability,
+    GameInstance& instance, ExecutionTime, GameUser* player, GameUser* enemy) {
     if (!target || !ability) {
         Logger::debug(this, "Target slot info is null when trying to execute abilities.");
         return {};
     }
     std::int32_t count = 1;
     if (abilityTemplate.customMultiAction)
-        count = AbilityValues::CalculateAbilityCurrentValue(*ability, battleController, source, target);
+        count =
+            AbilityValues::CalculateAbilityCurrentValue(*ability, battleController, source, target);
     if (count <= 0) {
         battleController.insertExecuteBattleActions(&instance);
         return {};

@@ -41,7 +41,8 @@ void removeFromBoard(BattleContext& battleController, GameInstance& instance,
 void queueAddAction(BattleContext& battleController, GameInstance& instance,
                     std::shared_ptr<BattleAction> action) {
     if (action)
-        battleController.InsertCommand(battleController.AddActionCommand(std::move(action)), &instance);
+        battleController.InsertCommand(battleController.AddActionCommand(std::move(action)),
+                                       &instance);
 }
 
 }  // namespace
@@ -72,14 +73,16 @@ Actions DiscardHandler::SetCards(BattleContext& battleController, const CardSlot
         return out;
     }
     const auto n = [&] {
-        return AbilityValues::CalculateAbilityCurrentValue(*ability, battleController, source, target);
+        return AbilityValues::CalculateAbilityCurrentValue(*ability, battleController, source,
+                                                           target);
     };
     using N = AbilityTemplateName;
     using From = DiscardCardAction::From;
     switch (ability->ability->templateName) {
         case N::BOOMERANG:
-            removeFromBoard(battleController, instance, target,
-                            battleController.BoomerangCommand(&instance, targetSide, target, ability));
+            removeFromBoard(
+                battleController, instance, target,
+                battleController.BoomerangCommand(&instance, targetSide, target, ability));
             return out;
         case N::REMOVE:
             removeFromBoard(battleController, instance, target,
@@ -87,8 +90,8 @@ Actions DiscardHandler::SetCards(BattleContext& battleController, const CardSlot
             return out;
         case N::DRAW_VOID:
             for (std::int32_t i = 0, count = n(); i < count; ++i)
-                battleController.InsertCommand(battleController.VoidDrawCommand(targetSide, ability),
-                                               &instance);
+                battleController.InsertCommand(
+                    battleController.VoidDrawCommand(targetSide, ability), &instance);
             return out;
         case N::DISCARD_VOID:
             queueAddAction(battleController, instance,

@@ -26,24 +26,26 @@ HandlerResult EquipmentHandler::RunAbilityIn(BattleContext& battleController,
                                              GameInstance& instance, ExecutionTime,
                                              GameUser* player, GameUser* enemy) {
     if (!target) {
-        Logger::debug(this,
-                      "Target slot info is null when trying to execute abilities. GameUser player: {0}",
-                      championName(player));
+        Logger::debug(
+            this, "Target slot info is null when trying to execute abilities. GameUser player: {0}",
+            championName(player));
         return {};
     }
     if (!target->card) {
-        Logger::warn(this,
-                     "Target card in slot {0} is null when trying to execute abilities, player: {1}",
-                     target->slot, championName(player));
+        Logger::warn(
+            this, "Target card in slot {0} is null when trying to execute abilities, player: {1}",
+            target->slot, championName(player));
         return {};
     }
     if (!ability || !ability->ability)
         return {};
     const std::int32_t v = abilityTemplate.hasPredefinedValue()
                                ? abilityTemplate.predefinedValue
-                               : AbilityValues::CalculateAbilityCurrentValue(*ability, battleController,
-                                                                             source, target);
-    const std::int32_t signed_ = abilityTemplate.sign == Sign::NEGATIVE ? clampToInt<std::int32_t>(-static_cast<double>(v)) : v;
+                               : AbilityValues::CalculateAbilityCurrentValue(
+                                     *ability, battleController, source, target);
+    const std::int32_t signed_ = abilityTemplate.sign == Sign::NEGATIVE
+                                     ? clampToInt<std::int32_t>(-static_cast<double>(v))
+                                     : v;
     if (auto action = CreateAction(battleController, &abilityTemplate, false, instance, ability)) {
         PlayEquipmentEffect(battleController, *ability->ability, instance.GetOwnerOfSlot(*target));
         action->Init(signed_, &abilityTemplate, false, target, player, enemy, ability);

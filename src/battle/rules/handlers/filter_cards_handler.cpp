@@ -23,12 +23,8 @@ constexpr const char* LOG_PREFIX = "FilterCardsHandler";
 
 constexpr std::array<std::string_view, 6> REALM_WORDS = {"Chaos",  "Light", "Myth",
                                                          "Nature", "Order", "Shadow"};
-constexpr std::array<std::pair<std::string_view, int>, 6> RARITY_WORDS = {{{"Basic", 0},
-                                                                           {"Common", 1},
-                                                                           {"Uncommon", 2},
-                                                                           {"Rare", 3},
-                                                                           {"Epic", 4},
-                                                                           {"Legendary", 5}}};
+constexpr std::array<std::pair<std::string_view, int>, 6> RARITY_WORDS = {
+    {{"Basic", 0}, {"Common", 1}, {"Uncommon", 2}, {"Rare", 3}, {"Epic", 4}, {"Legendary", 5}}};
 
 template <class T>
 void appendConjurable(CardDefinitionList& out) {
@@ -56,9 +52,8 @@ CardDefinitionList FilterCardsHandler::conjurableCards(bool allies, bool spells)
     return out;
 }
 
-CardDefinitionList FilterCardsHandler::getChoices(BattleContext& battleController,
-                                                  GameUser* player, GameUser* enemy,
-                                                  const CardFilterTarget& filter,
+CardDefinitionList FilterCardsHandler::getChoices(BattleContext& battleController, GameUser* player,
+                                                  GameUser* enemy, const CardFilterTarget& filter,
                                                   const CardSlotPtr& sourceSlot) {
     CardDefinitionList out;
     std::set<std::string> seen;
@@ -198,7 +193,8 @@ bool FilterCardsHandler::validateRarity(const Card& card, const SpecificationCon
                                         const std::string& word) {
     for (const auto& [name, level] : RARITY_WORDS)
         if (name == word)
-            return level == 0 || condition.validateSingleSpecification(level, card.getRarityLevel());
+            return level == 0 ||
+                   condition.validateSingleSpecification(level, card.getRarityLevel());
     return false;
 }
 

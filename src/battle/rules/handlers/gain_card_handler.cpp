@@ -45,9 +45,8 @@ HandlerResult GainCardHandler::RunAbilityIn(BattleContext& battleController,
         }
         if (id.empty())
             continue;
-        commands.push_back(battleController.GainCardCommand(ability, std::move(id),
-                                                            GetSourceLocation(ability.get()),
-                                                            receiver, source));
+        commands.push_back(battleController.GainCardCommand(
+            ability, std::move(id), GetSourceLocation(ability.get()), receiver, source));
     }
     if (!commands.empty()) {
         battleController.InsertCommand(&commands, &instance);

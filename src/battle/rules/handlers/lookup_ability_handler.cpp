@@ -14,28 +14,27 @@ std::string LookupAbilityHandler::GetLookupKey(const AbilityInstance& ability) {
     return key;
 }
 
-HandlerResult LookupAbilityHandler::RunAbilityIn(BattleContext& battleController,
-                                                 const CardSlotPtr& source,
-                                                 const CardSlotPtr& target,
-                                                 const AbilityTemplate& abilityTemplate,
-                                                 const AbilityInstancePtr& ability,
-                                                 GameInstance& instance, ExecutionTime,
-                                                 GameUser* player, GameUser*) {
+HandlerResult LookupAbilityHandler::RunAbilityIn(
+    BattleContext& battleController, const CardSlotPtr& source, const CardSlotPtr& target,
+    const AbilityTemplate& abilityTemplate, const AbilityInstancePtr& ability,
+    GameInstance& instance, ExecutionTime, GameUser* player, GameUser*) {
     if (!target || !ability)
         return {};
     if (!target->card) {
         const auto champion = player ? player->champion() : nullptr;
-        Logger::warn(this,
-                     "Target card in slot {0} is null when trying to execute abilities, player: {1}",
-                     target->slot, champion && champion->card ? champion->card->name : std::string());
+        Logger::warn(
+            this, "Target card in slot {0} is null when trying to execute abilities, player: {1}",
+            target->slot, champion && champion->card ? champion->card->name : std::string());
         return {};
     }
     const std::string key = GetLookupKey(*ability);
     if (key.empty()) {
-        Logger::warn(this, "Failed to execute {0} ability with empty name", abilityTemplate.ToString());
+        Logger::warn(this, "Failed to execute {0} ability with empty name",
+                     abilityTemplate.ToString());
         return {};
     }
-    AddLookupAction(battleController, instance, source, target, ability, abilityTemplate, key, false);
+    AddLookupAction(battleController, instance, source, target, ability, abilityTemplate, key,
+                    false);
     return {};
 }
 
@@ -85,8 +84,8 @@ std::optional<LookupValue> LookupAbilityHandler::GetValue(BattleContext& battleC
             return LookupValue{Json(AbilityValues::CalculateAbilityCurrentValue(
                 *ability, battleController, source, target))};
         case CardLookupFilterSource::CARD_ID: {
-            const auto text =
-                AbilityValues::CalculateAbilityStringValue(*ability, battleController, source, target);
+            const auto text = AbilityValues::CalculateAbilityStringValue(*ability, battleController,
+                                                                         source, target);
             return text ? std::optional<LookupValue>(LookupValue{Json(*text)}) : std::nullopt;
         }
         case CardLookupFilterSource::CARD_INSTANCE_ID:

@@ -15,7 +15,8 @@ HandlerResult PeekHandler::RunAbilityIn(BattleContext& battleController, const C
         return {};
     }
     const bool stop = ability->ability->costFrom == 2;
-    AddAction(battleController, 0, &abilityTemplate, stop, target, player, enemy, instance, ability);
+    AddAction(battleController, 0, &abilityTemplate, stop, target, player, enemy, instance,
+              ability);
     return {};
 }
 

@@ -66,7 +66,8 @@ HandlerResult SelectCardHandler::RunAbilityIn(BattleContext& battleController,
                           ability->ability->name);
             pending.addTarget(target);
         } else {
-            Logger::error(LOG_PREFIX, "Different card selection effects cannot run at the same time!");
+            Logger::error(LOG_PREFIX,
+                          "Different card selection effects cannot run at the same time!");
         }
         return std::monostate{};
     }
@@ -119,16 +120,19 @@ std::vector<CardInstancePtr> SelectCardHandler::getChoices(BattleContext& battle
         card->conjured = true;
         choices.push_back(std::move(card));
     }
-    const auto orderOf = [](const CardInstancePtr& c) { return c->card ? c->card->selectOrder : 0; };
+    const auto orderOf = [](const CardInstancePtr& c) {
+        return c->card ? c->card->selectOrder : 0;
+    };
     if (std::any_of(choices.begin(), choices.end(),
                     [&orderOf](const CardInstancePtr& c) { return orderOf(c) > 0; }))
         std::stable_sort(choices.begin(), choices.end(),
                          [&orderOf](const CardInstancePtr& x, const CardInstancePtr& y) {
                              return orderOf(x) < orderOf(y);
                          });
-    Logger::debug(LOG_PREFIX,
-                  "getChoices - result had {0} cards, found {1} cards that matched the Selection filter",
-                  choices.size(), pool.size());
+    Logger::debug(
+        LOG_PREFIX,
+        "getChoices - result had {0} cards, found {1} cards that matched the Selection filter",
+        choices.size(), pool.size());
     return choices;
 }
 
@@ -149,14 +153,14 @@ CardDefinitionList EnhancementHandler::getChoices(BattleContext&, GameUser*, Gam
 
 std::shared_ptr<SelectCardResolver> EnhancementHandler::GetSelectCardResolver(
     const CardSlotPtr& sourceSlot, const CardSlotPtr& targetSlot, const AbilityInstance& ability) {
-    return std::make_shared<SelectCardResolver>(sourceSlot, targetSlot, SelectCardResolverType::PLAY,
-                                                ability);
+    return std::make_shared<SelectCardResolver>(sourceSlot, targetSlot,
+                                                SelectCardResolverType::PLAY, ability);
 }
 
 std::shared_ptr<SelectCardResolver> ConjureHandler::GetSelectCardResolver(
     const CardSlotPtr& sourceSlot, const CardSlotPtr& targetSlot, const AbilityInstance& ability) {
-    return std::make_shared<SelectCardResolver>(sourceSlot, targetSlot, SelectCardResolverType::DRAW,
-                                                ability);
+    return std::make_shared<SelectCardResolver>(sourceSlot, targetSlot,
+                                                SelectCardResolverType::DRAW, ability);
 }
 
 }  // namespace qm

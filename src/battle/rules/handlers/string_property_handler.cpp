@@ -67,8 +67,8 @@ HandlerResult StringPropertyHandler::RunAbilityIn(BattleContext& battleControlle
                                                   const CardSlotPtr&, const CardSlotPtr& target,
                                                   const AbilityTemplate& abilityTemplate,
                                                   const AbilityInstancePtr& ability,
-                                                  GameInstance& instance, ExecutionTime,
-                                                  GameUser*, GameUser*) {
+                                                  GameInstance& instance, ExecutionTime, GameUser*,
+                                                  GameUser*) {
     if (!target) {
         Logger::debug(this, "Target slot info is null when trying to execute abilities.");
         return {};
@@ -77,7 +77,8 @@ HandlerResult StringPropertyHandler::RunAbilityIn(BattleContext& battleControlle
     if (!old)
         return {};
     if (isDescription(abilityTemplate.name))
-        if (auto action = battleController.createAction(BattleActionKind::ActionUpdateDescription)) {
+        if (auto action =
+                battleController.createAction(BattleActionKind::ActionUpdateDescription)) {
             action->targetSlot = target;
             instance.InsertAction(action);
         }

@@ -49,8 +49,7 @@ bool SummonHandler::shouldForceExecutionOfPlayTime(const AbilityInstance& abilit
 
 HandlerResult SummonHandler::RunAbilityIn(BattleContext& battleController,
                                           const CardSlotPtr& source, const CardSlotPtr& target,
-                                          const AbilityTemplate&,
-                                          const AbilityInstancePtr& ability,
+                                          const AbilityTemplate&, const AbilityInstancePtr& ability,
                                           GameInstance& instance, ExecutionTime, GameUser* player,
                                           GameUser* enemy) {
     if (!target) {
@@ -84,8 +83,8 @@ HandlerResult SummonHandler::RunAbilityIn(BattleContext& battleController,
         if (setupTransformSummonAlly(battleController, ability, target, instance, source)) {
             GameInstance* battle = &instance;
             CommandList commands;
-            commands.push_back(
-                battleController.RunCardSlotAbilitiesCommand(ExecutionTime::REMOVED, &instance, target));
+            commands.push_back(battleController.RunCardSlotAbilitiesCommand(ExecutionTime::REMOVED,
+                                                                            &instance, target));
             commands.push_back(battleController.TransformCommand(
                 &instance, instance.GetOwnerOfSlot(*target), target, ability,
                 [this, &battleController, source, target, ability, battle, player, enemy] {
@@ -112,7 +111,8 @@ void SummonHandler::summonStep(BattleContext& battleController, const CardSlotPt
     }
     Ability& def = *ability->ability;
     if (def.needsToRecalculateSummonAlly())
-        def.summonAlly = getSummonAlly(battleController, player, enemy, ability, source).value_or("");
+        def.summonAlly =
+            getSummonAlly(battleController, player, enemy, ability, source).value_or("");
     if (def.summonAlly.empty()) {
         Logger::warn(LOG_PREFIX, "No CardReference to summon an ally in ability");
         return;
@@ -190,17 +190,20 @@ bool SummonHandler::setupTransformSummonAlly(BattleContext& battleController,
     if (!def.summonAlly.empty() && !def.calculatedEveryTime)
         return true;
     if (!targetSlot || !targetSlot->card || !targetSlot->card->card) {
-        Logger::warn(LOG_PREFIX, "Warning! Trying to run a TRANSFORM ability on a slot that is empty",
+        Logger::warn(LOG_PREFIX,
+                     "Warning! Trying to run a TRANSFORM ability on a slot that is empty",
                      LogColor::RED);
         return false;
     }
     const CardInstance& target = *targetSlot->card;
     const int fixedCost = calculateTargetManaCost(*target.card, *ability);
     GameUser* owner = instance.GetOwnerOfSlot(*targetSlot);
-    const auto cards = filterCards(battleController, ability, owner,
-                                   owner ? instance.GetEnemy(owner) : nullptr, sourceSlot, fixedCost);
+    const auto cards =
+        filterCards(battleController, ability, owner, owner ? instance.GetEnemy(owner) : nullptr,
+                    sourceSlot, fixedCost);
     if (cards.empty() || !battleController.rng) {
-        Logger::warn(LOG_PREFIX, "Warning! Transform ability found no possible results", LogColor::RED);
+        Logger::warn(LOG_PREFIX, "Warning! Transform ability found no possible results",
+                     LogColor::RED);
         return false;
     }
     const auto& picked = *battleController.rng->randomItem(&cards);
@@ -227,8 +230,8 @@ int SummonHandler::calculateTargetManaCost(const Card& card, const AbilityInstan
                 }
                 Logger::error(LOG_PREFIX, "Could not parse spec '" + word + "'");
             } catch (const std::exception& e) {
-                Logger::error(LOG_PREFIX,
-                              "Exception when parsing spec '" + word + "'. Exception is " + e.what());
+                Logger::error(LOG_PREFIX, "Exception when parsing spec '" + word +
+                                              "'. Exception is " + e.what());
             }
         }
     return -1;
@@ -263,9 +266,9 @@ AbilityInstancePtr SummonHandler::AttachAbility(BattleContext& battleController,
     const CardInstancePtr target = targetSlot->card;
     const bool owned = target->ownsAbilityInstance(*abilityInstance);
     DetachAbility(abilityTemplate, targetSlot);
-    AbilityInstancePtr attached = AbilityHandler::AttachAbility(
-        battleController, abilityTemplate, abilityInstance, targetSlot, instance, sourceSlot,
-        assignNewId);
+    AbilityInstancePtr attached =
+        AbilityHandler::AttachAbility(battleController, abilityTemplate, abilityInstance,
+                                      targetSlot, instance, sourceSlot, assignNewId);
     if (!attached || !attached->ability)
         return attached;
     attached->hideInZoomDetails = attached->hideInZoomDetails || owned;

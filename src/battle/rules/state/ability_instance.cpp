@@ -19,28 +19,37 @@ void JsonCodec<AbilityValue>::read(const Json& j, AbilityValue& out) {
 }
 
 void JsonCodec<AbilityValue>::write(const AbilityValue& in, Json& out) {
-    if (const auto* text = in.text()) out = *text;
-    else out = in.integer();
+    if (const auto* text = in.text())
+        out = *text;
+    else
+        out = in.integer();
 }
 
-AbilityInstance::AbilityInstance(std::shared_ptr<Ability> definition) : ability(std::move(definition)) {
+AbilityInstance::AbilityInstance(std::shared_ptr<Ability> definition)
+    : ability(std::move(definition)) {
     generateID();
-    if (ability) currentDuration = ability->duration;
+    if (ability)
+        currentDuration = ability->duration;
 }
 
 void AbilityInstance::generateID() {
-    id = ability ? BattleHooks::nextInstanceId() + std::string(enumName(ability->templateName)) : "null";
+    id = ability ? BattleHooks::nextInstanceId() + std::string(enumName(ability->templateName))
+                 : "null";
 }
 
 void AbilityInstance::setOwner(const CardInstance& owner) {
     const Card* def = owner.card.get();
     ownerId = !owner.ownerId.empty() ? owner.ownerId : owner.id;
     ownerName = !owner.ownerName.empty() ? owner.ownerName : (def ? def->name : std::string());
-    ownerNameTranslated =
-        !owner.ownerNameTranslated.empty() ? owner.ownerNameTranslated : (def ? def->nameTranslated() : std::string());
-    ownerImage = !owner.ownerImageName.empty() ? owner.ownerImageName : (def ? def->image().value_or("") : std::string());
-    if (!owner.ownerId.empty()) ownerType = owner.ownerType;
-    else if (def) ownerType = def->cardType;
+    ownerNameTranslated = !owner.ownerNameTranslated.empty()
+                              ? owner.ownerNameTranslated
+                              : (def ? def->nameTranslated() : std::string());
+    ownerImage = !owner.ownerImageName.empty() ? owner.ownerImageName
+                                               : (def ? def->image().value_or("") : std::string());
+    if (!owner.ownerId.empty())
+        ownerType = owner.ownerType;
+    else if (def)
+        ownerType = def->cardType;
 }
 
 void AbilityInstance::setOwner(const AbilityInstance& fromAbility) {
@@ -56,19 +65,23 @@ void AbilityInstance::AddTargets(const std::vector<std::string>& targets) {
 }
 
 void AbilityInstance::AddTarget(std::string_view target) {
-    if (!target.empty()) targetList.emplace_back(target);
+    if (!target.empty())
+        targetList.emplace_back(target);
 }
 
 void AbilityInstance::AddTargets(const std::vector<CardSlotPtr>& targets) {
-    for (const auto& slot : targets) AddTarget(slot.get());
+    for (const auto& slot : targets)
+        AddTarget(slot.get());
 }
 
 void AbilityInstance::AddTarget(const CardSlot* target) {
-    if (target && target->card) targetList.push_back(target->card->id);
+    if (target && target->card)
+        targetList.push_back(target->card->id);
 }
 
 void AbilityInstance::decreaseDuration() {
-    if (currentDuration > 0) --currentDuration;
+    if (currentDuration > 0)
+        --currentDuration;
 }
 
 std::shared_ptr<AbilityInstance> AbilityInstance::DeepClone() const {
@@ -103,7 +116,8 @@ void AbilityInstance::stackWith(const AbilityInstance& other) {
 }
 
 std::string AbilityInstance::description() const {
-    if (!ability) return {};
+    if (!ability)
+        return {};
     return attached ? ability->descriptionAttached() : ability->descriptionBase();
 }
 
@@ -112,17 +126,21 @@ bool AbilityInstance::showInDetailBox() const {
 }
 
 bool AbilityInstance::showInZoomDetails(const CardInstance& owner) const {
-    if (hideInZoomDetails || !attached || !showInDetailBox()) return false;
+    if (hideInZoomDetails || !attached || !showInDetailBox())
+        return false;
     const auto t = ability->templateName;
-    return !(owner.inPlay &&
-             (t == AbilityTemplateName::REDUCE_MANA_COST || t == AbilityTemplateName::INCREASE_MANA_COST));
+    return !(owner.inPlay && (t == AbilityTemplateName::REDUCE_MANA_COST ||
+                              t == AbilityTemplateName::INCREASE_MANA_COST));
 }
 
 bool AbilityInstance::shouldAddLogEntryTarget() const {
-    if (!ability) return true;
+    if (!ability)
+        return true;
     const auto t = ability->templateName;
-    if (t != AbilityTemplateName::MORPH_ADD && t != AbilityTemplateName::MORPH_DELETE) return true;
-    return ability->name.find("Loyal") != std::string::npos || ability->name.find("Vast") != std::string::npos;
+    if (t != AbilityTemplateName::MORPH_ADD && t != AbilityTemplateName::MORPH_DELETE)
+        return true;
+    return ability->name.find("Loyal") != std::string::npos ||
+           ability->name.find("Vast") != std::string::npos;
 }
 
 const std::vector<std::string>& AbilityInstance::getKeywords() {

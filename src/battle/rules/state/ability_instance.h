@@ -37,7 +37,7 @@ template <>
 struct PlainCopy<AbilityValue> : std::true_type {};
 
 class AbilityInstance : public IDeepCloneable<AbilityInstance> {
-public:
+  public:
     std::string id;
     std::string refId;
     std::shared_ptr<Ability> ability;

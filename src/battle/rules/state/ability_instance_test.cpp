@@ -9,7 +9,8 @@ namespace {
 using AbilityInstanceTest = testing::BattleTest;
 
 TEST_F(AbilityInstanceTest, IdsAreTheCounterFollowedByTheTemplate) {
-    for (int i = 0; i < 4; ++i) BattleHooks::nextInstanceId();
+    for (int i = 0; i < 4; ++i)
+        BattleHooks::nextInstanceId();
     const auto heal = std::make_shared<Ability>();
     heal->templateName = AbilityTemplateName::HEAL;
     EXPECT_EQ(AbilityInstance(heal).id, "5HEAL");

@@ -7,7 +7,7 @@ namespace qm {
 class GameInstance;
 
 class BattleAction {
-public:
+  public:
     virtual ~BattleAction() = default;
 
     // The battle the action was queued on; set by the queue operations.

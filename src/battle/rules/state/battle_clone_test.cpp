@@ -43,7 +43,8 @@ TEST_F(BattleCloneTest, CopyIsIndependentAndKeepsItsOwnLinks) {
     const auto hero = copy->challenger->champion();
     EXPECT_EQ(copy->challenger->equipmentSlots[0]->card, hero->equipmentInstances[0]);
     EXPECT_EQ(copy->challenger->relicSlots[1]->card, hero->relicInstances[1]);
-    const auto* fighter = dynamic_cast<const CardInstanceAttack*>(copy->challenger->slots[1]->card.get());
+    const auto* fighter =
+        dynamic_cast<const CardInstanceAttack*>(copy->challenger->slots[1]->card.get());
     ASSERT_NE(fighter, nullptr);
     EXPECT_EQ(fighter->lastAttackSlot.get(), copy->challenged->slots[1]);
     EXPECT_EQ(copy->log.lastMove, copy->log.logs.back());
@@ -63,7 +64,8 @@ TEST_F(BattleCloneTest, JsonReadingRestoresTheSameLinks) {
     auto battle = sample::midGameBattle();
     ASSERT_TRUE(battle);
     const auto read = GameInstance::FromJson(toJson(*battle));
-    EXPECT_EQ(read->GetCardSlot(*read->challenged->cardsInHand[4]->id), read->challenged->cardsInHand[4]);
+    EXPECT_EQ(read->GetCardSlot(*read->challenged->cardsInHand[4]->id),
+              read->challenged->cardsInHand[4]);
     const auto hero = read->challenged->champion();
     EXPECT_EQ(read->challenged->equipmentSlots[1]->card, hero->equipmentInstances[1]);
     EXPECT_EQ(hero->equipmentInstances[1]->card, hero->equipmentInstances[1]->equipment);

@@ -10,7 +10,7 @@ class BattleViewSink;
 class GameInstance;
 
 class BattleControllerBase {
-public:
+  public:
     virtual ~BattleControllerBase() = default;
 
     std::shared_ptr<GameInstance> gameInstance;

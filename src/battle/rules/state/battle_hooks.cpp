@@ -12,7 +12,8 @@ BattleHooks::KeywordScan keywordScan;
 }  // namespace
 
 std::string BattleHooks::nextInstanceId() {
-    if (idSource) return idSource();
+    if (idSource)
+        return idSource();
     return UIDGenerator::getID();
 }
 
@@ -24,8 +25,12 @@ void BattleHooks::addKeywords(std::vector<std::string>& keywords, std::string_vi
     Keyword::addKeywords(keywords, text);
 }
 
-void BattleHooks::setIdSource(IdSource source) { idSource = std::move(source); }
-void BattleHooks::setKeywordScan(KeywordScan scan) { keywordScan = std::move(scan); }
+void BattleHooks::setIdSource(IdSource source) {
+    idSource = std::move(source);
+}
+void BattleHooks::setKeywordScan(KeywordScan scan) {
+    keywordScan = std::move(scan);
+}
 
 void BattleHooks::resetForTests() {
     UIDGenerator::reset();

@@ -11,9 +11,10 @@
 namespace qm {
 
 class BattleHooks {
-public:
+  public:
     using IdSource = std::function<std::string()>;
-    using KeywordScan = std::function<void(std::vector<std::string>& keywords, std::string_view text)>;
+    using KeywordScan =
+        std::function<void(std::vector<std::string>& keywords, std::string_view text)>;
 
     // "1", "2", ... from the installed source.
     static std::string nextInstanceId();

@@ -8,7 +8,7 @@
 namespace qm::testing {
 
 class BattleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         sample::installContent();
         BattleHooks::resetForTests();
@@ -22,11 +22,14 @@ protected:
         JsonCardsManager::clearCachedJsons();
     }
 
-    static std::shared_ptr<Card> def(const std::string& id) { return JsonCardsManager::getCard(id); }
+    static std::shared_ptr<Card> def(const std::string& id) {
+        return JsonCardsManager::getCard(id);
+    }
     static std::shared_ptr<CardInstanceAlly> ally(const std::string& id = "ally_imp") {
         return CardInstanceAlly::BuildNew("i-" + id, *def(id));
     }
-    static std::shared_ptr<AbilityInstance> instanceOf(AbilityTemplateName templateName, const std::string& name = "") {
+    static std::shared_ptr<AbilityInstance> instanceOf(AbilityTemplateName templateName,
+                                                       const std::string& name = "") {
         auto ability = std::make_shared<Ability>();
         ability->templateName = templateName;
         ability->name = name;

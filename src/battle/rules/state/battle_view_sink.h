@@ -23,7 +23,7 @@ struct CardViewPlace {
 };
 
 class BattleViewSink {
-public:
+  public:
     // The layer on which ability effects play.
     static constexpr int ABILITY_VFX = 209;
 
@@ -36,25 +36,31 @@ public:
     // Queues the loading of the card's ability and dissolve effects.
     virtual void loadEffects(const CardInstance& card, bool localPlayersCard) = 0;
     virtual void showDamageHit(int amount, const CardSlot& slot) = 0;
-    virtual void playEffectAtPosition(const std::string& effectPath, const ViewPoint& position, int layer) = 0;
+    virtual void playEffectAtPosition(const std::string& effectPath, const ViewPoint& position,
+                                      int layer) = 0;
     // Where the blood-ability widget of that equipment stands; none without one.
-    virtual std::optional<ViewPoint> equipmentWidgetPosition(const std::string& equipmentInstanceId) const = 0;
+    virtual std::optional<ViewPoint> equipmentWidgetPosition(
+        const std::string& equipmentInstanceId) const = 0;
 };
 
 class HeadlessBattleView final : public BattleViewSink {
-public:
+  public:
     std::vector<const GameLogEntry*> logEntries;
     std::vector<std::string> effectsPlayed;
     int hitsShown = 0;
 
     void onLogEntryAdded(const GameLogEntry& entry) override { logEntries.push_back(&entry); }
-    std::optional<CardViewPlace> cardViewPlace(const std::string&) const override { return std::nullopt; }
+    std::optional<CardViewPlace> cardViewPlace(const std::string&) const override {
+        return std::nullopt;
+    }
     void loadEffects(const CardInstance&, bool) override {}
     void showDamageHit(int, const CardSlot&) override { ++hitsShown; }
     void playEffectAtPosition(const std::string& effectPath, const ViewPoint&, int) override {
         effectsPlayed.push_back(effectPath);
     }
-    std::optional<ViewPoint> equipmentWidgetPosition(const std::string&) const override { return ViewPoint{}; }
+    std::optional<ViewPoint> equipmentWidgetPosition(const std::string&) const override {
+        return ViewPoint{};
+    }
 };
 
 }  // namespace qm

@@ -18,9 +18,12 @@ const std::vector<LookupValue>* CardLookupValues::GetValues(const std::string& k
     return it == lookupValues.end() ? nullptr : &it->second;
 }
 
-ChampionInstanceData::ChampionInstanceData(std::string uuid, const Champion& champion, std::int32_t championLevel,
+ChampionInstanceData::ChampionInstanceData(std::string uuid, const Champion& champion,
+                                           std::int32_t championLevel,
                                            const std::vector<std::shared_ptr<Relic>>& relicList)
-    : CardInstanceData(std::move(uuid), champion), level(championLevel), strength(champion.strength),
+    : CardInstanceData(std::move(uuid), champion),
+      level(championLevel),
+      strength(champion.strength),
       health(champion.health) {
     const auto unlocked = CardServices::ascension().bloodAbilitiesAtLevel(championLevel);
     const std::size_t open = static_cast<std::size_t>(std::max(0, unlocked.value_or(0)));
@@ -37,16 +40,20 @@ ChampionInstanceData::ChampionInstanceData(std::string uuid, const Champion& cha
         equipments.push_back(std::move(data));
     }
     for (const auto& relic : relicList)
-        if (relic) relics.emplace_back(BattleHooks::nextInstanceId(), *relic);
+        if (relic)
+            relics.emplace_back(BattleHooks::nextInstanceId(), *relic);
 }
 
 std::string StatusAttached::ToString() const {
     std::string type(enumName(templateType));
-    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(type.begin(), type.end(), type.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return "StatusAttached:\tType: " + type + "\tLabel: " + label;
 }
 
-std::string CardInstance::ToString() const { return (card ? card->name : std::string()) + " (" + id + ")"; }
+std::string CardInstance::ToString() const {
+    return (card ? card->name : std::string()) + " (" + id + ")";
+}
 
 CardInstancePtr CardInstance::DeepClone() const {
     if (!card || (card->cardType != CardType::CHAMPION && card->cardType != CardType::ALLY &&
@@ -57,7 +64,8 @@ CardInstancePtr CardInstance::DeepClone() const {
 }
 
 std::shared_ptr<Ability> CardInstance::getFirstAbility() const {
-    if (!card || card->abilities.empty()) return nullptr;
+    if (!card || card->abilities.empty())
+        return nullptr;
     return card->abilities.front();
 }
 
@@ -90,9 +98,11 @@ std::vector<std::string> CardInstance::getStartingKeywords() const {
 }
 
 void CardInstance::loadKeywords() {
-    if (cachedKeywords) return;
+    if (cachedKeywords)
+        return;
     cachedKeywords.emplace();
-    for (const auto& word : getStartingKeywords()) BattleHooks::addKeywords(*cachedKeywords, word);
+    for (const auto& word : getStartingKeywords())
+        BattleHooks::addKeywords(*cachedKeywords, word);
 }
 
 std::vector<std::string> CardInstance::getKeywords() {
@@ -100,18 +110,28 @@ std::vector<std::string> CardInstance::getKeywords() {
     std::vector<std::string> keywords = *cachedKeywords;
     for (const auto& instance : attachedAbilities)
         if (instance && instance->showInZoomDetails(*this))
-            for (const auto& word : instance->getKeywords()) BattleHooks::addKeywords(keywords, word);
+            for (const auto& word : instance->getKeywords())
+                BattleHooks::addKeywords(keywords, word);
     return keywords;
 }
 
-bool CardInstance::HasCorruptActive() const { return specification.find("Loyal") == std::string::npos; }
+bool CardInstance::HasCorruptActive() const {
+    return specification.find("Loyal") == std::string::npos;
+}
 
-CardInstancePtr CardInstance::BuildCardInstance(const std::string& uuid, const Card& sourceCard, bool inGraveyard) {
+CardInstancePtr CardInstance::BuildCardInstance(const std::string& uuid, const Card& sourceCard,
+                                                bool inGraveyard) {
     CardInstancePtr made;
     switch (sourceCard.cardType) {
-        case CardType::SPELL: made = CardInstanceSpell::BuildNew(uuid, sourceCard); break;
-        case CardType::CHAMPION: made = std::make_shared<CardInstanceChampion>(); break;
-        case CardType::ALLY: made = CardInstanceAlly::BuildNew(uuid, sourceCard); break;
+        case CardType::SPELL:
+            made = CardInstanceSpell::BuildNew(uuid, sourceCard);
+            break;
+        case CardType::CHAMPION:
+            made = std::make_shared<CardInstanceChampion>();
+            break;
+        case CardType::ALLY:
+            made = CardInstanceAlly::BuildNew(uuid, sourceCard);
+            break;
         case CardType::EQUIPMENT:
             if (const auto* equipment = dynamic_cast<const Equipment*>(&sourceCard))
                 made = std::make_shared<EquipmentInstance>(*equipment, uuid);
@@ -124,7 +144,8 @@ CardInstancePtr CardInstance::BuildCardInstance(const std::string& uuid, const C
             }
             break;
     }
-    if (!made) return nullptr;
+    if (!made)
+        return nullptr;
     made->inGraveyard = inGraveyard;
     made->wasInGraveyard = inGraveyard;
     return made;
@@ -145,7 +166,8 @@ void CardInstance::copyBasicFields(CardInstance& copy) const {
 
 AbilityInstanceList CardInstance::generateAbilityInstances() const {
     AbilityInstanceList list;
-    if (!card) return list;
+    if (!card)
+        return list;
     for (const auto& ability : card->abilities) {
         auto instance = std::make_shared<AbilityInstance>(ability);
         instance->setOwner(*this);
@@ -169,33 +191,40 @@ void CardInstance::AddAttachedAbilities(const AbilityInstanceList& copies) {
 }
 
 void CardInstance::RemoveAttachedAbility(const AbilityInstance* abilityInstance) {
-    const auto it = std::find_if(attachedAbilities.begin(), attachedAbilities.end(),
-                                 [abilityInstance](const AbilityInstancePtr& a) { return a.get() == abilityInstance; });
-    if (it != attachedAbilities.end()) attachedAbilities.erase(it);
+    const auto it = std::find_if(
+        attachedAbilities.begin(), attachedAbilities.end(),
+        [abilityInstance](const AbilityInstancePtr& a) { return a.get() == abilityInstance; });
+    if (it != attachedAbilities.end())
+        attachedAbilities.erase(it);
 }
 
-void CardInstance::RemoveAttachedAbilities(const std::function<bool(const AbilityInstance&)>& query) {
+void CardInstance::RemoveAttachedAbilities(
+    const std::function<bool(const AbilityInstance&)>& query) {
     std::erase_if(attachedAbilities, [&](const AbilityInstancePtr& a) { return a && query(*a); });
 }
 
 void CardInstance::RemoveAbilityReference(std::string_view refId) {
-    const auto it = std::find_if(attachedAbilities.begin(), attachedAbilities.end(),
-                                 [refId](const AbilityInstancePtr& a) { return a && a->refId == refId; });
-    if (it != attachedAbilities.end()) attachedAbilities.erase(it);
+    const auto it =
+        std::find_if(attachedAbilities.begin(), attachedAbilities.end(),
+                     [refId](const AbilityInstancePtr& a) { return a && a->refId == refId; });
+    if (it != attachedAbilities.end())
+        attachedAbilities.erase(it);
 }
 
 bool CardInstance::RemoveAttachedAbilityByTemplateName(AbilityTemplateName templateName) {
     return std::erase_if(attachedAbilities, [templateName](const AbilityInstancePtr& a) {
-               if (!a || !a->ability || a->ability->templateName != templateName) return false;
+               if (!a || !a->ability || a->ability->templateName != templateName)
+                   return false;
                // The card's own attachable ability stays until it is attached somewhere.
                return a->attached || !a->ability->attachable;
            }) > 0;
 }
 
 void CardInstance::putAbilitiesAtTheEnd(AbilityTemplateName templateName) {
-    std::stable_partition(attachedAbilities.begin(), attachedAbilities.end(), [templateName](const AbilityInstancePtr& a) {
-        return !(a && a->ability && a->ability->templateName == templateName);
-    });
+    std::stable_partition(attachedAbilities.begin(), attachedAbilities.end(),
+                          [templateName](const AbilityInstancePtr& a) {
+                              return !(a && a->ability && a->ability->templateName == templateName);
+                          });
 }
 
 void CardInstance::sortDeadAbilities() {
@@ -208,88 +237,105 @@ namespace {
 template <class Pred>
 AbilityInstancePtr firstWhere(const AbilityInstanceList& list, Pred pred) {
     for (const auto& a : list)
-        if (a && pred(*a)) return a;
+        if (a && pred(*a))
+            return a;
     return nullptr;
 }
 
-bool hasTemplate(const AbilityInstance& a, AbilityTemplateName t) { return a.ability && a.ability->templateName == t; }
+bool hasTemplate(const AbilityInstance& a, AbilityTemplateName t) {
+    return a.ability && a.ability->templateName == t;
+}
 
 }  // namespace
 
 AbilityInstancePtr CardInstance::GetAbilityInstanceByReferenceId(std::string_view refId) const {
-    return firstWhere(attachedAbilities, [refId](const AbilityInstance& a) { return a.refId == refId; });
+    return firstWhere(attachedAbilities,
+                      [refId](const AbilityInstance& a) { return a.refId == refId; });
 }
 
 AbilityInstancePtr CardInstance::GetAbilityInstanceById(std::string_view instanceId) const {
-    return firstWhere(attachedAbilities, [instanceId](const AbilityInstance& a) { return a.id == instanceId; });
+    return firstWhere(attachedAbilities,
+                      [instanceId](const AbilityInstance& a) { return a.id == instanceId; });
 }
 
 AbilityInstancePtr CardInstance::GetAbilityInstanceByName(std::string_view abilityName) const {
-    return firstWhere(attachedAbilities,
-                      [abilityName](const AbilityInstance& a) { return a.ability && a.ability->name == abilityName; });
+    return firstWhere(attachedAbilities, [abilityName](const AbilityInstance& a) {
+        return a.ability && a.ability->name == abilityName;
+    });
 }
 
 AbilityInstancePtr CardInstance::GetAbilityByTemplate(AbilityTemplateName templateName) const {
-    return firstWhere(attachedAbilities, [templateName](const AbilityInstance& a) { return hasTemplate(a, templateName); });
+    return firstWhere(attachedAbilities, [templateName](const AbilityInstance& a) {
+        return hasTemplate(a, templateName);
+    });
 }
 
 AbilityInstancePtr CardInstance::GetAbilityByExecutionTime(ExecutionTime when) const {
-    return firstWhere(attachedAbilities,
-                      [when](const AbilityInstance& a) { return a.ability && a.ability->executionTime == when; });
+    return firstWhere(attachedAbilities, [when](const AbilityInstance& a) {
+        return a.ability && a.ability->executionTime == when;
+    });
 }
 
-AbilityInstancePtr CardInstance::GetAbilityInstanceByNameAndExecutionTime(ExecutionTime when,
-                                                                         std::string_view abilityName) const {
+AbilityInstancePtr CardInstance::GetAbilityInstanceByNameAndExecutionTime(
+    ExecutionTime when, std::string_view abilityName) const {
     return firstWhere(attachedAbilities, [&](const AbilityInstance& a) {
         return a.ability && a.ability->executionTime == when && a.ability->name == abilityName;
     });
 }
 
-AbilityInstanceList CardInstance::getAttachedAbilitiesWithTemplate(AbilityTemplateName templateName) const {
+AbilityInstanceList CardInstance::getAttachedAbilitiesWithTemplate(
+    AbilityTemplateName templateName) const {
     AbilityInstanceList found;
     for (const auto& a : attachedAbilities)
-        if (a && a->attached && hasTemplate(*a, templateName)) found.push_back(a);
+        if (a && a->attached && hasTemplate(*a, templateName))
+            found.push_back(a);
     return found;
 }
 
-AbilityInstancePtr CardInstance::getAttachedAbilityWithTemplate(AbilityTemplateName templateName) const {
-    return firstWhere(attachedAbilities,
-                      [templateName](const AbilityInstance& a) { return a.attached && hasTemplate(a, templateName); });
+AbilityInstancePtr CardInstance::getAttachedAbilityWithTemplate(
+    AbilityTemplateName templateName) const {
+    return firstWhere(attachedAbilities, [templateName](const AbilityInstance& a) {
+        return a.attached && hasTemplate(a, templateName);
+    });
 }
 
 bool CardInstance::HasAbility(const std::vector<std::string>& abilityNames) const {
     return firstWhere(attachedAbilities, [&](const AbilityInstance& a) {
-               return a.ability &&
-                      std::find(abilityNames.begin(), abilityNames.end(), a.ability->name) != abilityNames.end();
+               return a.ability && std::find(abilityNames.begin(), abilityNames.end(),
+                                             a.ability->name) != abilityNames.end();
            }) != nullptr;
 }
 
-bool CardInstance::HasAbilityAtExecutionTime(ExecutionTime when, const std::vector<std::string>& abilityNames) const {
+bool CardInstance::HasAbilityAtExecutionTime(ExecutionTime when,
+                                             const std::vector<std::string>& abilityNames) const {
     if (abilityNames.empty())
         return firstWhere(attachedAbilities, [when](const AbilityInstance& a) {
                    return a.ability && a.ability->executionTime == when;
                }) != nullptr;
     return firstWhere(attachedAbilities, [&](const AbilityInstance& a) {
                return a.ability && a.ability->executionTime == when &&
-                      std::find(abilityNames.begin(), abilityNames.end(), a.ability->name) != abilityNames.end();
+                      std::find(abilityNames.begin(), abilityNames.end(), a.ability->name) !=
+                          abilityNames.end();
            }) != nullptr;
 }
 
 bool CardInstance::HasAbilityTemplate(const std::vector<AbilityTemplateName>& templateNames) const {
     return firstWhere(attachedAbilities, [&](const AbilityInstance& a) {
-               return a.ability && std::find(templateNames.begin(), templateNames.end(), a.ability->templateName) !=
-                                       templateNames.end();
+               return a.ability && std::find(templateNames.begin(), templateNames.end(),
+                                             a.ability->templateName) != templateNames.end();
            }) != nullptr;
 }
 
 bool CardInstance::hasAbilityWithMainTime(ExecutionTime time) const {
-    return firstWhere(attachedAbilities,
-                      [time](const AbilityInstance& a) { return a.ability && a.ability->getMainTime() == time; }) != nullptr;
+    return firstWhere(attachedAbilities, [time](const AbilityInstance& a) {
+               return a.ability && a.ability->getMainTime() == time;
+           }) != nullptr;
 }
 
 bool CardInstance::hasAbilityWithAnyTime(ExecutionTime time) const {
-    return firstWhere(attachedAbilities,
-                      [time](const AbilityInstance& a) { return a.ability && a.ability->HasAnyTime(time); }) != nullptr;
+    return firstWhere(attachedAbilities, [time](const AbilityInstance& a) {
+               return a.ability && a.ability->HasAnyTime(time);
+           }) != nullptr;
 }
 
 bool CardInstance::hasAbilityWithMainTarget(TargetAreaType targetArea) const {
@@ -301,7 +347,8 @@ bool CardInstance::hasAbilityWithMainTarget(TargetAreaType targetArea) const {
 
 bool CardInstance::hasOnDrawEffect() const {
     if (inGraveyard)
-        return hasAbilityWithMainTime(ExecutionTime::SURFACE_VOID) || hasAbilityWithAnyTime(ExecutionTime::CARD_EXIT_VOID);
+        return hasAbilityWithMainTime(ExecutionTime::SURFACE_VOID) ||
+               hasAbilityWithAnyTime(ExecutionTime::CARD_EXIT_VOID);
     return hasAbilityWithMainTime(ExecutionTime::SURFACE);
 }
 
@@ -315,21 +362,28 @@ bool CardInstance::ownsAbilityInstance(const AbilityInstance& abilityInstance) c
     if (std::any_of(attachedAbilities.begin(), attachedAbilities.end(),
                     [&](const AbilityInstancePtr& a) { return a.get() == &abilityInstance; }))
         return true;
-    if (!abilityInstance.ownerId.empty()) return abilityInstance.ownerId == id;
-    if (!card || !abilityInstance.ability) return false;
-    return std::any_of(card->abilities.begin(), card->abilities.end(), [&](const std::shared_ptr<Ability>& ability) {
-        return ability && ability->isTheSame(*abilityInstance.ability);
-    });
+    if (!abilityInstance.ownerId.empty())
+        return abilityInstance.ownerId == id;
+    if (!card || !abilityInstance.ability)
+        return false;
+    return std::any_of(card->abilities.begin(), card->abilities.end(),
+                       [&](const std::shared_ptr<Ability>& ability) {
+                           return ability && ability->isTheSame(*abilityInstance.ability);
+                       });
 }
 
 AbilityInstanceList CardInstance::copyAbilitiesWithExecutionTime(ExecutionTime time) const {
     AbilityInstanceList copies;
     for (const auto& a : attachedAbilities) {
-        if (!a || !a->ability) continue;
+        if (!a || !a->ability)
+            continue;
         const auto t = a->ability->templateName;
-        if (t == AbilityTemplateName::REBIRTH || t == AbilityTemplateName::TRANSFORM) continue;
-        if (a->IsAlreadyExecuted() || a->ability->getMainTime() != time) continue;
-        if (t == AbilityTemplateName::SPEED) continue;
+        if (t == AbilityTemplateName::REBIRTH || t == AbilityTemplateName::TRANSFORM)
+            continue;
+        if (a->IsAlreadyExecuted() || a->ability->getMainTime() != time)
+            continue;
+        if (t == AbilityTemplateName::SPEED)
+            continue;
         Logger::debug(this, "Copying ability {0} in {1}", a->ToString(), ToString());
         auto copy = a->DeepClone();
         copy->isDoubledAbility = true;
@@ -346,9 +400,12 @@ void CardInstance::duplicateAbilitiesWithExecutionTime(ExecutionTime time) {
 std::string CardInstance::DebugGetAbilityNames() const {
     std::string out;
     for (const auto& a : attachedAbilities) {
-        if (!a) continue;
-        if (!out.empty()) out += ",";
-        if (a->attached) out += "+";
+        if (!a)
+            continue;
+        if (!out.empty())
+            out += ",";
+        if (a->attached)
+            out += "+";
         out += a->ToString();
     }
     return out;
@@ -357,17 +414,22 @@ std::string CardInstance::DebugGetAbilityNames() const {
 std::string CardInstance::DebugGetAttachedAbilityNames() const {
     std::string out;
     for (const auto& a : attachedAbilities) {
-        if (!a || !a->attached) continue;
-        if (!out.empty()) out += ",";
+        if (!a || !a->attached)
+            continue;
+        if (!out.empty())
+            out += ",";
         out += a->ToString();
     }
     return out;
 }
 
-bool CardInstance::HasSpecification(std::string_view spec) const { return specification.find(spec) != std::string::npos; }
+bool CardInstance::HasSpecification(std::string_view spec) const {
+    return specification.find(spec) != std::string::npos;
+}
 
 bool CardInstance::useArrowPointer() const {
-    if (isAutoTarget()) return false;
+    if (isAutoTarget())
+        return false;
     return !(card && card->cardType == CardType::ALLY);
 }
 
@@ -382,7 +444,8 @@ void CardInstance::setOwner(const AbilityInstance& abilityInstance) {
         ownerName = abilityInstance.ownerName;
         ownerNameTranslated = abilityInstance.ownerNameTranslated;
     }
-    if (!abilityInstance.ownerImage.empty()) ownerImageName = abilityInstance.ownerImage;
+    if (!abilityInstance.ownerImage.empty())
+        ownerImageName = abilityInstance.ownerImage;
 }
 
 void CardInstance::setOwner(const CardInstance& cardInstance) {
@@ -396,44 +459,63 @@ void CardInstance::setOwner(const CardInstance& cardInstance) {
 }
 
 const std::vector<LookupValue>* CardInstance::GetLookupValues(const std::string& key) const {
-    if (key.empty() || !lookupValues) return nullptr;
+    if (key.empty() || !lookupValues)
+        return nullptr;
     return lookupValues->GetValues(key);
 }
 
 void CardInstance::AddLookupValue(const std::string& key, std::optional<LookupValue> value) {
-    if (key.empty() || !value) return;
-    if (!lookupValues) lookupValues = std::make_shared<CardLookupValues>();
-    Logger::debug(this, "Lookup value {0} key {1} added to {2}", value->value.dump(), key, ToString());
+    if (key.empty() || !value)
+        return;
+    if (!lookupValues)
+        lookupValues = std::make_shared<CardLookupValues>();
+    Logger::debug(this, "Lookup value {0} key {1} added to {2}", value->value.dump(), key,
+                  ToString());
     lookupValues->AddValue(key, std::move(*value));
 }
 
 void CardInstance::ClearLookupValues(const std::string& key) {
-    if (lookupValues) lookupValues->ClearLookupValues(key);
+    if (lookupValues)
+        lookupValues->ClearLookupValues(key);
 }
 
 std::unique_ptr<CardInstance> JsonFactory<CardInstance>::create(const Json& j) {
-    if (!j.is_object()) detail::throwWrongType("an object", j);
+    if (!j.is_object())
+        detail::throwWrongType("an object", j);
     const Json* cardJson = jsonMember(j, "card");
     const std::string* type = cardJson ? jsonString(*cardJson, "cardType") : nullptr;
-    if (!type) return nullptr;
-    if (*type == "CHAMPION") return std::make_unique<CardInstanceChampion>();
-    if (*type == "ALLY") return std::make_unique<CardInstanceAlly>();
-    if (*type == "SPELL") return std::make_unique<CardInstanceSpell>();
-    if (*type == "EQUIPMENT") return std::make_unique<EquipmentInstance>();
-    if (*type == "RELIC") return std::make_unique<RelicInstance>();
+    if (!type)
+        return nullptr;
+    if (*type == "CHAMPION")
+        return std::make_unique<CardInstanceChampion>();
+    if (*type == "ALLY")
+        return std::make_unique<CardInstanceAlly>();
+    if (*type == "SPELL")
+        return std::make_unique<CardInstanceSpell>();
+    if (*type == "EQUIPMENT")
+        return std::make_unique<EquipmentInstance>();
+    if (*type == "RELIC")
+        return std::make_unique<RelicInstance>();
     return nullptr;
 }
 
 std::shared_ptr<CardInstance> newCardInstanceOfType(const Card* definition) {
-    if (!definition) return nullptr;
+    if (!definition)
+        return nullptr;
     // As the reader: only a type written by name picks a kind.
-    if (enumName(definition->cardType).empty()) return nullptr;
+    if (enumName(definition->cardType).empty())
+        return nullptr;
     switch (definition->cardType) {
-        case CardType::CHAMPION: return std::make_shared<CardInstanceChampion>();
-        case CardType::ALLY: return std::make_shared<CardInstanceAlly>();
-        case CardType::SPELL: return std::make_shared<CardInstanceSpell>();
-        case CardType::EQUIPMENT: return std::make_shared<EquipmentInstance>();
-        case CardType::RELIC: return std::make_shared<RelicInstance>();
+        case CardType::CHAMPION:
+            return std::make_shared<CardInstanceChampion>();
+        case CardType::ALLY:
+            return std::make_shared<CardInstanceAlly>();
+        case CardType::SPELL:
+            return std::make_shared<CardInstanceSpell>();
+        case CardType::EQUIPMENT:
+            return std::make_shared<EquipmentInstance>();
+        case CardType::RELIC:
+            return std::make_shared<RelicInstance>();
     }
     return nullptr;
 }
@@ -442,7 +524,8 @@ namespace {
 
 template <class Kind>
 bool copyCardKind(const Card& source, Card& made, CopyContext& context) {
-    if (typeid(source) != typeid(Kind)) return false;
+    if (typeid(source) != typeid(Kind))
+        return false;
     copyRecordExact(static_cast<const Kind&>(source), static_cast<Kind&>(made), context);
     return true;
 }
@@ -454,10 +537,11 @@ std::shared_ptr<Card> CopyHooks<Card>::clone(const Card& source, CopyContext& co
     const Json probe = name.empty() ? Json{{"cardType", static_cast<int>(source.cardType)}}
                                     : Json{{"cardType", std::string(name)}};
     std::shared_ptr<Card> made = JsonFactory<Card>::create(probe);
-    if (!made) return nullptr;
+    if (!made)
+        return nullptr;
     if (typeid(*made) == typeid(source) &&
-        (copyCardKind<Champion>(source, *made, context) || copyCardKind<Ally>(source, *made, context) ||
-         copyCardKind<Spell>(source, *made, context)))
+        (copyCardKind<Champion>(source, *made, context) ||
+         copyCardKind<Ally>(source, *made, context) || copyCardKind<Spell>(source, *made, context)))
         return made;
     Json j;
     source.qmWriteJson(j);
@@ -465,12 +549,15 @@ std::shared_ptr<Card> CopyHooks<Card>::clone(const Card& source, CopyContext& co
     return made;
 }
 
-std::shared_ptr<CardInstance> copyCardInstance(const CardInstance& source, bool asStaticKind, CopyContext& context) {
+std::shared_ptr<CardInstance> copyCardInstance(const CardInstance& source, bool asStaticKind,
+                                               CopyContext& context) {
     if (context.shareCards) {
         const auto it = context.cards.find(&source);
-        if (it != context.cards.end()) return it->second;
+        if (it != context.cards.end())
+            return it->second;
     }
-    std::shared_ptr<CardInstance> made = asStaticKind ? source.newOfSameKind() : newCardInstanceOfType(source.card.get());
+    std::shared_ptr<CardInstance> made =
+        asStaticKind ? source.newOfSameKind() : newCardInstanceOfType(source.card.get());
     if (made) {
         if (typeid(*made) == typeid(source)) {
             made->copyFieldsFrom(source, context);
@@ -480,7 +567,8 @@ std::shared_ptr<CardInstance> copyCardInstance(const CardInstance& source, bool 
             made->qmReadJson(j);
         }
     }
-    if (context.shareCards) context.cards.emplace(&source, made);
+    if (context.shareCards)
+        context.cards.emplace(&source, made);
     return made;
 }
 

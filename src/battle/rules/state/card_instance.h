@@ -39,12 +39,14 @@ struct PlainCopy<AnyJsonValue> : std::true_type {};
 using LookupValue = AnyJsonValue;
 
 class CardLookupValues {
-public:
+  public:
     std::map<std::string, std::vector<LookupValue>> lookupValues;
 
     const std::vector<LookupValue>* GetValues(const std::string& key) const;
     std::vector<LookupValue>& GetOrAddValues(const std::string& key) { return lookupValues[key]; }
-    void AddValue(const std::string& key, LookupValue value) { GetOrAddValues(key).push_back(std::move(value)); }
+    void AddValue(const std::string& key, LookupValue value) {
+        GetOrAddValues(key).push_back(std::move(value));
+    }
     void ClearLookupValues(const std::string& key) { lookupValues.erase(key); }
 
     template <class V>
@@ -55,12 +57,13 @@ public:
 
 // The battle initialisation data's card records.
 class GenericObjectData {
-public:
+  public:
     std::string id;
     std::string name;
 
     GenericObjectData() = default;
-    GenericObjectData(std::string objectId, std::string objectName) : id(std::move(objectId)), name(std::move(objectName)) {}
+    GenericObjectData(std::string objectId, std::string objectName)
+        : id(std::move(objectId)), name(std::move(objectName)) {}
     explicit GenericObjectData(const JsonObjectBase& json) : id(json.idString), name(json.name) {}
 
     template <class V>
@@ -71,11 +74,12 @@ public:
 };
 
 class CardInstanceData : public GenericObjectData {
-public:
+  public:
     std::string instanceId;
 
     CardInstanceData() = default;
-    CardInstanceData(std::string uuid, const Card& card) : GenericObjectData(card), instanceId(std::move(uuid)) {}
+    CardInstanceData(std::string uuid, const Card& card)
+        : GenericObjectData(card), instanceId(std::move(uuid)) {}
 
     template <class V>
     void fields(V& v) {
@@ -85,7 +89,7 @@ public:
 };
 
 class EquipmentInstanceData : public CardInstanceData {
-public:
+  public:
     bool locked = false;
 
     EquipmentInstanceData() = default;
@@ -103,7 +107,7 @@ class Champion;
 class Relic;
 
 class ChampionInstanceData : public CardInstanceData {
-public:
+  public:
     std::int32_t level = 0;
     std::vector<EquipmentInstanceData> equipments;
     std::vector<CardInstanceData> relics;
@@ -157,22 +161,28 @@ struct StatusAttached {
 };
 
 // The common part of every card kind's record declaration.
-#define QM_BATTLE_CARD_BASE(Self)                                                                       \
-    QM_RECORD(Self)                                                                                     \
-    const ::qm::FieldTable& fieldTable() const override { return ::qm::fieldTableOf(const_cast<Self&>(*this)); } \
-    ::qm::FieldRef fieldRef(std::string_view fieldName) override { return ::qm::fieldRefOf(*this, fieldName); }
+#define QM_BATTLE_CARD_BASE(Self)                                  \
+    QM_RECORD(Self)                                                \
+    const ::qm::FieldTable& fieldTable() const override {          \
+        return ::qm::fieldTableOf(const_cast<Self&>(*this));       \
+    }                                                              \
+    ::qm::FieldRef fieldRef(std::string_view fieldName) override { \
+        return ::qm::fieldRefOf(*this, fieldName);                 \
+    }
 
-#define QM_BATTLE_CARD(Self)                                                                           \
-    QM_BATTLE_CARD_BASE(Self)                                                                          \
-    std::shared_ptr<::qm::CardInstance> newOfSameKind() const override { return std::make_shared<Self>(); } \
-    void copyFieldsFrom(const ::qm::CardInstance& source, ::qm::CopyContext& context) override {       \
-        ::qm::copyRecordFields(static_cast<const Self&>(source), *this, context);                     \
-        relink();                                                                                      \
+#define QM_BATTLE_CARD(Self)                                                                     \
+    QM_BATTLE_CARD_BASE(Self)                                                                    \
+    std::shared_ptr<::qm::CardInstance> newOfSameKind() const override {                         \
+        return std::make_shared<Self>();                                                         \
+    }                                                                                            \
+    void copyFieldsFrom(const ::qm::CardInstance& source, ::qm::CopyContext& context) override { \
+        ::qm::copyRecordFields(static_cast<const Self&>(source), *this, context);                \
+        relink();                                                                                \
     }
 
 class CardInstance : public IDeepCloneable<CardInstance> {
     QM_RECORD_ROOT(CardInstance)
-public:
+  public:
     std::string id;
     std::shared_ptr<Card> card;
     AbilityInstanceList attachedAbilities;
@@ -203,7 +213,9 @@ public:
     std::optional<std::vector<std::string>> cachedKeywords;
 
     // The field table of this card's kind, and a scalar field of it by name.
-    virtual const FieldTable& fieldTable() const { return fieldTableOf(const_cast<CardInstance&>(*this)); }
+    virtual const FieldTable& fieldTable() const {
+        return fieldTableOf(const_cast<CardInstance&>(*this));
+    }
     virtual FieldRef fieldRef(std::string_view fieldName) { return fieldRefOf(*this, fieldName); }
     // A new, empty card of the same kind, and the field-by-field copy into it.
     virtual std::shared_ptr<CardInstance> newOfSameKind() const = 0;
@@ -234,12 +246,15 @@ public:
     virtual bool HasVoidProtect() const { return false; }
 
     // The battle's card factory: a sorcery, ally or champion instance of the definition.
-    static CardInstancePtr BuildCardInstance(const std::string& uuid, const Card& sourceCard, bool inGraveyard);
+    static CardInstancePtr BuildCardInstance(const std::string& uuid, const Card& sourceCard,
+                                             bool inGraveyard);
 
     // Ability list.
     AbilityInstanceList generateAbilityInstances() const;
     void AddAbilityInstances(const AbilityList& abilityList);
-    void AddAttachedAbility(AbilityInstancePtr copy) { attachedAbilities.push_back(std::move(copy)); }
+    void AddAttachedAbility(AbilityInstancePtr copy) {
+        attachedAbilities.push_back(std::move(copy));
+    }
     void AddAttachedAbilities(const AbilityInstanceList& copies);
     void RemoveAttachedAbility(const AbilityInstance* abilityInstance);
     void RemoveAttachedAbilities(const std::function<bool(const AbilityInstance&)>& query);
@@ -251,17 +266,21 @@ public:
     AbilityInstancePtr GetAbilityInstanceByName(std::string_view abilityName) const;
     AbilityInstancePtr GetAbilityByTemplate(AbilityTemplateName templateName) const;
     AbilityInstancePtr GetAbilityByExecutionTime(ExecutionTime when) const;
-    AbilityInstancePtr GetAbilityInstanceByNameAndExecutionTime(ExecutionTime when, std::string_view abilityName) const;
+    AbilityInstancePtr GetAbilityInstanceByNameAndExecutionTime(ExecutionTime when,
+                                                                std::string_view abilityName) const;
     AbilityInstanceList getAttachedAbilitiesWithTemplate(AbilityTemplateName templateName) const;
     AbilityInstancePtr getAttachedAbilityWithTemplate(AbilityTemplateName templateName) const;
     bool HasAbility(const std::vector<std::string>& abilityNames) const;
-    bool HasAbilityAtExecutionTime(ExecutionTime when, const std::vector<std::string>& abilityNames = {}) const;
+    bool HasAbilityAtExecutionTime(ExecutionTime when,
+                                   const std::vector<std::string>& abilityNames = {}) const;
     bool HasAbilityTemplate(const std::vector<AbilityTemplateName>& templateNames) const;
     bool hasAbilityWithMainTime(ExecutionTime time) const;
     bool hasAbilityWithAnyTime(ExecutionTime time) const;
     bool hasAbilityWithMainTarget(TargetAreaType targetArea) const;
     bool hasConsume() const { return hasAbilityWithMainTime(ExecutionTime::CONSUME); }
-    bool hasSecondaryTarget() const { return hasAbilityWithMainTarget(TargetAreaType::SECONDARY_TARGET); }
+    bool hasSecondaryTarget() const {
+        return hasAbilityWithMainTarget(TargetAreaType::SECONDARY_TARGET);
+    }
     bool hasOnDrawEffect() const;
     bool hasSuffer() const;
     bool ownsAbilityInstance(const AbilityInstance& abilityInstance) const;
@@ -321,7 +340,7 @@ public:
         v("cachedKeywords", cachedKeywords);
     }
 
-protected:
+  protected:
     CardInstance() = default;
     // The common part of Clone for allies and sorceries.
     void copyBasicFields(CardInstance& copy) const;
@@ -351,10 +370,11 @@ std::shared_ptr<CardInstance> copyCardInstance(const CardInstance& source, bool 
                                                CopyContext& context);
 
 template <class E>
-    requires std::is_base_of_v<CardInstance, E>
+requires std::is_base_of_v<CardInstance, E>
 struct CopyHooks<E> {
     static std::shared_ptr<E> clone(const E& source, CopyContext& context) {
-        return std::dynamic_pointer_cast<E>(copyCardInstance(source, !std::is_same_v<E, CardInstance>, context));
+        return std::dynamic_pointer_cast<E>(
+            copyCardInstance(source, !std::is_same_v<E, CardInstance>, context));
     }
 };
 

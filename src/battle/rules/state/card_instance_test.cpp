@@ -26,8 +26,10 @@ TEST_F(CardInstanceTest, NewAllyStartsFromItsDefinition) {
 
     // Every status flag, counted off the field table: 23, all false.
     const auto& table = imp->fieldTable();
-    const auto first = std::find_if(table.begin(), table.end(), [](const FieldInfo& f) { return f.name == "giant"; });
-    const auto last = std::find_if(table.begin(), table.end(), [](const FieldInfo& f) { return f.name == "dead"; });
+    const auto first = std::find_if(table.begin(), table.end(),
+                                    [](const FieldInfo& f) { return f.name == "giant"; });
+    const auto last = std::find_if(table.begin(), table.end(),
+                                   [](const FieldInfo& f) { return f.name == "dead"; });
     ASSERT_NE(last, table.end());
     EXPECT_EQ(last - first + 1, 23);
     for (auto f = first; f <= last; ++f) {
@@ -107,8 +109,10 @@ TEST_F(CardInstanceTest, BrokenShieldTakesItsSpentShieldAbilitiesOff) {
 
 TEST_F(CardInstanceTest, AbilityListOperations) {
     const auto imp = ally();
-    const auto a = instanceOf(AbilityTemplateName::DAMAGE), b = instanceOf(AbilityTemplateName::REBIRTH),
-               c = instanceOf(AbilityTemplateName::TRANSFORM), d = instanceOf(AbilityTemplateName::HEAL),
+    const auto a = instanceOf(AbilityTemplateName::DAMAGE),
+               b = instanceOf(AbilityTemplateName::REBIRTH),
+               c = instanceOf(AbilityTemplateName::TRANSFORM),
+               d = instanceOf(AbilityTemplateName::HEAL),
                e = instanceOf(AbilityTemplateName::REBIRTH);
     imp->attachedAbilities = {a, b, c, d, e};
     imp->sortDeadAbilities();
@@ -126,7 +130,8 @@ TEST_F(CardInstanceTest, AbilityListOperations) {
 }
 
 TEST_F(CardInstanceTest, ChampionFromDataHasNoManaOfItsOwnAndItsEquipment) {
-    ChampionInstanceData data = fromJson<ChampionInstanceData>(sample::sideBody("a", 1, 0)["champion"]);
+    ChampionInstanceData data =
+        fromJson<ChampionInstanceData>(sample::sideBody("a", 1, 0)["champion"]);
     data.level = 0;
     const auto hero = CardInstanceChampion::BuildNew(data, nullptr);
     ASSERT_TRUE(hero);
@@ -149,7 +154,8 @@ TEST_F(CardInstanceTest, ChampionFromDataHasNoManaOfItsOwnAndItsEquipment) {
 }
 
 TEST_F(CardInstanceTest, CastableCardsClonesAndAvailability) {
-    const auto equipment = std::make_shared<EquipmentInstance>(*tryGet<Equipment>("eq_strike"), "e1");
+    const auto equipment =
+        std::make_shared<EquipmentInstance>(*tryGet<Equipment>("eq_strike"), "e1");
     EXPECT_TRUE(equipment->isAvailable(0));
     equipment->lastTurnActivated = 5;
     equipment->locked = true;
@@ -170,7 +176,8 @@ TEST_F(CardInstanceTest, CastableCardsClonesAndAvailability) {
     EXPECT_EQ(relicClone->manaCost, 7);
     EXPECT_FALSE(relicClone->activated);
 
-    for (const CardInstancePtr& card : {CardInstancePtr(equipment), CardInstancePtr(relicClone), CardInstancePtr(ally())})
+    for (const CardInstancePtr& card :
+         {CardInstancePtr(equipment), CardInstancePtr(relicClone), CardInstancePtr(ally())})
         EXPECT_FALSE(card->AffiliatesTo(AffiliationObject::SORCERY));
     const auto bolt = CardInstance::BuildCardInstance("s1", *def("spell_bolt"), true);
     EXPECT_TRUE(bolt->AffiliatesTo(AffiliationObject::SORCERY));

@@ -25,8 +25,10 @@ void SlotLink::clear() {
 
 void SlotLink::readJsonCustom(const Json& j) {
     clear();
-    if (j.is_null()) return;
-    if (!j.is_object()) detail::throwWrongType("an object", j);
+    if (j.is_null())
+        return;
+    if (!j.is_object())
+        detail::throwWrongType("an object", j);
     present = true;
     if (const Json* slotId = jsonMember(j, "id")) {
         std::optional<std::string> text;
@@ -44,10 +46,12 @@ void SlotLink::writeJsonCustom(Json& j) const {
     j["id"] = id ? Json(*id) : Json(nullptr);
 }
 
-CardSlot::CardSlot(std::int32_t index, std::optional<std::string> slotId, std::int64_t owner, SlotArea area)
+CardSlot::CardSlot(std::int32_t index, std::optional<std::string> slotId, std::int64_t owner,
+                   SlotArea area)
     : id(std::move(slotId)), userId(owner), slot(index), slotArea(area) {}
 
-CardSlotPtr CardSlot::CreateFakeSlot(std::int32_t index, std::int64_t userId, CardInstancePtr cardInstance) {
+CardSlotPtr CardSlot::CreateFakeSlot(std::int32_t index, std::int64_t userId,
+                                     CardInstancePtr cardInstance) {
     auto fake = std::make_shared<CardSlot>(index, std::to_string(index), userId, SlotArea::SPECIAL);
     fake->card = std::move(cardInstance);
     return fake;
@@ -63,14 +67,16 @@ bool CardSlot::IsNextTo(const CardSlot& initPoint) const {
 }
 
 bool CardSlot::hasCardAlive() const {
-    if (!card) return false;
+    if (!card)
+        return false;
     const auto* fighter = dynamic_cast<const CardInstanceAttack*>(card.get());
     return fighter == nullptr || fighter->healthCurrent > 0;
 }
 
 bool CardSlot::AffiliatesTo(AffiliationObject obj) const {
     if (obj == AffiliationObject::SLOT) {
-        if (!card) return true;
+        if (!card)
+            return true;
         const auto* fighter = dynamic_cast<const CardInstanceAttack*>(card.get());
         return fighter != nullptr && fighter->healthCurrent == 0;
     }
@@ -78,23 +84,28 @@ bool CardSlot::AffiliatesTo(AffiliationObject obj) const {
 }
 
 bool CardSlot::AffiliatesTo(const std::vector<AffiliationObject>& objects) const {
-    return std::any_of(objects.begin(), objects.end(), [this](AffiliationObject o) { return AffiliatesTo(o); });
+    return std::any_of(objects.begin(), objects.end(),
+                       [this](AffiliationObject o) { return AffiliatesTo(o); });
 }
 
 AbilityInstancePtr CardSlot::GetAbilityInstanceByReferenceId(std::string_view refId) const {
-    if (!attachedAbilities) return nullptr;
+    if (!attachedAbilities)
+        return nullptr;
     for (const auto& instance : *attachedAbilities)
-        if (instance && instance->refId == refId) return instance;
+        if (instance && instance->refId == refId)
+            return instance;
     return nullptr;
 }
 
 void CardSlot::attachAbility(AbilityInstancePtr instance) {
-    if (!attachedAbilities) attachedAbilities = std::make_shared<AbilityInstanceList>();
+    if (!attachedAbilities)
+        attachedAbilities = std::make_shared<AbilityInstanceList>();
     attachedAbilities->push_back(std::move(instance));
 }
 
 bool CardSlot::detachAbilities(AbilityTemplateName templateName) {
-    if (!attachedAbilities) return false;
+    if (!attachedAbilities)
+        return false;
     return std::erase_if(*attachedAbilities, [templateName](const AbilityInstancePtr& a) {
                return a && a->ability && a->ability->templateName == templateName;
            }) > 0;
@@ -113,12 +124,19 @@ bool CardSlot::Equals(const CardSlot* other) const {
 }
 
 std::string CardSlot::ToString() const {
-    return "Slot " + std::to_string(slot) + ", " + (card ? card->ToString() : std::string("empty."));
+    return "Slot " + std::to_string(slot) + ", " +
+           (card ? card->ToString() : std::string("empty."));
 }
 
-bool CardSlot::cardIsChampion() const { return card && card->isChampion(); }
-bool CardSlot::cardIsAlly() const { return card && card->isAlly(); }
-bool CardSlot::isFightingCard() const { return dynamic_cast<const CardInstanceAttack*>(card.get()) != nullptr; }
+bool CardSlot::cardIsChampion() const {
+    return card && card->isChampion();
+}
+bool CardSlot::cardIsAlly() const {
+    return card && card->isAlly();
+}
+bool CardSlot::isFightingCard() const {
+    return dynamic_cast<const CardInstanceAttack*>(card.get()) != nullptr;
+}
 
 bool CardSlot::cardVeiled() const {
     const auto* fighter = dynamic_cast<const CardInstanceAttack*>(card.get());
@@ -130,10 +148,13 @@ bool CardSlot::cardHasStealth() const {
     return fighter && fighter->stealth;
 }
 
-std::string CardSlot::cardSpecification() const { return card ? card->specification : std::string(); }
+std::string CardSlot::cardSpecification() const {
+    return card ? card->specification : std::string();
+}
 
 bool containsSlot(const std::vector<CardSlotPtr>& slots, const CardSlot* slot) {
-    return std::any_of(slots.begin(), slots.end(), [slot](const CardSlotPtr& s) { return s && s->Equals(slot); });
+    return std::any_of(slots.begin(), slots.end(),
+                       [slot](const CardSlotPtr& s) { return s && s->Equals(slot); });
 }
 
 }  // namespace qm

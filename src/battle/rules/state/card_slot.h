@@ -43,7 +43,7 @@ struct SlotLink {
 };
 
 class CardSlot final : public TargetSlotView {
-public:
+  public:
     std::optional<std::string> id;
     std::int64_t userId = -1;
     CardInstancePtr card;
@@ -54,9 +54,11 @@ public:
     std::shared_ptr<AbilityInstanceList> attachedAbilities;
 
     CardSlot() = default;
-    CardSlot(std::int32_t index, std::optional<std::string> slotId, std::int64_t owner, SlotArea area);
+    CardSlot(std::int32_t index, std::optional<std::string> slotId, std::int64_t owner,
+             SlotArea area);
 
-    static CardSlotPtr CreateFakeSlot(std::int32_t index, std::int64_t userId, CardInstancePtr cardInstance);
+    static CardSlotPtr CreateFakeSlot(std::int32_t index, std::int64_t userId,
+                                      CardInstancePtr cardInstance);
 
     bool IsEmpty() const { return card == nullptr; }
     std::shared_ptr<EquipmentInstance> equipment() const;

@@ -42,7 +42,8 @@ TEST_F(CardSlotTest, AffiliationAndLife) {
     const auto dying = ally();
     dying->healthCurrent = 0;
     const auto bolt = CardInstance::BuildCardInstance("b", *def("spell_bolt"), false);
-    const auto equipment = std::make_shared<EquipmentInstance>(*tryGet<Equipment>("eq_strike"), "e");
+    const auto equipment =
+        std::make_shared<EquipmentInstance>(*tryGet<Equipment>("eq_strike"), "e");
     struct Case {
         CardInstancePtr card;
         bool slot, champion, alive;
@@ -57,10 +58,12 @@ TEST_F(CardSlotTest, AffiliationAndLife) {
         EXPECT_EQ(slot->AffiliatesTo(AffiliationObject::CHAMPION), c.champion);
         EXPECT_EQ(slot->hasCardAlive(), c.alive);
     }
-    EXPECT_TRUE(slotWith(ally())->AffiliatesTo({AffiliationObject::SORCERY, AffiliationObject::ALLY}));
+    EXPECT_TRUE(
+        slotWith(ally())->AffiliatesTo({AffiliationObject::SORCERY, AffiliationObject::ALLY}));
     EXPECT_FALSE(slotWith(ally())->AffiliatesTo(std::vector<AffiliationObject>{}));
 
-    const CardSlot two(2, "2", 1, SlotArea::FIELD), three(3, "3", 1, SlotArea::HAND), four(4, "4", 1, SlotArea::FIELD);
+    const CardSlot two(2, "2", 1, SlotArea::FIELD), three(3, "3", 1, SlotArea::HAND),
+        four(4, "4", 1, SlotArea::FIELD);
     EXPECT_TRUE(two.IsNextTo(three));
     EXPECT_FALSE(two.IsNextTo(four));
     EXPECT_FALSE(two.IsNextTo(two));

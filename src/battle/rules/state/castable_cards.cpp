@@ -4,9 +4,12 @@
 
 namespace qm {
 
-bool CastableInstance::isAutoTarget() const { return CastableCard::hasAutoTarget(card.get()); }
+bool CastableInstance::isAutoTarget() const {
+    return CastableCard::hasAutoTarget(card.get());
+}
 
-std::shared_ptr<CardInstanceSpell> CardInstanceSpell::BuildNew(const std::string& uuid, const Card& spell) {
+std::shared_ptr<CardInstanceSpell> CardInstanceSpell::BuildNew(const std::string& uuid,
+                                                               const Card& spell) {
     auto def = spell.cloneForBattle();
     auto instance = std::make_shared<CardInstanceSpell>();
     instance->id = uuid;
@@ -29,16 +32,19 @@ EquipmentInstance::EquipmentInstance(const Equipment& definition, std::string ca
     id = std::move(cardId);
     card = equipment;
     bloodCost = equipment->blood;
-    if (equipment->passive) AddAttachedAbilities(generateAbilityInstances());
+    if (equipment->passive)
+        AddAttachedAbilities(generateAbilityInstances());
 }
 
 std::shared_ptr<Ability> EquipmentInstance::getFirstAbility() const {
-    if (!equipment || equipment->abilities.empty()) return nullptr;
+    if (!equipment || equipment->abilities.empty())
+        return nullptr;
     return equipment->abilities.front();
 }
 
 CardInstancePtr EquipmentInstance::Clone() const {
-    if (!equipment) return std::make_shared<EquipmentInstance>();
+    if (!equipment)
+        return std::make_shared<EquipmentInstance>();
     return std::make_shared<EquipmentInstance>(*equipment, id);
 }
 
@@ -47,7 +53,8 @@ std::vector<std::string> EquipmentInstance::getStartingKeywords() const {
 }
 
 void EquipmentInstance::relink() {
-    if (equipment) card = equipment;
+    if (equipment)
+        card = equipment;
 }
 
 RelicInstance::RelicInstance(const Relic& definition) {
@@ -55,7 +62,8 @@ RelicInstance::RelicInstance(const Relic& definition) {
     card = relic;
     manaCost = relic->mana;
     durability = relic->durability;
-    if (relic->passive) AddAttachedAbilities(generateAbilityInstances());
+    if (relic->passive)
+        AddAttachedAbilities(generateAbilityInstances());
 }
 
 CardInstancePtr RelicInstance::Clone() const {
@@ -71,7 +79,8 @@ std::vector<std::string> RelicInstance::getStartingKeywords() const {
 }
 
 void RelicInstance::relink() {
-    if (relic) card = relic;
+    if (relic)
+        card = relic;
 }
 
 }  // namespace qm

@@ -15,7 +15,7 @@ namespace qm {
 
 class CastableInstance : public CardInstance {
     QM_BATTLE_CARD_BASE(CastableInstance)
-public:
+  public:
     bool isAutoTarget() const override;
     bool allowsGameLogTargets() const override { return true; }
 
@@ -24,7 +24,7 @@ public:
         CardInstance::fields(v);
     }
 
-protected:
+  protected:
     CastableInstance() = default;
 
     // Reads the fields, then restores the definition link.
@@ -37,12 +37,14 @@ protected:
 
 class CardInstanceSpell final : public CastableInstance {
     QM_BATTLE_CARD(CardInstanceSpell)
-public:
+  public:
     CardInstanceSpell() = default;
 
     static std::shared_ptr<CardInstanceSpell> BuildNew(const std::string& uuid, const Card& spell);
 
-    bool AffiliatesTo(AffiliationObject obj) const override { return obj == AffiliationObject::SORCERY; }
+    bool AffiliatesTo(AffiliationObject obj) const override {
+        return obj == AffiliationObject::SORCERY;
+    }
     CardInstancePtr Clone() const override;
 
     template <class V>
@@ -53,7 +55,7 @@ public:
 
 class EquipmentInstance final : public CastableInstance {
     QM_BATTLE_CARD(EquipmentInstance)
-public:
+  public:
     // The same object as `card`.
     std::shared_ptr<Equipment> equipment;
     bool specialAbility = false;
@@ -64,7 +66,9 @@ public:
     EquipmentInstance(const Equipment& definition, std::string cardId);
 
     std::string ToString() const override { return equipment ? equipment->name : std::string(); }
-    bool AffiliatesTo(AffiliationObject obj) const override { return obj == AffiliationObject::EQUIPMENT; }
+    bool AffiliatesTo(AffiliationObject obj) const override {
+        return obj == AffiliationObject::EQUIPMENT;
+    }
     bool isAutoTarget() const override { return equipment && equipment->autoTarget; }
     std::shared_ptr<Ability> getFirstAbility() const override;
     CardInstancePtr Clone() const override;
@@ -83,14 +87,14 @@ public:
         CastableInstance::fields(v);
     }
 
-protected:
+  protected:
     friend class CastableInstance;
     void relink() override;
 };
 
 class RelicInstance final : public CastableInstance {
     QM_BATTLE_CARD(RelicInstance)
-public:
+  public:
     // The same object as `card`.
     std::shared_ptr<Relic> relic;
     std::int32_t durability = 0;
@@ -99,7 +103,9 @@ public:
     RelicInstance() = default;
     explicit RelicInstance(const Relic& definition);
 
-    bool AffiliatesTo(AffiliationObject obj) const override { return obj == AffiliationObject::RELIC; }
+    bool AffiliatesTo(AffiliationObject obj) const override {
+        return obj == AffiliationObject::RELIC;
+    }
     CardInstancePtr Clone() const override;
     std::vector<std::string> getStartingKeywords() const override;
 
@@ -113,7 +119,7 @@ public:
         CastableInstance::fields(v);
     }
 
-protected:
+  protected:
     friend class CastableInstance;
     void relink() override;
 };

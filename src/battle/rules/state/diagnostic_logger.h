@@ -8,7 +8,7 @@
 namespace qm {
 
 class DiagnosticLogger {
-public:
+  public:
     std::string gameId;
 
     DiagnosticLogger() = default;
@@ -25,7 +25,7 @@ public:
         v("gameId", gameId);
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::string> events_;
 };

@@ -14,7 +14,19 @@
 
 namespace qm {
 
-enum class FieldType { Bool, Int32, Int64, Double, Text, Enumeration, Record, List, Map, Reference, SlotReference };
+enum class FieldType {
+    Bool,
+    Int32,
+    Int64,
+    Double,
+    Text,
+    Enumeration,
+    Record,
+    List,
+    Map,
+    Reference,
+    SlotReference
+};
 // ReadWrite: a plain member; Reference: a pointer to a record the field does not own alone
 // (card definitions, slots, users); ReadOnly: a key that is read but never written.
 enum class FieldAccess { ReadWrite, Reference, ReadOnly };
@@ -29,7 +41,8 @@ struct FieldInfo {
 using FieldTable = std::vector<FieldInfo>;
 
 // A field reached by name: a pointer to the member for the scalar types, empty otherwise.
-using FieldRef = std::variant<std::monostate, bool*, std::int32_t*, std::int64_t*, double*, std::string*>;
+using FieldRef =
+    std::variant<std::monostate, bool*, std::int32_t*, std::int64_t*, double*, std::string*>;
 
 struct SlotLink;
 
@@ -37,19 +50,31 @@ namespace fielddetail {
 
 template <class M>
 constexpr FieldType fieldTypeOf() {
-    if constexpr (std::is_same_v<M, bool>) return FieldType::Bool;
-    else if constexpr (std::is_same_v<M, SlotLink>) return FieldType::SlotReference;
-    else if constexpr (std::is_integral_v<M> && sizeof(M) <= 4) return FieldType::Int32;
-    else if constexpr (std::is_integral_v<M>) return FieldType::Int64;
-    else if constexpr (std::is_floating_point_v<M>) return FieldType::Double;
-    else if constexpr (std::is_same_v<M, std::string>) return FieldType::Text;
-    else if constexpr (std::is_enum_v<M>) return FieldType::Enumeration;
-    else if constexpr (detail::IsVector<M>::value) return FieldType::List;
-    else if constexpr (detail::IsMap<M>::value) return FieldType::Map;
+    if constexpr (std::is_same_v<M, bool>)
+        return FieldType::Bool;
+    else if constexpr (std::is_same_v<M, SlotLink>)
+        return FieldType::SlotReference;
+    else if constexpr (std::is_integral_v<M> && sizeof(M) <= 4)
+        return FieldType::Int32;
+    else if constexpr (std::is_integral_v<M>)
+        return FieldType::Int64;
+    else if constexpr (std::is_floating_point_v<M>)
+        return FieldType::Double;
+    else if constexpr (std::is_same_v<M, std::string>)
+        return FieldType::Text;
+    else if constexpr (std::is_enum_v<M>)
+        return FieldType::Enumeration;
+    else if constexpr (detail::IsVector<M>::value)
+        return FieldType::List;
+    else if constexpr (detail::IsMap<M>::value)
+        return FieldType::Map;
     else if constexpr (detail::IsShared<M>::value || detail::IsUnique<M>::value) {
-        if constexpr (detail::IsVector<typename M::element_type>::value) return FieldType::List;
-        else return FieldType::Reference;
-    } else return FieldType::Record;
+        if constexpr (detail::IsVector<typename M::element_type>::value)
+            return FieldType::List;
+        else
+            return FieldType::Reference;
+    } else
+        return FieldType::Record;
 }
 
 struct TableBuilder {
@@ -58,12 +83,14 @@ struct TableBuilder {
     void operator()(std::string_view key, M&) {
         constexpr FieldType type = fieldTypeOf<M>();
         out.push_back({key, type,
-                       type == FieldType::Reference || type == FieldType::SlotReference ? FieldAccess::Reference
-                                                                                       : FieldAccess::ReadWrite});
+                       type == FieldType::Reference || type == FieldType::SlotReference
+                           ? FieldAccess::Reference
+                           : FieldAccess::ReadWrite});
     }
     template <class G, class S>
     void property(std::string_view key, G&&, S&&) {
-        out.push_back({key, fieldTypeOf<std::remove_cvref_t<std::invoke_result_t<G>>>(), FieldAccess::ReadOnly});
+        out.push_back({key, fieldTypeOf<std::remove_cvref_t<std::invoke_result_t<G>>>(),
+                       FieldAccess::ReadOnly});
     }
     void ignored(std::string_view) {}
 };
@@ -74,13 +101,17 @@ struct RefFinder {
     std::size_t index = 0;
     template <class M>
     void operator()(std::string_view, M& member) {
-        if (index++ != target) return;
+        if (index++ != target)
+            return;
         if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, std::int32_t> ||
                       std::is_same_v<M, std::int64_t> || std::is_same_v<M, double> ||
                       std::is_same_v<M, std::string>)
             found = &member;
     }
-    template <class G, class S> void property(std::string_view, G&&, S&&) { ++index; }
+    template <class G, class S>
+    void property(std::string_view, G&&, S&&) {
+        ++index;
+    }
     void ignored(std::string_view) { ++index; }
 };
 
@@ -95,7 +126,8 @@ const FieldTable& fieldTableOf(T& sample) {
         sample.fields(builder);
         FieldTable unique;
         for (const auto& f : all)
-            if (std::none_of(unique.begin(), unique.end(), [&](const FieldInfo& u) { return u.name == f.name; }))
+            if (std::none_of(unique.begin(), unique.end(),
+                             [&](const FieldInfo& u) { return u.name == f.name; }))
                 unique.push_back(f);
         return unique;
     }();
@@ -106,9 +138,11 @@ const FieldTable& fieldTableOf(T& sample) {
 template <class T>
 FieldRef fieldRefOf(T& object, std::string_view name) {
     const detail::KeyTable& keys = detail::keyTable(object);
-    const auto it = std::lower_bound(keys.sorted.begin(), keys.sorted.end(), name,
-                                     [](const auto& entry, std::string_view n) { return entry.first < n; });
-    if (it == keys.sorted.end() || it->first != name) return {};
+    const auto it =
+        std::lower_bound(keys.sorted.begin(), keys.sorted.end(), name,
+                         [](const auto& entry, std::string_view n) { return entry.first < n; });
+    if (it == keys.sorted.end() || it->first != name)
+        return {};
     fielddetail::RefFinder finder{it->second, {}};
     object.fields(finder);
     return finder.found;

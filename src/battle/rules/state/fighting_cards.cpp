@@ -13,7 +13,8 @@ namespace {
 
 std::string lowered(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return out;
 }
 
@@ -39,35 +40,46 @@ std::vector<std::string> CardInstanceAttack::getKeywords() {
     auto keywords = CardInstance::getKeywords();
     const auto addOnce = [&keywords](std::string_view key) {
         std::string text = CardServices::text().getText(key, {}, 0);
-        if (std::find(keywords.begin(), keywords.end(), text) == keywords.end()) keywords.push_back(std::move(text));
+        if (std::find(keywords.begin(), keywords.end(), text) == keywords.end())
+            keywords.push_back(std::move(text));
     };
-    if (HasVast()) addOnce("keyword_vast");
-    if (HasAnchor()) addOnce("keyword_anchor");
+    if (HasVast())
+        addOnce("keyword_vast");
+    if (HasAnchor())
+        addOnce("keyword_anchor");
     return keywords;
 }
 
 bool CardInstanceAttack::IsPermanentlyFrozen() const {
-    if (still) return true;
-    if (!frozen) return false;
-    return std::any_of(attachedAbilities.begin(), attachedAbilities.end(), [](const AbilityInstancePtr& a) {
-        return a && a->attached && a->ability && a->ability->templateName == AbilityTemplateName::FREEZE &&
-               a->ability->duration == 99;
-    });
+    if (still)
+        return true;
+    if (!frozen)
+        return false;
+    return std::any_of(attachedAbilities.begin(), attachedAbilities.end(),
+                       [](const AbilityInstancePtr& a) {
+                           return a && a->attached && a->ability &&
+                                  a->ability->templateName == AbilityTemplateName::FREEZE &&
+                                  a->ability->duration == 99;
+                       });
 }
 
 bool CardInstanceAttack::CanStun() const {
-    return std::any_of(attachedAbilities.begin(), attachedAbilities.end(), [](const AbilityInstancePtr& a) {
-        if (!a || !a->specialAbility || !a->ability || a->ability->templateName != AbilityTemplateName::FREEZE)
-            return false;
-        return a->ability->attachable || (a->ability->target && a->ability->target->affiliation == Affiliation::ENEMY);
-    });
+    return std::any_of(
+        attachedAbilities.begin(), attachedAbilities.end(), [](const AbilityInstancePtr& a) {
+            if (!a || !a->specialAbility || !a->ability ||
+                a->ability->templateName != AbilityTemplateName::FREEZE)
+                return false;
+            return a->ability->attachable ||
+                   (a->ability->target && a->ability->target->affiliation == Affiliation::ENEMY);
+        });
 }
 
 bool CardInstanceAttack::HasSnare() const {
-    return std::any_of(attachedAbilities.begin(), attachedAbilities.end(), [](const AbilityInstancePtr& a) {
-        return a && a->ability && a->ability->templateName == AbilityTemplateName::FREEZE && a->ability->attachable &&
-               a->ability->attachable->time == ExecutionTime::CREATE;
-    });
+    return std::any_of(
+        attachedAbilities.begin(), attachedAbilities.end(), [](const AbilityInstancePtr& a) {
+            return a && a->ability && a->ability->templateName == AbilityTemplateName::FREEZE &&
+                   a->ability->attachable && a->ability->attachable->time == ExecutionTime::CREATE;
+        });
 }
 
 bool CardInstanceAttack::HasVast() const {
@@ -88,23 +100,30 @@ void CardInstanceAttack::ClearLastAttackTargets() {
 }
 
 void CardInstanceAttack::setCurrentShieldAbsorb(std::int32_t newValue) {
-    if (newValue == absorbCurrent) return;
+    if (newValue == absorbCurrent)
+        return;
     const std::int32_t old = absorbCurrent;
     absorbCurrent = newValue;
-    Logger::debug(this, "Dealing damage through shield. <color=green>Current shield value after damage is {0}</color>",
+    Logger::debug(this,
+                  "Dealing damage through shield. <color=green>Current shield value after damage "
+                  "is {0}</color>",
                   newValue);
-    if (!(old > 0 && newValue <= 0)) return;
+    if (!(old > 0 && newValue <= 0))
+        return;
     absorbCurrent = 0;
     AbilityInstanceList spent;
     for (const auto& a : attachedAbilities)
-        if (a && a->ability && a->ability->templateName == AbilityTemplateName::SHIELD && a->IsAlreadyExecuted() &&
-            (!a->ability->repeatable || a->isAttachedClone))
+        if (a && a->ability && a->ability->templateName == AbilityTemplateName::SHIELD &&
+            a->IsAlreadyExecuted() && (!a->ability->repeatable || a->isAttachedClone))
             spent.push_back(a);
-    Logger::debug(this, "Shield is now 0. Removing {0} shield AbilityInstances from the card", spent.size());
-    for (const auto& a : spent) RemoveAttachedAbility(a.get());
+    Logger::debug(this, "Shield is now 0. Removing {0} shield AbilityInstances from the card",
+                  spent.size());
+    for (const auto& a : spent)
+        RemoveAttachedAbility(a.get());
 }
 
-std::shared_ptr<CardInstanceAlly> CardInstanceAlly::BuildNew(const std::string& uuid, const Card& summonAlly) {
+std::shared_ptr<CardInstanceAlly> CardInstanceAlly::BuildNew(const std::string& uuid,
+                                                             const Card& summonAlly) {
     auto def = summonAlly.cloneForBattle();
     auto ally = std::make_shared<CardInstanceAlly>();
     ally->id = uuid;
@@ -160,8 +179,8 @@ CardInstancePtr CardInstanceAlly::Clone() const {
     return copy;
 }
 
-std::shared_ptr<CardInstanceChampion> CardInstanceChampion::BuildNew(const ChampionInstanceData& data,
-                                                                     const BattleAbility* battleAbility) {
+std::shared_ptr<CardInstanceChampion> CardInstanceChampion::BuildNew(
+    const ChampionInstanceData& data, const BattleAbility* battleAbility) {
     const auto definition = tryGet<Champion>(data.id);
     if (!definition) {
         Logger::error("CardInstanceChampion", "No champion definition with id {0}", data.id);
@@ -187,7 +206,8 @@ std::shared_ptr<CardInstanceChampion> CardInstanceChampion::BuildNew(const Champ
     champion->strengthRate = 1;
     champion->doubleBury = false;
     champion->strengthCurrent = def->strength;
-    champion->loreSpheres.insert(champion->loreSpheres.end(), def->loreSpheres.begin(), def->loreSpheres.end());
+    champion->loreSpheres.insert(champion->loreSpheres.end(), def->loreSpheres.begin(),
+                                 def->loreSpheres.end());
     champion->AddAbilityInstances(def->abilities);
 
     for (const auto& entry : data.equipments) {
@@ -211,7 +231,8 @@ std::shared_ptr<CardInstanceChampion> CardInstanceChampion::BuildNew(const Champ
         instance->id = entry.instanceId;
         champion->relicInstances.push_back(std::move(instance));
     }
-    if (battleAbility) addBattleAbilities(*champion, battleAbility->abilities);
+    if (battleAbility)
+        addBattleAbilities(*champion, battleAbility->abilities);
     return champion;
 }
 
@@ -237,9 +258,12 @@ CardInstancePtr CardInstanceChampion::Clone() const {
 }
 
 bool CardInstanceChampion::hasDoubleActivated(const AbilityInstance& abilityInstance) const {
-    if (!abilityInstance.ability) return false;
-    if (abilityInstance.ability->templateName == AbilityTemplateName::DOUBLE_BURY) return doubleBury;
-    if (abilityInstance.ability->templateName == AbilityTemplateName::DOUBLE_WARCRY) return doubleWarcry;
+    if (!abilityInstance.ability)
+        return false;
+    if (abilityInstance.ability->templateName == AbilityTemplateName::DOUBLE_BURY)
+        return doubleBury;
+    if (abilityInstance.ability->templateName == AbilityTemplateName::DOUBLE_WARCRY)
+        return doubleWarcry;
     return false;
 }
 

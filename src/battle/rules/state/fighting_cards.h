@@ -21,7 +21,7 @@ class ChampionInstanceData;
 
 class CardInstanceAttack : public CardInstance {
     QM_BATTLE_CARD_BASE(CardInstanceAttack)
-public:
+  public:
     std::int32_t maxHealth = 0;
     std::int32_t healthCurrent = 0;
     std::int32_t strengthCurrent = 0;
@@ -128,16 +128,17 @@ public:
         CardInstance::fields(v);
     }
 
-protected:
+  protected:
     CardInstanceAttack() = default;
 };
 
 class CardInstanceAlly final : public CardInstanceAttack {
     QM_BATTLE_CARD(CardInstanceAlly)
-public:
+  public:
     CardInstanceAlly() = default;
 
-    static std::shared_ptr<CardInstanceAlly> BuildNew(const std::string& uuid, const Card& summonAlly);
+    static std::shared_ptr<CardInstanceAlly> BuildNew(const std::string& uuid,
+                                                      const Card& summonAlly);
 
     std::string ToString() const override { return card ? card->toString() : std::string(); }
     bool AffiliatesTo(AffiliationObject obj) const override {
@@ -153,7 +154,7 @@ public:
 
 class CardInstanceChampion final : public CardInstanceAttack {
     QM_BATTLE_CARD(CardInstanceChampion)
-public:
+  public:
     std::int32_t manaCurrent = 0;
     std::int32_t relicWell = 0;
     bool silenced = false;
@@ -177,7 +178,9 @@ public:
     static std::shared_ptr<CardInstanceChampion> BuildNew(const ChampionInstanceData& data,
                                                           const BattleAbility* battleAbility);
 
-    bool AffiliatesTo(AffiliationObject obj) const override { return obj == AffiliationObject::CHAMPION; }
+    bool AffiliatesTo(AffiliationObject obj) const override {
+        return obj == AffiliationObject::CHAMPION;
+    }
     CardInstancePtr Clone() const override;
     std::int32_t getManaAbilityValue() const override { return manaCurrent; }
     bool hasDoubleActivated(const AbilityInstance& abilityInstance) const;

@@ -16,7 +16,8 @@ using SlotList = std::vector<CardSlotPtr>;
 
 CardSlotPtr findByCard(const SlotList& slots, std::string_view cardId) {
     for (const auto& slot : slots)
-        if (slot && slot->card && slot->card->id == cardId) return slot;
+        if (slot && slot->card && slot->card->id == cardId)
+            return slot;
     return nullptr;
 }
 
@@ -24,20 +25,24 @@ CardSlotPtr findByCard(const SlotList& slots, std::string_view cardId) {
 CardSlotPtr findInLists(std::initializer_list<const SlotList*> lists, std::string_view cardId) {
     for (const SlotList* list : lists)
         if (list)
-            if (auto slot = findByCard(*list, cardId)) return slot;
+            if (auto slot = findByCard(*list, cardId))
+                return slot;
     return nullptr;
 }
 
 CardInstancePtr findInCards(const std::vector<CardInstancePtr>& cards, std::string_view cardId) {
     for (const auto& card : cards)
-        if (card && card->id == cardId) return card;
+        if (card && card->id == cardId)
+            return card;
     return nullptr;
 }
 
 template <class Instance>
-std::shared_ptr<Instance> findInstance(const std::vector<std::shared_ptr<Instance>>& list, std::string_view cardId) {
+std::shared_ptr<Instance> findInstance(const std::vector<std::shared_ptr<Instance>>& list,
+                                       std::string_view cardId) {
     for (const auto& card : list)
-        if (card && card->id == cardId) return card;
+        if (card && card->id == cardId)
+            return card;
     return nullptr;
 }
 
@@ -50,7 +55,8 @@ std::shared_ptr<GameInstance> GameInstance::FromData(const GameInstanceData& dat
     battle->gameId = data.gameId;
     battle->config = data.config ? tryGet<BattleConfig>(data.config->id) : nullptr;
     if (!battle->config) {
-        Logger::error(LOG_PREFIX, "No battle configuration {0} for game {1}", data.config ? data.config->id : "", data.id);
+        Logger::error(LOG_PREFIX, "No battle configuration {0} for game {1}",
+                      data.config ? data.config->id : "", data.id);
         return nullptr;
     }
     if (!data.challenger || !data.challenged) {
@@ -58,9 +64,11 @@ std::shared_ptr<GameInstance> GameInstance::FromData(const GameInstanceData& dat
         return nullptr;
     }
     battle->challenger = GameUser::FromData(*data.challenger, battle->config.get());
-    if (!battle->challenger) return nullptr;
+    if (!battle->challenger)
+        return nullptr;
     battle->challenged = GameUser::FromData(*data.challenged, battle->config.get());
-    if (!battle->challenged) return nullptr;
+    if (!battle->challenged)
+        return nullptr;
     const auto setDisplayId = [](GameUser& side, const GameUser& other) {
         side.displayUserId = side.userId() < 0 ? -other.userId() : side.userId();
     };
@@ -74,7 +82,8 @@ std::shared_ptr<GameInstance> GameInstance::FromData(const GameInstanceData& dat
     battle->firstCampaignLoss = data.firstCampaignLoss;
     battle->turn = battle->initialTurn;
     battle->actualTurn = 0;
-    if (!battle->registerSlots(*battle->challenger) || !battle->registerSlots(*battle->challenged)) return nullptr;
+    if (!battle->registerSlots(*battle->challenger) || !battle->registerSlots(*battle->challenged))
+        return nullptr;
     battle->diagnostics = std::make_shared<DiagnosticLogger>(std::to_string(battle->gameId));
     return battle;
 }
@@ -88,14 +97,17 @@ std::shared_ptr<GameInstance> GameInstance::FromGameBody(const Json& body) {
         return nullptr;
     }
     auto battle = FromData(data);
-    if (battle) battle->decodeNames();
+    if (battle)
+        battle->decodeNames();
     return battle;
 }
 
 bool GameInstance::registerSlots(const GameUser& side) {
-    for (const SlotList* list : {&side.slots, &side.cardsInHand, &side.revealedSlots, &side.equipmentSlots, &side.relicSlots})
+    for (const SlotList* list : {&side.slots, &side.cardsInHand, &side.revealedSlots,
+                                 &side.equipmentSlots, &side.relicSlots})
         for (const auto& slot : *list) {
-            if (!slot) continue;
+            if (!slot)
+                continue;
             const std::string key = slot->id.value_or("");
             if (!slotMap.emplace(key, slot).second) {
                 Logger::error(LOG_PREFIX, "Slot id {0} is used twice in game {1}", key, id);
@@ -126,13 +138,16 @@ void GameInstance::relink() {
     slotMap.clear();
     std::map<std::string, CardSlotPtr> everySlot;
     for (const auto& side : {challenger, challenged}) {
-        if (!side) continue;
+        if (!side)
+            continue;
         registerSlots(*side);
         for (const auto& slot : side->allSlots())
-            if (slot->id) everySlot.emplace(*slot->id, slot);
+            if (slot->id)
+                everySlot.emplace(*slot->id, slot);
     }
     const auto boardSlot = [this](const CardSlotPtr& slot) -> CardSlotPtr {
-        if (!slot || !slot->id) return slot;
+        if (!slot || !slot->id)
+            return slot;
         const auto it = slotMap.find(*slot->id);
         return it == slotMap.end() ? slot : it->second;
     };
@@ -141,33 +156,45 @@ void GameInstance::relink() {
         const std::int64_t localId = localPlayer->userId();
         localPlayer = challenger && challenger->userId() == localId ? challenger : challenged;
     }
-    for (auto& slot : affectedTargets) slot = boardSlot(slot);
-    if (log.lastMove && !log.logs.empty()) log.lastMove = log.logs.back();
+    for (auto& slot : affectedTargets)
+        slot = boardSlot(slot);
+    if (log.lastMove && !log.logs.empty())
+        log.lastMove = log.logs.back();
 
     for (const auto& side : {challenger, challenged}) {
-        if (!side) continue;
+        if (!side)
+            continue;
         side->secondarySlot = boardSlot(side->secondarySlot);
         if (const auto hero = side->champion()) {
             for (const auto& slot : side->equipmentSlots)
                 if (slot->card)
-                    if (auto own = findInstance(hero->equipmentInstances, slot->card->id)) slot->card = own;
+                    if (auto own = findInstance(hero->equipmentInstances, slot->card->id))
+                        slot->card = own;
             for (const auto& slot : side->relicSlots)
                 if (slot->card)
-                    if (auto own = findInstance(hero->relicInstances, slot->card->id)) slot->card = own;
+                    if (auto own = findInstance(hero->relicInstances, slot->card->id))
+                        slot->card = own;
         }
         const auto relinkCard = [&everySlot](const CardInstancePtr& card) {
             auto* fighter = dynamic_cast<CardInstanceAttack*>(card.get());
-            if (!fighter) return;
+            if (!fighter)
+                return;
             for (SlotLink* link : {&fighter->lastAttackerSlot, &fighter->lastAttackSlot}) {
                 link->slot.reset();
-                if (!link->present || !link->id) continue;
-                if (const auto it = everySlot.find(*link->id); it != everySlot.end()) link->slot = it->second;
+                if (!link->present || !link->id)
+                    continue;
+                if (const auto it = everySlot.find(*link->id); it != everySlot.end())
+                    link->slot = it->second;
             }
         };
-        for (const auto& slot : side->allSlots()) relinkCard(slot->card);
-        for (const auto& card : side->pileCards) relinkCard(card);
-        for (const auto& card : side->graveyard) relinkCard(card);
-        for (const auto& element : side->limbo) relinkCard(element.originalCard);
+        for (const auto& slot : side->allSlots())
+            relinkCard(slot->card);
+        for (const auto& card : side->pileCards)
+            relinkCard(card);
+        for (const auto& card : side->graveyard)
+            relinkCard(card);
+        for (const auto& element : side->limbo)
+            relinkCard(element.originalCard);
     }
 }
 
@@ -191,16 +218,19 @@ GameUser* GameInstance::GetGameUser(std::int64_t userId) const {
 
 GameUser* GameInstance::GetPlayer() const {
     if (!localPlayer)
-        localPlayer = challenger && challenger->userId() == User::getCurrentUserId() ? challenger : challenged;
+        localPlayer = challenger && challenger->userId() == User::getCurrentUserId() ? challenger
+                                                                                     : challenged;
     return localPlayer.get();
 }
 
 GameUser* GameInstance::GetOpponent() const {
-    return challenger && User::getCurrentUserId() == challenger->userId() ? challenged.get() : challenger.get();
+    return challenger && User::getCurrentUserId() == challenger->userId() ? challenged.get()
+                                                                          : challenger.get();
 }
 
 Turn GameInstance::GetPlayerTurn() const {
-    return challenger && User::getCurrentUserId() == challenger->userId() ? Turn::CHALLENGER : Turn::CHALLENGED;
+    return challenger && User::getCurrentUserId() == challenger->userId() ? Turn::CHALLENGER
+                                                                          : Turn::CHALLENGED;
 }
 
 bool GameInstance::isFirstPlayer(const GameUser& gameUser) const {
@@ -212,7 +242,9 @@ GameUser* GameInstance::GetOwnerOfSlot(const CardSlot& slot) const {
     return challenger && challenger->userId() == slot.userId ? challenger.get() : challenged.get();
 }
 
-GameUser* GameInstance::GetEnemyOfSlot(const CardSlot& slot) const { return GetEnemy(GetOwnerOfSlot(slot)); }
+GameUser* GameInstance::GetEnemyOfSlot(const CardSlot& slot) const {
+    return GetEnemy(GetOwnerOfSlot(slot));
+}
 
 SlotType GameInstance::getSlotSlotType(const GameUser* gameUser) const {
     return gameUser == challenger.get() ? SlotType::CHALLENGER_SLOT : SlotType::CHALLENGED_SLOT;
@@ -227,8 +259,10 @@ GameUser* GameInstance::getOwnerOfSlotType(SlotType slotType) const {
         case SlotType::CHALLENGER_HAND:
         case SlotType::CHALLENGER_SLOT:
         case SlotType::CHALLENGER_EQUIPMENT:
-        case SlotType::CHALLENGER_RELIC: return challenger.get();
-        default: return challenged.get();
+        case SlotType::CHALLENGER_RELIC:
+            return challenger.get();
+        default:
+            return challenged.get();
     }
 }
 
@@ -243,44 +277,56 @@ bool GameInstance::isPlayerSlot(const CardSlot& slot) const {
 }
 
 bool GameInstance::isFieldSlot(const CardSlot& slot) const {
-    return (challenger && containsSlot(challenger->slots, &slot)) || (challenged && containsSlot(challenged->slots, &slot));
+    return (challenger && containsSlot(challenger->slots, &slot)) ||
+           (challenged && containsSlot(challenged->slots, &slot));
 }
 
 bool GameInstance::isAnyUserSelectingCards() const {
-    return (challenger && challenger->isSelectingCards()) || (challenged && challenged->isSelectingCards());
+    return (challenger && challenger->isSelectingCards()) ||
+           (challenged && challenged->isSelectingCards());
 }
 
 void GameInstance::decodeNames() {
-    if (challenger) challenger->decodeNames();
-    if (challenged) challenged->decodeNames();
+    if (challenger)
+        challenger->decodeNames();
+    if (challenged)
+        challenged->decodeNames();
 }
 
 std::vector<CardSlotPtr>* GameInstance::GetSlotsByType(SlotType type) const {
     GameUser* owner = getOwnerOfSlotType(type);
-    if (!owner) return nullptr;
+    if (!owner)
+        return nullptr;
     switch (type) {
         case SlotType::CHALLENGER_HAND:
-        case SlotType::CHALLENGED_HAND: return &owner->cardsInHand;
+        case SlotType::CHALLENGED_HAND:
+            return &owner->cardsInHand;
         case SlotType::CHALLENGER_SLOT:
-        case SlotType::CHALLENGED_SLOT: return &owner->slots;
+        case SlotType::CHALLENGED_SLOT:
+            return &owner->slots;
         case SlotType::CHALLENGER_EQUIPMENT:
-        case SlotType::CHALLENGED_EQUIPMENT: return &owner->equipmentSlots;
+        case SlotType::CHALLENGED_EQUIPMENT:
+            return &owner->equipmentSlots;
         case SlotType::CHALLENGER_RELIC:
-        case SlotType::CHALLENGED_RELIC: return &owner->relicSlots;
+        case SlotType::CHALLENGED_RELIC:
+            return &owner->relicSlots;
     }
     return nullptr;
 }
 
 CardSlotPtr GameInstance::getCardSlot(SlotType type, int slotIndex) const {
     const auto* list = GetSlotsByType(type);
-    if (!list || slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= list->size()) return nullptr;
+    if (!list || slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= list->size())
+        return nullptr;
     return (*list)[static_cast<std::size_t>(slotIndex)];
 }
 
 CardSlotPtr GameInstance::AddCardToSlot(CardInstancePtr card, SlotType type, int slotIndex) {
     auto slot = getCardSlot(type, slotIndex);
-    if (!slot) return nullptr;
-    if (card) card->inPlay = type == SlotType::CHALLENGER_SLOT || type == SlotType::CHALLENGED_SLOT;
+    if (!slot)
+        return nullptr;
+    if (card)
+        card->inPlay = type == SlotType::CHALLENGER_SLOT || type == SlotType::CHALLENGED_SLOT;
     slot->card = std::move(card);
     return slot;
 }
@@ -288,7 +334,8 @@ CardSlotPtr GameInstance::AddCardToSlot(CardInstancePtr card, SlotType type, int
 std::int32_t GameInstance::NextAvailableHandSlot(SlotType type) const {
     if (const auto* list = GetSlotsByType(type))
         for (const auto& slot : *list)
-            if (!slot->card) return slot->slot;
+            if (!slot->card)
+                return slot->slot;
     return -1;
 }
 
@@ -301,7 +348,8 @@ CardSlotPtr GameInstance::GetHandCardSlot(const std::string& slotId) const {
     for (const auto& side : {challenger, challenged})
         if (side)
             for (const auto& slot : side->cardsInHand)
-                if (slot->id && *slot->id == slotId) return slot;
+                if (slot->id && *slot->id == slotId)
+                    return slot;
     return nullptr;
 }
 
@@ -312,57 +360,70 @@ CardSlotPtr GameInstance::GetFieldSlotByCardId(std::string_view cardId) const {
 }
 
 CardSlotPtr GameInstance::GetHandSlotByCardId(std::string_view cardId) const {
-    return findInLists({QM_SIDE_LIST(challenger, cardsInHand), QM_SIDE_LIST(challenged, cardsInHand)}, cardId);
+    return findInLists(
+        {QM_SIDE_LIST(challenger, cardsInHand), QM_SIDE_LIST(challenged, cardsInHand)}, cardId);
 }
 
 CardSlotPtr GameInstance::GetRevealedSlotByCardId(std::string_view cardId) const {
-    return findInLists({QM_SIDE_LIST(challenger, revealedSlots), QM_SIDE_LIST(challenged, revealedSlots)}, cardId);
+    return findInLists(
+        {QM_SIDE_LIST(challenger, revealedSlots), QM_SIDE_LIST(challenged, revealedSlots)}, cardId);
 }
 
 CardSlotPtr GameInstance::GetEquipmentSlotByCardId(std::string_view cardId) const {
-    return findInLists({QM_SIDE_LIST(challenger, equipmentSlots), QM_SIDE_LIST(challenged, equipmentSlots)}, cardId);
+    return findInLists(
+        {QM_SIDE_LIST(challenger, equipmentSlots), QM_SIDE_LIST(challenged, equipmentSlots)},
+        cardId);
 }
 
 CardSlotPtr GameInstance::GetRelicSlotByCardId(std::string_view cardId) const {
-    return findInLists({QM_SIDE_LIST(challenger, relicSlots), QM_SIDE_LIST(challenged, relicSlots)}, cardId);
+    return findInLists({QM_SIDE_LIST(challenger, relicSlots), QM_SIDE_LIST(challenged, relicSlots)},
+                       cardId);
 }
 
 CardSlotPtr GameInstance::GetSlotByCardId(std::string_view cardId) const {
     for (auto find : {&GameInstance::GetFieldSlotByCardId, &GameInstance::GetHandSlotByCardId,
-                      &GameInstance::GetRevealedSlotByCardId, &GameInstance::GetEquipmentSlotByCardId,
-                      &GameInstance::GetRelicSlotByCardId})
-        if (auto slot = (this->*find)(cardId)) return slot;
+                      &GameInstance::GetRevealedSlotByCardId,
+                      &GameInstance::GetEquipmentSlotByCardId, &GameInstance::GetRelicSlotByCardId})
+        if (auto slot = (this->*find)(cardId))
+            return slot;
     return nullptr;
 }
 
 CardSlotPtr GameInstance::getSlotInPlayOrHandByCardId(std::string_view cardId) const {
-    return findInLists({QM_SIDE_LIST(challenged, slots), QM_SIDE_LIST(challenger, slots),
-                        QM_SIDE_LIST(challenged, revealedSlots), QM_SIDE_LIST(challenger, revealedSlots),
-                        QM_SIDE_LIST(challenger, cardsInHand), QM_SIDE_LIST(challenged, cardsInHand),
-                        QM_SIDE_LIST(challenged, equipmentSlots), QM_SIDE_LIST(challenger, equipmentSlots),
-                        QM_SIDE_LIST(challenger, relicSlots), QM_SIDE_LIST(challenged, relicSlots)},
-                       cardId);
+    return findInLists(
+        {QM_SIDE_LIST(challenged, slots), QM_SIDE_LIST(challenger, slots),
+         QM_SIDE_LIST(challenged, revealedSlots), QM_SIDE_LIST(challenger, revealedSlots),
+         QM_SIDE_LIST(challenger, cardsInHand), QM_SIDE_LIST(challenged, cardsInHand),
+         QM_SIDE_LIST(challenged, equipmentSlots), QM_SIDE_LIST(challenger, equipmentSlots),
+         QM_SIDE_LIST(challenger, relicSlots), QM_SIDE_LIST(challenged, relicSlots)},
+        cardId);
 }
 
 CardInstancePtr GameInstance::GetCardInPlay(std::string_view cardId) const {
-    const auto slot = findInLists({QM_SIDE_LIST(challenged, slots), QM_SIDE_LIST(challenger, slots),
-                                   QM_SIDE_LIST(challenged, revealedSlots), QM_SIDE_LIST(challenger, revealedSlots)},
-                                  cardId);
+    const auto slot = findInLists(
+        {QM_SIDE_LIST(challenged, slots), QM_SIDE_LIST(challenger, slots),
+         QM_SIDE_LIST(challenged, revealedSlots), QM_SIDE_LIST(challenger, revealedSlots)},
+        cardId);
     return slot ? slot->card : nullptr;
 }
 
 CardInstancePtr GameInstance::GetCardInPlayOrHand(std::string_view cardId) const {
-    if (auto card = GetCardInPlay(cardId)) return card;
-    const auto slot = findInLists({QM_SIDE_LIST(challenged, cardsInHand), QM_SIDE_LIST(challenger, cardsInHand)}, cardId);
+    if (auto card = GetCardInPlay(cardId))
+        return card;
+    const auto slot = findInLists(
+        {QM_SIDE_LIST(challenged, cardsInHand), QM_SIDE_LIST(challenger, cardsInHand)}, cardId);
     return slot ? slot->card : nullptr;
 }
 
 CardInstancePtr GameInstance::GetCard(std::string_view cardId) const {
-    if (auto card = GetCardInPlayOrHand(cardId)) return card;
-    for (const auto* cards : {QM_SIDE_LIST(challenger, pileCards), QM_SIDE_LIST(challenged, pileCards),
-                              QM_SIDE_LIST(challenger, graveyard), QM_SIDE_LIST(challenged, graveyard)})
+    if (auto card = GetCardInPlayOrHand(cardId))
+        return card;
+    for (const auto* cards :
+         {QM_SIDE_LIST(challenger, pileCards), QM_SIDE_LIST(challenged, pileCards),
+          QM_SIDE_LIST(challenger, graveyard), QM_SIDE_LIST(challenged, graveyard)})
         if (cards)
-            if (auto card = findInCards(*cards, cardId)) return card;
+            if (auto card = findInCards(*cards, cardId))
+                return card;
     return nullptr;
 }
 
@@ -371,56 +432,65 @@ CardInstancePtr GameInstance::GetCardInHand(const GameUser* side, std::string_vi
     return slot ? slot->card : nullptr;
 }
 
-CardInstancePtr GameInstance::GetCardInRevealAreaById(const GameUser* side, std::string_view cardId) {
+CardInstancePtr GameInstance::GetCardInRevealAreaById(const GameUser* side,
+                                                      std::string_view cardId) {
     const auto slot = side ? findByCard(side->revealedSlots, cardId) : nullptr;
     return slot ? slot->card : nullptr;
 }
 
 CardInstancePtr GameInstance::GetMulliganCard(const GameUser* side, std::string_view cardId) {
-    if (!side) return nullptr;
+    if (!side)
+        return nullptr;
     for (std::size_t i = 0; i < side->pileCards.size() && i < 3; ++i)
-        if (side->pileCards[i] && side->pileCards[i]->id == cardId) return side->pileCards[i];
+        if (side->pileCards[i] && side->pileCards[i]->id == cardId)
+            return side->pileCards[i];
     return nullptr;
 }
 
 std::shared_ptr<CardInstanceChampion> GameInstance::GetChampion(std::string_view cardId) const {
     for (const auto& side : {challenger, challenged})
         if (side)
-            if (auto hero = side->champion(); hero && hero->id == cardId) return hero;
+            if (auto hero = side->champion(); hero && hero->id == cardId)
+                return hero;
     return nullptr;
 }
 
 std::shared_ptr<RelicInstance> GameInstance::GetRelicById(std::string_view cardId) const {
     for (const auto& side : {challenger, challenged})
         if (const auto hero = side ? side->champion() : nullptr)
-            if (auto relic = findInstance(hero->relicInstances, cardId)) return relic;
+            if (auto relic = findInstance(hero->relicInstances, cardId))
+                return relic;
     return nullptr;
 }
 
 std::shared_ptr<EquipmentInstance> GameInstance::GetEquipmentById(std::string_view cardId) const {
     for (const auto& side : {challenged, challenger})
         if (const auto hero = side ? side->champion() : nullptr)
-            if (auto equipment = findInstance(hero->equipmentInstances, cardId)) return equipment;
+            if (auto equipment = findInstance(hero->equipmentInstances, cardId))
+                return equipment;
     return nullptr;
 }
 
 GameUser* GameInstance::GetEquipmentOwner(std::string_view cardId) const {
     for (const auto& side : {challenger, challenged})
         if (const auto hero = side ? side->champion() : nullptr)
-            if (findInstance(hero->equipmentInstances, cardId)) return side.get();
+            if (findInstance(hero->equipmentInstances, cardId))
+                return side.get();
     return nullptr;
 }
 
 GameUser* GameInstance::GetCardOwner(std::string_view cardId) const {
     for (const auto& side : {challenger, challenged})
-        if (side && findByCard(side->slots, cardId)) return side.get();
+        if (side && findByCard(side->slots, cardId))
+            return side.get();
     return nullptr;
 }
 
 bool GameInstance::isCardInPlay(std::string_view cardId) const {
-    return findInLists({QM_SIDE_LIST(challenger, slots), QM_SIDE_LIST(challenged, slots),
-                        QM_SIDE_LIST(challenger, equipmentSlots), QM_SIDE_LIST(challenged, equipmentSlots)},
-                       cardId) != nullptr;
+    return findInLists(
+               {QM_SIDE_LIST(challenger, slots), QM_SIDE_LIST(challenged, slots),
+                QM_SIDE_LIST(challenger, equipmentSlots), QM_SIDE_LIST(challenged, equipmentSlots)},
+               cardId) != nullptr;
 }
 
 #undef QM_SIDE_LIST
@@ -430,7 +500,8 @@ std::vector<std::string> GameInstance::getCardIdsInPlay() const {
     for (const auto& side : {challenger, challenged})
         if (side)
             for (const auto& slot : side->slots)
-                if (slot->card) ids.push_back(slot->card->id);
+                if (slot->card)
+                    ids.push_back(slot->card->id);
     return ids;
 }
 
@@ -440,20 +511,24 @@ bool GameInstance::ExecutionTimeExistsInPlay(ExecutionTime time) const {
 }
 
 void GameInstance::AddAction(std::shared_ptr<BattleAction> action) {
-    if (!action) return;
+    if (!action)
+        return;
     action->gameInstance = this;
     actions.push_back(std::move(action));
 }
 
 void GameInstance::InsertAction(std::shared_ptr<BattleAction> action) {
-    if (!action) return;
+    if (!action)
+        return;
     action->gameInstance = this;
     actions.insert(actions.begin(), std::move(action));
 }
 
 void GameInstance::AddActions(const std::vector<std::shared_ptr<BattleAction>>* newActions) {
-    if (!newActions) return;
-    for (const auto& action : *newActions) AddAction(action);
+    if (!newActions)
+        return;
+    for (const auto& action : *newActions)
+        AddAction(action);
 }
 
 void GameInstance::AddActionRange(const std::vector<std::shared_ptr<BattleAction>>* actionList) {
@@ -462,9 +537,11 @@ void GameInstance::AddActionRange(const std::vector<std::shared_ptr<BattleAction
 }
 
 void GameInstance::moveActionToTheBeginning(const std::shared_ptr<BattleAction>& action) {
-    if (!action) return;
+    if (!action)
+        return;
     const auto it = std::find(actions.begin(), actions.end(), action);
-    if (it == actions.end()) return;
+    if (it == actions.end())
+        return;
     std::rotate(actions.begin(), it, it + 1);
 }
 

@@ -3,8 +3,8 @@
 // every board slot by id, the queue of pending battle actions, the end-of-battle result and the
 // move log. Pure data with lookups: it draws no random numbers and calls no view. Lookups
 // report a miss as null, -1 or false.
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,7 +27,7 @@ using BattleActionQueue = std::deque<std::shared_ptr<BattleAction>>;
 class GameInstanceData;
 
 class GameInstance : public IDeepCloneable<GameInstance> {
-public:
+  public:
     // Filled by the first GetPlayer call.
     mutable std::shared_ptr<GameUser> localPlayer;
     std::string id;
@@ -78,11 +78,17 @@ public:
     std::shared_ptr<GameInstance> DeepClone() const override;
 
     // Sides and turn.
-    GameUser* GetUserOfTurn() const { return (turn == Turn::CHALLENGED ? challenged : challenger).get(); }
-    GameUser* GetEnemyOfTurn() const { return (turn == Turn::CHALLENGED ? challenger : challenged).get(); }
+    GameUser* GetUserOfTurn() const {
+        return (turn == Turn::CHALLENGED ? challenged : challenger).get();
+    }
+    GameUser* GetEnemyOfTurn() const {
+        return (turn == Turn::CHALLENGED ? challenger : challenged).get();
+    }
     bool IsUserOfTurn(const GameUser& user) const;
     bool UserOfTurnAlreadyAttacked() const;
-    GameUser* GetEnemy(const GameUser* gu) const { return gu == challenged.get() ? challenger.get() : challenged.get(); }
+    GameUser* GetEnemy(const GameUser* gu) const {
+        return gu == challenged.get() ? challenger.get() : challenged.get();
+    }
     GameUser* GetEnemy(std::int64_t userId) const;
     GameUser* GetGameUser(const BasicUser& user) const { return GetGameUser(user.id); }
     GameUser* GetGameUser(std::int64_t userId) const;
@@ -90,9 +96,13 @@ public:
     GameUser* GetPlayer() const;
     GameUser* GetOpponent() const;
     Turn GetPlayerTurn() const;
-    Turn GetOpponentTurn() const { return GetPlayerTurn() == Turn::CHALLENGER ? Turn::CHALLENGED : Turn::CHALLENGER; }
+    Turn GetOpponentTurn() const {
+        return GetPlayerTurn() == Turn::CHALLENGER ? Turn::CHALLENGED : Turn::CHALLENGER;
+    }
     bool IsPlayerTurn() const { return GetPlayer() == GetUserOfTurn(); }
-    GameUser* GetFirstPlayer() const { return (initialTurn == Turn::CHALLENGED ? challenged : challenger).get(); }
+    GameUser* GetFirstPlayer() const {
+        return (initialTurn == Turn::CHALLENGED ? challenged : challenger).get();
+    }
     GameUser* getStartingUser() const { return GetFirstPlayer(); }
     bool isFirstPlayer(const GameUser& gameUser) const;
     GameUser* GetOwnerOfSlot(const CardSlot& slot) const;
@@ -109,9 +119,15 @@ public:
     void setStartingTurn(Turn startingTurn) { turn = startingTurn; }
     std::int32_t getRound() const { return actualTurn == 0 ? 0 : (actualTurn + 1) / 2; }
     void setWinner(std::shared_ptr<BasicUser> user) { winner = std::move(user); }
-    std::shared_ptr<DrawBehaviour> drawBehaviour() const { return config ? config->drawBehaviour() : nullptr; }
-    std::shared_ptr<ManaBehaviour> manaBehaviour() const { return config ? config->manaBehaviour() : nullptr; }
-    std::shared_ptr<BloodBehaviour> bloodBehaviour() const { return config ? config->bloodBehaviour() : nullptr; }
+    std::shared_ptr<DrawBehaviour> drawBehaviour() const {
+        return config ? config->drawBehaviour() : nullptr;
+    }
+    std::shared_ptr<ManaBehaviour> manaBehaviour() const {
+        return config ? config->manaBehaviour() : nullptr;
+    }
+    std::shared_ptr<BloodBehaviour> bloodBehaviour() const {
+        return config ? config->bloodBehaviour() : nullptr;
+    }
     void decodeNames();
 
     // Slots by type and position.
@@ -141,8 +157,12 @@ public:
     std::shared_ptr<EquipmentInstance> GetEquipmentById(std::string_view cardId) const;
     GameUser* GetEquipmentOwner(std::string_view cardId) const;
     GameUser* GetCardOwner(std::string_view cardId) const;
-    bool isCardInHand(std::string_view cardId) const { return GetHandSlotByCardId(cardId) != nullptr; }
-    bool isCardRevealed(std::string_view cardId) const { return GetRevealedSlotByCardId(cardId) != nullptr; }
+    bool isCardInHand(std::string_view cardId) const {
+        return GetHandSlotByCardId(cardId) != nullptr;
+    }
+    bool isCardRevealed(std::string_view cardId) const {
+        return GetRevealedSlotByCardId(cardId) != nullptr;
+    }
     bool isCardInPlay(std::string_view cardId) const;
 
     std::vector<std::string> getCardIdsInPlay() const;
@@ -189,7 +209,7 @@ public:
         v("diagnostics", diagnostics);
     }
 
-private:
+  private:
     // After a copy or a read: slotMap and the local side are the sides' own objects again, and
     // the cards' slot references, the equipment and relic slots, the secondary slots, the
     // affected targets and the newest log entry point into this battle.

@@ -14,7 +14,7 @@
 namespace qm {
 
 class GameUserData {
-public:
+  public:
     std::shared_ptr<User> user;
     std::vector<CardInstanceData> pileCards;
     std::vector<std::string> slots;
@@ -50,7 +50,7 @@ public:
 };
 
 class GameInstanceData {
-public:
+  public:
     std::string id;
     std::int64_t battleId = 0;
     std::int32_t gameId = -1;

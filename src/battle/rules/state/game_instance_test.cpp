@@ -11,7 +11,8 @@ using GameInstanceTest = testing::BattleTest;
 
 std::vector<std::string> slotIds(const std::vector<CardSlotPtr>& slots) {
     std::vector<std::string> ids;
-    for (const auto& s : slots) ids.push_back(s->id.value_or("?"));
+    for (const auto& s : slots)
+        ids.push_back(s->id.value_or("?"));
     return ids;
 }
 
@@ -30,10 +31,12 @@ TEST_F(GameInstanceTest, BuildsBothSidesFromTheGameBody) {
     // slotMap: challenger's field, hand, revealed, equipment, relic, then the challenged's.
     std::vector<CardSlotPtr> expected;
     for (const auto& side : {battle->challenger, battle->challenged})
-        for (const auto* list : {&side->slots, &side->cardsInHand, &side->revealedSlots, &side->equipmentSlots, &side->relicSlots})
+        for (const auto* list : {&side->slots, &side->cardsInHand, &side->revealedSlots,
+                                 &side->equipmentSlots, &side->relicSlots})
             expected.insert(expected.end(), list->begin(), list->end());
     ASSERT_EQ(battle->slotMap.size(), expected.size());
-    for (const auto& slot : expected) EXPECT_EQ(battle->GetCardSlot(*slot->id), slot);
+    for (const auto& slot : expected)
+        EXPECT_EQ(battle->GetCardSlot(*slot->id), slot);
     EXPECT_EQ(battle->GetCardSlot("aK"), nullptr);  // special slots stay out
 
     const auto& side = *battle->challenger;
@@ -62,7 +65,8 @@ TEST_F(GameInstanceTest, BadGameBodiesGiveNoBattleAndAnError) {
         {"no champion", [](Json& b) { b["challenger"].erase("champion"); }},
         {"no field slots", [](Json& b) { b["challenged"]["slots"] = Json::array(); }},
         {"unknown pile card", [](Json& b) { b["challenger"]["pileCards"][1]["id"] = "nope"; }},
-        {"unknown equipment", [](Json& b) { b["challenger"]["champion"]["equipments"][0]["id"] = "nope"; }},
+        {"unknown equipment",
+         [](Json& b) { b["challenger"]["champion"]["equipments"][0]["id"] = "nope"; }},
         {"more equipment than slots", [](Json& b) { b["challenger"]["equipmentSlots"] = {"e0"}; }},
         {"more relics than slots", [](Json& b) { b["challenged"]["relicSlots"] = Json::array(); }},
         {"slot id twice", [](Json& b) { b["challenged"]["cardsInHand"][3] = "aF0"; }},
@@ -73,7 +77,8 @@ TEST_F(GameInstanceTest, BadGameBodiesGiveNoBattleAndAnError) {
         engine::LogCapture log;
         EXPECT_EQ(sample::buildBattle(body), nullptr) << name;
         bool error = false;
-        for (const auto& e : log.entries()) error = error || e.severity == engine::LogSeverity::Error;
+        for (const auto& e : log.entries())
+            error = error || e.severity == engine::LogSeverity::Error;
         EXPECT_TRUE(error) << name;
     }
 }
@@ -96,7 +101,8 @@ TEST_F(GameInstanceTest, AGameBodyOfWrongTypesGivesNoBattle) {
 TEST_F(GameInstanceTest, TurnsRoundsAndSides) {
     const auto battle = sample::buildBattle(sample::gameBody());
     ASSERT_TRUE(battle);
-    for (const auto& [turn, round] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}) {
+    for (const auto& [turn, round] :
+         std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}) {
         battle->actualTurn = turn;
         EXPECT_EQ(battle->getRound(), round) << turn;
     }
@@ -120,7 +126,9 @@ TEST_F(GameInstanceTest, SlotPositionsAndCardPlacement) {
     EXPECT_EQ(battle->AddCardToSlot(card, SlotType::CHALLENGER_HAND, -1), nullptr);
     EXPECT_EQ(battle->AddCardToSlot(card, static_cast<SlotType>(42), 0), nullptr);
     EXPECT_EQ(battle->NextAvailableHandSlot(SlotType::CHALLENGER_HAND), 0);
-    for (int i = 0; i < 2; ++i) battle->AddCardToSlot(battle->challenger->pileCards[static_cast<std::size_t>(i + 1)], SlotType::CHALLENGER_HAND, i);
+    for (int i = 0; i < 2; ++i)
+        battle->AddCardToSlot(battle->challenger->pileCards[static_cast<std::size_t>(i + 1)],
+                              SlotType::CHALLENGER_HAND, i);
     EXPECT_EQ(battle->NextAvailableHandSlot(SlotType::CHALLENGER_HAND), 2);
     card->inPlay = true;
     EXPECT_EQ(battle->AddCardToSlot(card, SlotType::CHALLENGER_HAND, 4)->id, "aH4");

@@ -18,7 +18,7 @@ class GameInstance;
 QM_ENUM(GameLogTargetEffectType, TARGETED = 0, KILLED = 1)
 
 class GameLogEntryTarget {
-public:
+  public:
     std::int64_t ownerId = 0;
     bool hiddenForOpponent = false;
     std::int32_t slot = 0;
@@ -43,7 +43,7 @@ public:
 };
 
 class GameLogEntry {
-public:
+  public:
     CardInstancePtr card;
     std::int32_t slot = 0;
     bool playerMove = false;
@@ -67,18 +67,19 @@ public:
 };
 
 class GameLog {
-public:
+  public:
     std::vector<std::shared_ptr<GameLogEntry>> logs;
     std::shared_ptr<GameLogEntry> lastMove;
 
-    void addMove(BattleControllerBase& battleController, const CardInstance& cardInstance, const CardSlot& slot,
-                 bool playerSlot);
+    void addMove(BattleControllerBase& battleController, const CardInstance& cardInstance,
+                 const CardSlot& slot, bool playerSlot);
     std::shared_ptr<GameLogEntry> findEntry(std::string_view sourceId) const;
     void addTarget(BattleControllerBase& battleController, const AbilityInstance& abilityInstance,
                    const CardSlot* targetSlot, bool forceAdd);
-    static bool ShouldSkipTarget(const AbilityInstance& abilityInstance, const CardSlot* targetSlot);
-    void addEffect(BattleControllerBase& battleController, std::string_view sourceId, const CardInstance& target,
-                   GameLogTargetEffectType effectType);
+    static bool ShouldSkipTarget(const AbilityInstance& abilityInstance,
+                                 const CardSlot* targetSlot);
+    void addEffect(BattleControllerBase& battleController, std::string_view sourceId,
+                   const CardInstance& target, GameLogTargetEffectType effectType);
     void addSelectedCard(BattleControllerBase& battleController, std::string_view sourceId,
                          CardInstancePtr cardInstance);
 

@@ -7,7 +7,7 @@ namespace qm {
 namespace {
 
 class GameLogTest : public testing::BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         battle = sample::buildBattle(sample::gameBody());
@@ -16,9 +16,12 @@ protected:
         controller.battleView = &view;
         auto& a = *battle->challenger;
         auto& b = *battle->challenged;
-        battle->AddCardToSlot(a.pileCards[2], SlotType::CHALLENGER_SLOT, 1);  // a sorcery on the board for the test
+        battle->AddCardToSlot(a.pileCards[2], SlotType::CHALLENGER_SLOT,
+                              1);  // a sorcery on the board for the test
         caster = a.slots[1]->card;
-        for (int i : {1, 3}) battle->AddCardToSlot(b.pileCards[static_cast<std::size_t>(i - 1)], SlotType::CHALLENGED_SLOT, i);
+        for (int i : {1, 3})
+            battle->AddCardToSlot(b.pileCards[static_cast<std::size_t>(i - 1)],
+                                  SlotType::CHALLENGED_SLOT, i);
         battle->AddCardToSlot(b.pileCards[3], SlotType::CHALLENGED_HAND, 0);
         battle->log.addMove(controller, *caster, *a.slots[1], a.isPlayer());
     }
@@ -31,7 +34,8 @@ protected:
     }
     std::vector<std::int32_t> targetSlots() const {
         std::vector<std::int32_t> slots;
-        for (const auto& t : battle->log.lastMove->targets) slots.push_back(t.card && t.card->isChampion() ? -1 : t.slot);
+        for (const auto& t : battle->log.lastMove->targets)
+            slots.push_back(t.card && t.card->isChampion() ? -1 : t.slot);
         return slots;
     }
 
@@ -50,15 +54,18 @@ TEST_F(GameLogTest, TargetsAreChampionsFirstThenBySlotAndOncePerCard) {
         battle->log.addTarget(controller, *area, slot.get(), false);
     EXPECT_EQ(targetSlots(), (std::vector<std::int32_t>{-1, 1, 3}));
 
-    battle->log.addEffect(controller, caster->id, *b.slots[1]->card, GameLogTargetEffectType::KILLED);
-    battle->log.addEffect(controller, caster->id, *battle->challenger->slots[0]->card, GameLogTargetEffectType::KILLED);
+    battle->log.addEffect(controller, caster->id, *b.slots[1]->card,
+                          GameLogTargetEffectType::KILLED);
+    battle->log.addEffect(controller, caster->id, *battle->challenger->slots[0]->card,
+                          GameLogTargetEffectType::KILLED);
     const auto& targets = battle->log.lastMove->targets;
     EXPECT_EQ(targets[1].effectType, GameLogTargetEffectType::KILLED);
     EXPECT_EQ(targets[0].effectType, GameLogTargetEffectType::TARGETED);
 
     battle->log.addTarget(controller, *area, b.cardsInHand[0].get(), false);
     const auto target = [&targets](const CardSlotPtr& slot) {
-        return *std::find_if(targets.begin(), targets.end(), [&](const auto& t) { return t.card->id == slot->card->id; });
+        return *std::find_if(targets.begin(), targets.end(),
+                             [&](const auto& t) { return t.card->id == slot->card->id; });
     };
     EXPECT_TRUE(target(b.cardsInHand[0]).hiddenForOpponent);
     EXPECT_FALSE(target(b.slots[3]).hiddenForOpponent);
@@ -75,9 +82,11 @@ TEST_F(GameLogTest, OnlyTheNewestEntrysCardAddsToIt) {
 
     // A single-target ability aimed at its own card is no target; an area one is.
     const auto& ownSlot = battle->challenger->slots[1];
-    battle->log.addTarget(controller, *abilityOf(caster, TargetAreaType::SINGLE), ownSlot.get(), false);
+    battle->log.addTarget(controller, *abilityOf(caster, TargetAreaType::SINGLE), ownSlot.get(),
+                          false);
     EXPECT_TRUE(battle->log.lastMove->targets.empty());
-    battle->log.addTarget(controller, *abilityOf(caster, TargetAreaType::BLAST), ownSlot.get(), false);
+    battle->log.addTarget(controller, *abilityOf(caster, TargetAreaType::BLAST), ownSlot.get(),
+                          false);
     EXPECT_EQ(battle->log.lastMove->targets.size(), 1u);
     auto conjure = abilityOf(caster, TargetAreaType::ALL);
     conjure->ability->templateName = AbilityTemplateName::CONJURE;

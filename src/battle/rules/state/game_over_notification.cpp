@@ -7,9 +7,11 @@
 
 namespace qm {
 
-std::shared_ptr<GameOverNotification> GameOverNotification::extractAndAddToGameSession(const Json& jsonData) {
+std::shared_ptr<GameOverNotification> GameOverNotification::extractAndAddToGameSession(
+    const Json& jsonData) {
     const Json* member = jsonMember(jsonData, "gameOverNotification");
-    if (!member || member->is_null()) return nullptr;
+    if (!member || member->is_null())
+        return nullptr;
     auto record = std::make_shared<GameOverNotification>();
     try {
         readJson(*member, *record);
@@ -22,12 +24,18 @@ std::shared_ptr<GameOverNotification> GameOverNotification::extractAndAddToGameS
 }
 
 void GameOverNotification::addRewards(const GameOverNotification* notif) {
-    if (!notif) return;
-    if (notif->winnerReward) winnerReward = notif->winnerReward;
-    if (notif->loserReward) loserReward = notif->loserReward;
-    const auto append = [](std::optional<RewardList>& mine, const std::optional<RewardList>& theirs) {
-        if (!theirs) return;
-        if (!mine) mine.emplace();
+    if (!notif)
+        return;
+    if (notif->winnerReward)
+        winnerReward = notif->winnerReward;
+    if (notif->loserReward)
+        loserReward = notif->loserReward;
+    const auto append = [](std::optional<RewardList>& mine,
+                           const std::optional<RewardList>& theirs) {
+        if (!theirs)
+            return;
+        if (!mine)
+            mine.emplace();
         mine->insert(mine->end(), theirs->begin(), theirs->end());
     };
     append(otherWinnerRewards, notif->otherWinnerRewards);
@@ -35,13 +43,16 @@ void GameOverNotification::addRewards(const GameOverNotification* notif) {
 }
 
 const GameOverNotification::RewardList* GameOverNotification::getOtherPlayerRewards() const {
-    if (!winner) return nullptr;
-    const auto& list = winner->id == User::getCurrentUserId() ? otherWinnerRewards : otherLoserRewards;
+    if (!winner)
+        return nullptr;
+    const auto& list =
+        winner->id == User::getCurrentUserId() ? otherWinnerRewards : otherLoserRewards;
     return list ? &*list : nullptr;
 }
 
 std::string Notification::lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 

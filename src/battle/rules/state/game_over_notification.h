@@ -16,7 +16,7 @@
 namespace qm {
 
 class GameOverNotification {
-public:
+  public:
     using RewardList = std::vector<std::shared_ptr<Reward>>;
 
     std::shared_ptr<BasicUser> winner;
@@ -50,10 +50,11 @@ public:
     }
 };
 
-QM_ENUM(NotificationStatus, OK = 0, REWARD_ALREADY_COLLECTED = 1, ERROR = 2, USER_ALREADY_EXIST = 3, NOT_FOUND = 4)
+QM_ENUM(NotificationStatus, OK = 0, REWARD_ALREADY_COLLECTED = 1, ERROR = 2, USER_ALREADY_EXIST = 3,
+        NOT_FOUND = 4)
 
 class Notification {
-public:
+  public:
     NotificationStatus status = NotificationStatus::OK;
     std::string errorMessage;
 
@@ -66,14 +67,16 @@ public:
             const Json* status = jsonMember(reply, "status");
             if (status && status->is_string() && lowered(status->get<std::string>()) == "ok") {
                 const Json* objects = jsonMember(reply, "objects");
-                if (!objects || !objects->is_array()) return false;
+                if (!objects || !objects->is_array())
+                    return false;
                 int position = 0;
                 ((outs = GetObjFromJsonData<T>(objects, position++)), ...);
                 return true;
             }
             const Json* message = jsonMember(reply, "errorMessage");
             std::string text;
-            if (message) readJson(*message, text);
+            if (message)
+                readJson(*message, text);
             Logger::warn(LOG_PREFIX, "Server notification error: " + text);
         } catch (const std::exception&) {
             Logger::warn(LOG_PREFIX, "Server notification parse error.");
@@ -83,7 +86,8 @@ public:
 
     // The object at `pos` of "objects", without looking at the status.
     template <class T>
-    static bool GetDataFromNotification(std::string_view strData, std::shared_ptr<T>& outFirstObj, int pos) {
+    static bool GetDataFromNotification(std::string_view strData, std::shared_ptr<T>& outFirstObj,
+                                        int pos) {
         try {
             const Json reply = Json::parse(strData);
             outFirstObj = GetObjFromJsonData<T>(jsonMember(reply, "objects"), pos);
@@ -102,7 +106,8 @@ public:
             static_cast<std::size_t>(objIndex) >= jsonData->size())
             return nullptr;
         const Json& element = (*jsonData)[static_cast<std::size_t>(objIndex)];
-        if (element.is_null()) return nullptr;
+        if (element.is_null())
+            return nullptr;
         auto made = std::make_shared<T>();
         readJson(element, *made);
         return made;
@@ -111,7 +116,8 @@ public:
     // As GetObjFromJsonData, with a failure logged and given as null.
     template <class T>
     static std::shared_ptr<T> getDataObject(const Json* jsonData, int index) {
-        if (!jsonData) return nullptr;
+        if (!jsonData)
+            return nullptr;
         try {
             return GetObjFromJsonData<T>(jsonData, index);
         } catch (const std::exception&) {
@@ -126,13 +132,13 @@ public:
         v("errorMessage", errorMessage);
     }
 
-private:
+  private:
     static constexpr std::string_view LOG_PREFIX = "Notification";
     static std::string lowered(std::string text);
 };
 
 class Message {
-public:
+  public:
     std::string message;
     std::int32_t code = 0;
 

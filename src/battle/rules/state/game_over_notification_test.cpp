@@ -13,33 +13,39 @@ TEST_F(NotificationTest, RepliesGiveTheirObjectsOrAWarning) {
     std::shared_ptr<Message> first, second;
     for (const char* status : {"OK", "ok"}) {
         EXPECT_TRUE(Notification::GetDataFromNotification(
-            std::string(R"({"status":")") + status + R"(","objects":[{"message":"a","code":3},{"message":"b"}]})", first,
-            second));
+            std::string(R"({"status":")") + status +
+                R"(","objects":[{"message":"a","code":3},{"message":"b"}]})",
+            first, second));
         ASSERT_TRUE(first && second);
         EXPECT_EQ(first->code, 3);
         EXPECT_EQ(second->message, "b");
     }
     const std::vector<std::pair<std::string, std::string>> failures = {
-        {R"({"status":"ERROR","errorMessage":"x"})", "WARN Notification - Server notification error: x"},
+        {R"({"status":"ERROR","errorMessage":"x"})",
+         "WARN Notification - Server notification error: x"},
         {"not json", "WARN Notification - Server notification parse error."},
-        {R"({"status":"OK","objects":[{"code":"many"}]})", "WARN Notification - Server notification parse error."},
+        {R"({"status":"OK","objects":[{"code":"many"}]})",
+         "WARN Notification - Server notification parse error."},
     };
     for (const auto& [reply, line] : failures) {
         engine::LogCapture log;
         EXPECT_FALSE(Notification::GetDataFromNotification(reply, first)) << reply;
         EXPECT_TRUE(log.contains(line)) << reply;
     }
-    EXPECT_FALSE(Notification::GetDataFromNotification(std::string(R"({"status":"OK","objects":{}})"), first));
+    EXPECT_FALSE(Notification::GetDataFromNotification(
+        std::string(R"({"status":"OK","objects":{}})"), first));
 
     const Json objects = Json::parse(R"([{"message":"a"},null])");
     EXPECT_EQ(Notification::GetObjFromJsonData<Message>(&objects, 2), nullptr);
     EXPECT_EQ(Notification::GetObjFromJsonData<Message>(&objects, 1), nullptr);
-    EXPECT_TRUE(Notification::GetDataFromNotification(R"({"objects":[{"code":1},{"code":2}]})", first, 1));
+    EXPECT_TRUE(
+        Notification::GetDataFromNotification(R"({"objects":[{"code":1},{"code":2}]})", first, 1));
     EXPECT_EQ(first->code, 2);
 }
 
 TEST_F(NotificationTest, GameOverRecordAndItsRewards) {
-    const Json message = Json::parse(R"({"gameOverNotification":{"winner":{"id":123},"reason":"RESIGN",
+    const Json message =
+        Json::parse(R"({"gameOverNotification":{"winner":{"id":123},"reason":"RESIGN",
         "winnerReward":{"xp":5},"otherWinnerRewards":[{"xp":1}],"questProgress":[{"questId":"q"}]}})");
     const auto record = GameOverNotification::extractAndAddToGameSession(message);
     ASSERT_TRUE(record);

@@ -12,28 +12,35 @@ namespace {
 
 constexpr std::string_view LOG_PREFIX = "GameUser";
 
-void addSlots(std::vector<CardSlotPtr>& list, const std::vector<std::string>& ids, std::int64_t owner, SlotArea area) {
+void addSlots(std::vector<CardSlotPtr>& list, const std::vector<std::string>& ids,
+              std::int64_t owner, SlotArea area) {
     list.reserve(ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i)
-        list.push_back(std::make_shared<CardSlot>(static_cast<std::int32_t>(i), ids[i], owner, area));
+        list.push_back(
+            std::make_shared<CardSlot>(static_cast<std::int32_t>(i), ids[i], owner, area));
 }
 
 template <class Instance>
-bool fillSlots(const std::vector<std::shared_ptr<Instance>>& cards, const std::vector<CardSlotPtr>& slots,
-               std::string_view what) {
+bool fillSlots(const std::vector<std::shared_ptr<Instance>>& cards,
+               const std::vector<CardSlotPtr>& slots, std::string_view what) {
     if (cards.size() > slots.size()) {
-        Logger::error(LOG_PREFIX, "The champion has {0} {1} for {2} slots", cards.size(), what, slots.size());
+        Logger::error(LOG_PREFIX, "The champion has {0} {1} for {2} slots", cards.size(), what,
+                      slots.size());
         return false;
     }
-    for (std::size_t i = 0; i < cards.size(); ++i) slots[i]->card = cards[i];
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        slots[i]->card = cards[i];
     return true;
 }
 
-bool nameIs(const CardInstancePtr& card, std::string_view name) { return card && card->card && card->card->name == name; }
+bool nameIs(const CardInstancePtr& card, std::string_view name) {
+    return card && card->card && card->card->name == name;
+}
 
 CardInstancePtr firstNamed(const std::vector<CardSlotPtr>& slots, std::string_view name) {
     for (const auto& slot : slots)
-        if (nameIs(slot->card, name)) return slot->card;
+        if (nameIs(slot->card, name))
+            return slot->card;
     return nullptr;
 }
 
@@ -45,7 +52,8 @@ std::shared_ptr<GameUser> GameUser::FromData(const GameUserData& data, const Bat
         return nullptr;
     }
     if (!data.champion || data.slots.empty()) {
-        Logger::error(LOG_PREFIX, "The side of user {0} has no champion or no field slots", data.user->id);
+        Logger::error(LOG_PREFIX, "The side of user {0} has no champion or no field slots",
+                      data.user->id);
         return nullptr;
     }
     auto side = std::make_shared<GameUser>();
@@ -66,9 +74,12 @@ std::shared_ptr<GameUser> GameUser::FromData(const GameUserData& data, const Bat
     side->pileCards.reserve(data.pileCards.size());
     for (const auto& entry : data.pileCards) {
         const auto definition = JsonCardsManager::getCard(entry.id);
-        auto card = definition ? CardInstance::BuildCardInstance(entry.instanceId, *definition, false) : nullptr;
+        auto card = definition
+                        ? CardInstance::BuildCardInstance(entry.instanceId, *definition, false)
+                        : nullptr;
         if (!card) {
-            Logger::error(LOG_PREFIX, "No card definition with id {0} for the pile of user {1}", entry.id, owner);
+            Logger::error(LOG_PREFIX, "No card definition with id {0} for the pile of user {1}",
+                          entry.id, owner);
             return nullptr;
         }
         side->pileCards.push_back(std::move(card));
@@ -76,7 +87,8 @@ std::shared_ptr<GameUser> GameUser::FromData(const GameUserData& data, const Bat
 
     const auto battleAbility = config ? config->battleAbility() : nullptr;
     auto champion = CardInstanceChampion::BuildNew(*data.champion, battleAbility.get());
-    if (!champion) return nullptr;
+    if (!champion)
+        return nullptr;
     champion->inPlay = true;
     side->slots.front()->card = champion;
     if (!fillSlots(champion->equipmentInstances, side->equipmentSlots, "equipment") ||
@@ -84,11 +96,14 @@ std::shared_ptr<GameUser> GameUser::FromData(const GameUserData& data, const Bat
         return nullptr;
     // A passive relic works from the start; an active one is marked when first used.
     for (const auto& relic : champion->relicInstances)
-        if (relic->relic && relic->relic->passive) relic->activated = true;
+        if (relic->relic && relic->relic->passive)
+            relic->activated = true;
     return side;
 }
 
-bool GameUser::isPlayer() const { return userId() == User::getCurrentUserId(); }
+bool GameUser::isPlayer() const {
+    return userId() == User::getCurrentUserId();
+}
 
 std::string GameUser::getVisibleName() const {
     if (isMachine()) {
@@ -100,12 +115,14 @@ std::string GameUser::getVisibleName() const {
 
 std::string GameUser::ToString() const {
     const auto slot0 = GetChampionSlot();
-    const std::string name = slot0 && slot0->card && slot0->card->card ? slot0->card->card->name : std::string();
+    const std::string name =
+        slot0 && slot0->card && slot0->card->card ? slot0->card->card->name : std::string();
     return name + "(" + std::to_string(displayUserId) + ")";
 }
 
 void GameUser::decodeNames() {
-    if (user) user->decodeNames();
+    if (user)
+        user->decodeNames();
 }
 
 std::shared_ptr<CardInstanceChampion> GameUser::champion() const {
@@ -116,7 +133,8 @@ std::shared_ptr<CardInstanceChampion> GameUser::champion() const {
 bool GameUser::HasBloodAbility(std::string_view bloodAbility) const {
     const auto hero = champion();
     const auto* definition = hero ? dynamic_cast<const Champion*>(hero->card.get()) : nullptr;
-    if (!definition) return false;
+    if (!definition)
+        return false;
     const auto names = definition->getBloodAbilityNames(hero->level);
     return std::find(names.begin(), names.end(), bloodAbility) != names.end();
 }
@@ -124,73 +142,97 @@ bool GameUser::HasBloodAbility(std::string_view bloodAbility) const {
 std::vector<CardInstancePtr> GameUser::GetCardsInBattle() const {
     std::vector<CardInstancePtr> cards;
     for (const auto& slot : slots)
-        if (slot->card) cards.push_back(slot->card);
+        if (slot->card)
+            cards.push_back(slot->card);
     return cards;
 }
 
 std::vector<CardInstancePtr> GameUser::GetAllCards() const {
     auto cards = GetCardsInBattle();
     for (const auto& slot : cardsInHand)
-        if (slot->card) cards.push_back(slot->card);
+        if (slot->card)
+            cards.push_back(slot->card);
     cards.insert(cards.end(), pileCards.begin(), pileCards.end());
     cards.insert(cards.end(), graveyard.begin(), graveyard.end());
     return cards;
 }
 
-CardInstancePtr GameUser::FindCardInField(std::string_view name) const { return firstNamed(slots, name); }
+CardInstancePtr GameUser::FindCardInField(std::string_view name) const {
+    return firstNamed(slots, name);
+}
 
-CardInstancePtr GameUser::FindCardInHand(std::string_view name) const { return firstNamed(cardsInHand, name); }
+CardInstancePtr GameUser::FindCardInHand(std::string_view name) const {
+    return firstNamed(cardsInHand, name);
+}
 
 bool GameUser::ExecutionTimeExistsInPlay(ExecutionTime time) const {
-    const auto has = [time](const CardSlotPtr& slot) { return slot->card && slot->card->hasAbilityWithAnyTime(time); };
-    return std::any_of(slots.begin(), slots.end(), has) || std::any_of(equipmentSlots.begin(), equipmentSlots.end(), has);
+    const auto has = [time](const CardSlotPtr& slot) {
+        return slot->card && slot->card->hasAbilityWithAnyTime(time);
+    };
+    return std::any_of(slots.begin(), slots.end(), has) ||
+           std::any_of(equipmentSlots.begin(), equipmentSlots.end(), has);
 }
 
 int GameUser::SizeOfHand() const {
-    return static_cast<int>(std::count_if(cardsInHand.begin(), cardsInHand.end(), [](const CardSlotPtr& s) { return s->card != nullptr; }));
+    return static_cast<int>(std::count_if(cardsInHand.begin(), cardsInHand.end(),
+                                          [](const CardSlotPtr& s) { return s->card != nullptr; }));
 }
 
 int GameUser::SizeOfHand(std::string_view ignoreCard) const {
-    return static_cast<int>(std::count_if(cardsInHand.begin(), cardsInHand.end(), [&](const CardSlotPtr& s) {
-        return s->card && !nameIs(s->card, ignoreCard);
-    }));
+    return static_cast<int>(std::count_if(
+        cardsInHand.begin(), cardsInHand.end(),
+        [&](const CardSlotPtr& s) { return s->card && !nameIs(s->card, ignoreCard); }));
 }
 
-int GameUser::CountFreeHandSlots() const { return static_cast<int>(cardsInHand.size()) - SizeOfHand(); }
+int GameUser::CountFreeHandSlots() const {
+    return static_cast<int>(cardsInHand.size()) - SizeOfHand();
+}
 
 std::int32_t GameUser::GetNextFreeHandSlot() const {
     for (const auto& slot : cardsInHand)
-        if (!slot->card) return slot->slot;
+        if (!slot->card)
+            return slot->slot;
     return -1;
 }
 
 int GameUser::getHandSlotIndex(const CardInstance* card) const {
-    if (!card) return -1;
+    if (!card)
+        return -1;
     for (std::size_t i = 0; i < cardsInHand.size(); ++i)
-        if (cardsInHand[i]->card && cardsInHand[i]->card->id == card->id) return static_cast<int>(i);
+        if (cardsInHand[i]->card && cardsInHand[i]->card->id == card->id)
+            return static_cast<int>(i);
     return -1;
 }
 
 void GameUser::RemoveLibraryCard(const CardInstance* card) {
-    if (!card || !card->card) return;
+    if (!card || !card->card)
+        return;
     const int handIndex = getHandSlotIndex(card);
     if (handIndex >= 0) {
         cardsInHand[static_cast<std::size_t>(handIndex)]->card.reset();
         return;
     }
     const auto same = [card](const CardInstancePtr& c) { return c.get() == card; };
-    if (const auto it = std::find_if(pileCards.begin(), pileCards.end(), same); it != pileCards.end()) pileCards.erase(it);
-    if (const auto it = std::find_if(graveyard.begin(), graveyard.end(), same); it != graveyard.end()) graveyard.erase(it);
+    if (const auto it = std::find_if(pileCards.begin(), pileCards.end(), same);
+        it != pileCards.end())
+        pileCards.erase(it);
+    if (const auto it = std::find_if(graveyard.begin(), graveyard.end(), same);
+        it != graveyard.end())
+        graveyard.erase(it);
 }
 
-void GameUser::revealCards(const std::vector<CardInstancePtr>& cards, std::shared_ptr<SelectCardResolver> resolver) {
-    if (cards.empty()) return;
+void GameUser::revealCards(const std::vector<CardInstancePtr>& cards,
+                           std::shared_ptr<SelectCardResolver> resolver) {
+    if (cards.empty())
+        return;
     selectCardResolver = std::move(resolver);
-    for (std::size_t i = 0; i < revealedSlots.size(); ++i) revealedSlots[i]->card = i < cards.size() ? cards[i] : nullptr;
+    for (std::size_t i = 0; i < revealedSlots.size(); ++i)
+        revealedSlots[i]->card = i < cards.size() ? cards[i] : nullptr;
 }
 
 void GameUser::stopRevealingCards() {
-    for (const auto& slot : revealedSlots) slot->card.reset();
+    for (const auto& slot : revealedSlots)
+        slot->card.reset();
     selectCardResolver.reset();
 }
 
@@ -212,35 +254,40 @@ void GameUser::stopRevealingCard(const CardInstance* card) {
 }
 
 int GameUser::getRevealedCardsAmount() const {
-    return static_cast<int>(std::count_if(revealedSlots.begin(), revealedSlots.end(), [](const CardSlotPtr& s) { return s->card != nullptr; }));
+    return static_cast<int>(std::count_if(revealedSlots.begin(), revealedSlots.end(),
+                                          [](const CardSlotPtr& s) { return s->card != nullptr; }));
 }
 
 std::vector<CardInstancePtr> GameUser::GetRevealedCards() const {
     std::vector<CardInstancePtr> cards;
     for (const auto& slot : revealedSlots)
-        if (slot->card) cards.push_back(slot->card);
+        if (slot->card)
+            cards.push_back(slot->card);
     return cards;
 }
 
 std::vector<CardInstancePtr> GameUser::getStartingCardsToDiscard() const {
     std::vector<CardInstancePtr> cards;
     for (std::size_t i = 0; i < pileCards.size() && i < 3; ++i)
-        if (pileCards[i] && std::find(selectedCardsToDiscard.begin(), selectedCardsToDiscard.end(), pileCards[i]->id) !=
-                                selectedCardsToDiscard.end())
+        if (pileCards[i] && std::find(selectedCardsToDiscard.begin(), selectedCardsToDiscard.end(),
+                                      pileCards[i]->id) != selectedCardsToDiscard.end())
             cards.push_back(pileCards[i]);
     return cards;
 }
 
 bool GameUser::containsSpecialSlot(const CardSlot& slot) const {
     for (const CardSlotPtr& special : {lastKilled, lastSummoned, lastPlayed, lastConsumed})
-        if (special && special->id == slot.id) return true;
+        if (special && special->id == slot.id)
+            return true;
     return false;
 }
 
 void GameUser::putTutorialCardsAtTheTopOfTheDeck(const std::vector<std::string>& cardsToDraw) {
     for (auto name = cardsToDraw.rbegin(); name != cardsToDraw.rend(); ++name) {
-        const auto it = std::find_if(pileCards.begin(), pileCards.end(), [&](const CardInstancePtr& c) { return nameIs(c, *name); });
-        if (it != pileCards.end()) std::rotate(pileCards.begin(), it, it + 1);
+        const auto it = std::find_if(pileCards.begin(), pileCards.end(),
+                                     [&](const CardInstancePtr& c) { return nameIs(c, *name); });
+        if (it != pileCards.end())
+            std::rotate(pileCards.begin(), it, it + 1);
     }
 }
 
@@ -248,9 +295,11 @@ std::vector<CardSlotPtr> GameUser::allSlots() const {
     std::vector<CardSlotPtr> all;
     for (const auto* list : {&slots, &cardsInHand, &revealedSlots, &equipmentSlots, &relicSlots})
         for (const auto& slot : *list)
-            if (slot) all.push_back(slot);
+            if (slot)
+                all.push_back(slot);
     for (const CardSlotPtr& special : {lastKilled, lastPlayed, lastSummoned, lastConsumed})
-        if (special) all.push_back(special);
+        if (special)
+            all.push_back(special);
     return all;
 }
 

@@ -20,7 +20,7 @@ class GameUserData;
 
 // A card that left the field while a revived card took its place.
 class LimboElement {
-public:
+  public:
     CardInstancePtr originalCard;
     std::string rebirthedInstanceId;
 
@@ -32,7 +32,7 @@ public:
 };
 
 class GameUser {
-public:
+  public:
     std::shared_ptr<User> user;
     std::int64_t displayUserId = -1;
     std::vector<CardSlotPtr> slots;
@@ -88,7 +88,9 @@ public:
     CardInstancePtr FindCardInField(std::string_view name) const;
     CardInstancePtr FindCardInHand(std::string_view name) const;
     bool ExecutionTimeExistsInPlay(ExecutionTime time) const;
-    bool HasAttackedAlready(std::int32_t actualTurn) const { return lastTurnAttacked >= actualTurn; }
+    bool HasAttackedAlready(std::int32_t actualTurn) const {
+        return lastTurnAttacked >= actualTurn;
+    }
 
     // Hand.
     int SizeOfHand() const;
@@ -102,7 +104,8 @@ public:
     void RemoveLibraryCard(const CardInstance* card);
 
     // Revealed cards and card choice.
-    void revealCards(const std::vector<CardInstancePtr>& cards, std::shared_ptr<SelectCardResolver> resolver);
+    void revealCards(const std::vector<CardInstancePtr>& cards,
+                     std::shared_ptr<SelectCardResolver> resolver);
     void stopRevealingCards();
     void revealCard(CardInstancePtr card);
     void stopRevealingCard(const CardInstance* card);
@@ -156,12 +159,14 @@ public:
         v("skinId", skinId);
         v("cardBackId", cardBackId);
         v("selectedCardsToDiscard", selectedCardsToDiscard);
-        v.property("userId", [this] { return userId(); }, noSetter);
+        v.property(
+            "userId", [this] { return userId(); }, noSetter);
     }
 
-private:
+  private:
     static void putInto(const CardSlotPtr& slot, CardInstancePtr card) {
-        if (slot) slot->card = std::move(card);
+        if (slot)
+            slot->card = std::move(card);
     }
 };
 

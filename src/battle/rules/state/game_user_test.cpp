@@ -7,7 +7,7 @@ namespace qm {
 namespace {
 
 class GameUserTest : public testing::BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         battle = sample::buildBattle(sample::gameBody());
@@ -66,7 +66,8 @@ TEST_F(GameUserTest, TutorialCardsGoOnTop) {
     // The sample pile is Imp, Ogre, Bolt, Imp, Ogre, Bolt.
     side->putTutorialCardsAtTheTopOfTheDeck({"Bolt", "Ogre", "Missing"});
     std::vector<std::string> names;
-    for (const auto& c : side->pileCards) names.push_back(c->card->name);
+    for (const auto& c : side->pileCards)
+        names.push_back(c->card->name);
     EXPECT_EQ(names, (std::vector<std::string>{"Bolt", "Ogre", "Imp", "Imp", "Ogre", "Bolt"}));
 }
 

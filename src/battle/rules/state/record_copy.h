@@ -48,16 +48,25 @@ struct PlainCopy : std::false_type {};
 namespace copydetail {
 
 template <class E>
-concept HasCopyHook = requires(const E& e, CopyContext& c) { CopyHooks<E>::clone(e, c); };
+concept HasCopyHook = requires(const E& e, CopyContext& c) {
+    CopyHooks<E>::clone(e, c);
+};
 
-template <class T> void copyValue(const T& source, T& target, CopyContext& context);
+template <class T>
+void copyValue(const T& source, T& target, CopyContext& context);
 
 // Collects the addresses of a record's members in fields() order.
 struct AddressCollector {
     const void** out;
     std::size_t count = 0;
-    template <class M> void operator()(std::string_view, M& member) { out[count++] = &member; }
-    template <class G, class S> void property(std::string_view, G&&, S&&) { out[count++] = nullptr; }
+    template <class M>
+    void operator()(std::string_view, M& member) {
+        out[count++] = &member;
+    }
+    template <class G, class S>
+    void property(std::string_view, G&&, S&&) {
+        out[count++] = nullptr;
+    }
     void ignored(std::string_view) { out[count++] = nullptr; }
 };
 
@@ -70,12 +79,17 @@ struct FieldCopier {
     template <class M>
     void operator()(std::string_view key, M& member) {
         const std::size_t k = index++;
-        if (shadowed[k]) return;
+        if (shadowed[k])
+            return;
         for (std::string_view s : skip)
-            if (s == key) return;
+            if (s == key)
+                return;
         copyValue(*static_cast<const M*>(source[k]), member, context);
     }
-    template <class G, class S> void property(std::string_view, G&&, S&&) { ++index; }
+    template <class G, class S>
+    void property(std::string_view, G&&, S&&) {
+        ++index;
+    }
     void ignored(std::string_view) { ++index; }
 };
 
@@ -125,8 +139,10 @@ namespace copydetail {
 
 template <class Ptr, class E>
 Ptr wrap(std::unique_ptr<E> made) {
-    if constexpr (detail::IsShared<Ptr>::value) return Ptr(std::move(made));
-    else return made;
+    if constexpr (detail::IsShared<Ptr>::value)
+        return Ptr(std::move(made));
+    else
+        return made;
 }
 
 // The copy of *source as the JSON reader would build it from source's JSON.
@@ -135,7 +151,8 @@ std::unique_ptr<E> cloneByJson(const E& source) {
     Json j;
     detail::writeValue(source, j);
     std::unique_ptr<E> made = detail::createFor<E>(j);
-    if (made) detail::readValue(j, *made);
+    if (made)
+        detail::readValue(j, *made);
     return made;
 }
 
@@ -145,7 +162,8 @@ std::unique_ptr<E> clonePointee(const E& source, CopyContext& context) {
         if constexpr (detail::HasFactory<E>) {
             return cloneByJson(source);
         } else {
-            if (typeid(source) != typeid(E)) return cloneByJson(source);
+            if (typeid(source) != typeid(E))
+                return cloneByJson(source);
             auto made = std::make_unique<E>();
             copyRecordExact(source, *made, context);
             return made;
@@ -163,7 +181,7 @@ void copyValue(const T& source, T& target, CopyContext& context) {
         target = source;
         context.links.push_back(&target);
     } else if constexpr (PlainCopy<T>::value || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                  std::is_same_v<T, std::string>) {
+                         std::is_same_v<T, std::string>) {
         target = source;
     } else if constexpr (detail::HasCodec<T>) {
         Json j;
@@ -189,11 +207,13 @@ void copyValue(const T& source, T& target, CopyContext& context) {
     } else if constexpr (detail::IsVector<T>::value) {
         T list;
         list.reserve(source.size());
-        for (const auto& item : source) copyValue(item, list.emplace_back(), context);
+        for (const auto& item : source)
+            copyValue(item, list.emplace_back(), context);
         target.swap(list);
     } else if constexpr (detail::IsMap<T>::value) {
         T map;
-        for (const auto& [key, item] : source) copyValue(item, map[key], context);
+        for (const auto& [key, item] : source)
+            copyValue(item, map[key], context);
         target.swap(map);
     } else if constexpr (detail::Record<T>) {
         copyRecordExact(source, target, context);
@@ -220,7 +240,7 @@ T deepCopy(const T& source) {
 // Battle objects that copy without sharing anything with their source.
 template <class T>
 class IDeepCloneable {
-public:
+  public:
     virtual ~IDeepCloneable() = default;
     virtual std::shared_ptr<T> DeepClone() const = 0;
 };
@@ -237,13 +257,15 @@ struct ObjectDeepCloner {
 // field-by-field reading.
 template <class T>
 void readFieldsOnly(const Json& j, T& target) {
-    if (!j.is_object()) detail::throwWrongType("an object", j);
+    if (!j.is_object())
+        detail::throwWrongType("an object", j);
     const detail::KeyTable& table = detail::keyTable(target);
     std::vector<const Json*> found(table.count, nullptr);
     const auto& object = j.get_ref<const Json::object_t&>();
     for (const auto& [key, index] : table.sorted) {
         const auto it = object.find(std::string(key));
-        if (it != object.end()) found[index] = &it->second;
+        if (it != object.end())
+            found[index] = &it->second;
     }
     detail::FieldReader reader{found.data()};
     target.fields(reader);

@@ -7,7 +7,8 @@
 namespace qm {
 
 SelectCardResolver::SelectCardResolver(CardSlotPtr source, const CardSlotPtr& target,
-                                       SelectCardResolverType resolverType, const AbilityInstance& ability)
+                                       SelectCardResolverType resolverType,
+                                       const AbilityInstance& ability)
     : type(resolverType), effectOwnerId(ability.ownerId), sourceSlot(std::move(source)) {
     if (ability.ability) {
         abilityName = ability.ability->name;

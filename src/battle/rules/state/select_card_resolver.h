@@ -15,10 +15,10 @@ class AbilityInstance;
 QM_ENUM(SelectCardResolverType, DRAW = 0, PLAY = 1)
 
 class SelectCardResolver {
-public:
+  public:
     SelectCardResolver() = default;
-    SelectCardResolver(CardSlotPtr source, const CardSlotPtr& target, SelectCardResolverType resolverType,
-                       const AbilityInstance& ability);
+    SelectCardResolver(CardSlotPtr source, const CardSlotPtr& target,
+                       SelectCardResolverType resolverType, const AbilityInstance& ability);
     virtual ~SelectCardResolver() = default;
 
     SelectCardResolverType type = SelectCardResolverType::DRAW;
