@@ -235,6 +235,11 @@ bool AbilityHandler::abilityStacks(const AbilityInstance& abilityInstance) {
     return t == AbilityTemplateName::SUFFER || t == AbilityTemplateName::BURN;
 }
 
+std::string AbilityHandler::championName(const GameUser* player) {
+    const auto champion = player ? player->champion() : nullptr;
+    return champion && champion->card ? champion->card->name : std::string();
+}
+
 FieldRef AbilityHandler::GetProperty(CardInstance* sourceObject, std::string_view property) {
     if (!sourceObject) {
         Logger::warn(LOG_PREFIX, "The source object to obtain the property is null.");

@@ -74,6 +74,9 @@ class AbilityHandler {
                                                               GameUser* player);
     static bool abilityStacks(const AbilityInstance& abilityInstance);
 
+    // The name of the side's champion card, for log lines; empty without one.
+    static std::string championName(const GameUser* player);
+
     // A scalar field of the card by name; empty with a warning when there is no such field.
     static FieldRef GetProperty(CardInstance* sourceObject, std::string_view property);
 

@@ -10,15 +10,6 @@
 
 namespace qm {
 
-namespace {
-
-std::string championName(const GameUser* player) {
-    const auto champion = player ? player->champion() : nullptr;
-    return champion && champion->card ? champion->card->name : std::string();
-}
-
-}  // namespace
-
 HandlerResult EquipmentHandler::RunAbilityIn(BattleContext& battleController,
                                              const CardSlotPtr& source, const CardSlotPtr& target,
                                              const AbilityTemplate& abilityTemplate,

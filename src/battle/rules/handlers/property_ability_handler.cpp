@@ -18,11 +18,6 @@ std::int32_t narrow(std::int64_t v) {
     return clampToInt<std::int32_t>(static_cast<double>(v));
 }
 
-std::string championName(GameUser* player) {
-    const auto champion = player ? player->champion() : nullptr;
-    return champion && champion->card ? champion->card->name : std::string();
-}
-
 std::int32_t recordedValue(const AbilityInstance& r) {
     return narrow(r.value.integer());
 }
