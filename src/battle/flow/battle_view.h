@@ -2,6 +2,7 @@
 // What the battle flow asks of the battle screen beyond the rules' needs: a host for the flow's
 // frame-driven tasks and the refresh of card views and champion displays after a playback batch.
 // The battle screen implements it; tests, benchmarks and headless runs use HeadlessBattleScreen.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,14 @@ class HeadlessBattleScreen : public BattleView {
     std::vector<std::string> refreshedCards;
     std::map<bool, int> mana, blood, pileSize;
     int hitsShown = 0;
+    // Every view operation with a completion callback, as "operation(arguments)", in call order.
+    std::vector<std::string> calls;
+    // Frames between such an operation and its callback; 0 calls back inside the operation.
+    int callbackDelayFrames = 0;
+
+    // Records the call and completes it: at once, or `callbackDelayFrames` frames later on the task
+    // host (at once without a host).
+    void completeCall(std::string call, std::function<void()> onComplete);
 
     void setTaskHost(engine::Component* host) { host_ = host; }
     engine::Component* taskHost() override { return host_; }
