@@ -122,6 +122,12 @@ class GameMessage {
     }
     void initGameUser(std::shared_ptr<GameUser> user);
 
+    // The move as a result carries it back: the frame's keys without "message", plus "userId".
+    nlohmann::json EncodeRecord() const;
+    // Whether the move of a result answers this move: by sequence number, or, for a move sent
+    // without one (a resign, a starting-card choice), by message type and user.
+    bool isAnsweredBy(const GameMessage& resultMove) const;
+
     // The one-line text of log lines about moves.
     std::string ToString() const;
 

@@ -88,7 +88,7 @@ TEST_F(GameMessageTest, EncodesEveryTypeWithItsKeys) {
         gm.sequenceNumber = c.sequence;
         const auto frame = gm.EncodeJson();
         EXPECT_EQ(frame.text(), c.frame);
-        EXPECT_EQ(frame.json().dump(), json::parse(c.frame).dump()) << c.frame;
+        EXPECT_EQ(frame.json(), nlohmann::ordered_json::parse(c.frame)) << c.frame;
     }
     GameMessage::sendSequenceNumber = false;
     GameMessage endTurn(me, T::END_TURN);

@@ -1,0 +1,71 @@
+#pragma once
+// The single entry through which a move changes a battle: validates it against the battle state,
+// runs it through the rules and keeps the move numbering and the random values in step with the
+// server. Local battles execute a move at once and record what it drew; server battles execute
+// the server's result for each move, in sequence order, replaying the random values it carries.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/flow/messages/game_message.h"
+
+namespace qm {
+
+class BasicUser;
+class BattleController;
+class CardSlot;
+class GameInstance;
+class GameUser;
+
+class GameMessageController {
+  public:
+    // A local move, executed at once; the result carries the next sequence number and the random
+    // values the move drew. The move itself is not changed.
+    static GameMessageResult ExecuteGameMessage(GameMessage& gm, BasicUser* user,
+                                                GameInstance& gameInstance,
+                                                BattleController& battleController);
+    // A server result: executed only when it is the controller's next number (otherwise a poll
+    // and INCORRECT_SEQUENCE_NUMBER), with the result's random values. Resolution failures raise
+    // GameMessageException to the caller.
+    static GameMessageResult ExecuteGameMessageResult(GameMessageResult& gmr,
+                                                      GameInstance& gameInstance,
+                                                      BattleController& battleController);
+    // The authority's form of ExecuteGameMessage: the client's sequence number is checked first.
+    static GameMessageResult ExecuteGameMessageFromGameserver(GameMessage& gm, BasicUser* user,
+                                                              GameInstance& gameInstance,
+                                                              BattleController& battleController);
+
+    static GameMessageCode ValidateGameMessage(const GameMessage& gm, const BasicUser* user,
+                                               const GameInstance& gameInstance,
+                                               const BattleController& battleController);
+    // The per-type rules of a move on the board.
+    static GameMessageCode IsMoveValid(const GameMessage& gm, const BasicUser* user,
+                                       const GameInstance& gameInstance,
+                                       const BattleController& battleController);
+
+    // The resign step of the end-of-battle rules (marks the battle surrendered and ends it with
+    // the other side as winner); installed by the layer that owns it. Unset, a resign is logged
+    // as not handled and only the queue is handed over.
+    using ResignHandler = std::function<void(BattleController&, GameInstance&, BasicUser*,
+                                             const std::vector<std::string>& parameters)>;
+    static inline ResignHandler userResigned;
+
+  private:
+    static GameMessageResult internalExecuteGameMessage(GameMessage& gm, BasicUser* user,
+                                                        GameInstance& gameInstance,
+                                                        BattleController& battleController,
+                                                        const GameMessageResult* gmr);
+    static void prepareGameMessage(GameMessage& gm, const GameInstance& gameInstance);
+    static bool validateSequenceNumber(const GameMessageResult& gmr,
+                                       BattleController& battleController);
+    static bool validateClientSequenceNumber(const GameMessage& gm,
+                                             const BattleController& battleController);
+    static bool ValidateTarget(const GameUser& gameUser, const CardInstance& castableCard,
+                               const CardSlot* targetSlot, const GameInstance& gameInstance);
+    static GameMessageCode ValidateCost(const GameUser& gameUser, const CardInstance& card);
+    static GameMessageCode ValidateEquipmentCost(const GameUser& gameUser,
+                                                 const CardInstance& equipment);
+    static GameMessageCode ValidateRelicCost(const GameUser& gameUser, const CardInstance& relic);
+};
+
+}  // namespace qm
