@@ -16,6 +16,7 @@ namespace qm {
 
 class CardInstance;
 class GameMessage;
+class GameUser;
 
 class BattleView : public BattleViewSink {
   public:
@@ -41,6 +42,30 @@ class BattleView : public BattleViewSink {
     virtual bool hasPendingOrWaitingMoves() const = 0;
     // Executes a move as if the player had made it (the screen's move controller).
     virtual void executeGameMessage(std::shared_ptr<GameMessage> message) = 0;
+
+    // Turns and the end of a battle.
+    // A short toast message over the screen.
+    virtual void showToast(const std::string& message) = 0;
+    // The blood-ability buttons of that side.
+    virtual void refreshBloodAbilities(const GameUser& gameUser) = 0;
+    // Seconds between the mana and the blood displays of a turn's begin.
+    virtual float bloodManaPause() const = 0;
+    // Closes the screen's open popups.
+    virtual void closePopups() = 0;
+    // The battle is over: autoplay and input off, timer hidden, popups gone.
+    virtual void gameOver() = 0;
+    // The defeat animation of the enemy ("God" or "Minion"), created under the drag panel; calls
+    // `onDestroyChampion` when the enemy champion must vanish and `onFinished` at its end.
+    virtual void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                                     std::function<void()> onDestroyChampion) = 0;
+    // Hides the opponent's champion view.
+    virtual void destroyEnemyChampionForAnimation() = 0;
+    // Opens the result view (VICTORY or DEFEAT); `onContinue` runs when the player leaves it.
+    virtual void openResultView(const std::string& viewType, std::function<void()> onContinue) = 0;
+    // Back to the main menu with every view removed (test-driven runs).
+    virtual void goToMainAndRemoveAll() = 0;
+    // Moves the battle's visual effects to the shared effect cache.
+    virtual void moveAllVFXToSharedCache() = 0;
 };
 
 // Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
@@ -97,6 +122,25 @@ class HeadlessBattleScreen : public BattleView {
     void executeGameMessage(std::shared_ptr<GameMessage> message) override {
         executedMessages.push_back(std::move(message));
     }
+
+    // Turns and the end of a battle: each call recorded in `calls`, toasts also in `toasts`.
+    std::vector<std::string> toasts;
+    float bloodManaPauseSeconds = 0.5f;
+    // The continue action of the last result view opened.
+    std::function<void()> resultViewContinue;
+    void showToast(const std::string& message) override;
+    void refreshBloodAbilities(const GameUser& gameUser) override;
+    float bloodManaPause() const override { return bloodManaPauseSeconds; }
+    void closePopups() override { calls.push_back("closePopups()"); }
+    void gameOver() override { calls.push_back("gameOver()"); }
+    void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                             std::function<void()> onDestroyChampion) override;
+    void destroyEnemyChampionForAnimation() override {
+        calls.push_back("destroyEnemyChampionForAnimation()");
+    }
+    void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
+    void goToMainAndRemoveAll() override { calls.push_back("goToMainAndRemoveAll()"); }
+    void moveAllVFXToSharedCache() override { calls.push_back("moveAllVFXToSharedCache()"); }
 
   private:
     engine::Component* host_;

@@ -44,12 +44,4 @@ class PlayableAction {
 // none.
 std::string describeAction(const BattleAction* action);
 
-// The end of the battle: the playback drops the waiting commands and starts it at once. Its work
-// (result, rewards, the end screen) belongs to the battle's end.
-class ActionGameOver : public BattleAction, public PlayableAction {
-  public:
-    using PlayableAction::PlayableAction;
-    std::string ToString() const override { return "ActionGameOver"; }
-};
-
 }  // namespace qm
