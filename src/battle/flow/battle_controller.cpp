@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/battle_quest_events.h"
 #include "battle/flow/battle_view.h"
+#include "battle/flow/commands/add_action_command.h"
+#include "battle/flow/commands/run_card_slot_abilities_command.h"
+#include "battle/flow/commands/run_single_ability_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
+#include "battle/flow/game_validation_controller.h"
 #include "battle/flow/playable_action.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -26,7 +31,8 @@ std::int64_t utcTicksNow() {
 
 }  // namespace
 
-BattleController::BattleController() : serverLink(&recordingLink_) {}
+BattleController::BattleController()
+    : questEvents(std::make_shared<BattleQuestEvents>()), serverLink(&recordingLink_) {}
 
 BattleController::~BattleController() {
     if (GameEngine::battleController == this)
@@ -143,6 +149,11 @@ void BattleController::removeSummoningSickness(GameUser* gameUser) {
     }
 }
 
+void BattleController::refreshAvailableMoves() {
+    if (view_)
+        view_->refreshAvailableActions();
+}
+
 void BattleController::printEngineState() const {
     if (Command* current = serviceHandler.currentCommand())
         Logger::debug(kPrefix, "Current command =  {0}", current->ToString());
@@ -192,17 +203,19 @@ void BattleController::notBuilt(const char* what) {
     Logger::warn(kPrefix, "{0} is not part of this build; nothing is queued for it.", what);
 }
 
-CommandPtr BattleController::RunCardSlotAbilitiesCommand(ExecutionTime, GameInstance*,
-                                                         CardSlotPtr) {
-    notBuilt("RunCardSlotAbilitiesCommand");
-    return nullptr;
+CommandPtr BattleController::RunCardSlotAbilitiesCommand(ExecutionTime time, GameInstance* instance,
+                                                         CardSlotPtr slot) {
+    return std::make_shared<qm::RunCardSlotAbilitiesCommand>(*this, time, instance,
+                                                             std::move(slot));
 }
 
-CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime, GameInstance*,
-                                                     AbilityInstancePtr, CardSlotPtr, GameUser*,
-                                                     GameUser*, std::optional<std::string>) {
-    notBuilt("RunSingleAbilityCommand");
-    return nullptr;
+CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime time, GameInstance* instance,
+                                                     AbilityInstancePtr ability, CardSlotPtr source,
+                                                     GameUser* owner, GameUser* opponent,
+                                                     std::optional<std::string> cardId) {
+    return std::make_shared<qm::RunSingleAbilityCommand>(*this, time, instance, std::move(ability),
+                                                         std::move(source), owner, opponent,
+                                                         std::move(cardId));
 }
 
 CommandPtr BattleController::RunStartForUserCommand(GameUser*) {
@@ -220,9 +233,8 @@ CommandPtr BattleController::ResolveDeadCardCommand(GameUser*, CardInstancePtr, 
     return nullptr;
 }
 
-CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction>) {
-    notBuilt("AddActionCommand");
-    return nullptr;
+CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction> action) {
+    return std::make_shared<qm::AddActionCommand>(*this, std::move(action));
 }
 
 CommandPtr BattleController::GainCardCommand(AbilityInstancePtr, std::string,
@@ -311,9 +323,8 @@ void BattleController::appendRemoveSummoningSickness(const std::string&) {
     notBuilt("ActionRemoveSummoningSickness");
 }
 
-bool BattleController::ValidateGameInstance(GameInstance* instance, CommandList*) {
-    notBuilt("GameValidationController");
-    return instance && instance->gameOver;
+bool BattleController::ValidateGameInstance(GameInstance* instance, CommandList* commands) {
+    return GameValidationController::ValidateGameInstance(*this, instance, commands);
 }
 
 }  // namespace qm

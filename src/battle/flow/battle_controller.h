@@ -82,6 +82,10 @@ class BattleController : public BattleContext, public BattleFlowContext {
     // Queues the removal of the summoning sickness of the side's recently summoned allies (the
     // champion's slot is never looked at).
     void removeSummoningSickness(GameUser* gameUser);
+    // Refreshes which of the player's cards and blood abilities can be played now.
+    void refreshAvailableMoves();
+    // The end of the battle, at most once.
+    void finishBattle(std::int64_t winnerId);
     // Writes the queue and the pending actions at debug level.
     void printEngineState() const;
 
