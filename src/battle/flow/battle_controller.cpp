@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_play_vfx.h"
+#include "battle/flow/actions/action_remove_summoning_sickness.h"
 #include "battle/flow/battle_quest_events.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
@@ -269,8 +271,7 @@ std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind k
 }
 
 std::shared_ptr<EffectAction> BattleController::createEffectAction() {
-    notBuilt("createEffectAction");
-    return nullptr;
+    return std::make_shared<ActionPlayVFX>(this);
 }
 
 std::shared_ptr<RemoveCardFromSlotAction> BattleController::createRemoveCardFromSlotAction() {
@@ -319,8 +320,8 @@ CommandPtr BattleController::AutoSummonCommand(std::function<void()> step) {
     return std::make_shared<qm::AutoSummonCommand>(*this, std::move(step));
 }
 
-void BattleController::appendRemoveSummoningSickness(const std::string&) {
-    notBuilt("ActionRemoveSummoningSickness");
+void BattleController::appendRemoveSummoningSickness(const std::string& cardInstanceId) {
+    gameInstance->AddAction(std::make_shared<ActionRemoveSummoningSickness>(this, cardInstanceId));
 }
 
 bool BattleController::ValidateGameInstance(GameInstance* instance, CommandList* commands) {
