@@ -4,6 +4,7 @@
 // The battle screen implements it; tests, benchmarks and headless runs use HeadlessBattleScreen.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace qm {
 
 class CardInstance;
+class GameMessage;
 
 // Named places where later effects appear.
 QM_ENUM(BattleEffectLocation, LAST_CAST_POSITION = 15, LAST_KILLED = 17)
@@ -75,6 +77,16 @@ class BattleView : public BattleViewSink {
     virtual void hideEmptyHandSlots(bool playerSide) = 0;
     // Tells the tutorial that the card was played on the slot.
     virtual void tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) = 0;
+
+    // Flow and controller: the player's moves and hand highlights.
+    // Refreshes which of the player's cards and blood abilities can be played now.
+    virtual void refreshAvailableActions() = 0;
+    // Hides the highlights of the player's hand cards and blood abilities.
+    virtual void stopHighlight() = 0;
+    // Whether a move of the player is pending at the server or waiting for execution.
+    virtual bool hasPendingOrWaitingMoves() const = 0;
+    // Executes a move as if the player had made it (the screen's move controller).
+    virtual void executeGameMessage(std::shared_ptr<GameMessage> message) = 0;
 };
 
 // Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
@@ -150,6 +162,18 @@ class HeadlessBattleScreen : public BattleView {
                                  const CardViewPlace& place) override;
     void hideEmptyHandSlots(bool playerSide) override;
     void tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) override;
+
+    // Flow and controller.
+    int availableActionsRefreshes = 0;
+    int highlightStops = 0;
+    bool pendingMoves = false;
+    std::vector<std::shared_ptr<GameMessage>> executedMessages;
+    void refreshAvailableActions() override { ++availableActionsRefreshes; }
+    void stopHighlight() override { ++highlightStops; }
+    bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
+    void executeGameMessage(std::shared_ptr<GameMessage> message) override {
+        executedMessages.push_back(std::move(message));
+    }
 
   private:
     engine::Component* host_;
