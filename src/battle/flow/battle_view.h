@@ -4,6 +4,7 @@
 // The battle screen implements it; tests, benchmarks and headless runs use HeadlessBattleScreen.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace qm {
 class AbilityInstance;
 class CardInstance;
 enum class DrawAnimationType : int;
+class GameMessage;
 
 class BattleView : public BattleViewSink {
   public:
@@ -93,6 +95,16 @@ class BattleView : public BattleViewSink {
     virtual void RunAnimation(const CardObject& object, const CardOrigin& destination,
                               std::function<void()> onComplete, float speedOverwrite,
                               float waitTime, bool resetScale) = 0;
+
+    // Flow and controller: the player's moves and hand highlights.
+    // Refreshes which of the player's cards and blood abilities can be played now.
+    virtual void refreshAvailableActions() = 0;
+    // Hides the highlights of the player's hand cards and blood abilities.
+    virtual void stopHighlight() = 0;
+    // Whether a move of the player is pending at the server or waiting for execution.
+    virtual bool hasPendingOrWaitingMoves() const = 0;
+    // Executes a move as if the player had made it (the screen's move controller).
+    virtual void executeGameMessage(std::shared_ptr<GameMessage> message) = 0;
 };
 
 // Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
@@ -181,6 +193,18 @@ class HeadlessBattleScreen : public BattleView {
     void RunAnimation(const CardObject& object, const CardOrigin& destination,
                       std::function<void()> onComplete, float speedOverwrite, float waitTime,
                       bool resetScale) override;
+
+    // Flow and controller.
+    int availableActionsRefreshes = 0;
+    int highlightStops = 0;
+    bool pendingMoves = false;
+    std::vector<std::shared_ptr<GameMessage>> executedMessages;
+    void refreshAvailableActions() override { ++availableActionsRefreshes; }
+    void stopHighlight() override { ++highlightStops; }
+    bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
+    void executeGameMessage(std::shared_ptr<GameMessage> message) override {
+        executedMessages.push_back(std::move(message));
+    }
 
   private:
     engine::Component* host_;
