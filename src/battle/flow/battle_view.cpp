@@ -36,13 +36,6 @@ std::string slotText(const CardSlot& slot) { return slot.id.value_or(std::to_str
 std::string flag(bool b) { return b ? "true" : "false"; }
 }  // namespace
 
-void HeadlessBattleScreen::GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex,
-                                      bool fullCard, bool doDrop) {
-    std::erase(missingCardViews, card.id);
-    calls.push_back("GetNewCard(" + card.id + ", " + std::string(enumName(slotType)) + ", " +
-                    std::to_string(slotIndex) + ", " + flag(fullCard) + ", " + flag(doDrop) + ")");
-}
-
 bool HeadlessBattleScreen::isCardViewOnScreen(const std::string& id) const {
     return hasCardView(id) && std::find(offScreenCardViews.begin(), offScreenCardViews.end(),
                                         id) == offScreenCardViews.end();
@@ -118,10 +111,6 @@ void HeadlessBattleScreen::updateLocationReference(BattleEffectLocation location
                                                    const CardViewPlace& place) {
     effectLocations[location] = place;
     calls.push_back("updateLocationReference(" + std::string(enumName(location)) + ")");
-}
-
-void HeadlessBattleScreen::hideEmptyHandSlots(bool playerSide) {
-    calls.push_back("hideEmptyHandSlots(" + flag(playerSide) + ")");
 }
 
 void HeadlessBattleScreen::tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/card_object.h"
 #include "battle/rules/state/battle_view_sink.h"
 #include "battle/rules/state/game_enums.h"
 #include "core/content/json_enum.h"
@@ -16,7 +17,9 @@
 
 namespace qm {
 
+class AbilityInstance;
 class CardInstance;
+enum class DrawAnimationType : int;
 class GameMessage;
 
 // Named places where later effects appear.
@@ -39,9 +42,6 @@ class BattleView : public BattleViewSink {
 
     // Card play: summons, casts and their play animation. Cards are named by instance id.
     virtual bool isAutoplayActive() const = 0;
-    // A new view of the card in the zone's drop zone at the index.
-    virtual void GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex,
-                            bool fullCard, bool doDrop) = 0;
     // Whether the card's view is shown on screen (not parked or hidden).
     virtual bool isCardViewOnScreen(const std::string& cardInstanceId) const = 0;
     // A face-down card for the card, from the hand slot of that hand area (or from the drag panel
@@ -74,9 +74,68 @@ class BattleView : public BattleViewSink {
     virtual void playCardSound(const CardInstance& card, const std::string& category) = 0;
     virtual void updateLocationReference(BattleEffectLocation location,
                                          const CardViewPlace& place) = 0;
-    virtual void hideEmptyHandSlots(bool playerSide) = 0;
     // Tells the tutorial that the card was played on the slot.
     virtual void tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) = 0;
+
+    // Card moves (discards, removals, gains, copies, steals, peeks). `playerSide` names the local
+    // player's side. Each operation with a callback calls it exactly once.
+    // Takes the card's view out of the registry: with `destroyCard` it goes (an ally on the field
+    // dissolves first), otherwise it stays on screen for the caller; false without a view.
+    virtual bool ClearCardViewByInstanceId(const std::string& id, bool destroyCard) = 0;
+    // Moves the card's view into the consumed-card container.
+    virtual void SetCardConsumed(const std::string& cardId) = 0;
+    // The first card back lying on the drag panel; none without one.
+    virtual CardObject getCardBackFromDragPanel() = 0;
+    // The card back shown in that slot; none without one.
+    virtual CardObject GetBattleCardBack(const CardSlot& slot) = 0;
+    // Takes the top card back of a side's pile view and refreshes the pile view.
+    virtual CardObject drawCardBackFromPile(bool playerSide) = 0;
+    virtual bool hasCardPile(bool playerSide) = 0;
+    virtual void refreshCardPile(bool playerSide) = 0;
+    virtual bool hasDropZone(const CardSlot& slot) = 0;
+    // Parents the object to the drag panel on that layer, keeping its place on screen.
+    virtual void putUnderDragPanel(const CardObject& object, int layer) = 0;
+    virtual void moveCardContentDown(const CardObject& cardView) = 0;
+    // A card back's animation trigger: "banish", "drawn", "turn", "peek", "stopPeeking".
+    virtual void playCardBackAnimation(const CardObject& cardBack, const std::string& trigger) = 0;
+    virtual void placeAt(const CardObject& object, const CardOrigin& place, float scale) = 0;
+    virtual void destroyObject(const CardObject& object) = 0;
+    virtual void setCardAlpha(const CardObject& cardView, float alpha) = 0;
+    virtual void setZoomEnabled(const CardObject& cardView, bool enabled) = 0;
+    virtual void hideEmptyHandSlots(bool playerSide) = 0;
+    // A sound of the battlefield category.
+    virtual void playSound(const std::string& name) = 0;
+    // The immediate discard (the banish for a banished card); calls back at its end.
+    virtual void discardImmediate(const CardObject& object, const CardInstance& card,
+                                  const AbilityInstance* ability, std::function<void()> onFinish) = 0;
+    // The discard of a hand card's view or card back.
+    virtual void discardCard(const CardObject& cardView, const CardInstance& card,
+                             const AbilityInstance* ability) = 0;
+    virtual void discardCardBack(const CardObject& cardBack, const CardInstance& card,
+                                 const AbilityInstance* ability) = 0;
+    // The shown-only discard of a protected card; calls back at its end.
+    virtual void fakeDiscardCard(const CardObject& object, const CardInstance& card,
+                                 const AbilityInstance* ability, std::function<void()> callback) = 0;
+    // A new registered view of the card in that zone, not dropped unless asked.
+    virtual CardObject GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex,
+                                  bool fullCard, bool doDrop) = 0;
+    virtual void playEffectOn(const CardObject& object, const std::string& effectPath,
+                              int layer) = 0;
+    // Puts the view inside the card back (`replace`: the card back first takes the view's place).
+    virtual void putCardInCardBack(const CardObject& cardView, const CardObject& cardBack,
+                                   bool replace) = 0;
+    // Grows the card in place in the fixed draw time, reporting progress 0..1.
+    virtual void ZoomInCard(bool playerSide, const CardObject& cardView,
+                            std::function<void()> onComplete, bool scaleByTime,
+                            DrawAnimationType animationType,
+                            std::function<void(float)> onUpdate) = 0;
+    // The spell zoom of an object (drag panel as parent), held `waitTime` seconds.
+    virtual void zoomCard(const CardObject& object, float zoomTime, float waitTime,
+                          std::function<void()> onComplete) = 0;
+    // Moves the object to the place at the battle's animation speed.
+    virtual void RunAnimation(const CardObject& object, const CardOrigin& destination,
+                              std::function<void()> onComplete, float speedOverwrite,
+                              float waitTime, bool resetScale) = 0;
 
     // Flow and controller: the player's moves and hand highlights.
     // Refreshes which of the player's cards and blood abilities can be played now.
@@ -132,14 +191,12 @@ class HeadlessBattleScreen : public BattleView {
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
 
-    // Card play. Every operation goes into `calls`; views made by GetNewCard exist afterwards.
+    // Card play. Every operation goes into `calls`.
     bool autoplay = false;
     bool detailsShown = false;
     std::vector<std::string> offScreenCardViews;
     std::map<BattleEffectLocation, CardViewPlace> effectLocations;
     bool isAutoplayActive() const override { return autoplay; }
-    void GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex, bool fullCard,
-                    bool doDrop) override;
     bool isCardViewOnScreen(const std::string& id) const override;
     bool showPlayCardBack(const CardInstance& card, SlotType handArea, int handSlotIndex) override;
     void PutCardInDragPanel(const CardInstance& card) override;
@@ -160,8 +217,51 @@ class HeadlessBattleScreen : public BattleView {
     void playCardSound(const CardInstance& card, const std::string& category) override;
     void updateLocationReference(BattleEffectLocation location,
                                  const CardViewPlace& place) override;
-    void hideEmptyHandSlots(bool playerSide) override;
     void tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) override;
+
+    // Card moves: every operation is written into `calls`. Card backs stand in every slot that
+    // holds a card unless the slot is listed; a pile view exists for a side unless listed.
+    std::vector<std::string> slotsWithoutCardBack;
+    std::vector<bool> sidesWithoutPile;
+    bool cardBackOnDragPanel = false;
+    bool ClearCardViewByInstanceId(const std::string& id, bool destroyCard) override;
+    void SetCardConsumed(const std::string& cardId) override;
+    CardObject getCardBackFromDragPanel() override;
+    CardObject GetBattleCardBack(const CardSlot& slot) override;
+    CardObject drawCardBackFromPile(bool playerSide) override;
+    bool hasCardPile(bool playerSide) override;
+    void refreshCardPile(bool playerSide) override;
+    bool hasDropZone(const CardSlot&) override { return true; }
+    void putUnderDragPanel(const CardObject& object, int layer) override;
+    void moveCardContentDown(const CardObject& cardView) override;
+    void playCardBackAnimation(const CardObject& cardBack, const std::string& trigger) override;
+    void placeAt(const CardObject& object, const CardOrigin& place, float scale) override;
+    void destroyObject(const CardObject& object) override;
+    void setCardAlpha(const CardObject& cardView, float alpha) override;
+    void setZoomEnabled(const CardObject& cardView, bool enabled) override;
+    void hideEmptyHandSlots(bool playerSide) override;
+    void playSound(const std::string& name) override;
+    void discardImmediate(const CardObject& object, const CardInstance& card,
+                          const AbilityInstance* ability, std::function<void()> onFinish) override;
+    void discardCard(const CardObject& cardView, const CardInstance& card,
+                     const AbilityInstance* ability) override;
+    void discardCardBack(const CardObject& cardBack, const CardInstance& card,
+                         const AbilityInstance* ability) override;
+    void fakeDiscardCard(const CardObject& object, const CardInstance& card,
+                         const AbilityInstance* ability, std::function<void()> callback) override;
+    CardObject GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex, bool fullCard,
+                          bool doDrop) override;
+    void playEffectOn(const CardObject& object, const std::string& effectPath, int layer) override;
+    void putCardInCardBack(const CardObject& cardView, const CardObject& cardBack,
+                           bool replace) override;
+    void ZoomInCard(bool playerSide, const CardObject& cardView, std::function<void()> onComplete,
+                    bool scaleByTime, DrawAnimationType animationType,
+                    std::function<void(float)> onUpdate) override;
+    void zoomCard(const CardObject& object, float zoomTime, float waitTime,
+                  std::function<void()> onComplete) override;
+    void RunAnimation(const CardObject& object, const CardOrigin& destination,
+                      std::function<void()> onComplete, float speedOverwrite, float waitTime,
+                      bool resetScale) override;
 
     // Flow and controller.
     int availableActionsRefreshes = 0;
