@@ -9,11 +9,45 @@
 #include <vector>
 
 #include "battle/rules/state/battle_view_sink.h"
+#include "battle/rules/state/game_enums.h"
+#include "core/content/json_enum.h"
 #include "engine/component.h"
 
 namespace qm {
 
 class CardInstance;
+class GameUser;
+
+// Draws: the speed of a draw animation, the card back a pile deals and a side's pile display.
+QM_ENUM(DrawAnimationType, NORMAL = 0, SLOW = 1, FAST = 2)
+
+class BattleCardBack {
+  public:
+    virtual ~BattleCardBack() = default;
+    // Shown turned face up while it carries a card's view.
+    bool fakeTurned = false;
+    // Takes the card's view inside.
+    virtual void setCard(const std::string& cardInstanceId) = 0;
+    // Its "drawn" animation, as it leaves the pile.
+    virtual void draw() = 0;
+    // Moves under the hand slot's drop zone; with `settle`, at unit scale and zero local position.
+    virtual void setParent(SlotType slotType, int slotIndex, bool settle) = 0;
+    virtual void destroy() = 0;
+};
+
+class CardPile {
+  public:
+    virtual ~CardPile() = default;
+    virtual bool isVoidActivated() const = 0;
+    virtual bool isVoidOpened() const = 0;
+    // With the side's pile empty: closes the deck holder, then opens the void display.
+    virtual void closeCardHolderAndOpenVoid() = 0;
+    // Takes the top card back (showing one first when none is shown).
+    virtual std::shared_ptr<BattleCardBack> drawOne() = 0;
+    // Shows as many card backs as the side has pile cards.
+    virtual void refresh(const GameUser& side) = 0;
+    virtual int getVisibleCount() const = 0;
+};
 
 class BattleView : public BattleViewSink {
   public:
@@ -29,6 +63,84 @@ class BattleView : public BattleViewSink {
     virtual void showChampionMana(bool playerSide, int mana) = 0;
     virtual void showChampionBlood(bool playerSide, int blood) = 0;
     virtual void showPileSize(bool playerSide, int size) = 0;
+
+    // Draws. The side's pile display (none when the screen has none).
+    virtual CardPile* getCardPile(const GameUser& side) = 0;
+    virtual void refreshCardPile(const GameUser& side) = 0;
+    // A card back left lying on the drag panel (by a peek), taken off it; none when there is none.
+    virtual std::shared_ptr<BattleCardBack> takeCardBackFromDragPanel() = 0;
+    // A new view of the card in that zone's drop zone, dropped into it when `doDrop`; false when
+    // no view could be made.
+    virtual bool GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex,
+                            bool fullCard, bool doDrop) = 0;
+    // The card back takes the view's place and the view goes inside it.
+    virtual void putCardInCardBackAndReplace(const std::string& cardInstanceId,
+                                             BattleCardBack& cardBack) = 0;
+    virtual void ClearCardViewByInstanceId(const std::string& cardInstanceId,
+                                           bool destroyCard) = 0;
+    virtual void setCardZoomEnabled(const std::string& cardInstanceId, bool enabled) = 0;
+    // Flies the card back, or without one the card's view, from where it stands into the hand
+    // slot's drop zone; calls back at once when there is nothing to move.
+    virtual void StartDrawCardAnimation(const GameUser& side, const std::string& cardInstanceId,
+                                        BattleCardBack* cardBack, SlotType slotType,
+                                        int slotIndex, std::function<void()> onComplete,
+                                        bool scaleByTime, bool pause,
+                                        DrawAnimationType animationType) = 0;
+    // Drops the card's view into the hand slot's drop zone.
+    virtual void dropCardViewInZone(const std::string& cardInstanceId, SlotType slotType,
+                                    int slotIndex) = 0;
+    // The player's drawn view settles in its hand slot: unit scale, zero local position, the hand
+    // slot's effects layer and its content moved up.
+    virtual void settleCardViewInHand(const std::string& cardInstanceId, SlotType slotType,
+                                      int slotIndex) = 0;
+    virtual void showStartingCardsSelector(const GameUser& side) = 0;
+    virtual void playSound(const std::string& soundName, const std::string& category) = 0;
+    virtual void showToast(const std::string& text) = 0;
+    // The tutorial's void hint at that side.
+    virtual void onVoidOpened(bool isPlayer) = 0;
+    // The move controller recomputes the player's possible moves.
+    virtual void RefreshAvailableActions() = 0;
+};
+
+// Draws: a card back that writes what it is asked into its screen's `drawOps`.
+class HeadlessCardBack : public BattleCardBack {
+  public:
+    HeadlessCardBack(std::vector<std::string>& ops, int number) : ops_(&ops), number(number) {}
+    void setCard(const std::string& cardInstanceId) override;
+    void draw() override;
+    void setParent(SlotType slotType, int slotIndex, bool settle) override;
+    void destroy() override;
+
+  private:
+    std::vector<std::string>* ops_;
+
+  public:
+    const int number;
+    std::string card;
+};
+
+// A pile display that opens its void at once unless `voidOpensOnRequest` is cleared; its visible
+// count follows refresh and drawOne.
+class HeadlessCardPile : public CardPile {
+  public:
+    HeadlessCardPile(std::vector<std::string>& ops, std::string name, int& cardBacksMade)
+        : ops_(&ops), name_(std::move(name)), cardBacksMade_(&cardBacksMade) {}
+    bool voidActivated = false;
+    bool voidOpened = false;
+    bool voidOpensOnRequest = true;
+    int visibleCount = 0;
+
+    bool isVoidActivated() const override { return voidActivated; }
+    bool isVoidOpened() const override { return voidOpened; }
+    void closeCardHolderAndOpenVoid() override;
+    std::shared_ptr<BattleCardBack> drawOne() override;
+    void refresh(const GameUser& side) override;
+    int getVisibleCount() const override { return visibleCount; }
+
+  private:
+    std::vector<std::string>* ops_;
+    std::string name_;
+    int* cardBacksMade_;
 };
 
 // Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
@@ -73,6 +185,40 @@ class HeadlessBattleScreen : public BattleView {
     void showChampionMana(bool playerSide, int value) override { mana[playerSide] = value; }
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
+
+    // Draws. Views, piles and card backs are "player"/"opponent" by the side's isPlayer; every
+    // operation below writes itself into `drawOps` (the draw animation also into `calls`).
+    std::vector<std::string> drawOps;
+    std::vector<std::string> soundsPlayed;
+    std::vector<std::string> toasts;
+    int cardBacksMade = 0;
+    HeadlessCardPile playerPile{drawOps, "player", cardBacksMade};
+    HeadlessCardPile opponentPile{drawOps, "opponent", cardBacksMade};
+    // Handed out once by takeCardBackFromDragPanel.
+    std::shared_ptr<BattleCardBack> dragPanelCardBack;
+
+    CardPile* getCardPile(const GameUser& side) override;
+    void refreshCardPile(const GameUser& side) override;
+    std::shared_ptr<BattleCardBack> takeCardBackFromDragPanel() override;
+    bool GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex, bool fullCard,
+                    bool doDrop) override;
+    void putCardInCardBackAndReplace(const std::string& cardInstanceId,
+                                     BattleCardBack& cardBack) override;
+    void ClearCardViewByInstanceId(const std::string& cardInstanceId, bool destroyCard) override;
+    void setCardZoomEnabled(const std::string& cardInstanceId, bool enabled) override;
+    void StartDrawCardAnimation(const GameUser& side, const std::string& cardInstanceId,
+                                BattleCardBack* cardBack, SlotType slotType, int slotIndex,
+                                std::function<void()> onComplete, bool scaleByTime, bool pause,
+                                DrawAnimationType animationType) override;
+    void dropCardViewInZone(const std::string& cardInstanceId, SlotType slotType,
+                            int slotIndex) override;
+    void settleCardViewInHand(const std::string& cardInstanceId, SlotType slotType,
+                              int slotIndex) override;
+    void showStartingCardsSelector(const GameUser& side) override;
+    void playSound(const std::string& soundName, const std::string& category) override;
+    void showToast(const std::string& text) override;
+    void onVoidOpened(bool isPlayer) override;
+    void RefreshAvailableActions() override;
 
   private:
     engine::Component* host_;
