@@ -165,6 +165,5 @@ void HeadlessBattleScreen::onVoidOpened(bool isPlayer) {
     drawOps.push_back("onVoidOpened(" + flag(isPlayer) + ")");
 }
 
-void HeadlessBattleScreen::RefreshAvailableActions() { drawOps.push_back("RefreshAvailableActions"); }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 // The battle screen implements it; tests, benchmarks and headless runs use HeadlessBattleScreen.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace qm {
 
 class CardInstance;
+class GameMessage;
 class GameUser;
 
 // Draws: the speed of a draw animation, the card back a pile deals and a side's pile display.
@@ -64,6 +66,15 @@ class BattleView : public BattleViewSink {
     virtual void showChampionBlood(bool playerSide, int blood) = 0;
     virtual void showPileSize(bool playerSide, int size) = 0;
 
+    // Flow and controller: the player's moves and hand highlights.
+    // Refreshes which of the player's cards and blood abilities can be played now.
+    virtual void refreshAvailableActions() = 0;
+    // Hides the highlights of the player's hand cards and blood abilities.
+    virtual void stopHighlight() = 0;
+    // Whether a move of the player is pending at the server or waiting for execution.
+    virtual bool hasPendingOrWaitingMoves() const = 0;
+    // Executes a move as if the player had made it (the screen's move controller).
+    virtual void executeGameMessage(std::shared_ptr<GameMessage> message) = 0;
     // Draws. The side's pile display (none when the screen has none).
     virtual CardPile* getCardPile(const GameUser& side) = 0;
     virtual void refreshCardPile(const GameUser& side) = 0;
@@ -98,8 +109,6 @@ class BattleView : public BattleViewSink {
     virtual void showToast(const std::string& text) = 0;
     // The tutorial's void hint at that side.
     virtual void onVoidOpened(bool isPlayer) = 0;
-    // The move controller recomputes the player's possible moves.
-    virtual void RefreshAvailableActions() = 0;
 };
 
 // Draws: a card back that writes what it is asked into its screen's `drawOps`.
@@ -186,6 +195,17 @@ class HeadlessBattleScreen : public BattleView {
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
 
+    // Flow and controller.
+    int availableActionsRefreshes = 0;
+    int highlightStops = 0;
+    bool pendingMoves = false;
+    std::vector<std::shared_ptr<GameMessage>> executedMessages;
+    void refreshAvailableActions() override { ++availableActionsRefreshes; }
+    void stopHighlight() override { ++highlightStops; }
+    bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
+    void executeGameMessage(std::shared_ptr<GameMessage> message) override {
+        executedMessages.push_back(std::move(message));
+    }
     // Draws. Views, piles and card backs are "player"/"opponent" by the side's isPlayer; every
     // operation below writes itself into `drawOps` (the draw animation also into `calls`).
     std::vector<std::string> drawOps;
@@ -218,7 +238,6 @@ class HeadlessBattleScreen : public BattleView {
     void playSound(const std::string& soundName, const std::string& category) override;
     void showToast(const std::string& text) override;
     void onVoidOpened(bool isPlayer) override;
-    void RefreshAvailableActions() override;
 
   private:
     engine::Component* host_;
