@@ -30,6 +30,34 @@ void HeadlessBattleScreen::completeCall(std::string call, std::function<void()> 
         });
 }
 
+void HeadlessBattleScreen::showToast(const std::string& message) {
+    toasts.push_back(message);
+    calls.push_back("showToast(" + message + ")");
+}
+
+void HeadlessBattleScreen::refreshBloodAbilities(const GameUser& gameUser) {
+    calls.push_back("refreshBloodAbilities(" + std::to_string(gameUser.userId()) + ")");
+}
+
+void HeadlessBattleScreen::showDefeatAnimation(const std::string& kind,
+                                               std::function<void()> onFinished,
+                                               std::function<void()> onDestroyChampion) {
+    // The champion vanishes during the animation, before its end.
+    completeCall("showDefeatAnimation(" + kind + ")",
+                 [destroy = std::move(onDestroyChampion), done = std::move(onFinished)] {
+                     if (destroy)
+                         destroy();
+                     if (done)
+                         done();
+                 });
+}
+
+void HeadlessBattleScreen::openResultView(const std::string& viewType,
+                                          std::function<void()> onContinue) {
+    calls.push_back("openResultView(" + viewType + ")");
+    resultViewContinue = std::move(onContinue);
+}
+
 void HeadlessBattleScreen::refreshCardStatus(const CardInstance& card) {
     refreshedCards.push_back(card.id);
 }
@@ -154,11 +182,6 @@ void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
 void HeadlessBattleScreen::playSound(const std::string& soundName, const std::string& category) {
     soundsPlayed.push_back(soundName);
     drawOps.push_back("playSound(" + soundName + "," + category + ")");
-}
-
-void HeadlessBattleScreen::showToast(const std::string& text) {
-    toasts.push_back(text);
-    drawOps.push_back("showToast(" + text + ")");
 }
 
 void HeadlessBattleScreen::onVoidOpened(bool isPlayer) {

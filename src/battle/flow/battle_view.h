@@ -66,6 +66,29 @@ class BattleView : public BattleViewSink {
     virtual void showChampionBlood(bool playerSide, int blood) = 0;
     virtual void showPileSize(bool playerSide, int size) = 0;
 
+    // Turns and the end of a battle.
+    // A short toast message over the screen.
+    virtual void showToast(const std::string& message) = 0;
+    // The blood-ability buttons of that side.
+    virtual void refreshBloodAbilities(const GameUser& gameUser) = 0;
+    // Seconds between the mana and the blood displays of a turn's begin.
+    virtual float bloodManaPause() const = 0;
+    // Closes the screen's open popups.
+    virtual void closePopups() = 0;
+    // The battle is over: autoplay and input off, timer hidden, popups gone.
+    virtual void gameOver() = 0;
+    // The defeat animation of the enemy ("God" or "Minion"), created under the drag panel; calls
+    // `onDestroyChampion` when the enemy champion must vanish and `onFinished` at its end.
+    virtual void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                                     std::function<void()> onDestroyChampion) = 0;
+    // Hides the opponent's champion view.
+    virtual void destroyEnemyChampionForAnimation() = 0;
+    // Opens the result view (VICTORY or DEFEAT); `onContinue` runs when the player leaves it.
+    virtual void openResultView(const std::string& viewType, std::function<void()> onContinue) = 0;
+    // Back to the main menu with every view removed (test-driven runs).
+    virtual void goToMainAndRemoveAll() = 0;
+    // Moves the battle's visual effects to the shared effect cache.
+    virtual void moveAllVFXToSharedCache() = 0;
     // Flow and controller: the player's moves and hand highlights.
     // Refreshes which of the player's cards and blood abilities can be played now.
     virtual void refreshAvailableActions() = 0;
@@ -106,7 +129,6 @@ class BattleView : public BattleViewSink {
                                       int slotIndex) = 0;
     virtual void showStartingCardsSelector(const GameUser& side) = 0;
     virtual void playSound(const std::string& soundName, const std::string& category) = 0;
-    virtual void showToast(const std::string& text) = 0;
     // The tutorial's void hint at that side.
     virtual void onVoidOpened(bool isPlayer) = 0;
 };
@@ -195,6 +217,24 @@ class HeadlessBattleScreen : public BattleView {
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
 
+    // Turns and the end of a battle: each call recorded in `calls`, toasts also in `toasts`.
+    std::vector<std::string> toasts;
+    float bloodManaPauseSeconds = 0.5f;
+    // The continue action of the last result view opened.
+    std::function<void()> resultViewContinue;
+    void showToast(const std::string& message) override;
+    void refreshBloodAbilities(const GameUser& gameUser) override;
+    float bloodManaPause() const override { return bloodManaPauseSeconds; }
+    void closePopups() override { calls.push_back("closePopups()"); }
+    void gameOver() override { calls.push_back("gameOver()"); }
+    void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                             std::function<void()> onDestroyChampion) override;
+    void destroyEnemyChampionForAnimation() override {
+        calls.push_back("destroyEnemyChampionForAnimation()");
+    }
+    void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
+    void goToMainAndRemoveAll() override { calls.push_back("goToMainAndRemoveAll()"); }
+    void moveAllVFXToSharedCache() override { calls.push_back("moveAllVFXToSharedCache()"); }
     // Flow and controller.
     int availableActionsRefreshes = 0;
     int highlightStops = 0;
@@ -210,7 +250,6 @@ class HeadlessBattleScreen : public BattleView {
     // operation below writes itself into `drawOps` (the draw animation also into `calls`).
     std::vector<std::string> drawOps;
     std::vector<std::string> soundsPlayed;
-    std::vector<std::string> toasts;
     int cardBacksMade = 0;
     HeadlessCardPile playerPile{drawOps, "player", cardBacksMade};
     HeadlessCardPile opponentPile{drawOps, "opponent", cardBacksMade};
@@ -236,7 +275,6 @@ class HeadlessBattleScreen : public BattleView {
                               int slotIndex) override;
     void showStartingCardsSelector(const GameUser& side) override;
     void playSound(const std::string& soundName, const std::string& category) override;
-    void showToast(const std::string& text) override;
     void onVoidOpened(bool isPlayer) override;
 
   private:
