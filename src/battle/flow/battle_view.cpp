@@ -64,7 +64,7 @@ void HeadlessBattleScreen::refreshCardStatus(const CardInstance& card) {
 
 namespace {
 
-std::string sideName(const GameUser& side) { return side.isPlayer() ? "player" : "opponent"; }
+std::string sideText(bool playerSide) { return playerSide ? "player" : "opponent"; }
 std::string zoneText(SlotType slotType, int slotIndex) {
     return std::string(enumName(slotType)) + ":" + std::to_string(slotIndex);
 }
@@ -72,121 +72,56 @@ std::string flag(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 
-void HeadlessCardBack::setCard(const std::string& cardInstanceId) {
-    card = cardInstanceId;
-    ops_->push_back("cardBack" + std::to_string(number) + ".setCard(" + cardInstanceId + ")");
+bool HeadlessBattleScreen::isVoidActivated(bool playerSide) const {
+    const auto it = voidActivated.find(playerSide);
+    return it != voidActivated.end() && it->second;
 }
 
-void HeadlessCardBack::draw() { ops_->push_back("cardBack" + std::to_string(number) + ".draw"); }
-
-void HeadlessCardBack::setParent(SlotType slotType, int slotIndex, bool settle) {
-    ops_->push_back("cardBack" + std::to_string(number) + ".setParent(" +
-                    zoneText(slotType, slotIndex) + "," + flag(settle) + ")");
+bool HeadlessBattleScreen::isVoidOpened(bool playerSide) const {
+    const auto it = voidOpened.find(playerSide);
+    return it != voidOpened.end() && it->second;
 }
 
-void HeadlessCardBack::destroy() {
-    ops_->push_back("cardBack" + std::to_string(number) + ".destroy");
-}
-
-void HeadlessCardPile::closeCardHolderAndOpenVoid() {
-    ops_->push_back(name_ + "Pile.closeCardHolderAndOpenVoid");
-    voidActivated = true;
+void HeadlessBattleScreen::closeCardHolderAndOpenVoid(bool playerSide) {
+    calls.push_back("closeCardHolderAndOpenVoid(" + sideText(playerSide) + ")");
+    voidActivated[playerSide] = true;
     if (voidOpensOnRequest)
-        voidOpened = true;
+        voidOpened[playerSide] = true;
 }
 
-std::shared_ptr<BattleCardBack> HeadlessCardPile::drawOne() {
-    if (visibleCount > 0)
-        --visibleCount;
-    auto back = std::make_shared<HeadlessCardBack>(*ops_, ++*cardBacksMade_);
-    ops_->push_back(name_ + "Pile.drawOne->cardBack" + std::to_string(back->number));
-    return back;
-}
-
-void HeadlessCardPile::refresh(const GameUser& side) {
-    visibleCount = static_cast<int>(side.pileCards.size());
-    ops_->push_back(name_ + "Pile.refresh(" + std::to_string(visibleCount) + ")");
-}
-
-CardPile* HeadlessBattleScreen::getCardPile(const GameUser& side) {
-    return side.isPlayer() ? &playerPile : &opponentPile;
-}
-
-void HeadlessBattleScreen::refreshCardPile(const GameUser& side) {
-    if (CardPile* pile = getCardPile(side))
-        pile->refresh(side);
-}
-
-std::shared_ptr<BattleCardBack> HeadlessBattleScreen::takeCardBackFromDragPanel() {
-    return std::exchange(dragPanelCardBack, nullptr);
-}
-
-bool HeadlessBattleScreen::GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex,
-                                      bool fullCard, bool doDrop) {
-    std::erase(missingCardViews, card.id);
-    drawOps.push_back("GetNewCard(" + card.id + "," + zoneText(slotType, slotIndex) + "," +
-                      flag(fullCard) + "," + flag(doDrop) + ")");
-    return true;
-}
-
-void HeadlessBattleScreen::putCardInCardBackAndReplace(const std::string& cardInstanceId,
-                                                       BattleCardBack& cardBack) {
-    drawOps.push_back("putCardInCardBackAndReplace(" + cardInstanceId + ")");
-    cardBack.setCard(cardInstanceId);
-}
-
-void HeadlessBattleScreen::ClearCardViewByInstanceId(const std::string& cardInstanceId,
-                                                     bool destroyCard) {
-    if (hasCardView(cardInstanceId))
-        missingCardViews.push_back(cardInstanceId);
-    drawOps.push_back("ClearCardViewByInstanceId(" + cardInstanceId + "," + flag(destroyCard) +
-                      ")");
-}
-
-void HeadlessBattleScreen::setCardZoomEnabled(const std::string& cardInstanceId, bool enabled) {
-    drawOps.push_back("setCardZoomEnabled(" + cardInstanceId + "," + flag(enabled) + ")");
-}
-
-void HeadlessBattleScreen::StartDrawCardAnimation(const GameUser& side,
-                                                  const std::string& cardInstanceId,
-                                                  BattleCardBack* cardBack, SlotType slotType,
-                                                  int slotIndex, std::function<void()> onComplete,
+void HeadlessBattleScreen::StartDrawCardAnimation(bool playerSide, const CardObject& card,
+                                                  SlotType slotType, int slotIndex,
+                                                  std::function<void()> onComplete,
                                                   bool scaleByTime, bool pause,
                                                   DrawAnimationType animationType) {
-    std::string moved = cardInstanceId;
-    if (auto* back = dynamic_cast<HeadlessCardBack*>(cardBack))
-        moved = "cardBack" + std::to_string(back->number);
-    std::string call = "StartDrawCardAnimation(" + sideName(side) + "," + moved + "," +
-                       zoneText(slotType, slotIndex) + "," + flag(scaleByTime) + "," +
-                       flag(pause) + "," + std::string(enumName(animationType)) + ")";
-    drawOps.push_back(call);
-    completeCall(std::move(call), std::move(onComplete));
+    completeCall("StartDrawCardAnimation(" + sideText(playerSide) + "," + card.describe() + "," +
+                     zoneText(slotType, slotIndex) + "," + flag(scaleByTime) + "," + flag(pause) +
+                     "," + std::string(enumName(animationType)) + ")",
+                 std::move(onComplete));
 }
 
-void HeadlessBattleScreen::dropCardViewInZone(const std::string& cardInstanceId,
-                                              SlotType slotType, int slotIndex) {
-    drawOps.push_back("dropCardViewInZone(" + cardInstanceId + "," +
-                      zoneText(slotType, slotIndex) + ")");
+void HeadlessBattleScreen::dropInHandSlot(const CardObject& cardView, SlotType slotType,
+                                          int slotIndex) {
+    calls.push_back("dropInHandSlot(" + cardView.describe() + "," + zoneText(slotType, slotIndex) +
+                    ")");
 }
 
-void HeadlessBattleScreen::settleCardViewInHand(const std::string& cardInstanceId,
-                                                SlotType slotType, int slotIndex) {
-    drawOps.push_back("settleCardViewInHand(" + cardInstanceId + "," +
-                      zoneText(slotType, slotIndex) + ")");
+void HeadlessBattleScreen::settleInHandSlot(const CardObject& object, SlotType slotType,
+                                            int slotIndex) {
+    calls.push_back("settleInHandSlot(" + object.describe() + "," + zoneText(slotType, slotIndex) +
+                    ")");
+}
+
+void HeadlessBattleScreen::setCardBackTurned(const CardObject& cardBack) {
+    calls.push_back("setCardBackTurned(" + cardBack.describe() + ")");
 }
 
 void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
-    drawOps.push_back("showStartingCardsSelector(" + sideName(side) + ")");
-}
-
-void HeadlessBattleScreen::playSound(const std::string& soundName, const std::string& category) {
-    soundsPlayed.push_back(soundName);
-    drawOps.push_back("playSound(" + soundName + "," + category + ")");
+    calls.push_back("showStartingCardsSelector(" + sideText(side.isPlayer()) + ")");
 }
 
 void HeadlessBattleScreen::onVoidOpened(bool isPlayer) {
-    drawOps.push_back("onVoidOpened(" + flag(isPlayer) + ")");
+    calls.push_back("onVoidOpened(" + flag(isPlayer) + ")");
 }
-
 
 }  // namespace qm

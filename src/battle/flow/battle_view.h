@@ -9,47 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/card_object.h"
 #include "battle/rules/state/battle_view_sink.h"
 #include "battle/rules/state/game_enums.h"
+#include "battle/flow/card_object.h"
 #include "core/content/json_enum.h"
 #include "engine/component.h"
 
 namespace qm {
 
+class AbilityInstance;
 class CardInstance;
 class GameMessage;
 class GameUser;
 
-// Draws: the speed of a draw animation, the card back a pile deals and a side's pile display.
+// Draws: the speed of a draw animation.
 QM_ENUM(DrawAnimationType, NORMAL = 0, SLOW = 1, FAST = 2)
-
-class BattleCardBack {
-  public:
-    virtual ~BattleCardBack() = default;
-    // Shown turned face up while it carries a card's view.
-    bool fakeTurned = false;
-    // Takes the card's view inside.
-    virtual void setCard(const std::string& cardInstanceId) = 0;
-    // Its "drawn" animation, as it leaves the pile.
-    virtual void draw() = 0;
-    // Moves under the hand slot's drop zone; with `settle`, at unit scale and zero local position.
-    virtual void setParent(SlotType slotType, int slotIndex, bool settle) = 0;
-    virtual void destroy() = 0;
-};
-
-class CardPile {
-  public:
-    virtual ~CardPile() = default;
-    virtual bool isVoidActivated() const = 0;
-    virtual bool isVoidOpened() const = 0;
-    // With the side's pile empty: closes the deck holder, then opens the void display.
-    virtual void closeCardHolderAndOpenVoid() = 0;
-    // Takes the top card back (showing one first when none is shown).
-    virtual std::shared_ptr<BattleCardBack> drawOne() = 0;
-    // Shows as many card backs as the side has pile cards.
-    virtual void refresh(const GameUser& side) = 0;
-    virtual int getVisibleCount() const = 0;
-};
 
 class BattleView : public BattleViewSink {
   public:
@@ -89,6 +64,66 @@ class BattleView : public BattleViewSink {
     virtual void goToMainAndRemoveAll() = 0;
     // Moves the battle's visual effects to the shared effect cache.
     virtual void moveAllVFXToSharedCache() = 0;
+    // Card moves (discards, removals, gains, copies, steals, peeks). `playerSide` names the local
+    // player's side. Each operation with a callback calls it exactly once.
+    // Takes the card's view out of the registry: with `destroyCard` it goes (an ally on the field
+    // dissolves first), otherwise it stays on screen for the caller; false without a view.
+    virtual bool ClearCardViewByInstanceId(const std::string& id, bool destroyCard) = 0;
+    // Moves the card's view into the consumed-card container.
+    virtual void SetCardConsumed(const std::string& cardId) = 0;
+    // The first card back lying on the drag panel; none without one.
+    virtual CardObject getCardBackFromDragPanel() = 0;
+    // The card back shown in that slot; none without one.
+    virtual CardObject GetBattleCardBack(const CardSlot& slot) = 0;
+    // Takes the top card back of a side's pile view and refreshes the pile view.
+    virtual CardObject drawCardBackFromPile(bool playerSide) = 0;
+    virtual bool hasCardPile(bool playerSide) = 0;
+    virtual void refreshCardPile(bool playerSide) = 0;
+    virtual bool hasDropZone(const CardSlot& slot) = 0;
+    // Parents the object to the drag panel on that layer, keeping its place on screen.
+    virtual void putUnderDragPanel(const CardObject& object, int layer) = 0;
+    virtual void moveCardContentDown(const CardObject& cardView) = 0;
+    // A card back's animation trigger: "banish", "drawn", "turn", "peek", "stopPeeking".
+    virtual void playCardBackAnimation(const CardObject& cardBack, const std::string& trigger) = 0;
+    virtual void placeAt(const CardObject& object, const CardOrigin& place, float scale) = 0;
+    virtual void destroyObject(const CardObject& object) = 0;
+    virtual void setCardAlpha(const CardObject& cardView, float alpha) = 0;
+    virtual void setZoomEnabled(const CardObject& cardView, bool enabled) = 0;
+    virtual void hideEmptyHandSlots(bool playerSide) = 0;
+    // A sound of the battlefield category.
+    virtual void playSound(const std::string& name) = 0;
+    // The immediate discard (the banish for a banished card); calls back at its end.
+    virtual void discardImmediate(const CardObject& object, const CardInstance& card,
+                                  const AbilityInstance* ability, std::function<void()> onFinish) = 0;
+    // The discard of a hand card's view or card back.
+    virtual void discardCard(const CardObject& cardView, const CardInstance& card,
+                             const AbilityInstance* ability) = 0;
+    virtual void discardCardBack(const CardObject& cardBack, const CardInstance& card,
+                                 const AbilityInstance* ability) = 0;
+    // The shown-only discard of a protected card; calls back at its end.
+    virtual void fakeDiscardCard(const CardObject& object, const CardInstance& card,
+                                 const AbilityInstance* ability, std::function<void()> callback) = 0;
+    // A new registered view of the card in that zone, not dropped unless asked.
+    virtual CardObject GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex,
+                                  bool fullCard, bool doDrop) = 0;
+    virtual void playEffectOn(const CardObject& object, const std::string& effectPath,
+                              int layer) = 0;
+    // Puts the view inside the card back (`replace`: the card back first takes the view's place).
+    virtual void putCardInCardBack(const CardObject& cardView, const CardObject& cardBack,
+                                   bool replace) = 0;
+    // Grows the card in place in the fixed draw time, reporting progress 0..1.
+    virtual void ZoomInCard(bool playerSide, const CardObject& cardView,
+                            std::function<void()> onComplete, bool scaleByTime,
+                            DrawAnimationType animationType,
+                            std::function<void(float)> onUpdate) = 0;
+    // The spell zoom of an object (drag panel as parent), held `waitTime` seconds.
+    virtual void zoomCard(const CardObject& object, float zoomTime, float waitTime,
+                          std::function<void()> onComplete) = 0;
+    // Moves the object to the place at the battle's animation speed.
+    virtual void RunAnimation(const CardObject& object, const CardOrigin& destination,
+                              std::function<void()> onComplete, float speedOverwrite,
+                              float waitTime, bool resetScale) = 0;
+
     // Flow and controller: the player's moves and hand highlights.
     // Refreshes which of the player's cards and blood abilities can be played now.
     virtual void refreshAvailableActions() = 0;
@@ -98,80 +133,27 @@ class BattleView : public BattleViewSink {
     virtual bool hasPendingOrWaitingMoves() const = 0;
     // Executes a move as if the player had made it (the screen's move controller).
     virtual void executeGameMessage(std::shared_ptr<GameMessage> message) = 0;
-    // Draws. The side's pile display (none when the screen has none).
-    virtual CardPile* getCardPile(const GameUser& side) = 0;
-    virtual void refreshCardPile(const GameUser& side) = 0;
-    // A card back left lying on the drag panel (by a peek), taken off it; none when there is none.
-    virtual std::shared_ptr<BattleCardBack> takeCardBackFromDragPanel() = 0;
-    // A new view of the card in that zone's drop zone, dropped into it when `doDrop`; false when
-    // no view could be made.
-    virtual bool GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex,
-                            bool fullCard, bool doDrop) = 0;
-    // The card back takes the view's place and the view goes inside it.
-    virtual void putCardInCardBackAndReplace(const std::string& cardInstanceId,
-                                             BattleCardBack& cardBack) = 0;
-    virtual void ClearCardViewByInstanceId(const std::string& cardInstanceId,
-                                           bool destroyCard) = 0;
-    virtual void setCardZoomEnabled(const std::string& cardInstanceId, bool enabled) = 0;
-    // Flies the card back, or without one the card's view, from where it stands into the hand
-    // slot's drop zone; calls back at once when there is nothing to move.
-    virtual void StartDrawCardAnimation(const GameUser& side, const std::string& cardInstanceId,
-                                        BattleCardBack* cardBack, SlotType slotType,
+    // Draws. A side's pile view and its void, by `playerSide` (the local player's side).
+    virtual bool isVoidActivated(bool playerSide) const = 0;
+    virtual bool isVoidOpened(bool playerSide) const = 0;
+    // With the side's pile empty: closes the deck holder, then opens the void display.
+    virtual void closeCardHolderAndOpenVoid(bool playerSide) = 0;
+    // Flies the object from where it stands into the hand slot's drop zone (after 0.3 s with
+    // `pause`); calls back at once when there is nothing to move.
+    virtual void StartDrawCardAnimation(bool playerSide, const CardObject& card, SlotType slotType,
                                         int slotIndex, std::function<void()> onComplete,
                                         bool scaleByTime, bool pause,
                                         DrawAnimationType animationType) = 0;
     // Drops the card's view into the hand slot's drop zone.
-    virtual void dropCardViewInZone(const std::string& cardInstanceId, SlotType slotType,
-                                    int slotIndex) = 0;
-    // The player's drawn view settles in its hand slot: unit scale, zero local position, the hand
-    // slot's effects layer and its content moved up.
-    virtual void settleCardViewInHand(const std::string& cardInstanceId, SlotType slotType,
-                                      int slotIndex) = 0;
+    virtual void dropInHandSlot(const CardObject& cardView, SlotType slotType, int slotIndex) = 0;
+    // Parents the object to the hand slot's drop zone at unit scale and zero local position; a
+    // card view also takes the hand's effects layer and moves its content up.
+    virtual void settleInHandSlot(const CardObject& object, SlotType slotType, int slotIndex) = 0;
+    // The card back shows its card face up.
+    virtual void setCardBackTurned(const CardObject& cardBack) = 0;
     virtual void showStartingCardsSelector(const GameUser& side) = 0;
-    virtual void playSound(const std::string& soundName, const std::string& category) = 0;
     // The tutorial's void hint at that side.
     virtual void onVoidOpened(bool isPlayer) = 0;
-};
-
-// Draws: a card back that writes what it is asked into its screen's `drawOps`.
-class HeadlessCardBack : public BattleCardBack {
-  public:
-    HeadlessCardBack(std::vector<std::string>& ops, int number) : ops_(&ops), number(number) {}
-    void setCard(const std::string& cardInstanceId) override;
-    void draw() override;
-    void setParent(SlotType slotType, int slotIndex, bool settle) override;
-    void destroy() override;
-
-  private:
-    std::vector<std::string>* ops_;
-
-  public:
-    const int number;
-    std::string card;
-};
-
-// A pile display that opens its void at once unless `voidOpensOnRequest` is cleared; its visible
-// count follows refresh and drawOne.
-class HeadlessCardPile : public CardPile {
-  public:
-    HeadlessCardPile(std::vector<std::string>& ops, std::string name, int& cardBacksMade)
-        : ops_(&ops), name_(std::move(name)), cardBacksMade_(&cardBacksMade) {}
-    bool voidActivated = false;
-    bool voidOpened = false;
-    bool voidOpensOnRequest = true;
-    int visibleCount = 0;
-
-    bool isVoidActivated() const override { return voidActivated; }
-    bool isVoidOpened() const override { return voidOpened; }
-    void closeCardHolderAndOpenVoid() override;
-    std::shared_ptr<BattleCardBack> drawOne() override;
-    void refresh(const GameUser& side) override;
-    int getVisibleCount() const override { return visibleCount; }
-
-  private:
-    std::vector<std::string>* ops_;
-    std::string name_;
-    int* cardBacksMade_;
 };
 
 // Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
@@ -235,6 +217,50 @@ class HeadlessBattleScreen : public BattleView {
     void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
     void goToMainAndRemoveAll() override { calls.push_back("goToMainAndRemoveAll()"); }
     void moveAllVFXToSharedCache() override { calls.push_back("moveAllVFXToSharedCache()"); }
+    // Card moves: every operation is written into `calls`. Card backs stand in every slot that
+    // holds a card unless the slot is listed; a pile view exists for a side unless listed.
+    std::vector<std::string> slotsWithoutCardBack;
+    std::vector<bool> sidesWithoutPile;
+    bool cardBackOnDragPanel = false;
+    bool ClearCardViewByInstanceId(const std::string& id, bool destroyCard) override;
+    void SetCardConsumed(const std::string& cardId) override;
+    CardObject getCardBackFromDragPanel() override;
+    CardObject GetBattleCardBack(const CardSlot& slot) override;
+    CardObject drawCardBackFromPile(bool playerSide) override;
+    bool hasCardPile(bool playerSide) override;
+    void refreshCardPile(bool playerSide) override;
+    bool hasDropZone(const CardSlot&) override { return true; }
+    void putUnderDragPanel(const CardObject& object, int layer) override;
+    void moveCardContentDown(const CardObject& cardView) override;
+    void playCardBackAnimation(const CardObject& cardBack, const std::string& trigger) override;
+    void placeAt(const CardObject& object, const CardOrigin& place, float scale) override;
+    void destroyObject(const CardObject& object) override;
+    void setCardAlpha(const CardObject& cardView, float alpha) override;
+    void setZoomEnabled(const CardObject& cardView, bool enabled) override;
+    void hideEmptyHandSlots(bool playerSide) override;
+    void playSound(const std::string& name) override;
+    void discardImmediate(const CardObject& object, const CardInstance& card,
+                          const AbilityInstance* ability, std::function<void()> onFinish) override;
+    void discardCard(const CardObject& cardView, const CardInstance& card,
+                     const AbilityInstance* ability) override;
+    void discardCardBack(const CardObject& cardBack, const CardInstance& card,
+                         const AbilityInstance* ability) override;
+    void fakeDiscardCard(const CardObject& object, const CardInstance& card,
+                         const AbilityInstance* ability, std::function<void()> callback) override;
+    CardObject GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex, bool fullCard,
+                          bool doDrop) override;
+    void playEffectOn(const CardObject& object, const std::string& effectPath, int layer) override;
+    void putCardInCardBack(const CardObject& cardView, const CardObject& cardBack,
+                           bool replace) override;
+    void ZoomInCard(bool playerSide, const CardObject& cardView, std::function<void()> onComplete,
+                    bool scaleByTime, DrawAnimationType animationType,
+                    std::function<void(float)> onUpdate) override;
+    void zoomCard(const CardObject& object, float zoomTime, float waitTime,
+                  std::function<void()> onComplete) override;
+    void RunAnimation(const CardObject& object, const CardOrigin& destination,
+                      std::function<void()> onComplete, float speedOverwrite, float waitTime,
+                      bool resetScale) override;
+
     // Flow and controller.
     int availableActionsRefreshes = 0;
     int highlightStops = 0;
@@ -246,35 +272,20 @@ class HeadlessBattleScreen : public BattleView {
     void executeGameMessage(std::shared_ptr<GameMessage> message) override {
         executedMessages.push_back(std::move(message));
     }
-    // Draws. Views, piles and card backs are "player"/"opponent" by the side's isPlayer; every
-    // operation below writes itself into `drawOps` (the draw animation also into `calls`).
-    std::vector<std::string> drawOps;
-    std::vector<std::string> soundsPlayed;
-    int cardBacksMade = 0;
-    HeadlessCardPile playerPile{drawOps, "player", cardBacksMade};
-    HeadlessCardPile opponentPile{drawOps, "opponent", cardBacksMade};
-    // Handed out once by takeCardBackFromDragPanel.
-    std::shared_ptr<BattleCardBack> dragPanelCardBack;
-
-    CardPile* getCardPile(const GameUser& side) override;
-    void refreshCardPile(const GameUser& side) override;
-    std::shared_ptr<BattleCardBack> takeCardBackFromDragPanel() override;
-    bool GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex, bool fullCard,
-                    bool doDrop) override;
-    void putCardInCardBackAndReplace(const std::string& cardInstanceId,
-                                     BattleCardBack& cardBack) override;
-    void ClearCardViewByInstanceId(const std::string& cardInstanceId, bool destroyCard) override;
-    void setCardZoomEnabled(const std::string& cardInstanceId, bool enabled) override;
-    void StartDrawCardAnimation(const GameUser& side, const std::string& cardInstanceId,
-                                BattleCardBack* cardBack, SlotType slotType, int slotIndex,
-                                std::function<void()> onComplete, bool scaleByTime, bool pause,
-                                DrawAnimationType animationType) override;
-    void dropCardViewInZone(const std::string& cardInstanceId, SlotType slotType,
-                            int slotIndex) override;
-    void settleCardViewInHand(const std::string& cardInstanceId, SlotType slotType,
-                              int slotIndex) override;
+    // Draws: every operation is written into `calls`; the void opens at once unless
+    // `voidOpensOnRequest` is cleared.
+    std::map<bool, bool> voidActivated, voidOpened;
+    bool voidOpensOnRequest = true;
+    bool isVoidActivated(bool playerSide) const override;
+    bool isVoidOpened(bool playerSide) const override;
+    void closeCardHolderAndOpenVoid(bool playerSide) override;
+    void StartDrawCardAnimation(bool playerSide, const CardObject& card, SlotType slotType,
+                                int slotIndex, std::function<void()> onComplete, bool scaleByTime,
+                                bool pause, DrawAnimationType animationType) override;
+    void dropInHandSlot(const CardObject& cardView, SlotType slotType, int slotIndex) override;
+    void settleInHandSlot(const CardObject& object, SlotType slotType, int slotIndex) override;
+    void setCardBackTurned(const CardObject& cardBack) override;
     void showStartingCardsSelector(const GameUser& side) override;
-    void playSound(const std::string& soundName, const std::string& category) override;
     void onVoidOpened(bool isPlayer) override;
 
   private:
