@@ -4,8 +4,15 @@
 
 #include "battle/flow/actions/ability_action_factory.h"
 #include "battle/flow/battle_view.h"
+#include "battle/flow/commands/boomerang_command.h"
+#include "battle/flow/commands/gain_card_command.h"
+#include "battle/flow/commands/remove_card_command.h"
+#include "battle/flow/commands/resolve_dead_card_command.h"
+#include "battle/flow/commands/summon_command.h"
+#include "battle/flow/commands/transform_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
+#include "battle/flow/playable_action.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
@@ -149,7 +156,10 @@ void BattleController::printEngineState() const {
     std::string actions = "actions list =  [";
     if (gameInstance)
         for (const auto& action : gameInstance->actions)
-            actions += (action ? action->ToString() : std::string("null")) + ", ";
+            if (const auto* playable = dynamic_cast<const PlayableAction*>(action.get()))
+                actions += playable->ToString() + ", ";
+            else
+                actions += std::string(action ? "action" : "null") + ", ";
     Logger::debug(kPrefix, "{0}]", actions);
 }
 
@@ -208,10 +218,16 @@ CommandPtr BattleController::ExecuteBattleActionsCommand(GameInstance* instance)
     return std::make_shared<qm::ExecuteBattleActionsCommand>(instance, *this);
 }
 
-CommandPtr BattleController::ResolveDeadCardCommand(GameUser*, CardInstancePtr, CardSlotPtr,
-                                                    std::optional<CardViewPlace>) {
-    notBuilt("ResolveDeadCardCommand");
-    return nullptr;
+CommandPtr BattleController::ResolveDeadCardCommand(GameUser* owner, CardInstancePtr card,
+                                                    CardSlotPtr slot,
+                                                    std::optional<CardViewPlace> lastKilledPlace) {
+    auto command = std::make_shared<qm::ResolveDeadCardCommand>(
+        *this, owner, std::dynamic_pointer_cast<CardInstanceAttack>(card), std::move(slot));
+    if (lastKilledPlace) {
+        command->lastKilledPosition = lastKilledPlace->position;
+        command->lastKilledScale = lastKilledPlace->localScale;
+    }
+    return command;
 }
 
 CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction>) {
@@ -219,21 +235,21 @@ CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction>) {
     return nullptr;
 }
 
-CommandPtr BattleController::GainCardCommand(AbilityInstancePtr, std::string,
-                                             GainCardSourceLocation, GameUser*, CardSlotPtr) {
-    notBuilt("GainCardCommand");
-    return nullptr;
+CommandPtr BattleController::GainCardCommand(AbilityInstancePtr ability, std::string cardId,
+                                             GainCardSourceLocation location, GameUser* side,
+                                             CardSlotPtr sourceSlot) {
+    return std::make_shared<qm::GainCardCommand>(*this, side, std::move(sourceSlot),
+                                                 std::move(ability), std::move(cardId), location);
 }
 
-CommandPtr BattleController::BoomerangCommand(GameInstance*, GameUser*, CardSlotPtr,
-                                              AbilityInstancePtr) {
-    notBuilt("BoomerangCommand");
-    return nullptr;
+CommandPtr BattleController::BoomerangCommand(GameInstance* instance, GameUser* side,
+                                              CardSlotPtr slot, AbilityInstancePtr ability) {
+    return std::make_shared<qm::BoomerangCommand>(*this, instance, side, std::move(slot),
+                                                  std::move(ability));
 }
 
-CommandPtr BattleController::RemoveCardCommand(CardSlotPtr, AbilityInstancePtr) {
-    notBuilt("RemoveCardCommand");
-    return nullptr;
+CommandPtr BattleController::RemoveCardCommand(CardSlotPtr slot, AbilityInstancePtr ability) {
+    return std::make_shared<qm::RemoveCardCommand>(*this, std::move(slot), std::move(ability));
 }
 
 CommandPtr BattleController::VoidDrawCommand(GameUser*, AbilityInstancePtr) {
@@ -285,16 +301,23 @@ std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(Discard
     return nullptr;
 }
 
-bool BattleController::summonAllyCard(GameUser*, CardInstancePtr, CardSlotPtr,
-                                      AbilityInstancePtr, bool) {
-    notBuilt("summonAllyCard");
-    return false;
+bool BattleController::summonAllyCard(GameUser*, CardInstancePtr ally, CardSlotPtr slot,
+                                      AbilityInstancePtr ability, bool forceExecutePlayTime) {
+    if (!gameInstance || !ally || !slot)
+        return false;
+    SummonCommand summon;
+    summon.summonedByUser = false;
+    summon.forceExecutePlayTime = forceExecutePlayTime;
+    const GameParameters parameters{std::move(ally), std::move(slot), false, std::move(ability)};
+    summon.DoCommand(*this, nullptr, *gameInstance, &parameters);
+    return true;
 }
 
-CommandPtr BattleController::TransformCommand(GameInstance*, GameUser*, CardSlotPtr,
-                                              AbilityInstancePtr, std::function<void()>) {
-    notBuilt("TransformCommand");
-    return nullptr;
+CommandPtr BattleController::TransformCommand(GameInstance* instance, GameUser* owner,
+                                              CardSlotPtr target, AbilityInstancePtr ability,
+                                              std::function<void()> summon) {
+    return std::make_shared<qm::TransformCommand>(*this, instance, owner, std::move(target),
+                                                  std::move(ability), std::move(summon));
 }
 
 CommandPtr BattleController::AutoSummonCommand(std::function<void()> step) {

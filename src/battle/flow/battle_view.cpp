@@ -121,6 +121,8 @@ void HeadlessBattleScreen::updateLocationReference(BattleEffectLocation location
 
 void HeadlessBattleScreen::tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) {
     calls.push_back("tutorialCardPlayed(" + card.id + ", " + slotText(slot) + ")");
+}
+
 void HeadlessBattleScreen::showToast(const std::string& message) {
     toasts.push_back(message);
     calls.push_back("showToast(" + message + ")");
@@ -160,7 +162,6 @@ std::string sideText(bool playerSide) { return playerSide ? "player" : "opponent
 std::string zoneText(SlotType slotType, int slotIndex) {
     return std::string(enumName(slotType)) + ":" + std::to_string(slotIndex);
 }
-std::string flag(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 
@@ -214,6 +215,8 @@ void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
 
 void HeadlessBattleScreen::onVoidOpened(bool isPlayer) {
     calls.push_back("onVoidOpened(" + flag(isPlayer) + ")");
+}
+
 // --- state and effect actions --------------------------------------------------------------------
 
 void TargetedBattleEffect::reachTarget() {

@@ -479,7 +479,6 @@ class HeadlessBattleScreen : public BattleView {
     std::map<bool, int> manaIncome;
     std::map<bool, bool> bloodAbilitiesHidden;
     std::vector<std::int64_t> bloodAbilityRefreshes;
-    int availableActionsRefreshes = 0;
     std::vector<std::int64_t> upkeepShown;
     // Loads the headless loader added; finished at once unless `effectLoadsFinishAtOnce` is off.
     std::vector<std::shared_ptr<AssetAsyncLoadOperation::AsyncAsset>> effectLoads;
