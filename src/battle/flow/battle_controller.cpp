@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_discard.h"
+#include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
@@ -256,8 +258,7 @@ std::shared_ptr<EffectAction> BattleController::createEffectAction() {
 }
 
 std::shared_ptr<RemoveCardFromSlotAction> BattleController::createRemoveCardFromSlotAction() {
-    notBuilt("createRemoveCardFromSlotAction");
-    return nullptr;
+    return std::make_shared<ActionRemoveCardFromSlot>(this);
 }
 
 std::shared_ptr<ActivateRelicAction> BattleController::createActivateRelicAction() {
@@ -280,9 +281,8 @@ std::shared_ptr<DeleteLookupValuesAction> BattleController::createDeleteLookupVa
     return nullptr;
 }
 
-std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From) {
-    notBuilt("createDiscardAction");
-    return nullptr;
+std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From from) {
+    return makeDiscardAction(from, *this);
 }
 
 bool BattleController::summonAllyCard(GameUser*, CardInstancePtr, CardSlotPtr,

@@ -202,8 +202,9 @@ class BattleView : public BattleViewSink {
                             std::function<void()> onComplete, bool scaleByTime,
                             DrawAnimationType animationType,
                             std::function<void(float)> onUpdate) = 0;
-    // The spell zoom of an object (drag panel as parent), held `waitTime` seconds.
-    virtual void zoomCard(const CardObject& object, float zoomTime, float waitTime,
+    // The spell zoom of an object (the battle settings' spell zoom options, zoom time scaled by
+    // the animation speed, drag panel as parent), held `waitTime` seconds.
+    virtual void zoomCard(const CardObject& object, float waitTime,
                           std::function<void()> onComplete) = 0;
     // Moves the object to the place at the battle's animation speed.
     virtual void RunAnimation(const CardObject& object, const CardOrigin& destination,
@@ -424,7 +425,7 @@ class HeadlessBattleScreen : public BattleView {
     void ZoomInCard(bool playerSide, const CardObject& cardView, std::function<void()> onComplete,
                     bool scaleByTime, DrawAnimationType animationType,
                     std::function<void(float)> onUpdate) override;
-    void zoomCard(const CardObject& object, float zoomTime, float waitTime,
+    void zoomCard(const CardObject& object, float waitTime,
                   std::function<void()> onComplete) override;
     void RunAnimation(const CardObject& object, const CardOrigin& destination,
                       std::function<void()> onComplete, float speedOverwrite, float waitTime,
@@ -481,7 +482,6 @@ class HeadlessBattleScreen : public BattleView {
     std::map<bool, int> manaIncome;
     std::map<bool, bool> bloodAbilitiesHidden;
     std::vector<std::int64_t> bloodAbilityRefreshes;
-    int availableActionsRefreshes = 0;
     std::vector<std::int64_t> upkeepShown;
     // Loads the headless loader added; finished at once unless `effectLoadsFinishAtOnce` is off.
     std::vector<std::shared_ptr<AssetAsyncLoadOperation::AsyncAsset>> effectLoads;
