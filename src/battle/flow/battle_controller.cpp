@@ -4,8 +4,11 @@
 
 #include "battle/flow/actions/ability_action_factory.h"
 #include "battle/flow/battle_view.h"
+#include "battle/flow/commands/draw_card_to_hand_slot_command.h"
+#include "battle/flow/commands/void_draw_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
+#include "battle/flow/playable_action.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
@@ -149,7 +152,10 @@ void BattleController::printEngineState() const {
     std::string actions = "actions list =  [";
     if (gameInstance)
         for (const auto& action : gameInstance->actions)
-            actions += (action ? action->ToString() : std::string("null")) + ", ";
+            actions += (dynamic_cast<const PlayableAction*>(action.get())
+                            ? dynamic_cast<const PlayableAction*>(action.get())->ToString()
+                            : std::string("null")) +
+                       ", ";
     Logger::debug(kPrefix, "{0}]", actions);
 }
 
@@ -236,14 +242,12 @@ CommandPtr BattleController::RemoveCardCommand(CardSlotPtr, AbilityInstancePtr) 
     return nullptr;
 }
 
-CommandPtr BattleController::VoidDrawCommand(GameUser*, AbilityInstancePtr) {
-    notBuilt("VoidDrawCommand");
-    return nullptr;
+CommandPtr BattleController::VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) {
+    return std::make_shared<qm::VoidDrawCommand>(*this, side, std::move(ability));
 }
 
-CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser*) {
-    notBuilt("DrawCardToHandSlotCommand");
-    return nullptr;
+CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser* side) {
+    return std::make_shared<qm::DrawCardToHandSlotCommand>(*this, side);
 }
 
 std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind kind) {
