@@ -6,6 +6,8 @@
 #include "battle/flow/actions/action_discard.h"
 #include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/battle_view.h"
+#include "battle/flow/commands/draw_card_to_hand_slot_command.h"
+#include "battle/flow/commands/void_draw_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/playable_action.h"
@@ -244,14 +246,12 @@ CommandPtr BattleController::RemoveCardCommand(CardSlotPtr, AbilityInstancePtr) 
     return nullptr;
 }
 
-CommandPtr BattleController::VoidDrawCommand(GameUser*, AbilityInstancePtr) {
-    notBuilt("VoidDrawCommand");
-    return nullptr;
+CommandPtr BattleController::VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) {
+    return std::make_shared<qm::VoidDrawCommand>(*this, side, std::move(ability));
 }
 
-CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser*) {
-    notBuilt("DrawCardToHandSlotCommand");
-    return nullptr;
+CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser* side) {
+    return std::make_shared<qm::DrawCardToHandSlotCommand>(*this, side);
 }
 
 std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind kind) {

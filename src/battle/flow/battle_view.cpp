@@ -200,6 +200,12 @@ void HeadlessBattleScreen::dropInHandSlot(const CardObject& cardView, SlotType s
                     ")");
 }
 
+void HeadlessBattleScreen::parentToHandSlot(const CardObject& object, SlotType slotType,
+                                            int slotIndex) {
+    calls.push_back("parentToHandSlot(" + object.describe() + "," + zoneText(slotType, slotIndex) +
+                    ")");
+}
+
 void HeadlessBattleScreen::settleInHandSlot(const CardObject& object, SlotType slotType,
                                             int slotIndex) {
     calls.push_back("settleInHandSlot(" + object.describe() + "," + zoneText(slotType, slotIndex) +
@@ -214,8 +220,6 @@ void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
     calls.push_back("showStartingCardsSelector(" + sideText(side.isPlayer()) + ")");
 }
 
-void HeadlessBattleScreen::onVoidOpened(bool isPlayer) {
-    calls.push_back("onVoidOpened(" + flag(isPlayer) + ")");
 // --- state and effect actions --------------------------------------------------------------------
 
 void TargetedBattleEffect::reachTarget() {

@@ -233,14 +233,14 @@ class BattleView : public BattleViewSink {
                                         DrawAnimationType animationType) = 0;
     // Drops the card's view into the hand slot's drop zone.
     virtual void dropInHandSlot(const CardObject& cardView, SlotType slotType, int slotIndex) = 0;
+    // Parents the object to the hand slot's drop zone, keeping its place on screen.
+    virtual void parentToHandSlot(const CardObject& object, SlotType slotType, int slotIndex) = 0;
     // Parents the object to the hand slot's drop zone at unit scale and zero local position; a
     // card view also takes the hand's effects layer and moves its content up.
     virtual void settleInHandSlot(const CardObject& object, SlotType slotType, int slotIndex) = 0;
     // The card back shows its card face up.
     virtual void setCardBackTurned(const CardObject& cardBack) = 0;
     virtual void showStartingCardsSelector(const GameUser& side) = 0;
-    // The tutorial's void hint at that side.
-    virtual void onVoidOpened(bool isPlayer) = 0;
     // --- state and effect actions ----------------------------------------------------------------
     // The card view's parts (CardBattleRefs): whether it has its stats part, its current layer,
     // and the shown strength, health, shield, mana cost and long description.
@@ -453,10 +453,10 @@ class HeadlessBattleScreen : public BattleView {
                                 int slotIndex, std::function<void()> onComplete, bool scaleByTime,
                                 bool pause, DrawAnimationType animationType) override;
     void dropInHandSlot(const CardObject& cardView, SlotType slotType, int slotIndex) override;
+    void parentToHandSlot(const CardObject& object, SlotType slotType, int slotIndex) override;
     void settleInHandSlot(const CardObject& object, SlotType slotType, int slotIndex) override;
     void setCardBackTurned(const CardObject& cardBack) override;
     void showStartingCardsSelector(const GameUser& side) override;
-    void onVoidOpened(bool isPlayer) override;
     // --- state and effect actions ----------------------------------------------------------------
     // Effects the headless manager knows: their pause, whether a group pauses only for its last,
     // and whether they travel (reaching their target when `reachTarget` is called on them, or at
