@@ -11,6 +11,9 @@
 #include "battle/rules/state/game_user.h"
 
 #include "battle/rules/state/card_slot.h"
+#include "battle/rules/state/card_slot.h"
+#include "battle/rules/state/fighting_cards.h"
+#include "battle/rules/state/game_user.h"
 #include "engine/task.h"
 
 namespace qm {
