@@ -7,10 +7,6 @@
 #include "battle/flow/actions/action_wait_for_targeted_vfx.h"
 #include "battle/flow/battle_flow_context.h"
 #include "battle/rules/state/card_instance.h"
-#include "battle/rules/state/fighting_cards.h"
-#include "battle/rules/state/game_user.h"
-
-#include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
