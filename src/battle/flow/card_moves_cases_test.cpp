@@ -33,6 +33,7 @@ namespace {
 
 using fixture::Board;
 using fixture::makeBoard;
+using engine::LogCapture;
 
 // The controller of a board without its flow: the queue, the random source and a recording
 // screen; the ability-run steps are the real commands.
@@ -256,7 +257,7 @@ TEST_P(Removal, EmptiesTheSlotAndPausesOncePerBatch) {
     EXPECT_EQ(slot->card == nullptr, c.removed);
     EXPECT_EQ(std::count(board.a->pileCards.begin(), board.a->pileCards.end(), card),
               c.removed ? 0 : 1);
-    EXPECT_EQ(board.a->hasRevealedCards(), false && c.revealed);
+    EXPECT_FALSE(board.a->hasRevealedCards());
     auto* pause = board.battle->actions.empty()
                       ? nullptr
                       : dynamic_cast<ActionPause*>(board.battle->actions.front().get());
@@ -433,7 +434,7 @@ TEST(Copy, CopyHasTheDefinitionsStatsIsConjuredAndIsDrawn) {
     EXPECT_EQ(dynamic_cast<CardInstanceAttack&>(*copy.cardInstance).healthCurrent, 5);
     EXPECT_EQ(board.a->pileCards.front(), copy.cardInstance);
     EXPECT_EQ(queued(controller), (std::vector<std::string>{"draw", "status"}));
-    EXPECT_EQ(board.card("bF2").healthCurrent(), 1);
+    EXPECT_EQ(board.card<CardInstanceAttack>("bF2").healthCurrent, 1);
 }
 
 // --- steal -----------------------------------------------------------------------------------
