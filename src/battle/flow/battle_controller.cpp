@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_discard.h"
+#include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/boomerang_command.h"
 #include "battle/flow/commands/gain_card_command.h"
@@ -10,6 +12,8 @@
 #include "battle/flow/commands/resolve_dead_card_command.h"
 #include "battle/flow/commands/summon_command.h"
 #include "battle/flow/commands/transform_command.h"
+#include "battle/flow/commands/draw_card_to_hand_slot_command.h"
+#include "battle/flow/commands/void_draw_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/playable_action.h"
@@ -41,6 +45,13 @@ BattleController::~BattleController() {
 
 void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> instance,
                             bool localEngine) {
+    prepare(view, std::move(instance), localEngine);
+    SetBattleState(BattleState::STATE_INIT);
+    syncBattle(false);
+}
+
+void BattleController::prepare(BattleView* view, std::shared_ptr<GameInstance> instance,
+                               bool localEngine) {
     view_ = view;
     battleView = view;
     gameInstance = std::move(instance);
@@ -56,8 +67,6 @@ void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> inst
         battleFlow = std::make_unique<OnePlayerFlow>();
     else
         battleFlow = std::make_unique<MultiPlayerFlow>();
-    SetBattleState(BattleState::STATE_INIT);
-    syncBattle(false);
 }
 
 OpponentPtr BattleController::createOpponent(GameUser* gameUser) {
@@ -156,10 +165,7 @@ void BattleController::printEngineState() const {
     std::string actions = "actions list =  [";
     if (gameInstance)
         for (const auto& action : gameInstance->actions)
-            if (const auto* playable = dynamic_cast<const PlayableAction*>(action.get()))
-                actions += playable->ToString() + ", ";
-            else
-                actions += std::string(action ? "action" : "null") + ", ";
+            actions += describeAction(action.get()) + ", ";
     Logger::debug(kPrefix, "{0}]", actions);
 }
 
@@ -252,14 +258,12 @@ CommandPtr BattleController::RemoveCardCommand(CardSlotPtr slot, AbilityInstance
     return std::make_shared<qm::RemoveCardCommand>(*this, std::move(slot), std::move(ability));
 }
 
-CommandPtr BattleController::VoidDrawCommand(GameUser*, AbilityInstancePtr) {
-    notBuilt("VoidDrawCommand");
-    return nullptr;
+CommandPtr BattleController::VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) {
+    return std::make_shared<qm::VoidDrawCommand>(*this, side, std::move(ability));
 }
 
-CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser*) {
-    notBuilt("DrawCardToHandSlotCommand");
-    return nullptr;
+CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser* side) {
+    return std::make_shared<qm::DrawCardToHandSlotCommand>(*this, side);
 }
 
 std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind kind) {
@@ -272,8 +276,7 @@ std::shared_ptr<EffectAction> BattleController::createEffectAction() {
 }
 
 std::shared_ptr<RemoveCardFromSlotAction> BattleController::createRemoveCardFromSlotAction() {
-    notBuilt("createRemoveCardFromSlotAction");
-    return nullptr;
+    return std::make_shared<ActionRemoveCardFromSlot>(this);
 }
 
 std::shared_ptr<ActivateRelicAction> BattleController::createActivateRelicAction() {
@@ -296,9 +299,8 @@ std::shared_ptr<DeleteLookupValuesAction> BattleController::createDeleteLookupVa
     return nullptr;
 }
 
-std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From) {
-    notBuilt("createDiscardAction");
-    return nullptr;
+std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From from) {
+    return makeDiscardAction(from, *this);
 }
 
 bool BattleController::summonAllyCard(GameUser*, CardInstancePtr ally, CardSlotPtr slot,

@@ -35,6 +35,34 @@ void HeadlessBattleScreen::completeCall(std::string call, std::function<void()> 
         });
 }
 
+void HeadlessBattleScreen::showToast(const std::string& message) {
+    toasts.push_back(message);
+    calls.push_back("showToast(" + message + ")");
+}
+
+void HeadlessBattleScreen::refreshBloodAbilities(const GameUser& gameUser) {
+    calls.push_back("refreshBloodAbilities(" + std::to_string(gameUser.userId()) + ")");
+    bloodAbilityRefreshes.push_back(gameUser.userId());
+}
+
+void HeadlessBattleScreen::showDefeatAnimation(const std::string& kind,
+                                               std::function<void()> onFinished,
+                                               std::function<void()> onDestroyChampion) {
+    // The champion vanishes during the animation, before its end.
+    completeCall("showDefeatAnimation(" + kind + ")",
+                 [destroy = std::move(onDestroyChampion), done = std::move(onFinished)] {
+                     if (destroy)
+                         destroy();
+                     if (done)
+                         done();
+                 });
+}
+
+void HeadlessBattleScreen::openResultView(const std::string& viewType,
+                                          std::function<void()> onContinue) {
+    calls.push_back("openResultView(" + viewType + ")");
+    resultViewContinue = std::move(onContinue);
+
 // Card play.
 
 namespace {
@@ -123,35 +151,6 @@ void HeadlessBattleScreen::tutorialCardPlayed(const CardInstance& card, const Ca
     calls.push_back("tutorialCardPlayed(" + card.id + ", " + slotText(slot) + ")");
 }
 
-void HeadlessBattleScreen::showToast(const std::string& message) {
-    toasts.push_back(message);
-    calls.push_back("showToast(" + message + ")");
-}
-
-void HeadlessBattleScreen::refreshBloodAbilities(const GameUser& gameUser) {
-    calls.push_back("refreshBloodAbilities(" + std::to_string(gameUser.userId()) + ")");
-    bloodAbilityRefreshes.push_back(gameUser.userId());
-}
-
-void HeadlessBattleScreen::showDefeatAnimation(const std::string& kind,
-                                               std::function<void()> onFinished,
-                                               std::function<void()> onDestroyChampion) {
-    // The champion vanishes during the animation, before its end.
-    completeCall("showDefeatAnimation(" + kind + ")",
-                 [destroy = std::move(onDestroyChampion), done = std::move(onFinished)] {
-                     if (destroy)
-                         destroy();
-                     if (done)
-                         done();
-                 });
-}
-
-void HeadlessBattleScreen::openResultView(const std::string& viewType,
-                                          std::function<void()> onContinue) {
-    calls.push_back("openResultView(" + viewType + ")");
-    resultViewContinue = std::move(onContinue);
-}
-
 void HeadlessBattleScreen::refreshCardStatus(const CardInstance& card) {
     refreshedCards.push_back(card.id);
 }
@@ -199,6 +198,12 @@ void HeadlessBattleScreen::dropInHandSlot(const CardObject& cardView, SlotType s
                     ")");
 }
 
+void HeadlessBattleScreen::parentToHandSlot(const CardObject& object, SlotType slotType,
+                                            int slotIndex) {
+    calls.push_back("parentToHandSlot(" + object.describe() + "," + zoneText(slotType, slotIndex) +
+                    ")");
+}
+
 void HeadlessBattleScreen::settleInHandSlot(const CardObject& object, SlotType slotType,
                                             int slotIndex) {
     calls.push_back("settleInHandSlot(" + object.describe() + "," + zoneText(slotType, slotIndex) +
@@ -211,10 +216,6 @@ void HeadlessBattleScreen::setCardBackTurned(const CardObject& cardBack) {
 
 void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
     calls.push_back("showStartingCardsSelector(" + sideText(side.isPlayer()) + ")");
-}
-
-void HeadlessBattleScreen::onVoidOpened(bool isPlayer) {
-    calls.push_back("onVoidOpened(" + flag(isPlayer) + ")");
 }
 
 // --- state and effect actions --------------------------------------------------------------------

@@ -89,6 +89,30 @@ class BattleView : public BattleViewSink {
     virtual void showChampionBlood(bool playerSide, int blood) = 0;
     virtual void showPileSize(bool playerSide, int size) = 0;
 
+    // Turns and the end of a battle.
+    // A short toast message over the screen.
+    virtual void showToast(const std::string& message) = 0;
+    // The blood-ability buttons of that side.
+    virtual void refreshBloodAbilities(const GameUser& gameUser) = 0;
+    // Seconds between the mana and the blood displays of a turn's begin.
+    virtual float bloodManaPause() const = 0;
+    // Closes the screen's open popups.
+    virtual void closePopups() = 0;
+    // The battle is over: autoplay and input off, timer hidden, popups gone.
+    virtual void gameOver() = 0;
+    // The defeat animation of the enemy ("God" or "Minion"), created under the drag panel; calls
+    // `onDestroyChampion` when the enemy champion must vanish and `onFinished` at its end.
+    virtual void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                                     std::function<void()> onDestroyChampion) = 0;
+    // Hides the opponent's champion view.
+    virtual void destroyEnemyChampionForAnimation() = 0;
+    // Opens the result view (VICTORY or DEFEAT); `onContinue` runs when the player leaves it.
+    virtual void openResultView(const std::string& viewType, std::function<void()> onContinue) = 0;
+    // Back to the main menu with every view removed (test-driven runs).
+    virtual void goToMainAndRemoveAll() = 0;
+    // Moves the battle's visual effects to the shared effect cache.
+    virtual void moveAllVFXToSharedCache() = 0;
+
     // Card play: summons, casts and their play animation. Cards are named by instance id.
     virtual bool isAutoplayActive() const = 0;
     // Whether the card's view is shown on screen (not parked or hidden).
@@ -126,29 +150,6 @@ class BattleView : public BattleViewSink {
     // Tells the tutorial that the card was played on the slot.
     virtual void tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) = 0;
 
-    // Turns and the end of a battle.
-    // A short toast message over the screen.
-    virtual void showToast(const std::string& message) = 0;
-    // The blood-ability buttons of that side.
-    virtual void refreshBloodAbilities(const GameUser& gameUser) = 0;
-    // Seconds between the mana and the blood displays of a turn's begin.
-    virtual float bloodManaPause() const = 0;
-    // Closes the screen's open popups.
-    virtual void closePopups() = 0;
-    // The battle is over: autoplay and input off, timer hidden, popups gone.
-    virtual void gameOver() = 0;
-    // The defeat animation of the enemy ("God" or "Minion"), created under the drag panel; calls
-    // `onDestroyChampion` when the enemy champion must vanish and `onFinished` at its end.
-    virtual void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
-                                     std::function<void()> onDestroyChampion) = 0;
-    // Hides the opponent's champion view.
-    virtual void destroyEnemyChampionForAnimation() = 0;
-    // Opens the result view (VICTORY or DEFEAT); `onContinue` runs when the player leaves it.
-    virtual void openResultView(const std::string& viewType, std::function<void()> onContinue) = 0;
-    // Back to the main menu with every view removed (test-driven runs).
-    virtual void goToMainAndRemoveAll() = 0;
-    // Moves the battle's visual effects to the shared effect cache.
-    virtual void moveAllVFXToSharedCache() = 0;
     // Card moves (discards, removals, gains, copies, steals, peeks). `playerSide` names the local
     // player's side. Each operation with a callback calls it exactly once.
     // Takes the card's view out of the registry: with `destroyCard` it goes (an ally on the field
@@ -201,8 +202,9 @@ class BattleView : public BattleViewSink {
                             std::function<void()> onComplete, bool scaleByTime,
                             DrawAnimationType animationType,
                             std::function<void(float)> onUpdate) = 0;
-    // The spell zoom of an object (drag panel as parent), held `waitTime` seconds.
-    virtual void zoomCard(const CardObject& object, float zoomTime, float waitTime,
+    // The spell zoom of an object (the battle settings' spell zoom options, zoom time scaled by
+    // the animation speed, drag panel as parent), held `waitTime` seconds.
+    virtual void zoomCard(const CardObject& object, float waitTime,
                           std::function<void()> onComplete) = 0;
     // Moves the object to the place at the battle's animation speed.
     virtual void RunAnimation(const CardObject& object, const CardOrigin& destination,
@@ -231,14 +233,14 @@ class BattleView : public BattleViewSink {
                                         DrawAnimationType animationType) = 0;
     // Drops the card's view into the hand slot's drop zone.
     virtual void dropInHandSlot(const CardObject& cardView, SlotType slotType, int slotIndex) = 0;
+    // Parents the object to the hand slot's drop zone, keeping its place on screen.
+    virtual void parentToHandSlot(const CardObject& object, SlotType slotType, int slotIndex) = 0;
     // Parents the object to the hand slot's drop zone at unit scale and zero local position; a
     // card view also takes the hand's effects layer and moves its content up.
     virtual void settleInHandSlot(const CardObject& object, SlotType slotType, int slotIndex) = 0;
     // The card back shows its card face up.
     virtual void setCardBackTurned(const CardObject& cardBack) = 0;
     virtual void showStartingCardsSelector(const GameUser& side) = 0;
-    // The tutorial's void hint at that side.
-    virtual void onVoidOpened(bool isPlayer) = 0;
     // --- state and effect actions ----------------------------------------------------------------
     // The card view's parts (CardBattleRefs): whether it has its stats part, its current layer,
     // and the shown strength, health, shield, mana cost and long description.
@@ -338,6 +340,25 @@ class HeadlessBattleScreen : public BattleView {
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
 
+    // Turns and the end of a battle: each call recorded in `calls`, toasts also in `toasts`.
+    std::vector<std::string> toasts;
+    float bloodManaPauseSeconds = 0.5f;
+    // The continue action of the last result view opened.
+    std::function<void()> resultViewContinue;
+    void showToast(const std::string& message) override;
+    void refreshBloodAbilities(const GameUser& gameUser) override;
+    float bloodManaPause() const override { return bloodManaPauseSeconds; }
+    void closePopups() override { calls.push_back("closePopups()"); }
+    void gameOver() override { calls.push_back("gameOver()"); }
+    void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                             std::function<void()> onDestroyChampion) override;
+    void destroyEnemyChampionForAnimation() override {
+        calls.push_back("destroyEnemyChampionForAnimation()");
+    }
+    void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
+    void goToMainAndRemoveAll() override { calls.push_back("goToMainAndRemoveAll()"); }
+    void moveAllVFXToSharedCache() override { calls.push_back("moveAllVFXToSharedCache()"); }
+
     // Card play. Every operation goes into `calls`.
     bool autoplay = false;
     bool detailsShown = false;
@@ -366,24 +387,6 @@ class HeadlessBattleScreen : public BattleView {
                                  const CardViewPlace& place) override;
     void tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) override;
 
-    // Turns and the end of a battle: each call recorded in `calls`, toasts also in `toasts`.
-    std::vector<std::string> toasts;
-    float bloodManaPauseSeconds = 0.5f;
-    // The continue action of the last result view opened.
-    std::function<void()> resultViewContinue;
-    void showToast(const std::string& message) override;
-    void refreshBloodAbilities(const GameUser& gameUser) override;
-    float bloodManaPause() const override { return bloodManaPauseSeconds; }
-    void closePopups() override { calls.push_back("closePopups()"); }
-    void gameOver() override { calls.push_back("gameOver()"); }
-    void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
-                             std::function<void()> onDestroyChampion) override;
-    void destroyEnemyChampionForAnimation() override {
-        calls.push_back("destroyEnemyChampionForAnimation()");
-    }
-    void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
-    void goToMainAndRemoveAll() override { calls.push_back("goToMainAndRemoveAll()"); }
-    void moveAllVFXToSharedCache() override { calls.push_back("moveAllVFXToSharedCache()"); }
     // Card moves: every operation is written into `calls`. Card backs stand in every slot that
     // holds a card unless the slot is listed; a pile view exists for a side unless listed.
     std::vector<std::string> slotsWithoutCardBack;
@@ -422,7 +425,7 @@ class HeadlessBattleScreen : public BattleView {
     void ZoomInCard(bool playerSide, const CardObject& cardView, std::function<void()> onComplete,
                     bool scaleByTime, DrawAnimationType animationType,
                     std::function<void(float)> onUpdate) override;
-    void zoomCard(const CardObject& object, float zoomTime, float waitTime,
+    void zoomCard(const CardObject& object, float waitTime,
                   std::function<void()> onComplete) override;
     void RunAnimation(const CardObject& object, const CardOrigin& destination,
                       std::function<void()> onComplete, float speedOverwrite, float waitTime,
@@ -450,10 +453,10 @@ class HeadlessBattleScreen : public BattleView {
                                 int slotIndex, std::function<void()> onComplete, bool scaleByTime,
                                 bool pause, DrawAnimationType animationType) override;
     void dropInHandSlot(const CardObject& cardView, SlotType slotType, int slotIndex) override;
+    void parentToHandSlot(const CardObject& object, SlotType slotType, int slotIndex) override;
     void settleInHandSlot(const CardObject& object, SlotType slotType, int slotIndex) override;
     void setCardBackTurned(const CardObject& cardBack) override;
     void showStartingCardsSelector(const GameUser& side) override;
-    void onVoidOpened(bool isPlayer) override;
     // --- state and effect actions ----------------------------------------------------------------
     // Effects the headless manager knows: their pause, whether a group pauses only for its last,
     // and whether they travel (reaching their target when `reachTarget` is called on them, or at

@@ -3,10 +3,10 @@
 // card back, from the pile or from where the card is already shown. Completes from the view's
 // animation callback.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "battle/flow/battle_view.h"
+#include "battle/flow/card_object.h"
 #include "battle/flow/playable_action.h"
 #include "battle/rules/state/battle_action.h"
 #include "battle/rules/state/card_instance.h"
@@ -37,11 +37,10 @@ class ActionAnimateCardToHandSlot : public BattleAction, public PlayableAction {
     SlotType slotType;
     bool drawingFromRevealed = false;
     bool forcePause = false;
-    // The card's view, by the card's id, when one exists.
-    std::optional<std::string> cardView;
+    CardObject cardView;
     DropZoneRef cardDestinationParent;
     bool isPlayerCard = false;
-    std::shared_ptr<BattleCardBack> cardBack;
+    CardObject cardBack;
     DropZoneRef targetZone;
 
     void Execute() override;
@@ -53,7 +52,7 @@ class ActionAnimateCardToHandSlot : public BattleAction, public PlayableAction {
     // The draw sound, picked with the engine's random source so no battle value is consumed.
     static std::string getCardDrawSFX();
     static void playDrawSfx(BattleView* battleView);
-    static void refreshCardPile(CardPile* cardPile, const GameUser& gameUser);
+    static void refreshCardPile(BattleView* battleView, const GameUser& gameUser);
 
   private:
     BattleController* controller_;

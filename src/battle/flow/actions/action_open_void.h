@@ -10,7 +10,6 @@
 namespace qm {
 
 class BattleController;
-class CardPile;
 class GameUser;
 
 class ActionOpenVoid : public BattleAction, public PlayableAction {
@@ -18,9 +17,11 @@ class ActionOpenVoid : public BattleAction, public PlayableAction {
     static constexpr float ANIMATION_TIMEOUT = 1.0f;
 
     ActionOpenVoid(BattleController* battleController, GameUser* gameUser);
+    ~ActionOpenVoid() override { task_.stop(); }
 
     GameUser* gameUser;
-    CardPile* cardPile = nullptr;
+    // The side whose pile view shows the void.
+    bool cardPile = false;
 
     // Queues the action for a side whose pile is empty and whose void is not shown yet.
     static void OpenVoid(BattleController& battleController, GameUser& gameUser);
