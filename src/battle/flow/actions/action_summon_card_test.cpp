@@ -109,8 +109,7 @@ TEST(ActionSummonCard, PlacementAndAnimationCases) {
         const std::string side = c["local"].get<bool>() == aIsLocal ? "a" : "b";
         const std::string other = side == "a" ? "b" : "a";
 
-        Json card = {{"card", "ally_ogre"}, {"id", "new"},
-                     {"set", c.value("set", Json::object())}};
+        Json card = {{"card", "ally_ogre"}, {"id", "new"}, {"set", c.value("set", Json::object())}};
         card["set"]["manaCost"] = 9;
         Json spec = {{side, Json::object()}, {other, Json::object()}};
         if (c.value("hand", false))
@@ -123,9 +122,8 @@ TEST(ActionSummonCard, PlacementAndAnimationCases) {
         GameUser* owner = p.board.side(side);
         GameUser* enemy = p.board.side(other);
         enemy->setLastPlayed(fixture::makeCard(Json::object(), "stale"));
-        CardInstancePtr summoned = c.value("hand", false)
-                                       ? p.board.slot(side + "H0")->card
-                                       : fixture::makeCard(card, "new");
+        CardInstancePtr summoned = c.value("hand", false) ? p.board.slot(side + "H0")->card
+                                                          : fixture::makeCard(card, "new");
         if (c.value("consume", false))
             summoned->AddAttachedAbility(fixture::makeAbility(
                 p.board,
