@@ -98,10 +98,9 @@ void ActionPeek::OnAnimationComplete() {
         // The card stays shown on the drag panel until it is drawn or the peek is stopped.
         if (cardView)
             battleView->putUnderDragPanel(cardView, CardObject::DRAG_PANEL);
+        // The zoomed object is the view itself or the card back.
         if (cardBack)
             battleView->destroyObject(cardBack);
-        if (zoomView && zoomView.kind != cardView.kind && zoomView.kind != cardBack.kind)
-            battleView->destroyObject(zoomView);
     }
     ActionFinished();
 }
