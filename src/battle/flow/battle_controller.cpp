@@ -6,6 +6,12 @@
 #include "battle/flow/actions/action_discard.h"
 #include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/battle_view.h"
+#include "battle/flow/commands/boomerang_command.h"
+#include "battle/flow/commands/gain_card_command.h"
+#include "battle/flow/commands/remove_card_command.h"
+#include "battle/flow/commands/resolve_dead_card_command.h"
+#include "battle/flow/commands/summon_command.h"
+#include "battle/flow/commands/transform_command.h"
 #include "battle/flow/commands/draw_card_to_hand_slot_command.h"
 #include "battle/flow/commands/void_draw_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
@@ -218,10 +224,16 @@ CommandPtr BattleController::ExecuteBattleActionsCommand(GameInstance* instance)
     return std::make_shared<qm::ExecuteBattleActionsCommand>(instance, *this);
 }
 
-CommandPtr BattleController::ResolveDeadCardCommand(GameUser*, CardInstancePtr, CardSlotPtr,
-                                                    std::optional<CardViewPlace>) {
-    notBuilt("ResolveDeadCardCommand");
-    return nullptr;
+CommandPtr BattleController::ResolveDeadCardCommand(GameUser* owner, CardInstancePtr card,
+                                                    CardSlotPtr slot,
+                                                    std::optional<CardViewPlace> lastKilledPlace) {
+    auto command = std::make_shared<qm::ResolveDeadCardCommand>(
+        *this, owner, std::dynamic_pointer_cast<CardInstanceAttack>(card), std::move(slot));
+    if (lastKilledPlace) {
+        command->lastKilledPosition = lastKilledPlace->position;
+        command->lastKilledScale = lastKilledPlace->localScale;
+    }
+    return command;
 }
 
 CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction>) {
@@ -229,21 +241,21 @@ CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction>) {
     return nullptr;
 }
 
-CommandPtr BattleController::GainCardCommand(AbilityInstancePtr, std::string,
-                                             GainCardSourceLocation, GameUser*, CardSlotPtr) {
-    notBuilt("GainCardCommand");
-    return nullptr;
+CommandPtr BattleController::GainCardCommand(AbilityInstancePtr ability, std::string cardId,
+                                             GainCardSourceLocation location, GameUser* side,
+                                             CardSlotPtr sourceSlot) {
+    return std::make_shared<qm::GainCardCommand>(*this, side, std::move(sourceSlot),
+                                                 std::move(ability), std::move(cardId), location);
 }
 
-CommandPtr BattleController::BoomerangCommand(GameInstance*, GameUser*, CardSlotPtr,
-                                              AbilityInstancePtr) {
-    notBuilt("BoomerangCommand");
-    return nullptr;
+CommandPtr BattleController::BoomerangCommand(GameInstance* instance, GameUser* side,
+                                              CardSlotPtr slot, AbilityInstancePtr ability) {
+    return std::make_shared<qm::BoomerangCommand>(*this, instance, side, std::move(slot),
+                                                  std::move(ability));
 }
 
-CommandPtr BattleController::RemoveCardCommand(CardSlotPtr, AbilityInstancePtr) {
-    notBuilt("RemoveCardCommand");
-    return nullptr;
+CommandPtr BattleController::RemoveCardCommand(CardSlotPtr slot, AbilityInstancePtr ability) {
+    return std::make_shared<qm::RemoveCardCommand>(*this, std::move(slot), std::move(ability));
 }
 
 CommandPtr BattleController::VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) {
@@ -291,16 +303,23 @@ std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(Discard
     return makeDiscardAction(from, *this);
 }
 
-bool BattleController::summonAllyCard(GameUser*, CardInstancePtr, CardSlotPtr,
-                                      AbilityInstancePtr, bool) {
-    notBuilt("summonAllyCard");
-    return false;
+bool BattleController::summonAllyCard(GameUser*, CardInstancePtr ally, CardSlotPtr slot,
+                                      AbilityInstancePtr ability, bool forceExecutePlayTime) {
+    if (!gameInstance || !ally || !slot)
+        return false;
+    SummonCommand summon;
+    summon.summonedByUser = false;
+    summon.forceExecutePlayTime = forceExecutePlayTime;
+    const GameParameters parameters{std::move(ally), std::move(slot), false, std::move(ability)};
+    summon.DoCommand(*this, nullptr, *gameInstance, &parameters);
+    return true;
 }
 
-CommandPtr BattleController::TransformCommand(GameInstance*, GameUser*, CardSlotPtr,
-                                              AbilityInstancePtr, std::function<void()>) {
-    notBuilt("TransformCommand");
-    return nullptr;
+CommandPtr BattleController::TransformCommand(GameInstance* instance, GameUser* owner,
+                                              CardSlotPtr target, AbilityInstancePtr ability,
+                                              std::function<void()> summon) {
+    return std::make_shared<qm::TransformCommand>(*this, instance, owner, std::move(target),
+                                                  std::move(ability), std::move(summon));
 }
 
 CommandPtr BattleController::AutoSummonCommand(std::function<void()> step) {

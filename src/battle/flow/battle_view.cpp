@@ -161,7 +161,6 @@ std::string sideText(bool playerSide) { return playerSide ? "player" : "opponent
 std::string zoneText(SlotType slotType, int slotIndex) {
     return std::string(enumName(slotType)) + ":" + std::to_string(slotIndex);
 }
-std::string flag(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 
