@@ -202,8 +202,9 @@ TEST_F(DrawTest, DrawStepActionsQueueTheirDraws) {
             handSpec[std::to_string(i)] = {{"card", "ally_imp"}};
         Json behaviour = drawBehaviour(false, "DO_NOTHING");
         behaviour["roundBehaviours"] = {
-            {{"from", 0}, {"to", 0}, {"drawAction", c.action}, {"tillEnd", true}}};
+            {{"from", 1}, {"to", 1}, {"drawAction", c.action}, {"tillEnd", true}}};
         setUp({{"a", {{"hand", handSpec}, {"pile", cards(8)}}}}, behaviour);
+        board.battle->actualTurn = 1;
         DrawCardsCommand step;
         step.DoCommand(ctl, a->user.get(), *board.battle, nullptr);
         int draws = 0;

@@ -1,6 +1,7 @@
 #include "battle/flow/actions/ability_action_factory.h"
 
 #include "battle/flow/actions/action_champion_gained_mana.h"
+#include "battle/flow/actions/action_draw.h"
 #include "battle/flow/actions/action_fortify.h"
 #include "battle/flow/actions/action_gain_skill.h"
 #include "battle/flow/actions/action_gain_strength.h"
@@ -33,6 +34,9 @@ std::shared_ptr<AbilityAction> make(BattleFlowContext& controller) {
 std::shared_ptr<AbilityAction> makeAbilityAction(BattleActionKind kind,
                                                  BattleFlowContext& controller) {
     switch (kind) {
+        // Draws.
+        case BattleActionKind::ActionDraw:
+            return make<ActionDraw>(controller);
         // Strength, health, costs, mana, blood and statuses.
         case BattleActionKind::ActionGainStrength:
             return make<ActionGainStrength>(controller);
