@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_discard.h"
+#include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/draw_card_to_hand_slot_command.h"
 #include "battle/flow/commands/void_draw_command.h"
@@ -37,6 +39,13 @@ BattleController::~BattleController() {
 
 void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> instance,
                             bool localEngine) {
+    prepare(view, std::move(instance), localEngine);
+    SetBattleState(BattleState::STATE_INIT);
+    syncBattle(false);
+}
+
+void BattleController::prepare(BattleView* view, std::shared_ptr<GameInstance> instance,
+                               bool localEngine) {
     view_ = view;
     battleView = view;
     gameInstance = std::move(instance);
@@ -52,8 +61,6 @@ void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> inst
         battleFlow = std::make_unique<OnePlayerFlow>();
     else
         battleFlow = std::make_unique<MultiPlayerFlow>();
-    SetBattleState(BattleState::STATE_INIT);
-    syncBattle(false);
 }
 
 OpponentPtr BattleController::createOpponent(GameUser* gameUser) {
@@ -152,10 +159,7 @@ void BattleController::printEngineState() const {
     std::string actions = "actions list =  [";
     if (gameInstance)
         for (const auto& action : gameInstance->actions)
-            actions += (dynamic_cast<const PlayableAction*>(action.get())
-                            ? dynamic_cast<const PlayableAction*>(action.get())->ToString()
-                            : std::string("null")) +
-                       ", ";
+            actions += describeAction(action.get()) + ", ";
     Logger::debug(kPrefix, "{0}]", actions);
 }
 
@@ -260,8 +264,7 @@ std::shared_ptr<EffectAction> BattleController::createEffectAction() {
 }
 
 std::shared_ptr<RemoveCardFromSlotAction> BattleController::createRemoveCardFromSlotAction() {
-    notBuilt("createRemoveCardFromSlotAction");
-    return nullptr;
+    return std::make_shared<ActionRemoveCardFromSlot>(this);
 }
 
 std::shared_ptr<ActivateRelicAction> BattleController::createActivateRelicAction() {
@@ -284,9 +287,8 @@ std::shared_ptr<DeleteLookupValuesAction> BattleController::createDeleteLookupVa
     return nullptr;
 }
 
-std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From) {
-    notBuilt("createDiscardAction");
-    return nullptr;
+std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From from) {
+    return makeDiscardAction(from, *this);
 }
 
 bool BattleController::summonAllyCard(GameUser*, CardInstancePtr, CardSlotPtr,

@@ -14,7 +14,6 @@
 #include "battle/flow/asset_async_load_operation.h"
 #include "battle/rules/state/battle_view_sink.h"
 #include "battle/rules/state/game_enums.h"
-#include "battle/flow/card_object.h"
 #include "core/content/json_enum.h"
 #include "engine/component.h"
 
@@ -72,6 +71,9 @@ class TargetedBattleEffect {
     void reachTarget();
 };
 
+// Named places where later effects appear.
+QM_ENUM(BattleEffectLocation, LAST_CAST_POSITION = 15, LAST_KILLED = 17)
+
 class BattleView : public BattleViewSink {
   public:
     // The component whose tasks carry the command queue's drain and the action playback; none
@@ -110,6 +112,44 @@ class BattleView : public BattleViewSink {
     virtual void goToMainAndRemoveAll() = 0;
     // Moves the battle's visual effects to the shared effect cache.
     virtual void moveAllVFXToSharedCache() = 0;
+
+    // Card play: summons, casts and their play animation. Cards are named by instance id.
+    virtual bool isAutoplayActive() const = 0;
+    // Whether the card's view is shown on screen (not parked or hidden).
+    virtual bool isCardViewOnScreen(const std::string& cardInstanceId) const = 0;
+    // A face-down card for the card, from the hand slot of that hand area (or from the drag panel
+    // when handSlotIndex < 0), holding the card's view and turned over; false without one.
+    virtual bool showPlayCardBack(const CardInstance& card, SlotType handArea,
+                                  int handSlotIndex) = 0;
+    // The card's view (or its back) onto the drag panel, content moved down, layer DRAG_PANEL.
+    virtual void PutCardInDragPanel(const CardInstance& card) = 0;
+    // The zoom of the card's back (or view) on the drag panel.
+    virtual void SetupBattleZoom(const CardInstance& card, bool cardBack, float zoomTime,
+                                 std::function<void()> onComplete) = 0;
+    // Takes the view out of its back onto the drag panel, keeping its place, and drops the back.
+    virtual void releaseCardFromBack(const CardInstance& card) = 0;
+    virtual void showCardDetails(const CardInstance& card, float duration) = 0;
+    virtual void hideCardDetails() = 0;
+    virtual bool isShowingCardDetails() const = 0;
+    // Flies the card's back (or view) to the slot's place at scale 1.
+    virtual void ApplyZoomIn(const CardInstance& card, const CardSlot& target, bool cardBack,
+                             float zoomTime, std::function<void()> onComplete) = 0;
+    // Drops the card back and the zoom copy of the play animation.
+    virtual void clearPlayAnimation(const CardInstance& card) = 0;
+    // Marks the ally's view in play (no highlight) and the slot's drop zone as no longer flying.
+    virtual void markCardViewInPlay(const CardInstance& card, const CardSlot& slot) = 0;
+    // The ally's view dropped into its field slot's drop zone on the FIELD layer.
+    virtual void PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot,
+                                         SlotType slotType, bool createdNewCard,
+                                         bool doDrop) = 0;
+    virtual void DissolveCard(const CardInstance& card) = 0;
+    virtual void destroyCardView(const std::string& cardInstanceId) = 0;
+    virtual void playCardSound(const CardInstance& card, const std::string& category) = 0;
+    virtual void updateLocationReference(BattleEffectLocation location,
+                                         const CardViewPlace& place) = 0;
+    // Tells the tutorial that the card was played on the slot.
+    virtual void tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) = 0;
+
     // Card moves (discards, removals, gains, copies, steals, peeks). `playerSide` names the local
     // player's side. Each operation with a callback calls it exactly once.
     // Takes the card's view out of the registry: with `destroyCard` it goes (an ally on the field
@@ -162,8 +202,9 @@ class BattleView : public BattleViewSink {
                             std::function<void()> onComplete, bool scaleByTime,
                             DrawAnimationType animationType,
                             std::function<void(float)> onUpdate) = 0;
-    // The spell zoom of an object (drag panel as parent), held `waitTime` seconds.
-    virtual void zoomCard(const CardObject& object, float zoomTime, float waitTime,
+    // The spell zoom of an object (the battle settings' spell zoom options, zoom time scaled by
+    // the animation speed, drag panel as parent), held `waitTime` seconds.
+    virtual void zoomCard(const CardObject& object, float waitTime,
                           std::function<void()> onComplete) = 0;
     // Moves the object to the place at the battle's animation speed.
     virtual void RunAnimation(const CardObject& object, const CardOrigin& destination,
@@ -317,6 +358,35 @@ class HeadlessBattleScreen : public BattleView {
     void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
     void goToMainAndRemoveAll() override { calls.push_back("goToMainAndRemoveAll()"); }
     void moveAllVFXToSharedCache() override { calls.push_back("moveAllVFXToSharedCache()"); }
+
+    // Card play. Every operation goes into `calls`.
+    bool autoplay = false;
+    bool detailsShown = false;
+    std::vector<std::string> offScreenCardViews;
+    std::map<BattleEffectLocation, CardViewPlace> effectLocations;
+    bool isAutoplayActive() const override { return autoplay; }
+    bool isCardViewOnScreen(const std::string& id) const override;
+    bool showPlayCardBack(const CardInstance& card, SlotType handArea, int handSlotIndex) override;
+    void PutCardInDragPanel(const CardInstance& card) override;
+    void SetupBattleZoom(const CardInstance& card, bool cardBack, float zoomTime,
+                         std::function<void()> onComplete) override;
+    void releaseCardFromBack(const CardInstance& card) override;
+    void showCardDetails(const CardInstance& card, float duration) override;
+    void hideCardDetails() override;
+    bool isShowingCardDetails() const override { return detailsShown; }
+    void ApplyZoomIn(const CardInstance& card, const CardSlot& target, bool cardBack,
+                     float zoomTime, std::function<void()> onComplete) override;
+    void clearPlayAnimation(const CardInstance& card) override;
+    void markCardViewInPlay(const CardInstance& card, const CardSlot& slot) override;
+    void PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot,
+                                 SlotType slotType, bool createdNewCard, bool doDrop) override;
+    void DissolveCard(const CardInstance& card) override;
+    void destroyCardView(const std::string& id) override;
+    void playCardSound(const CardInstance& card, const std::string& category) override;
+    void updateLocationReference(BattleEffectLocation location,
+                                 const CardViewPlace& place) override;
+    void tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) override;
+
     // Card moves: every operation is written into `calls`. Card backs stand in every slot that
     // holds a card unless the slot is listed; a pile view exists for a side unless listed.
     std::vector<std::string> slotsWithoutCardBack;
@@ -355,7 +425,7 @@ class HeadlessBattleScreen : public BattleView {
     void ZoomInCard(bool playerSide, const CardObject& cardView, std::function<void()> onComplete,
                     bool scaleByTime, DrawAnimationType animationType,
                     std::function<void(float)> onUpdate) override;
-    void zoomCard(const CardObject& object, float zoomTime, float waitTime,
+    void zoomCard(const CardObject& object, float waitTime,
                   std::function<void()> onComplete) override;
     void RunAnimation(const CardObject& object, const CardOrigin& destination,
                       std::function<void()> onComplete, float speedOverwrite, float waitTime,

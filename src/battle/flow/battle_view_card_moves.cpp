@@ -162,10 +162,10 @@ void HeadlessBattleScreen::ZoomInCard(bool playerSide, const CardObject& cardVie
                  std::move(onComplete));
 }
 
-void HeadlessBattleScreen::zoomCard(const CardObject& object, float zoomTime, float waitTime,
+void HeadlessBattleScreen::zoomCard(const CardObject& object, float waitTime,
                                     std::function<void()> onComplete) {
-    completeCall("zoomCard(" + object.describe() + ", " + std::to_string(zoomTime).substr(0, 4) +
-                     ", " + std::to_string(waitTime).substr(0, 4) + ")",
+    completeCall("zoomCard(" + object.describe() + ", " + std::to_string(waitTime).substr(0, 4) +
+                     ")",
                  std::move(onComplete));
 }
 

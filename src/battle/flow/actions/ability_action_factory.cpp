@@ -1,5 +1,9 @@
 #include "battle/flow/actions/ability_action_factory.h"
 
+#include "battle/flow/actions/action_copy.h"
+#include "battle/flow/actions/action_peek.h"
+#include "battle/flow/actions/action_steal.h"
+#include "battle/flow/actions/action_summon.h"
 #include "battle/flow/actions/action_champion_gained_mana.h"
 #include "battle/flow/actions/action_draw.h"
 #include "battle/flow/actions/action_fortify.h"
@@ -34,6 +38,16 @@ std::shared_ptr<AbilityAction> make(BattleFlowContext& controller) {
 std::shared_ptr<AbilityAction> makeAbilityAction(BattleActionKind kind,
                                                  BattleFlowContext& controller) {
     switch (kind) {
+        case BattleActionKind::ActionSummon:
+            return make<ActionSummon>(controller);
+        case BattleActionKind::ActionCopy:
+            return make<ActionCopy>(controller);
+        case BattleActionKind::ActionSteal:
+            return make<ActionSteal>(controller);
+        case BattleActionKind::ActionPeek:
+            return make<ActionPeek>(controller);
+        case BattleActionKind::ActionStopPeeking:
+            return make<ActionStopPeeking>(controller);
         // Draws.
         case BattleActionKind::ActionDraw:
             return make<ActionDraw>(controller);

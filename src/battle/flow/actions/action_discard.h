@@ -2,6 +2,8 @@
 // The discard of one hand or revealed card (`side` the target user, `slot` the card's slot). It
 // only queues: the protection abilities and a shown-only discard for a protected card, otherwise
 // the card's own discard abilities on a copy, the copy's way to the void and the removal.
+#include <memory>
+
 #include "battle/flow/playable_action.h"
 #include "battle/rules/context/ability_actions.h"
 
@@ -18,7 +20,9 @@ class ActionDiscard : public DiscardCardAction, public PlayableAction {
 };
 
 // Shows a protected card being discarded without changing the state.
-class ActionFakeDiscard : public BattleAction, public PlayableAction {
+class ActionFakeDiscard : public BattleAction,
+                          public PlayableAction,
+                          public std::enable_shared_from_this<ActionFakeDiscard> {
   public:
     ActionFakeDiscard(BattleFlowContext* controller, GameUser* targetUser, CardSlotPtr cardSlot,
                       AbilityInstancePtr ability);
@@ -31,5 +35,9 @@ class ActionFakeDiscard : public BattleAction, public PlayableAction {
     void Execute() override;
     std::string ToString() const override { return "ActionFakeDiscard"; }
 };
+
+// The playing discard for the carrier's source: a slot, the pile or the void.
+std::shared_ptr<DiscardCardAction> makeDiscardAction(DiscardCardAction::From from,
+                                                     BattleFlowContext& controller);
 
 }  // namespace qm

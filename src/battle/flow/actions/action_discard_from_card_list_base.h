@@ -1,6 +1,7 @@
 #pragma once
 // A random discard from one of a side's card lists: the draw pile or the void. The card is drawn
 // with the battle's random source, so a replay of the server's values picks the same one.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 namespace qm {
 
 // `side` is the side discarding; `slot` is unused.
-class ActionDiscardFromCardListBase : public DiscardCardAction, public PlayableAction {
+class ActionDiscardFromCardListBase
+    : public DiscardCardAction,
+      public PlayableAction,
+      public std::enable_shared_from_this<ActionDiscardFromCardListBase> {
   public:
     ActionDiscardFromCardListBase(BattleFlowContext* controller, GameUser* gameUser = nullptr,
                                   AbilityInstancePtr ability = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // Gives a side a new card of a definition: shown growing in from where it comes from, then put on
 // top of the pile and drawn, or put into the pile at the top, bottom or a random place.
+#include <memory>
 #include <string>
 
 #include "battle/flow/battle_view.h"
@@ -9,7 +10,9 @@
 
 namespace qm {
 
-class ActionGainCard : public BattleAction, public PlayableAction {
+class ActionGainCard : public BattleAction,
+                       public PlayableAction,
+                       public std::enable_shared_from_this<ActionGainCard> {
   public:
     static constexpr float STARTING_SCALE = 0.3f;
 

@@ -2,13 +2,17 @@
 // Reveals a card of a side, normally the top card of its pile, in its revealed slot, and shows it
 // zoomed; the enemy's reveal is shown only when it is revealed to both players. A side reveals one
 // card at a time.
+#include <memory>
+
 #include "battle/flow/battle_view.h"
 #include "battle/flow/playable_action.h"
 #include "battle/rules/context/ability_actions.h"
 
 namespace qm {
 
-class ActionPeek : public AbilityAction, public PlayableAction {
+class ActionPeek : public AbilityAction,
+                   public PlayableAction,
+                   public std::enable_shared_from_this<ActionPeek> {
   public:
     // The template PEEK: Init names the side (the owner of the target slot).
     explicit ActionPeek(BattleFlowContext* controller);
@@ -37,7 +41,9 @@ class ActionPeek : public AbilityAction, public PlayableAction {
 
 // Ends a reveal: the card goes back onto the pile (or, for a card in the enemy's hand, into its
 // hand slot), shown from its view or from a card back.
-class ActionStopPeeking : public AbilityAction, public PlayableAction {
+class ActionStopPeeking : public AbilityAction,
+                          public PlayableAction,
+                          public std::enable_shared_from_this<ActionStopPeeking> {
   public:
     // The restore of the template PEEK: Init names the acting side and the target side.
     explicit ActionStopPeeking(BattleFlowContext* controller);

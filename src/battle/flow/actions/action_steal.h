@@ -1,6 +1,7 @@
 #pragma once
 // Takes a card from the enemy's field or hand into the thief's hand: off its slot, revealed to
 // the thief, presented zoomed, then put on top of the thief's pile and drawn.
+#include <memory>
 #include <string>
 
 #include "battle/flow/battle_view.h"
@@ -10,7 +11,9 @@
 
 namespace qm {
 
-class ActionSteal : public AbilityAction, public PlayableAction {
+class ActionSteal : public AbilityAction,
+                    public PlayableAction,
+                    public std::enable_shared_from_this<ActionSteal> {
   public:
     explicit ActionSteal(BattleFlowContext* controller);
 
