@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "battle/flow/actions/action_show_starting_cards_selector.h"
-#include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
-#include "battle/flow/commands/draw_card_to_hand_slot_command.h"
 #include "battle/flow/actions/action_add_to_graveyard.h"
 #include "battle/flow/actions/action_add_to_limbo.h"
 #include "battle/flow/actions/action_peek.h"
 #include "battle/flow/actions/action_play_vfx.h"
 #include "battle/flow/actions/action_reduce_health.h"
+#include "battle/flow/actions/action_show_starting_cards_selector.h"
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_view.h"
+#include "battle/flow/commands/add_action_command.h"
+#include "battle/flow/commands/draw_card_to_hand_slot_command.h"
 #include "battle/flow/game_validation_controller.h"
 #include "battle/rules/handlers/health_handler.h"
 #include "battle/rules/state/fighting_cards.h"
@@ -205,15 +206,15 @@ BattleActionList DrawService::takeVoidDamage(BattleController& battleController,
         const auto protection =
             target->card->GetAbilityByTemplate(AbilityTemplateName::VOID_PROTECT);
         if (protection && protection->ability && !protection->ability->specialAnimation.empty())
-            actions.push_back(std::make_shared<ActionPlayVFX>(
-                &battleController, protection.get(), protection->ability->specialAnimation, target,
-                target));
+            actions.push_back(std::make_shared<ActionPlayVFX>(&battleController, protection.get(),
+                                                              protection->ability->specialAnimation,
+                                                              target, target));
     }
-    actions.push_back(std::make_shared<ActionPlayVFX>(
-        &battleController, nullptr,
-        voidShowsActivated(battleController, gameUser) ? "VoidFX_Damage_Projectile"
-                                                       : "VoidFX_WithDeck_Projectile",
-        target, target));
+    actions.push_back(std::make_shared<ActionPlayVFX>(&battleController, nullptr,
+                                                      voidShowsActivated(battleController, gameUser)
+                                                          ? "VoidFX_Damage_Projectile"
+                                                          : "VoidFX_WithDeck_Projectile",
+                                                      target, target));
     actions.push_back(
         std::make_shared<ActionReduceHealth>(&battleController, target, &gameUser, amount, true));
     return actions;
@@ -226,8 +227,8 @@ CardSlotPtr DrawService::getVoidDamageTarget(const GameUser& gameUser) {
     return gameUser.GetChampionSlot();
 }
 
-BattleActionList DrawService::peekVoidCard(BattleController& battleController,
-                                           GameUser& gameUser, const CardInstancePtr& cardInstance,
+BattleActionList DrawService::peekVoidCard(BattleController& battleController, GameUser& gameUser,
+                                           const CardInstancePtr& cardInstance,
                                            const std::shared_ptr<AbilityInstance>& abilityInstance,
                                            bool revealToBothPlayers) {
     BattleActionList actions;
@@ -285,7 +286,8 @@ bool DrawService::shouldCycleCard(const GameInstance& gameInstance,
 void DrawService::addCopyToGraveyard(BattleController& battleController, GameUser& gameUser,
                                      const CardInstancePtr& cardInstance, bool insertAction) {
     GameInstance* instance = battleController.flowGameInstance();
-    CommandPtr command = battleController.AddActionCommand(
+    CommandPtr command = std::make_shared<AddActionCommand>(
+        battleController,
         std::make_shared<ActionAddToGraveyard>(&battleController, &gameUser, cardInstance, true));
     if (insertAction) {
         battleController.InsertCommand(command, instance);
@@ -300,8 +302,8 @@ void DrawService::addCopyToGraveyardInsertActionDirectly(BattleController& battl
                                                          const CardInstancePtr& cardInstance,
                                                          bool buildNewCard) {
     if (GameInstance* instance = battleController.flowGameInstance())
-        instance->InsertAction(std::make_shared<ActionAddToGraveyard>(
-            &battleController, &gameUser, cardInstance, buildNewCard));
+        instance->InsertAction(std::make_shared<ActionAddToGraveyard>(&battleController, &gameUser,
+                                                                      cardInstance, buildNewCard));
 }
 
 }  // namespace qm

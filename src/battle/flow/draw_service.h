@@ -67,8 +67,7 @@ class DrawService {
                                                const std::shared_ptr<CardSlot>& cardSlot,
                                                const CardInstancePtr& card, GameUser& cardOwner,
                                                bool hasRevived);
-    static bool shouldCycleCard(const GameInstance& gameInstance,
-                                const CardInstance& cardInstance);
+    static bool shouldCycleCard(const GameInstance& gameInstance, const CardInstance& cardInstance);
     static void addCopyToGraveyard(BattleController& battleController, GameUser& gameUser,
                                    const CardInstancePtr& cardInstance, bool insertAction);
     static void addCopyToGraveyardInsertActionDirectly(BattleController& battleController,

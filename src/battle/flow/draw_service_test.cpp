@@ -93,10 +93,9 @@ class DrawTest : public ::testing::Test {
     }
     int championHealth(const GameUser* side) const { return side->champion()->healthCurrent; }
     int count(const std::string& prefix) const {
-        return static_cast<int>(std::count_if(screen.calls.begin(), screen.calls.end(),
-                                              [&](const std::string& c) {
-                                                  return c.rfind(prefix, 0) == 0;
-                                              }));
+        return static_cast<int>(
+            std::count_if(screen.calls.begin(), screen.calls.end(),
+                          [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
     }
 };
 
@@ -160,9 +159,9 @@ TEST_F(DrawTest, PullCardTakesTheIndexOrTheFirstCardOfTheNamedDefinition) {
         std::optional<std::string> specific;
         std::string taken;  // empty: none
     };
-    const std::vector<Case> cases = {
-        {0, std::nullopt, "c0"}, {2, std::nullopt, "c2"}, {0, "Ogre", "c1"},
-        {2, "Nobody", "c2"},     {3, std::nullopt, ""},   {-1, std::nullopt, ""}};
+    const std::vector<Case> cases = {{0, std::nullopt, "c0"}, {2, std::nullopt, "c2"},
+                                     {0, "Ogre", "c1"},       {2, "Nobody", "c2"},
+                                     {3, std::nullopt, ""},   {-1, std::nullopt, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         setUp({{"a",
@@ -177,11 +176,10 @@ TEST_F(DrawTest, PullCardTakesTheIndexOrTheFirstCardOfTheNamedDefinition) {
         const auto lines = log.lines();
         const std::string error = "Tried to draw card at index " + std::to_string(c.index) +
                                   " when there are only 3 cards.";
-        EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                              [&](const std::string& l) {
-                                  return l.find(error) != std::string::npos;
-                              }),
-                  c.taken.empty());
+        EXPECT_EQ(
+            std::any_of(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l.find(error) != std::string::npos; }),
+            c.taken.empty());
     }
 }
 
@@ -202,8 +200,9 @@ TEST_F(DrawTest, DrawStepActionsQueueTheirDraws) {
             handSpec[std::to_string(i)] = {{"card", "ally_imp"}};
         Json behaviour = drawBehaviour(false, "DO_NOTHING");
         behaviour["roundBehaviours"] = {
-            {{"from", 0}, {"to", 0}, {"drawAction", c.action}, {"tillEnd", true}}};
+            {{"from", 1}, {"to", 1}, {"drawAction", c.action}, {"tillEnd", true}}};
         setUp({{"a", {{"hand", handSpec}, {"pile", cards(8)}}}}, behaviour);
+        board.battle->actualTurn = 1;
         DrawCardsCommand step;
         step.DoCommand(ctl, a->user.get(), *board.battle, nullptr);
         int draws = 0;
@@ -211,11 +210,10 @@ TEST_F(DrawTest, DrawStepActionsQueueTheirDraws) {
             draws += dynamic_cast<DrawCardToHandSlotCommand*>(command.get()) != nullptr;
         EXPECT_EQ(draws, c.queuedDraws);
         EXPECT_EQ(a->cardsDrawn, c.cardsDrawn);
-        const bool selector =
-            std::any_of(board.battle->actions.begin(), board.battle->actions.end(),
-                        [](const auto& action) {
-                            return dynamic_cast<ActionShowStartingCardsSelector*>(action.get());
-                        });
+        const bool selector = std::any_of(
+            board.battle->actions.begin(), board.battle->actions.end(), [](const auto& action) {
+                return dynamic_cast<ActionShowStartingCardsSelector*>(action.get());
+            });
         EXPECT_EQ(selector, c.action == "SELECT_THREE");
         run();
         EXPECT_EQ(static_cast<int>(hand(a).size()), std::min(8, c.handCards + c.queuedDraws));
@@ -314,7 +312,10 @@ TEST_F(DrawTest, AVoidProtectingAllyTakesTheDamageAndItBypassesShields) {
     setUp({{"a",
             {{"void", cards(1)},
              {"field",
-              {{"2", {{"card", "ally_ogre"}, {"id", "guard"}, {"set", {{"voidProtect", true}, {"absorbCurrent", 10}}}}}}}}}},
+              {{"2",
+                {{"card", "ally_ogre"},
+                 {"id", "guard"},
+                 {"set", {{"voidProtect", true}, {"absorbCurrent", 10}}}}}}}}}},
           drawBehaviour(true, "DO_NOTHING", "FIXED_5"));
     fixture::makeAbility(board, protectAbility, "aF2");
     auto& guard = board.card<CardInstanceAttack>("aF2");

@@ -5,6 +5,7 @@
 #include "battle/flow/actions/action_steal.h"
 #include "battle/flow/actions/action_summon.h"
 #include "battle/flow/actions/action_champion_gained_mana.h"
+#include "battle/flow/actions/action_draw.h"
 #include "battle/flow/actions/action_fortify.h"
 #include "battle/flow/actions/action_gain_skill.h"
 #include "battle/flow/actions/action_gain_strength.h"
@@ -47,6 +48,9 @@ std::shared_ptr<AbilityAction> makeAbilityAction(BattleActionKind kind,
             return make<ActionPeek>(controller);
         case BattleActionKind::ActionStopPeeking:
             return make<ActionStopPeeking>(controller);
+        // Draws.
+        case BattleActionKind::ActionDraw:
+            return make<ActionDraw>(controller);
         // Strength, health, costs, mana, blood and statuses.
         case BattleActionKind::ActionGainStrength:
             return make<ActionGainStrength>(controller);

@@ -120,8 +120,7 @@ void ActionAnimateCardToHandSlot::OnAnimationComplete() {
 }
 
 std::string ActionAnimateCardToHandSlot::ToString() const {
-    return "ActionAnimateCardToHandSlot(" + (drawnCard ? drawnCard->id : std::string("none")) +
-           ")";
+    return "ActionAnimateCardToHandSlot(" + (drawnCard ? drawnCard->id : std::string("none")) + ")";
 }
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/commands/add_action_command.h"
 #include "battle/flow/commands/run_ability_command.h"
+#include "battle/flow/commands/run_card_slot_abilities_command.h"
 #include "battle/flow/draw_service.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
@@ -78,9 +79,9 @@ void ActionDrawCardToHandSlot::Execute() {
             enemy->lastDrawnSlot = -1;
         std::erase(gameUser->pileCards, card);
         const CardSlotPtr cardSlot = instance->AddCardToSlot(card, slotType, destinationSlot);
-        const bool isUserOfTurn = gameUser->userId() == (instance->GetUserOfTurn()
-                                                             ? instance->GetUserOfTurn()->userId()
-                                                             : -1);
+        const bool isUserOfTurn =
+            gameUser->userId() ==
+            (instance->GetUserOfTurn() ? instance->GetUserOfTurn()->userId() : -1);
         auto animate = std::make_shared<ActionAnimateCardToHandSlot>(
             controller_, gameUser, card, cardSlot, animationType, slotType);
         animate->drawingFromRevealed = isMulliganDraw;
@@ -91,22 +92,22 @@ void ActionDrawCardToHandSlot::Execute() {
         if (normalDrawing) {
             if (card->hasOnDrawEffect()) {
                 if (card->inGraveyard) {
-                    commands.push_back(controller_->RunCardSlotAbilitiesCommand(
-                        ExecutionTime::CARD_EXIT_VOID, instance, cardSlot));
-                    commands.push_back(controller_->RunCardSlotAbilitiesCommand(
-                        ExecutionTime::SURFACE_VOID, instance, cardSlot));
+                    commands.push_back(std::make_shared<RunCardSlotAbilitiesCommand>(
+                        *controller_, ExecutionTime::CARD_EXIT_VOID, instance, cardSlot));
+                    commands.push_back(std::make_shared<RunCardSlotAbilitiesCommand>(
+                        *controller_, ExecutionTime::SURFACE_VOID, instance, cardSlot));
                 } else {
-                    commands.push_back(controller_->RunCardSlotAbilitiesCommand(
-                        ExecutionTime::SURFACE, instance, cardSlot));
+                    commands.push_back(std::make_shared<RunCardSlotAbilitiesCommand>(
+                        *controller_, ExecutionTime::SURFACE, instance, cardSlot));
                 }
-                commands.push_back(controller_->AddActionCommand(animate));
+                commands.push_back(std::make_shared<AddActionCommand>(*controller_, animate));
                 animateQueued = true;
             }
             commands.push_back(std::make_shared<RunAbilityCommand>(
                 *controller_, ExecutionTime::DRAW_CARDS, instance, isUserOfTurn));
         }
-        commands.push_back(controller_->RunCardSlotAbilitiesCommand(ExecutionTime::ENTERED_HAND,
-                                                                    instance, cardSlot));
+        commands.push_back(std::make_shared<RunCardSlotAbilitiesCommand>(
+            *controller_, ExecutionTime::ENTERED_HAND, instance, cardSlot));
         commands.push_back(std::make_shared<RunAbilityCommand>(
             *controller_, ExecutionTime::CARD_ENTER_HAND, instance, isUserOfTurn));
         controller_->InsertCommand(&commands, instance);

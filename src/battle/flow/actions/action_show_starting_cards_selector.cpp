@@ -6,8 +6,8 @@
 
 namespace qm {
 
-ActionShowStartingCardsSelector::ActionShowStartingCardsSelector(
-    BattleController* battleController, GameUser* gameUser)
+ActionShowStartingCardsSelector::ActionShowStartingCardsSelector(BattleController* battleController,
+                                                                 GameUser* gameUser)
     : PlayableAction(battleController), gameUser(gameUser) {}
 
 void ActionShowStartingCardsSelector::Execute() {

@@ -45,8 +45,8 @@ void DrawCardToHandSlotCommand::draw() {
             return;
         CommandList commands;
         if (normalDrawing && card->hasOnDrawEffect() && !gameUser->hasRevealedCards())
-            commands.push_back(controller_.AddActionCommand(
-                std::make_shared<ActionPeek>(&controller_, gameUser, card, true)));
+            commands.push_back(std::make_shared<AddActionCommand>(
+                controller_, std::make_shared<ActionPeek>(&controller_, gameUser, card, true)));
         AddActionsCommand::ActionList actions{createDrawAction(card)};
         if (card->drawVoidDamage)
             for (auto& action : DrawService::takeVoidDamage(controller_, instance, *gameUser))
