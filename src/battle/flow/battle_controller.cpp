@@ -164,7 +164,7 @@ void BattleController::removeSummoningSickness(GameUser* gameUser) {
 
 void BattleController::refreshAvailableMoves() {
     if (view_)
-        view_->refreshAvailableActions();
+        view_->RefreshAvailableActions();
 }
 
 void BattleController::printEngineState() const {

@@ -89,16 +89,6 @@ class BattleView : public BattleViewSink {
     virtual void showChampionBlood(bool playerSide, int blood) = 0;
     virtual void showPileSize(bool playerSide, int size) = 0;
 
-    // Flow and controller: the player's moves and hand highlights.
-    // Refreshes which of the player's cards and blood abilities can be played now.
-    virtual void refreshAvailableActions() = 0;
-    // Hides the highlights of the player's hand cards and blood abilities.
-    virtual void stopHighlight() = 0;
-    // Whether a move of the player is pending at the server or waiting for execution.
-    virtual bool hasPendingOrWaitingMoves() const = 0;
-    // Executes a move as if the player had made it (the screen's move controller).
-    virtual void executeGameMessage(std::shared_ptr<GameMessage> message) = 0;
-
     // Turns and the end of a battle.
     // A short toast message over the screen.
     virtual void showToast(const std::string& message) = 0;
@@ -221,9 +211,8 @@ class BattleView : public BattleViewSink {
                               std::function<void()> onComplete, float speedOverwrite,
                               float waitTime, bool resetScale) = 0;
 
-    // Flow and controller: the player's moves and hand highlights.
-    // Refreshes which of the player's cards and blood abilities can be played now.
-    virtual void refreshAvailableActions() = 0;
+    // Flow and controller: the player's moves and hand highlights (the refresh of the available
+    // moves is RefreshAvailableActions).
     // Hides the highlights of the player's hand cards and blood abilities.
     virtual void stopHighlight() = 0;
     // Whether a move of the player is pending at the server or waiting for execution.
@@ -350,18 +339,6 @@ class HeadlessBattleScreen : public BattleView {
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
 
-    // Flow and controller.
-    int availableActionsRefreshes = 0;
-    int highlightStops = 0;
-    bool pendingMoves = false;
-    std::vector<std::shared_ptr<GameMessage>> executedMessages;
-    void refreshAvailableActions() override { ++availableActionsRefreshes; }
-    void stopHighlight() override { ++highlightStops; }
-    bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
-    void executeGameMessage(std::shared_ptr<GameMessage> message) override {
-        executedMessages.push_back(std::move(message));
-    }
-
     // Turns and the end of a battle: each call recorded in `calls`, toasts also in `toasts`.
     std::vector<std::string> toasts;
     float bloodManaPauseSeconds = 0.5f;
@@ -458,7 +435,6 @@ class HeadlessBattleScreen : public BattleView {
     int highlightStops = 0;
     bool pendingMoves = false;
     std::vector<std::shared_ptr<GameMessage>> executedMessages;
-    void refreshAvailableActions() override { ++availableActionsRefreshes; }
     void stopHighlight() override { ++highlightStops; }
     bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
     void executeGameMessage(std::shared_ptr<GameMessage> message) override {
