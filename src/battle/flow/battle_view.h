@@ -4,6 +4,7 @@
 // The battle screen implements it; tests, benchmarks and headless runs use HeadlessBattleScreen.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace qm {
 
 class CardInstance;
+class GameMessage;
 
 // --- attacks: sound categories and reach effects ---------------------------------------------
 
@@ -42,6 +44,16 @@ class BattleView : public BattleViewSink {
     virtual void showChampionMana(bool playerSide, int mana) = 0;
     virtual void showChampionBlood(bool playerSide, int blood) = 0;
     virtual void showPileSize(bool playerSide, int size) = 0;
+
+    // Flow and controller: the player's moves and hand highlights.
+    // Refreshes which of the player's cards and blood abilities can be played now.
+    virtual void refreshAvailableActions() = 0;
+    // Hides the highlights of the player's hand cards and blood abilities.
+    virtual void stopHighlight() = 0;
+    // Whether a move of the player is pending at the server or waiting for execution.
+    virtual bool hasPendingOrWaitingMoves() const = 0;
+    // Executes a move as if the player had made it (the screen's move controller).
+    virtual void executeGameMessage(std::shared_ptr<GameMessage> message) = 0;
 
     // --- attacks ---------------------------------------------------------------------------------
     // The attack of the attacker's card view towards the targets' views: onHit at the moment of
@@ -112,6 +124,18 @@ class HeadlessBattleScreen : public BattleView {
     void showChampionMana(bool playerSide, int value) override { mana[playerSide] = value; }
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
+
+    // Flow and controller.
+    int availableActionsRefreshes = 0;
+    int highlightStops = 0;
+    bool pendingMoves = false;
+    std::vector<std::shared_ptr<GameMessage>> executedMessages;
+    void refreshAvailableActions() override { ++availableActionsRefreshes; }
+    void stopHighlight() override { ++highlightStops; }
+    bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
+    void executeGameMessage(std::shared_ptr<GameMessage> message) override {
+        executedMessages.push_back(std::move(message));
+    }
 
     // --- attacks ---------------------------------------------------------------------------------
     // Each call as "operation(arguments)" in call order; the effects that are reach effects.
