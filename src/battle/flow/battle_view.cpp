@@ -4,6 +4,7 @@
 
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
+#include "battle/rules/state/game_user.h"
 #include "engine/task.h"
 
 namespace qm {
@@ -27,6 +28,34 @@ void HeadlessBattleScreen::completeCall(std::string call, std::function<void()> 
                 co_await engine::nextFrame();
             done();
         });
+}
+
+void HeadlessBattleScreen::showToast(const std::string& message) {
+    toasts.push_back(message);
+    calls.push_back("showToast(" + message + ")");
+}
+
+void HeadlessBattleScreen::refreshBloodAbilities(const GameUser& gameUser) {
+    calls.push_back("refreshBloodAbilities(" + std::to_string(gameUser.userId()) + ")");
+}
+
+void HeadlessBattleScreen::showDefeatAnimation(const std::string& kind,
+                                               std::function<void()> onFinished,
+                                               std::function<void()> onDestroyChampion) {
+    // The champion vanishes during the animation, before its end.
+    completeCall("showDefeatAnimation(" + kind + ")",
+                 [destroy = std::move(onDestroyChampion), done = std::move(onFinished)] {
+                     if (destroy)
+                         destroy();
+                     if (done)
+                         done();
+                 });
+}
+
+void HeadlessBattleScreen::openResultView(const std::string& viewType,
+                                          std::function<void()> onContinue) {
+    calls.push_back("openResultView(" + viewType + ")");
+    resultViewContinue = std::move(onContinue);
 }
 
 void HeadlessBattleScreen::refreshCardStatus(const CardInstance& card) {

@@ -30,6 +30,8 @@ struct ReachAttackEffect {
     std::string rightTargetEffect;
 };
 
+class GameUser;
+
 class BattleView : public BattleViewSink {
   public:
     // The component whose tasks carry the command queue's drain and the action playback; none
@@ -76,6 +78,30 @@ class BattleView : public BattleViewSink {
                                        bool attackerIsPlayer) = 0;
     // The audio manager's sound effects.
     virtual void PlaySFXClip(const std::string& clipName, SFXCategory category) = 0;
+
+    // Turns and the end of a battle.
+    // A short toast message over the screen.
+    virtual void showToast(const std::string& message) = 0;
+    // The blood-ability buttons of that side.
+    virtual void refreshBloodAbilities(const GameUser& gameUser) = 0;
+    // Seconds between the mana and the blood displays of a turn's begin.
+    virtual float bloodManaPause() const = 0;
+    // Closes the screen's open popups.
+    virtual void closePopups() = 0;
+    // The battle is over: autoplay and input off, timer hidden, popups gone.
+    virtual void gameOver() = 0;
+    // The defeat animation of the enemy ("God" or "Minion"), created under the drag panel; calls
+    // `onDestroyChampion` when the enemy champion must vanish and `onFinished` at its end.
+    virtual void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                                     std::function<void()> onDestroyChampion) = 0;
+    // Hides the opponent's champion view.
+    virtual void destroyEnemyChampionForAnimation() = 0;
+    // Opens the result view (VICTORY or DEFEAT); `onContinue` runs when the player leaves it.
+    virtual void openResultView(const std::string& viewType, std::function<void()> onContinue) = 0;
+    // Back to the main menu with every view removed (test-driven runs).
+    virtual void goToMainAndRemoveAll() = 0;
+    // Moves the battle's visual effects to the shared effect cache.
+    virtual void moveAllVFXToSharedCache() = 0;
 };
 
 // Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
@@ -153,6 +179,25 @@ class HeadlessBattleScreen : public BattleView {
     void playReachTargetEffect(const std::string& effectPath, const std::string& ownerId,
                                const CardSlot& target, int layer, bool attackerIsPlayer) override;
     void PlaySFXClip(const std::string& clipName, SFXCategory category) override;
+
+    // Turns and the end of a battle: each call recorded in `calls`, toasts also in `toasts`.
+    std::vector<std::string> toasts;
+    float bloodManaPauseSeconds = 0.5f;
+    // The continue action of the last result view opened.
+    std::function<void()> resultViewContinue;
+    void showToast(const std::string& message) override;
+    void refreshBloodAbilities(const GameUser& gameUser) override;
+    float bloodManaPause() const override { return bloodManaPauseSeconds; }
+    void closePopups() override { calls.push_back("closePopups()"); }
+    void gameOver() override { calls.push_back("gameOver()"); }
+    void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                             std::function<void()> onDestroyChampion) override;
+    void destroyEnemyChampionForAnimation() override {
+        calls.push_back("destroyEnemyChampionForAnimation()");
+    }
+    void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
+    void goToMainAndRemoveAll() override { calls.push_back("goToMainAndRemoveAll()"); }
+    void moveAllVFXToSharedCache() override { calls.push_back("moveAllVFXToSharedCache()"); }
 
   private:
     engine::Component* host_;

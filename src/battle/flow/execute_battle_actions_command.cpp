@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/flow/actions/action_game_over.h"
 #include "battle/flow/battle_service_handler.h"
 #include "battle/flow/battle_view.h"
 #include "battle/rules/state/fighting_cards.h"
