@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_attack.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
@@ -266,8 +267,7 @@ std::shared_ptr<ActivateRelicAction> BattleController::createActivateRelicAction
 }
 
 std::shared_ptr<AttackAction> BattleController::createAttackAction() {
-    notBuilt("createAttackAction");
-    return nullptr;
+    return std::make_shared<ActionAttack>(this);
 }
 
 std::shared_ptr<AddLookupValueAction> BattleController::createAddLookupValueAction() {

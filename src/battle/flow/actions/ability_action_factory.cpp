@@ -1,5 +1,6 @@
 #include "battle/flow/actions/ability_action_factory.h"
 
+#include "battle/flow/actions/combat_actions.h"
 #include "battle/flow/battle_flow_context.h"
 
 namespace qm {
@@ -17,6 +18,8 @@ std::shared_ptr<AbilityAction> make(BattleFlowContext& controller) {
 std::shared_ptr<AbilityAction> makeAbilityAction(BattleActionKind kind,
                                                  BattleFlowContext& controller) {
     switch (kind) {
+        case BattleActionKind::ActionAllyBlock:
+            return make<ActionAllyBlock>(controller);
         default:
             (void)controller;
             return nullptr;

@@ -2,6 +2,7 @@
 // Combat actions that carry no sequencing of their own.
 #include <string>
 
+#include "battle/flow/actions/action_single_target.h"
 #include "battle/flow/playable_action.h"
 #include "battle/rules/context/ability_actions.h"
 #include "battle/rules/state/battle_action.h"
@@ -14,6 +15,14 @@ class ActionAttackPhaseFinish : public BattleAction, public PlayableAction {
     explicit ActionAttackPhaseFinish(BattleFlowContext* battleController)
         : PlayableAction(battleController) {}
     std::string ToString() const override { return "ActionAttackPhaseFinish"; }
+};
+
+// The base behaviour on its target card: completes at once; nothing in a battle builds it.
+class ActionAttackTwice : public BattleAction, public ActionSingleTarget {
+  public:
+    explicit ActionAttackTwice(BattleFlowContext* battleController)
+        : ActionSingleTarget(battleController) {}
+    std::string ToString() const override { return "ActionAttackTwice"; }
 };
 
 // The action of the blocker template: the property handler has already written the card's
