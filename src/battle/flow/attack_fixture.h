@@ -9,6 +9,7 @@
 
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_view.h"
+#include "battle/flow/commands/add_slot_attack_commands_command.h"
 #include "battle/flow/rules_fixture.h"
 #include "battle/rules/state/field_table.h"
 #include "engine/test_support.h"
@@ -70,6 +71,13 @@ class AttackFixture : public ::testing::Test {
         std::int64_t value = -999;
         EXPECT_TRUE(readIntField(fighter(slotId).fieldRef(field), value)) << field;
         return value;
+    }
+    // Queues the attack of the card in that slot, the rules choosing its defender.
+    void queueAttackFrom(const std::string& slotId) {
+        controller.serviceHandler.AddCommand(
+            std::make_shared<AddSlotAttackCommandsCommand>(controller, battle(), board.slot(slotId),
+                                                           nullptr, false),
+            battle());
     }
     // Kicks the queue and lets frames pass until it is idle.
     void runQueue() {

@@ -7,6 +7,7 @@
 #include "battle/flow/battle_view.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
+#include "battle/flow/playable_action.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
@@ -35,6 +36,13 @@ BattleController::~BattleController() {
 
 void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> instance,
                             bool localEngine) {
+    prepare(view, std::move(instance), localEngine);
+    SetBattleState(BattleState::STATE_INIT);
+    syncBattle(false);
+}
+
+void BattleController::prepare(BattleView* view, std::shared_ptr<GameInstance> instance,
+                               bool localEngine) {
     view_ = view;
     battleView = view;
     gameInstance = std::move(instance);
@@ -50,8 +58,6 @@ void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> inst
         battleFlow = std::make_unique<OnePlayerFlow>();
     else
         battleFlow = std::make_unique<MultiPlayerFlow>();
-    SetBattleState(BattleState::STATE_INIT);
-    syncBattle(false);
 }
 
 OpponentPtr BattleController::createOpponent(GameUser* gameUser) {
@@ -150,7 +156,7 @@ void BattleController::printEngineState() const {
     std::string actions = "actions list =  [";
     if (gameInstance)
         for (const auto& action : gameInstance->actions)
-            actions += (action ? action->ToString() : std::string("null")) + ", ";
+            actions += describeAction(action.get()) + ", ";
     Logger::debug(kPrefix, "{0}]", actions);
 }
 

@@ -46,6 +46,8 @@ class BattleController : public BattleContext, public BattleFlowContext {
     // (OnePlayerFlow with the local engine); STATE_INIT; the first synchronisation, which runs the
     // flow's first step.
     void init(BattleView* view, std::shared_ptr<GameInstance> instance, bool localEngine);
+    // init without its last two steps: the battle is set up but the flow has not run.
+    void prepare(BattleView* view, std::shared_ptr<GameInstance> instance, bool localEngine);
     // A computer player for the local player's side or any side of a local battle, else a remote
     // placeholder.
     OpponentPtr createOpponent(GameUser* gameUser);

@@ -33,8 +33,6 @@ struct ReachAttackEffect {
     std::string rightTargetEffect;
 };
 
-class GameUser;
-
 class CardInstanceChampion;
 class GameUser;
 

@@ -107,10 +107,7 @@ TEST_F(AttackResolution, Cases) {
         SCOPED_TRACE(c["name"].get<std::string>());
         load({{"a", c.value("a", Json::object())}, {"b", c.value("b", Json::object())}},
              c.value("retaliate", false));
-        controller.serviceHandler.AddCommand(
-            std::make_shared<AddSlotAttackCommandsCommand>(controller, battle(), board.slot("aF1"),
-                                                           nullptr, false),
-            battle());
+        queueAttackFrom("aF1");
         runQueue();
         for (const auto& [key, value] : c["expect"].items()) {
             const auto dot = key.find('.');
@@ -146,10 +143,7 @@ TEST_F(AttackResolution, TrampleShowsItsEffectsAndAppliesAtTheEnd) {
     load(Json::parse(R"({"a": {"field": {"1": {"set": {"strengthCurrent": 5, "trample": true}}}},
                          "b": {"field": {"1": {"set": {"healthCurrent": 3}}}}})"));
     screen.callbackDelayFrames = 3;
-    controller.serviceHandler.AddCommand(
-        std::make_shared<AddSlotAttackCommandsCommand>(controller, battle(), board.slot("aF1"),
-                                                       nullptr, false),
-        battle());
+    queueAttackFrom("aF1");
     controller.serviceHandler.HandleExecuteActionResponse(battle());
     // Between the hit and the end: the main target is hit, the champion not yet.
     EXPECT_EQ(fighter("bF1").healthCurrent, 0);
@@ -166,10 +160,7 @@ TEST_F(AttackResolution, WithoutCardViewsTheAttackStillApplies) {
     load(Json::parse(R"({"a": {"field": {"1": {"set": {"strengthCurrent": 4}}}},
                          "b": {"field": {"1": {}}}})"));
     screen.missingCardViews = {"aF1c"};
-    controller.serviceHandler.AddCommand(
-        std::make_shared<AddSlotAttackCommandsCommand>(controller, battle(), board.slot("aF1"),
-                                                       nullptr, false),
-        battle());
+    queueAttackFrom("aF1");
     runQueue();
     EXPECT_EQ(fighter("bF1").healthCurrent, 1);
     EXPECT_TRUE(screen.attackCalls.empty());
@@ -192,10 +183,7 @@ TEST_F(AttackResolution, DrainQueuesAHealEvenForNothing) {
 TEST_F(AttackResolution, ReachHitsTheNeighboursOfTheMainTarget) {
     load(Json::parse(R"({"a": {"field": {"2": {"set": {"strengthCurrent": 3, "reach": true}}}},
                          "b": {"field": {"1": {}, "2": {}, "3": {}, "4": {}}}})"));
-    controller.serviceHandler.AddCommand(
-        std::make_shared<AddSlotAttackCommandsCommand>(controller, battle(), board.slot("aF2"),
-                                                       nullptr, false),
-        battle());
+    queueAttackFrom("aF2");
     runQueue();
     EXPECT_EQ(fighter("bF1").healthCurrent, 2);
     EXPECT_EQ(fighter("bF2").healthCurrent, 2);
