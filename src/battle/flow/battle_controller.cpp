@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_add_lookup_value.h"
+#include "battle/flow/actions/action_attack.h"
 #include "battle/flow/actions/action_discard.h"
 #include "battle/flow/actions/action_play_vfx.h"
 #include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/actions/action_remove_summoning_sickness.h"
 #include "battle/flow/battle_quest_events.h"
+
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
 #include "battle/flow/commands/boomerang_command.h"
@@ -299,18 +302,15 @@ std::shared_ptr<ActivateRelicAction> BattleController::createActivateRelicAction
 }
 
 std::shared_ptr<AttackAction> BattleController::createAttackAction() {
-    notBuilt("createAttackAction");
-    return nullptr;
+    return std::make_shared<ActionAttack>(this);
 }
 
 std::shared_ptr<AddLookupValueAction> BattleController::createAddLookupValueAction() {
-    notBuilt("createAddLookupValueAction");
-    return nullptr;
+    return std::make_shared<ActionAddLookupValue>(this);
 }
 
 std::shared_ptr<DeleteLookupValuesAction> BattleController::createDeleteLookupValuesAction() {
-    notBuilt("createDeleteLookupValuesAction");
-    return nullptr;
+    return std::make_shared<ActionDeleteLookupValues>(this);
 }
 
 std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From from) {
