@@ -3,12 +3,34 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_add_lookup_value.h"
+#include "battle/flow/actions/action_attack.h"
+#include "battle/flow/actions/action_discard.h"
+#include "battle/flow/actions/action_play_vfx.h"
+#include "battle/flow/actions/action_remove_card_from_slot.h"
+#include "battle/flow/actions/action_remove_summoning_sickness.h"
+#include "battle/flow/battle_quest_events.h"
+
 #include "battle/flow/battle_view.h"
+#include "battle/flow/commands/add_action_command.h"
+#include "battle/flow/commands/boomerang_command.h"
+#include "battle/flow/commands/draw_card_to_hand_slot_command.h"
+#include "battle/flow/commands/gain_card_command.h"
+#include "battle/flow/commands/remove_card_command.h"
+#include "battle/flow/commands/resolve_dead_card_command.h"
+#include "battle/flow/commands/run_card_slot_abilities_command.h"
+#include "battle/flow/commands/run_single_ability_command.h"
+#include "battle/flow/commands/summon_command.h"
+#include "battle/flow/commands/transform_command.h"
+#include "battle/flow/commands/void_draw_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
+#include "battle/flow/game_validation_controller.h"
+#include "battle/flow/playable_action.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
+
 #include "core/services/logger.h"
 #include "core/services/time_span.h"
 #include "engine/time.h"
@@ -25,7 +47,8 @@ std::int64_t utcTicksNow() {
 
 }  // namespace
 
-BattleController::BattleController() : serverLink(&recordingLink_) {}
+BattleController::BattleController()
+    : questEvents(std::make_shared<BattleQuestEvents>()), serverLink(&recordingLink_) {}
 
 BattleController::~BattleController() {
     if (GameEngine::battleController == this)
@@ -34,6 +57,13 @@ BattleController::~BattleController() {
 
 void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> instance,
                             bool localEngine) {
+    prepare(view, std::move(instance), localEngine);
+    SetBattleState(BattleState::STATE_INIT);
+    syncBattle(false);
+}
+
+void BattleController::prepare(BattleView* view, std::shared_ptr<GameInstance> instance,
+                               bool localEngine) {
     view_ = view;
     battleView = view;
     gameInstance = std::move(instance);
@@ -49,8 +79,6 @@ void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> inst
         battleFlow = std::make_unique<OnePlayerFlow>();
     else
         battleFlow = std::make_unique<MultiPlayerFlow>();
-    SetBattleState(BattleState::STATE_INIT);
-    syncBattle(false);
 }
 
 OpponentPtr BattleController::createOpponent(GameUser* gameUser) {
@@ -137,6 +165,11 @@ void BattleController::removeSummoningSickness(GameUser* gameUser) {
     }
 }
 
+void BattleController::refreshAvailableMoves() {
+    if (view_)
+        view_->RefreshAvailableActions();
+}
+
 void BattleController::printEngineState() const {
     if (Command* current = serviceHandler.currentCommand())
         Logger::debug(kPrefix, "Current command =  {0}", current->ToString());
@@ -149,7 +182,7 @@ void BattleController::printEngineState() const {
     std::string actions = "actions list =  [";
     if (gameInstance)
         for (const auto& action : gameInstance->actions)
-            actions += (action ? action->ToString() : std::string("null")) + ", ";
+            actions += describeAction(action.get()) + ", ";
     Logger::debug(kPrefix, "{0}]", actions);
 }
 
@@ -186,17 +219,19 @@ void BattleController::notBuilt(const char* what) {
     Logger::warn(kPrefix, "{0} is not part of this build; nothing is queued for it.", what);
 }
 
-CommandPtr BattleController::RunCardSlotAbilitiesCommand(ExecutionTime, GameInstance*,
-                                                         CardSlotPtr) {
-    notBuilt("RunCardSlotAbilitiesCommand");
-    return nullptr;
+CommandPtr BattleController::RunCardSlotAbilitiesCommand(ExecutionTime time, GameInstance* instance,
+                                                         CardSlotPtr slot) {
+    return std::make_shared<qm::RunCardSlotAbilitiesCommand>(*this, time, instance,
+                                                             std::move(slot));
 }
 
-CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime, GameInstance*,
-                                                     AbilityInstancePtr, CardSlotPtr, GameUser*,
-                                                     GameUser*, std::optional<std::string>) {
-    notBuilt("RunSingleAbilityCommand");
-    return nullptr;
+CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime time, GameInstance* instance,
+                                                     AbilityInstancePtr ability, CardSlotPtr source,
+                                                     GameUser* owner, GameUser* opponent,
+                                                     std::optional<std::string> cardId) {
+    return std::make_shared<qm::RunSingleAbilityCommand>(*this, time, instance, std::move(ability),
+                                                         std::move(source), owner, opponent,
+                                                         std::move(cardId));
 }
 
 CommandPtr BattleController::RunStartForUserCommand(GameUser*) {
@@ -208,42 +243,45 @@ CommandPtr BattleController::ExecuteBattleActionsCommand(GameInstance* instance)
     return std::make_shared<qm::ExecuteBattleActionsCommand>(instance, *this);
 }
 
-CommandPtr BattleController::ResolveDeadCardCommand(GameUser*, CardInstancePtr, CardSlotPtr,
-                                                    std::optional<CardViewPlace>) {
-    notBuilt("ResolveDeadCardCommand");
-    return nullptr;
+CommandPtr BattleController::ResolveDeadCardCommand(GameUser* owner, CardInstancePtr card,
+                                                    CardSlotPtr slot,
+                                                    std::optional<CardViewPlace> lastKilledPlace) {
+    auto command = std::make_shared<qm::ResolveDeadCardCommand>(
+        *this, owner, std::dynamic_pointer_cast<CardInstanceAttack>(card), std::move(slot));
+    if (lastKilledPlace) {
+        command->lastKilledPosition = lastKilledPlace->position;
+        command->lastKilledScale = lastKilledPlace->localScale;
+    }
+    return command;
 }
 
-CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction>) {
-    notBuilt("AddActionCommand");
-    return nullptr;
+CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction> action) {
+    return std::make_shared<qm::AddActionCommand>(*this, std::move(action));
 }
 
-CommandPtr BattleController::GainCardCommand(AbilityInstancePtr, std::string,
-                                             GainCardSourceLocation, GameUser*, CardSlotPtr) {
-    notBuilt("GainCardCommand");
-    return nullptr;
+CommandPtr BattleController::GainCardCommand(AbilityInstancePtr ability, std::string cardId,
+                                             GainCardSourceLocation location, GameUser* side,
+                                             CardSlotPtr sourceSlot) {
+    return std::make_shared<qm::GainCardCommand>(*this, side, std::move(sourceSlot),
+                                                 std::move(ability), std::move(cardId), location);
 }
 
-CommandPtr BattleController::BoomerangCommand(GameInstance*, GameUser*, CardSlotPtr,
-                                              AbilityInstancePtr) {
-    notBuilt("BoomerangCommand");
-    return nullptr;
+CommandPtr BattleController::BoomerangCommand(GameInstance* instance, GameUser* side,
+                                              CardSlotPtr slot, AbilityInstancePtr ability) {
+    return std::make_shared<qm::BoomerangCommand>(*this, instance, side, std::move(slot),
+                                                  std::move(ability));
 }
 
-CommandPtr BattleController::RemoveCardCommand(CardSlotPtr, AbilityInstancePtr) {
-    notBuilt("RemoveCardCommand");
-    return nullptr;
+CommandPtr BattleController::RemoveCardCommand(CardSlotPtr slot, AbilityInstancePtr ability) {
+    return std::make_shared<qm::RemoveCardCommand>(*this, std::move(slot), std::move(ability));
 }
 
-CommandPtr BattleController::VoidDrawCommand(GameUser*, AbilityInstancePtr) {
-    notBuilt("VoidDrawCommand");
-    return nullptr;
+CommandPtr BattleController::VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) {
+    return std::make_shared<qm::VoidDrawCommand>(*this, side, std::move(ability));
 }
 
-CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser*) {
-    notBuilt("DrawCardToHandSlotCommand");
-    return nullptr;
+CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser* side) {
+    return std::make_shared<qm::DrawCardToHandSlotCommand>(*this, side);
 }
 
 std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind kind) {
@@ -251,13 +289,11 @@ std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind k
 }
 
 std::shared_ptr<EffectAction> BattleController::createEffectAction() {
-    notBuilt("createEffectAction");
-    return nullptr;
+    return std::make_shared<ActionPlayVFX>(this);
 }
 
 std::shared_ptr<RemoveCardFromSlotAction> BattleController::createRemoveCardFromSlotAction() {
-    notBuilt("createRemoveCardFromSlotAction");
-    return nullptr;
+    return std::make_shared<ActionRemoveCardFromSlot>(this);
 }
 
 std::shared_ptr<ActivateRelicAction> BattleController::createActivateRelicAction() {
@@ -266,48 +302,50 @@ std::shared_ptr<ActivateRelicAction> BattleController::createActivateRelicAction
 }
 
 std::shared_ptr<AttackAction> BattleController::createAttackAction() {
-    notBuilt("createAttackAction");
-    return nullptr;
+    return std::make_shared<ActionAttack>(this);
 }
 
 std::shared_ptr<AddLookupValueAction> BattleController::createAddLookupValueAction() {
-    notBuilt("createAddLookupValueAction");
-    return nullptr;
+    return std::make_shared<ActionAddLookupValue>(this);
 }
 
 std::shared_ptr<DeleteLookupValuesAction> BattleController::createDeleteLookupValuesAction() {
-    notBuilt("createDeleteLookupValuesAction");
-    return nullptr;
+    return std::make_shared<ActionDeleteLookupValues>(this);
 }
 
-std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From) {
-    notBuilt("createDiscardAction");
-    return nullptr;
+std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From from) {
+    return makeDiscardAction(from, *this);
 }
 
-bool BattleController::summonAllyCard(GameUser*, CardInstancePtr, CardSlotPtr,
-                                      AbilityInstancePtr, bool) {
-    notBuilt("summonAllyCard");
-    return false;
+bool BattleController::summonAllyCard(GameUser*, CardInstancePtr ally, CardSlotPtr slot,
+                                      AbilityInstancePtr ability, bool forceExecutePlayTime) {
+    if (!gameInstance || !ally || !slot)
+        return false;
+    SummonCommand summon;
+    summon.summonedByUser = false;
+    summon.forceExecutePlayTime = forceExecutePlayTime;
+    const GameParameters parameters{std::move(ally), std::move(slot), false, std::move(ability)};
+    summon.DoCommand(*this, nullptr, *gameInstance, &parameters);
+    return true;
 }
 
-CommandPtr BattleController::TransformCommand(GameInstance*, GameUser*, CardSlotPtr,
-                                              AbilityInstancePtr, std::function<void()>) {
-    notBuilt("TransformCommand");
-    return nullptr;
+CommandPtr BattleController::TransformCommand(GameInstance* instance, GameUser* owner,
+                                              CardSlotPtr target, AbilityInstancePtr ability,
+                                              std::function<void()> summon) {
+    return std::make_shared<qm::TransformCommand>(*this, instance, owner, std::move(target),
+                                                  std::move(ability), std::move(summon));
 }
 
 CommandPtr BattleController::AutoSummonCommand(std::function<void()> step) {
     return std::make_shared<qm::AutoSummonCommand>(*this, std::move(step));
 }
 
-void BattleController::appendRemoveSummoningSickness(const std::string&) {
-    notBuilt("ActionRemoveSummoningSickness");
+void BattleController::appendRemoveSummoningSickness(const std::string& cardInstanceId) {
+    gameInstance->AddAction(std::make_shared<ActionRemoveSummoningSickness>(this, cardInstanceId));
 }
 
-bool BattleController::ValidateGameInstance(GameInstance* instance, CommandList*) {
-    notBuilt("GameValidationController");
-    return instance && instance->gameOver;
+bool BattleController::ValidateGameInstance(GameInstance* instance, CommandList* commands) {
+    return GameValidationController::ValidateGameInstance(*this, instance, commands);
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/battle_start_command.h"
+#include "battle/flow/draw_service.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/game_service.h"
 #include "battle/flow/tutorial_hooks.h"
@@ -19,13 +20,10 @@ std::int64_t userIdOf(const GameUser* side) {
     return side ? side->userId() : -1;
 }
 
-void refreshAvailableActions(BattleController& battleController) {
-    if (BattleView* view = battleController.getBattleView())
-        view->refreshAvailableActions();
-}
-
 // Shuffles a side's pile before the first turn.
-void shufflePile(BattleController&, GameUser&) {}
+void shufflePile(BattleController& battleController, GameUser& side) {
+    DrawService::ShufflePile(battleController, side);
+}
 
 void startBattle(BasicBattleFlow& flow, GameInstance& gameInstance,
                  BattleController& battleController) {
@@ -48,7 +46,7 @@ void BasicBattleFlow::UpdateBattleState(GameInstance& gameInstance,
         case BattleState::STATE_INIT: {
             auto setup = std::make_shared<TutorialSetupCommand>(battleController);
             queue.InsertCommand(setup, &gameInstance);
-            refreshAvailableActions(battleController);
+            battleController.refreshAvailableMoves();
             battleController.SetBattleState(BattleState::STATE_DRAW_CARDS);
             const std::int64_t challenger = userIdOf(gameInstance.challenger.get());
             const std::int64_t challenged = userIdOf(gameInstance.challenged.get());
@@ -108,7 +106,7 @@ void BasicBattleFlow::UpdateBattleState(GameInstance& gameInstance,
         case BattleState::STATE_TURN_FINISHED:
             if (!queue.IsIdle())
                 return;
-            refreshAvailableActions(battleController);
+            battleController.refreshAvailableMoves();
             if (BattleView* view = battleController.getBattleView())
                 view->stopHighlight();
             battleController.SetBattleState(BattleState::STATE_BEGIN_TURN);
@@ -147,7 +145,7 @@ void BasicBattleFlow::StartAutoplayTurn() {
     BattleController* current = GameEngine::battleController;
     if (!current || !current->gameInstance)
         return;
-    refreshAvailableActions(*current);
+    current->refreshAvailableMoves();
     current->SetBattleState(BattleState::STATE_PLAY_TURN);
     GameService::ExecuteAction(*current, ActionType::PLAY_OPPONENT_TURN,
                                userIdOf(current->gameInstance->GetUserOfTurn()));

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/flow/actions/action_game_over.h"
 #include "battle/flow/battle_service_handler.h"
 #include "battle/flow/battle_view.h"
 #include "battle/rules/state/fighting_cards.h"
@@ -22,11 +23,7 @@ PlayableAction* playable(const std::shared_ptr<BattleAction>& action) {
 }
 
 std::string actionText(const std::shared_ptr<BattleAction>& action) {
-    if (!action)
-        return {};
-    if (auto* p = playable(action))
-        return p->ToString();
-    return engine::typeName(typeid(*action));
+    return describeAction(action.get());
 }
 
 // The local player's side first, then the opponent's; a missing side is left out.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle/flow/actions/action_game_over.h"
 #include "battle/flow/flow_fixture.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"

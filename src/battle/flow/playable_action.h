@@ -40,12 +40,8 @@ class PlayableAction {
     virtual std::string ToString() const;
 };
 
-// The end of the battle: the playback drops the waiting commands and starts it at once. Its work
-// (result, rewards, the end screen) belongs to the battle's end.
-class ActionGameOver : public BattleAction, public PlayableAction {
-  public:
-    using PlayableAction::PlayableAction;
-    std::string ToString() const override { return "ActionGameOver"; }
-};
+// An action's text in descriptions and logs: its playing text, else its class name; empty for
+// none.
+std::string describeAction(const BattleAction* action);
 
 }  // namespace qm

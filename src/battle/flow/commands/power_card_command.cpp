@@ -1,6 +1,10 @@
 #include "battle/flow/commands/power_card_command.h"
 
+#include "battle/flow/actions/action_cast_spell.h"
+#include "battle/flow/actions/action_mana_drain.h"
+#include "battle/flow/actions/action_skill_drain.h"
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_quest_events.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -19,14 +23,24 @@ bool isAutoTarget(const CardInstanceSpell& spell) {
 }
 
 // The cast counts for quest progress before any check.
-void recordSpellPlayed(BattleController&, BasicUser*, const CardInstanceSpell&, GameInstance&) {
-    Logger::warn(kPrefix, "Quest events are not part of this build.");
+void recordSpellPlayed(BattleController& battleController, BasicUser* player,
+                       const CardInstanceSpell& spell, GameInstance& instance) {
+    if (battleController.questEvents)
+        battleController.questEvents->playSpell(player, &spell, instance.battleType);
 }
 
 // Pays the costs that are above 0, then casts.
-void appendCast(BattleController&, GameUser&, const std::shared_ptr<CardInstanceChampion>&,
-                const std::shared_ptr<CardInstanceSpell>&, const CardSlotPtr&) {
-    Logger::warn(kPrefix, "Spell casting actions are not part of this build.");
+void appendCast(BattleController& battleController, GameInstance& instance, GameUser& user,
+                const CardInstanceChampion& champion,
+                const std::shared_ptr<CardInstanceSpell>& spell, const CardSlotPtr& slot) {
+    if (spell->manaCost > 0)
+        instance.AddAction(
+            std::make_shared<ActionManaDrain>(&battleController, champion, spell->manaCost));
+    if (spell->bloodCost > 0)
+        instance.AddAction(
+            std::make_shared<ActionSkillDrain>(&battleController, &user, spell->bloodCost));
+    instance.AddAction(std::make_shared<ActionCastSpell>(&battleController, &user, spell, slot,
+                                                         true, false));
 }
 
 }  // namespace
@@ -74,7 +88,7 @@ void PowerCardCommand::DoCommand(BattleController& battleController, BasicUser* 
         Logger::warn(kPrefix, "Champion does not have enough blood to execute spell.");
         return;
     }
-    appendCast(battleController, *user, champion, spell, slot);
+    appendCast(battleController, instance, *user, *champion, spell, slot);
 }
 
 }  // namespace qm

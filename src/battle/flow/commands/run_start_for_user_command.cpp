@@ -1,0 +1,46 @@
+#include "battle/flow/commands/run_start_for_user_command.h"
+
+#include "battle/flow/commands/battle_rules_access.h"
+#include "battle/rules/state/game_instance.h"
+
+namespace qm {
+
+RunStartForUserCommand::RunStartForUserCommand(BattleFlowContext& battleController,
+                                               GameUser* gameUser)
+    : BattleCommand(battleController), gameUser(gameUser) {}
+
+void RunStartForUserCommand::Execute() {
+    BattleContext* rules = rulesOf(battleController);
+    if (rules && gameInstance && gameUser) {
+        CommandList commands;
+        for (const auto& slot : gameUser->cardsInHand)
+            if (slot && slot->card && slot->card->hasAbilityWithAnyTime(ExecutionTime::START))
+                commands.push_back(std::make_shared<RunStartForCardCommand>(
+                    *battleController, gameUser, slot->card, CardLocation::HAND));
+        for (const auto& card : gameUser->pileCards)
+            if (card && card->hasAbilityWithAnyTime(ExecutionTime::START))
+                commands.push_back(std::make_shared<RunStartForCardCommand>(
+                    *battleController, gameUser, card, CardLocation::DECK));
+        rules->InsertCommand(&commands, gameInstance);
+    }
+    Finish();
+}
+
+std::string RunStartForUserCommand::ToString() const {
+    return "RunStartForUserCommand - " + (gameUser ? gameUser->ToString() : std::string("null"));
+}
+
+RunStartForCardCommand::RunStartForCardCommand(BattleFlowContext& battleController,
+                                               GameUser* gameUser, CardInstancePtr cardInstance,
+                                               CardLocation location)
+    : BattleCommand(battleController),
+      gameUser(gameUser),
+      cardInstance(std::move(cardInstance)),
+      location(location) {}
+
+std::string RunStartForCardCommand::ToString() const {
+    return "RunStartForCardCommand - " +
+           (cardInstance ? cardInstance->ToString() : std::string("null"));
+}
+
+}  // namespace qm
