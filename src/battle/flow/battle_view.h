@@ -4,6 +4,7 @@
 // The battle screen implements it; tests, benchmarks and headless runs use HeadlessBattleScreen.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace qm {
 
 class CardInstance;
 class GameUser;
+class GameMessage;
+class GameOverNotification;
 
 class BattleView : public BattleViewSink {
   public:
@@ -30,6 +33,16 @@ class BattleView : public BattleViewSink {
     virtual void showChampionMana(bool playerSide, int mana) = 0;
     virtual void showChampionBlood(bool playerSide, int blood) = 0;
     virtual void showPileSize(bool playerSide, int size) = 0;
+
+    // Flow and controller: the player's moves and hand highlights.
+    // Refreshes which of the player's cards and blood abilities can be played now.
+    virtual void refreshAvailableActions() = 0;
+    // Hides the highlights of the player's hand cards and blood abilities.
+    virtual void stopHighlight() = 0;
+    // Whether a move of the player is pending at the server or waiting for execution.
+    virtual bool hasPendingOrWaitingMoves() const = 0;
+    // Executes a move as if the player had made it (the screen's move controller).
+    virtual void executeGameMessage(std::shared_ptr<GameMessage> message) = 0;
 
     // Turns and the end of a battle.
     // A short toast message over the screen.
@@ -54,6 +67,8 @@ class BattleView : public BattleViewSink {
     virtual void goToMainAndRemoveAll() = 0;
     // Moves the battle's visual effects to the shared effect cache.
     virtual void moveAllVFXToSharedCache() = 0;
+    // The battle's result, from which the result screens read rewards, rank and quest progress.
+    virtual void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) = 0;
 };
 
 // Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
@@ -99,6 +114,18 @@ class HeadlessBattleScreen : public BattleView {
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
 
+    // Flow and controller.
+    int availableActionsRefreshes = 0;
+    int highlightStops = 0;
+    bool pendingMoves = false;
+    std::vector<std::shared_ptr<GameMessage>> executedMessages;
+    void refreshAvailableActions() override { ++availableActionsRefreshes; }
+    void stopHighlight() override { ++highlightStops; }
+    bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
+    void executeGameMessage(std::shared_ptr<GameMessage> message) override {
+        executedMessages.push_back(std::move(message));
+    }
+
     // Turns and the end of a battle: each call recorded in `calls`, toasts also in `toasts`.
     std::vector<std::string> toasts;
     float bloodManaPauseSeconds = 0.5f;
@@ -117,6 +144,11 @@ class HeadlessBattleScreen : public BattleView {
     void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
     void goToMainAndRemoveAll() override { calls.push_back("goToMainAndRemoveAll()"); }
     void moveAllVFXToSharedCache() override { calls.push_back("moveAllVFXToSharedCache()"); }
+    std::shared_ptr<GameOverNotification> gameOverNotification;
+    void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) override {
+        calls.push_back("setGameOverNotification()");
+        gameOverNotification = std::move(notification);
+    }
 
   private:
     engine::Component* host_;

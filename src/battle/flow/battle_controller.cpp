@@ -1,0 +1,317 @@
+#include "battle/flow/battle_controller.h"
+
+#include <algorithm>
+
+#include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/battle_view.h"
+#include "battle/flow/commands/add_action_command.h"
+#include "battle/flow/commands/run_card_slot_abilities_command.h"
+#include "battle/flow/commands/run_single_ability_command.h"
+#include "battle/flow/commands/run_start_for_user_command.h"
+#include "battle/flow/execute_battle_actions_command.h"
+#include "battle/flow/game_engine.h"
+#include "battle/flow/game_validation_controller.h"
+#include "battle/rules/state/fighting_cards.h"
+#include "battle/rules/state/game_instance.h"
+#include "battle/rules/state/game_over_notification.h"
+#include "core/services/logger.h"
+#include "core/services/time_span.h"
+#include "engine/time.h"
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kPrefix = "BattleController";
+
+std::int64_t utcTicksNow() {
+    return engine::Time::utcNowMilliseconds() * TimeSpan::TicksPerMillisecond;
+}
+
+}  // namespace
+
+BattleController::BattleController() : serverLink(&recordingLink_) {}
+
+BattleController::~BattleController() {
+    if (GameEngine::battleController == this)
+        GameEngine::battleController = nullptr;
+}
+
+void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> instance,
+                            bool localEngine) {
+    view_ = view;
+    battleView = view;
+    gameInstance = std::move(instance);
+    useLocalEngine = localEngine;
+    if (gameInstance)
+        rng = std::make_unique<RNGGenerator>(*gameInstance, useLocalEngine);
+    startTime = utcTicksNow();
+    serviceHandler.battleController = this;
+    GameEngine::battleController = this;
+    challengerOpponent = createOpponent(gameInstance ? gameInstance->challenger.get() : nullptr);
+    challengedOpponent = createOpponent(gameInstance ? gameInstance->challenged.get() : nullptr);
+    if (useLocalEngine)
+        battleFlow = std::make_unique<OnePlayerFlow>();
+    else
+        battleFlow = std::make_unique<MultiPlayerFlow>();
+    SetBattleState(BattleState::STATE_INIT);
+    syncBattle(false);
+}
+
+OpponentPtr BattleController::createOpponent(GameUser* gameUser) {
+    const bool computer = useLocalEngine || (gameUser && gameUser->isPlayer());
+    if (!computer)
+        return std::make_unique<MultiplayerOpponent>(*this);
+    if (Opponent::computerPlayerFactory)
+        if (auto player = Opponent::computerPlayerFactory(*this))
+            return player;
+    return std::make_unique<EndTurnOpponent>(*this);
+}
+
+void BattleController::syncBattle(bool) {
+    if (!serviceHandler.isIdleOrWaitingForSelection())
+        return;
+    SynchronizeGameInstanceCommand sync(*this);
+    sync.Execute();
+}
+
+Opponent* BattleController::getCurrentUserOpponent() const {
+    return gameInstance ? getUserOpponent(gameInstance->GetUserOfTurn()) : nullptr;
+}
+
+Opponent* BattleController::getUserOpponent(const GameUser* gameUser) const {
+    if (gameInstance && gameUser && gameUser == gameInstance->challenger.get())
+        return challengerOpponent.get();
+    return challengedOpponent.get();
+}
+
+Opponent* BattleController::getCurrentOpponent() const {
+    if (gameInstance && gameInstance->challenger && gameInstance->challenger->isPlayer())
+        return challengedOpponent.get();
+    return challengerOpponent.get();
+}
+
+void BattleController::updateSequenceNumber(std::int32_t n) {
+    if (currentSequenceNumber < n) {
+        currentSequenceNumber = n;
+        return;
+    }
+    Logger::warn(kPrefix, "Sequence number not updated. Received {0} but current was {1}", n,
+                 currentSequenceNumber);
+}
+
+std::int32_t BattleController::getNextMessageSequenceNumber() {
+    updateSequenceNumber(currentSequenceNumber + 1);
+    return currentSequenceNumber;
+}
+
+std::int64_t BattleController::getTimeSinceBattleStarted() const {
+    return utcTicksNow() - startTime;
+}
+
+nlohmann::json BattleController::getBattleStartedMessage() const {
+    nlohmann::json frame = nlohmann::json::object();
+    frame["message"] = "battleStarted";
+    frame["gameId"] = gameInstance ? gameInstance->id : std::string();
+    frame["battleId"] = gameInstance ? gameInstance->battleId : 0;
+    return frame;
+}
+
+void BattleController::sendBattleStarted() {
+    if (useLocalEngine)
+        serverLink->sendBattleStarted(getBattleStartedMessage());
+}
+
+void BattleController::stopActionsAndCommandsToFinishGame() {
+    if (battleFinished)
+        return;
+    if (gameInstance)
+        gameInstance->actions.clear();
+    serviceHandler.stopAllCommands();
+}
+
+void BattleController::removeSummoningSickness(GameUser* gameUser) {
+    if (!gameUser || !gameInstance)
+        return;
+    for (std::size_t i = 1; i < gameUser->slots.size(); ++i) {
+        const auto& slot = gameUser->slots[i];
+        const auto* card = slot ? dynamic_cast<const CardInstanceAttack*>(slot->card.get())
+                                : nullptr;
+        if (card && card->recentlySummoned)
+            appendRemoveSummoningSickness(card->id);
+    }
+}
+
+void BattleController::printEngineState() const {
+    if (Command* current = serviceHandler.currentCommand())
+        Logger::debug(kPrefix, "Current command =  {0}", current->ToString());
+    else
+        Logger::debug(kPrefix, "No battle command being executed");
+    std::string queue = "Command queue =  [";
+    for (const auto& command : serviceHandler.queue())
+        queue += (command ? command->ToString() : std::string("null")) + ", ";
+    Logger::debug(kPrefix, "{0}]", queue);
+    std::string actions = "actions list =  [";
+    if (gameInstance)
+        for (const auto& action : gameInstance->actions)
+            actions += (action ? action->ToString() : std::string("null")) + ", ";
+    Logger::debug(kPrefix, "{0}]", actions);
+}
+
+void BattleController::UpdateBattleState(GameInstance* instance) {
+    if (battleFlow && instance)
+        battleFlow->UpdateBattleState(*instance, *this);
+}
+
+// --- queue -------------------------------------------------------------------------------------
+
+void BattleController::AddCommand(const CommandList* commands, GameInstance* instance) {
+    serviceHandler.AddCommand(commands, instance);
+}
+
+void BattleController::InsertCommand(CommandPtr command, GameInstance* instance) {
+    serviceHandler.InsertCommand(std::move(command), instance);
+}
+
+void BattleController::InsertCommand(const CommandList* commands, GameInstance* instance) {
+    serviceHandler.InsertCommand(commands, instance);
+}
+
+void BattleController::insertExecuteBattleActions(GameInstance* instance) {
+    serviceHandler.insertExecuteBattleActions(instance);
+}
+
+// --- factories ---------------------------------------------------------------------------------
+
+void BattleController::notBuilt(const char* what) {
+    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), what) !=
+        reportedMissing_.end())
+        return;
+    reportedMissing_.emplace_back(what);
+    Logger::warn(kPrefix, "{0} is not part of this build; nothing is queued for it.", what);
+}
+
+CommandPtr BattleController::RunCardSlotAbilitiesCommand(ExecutionTime time, GameInstance* instance,
+                                                         CardSlotPtr slot) {
+    return std::make_shared<qm::RunCardSlotAbilitiesCommand>(*this, time, instance,
+                                                             std::move(slot));
+}
+
+CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime time, GameInstance* instance,
+                                                     AbilityInstancePtr ability, CardSlotPtr source,
+                                                     GameUser* owner, GameUser* opponent,
+                                                     std::optional<std::string> cardId) {
+    return std::make_shared<qm::RunSingleAbilityCommand>(*this, time, instance, std::move(ability),
+                                                         std::move(source), owner, opponent,
+                                                         std::move(cardId));
+}
+
+CommandPtr BattleController::RunStartForUserCommand(GameUser* gameUser) {
+    return std::make_shared<qm::RunStartForUserCommand>(*this, gameUser);
+}
+
+CommandPtr BattleController::ExecuteBattleActionsCommand(GameInstance* instance) {
+    return std::make_shared<qm::ExecuteBattleActionsCommand>(instance, *this);
+}
+
+CommandPtr BattleController::ResolveDeadCardCommand(GameUser*, CardInstancePtr, CardSlotPtr,
+                                                    std::optional<CardViewPlace>) {
+    notBuilt("ResolveDeadCardCommand");
+    return nullptr;
+}
+
+CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction> action) {
+    return std::make_shared<qm::AddActionCommand>(*this, std::move(action));
+}
+
+CommandPtr BattleController::GainCardCommand(AbilityInstancePtr, std::string,
+                                             GainCardSourceLocation, GameUser*, CardSlotPtr) {
+    notBuilt("GainCardCommand");
+    return nullptr;
+}
+
+CommandPtr BattleController::BoomerangCommand(GameInstance*, GameUser*, CardSlotPtr,
+                                              AbilityInstancePtr) {
+    notBuilt("BoomerangCommand");
+    return nullptr;
+}
+
+CommandPtr BattleController::RemoveCardCommand(CardSlotPtr, AbilityInstancePtr) {
+    notBuilt("RemoveCardCommand");
+    return nullptr;
+}
+
+CommandPtr BattleController::VoidDrawCommand(GameUser*, AbilityInstancePtr) {
+    notBuilt("VoidDrawCommand");
+    return nullptr;
+}
+
+CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser*) {
+    notBuilt("DrawCardToHandSlotCommand");
+    return nullptr;
+}
+
+std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind kind) {
+    return makeAbilityAction(kind, *this);
+}
+
+std::shared_ptr<EffectAction> BattleController::createEffectAction() {
+    notBuilt("createEffectAction");
+    return nullptr;
+}
+
+std::shared_ptr<RemoveCardFromSlotAction> BattleController::createRemoveCardFromSlotAction() {
+    notBuilt("createRemoveCardFromSlotAction");
+    return nullptr;
+}
+
+std::shared_ptr<ActivateRelicAction> BattleController::createActivateRelicAction() {
+    notBuilt("createActivateRelicAction");
+    return nullptr;
+}
+
+std::shared_ptr<AttackAction> BattleController::createAttackAction() {
+    notBuilt("createAttackAction");
+    return nullptr;
+}
+
+std::shared_ptr<AddLookupValueAction> BattleController::createAddLookupValueAction() {
+    notBuilt("createAddLookupValueAction");
+    return nullptr;
+}
+
+std::shared_ptr<DeleteLookupValuesAction> BattleController::createDeleteLookupValuesAction() {
+    notBuilt("createDeleteLookupValuesAction");
+    return nullptr;
+}
+
+std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From) {
+    notBuilt("createDiscardAction");
+    return nullptr;
+}
+
+bool BattleController::summonAllyCard(GameUser*, CardInstancePtr, CardSlotPtr,
+                                      AbilityInstancePtr, bool) {
+    notBuilt("summonAllyCard");
+    return false;
+}
+
+CommandPtr BattleController::TransformCommand(GameInstance*, GameUser*, CardSlotPtr,
+                                              AbilityInstancePtr, std::function<void()>) {
+    notBuilt("TransformCommand");
+    return nullptr;
+}
+
+CommandPtr BattleController::AutoSummonCommand(std::function<void()> step) {
+    return std::make_shared<qm::AutoSummonCommand>(*this, std::move(step));
+}
+
+void BattleController::appendRemoveSummoningSickness(const std::string&) {
+    notBuilt("ActionRemoveSummoningSickness");
+}
+
+bool BattleController::ValidateGameInstance(GameInstance* instance, CommandList* commands) {
+    return GameValidationController::ValidateGameInstance(*this, instance, commands);
+}
+
+}  // namespace qm

@@ -1,0 +1,67 @@
+#pragma once
+// What a battle asks of the server: the "battleStarted" frame, moves to send, the poll for queued
+// results, and requests answered by a reply (the end-of-battle requests). Frames are JSON objects
+// whose "message" key names them. The network layer implements it; tests and local battles use
+// RecordingServerLink.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace qm {
+
+class BattleServerLink {
+  public:
+    using Frame = nlohmann::json;
+    using ReplyHandler = std::function<void(const Frame& reply)>;
+
+    virtual ~BattleServerLink() = default;
+
+    // The battle controller's "battleStarted" frame, sent at user level.
+    virtual void sendBattleStarted(const Frame& frame) = 0;
+    // One encoded move.
+    virtual void sendGameMessage(const Frame& frame) = 0;
+    // Asks for the results queued after `lastSequenceNumber`.
+    virtual void pollGameMessages(std::int32_t lastSequenceNumber) = 0;
+    // A request whose reply is handed to `onReply` (not called when no reply comes).
+    virtual void sendRequest(const Frame& frame, ReplyHandler onReply) = 0;
+
+    // Turns and the end of a battle.
+    // The game-server message "attackFinished", sent only while a remote game is not finished.
+    virtual void sendAttackFinished() = 0;
+    // No remote game, or its game is finished.
+    virtual bool isGameFinished() const = 0;
+    // Leaves the remote game (a "leaveGame" frame unless it is finished or cancelled).
+    virtual void leaveGame() = 0;
+};
+
+// Keeps every frame sent, in order; a request is answered at once with the reply set for its
+// message name, and left unanswered without one.
+class RecordingServerLink : public BattleServerLink {
+  public:
+    std::vector<Frame> sent;
+    std::vector<std::int32_t> polls;
+    std::map<std::string, Frame> replies;
+
+    void sendBattleStarted(const Frame& frame) override { sent.push_back(frame); }
+    void sendGameMessage(const Frame& frame) override { sent.push_back(frame); }
+    void pollGameMessages(std::int32_t lastSequenceNumber) override {
+        polls.push_back(lastSequenceNumber);
+    }
+    void sendRequest(const Frame& frame, ReplyHandler onReply) override;
+
+    // Turns and the end of a battle: a remote game is set by the test; finished by default.
+    bool remoteGameFinished = true;
+    int gamesLeft = 0;
+    void sendAttackFinished() override;
+    bool isGameFinished() const override { return remoteGameFinished; }
+    void leaveGame() override { ++gamesLeft; }
+
+    // The frames sent with that message name.
+    std::vector<Frame> sentNamed(const std::string& message) const;
+};
+
+}  // namespace qm

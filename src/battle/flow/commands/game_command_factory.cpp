@@ -1,0 +1,45 @@
+#include "battle/flow/commands/game_command_factory.h"
+
+#include "battle/flow/commands/attack_game_command.h"
+#include "battle/flow/commands/attack_start_game_command.h"
+#include "battle/flow/commands/end_turn_game_command.h"
+#include "battle/flow/commands/game_start_command.h"
+#include "battle/flow/commands/power_card_command.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace qm {
+
+namespace {
+
+template <class C>
+GameCommandPtr make(BattleController& battleController) {
+    if constexpr (std::is_constructible_v<C, BattleController&>)
+        return std::make_unique<C>(battleController);
+    else
+        return std::make_unique<C>();
+}
+
+}  // namespace
+
+GameCommandPtr GameCommandFactory::GetCommand(ActionType action,
+                                              BattleController& battleController) {
+    // Each step's owner keeps its own case lines.
+    switch (action) {
+        case ActionType::END_TURN:
+            return make<EndTurnGameCommand>(battleController);
+        case ActionType::ATTACK:
+            return make<AttackGameCommand>(battleController);
+        case ActionType::POWER_CARD:
+            return make<PowerCardCommand>(battleController);
+        case ActionType::GAME_START:
+            return make<GameStartCommand>(battleController);
+        case ActionType::ATTACK_START:
+            return make<AttackStartGameCommand>(battleController);
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,80 @@
+#include "battle/flow/commands/power_card_command.h"
+
+#include "battle/flow/battle_controller.h"
+#include "battle/rules/state/castable_cards.h"
+#include "battle/rules/state/fighting_cards.h"
+#include "battle/rules/state/game_instance.h"
+#include "core/content/castable_card.h"
+#include "core/services/logger.h"
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kPrefix = "PowerCardCommand";
+
+bool isAutoTarget(const CardInstanceSpell& spell) {
+    const auto* definition = dynamic_cast<const CastableCard*>(spell.card.get());
+    return definition && definition->autoTarget;
+}
+
+// The cast counts for quest progress before any check.
+void recordSpellPlayed(BattleController&, BasicUser*, const CardInstanceSpell&, GameInstance&) {
+    Logger::warn(kPrefix, "Quest events are not part of this build.");
+}
+
+// Pays the costs that are above 0, then casts.
+void appendCast(BattleController&, GameUser&, const std::shared_ptr<CardInstanceChampion>&,
+                const std::shared_ptr<CardInstanceSpell>&, const CardSlotPtr&) {
+    Logger::warn(kPrefix, "Spell casting actions are not part of this build.");
+}
+
+}  // namespace
+
+void PowerCardCommand::DoCommand(BattleController& battleController, BasicUser* player,
+                                 GameInstance& instance, const GameParameters* parameters) {
+    auto spell = gameParameterCard<CardInstanceSpell>(parameters, 0);
+    auto slot = gameParameterAs<CardSlotPtr>(parameters, 1);
+    if (!spell || !slot) {
+        Logger::warn(kPrefix,
+                     "Missing parameters when trying to execute spell. Either spell or the card "
+                     "slot are null, or both.");
+        return;
+    }
+    recordSpellPlayed(battleController, player, *spell, instance);
+
+    GameUser* user = instance.GetUserOfTurn();
+    auto champion = user ? user->champion() : nullptr;
+    if (!champion) {
+        Logger::warn(kPrefix, "No champion of the user of turn to execute the spell.");
+        return;
+    }
+    if (champion->silenced) {
+        Logger::warn(kPrefix, "Champion is silenced and cannot execute spells.");
+        return;
+    }
+    if (!isAutoTarget(*spell)) {
+        if (const auto* target = dynamic_cast<const CardInstanceAttack*>(slot->card.get())) {
+            if (target->veiled) {
+                Logger::warn(kPrefix, "Attempted to use a spell over a veiled card, not allowed.");
+                return;
+            }
+            if (target->stealth && instance.GetOwnerOfSlot(*slot) != user) {
+                Logger::warn(kPrefix,
+                             "Attempted to use a spell over an enemy stealthed card, not allowed.");
+                return;
+            }
+        }
+    }
+    if (champion->manaCurrent < spell->manaCost) {
+        Logger::warn(kPrefix, "Champion does not have enough mana to execute spell.");
+        return;
+    }
+    if (champion->skillCurrent < spell->bloodCost) {
+        Logger::warn(kPrefix, "Champion does not have enough blood to execute spell.");
+        return;
+    }
+    appendCast(battleController, *user, champion, spell, slot);
+}
+
+}  // namespace qm

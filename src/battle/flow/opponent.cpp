@@ -1,0 +1,108 @@
+#include "battle/flow/opponent.h"
+
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_view.h"
+#include "battle/flow/game_service.h"
+#include "battle/rules/state/game_instance.h"
+
+namespace qm {
+
+Opponent::Opponent(BattleController& controller)
+    : battleController(&controller), gameInstance(controller.gameInstance.get()) {}
+
+Opponent::~Opponent() {
+    auto task = std::move(turnTask);
+    task.stop();
+}
+
+engine::Task Opponent::PlayTurn() {
+    clearTurnTask();
+    co_return;
+}
+
+GameMessagePtr Opponent::selectThreeStartingCards(GameUser*) {
+    return nullptr;
+}
+
+GameMessagePtr Opponent::selectFromRevealedCards(GameUser*) {
+    return nullptr;
+}
+
+GameMessagePtr Opponent::getNextMove() {
+    return nullptr;
+}
+
+void Opponent::InitializePerMove() {
+    InitializePerMove(gameInstance ? gameInstance->GetUserOfTurn() : nullptr);
+    if (gameInstance)
+        enemyOfTurn = gameInstance->GetEnemyOfTurn();
+}
+
+void Opponent::InitializePerMove(GameUser* player) {
+    playerOfTurn = player;
+    enemyOfTurn = nullptr;
+    emptySlots.clear();
+    if (!gameInstance || !player)
+        return;
+    const bool isChallenger =
+        gameInstance->challenger && player->userId() == gameInstance->challenger->userId();
+    enemyOfTurn = isChallenger ? gameInstance->challenged.get() : gameInstance->challenger.get();
+    for (const auto& slot : player->slots)
+        if (slot && slot->IsEmpty())
+            emptySlots.push_back(slot);
+}
+
+void Opponent::PlayNextMove() {
+    if (turnTask.running())
+        return;
+    BattleView* view = battleController->getBattleView();
+    engine::Component* host = view ? view->taskHost() : nullptr;
+    if (!host)
+        return;
+    auto handle = host->startTask(PlayTurn());
+    if (handle.running())
+        turnTask = handle;
+}
+
+bool Opponent::busyOutsidePlayState() {
+    if (battleController->IsInPlayingState() || battleController->serviceHandler.IsIdle())
+        return false;
+    if (gameInstance)
+        battleController->serviceHandler.HandleExecuteActionResponse(gameInstance);
+    return true;
+}
+
+engine::Task MultiplayerOpponent::PlayTurn() {
+    if (busyOutsidePlayState()) {
+        clearTurnTask();
+        co_return;
+    }
+    while (gameInstance && !gameInstance->IsPlayerTurn())
+        co_await engine::nextFrame();
+    clearTurnTask();
+}
+
+GameMessagePtr MultiplayerOpponent::selectThreeStartingCards(GameUser*) {
+    return nullptr;
+}
+
+engine::Task EndTurnOpponent::PlayTurn() {
+    if (busyOutsidePlayState()) {
+        clearTurnTask();
+        co_return;
+    }
+    InitializePerMove();
+    if (playerOfTurn && gameInstance) {
+        // The end-turn move's rules step: the attack phase, or the end of the turn once the side
+        // has attacked in a battle with a separate attack phase.
+        const bool separateAttack = gameInstance->config && gameInstance->config->separateAttack;
+        const ActionType step = separateAttack && gameInstance->UserOfTurnAlreadyAttacked()
+                                    ? ActionType::END_TURN
+                                    : ActionType::ATTACK;
+        GameService::ExecuteAction(*battleController, step, playerOfTurn->userId());
+        battleController->serviceHandler.HandleExecuteActionResponse(gameInstance);
+    }
+    clearTurnTask();
+}
+
+}  // namespace qm
