@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_play_vfx.h"
+#include "battle/flow/actions/action_remove_summoning_sickness.h"
+#include "battle/flow/battle_quest_events.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
 #include "battle/flow/commands/run_card_slot_abilities_command.h"
@@ -11,6 +14,7 @@
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/game_validation_controller.h"
+#include "battle/flow/playable_action.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
@@ -30,7 +34,8 @@ std::int64_t utcTicksNow() {
 
 }  // namespace
 
-BattleController::BattleController() : serverLink(&recordingLink_) {}
+BattleController::BattleController()
+    : questEvents(std::make_shared<BattleQuestEvents>()), serverLink(&recordingLink_) {}
 
 BattleController::~BattleController() {
     if (GameEngine::battleController == this)
@@ -39,6 +44,13 @@ BattleController::~BattleController() {
 
 void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> instance,
                             bool localEngine) {
+    prepare(view, std::move(instance), localEngine);
+    SetBattleState(BattleState::STATE_INIT);
+    syncBattle(false);
+}
+
+void BattleController::prepare(BattleView* view, std::shared_ptr<GameInstance> instance,
+                               bool localEngine) {
     view_ = view;
     battleView = view;
     gameInstance = std::move(instance);
@@ -54,8 +66,6 @@ void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> inst
         battleFlow = std::make_unique<OnePlayerFlow>();
     else
         battleFlow = std::make_unique<MultiPlayerFlow>();
-    SetBattleState(BattleState::STATE_INIT);
-    syncBattle(false);
 }
 
 OpponentPtr BattleController::createOpponent(GameUser* gameUser) {
@@ -142,6 +152,11 @@ void BattleController::removeSummoningSickness(GameUser* gameUser) {
     }
 }
 
+void BattleController::refreshAvailableMoves() {
+    if (view_)
+        view_->refreshAvailableActions();
+}
+
 void BattleController::printEngineState() const {
     if (Command* current = serviceHandler.currentCommand())
         Logger::debug(kPrefix, "Current command =  {0}", current->ToString());
@@ -154,7 +169,7 @@ void BattleController::printEngineState() const {
     std::string actions = "actions list =  [";
     if (gameInstance)
         for (const auto& action : gameInstance->actions)
-            actions += (action ? action->ToString() : std::string("null")) + ", ";
+            actions += describeAction(action.get()) + ", ";
     Logger::debug(kPrefix, "{0}]", actions);
 }
 
@@ -256,8 +271,7 @@ std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind k
 }
 
 std::shared_ptr<EffectAction> BattleController::createEffectAction() {
-    notBuilt("createEffectAction");
-    return nullptr;
+    return std::make_shared<ActionPlayVFX>(this);
 }
 
 std::shared_ptr<RemoveCardFromSlotAction> BattleController::createRemoveCardFromSlotAction() {
@@ -306,8 +320,8 @@ CommandPtr BattleController::AutoSummonCommand(std::function<void()> step) {
     return std::make_shared<qm::AutoSummonCommand>(*this, std::move(step));
 }
 
-void BattleController::appendRemoveSummoningSickness(const std::string&) {
-    notBuilt("ActionRemoveSummoningSickness");
+void BattleController::appendRemoveSummoningSickness(const std::string& cardInstanceId) {
+    gameInstance->AddAction(std::make_shared<ActionRemoveSummoningSickness>(this, cardInstanceId));
 }
 
 bool BattleController::ValidateGameInstance(GameInstance* instance, CommandList* commands) {

@@ -47,6 +47,8 @@ class BattleController : public BattleContext, public BattleFlowContext {
     // (OnePlayerFlow with the local engine); STATE_INIT; the first synchronisation, which runs the
     // flow's first step.
     void init(BattleView* view, std::shared_ptr<GameInstance> instance, bool localEngine);
+    // init without its last two steps: the battle is set up but the flow has not run.
+    void prepare(BattleView* view, std::shared_ptr<GameInstance> instance, bool localEngine);
     // A computer player for the local player's side or any side of a local battle, else a remote
     // placeholder.
     OpponentPtr createOpponent(GameUser* gameUser);
@@ -81,6 +83,8 @@ class BattleController : public BattleContext, public BattleFlowContext {
     // Queues the removal of the summoning sickness of the side's recently summoned allies (the
     // champion's slot is never looked at).
     void removeSummoningSickness(GameUser* gameUser);
+    // Refreshes which of the player's cards and blood abilities can be played now.
+    void refreshAvailableMoves();
     // Writes the queue and the pending actions at debug level.
     void printEngineState() const;
 

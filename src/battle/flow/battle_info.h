@@ -95,7 +95,7 @@ class BattleInfo {
     static std::shared_ptr<BattleInfo> getActive();
 
   private:
-    // The campaign's reward for the mission at the selected difficulty.
+    // The campaign's reward for the mission (difficulty -1: not tied to a difficulty).
     void setCampaignReward();
 };
 

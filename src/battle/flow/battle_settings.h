@@ -1,11 +1,63 @@
 #pragma once
 // Timing of the battle screens: base durations and speeds of the battle animations, scaled by the
 // player's animation-speed preference, and faster still in automatic test play.
+#include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "battle/rules/state/battle_view_sink.h"
 #include "core/services/singleton.h"
 
 namespace qm {
+
+class Card;
+class CardBattleRefs;
+class CardInstance;
+namespace engine {
+class Transform;
+}
+
+// A zoom preset of a card: what the zoom-in changes, its target place and scale, its duration and
+// the pause after it, and where the zoomed card is shown.
+struct ZoomOption {
+    enum class ZoomType : std::int32_t { ScaleAndPosition = 0, Scale = 1, Position = 2 };
+
+    ZoomType zoomType = ZoomType::ScaleAndPosition;
+    ViewPoint ZoomPos;
+    ViewPoint ZoomScale{1, 1, 1};
+    float ScaleFactor = 0.43f;
+    float ZoomTime = 0.5f;
+    float waitTime = 0;
+    std::shared_ptr<Card> card;
+    std::shared_ptr<CardInstance> cardInstance;
+    std::int32_t level = 0;
+    CardBattleRefs* _cardBattle = nullptr;
+    bool setBlackBackground = false;
+    bool useDragPanel = false;
+    bool battleZoom = false;
+    engine::Transform* overrideParent = nullptr;
+    bool fadeIn = false;
+
+    void setDefaultValues() {
+        ZoomPos = {};
+        ZoomScale = {1, 1, 1};
+        ScaleFactor = 0.43f;
+        ZoomTime = 0.5f;
+    }
+    static ZoomOption defaultZoom() { return {}; }
+    // Takes the other preset's zoom (type, place, scale, factor, time, fade, battle zoom and
+    // parent); the card, level, wait, backdrop and drag-panel choice stay.
+    void FromZoomValues(const ZoomOption& other) {
+        zoomType = other.zoomType;
+        ZoomPos = other.ZoomPos;
+        ZoomScale = other.ZoomScale;
+        ScaleFactor = other.ScaleFactor;
+        ZoomTime = other.ZoomTime;
+        fadeIn = other.fadeIn;
+        battleZoom = other.battleZoom;
+        overrideParent = other.overrideParent;
+    }
+};
 
 struct BattleSettingsValues {
     float FixedAnimationSpeed = 0.1f;
@@ -19,6 +71,11 @@ struct BattleSettingsValues {
     float EquipmentFadeOutTime = 0.1f;
     float SpellZoomPause = 0.9f;
     float AIMoveDelay = 0.3f;
+    // Zoom presets; the scene sets them.
+    ZoomOption ZoomOptions;
+    ZoomOption EquipmentZoomOptions;
+    ZoomOption SpellZoomOptions;
+    ZoomOption fieldZoomOptions;
 };
 
 // The scene's one settings object; values may be overridden by the scene.

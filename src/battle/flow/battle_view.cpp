@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/flow/actions/action_pause.h"
+#include "battle/flow/actions/action_wait_for_targeted_vfx.h"
+#include "battle/flow/battle_flow_context.h"
 #include "battle/rules/state/card_instance.h"
+#include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "engine/task.h"
 
@@ -34,10 +38,6 @@ void HeadlessBattleScreen::showToast(const std::string& message) {
     calls.push_back("showToast(" + message + ")");
 }
 
-void HeadlessBattleScreen::refreshBloodAbilities(const GameUser& gameUser) {
-    calls.push_back("refreshBloodAbilities(" + std::to_string(gameUser.userId()) + ")");
-}
-
 void HeadlessBattleScreen::showDefeatAnimation(const std::string& kind,
                                                std::function<void()> onFinished,
                                                std::function<void()> onDestroyChampion) {
@@ -59,6 +59,189 @@ void HeadlessBattleScreen::openResultView(const std::string& viewType,
 
 void HeadlessBattleScreen::refreshCardStatus(const CardInstance& card) {
     refreshedCards.push_back(card.id);
+}
+
+// --- state and effect actions --------------------------------------------------------------------
+
+void TargetedBattleEffect::reachTarget() {
+    if (reached)
+        return;
+    reached = true;
+    if (onReachTargetCallback)
+        onReachTargetCallback();
+}
+
+namespace {
+
+const char* widgetName(BattleWidget widget) {
+    switch (widget) {
+        case BattleWidget::MANA_ICON:
+            return "MANA_ICON";
+        case BattleWidget::BLOOD_ICON:
+            return "BLOOD_ICON";
+        case BattleWidget::CARD_PILE:
+            return "CARD_PILE";
+    }
+    return "?";
+}
+
+std::string sideName(bool isPlayer) {
+    return isPlayer ? "player" : "opponent";
+}
+
+}  // namespace
+
+bool HeadlessBattleScreen::cardViewHasStats(const std::string& cardId) const {
+    return hasCardView(cardId) && std::find(viewsWithoutStats.begin(), viewsWithoutStats.end(),
+                                            cardId) == viewsWithoutStats.end();
+}
+
+int HeadlessBattleScreen::cardViewLayer(const std::string& cardId) const {
+    auto it = cardLayers.find(cardId);
+    return it == cardLayers.end() ? BattleViewLayer::FIELD : it->second;
+}
+
+std::vector<StatusIcon> HeadlessBattleScreen::GetIconsForCard(const CardInstance& card) {
+    std::vector<StatusIcon> icons;
+    for (const auto& ability : card.attachedAbilities)
+        if (ability)
+            icons.push_back({ability->id, ability->ToString(), false});
+    return icons;
+}
+
+std::vector<std::string> HeadlessBattleScreen::GetEffectsForCard(const CardInstance& card,
+                                                                 const GameUser*) {
+    std::vector<std::string> effects;
+    const auto* fighter = dynamic_cast<const CardInstanceAttack*>(&card);
+    if (!visualEffectsEnabled || !fighter)
+        return effects;
+    const std::pair<bool, const char*> flags[] = {
+        {fighter->frozen, "frozen"},       {fighter->stealth, "stealth"},
+        {fighter->protect, "protect"},     {fighter->invulnerable, "invulnerable"},
+        {fighter->absorbCurrent > 0, "shield"}, {fighter->weakened, "weakened"},
+        {fighter->corrupted, "corrupted"}, {fighter->veiled, "veiled"}};
+    for (const auto& [set, name] : flags)
+        if (set)
+            effects.emplace_back(name);
+    return effects;
+}
+
+std::optional<PlayedEffect> HeadlessBattleScreen::playHeadlessEffect(BattleFlowContext* controller,
+                                                                     const std::string& effectPath,
+                                                                     std::string call,
+                                                                     bool queuePause,
+                                                                     bool pauseAtHead) {
+    effectsPlayed.push_back(effectPath);
+    effectCalls.push_back(std::move(call));
+    const auto it = effectCatalogue.find(effectPath);
+    PlayedEffect played{effectPath};
+    if (it != effectCatalogue.end()) {
+        played.pause = it->second.pause;
+        played.onlyPauseForLast = it->second.onlyPauseForLast;
+    }
+    if (queuePause)
+        queueEffectPause(controller, played.pause, pauseAtHead);
+    return played;
+}
+
+std::optional<PlayedEffect> HeadlessBattleScreen::playEffectAtCardIcon(
+    BattleFlowContext* controller, const std::string& effectPath, const std::string& cardId,
+    CardStatIcon icon, bool insertPause, int layer) {
+    if (!cardViewHasStats(cardId))
+        return std::nullopt;
+    return playHeadlessEffect(controller, effectPath,
+                              "playEffectAtCardIcon(" + effectPath + ", " + cardId + ", " +
+                                  (icon == CardStatIcon::ATTACK ? "ATTACK" : "HEALTH") + ", " +
+                                  std::to_string(layer) + ")",
+                              true, insertPause);
+}
+
+std::optional<PlayedEffect> HeadlessBattleScreen::playEffectAtWidget(
+    BattleFlowContext* controller, const std::string& effectPath, BattleWidget widget,
+    bool isPlayer, bool insertPause, int layer) {
+    return playHeadlessEffect(controller, effectPath,
+                              "playEffectAtWidget(" + effectPath + ", " + widgetName(widget) +
+                                  ", " + sideName(isPlayer) + ", " + std::to_string(layer) + ")",
+                              true, insertPause);
+}
+
+std::optional<PlayedEffect> HeadlessBattleScreen::playEffectInCard(BattleFlowContext* controller,
+                                                                   const std::string& effectPath,
+                                                                   const std::string& cardId,
+                                                                   int layer) {
+    if (!hasCardView(cardId))
+        return std::nullopt;
+    return playHeadlessEffect(
+        controller, effectPath,
+        "playEffectInCard(" + effectPath + ", " + cardId + ", " + std::to_string(layer) + ")",
+        true, true);
+}
+
+std::optional<PlayedEffect> HeadlessBattleScreen::playEffectInSlot(
+    BattleFlowContext* controller, const std::string& effectPath, const std::string& ownerId,
+    const std::shared_ptr<CardSlot>& source, const std::shared_ptr<CardSlot>& target,
+    std::optional<int> abilityValue, bool insertPause, int layer, bool isLastFromGroup) {
+    if (!source || !target)
+        return std::nullopt;
+    const auto spec = effectCatalogue.find(effectPath);
+    const bool travelling = spec != effectCatalogue.end() && spec->second.travelling;
+    const bool onlyForLast = spec != effectCatalogue.end() && spec->second.onlyPauseForLast;
+    std::string call = "playEffectInSlot(" + effectPath + ", " + ownerId + ", " +
+                       source->ToString() + ", " + target->ToString() + ", " +
+                       (abilityValue ? std::to_string(*abilityValue) : std::string("none")) +
+                       ", " + std::to_string(layer) + ", " + (isLastFromGroup ? "last" : "member") +
+                       ")";
+    auto played = playHeadlessEffect(controller, effectPath, std::move(call),
+                                     !(onlyForLast && !isLastFromGroup), insertPause);
+    if (travelling) {
+        auto effect = std::make_shared<TargetedBattleEffect>();
+        travellingEffects.push_back(effect);
+        queueWaitForTargetedVFX(controller, *effect);
+        if (travelsInstantly)
+            effect->reachTarget();
+    }
+    return played;
+}
+
+void HeadlessBattleScreen::loadEffectsAsync(const CardInstance& card, bool isPlayerOwned,
+                                            AssetAsyncLoadOperation& operation) {
+    auto load = operation.addAsyncLoad();
+    load->finished = effectLoadsFinishAtOnce;
+    effectLoads.push_back(load);
+    effectCalls.push_back("loadEffectsAsync(" + card.id + ", " + sideName(isPlayerOwned) + ")");
+}
+
+void HeadlessBattleScreen::UpdateChampionMana(const CardInstanceChampion& champion, bool isPlayer,
+                                              int income, bool refreshActions) {
+    mana[isPlayer] = champion.manaCurrent;
+    if (income >= 0)
+        manaIncome[isPlayer] = income;
+    if (isPlayer && refreshActions)
+        RefreshAvailableActions();
+}
+
+void HeadlessBattleScreen::UpdateChampionBlood(const CardInstanceChampion& champion, bool isPlayer,
+                                               bool refreshActions) {
+    blood[isPlayer] = champion.skillCurrent;
+    if (isPlayer && refreshActions)
+        RefreshAvailableActions();
+}
+
+bool HeadlessBattleScreen::AreBloodAbilitiesHidden(bool isPlayer) const {
+    auto it = bloodAbilitiesHidden.find(isPlayer);
+    return it != bloodAbilitiesHidden.end() && it->second;
+}
+
+void HeadlessBattleScreen::refreshBloodAbilities(const GameUser& gameUser) {
+    bloodAbilityRefreshes.push_back(gameUser.userId());
+}
+
+void HeadlessBattleScreen::showBeginTurn(const GameUser& gameUser, std::function<void()> callback) {
+    completeCall("showBeginTurn(" + std::to_string(gameUser.userId()) + ")", std::move(callback));
+}
+
+void HeadlessBattleScreen::showUpkeepVFX(const GameUser& gameUser) {
+    upkeepShown.push_back(gameUser.userId());
 }
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 // What the battle flow asks of the battle screen beyond the rules' needs: a host for the flow's
 // frame-driven tasks and the refresh of card views and champion displays after a playback batch.
 // The battle screen implements it; tests, benchmarks and headless runs use HeadlessBattleScreen.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,15 +10,62 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/asset_async_load_operation.h"
 #include "battle/rules/state/battle_view_sink.h"
 #include "engine/component.h"
 
 namespace qm {
 
+class BattleFlowContext;
 class CardInstance;
-class GameUser;
 class GameMessage;
 class GameOverNotification;
+class GameUser;
+
+class CardInstanceChampion;
+class GameUser;
+
+// --- state and effect actions: layers, widgets, icons and effects ------------------------------
+
+// Drawing layers of the battle screen that the actions name.
+struct BattleViewLayer {
+    static constexpr int FIELD = 105;
+    static constexpr int OVERLAY = 115;
+    static constexpr int ABILITY_VFX = 209;
+    static constexpr int DRAG_PANEL = 215;
+    static constexpr int ABOVE_DRAG_PANEL = 225;
+};
+
+// The champion displays of one side.
+enum class BattleWidget { MANA_ICON = 0, BLOOD_ICON = 1, CARD_PILE = 2 };
+
+// The stat icons of a card view.
+enum class CardStatIcon { ATTACK, HEALTH };
+
+// One status icon of a card view: the attached ability it shows, and where its tooltip opens.
+struct StatusIcon {
+    std::string abilityId;
+    std::string name;
+    bool tooltipBelow = false;
+};
+
+// What the effects manager played: the effect's pause (seconds) and whether a group of such
+// effects pauses only after its last one.
+struct PlayedEffect {
+    std::string effectPath;
+    float pause = 0;
+    bool onlyPauseForLast = false;
+};
+
+// A travelling effect: it calls its reach-target callback once it arrives.
+class TargetedBattleEffect {
+  public:
+    virtual ~TargetedBattleEffect() = default;
+    std::function<void()> onReachTargetCallback;
+    bool reached = false;
+    // Marks the arrival and calls the callback once.
+    void reachTarget();
+};
 
 class BattleView : public BattleViewSink {
   public:
@@ -47,8 +95,6 @@ class BattleView : public BattleViewSink {
     // Turns and the end of a battle.
     // A short toast message over the screen.
     virtual void showToast(const std::string& message) = 0;
-    // The blood-ability buttons of that side.
-    virtual void refreshBloodAbilities(const GameUser& gameUser) = 0;
     // Seconds between the mana and the blood displays of a turn's begin.
     virtual float bloodManaPause() const = 0;
     // Closes the screen's open popups.
@@ -69,6 +115,62 @@ class BattleView : public BattleViewSink {
     virtual void moveAllVFXToSharedCache() = 0;
     // The battle's result, from which the result screens read rewards, rank and quest progress.
     virtual void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) = 0;
+
+    // --- state and effect actions ----------------------------------------------------------------
+    // The card view's parts (CardBattleRefs): whether it has its stats part, its current layer,
+    // and the shown strength, health, shield, mana cost and long description.
+    virtual bool cardViewHasStats(const std::string& cardId) const = 0;
+    virtual int cardViewLayer(const std::string& cardId) const = 0;
+    virtual void SetStrength(const std::string& cardId, int strength) = 0;
+    virtual void SetHealth(const std::string& cardId, int health) = 0;
+    virtual void SetShield(const std::string& cardId, int shield) = 0;
+    virtual void SetManaCost(const std::string& cardId, int manaCost) = 0;
+    virtual void SetDescriptionLong(const std::string& cardId, const std::string& text) = 0;
+    // Status icons (StatusIconFactory) and lasting status effects (StatusEffectFactory: none when
+    // visual effects are switched off) of a card, and giving them to its view.
+    virtual std::vector<StatusIcon> GetIconsForCard(const CardInstance& card) = 0;
+    virtual std::vector<std::string> GetEffectsForCard(const CardInstance& card,
+                                                       const GameUser* owner) = 0;
+    virtual void SetStatusIcons(const std::string& cardId, std::vector<StatusIcon> icons) = 0;
+    virtual void SetStatusEffects(const std::string& cardId, std::vector<std::string> effects) = 0;
+    // Effects (BattleEffectsManager). Each queues the played effect's pause as an ActionPause of
+    // the controller's battle: at the head of the action list when `insertPause`, else at its end.
+    virtual std::optional<PlayedEffect> playEffectAtCardIcon(BattleFlowContext* controller,
+                                                             const std::string& effectPath,
+                                                             const std::string& cardId,
+                                                             CardStatIcon icon, bool insertPause,
+                                                             int layer) = 0;
+    virtual std::optional<PlayedEffect> playEffectAtWidget(BattleFlowContext* controller,
+                                                           const std::string& effectPath,
+                                                           BattleWidget widget, bool isPlayer,
+                                                           bool insertPause, int layer) = 0;
+    // On the card's view, in `layer`; the pause goes to the head.
+    virtual std::optional<PlayedEffect> playEffectInCard(BattleFlowContext* controller,
+                                                         const std::string& effectPath,
+                                                         const std::string& cardId, int layer) = 0;
+    // At the target slot, a travelling effect from the source (with an ActionWaitForTargetedVFX
+    // at the head of the action list); the pause is queued unless the effect pauses only for the
+    // last of a group and this is not the last.
+    virtual std::optional<PlayedEffect> playEffectInSlot(
+        BattleFlowContext* controller, const std::string& effectPath, const std::string& ownerId,
+        const std::shared_ptr<CardSlot>& source, const std::shared_ptr<CardSlot>& target,
+        std::optional<int> abilityValue, bool insertPause, int layer, bool isLastFromGroup) = 0;
+    // Adds the loads of the card's ability and dissolve effects to the batch.
+    virtual void loadEffectsAsync(const CardInstance& card, bool isPlayerOwned,
+                                  AssetAsyncLoadOperation& operation) = 0;
+    // Champion displays (BattleViewReferences): mana with the income when `income` >= 0 (-1
+    // keeps it), blood; for the local player the available moves are refreshed when asked.
+    virtual void UpdateChampionMana(const CardInstanceChampion& champion, bool isPlayer,
+                                    int income, bool refreshActions) = 0;
+    virtual void UpdateChampionBlood(const CardInstanceChampion& champion, bool isPlayer,
+                                     bool refreshActions) = 0;
+    virtual bool AreBloodAbilitiesHidden(bool isPlayer) const = 0;
+    virtual void refreshBloodAbilities(const GameUser& gameUser) = 0;
+    // The move controller's refresh of the player's available moves.
+    virtual void RefreshAvailableActions() = 0;
+    // The begin-turn animation of the side, calling back when done; the upkeep projectiles.
+    virtual void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) = 0;
+    virtual void showUpkeepVFX(const GameUser& gameUser) = 0;
 };
 
 // Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
@@ -132,7 +234,6 @@ class HeadlessBattleScreen : public BattleView {
     // The continue action of the last result view opened.
     std::function<void()> resultViewContinue;
     void showToast(const std::string& message) override;
-    void refreshBloodAbilities(const GameUser& gameUser) override;
     float bloodManaPause() const override { return bloodManaPauseSeconds; }
     void closePopups() override { calls.push_back("closePopups()"); }
     void gameOver() override { calls.push_back("gameOver()"); }
@@ -150,7 +251,94 @@ class HeadlessBattleScreen : public BattleView {
         gameOverNotification = std::move(notification);
     }
 
+    // --- state and effect actions ----------------------------------------------------------------
+    // Effects the headless manager knows: their pause, whether a group pauses only for its last,
+    // and whether they travel (reaching their target when `reachTarget` is called on them, or at
+    // once when `travelsInstantly`).
+    struct EffectSpec {
+        float pause = 0;
+        bool onlyPauseForLast = false;
+        bool travelling = false;
+    };
+    std::map<std::string, EffectSpec> effectCatalogue;
+    bool travelsInstantly = false;
+    std::vector<std::shared_ptr<TargetedBattleEffect>> travellingEffects;
+    // Each effect call as "operation(arguments)", in call order.
+    std::vector<std::string> effectCalls;
+    // Card views without their stats part, the layer of each view (FIELD unless set).
+    std::vector<std::string> viewsWithoutStats;
+    std::map<std::string, int> cardLayers;
+    std::map<std::string, int> shownStrength, shownHealth, shownShield, shownManaCost;
+    std::map<std::string, std::string> shownDescription;
+    std::map<std::string, std::vector<StatusIcon>> statusIcons;
+    std::map<std::string, std::vector<std::string>> statusEffects;
+    bool visualEffectsEnabled = true;
+    std::map<bool, int> manaIncome;
+    std::map<bool, bool> bloodAbilitiesHidden;
+    std::vector<std::int64_t> bloodAbilityRefreshes;
+    std::vector<std::int64_t> upkeepShown;
+    // Loads the headless loader added; finished at once unless `effectLoadsFinishAtOnce` is off.
+    std::vector<std::shared_ptr<AssetAsyncLoadOperation::AsyncAsset>> effectLoads;
+    bool effectLoadsFinishAtOnce = true;
+
+    bool cardViewHasStats(const std::string& cardId) const override;
+    int cardViewLayer(const std::string& cardId) const override;
+    void SetStrength(const std::string& cardId, int value) override { shownStrength[cardId] = value; }
+    void SetHealth(const std::string& cardId, int value) override { shownHealth[cardId] = value; }
+    void SetShield(const std::string& cardId, int value) override { shownShield[cardId] = value; }
+    void SetManaCost(const std::string& cardId, int value) override {
+        shownManaCost[cardId] = value;
+    }
+    void SetDescriptionLong(const std::string& cardId, const std::string& text) override {
+        shownDescription[cardId] = text;
+    }
+    // One icon per attached ability; effects named after the card's lasting flags.
+    std::vector<StatusIcon> GetIconsForCard(const CardInstance& card) override;
+    std::vector<std::string> GetEffectsForCard(const CardInstance& card,
+                                               const GameUser* owner) override;
+    void SetStatusIcons(const std::string& cardId, std::vector<StatusIcon> icons) override {
+        statusIcons[cardId] = std::move(icons);
+    }
+    void SetStatusEffects(const std::string& cardId, std::vector<std::string> effects) override {
+        statusEffects[cardId] = std::move(effects);
+    }
+    std::optional<PlayedEffect> playEffectAtCardIcon(BattleFlowContext* controller,
+                                                     const std::string& effectPath,
+                                                     const std::string& cardId, CardStatIcon icon,
+                                                     bool insertPause, int layer) override;
+    std::optional<PlayedEffect> playEffectAtWidget(BattleFlowContext* controller,
+                                                   const std::string& effectPath,
+                                                   BattleWidget widget, bool isPlayer,
+                                                   bool insertPause, int layer) override;
+    std::optional<PlayedEffect> playEffectInCard(BattleFlowContext* controller,
+                                                 const std::string& effectPath,
+                                                 const std::string& cardId, int layer) override;
+    std::optional<PlayedEffect> playEffectInSlot(BattleFlowContext* controller,
+                                                 const std::string& effectPath,
+                                                 const std::string& ownerId,
+                                                 const std::shared_ptr<CardSlot>& source,
+                                                 const std::shared_ptr<CardSlot>& target,
+                                                 std::optional<int> abilityValue, bool insertPause,
+                                                 int layer, bool isLastFromGroup) override;
+    void loadEffectsAsync(const CardInstance& card, bool isPlayerOwned,
+                          AssetAsyncLoadOperation& operation) override;
+    void UpdateChampionMana(const CardInstanceChampion& champion, bool isPlayer, int income,
+                            bool refreshActions) override;
+    void UpdateChampionBlood(const CardInstanceChampion& champion, bool isPlayer,
+                             bool refreshActions) override;
+    bool AreBloodAbilitiesHidden(bool isPlayer) const override;
+    void refreshBloodAbilities(const GameUser& gameUser) override;
+    void RefreshAvailableActions() override { ++availableActionsRefreshes; }
+    void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) override;
+    void showUpkeepVFX(const GameUser& gameUser) override;
+
   private:
+    // Records the effect, reads its pause from the catalogue and queues the pause when asked.
+    std::optional<PlayedEffect> playHeadlessEffect(BattleFlowContext* controller,
+                                                   const std::string& effectPath,
+                                                   std::string call, bool queuePause,
+                                                   bool pauseAtHead);
+
     engine::Component* host_;
 };
 

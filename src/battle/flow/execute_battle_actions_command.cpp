@@ -23,11 +23,7 @@ PlayableAction* playable(const std::shared_ptr<BattleAction>& action) {
 }
 
 std::string actionText(const std::shared_ptr<BattleAction>& action) {
-    if (!action)
-        return {};
-    if (auto* p = playable(action))
-        return p->ToString();
-    return engine::typeName(typeid(*action));
+    return describeAction(action.get());
 }
 
 // The local player's side first, then the opponent's; a missing side is left out.

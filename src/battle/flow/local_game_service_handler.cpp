@@ -125,8 +125,10 @@ void LocalGameServiceHandler::PlayOpponentTurn(BattleController& battleControlle
     }
     // The local player's own side of a server battle under autoplay: its move goes the way of
     // the player's moves.
-    if (BattleView* view = battleController.getBattleView())
-        view->executeGameMessage(opponent->getNextMove());
+    GameMessagePtr move = opponent->getNextMove();
+    BattleView* view = battleController.getBattleView();
+    if (move && view)
+        view->executeGameMessage(std::move(move));
 }
 
 void LocalGameServiceHandler::SendGameInstance(BattleController& battleController,

@@ -14,4 +14,12 @@ std::string PlayableAction::ToString() const {
     return engine::typeName(typeid(*this));
 }
 
+std::string describeAction(const BattleAction* action) {
+    if (!action)
+        return {};
+    if (const auto* p = dynamic_cast<const PlayableAction*>(action))
+        return p->ToString();
+    return engine::typeName(typeid(*action));
+}
+
 }  // namespace qm

@@ -40,4 +40,8 @@ class PlayableAction {
     virtual std::string ToString() const;
 };
 
+// An action's text in descriptions and logs: its playing text, else its class name; empty for
+// none.
+std::string describeAction(const BattleAction* action);
+
 }  // namespace qm

@@ -1,5 +1,21 @@
 #include "battle/flow/actions/ability_action_factory.h"
 
+#include "battle/flow/actions/action_champion_gained_mana.h"
+#include "battle/flow/actions/action_fortify.h"
+#include "battle/flow/actions/action_gain_skill.h"
+#include "battle/flow/actions/action_gain_strength.h"
+#include "battle/flow/actions/action_heal.h"
+#include "battle/flow/actions/action_mana_drain.h"
+#include "battle/flow/actions/action_modify_blood_cost.h"
+#include "battle/flow/actions/action_reduce_health.h"
+#include "battle/flow/actions/action_reduce_mana_cost.h"
+#include "battle/flow/actions/action_restore_weakened.h"
+#include "battle/flow/actions/action_skill_drain.h"
+#include "battle/flow/actions/action_split_random_base.h"
+#include "battle/flow/actions/action_summoning_sickness.h"
+#include "battle/flow/actions/action_swap_strength.h"
+#include "battle/flow/actions/action_update_description.h"
+#include "battle/flow/actions/action_update_status.h"
 #include "battle/flow/battle_flow_context.h"
 
 namespace qm {
@@ -17,6 +33,55 @@ std::shared_ptr<AbilityAction> make(BattleFlowContext& controller) {
 std::shared_ptr<AbilityAction> makeAbilityAction(BattleActionKind kind,
                                                  BattleFlowContext& controller) {
     switch (kind) {
+        // Strength, health, costs, mana, blood and statuses.
+        case BattleActionKind::ActionGainStrength:
+            return make<ActionGainStrength>(controller);
+        case BattleActionKind::ActionLoseStrength:
+            return make<ActionLoseStrength>(controller);
+        case BattleActionKind::ActionSetStrength:
+            return make<ActionSetStrength>(controller);
+        case BattleActionKind::ActionSwapStrength:
+            return make<ActionSwapStrength>(controller);
+        case BattleActionKind::ActionHeal:
+            return make<ActionHeal>(controller);
+        case BattleActionKind::ActionReduceHealth:
+            return make<ActionReduceHealth>(controller);
+        case BattleActionKind::ActionSetHealth:
+            return make<ActionSetHealth>(controller);
+        case BattleActionKind::ActionFortify:
+            return make<ActionFortify>(controller);
+        case BattleActionKind::ActionReduceMaxHealth:
+            return make<ActionReduceMaxHealth>(controller);
+        case BattleActionKind::ActionRestoreWeakened:
+            return make<ActionRestoreWeakened>(controller);
+        case BattleActionKind::ActionGainStrengthSplitRandom:
+            return make<ActionGainStrengthSplitRandom>(controller);
+        case BattleActionKind::ActionFortifySplitRandom:
+            return make<ActionFortifySplitRandom>(controller);
+        case BattleActionKind::ActionReduceManaCost:
+            return make<ActionReduceManaCost>(controller);
+        case BattleActionKind::ActionIncreaseManaCost:
+            return make<ActionIncreaseManaCost>(controller);
+        case BattleActionKind::ActionModifyBloodCost:
+            return make<ActionModifyBloodCost>(controller);
+        case BattleActionKind::ActionChampionGainedMana:
+            return make<ActionChampionGainedMana>(controller);
+        case BattleActionKind::ActionManaDrain:
+            return make<ActionManaDrain>(controller);
+        case BattleActionKind::ActionGainSkill:
+            return make<ActionGainSkill>(controller);
+        case BattleActionKind::ActionSkillDrain:
+            return make<ActionSkillDrain>(controller);
+        case BattleActionKind::ActionUpdateStatus:
+            return make<ActionUpdateStatus>(controller);
+        case BattleActionKind::ActionSummoningSickness:
+            return make<ActionSummoningSickness>(controller);
+        case BattleActionKind::ActionStagger:
+            return make<ActionStagger>(controller);
+        case BattleActionKind::ActionCleanse:
+            return make<ActionCleanse>(controller);
+        case BattleActionKind::ActionUpdateDescription:
+            return make<ActionUpdateDescription>(controller);
         default:
             (void)controller;
             return nullptr;

@@ -1,0 +1,202 @@
+#include "battle/flow/battle_flow.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/flow/commands/autoplay_command.h"
+#include "battle/flow/controller_fixture.h"
+#include "battle/flow/tutorial_hooks.h"
+
+namespace qm::flowtest {
+namespace {
+
+// Notes the state of every evaluation, nested ones included.
+template <class Flow>
+class JournalFlow : public Flow {
+  public:
+    explicit JournalFlow(std::vector<BattleState>& states) : states_(&states) {}
+    void UpdateBattleState(GameInstance& gameInstance, BattleController& controller) override {
+        states_->push_back(controller.GetBattleState());
+        Flow::UpdateBattleState(gameInstance, controller);
+    }
+
+  private:
+    std::vector<BattleState>* states_;
+};
+
+class BattleFlowTest : public ControllerFixture {
+  protected:
+    std::vector<BattleState> states;
+
+    void SetUp() override {
+        makeBattle();
+        recordMoves();
+    }
+    void useFlow(bool onePlayer) {
+        attach(onePlayer);
+        if (onePlayer)
+            controller.battleFlow = std::make_unique<JournalFlow<OnePlayerFlow>>(states);
+        else
+            controller.battleFlow = std::make_unique<JournalFlow<MultiPlayerFlow>>(states);
+    }
+    void evaluate() { controller.battleFlow->UpdateBattleState(*board.battle, controller); }
+    // A command that holds the queue until released.
+    std::shared_ptr<TutorialSetupCommand> holdQueue() {
+        auto holding = std::make_shared<TutorialSetupCommand>(controller);
+        controller.serviceHandler.EnqueueCommand(holding);
+        return holding;
+    }
+    BattleConfig& config() {
+        board.battle->config = board.battle->config
+                                   ? std::make_shared<BattleConfig>(*board.battle->config)
+                                   : std::make_shared<BattleConfig>();
+        return *board.battle->config;
+    }
+};
+
+TEST_F(BattleFlowTest, StartingHandsWaitForBothSides) {
+    useFlow(true);
+    controller.SetBattleState(BattleState::STATE_DRAW_CARDS);
+    board.a->cardsDrawn = true;
+    evaluate();
+    EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_DRAW_CARDS);
+    EXPECT_TRUE(controller.serviceHandler.IsQueueEmpty());
+    EXPECT_EQ(controller.serviceHandler.currentCommand(), nullptr);
+
+    board.b->cardsDrawn = true;
+    states.clear();
+    evaluate();
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ(states[0], BattleState::STATE_DRAW_CARDS);
+    EXPECT_EQ(states[1], BattleState::STATE_BEGIN_TURN);
+    EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_PLAY_TURN);
+}
+
+TEST_F(BattleFlowTest, FinishedTurnBeginsTheNextInTheSameCall) {
+    useFlow(true);
+    controller.SetBattleState(BattleState::STATE_TURN_FINISHED);
+    auto holding = holdQueue();
+    evaluate();
+    EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_TURN_FINISHED);
+    EXPECT_EQ(screen.highlightStops, 0);
+    holding->onSetupComplete();
+    frames(1);
+    ASSERT_TRUE(controller.serviceHandler.IsIdle());
+
+    states.clear();
+    evaluate();
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ(states[0], BattleState::STATE_TURN_FINISHED);
+    EXPECT_EQ(states[1], BattleState::STATE_BEGIN_TURN);
+    EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_PLAY_TURN);
+    EXPECT_EQ(screen.highlightStops, 1);
+    EXPECT_GE(screen.availableActionsRefreshes, 1);
+}
+
+TEST_F(BattleFlowTest, SeparateAttackReturnsToPlayAndHandsOutTheTurnAtOnce) {
+    config().separateAttack = true;
+    board.battle->turn = Turn::CHALLENGED;  // the computer's turn
+    useFlow(true);
+    controller.SetBattleState(BattleState::STATE_ATTACK_PHASE_END);
+    auto holding = holdQueue();
+    evaluate();
+    EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_ATTACK_PHASE_END);
+    holding->onSetupComplete();
+    frames(1);
+
+    evaluate();
+    EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_PLAY_TURN);
+    EXPECT_EQ(moves, std::vector<std::string>{idOf(board.b)});
+}
+
+TEST_F(BattleFlowTest, TurnHandOut) {
+    struct Case {
+        const char* name;
+        bool onePlayer;
+        bool playersTurn;
+        bool autoplay;
+        bool pendingMoves;
+        bool busyQueue;
+        std::vector<std::string> expectedMoves;  // "a", "b" or "next:a"
+    };
+    const std::vector<Case> cases = {
+        {"local, player", true, true, false, false, false, {}},
+        {"local, enemy", true, false, false, false, false, {"b"}},
+        {"local, player under autoplay", true, true, true, false, false, {"a"}},
+        {"local, enemy, queue busy", true, false, false, false, true, {}},
+        {"server, player", false, true, false, false, false, {}},
+        {"server, player under autoplay", false, true, true, false, false, {"next:a"}},
+        {"server, autoplay with a pending move", false, true, true, true, false, {}},
+        {"server, autoplay, queue busy", false, true, true, false, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        moves.clear();
+        board.battle->turn = c.playersTurn ? Turn::CHALLENGER : Turn::CHALLENGED;
+        useFlow(c.onePlayer);
+        screen.pendingMoves = c.pendingMoves;
+        controller.SetBattleState(BattleState::STATE_GAME_OVER);
+        if (c.autoplay)
+            controller.battleFlow->ChangeAutoplayMode();
+        std::shared_ptr<TutorialSetupCommand> holding;
+        if (c.busyQueue)
+            holding = holdQueue();
+        controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+        evaluate();
+        std::vector<std::string> expected;
+        for (const auto& who : c.expectedMoves)
+            expected.push_back(who == "a"        ? idOf(board.a)
+                               : who == "b"      ? idOf(board.b)
+                                                 : "next:" + idOf(board.a));
+        EXPECT_EQ(moves, expected);
+        EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_PLAY_TURN);
+        if (holding)
+            holding->onSetupComplete();
+        frames(1);
+    }
+}
+
+TEST_F(BattleFlowTest, RemoteOpponentWaitsForThePlayersTurnWithOneTask) {
+    board.battle->turn = Turn::CHALLENGED;
+    useFlow(false);
+    controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+    evaluate();
+    Opponent* remote = controller.challengedOpponent.get();
+    ASSERT_NE(dynamic_cast<MultiplayerOpponent*>(remote), nullptr);
+    EXPECT_TRUE(remote->isTurnTaskRunning());
+    remote->PlayNextMove();
+    frames(3);
+    EXPECT_TRUE(remote->isTurnTaskRunning());
+    board.battle->turn = Turn::CHALLENGER;
+    frames(2);
+    EXPECT_FALSE(remote->isTurnTaskRunning());
+    EXPECT_FALSE(static_cast<bool>(remote->turnTask));
+}
+
+TEST_F(BattleFlowTest, AutoplaySwitchedOnPlaysAtOnceOnlyWhenIdle) {
+    for (bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "during an animation" : "idle");
+        moves.clear();
+        useFlow(true);
+        controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+        std::shared_ptr<TutorialSetupCommand> holding;
+        if (busy)
+            holding = holdQueue();
+        AutoplayCommand toggle(controller);
+        toggle.Execute();
+        EXPECT_TRUE(toggle.IsFinished());
+        EXPECT_TRUE(controller.battleFlow->IsAutoPlayActive());
+        EXPECT_EQ(moves.size(), busy ? 0u : 1u);
+        if (holding) {
+            holding->onSetupComplete();
+            frames(1);
+            // The next hand-out plays for the player.
+            evaluate();
+            EXPECT_EQ(moves, std::vector<std::string>{idOf(board.a)});
+        }
+        toggle.Execute();
+        EXPECT_FALSE(controller.battleFlow->IsAutoPlayActive());
+    }
+}
+
+}  // namespace
+}  // namespace qm::flowtest
