@@ -29,18 +29,11 @@ void ActionFortify::Init(std::int32_t value, const AbilityTemplate* abilityTempl
 }
 
 void ActionFortify::Execute() {
-    if (target.empty()) {
-        Logger::warn("ActionFortify", "{0}",
-                     "The target card id is empty when executing ActionFortify.");
-        ActionFinished();
-        return;
-    }
-    GameInstance* instance = gameInstanceOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCard(target) : nullptr);
+    auto card =
+        findTargetCard(CardZone::ANY, "ActionFortify",
+                       "The target card id is empty when executing ActionFortify.",
+                       "Card: '" + target + "' was not found when executing ActionFortify.");
     if (!card) {
-        Logger::warn("ActionFortify", "Card: '{0}' was not found when executing ActionFortify.",
-                     target);
         ActionFinished();
         return;
     }

@@ -85,6 +85,9 @@ void ActionPlayVFX::Execute() {
             for (auto it = remaining.rbegin(); it != remaining.rend(); ++it)
                 instance->moveActionToTheBeginning(*it);
     }
+    // Every member holds the whole group, itself included: a played member lets go, or the group
+    // would keep itself (and its slots) alive.
+    effectGroup.clear();
     ActionFinished();
 }
 

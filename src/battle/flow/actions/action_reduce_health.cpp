@@ -37,16 +37,12 @@ void ActionReduceHealth::Init(std::int32_t value, const AbilityTemplate* ability
 }
 
 void ActionReduceHealth::Execute() {
-    if (target.empty()) {
-        Logger::warn("ActionReduceHealth", "{0}",
-                     "The target card id is empty when executing ActionReduceHealth.");
-        ActionFinished();
-        return;
-    }
     GameInstance* instance = gameInstanceOf(battleController);
     BattleContext* rules = rulesContextOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCardInPlay(target) : nullptr);
+    // A card that is not in play is left alone without a word.
+    auto card = findTargetCard(CardZone::IN_PLAY, "ActionReduceHealth",
+                               "The target card id is empty when executing ActionReduceHealth.",
+                               "");
     if (!card || !rules) {
         ActionFinished();
         return;

@@ -19,23 +19,14 @@ void ActionRestoreWeakened::Init(std::int32_t value, const AbilityTemplate* abil
 }
 
 void ActionRestoreWeakened::Execute() {
-    if (target.empty()) {
-        Logger::warn("ActionRestoreWeakened", "{0}",
-                     "The target card id is empty when executing ActionRestoreWeakened.");
-        ActionFinished();
-        return;
+    auto card = findTargetCard(
+        CardZone::IN_PLAY, "ActionRestoreWeakened",
+        "The target card id is empty when executing ActionRestoreWeakened.",
+        "Card: '" + target + "' was not found when executing ActionRestoreWeakened.");
+    if (card) {
+        card->weakened = restoreValue != 0;
+        refreshStrength(battleView, *card);
     }
-    GameInstance* instance = gameInstanceOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCardInPlay(target) : nullptr);
-    if (!card) {
-        Logger::warn("ActionRestoreWeakened", "{0}",
-                     "Card: '" + target + "' was not found when executing ActionRestoreWeakened.");
-        ActionFinished();
-        return;
-    }
-    card->weakened = restoreValue != 0;
-    refreshStrength(battleView, *card);
     ActionFinished();
 }
 

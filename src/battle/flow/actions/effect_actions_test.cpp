@@ -120,6 +120,7 @@ TEST_F(EffectTest, GroupedEffectsStartBackToBackAndPauseOnceBeforeTheTargetsActi
         effect->effectGroup = group;
 
     ctx->commandQueue().HandleExecuteActionResponse(&battle());
+    frame();
     EXPECT_EQ(screen.effectCalls.size(), 3u);  // the three effects in the first frame
     EXPECT_TRUE(journal.empty());              // held by the one pause
     for (int i = 0; i < 600 && !ctx->commandQueue().IsIdle(); ++i)

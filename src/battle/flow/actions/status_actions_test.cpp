@@ -32,13 +32,15 @@ TEST_F(StatusTest, AStatusAppliedTwiceKeepsOneCopyAndItsRestoreRemovesIt) {
     build({{"a", {{"field", {{"1", {{"id", "src"}}}}}}}, {"b", {{"field", {{"2", {{"id", "t"}}}}}}}});
     auto ability = freeze("aF1", 3);
     EXPECT_TRUE(update("bF2", ability, false));
-    ability->currentDuration = 2;
-    EXPECT_TRUE(update("bF2", ability, false));
     const auto& attached = card("bF2").attachedAbilities;
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(attached[0]->currentDuration, 2);  // its full duration, less the current turn
+    ability->currentDuration = 1;
+    EXPECT_TRUE(update("bF2", ability, false));
     ASSERT_EQ(attached.size(), 1u);
     EXPECT_EQ(attached[0]->refId, ability->id);
     EXPECT_TRUE(attached[0]->isAttachedClone);
-    EXPECT_EQ(attached[0]->currentDuration, 2);
+    EXPECT_EQ(attached[0]->currentDuration, 1);
     EXPECT_EQ(screen.statusIcons["t"].size(), 1u);
 
     EXPECT_TRUE(update("bF2", ability, true));
