@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/flow/actions/action_add_lookup_value.h"
 #include "battle/flow/actions/action_remove_summoning_sickness.h"
+#include "battle/flow/actions/action_update_description.h"
+#include "battle/flow/actions/action_veil.h"
 #include "battle/flow/actions/action_update_status.h"
 #include "battle/flow/actions/state_action_fixture.h"
 #include "battle/rules/abilities/ability_template.h"
@@ -88,6 +91,29 @@ TEST_F(StatusTest, RemovingSummoningSicknessClearsBothFlagsAndRebuildsTheStatusF
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->target, "new");
     EXPECT_EQ(head->abilityInstance, nullptr);
+}
+
+TEST_F(StatusTest, CardDataActionsKeepLookupValuesDescriptionAndVeil) {
+    build({{"a", {{"field", {{"1", {{"id", "c"}}}}}, {"hand", {{"0", {{"id", "h"}}}}}}}});
+    ActionAddLookupValue add(ctx.get(), board.slot("aF1"), "marks", LookupValue{Json(3)});
+    ActionAddLookupValue again(ctx.get(), board.slot("aF1"), "marks", LookupValue{Json(4)});
+    EXPECT_TRUE(runs(add));
+    EXPECT_TRUE(runs(again));
+    const auto* values = card<CardInstance>("aF1").GetLookupValues("marks");
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->size(), 2u);
+    ActionDeleteLookupValues clear(ctx.get(), board.slot("aF1"), "marks");
+    EXPECT_TRUE(runs(clear));
+    EXPECT_EQ(card<CardInstance>("aF1").GetLookupValues("marks"), nullptr);
+
+    card<CardInstance>("aH0").descriptionLong = "Burns twice.";
+    ActionUpdateDescription describe(ctx.get(), board.slot("aH0"));
+    EXPECT_TRUE(runs(describe));
+    EXPECT_EQ(screen.shownDescription["h"], "Burns twice.");
+
+    ActionVeil veil(ctx.get(), "c");
+    EXPECT_TRUE(runs(veil));
+    EXPECT_TRUE(card("aF1").veiled);
 }
 
 }  // namespace
