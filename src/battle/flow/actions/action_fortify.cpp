@@ -11,8 +11,7 @@ namespace qm {
 ActionFortify::ActionFortify(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionFortify), ActionSingleTarget(controller) {}
 
-ActionFortify::ActionFortify(BattleFlowContext* controller, std::string targetId,
-                             std::int32_t gain)
+ActionFortify::ActionFortify(BattleFlowContext* controller, std::string targetId, std::int32_t gain)
     : ActionFortify(controller) {
     target = std::move(targetId);
     amount = gain;
@@ -29,10 +28,9 @@ void ActionFortify::Init(std::int32_t value, const AbilityTemplate* abilityTempl
 }
 
 void ActionFortify::Execute() {
-    auto card =
-        findTargetCard(CardZone::ANY, "ActionFortify",
-                       "The target card id is empty when executing ActionFortify.",
-                       "Card: '" + target + "' was not found when executing ActionFortify.");
+    auto card = findTargetCard(
+        CardZone::ANY, "ActionFortify", "The target card id is empty when executing ActionFortify.",
+        "Card: '" + target + "' was not found when executing ActionFortify.");
     if (!card) {
         ActionFinished();
         return;
@@ -53,8 +51,8 @@ ActionReduceMaxHealth::ActionReduceMaxHealth(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionReduceMaxHealth), ActionSingleTarget(controller) {}
 
 void ActionReduceMaxHealth::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
-                                 bool restore, CardSlotPtr slot, GameUser* player,
-                                 GameUser* enemy, AbilityInstancePtr ability) {
+                                 bool restore, CardSlotPtr slot, GameUser* player, GameUser* enemy,
+                                 AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplate, restore, slot, player, enemy, std::move(ability));
     target = cardIdOf(slot);
 }

@@ -90,10 +90,10 @@ void ActionLoseStrength::Init(std::int32_t value, const AbilityTemplate* ability
 }
 
 void ActionLoseStrength::Execute() {
-    auto card = findTargetCard(
-        CardZone::ANY, "ActionLoseStrength",
-        "The target card id is empty when executing ActionLoseStrength.",
-        "Card: '" + target + "' was not found when executing ActionLoseStrength.");
+    auto card =
+        findTargetCard(CardZone::ANY, "ActionLoseStrength",
+                       "The target card id is empty when executing ActionLoseStrength.",
+                       "Card: '" + target + "' was not found when executing ActionLoseStrength.");
     if (!card) {
         ActionFinished();
         return;
@@ -127,8 +127,7 @@ void ActionSetStrength::Execute() {
     card->strengthCurrent = std::max(0, newStrength);
     if (battleView && battleView->cardViewHasStats(card->id)) {
         battleView->playEffectAtCardIcon(battleController, BUFF_DAMAGE, card->id,
-                                         CardStatIcon::ATTACK, false,
-                                         BattleViewLayer::ABILITY_VFX);
+                                         CardStatIcon::ATTACK, false, BattleViewLayer::ABILITY_VFX);
         refreshStrength(battleView, *card);
     }
     ActionFinished();

@@ -60,8 +60,8 @@ void ActionHeal::Execute() {
 ActionSetHealth::ActionSetHealth(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionSetHealth), ActionSingleTarget(controller) {}
 
-void ActionSetHealth::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
-                           bool restore, CardSlotPtr slot, GameUser* player, GameUser* enemy,
+void ActionSetHealth::Init(std::int32_t value, const AbilityTemplate* abilityTemplate, bool restore,
+                           CardSlotPtr slot, GameUser* player, GameUser* enemy,
                            AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplate, restore, slot, player, enemy, std::move(ability));
     newHealth = value;

@@ -11,8 +11,8 @@ ActionRestoreWeakened::ActionRestoreWeakened(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionRestoreWeakened), ActionSingleTarget(controller) {}
 
 void ActionRestoreWeakened::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
-                                 bool restore, CardSlotPtr slot, GameUser* player,
-                                 GameUser* enemy, AbilityInstancePtr ability) {
+                                 bool restore, CardSlotPtr slot, GameUser* player, GameUser* enemy,
+                                 AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplate, restore, slot, player, enemy, std::move(ability));
     restoreValue = value;
     target = cardIdOf(slot);

@@ -138,8 +138,7 @@ TEST_F(EffectTest, AnEffectOnACardWithAViewPlaysInTheCardsLayer) {
     ActionPlayVFX onCard(ctx.get(), nullptr, "Abilities/Glow", champion, board.slot("aF0"));
     EXPECT_EQ(framesUntilDone(onCard), 0);
     ASSERT_EQ(screen.effectCalls.size(), 1u);
-    EXPECT_EQ(screen.effectCalls[0],
-              "playEffectInCard(Abilities/Glow, " + champion->id + ", 215)");
+    EXPECT_EQ(screen.effectCalls[0], "playEffectInCard(Abilities/Glow, " + champion->id + ", 215)");
 
     screen.missingCardViews.push_back(champion->id);
     ActionPlayVFX inSlot(ctx.get(), nullptr, "Abilities/Glow", champion, board.slot("aF0"));

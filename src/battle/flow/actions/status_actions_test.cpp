@@ -3,8 +3,8 @@
 #include "battle/flow/actions/action_add_lookup_value.h"
 #include "battle/flow/actions/action_remove_summoning_sickness.h"
 #include "battle/flow/actions/action_update_description.h"
-#include "battle/flow/actions/action_veil.h"
 #include "battle/flow/actions/action_update_status.h"
+#include "battle/flow/actions/action_veil.h"
 #include "battle/flow/actions/state_action_fixture.h"
 #include "battle/rules/abilities/ability_template.h"
 
@@ -32,7 +32,8 @@ class StatusTest : public StateActionTest {
 };
 
 TEST_F(StatusTest, AStatusAppliedTwiceKeepsOneCopyAndItsRestoreRemovesIt) {
-    build({{"a", {{"field", {{"1", {{"id", "src"}}}}}}}, {"b", {{"field", {{"2", {{"id", "t"}}}}}}}});
+    build(
+        {{"a", {{"field", {{"1", {{"id", "src"}}}}}}}, {"b", {{"field", {{"2", {{"id", "t"}}}}}}}});
     auto ability = freeze("aF1", 3);
     EXPECT_TRUE(update("bF2", ability, false));
     const auto& attached = card("bF2").attachedAbilities;
@@ -53,8 +54,12 @@ TEST_F(StatusTest, AStatusAppliedTwiceKeepsOneCopyAndItsRestoreRemovesIt) {
 }
 
 TEST_F(StatusTest, TheDisplayShowsStatsIconsAndEffectsWhereTheSideMayStillSeeThem) {
-    build({{"a", {{"field", {{"1", {{"id", "src"}, {"set", {{"frozen", true}, {"strengthCurrent", 4}, {"weakened", true}}}}}}},
-                  {"hand", {{"0", {{"id", "ha"}}}}}}},
+    build({{"a",
+            {{"field",
+              {{"1",
+                {{"id", "src"},
+                 {"set", {{"frozen", true}, {"strengthCurrent", 4}, {"weakened", true}}}}}}},
+             {"hand", {{"0", {{"id", "ha"}}}}}}},
            {"b", {{"hand", {{"0", {{"id", "hb"}}}}}}}});
     // Tooltips open below the enemy's cards and above the player's.
     GameUser* player = battle().GetPlayer();
