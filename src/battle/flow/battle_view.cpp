@@ -134,7 +134,8 @@ std::optional<PlayedEffect> HeadlessBattleScreen::playHeadlessEffect(BattleFlowC
     effectsPlayed.push_back(effectPath);
     effectCalls.push_back(std::move(call));
     const auto it = effectCatalogue.find(effectPath);
-    PlayedEffect played{effectPath};
+    PlayedEffect played;
+    played.effectPath = effectPath;
     if (it != effectCatalogue.end()) {
         played.pause = it->second.pause;
         played.onlyPauseForLast = it->second.onlyPauseForLast;
