@@ -62,6 +62,7 @@ void HeadlessBattleScreen::openResultView(const std::string& viewType,
                                           std::function<void()> onContinue) {
     calls.push_back("openResultView(" + viewType + ")");
     resultViewContinue = std::move(onContinue);
+}
 
 // Card play.
 
@@ -161,7 +162,6 @@ std::string sideText(bool playerSide) { return playerSide ? "player" : "opponent
 std::string zoneText(SlotType slotType, int slotIndex) {
     return std::string(enumName(slotType)) + ":" + std::to_string(slotIndex);
 }
-std::string flag(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 

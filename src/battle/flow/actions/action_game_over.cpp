@@ -30,9 +30,10 @@ void ActionGameOver::Execute() {
                      winner ? winner->ToString() : std::string("null"));
         instance->actions.clear();
         controller->SetBattleState(BattleState::STATE_GAME_OVER);
-        if (BattleView* view = controller->getBattleView())
+        if (BattleView* view = controller->getBattleView()) {
             view->closePopups();
-        controller->refreshAvailableMoves();
+            view->refreshAvailableActions();
+        }
         GetEndBattleRewardsCommand(controller, instance).Execute();
     }
     ActionFinished();
