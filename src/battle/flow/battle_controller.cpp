@@ -6,10 +6,15 @@
 #include "battle/flow/actions/action_discard.h"
 #include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/battle_view.h"
+#include "battle/flow/commands/add_action_command.h"
 #include "battle/flow/commands/draw_card_to_hand_slot_command.h"
+#include "battle/flow/commands/run_card_slot_abilities_command.h"
+#include "battle/flow/commands/run_single_ability_command.h"
+#include "battle/flow/commands/run_start_for_user_command.h"
 #include "battle/flow/commands/void_draw_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
+#include "battle/flow/game_validation_controller.h"
 #include "battle/flow/playable_action.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -196,22 +201,23 @@ void BattleController::notBuilt(const char* what) {
     Logger::warn(kPrefix, "{0} is not part of this build; nothing is queued for it.", what);
 }
 
-CommandPtr BattleController::RunCardSlotAbilitiesCommand(ExecutionTime, GameInstance*,
-                                                         CardSlotPtr) {
-    notBuilt("RunCardSlotAbilitiesCommand");
-    return nullptr;
+CommandPtr BattleController::RunCardSlotAbilitiesCommand(ExecutionTime time, GameInstance* instance,
+                                                         CardSlotPtr slot) {
+    return std::make_shared<qm::RunCardSlotAbilitiesCommand>(*this, time, instance,
+                                                             std::move(slot));
 }
 
-CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime, GameInstance*,
-                                                     AbilityInstancePtr, CardSlotPtr, GameUser*,
-                                                     GameUser*, std::optional<std::string>) {
-    notBuilt("RunSingleAbilityCommand");
-    return nullptr;
+CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime time, GameInstance* instance,
+                                                     AbilityInstancePtr ability, CardSlotPtr source,
+                                                     GameUser* owner, GameUser* opponent,
+                                                     std::optional<std::string> cardId) {
+    return std::make_shared<qm::RunSingleAbilityCommand>(*this, time, instance, std::move(ability),
+                                                         std::move(source), owner, opponent,
+                                                         std::move(cardId));
 }
 
-CommandPtr BattleController::RunStartForUserCommand(GameUser*) {
-    notBuilt("RunStartForUserCommand");
-    return nullptr;
+CommandPtr BattleController::RunStartForUserCommand(GameUser* gameUser) {
+    return std::make_shared<qm::RunStartForUserCommand>(*this, gameUser);
 }
 
 CommandPtr BattleController::ExecuteBattleActionsCommand(GameInstance* instance) {
@@ -224,9 +230,8 @@ CommandPtr BattleController::ResolveDeadCardCommand(GameUser*, CardInstancePtr, 
     return nullptr;
 }
 
-CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction>) {
-    notBuilt("AddActionCommand");
-    return nullptr;
+CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction> action) {
+    return std::make_shared<qm::AddActionCommand>(*this, std::move(action));
 }
 
 CommandPtr BattleController::GainCardCommand(AbilityInstancePtr, std::string,
@@ -311,9 +316,8 @@ void BattleController::appendRemoveSummoningSickness(const std::string&) {
     notBuilt("ActionRemoveSummoningSickness");
 }
 
-bool BattleController::ValidateGameInstance(GameInstance* instance, CommandList*) {
-    notBuilt("GameValidationController");
-    return instance && instance->gameOver;
+bool BattleController::ValidateGameInstance(GameInstance* instance, CommandList* commands) {
+    return GameValidationController::ValidateGameInstance(*this, instance, commands);
 }
 
 }  // namespace qm

@@ -21,6 +21,7 @@ namespace qm {
 
 class AbilityInstance;
 class CardInstance;
+class GameOverNotification;
 class GameMessage;
 class GameUser;
 
@@ -295,6 +296,8 @@ class BattleView : public BattleViewSink {
     // The begin-turn animation of the side, calling back when done; the upkeep projectiles.
     virtual void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) = 0;
     virtual void showUpkeepVFX(const GameUser& gameUser) = 0;
+    // The battle's result, from which the result screens read rewards, rank and quest progress.
+    virtual void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) = 0;
 };
 
 // Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
@@ -536,6 +539,11 @@ class HeadlessBattleScreen : public BattleView {
     void RefreshAvailableActions() override { ++availableActionsRefreshes; }
     void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) override;
     void showUpkeepVFX(const GameUser& gameUser) override;
+    std::shared_ptr<GameOverNotification> gameOverNotification;
+    void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) override {
+        calls.push_back("setGameOverNotification()");
+        gameOverNotification = std::move(notification);
+    }
 
   private:
     // Records the effect, reads its pause from the catalogue and queues the pause when asked.
