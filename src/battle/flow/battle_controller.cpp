@@ -6,11 +6,15 @@
 #include "battle/flow/actions/action_play_vfx.h"
 #include "battle/flow/actions/action_remove_summoning_sickness.h"
 #include "battle/flow/battle_quest_events.h"
+#include "battle/flow/actions/action_discard.h"
+#include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
+#include "battle/flow/commands/draw_card_to_hand_slot_command.h"
 #include "battle/flow/commands/run_card_slot_abilities_command.h"
 #include "battle/flow/commands/run_single_ability_command.h"
 #include "battle/flow/commands/run_start_for_user_command.h"
+#include "battle/flow/commands/void_draw_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/game_validation_controller.h"
@@ -256,14 +260,12 @@ CommandPtr BattleController::RemoveCardCommand(CardSlotPtr, AbilityInstancePtr) 
     return nullptr;
 }
 
-CommandPtr BattleController::VoidDrawCommand(GameUser*, AbilityInstancePtr) {
-    notBuilt("VoidDrawCommand");
-    return nullptr;
+CommandPtr BattleController::VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) {
+    return std::make_shared<qm::VoidDrawCommand>(*this, side, std::move(ability));
 }
 
-CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser*) {
-    notBuilt("DrawCardToHandSlotCommand");
-    return nullptr;
+CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser* side) {
+    return std::make_shared<qm::DrawCardToHandSlotCommand>(*this, side);
 }
 
 std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind kind) {
@@ -275,8 +277,7 @@ std::shared_ptr<EffectAction> BattleController::createEffectAction() {
 }
 
 std::shared_ptr<RemoveCardFromSlotAction> BattleController::createRemoveCardFromSlotAction() {
-    notBuilt("createRemoveCardFromSlotAction");
-    return nullptr;
+    return std::make_shared<ActionRemoveCardFromSlot>(this);
 }
 
 std::shared_ptr<ActivateRelicAction> BattleController::createActivateRelicAction() {
@@ -299,9 +300,8 @@ std::shared_ptr<DeleteLookupValuesAction> BattleController::createDeleteLookupVa
     return nullptr;
 }
 
-std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From) {
-    notBuilt("createDiscardAction");
-    return nullptr;
+std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From from) {
+    return makeDiscardAction(from, *this);
 }
 
 bool BattleController::summonAllyCard(GameUser*, CardInstancePtr, CardSlotPtr,

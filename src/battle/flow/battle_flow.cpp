@@ -5,6 +5,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/battle_start_command.h"
+#include "battle/flow/draw_service.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/game_service.h"
 #include "battle/flow/tutorial_hooks.h"
@@ -20,7 +21,9 @@ std::int64_t userIdOf(const GameUser* side) {
 }
 
 // Shuffles a side's pile before the first turn.
-void shufflePile(BattleController&, GameUser&) {}
+void shufflePile(BattleController& battleController, GameUser& side) {
+    DrawService::ShufflePile(battleController, side);
+}
 
 void startBattle(BasicBattleFlow& flow, GameInstance& gameInstance,
                  BattleController& battleController) {

@@ -1,11 +1,13 @@
 #include "battle/flow/battle_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/flow/actions/action_pause.h"
 #include "battle/flow/actions/action_wait_for_targeted_vfx.h"
 #include "battle/flow/battle_flow_context.h"
 #include "battle/rules/state/card_instance.h"
+#include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "engine/task.h"
@@ -33,6 +35,11 @@ void HeadlessBattleScreen::completeCall(std::string call, std::function<void()> 
         });
 }
 
+void HeadlessBattleScreen::refreshBloodAbilities(const GameUser& gameUser) {
+    calls.push_back("refreshBloodAbilities(" + std::to_string(gameUser.userId()) + ")");
+    bloodAbilityRefreshes.push_back(gameUser.userId());
+}
+
 void HeadlessBattleScreen::showToast(const std::string& message) {
     toasts.push_back(message);
     calls.push_back("showToast(" + message + ")");
@@ -57,8 +64,159 @@ void HeadlessBattleScreen::openResultView(const std::string& viewType,
     resultViewContinue = std::move(onContinue);
 }
 
+// Card play.
+
+namespace {
+std::string slotText(const CardSlot& slot) { return slot.id.value_or(std::to_string(slot.slot)); }
+std::string flag(bool b) { return b ? "true" : "false"; }
+}  // namespace
+
+bool HeadlessBattleScreen::isCardViewOnScreen(const std::string& id) const {
+    return hasCardView(id) && std::find(offScreenCardViews.begin(), offScreenCardViews.end(),
+                                        id) == offScreenCardViews.end();
+}
+
+bool HeadlessBattleScreen::showPlayCardBack(const CardInstance& card, SlotType handArea,
+                                            int handSlotIndex) {
+    calls.push_back("showPlayCardBack(" + card.id + ", " + std::string(enumName(handArea)) +
+                    ", " + std::to_string(handSlotIndex) + ")");
+    return true;
+}
+
+void HeadlessBattleScreen::PutCardInDragPanel(const CardInstance& card) {
+    calls.push_back("PutCardInDragPanel(" + card.id + ")");
+}
+
+void HeadlessBattleScreen::SetupBattleZoom(const CardInstance& card, bool cardBack, float,
+                                           std::function<void()> onComplete) {
+    completeCall("SetupBattleZoom(" + card.id + ", " + flag(cardBack) + ")",
+                 std::move(onComplete));
+}
+
+void HeadlessBattleScreen::releaseCardFromBack(const CardInstance& card) {
+    calls.push_back("releaseCardFromBack(" + card.id + ")");
+}
+
+void HeadlessBattleScreen::showCardDetails(const CardInstance& card, float) {
+    detailsShown = true;
+    calls.push_back("showCardDetails(" + card.id + ")");
+}
+
+void HeadlessBattleScreen::hideCardDetails() {
+    detailsShown = false;
+    calls.push_back("hideCardDetails()");
+}
+
+void HeadlessBattleScreen::ApplyZoomIn(const CardInstance& card, const CardSlot& target,
+                                       bool cardBack, float, std::function<void()> onComplete) {
+    completeCall("ApplyZoomIn(" + card.id + ", " + slotText(target) + ", " + flag(cardBack) + ")",
+                 std::move(onComplete));
+}
+
+void HeadlessBattleScreen::clearPlayAnimation(const CardInstance& card) {
+    calls.push_back("clearPlayAnimation(" + card.id + ")");
+}
+
+void HeadlessBattleScreen::markCardViewInPlay(const CardInstance& card, const CardSlot& slot) {
+    calls.push_back("markCardViewInPlay(" + card.id + ", " + slotText(slot) + ")");
+}
+
+void HeadlessBattleScreen::PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot,
+                                                   SlotType slotType, bool createdNewCard,
+                                                   bool doDrop) {
+    calls.push_back("PlayDropMinionAnimation(" + card.id + ", " + slotText(slot) + ", " +
+                    std::string(enumName(slotType)) + ", " + flag(createdNewCard) + ", " +
+                    flag(doDrop) + ")");
+}
+
+void HeadlessBattleScreen::DissolveCard(const CardInstance& card) {
+    calls.push_back("DissolveCard(" + card.id + ")");
+}
+
+void HeadlessBattleScreen::destroyCardView(const std::string& id) {
+    missingCardViews.push_back(id);
+    calls.push_back("destroyCardView(" + id + ")");
+}
+
+void HeadlessBattleScreen::playCardSound(const CardInstance& card, const std::string& category) {
+    calls.push_back("playCardSound(" + card.id + ", " + category + ")");
+}
+
+void HeadlessBattleScreen::updateLocationReference(BattleEffectLocation location,
+                                                   const CardViewPlace& place) {
+    effectLocations[location] = place;
+    calls.push_back("updateLocationReference(" + std::string(enumName(location)) + ")");
+}
+
+void HeadlessBattleScreen::tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) {
+    calls.push_back("tutorialCardPlayed(" + card.id + ", " + slotText(slot) + ")");
+}
+
 void HeadlessBattleScreen::refreshCardStatus(const CardInstance& card) {
     refreshedCards.push_back(card.id);
+}
+
+namespace {
+
+std::string sideText(bool playerSide) { return playerSide ? "player" : "opponent"; }
+std::string zoneText(SlotType slotType, int slotIndex) {
+    return std::string(enumName(slotType)) + ":" + std::to_string(slotIndex);
+}
+
+}  // namespace
+
+bool HeadlessBattleScreen::isVoidActivated(bool playerSide) const {
+    const auto it = voidActivated.find(playerSide);
+    return it != voidActivated.end() && it->second;
+}
+
+bool HeadlessBattleScreen::isVoidOpened(bool playerSide) const {
+    const auto it = voidOpened.find(playerSide);
+    return it != voidOpened.end() && it->second;
+}
+
+void HeadlessBattleScreen::closeCardHolderAndOpenVoid(bool playerSide) {
+    calls.push_back("closeCardHolderAndOpenVoid(" + sideText(playerSide) + ")");
+    voidActivated[playerSide] = true;
+    if (voidOpensOnRequest)
+        voidOpened[playerSide] = true;
+}
+
+void HeadlessBattleScreen::StartDrawCardAnimation(bool playerSide, const CardObject& card,
+                                                  SlotType slotType, int slotIndex,
+                                                  std::function<void()> onComplete,
+                                                  bool scaleByTime, bool pause,
+                                                  DrawAnimationType animationType) {
+    completeCall("StartDrawCardAnimation(" + sideText(playerSide) + "," + card.describe() + "," +
+                     zoneText(slotType, slotIndex) + "," + flag(scaleByTime) + "," + flag(pause) +
+                     "," + std::string(enumName(animationType)) + ")",
+                 std::move(onComplete));
+}
+
+void HeadlessBattleScreen::dropInHandSlot(const CardObject& cardView, SlotType slotType,
+                                          int slotIndex) {
+    calls.push_back("dropInHandSlot(" + cardView.describe() + "," + zoneText(slotType, slotIndex) +
+                    ")");
+}
+
+void HeadlessBattleScreen::parentToHandSlot(const CardObject& object, SlotType slotType,
+                                            int slotIndex) {
+    calls.push_back("parentToHandSlot(" + object.describe() + "," + zoneText(slotType, slotIndex) +
+                    ")");
+}
+
+void HeadlessBattleScreen::settleInHandSlot(const CardObject& object, SlotType slotType,
+                                            int slotIndex) {
+    calls.push_back("settleInHandSlot(" + object.describe() + "," + zoneText(slotType, slotIndex) +
+                    ")");
+}
+
+void HeadlessBattleScreen::setCardBackTurned(const CardObject& cardBack) {
+    calls.push_back("setCardBackTurned(" + cardBack.describe() + ")");
+}
+
+void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
+    calls.push_back("showStartingCardsSelector(" + sideText(side.isPlayer()) + ")");
 }
 
 // --- state and effect actions --------------------------------------------------------------------
@@ -231,10 +389,6 @@ void HeadlessBattleScreen::UpdateChampionBlood(const CardInstanceChampion& champ
 bool HeadlessBattleScreen::AreBloodAbilitiesHidden(bool isPlayer) const {
     auto it = bloodAbilitiesHidden.find(isPlayer);
     return it != bloodAbilitiesHidden.end() && it->second;
-}
-
-void HeadlessBattleScreen::refreshBloodAbilities(const GameUser& gameUser) {
-    bloodAbilityRefreshes.push_back(gameUser.userId());
 }
 
 void HeadlessBattleScreen::showBeginTurn(const GameUser& gameUser, std::function<void()> callback) {

@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/card_object.h"
 #include "battle/flow/asset_async_load_operation.h"
 #include "battle/rules/state/battle_view_sink.h"
+#include "battle/rules/state/game_enums.h"
+#include "core/content/json_enum.h"
 #include "engine/component.h"
 
 namespace qm {
 
-class BattleFlowContext;
+class AbilityInstance;
 class CardInstance;
 class GameMessage;
 class GameOverNotification;
@@ -24,6 +27,11 @@ class GameUser;
 
 class CardInstanceChampion;
 class GameUser;
+
+// Draws: the speed of a draw animation.
+QM_ENUM(DrawAnimationType, NORMAL = 0, SLOW = 1, FAST = 2)
+class BattleFlowContext;
+class CardInstanceChampion;
 
 // --- state and effect actions: layers, widgets, icons and effects ------------------------------
 
@@ -67,6 +75,9 @@ class TargetedBattleEffect {
     void reachTarget();
 };
 
+// Named places where later effects appear.
+QM_ENUM(BattleEffectLocation, LAST_CAST_POSITION = 15, LAST_KILLED = 17)
+
 class BattleView : public BattleViewSink {
   public:
     // The component whose tasks carry the command queue's drain and the action playback; none
@@ -81,16 +92,6 @@ class BattleView : public BattleViewSink {
     virtual void showChampionMana(bool playerSide, int mana) = 0;
     virtual void showChampionBlood(bool playerSide, int blood) = 0;
     virtual void showPileSize(bool playerSide, int size) = 0;
-
-    // Flow and controller: the player's moves and hand highlights.
-    // Refreshes which of the player's cards and blood abilities can be played now.
-    virtual void refreshAvailableActions() = 0;
-    // Hides the highlights of the player's hand cards and blood abilities.
-    virtual void stopHighlight() = 0;
-    // Whether a move of the player is pending at the server or waiting for execution.
-    virtual bool hasPendingOrWaitingMoves() const = 0;
-    // Executes a move as if the player had made it (the screen's move controller).
-    virtual void executeGameMessage(std::shared_ptr<GameMessage> message) = 0;
 
     // Turns and the end of a battle.
     // A short toast message over the screen.
@@ -116,6 +117,135 @@ class BattleView : public BattleViewSink {
     // The battle's result, from which the result screens read rewards, rank and quest progress.
     virtual void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) = 0;
 
+
+    // Card play: summons, casts and their play animation. Cards are named by instance id.
+    virtual bool isAutoplayActive() const = 0;
+    // Whether the card's view is shown on screen (not parked or hidden).
+    virtual bool isCardViewOnScreen(const std::string& cardInstanceId) const = 0;
+    // A face-down card for the card, from the hand slot of that hand area (or from the drag panel
+    // when handSlotIndex < 0), holding the card's view and turned over; false without one.
+    virtual bool showPlayCardBack(const CardInstance& card, SlotType handArea,
+                                  int handSlotIndex) = 0;
+    // The card's view (or its back) onto the drag panel, content moved down, layer DRAG_PANEL.
+    virtual void PutCardInDragPanel(const CardInstance& card) = 0;
+    // The zoom of the card's back (or view) on the drag panel.
+    virtual void SetupBattleZoom(const CardInstance& card, bool cardBack, float zoomTime,
+                                 std::function<void()> onComplete) = 0;
+    // Takes the view out of its back onto the drag panel, keeping its place, and drops the back.
+    virtual void releaseCardFromBack(const CardInstance& card) = 0;
+    virtual void showCardDetails(const CardInstance& card, float duration) = 0;
+    virtual void hideCardDetails() = 0;
+    virtual bool isShowingCardDetails() const = 0;
+    // Flies the card's back (or view) to the slot's place at scale 1.
+    virtual void ApplyZoomIn(const CardInstance& card, const CardSlot& target, bool cardBack,
+                             float zoomTime, std::function<void()> onComplete) = 0;
+    // Drops the card back and the zoom copy of the play animation.
+    virtual void clearPlayAnimation(const CardInstance& card) = 0;
+    // Marks the ally's view in play (no highlight) and the slot's drop zone as no longer flying.
+    virtual void markCardViewInPlay(const CardInstance& card, const CardSlot& slot) = 0;
+    // The ally's view dropped into its field slot's drop zone on the FIELD layer.
+    virtual void PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot,
+                                         SlotType slotType, bool createdNewCard,
+                                         bool doDrop) = 0;
+    virtual void DissolveCard(const CardInstance& card) = 0;
+    virtual void destroyCardView(const std::string& cardInstanceId) = 0;
+    virtual void playCardSound(const CardInstance& card, const std::string& category) = 0;
+    virtual void updateLocationReference(BattleEffectLocation location,
+                                         const CardViewPlace& place) = 0;
+    // Tells the tutorial that the card was played on the slot.
+    virtual void tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) = 0;
+
+    // Card moves (discards, removals, gains, copies, steals, peeks). `playerSide` names the local
+    // player's side. Each operation with a callback calls it exactly once.
+    // Takes the card's view out of the registry: with `destroyCard` it goes (an ally on the field
+    // dissolves first), otherwise it stays on screen for the caller; false without a view.
+    virtual bool ClearCardViewByInstanceId(const std::string& id, bool destroyCard) = 0;
+    // Moves the card's view into the consumed-card container.
+    virtual void SetCardConsumed(const std::string& cardId) = 0;
+    // The first card back lying on the drag panel; none without one.
+    virtual CardObject getCardBackFromDragPanel() = 0;
+    // The card back shown in that slot; none without one.
+    virtual CardObject GetBattleCardBack(const CardSlot& slot) = 0;
+    // Takes the top card back of a side's pile view and refreshes the pile view.
+    virtual CardObject drawCardBackFromPile(bool playerSide) = 0;
+    virtual bool hasCardPile(bool playerSide) = 0;
+    virtual void refreshCardPile(bool playerSide) = 0;
+    virtual bool hasDropZone(const CardSlot& slot) = 0;
+    // Parents the object to the drag panel on that layer, keeping its place on screen.
+    virtual void putUnderDragPanel(const CardObject& object, int layer) = 0;
+    virtual void moveCardContentDown(const CardObject& cardView) = 0;
+    // A card back's animation trigger: "banish", "drawn", "turn", "peek", "stopPeeking".
+    virtual void playCardBackAnimation(const CardObject& cardBack, const std::string& trigger) = 0;
+    virtual void placeAt(const CardObject& object, const CardOrigin& place, float scale) = 0;
+    virtual void destroyObject(const CardObject& object) = 0;
+    virtual void setCardAlpha(const CardObject& cardView, float alpha) = 0;
+    virtual void setZoomEnabled(const CardObject& cardView, bool enabled) = 0;
+    virtual void hideEmptyHandSlots(bool playerSide) = 0;
+    // A sound of the battlefield category.
+    virtual void playSound(const std::string& name) = 0;
+    // The immediate discard (the banish for a banished card); calls back at its end.
+    virtual void discardImmediate(const CardObject& object, const CardInstance& card,
+                                  const AbilityInstance* ability, std::function<void()> onFinish) = 0;
+    // The discard of a hand card's view or card back.
+    virtual void discardCard(const CardObject& cardView, const CardInstance& card,
+                             const AbilityInstance* ability) = 0;
+    virtual void discardCardBack(const CardObject& cardBack, const CardInstance& card,
+                                 const AbilityInstance* ability) = 0;
+    // The shown-only discard of a protected card; calls back at its end.
+    virtual void fakeDiscardCard(const CardObject& object, const CardInstance& card,
+                                 const AbilityInstance* ability, std::function<void()> callback) = 0;
+    // A new registered view of the card in that zone, not dropped unless asked.
+    virtual CardObject GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex,
+                                  bool fullCard, bool doDrop) = 0;
+    virtual void playEffectOn(const CardObject& object, const std::string& effectPath,
+                              int layer) = 0;
+    // Puts the view inside the card back (`replace`: the card back first takes the view's place).
+    virtual void putCardInCardBack(const CardObject& cardView, const CardObject& cardBack,
+                                   bool replace) = 0;
+    // Grows the card in place in the fixed draw time, reporting progress 0..1.
+    virtual void ZoomInCard(bool playerSide, const CardObject& cardView,
+                            std::function<void()> onComplete, bool scaleByTime,
+                            DrawAnimationType animationType,
+                            std::function<void(float)> onUpdate) = 0;
+    // The spell zoom of an object (the battle settings' spell zoom options, zoom time scaled by
+    // the animation speed, drag panel as parent), held `waitTime` seconds.
+    virtual void zoomCard(const CardObject& object, float waitTime,
+                          std::function<void()> onComplete) = 0;
+    // Moves the object to the place at the battle's animation speed.
+    virtual void RunAnimation(const CardObject& object, const CardOrigin& destination,
+                              std::function<void()> onComplete, float speedOverwrite,
+                              float waitTime, bool resetScale) = 0;
+
+    // Flow and controller: the player's moves and hand highlights.
+    // Refreshes which of the player's cards and blood abilities can be played now.
+    virtual void refreshAvailableActions() = 0;
+    // Hides the highlights of the player's hand cards and blood abilities.
+    virtual void stopHighlight() = 0;
+    // Whether a move of the player is pending at the server or waiting for execution.
+    virtual bool hasPendingOrWaitingMoves() const = 0;
+    // Executes a move as if the player had made it (the screen's move controller).
+    virtual void executeGameMessage(std::shared_ptr<GameMessage> message) = 0;
+    // Draws. A side's pile view and its void, by `playerSide` (the local player's side).
+    virtual bool isVoidActivated(bool playerSide) const = 0;
+    virtual bool isVoidOpened(bool playerSide) const = 0;
+    // With the side's pile empty: closes the deck holder, then opens the void display.
+    virtual void closeCardHolderAndOpenVoid(bool playerSide) = 0;
+    // Flies the object from where it stands into the hand slot's drop zone (after 0.3 s with
+    // `pause`); calls back at once when there is nothing to move.
+    virtual void StartDrawCardAnimation(bool playerSide, const CardObject& card, SlotType slotType,
+                                        int slotIndex, std::function<void()> onComplete,
+                                        bool scaleByTime, bool pause,
+                                        DrawAnimationType animationType) = 0;
+    // Drops the card's view into the hand slot's drop zone.
+    virtual void dropInHandSlot(const CardObject& cardView, SlotType slotType, int slotIndex) = 0;
+    // Parents the object to the hand slot's drop zone, keeping its place on screen.
+    virtual void parentToHandSlot(const CardObject& object, SlotType slotType, int slotIndex) = 0;
+    // Parents the object to the hand slot's drop zone at unit scale and zero local position; a
+    // card view also takes the hand's effects layer and moves its content up.
+    virtual void settleInHandSlot(const CardObject& object, SlotType slotType, int slotIndex) = 0;
+    // The card back shows its card face up.
+    virtual void setCardBackTurned(const CardObject& cardBack) = 0;
+    virtual void showStartingCardsSelector(const GameUser& side) = 0;
     // --- state and effect actions ----------------------------------------------------------------
     // The card view's parts (CardBattleRefs): whether it has its stats part, its current layer,
     // and the shown strength, health, shield, mana cost and long description.
@@ -251,6 +381,94 @@ class HeadlessBattleScreen : public BattleView {
         gameOverNotification = std::move(notification);
     }
 
+
+    // Card play. Every operation goes into `calls`.
+    bool autoplay = false;
+    bool detailsShown = false;
+    std::vector<std::string> offScreenCardViews;
+    std::map<BattleEffectLocation, CardViewPlace> effectLocations;
+    bool isAutoplayActive() const override { return autoplay; }
+    bool isCardViewOnScreen(const std::string& id) const override;
+    bool showPlayCardBack(const CardInstance& card, SlotType handArea, int handSlotIndex) override;
+    void PutCardInDragPanel(const CardInstance& card) override;
+    void SetupBattleZoom(const CardInstance& card, bool cardBack, float zoomTime,
+                         std::function<void()> onComplete) override;
+    void releaseCardFromBack(const CardInstance& card) override;
+    void showCardDetails(const CardInstance& card, float duration) override;
+    void hideCardDetails() override;
+    bool isShowingCardDetails() const override { return detailsShown; }
+    void ApplyZoomIn(const CardInstance& card, const CardSlot& target, bool cardBack,
+                     float zoomTime, std::function<void()> onComplete) override;
+    void clearPlayAnimation(const CardInstance& card) override;
+    void markCardViewInPlay(const CardInstance& card, const CardSlot& slot) override;
+    void PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot,
+                                 SlotType slotType, bool createdNewCard, bool doDrop) override;
+    void DissolveCard(const CardInstance& card) override;
+    void destroyCardView(const std::string& id) override;
+    void playCardSound(const CardInstance& card, const std::string& category) override;
+    void updateLocationReference(BattleEffectLocation location,
+                                 const CardViewPlace& place) override;
+    void tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) override;
+
+    // Card moves: every operation is written into `calls`. Card backs stand in every slot that
+    // holds a card unless the slot is listed; a pile view exists for a side unless listed.
+    std::vector<std::string> slotsWithoutCardBack;
+    std::vector<bool> sidesWithoutPile;
+    bool cardBackOnDragPanel = false;
+    bool ClearCardViewByInstanceId(const std::string& id, bool destroyCard) override;
+    void SetCardConsumed(const std::string& cardId) override;
+    CardObject getCardBackFromDragPanel() override;
+    CardObject GetBattleCardBack(const CardSlot& slot) override;
+    CardObject drawCardBackFromPile(bool playerSide) override;
+    bool hasCardPile(bool playerSide) override;
+    void refreshCardPile(bool playerSide) override;
+    bool hasDropZone(const CardSlot&) override { return true; }
+    void putUnderDragPanel(const CardObject& object, int layer) override;
+    void moveCardContentDown(const CardObject& cardView) override;
+    void playCardBackAnimation(const CardObject& cardBack, const std::string& trigger) override;
+    void placeAt(const CardObject& object, const CardOrigin& place, float scale) override;
+    void destroyObject(const CardObject& object) override;
+    void setCardAlpha(const CardObject& cardView, float alpha) override;
+    void setZoomEnabled(const CardObject& cardView, bool enabled) override;
+    void hideEmptyHandSlots(bool playerSide) override;
+    void playSound(const std::string& name) override;
+    void discardImmediate(const CardObject& object, const CardInstance& card,
+                          const AbilityInstance* ability, std::function<void()> onFinish) override;
+    void discardCard(const CardObject& cardView, const CardInstance& card,
+                     const AbilityInstance* ability) override;
+    void discardCardBack(const CardObject& cardBack, const CardInstance& card,
+                         const AbilityInstance* ability) override;
+    void fakeDiscardCard(const CardObject& object, const CardInstance& card,
+                         const AbilityInstance* ability, std::function<void()> callback) override;
+    CardObject GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex, bool fullCard,
+                          bool doDrop) override;
+    void playEffectOn(const CardObject& object, const std::string& effectPath, int layer) override;
+    void putCardInCardBack(const CardObject& cardView, const CardObject& cardBack,
+                           bool replace) override;
+    void ZoomInCard(bool playerSide, const CardObject& cardView, std::function<void()> onComplete,
+                    bool scaleByTime, DrawAnimationType animationType,
+                    std::function<void(float)> onUpdate) override;
+    void zoomCard(const CardObject& object, float waitTime,
+                  std::function<void()> onComplete) override;
+    void RunAnimation(const CardObject& object, const CardOrigin& destination,
+                      std::function<void()> onComplete, float speedOverwrite, float waitTime,
+                      bool resetScale) override;
+
+    // Draws: every operation is written into `calls`; the void opens at once unless
+    // `voidOpensOnRequest` is cleared.
+    std::map<bool, bool> voidActivated, voidOpened;
+    bool voidOpensOnRequest = true;
+    bool isVoidActivated(bool playerSide) const override;
+    bool isVoidOpened(bool playerSide) const override;
+    void closeCardHolderAndOpenVoid(bool playerSide) override;
+    void StartDrawCardAnimation(bool playerSide, const CardObject& card, SlotType slotType,
+                                int slotIndex, std::function<void()> onComplete, bool scaleByTime,
+                                bool pause, DrawAnimationType animationType) override;
+    void dropInHandSlot(const CardObject& cardView, SlotType slotType, int slotIndex) override;
+    void parentToHandSlot(const CardObject& object, SlotType slotType, int slotIndex) override;
+    void settleInHandSlot(const CardObject& object, SlotType slotType, int slotIndex) override;
+    void setCardBackTurned(const CardObject& cardBack) override;
+    void showStartingCardsSelector(const GameUser& side) override;
     // --- state and effect actions ----------------------------------------------------------------
     // Effects the headless manager knows: their pause, whether a group pauses only for its last,
     // and whether they travel (reaching their target when `reachTarget` is called on them, or at

@@ -1,6 +1,11 @@
 #include "battle/flow/actions/ability_action_factory.h"
 
+#include "battle/flow/actions/action_copy.h"
+#include "battle/flow/actions/action_peek.h"
+#include "battle/flow/actions/action_steal.h"
+#include "battle/flow/actions/action_summon.h"
 #include "battle/flow/actions/action_champion_gained_mana.h"
+#include "battle/flow/actions/action_draw.h"
 #include "battle/flow/actions/action_fortify.h"
 #include "battle/flow/actions/action_gain_skill.h"
 #include "battle/flow/actions/action_gain_strength.h"
@@ -33,6 +38,19 @@ std::shared_ptr<AbilityAction> make(BattleFlowContext& controller) {
 std::shared_ptr<AbilityAction> makeAbilityAction(BattleActionKind kind,
                                                  BattleFlowContext& controller) {
     switch (kind) {
+        case BattleActionKind::ActionSummon:
+            return make<ActionSummon>(controller);
+        case BattleActionKind::ActionCopy:
+            return make<ActionCopy>(controller);
+        case BattleActionKind::ActionSteal:
+            return make<ActionSteal>(controller);
+        case BattleActionKind::ActionPeek:
+            return make<ActionPeek>(controller);
+        case BattleActionKind::ActionStopPeeking:
+            return make<ActionStopPeeking>(controller);
+        // Draws.
+        case BattleActionKind::ActionDraw:
+            return make<ActionDraw>(controller);
         // Strength, health, costs, mana, blood and statuses.
         case BattleActionKind::ActionGainStrength:
             return make<ActionGainStrength>(controller);

@@ -2,6 +2,7 @@
 
 #include "battle/flow/commands/attack_game_command.h"
 #include "battle/flow/commands/attack_start_game_command.h"
+#include "battle/flow/commands/draw_cards_command.h"
 #include "battle/flow/commands/end_turn_game_command.h"
 #include "battle/flow/commands/game_start_command.h"
 #include "battle/flow/commands/power_card_command.h"
@@ -37,6 +38,10 @@ GameCommandPtr GameCommandFactory::GetCommand(ActionType action,
             return make<GameStartCommand>(battleController);
         case ActionType::ATTACK_START:
             return make<AttackStartGameCommand>(battleController);
+        case ActionType::DRAW_CARDS:
+            return make<DrawCardsCommand>(battleController);
+        case ActionType::DRAW_MECHANICS:
+            return make<DrawMechanicsCommand>(battleController);
         default:
             return nullptr;
     }
