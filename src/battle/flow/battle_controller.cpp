@@ -19,7 +19,6 @@
 #include "battle/flow/commands/resolve_dead_card_command.h"
 #include "battle/flow/commands/run_card_slot_abilities_command.h"
 #include "battle/flow/commands/run_single_ability_command.h"
-#include "battle/flow/commands/run_start_for_user_command.h"
 #include "battle/flow/commands/summon_command.h"
 #include "battle/flow/commands/transform_command.h"
 #include "battle/flow/commands/void_draw_command.h"
@@ -233,8 +232,10 @@ CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime time, GameIns
                                                          std::move(cardId));
 }
 
-CommandPtr BattleController::RunStartForUserCommand(GameUser* gameUser) {
-    return std::make_shared<qm::RunStartForUserCommand>(*this, gameUser);
+CommandPtr BattleController::RunStartForUserCommand(GameUser*) {
+    // The start command's per-card step has no body in this build yet.
+    notBuilt("RunStartForUserCommand");
+    return nullptr;
 }
 
 CommandPtr BattleController::ExecuteBattleActionsCommand(GameInstance* instance) {

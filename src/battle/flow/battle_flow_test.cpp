@@ -1,5 +1,7 @@
 #include "battle/flow/battle_flow.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "battle/flow/commands/autoplay_command.h"
@@ -196,6 +198,71 @@ TEST_F(BattleFlowTest, AutoplaySwitchedOnPlaysAtOnceOnlyWhenIdle) {
         toggle.Execute();
         EXPECT_FALSE(controller.battleFlow->IsAutoPlayActive());
     }
+}
+
+}  // namespace
+}  // namespace qm::flowtest
+
+namespace qm::flowtest {
+namespace {
+
+// Ends the battle after a number of finished turns, so a battle that nobody can win stops.
+class TurnLimitedFlow : public OnePlayerFlow {
+  public:
+    TurnLimitedFlow(std::vector<BattleState>& states, int turns) : states_(&states), turns_(turns) {}
+    void UpdateBattleState(GameInstance& gameInstance, BattleController& controller) override {
+        const BattleState state = controller.GetBattleState();
+        if (states_->empty() || states_->back() != state)
+            states_->push_back(state);
+        if (state == BattleState::STATE_BEGIN_TURN)
+            turnsBegun.push_back(gameInstance.turn);
+        if (state == BattleState::STATE_TURN_FINISHED && controller.serviceHandler.IsIdle() &&
+            ++finished_ > turns_) {
+            controller.SetBattleState(BattleState::STATE_GAME_OVER);
+            return;
+        }
+        OnePlayerFlow::UpdateBattleState(gameInstance, controller);
+    }
+
+    std::vector<Turn> turnsBegun;
+
+  private:
+    std::vector<BattleState>* states_;
+    int turns_;
+    int finished_ = 0;
+};
+
+TEST_F(BattleFlowTest, TwoSidesThatOnlyEndTheirTurnsPlaySeveralTurns) {
+    Opponent::computerPlayerFactory = nullptr;  // both sides end their turns at once
+    // The first turn is the battle's user of turn; the flow does not choose it.
+    const Turn first = board.battle->turn;
+    controller.init(&screen, board.battle, true);
+    auto flow = std::make_unique<TurnLimitedFlow>(states, 4);
+    TurnLimitedFlow* limited = flow.get();
+    controller.battleFlow = std::move(flow);
+    // The local player's side plays by autoplay, so neither side waits for input.
+    controller.battleFlow->ChangeAutoplayMode();
+    for (int i = 0; i < 600 && controller.GetBattleState() != BattleState::STATE_GAME_OVER; ++i) {
+        frames(1);
+        controller.syncBattle(false);
+    }
+    ASSERT_EQ(controller.GetBattleState(), BattleState::STATE_GAME_OVER);
+    ASSERT_FALSE(states.empty());
+    // One turn's passage through the states, in order.
+    const std::vector<BattleState> turn = {
+        BattleState::STATE_BEGIN_TURN,         BattleState::STATE_PLAY_TURN,
+        BattleState::STATE_ATTACK_PHASE_START, BattleState::STATE_ATTACK,
+        BattleState::STATE_ATTACK_PHASE_END,   BattleState::STATE_TURN_FINISHED};
+    auto first = std::search(states.begin(), states.end(), turn.begin(), turn.end());
+    ASSERT_NE(first, states.end());
+    EXPECT_NE(std::search(first + 1, states.end(), turn.begin(), turn.end()), states.end());
+    EXPECT_EQ(states.front(), BattleState::STATE_DRAW_CARDS);
+    // The turn passes from side to side.
+    const std::vector<Turn>& turns = limited->turnsBegun;
+    ASSERT_GE(turns.size(), 4u);
+    EXPECT_EQ(turns.front(), first);
+    for (std::size_t i = 1; i < turns.size(); ++i)
+        EXPECT_NE(turns[i], turns[i - 1]);
 }
 
 }  // namespace
