@@ -235,7 +235,7 @@ class TurnLimitedFlow : public OnePlayerFlow {
 TEST_F(BattleFlowTest, TwoSidesThatOnlyEndTheirTurnsPlaySeveralTurns) {
     Opponent::computerPlayerFactory = nullptr;  // both sides end their turns at once
     // The first turn is the battle's user of turn; the flow does not choose it.
-    const Turn first = board.battle->turn;
+    const Turn firstTurn = board.battle->turn;
     controller.init(&screen, board.battle, true);
     auto flow = std::make_unique<TurnLimitedFlow>(states, 4);
     TurnLimitedFlow* limited = flow.get();
@@ -260,7 +260,7 @@ TEST_F(BattleFlowTest, TwoSidesThatOnlyEndTheirTurnsPlaySeveralTurns) {
     // The turn passes from side to side.
     const std::vector<Turn>& turns = limited->turnsBegun;
     ASSERT_GE(turns.size(), 4u);
-    EXPECT_EQ(turns.front(), first);
+    EXPECT_EQ(turns.front(), firstTurn);
     for (std::size_t i = 1; i < turns.size(); ++i)
         EXPECT_NE(turns[i], turns[i - 1]);
 }
