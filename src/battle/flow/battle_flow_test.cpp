@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/flow/actions/action_remove_summoning_sickness.h"
 #include "battle/flow/commands/autoplay_command.h"
+#include "battle/flow/commands/run_card_slot_abilities_command.h"
 #include "battle/flow/controller_fixture.h"
 #include "battle/flow/tutorial_hooks.h"
 
@@ -263,6 +265,49 @@ TEST_F(BattleFlowTest, TwoSidesThatOnlyEndTheirTurnsPlaySeveralTurns) {
     EXPECT_EQ(turns.front(), firstTurn);
     for (std::size_t i = 1; i < turns.size(); ++i)
         EXPECT_NE(turns[i], turns[i - 1]);
+}
+
+}  // namespace
+}  // namespace qm::flowtest
+
+namespace qm::flowtest {
+namespace {
+
+class AttackPhaseEndTest : public BattleFlowTest {
+  protected:
+    void SetUp() override {
+        makeBattle(Json::parse(R"({
+          "a": {"field": {"1": {"id": "fresh", "set": {"recentlySummoned": true}}, "2": {"id": "old"}},
+                "champion": {"set": {"recentlySummoned": true}}},
+          "b": {"field": {"1": {"id": "guard"}}}})"));
+        useFlow(true);
+    }
+};
+
+TEST_F(AttackPhaseEndTest, DefendersCommandsComeFirstAndOnlyAlliesLoseTheirSickness) {
+    controller.SetBattleState(BattleState::STATE_ATTACK);
+    evaluate();
+    EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_ATTACK_PHASE_END);
+
+    std::vector<std::string> slotsInOrder;
+    for (const auto& command : controller.serviceHandler.queue())
+        if (auto* run = dynamic_cast<const RunCardSlotAbilitiesCommand*>(command.get()))
+            slotsInOrder.push_back(run->cardSlot ? run->cardSlot->id.value_or("") : "");
+    // One command per field slot of each side: every one of the enemy's ahead of the attacker's.
+    auto firstOfA = std::find_if(slotsInOrder.begin(), slotsInOrder.end(),
+                                 [](const std::string& id) { return id.starts_with("a"); });
+    auto lastOfB = std::find_if(slotsInOrder.rbegin(), slotsInOrder.rend(),
+                                [](const std::string& id) { return id.starts_with("b"); });
+    ASSERT_NE(firstOfA, slotsInOrder.end());
+    ASSERT_NE(lastOfB, slotsInOrder.rend());
+    EXPECT_LT(lastOfB.base() - slotsInOrder.begin(), firstOfA - slotsInOrder.begin() + 1);
+    EXPECT_EQ(slotsInOrder.front(), "bF0");
+
+    std::vector<std::string> cured;
+    for (const auto& action : board.battle->actions)
+        if (auto* removal = dynamic_cast<const ActionRemoveSummoningSickness*>(action.get()))
+            cured.push_back(removal->target);
+    EXPECT_EQ(cured, std::vector<std::string>{"fresh"});
 }
 
 }  // namespace
