@@ -62,6 +62,7 @@ void HeadlessBattleScreen::openResultView(const std::string& viewType,
                                           std::function<void()> onContinue) {
     calls.push_back("openResultView(" + viewType + ")");
     resultViewContinue = std::move(onContinue);
+}
 
 // Card play.
 
