@@ -3,17 +3,26 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_add_lookup_value.h"
+#include "battle/flow/actions/action_attack.h"
+#include "battle/flow/actions/action_discard.h"
 #include "battle/flow/actions/action_play_vfx.h"
+#include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/actions/action_remove_summoning_sickness.h"
 #include "battle/flow/battle_quest_events.h"
-#include "battle/flow/actions/action_discard.h"
-#include "battle/flow/actions/action_remove_card_from_slot.h"
+
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
+#include "battle/flow/commands/boomerang_command.h"
 #include "battle/flow/commands/draw_card_to_hand_slot_command.h"
+#include "battle/flow/commands/gain_card_command.h"
+#include "battle/flow/commands/remove_card_command.h"
+#include "battle/flow/commands/resolve_dead_card_command.h"
 #include "battle/flow/commands/run_card_slot_abilities_command.h"
 #include "battle/flow/commands/run_single_ability_command.h"
 #include "battle/flow/commands/run_start_for_user_command.h"
+#include "battle/flow/commands/summon_command.h"
+#include "battle/flow/commands/transform_command.h"
 #include "battle/flow/commands/void_draw_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
@@ -22,6 +31,7 @@
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
+
 #include "core/services/logger.h"
 #include "core/services/time_span.h"
 #include "engine/time.h"
@@ -158,7 +168,7 @@ void BattleController::removeSummoningSickness(GameUser* gameUser) {
 
 void BattleController::refreshAvailableMoves() {
     if (view_)
-        view_->refreshAvailableActions();
+        view_->RefreshAvailableActions();
 }
 
 void BattleController::printEngineState() const {
@@ -233,31 +243,37 @@ CommandPtr BattleController::ExecuteBattleActionsCommand(GameInstance* instance)
     return std::make_shared<qm::ExecuteBattleActionsCommand>(instance, *this);
 }
 
-CommandPtr BattleController::ResolveDeadCardCommand(GameUser*, CardInstancePtr, CardSlotPtr,
-                                                    std::optional<CardViewPlace>) {
-    notBuilt("ResolveDeadCardCommand");
-    return nullptr;
+CommandPtr BattleController::ResolveDeadCardCommand(GameUser* owner, CardInstancePtr card,
+                                                    CardSlotPtr slot,
+                                                    std::optional<CardViewPlace> lastKilledPlace) {
+    auto command = std::make_shared<qm::ResolveDeadCardCommand>(
+        *this, owner, std::dynamic_pointer_cast<CardInstanceAttack>(card), std::move(slot));
+    if (lastKilledPlace) {
+        command->lastKilledPosition = lastKilledPlace->position;
+        command->lastKilledScale = lastKilledPlace->localScale;
+    }
+    return command;
 }
 
 CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction> action) {
     return std::make_shared<qm::AddActionCommand>(*this, std::move(action));
 }
 
-CommandPtr BattleController::GainCardCommand(AbilityInstancePtr, std::string,
-                                             GainCardSourceLocation, GameUser*, CardSlotPtr) {
-    notBuilt("GainCardCommand");
-    return nullptr;
+CommandPtr BattleController::GainCardCommand(AbilityInstancePtr ability, std::string cardId,
+                                             GainCardSourceLocation location, GameUser* side,
+                                             CardSlotPtr sourceSlot) {
+    return std::make_shared<qm::GainCardCommand>(*this, side, std::move(sourceSlot),
+                                                 std::move(ability), std::move(cardId), location);
 }
 
-CommandPtr BattleController::BoomerangCommand(GameInstance*, GameUser*, CardSlotPtr,
-                                              AbilityInstancePtr) {
-    notBuilt("BoomerangCommand");
-    return nullptr;
+CommandPtr BattleController::BoomerangCommand(GameInstance* instance, GameUser* side,
+                                              CardSlotPtr slot, AbilityInstancePtr ability) {
+    return std::make_shared<qm::BoomerangCommand>(*this, instance, side, std::move(slot),
+                                                  std::move(ability));
 }
 
-CommandPtr BattleController::RemoveCardCommand(CardSlotPtr, AbilityInstancePtr) {
-    notBuilt("RemoveCardCommand");
-    return nullptr;
+CommandPtr BattleController::RemoveCardCommand(CardSlotPtr slot, AbilityInstancePtr ability) {
+    return std::make_shared<qm::RemoveCardCommand>(*this, std::move(slot), std::move(ability));
 }
 
 CommandPtr BattleController::VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) {
@@ -286,34 +302,38 @@ std::shared_ptr<ActivateRelicAction> BattleController::createActivateRelicAction
 }
 
 std::shared_ptr<AttackAction> BattleController::createAttackAction() {
-    notBuilt("createAttackAction");
-    return nullptr;
+    return std::make_shared<ActionAttack>(this);
 }
 
 std::shared_ptr<AddLookupValueAction> BattleController::createAddLookupValueAction() {
-    notBuilt("createAddLookupValueAction");
-    return nullptr;
+    return std::make_shared<ActionAddLookupValue>(this);
 }
 
 std::shared_ptr<DeleteLookupValuesAction> BattleController::createDeleteLookupValuesAction() {
-    notBuilt("createDeleteLookupValuesAction");
-    return nullptr;
+    return std::make_shared<ActionDeleteLookupValues>(this);
 }
 
 std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From from) {
     return makeDiscardAction(from, *this);
 }
 
-bool BattleController::summonAllyCard(GameUser*, CardInstancePtr, CardSlotPtr,
-                                      AbilityInstancePtr, bool) {
-    notBuilt("summonAllyCard");
-    return false;
+bool BattleController::summonAllyCard(GameUser*, CardInstancePtr ally, CardSlotPtr slot,
+                                      AbilityInstancePtr ability, bool forceExecutePlayTime) {
+    if (!gameInstance || !ally || !slot)
+        return false;
+    SummonCommand summon;
+    summon.summonedByUser = false;
+    summon.forceExecutePlayTime = forceExecutePlayTime;
+    const GameParameters parameters{std::move(ally), std::move(slot), false, std::move(ability)};
+    summon.DoCommand(*this, nullptr, *gameInstance, &parameters);
+    return true;
 }
 
-CommandPtr BattleController::TransformCommand(GameInstance*, GameUser*, CardSlotPtr,
-                                              AbilityInstancePtr, std::function<void()>) {
-    notBuilt("TransformCommand");
-    return nullptr;
+CommandPtr BattleController::TransformCommand(GameInstance* instance, GameUser* owner,
+                                              CardSlotPtr target, AbilityInstancePtr ability,
+                                              std::function<void()> summon) {
+    return std::make_shared<qm::TransformCommand>(*this, instance, owner, std::move(target),
+                                                  std::move(ability), std::move(summon));
 }
 
 CommandPtr BattleController::AutoSummonCommand(std::function<void()> step) {

@@ -219,6 +219,52 @@ void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
     calls.push_back("showStartingCardsSelector(" + sideText(side.isPlayer()) + ")");
 }
 
+// --- attacks -----------------------------------------------------------------------------------
+
+void HeadlessBattleScreen::StartCardAttackAnimation(const std::string& attackerId,
+                                                    const std::vector<std::string>& targetIds,
+                                                    std::function<void()> onHit,
+                                                    std::function<void()> onComplete) {
+    std::string targets;
+    for (const auto& id : targetIds)
+        targets += (targets.empty() ? "" : ",") + id;
+    std::string call = "StartCardAttackAnimation(" + attackerId + ",[" + targets + "])";
+    attackCalls.push_back(call);
+    if (onHit)
+        onHit();
+    completeCall(std::move(call), std::move(onComplete));
+}
+
+void HeadlessBattleScreen::playEffectPointingTowards(const std::string& effectPath,
+                                                     const std::string& cardId,
+                                                     const std::string& towardsCardId, int layer) {
+    attackCalls.push_back("playEffectPointingTowards(" + effectPath + "," + cardId + "," +
+                          towardsCardId + "," + std::to_string(layer) + ")");
+    effectsPlayed.push_back(effectPath);
+}
+
+std::optional<ReachAttackEffect> HeadlessBattleScreen::reachAttackEffect(
+    const std::string& effectPath) const {
+    const auto found = reachEffects.find(effectPath);
+    if (found == reachEffects.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void HeadlessBattleScreen::playReachTargetEffect(const std::string& effectPath,
+                                                 const std::string& ownerId,
+                                                 const CardSlot& target, int layer,
+                                                 bool attackerIsPlayer) {
+    attackCalls.push_back("playReachTargetEffect(" + effectPath + "," + ownerId + "," +
+                          target.id.value_or("") + "," + std::to_string(layer) + "," +
+                          (attackerIsPlayer ? "player" : "enemy") + ")");
+    effectsPlayed.push_back(effectPath);
+}
+
+void HeadlessBattleScreen::PlaySFXClip(const std::string& clipName, SFXCategory category) {
+    attackCalls.push_back("PlaySFXClip(" + clipName + "," + std::string(enumName(category)) + ")");
+}
+
 // --- state and effect actions --------------------------------------------------------------------
 
 void TargetedBattleEffect::reachTarget() {

@@ -25,13 +25,24 @@ class GameMessage;
 class GameOverNotification;
 class GameUser;
 
+// --- attacks: sound categories and reach effects ---------------------------------------------
+
+// The category given with a sound effect.
+QM_ENUM(SFXCategory, ATTACK = 0, BATTLEFIELD = 1, SPECIAL_ABILITY = 2, UI_GAME = 3, UNDEFINED = 4)
+
+// The parts of a reach effect played on the cards hit, by where they stand from the main target.
+struct ReachAttackEffect {
+    std::string mainTargetEffect;
+    std::string leftTargetEffect;
+    std::string rightTargetEffect;
+};
+
 class CardInstanceChampion;
 class GameUser;
 
 // Draws: the speed of a draw animation.
 QM_ENUM(DrawAnimationType, NORMAL = 0, SLOW = 1, FAST = 2)
 class BattleFlowContext;
-class CardInstanceChampion;
 
 // --- state and effect actions: layers, widgets, icons and effects ------------------------------
 
@@ -92,6 +103,28 @@ class BattleView : public BattleViewSink {
     virtual void showChampionMana(bool playerSide, int mana) = 0;
     virtual void showChampionBlood(bool playerSide, int blood) = 0;
     virtual void showPileSize(bool playerSide, int size) = 0;
+
+    // --- attacks ---------------------------------------------------------------------------------
+    // The attack of the attacker's card view towards the targets' views: onHit at the moment of
+    // impact, then onComplete at the end.
+    virtual void StartCardAttackAnimation(const std::string& attackerId,
+                                          const std::vector<std::string>& targetIds,
+                                          std::function<void()> onHit,
+                                          std::function<void()> onComplete) = 0;
+    // Plays the effect at the card's view and turns it from there towards the other card's view.
+    virtual void playEffectPointingTowards(const std::string& effectPath,
+                                           const std::string& cardId,
+                                           const std::string& towardsCardId, int layer) = 0;
+    // The reach parts of the effect at that path; none when it is not a reach effect.
+    virtual std::optional<ReachAttackEffect> reachAttackEffect(
+        const std::string& effectPath) const = 0;
+    // A reach part in the target's slot on behalf of the ability's owner; an effect that turns for
+    // the enemy side is turned by whether the attacker is the local player.
+    virtual void playReachTargetEffect(const std::string& effectPath, const std::string& ownerId,
+                                       const CardSlot& target, int layer,
+                                       bool attackerIsPlayer) = 0;
+    // The audio manager's sound effects.
+    virtual void PlaySFXClip(const std::string& clipName, SFXCategory category) = 0;
 
     // Turns and the end of a battle.
     // A short toast message over the screen.
@@ -216,9 +249,8 @@ class BattleView : public BattleViewSink {
                               std::function<void()> onComplete, float speedOverwrite,
                               float waitTime, bool resetScale) = 0;
 
-    // Flow and controller: the player's moves and hand highlights.
-    // Refreshes which of the player's cards and blood abilities can be played now.
-    virtual void refreshAvailableActions() = 0;
+    // Flow and controller: the player's moves and hand highlights (the refresh of the available
+    // moves is RefreshAvailableActions).
     // Hides the highlights of the player's hand cards and blood abilities.
     virtual void stopHighlight() = 0;
     // Whether a move of the player is pending at the server or waiting for execution.
@@ -335,7 +367,11 @@ class HeadlessBattleScreen : public BattleView {
         return ViewPoint{};
     }
     void loadEffects(const CardInstance&, bool) override {}
-    void showDamageHit(int, const CardSlot&) override { ++hitsShown; }
+    void showDamageHit(int amount, const CardSlot&) override {
+        ++hitsShown;
+        damageHits.push_back(amount);
+    }
+    std::vector<int> damageHits;
     void playEffectAtPosition(const std::string& effectPath, const ViewPoint&, int) override {
         effectsPlayed.push_back(effectPath);
     }
@@ -346,17 +382,22 @@ class HeadlessBattleScreen : public BattleView {
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
 
-    // Flow and controller.
-    int availableActionsRefreshes = 0;
-    int highlightStops = 0;
-    bool pendingMoves = false;
-    std::vector<std::shared_ptr<GameMessage>> executedMessages;
-    void refreshAvailableActions() override { ++availableActionsRefreshes; }
-    void stopHighlight() override { ++highlightStops; }
-    bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
-    void executeGameMessage(std::shared_ptr<GameMessage> message) override {
-        executedMessages.push_back(std::move(message));
-    }
+    // --- attacks ---------------------------------------------------------------------------------
+    // Each call as "operation(arguments)" in call order; the effects that are reach effects.
+    std::vector<std::string> attackCalls;
+    std::map<std::string, ReachAttackEffect> reachEffects;
+    // The animation calls onHit at once and completes like the other completion calls.
+    void StartCardAttackAnimation(const std::string& attackerId,
+                                  const std::vector<std::string>& targetIds,
+                                  std::function<void()> onHit,
+                                  std::function<void()> onComplete) override;
+    void playEffectPointingTowards(const std::string& effectPath, const std::string& cardId,
+                                   const std::string& towardsCardId, int layer) override;
+    std::optional<ReachAttackEffect> reachAttackEffect(
+        const std::string& effectPath) const override;
+    void playReachTargetEffect(const std::string& effectPath, const std::string& ownerId,
+                               const CardSlot& target, int layer, bool attackerIsPlayer) override;
+    void PlaySFXClip(const std::string& clipName, SFXCategory category) override;
 
     // Turns and the end of a battle: each call recorded in `calls`, toasts also in `toasts`.
     std::vector<std::string> toasts;
@@ -454,6 +495,16 @@ class HeadlessBattleScreen : public BattleView {
                       std::function<void()> onComplete, float speedOverwrite, float waitTime,
                       bool resetScale) override;
 
+    // Flow and controller.
+    int availableActionsRefreshes = 0;
+    int highlightStops = 0;
+    bool pendingMoves = false;
+    std::vector<std::shared_ptr<GameMessage>> executedMessages;
+    void stopHighlight() override { ++highlightStops; }
+    bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
+    void executeGameMessage(std::shared_ptr<GameMessage> message) override {
+        executedMessages.push_back(std::move(message));
+    }
     // Draws: every operation is written into `calls`; the void opens at once unless
     // `voidOpensOnRequest` is cleared.
     std::map<bool, bool> voidActivated, voidOpened;

@@ -77,8 +77,7 @@ void HeadlessBattleScreen::playCardBackAnimation(const CardObject& cardBack,
     calls.push_back("playCardBackAnimation(" + cardBack.describe() + ", " + trigger + ")");
 }
 
-void HeadlessBattleScreen::placeAt(const CardObject& object, const CardOrigin& place,
-                                   float scale) {
+void HeadlessBattleScreen::placeAt(const CardObject& object, const CardOrigin& place, float scale) {
     calls.push_back("placeAt(" + object.describe() + ", " + place.describe() + ", " +
                     std::to_string(scale).substr(0, 4) + ")");
 }
@@ -143,10 +142,10 @@ void HeadlessBattleScreen::playEffectOn(const CardObject& object, const std::str
                     std::to_string(layer) + ")");
 }
 
-void HeadlessBattleScreen::putCardInCardBack(const CardObject& cardView,
-                                             const CardObject& cardBack, bool replace) {
-    calls.push_back("putCardInCardBack(" + cardView.describe() + ", " + cardBack.describe() +
-                    ", " + (replace ? "true" : "false") + ")");
+void HeadlessBattleScreen::putCardInCardBack(const CardObject& cardView, const CardObject& cardBack,
+                                             bool replace) {
+    calls.push_back("putCardInCardBack(" + cardView.describe() + ", " + cardBack.describe() + ", " +
+                    (replace ? "true" : "false") + ")");
 }
 
 void HeadlessBattleScreen::ZoomInCard(bool playerSide, const CardObject& cardView,
@@ -164,9 +163,9 @@ void HeadlessBattleScreen::ZoomInCard(bool playerSide, const CardObject& cardVie
 
 void HeadlessBattleScreen::zoomCard(const CardObject& object, float waitTime,
                                     std::function<void()> onComplete) {
-    completeCall("zoomCard(" + object.describe() + ", " + std::to_string(waitTime).substr(0, 4) +
-                     ")",
-                 std::move(onComplete));
+    completeCall(
+        "zoomCard(" + object.describe() + ", " + std::to_string(waitTime).substr(0, 4) + ")",
+        std::move(onComplete));
 }
 
 void HeadlessBattleScreen::RunAnimation(const CardObject& object, const CardOrigin& destination,

@@ -31,9 +31,9 @@
 namespace qm {
 namespace {
 
+using engine::LogCapture;
 using fixture::Board;
 using fixture::makeBoard;
-using engine::LogCapture;
 
 // The controller of a board without its flow: the queue, the random source and a recording
 // screen; the ability-run steps are the real commands.
@@ -105,10 +105,10 @@ bool called(const HeadlessBattleScreen& screen, const std::string& prefix) {
 
 AbilityInstancePtr abilityOf(const Board& board, const std::string& templateName,
                              const std::string& sourceSlot) {
-    return fixture::makeAbility(
-        board, Json::parse(R"({"name":"Test","templateName":")" + templateName +
-                           R"(","executionTime":"CREATE"})"),
-        sourceSlot, false);
+    return fixture::makeAbility(board,
+                                Json::parse(R"({"name":"Test","templateName":")" + templateName +
+                                            R"(","executionTime":"CREATE"})"),
+                                sourceSlot, false);
 }
 
 // --- random discards from the pile and the void ------------------------------------------------
@@ -157,9 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ListDiscardCase{"EmptyPile", false, 0, false, 0, {}},
         ListDiscardCase{"EmptyVoid", true, 0, false, 0, {}},
-        ListDiscardCase{"PileOfOne", false, 1, false, 0,
+        ListDiscardCase{"PileOfOne",
+                        false,
+                        1,
+                        false,
+                        0,
                         {"slot:DISCARDED_SELF", "all:CARD_DISCARDED", "add:ActionAddToGraveyard"}},
-        ListDiscardCase{"PileOfThree", false, 3, false, 1,
+        ListDiscardCase{"PileOfThree",
+                        false,
+                        3,
+                        false,
+                        1,
                         {"slot:DISCARDED_SELF", "all:CARD_DISCARDED", "add:ActionAddToGraveyard"}},
         ListDiscardCase{"ConjuredPileCardLeavesWithoutTriggers", false, 3, true, 1, {}},
         ListDiscardCase{"VoidCardIsBanishedWithoutTriggers", true, 3, false, 1, {}}),
@@ -168,8 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
 // --- discard of a hand card ------------------------------------------------------------------
 
 TEST(HandDiscard, ProtectedCardStaysAndRunsProtectionThenDiscardTriggers) {
-    Board board =
-        makeBoard({{"a", {{"hand", {{"1", {{"card", "ally_imp"}, {"set", {{"discardProtected", true}}}}}}}}}});
+    Board board = makeBoard(
+        {{"a",
+          {{"hand", {{"1", {{"card", "ally_imp"}, {"set", {{"discardProtected", true}}}}}}}}}});
     CardMovesController controller(board.battle);
     const CardSlotPtr slot = board.slot("aH1");
     const CardInstancePtr card = slot->card;
@@ -179,8 +188,7 @@ TEST(HandDiscard, ProtectedCardStaysAndRunsProtectionThenDiscardTriggers) {
     EXPECT_EQ(slot->card, card);
     EXPECT_EQ(queued(controller),
               (std::vector<std::string>{"add:ActionFakeDiscard", "slot:CARD_DISCARD_PROTECTED",
-                                        "add:ActionAnimateCardToHandSlot",
-                                        "all:CARD_DISCARDED"}));
+                                        "add:ActionAnimateCardToHandSlot", "all:CARD_DISCARDED"}));
     EXPECT_TRUE(board.battle->actions.empty());
     EXPECT_EQ(controller.rng->getGeneratedUUIDCount(), 0);
 }
@@ -188,8 +196,9 @@ TEST(HandDiscard, ProtectedCardStaysAndRunsProtectionThenDiscardTriggers) {
 TEST(HandDiscard, CardRunsItsDiscardOnACopyAndIsRemovedBeforeTheCopyReachesTheVoid) {
     for (const bool conjured : {false, true}) {
         SCOPED_TRACE(conjured ? "conjured" : "plain");
-        Board board =
-            makeBoard({{"a", {{"hand", {{"1", {{"card", "ally_imp"}, {"set", {{"conjured", conjured}}}}}}}}}});
+        Board board = makeBoard(
+            {{"a",
+              {{"hand", {{"1", {{"card", "ally_imp"}, {"set", {{"conjured", conjured}}}}}}}}}});
         CardMovesController controller(board.battle);
         const CardSlotPtr slot = board.slot("aH1");
         const std::string id = slot->card->id;
@@ -276,8 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"HandDiscardPauses", "aH1", true, false, false, true, 0.8f},
         RemovalCase{"RevealedDiscardPausesLonger", "aH1", true, false, true, true, 1.2f},
         RemovalCase{"BatchPausesOnlyAfterItsLast", "aH1", true, true, false, true, 0},
-        RemovalCase{"FieldRemovalWithoutDiscardDoesNotPause", "aF2", false, false, false, true,
-                    0}),
+        RemovalCase{"FieldRemovalWithoutDiscardDoesNotPause", "aF2", false, false, false, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemovalWarnings, MissingIdOrCardIsLoggedAndChangesNothing) {
@@ -313,7 +321,8 @@ TEST(VoidAndLimbo, GraveyardTakesTheCardOrAFreshCopyAtItsEnd) {
 }
 
 TEST(VoidAndLimbo, RebornCardTiesTheOriginalToItsIdUntilUpdated) {
-    Board board = makeBoard({{"a", {{"field", {{"2", {{"card", "ally_imp"}, {"id", "reborn"}}}}}}}});
+    Board board =
+        makeBoard({{"a", {{"field", {{"2", {{"card", "ally_imp"}, {"id", "reborn"}}}}}}}});
     CardMovesController controller(board.battle);
     auto original = fixture::makeCard({{"card", "ally_imp"}}, "original");
     ActionAddToLimbo toLimbo(&controller, original, board.slot("aF2"), board.a);

@@ -36,8 +36,8 @@ struct CardOrigin {
     static constexpr int LAST_KILLED = 17;
 
     Kind kind = Kind::None;
-    std::string id;       // the card (CardView) or the slot (DropZone)
-    int location = 0;     // LocationReference
+    std::string id;           // the card (CardView) or the slot (DropZone)
+    int location = 0;         // LocationReference
     bool playerSide = false;  // CardPile, ChampionSlot
 
     explicit operator bool() const { return kind != Kind::None; }

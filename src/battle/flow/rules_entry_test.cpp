@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/flow/actions/action_cast_spell.h"
+#include "battle/flow/actions/action_mana_drain.h"
+#include "battle/flow/actions/action_skill_drain.h"
 #include "battle/flow/commands/attack_game_command.h"
 #include "battle/flow/commands/attack_start_game_command.h"
 #include "battle/flow/commands/end_turn_game_command.h"
@@ -106,6 +109,9 @@ TEST_F(RulesEntryTest, SorceryRefusals) {
              dynamic_cast<CastableCard&>(*t.bolt().card).autoTarget = true;
          },
          "bF1", nullptr},
+        {"free sorcery", [](RulesEntryTest& t) { t.bolt().manaCost = 0; }, "bF1", nullptr},
+        {"sorcery with a blood cost", [](RulesEntryTest& t) { t.bolt().bloodCost = 5; }, "bF1",
+         nullptr},
         {"too little mana", [](RulesEntryTest& t) { t.bolt().manaCost = 11; }, "bF1", kMana},
         {"too little blood", [](RulesEntryTest& t) { t.bolt().bloodCost = 6; }, "bF1", kBlood},
         {"silence checked before the target and the costs",
@@ -135,7 +141,25 @@ TEST_F(RulesEntryTest, SorceryRefusals) {
                 << warning;
         if (c.warning) {
             EXPECT_TRUE(board.battle->actions.empty());
+            continue;
         }
+        // Each cost above 0 is paid before the cast.
+        std::vector<std::string> expected;
+        if (bolt().manaCost > 0)
+            expected.push_back("ActionManaDrain");
+        if (bolt().bloodCost > 0)
+            expected.push_back("ActionSkillDrain");
+        expected.push_back("ActionCastSpell");
+        std::vector<std::string> queued;
+        for (const auto& action : board.battle->actions) {
+            if (dynamic_cast<const ActionManaDrain*>(action.get()))
+                queued.push_back("ActionManaDrain");
+            else if (dynamic_cast<const ActionSkillDrain*>(action.get()))
+                queued.push_back("ActionSkillDrain");
+            else if (dynamic_cast<const ActionCastSpell*>(action.get()))
+                queued.push_back("ActionCastSpell");
+        }
+        EXPECT_EQ(queued, expected);
         EXPECT_EQ(board.a->champion()->manaCurrent, manaBefore);
     }
 }

@@ -21,6 +21,8 @@
 #include "battle/flow/actions/action_swap_strength.h"
 #include "battle/flow/actions/action_update_description.h"
 #include "battle/flow/actions/action_update_status.h"
+
+#include "battle/flow/actions/combat_actions.h"
 #include "battle/flow/battle_flow_context.h"
 
 namespace qm {
@@ -100,6 +102,9 @@ std::shared_ptr<AbilityAction> makeAbilityAction(BattleActionKind kind,
             return make<ActionCleanse>(controller);
         case BattleActionKind::ActionUpdateDescription:
             return make<ActionUpdateDescription>(controller);
+
+        case BattleActionKind::ActionAllyBlock:
+            return make<ActionAllyBlock>(controller);
         default:
             (void)controller;
             return nullptr;

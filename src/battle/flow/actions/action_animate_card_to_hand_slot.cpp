@@ -111,7 +111,7 @@ void ActionAnimateCardToHandSlot::OnAnimationComplete() {
             if (cardBack)
                 view->destroyObject(cardBack);
         }
-        view->refreshAvailableActions();
+        view->RefreshAvailableActions();
     }
     if (GameInstance* instance = controller_->flowGameInstance())
         instance->InsertAction(

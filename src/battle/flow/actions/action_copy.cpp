@@ -51,9 +51,9 @@ void ActionCopy::show() {
     if (!slot || !battleView)
         return;
     GameUser* owner = instance->GetOwnerOfSlot(*slot);
-    const std::string effect =
-        abilityInstance && abilityInstance->ability ? abilityInstance->ability->specialAnimation
-                                                    : std::string();
+    const std::string effect = abilityInstance && abilityInstance->ability
+                                   ? abilityInstance->ability->specialAnimation
+                                   : std::string();
     CardObject source;
     CardObject shown;
     if (slot->slotArea != SlotArea::HAND || cardmoves::isLocalPlayer(battleController, owner)) {
@@ -83,11 +83,10 @@ void ActionCopy::show() {
 
 void ActionCopy::drawAndFinish() {
     gameUser->pileCards.insert(gameUser->pileCards.begin(), cardInstance);
-    cardmoves::insertCommands(battleController,
-                              {cardmoves::drawCommand(battleController, gameUser,
-                                                      DrawAnimationType::NORMAL),
-                               cardmoves::updateCardStatusCommand(battleController,
-                                                                  cardInstance->id)});
+    cardmoves::insertCommands(
+        battleController,
+        {cardmoves::drawCommand(battleController, gameUser, DrawAnimationType::NORMAL),
+         cardmoves::updateCardStatusCommand(battleController, cardInstance->id)});
     ActionFinished();
 }
 

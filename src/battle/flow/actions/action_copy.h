@@ -12,7 +12,7 @@ class ActionCopy : public AbilityAction, public PlayableAction {
   public:
     explicit ActionCopy(BattleFlowContext* controller);
 
-    std::string target;  // the id of the card copied
+    std::string target;            // the id of the card copied
     GameUser* gameUser = nullptr;  // the receiver
     CardInstancePtr cardInstance;  // the copy
 

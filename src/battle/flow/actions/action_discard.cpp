@@ -41,15 +41,14 @@ void ActionDiscard::Execute() {
         const AbilityInstancePtr protection =
             card->getAttachedAbilityWithTemplate(AbilityTemplateName::DISCARD_PROTECT);
         cardmoves::insertCommands(
-            battleController,
-            {rules->AddActionCommand(
-                 std::make_shared<ActionFakeDiscard>(battleController, side, slot, protection)),
-             rules->RunCardSlotAbilitiesCommand(ExecutionTime::CARD_DISCARD_PROTECTED, instance,
-                                                slot),
-             rules->AddActionCommand(cardmoves::animateBackToHand(battleController, side, card,
-                                                                  slot)),
-             cardmoves::runAbilityCommand(battleController, ExecutionTime::CARD_DISCARDED,
-                                          isUserOfTurn)});
+            battleController, {rules->AddActionCommand(std::make_shared<ActionFakeDiscard>(
+                                   battleController, side, slot, protection)),
+                               rules->RunCardSlotAbilitiesCommand(
+                                   ExecutionTime::CARD_DISCARD_PROTECTED, instance, slot),
+                               rules->AddActionCommand(cardmoves::animateBackToHand(
+                                   battleController, side, card, slot)),
+                               cardmoves::runAbilityCommand(
+                                   battleController, ExecutionTime::CARD_DISCARDED, isUserOfTurn)});
         ActionFinished();
         return;
     }
@@ -57,14 +56,13 @@ void ActionDiscard::Execute() {
     if (card->card)
         copy = CardInstance::BuildCardInstance(cardmoves::newCardId(battleController), *card->card,
                                                true);
-    cardmoves::insertCommands(
-        battleController,
-        {copy ? rules->RunCardSlotAbilitiesCommand(
-                    ExecutionTime::DISCARDED_SELF, instance,
-                    CardSlot::CreateFakeSlot(0, side->userId(), copy))
-              : nullptr,
-         cardmoves::runAbilityCommand(battleController, ExecutionTime::CARD_DISCARDED,
-                                      isUserOfTurn)});
+    cardmoves::insertCommands(battleController,
+                              {copy ? rules->RunCardSlotAbilitiesCommand(
+                                          ExecutionTime::DISCARDED_SELF, instance,
+                                          CardSlot::CreateFakeSlot(0, side->userId(), copy))
+                                    : nullptr,
+                               cardmoves::runAbilityCommand(
+                                   battleController, ExecutionTime::CARD_DISCARDED, isUserOfTurn)});
     if (copy && cardmoves::shouldCycleCard(*instance, *card))
         cardmoves::addCopyToGraveyardInsertActionDirectly(battleController, side, copy, false);
     auto removal = std::make_shared<ActionRemoveCardFromSlot>(battleController, card->id);

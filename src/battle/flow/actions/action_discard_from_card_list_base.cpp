@@ -9,8 +9,9 @@ namespace qm {
 
 ActionDiscardFromCardListBase::ActionDiscardFromCardListBase(BattleFlowContext* controller,
                                                              GameUser* gameUser,
-                                                             AbilityInstancePtr ability)
+                                                             AbilityInstancePtr ability, From list)
     : PlayableAction(controller) {
+    from = list;
     side = gameUser;
     abilityInstance = std::move(ability);
 }
@@ -39,7 +40,8 @@ void ActionDiscardFromCardListBase::Execute() {
         return;
     }
     const auto count = static_cast<std::int32_t>(discardList->size());
-    const auto at = static_cast<std::size_t>(cardmoves::randomIndex(battleController, count, "ActionDiscardFromCardListBase"));
+    const auto at = static_cast<std::size_t>(
+        cardmoves::randomIndex(battleController, count, "ActionDiscardFromCardListBase"));
     cardInstance = (*discardList)[at];
     if (!cardInstance) {
         discardList->erase(discardList->begin() + static_cast<std::ptrdiff_t>(at));
@@ -102,18 +104,13 @@ engine::Task ActionDiscardFromCardListBase::banishCardBack() {
     const CardObject back = battleView->drawCardBackFromPile(false);
     battleView->putUnderDragPanel(back, CardObject::DRAG_PANEL);
     battleView->playCardBackAnimation(back, "banish");
-    battleView->placeAt(back,
-                        CardOrigin{CardOrigin::Kind::CardPile, {}, 0,
-                                   cardmoves::isLocalPlayer(battleController, side)},
-                        1.0f);
+    battleView->placeAt(
+        back,
+        CardOrigin{
+            CardOrigin::Kind::CardPile, {}, 0, cardmoves::isLocalPlayer(battleController, side)},
+        1.0f);
     co_await engine::seconds(BattleSettings::ScaleTimeBySpeedSetting(0.5f));
     discardObject(back);
-}
-
-ActionDiscardFromPile::ActionDiscardFromPile(BattleFlowContext* controller, GameUser* gameUser,
-                                             AbilityInstancePtr ability)
-    : ActionDiscardFromCardListBase(controller, gameUser, std::move(ability)) {
-    from = From::PILE;
 }
 
 std::vector<CardInstancePtr>* ActionDiscardFromPile::getDiscardList() {
@@ -123,12 +120,6 @@ std::vector<CardInstancePtr>* ActionDiscardFromPile::getDiscardList() {
 bool ActionDiscardFromPile::shouldCycleCard(const CardInstance& card) const {
     GameInstance* instance = battleController ? battleController->flowGameInstance() : nullptr;
     return instance && cardmoves::shouldCycleCard(*instance, card);
-}
-
-ActionDiscardFromVoid::ActionDiscardFromVoid(BattleFlowContext* controller, GameUser* gameUser,
-                                             AbilityInstancePtr ability)
-    : ActionDiscardFromCardListBase(controller, gameUser, std::move(ability)) {
-    from = From::VOID;
 }
 
 std::vector<CardInstancePtr>* ActionDiscardFromVoid::getDiscardList() {

@@ -19,7 +19,7 @@ class ActionDiscardFromCardListBase
       public std::enable_shared_from_this<ActionDiscardFromCardListBase> {
   public:
     ActionDiscardFromCardListBase(BattleFlowContext* controller, GameUser* gameUser = nullptr,
-                                  AbilityInstancePtr ability = nullptr);
+                                  AbilityInstancePtr ability = nullptr, From list = From::PILE);
 
     std::vector<CardInstancePtr>* discardList = nullptr;
     std::string discardListName;
@@ -44,8 +44,9 @@ class ActionDiscardFromCardListBase
 
 class ActionDiscardFromPile : public ActionDiscardFromCardListBase {
   public:
-    ActionDiscardFromPile(BattleFlowContext* controller, GameUser* gameUser = nullptr,
-                          AbilityInstancePtr ability = nullptr);
+    explicit ActionDiscardFromPile(BattleFlowContext* controller, GameUser* gameUser = nullptr,
+                                   AbilityInstancePtr ability = nullptr)
+        : ActionDiscardFromCardListBase(controller, gameUser, std::move(ability), From::PILE) {}
     std::string ToString() const override { return "ActionDiscardFromPile"; }
 
   protected:
@@ -58,8 +59,9 @@ class ActionDiscardFromPile : public ActionDiscardFromCardListBase {
 // A card discarded from the void is banished: it never returns and runs no discard triggers.
 class ActionDiscardFromVoid : public ActionDiscardFromCardListBase {
   public:
-    ActionDiscardFromVoid(BattleFlowContext* controller, GameUser* gameUser = nullptr,
-                          AbilityInstancePtr ability = nullptr);
+    explicit ActionDiscardFromVoid(BattleFlowContext* controller, GameUser* gameUser = nullptr,
+                                   AbilityInstancePtr ability = nullptr)
+        : ActionDiscardFromCardListBase(controller, gameUser, std::move(ability), From::VOID) {}
     std::string ToString() const override { return "ActionDiscardFromVoid"; }
 
   protected:

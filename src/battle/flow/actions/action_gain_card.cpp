@@ -45,7 +45,8 @@ void ActionGainCard::Execute() {
     }
     cardInstance->conjured = true;
     if (battleView)
-        battleView->loadEffects(*cardInstance, cardmoves::isLocalPlayer(battleController, gameUser));
+        battleView->loadEffects(*cardInstance,
+                                cardmoves::isLocalPlayer(battleController, gameUser));
     displayCard();
     playVFX();
 }
@@ -57,8 +58,8 @@ void ActionGainCard::displayCard() {
         drawCardAndFinish();
         return;
     }
-    cardView = battleView->GetNewCard(*cardInstance, instance->getSlotSlotType(gameUser), 0, true,
-                                      false);
+    cardView =
+        battleView->GetNewCard(*cardInstance, instance->getSlotSlotType(gameUser), 0, true, false);
     battleView->placeAt(cardView, getCardOrigin(), STARTING_SCALE);
     zoomInCard();
 }
@@ -82,7 +83,8 @@ CardOrigin ActionGainCard::getCardOrigin() {
         case GainCardSourceLocation::ABILITY_SOURCE: {
             const AbilityInstance* ability = abilityInstance.get();
             if (ability && !ability->ownerId.empty() && battleView->hasCardView(ability->ownerId)) {
-                const CardInstancePtr owner = instance ? instance->GetCard(ability->ownerId) : nullptr;
+                const CardInstancePtr owner =
+                    instance ? instance->GetCard(ability->ownerId) : nullptr;
                 animationType = getAnimationTypeForCard(owner.get());
                 return {K::CardView, ability->ownerId};
             }

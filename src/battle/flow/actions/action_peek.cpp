@@ -28,9 +28,9 @@ ActionPeek::ActionPeek(BattleFlowContext* controller, GameUser* gameUserIn,
     revealToBothPlayers = revealToBothPlayersIn;
 }
 
-void ActionPeek::Init(std::int32_t value, const AbilityTemplate* abilityTemplateIn,
-                      bool restoreIn, CardSlotPtr targetSlotIn, GameUser* playerIn,
-                      GameUser* enemyIn, AbilityInstancePtr ability) {
+void ActionPeek::Init(std::int32_t value, const AbilityTemplate* abilityTemplateIn, bool restoreIn,
+                      CardSlotPtr targetSlotIn, GameUser* playerIn, GameUser* enemyIn,
+                      AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplateIn, restoreIn, targetSlotIn, playerIn, enemyIn,
                         std::move(ability));
     GameInstance* instance = battleController ? battleController->flowGameInstance() : nullptr;
@@ -71,8 +71,8 @@ void ActionPeek::show() {
         zoomView = cardView;
         battleView->moveCardContentDown(cardView);
     } else {
-        cardView = battleView->GetNewCard(*peekCard, instance->getSlotSlotType(gameUser), 0, true,
-                                          false);
+        cardView =
+            battleView->GetNewCard(*peekCard, instance->getSlotSlotType(gameUser), 0, true, false);
         if (!isPlayerCard)
             if (const CardSlotPtr handSlot = handSlotHolding(*gameUser, *peekCard))
                 if ((cardBack = battleView->GetBattleCardBack(*handSlot))) {
@@ -98,10 +98,9 @@ void ActionPeek::OnAnimationComplete() {
         // The card stays shown on the drag panel until it is drawn or the peek is stopped.
         if (cardView)
             battleView->putUnderDragPanel(cardView, CardObject::DRAG_PANEL);
+        // The zoomed object is the view itself or the card back.
         if (cardBack)
             battleView->destroyObject(cardBack);
-        if (zoomView && zoomView.kind != cardView.kind && zoomView.kind != cardBack.kind)
-            battleView->destroyObject(zoomView);
     }
     ActionFinished();
 }
@@ -196,10 +195,7 @@ void ActionStopPeeking::stopPeekingCard(const CardObject& cardView) {
     if (!handSlot || targetIsPlayer) {
         cardBack = battleView->drawCardBackFromPile(targetIsPlayer);
         battleView->putCardInCardBack(cardView, cardBack, true);
-        battleView->playCardBackAnimation(cardBack, "stopPeeking");
-        battleView->RunAnimation(cardBack, CardOrigin{CardOrigin::Kind::CardPile, {}, 0, targetIsPlayer},
-                                 [this, keep = weak_from_this().lock()] { OnAnimationComplete(); },
-                                 1, 0, true);
+        moveCardBackToPile();
         return;
     }
     // The enemy's peeked card is in its hand: it is shown going into its hand slot.
@@ -211,12 +207,19 @@ void ActionStopPeeking::stopPeekingCard(const CardObject& cardView) {
 }
 
 void ActionStopPeeking::stopPeekingCardBack() {
-    const bool targetIsPlayer = cardmoves::isLocalPlayer(battleController, targetUser);
     battleView->putUnderDragPanel(cardBack, CardObject::DRAG_PANEL);
+    moveCardBackToPile();
+}
+
+void ActionStopPeeking::moveCardBackToPile() {
     battleView->playCardBackAnimation(cardBack, "stopPeeking");
-    battleView->RunAnimation(cardBack, CardOrigin{CardOrigin::Kind::CardPile, {}, 0, targetIsPlayer},
-                             [this, keep = weak_from_this().lock()] { OnAnimationComplete(); }, 1,
-                             0, true);
+    battleView->RunAnimation(
+        cardBack,
+        CardOrigin{CardOrigin::Kind::CardPile,
+                   {},
+                   0,
+                   cardmoves::isLocalPlayer(battleController, targetUser)},
+        [this, keep = weak_from_this().lock()] { OnAnimationComplete(); }, 1, 0, true);
 }
 
 void ActionStopPeeking::OnAnimationComplete() {

@@ -72,6 +72,8 @@ class ActionStopPeeking : public AbilityAction,
     std::string ToString() const override { return "ActionStopPeeking"; }
 
   private:
+    // The card back's stop-peeking animation and its way back to the target's pile.
+    void moveCardBackToPile();
     CardInstancePtr shownCard;  // the card being put back
 };
 

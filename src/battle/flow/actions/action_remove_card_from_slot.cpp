@@ -75,8 +75,7 @@ void ActionRemoveCardFromSlot::Execute() {
                 const CardObject object =
                     hasView ? CardObject::view(cardId) : battleView->GetBattleCardBack(*slot);
                 if (object) {
-                    battleView->discardImmediate(object, *card, ability,
-                                                 [] {});
+                    battleView->discardImmediate(object, *card, ability, [] {});
                     pause += DISCARD_EXTRA_PAUSE;
                 }
             }
@@ -99,8 +98,7 @@ void ActionRemoveCardFromSlot::Execute() {
         } else {
             battleView->playSound("ally_dies");
             if (hasView && card->banished) {
-                battleView->discardImmediate(CardObject::view(cardId), *card, ability,
-                                             [] {});
+                battleView->discardImmediate(CardObject::view(cardId), *card, ability, [] {});
                 pause += DISCARD_EXTRA_PAUSE;
             }
         }

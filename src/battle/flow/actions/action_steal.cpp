@@ -9,9 +9,9 @@ namespace qm {
 ActionSteal::ActionSteal(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionSteal), PlayableAction(controller) {}
 
-void ActionSteal::Init(std::int32_t value, const AbilityTemplate* abilityTemplateIn,
-                       bool restoreIn, CardSlotPtr targetSlotIn, GameUser* playerIn,
-                       GameUser* enemyIn, AbilityInstancePtr ability) {
+void ActionSteal::Init(std::int32_t value, const AbilityTemplate* abilityTemplateIn, bool restoreIn,
+                       CardSlotPtr targetSlotIn, GameUser* playerIn, GameUser* enemyIn,
+                       AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplateIn, restoreIn, targetSlotIn, playerIn, enemyIn,
                         std::move(ability));
     gameUser = playerIn;

@@ -17,7 +17,7 @@ class ActionSteal : public AbilityAction,
   public:
     explicit ActionSteal(BattleFlowContext* controller);
 
-    std::string target;  // the id of the card stolen
+    std::string target;            // the id of the card stolen
     GameUser* gameUser = nullptr;  // the thief
     GameUser* opponent = nullptr;  // the victim
     CardInstancePtr cardInstance;

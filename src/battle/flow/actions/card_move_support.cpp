@@ -76,8 +76,7 @@ void addCopyToGraveyardInsertActionDirectly(BattleFlowContext* controller, GameU
         DrawService::addCopyToGraveyardInsertActionDirectly(*c, *side, card, buildNewCard);
 }
 
-CommandPtr runAbilityCommand(BattleFlowContext* controller, ExecutionTime time,
-                             bool isUserOfTurn) {
+CommandPtr runAbilityCommand(BattleFlowContext* controller, ExecutionTime time, bool isUserOfTurn) {
     if (!controller)
         return nullptr;
     return std::make_shared<RunAbilityCommand>(*controller, time, controller->flowGameInstance(),
@@ -159,8 +158,7 @@ CommandPtr drawCommand(BattleFlowContext* controller, GameUser* receiver,
     return draw;
 }
 
-void queueDraw(BattleFlowContext* controller, GameUser* receiver,
-               DrawAnimationType animationType) {
+void queueDraw(BattleFlowContext* controller, GameUser* receiver, DrawAnimationType animationType) {
     insertCommands(controller, {drawCommand(controller, receiver, animationType)});
 }
 

@@ -60,8 +60,7 @@ std::shared_ptr<BattleAction> animateBackToHand(BattleFlowContext* controller, G
 // The card shown going into its hand slot: from the revealed place, with a pause.
 std::shared_ptr<BattleAction> animateToHandSlot(BattleFlowContext* controller, GameUser* side,
                                                 CardInstancePtr card, CardSlotPtr slot,
-                                                DrawAnimationType animationType,
-                                                bool fromRevealed);
+                                                DrawAnimationType animationType, bool fromRevealed);
 // The side's empty-pile draw behaviour (a shuffle refills the pile from the void).
 void runEmptyDeckDraw(BattleFlowContext* controller, GameUser* side);
 // The draw sound, picked with the engine's random source.

@@ -1,11 +1,13 @@
 #include "battle/flow/commands/game_command_factory.h"
 
 #include "battle/flow/commands/attack_game_command.h"
+#include "battle/flow/commands/begin_turn_command.h"
 #include "battle/flow/commands/attack_start_game_command.h"
 #include "battle/flow/commands/draw_cards_command.h"
 #include "battle/flow/commands/end_turn_game_command.h"
 #include "battle/flow/commands/game_start_command.h"
 #include "battle/flow/commands/power_card_command.h"
+#include "battle/flow/commands/summon_command.h"
 
 #include <memory>
 #include <type_traits>
@@ -28,6 +30,8 @@ GameCommandPtr GameCommandFactory::GetCommand(ActionType action,
                                               BattleController& battleController) {
     // Each step's owner keeps its own case lines.
     switch (action) {
+        case ActionType::BEGIN_TURN:
+            return make<BeginTurnCommand>(battleController);
         case ActionType::END_TURN:
             return make<EndTurnGameCommand>(battleController);
         case ActionType::ATTACK:
@@ -38,6 +42,8 @@ GameCommandPtr GameCommandFactory::GetCommand(ActionType action,
             return make<GameStartCommand>(battleController);
         case ActionType::ATTACK_START:
             return make<AttackStartGameCommand>(battleController);
+        case ActionType::SUMMON:
+            return make<SummonCommand>(battleController);
         case ActionType::DRAW_CARDS:
             return make<DrawCardsCommand>(battleController);
         case ActionType::DRAW_MECHANICS:

@@ -1,5 +1,8 @@
 #include "battle/flow/commands/power_card_command.h"
 
+#include "battle/flow/actions/action_cast_spell.h"
+#include "battle/flow/actions/action_mana_drain.h"
+#include "battle/flow/actions/action_skill_drain.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_quest_events.h"
 #include "battle/rules/state/castable_cards.h"
@@ -27,9 +30,17 @@ void recordSpellPlayed(BattleController& battleController, BasicUser* player,
 }
 
 // Pays the costs that are above 0, then casts.
-void appendCast(BattleController&, GameUser&, const std::shared_ptr<CardInstanceChampion>&,
-                const std::shared_ptr<CardInstanceSpell>&, const CardSlotPtr&) {
-    Logger::warn(kPrefix, "Spell casting actions are not part of this build.");
+void appendCast(BattleController& battleController, GameInstance& instance, GameUser& user,
+                const CardInstanceChampion& champion,
+                const std::shared_ptr<CardInstanceSpell>& spell, const CardSlotPtr& slot) {
+    if (spell->manaCost > 0)
+        instance.AddAction(
+            std::make_shared<ActionManaDrain>(&battleController, champion, spell->manaCost));
+    if (spell->bloodCost > 0)
+        instance.AddAction(
+            std::make_shared<ActionSkillDrain>(&battleController, &user, spell->bloodCost));
+    instance.AddAction(std::make_shared<ActionCastSpell>(&battleController, &user, spell, slot,
+                                                         true, false));
 }
 
 }  // namespace
@@ -77,7 +88,7 @@ void PowerCardCommand::DoCommand(BattleController& battleController, BasicUser* 
         Logger::warn(kPrefix, "Champion does not have enough blood to execute spell.");
         return;
     }
-    appendCast(battleController, *user, champion, spell, slot);
+    appendCast(battleController, instance, *user, *champion, spell, slot);
 }
 
 }  // namespace qm

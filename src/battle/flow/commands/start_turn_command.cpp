@@ -22,7 +22,7 @@ void StartTurnCommand::Execute() {
     if (controller && TutorialManager::active)
         TutorialEventsHandler::cardsDrawn(*controller);
     if (view)
-        view->refreshAvailableActions();
+        view->RefreshAvailableActions();
     Finish();
 }
 

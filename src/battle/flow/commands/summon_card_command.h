@@ -1,9 +1,11 @@
 #pragma once
 // The queued summon of an ally: pays its mana and blood, waits for its effects and places it in
 // its field slot through the summon action.
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "battle/flow/asset_async_load_operation.h"
 #include "battle/flow/battle_command.h"
 #include "battle/rules/state/card_instance.h"
 
@@ -30,6 +32,8 @@ class SummonCardCommand : public BattleCommand {
     bool takeMana;
     bool summonedByUser;
     bool forceExecutePlayTime = false;  // not read
+    // The loading of the card's effects, waited for before the card is placed.
+    std::shared_ptr<AssetAsyncLoadOperation> asyncOperation;
     // The view of the card this summon consumes (by instance id), or none.
     std::optional<std::string> consumedCardView;
 };
