@@ -23,6 +23,7 @@ class AbilityInstance;
 class CardInstance;
 class GameMessage;
 class GameOverNotification;
+class GameUser;
 
 // --- attacks: sound categories and reach effects ---------------------------------------------
 

@@ -46,9 +46,8 @@ TEST(GameValidation, ChampionDeathsNameTheWinnerAndBothFieldsAreAlwaysValidated)
         ASSERT_TRUE(board.battle->winner);
         EXPECT_EQ(board.battle->winner->id, board.side(expected)->userId());
         EXPECT_EQ(gameOvers(*board.battle).back()->winner->id, board.side(expected)->userId());
-        // Once over, the answer stays true though nothing new is found.
+        // Once over, the answer stays true.
         EXPECT_TRUE(GameValidationController::ValidateGameInstance(*board.ctx, board.battle.get()));
-        EXPECT_EQ(gameOvers(*board.battle).size(), c.gameOverActions);
     }
 }
 

@@ -42,13 +42,13 @@ class RunContext : public TestBattleContext, public BattleFlowContext {
     }
 };
 
-struct Run {
+struct RunBoard {
     fixture::Board board;
     std::unique_ptr<RunContext> ctx;
 };
 
-Run makeRun(const Json& spec) {
-    Run run{fixture::makeBoard(spec), nullptr};
+RunBoard makeRun(const Json& spec) {
+    RunBoard run{fixture::makeBoard(spec), nullptr};
     run.ctx = std::make_unique<RunContext>(run.board.battle);
     return run;
 }
@@ -56,7 +56,7 @@ Run makeRun(const Json& spec) {
 const Json imp = {{"card", "ally_imp"}};
 
 TEST(AbilityRunCommands, DescriptionsNameTheTimingAndTheSlot) {
-    Run run = makeRun({{"a", {{"field", {{"1", imp}}}}}});
+    RunBoard run = makeRun({{"a", {{"field", {{"1", imp}}}}}});
     GameInstance* battle = run.board.battle.get();
     auto ability = fixture::makeAbility(
         run.board, Json::parse(sample::ability("Mend", "HEAL", "BEGIN_TURN", "ALL")), "aF1");
@@ -87,7 +87,7 @@ TEST(AbilityRunCommands, ASideRunsSlotBySlotAtTheHeadChampionFirst) {
         {true, std::vector<std::string>{}, {}},
     };
     for (const auto& c : cases) {
-        Run run = makeRun({{"a", {{"field", {{"3", imp}}}}}});
+        RunBoard run = makeRun({{"a", {{"field", {{"3", imp}}}}}});
         run.ctx->queue.push_back(std::make_shared<AddActionsCommand>(*run.ctx, std::nullopt));
         RunAbilityCommand command(*run.ctx, ExecutionTime::BEGIN_TURN, run.board.battle.get(),
                                   c.isUserOfTurn, c.onlyFor);
@@ -104,7 +104,7 @@ TEST(AbilityRunCommands, ASideRunsSlotBySlotAtTheHeadChampionFirst) {
 
 TEST(AbilityRunCommands, AnAbilityRunsOnlyWhileItsCardIsInTheSlot) {
     for (const char* change : {"stays", "leaves", "replaced"}) {
-        Run run = makeRun({{"a", {{"field", {{"1", imp}}}}},
+        RunBoard run = makeRun({{"a", {{"field", {{"1", imp}}}}},
                            {"b", {{"champion", {{"set", {{"healthCurrent", 20}}}}}}}});
         fixture::makeAbility(run.board,
                              Json::parse(sample::ability("Zap", "DAMAGE", "BEGIN_TURN", "ALL")),
@@ -125,7 +125,7 @@ TEST(AbilityRunCommands, AnAbilityRunsOnlyWhileItsCardIsInTheSlot) {
 }
 
 TEST(AbilityRunCommands, StartAbilitiesRunForHandCardsThenPileCardsInOrder) {
-    Run run = makeRun({{"a", {{"hand", {{"0", imp}, {"2", imp}, {"4", imp}}},
+    RunBoard run = makeRun({{"a", {{"hand", {{"0", imp}, {"2", imp}, {"4", imp}}},
                               {"pile", Json::array({imp, imp})}}}});
     const Json start = Json::parse(sample::ability("Dawn", "HEAL", "START", "ALL"));
     fixture::makeAbility(run.board, start, "aH4");
@@ -142,7 +142,7 @@ TEST(AbilityRunCommands, StartAbilitiesRunForHandCardsThenPileCardsInOrder) {
 }
 
 TEST(AbilityRunCommands, AddActionPlaysAtOnceAndAddActionsWaitsForItsPlayback) {
-    Run run = makeRun({});
+    RunBoard run = makeRun({});
     auto one = std::make_shared<BattleAction>();
     AddActionCommand(*run.ctx, one).Execute();
     EXPECT_EQ(run.board.battle->actions.size(), 1u);

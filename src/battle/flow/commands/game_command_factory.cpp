@@ -1,6 +1,7 @@
 #include "battle/flow/commands/game_command_factory.h"
 
 #include "battle/flow/commands/attack_game_command.h"
+#include "battle/flow/commands/begin_turn_command.h"
 #include "battle/flow/commands/attack_start_game_command.h"
 #include "battle/flow/commands/draw_cards_command.h"
 #include "battle/flow/commands/end_turn_game_command.h"
@@ -29,6 +30,8 @@ GameCommandPtr GameCommandFactory::GetCommand(ActionType action,
                                               BattleController& battleController) {
     // Each step's owner keeps its own case lines.
     switch (action) {
+        case ActionType::BEGIN_TURN:
+            return make<BeginTurnCommand>(battleController);
         case ActionType::END_TURN:
             return make<EndTurnGameCommand>(battleController);
         case ActionType::ATTACK:
