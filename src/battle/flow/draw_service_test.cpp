@@ -344,11 +344,11 @@ TEST_F(DrawTest, EmptyingThePileOpensTheVoidOnce) {
 
 TEST_F(DrawTest, AVoidDrawTakesAFilteredVoidCardThroughThePile) {
     setUp({{"a",
-            {{"pile", cards(1)},
+            {{"pile", {{{"card", "ally_imp"}, {"id", "top"}}}},
              {"void",
               {{{"card", "ally_imp"}, {"id", "imp"}}, {{"card", "ally_ogre"}, {"id", "ogre"}}}}}}},
           drawBehaviour(false, "DO_NOTHING"));
-    screen.missingCardViews = {"imp", "ogre", "apile0"};
+    screen.missingCardViews = {"imp", "ogre", "top"};
     const Json voidDraw = {{"name", "Dredge"},
                            {"templateName", "DRAW_VOID"},
                            {"executionTime", "CREATE"},
@@ -366,7 +366,7 @@ TEST_F(DrawTest, AVoidDrawTakesAFilteredVoidCardThroughThePile) {
     run();
     EXPECT_EQ(hand(a), std::vector<std::string>{"ogre"});
     EXPECT_EQ(ids(a->graveyard), std::vector<std::string>{"imp"});
-    EXPECT_EQ(ids(a->pileCards), std::vector<std::string>{"apile0"});
+    EXPECT_EQ(ids(a->pileCards), std::vector<std::string>{"top"});
 }
 
 // --- where a card that leaves play goes -------------------------------------------------------
