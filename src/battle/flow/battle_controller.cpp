@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_play_vfx.h"
+#include "battle/flow/actions/action_remove_summoning_sickness.h"
+#include "battle/flow/battle_quest_events.h"
 #include "battle/flow/actions/action_discard.h"
 #include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/battle_view.h"
@@ -35,7 +38,8 @@ std::int64_t utcTicksNow() {
 
 }  // namespace
 
-BattleController::BattleController() : serverLink(&recordingLink_) {}
+BattleController::BattleController()
+    : questEvents(std::make_shared<BattleQuestEvents>()), serverLink(&recordingLink_) {}
 
 BattleController::~BattleController() {
     if (GameEngine::battleController == this)
@@ -152,6 +156,11 @@ void BattleController::removeSummoningSickness(GameUser* gameUser) {
     }
 }
 
+void BattleController::refreshAvailableMoves() {
+    if (view_)
+        view_->refreshAvailableActions();
+}
+
 void BattleController::printEngineState() const {
     if (Command* current = serviceHandler.currentCommand())
         Logger::debug(kPrefix, "Current command =  {0}", current->ToString());
@@ -264,8 +273,7 @@ std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind k
 }
 
 std::shared_ptr<EffectAction> BattleController::createEffectAction() {
-    notBuilt("createEffectAction");
-    return nullptr;
+    return std::make_shared<ActionPlayVFX>(this);
 }
 
 std::shared_ptr<RemoveCardFromSlotAction> BattleController::createRemoveCardFromSlotAction() {
@@ -312,8 +320,8 @@ CommandPtr BattleController::AutoSummonCommand(std::function<void()> step) {
     return std::make_shared<qm::AutoSummonCommand>(*this, std::move(step));
 }
 
-void BattleController::appendRemoveSummoningSickness(const std::string&) {
-    notBuilt("ActionRemoveSummoningSickness");
+void BattleController::appendRemoveSummoningSickness(const std::string& cardInstanceId) {
+    gameInstance->AddAction(std::make_shared<ActionRemoveSummoningSickness>(this, cardInstanceId));
 }
 
 bool BattleController::ValidateGameInstance(GameInstance* instance, CommandList* commands) {

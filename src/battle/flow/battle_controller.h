@@ -83,6 +83,8 @@ class BattleController : public BattleContext, public BattleFlowContext {
     // Queues the removal of the summoning sickness of the side's recently summoned allies (the
     // champion's slot is never looked at).
     void removeSummoningSickness(GameUser* gameUser);
+    // Refreshes which of the player's cards and blood abilities can be played now.
+    void refreshAvailableMoves();
     // Writes the queue and the pending actions at debug level.
     void printEngineState() const;
 

@@ -20,11 +20,6 @@ std::int64_t userIdOf(const GameUser* side) {
     return side ? side->userId() : -1;
 }
 
-void refreshAvailableActions(BattleController& battleController) {
-    if (BattleView* view = battleController.getBattleView())
-        view->refreshAvailableActions();
-}
-
 // Shuffles a side's pile before the first turn.
 void shufflePile(BattleController& battleController, GameUser& side) {
     DrawService::ShufflePile(battleController, side);
@@ -51,7 +46,7 @@ void BasicBattleFlow::UpdateBattleState(GameInstance& gameInstance,
         case BattleState::STATE_INIT: {
             auto setup = std::make_shared<TutorialSetupCommand>(battleController);
             queue.InsertCommand(setup, &gameInstance);
-            refreshAvailableActions(battleController);
+            battleController.refreshAvailableMoves();
             battleController.SetBattleState(BattleState::STATE_DRAW_CARDS);
             const std::int64_t challenger = userIdOf(gameInstance.challenger.get());
             const std::int64_t challenged = userIdOf(gameInstance.challenged.get());
@@ -111,7 +106,7 @@ void BasicBattleFlow::UpdateBattleState(GameInstance& gameInstance,
         case BattleState::STATE_TURN_FINISHED:
             if (!queue.IsIdle())
                 return;
-            refreshAvailableActions(battleController);
+            battleController.refreshAvailableMoves();
             if (BattleView* view = battleController.getBattleView())
                 view->stopHighlight();
             battleController.SetBattleState(BattleState::STATE_BEGIN_TURN);
@@ -150,7 +145,7 @@ void BasicBattleFlow::StartAutoplayTurn() {
     BattleController* current = GameEngine::battleController;
     if (!current || !current->gameInstance)
         return;
-    refreshAvailableActions(*current);
+    current->refreshAvailableMoves();
     current->SetBattleState(BattleState::STATE_PLAY_TURN);
     GameService::ExecuteAction(*current, ActionType::PLAY_OPPONENT_TURN,
                                userIdOf(current->gameInstance->GetUserOfTurn()));

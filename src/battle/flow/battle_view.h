@@ -21,8 +21,11 @@ namespace qm {
 
 class AbilityInstance;
 class CardInstance;
-class GameOverNotification;
 class GameMessage;
+class GameOverNotification;
+class GameUser;
+
+class CardInstanceChampion;
 class GameUser;
 
 // Draws: the speed of a draw animation.
@@ -93,8 +96,6 @@ class BattleView : public BattleViewSink {
     // Turns and the end of a battle.
     // A short toast message over the screen.
     virtual void showToast(const std::string& message) = 0;
-    // The blood-ability buttons of that side.
-    virtual void refreshBloodAbilities(const GameUser& gameUser) = 0;
     // Seconds between the mana and the blood displays of a turn's begin.
     virtual float bloodManaPause() const = 0;
     // Closes the screen's open popups.
@@ -113,6 +114,9 @@ class BattleView : public BattleViewSink {
     virtual void goToMainAndRemoveAll() = 0;
     // Moves the battle's visual effects to the shared effect cache.
     virtual void moveAllVFXToSharedCache() = 0;
+    // The battle's result, from which the result screens read rewards, rank and quest progress.
+    virtual void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) = 0;
+
 
     // Card play: summons, casts and their play animation. Cards are named by instance id.
     virtual bool isAutoplayActive() const = 0;
@@ -291,13 +295,12 @@ class BattleView : public BattleViewSink {
     virtual void UpdateChampionBlood(const CardInstanceChampion& champion, bool isPlayer,
                                      bool refreshActions) = 0;
     virtual bool AreBloodAbilitiesHidden(bool isPlayer) const = 0;
+    virtual void refreshBloodAbilities(const GameUser& gameUser) = 0;
     // The move controller's refresh of the player's available moves.
     virtual void RefreshAvailableActions() = 0;
     // The begin-turn animation of the side, calling back when done; the upkeep projectiles.
     virtual void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) = 0;
     virtual void showUpkeepVFX(const GameUser& gameUser) = 0;
-    // The battle's result, from which the result screens read rewards, rank and quest progress.
-    virtual void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) = 0;
 };
 
 // Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
@@ -343,13 +346,24 @@ class HeadlessBattleScreen : public BattleView {
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
 
+    // Flow and controller.
+    int availableActionsRefreshes = 0;
+    int highlightStops = 0;
+    bool pendingMoves = false;
+    std::vector<std::shared_ptr<GameMessage>> executedMessages;
+    void refreshAvailableActions() override { ++availableActionsRefreshes; }
+    void stopHighlight() override { ++highlightStops; }
+    bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
+    void executeGameMessage(std::shared_ptr<GameMessage> message) override {
+        executedMessages.push_back(std::move(message));
+    }
+
     // Turns and the end of a battle: each call recorded in `calls`, toasts also in `toasts`.
     std::vector<std::string> toasts;
     float bloodManaPauseSeconds = 0.5f;
     // The continue action of the last result view opened.
     std::function<void()> resultViewContinue;
     void showToast(const std::string& message) override;
-    void refreshBloodAbilities(const GameUser& gameUser) override;
     float bloodManaPause() const override { return bloodManaPauseSeconds; }
     void closePopups() override { calls.push_back("closePopups()"); }
     void gameOver() override { calls.push_back("gameOver()"); }
@@ -361,6 +375,12 @@ class HeadlessBattleScreen : public BattleView {
     void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
     void goToMainAndRemoveAll() override { calls.push_back("goToMainAndRemoveAll()"); }
     void moveAllVFXToSharedCache() override { calls.push_back("moveAllVFXToSharedCache()"); }
+    std::shared_ptr<GameOverNotification> gameOverNotification;
+    void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) override {
+        calls.push_back("setGameOverNotification()");
+        gameOverNotification = std::move(notification);
+    }
+
 
     // Card play. Every operation goes into `calls`.
     bool autoplay = false;
@@ -434,17 +454,6 @@ class HeadlessBattleScreen : public BattleView {
                       std::function<void()> onComplete, float speedOverwrite, float waitTime,
                       bool resetScale) override;
 
-    // Flow and controller.
-    int availableActionsRefreshes = 0;
-    int highlightStops = 0;
-    bool pendingMoves = false;
-    std::vector<std::shared_ptr<GameMessage>> executedMessages;
-    void refreshAvailableActions() override { ++availableActionsRefreshes; }
-    void stopHighlight() override { ++highlightStops; }
-    bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
-    void executeGameMessage(std::shared_ptr<GameMessage> message) override {
-        executedMessages.push_back(std::move(message));
-    }
     // Draws: every operation is written into `calls`; the void opens at once unless
     // `voidOpensOnRequest` is cleared.
     std::map<bool, bool> voidActivated, voidOpened;
@@ -536,14 +545,10 @@ class HeadlessBattleScreen : public BattleView {
     void UpdateChampionBlood(const CardInstanceChampion& champion, bool isPlayer,
                              bool refreshActions) override;
     bool AreBloodAbilitiesHidden(bool isPlayer) const override;
+    void refreshBloodAbilities(const GameUser& gameUser) override;
     void RefreshAvailableActions() override { ++availableActionsRefreshes; }
     void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) override;
     void showUpkeepVFX(const GameUser& gameUser) override;
-    std::shared_ptr<GameOverNotification> gameOverNotification;
-    void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) override {
-        calls.push_back("setGameOverNotification()");
-        gameOverNotification = std::move(notification);
-    }
 
   private:
     // Records the effect, reads its pause from the catalogue and queues the pause when asked.

@@ -1,6 +1,7 @@
 #include "battle/flow/commands/power_card_command.h"
 
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_quest_events.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -19,8 +20,10 @@ bool isAutoTarget(const CardInstanceSpell& spell) {
 }
 
 // The cast counts for quest progress before any check.
-void recordSpellPlayed(BattleController&, BasicUser*, const CardInstanceSpell&, GameInstance&) {
-    Logger::warn(kPrefix, "Quest events are not part of this build.");
+void recordSpellPlayed(BattleController& battleController, BasicUser* player,
+                       const CardInstanceSpell& spell, GameInstance& instance) {
+    if (battleController.questEvents)
+        battleController.questEvents->playSpell(player, &spell, instance.battleType);
 }
 
 // Pays the costs that are above 0, then casts.
