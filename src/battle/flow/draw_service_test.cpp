@@ -7,13 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/flow/actions/action_animate_card_to_hand_slot.h"
 #include "battle/flow/actions/action_draw_card_to_hand_slot.h"
 #include "battle/flow/actions/action_open_void.h"
 #include "battle/flow/actions/action_show_starting_cards_selector.h"
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/commands/add_action_command.h"
 #include "battle/flow/commands/draw_card_to_hand_slot_command.h"
 #include "battle/flow/commands/draw_cards_command.h"
 #include "battle/flow/commands/game_command_factory.h"
+#include "battle/flow/commands/run_ability_command.h"
+#include "battle/flow/commands/run_card_slot_abilities_command.h"
 #include "battle/flow/commands/void_draw_command.h"
 #include "battle/flow/draw_service.h"
 #include "battle/flow/rules_fixture.h"
@@ -54,6 +58,7 @@ class DrawTest : public ::testing::Test {
         // Without a battle the controller's flow takes no step; the test's battle comes after.
         ctl.init(&screen, nullptr, true);
         ctl.battleFlow.reset();
+        ctl.serviceHandler.clearQueue();
         ctl.gameInstance = board.battle;
         ctl.rng = std::make_unique<RNGGenerator>(*board.battle, true);
         a = board.a;
@@ -267,6 +272,69 @@ TEST_F(DrawTest, ARefusedCardReturnsToItsZone) {
     }
 }
 
+// The draw-time abilities run before the arrival is shown only for a card with on-draw effects.
+TEST_F(DrawTest, TheDrawActionOrdersAbilitiesAndArrival) {
+    struct Case {
+        const char* name;
+        const char* timing;  // the card's ability, none when empty
+        bool inGraveyard;
+        bool normalDrawing;
+        std::vector<std::string> queue;
+        bool arrivalPlaysNext;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "", false, true, {"DRAW_CARDS", "slot ENTERED_HAND", "CARD_ENTER_HAND"}, true},
+        {"surface",
+         "SURFACE",
+         false,
+         true,
+         {"slot SURFACE", "arrival", "DRAW_CARDS", "slot ENTERED_HAND", "CARD_ENTER_HAND"},
+         false},
+        {"from the void",
+         "SURFACE_VOID",
+         true,
+         true,
+         {"slot CARD_EXIT_VOID", "slot SURFACE_VOID", "arrival", "DRAW_CARDS", "slot ENTERED_HAND",
+          "CARD_ENTER_HAND"},
+         false},
+        {"not a rules draw",
+         "SURFACE",
+         false,
+         false,
+         {"slot ENTERED_HAND", "CARD_ENTER_HAND"},
+         true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUp({});
+        auto card = fixture::makeCard(
+            {{"card", "ally_imp"}, {"set", {{"inGraveyard", c.inGraveyard}}}}, "drawn");
+        if (*c.timing)
+            card->AddAbilityInstances({std::make_shared<Ability>(fromJson<Ability>(
+                Json{{"name", "Rise"}, {"templateName", "DAMAGE"}, {"executionTime", c.timing}}))});
+        ActionDrawCardToHandSlot action(&ctl, a, card);
+        action.normalDrawing = c.normalDrawing;
+        action.StartAction();
+        std::vector<std::string> queued;
+        for (const auto& command : ctl.serviceHandler.queue()) {
+            if (auto* slot = dynamic_cast<RunCardSlotAbilitiesCommand*>(command.get()))
+                queued.push_back("slot " + std::string(enumName(slot->executionTime)));
+            else if (auto* run = dynamic_cast<RunAbilityCommand*>(command.get()))
+                queued.push_back(std::string(enumName(run->executionTime)));
+            else if (auto* add = dynamic_cast<AddActionCommand*>(command.get()))
+                queued.push_back(dynamic_cast<ActionAnimateCardToHandSlot*>(add->action.get())
+                                     ? "arrival"
+                                     : "other action");
+        }
+        EXPECT_EQ(queued, c.queue);
+        const auto& pending = board.battle->actions;
+        EXPECT_EQ(
+            !pending.empty() && dynamic_cast<ActionAnimateCardToHandSlot*>(pending.front().get()),
+            c.arrivalPlaysNext);
+        EXPECT_EQ(hand(a), std::vector<std::string>{"drawn"});
+        EXPECT_FALSE(card->inGraveyard);
+    }
+}
+
 // --- the void --------------------------------------------------------------------------------
 
 TEST_F(DrawTest, AnEmptyPileAndVoidLoseTheGameFromTurnFive) {
@@ -344,11 +412,11 @@ TEST_F(DrawTest, EmptyingThePileOpensTheVoidOnce) {
 
 TEST_F(DrawTest, AVoidDrawTakesAFilteredVoidCardThroughThePile) {
     setUp({{"a",
-            {{"pile", cards(1)},
+            {{"pile", {{{"card", "ally_imp"}, {"id", "top"}}}},
              {"void",
               {{{"card", "ally_imp"}, {"id", "imp"}}, {{"card", "ally_ogre"}, {"id", "ogre"}}}}}}},
           drawBehaviour(false, "DO_NOTHING"));
-    screen.missingCardViews = {"imp", "ogre", "apile0"};
+    screen.missingCardViews = {"imp", "ogre", "top"};
     const Json voidDraw = {{"name", "Dredge"},
                            {"templateName", "DRAW_VOID"},
                            {"executionTime", "CREATE"},
@@ -366,7 +434,7 @@ TEST_F(DrawTest, AVoidDrawTakesAFilteredVoidCardThroughThePile) {
     run();
     EXPECT_EQ(hand(a), std::vector<std::string>{"ogre"});
     EXPECT_EQ(ids(a->graveyard), std::vector<std::string>{"imp"});
-    EXPECT_EQ(ids(a->pileCards), std::vector<std::string>{"apile0"});
+    EXPECT_EQ(ids(a->pileCards), std::vector<std::string>{"top"});
 }
 
 // --- where a card that leaves play goes -------------------------------------------------------
