@@ -217,6 +217,7 @@ void HeadlessBattleScreen::setCardBackTurned(const CardObject& cardBack) {
 
 void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
     calls.push_back("showStartingCardsSelector(" + sideText(side.isPlayer()) + ")");
+}
 
 // --- attacks -----------------------------------------------------------------------------------
 
