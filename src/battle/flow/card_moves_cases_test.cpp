@@ -186,9 +186,10 @@ TEST(HandDiscard, ProtectedCardStaysAndRunsProtectionThenDiscardTriggers) {
     EXPECT_EQ(play(discard), 1);
 
     EXPECT_EQ(slot->card, card);
-    EXPECT_EQ(queued(controller),
-              (std::vector<std::string>{"add:ActionFakeDiscard", "slot:CARD_DISCARD_PROTECTED",
-                                        "add:ActionAnimateCardToHandSlot", "all:CARD_DISCARDED"}));
+    EXPECT_EQ(
+        queued(controller),
+        (std::vector<std::string>{"add:ActionFakeDiscard", "slot:CARD_DISCARD_PROTECTED",
+                                  "add:ActionAnimateCardToHandSlot(aH1c)", "all:CARD_DISCARDED"}));
     EXPECT_TRUE(board.battle->actions.empty());
     EXPECT_EQ(controller.rng->getGeneratedUUIDCount(), 0);
 }
@@ -350,13 +351,20 @@ TEST(Consume, ConsumedAllyIsRememberedDiesAndLosesItsOwnRebirth) {
     ActionConsume consume(&controller, board.a, slot, nullptr);
     EXPECT_EQ(play(consume), 1);
 
+    const auto rebirthOf = [](const CardInstance& c) {
+        const auto it = std::find_if(
+            c.attachedAbilities.begin(), c.attachedAbilities.end(),
+            [](const AbilityInstancePtr& a) {
+                return a && a->ability && a->ability->templateName == AbilityTemplateName::REBIRTH;
+            });
+        return it == c.attachedAbilities.end() ? nullptr : *it;
+    };
     EXPECT_TRUE(card->consumed);
     EXPECT_EQ(dynamic_cast<CardInstanceAttack&>(*card).healthCurrent, 0);
-    EXPECT_EQ(card->getAttachedAbilityWithTemplate(AbilityTemplateName::REBIRTH), nullptr);
+    EXPECT_EQ(rebirthOf(*card), nullptr);
     ASSERT_TRUE(board.a->lastConsumed && board.a->lastConsumed->card);
     EXPECT_NE(board.a->lastConsumed->card, card);
-    const auto kept =
-        board.a->lastConsumed->card->getAttachedAbilityWithTemplate(AbilityTemplateName::REBIRTH);
+    const auto kept = rebirthOf(*board.a->lastConsumed->card);
     ASSERT_NE(kept, nullptr);
     EXPECT_NE(kept, rebirth);
 }
