@@ -97,8 +97,8 @@ void HeadlessBattleScreen::releaseCardFromBack(const CardInstance& card) {
     calls.push_back("releaseCardFromBack(" + card.id + ")");
 }
 
+// Headless details end with their duration; a test holds them open through `detailsShown`.
 void HeadlessBattleScreen::showCardDetails(const CardInstance& card, float) {
-    detailsShown = true;
     calls.push_back("showCardDetails(" + card.id + ")");
 }
 

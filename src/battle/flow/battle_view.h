@@ -425,7 +425,7 @@ class HeadlessBattleScreen : public BattleView {
 
     // Card play. Every operation goes into `calls`.
     bool autoplay = false;
-    bool detailsShown = false;
+    bool detailsShown = false;  // details held open (by the player)
     std::vector<std::string> offScreenCardViews;
     std::map<BattleEffectLocation, CardViewPlace> effectLocations;
     bool isAutoplayActive() const override { return autoplay; }

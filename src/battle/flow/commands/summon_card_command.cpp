@@ -3,6 +3,8 @@
 #include "battle/flow/actions/action_preload_vfx.h"
 #include "battle/flow/actions/action_single_target.h"
 #include "battle/flow/actions/action_summon_card.h"
+#include "battle/flow/battle_quest_events.h"
+#include "battle/flow/commands/rules_context.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
@@ -67,6 +69,11 @@ void SummonCardCommand::Execute() {
         Finish();
         return;
     }
+    if (summonedByUser)
+        if (BattleController* owner = battleControllerOf(battleController);
+            owner && owner->questEvents)
+            owner->questEvents->summonAlly(gameUser->user.get(), card.get(),
+                                           gameInstance->battleType);
     gameInstance->AddAction(std::make_shared<ActionPreloadVFX>(battleController, asyncOperation));
     if (secondarySlot)
         gameUser->setSecondarySlot(secondarySlot);
