@@ -10,7 +10,6 @@
 #include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/actions/action_remove_summoning_sickness.h"
 #include "battle/flow/battle_quest_events.h"
-
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
 #include "battle/flow/commands/boomerang_command.h"
@@ -20,6 +19,7 @@
 #include "battle/flow/commands/resolve_dead_card_command.h"
 #include "battle/flow/commands/run_card_slot_abilities_command.h"
 #include "battle/flow/commands/run_single_ability_command.h"
+#include "battle/flow/commands/run_start_for_user_command.h"
 #include "battle/flow/commands/summon_command.h"
 #include "battle/flow/commands/transform_command.h"
 #include "battle/flow/commands/void_draw_command.h"
@@ -47,8 +47,7 @@ std::int64_t utcTicksNow() {
 
 }  // namespace
 
-BattleController::BattleController()
-    : questEvents(std::make_shared<BattleQuestEvents>()), serverLink(&recordingLink_) {}
+BattleController::BattleController() : serverLink(&recordingLink_) {}
 
 BattleController::~BattleController() {
     if (GameEngine::battleController == this)
@@ -234,9 +233,8 @@ CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime time, GameIns
                                                          std::move(cardId));
 }
 
-CommandPtr BattleController::RunStartForUserCommand(GameUser*) {
-    notBuilt("RunStartForUserCommand");
-    return nullptr;
+CommandPtr BattleController::RunStartForUserCommand(GameUser* gameUser) {
+    return std::make_shared<qm::RunStartForUserCommand>(*this, gameUser);
 }
 
 CommandPtr BattleController::ExecuteBattleActionsCommand(GameInstance* instance) {

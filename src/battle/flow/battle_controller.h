@@ -11,6 +11,7 @@
 
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_flow_context.h"
+#include "battle/flow/battle_quest_events.h"
 #include "battle/flow/battle_server_link.h"
 #include "battle/flow/battle_service_handler.h"
 #include "battle/flow/battle_state.h"
@@ -84,8 +85,6 @@ class BattleController : public BattleContext, public BattleFlowContext {
     void removeSummoningSickness(GameUser* gameUser);
     // Refreshes which of the player's cards and blood abilities can be played now.
     void refreshAvailableMoves();
-    // The end of the battle, at most once.
-    void finishBattle(std::int64_t winnerId);
     // Writes the queue and the pending actions at debug level.
     void printEngineState() const;
 
@@ -146,6 +145,30 @@ class BattleController : public BattleContext, public BattleFlowContext {
                                 AbilityInstancePtr ability, std::function<void()> summon) override;
     CommandPtr AutoSummonCommand(std::function<void()> step) override;
 
+    // The end of the battle (battle_controller_end.cpp), at most once: the view is told, the
+    // result is reported to (or asked from) the server, then the defeat animation and the
+    // victory or defeat screen.
+    void finishBattle(std::int64_t winnerId);
+    void startCallEndBattleService();
+    engine::Task waitForServerToFinishBattle();
+    void callEndBattleService();
+    void onEndBattleSuccess(std::shared_ptr<GameOverNotification> notification);
+    void onEndBattleSuccessFromLocalEngine(std::shared_ptr<GameOverNotification> notification);
+    void processBattleResult(std::shared_ptr<GameOverNotification> notification);
+    void showEnemyDefeatedAnimation();
+    void defeatEnemyAnimationFinished() { showEndBattlePopup(); }
+    void showEndBattlePopup();
+    void showVictoryPopup();
+    void showDefeatPopup();
+    void onBattleResultClickContinue();
+    // The end-of-battle request in flight ("EndGame" or "GetBattleResult"); empty when none.
+    std::string endBattleService;
+    // Set by test-driven runs: no victory screen, back to the main menu, `onBattleFinished` told.
+    static inline bool autotesting = false;
+    static inline std::function<void()> onAutotestBattleFinished;
+    // Live while the controller is; callbacks of the end-of-battle report check it first.
+    std::shared_ptr<bool> endBattleAlive = std::make_shared<bool>(true);
+
     // The game validation: settles deaths; true when the battle is over.
     bool ValidateGameInstance(GameInstance* instance, CommandList* commands) override;
 
@@ -155,7 +178,7 @@ class BattleController : public BattleContext, public BattleFlowContext {
     BattleFlowPtr battleFlow;
     bool useLocalEngine = true;
     BattleServiceHandler serviceHandler{this};
-    std::shared_ptr<BattleQuestEvents> questEvents;
+    std::shared_ptr<BattleQuestEvents> questEvents = std::make_shared<BattleQuestEvents>();
     BattleState battleState = BattleState::STATE_INIT;
     std::int32_t currentSequenceNumber = 0;
     bool battleFinished = false;

@@ -20,15 +20,10 @@ std::int64_t userIdOf(const GameUser* side) {
     return side ? side->userId() : -1;
 }
 
-// Shuffles a side's pile before the first turn.
-void shufflePile(BattleController& battleController, GameUser& side) {
-    DrawService::ShufflePile(battleController, side);
-}
-
 void startBattle(BasicBattleFlow& flow, GameInstance& gameInstance,
                  BattleController& battleController) {
     for (GameUser* side : {gameInstance.challenger.get(), gameInstance.challenged.get()})
-        shufflePile(battleController, *side);
+        DrawService::ShufflePile(battleController, *side);
     if (TutorialManager::active)
         for (GameUser* side : {gameInstance.challenger.get(), gameInstance.challenged.get()})
             TutorialBattleController::sortCards(gameInstance, *side);

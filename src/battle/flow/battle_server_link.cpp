@@ -20,6 +20,11 @@ void RecordingServerLink::sendRequest(const Frame& frame, ReplyHandler onReply) 
         onReply(it->second);
 }
 
+void RecordingServerLink::sendAttackFinished() {
+    if (!remoteGameFinished)
+        sent.push_back(Frame{{"message", "attackFinished"}});
+}
+
 std::vector<BattleServerLink::Frame> RecordingServerLink::sentNamed(
     const std::string& message) const {
     std::vector<Frame> out;

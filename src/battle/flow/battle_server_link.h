@@ -28,6 +28,14 @@ class BattleServerLink {
     virtual void pollGameMessages(std::int32_t lastSequenceNumber) = 0;
     // A request whose reply is handed to `onReply` (not called when no reply comes).
     virtual void sendRequest(const Frame& frame, ReplyHandler onReply) = 0;
+
+    // Turns and the end of a battle.
+    // The game-server message "attackFinished", sent only while a remote game is not finished.
+    virtual void sendAttackFinished() = 0;
+    // No remote game, or its game is finished.
+    virtual bool isGameFinished() const = 0;
+    // Leaves the remote game (a "leaveGame" frame unless it is finished or cancelled).
+    virtual void leaveGame() = 0;
 };
 
 // Keeps every frame sent, in order; a request is answered at once with the reply set for its
@@ -44,6 +52,13 @@ class RecordingServerLink : public BattleServerLink {
         polls.push_back(lastSequenceNumber);
     }
     void sendRequest(const Frame& frame, ReplyHandler onReply) override;
+
+    // Turns and the end of a battle: a remote game is set by the test; finished by default.
+    bool remoteGameFinished = true;
+    int gamesLeft = 0;
+    void sendAttackFinished() override;
+    bool isGameFinished() const override { return remoteGameFinished; }
+    void leaveGame() override { ++gamesLeft; }
 
     // The frames sent with that message name.
     std::vector<Frame> sentNamed(const std::string& message) const;

@@ -35,14 +35,14 @@ void HeadlessBattleScreen::completeCall(std::string call, std::function<void()> 
         });
 }
 
-void HeadlessBattleScreen::showToast(const std::string& message) {
-    toasts.push_back(message);
-    calls.push_back("showToast(" + message + ")");
-}
-
 void HeadlessBattleScreen::refreshBloodAbilities(const GameUser& gameUser) {
     calls.push_back("refreshBloodAbilities(" + std::to_string(gameUser.userId()) + ")");
     bloodAbilityRefreshes.push_back(gameUser.userId());
+}
+
+void HeadlessBattleScreen::showToast(const std::string& message) {
+    toasts.push_back(message);
+    calls.push_back("showToast(" + message + ")");
 }
 
 void HeadlessBattleScreen::showDefeatAnimation(const std::string& kind,
@@ -62,6 +62,7 @@ void HeadlessBattleScreen::openResultView(const std::string& viewType,
                                           std::function<void()> onContinue) {
     calls.push_back("openResultView(" + viewType + ")");
     resultViewContinue = std::move(onContinue);
+}
 
 // Card play.
 
@@ -216,6 +217,7 @@ void HeadlessBattleScreen::setCardBackTurned(const CardObject& cardBack) {
 
 void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
     calls.push_back("showStartingCardsSelector(" + sideText(side.isPlayer()) + ")");
+}
 
 // --- attacks -----------------------------------------------------------------------------------
 
@@ -336,7 +338,8 @@ std::optional<PlayedEffect> HeadlessBattleScreen::playHeadlessEffect(BattleFlowC
     effectsPlayed.push_back(effectPath);
     effectCalls.push_back(std::move(call));
     const auto it = effectCatalogue.find(effectPath);
-    PlayedEffect played{effectPath};
+    PlayedEffect played;
+    played.effectPath = effectPath;
     if (it != effectCatalogue.end()) {
         played.pause = it->second.pause;
         played.onlyPauseForLast = it->second.onlyPauseForLast;

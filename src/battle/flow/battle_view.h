@@ -22,6 +22,7 @@ namespace qm {
 class AbilityInstance;
 class CardInstance;
 class GameMessage;
+class GameOverNotification;
 
 // --- attacks: sound categories and reach effects ---------------------------------------------
 
@@ -127,8 +128,6 @@ class BattleView : public BattleViewSink {
     // Turns and the end of a battle.
     // A short toast message over the screen.
     virtual void showToast(const std::string& message) = 0;
-    // The blood-ability buttons of that side.
-    virtual void refreshBloodAbilities(const GameUser& gameUser) = 0;
     // Seconds between the mana and the blood displays of a turn's begin.
     virtual float bloodManaPause() const = 0;
     // Closes the screen's open popups.
@@ -147,6 +146,9 @@ class BattleView : public BattleViewSink {
     virtual void goToMainAndRemoveAll() = 0;
     // Moves the battle's visual effects to the shared effect cache.
     virtual void moveAllVFXToSharedCache() = 0;
+    // The battle's result, from which the result screens read rewards, rank and quest progress.
+    virtual void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) = 0;
+
 
     // Card play: summons, casts and their play animation. Cards are named by instance id.
     virtual bool isAutoplayActive() const = 0;
@@ -324,6 +326,7 @@ class BattleView : public BattleViewSink {
     virtual void UpdateChampionBlood(const CardInstanceChampion& champion, bool isPlayer,
                                      bool refreshActions) = 0;
     virtual bool AreBloodAbilitiesHidden(bool isPlayer) const = 0;
+    virtual void refreshBloodAbilities(const GameUser& gameUser) = 0;
     // The move controller's refresh of the player's available moves.
     virtual void RefreshAvailableActions() = 0;
     // The begin-turn animation of the side, calling back when done; the upkeep projectiles.
@@ -401,7 +404,6 @@ class HeadlessBattleScreen : public BattleView {
     // The continue action of the last result view opened.
     std::function<void()> resultViewContinue;
     void showToast(const std::string& message) override;
-    void refreshBloodAbilities(const GameUser& gameUser) override;
     float bloodManaPause() const override { return bloodManaPauseSeconds; }
     void closePopups() override { calls.push_back("closePopups()"); }
     void gameOver() override { calls.push_back("gameOver()"); }
@@ -413,6 +415,12 @@ class HeadlessBattleScreen : public BattleView {
     void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
     void goToMainAndRemoveAll() override { calls.push_back("goToMainAndRemoveAll()"); }
     void moveAllVFXToSharedCache() override { calls.push_back("moveAllVFXToSharedCache()"); }
+    std::shared_ptr<GameOverNotification> gameOverNotification;
+    void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) override {
+        calls.push_back("setGameOverNotification()");
+        gameOverNotification = std::move(notification);
+    }
+
 
     // Card play. Every operation goes into `calls`.
     bool autoplay = false;
@@ -587,6 +595,7 @@ class HeadlessBattleScreen : public BattleView {
     void UpdateChampionBlood(const CardInstanceChampion& champion, bool isPlayer,
                              bool refreshActions) override;
     bool AreBloodAbilitiesHidden(bool isPlayer) const override;
+    void refreshBloodAbilities(const GameUser& gameUser) override;
     void RefreshAvailableActions() override { ++availableActionsRefreshes; }
     void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) override;
     void showUpkeepVFX(const GameUser& gameUser) override;

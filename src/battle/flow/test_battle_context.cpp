@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/game_validation_controller.h"
 #include "battle/rules/abilities/ability_life_cycle_controller.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -134,9 +135,6 @@ class DescribedTestCommand final : public Command {
 std::string sideName(GameUser* side) {
     return side ? std::to_string(side->userId()) : "none";
 }
-
-// Marks the end of a battle in the played actions.
-class GameOverTestAction final : public BattleAction {};
 
 }  // namespace
 
@@ -292,34 +290,7 @@ std::shared_ptr<DiscardCardAction> TestBattleContext::createDiscardAction(
 }
 
 bool TestBattleContext::ValidateGameInstance(GameInstance* instance, CommandList* commands) {
-    if (!instance)
-        return false;
-    bool championDied = false;
-    GameUser* ofTurn = instance->GetUserOfTurn();
-    for (GameUser* side : {ofTurn, instance->GetEnemy(ofTurn)}) {
-        if (!side)
-            continue;
-        for (const auto& slot : side->slots) {
-            auto fighter =
-                slot ? std::dynamic_pointer_cast<CardInstanceAttack>(slot->card) : nullptr;
-            if (!fighter || fighter->healthCurrent > 0 || fighter->dead)
-                continue;
-            if (fighter->isChampion()) {
-                GameUser* winner = instance->GetEnemy(side);
-                if (winner)
-                    instance->setWinner(winner->user);
-                instance->AddAction(std::make_shared<GameOverTestAction>());
-                instance->gameOver = true;
-                championDied = true;
-            } else {
-                fighter->dead = true;
-                AbilityLifeCycleController::RunDeadAbilities(*this, *instance, fighter,
-                                                             slot->getCopy(), side,
-                                                             instance->GetEnemy(side), commands);
-            }
-        }
-    }
-    return instance->gameOver || championDied;
+    return GameValidationController::ValidateGameInstance(*this, instance, commands);
 }
 
 std::vector<std::string> describeCommands(const CommandList& commands, bool withExecutionSteps) {

@@ -21,9 +21,9 @@ void ActionConcurrent::Execute() {
         return;
     }
     for (PlayableAction* member : members)
-        subscriptions_.emplace_back(member, member->OnActionCompleted.add([this](PlayableAction* a) {
-            onMemberCompleted(a);
-        }));
+        subscriptions_.emplace_back(
+            member,
+            member->OnActionCompleted.add([this](PlayableAction* a) { onMemberCompleted(a); }));
     for (PlayableAction* member : members)
         member->StartAction();
 }

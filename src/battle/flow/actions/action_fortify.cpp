@@ -11,8 +11,7 @@ namespace qm {
 ActionFortify::ActionFortify(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionFortify), ActionSingleTarget(controller) {}
 
-ActionFortify::ActionFortify(BattleFlowContext* controller, std::string targetId,
-                             std::int32_t gain)
+ActionFortify::ActionFortify(BattleFlowContext* controller, std::string targetId, std::int32_t gain)
     : ActionFortify(controller) {
     target = std::move(targetId);
     amount = gain;
@@ -29,18 +28,10 @@ void ActionFortify::Init(std::int32_t value, const AbilityTemplate* abilityTempl
 }
 
 void ActionFortify::Execute() {
-    if (target.empty()) {
-        Logger::warn("ActionFortify", "{0}",
-                     "The target card id is empty when executing ActionFortify.");
-        ActionFinished();
-        return;
-    }
-    GameInstance* instance = gameInstanceOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCard(target) : nullptr);
+    auto card = findTargetCard(
+        CardZone::ANY, "ActionFortify", "The target card id is empty when executing ActionFortify.",
+        "Card: '" + target + "' was not found when executing ActionFortify.");
     if (!card) {
-        Logger::warn("ActionFortify", "Card: '{0}' was not found when executing ActionFortify.",
-                     target);
         ActionFinished();
         return;
     }
@@ -60,8 +51,8 @@ ActionReduceMaxHealth::ActionReduceMaxHealth(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionReduceMaxHealth), ActionSingleTarget(controller) {}
 
 void ActionReduceMaxHealth::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
-                                 bool restore, CardSlotPtr slot, GameUser* player,
-                                 GameUser* enemy, AbilityInstancePtr ability) {
+                                 bool restore, CardSlotPtr slot, GameUser* player, GameUser* enemy,
+                                 AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplate, restore, slot, player, enemy, std::move(ability));
     target = cardIdOf(slot);
 }

@@ -21,8 +21,8 @@ ActionGainSkill::ActionGainSkill(BattleFlowContext* controller, GameUser* side,
     skillAmount = ammountGained;
 }
 
-void ActionGainSkill::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
-                           bool restore, CardSlotPtr slot, GameUser* player, GameUser* enemy,
+void ActionGainSkill::Init(std::int32_t value, const AbilityTemplate* abilityTemplate, bool restore,
+                           CardSlotPtr slot, GameUser* player, GameUser* enemy,
                            AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplate, restore, slot, player, enemy, std::move(ability));
     skillAmount = value;

@@ -58,17 +58,10 @@ void ActionGainStrength::Init(std::int32_t value, const AbilityTemplate* ability
 }
 
 void ActionGainStrength::Execute() {
-    if (target.empty()) {
-        Logger::warn("ActionGainStrength", "{0}",
-                     "The target card id is empty when executing ActionGainStrength.");
-        ActionFinished();
-        return;
-    }
-    GameInstance* instance = gameInstanceOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCard(target) : nullptr);
+    auto card = findTargetCard(CardZone::ANY, "ActionGainStrength",
+                               "The target card id is empty when executing ActionGainStrength.",
+                               "Card: '" + target + "' was not found.");
     if (!card) {
-        Logger::warn("ActionGainStrength", "Card: '{0}' was not found.", target);
         ActionFinished();
         return;
     }
@@ -97,18 +90,11 @@ void ActionLoseStrength::Init(std::int32_t value, const AbilityTemplate* ability
 }
 
 void ActionLoseStrength::Execute() {
-    if (target.empty()) {
-        Logger::warn("ActionLoseStrength", "{0}",
-                     "The target card id is empty when executing ActionLoseStrength.");
-        ActionFinished();
-        return;
-    }
-    GameInstance* instance = gameInstanceOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCard(target) : nullptr);
+    auto card =
+        findTargetCard(CardZone::ANY, "ActionLoseStrength",
+                       "The target card id is empty when executing ActionLoseStrength.",
+                       "Card: '" + target + "' was not found when executing ActionLoseStrength.");
     if (!card) {
-        Logger::warn("ActionLoseStrength", "{0}",
-                     "Card: '" + target + "' was not found when executing ActionLoseStrength.");
         ActionFinished();
         return;
     }
@@ -132,19 +118,16 @@ void ActionSetStrength::Init(std::int32_t value, const AbilityTemplate* abilityT
 }
 
 void ActionSetStrength::Execute() {
-    GameInstance* instance = gameInstanceOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCard(target) : nullptr);
+    auto card = findTargetCard(CardZone::ANY, "ActionSetStrength", "",
+                               "Card: '" + target + "' was not found.");
     if (!card) {
-        Logger::warn("ActionSetStrength", "Card: '{0}' was not found.", target);
         ActionFinished();
         return;
     }
     card->strengthCurrent = std::max(0, newStrength);
     if (battleView && battleView->cardViewHasStats(card->id)) {
         battleView->playEffectAtCardIcon(battleController, BUFF_DAMAGE, card->id,
-                                         CardStatIcon::ATTACK, false,
-                                         BattleViewLayer::ABILITY_VFX);
+                                         CardStatIcon::ATTACK, false, BattleViewLayer::ABILITY_VFX);
         refreshStrength(battleView, *card);
     }
     ActionFinished();

@@ -32,7 +32,7 @@ void ActionGameOver::Execute() {
         controller->SetBattleState(BattleState::STATE_GAME_OVER);
         if (BattleView* view = controller->getBattleView()) {
             view->closePopups();
-            view->refreshAvailableActions();
+            view->RefreshAvailableActions();
         }
         GetEndBattleRewardsCommand(controller, instance).Execute();
     }

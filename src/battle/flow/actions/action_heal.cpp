@@ -37,17 +37,11 @@ void ActionHeal::Init(std::int32_t value, const AbilityTemplate* abilityTemplate
 }
 
 void ActionHeal::Execute() {
-    if (target.empty()) {
-        Logger::warn("ActionHeal", "{0}", "The target card id is empty");
-        ActionFinished();
-        return;
-    }
     GameInstance* instance = gameInstanceOf(battleController);
     BattleContext* rules = rulesContextOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCard(target) : nullptr);
+    auto card = findTargetCard(CardZone::ANY, "ActionHeal", "The target card id is empty",
+                               "Card: '" + target + "' was not found when executing ActionHeal.");
     if (!card || !rules) {
-        Logger::warn("ActionHeal", "Card: '{0}' was not found when executing ActionHeal.", target);
         ActionFinished();
         return;
     }
@@ -66,8 +60,8 @@ void ActionHeal::Execute() {
 ActionSetHealth::ActionSetHealth(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionSetHealth), ActionSingleTarget(controller) {}
 
-void ActionSetHealth::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
-                           bool restore, CardSlotPtr slot, GameUser* player, GameUser* enemy,
+void ActionSetHealth::Init(std::int32_t value, const AbilityTemplate* abilityTemplate, bool restore,
+                           CardSlotPtr slot, GameUser* player, GameUser* enemy,
                            AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplate, restore, slot, player, enemy, std::move(ability));
     newHealth = value;
@@ -77,10 +71,9 @@ void ActionSetHealth::Init(std::int32_t value, const AbilityTemplate* abilityTem
 void ActionSetHealth::Execute() {
     GameInstance* instance = gameInstanceOf(battleController);
     BattleContext* rules = rulesContextOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCardInPlay(target) : nullptr);
+    auto card = findTargetCard(CardZone::IN_PLAY, "ActionSetHealth", "",
+                               "Card: '" + target + "' was not found.");
     if (!card || !rules) {
-        Logger::warn("ActionSetHealth", "Card: '{0}' was not found.", target);
         ActionFinished();
         return;
     }

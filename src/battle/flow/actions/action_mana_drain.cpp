@@ -21,8 +21,8 @@ ActionManaDrain::ActionManaDrain(BattleFlowContext* controller,
     amount = manaCost;
 }
 
-void ActionManaDrain::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
-                           bool restore, CardSlotPtr slot, GameUser* player, GameUser* enemy,
+void ActionManaDrain::Init(std::int32_t value, const AbilityTemplate* abilityTemplate, bool restore,
+                           CardSlotPtr slot, GameUser* player, GameUser* enemy,
                            AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplate, restore, slot, player, enemy, std::move(ability));
     amount = value;

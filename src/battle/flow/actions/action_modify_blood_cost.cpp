@@ -17,8 +17,8 @@ void ActionModifyBloodCost::Init(std::int32_t value, const AbilityTemplate* abil
     AbilityAction::Init(value, abilityTemplate, restore, slot, playerIn, enemyIn,
                         std::move(ability));
     amount = restore ? -value : value;
-    gameUser = playerIn && targetSlot && playerIn->userId() == targetSlot->userId ? playerIn
-                                                                                   : enemyIn;
+    gameUser =
+        playerIn && targetSlot && playerIn->userId() == targetSlot->userId ? playerIn : enemyIn;
 }
 
 void ActionModifyBloodCost::Execute() {

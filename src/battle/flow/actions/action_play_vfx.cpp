@@ -34,12 +34,11 @@ ActionPlayVFX::ActionPlayVFX(BattleFlowContext* controller, const AbilityInstanc
 
 std::shared_ptr<ActionPlayVFX> ActionPlayVFX::playInSlot(BattleFlowContext* controller,
                                                          const AbilityInstance* abilityInstance,
-                                                         std::string effectPath,
-                                                         CardSlotPtr source, CardSlotPtr target,
-                                                         int viewLayer) {
-    auto action = std::make_shared<ActionPlayVFX>(controller, abilityInstance,
-                                                  std::move(effectPath), std::move(source),
-                                                  std::move(target), viewLayer);
+                                                         std::string effectPath, CardSlotPtr source,
+                                                         CardSlotPtr target, int viewLayer) {
+    auto action =
+        std::make_shared<ActionPlayVFX>(controller, abilityInstance, std::move(effectPath),
+                                        std::move(source), std::move(target), viewLayer);
     if (GameInstance* instance = gameInstanceOf(controller))
         instance->AddAction(action);
     return action;
@@ -48,11 +47,11 @@ std::shared_ptr<ActionPlayVFX> ActionPlayVFX::playInSlot(BattleFlowContext* cont
 std::shared_ptr<ActionPlayVFX> ActionPlayVFX::playInCard(BattleFlowContext* controller,
                                                          const AbilityInstance* abilityInstance,
                                                          std::string effectPath,
-                                                         CardInstancePtr card,
-                                                         CardSlotPtr cardSlot, int viewLayer) {
-    auto action = std::make_shared<ActionPlayVFX>(controller, abilityInstance,
-                                                  std::move(effectPath), std::move(card),
-                                                  std::move(cardSlot), viewLayer);
+                                                         CardInstancePtr card, CardSlotPtr cardSlot,
+                                                         int viewLayer) {
+    auto action =
+        std::make_shared<ActionPlayVFX>(controller, abilityInstance, std::move(effectPath),
+                                        std::move(card), std::move(cardSlot), viewLayer);
     if (GameInstance* instance = gameInstanceOf(controller))
         instance->AddAction(action);
     return action;
@@ -63,13 +62,13 @@ void ActionPlayVFX::Execute() {
     std::optional<PlayedEffect> played;
     if (battleView && cardInstance && battleView->hasCardView(cardInstance->id)) {
         layer = battleView->cardViewLayer(cardInstance->id);
-        played = battleView->playEffectInCard(battleController, effectName, cardInstance->id,
-                                              layer);
+        played =
+            battleView->playEffectInCard(battleController, effectName, cardInstance->id, layer);
     }
     if (!played && battleView && sourceSlot && targetSlot)
-        played = battleView->playEffectInSlot(battleController, effectName, ownerId, sourceSlot,
-                                              targetSlot, abilityValue, true, layer,
-                                              isLastFromGroup);
+        played =
+            battleView->playEffectInSlot(battleController, effectName, ownerId, sourceSlot,
+                                         targetSlot, abilityValue, true, layer, isLastFromGroup);
 
     if (played && !isLastFromGroup && played->onlyPauseForLast) {
         // The members share one group: each one's copy loses this action.
@@ -85,6 +84,9 @@ void ActionPlayVFX::Execute() {
             for (auto it = remaining.rbegin(); it != remaining.rend(); ++it)
                 instance->moveActionToTheBeginning(*it);
     }
+    // Every member holds the whole group, itself included: a played member lets go, or the group
+    // would keep itself (and its slots) alive.
+    effectGroup.clear();
     ActionFinished();
 }
 

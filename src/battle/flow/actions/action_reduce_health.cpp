@@ -16,8 +16,7 @@ ActionReduceHealth::ActionReduceHealth(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionReduceHealth), ActionSingleTarget(controller) {}
 
 ActionReduceHealth::ActionReduceHealth(BattleFlowContext* controller, CardSlotPtr slot,
-                                       GameUser* gameUser, std::int32_t amount,
-                                       bool skipShields)
+                                       GameUser* gameUser, std::int32_t amount, bool skipShields)
     : ActionReduceHealth(controller) {
     target = cardIdOf(slot);
     targetSlot = std::move(slot);
@@ -27,8 +26,8 @@ ActionReduceHealth::ActionReduceHealth(BattleFlowContext* controller, CardSlotPt
 }
 
 void ActionReduceHealth::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
-                              bool restore, CardSlotPtr slot, GameUser* playerIn,
-                              GameUser* enemyIn, AbilityInstancePtr ability) {
+                              bool restore, CardSlotPtr slot, GameUser* playerIn, GameUser* enemyIn,
+                              AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplate, restore, slot, playerIn, enemyIn,
                         std::move(ability));
     healthToReduce = value;
@@ -37,16 +36,12 @@ void ActionReduceHealth::Init(std::int32_t value, const AbilityTemplate* ability
 }
 
 void ActionReduceHealth::Execute() {
-    if (target.empty()) {
-        Logger::warn("ActionReduceHealth", "{0}",
-                     "The target card id is empty when executing ActionReduceHealth.");
-        ActionFinished();
-        return;
-    }
     GameInstance* instance = gameInstanceOf(battleController);
     BattleContext* rules = rulesContextOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCardInPlay(target) : nullptr);
+    // A card that is not in play is left alone without a word.
+    auto card =
+        findTargetCard(CardZone::IN_PLAY, "ActionReduceHealth",
+                       "The target card id is empty when executing ActionReduceHealth.", "");
     if (!card || !rules) {
         ActionFinished();
         return;
@@ -70,9 +65,9 @@ void ActionReduceHealth::Execute() {
     const auto newValue = static_cast<std::int32_t>(newHealth);
 
     if (abilityInstance)
-        instance->log.addEffect(*rules, abilityInstance->ownerId, *card,
-                                newValue <= 0 ? GameLogTargetEffectType::KILLED
-                                              : GameLogTargetEffectType::TARGETED);
+        instance->log.addEffect(
+            *rules, abilityInstance->ownerId, *card,
+            newValue <= 0 ? GameLogTargetEffectType::KILLED : GameLogTargetEffectType::TARGETED);
 
     if (HealthHandler::SetNewHealth(*rules, *instance, *card, newValue, true, nullptr, false) &&
         battleView) {

@@ -51,8 +51,8 @@ ActionIncreaseManaCost::ActionIncreaseManaCost(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionIncreaseManaCost), ActionSingleTarget(controller) {}
 
 void ActionIncreaseManaCost::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
-                                  bool restore, CardSlotPtr slot, GameUser* player,
-                                  GameUser* enemy, AbilityInstancePtr ability) {
+                                  bool restore, CardSlotPtr slot, GameUser* player, GameUser* enemy,
+                                  AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplate, restore, slot, player, enemy, std::move(ability));
     amount = value;
     target = cardIdOf(targetSlot);

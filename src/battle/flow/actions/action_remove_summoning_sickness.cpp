@@ -16,19 +16,12 @@ ActionRemoveSummoningSickness::ActionRemoveSummoningSickness(BattleFlowContext* 
 }
 
 void ActionRemoveSummoningSickness::Execute() {
-    if (target.empty()) {
-        Logger::warn("ActionRemoveSummoningSickness", "{0}",
-                     "The target card id is empty when executing ActionRemoveSummoningSickness.");
-        ActionFinished();
-        return;
-    }
+    auto card = findTargetCard(
+        CardZone::IN_PLAY, "ActionRemoveSummoningSickness",
+        "The target card id is empty when executing ActionRemoveSummoningSickness.",
+        "Card: '" + target + "' was not found when executing ActionRemoveSummoningSickness.");
     GameInstance* instance = gameInstanceOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCardInPlay(target) : nullptr);
-    if (!card) {
-        Logger::warn("ActionRemoveSummoningSickness", "{0}",
-                     "Card: '" + target +
-                         "' was not found when executing ActionRemoveSummoningSickness.");
+    if (!card || !instance) {
         ActionFinished();
         return;
     }

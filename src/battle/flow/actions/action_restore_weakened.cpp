@@ -11,31 +11,22 @@ ActionRestoreWeakened::ActionRestoreWeakened(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionRestoreWeakened), ActionSingleTarget(controller) {}
 
 void ActionRestoreWeakened::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
-                                 bool restore, CardSlotPtr slot, GameUser* player,
-                                 GameUser* enemy, AbilityInstancePtr ability) {
+                                 bool restore, CardSlotPtr slot, GameUser* player, GameUser* enemy,
+                                 AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplate, restore, slot, player, enemy, std::move(ability));
     restoreValue = value;
     target = cardIdOf(slot);
 }
 
 void ActionRestoreWeakened::Execute() {
-    if (target.empty()) {
-        Logger::warn("ActionRestoreWeakened", "{0}",
-                     "The target card id is empty when executing ActionRestoreWeakened.");
-        ActionFinished();
-        return;
+    auto card = findTargetCard(
+        CardZone::IN_PLAY, "ActionRestoreWeakened",
+        "The target card id is empty when executing ActionRestoreWeakened.",
+        "Card: '" + target + "' was not found when executing ActionRestoreWeakened.");
+    if (card) {
+        card->weakened = restoreValue != 0;
+        refreshStrength(battleView, *card);
     }
-    GameInstance* instance = gameInstanceOf(battleController);
-    auto card = std::dynamic_pointer_cast<CardInstanceAttack>(
-        instance ? instance->GetCardInPlay(target) : nullptr);
-    if (!card) {
-        Logger::warn("ActionRestoreWeakened", "{0}",
-                     "Card: '" + target + "' was not found when executing ActionRestoreWeakened.");
-        ActionFinished();
-        return;
-    }
-    card->weakened = restoreValue != 0;
-    refreshStrength(battleView, *card);
     ActionFinished();
 }
 

@@ -23,6 +23,14 @@ class ActionSingleTarget : public PlayableAction {
 
     // The id of the card in the slot, or empty for a missing or empty slot.
     static std::string cardIdOf(const std::shared_ptr<CardSlot>& slot);
+
+    enum class CardZone { ANY, IN_PLAY };
+    // The attack card named by `target`, found in any zone or only on the field and in the
+    // revealed slots. None when the id is empty or names no attack card, after the warning given
+    // for that case (an empty text warns nothing; an empty id without its own text is looked up).
+    std::shared_ptr<CardInstanceAttack> findTargetCard(CardZone zone, const char* prefix,
+                                                       const std::string& whenEmpty,
+                                                       const std::string& whenMissing) const;
 };
 
 // The rules' context of the battle controller (the controller implements both sides); none for a

@@ -14,8 +14,8 @@ ActionSplitRandomBase::ActionSplitRandomBase(BattleActionKind actionKind,
     : AbilityAction(actionKind), ActionSingleTarget(controller) {}
 
 void ActionSplitRandomBase::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
-                                 bool restore, CardSlotPtr slot, GameUser* player,
-                                 GameUser* enemy, AbilityInstancePtr ability) {
+                                 bool restore, CardSlotPtr slot, GameUser* player, GameUser* enemy,
+                                 AbilityInstancePtr ability) {
     AbilityAction::Init(value, abilityTemplate, restore, slot, player, enemy, std::move(ability));
     target = cardIdOf(targetSlot);
     // The amount is the ability's value seen from the target itself, not the value passed in.
@@ -61,8 +61,8 @@ void ActionSplitRandomBase::Execute() {
         ActionFinished();
         return;
     }
-    const std::vector<CardInstancePtr> targets = amount > 0 ? findTargets()
-                                                            : std::vector<CardInstancePtr>{};
+    const std::vector<CardInstancePtr> targets =
+        amount > 0 ? findTargets() : std::vector<CardInstancePtr>{};
     GameInstance* instance = gameInstanceOf(battleController);
     if (!targets.empty() && instance) {
         std::vector<std::int32_t> shares(targets.size(), 0);
@@ -83,8 +83,8 @@ void ActionSplitRandomBase::Execute() {
 ActionGainStrengthSplitRandom::ActionGainStrengthSplitRandom(BattleFlowContext* controller)
     : ActionSplitRandomBase(BattleActionKind::ActionGainStrengthSplitRandom, controller) {}
 
-std::shared_ptr<BattleAction> ActionGainStrengthSplitRandom::createAction(
-    const std::string& cardId, std::int32_t share) {
+std::shared_ptr<BattleAction> ActionGainStrengthSplitRandom::createAction(const std::string& cardId,
+                                                                          std::int32_t share) {
     return std::make_shared<ActionGainStrength>(battleController, cardId, share);
 }
 

@@ -24,7 +24,7 @@ void ActionStartAttack::Execute() {
         if (GameUser* user = instance->GetUserOfTurn())
             user->lastTurnAttacked = instance->actualTurn;
         if (instance->IsPlayerTurn() && battleView)
-            battleView->refreshAvailableActions();
+            battleView->RefreshAvailableActions();
     }
     ActionFinished();
 }

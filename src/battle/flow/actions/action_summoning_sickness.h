@@ -24,11 +24,10 @@ class ActionCleanse : public AbilityAction, public ActionSingleTarget {
 };
 
 // Declared status actions nothing creates.
-#define QM_COMPLETING_ACTION(Name, Base)                       \
-    class Name : public BattleAction, public Base {            \
-      public:                                                  \
-        explicit Name(BattleFlowContext* controller)           \
-            : Base(controller) {}                              \
+#define QM_COMPLETING_ACTION(Name, Base)                                   \
+    class Name : public BattleAction, public Base {                        \
+      public:                                                              \
+        explicit Name(BattleFlowContext* controller) : Base(controller) {} \
     };
 
 QM_COMPLETING_ACTION(ActionShield, ActionSingleTarget)

@@ -35,7 +35,8 @@ void ActionSwapStrength::Execute() {
     if (!gameUser) {
         Logger::warn(PREFIX, "{0}", "The user is invalid, action ActionSwapStrength.");
     } else if (!card) {
-        Logger::warn(PREFIX, "{0}", "The target slot is empty or not valid, action ActionSwapStrength.");
+        Logger::warn(PREFIX, "{0}",
+                     "The target slot is empty or not valid, action ActionSwapStrength.");
     } else if (!abilityInstance) {
         Logger::warn(PREFIX, "{0}", "There is no AbilityInstance, action ActionSwapStrength.");
     } else if (!definition || !definition->secondaryCondition) {

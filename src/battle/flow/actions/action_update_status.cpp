@@ -16,9 +16,8 @@ constexpr const char* PREFIX = "ActionUpdateStatus";
 ActionUpdateStatus::ActionUpdateStatus(BattleFlowContext* controller)
     : AbilityAction(BattleActionKind::ActionUpdateStatus), ActionSingleTarget(controller) {}
 
-ActionUpdateStatus::ActionUpdateStatus(BattleFlowContext* controller,
-                                       AbilityInstancePtr ability, CardInstancePtr cardIn,
-                                       bool restoreIn)
+ActionUpdateStatus::ActionUpdateStatus(BattleFlowContext* controller, AbilityInstancePtr ability,
+                                       CardInstancePtr cardIn, bool restoreIn)
     : ActionUpdateStatus(controller) {
     abilityInstance = std::move(ability);
     card = std::move(cardIn);
@@ -29,8 +28,7 @@ ActionUpdateStatus::ActionUpdateStatus(BattleFlowContext* controller,
 void ActionUpdateStatus::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,
                               bool restoreIn, CardSlotPtr slot, GameUser* player, GameUser* enemy,
                               AbilityInstancePtr ability) {
-    AbilityAction::Init(value, abilityTemplate, restoreIn, slot, player, enemy,
-                        std::move(ability));
+    AbilityAction::Init(value, abilityTemplate, restoreIn, slot, player, enemy, std::move(ability));
     target = cardIdOf(targetSlot);
 }
 
@@ -131,8 +129,7 @@ void ActionUpdateStatus::updateStatusIconAndEffects(BattleView* battleView,
     battleView->SetStatusEffects(cardView, battleView->GetEffectsForCard(cardInstance, cardOwner));
 }
 
-bool ActionUpdateStatus::tooltipGoesBelow(const CardInstance&, bool playerCard,
-                                          const StatusIcon&) {
+bool ActionUpdateStatus::tooltipGoesBelow(const CardInstance&, bool playerCard, const StatusIcon&) {
     return !playerCard;
 }
 

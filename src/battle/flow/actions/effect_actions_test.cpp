@@ -4,10 +4,12 @@
 #include "battle/flow/actions/action_pause.h"
 #include "battle/flow/actions/action_play_vfx.h"
 #include "battle/flow/actions/action_preload_vfx.h"
+#include "battle/flow/actions/action_show_begin_turn_animation.h"
 #include "battle/flow/actions/action_wait_for_targeted_vfx.h"
 #include "battle/flow/actions/state_action_fixture.h"
 #include "battle/flow/battle_settings.h"
 #include "battle/flow/flow_fixture.h"
+#include "engine/log_capture.h"
 
 namespace qm::statetest {
 namespace {
@@ -120,6 +122,7 @@ TEST_F(EffectTest, GroupedEffectsStartBackToBackAndPauseOnceBeforeTheTargetsActi
         effect->effectGroup = group;
 
     ctx->commandQueue().HandleExecuteActionResponse(&battle());
+    frame();
     EXPECT_EQ(screen.effectCalls.size(), 3u);  // the three effects in the first frame
     EXPECT_TRUE(journal.empty());              // held by the one pause
     for (int i = 0; i < 600 && !ctx->commandQueue().IsIdle(); ++i)
@@ -135,13 +138,34 @@ TEST_F(EffectTest, AnEffectOnACardWithAViewPlaysInTheCardsLayer) {
     ActionPlayVFX onCard(ctx.get(), nullptr, "Abilities/Glow", champion, board.slot("aF0"));
     EXPECT_EQ(framesUntilDone(onCard), 0);
     ASSERT_EQ(screen.effectCalls.size(), 1u);
-    EXPECT_EQ(screen.effectCalls[0],
-              "playEffectInCard(Abilities/Glow, " + champion->id + ", 215)");
+    EXPECT_EQ(screen.effectCalls[0], "playEffectInCard(Abilities/Glow, " + champion->id + ", 215)");
 
     screen.missingCardViews.push_back(champion->id);
     ActionPlayVFX inSlot(ctx.get(), nullptr, "Abilities/Glow", champion, board.slot("aF0"));
     EXPECT_EQ(framesUntilDone(inSlot), 0);
     EXPECT_NE(screen.effectCalls.back().find("playEffectInSlot"), std::string::npos);
+}
+
+TEST_F(EffectTest, TheTurnsStartWaitsForItsAnimationAndShowsUpkeepOnlyWhenThereIsOne) {
+    screen.callbackDelayFrames = 3;
+    ActionShowBeginTurnAnimation begin(ctx.get(), board.a);
+    EXPECT_EQ(framesUntilDone(begin), 3);
+    EXPECT_EQ(screen.calls.back(), "showBeginTurn(" + std::to_string(board.a->userId()) + ")");
+
+    board.b->champion()->upkeep = 0;
+    ActionShowUpkeepEffect none(ctx.get(), board.b);
+    EXPECT_EQ(framesUntilDone(none), 0);
+    board.b->champion()->upkeep = 2;
+    ActionShowUpkeepEffect upkeep(ctx.get(), board.b);
+    EXPECT_EQ(framesUntilDone(upkeep), 0);
+    EXPECT_EQ(screen.upkeepShown, std::vector<std::int64_t>{board.b->userId()});
+
+    engine::LogCapture log;
+    ActionShowUpkeepEffect nobody(ctx.get(), nullptr);
+    EXPECT_EQ(framesUntilDone(nobody), 0);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("The user is invalid, action ActionShowUpkeepEffect."),
+              std::string::npos);
 }
 
 }  // namespace

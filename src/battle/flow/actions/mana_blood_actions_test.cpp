@@ -79,9 +79,10 @@ TEST_F(ManaBloodTest, DrainsStopAtZeroAndFlashTheirSpending) {
         int expected;
         bool flashed;
     };
-    const Case cases[] = {{true, 5, 3, 2, true}, {true, 2, 9, 0, true}, {true, 4, 0, 4, false},
-                          {false, 5, 3, 2, true}, {false, 2, 9, 0, true},
-                          {false, 4, 0, 4, true}};  // blood flashes also for 0
+    const Case cases[] = {
+        {true, 5, 3, 2, true},  {true, 2, 9, 0, true},
+        {true, 4, 0, 4, false}, {false, 5, 3, 2, true},
+        {false, 2, 9, 0, true}, {false, 4, 0, 4, true}};  // blood flashes also for 0
     for (const Case& c : cases) {
         GameUser* side = board.a;
         screen.effectsPlayed.clear();
@@ -123,7 +124,8 @@ TEST_F(ManaBloodTest, BloodGainedWhileTheAbilitiesAreHiddenChangesTheDisplayWith
 }
 
 TEST_F(ManaBloodTest, TemplateMadeManaAndBloodActionsFindTheirChampionFromTheTargetSlot) {
-    const auto* gainMana = AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::GAIN_MANA);
+    const auto* gainMana =
+        AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::GAIN_MANA);
     auto gain = makeAbilityAction(BattleActionKind::ActionChampionGainedMana, *ctx);
     auto drain = makeAbilityAction(BattleActionKind::ActionSkillDrain, *ctx);
     champion(board.b).manaCurrent = 1;
@@ -137,7 +139,9 @@ TEST_F(ManaBloodTest, TemplateMadeManaAndBloodActionsFindTheirChampionFromTheTar
 }
 
 TEST_F(ManaBloodTest, CostChangesHaveNoFloorAndBloodCostsNeedAnEquipment) {
-    build({{"a", {{"hand", {{"0", {{"id", "h"}, {"set", {{"manaCost", 2}}}}}}}, {"field", {{"1", {{"id", "ally"}}}}}}}});
+    build({{"a",
+            {{"hand", {{"0", {{"id", "h"}, {"set", {{"manaCost", 2}}}}}}},
+             {"field", {{"1", {{"id", "ally"}}}}}}}});
     const auto* reduce =
         AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::REDUCE_MANA_COST);
     auto cheaper = makeAbilityAction(BattleActionKind::ActionReduceManaCost, *ctx);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/flow/actions/action_add_lookup_value.h"
 #include "battle/flow/actions/action_remove_summoning_sickness.h"
+#include "battle/flow/actions/action_update_description.h"
 #include "battle/flow/actions/action_update_status.h"
+#include "battle/flow/actions/action_veil.h"
 #include "battle/flow/actions/state_action_fixture.h"
 #include "battle/rules/abilities/ability_template.h"
 
@@ -29,16 +32,19 @@ class StatusTest : public StateActionTest {
 };
 
 TEST_F(StatusTest, AStatusAppliedTwiceKeepsOneCopyAndItsRestoreRemovesIt) {
-    build({{"a", {{"field", {{"1", {{"id", "src"}}}}}}}, {"b", {{"field", {{"2", {{"id", "t"}}}}}}}});
+    build(
+        {{"a", {{"field", {{"1", {{"id", "src"}}}}}}}, {"b", {{"field", {{"2", {{"id", "t"}}}}}}}});
     auto ability = freeze("aF1", 3);
-    EXPECT_TRUE(update("bF2", ability, false));
-    ability->currentDuration = 2;
     EXPECT_TRUE(update("bF2", ability, false));
     const auto& attached = card("bF2").attachedAbilities;
     ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(attached[0]->currentDuration, 2);  // its full duration, less the current turn
+    ability->currentDuration = 1;
+    EXPECT_TRUE(update("bF2", ability, false));
+    ASSERT_EQ(attached.size(), 1u);
     EXPECT_EQ(attached[0]->refId, ability->id);
     EXPECT_TRUE(attached[0]->isAttachedClone);
-    EXPECT_EQ(attached[0]->currentDuration, 2);
+    EXPECT_EQ(attached[0]->currentDuration, 1);
     EXPECT_EQ(screen.statusIcons["t"].size(), 1u);
 
     EXPECT_TRUE(update("bF2", ability, true));
@@ -48,8 +54,12 @@ TEST_F(StatusTest, AStatusAppliedTwiceKeepsOneCopyAndItsRestoreRemovesIt) {
 }
 
 TEST_F(StatusTest, TheDisplayShowsStatsIconsAndEffectsWhereTheSideMayStillSeeThem) {
-    build({{"a", {{"field", {{"1", {{"id", "src"}, {"set", {{"frozen", true}, {"strengthCurrent", 4}, {"weakened", true}}}}}}},
-                  {"hand", {{"0", {{"id", "ha"}}}}}}},
+    build({{"a",
+            {{"field",
+              {{"1",
+                {{"id", "src"},
+                 {"set", {{"frozen", true}, {"strengthCurrent", 4}, {"weakened", true}}}}}}},
+             {"hand", {{"0", {{"id", "ha"}}}}}}},
            {"b", {{"hand", {{"0", {{"id", "hb"}}}}}}}});
     // Tooltips open below the enemy's cards and above the player's.
     GameUser* player = battle().GetPlayer();
@@ -86,6 +96,29 @@ TEST_F(StatusTest, RemovingSummoningSicknessClearsBothFlagsAndRebuildsTheStatusF
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->target, "new");
     EXPECT_EQ(head->abilityInstance, nullptr);
+}
+
+TEST_F(StatusTest, CardDataActionsKeepLookupValuesDescriptionAndVeil) {
+    build({{"a", {{"field", {{"1", {{"id", "c"}}}}}, {"hand", {{"0", {{"id", "h"}}}}}}}});
+    ActionAddLookupValue add(ctx.get(), board.slot("aF1"), "marks", LookupValue{Json(3)});
+    ActionAddLookupValue again(ctx.get(), board.slot("aF1"), "marks", LookupValue{Json(4)});
+    EXPECT_TRUE(runs(add));
+    EXPECT_TRUE(runs(again));
+    const auto* values = card<CardInstance>("aF1").GetLookupValues("marks");
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->size(), 2u);
+    ActionDeleteLookupValues clear(ctx.get(), board.slot("aF1"), "marks");
+    EXPECT_TRUE(runs(clear));
+    EXPECT_EQ(card<CardInstance>("aF1").GetLookupValues("marks"), nullptr);
+
+    card<CardInstance>("aH0").descriptionLong = "Burns twice.";
+    ActionUpdateDescription describe(ctx.get(), board.slot("aH0"));
+    EXPECT_TRUE(runs(describe));
+    EXPECT_EQ(screen.shownDescription["h"], "Burns twice.");
+
+    ActionVeil veil(ctx.get(), "c");
+    EXPECT_TRUE(runs(veil));
+    EXPECT_TRUE(card("aF1").veiled);
 }
 
 }  // namespace

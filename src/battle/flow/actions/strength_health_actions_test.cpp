@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "battle/flow/actions/action_fortify.h"
@@ -56,13 +58,16 @@ TEST_F(StrengthHealthTest, StrengthChangesKeepOrClampTheirValueAndShowTheShownSt
         EXPECT_EQ(card("aF1").strengthCurrent, c.expectedStrength);
         EXPECT_EQ(screen.shownStrength["x"], c.expectedShown);
         EXPECT_EQ(!screen.effectCalls.empty(), c.flashed);
-        if (c.flashed)
+        if (c.flashed) {
             EXPECT_EQ(screen.effectsPlayed.back(), "Generic/BuffDamage");
+        }
     }
 }
 
 TEST_F(StrengthHealthTest, ChangesToACardInHandRefreshItsViewWithoutAFlash) {
-    build({{"a", {{"hand", {{"0", {{"id", "h"}, {"set", {{"maxHealth", 5}, {"healthCurrent", 5}}}}}}}}}});
+    build(
+        {{"a",
+          {{"hand", {{"0", {{"id", "h"}, {"set", {{"maxHealth", 5}, {"healthCurrent", 5}}}}}}}}}});
     EXPECT_TRUE(runs(prepare(BattleActionKind::ActionGainStrength, 2, "aH0")));
     EXPECT_TRUE(runs(prepare(BattleActionKind::ActionFortify, 3, "aH0")));
     EXPECT_TRUE(screen.effectCalls.empty());
@@ -80,14 +85,15 @@ TEST_F(StrengthHealthTest, HealthChangesRespectTheirLimits) {
     };
     using K = BattleActionKind;
     const Case cases[] = {
-        {K::ActionHeal, 1, 7, 8},       // 6 + 1
-        {K::ActionHeal, 9, 8, 8},       // never above the maximum
-        {K::ActionFortify, 3, 9, 11},   // both go up
-        {K::ActionSetHealth, 12, 12, 12},
-        {K::ActionSetHealth, -2, 0, 0},
+        {K::ActionHeal, 1, 7, 8},      // 6 + 1
+        {K::ActionHeal, 9, 8, 8},      // never above the maximum
+        {K::ActionFortify, 3, 9, 11},  // both go up
+        {K::ActionSetHealth, 12, 12, 12}, {K::ActionSetHealth, -2, 0, 0},
     };
     for (const Case& c : cases) {
-        build({{"a", {{"field", {{"1", {{"id", "x"}, {"set", {{"maxHealth", 8}, {"healthCurrent", 6}}}}}}}}}});
+        build({{"a",
+                {{"field",
+                  {{"1", {{"id", "x"}, {"set", {{"maxHealth", 8}, {"healthCurrent", 6}}}}}}}}}});
         SCOPED_TRACE(enumName(c.kind));
         EXPECT_TRUE(runs(prepare(c.kind, c.value, "aF1")));
         EXPECT_EQ(card("aF1").healthCurrent, c.expectedHealth);
@@ -120,10 +126,19 @@ TEST_F(StrengthHealthTest, DamageGoesThroughDefencesUnlessItAvoidsShields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        build({{"b", {{"field", {{"2", {{"id", "t"}, {"set", {{"maxHealth", 10}, {"healthCurrent", 10}, {"absorbCurrent", c.absorb}, {"mitigateCurrent", c.mitigate}, {"invulnerable", c.invulnerable}}}}}}}}}});
+        build({{"b",
+                {{"field",
+                  {{"2",
+                    {{"id", "t"},
+                     {"set",
+                      {{"maxHealth", 10},
+                       {"healthCurrent", 10},
+                       {"absorbCurrent", c.absorb},
+                       {"mitigateCurrent", c.mitigate},
+                       {"invulnerable", c.invulnerable}}}}}}}}}});
         screen.hitsShown = 0;
-        EXPECT_TRUE(runs(prepare(BattleActionKind::ActionReduceHealth, c.damage, "bF2",
-                                 c.templateName)));
+        EXPECT_TRUE(
+            runs(prepare(BattleActionKind::ActionReduceHealth, c.damage, "bF2", c.templateName)));
         EXPECT_EQ(card("bF2").healthCurrent, c.expectedHealth);
         EXPECT_EQ(card("bF2").absorbCurrent, c.expectedShield);
         EXPECT_EQ(screen.hitsShown, c.hits);
@@ -134,7 +149,8 @@ TEST_F(StrengthHealthTest, LethalDamageResolvesTheDeathAtOnceAndDeathProtectionR
     build({{"b",
             {{"field",
               {{"1", {{"id", "dies"}, {"set", {{"healthCurrent", 2}}}}},
-               {"2", {{"id", "kept"}, {"set", {{"healthCurrent", 2}, {"deathProtected", true}}}}}}}}}});
+               {"2",
+                {{"id", "kept"}, {"set", {{"healthCurrent", 2}, {"deathProtected", true}}}}}}}}}});
     EXPECT_TRUE(runs(prepare(BattleActionKind::ActionReduceHealth, 5, "bF1")));
     EXPECT_EQ(card("bF1").healthCurrent, 0);
     EXPECT_TRUE(card("bF1").dead);
@@ -175,11 +191,13 @@ TEST_F(StrengthHealthTest, SplitDrawsOneValuePerUnitOverSeveralAlliesAndNoneOver
         for (const auto& index : c.allies)
             field[index] = {{"id", "ally" + index}};
         build({{"a", {{"field", field}}}});
-        auto ability = fixture::makeAbility(
-            board,
-            {{"name", "split"}, {"templateName", "GAIN_STRENGTH_SPLIT_RANDOM"},
-             {"executionTime", "BEGIN_TURN"}, {"costFrom", 5}, {"costTo", 5}},
-            "aF" + c.allies.front());
+        auto ability = fixture::makeAbility(board,
+                                            {{"name", "split"},
+                                             {"templateName", "GAIN_STRENGTH_SPLIT_RANDOM"},
+                                             {"executionTime", "BEGIN_TURN"},
+                                             {"costFrom", 5},
+                                             {"costTo", 5}},
+                                            "aF" + c.allies.front());
         const int drawsBefore = ctx->rng->getGeneratedIntsCount();
         std::vector<int> before;
         for (const auto& index : c.allies)
@@ -203,8 +221,9 @@ TEST_F(StrengthHealthTest, SplitDrawsOneValuePerUnitOverSeveralAlliesAndNoneOver
             gained += card("aF" + c.allies[i]).strengthCurrent - before[i];
         EXPECT_EQ(gained, 5);
         EXPECT_EQ(board.a->champion()->strengthCurrent, championStrength);
-        if (c.allies.size() == 1)
+        if (c.allies.size() == 1) {
             EXPECT_EQ(order, std::vector<std::string>{"ally1"});
+        }
     }
 }
 

@@ -1,12 +1,15 @@
 #include "battle/flow/commands/attack_game_command.h"
 
+#include "battle/flow/actions/action_start_attack.h"
 #include "battle/flow/battle_controller.h"
-#include "core/services/logger.h"
+#include "battle/rules/state/game_instance.h"
 
 namespace qm {
 
-void AttackGameCommand::DoCommand(BattleController&, BasicUser*, GameInstance&, const GameParameters*) {
-    Logger::warn("AttackGameCommand", "The actions of this step are not part of this build.");
+void AttackGameCommand::DoCommand(BattleController& battleController, BasicUser*,
+                                  GameInstance& instance, const GameParameters*) {
+    instance.AddAction(std::make_shared<ActionStartAttack>(&battleController));
+    instance.AddAction(std::make_shared<ActionBeforeAttackPhase>(&battleController));
 }
 
 }  // namespace qm
