@@ -122,7 +122,6 @@ std::shared_ptr<CardSlot> findSlot(const GameInstance& gameInstance, const json&
     return slot;
 }
 
-
 }  // namespace
 
 std::string typeName(GameMessageType type) {
@@ -252,7 +251,8 @@ GameFrame GameMessage::EncodeJson() const {
             if (slot)
                 frame.add("slot", slot->id ? jsonQuote(*slot->id) : "null");
             if (secondarySlot)
-                frame.add("secondarySlot", secondarySlot->id ? jsonQuote(*secondarySlot->id) : "null");
+                frame.add("secondarySlot",
+                          secondarySlot->id ? jsonQuote(*secondarySlot->id) : "null");
             break;
         case GameMessageType::END_TURN:
         case GameMessageType::ATTACK:

@@ -5,6 +5,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/game_service.h"
+#include "battle/flow/game_validation_controller.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -123,9 +124,9 @@ GameMessageResult GameMessageController::internalExecuteGameMessage(
                                     gm.slot, side, gm.secondarySlot);
             break;
         case GameMessageType::CAST_SORCERY_SPELL:
-            GameService::ExecuteSpell(
-                battleController, gameInstance,
-                std::dynamic_pointer_cast<CardInstanceSpell>(gm.cardInstance), gm.slot, side);
+            GameService::ExecuteSpell(battleController, gameInstance,
+                                      std::dynamic_pointer_cast<CardInstanceSpell>(gm.cardInstance),
+                                      gm.slot, side);
             break;
         case GameMessageType::END_TURN:
             if (gameInstance.config && gameInstance.config->separateAttack &&
@@ -134,21 +135,20 @@ GameMessageResult GameMessageController::internalExecuteGameMessage(
             else
                 GameService::ExecuteAction(battleController, ActionType::ATTACK, userId);
             break;
-        case GameMessageType::RESIGN:
+        case GameMessageType::RESIGN: {
+            const auto parameters = gm.parameters ? *gm.parameters : std::vector<std::string>{};
             if (userResigned)
-                userResigned(battleController, gameInstance, user,
-                             gm.parameters ? *gm.parameters : std::vector<std::string>{});
+                userResigned(battleController, gameInstance, user, parameters);
             else
-                Logger::error(kPrefix, "No resign step installed; {0} not handled",
-                              gm.ToString());
+                GameValidationController::OnUserResigned(battleController, gameInstance, side,
+                                                         parameters);
             break;
+        }
         case GameMessageType::SELECT_SPELL:
-            GameService::SelectRevealedCard(battleController, gameInstance, gm.cardInstance,
-                                            side);
+            GameService::SelectRevealedCard(battleController, gameInstance, gm.cardInstance, side);
             break;
         case GameMessageType::SELECT_STARTING_CARDS: {
-            const GameParameters parameters{
-                gm.cards ? *gm.cards : std::vector<CardInstancePtr>{}};
+            const GameParameters parameters{gm.cards ? *gm.cards : std::vector<CardInstancePtr>{}};
             GameEngine::ExecuteAction(battleController, ActionType::SELECT_STARTING_CARDS, user,
                                       gameInstance, &parameters);
             break;
@@ -181,7 +181,7 @@ void GameMessageController::prepareGameMessage(GameMessage& gm, const GameInstan
         return;
     const GameUser* side = gm.gameUser.get();
     const GameUser* other = side == gameInstance.challenger.get() ? gameInstance.challenged.get()
-                                                                   : gameInstance.challenger.get();
+                                                                  : gameInstance.challenger.get();
     const auto ability = gm.cardInstance->getFirstAbility();
     if (ability && side && other)
         gm.slot = TargetResolver::getAutoTargetTarget(*ability, *side, *other);
@@ -213,10 +213,9 @@ bool GameMessageController::validateClientSequenceNumber(const GameMessage& gm,
     return false;
 }
 
-GameMessageCode GameMessageController::ValidateGameMessage(const GameMessage& gm,
-                                                           const BasicUser* user,
-                                                           const GameInstance& gameInstance,
-                                                           const BattleController& battleController) {
+GameMessageCode GameMessageController::ValidateGameMessage(
+    const GameMessage& gm, const BasicUser* user, const GameInstance& gameInstance,
+    const BattleController& battleController) {
     if (gameInstance.gameOver)
         return GameMessageCode::GAME_ALREADY_OVER;
     switch (gm.messageType) {

@@ -43,9 +43,8 @@ class GameMessageController {
                                        const GameInstance& gameInstance,
                                        const BattleController& battleController);
 
-    // The resign step of the end-of-battle rules (marks the battle surrendered and ends it with
-    // the other side as winner); installed by the layer that owns it. Unset, a resign is logged
-    // as not handled and only the queue is handed over.
+    // Replaces the resign step (GameValidationController::OnUserResigned) when set, for a
+    // caller that ends battles its own way.
     using ResignHandler = std::function<void(BattleController&, GameInstance&, BasicUser*,
                                              const std::vector<std::string>& parameters)>;
     static inline ResignHandler userResigned;

@@ -84,30 +84,36 @@ TEST_F(GameMessageControllerTest, ChecksTheBattleBeforeTheMove) {
     };
     const Case cases[] = {
         {"over", [](auto& t) { t.battle->gameOver = true; }, T::RESIGN, C::GAME_ALREADY_OVER, ""},
-        {"over before the state", [](auto& t) {
+        {"over before the state",
+         [](auto& t) {
              t.battle->gameOver = true;
              t.controller->battleState = BattleState::STATE_ATTACK;
-         }, T::END_TURN, C::GAME_ALREADY_OVER, ""},
+         },
+         T::END_TURN, C::GAME_ALREADY_OVER, ""},
         {"not idle", [](auto& t) { t.controller->battleState = BattleState::STATE_BEGIN_TURN; },
          T::END_TURN, C::INVALID_BATTLE_STATE,
          "Received a GameMessage on game game-1 when the game wasn't idle!. Current state = "
          "STATE_BEGIN_TURN"},
-        {"selecting", [](auto& t) {
+        {"selecting",
+         [](auto& t) {
              auto& enemy = *t.battle->challenged;
              enemy.revealCards({enemy.pileCards.front()}, std::make_shared<SelectCardResolver>());
-         }, T::ATTACK, C::INVALID_BATTLE_STATE,
+         },
+         T::ATTACK, C::INVALID_BATTLE_STATE,
          "Received a GameMessage on game game-1 while a user is selecting cards!. Current state = "
          "STATE_PLAY_TURN"},
         {"other's turn", [](auto& t) { t.battle->turn = Turn::CHALLENGED; }, T::END_TURN,
          C::NOT_YOUR_TURN, ""},
-        {"resign anytime", [](auto& t) {
+        {"resign anytime",
+         [](auto& t) {
              t.battle->turn = Turn::CHALLENGED;
              t.controller->battleState = BattleState::STATE_ATTACK;
-         }, T::RESIGN, C::OK, ""},
+         },
+         T::RESIGN, C::OK, ""},
         {"chat", [](auto& t) { t.controller->battleState = BattleState::STATE_INIT; }, T::CHAT,
          C::OK, ""},
-        {"starting cards drawn", [](auto& t) { t.me->cardsDrawn = true; },
-         T::SELECT_STARTING_CARDS, C::STARTING_CARDS_ALREADY_SELECTED, ""},
+        {"starting cards drawn", [](auto& t) { t.me->cardsDrawn = true; }, T::SELECT_STARTING_CARDS,
+         C::STARTING_CARDS_ALREADY_SELECTED, ""},
         {"starting cards", [](auto& t) { t.controller->battleState = BattleState::STATE_INIT; },
          T::SELECT_STARTING_CARDS, C::OK, ""},
     };
@@ -130,9 +136,15 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
             return GameMessage(t.me, type, card(t), slotId ? t.slot(slotId) : nullptr);
         };
     };
-    const auto handCard = [](int i) { return [i](auto& t) -> CardInstancePtr { return t.hand(i); }; };
-    const auto equip = [](int i) { return [i](auto& t) -> CardInstancePtr { return t.equipment(i); }; };
-    const auto relicOf = [](int i) { return [i](auto& t) -> CardInstancePtr { return t.relic(i); }; };
+    const auto handCard = [](int i) {
+        return [i](auto& t) -> CardInstancePtr { return t.hand(i); };
+    };
+    const auto equip = [](int i) {
+        return [i](auto& t) -> CardInstancePtr { return t.equipment(i); };
+    };
+    const auto relicOf = [](int i) {
+        return [i](auto& t) -> CardInstancePtr { return t.relic(i); };
+    };
     const auto rich = [](GameMessageControllerTest& t) {
         t.hero()->manaCurrent = 10;
         t.hero()->skillCurrent = 10;
@@ -148,53 +160,85 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
     const Case cases[] = {
         // Blood abilities: kind, lock, passive, once per turn, target, blood.
         {"equip kind", rich, move(T::BLOOD_ABILITY, handCard(2), "bF0"), C::INCORRECT_CARD_TYPE},
-        {"equip locked", rich, move(T::BLOOD_ABILITY, equip(1), "bF0"), C::BLOOD_ABILITY_UNAVAILABLE},
-        {"equip passive", [&](auto& t) { rich(t); t.equipment(1)->locked = false; },
+        {"equip locked", rich, move(T::BLOOD_ABILITY, equip(1), "bF0"),
+         C::BLOOD_ABILITY_UNAVAILABLE},
+        {"equip passive",
+         [&](auto& t) {
+             rich(t);
+             t.equipment(1)->locked = false;
+         },
          move(T::BLOOD_ABILITY, equip(1), "bF0"), C::ABILITY_IS_PASSIVE},
-        {"equip used", [&](auto& t) { rich(t); t.equipment(0)->lastTurnActivated = 3; },
+        {"equip used",
+         [&](auto& t) {
+             rich(t);
+             t.equipment(0)->lastTurnActivated = 3;
+         },
          move(T::BLOOD_ABILITY, equip(0), "bF0"), C::BLOOD_ABILITY_UNAVAILABLE},
         {"equip hand slot", rich, move(T::BLOOD_ABILITY, equip(0), "aH5"), C::INVALID_TARGET},
         {"equip no slot", rich, move(T::BLOOD_ABILITY, equip(0), nullptr), C::INVALID_TARGET},
         {"equip blood", none, move(T::BLOOD_ABILITY, equip(0), "bF0"), C::INSUFFICIENT_BLOOD},
         {"equip ok", rich, move(T::BLOOD_ABILITY, equip(0), "bF0"), C::OK},
         // Summons: occupied slot, own field, mana then blood.
-        {"summon full", [&](auto& t) { rich(t); t.battle->AddCardToSlot(t.me->pileCards.front(), SlotType::CHALLENGER_SLOT, 3); },
+        {"summon full",
+         [&](auto& t) {
+             rich(t);
+             t.battle->AddCardToSlot(t.me->pileCards.front(), SlotType::CHALLENGER_SLOT, 3);
+         },
          move(T::SUMMON_MINION, handCard(0), "aF3"), C::SLOT_FULL},
         {"summon enemy slot", rich, move(T::SUMMON_MINION, handCard(0), "bF3"), C::NOT_PLAYER_SLOT},
         {"summon mana", none, move(T::SUMMON_MINION, handCard(0), "aF3"), C::INSUFFICIENT_MANA},
-        {"summon blood", [&](auto& t) { rich(t); t.hero()->skillCurrent = 0; t.hand(0)->bloodCost = 1; },
+        {"summon blood",
+         [&](auto& t) {
+             rich(t);
+             t.hero()->skillCurrent = 0;
+             t.hand(0)->bloodCost = 1;
+         },
          move(T::SUMMON_MINION, handCard(0), "aF3"), C::INSUFFICIENT_BLOOD},
         {"summon spell", rich, move(T::SUMMON_MINION, handCard(2), "aF3"), C::INCORRECT_CARD_TYPE},
         {"summon ok", rich, move(T::SUMMON_MINION, handCard(0), "aF3"), C::OK},
         // Spells: kind, target, cost.
-        {"spell kind", rich, move(T::CAST_SORCERY_SPELL, handCard(0), "bF0"), C::INCORRECT_CARD_TYPE},
-        {"spell hand slot", rich, move(T::CAST_SORCERY_SPELL, handCard(2), "bH0"), C::INVALID_TARGET},
+        {"spell kind", rich, move(T::CAST_SORCERY_SPELL, handCard(0), "bF0"),
+         C::INCORRECT_CARD_TYPE},
+        {"spell hand slot", rich, move(T::CAST_SORCERY_SPELL, handCard(2), "bH0"),
+         C::INVALID_TARGET},
         {"spell mana", [](auto& t) { t.hero()->manaCurrent = 1; },
          move(T::CAST_SORCERY_SPELL, handCard(2), "bF0"), C::INSUFFICIENT_MANA},
         {"spell ok", rich, move(T::CAST_SORCERY_SPELL, handCard(2), "bF0"), C::OK},
         // Relics: kind, durability, passive, target, well.
         {"relic kind", rich, move(T::ACTIVATE_RELIC, equip(0), "bF0"), C::INCORRECT_CARD_TYPE},
-        {"relic broken", [&](auto& t) { rich(t); t.relic(1)->durability = 0; },
+        {"relic broken",
+         [&](auto& t) {
+             rich(t);
+             t.relic(1)->durability = 0;
+         },
          move(T::ACTIVATE_RELIC, relicOf(1), "bF0"), C::RELIC_BROKEN},
         {"relic passive", rich, move(T::ACTIVATE_RELIC, relicOf(0), "bF0"), C::ABILITY_IS_PASSIVE},
         {"relic hand slot", rich, move(T::ACTIVATE_RELIC, relicOf(1), "aH0"), C::INVALID_TARGET},
-        {"relic well", [&](auto& t) { rich(t); t.hero()->relicWell = 0; },
+        {"relic well",
+         [&](auto& t) {
+             rich(t);
+             t.hero()->relicWell = 0;
+         },
          move(T::ACTIVATE_RELIC, relicOf(1), "bF0"), C::INSUFFICIENT_MANA},
         {"relic ok", rich, move(T::ACTIVATE_RELIC, relicOf(1), "bF0"), C::OK},
         // End of turn and attack with and without a separate attack step.
         {"end turn", none, [](auto& t) { return GameMessage(t.me, T::END_TURN); }, C::OK},
         {"end turn before attacking", [](auto& t) { t.battle->config->separateAttack = true; },
          [](auto& t) { return GameMessage(t.me, T::END_TURN); }, C::DID_NOT_ATTACK},
-        {"end turn after attacking", [](auto& t) {
+        {"end turn after attacking",
+         [](auto& t) {
              t.battle->config->separateAttack = true;
              t.me->lastTurnAttacked = 3;
-         }, [](auto& t) { return GameMessage(t.me, T::END_TURN); }, C::OK},
+         },
+         [](auto& t) { return GameMessage(t.me, T::END_TURN); }, C::OK},
         {"attack not separate", none, [](auto& t) { return GameMessage(t.me, T::ATTACK); },
          C::INVALID_BATTLE_STATE},
-        {"attack twice", [](auto& t) {
+        {"attack twice",
+         [](auto& t) {
              t.battle->config->separateAttack = true;
              t.me->lastTurnAttacked = 3;
-         }, [](auto& t) { return GameMessage(t.me, T::ATTACK); }, C::ALREADY_ATTACKED},
+         },
+         [](auto& t) { return GameMessage(t.me, T::ATTACK); }, C::ALREADY_ATTACKED},
         {"attack", [](auto& t) { t.battle->config->separateAttack = true; },
          [](auto& t) { return GameMessage(t.me, T::ATTACK); }, C::OK},
     };
@@ -218,8 +262,8 @@ TEST_F(GameMessageControllerTest, LocalMovesAreNumberedAndCarryWhatTheyDrew) {
         drawn.push_back(bc.rng->range(0, 100));
     };
     GameMessage resign(me, T::RESIGN, std::vector<std::string>{"afk"});
-    const auto done = GameMessageController::ExecuteGameMessage(resign, me->user.get(), *battle,
-                                                                *controller);
+    const auto done =
+        GameMessageController::ExecuteGameMessage(resign, me->user.get(), *battle, *controller);
     ASSERT_TRUE(done.isSuccess());
     EXPECT_EQ(done.sequenceNumber, 1);
     EXPECT_EQ(controller->currentSequenceNumber, 1);
@@ -232,8 +276,8 @@ TEST_F(GameMessageControllerTest, LocalMovesAreNumberedAndCarryWhatTheyDrew) {
     // A refused move keeps the numbering.
     battle->turn = Turn::CHALLENGED;
     GameMessage endTurn(me, T::END_TURN);
-    const auto refused = GameMessageController::ExecuteGameMessage(endTurn, me->user.get(),
-                                                                   *battle, *controller);
+    const auto refused =
+        GameMessageController::ExecuteGameMessage(endTurn, me->user.get(), *battle, *controller);
     EXPECT_EQ(refused.code, C::NOT_YOUR_TURN);
     EXPECT_EQ(controller->currentSequenceNumber, 1);
 }
@@ -272,8 +316,8 @@ TEST_F(GameMessageControllerTest, ServerResultsRunInSequenceWithTheServersValues
     // The surplus value is reported before the next result's values are loaded.
     engine::LogCapture log;
     auto chat = result(6, {{"type", 100}}, {{"rngInt", {3}}});
-    EXPECT_TRUE(GameMessageController::ExecuteGameMessageResult(chat, *battle, *controller)
-                    .isSuccess());
+    EXPECT_TRUE(
+        GameMessageController::ExecuteGameMessageResult(chat, *battle, *controller).isSuccess());
     EXPECT_TRUE(log.contains(
         "Incorrect rngInt count left after processing GameMessageResult. Should be 0 but was 1"));
     EXPECT_EQ(controller->rng->ints(), (std::vector<std::int32_t>{3}));

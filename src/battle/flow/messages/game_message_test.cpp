@@ -70,8 +70,10 @@ TEST_F(GameMessageTest, EncodesEveryTypeWithItsKeys) {
          R"({"message":"gameMessage", "type":3, "sequenceNumber":2, "card":"c1", "slot":"s3", "secondarySlot":"s4"})"},
         {GameMessage(me, T::ACTIVATE_RELIC, card, s3, s4), 3,
          R"({"message":"gameMessage", "type":9, "sequenceNumber":3, "card":"c1", "slot":"s3", "secondarySlot":"s4"})"},
-        {GameMessage(me, T::END_TURN), 4, R"({"message":"gameMessage", "type":4, "sequenceNumber":4})"},
-        {GameMessage(me, T::ATTACK), 5, R"({"message":"gameMessage", "type":10, "sequenceNumber":5})"},
+        {GameMessage(me, T::END_TURN), 4,
+         R"({"message":"gameMessage", "type":4, "sequenceNumber":4})"},
+        {GameMessage(me, T::ATTACK), 5,
+         R"({"message":"gameMessage", "type":10, "sequenceNumber":5})"},
         {GameMessage(me, T::SELECT_SPELL, c2, s3), 6,
          R"({"message":"gameMessage", "type":7, "sequenceNumber":6, "card":"c\"2"})"},
         {GameMessage(me, T::RESIGN, std::vector<std::string>{"afk", "x"}), -1,
@@ -97,8 +99,8 @@ TEST_F(GameMessageTest, EncodesEveryTypeWithItsKeys) {
 }
 
 TEST_F(GameMessageTest, RefusesToEncodeMovesThatAreNeverSent) {
-    for (auto type : {T::UNKNOWN_MESSAGE, T::CHAT, T::SUMMON_MINION_SELECT_TARGET,
-                      static_cast<T>(42)}) {
+    for (auto type :
+         {T::UNKNOWN_MESSAGE, T::CHAT, T::SUMMON_MINION_SELECT_TARGET, static_cast<T>(42)}) {
         GameMessage gm(me, type);
         EXPECT_EQ(raised([&] { gm.EncodeJson(); }),
                   "Encode: Unsupported messageType:" + typeName(type));
@@ -145,7 +147,9 @@ TEST_F(GameMessageTest, ResolvesCardsAndSlotsAgainstTheBattle) {
     const Case cases[] = {
         {{{"type", 2}, {"card", hand(1)->id}, {"slot", "aF3"}}, hand(1), "aF3", ""},
         {{{"type", 3}, {"card", hand(0)->id}, {"slot", "bF0"}, {"secondarySlot", "aF2"}},
-         hand(0), "bF0", "aF2"},
+         hand(0),
+         "bF0",
+         "aF2"},
         {{{"type", 9}, {"card", relic->id}, {"slot", "aF0"}}, relic, "aF0", ""},
         {{{"type", 1}, {"card", equipment->id}, {"slot", "aF1"}}, equipment, "aF1", ""},
         {{{"type", 7}, {"card", revealed->id}}, revealed, "", ""},
@@ -195,9 +199,11 @@ TEST_F(GameMessageTest, NamesWhatCannotBeResolved) {
     const auto card = hand(0)->id;
     const std::pair<json, std::string> faults[] = {
         {{{"type", 2}, {"slot", "aF3"}}, "Decode: no 'card' found."},
-        {{{"type", 2}, {"card", "ghost"}, {"slot", "aF3"}}, "Decode: card with id 'ghost' not found"},
+        {{{"type", 2}, {"card", "ghost"}, {"slot", "aF3"}},
+         "Decode: card with id 'ghost' not found"},
         // A card in the hand is not a relic.
-        {{{"type", 9}, {"card", card}, {"slot", "aF3"}}, "Decode: card with id '" + card + "' not found"},
+        {{{"type", 9}, {"card", card}, {"slot", "aF3"}},
+         "Decode: card with id '" + card + "' not found"},
         {{{"type", 2}, {"card", card}, {"slot", "zz"}}, "Decode: slot with id 'zz' not found"},
         {{{"type", 2}, {"card", card}, {"slot", "aF3"}, {"secondarySlot", "yy"}},
          "Decode: slot with id 'yy' not found"},
@@ -225,9 +231,13 @@ TEST_F(GameMessageTest, TryFindCardLooksInTheZoneOfTheType) {
     const auto equipment = battle->challenger->champion()->equipmentInstances.at(0);
     const auto revealed = me->GetRevealedCards().at(0);
     const std::tuple<int, std::string, CardInstancePtr> cases[] = {
-        {2, hand(0)->id, hand(0)}, {3, hand(1)->id, hand(1)},   {1, equipment->id, equipment},
-        {7, revealed->id, revealed}, {9, battle->challenger->champion()->relicInstances.at(0)->id, nullptr},
-        {2, equipment->id, nullptr}, {4, hand(0)->id, nullptr},
+        {2, hand(0)->id, hand(0)},
+        {3, hand(1)->id, hand(1)},
+        {1, equipment->id, equipment},
+        {7, revealed->id, revealed},
+        {9, battle->challenger->champion()->relicInstances.at(0)->id, nullptr},
+        {2, equipment->id, nullptr},
+        {4, hand(0)->id, nullptr},
     };
     for (const auto& [type, id, expected] : cases) {
         GameMessage gm(json{{"userId", 123}, {"type", type}, {"card", id}});
@@ -248,7 +258,8 @@ TEST_F(GameMessageTest, WritesTheOneLineTextOfEachMove) {
         {GameMessage(me, T::BLOOD_ABILITY, imp, nullptr), "Plays " + name},
         {GameMessage(me, T::SUMMON_MINION, imp, field(3), field(2)),
          "Summons " + name + " to slot 3, secondarySlot 2"},
-        {GameMessage(me, T::CAST_SORCERY_SPELL, imp, field(1), field(0)), "Casts " + name + " to slot 1"},
+        {GameMessage(me, T::CAST_SORCERY_SPELL, imp, field(1), field(0)),
+         "Casts " + name + " to slot 1"},
         {GameMessage(me, T::END_TURN), "Ends turn"},
         {GameMessage(me, T::RESIGN), "Resigns"},
         {chat, "\"gg\""},
@@ -312,8 +323,10 @@ TEST_F(GameMessageTest, ReadsResultsOrNamesWhatIsMissing) {
 
     const std::pair<json, std::string> faults[] = {
         {{{"gameMessage", move}}, "Decode error: no 'code' in GameMessageResult"},
-        {{{"code", 0}, {"sequenceNumber", 1}}, "Decode error: no 'gameMessage' in GameMessageResult"},
-        {{{"code", 0}, {"gameMessage", move}}, "Decode error: no 'sequenceNumber' in GameMessageResult"},
+        {{{"code", 0}, {"sequenceNumber", 1}},
+         "Decode error: no 'gameMessage' in GameMessageResult"},
+        {{{"code", 0}, {"gameMessage", move}},
+         "Decode error: no 'sequenceNumber' in GameMessageResult"},
         {{{"code", 6}, {"gameMessage", {{"type", 4}}}}, "Decode: no 'userId' found."},
         {{{"code", 0}, {"sequenceNumber", 1}, {"gameMessage", move}, {"rngInt", {"a"}}},
          "Decode: 'rngInt' is not an integer."},
@@ -329,12 +342,15 @@ TEST_F(GameMessageTest, WritesResultsWithCompactRandomLists) {
     result.sequenceNumber = 3;
     result.timerEnd = "soon";
     result.timerDuration = 20;
-    result.rngInt = std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{3, 10, 7});
+    result.rngInt =
+        std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{3, 10, 7});
     result.rngDouble = std::make_shared<std::vector<double>>(std::vector<double>{0.5, 0.125});
     result.uuids = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"u1", "u2"});
-    EXPECT_EQ(result.Encode(),
-              R"({"message":"gameMessageResult", "gameId":"g1", "code":0, "gameMessage":{"type":4,"userId":1}, "timerEnd":"soon", "timerDuration":20.0, "sequenceNumber":3, "timerUserId":0, "rngInt":[3,10,7], "rngDouble":[0.5,0.125], "uuids":["u1","u2"]})");
-    EXPECT_EQ(result.getRNGString(), R"(RNG - ints:[3,10,7], doubles:[0.5,0.125], uuids["u1","u2"], )");
+    EXPECT_EQ(
+        result.Encode(),
+        R"({"message":"gameMessageResult", "gameId":"g1", "code":0, "gameMessage":{"type":4,"userId":1}, "timerEnd":"soon", "timerDuration":20.0, "sequenceNumber":3, "timerUserId":0, "rngInt":[3,10,7], "rngDouble":[0.5,0.125], "uuids":["u1","u2"]})");
+    EXPECT_EQ(result.getRNGString(),
+              R"(RNG - ints:[3,10,7], doubles:[0.5,0.125], uuids["u1","u2"], )");
     result.rngDouble->clear();
     EXPECT_EQ(result.getRNGString(), R"(RNG - ints:[3,10,7], uuids["u1","u2"], )");
 
