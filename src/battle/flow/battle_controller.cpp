@@ -12,6 +12,7 @@
 #include "battle/flow/battle_quest_events.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
+#include "battle/flow/commands/run_start_for_user_command.h"
 #include "battle/flow/commands/boomerang_command.h"
 #include "battle/flow/commands/draw_card_to_hand_slot_command.h"
 #include "battle/flow/commands/gain_card_command.h"
@@ -232,10 +233,8 @@ CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime time, GameIns
                                                          std::move(cardId));
 }
 
-CommandPtr BattleController::RunStartForUserCommand(GameUser*) {
-    // The start command's per-card step has no body in this build yet.
-    notBuilt("RunStartForUserCommand");
-    return nullptr;
+CommandPtr BattleController::RunStartForUserCommand(GameUser* gameUser) {
+    return std::make_shared<qm::RunStartForUserCommand>(*this, gameUser);
 }
 
 CommandPtr BattleController::ExecuteBattleActionsCommand(GameInstance* instance) {

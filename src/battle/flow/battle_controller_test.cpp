@@ -97,7 +97,9 @@ TEST_F(BattleControllerTest, InitRegistersTheBattleAndRunsTheFirstStepAtOnce) {
     EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_DRAW_CARDS);
     EXPECT_EQ(screen.availableActionsRefreshes, 1);
     EXPECT_TRUE(screen.mana.count(true));
-    frames(2);
+    // The first turn's work plays over some frames; then the queue waits for the player.
+    for (int i = 0; i < 200 && !controller.serviceHandler.IsIdle(); ++i)
+        frames(1);
     EXPECT_TRUE(controller.serviceHandler.IsIdle());
 }
 
