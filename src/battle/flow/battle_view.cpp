@@ -62,6 +62,7 @@ void HeadlessBattleScreen::openResultView(const std::string& viewType,
                                           std::function<void()> onContinue) {
     calls.push_back("openResultView(" + viewType + ")");
     resultViewContinue = std::move(onContinue);
+}
 
 // Card play.
 
@@ -216,6 +217,7 @@ void HeadlessBattleScreen::setCardBackTurned(const CardObject& cardBack) {
 
 void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
     calls.push_back("showStartingCardsSelector(" + sideText(side.isPlayer()) + ")");
+}
 
 // --- attacks -----------------------------------------------------------------------------------
 
