@@ -56,8 +56,9 @@ TEST_F(StrengthHealthTest, StrengthChangesKeepOrClampTheirValueAndShowTheShownSt
         EXPECT_EQ(card("aF1").strengthCurrent, c.expectedStrength);
         EXPECT_EQ(screen.shownStrength["x"], c.expectedShown);
         EXPECT_EQ(!screen.effectCalls.empty(), c.flashed);
-        if (c.flashed)
+        if (c.flashed) {
             EXPECT_EQ(screen.effectsPlayed.back(), "Generic/BuffDamage");
+        }
     }
 }
 
@@ -203,8 +204,9 @@ TEST_F(StrengthHealthTest, SplitDrawsOneValuePerUnitOverSeveralAlliesAndNoneOver
             gained += card("aF" + c.allies[i]).strengthCurrent - before[i];
         EXPECT_EQ(gained, 5);
         EXPECT_EQ(board.a->champion()->strengthCurrent, championStrength);
-        if (c.allies.size() == 1)
+        if (c.allies.size() == 1) {
             EXPECT_EQ(order, std::vector<std::string>{"ally1"});
+        }
     }
 }
 

@@ -29,7 +29,7 @@ std::string textOf(const json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-std::string quoted(std::string_view text) {
+std::string jsonQuoted(std::string_view text) {
     return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -91,7 +91,7 @@ std::string stringArray(const std::vector<std::string>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
             out += ", ";
-        out += quoted(items[i]);
+        out += jsonQuoted(items[i]);
     }
     return out + "]";
 }
@@ -122,7 +122,7 @@ std::shared_ptr<CardSlot> findSlot(const GameInstance& gameInstance, const json&
     return slot;
 }
 
-bool usesCardAndSlots(GameMessageType type) {
+[[maybe_unused]] bool usesCardAndSlots(GameMessageType type) {
     return type == GameMessageType::BLOOD_ABILITY || type == GameMessageType::SUMMON_MINION ||
            type == GameMessageType::CAST_SORCERY_SPELL || type == GameMessageType::ACTIVATE_RELIC;
 }
@@ -151,9 +151,9 @@ bool GameFrame::has(std::string_view key) const {
 }
 
 std::string GameFrame::text() const {
-    std::string out = "{\"message\":" + quoted(message);
+    std::string out = "{\"message\":" + jsonQuoted(message);
     for (const auto& field : fields)
-        out += ", " + quoted(field.key) + ":" + field.value;
+        out += ", " + jsonQuoted(field.key) + ":" + field.value;
     return out + "}";
 }
 
@@ -244,7 +244,7 @@ GameFrame GameMessage::EncodeJson() const {
     const auto addCard = [&] {
         if (!cardInstance)
             throw GameMessageException("Encode: no card for messageType:" + typeName(messageType));
-        frame.add("card", quoted(cardInstance->id));
+        frame.add("card", jsonQuoted(cardInstance->id));
     };
     switch (messageType) {
         case GameMessageType::BLOOD_ABILITY:
@@ -254,9 +254,9 @@ GameFrame GameMessage::EncodeJson() const {
             addCard();
             // A slot without an id goes out as null, so the frame stays valid JSON.
             if (slot)
-                frame.add("slot", slot->id ? quoted(*slot->id) : "null");
+                frame.add("slot", slot->id ? jsonQuoted(*slot->id) : "null");
             if (secondarySlot)
-                frame.add("secondarySlot", secondarySlot->id ? quoted(*secondarySlot->id) : "null");
+                frame.add("secondarySlot", secondarySlot->id ? jsonQuoted(*secondarySlot->id) : "null");
             break;
         case GameMessageType::END_TURN:
         case GameMessageType::ATTACK:
@@ -466,17 +466,17 @@ bool GameMessageResult::containsRNG() const {
 GameFrame GameMessageResult::EncodeFrame() const {
     GameFrame frame;
     frame.message = "gameMessageResult";
-    frame.add("gameId", quoted(gameId));
+    frame.add("gameId", jsonQuoted(gameId));
     frame.add("code", std::to_string(static_cast<std::int32_t>(code)));
     if (!gameMessageData.is_null())
         frame.add("gameMessage",
                   gameMessageData.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!timerEnd.empty())
-        frame.add("timerEnd", quoted(timerEnd));
+        frame.add("timerEnd", jsonQuoted(timerEnd));
     if (timerDuration > 0)
         frame.add("timerDuration", nlohmann::json(timerDuration).dump());
     if (sequenceNumber < 1) {
-        frame.add("destination", quoted(destination));
+        frame.add("destination", jsonQuoted(destination));
         return frame;
     }
     frame.add("sequenceNumber", std::to_string(sequenceNumber));
