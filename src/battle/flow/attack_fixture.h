@@ -62,6 +62,9 @@ class AttackFixture : public ::testing::Test {
         controller.battleFlow.reset();
         controller.gameInstance = board.battle;
         controller.rng = std::make_unique<RNGGenerator>(*board.battle, true);
+        controller.triggers.clear();
+        // Card ids repeat from one board to the next; the views of dead cards were removed.
+        screen.missingCardViews.clear();
     }
     GameInstance* battle() { return board.battle.get(); }
     CardInstanceAttack& fighter(const std::string& slotId) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "battle/flow/actions/action_attack.h"
 #include "battle/flow/actions/action_heal.h"
@@ -43,11 +44,11 @@ TEST_F(AttackResolution, Cases) {
       "sound": "PlaySFXClip(ally_block,BATTLEFIELD)"},
      {"name": "a giant takes half of an odd damage rounded up",
       "a": {"field": {"1": {"set": {"strengthCurrent": 5}}}},
-      "b": {"field": {"1": {"set": {"healthCurrent": 10, "giant": true}}}},
+      "b": {"field": {"1": {"set": {"healthCurrent": 10, "maxHealth": 10, "giant": true}}}},
       "expect": {"bF1.healthCurrent": 7}},
      {"name": "a giant takes half of an even damage",
       "a": {"field": {"1": {"set": {"strengthCurrent": 4}}}},
-      "b": {"field": {"1": {"set": {"healthCurrent": 10, "giant": true}}}},
+      "b": {"field": {"1": {"set": {"healthCurrent": 10, "maxHealth": 10, "giant": true}}}},
       "expect": {"bF1.healthCurrent": 8}},
      {"name": "a weakened attacker deals nothing",
       "a": {"field": {"1": {"set": {"strengthCurrent": 4, "weakened": true}}}},
@@ -80,11 +81,11 @@ TEST_F(AttackResolution, Cases) {
       "expect": {"bF1.healthCurrent": 5, "aF1.attackCount": 0}, "draws": 2},
      {"name": "attack rate 2 attacks twice and resets the count",
       "a": {"field": {"1": {"set": {"strengthRate": 2}}}},
-      "b": {"field": {"1": {"set": {"healthCurrent": 10}}}},
+      "b": {"field": {"1": {"set": {"healthCurrent": 10, "maxHealth": 10}}}},
       "expect": {"bF1.healthCurrent": 6, "aF1.attackCount": 0}},
      {"name": "a card that dies in its first attack does not attack again", "retaliate": true,
       "a": {"field": {"1": {"set": {"strengthRate": 2, "healthCurrent": 2, "strengthCurrent": 1}}}},
-      "b": {"field": {"1": {"set": {"healthCurrent": 10, "strengthCurrent": 5}}}},
+      "b": {"field": {"1": {"set": {"healthCurrent": 10, "maxHealth": 10, "strengthCurrent": 5}}}},
       "expect": {"bF1.healthCurrent": 9, "aF1.healthCurrent": 0, "aF1.dead": 1}},
      {"name": "rage after killing an ally goes to the champion past a blocker",
       "a": {"field": {"1": {"set": {"strengthCurrent": 5, "rage": true}}}},
@@ -92,7 +93,7 @@ TEST_F(AttackResolution, Cases) {
       "expect": {"bF1.healthCurrent": 0, "bF2.healthCurrent": 5, "bF0.healthCurrent": 25, "aF1.attackCount": 0}},
      {"name": "rage without a kill does nothing more",
       "a": {"field": {"1": {"set": {"strengthCurrent": 5, "rage": true}}}},
-      "b": {"field": {"1": {"set": {"healthCurrent": 10}}}},
+      "b": {"field": {"1": {"set": {"healthCurrent": 10, "maxHealth": 10}}}},
       "expect": {"bF1.healthCurrent": 5, "bF0.healthCurrent": 30}},
      {"name": "attack again after a kill lets the rules choose again",
       "a": {"field": {"1": {"set": {"strengthCurrent": 5, "attackAgain": true}}}},
@@ -107,17 +108,23 @@ TEST_F(AttackResolution, Cases) {
         SCOPED_TRACE(c["name"].get<std::string>());
         load({{"a", c.value("a", Json::object())}, {"b", c.value("b", Json::object())}},
              c.value("retaliate", false));
+        // The cards themselves: a dead one may have left its slot.
+        std::map<std::string, CardInstancePtr> cards;
+        for (const auto& [key, value] : c["expect"].items())
+            cards[key.substr(0, key.find('.'))] = board.slot(key.substr(0, key.find('.')))->card;
         queueAttackFrom("aF1");
         runQueue();
         for (const auto& [key, value] : c["expect"].items()) {
             const auto dot = key.find('.');
-            const std::string slot = key.substr(0, dot), field = key.substr(dot + 1);
+            const CardInstancePtr& card = cards[key.substr(0, dot)];
+            ASSERT_TRUE(card) << key;
+            const FieldRef ref = card->fieldRef(key.substr(dot + 1));
             std::int64_t actual = -999;
             bool flag = false;
-            if (readBoolField(fighter(slot).fieldRef(field), flag))
+            if (readBoolField(ref, flag))
                 actual = flag ? 1 : 0;
             else
-                actual = intField(slot, field);
+                EXPECT_TRUE(readIntField(ref, actual)) << key;
             EXPECT_EQ(actual, value.get<std::int64_t>()) << key;
         }
         if (c.contains("hits")) {
@@ -131,7 +138,8 @@ TEST_F(AttackResolution, Cases) {
         for (const auto& t : c.value("absent", Json::array()))
             EXPECT_FALSE(contains(controller.triggers, t.get<std::string>())) << t;
         if (c.contains("sound")) {
-            EXPECT_TRUE(contains(screen.attackCalls, c["sound"].get<std::string>()));
+            EXPECT_TRUE(contains(screen.attackCalls, c["sound"].get<std::string>()))
+                << ::testing::PrintToString(screen.attackCalls);
         }
         EXPECT_EQ(battle()->gameOver, c.value("gameOver", false));
         screen.damageHits.clear();

@@ -30,10 +30,9 @@ void ActionGameOver::Execute() {
                      winner ? winner->ToString() : std::string("null"));
         instance->actions.clear();
         controller->SetBattleState(BattleState::STATE_GAME_OVER);
-        if (BattleView* view = controller->getBattleView()) {
+        if (BattleView* view = controller->getBattleView())
             view->closePopups();
-            view->RefreshAvailableActions();
-        }
+        controller->refreshAvailableMoves();
         GetEndBattleRewardsCommand(controller, instance).Execute();
     }
     ActionFinished();

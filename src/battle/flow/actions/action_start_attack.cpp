@@ -18,13 +18,14 @@ GameInstance* battleOf(const BattleAction& action, BattleFlowContext* controller
 }  // namespace
 
 void ActionStartAttack::Execute() {
-    if (auto* controller = dynamic_cast<BattleController*>(battleController))
+    auto* controller = dynamic_cast<BattleController*>(battleController);
+    if (controller)
         controller->SetBattleState(BattleState::STATE_ATTACK_PHASE_START);
     if (GameInstance* instance = battleOf(*this, battleController)) {
         if (GameUser* user = instance->GetUserOfTurn())
             user->lastTurnAttacked = instance->actualTurn;
-        if (instance->IsPlayerTurn() && battleView)
-            battleView->RefreshAvailableActions();
+        if (instance->IsPlayerTurn() && controller)
+            controller->refreshAvailableMoves();
     }
     ActionFinished();
 }

@@ -64,7 +64,7 @@ TEST_F(AttackPhase, SlotsAttackFromTheHighestIndexWithTheChampionLast) {
 
 TEST_F(AttackPhase, SetUpPointsTheCardsAtEachOtherAndTheTriggersRunInOrder) {
     load(Json::parse(R"({"a": {"field": {"2": {"set": {"strengthCurrent": 4}}}},
-                         "b": {"field": {"2": {"set": {"healthCurrent": 9}}}}})"));
+                         "b": {"field": {"2": {"set": {"healthCurrent": 9, "maxHealth": 9}}}}})"));
     auto command = std::make_shared<AddSlotAttackCommandsCommand>(
         controller, battle(), board.slot("aF2"), nullptr, false);
     controller.serviceHandler.AddCommand(command, battle());
@@ -77,8 +77,9 @@ TEST_F(AttackPhase, SetUpPointsTheCardsAtEachOtherAndTheTriggersRunInOrder) {
     EXPECT_EQ(*fighter("bF2").lastAttackerSlot.get()->id, "aF2");
     EXPECT_EQ(controller.triggers,
               (std::vector<std::string>{"BEFORE_ATTACK aF2", "BEFORE_DEFENSE bF2",
-                                        "ATTACK_DAMAGE aF2", "AFTER_ATTACK aF2",
-                                        "AFTER_ATTACK_OR_DAMAGE_TAKEN aF2", "AFTER_DEFENSE bF2"}));
+                                        "BECOME_DAMAGED bF2", "ATTACK_DAMAGE aF2",
+                                        "AFTER_ATTACK aF2", "AFTER_ATTACK_OR_DAMAGE_TAKEN aF2",
+                                        "AFTER_DEFENSE bF2", "AFTER_ATTACK_OR_DAMAGE_TAKEN bF2"}));
     EXPECT_EQ(fighter("bF2").healthCurrent, 5);
     EXPECT_EQ(fighter("bF0").healthCurrent, 30);
 }
