@@ -12,7 +12,6 @@
 #include "battle/flow/battle_quest_events.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
-#include "battle/flow/commands/run_start_for_user_command.h"
 #include "battle/flow/commands/boomerang_command.h"
 #include "battle/flow/commands/draw_card_to_hand_slot_command.h"
 #include "battle/flow/commands/gain_card_command.h"
@@ -20,6 +19,7 @@
 #include "battle/flow/commands/resolve_dead_card_command.h"
 #include "battle/flow/commands/run_card_slot_abilities_command.h"
 #include "battle/flow/commands/run_single_ability_command.h"
+#include "battle/flow/commands/run_start_for_user_command.h"
 #include "battle/flow/commands/summon_command.h"
 #include "battle/flow/commands/transform_command.h"
 #include "battle/flow/commands/void_draw_command.h"
@@ -157,8 +157,8 @@ void BattleController::removeSummoningSickness(GameUser* gameUser) {
         return;
     for (std::size_t i = 1; i < gameUser->slots.size(); ++i) {
         const auto& slot = gameUser->slots[i];
-        const auto* card = slot ? dynamic_cast<const CardInstanceAttack*>(slot->card.get())
-                                : nullptr;
+        const auto* card =
+            slot ? dynamic_cast<const CardInstanceAttack*>(slot->card.get()) : nullptr;
         if (card && card->recentlySummoned)
             appendRemoveSummoningSickness(card->id);
     }
@@ -211,8 +211,7 @@ void BattleController::insertExecuteBattleActions(GameInstance* instance) {
 // --- factories ---------------------------------------------------------------------------------
 
 void BattleController::notBuilt(const char* what) {
-    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), what) !=
-        reportedMissing_.end())
+    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), what) != reportedMissing_.end())
         return;
     reportedMissing_.emplace_back(what);
     Logger::warn(kPrefix, "{0} is not part of this build; nothing is queued for it.", what);
@@ -311,7 +310,8 @@ std::shared_ptr<DeleteLookupValuesAction> BattleController::createDeleteLookupVa
     return std::make_shared<ActionDeleteLookupValues>(this);
 }
 
-std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(DiscardCardAction::From from) {
+std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(
+    DiscardCardAction::From from) {
     return makeDiscardAction(from, *this);
 }
 

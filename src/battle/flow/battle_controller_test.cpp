@@ -78,8 +78,9 @@ TEST_F(BattleControllerTest, OnlyLocalEngineBattlesAnnounceTheirStart) {
         controller.sendBattleStarted();
     }
     ASSERT_EQ(link.sent.size(), 1u);
-    EXPECT_EQ(link.sent[0], nlohmann::json::parse(
-                                R"({"message":"battleStarted","gameId":"game-7","battleId":4211})"));
+    EXPECT_EQ(
+        link.sent[0],
+        nlohmann::json::parse(R"({"message":"battleStarted","gameId":"game-7","battleId":4211})"));
     EXPECT_TRUE(link.sent[0]["gameId"].is_string());
     EXPECT_TRUE(link.sent[0]["battleId"].is_number_integer());
 }

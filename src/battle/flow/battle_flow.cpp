@@ -78,14 +78,12 @@ void BasicBattleFlow::UpdateBattleState(GameInstance& gameInstance,
             battleController.removeSummoningSickness(userOfTurn);
             // Both insert at the head: the enemy's after-defence work lands in front of the
             // attacker's after-attack work.
-            AbilityLifeCycleController::RunAbilitiesIn(battleController,
-                                                       ExecutionTime::AFTER_ATTACK_PHASE,
-                                                       gameInstance, userOfTurn, enemyOfTurn,
-                                                       nullptr, true, nullptr);
-            AbilityLifeCycleController::RunAbilitiesIn(battleController,
-                                                       ExecutionTime::AFTER_DEFENSE_PHASE,
-                                                       gameInstance, enemyOfTurn, userOfTurn,
-                                                       nullptr, true, nullptr);
+            AbilityLifeCycleController::RunAbilitiesIn(
+                battleController, ExecutionTime::AFTER_ATTACK_PHASE, gameInstance, userOfTurn,
+                enemyOfTurn, nullptr, true, nullptr);
+            AbilityLifeCycleController::RunAbilitiesIn(
+                battleController, ExecutionTime::AFTER_DEFENSE_PHASE, gameInstance, enemyOfTurn,
+                userOfTurn, nullptr, true, nullptr);
             return;
         case BattleState::STATE_ATTACK_PHASE_END:
             if (!queue.IsIdle())
@@ -159,8 +157,8 @@ void OnePlayerFlow::onUserEnabled(BattleController& battleController, GameInstan
         battleController.SetBattleState(BattleState::STATE_PLAY_TURN);
 }
 
-void MultiPlayerFlow::onUserEnabled(BattleController& battleController,
-                                    GameInstance& gameInstance, GameUser* userOfTurn) {
+void MultiPlayerFlow::onUserEnabled(BattleController& battleController, GameInstance& gameInstance,
+                                    GameUser* userOfTurn) {
     if (!battleController.serviceHandler.isIdleOrWaitingForSelection())
         return;
     if (!gameInstance.IsPlayerTurn()) {

@@ -24,8 +24,7 @@ class BasicBattleFlow : public IBattleFlow {
   public:
     // One evaluation; a case that changes the state and asks for another evaluation runs it at
     // once, in the same call.
-    void UpdateBattleState(GameInstance& gameInstance,
-                           BattleController& battleController) override;
+    void UpdateBattleState(GameInstance& gameInstance, BattleController& battleController) override;
     // Toggles autoplay; switching it on during the player's idle playing turn plays at once.
     void ChangeAutoplayMode() override;
     bool IsAutoPlayActive() const override { return autoPlay; }

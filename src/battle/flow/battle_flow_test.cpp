@@ -148,9 +148,9 @@ TEST_F(BattleFlowTest, TurnHandOut) {
         evaluate();
         std::vector<std::string> expected;
         for (const auto& who : c.expectedMoves)
-            expected.push_back(who == "a"        ? idOf(board.a)
-                               : who == "b"      ? idOf(board.b)
-                                                 : "next:" + idOf(board.a));
+            expected.push_back(who == "a"   ? idOf(board.a)
+                               : who == "b" ? idOf(board.b)
+                                            : "next:" + idOf(board.a));
         EXPECT_EQ(moves, expected);
         EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_PLAY_TURN);
         if (holding)
@@ -211,7 +211,8 @@ namespace {
 // Ends the battle after a number of finished turns, so a battle that nobody can win stops.
 class TurnLimitedFlow : public OnePlayerFlow {
   public:
-    TurnLimitedFlow(std::vector<BattleState>& states, int turns) : states_(&states), turns_(turns) {}
+    TurnLimitedFlow(std::vector<BattleState>& states, int turns)
+        : states_(&states), turns_(turns) {}
     void UpdateBattleState(GameInstance& gameInstance, BattleController& controller) override {
         const BattleState state = controller.GetBattleState();
         if (states_->empty() || states_->back() != state)
@@ -265,6 +266,10 @@ TEST_F(BattleFlowTest, TwoSidesThatOnlyEndTheirTurnsPlaySeveralTurns) {
     EXPECT_EQ(turns.front(), firstTurn);
     for (std::size_t i = 1; i < turns.size(); ++i)
         EXPECT_NE(turns[i], turns[i - 1]);
+    // Each begun turn counted, and both sides gained the turn's mana.
+    EXPECT_GE(board.battle->actualTurn, static_cast<int>(turns.size()));
+    for (GameUser* side : {board.a, board.b})
+        EXPECT_GT(side->champion()->manaCurrent, 0);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* LOG_PREFIX = "BattleQuestEvents";
 
 void record(BattleQuestEvents& events, const BasicUser* player, const CardInstance* card,
-            std::vector<std::string> BattleQuestUser::* list) {
+            std::vector<std::string> BattleQuestUser::*list) {
     // Quest bookkeeping never disturbs the battle.
     try {
         if (!player || player->id < 0 || !card || !card->card)

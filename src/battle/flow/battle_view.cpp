@@ -67,19 +67,23 @@ void HeadlessBattleScreen::openResultView(const std::string& viewType,
 // Card play.
 
 namespace {
-std::string slotText(const CardSlot& slot) { return slot.id.value_or(std::to_string(slot.slot)); }
-std::string flag(bool b) { return b ? "true" : "false"; }
+std::string slotText(const CardSlot& slot) {
+    return slot.id.value_or(std::to_string(slot.slot));
+}
+std::string flag(bool b) {
+    return b ? "true" : "false";
+}
 }  // namespace
 
 bool HeadlessBattleScreen::isCardViewOnScreen(const std::string& id) const {
-    return hasCardView(id) && std::find(offScreenCardViews.begin(), offScreenCardViews.end(),
-                                        id) == offScreenCardViews.end();
+    return hasCardView(id) && std::find(offScreenCardViews.begin(), offScreenCardViews.end(), id) ==
+                                  offScreenCardViews.end();
 }
 
 bool HeadlessBattleScreen::showPlayCardBack(const CardInstance& card, SlotType handArea,
                                             int handSlotIndex) {
-    calls.push_back("showPlayCardBack(" + card.id + ", " + std::string(enumName(handArea)) +
-                    ", " + std::to_string(handSlotIndex) + ")");
+    calls.push_back("showPlayCardBack(" + card.id + ", " + std::string(enumName(handArea)) + ", " +
+                    std::to_string(handSlotIndex) + ")");
     return true;
 }
 
@@ -89,8 +93,7 @@ void HeadlessBattleScreen::PutCardInDragPanel(const CardInstance& card) {
 
 void HeadlessBattleScreen::SetupBattleZoom(const CardInstance& card, bool cardBack, float,
                                            std::function<void()> onComplete) {
-    completeCall("SetupBattleZoom(" + card.id + ", " + flag(cardBack) + ")",
-                 std::move(onComplete));
+    completeCall("SetupBattleZoom(" + card.id + ", " + flag(cardBack) + ")", std::move(onComplete));
 }
 
 void HeadlessBattleScreen::releaseCardFromBack(const CardInstance& card) {
@@ -158,7 +161,9 @@ void HeadlessBattleScreen::refreshCardStatus(const CardInstance& card) {
 
 namespace {
 
-std::string sideText(bool playerSide) { return playerSide ? "player" : "opponent"; }
+std::string sideText(bool playerSide) {
+    return playerSide ? "player" : "opponent";
+}
 std::string zoneText(SlotType slotType, int slotIndex) {
     return std::string(enumName(slotType)) + ":" + std::to_string(slotIndex);
 }
@@ -252,9 +257,8 @@ std::optional<ReachAttackEffect> HeadlessBattleScreen::reachAttackEffect(
 }
 
 void HeadlessBattleScreen::playReachTargetEffect(const std::string& effectPath,
-                                                 const std::string& ownerId,
-                                                 const CardSlot& target, int layer,
-                                                 bool attackerIsPlayer) {
+                                                 const std::string& ownerId, const CardSlot& target,
+                                                 int layer, bool attackerIsPlayer) {
     attackCalls.push_back("playReachTargetEffect(" + effectPath + "," + ownerId + "," +
                           target.id.value_or("") + "," + std::to_string(layer) + "," +
                           (attackerIsPlayer ? "player" : "enemy") + ")");
@@ -319,11 +323,14 @@ std::vector<std::string> HeadlessBattleScreen::GetEffectsForCard(const CardInsta
     const auto* fighter = dynamic_cast<const CardInstanceAttack*>(&card);
     if (!visualEffectsEnabled || !fighter)
         return effects;
-    const std::pair<bool, const char*> flags[] = {
-        {fighter->frozen, "frozen"},       {fighter->stealth, "stealth"},
-        {fighter->protect, "protect"},     {fighter->invulnerable, "invulnerable"},
-        {fighter->absorbCurrent > 0, "shield"}, {fighter->weakened, "weakened"},
-        {fighter->corrupted, "corrupted"}, {fighter->veiled, "veiled"}};
+    const std::pair<bool, const char*> flags[] = {{fighter->frozen, "frozen"},
+                                                  {fighter->stealth, "stealth"},
+                                                  {fighter->protect, "protect"},
+                                                  {fighter->invulnerable, "invulnerable"},
+                                                  {fighter->absorbCurrent > 0, "shield"},
+                                                  {fighter->weakened, "weakened"},
+                                                  {fighter->corrupted, "corrupted"},
+                                                  {fighter->veiled, "veiled"}};
     for (const auto& [set, name] : flags)
         if (set)
             effects.emplace_back(name);
@@ -361,9 +368,11 @@ std::optional<PlayedEffect> HeadlessBattleScreen::playEffectAtCardIcon(
                               true, insertPause);
 }
 
-std::optional<PlayedEffect> HeadlessBattleScreen::playEffectAtWidget(
-    BattleFlowContext* controller, const std::string& effectPath, BattleWidget widget,
-    bool isPlayer, bool insertPause, int layer) {
+std::optional<PlayedEffect> HeadlessBattleScreen::playEffectAtWidget(BattleFlowContext* controller,
+                                                                     const std::string& effectPath,
+                                                                     BattleWidget widget,
+                                                                     bool isPlayer,
+                                                                     bool insertPause, int layer) {
     return playHeadlessEffect(controller, effectPath,
                               "playEffectAtWidget(" + effectPath + ", " + widgetName(widget) +
                                   ", " + sideName(isPlayer) + ", " + std::to_string(layer) + ")",
@@ -378,8 +387,8 @@ std::optional<PlayedEffect> HeadlessBattleScreen::playEffectInCard(BattleFlowCon
         return std::nullopt;
     return playHeadlessEffect(
         controller, effectPath,
-        "playEffectInCard(" + effectPath + ", " + cardId + ", " + std::to_string(layer) + ")",
-        true, true);
+        "playEffectInCard(" + effectPath + ", " + cardId + ", " + std::to_string(layer) + ")", true,
+        true);
 }
 
 std::optional<PlayedEffect> HeadlessBattleScreen::playEffectInSlot(
@@ -393,9 +402,8 @@ std::optional<PlayedEffect> HeadlessBattleScreen::playEffectInSlot(
     const bool onlyForLast = spec != effectCatalogue.end() && spec->second.onlyPauseForLast;
     std::string call = "playEffectInSlot(" + effectPath + ", " + ownerId + ", " +
                        source->ToString() + ", " + target->ToString() + ", " +
-                       (abilityValue ? std::to_string(*abilityValue) : std::string("none")) +
-                       ", " + std::to_string(layer) + ", " + (isLastFromGroup ? "last" : "member") +
-                       ")";
+                       (abilityValue ? std::to_string(*abilityValue) : std::string("none")) + ", " +
+                       std::to_string(layer) + ", " + (isLastFromGroup ? "last" : "member") + ")";
     auto played = playHeadlessEffect(controller, effectPath, std::move(call),
                                      !(onlyForLast && !isLastFromGroup), insertPause);
     if (travelling) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/card_object.h"
 #include "battle/flow/asset_async_load_operation.h"
+#include "battle/flow/card_object.h"
 #include "battle/rules/state/battle_view_sink.h"
 #include "battle/rules/state/game_enums.h"
 #include "core/content/json_enum.h"
@@ -112,8 +112,7 @@ class BattleView : public BattleViewSink {
                                           std::function<void()> onHit,
                                           std::function<void()> onComplete) = 0;
     // Plays the effect at the card's view and turns it from there towards the other card's view.
-    virtual void playEffectPointingTowards(const std::string& effectPath,
-                                           const std::string& cardId,
+    virtual void playEffectPointingTowards(const std::string& effectPath, const std::string& cardId,
                                            const std::string& towardsCardId, int layer) = 0;
     // The reach parts of the effect at that path; none when it is not a reach effect.
     virtual std::optional<ReachAttackEffect> reachAttackEffect(
@@ -150,7 +149,6 @@ class BattleView : public BattleViewSink {
     // The battle's result, from which the result screens read rewards, rank and quest progress.
     virtual void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) = 0;
 
-
     // Card play: summons, casts and their play animation. Cards are named by instance id.
     virtual bool isAutoplayActive() const = 0;
     // Whether the card's view is shown on screen (not parked or hidden).
@@ -178,8 +176,7 @@ class BattleView : public BattleViewSink {
     virtual void markCardViewInPlay(const CardInstance& card, const CardSlot& slot) = 0;
     // The ally's view dropped into its field slot's drop zone on the FIELD layer.
     virtual void PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot,
-                                         SlotType slotType, bool createdNewCard,
-                                         bool doDrop) = 0;
+                                         SlotType slotType, bool createdNewCard, bool doDrop) = 0;
     virtual void DissolveCard(const CardInstance& card) = 0;
     virtual void destroyCardView(const std::string& cardInstanceId) = 0;
     virtual void playCardSound(const CardInstance& card, const std::string& category) = 0;
@@ -218,7 +215,8 @@ class BattleView : public BattleViewSink {
     virtual void playSound(const std::string& name) = 0;
     // The immediate discard (the banish for a banished card); calls back at its end.
     virtual void discardImmediate(const CardObject& object, const CardInstance& card,
-                                  const AbilityInstance* ability, std::function<void()> onFinish) = 0;
+                                  const AbilityInstance* ability,
+                                  std::function<void()> onFinish) = 0;
     // The discard of a hand card's view or card back.
     virtual void discardCard(const CardObject& cardView, const CardInstance& card,
                              const AbilityInstance* ability) = 0;
@@ -226,7 +224,8 @@ class BattleView : public BattleViewSink {
                                  const AbilityInstance* ability) = 0;
     // The shown-only discard of a protected card; calls back at its end.
     virtual void fakeDiscardCard(const CardObject& object, const CardInstance& card,
-                                 const AbilityInstance* ability, std::function<void()> callback) = 0;
+                                 const AbilityInstance* ability,
+                                 std::function<void()> callback) = 0;
     // A new registered view of the card in that zone, not dropped unless asked.
     virtual CardObject GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex,
                                   bool fullCard, bool doDrop) = 0;
@@ -322,8 +321,8 @@ class BattleView : public BattleViewSink {
                                   AssetAsyncLoadOperation& operation) = 0;
     // Champion displays (BattleViewReferences): mana with the income when `income` >= 0 (-1
     // keeps it), blood; for the local player the available moves are refreshed when asked.
-    virtual void UpdateChampionMana(const CardInstanceChampion& champion, bool isPlayer,
-                                    int income, bool refreshActions) = 0;
+    virtual void UpdateChampionMana(const CardInstanceChampion& champion, bool isPlayer, int income,
+                                    bool refreshActions) = 0;
     virtual void UpdateChampionBlood(const CardInstanceChampion& champion, bool isPlayer,
                                      bool refreshActions) = 0;
     virtual bool AreBloodAbilitiesHidden(bool isPlayer) const = 0;
@@ -422,7 +421,6 @@ class HeadlessBattleScreen : public BattleView {
         gameOverNotification = std::move(notification);
     }
 
-
     // Card play. Every operation goes into `calls`.
     bool autoplay = false;
     bool detailsShown = false;  // details held open (by the player)
@@ -442,8 +440,8 @@ class HeadlessBattleScreen : public BattleView {
                      float zoomTime, std::function<void()> onComplete) override;
     void clearPlayAnimation(const CardInstance& card) override;
     void markCardViewInPlay(const CardInstance& card, const CardSlot& slot) override;
-    void PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot,
-                                 SlotType slotType, bool createdNewCard, bool doDrop) override;
+    void PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot, SlotType slotType,
+                                 bool createdNewCard, bool doDrop) override;
     void DissolveCard(const CardInstance& card) override;
     void destroyCardView(const std::string& id) override;
     void playCardSound(const CardInstance& card, const std::string& category) override;
@@ -552,7 +550,9 @@ class HeadlessBattleScreen : public BattleView {
 
     bool cardViewHasStats(const std::string& cardId) const override;
     int cardViewLayer(const std::string& cardId) const override;
-    void SetStrength(const std::string& cardId, int value) override { shownStrength[cardId] = value; }
+    void SetStrength(const std::string& cardId, int value) override {
+        shownStrength[cardId] = value;
+    }
     void SetHealth(const std::string& cardId, int value) override { shownHealth[cardId] = value; }
     void SetShield(const std::string& cardId, int value) override { shownShield[cardId] = value; }
     void SetManaCost(const std::string& cardId, int value) override {
@@ -604,9 +604,8 @@ class HeadlessBattleScreen : public BattleView {
   private:
     // Records the effect, reads its pause from the catalogue and queues the pause when asked.
     std::optional<PlayedEffect> playHeadlessEffect(BattleFlowContext* controller,
-                                                   const std::string& effectPath,
-                                                   std::string call, bool queuePause,
-                                                   bool pauseAtHead);
+                                                   const std::string& effectPath, std::string call,
+                                                   bool queuePause, bool pauseAtHead);
 
     engine::Component* host_;
 };

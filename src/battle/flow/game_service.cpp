@@ -19,10 +19,9 @@ void GameService::ExecuteAction(BattleController& battleController, ActionType a
 void GameService::SummonAlly(BattleController& battleController, GameInstance& gameInstance,
                              CardInstancePtr card, CardSlotPtr targetSlot, GameUser* gameUser,
                              CardSlotPtr secondarySlot) {
-    LocalGameServiceHandler::SummonAlly(battleController, gameInstance, std::move(card),
-                                        std::move(targetSlot),
-                                        gameUser ? gameUser : gameInstance.GetUserOfTurn(),
-                                        std::move(secondarySlot));
+    LocalGameServiceHandler::SummonAlly(
+        battleController, gameInstance, std::move(card), std::move(targetSlot),
+        gameUser ? gameUser : gameInstance.GetUserOfTurn(), std::move(secondarySlot));
 }
 
 void GameService::ExecuteSpell(BattleController& battleController, GameInstance& gameInstance,
@@ -43,8 +42,8 @@ void GameService::ExecuteEquipment(BattleController& battleController,
 void GameService::ExecuteRelic(BattleController& battleController,
                                std::shared_ptr<RelicInstance> relic, CardSlotPtr targetSlot,
                                GameUser* gameUser) {
-    LocalGameServiceHandler::ExecuteRelic(battleController, std::move(relic),
-                                          std::move(targetSlot), gameUser);
+    LocalGameServiceHandler::ExecuteRelic(battleController, std::move(relic), std::move(targetSlot),
+                                          gameUser);
 }
 
 void GameService::SelectStartingCards(BattleController& battleController, GameInstance&,
@@ -57,9 +56,8 @@ void GameService::SelectStartingCards(BattleController& battleController, GameIn
                               gameUser ? gameUser->user.get() : nullptr, *instance, &parameters);
 }
 
-void GameService::SelectRevealedCard(BattleController& battleController,
-                                     GameInstance& gameInstance, CardInstancePtr selectedCard,
-                                     GameUser* gameUser) {
+void GameService::SelectRevealedCard(BattleController& battleController, GameInstance& gameInstance,
+                                     CardInstancePtr selectedCard, GameUser* gameUser) {
     GameInstance* instance = battleController.gameInstance.get();
     if (!instance)
         return;

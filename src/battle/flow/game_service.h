@@ -29,8 +29,7 @@ class GameService {
                            CardInstancePtr card, CardSlotPtr targetSlot, GameUser* gameUser,
                            CardSlotPtr secondarySlot);
     static void ExecuteSpell(BattleController& battleController, GameInstance& gameInstance,
-                             CardInstancePtr spellCard, CardSlotPtr targetSlot,
-                             GameUser* gameUser);
+                             CardInstancePtr spellCard, CardSlotPtr targetSlot, GameUser* gameUser);
     static void ExecuteEquipment(BattleController& battleController,
                                  std::shared_ptr<EquipmentInstance> equipment,
                                  CardSlotPtr targetSlot, GameUser* gameUser);
@@ -38,13 +37,11 @@ class GameService {
                              std::shared_ptr<RelicInstance> relic, CardSlotPtr targetSlot,
                              GameUser* gameUser);
     // Runs the starting-card choice; does not kick the queue.
-    static void SelectStartingCards(BattleController& battleController,
-                                    GameInstance& gameInstance, GameUser* gameUser,
-                                    std::vector<CardInstancePtr> cards);
+    static void SelectStartingCards(BattleController& battleController, GameInstance& gameInstance,
+                                    GameUser* gameUser, std::vector<CardInstancePtr> cards);
     // Runs the revealed-card choice, tells the queue's card-selected listeners and kicks it.
-    static void SelectRevealedCard(BattleController& battleController,
-                                   GameInstance& gameInstance, CardInstancePtr selectedCard,
-                                   GameUser* gameUser);
+    static void SelectRevealedCard(BattleController& battleController, GameInstance& gameInstance,
+                                   CardInstancePtr selectedCard, GameUser* gameUser);
 };
 
 }  // namespace qm

@@ -74,8 +74,7 @@ bool GameValidationController::ValidateSlot(BattleContext& battleController,
     return false;
 }
 
-void GameValidationController::GameOver(BattleContext& battleController,
-                                        GameInstance& gameInstance,
+void GameValidationController::GameOver(BattleContext& battleController, GameInstance& gameInstance,
                                         std::shared_ptr<BasicUser> winner, bool insertAction) {
     gameInstance.setWinner(winner);
     auto action = std::make_shared<ActionGameOver>(
@@ -125,8 +124,8 @@ std::string GameValidationController::resignReasonToastKey(
 void GameValidationController::ShowResignReasonToast(BattleContext& battleController,
                                                      const BasicUser& winner,
                                                      const std::vector<std::string>& parameters) {
-    GameUser* local = battleController.gameInstance ? battleController.gameInstance->GetPlayer()
-                                                    : nullptr;
+    GameUser* local =
+        battleController.gameInstance ? battleController.gameInstance->GetPlayer() : nullptr;
     const bool localPlayerWon = local && local->userId() == winner.id;
     const std::string key = resignReasonToastKey(localPlayerWon, parameters);
     if (key.empty())

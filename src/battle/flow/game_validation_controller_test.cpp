@@ -34,8 +34,8 @@ TEST(GameValidation, ChampionDeathsNameTheWinnerAndBothFieldsAreAlwaysValidated)
     for (const auto& c : cases) {
         Board board = makeBoard({{"a", {{"champion", {{"set", {{"healthCurrent", c.aHealth}}}}}}},
                                  {"b", {{"champion", {{"set", {{"healthCurrent", c.bHealth}}}}}}}});
-        const bool over = GameValidationController::ValidateGameInstance(*board.ctx,
-                                                                         board.battle.get());
+        const bool over =
+            GameValidationController::ValidateGameInstance(*board.ctx, board.battle.get());
         const std::string expected = c.winner;
         SCOPED_TRACE(c.aHealth * 100 + c.bHealth);
         EXPECT_EQ(over, !expected.empty());
@@ -58,8 +58,8 @@ TEST(GameValidation, ADeadAllyIsSettledOnceAndItsDeathWorkGoesWhereAsked) {
                          "bF2");
 
     CommandList collected;
-    EXPECT_FALSE(GameValidationController::ValidateGameInstance(*board.ctx, board.battle.get(),
-                                                                &collected));
+    EXPECT_FALSE(
+        GameValidationController::ValidateGameInstance(*board.ctx, board.battle.get(), &collected));
     EXPECT_TRUE(board.card<CardInstanceAttack>("bF2").dead);
     EXPECT_FALSE(collected.empty());
     EXPECT_TRUE(board.ctx->queue.empty()) << "a given list takes the death work";
@@ -128,9 +128,9 @@ TEST(GameValidation, AResignationEndsTheGameNextAndToastsTheLocalWinner) {
         EXPECT_EQ(board.battle->winner, board.battle->GetEnemy(resigner)->user);
         EXPECT_NE(dynamic_cast<ActionGameOver*>(board.battle->actions.front().get()), nullptr);
         const std::vector<std::string> expected =
-            localResigns ? std::vector<std::string>{}
-                         : std::vector<std::string>{
-                               TextManager::getText("battle_opponent_disconnected")};
+            localResigns
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{TextManager::getText("battle_opponent_disconnected")};
         EXPECT_EQ(screen.toasts, expected);
         User::currentUserId = -1;
     }

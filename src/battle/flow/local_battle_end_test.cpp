@@ -13,9 +13,8 @@ namespace {
 class LocalBattleEnd : public ::testing::Test {
   protected:
     void SetUp() override {
-        board = fixture::makeBoard(
-            {{"a", {{"field", {{"1", {{"card", "ally_imp"}}}}}}},
-             {"b", {{"champion", {{"set", {{"healthCurrent", 2}}}}}}}});
+        board = fixture::makeBoard({{"a", {{"field", {{"1", {{"card", "ally_imp"}}}}}}},
+                                    {"b", {{"champion", {{"set", {{"healthCurrent", 2}}}}}}}});
         board.a->cardsDrawn = board.b->cardsDrawn = true;
         User::currentUserId = board.a->userId();
         link.replies["EndGame"] = {{"gameOverNotification", {{"winner", {{"id", 123}}}}}};

@@ -32,8 +32,8 @@ GameParameters castableParameters(const std::string& id, const CardSlotPtr& targ
 
 }  // namespace
 
-void LocalGameServiceHandler::ExecuteAction(BattleController& battleController,
-                                            ActionType action, std::int64_t userId) {
+void LocalGameServiceHandler::ExecuteAction(BattleController& battleController, ActionType action,
+                                            std::int64_t userId) {
     GameInstance* instance = battleController.gameInstance.get();
     if (!instance)
         return;
@@ -108,8 +108,8 @@ void LocalGameServiceHandler::SummonAlly(BattleController& battleController,
     parameters.emplace_back(true);
     if (secondarySlot)
         parameters.emplace_back(secondarySlot);
-    GameEngine::ExecuteAction(battleController, ActionType::SUMMON, actingUser(user),
-                              gameInstance, &parameters);
+    GameEngine::ExecuteAction(battleController, ActionType::SUMMON, actingUser(user), gameInstance,
+                              &parameters);
     SendGameInstance(battleController, gameInstance);
 }
 

@@ -25,8 +25,7 @@ class LocalGameServiceHandler {
                                  CardSlotPtr targetSlot, GameUser* gameUser);
     // The spell is looked up in the user's hand by its instance id.
     static void ExecuteSpell(BattleController& battleController, GameInstance& gameInstance,
-                             CardInstancePtr spellCard, CardSlotPtr targetSlot,
-                             GameUser* gameUser);
+                             CardInstancePtr spellCard, CardSlotPtr targetSlot, GameUser* gameUser);
     static void ExecuteRelic(BattleController& battleController,
                              std::shared_ptr<RelicInstance> relic, CardSlotPtr targetSlot,
                              GameUser* gameUser);

@@ -20,9 +20,9 @@ void ActionExecuteAbilities::Init(std::int32_t value, const AbilityTemplate* abi
 
 void ActionExecuteAbilities::Execute() {
     BattleContext* rules = rulesOf(battleController);
-    GameInstance* instance = gameInstance ? gameInstance
-                                          : (battleController ? battleController->flowGameInstance()
-                                                              : nullptr);
+    GameInstance* instance =
+        gameInstance ? gameInstance
+                     : (battleController ? battleController->flowGameInstance() : nullptr);
     if (!targetSlot || !targetSlot->card) {
         Logger::warn("ActionExecuteAbilities", "The target slot is null or empty");
         ActionFinished();
@@ -39,9 +39,8 @@ void ActionExecuteAbilities::Execute() {
         }
         CommandList commands;
         for (const auto& copy : copies)
-            commands.push_back(rules->RunSingleAbilityCommand(ExecutionTime::DEAD, instance, copy,
-                                                              targetSlot, gameUser, opponent,
-                                                              card->id));
+            commands.push_back(rules->RunSingleAbilityCommand(
+                ExecutionTime::DEAD, instance, copy, targetSlot, gameUser, opponent, card->id));
         rules->InsertCommand(&commands, instance);
     }
     ActionFinished();

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/rules/context/ability_actions.h"
 #include "battle/flow/playable_action.h"
+#include "battle/rules/context/ability_actions.h"
 
 namespace qm {
 

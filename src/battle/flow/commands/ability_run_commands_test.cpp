@@ -36,9 +36,9 @@ class RunContext : public TestBattleContext, public BattleFlowContext {
                                        AbilityInstancePtr ability, CardSlotPtr source,
                                        GameUser* owner, GameUser* opponent,
                                        std::optional<std::string> cardId) override {
-        return std::make_shared<qm::RunSingleAbilityCommand>(
-            *this, time, instance, std::move(ability), std::move(source), owner, opponent,
-            std::move(cardId));
+        return std::make_shared<qm::RunSingleAbilityCommand>(*this, time, instance,
+                                                             std::move(ability), std::move(source),
+                                                             owner, opponent, std::move(cardId));
     }
 };
 
@@ -64,9 +64,9 @@ TEST(AbilityRunCommands, DescriptionsNameTheTimingAndTheSlot) {
     EXPECT_EQ(RunAbilityCommand(*run.ctx, ExecutionTime::BEGIN_TURN, battle, true).ToString(),
               "RunAbilityCommand  BEGIN_TURN");
     EXPECT_EQ(RunAbilityCommandInVoid(*run.ctx).ToString(), "RunAbilityCommand  IMMEDIATE");
-    EXPECT_EQ(RunCardSlotAbilitiesCommand(*run.ctx, ExecutionTime::END_TURN, battle, slot)
-                  .ToString(),
-              "RunCardSlotAbilitiesCommand (END_TURN) - " + slot->ToString());
+    EXPECT_EQ(
+        RunCardSlotAbilitiesCommand(*run.ctx, ExecutionTime::END_TURN, battle, slot).ToString(),
+        "RunCardSlotAbilitiesCommand (END_TURN) - " + slot->ToString());
     EXPECT_EQ(RunSingleAbilityCommand(*run.ctx, ExecutionTime::END_TURN, battle, ability, slot,
                                       run.board.a, run.board.b, std::nullopt)
                   .ToString(),
@@ -105,10 +105,9 @@ TEST(AbilityRunCommands, ASideRunsSlotBySlotAtTheHeadChampionFirst) {
 TEST(AbilityRunCommands, AnAbilityRunsOnlyWhileItsCardIsInTheSlot) {
     for (const char* change : {"stays", "leaves", "replaced"}) {
         RunBoard run = makeRun({{"a", {{"field", {{"1", imp}}}}},
-                           {"b", {{"champion", {{"set", {{"healthCurrent", 20}}}}}}}});
-        fixture::makeAbility(run.board,
-                             Json::parse(sample::ability("Zap", "DAMAGE", "BEGIN_TURN", "ALL")),
-                             "aF1");
+                                {"b", {{"champion", {{"set", {{"healthCurrent", 20}}}}}}}});
+        fixture::makeAbility(
+            run.board, Json::parse(sample::ability("Zap", "DAMAGE", "BEGIN_TURN", "ALL")), "aF1");
         const CardSlotPtr slot = run.board.slot("aF1");
         RunCardSlotAbilitiesCommand(*run.ctx, ExecutionTime::BEGIN_TURN, run.board.battle.get(),
                                     slot)
@@ -125,13 +124,14 @@ TEST(AbilityRunCommands, AnAbilityRunsOnlyWhileItsCardIsInTheSlot) {
 }
 
 TEST(AbilityRunCommands, StartAbilitiesRunForHandCardsThenPileCardsInOrder) {
-    RunBoard run = makeRun({{"a", {{"hand", {{"0", imp}, {"2", imp}, {"4", imp}}},
-                              {"pile", Json::array({imp, imp})}}}});
+    RunBoard run = makeRun(
+        {{"a",
+          {{"hand", {{"0", imp}, {"2", imp}, {"4", imp}}}, {"pile", Json::array({imp, imp})}}}});
     const Json start = Json::parse(sample::ability("Dawn", "HEAL", "START", "ALL"));
     fixture::makeAbility(run.board, start, "aH4");
     fixture::makeAbility(run.board, start, "aH0");
-    auto pileAbility = std::make_shared<AbilityInstance>(std::make_shared<Ability>(
-        fromJson<Ability>(start)));
+    auto pileAbility =
+        std::make_shared<AbilityInstance>(std::make_shared<Ability>(fromJson<Ability>(start)));
     run.board.a->pileCards[1]->AddAttachedAbility(pileAbility);
 
     RunStartForUserCommand(*run.ctx, run.board.a).Execute();
@@ -150,7 +150,7 @@ TEST(AbilityRunCommands, AddActionPlaysAtOnceAndAddActionsWaitsForItsPlayback) {
 
     run.ctx->queue.clear();
     AddActionsCommand(*run.ctx, AddActionsCommand::ActionList{std::make_shared<BattleAction>(),
-                                                             std::make_shared<BattleAction>()})
+                                                              std::make_shared<BattleAction>()})
         .Execute();
     EXPECT_EQ(run.board.battle->actions.size(), 3u);
     EXPECT_TRUE(run.ctx->queue.empty());

@@ -8,8 +8,7 @@ void AbstractGameCommand::DoCommand(BattleController&, BasicUser*, GameInstance&
                                     const GameParameters*) {}
 
 void AbstractGameCommand::DoGameCommand(BattleController& battleController, BasicUser* player,
-                                        GameInstance& instance,
-                                        const GameParameters* parameters) {
+                                        GameInstance& instance, const GameParameters* parameters) {
     DoCommand(battleController, player, instance, parameters);
     battleController.ValidateGameInstance(&instance, nullptr);
 }

@@ -16,9 +16,9 @@ void BattleStartCommand::Execute() {
         CommandList commands;
         auto manaBehaviour = instance->manaBehaviour();
         if (manaBehaviour && manaBehaviour->drawManaOrb)
-            commands.push_back(controller_->GainCardCommand(
-                nullptr, std::string(BattleConfig::MANA_ORB_ID), GainCardSourceLocation::DECK,
-                second, nullptr));
+            commands.push_back(
+                controller_->GainCardCommand(nullptr, std::string(BattleConfig::MANA_ORB_ID),
+                                             GainCardSourceLocation::DECK, second, nullptr));
         commands.push_back(controller_->RunStartForUserCommand(first));
         commands.push_back(controller_->RunStartForUserCommand(second));
         std::erase(commands, nullptr);

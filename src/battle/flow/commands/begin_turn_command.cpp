@@ -35,8 +35,8 @@ std::vector<std::shared_ptr<BattleAction>> BeginTurnCommand::beginTurnActions(
         const int current = champion ? champion->manaCurrent : 0;
         const int next = std::max(0, std::min(current + income - upkeep, maxMana));
         // Negative when the upkeep outweighs the income.
-        actions.push_back(
-            std::make_shared<ActionChampionGainedMana>(&battleController, champion, next - current));
+        actions.push_back(std::make_shared<ActionChampionGainedMana>(&battleController, champion,
+                                                                     next - current));
     } else {
         actions.push_back(std::make_shared<ActionSetMana>(&battleController, &userOfTurn,
                                                           std::max(0, income - upkeep), income));
@@ -73,9 +73,8 @@ void BeginTurnCommand::DoCommand(BattleController& battleController, BasicUser*,
                               nullptr);
 
     queue.AddCommand(std::make_shared<StartTurnCommand>(battleController), &instance);
-    queue.AddCommand(std::make_shared<RunAbilityCommand>(battleController,
-                                                         ExecutionTime::BEGIN_TURN, &instance,
-                                                         true),
+    queue.AddCommand(std::make_shared<RunAbilityCommand>(
+                         battleController, ExecutionTime::BEGIN_TURN, &instance, true),
                      &instance);
     // Bound to the hand slots as they are now: a card drawn into an empty one still runs.
     AbilityLifeCycleController::RunAbilitiesInHand(battleController, ExecutionTime::BEGIN_TURN_HAND,

@@ -1,8 +1,8 @@
 #include "battle/flow/commands/game_command_factory.h"
 
 #include "battle/flow/commands/attack_game_command.h"
-#include "battle/flow/commands/begin_turn_command.h"
 #include "battle/flow/commands/attack_start_game_command.h"
+#include "battle/flow/commands/begin_turn_command.h"
 #include "battle/flow/commands/draw_cards_command.h"
 #include "battle/flow/commands/end_turn_game_command.h"
 #include "battle/flow/commands/game_start_command.h"

@@ -39,8 +39,8 @@ void appendCast(BattleController& battleController, GameInstance& instance, Game
     if (spell->bloodCost > 0)
         instance.AddAction(
             std::make_shared<ActionSkillDrain>(&battleController, &user, spell->bloodCost));
-    instance.AddAction(std::make_shared<ActionCastSpell>(&battleController, &user, spell, slot,
-                                                         true, false));
+    instance.AddAction(
+        std::make_shared<ActionCastSpell>(&battleController, &user, spell, slot, true, false));
 }
 
 }  // namespace

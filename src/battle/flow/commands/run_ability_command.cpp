@@ -36,10 +36,9 @@ void RunAbilityCommand::Execute() {
         GameUser* enemyOfTurn = gameInstance->GetEnemyOfTurn();
         GameUser* player = isUserOfTurn ? ofTurn : enemyOfTurn;
         GameUser* enemy = isUserOfTurn ? enemyOfTurn : ofTurn;
-        AbilityLifeCycleController::RunAbilitiesIn(*rules, executionTime, *gameInstance, player,
-                                                   enemy,
-                                                   onlyForTargets ? &*onlyForTargets : nullptr,
-                                                   true, nullptr);
+        AbilityLifeCycleController::RunAbilitiesIn(
+            *rules, executionTime, *gameInstance, player, enemy,
+            onlyForTargets ? &*onlyForTargets : nullptr, true, nullptr);
     }
     Finish();
 }
@@ -55,10 +54,9 @@ RunAbilityCommandInVoid::RunAbilityCommandInVoid(BattleFlowContext& battleContro
 void RunAbilityCommandInVoid::Execute() {
     BattleContext* rules = rulesOf(battleController);
     if (rules && gameInstance && gameUser)
-        AbilityLifeCycleController::RunAbilitiesInVoid(*rules, ExecutionTime::BEGIN_TURN_VOID,
-                                                       *gameInstance, gameUser,
-                                                       gameInstance->GetEnemy(gameUser), nullptr,
-                                                       true);
+        AbilityLifeCycleController::RunAbilitiesInVoid(
+            *rules, ExecutionTime::BEGIN_TURN_VOID, *gameInstance, gameUser,
+            gameInstance->GetEnemy(gameUser), nullptr, true);
     Finish();
 }
 

@@ -12,8 +12,8 @@ RunSingleAbilityCommand::RunSingleAbilityCommand(BattleFlowContext& battleContro
 
 RunSingleAbilityCommand::RunSingleAbilityCommand(
     BattleFlowContext& battleController, ExecutionTime executionTime, GameInstance* instance,
-    AbilityInstancePtr abilityInstance, CardSlotPtr sourceSlot, GameUser* owner,
-    GameUser* opponent, std::optional<std::string> cardInstanceId)
+    AbilityInstancePtr abilityInstance, CardSlotPtr sourceSlot, GameUser* owner, GameUser* opponent,
+    std::optional<std::string> cardInstanceId)
     : BattleCommand(battleController),
       executionTime(executionTime),
       owner(owner),

@@ -4,8 +4,8 @@
 #include "battle/flow/commands/add_action_command.h"
 #include "battle/flow/commands/battle_rules_access.h"
 #include "battle/flow/commands/run_card_slot_abilities_command.h"
-#include "core/services/logger.h"
 #include "battle/rules/state/game_instance.h"
+#include "core/services/logger.h"
 
 namespace qm {
 
@@ -45,8 +45,8 @@ RunStartForCardCommand::RunStartForCardCommand(BattleFlowContext& battleControll
 void RunStartForCardCommand::Execute() {
     BattleContext* rules = rulesOf(battleController);
     if (rules && gameInstance && gameUser && cardInstance) {
-        CardSlotPtr revealed = gameUser->revealedSlots.empty() ? nullptr
-                                                               : gameUser->revealedSlots.front();
+        CardSlotPtr revealed =
+            gameUser->revealedSlots.empty() ? nullptr : gameUser->revealedSlots.front();
         CommandList commands;
         commands.push_back(std::make_shared<AddActionCommand>(
             *battleController,
