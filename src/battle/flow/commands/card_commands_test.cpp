@@ -12,6 +12,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/boomerang_command.h"
+#include "battle/flow/commands/controller_battle_fixture.h"
 #include "battle/flow/commands/draw_card_to_hand_slot_command.h"
 #include "battle/flow/commands/gain_card_command.h"
 #include "battle/flow/commands/remove_card_command.h"
@@ -26,22 +27,8 @@
 namespace qm {
 namespace {
 
-// The controller without its flow's next-step decisions.
-class QuietController : public BattleController {
-  public:
-    void UpdateBattleState(GameInstance*) override {}
-};
-
-struct Battle {
-    engine::testing::TestWorld world;
-    FlowTaskHost* host = world.engine.createObject("Battle")->addComponent<FlowTaskHost>();
-    HeadlessBattleScreen screen{nullptr};  // no host: the queue waits to be read
-    fixture::Board board;
-    QuietController controller;
-
-    explicit Battle(const Json& spec) : board(fixture::makeBoard(spec)) {
-        controller.init(&screen, board.battle, true);
-    }
+struct Battle : fixture::ControllerBattle {
+    using ControllerBattle::ControllerBattle;
     // The waiting commands as "play" (a playback), "draw" and "slot:TIME".
     std::vector<std::string> queued() const {
         std::vector<std::string> out;
@@ -81,6 +68,23 @@ bool logged(const engine::LogCapture& log, const std::string& text) {
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
+// The action that takes `old` off its slot, not as a rebirth, carrying `ability` when given.
+void expectRemoval(const std::shared_ptr<BattleAction>& action, const CardInstance& old,
+                   const AbilityInstancePtr* ability = nullptr) {
+    auto* removal = dynamic_cast<ActionRemoveCardFromSlot*>(action.get());
+    ASSERT_NE(removal, nullptr);
+    EXPECT_EQ(removal->cardId, old.id);
+    EXPECT_FALSE(removal->rebirth);
+    if (ability) {
+        EXPECT_EQ(removal->abilityInstance, *ability);
+    }
+}
+
+bool affected(const Battle& s, const CardSlotPtr& slot) {
+    const auto& targets = s.board.battle->affectedTargets;
+    return std::find(targets.begin(), targets.end(), slot) != targets.end();
+}
+
 TEST(CardCommands, BoomerangPutsAFreshCopyOnTopOfThePileAndDrawsItWhenAsked) {
     struct Case {
         const char* name;
@@ -110,15 +114,9 @@ TEST(CardCommands, BoomerangPutsAFreshCopyOnTopOfThePileAndDrawsItWhenAsked) {
         EXPECT_EQ(copy->card->idString, old->card->idString);
         EXPECT_EQ(s.screen.pileSize[false], static_cast<int>(pileBefore + 1));
         EXPECT_EQ(s.board.a->pileCards.size(), 1u);  // the other side's pile is left alone
-        EXPECT_NE(std::find(s.board.battle->affectedTargets.begin(),
-                            s.board.battle->affectedTargets.end(), target),
-                  s.board.battle->affectedTargets.end());
+        EXPECT_TRUE(affected(s, target));
         ASSERT_EQ(s.actions().size(), 1u);
-        auto* removal = dynamic_cast<ActionRemoveCardFromSlot*>(s.actions().front().get());
-        ASSERT_NE(removal, nullptr);
-        EXPECT_EQ(removal->cardId, old->id);
-        EXPECT_FALSE(removal->rebirth);
-        EXPECT_EQ(removal->abilityInstance, ability);
+        expectRemoval(s.actions().front(), *old, &ability);
         EXPECT_EQ(s.queued(), c.want);
     }
 }
@@ -161,12 +159,8 @@ TEST(CardCommands, TransformRemovesTheOldCardThenSummonsAndRunsItsTransformAbili
                             : dynamic_cast<ActionSummonTransformedCard*>(a.get())
                                 ? "ActionSummonTransformedCard"
                                 : "other");
-        EXPECT_EQ(kinds, c.wantActions);
-        auto* removal =
-            dynamic_cast<ActionRemoveCardFromSlot*>(s.actions()[kinds.size() - 2].get());
-        ASSERT_NE(removal, nullptr);
-        EXPECT_EQ(removal->cardId, old->id);
-        EXPECT_FALSE(removal->rebirth);
+        ASSERT_EQ(kinds, c.wantActions);
+        expectRemoval(s.actions()[kinds.size() - 2], *old);
         auto* summon = dynamic_cast<ActionSummonTransformedCard*>(s.actions().back().get());
         ASSERT_NE(summon, nullptr);
         EXPECT_EQ(summon->summonAlly, "ally_ogre");
@@ -176,9 +170,7 @@ TEST(CardCommands, TransformRemovesTheOldCardThenSummonsAndRunsItsTransformAbili
         ASSERT_TRUE(summon->summonCallback);
         summon->summonCallback();
         EXPECT_EQ(summons, 1);
-        EXPECT_NE(std::find(s.board.battle->affectedTargets.begin(),
-                            s.board.battle->affectedTargets.end(), target),
-                  s.board.battle->affectedTargets.end());
+        EXPECT_TRUE(affected(s, target));
 
         EXPECT_EQ(s.queued(), (std::vector<std::string>{"slot:GOT_TRANSFORMED", "play"}));
         auto* run = dynamic_cast<RunCardSlotAbilitiesCommand*>(
@@ -201,11 +193,7 @@ TEST(CardCommands, RemoveTakesTheCardOffAndSendsItOn) {
     RemoveCardCommand command(s.controller, target, ability);
     command.Execute();
     ASSERT_GE(s.actions().size(), 1u);
-    auto* removal = dynamic_cast<ActionRemoveCardFromSlot*>(s.actions().front().get());
-    ASSERT_NE(removal, nullptr);
-    EXPECT_EQ(removal->cardId, old->id);
-    EXPECT_FALSE(removal->rebirth);
-    EXPECT_EQ(removal->abilityInstance, ability);
+    expectRemoval(s.actions().front(), *old, &ability);
     EXPECT_EQ(s.queued(), kPlayThenVoid);
 
     s.playQueue();
@@ -303,8 +291,7 @@ TEST(CardCommands, DeadCardRefusalsAreLogged) {
         SCOPED_TRACE(c.name);
         Battle s(kBoard);
         const CardSlotPtr slot = s.board.slot("bF2");
-        auto dead = std::dynamic_pointer_cast<CardInstanceAttack>(slot->card);
-        ASSERT_NE(dead, nullptr);
+        const auto dead = std::dynamic_pointer_cast<CardInstanceAttack>(slot->card);
         engine::LogCapture log;
         ResolveDeadCardCommand command(s.controller, s.board.b, c.withCard ? dead : nullptr,
                                        c.withSlot ? slot->getCopy() : nullptr);
@@ -330,7 +317,7 @@ TEST(CardCommands, DeadCardBecomesItsOwnersLastKilledWhereItDied) {
         SCOPED_TRACE(c.name);
         Battle s(kBoard);
         const CardSlotPtr slot = s.board.slot("bF2");
-        auto dead = std::dynamic_pointer_cast<CardInstanceAttack>(slot->card);
+        const auto dead = std::dynamic_pointer_cast<CardInstanceAttack>(slot->card);
         ASSERT_NE(dead, nullptr);
         dead->rebirthed = c.rebirthed;
         s.board.a->setLastKilled(s.board.slot("aF1")->card);

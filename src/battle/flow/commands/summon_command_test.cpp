@@ -9,6 +9,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
+#include "battle/flow/commands/controller_battle_fixture.h"
 #include "battle/flow/commands/run_ability_command.h"
 #include "battle/flow/commands/run_card_slot_abilities_command.h"
 #include "battle/flow/commands/summon_card_command.h"
@@ -23,22 +24,8 @@
 namespace qm {
 namespace {
 
-// The controller without its flow's next-step decisions.
-class QuietController : public BattleController {
-  public:
-    void UpdateBattleState(GameInstance*) override {}
-};
-
-struct Step {
-    engine::testing::TestWorld world;
-    FlowTaskHost* host = world.engine.createObject("Battle")->addComponent<FlowTaskHost>();
-    HeadlessBattleScreen screen{nullptr};  // no host: the queue waits to be read
-    fixture::Board board;
-    QuietController controller;
-
-    explicit Step(const Json& spec) : board(fixture::makeBoard(spec)) {
-        controller.init(&screen, board.battle, true);
-    }
+struct Step : fixture::ControllerBattle {
+    using ControllerBattle::ControllerBattle;
     GameUser* owner() const { return board.a; }
     // The waiting commands as "TIME:owner|enemy" (field runs), "slot:TIME", "summon", "consume",
     // "vfx" and "wait"; playback steps left out.

@@ -1,0 +1,28 @@
+#pragma once
+// Command tests' battle: the sample board driven by the real controller on the headless screen.
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_view.h"
+#include "battle/flow/rules_fixture.h"
+#include "engine/test_support.h"
+
+namespace qm::fixture {
+
+// The controller without its flow's next-step decisions.
+class QuietController : public BattleController {
+  public:
+    void UpdateBattleState(GameInstance*) override {}
+};
+
+struct ControllerBattle {
+    engine::testing::TestWorld world;
+    FlowTaskHost* host = world.engine.createObject("Battle")->addComponent<FlowTaskHost>();
+    HeadlessBattleScreen screen{nullptr};  // no host: the queue waits to be read
+    Board board;
+    QuietController controller;
+
+    explicit ControllerBattle(const Json& spec) : board(makeBoard(spec)) {
+        controller.init(&screen, board.battle, true);
+    }
+};
+
+}  // namespace qm::fixture
