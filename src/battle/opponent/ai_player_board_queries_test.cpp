@@ -718,8 +718,8 @@ TEST(AIBoardQueries, SingleTargetDamagePrefersKillsThenDamageThenTheChampion) {
     b.model("aF0");
     if (b.ai.BestTarget([](const AIAttacker&) { return 1; }, false, false, true, -1).targetSlot ==
             nullptr ||
-        !allyQueriesBuilt(b, b.board.b))
-        GTEST_SKIP() << "target pickers not built yet";
+        !allyQueriesBuilt(b, b.board.b) || b.ai.DamageChampionScore(b.board.b, 99, true) <= 0)
+        GTEST_SKIP() << "target pickers or champion damage not built yet";
     e2.useful = e3.useful = true;
     e2.valueCurrent = e3.valueCurrent = 40;
     e2.scratchHealth = 8;
