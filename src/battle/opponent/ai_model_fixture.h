@@ -15,8 +15,12 @@ namespace qm::fixture {
 struct ModelBoard {
     Board board;
 
-    // Field cards without a rarity become common.
+    // Field cards without a rarity become common; champions may use all their blood abilities.
     explicit ModelBoard(const Json& spec) : board(makeBoard(spec)) {
+        struct AllUnlocked : AscensionService {
+            std::optional<int> bloodAbilitiesAtLevel(int) const override { return 9; }
+        };
+        CardServices::setAscension(std::make_shared<AllUnlocked>());
         for (GameUser* side : {board.a, board.b})
             for (const CardSlotPtr& slot : side->slots)
                 if (slot && slot->card && slot->card->card && slot->card->card->rarity.empty())
@@ -52,10 +56,6 @@ struct ModelBoard {
     }
 
     void grantBloodAbility(const std::string& side, const std::string& name) {
-        struct AllUnlocked : AscensionService {
-            std::optional<int> bloodAbilitiesAtLevel(int) const override { return 9; }
-        };
-        CardServices::setAscension(std::make_shared<AllUnlocked>());
         auto champion = (side == "b" ? board.b : board.a)->champion();
         auto own = std::dynamic_pointer_cast<Champion>(champion->card->cloneForBattle());
         auto entry = std::make_shared<UserEquipment>();
