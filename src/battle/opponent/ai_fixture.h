@@ -1,0 +1,42 @@
+#pragma once
+// Computer-player tests' battle: an AIPlayer on the controller battle fixture (the sample board
+// driven by the real controller on the headless screen), its per-move sides set to the side of
+// turn ("a"). Board models can be made by hand for a card and their fields set directly.
+#include <memory>
+#include <string>
+
+#include "battle/flow/commands/controller_battle_fixture.h"
+#include "battle/opponent/ai_attacker.h"
+#include "battle/opponent/ai_player.h"
+
+namespace qm::fixture {
+
+struct AIBattle : ControllerBattle {
+    AIPlayer ai{controller};
+
+    explicit AIBattle(const Json& spec) : ControllerBattle(spec) { ai.InitializePerMove(); }
+
+    std::shared_ptr<GameUser> sharedSide(const GameUser* side) const {
+        return side == board.battle->challenger.get() ? board.battle->challenger
+                                                      : board.battle->challenged;
+    }
+
+    // A model (fields at their defaults) for the card in a field slot, entered into the board
+    // model; `friendly` when the slot belongs to the side being played.
+    AIAttacker& model(const std::string& slotId) {
+        const CardSlotPtr slot = board.slot(slotId);
+        auto card = std::dynamic_pointer_cast<CardInstanceAttack>(slot->card);
+        if (!card)
+            throw std::invalid_argument("fixture: no fighting card in " + slotId);
+        auto entry = std::make_shared<AIAttacker>();
+        entry->cardInstance = card;
+        GameUser* owner = board.ownerOf(slotId);
+        entry->owner = sharedSide(owner);
+        entry->friendly = owner == ai.playerOfTurn;
+        entry->isChampion = card->isChampion();
+        ai.A[card.get()] = entry;
+        return *entry;
+    }
+};
+
+}  // namespace qm::fixture
