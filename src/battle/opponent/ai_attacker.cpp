@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/opponent/ai_config.h"
+#include "battle/opponent/ai_player.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "core/content/attack_card.h"
@@ -502,12 +503,11 @@ std::string AIAttacker::GetName() const {
 }
 
 bool AIAttacker::OfType(std::string_view spec) const {
-    return cardInstance && !cardInstance->specification.empty() &&
-           text::toLower(cardInstance->specification).find(spec) != std::string::npos;
+    return cardInstance && AIPlayer::OfType(*cardInstance, spec);
 }
 
 bool AIAttacker::OfRealm(std::string_view realm) const {
-    return cardInstance && cardInstance->card && cardInstance->card->ContainsLore(realm);
+    return cardInstance && AIPlayer::OfRealm(*cardInstance, realm);
 }
 
 bool AIAttacker::HasSpecification(std::string_view spec) const {
@@ -629,11 +629,9 @@ std::string AIAttacker::ToString(const std::string& startColor) const {
         out += label;
         out += std::to_string(amount);
     };
-    if (cardInstance) {
-        add("mana ", cardInstance->manaCost);
-        add("", cardInstance->GetStrengthCurrent());
-        out += '/' + std::to_string(cardInstance->healthCurrent);
-    }
+    if (cardInstance)
+        out += ' ' + AIPlayer::manaCostString(*cardInstance) + ' ' +
+               AIPlayer::colorizedStrengthHealthString(*cardInstance);
     add("value ", value);
     add("now ", valueCurrent);
     if (target)
