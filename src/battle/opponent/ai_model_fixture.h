@@ -12,6 +12,21 @@
 
 namespace qm::fixture {
 
+// The side's champion holds exactly this blood ability, unlocked at every level.
+inline void grantBloodAbility(GameUser& side, const std::string& name) {
+    struct AllUnlocked : AscensionService {
+        std::optional<int> bloodAbilitiesAtLevel(int) const override { return 9; }
+    };
+    CardServices::setAscension(std::make_shared<AllUnlocked>());
+    auto champion = side.champion();
+    auto own = std::dynamic_pointer_cast<Champion>(champion->card->cloneForBattle());
+    auto entry = std::make_shared<UserEquipment>();
+    entry->reference = std::make_shared<EquipmentReference>();
+    entry->reference->name = name;
+    own->equipments = {entry};
+    champion->card = own;
+}
+
 struct ModelBoard {
     Board board;
 
@@ -56,13 +71,7 @@ struct ModelBoard {
     }
 
     void grantBloodAbility(const std::string& side, const std::string& name) {
-        auto champion = (side == "b" ? board.b : board.a)->champion();
-        auto own = std::dynamic_pointer_cast<Champion>(champion->card->cloneForBattle());
-        auto entry = std::make_shared<UserEquipment>();
-        entry->reference = std::make_shared<EquipmentReference>();
-        entry->reference->name = name;
-        own->equipments = {entry};
-        champion->card = own;
+        fixture::grantBloodAbility(*(side == "b" ? board.b : board.a), name);
     }
 };
 
