@@ -8,8 +8,20 @@
 #include "battle/flow/commands/controller_battle_fixture.h"
 #include "battle/opponent/ai_attacker.h"
 #include "battle/opponent/ai_player.h"
+#include "core/content/json_table_source.h"
+#include "core/content/json_tools.h"
 
 namespace qm::fixture {
+
+// Adds a content list (such as "ChampionAscension") beside the sample board's lists.
+inline void addContentList(const std::string& name, const std::string& text) {
+    auto table = std::make_shared<JsonTableSource>();
+    for (const char* list : {"Ally", "Spell", "Champion", "Equipment", "Relic", "BattleConfig"})
+        if (auto existing = JsonTools::getJsonsText(list))
+            table->texts[list] = *existing;
+    table->texts[name] = text;
+    JsonTools::setEntrySource(table);
+}
 
 struct AIBattle : ControllerBattle {
     AIPlayer ai{controller};

@@ -448,7 +448,7 @@ class AIPlayer : public Opponent {
 
     // Blood-ability handlers (ai_player_blood_handlers.cpp): no argument; the blood ability
     // and its price are read through `data`.
-    // Damage one enemy unit (Part 4.153).
+    // Damage one enemy unit.
     AIResult SunSlash();
     AIResult DeadlySnipe();
     AIResult DivineBolt();
@@ -456,12 +456,12 @@ class AIPlayer : public Opponent {
     AIResult Sting();
     AIResult ShieldSlam();
     AIResult SoulTheft();
-    // Damage the enemy champion (Part 4.153).
+    // Damage the enemy champion.
     AIResult PoisonFangs();
     AIResult CoverOfNight();
     AIResult SpiritUnleashed();
     AIResult HarpysLash();
-    // Damage or weaken several units (Part 4.153).
+    // Damage or weaken several units.
     AIResult Breakthrough();
     AIResult Cleave();
     AIResult DragonFire();
@@ -472,7 +472,7 @@ class AIPlayer : public Opponent {
     AIResult Eclipse();
     AIResult ChaosBolts();
     AIResult FlameBolts();
-    // Destroy, disable or take an enemy ally (Part 4.153).
+    // Destroy, disable or take an enemy ally.
     AIResult BattleaxeSlash();
     AIResult FireBrand();
     AIResult LightningStrike();
@@ -486,7 +486,7 @@ class AIPlayer : public Opponent {
     AIResult CurseOfApophis();
     AIResult Swallow();
     AIResult RitualSacrifice();
-    // Strengthen the own champion (Part 4.154).
+    // Strengthen the own champion.
     AIResult Conviction();
     AIResult ChannelPower();
     AIResult Ignite();
@@ -494,7 +494,7 @@ class AIPlayer : public Opponent {
     AIResult HellfireSurge();
     AIResult InvokeTheDjinn();
     AIResult TowerShield();
-    // Strengthen or protect one own ally (Part 4.154).
+    // Strengthen or protect one own ally.
     AIResult AmazonianGuard();
     AIResult Ambuscade();
     AIResult BattleFrenzy();
@@ -506,7 +506,7 @@ class AIPlayer : public Opponent {
     AIResult SerpentsCommand();
     AIResult RegenerateMinionToFullHealth();
     AIResult Reanimate();
-    // Strengthen all own allies (Part 4.154).
+    // Strengthen all own allies.
     AIResult ArmyOfDoom();
     AIResult Exterminate();
     AIResult FistsOfFury();
@@ -516,14 +516,14 @@ class AIPlayer : public Opponent {
     AIResult SealedOrders();
     AIResult HolyWard();
     AIResult Lifeforce();
-    // Heal the own champion (Part 4.154).
+    // Heal the own champion.
     AIResult DivineTrumpet();
     AIResult LightsBlessing();
     AIResult Rapture();
     AIResult SageStaff();
     AIResult Scavenge();
     AIResult StealLife();
-    // Summon a token ally (Part 4.155).
+    // Summon a token ally.
     AIResult FalconCrest();
     AIResult SculptSand();
     AIResult AvatarOfTorment();
@@ -535,19 +535,19 @@ class AIPlayer : public Opponent {
     AIResult Incubate();
     AIResult WarCountenance();
     AIResult PortalOfOlympus();
-    // Help to play allies from the hand (Part 4.155).
+    // Help to play allies from the hand.
     AIResult SummonPets();
     AIResult PharoahsNeedle();
     AIResult AegisOfTheAmazon();
     AIResult BruteForce();
     AIResult Mutate();
-    // Gain or draw cards (Part 4.155).
+    // Gain or draw cards.
     AIResult ChannelInsight();
     AIResult RingOfInsight();
     AIResult ScrollOfInsight();
     AIResult HeroOfTheHighlands();
     AIResult RideTheLightning();
-    // Mana and blood (Part 4.155).
+    // Mana and blood.
     AIResult Diplomacy();
     AIResult FeatherOfMaat();
     AIResult ArcaneInfusion();
@@ -556,11 +556,11 @@ class AIPlayer : public Opponent {
     AIResult BloodHarvest();
     AIResult Defile();
     AIResult Mischief();
-    // Sacrifice or transform an own ally (Part 4.155).
+    // Sacrifice or transform an own ally.
     AIResult DeathHarvest();
     AIResult UnholySacrifice();
     AIResult SoulAmulet();
-    // Fixed valuations (Part 4.155).
+    // Fixed valuations.
     AIResult Trigger();
     AIResult BreakingWheel();
     AIResult Riddle();

@@ -44,7 +44,7 @@ std::int32_t AIPlayer::FlightOfTheValkyrieSummonBonus(const AIAttacker&) {
     return 0;  // Not valued yet: answers 0.
 }
 
-// Blood abilities: Damage one enemy unit (Part 4.153).
+// Blood abilities: Damage one enemy unit.
 
 AIResult AIPlayer::SunSlash() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -74,7 +74,7 @@ AIResult AIPlayer::SoulTheft() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Damage the enemy champion (Part 4.153).
+// Blood abilities: Damage the enemy champion.
 
 AIResult AIPlayer::PoisonFangs() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -92,7 +92,7 @@ AIResult AIPlayer::HarpysLash() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Damage or weaken several units (Part 4.153).
+// Blood abilities: Damage or weaken several units.
 
 AIResult AIPlayer::Breakthrough() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -134,7 +134,7 @@ AIResult AIPlayer::FlameBolts() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Destroy, disable or take an enemy ally (Part 4.153).
+// Blood abilities: Destroy, disable or take an enemy ally.
 
 AIResult AIPlayer::BattleaxeSlash() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -188,7 +188,7 @@ AIResult AIPlayer::RitualSacrifice() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Strengthen the own champion (Part 4.154).
+// Blood abilities: Strengthen the own champion.
 
 AIResult AIPlayer::Conviction() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -218,7 +218,7 @@ AIResult AIPlayer::TowerShield() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Strengthen or protect one own ally (Part 4.154).
+// Blood abilities: Strengthen or protect one own ally.
 
 AIResult AIPlayer::AmazonianGuard() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -264,7 +264,7 @@ AIResult AIPlayer::Reanimate() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Strengthen all own allies (Part 4.154).
+// Blood abilities: Strengthen all own allies.
 
 AIResult AIPlayer::ArmyOfDoom() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -302,7 +302,7 @@ AIResult AIPlayer::Lifeforce() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Heal the own champion (Part 4.154).
+// Blood abilities: Heal the own champion.
 
 AIResult AIPlayer::DivineTrumpet() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -328,7 +328,7 @@ AIResult AIPlayer::StealLife() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Summon a token ally (Part 4.155).
+// Blood abilities: Summon a token ally.
 
 AIResult AIPlayer::FalconCrest() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -374,7 +374,7 @@ AIResult AIPlayer::PortalOfOlympus() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Help to play allies from the hand (Part 4.155).
+// Blood abilities: Help to play allies from the hand.
 
 AIResult AIPlayer::SummonPets() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -396,7 +396,7 @@ AIResult AIPlayer::Mutate() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Gain or draw cards (Part 4.155).
+// Blood abilities: Gain or draw cards.
 
 AIResult AIPlayer::ChannelInsight() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -418,7 +418,7 @@ AIResult AIPlayer::RideTheLightning() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Mana and blood (Part 4.155).
+// Blood abilities: Mana and blood.
 
 AIResult AIPlayer::Diplomacy() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -452,7 +452,7 @@ AIResult AIPlayer::Mischief() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Sacrifice or transform an own ally (Part 4.155).
+// Blood abilities: Sacrifice or transform an own ally.
 
 AIResult AIPlayer::DeathHarvest() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
@@ -466,7 +466,7 @@ AIResult AIPlayer::SoulAmulet() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Blood abilities: Fixed valuations (Part 4.155).
+// Blood abilities: Fixed valuations.
 
 AIResult AIPlayer::Trigger() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
