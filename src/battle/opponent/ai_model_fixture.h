@@ -12,11 +12,32 @@
 
 namespace qm::fixture {
 
+// Champions may use every blood ability they hold, whatever their level.
+inline void unlockAllBloodAbilities() {
+    struct AllUnlocked : AscensionService {
+        std::optional<int> bloodAbilitiesAtLevel(int) const override { return 9; }
+    };
+    CardServices::setAscension(std::make_shared<AllUnlocked>());
+}
+
+// The side's champion holds exactly this blood ability, unlocked at every level.
+inline void grantBloodAbility(GameUser& side, const std::string& name) {
+    unlockAllBloodAbilities();
+    auto champion = side.champion();
+    auto own = std::dynamic_pointer_cast<Champion>(champion->card->cloneForBattle());
+    auto entry = std::make_shared<UserEquipment>();
+    entry->reference = std::make_shared<EquipmentReference>();
+    entry->reference->name = name;
+    own->equipments = {entry};
+    champion->card = own;
+}
+
 struct ModelBoard {
     Board board;
 
-    // Field cards without a rarity become common.
+    // Field cards without a rarity become common; champions may use all their blood abilities.
     explicit ModelBoard(const Json& spec) : board(makeBoard(spec)) {
+        unlockAllBloodAbilities();
         for (GameUser* side : {board.a, board.b})
             for (const CardSlotPtr& slot : side->slots)
                 if (slot && slot->card && slot->card->card && slot->card->card->rarity.empty())
@@ -52,17 +73,7 @@ struct ModelBoard {
     }
 
     void grantBloodAbility(const std::string& side, const std::string& name) {
-        struct AllUnlocked : AscensionService {
-            std::optional<int> bloodAbilitiesAtLevel(int) const override { return 9; }
-        };
-        CardServices::setAscension(std::make_shared<AllUnlocked>());
-        auto champion = (side == "b" ? board.b : board.a)->champion();
-        auto own = std::dynamic_pointer_cast<Champion>(champion->card->cloneForBattle());
-        auto entry = std::make_shared<UserEquipment>();
-        entry->reference = std::make_shared<EquipmentReference>();
-        entry->reference->name = name;
-        own->equipments = {entry};
-        champion->card = own;
+        fixture::grantBloodAbility(*(side == "b" ? board.b : board.a), name);
     }
 };
 

@@ -260,7 +260,7 @@ class AIPlayer : public Opponent {
     std::int32_t DamageRandomEnemy(std::int32_t damage, bool includeChampion, bool loseHealth,
                                    const AllyFilter& filter, GameUser* side);
     std::int32_t ScoreReachDamage(const AIAttacker& model, std::int32_t damage,
-                                  bool adjacentDamage);
+                                  std::int32_t adjacentDamage);
     AIResult DestroyMinion(bool friend_, const AllyMeasure& measure);
     AIResult DestroyFriendlyOrEnemyMinion(const AllyMeasure& measure);
     std::int32_t DestroyMinions(const CardFilter& select, bool friend_);
