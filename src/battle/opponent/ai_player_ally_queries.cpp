@@ -19,16 +19,6 @@ bool holdsAlly(const CardSlotPtr& slot) {
     return slot && slot->card && slot->card->card && slot->card->card->cardType == CardType::ALLY;
 }
 
-// The slot of that index among the side's field slots, none without one.
-CardSlotPtr slotWithIndex(const GameUser* side, std::int32_t index) {
-    if (!side)
-        return nullptr;
-    for (const CardSlotPtr& slot : side->slots)
-        if (slot && slot->slot == index)
-            return slot;
-    return nullptr;
-}
-
 const GameUser* otherSide(const GameInstance* battle, const GameUser* side) {
     if (!battle || !side)
         return nullptr;
@@ -91,7 +81,7 @@ CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyFilter& filter) {
 CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyPairFilter& pairFilter) {
     const GameUser* other = otherSide(gameInstance, side);
     for (const CardSlotPtr& slot : AllAllies(side)) {
-        const CardSlotPtr opposite = slotWithIndex(other, slot->slot);
+        const CardSlotPtr opposite = fieldSlotAt(other, slot->slot);
         const AIAttacker* facing =
             opposite && opposite->card ? ModelOf(opposite->card.get()) : nullptr;
         if (pairFilter(*ModelOf(slot->card.get()), facing))
