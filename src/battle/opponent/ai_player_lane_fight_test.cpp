@@ -370,5 +370,28 @@ TEST(LaneFight, DesperateChargeSuffersAllButOne) {
     EXPECT_EQ(d.a.suffering, 4);
 }
 
+TEST(LaneFight, ACorruptedAttackerTurnsOnItsOwnChampionInTheFirstTurns) {
+    // A flier passing the lane: at turn 1 it hits its own champion (credited to the Ogre), from
+    // turn 3 the enemy's; the Ogre kills it at turn 4. A "Loyal" card is never diverted.
+    for (const bool loyal : {false, true}) {
+        SCOPED_TRACE(loyal);
+        Duel d;
+        d.m.card("aF1")->specification = loyal ? "Loyal" : "";
+        d.b.vast = false;
+        d.a.flight = d.a.corruptedActive = true;
+        d.a.damagePerTurn = 2;
+        EXPECT_EQ(d.start(), 4);
+        EXPECT_EQ(d.b.fightDamageToChampion, loyal ? 0 : 2);
+        EXPECT_EQ(d.a.fightDamageToChampion, loyal ? 4 : 2);
+    }
+}
+
+TEST(LaneFight, NemainDivertsTheFirstAnswer) {
+    Duel d;
+    d.m.definition("aF1").name = "Nemain";
+    EXPECT_EQ(d.start(), 6);  // the Ogre's turn-2 blow is lost
+    EXPECT_EQ(d.b.fightHealth, 2);
+}
+
 }  // namespace
 }  // namespace qm
