@@ -360,6 +360,27 @@ TEST(LaneFight, DecayWearsTheDefenderDown) {
     EXPECT_EQ(without.start(), 4);
 }
 
+TEST(LaneFight, HealingAndPoisonOverTheTurns) {
+    // Mass Healing brings the hurt Imp back to its maximum at its second turn; the harmless
+    // Ogre falls to the fourth blow, at turn 7.
+    Duel healed;
+    healed.m.grantBloodAbility("a", "Mass Healing");
+    healed.a.fightHealth = 1;
+    healed.b.attacker = false;
+    EXPECT_EQ(healed.start(), 7);
+    EXPECT_EQ(healed.a.fightHealth, 5);
+
+    // A blow of a "Puff Adder" poisons for 1 at each later turn of the victim: 8 - 2 at turn 1,
+    // - 1 at the Ogre's turn.
+    Duel poisoned;
+    poisoned.m.definition("aF1").name = "Puff Adder";
+    poisoned.b.attacker = false;
+    poisoned.a.dispel = true;  // ends at the Ogre's first turn
+    EXPECT_EQ(poisoned.start(), 2);
+    EXPECT_EQ(poisoned.b.suffering, 1);
+    EXPECT_EQ(poisoned.b.fightHealth, 5);
+}
+
 TEST(LaneFight, DesperateChargeSuffersAllButOne) {
     Duel d;
     d.m.give("aF1", {{"name", "Charge"}, {"templateName", "SPEED"}, {"executionTime", "CREATE"}},
