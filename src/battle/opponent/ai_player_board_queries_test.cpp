@@ -122,6 +122,16 @@ TEST(AIBoardQueries, CardTestsAndPileRatio) {
     imp.weakened = true;  // a weakened card reads 0 strength
     EXPECT_FALSE(AIPlayer::IsStrengthSapped(imp));
 
+    // The diagnostic text of a blood ability's price: current cost, and printed cost when it
+    // differs.
+    Equipment strike;
+    strike.blood = 2;
+    EquipmentInstance bloodAbility(strike, "e1");
+    bloodAbility.bloodCost = 2;
+    EXPECT_EQ(AIPlayer::bloodCostString(bloodAbility), "{2}");
+    bloodAbility.bloodCost = 3;
+    EXPECT_EQ(AIPlayer::bloodCostString(bloodAbility), "{3|2}");
+
     const struct {
         std::int32_t ignore;
         float ratio;
