@@ -19,12 +19,6 @@ bool holdsAlly(const CardSlotPtr& slot) {
     return slot && slot->card && slot->card->card && slot->card->card->cardType == CardType::ALLY;
 }
 
-const GameUser* otherSide(const GameInstance* battle, const GameUser* side) {
-    if (!battle || !side)
-        return nullptr;
-    return side == battle->challenger.get() ? battle->challenged.get() : battle->challenger.get();
-}
-
 }  // namespace
 
 AIResult ChooseBestTarget(const std::vector<std::pair<CardSlotPtr, std::int32_t>>& candidates,
@@ -79,7 +73,7 @@ CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyFilter& filter) {
 }
 
 CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyPairFilter& pairFilter) {
-    const GameUser* other = otherSide(gameInstance, side);
+    const GameUser* other = EnemyOfGameUser(side);
     for (const CardSlotPtr& slot : AllAllies(side)) {
         const CardSlotPtr opposite = fieldSlotAt(other, slot->slot);
         const AIAttacker* facing =
