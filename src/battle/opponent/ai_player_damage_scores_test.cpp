@@ -267,6 +267,22 @@ TEST(GainManaScore, CountsTheAlliesTheManaMakesPlayable) {
     }
 }
 
+TEST(GainManaScore, ASorceryCountsWhenItHasATarget) {
+    const auto score = [](bool target) {
+        AIBattle battle(
+            Json{{"a",
+                  {{"hand", {{"0", {{"card", "spell_bolt"}, {"set", {{"manaCost", 3}}}}}}},
+                   {"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
+        if (!target)  // the bolt strikes enemy allies only, and the enemy has none
+            battle.board.slot("aH0")->card->card->abilities.front()->target->objects = {
+                AffiliationObject::ALLY};
+        return battle.ai.GainManaScore(3);
+    };
+    // The enabler's 30, the bolt's 2 x 3 - 1, and 10 for a playable sorcery.
+    EXPECT_EQ(score(true), 30 + 5 + 10);
+    EXPECT_EQ(score(false), 30);
+}
+
 TEST(GainManaForBlood, AimsAtTheOwnChampion) {
     AIBattle useless(Json{{"a", {{"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
     const AIResult none = useless.ai.GainManaForBlood(3);
