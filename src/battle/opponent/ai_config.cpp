@@ -66,6 +66,21 @@ std::optional<std::int32_t> parseWeight(std::string_view text) {
     return value;
 }
 
+// The text without every run from `open` through the next `close`; an unclosed run goes to the
+// end of the text.
+std::string stripRuns(std::string_view text, char open, char close) {
+    std::string result;
+    while (!text.empty()) {
+        const auto start = text.find(open);
+        result += text.substr(0, start);
+        if (start == std::string_view::npos)
+            break;
+        const auto end = text.find(close, start);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    }
+    return result;
+}
+
 // One escape code when colour output is on, else empty text.
 std::string code(std::string_view digits) {
     if (!AIConfig::color)
@@ -190,30 +205,11 @@ void AIConfig::doLogging(const std::string& text, const std::string&, char kind)
 }
 
 std::string AIConfig::stripColorTags(std::string_view text) {
-    std::string result;
-    while (!text.empty()) {
-        const auto start = text.find(kEscape);
-        result += text.substr(0, start);
-        if (start == std::string_view::npos)
-            break;
-        const auto end = text.find('m', start);
-        // An unclosed sequence runs to the end of the text.
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    }
-    return result;
+    return stripRuns(text, kEscape.front(), 'm');
 }
 
 std::string AIConfig::stripHtmlTags(std::string_view text) {
-    std::string result;
-    while (!text.empty()) {
-        const auto start = text.find('<');
-        result += text.substr(0, start);
-        if (start == std::string_view::npos)
-            break;
-        const auto end = text.find('>', start);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    }
-    return result;
+    return stripRuns(text, '<', '>');
 }
 
 std::string AIConfig::reset() {
