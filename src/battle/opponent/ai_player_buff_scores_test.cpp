@@ -168,6 +168,36 @@ TEST(GainPowerScoreOneTurnTest, CorruptionAndLossFlipTheSign) {
     EXPECT_EQ(corruptedLoss, -battle.ai.GainPowerScoreOneTurn(a, -2));
 }
 
+TEST(GainPowerScoreOneTurnTest, ChampionBonusBeforeAStrengthBasedCard) {
+    struct Case {
+        const char* what;
+        std::string handCard;
+        std::int32_t manaCost;
+        bool bonus;
+    };
+    const Case cases[] = {
+        {"Decimate can follow", "Decimate", 3, true},
+        {"Decimate is too dear", "Decimate", 9, false},
+        {"no strength-based card", "Imp", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AIBattle battle(Json{{"a", sideA(0, {{"0", handCard("ally_imp", c.manaCost)}}, 5)}});
+        battle.board.card("aH0").card->name = c.handCard;
+        AIAttacker& enemy = battle.model("bF0");
+        AIAttacker& champion = battle.model("aF0");
+        champion.target = &enemy;
+        champion.reachesChampion = true;
+        const std::int32_t withBonus = battle.ai.GainPowerScoreOneTurn(champion, 2);
+        champion.isChampion = false;
+        const std::int32_t plain = battle.ai.GainPowerScoreOneTurn(champion, 2);
+        ASSERT_GT(plain, 0);
+        EXPECT_EQ(
+            withBonus - plain,
+            c.bonus ? AIConfig::summonBonus[BonusEnum::BUFF_BEFORE_STRENGTH_BASED_ABILITY] : 0);
+    }
+}
+
 TEST(ValueOfRetreatTest, BattlecryPriceValueAndUsefulness) {
     struct Case {
         const char* what;
