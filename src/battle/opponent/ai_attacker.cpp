@@ -72,25 +72,24 @@ std::int32_t atLeastOne(float points) {
 // The weight that an ability put on this card by another card adds to `buffed`.
 std::int32_t foreignWeight(const Ability& ability, std::int32_t amount) {
     switch (ability.templateName) {
-    case T::HEAL:
-    case T::REGENERATE:
-        return amount;
-    case T::REBIRTH:
-        return 4;
-    case T::FREEZE:
-        return 0;
-    case T::VEIL:
-        return 1;
-    default:
-        break;
+        case T::HEAL:
+        case T::REGENERATE:
+            return amount;
+        case T::REBIRTH:
+            return 4;
+        case T::FREEZE:
+            return 0;
+        case T::VEIL:
+            return 1;
+        default:
+            break;
     }
     const std::string& name = ability.name;
     if (isOneOf(name, {"Blast", "Aim", "Ambush", "Ambush All"}))
         return amount;
     if (isOneOf(name, {"Suffer", "Fade", "*Fade", "Infect"})) {
         const E t = ability.executionTime;
-        return t == E::BEGIN_TURN || t == E::END_TURN || t == E::BEFORE_ATTACK_PHASE ? -amount
-                                                                                      : 0;
+        return t == E::BEGIN_TURN || t == E::END_TURN || t == E::BEFORE_ATTACK_PHASE ? -amount : 0;
     }
     if (name == "Doom")
         return 0;
@@ -192,233 +191,234 @@ AIAttacker::AIAttacker(std::shared_ptr<CardInstanceAttack> card, bool alreadyPla
 
         // By template.
         switch (ability.templateName) {
-        case T::HEAL:
-            if (time == E::BEGIN_TURN || time == E::END_TURN) {
-                if (target && target->hasObject(AffiliationObject::ALLY)) {
-                    regenRally += amount;
-                    if (target->targetArea == TargetAreaType::ALL)
-                        ++wantsToBeHit;
-                } else {
-                    healRally += amount;
+            case T::HEAL:
+                if (time == E::BEGIN_TURN || time == E::END_TURN) {
+                    if (target && target->hasObject(AffiliationObject::ALLY)) {
+                        regenRally += amount;
+                        if (target->targetArea == TargetAreaType::ALL)
+                            ++wantsToBeHit;
+                    } else {
+                        healRally += amount;
+                    }
+                } else if (time == E::CREATE) {
+                    heal += amount;
+                } else if (time == E::KILL) {
+                    frenzyHeal = true;
+                } else if (time == E::DEAD && targetsSide(ability, Affiliation::ENEMY)) {
+                    ++scavenge;
                 }
-            } else if (time == E::CREATE) {
-                heal += amount;
-            } else if (time == E::KILL) {
-                frenzyHeal = true;
-            } else if (time == E::DEAD && targetsSide(ability, Affiliation::ENEMY)) {
-                ++scavenge;
-            }
-            break;
-        case T::SUMMON:
-            if (time == E::BEGIN_TURN || time == E::ALLY_DEATH_ENEMY)
-                spawnRally = true;
-            else if (time == E::CREATE)
-                spawn = true;
-            else if (time == E::DEAD)
-                rebirth = true;
-            break;
-        case T::GAIN_STRENGTH:
-            if (time == E::BEGIN_TURN && targetsArea(ability, TargetAreaType::SINGLE)) {
-                empowerRally += amount;
-                if (empowerRally > 1)
+                break;
+            case T::SUMMON:
+                if (time == E::BEGIN_TURN || time == E::ALLY_DEATH_ENEMY)
+                    spawnRally = true;
+                else if (time == E::CREATE)
+                    spawn = true;
+                else if (time == E::DEAD)
+                    rebirth = true;
+                break;
+            case T::GAIN_STRENGTH:
+                if (time == E::BEGIN_TURN && targetsArea(ability, TargetAreaType::SINGLE)) {
+                    empowerRally += amount;
+                    if (empowerRally > 1)
+                        ++wantsToSurvive;
+                }
+                break;
+            case T::GAIN_MANA:
+                if (time == E::BEGIN_TURN)
+                    mysticRally = amount;
+                else if (time == E::CREATE)
+                    mystic = amount;
+                break;
+            case T::GAIN_BLOOD:
+                if (time == E::BEGIN_TURN || time == E::ALLY_DEATH_ANY)
+                    imbueRally = amount;
+                else if (time == E::CREATE)
+                    imbue = amount;
+                break;
+            case T::LOSE_BLOOD:
+                if (time == E::BEGIN_TURN)
+                    defileRally = amount;
+                else if (time == E::CREATE) {
+                    if (targetsSide(ability, Affiliation::FRIENDLY))
+                        defileMyself = amount;
+                    else
+                        defile = amount;
+                }
+                break;
+            case T::REBIRTH:
+                if (name != "Fuse") {
+                    rebirth = true;
+                    --wantsToSurvive;
+                }
+                break;
+            case T::REGENERATE:
+                if (time == E::BEGIN_TURN)
+                    regenRally += amount;
+                ++wantsToBeHit;
+                break;
+            case T::EVADE:
+                evade = true;
+                break;
+            case T::FREEZE:
+                if (attached) {
+                    frozen = true;
+                    if (!instance->ableToRestore)
+                        frozenPermanently = true;
+                } else if (attachTime(ability) == E::BEGIN_TURN) {
+                    stunRally = true;
+                } else if (attachTime(ability) == E::AFTER_ATTACK) {
+                    stun = true;
+                    ++wantsToHit;
+                }
+                break;
+            case T::SPEED:
+                if (time == E::BEGIN_TURN) {
+                    savage = true;
                     ++wantsToSurvive;
-            }
-            break;
-        case T::GAIN_MANA:
-            if (time == E::BEGIN_TURN)
-                mysticRally = amount;
-            else if (time == E::CREATE)
-                mystic = amount;
-            break;
-        case T::GAIN_BLOOD:
-            if (time == E::BEGIN_TURN || time == E::ALLY_DEATH_ANY)
-                imbueRally = amount;
-            else if (time == E::CREATE)
-                imbue = amount;
-            break;
-        case T::LOSE_BLOOD:
-            if (time == E::BEGIN_TURN)
-                defileRally = amount;
-            else if (time == E::CREATE) {
-                if (targetsSide(ability, Affiliation::FRIENDLY))
-                    defileMyself = amount;
-                else
-                    defile = amount;
-            }
-            break;
-        case T::REBIRTH:
-            if (name != "Fuse") {
-                rebirth = true;
-                --wantsToSurvive;
-            }
-            break;
-        case T::REGENERATE:
-            if (time == E::BEGIN_TURN)
-                regenRally += amount;
-            ++wantsToBeHit;
-            break;
-        case T::EVADE:
-            evade = true;
-            break;
-        case T::FREEZE:
-            if (attached) {
-                frozen = true;
-                if (!instance->ableToRestore)
-                    frozenPermanently = true;
-            } else if (attachTime(ability) == E::BEGIN_TURN) {
-                stunRally = true;
-            } else if (attachTime(ability) == E::AFTER_ATTACK) {
-                stun = true;
-                ++wantsToHit;
-            }
-            break;
-        case T::SPEED:
-            if (time == E::BEGIN_TURN) {
-                savage = true;
-                ++wantsToSurvive;
-            } else {
-                speed = true;
-            }
-            break;
-        case T::ALLY_BLOCKER:
-            guard = true;
-            break;
-        case T::BLITZ: {
-            const GameUser* sideOfCard = owner.get();
-            if (IsNamed("Tauric Warleader")) {
-                if (sideHasOtherAllyOf(sideOfCard, &c, "Warrior"))
+                } else {
+                    speed = true;
+                }
+                break;
+            case T::ALLY_BLOCKER:
+                guard = true;
+                break;
+            case T::BLITZ: {
+                const GameUser* sideOfCard = owner.get();
+                if (IsNamed("Tauric Warleader")) {
+                    if (sideHasOtherAllyOf(sideOfCard, &c, "Warrior"))
+                        summoningSickness = false;
+                } else if (IsNamed("Molosser")) {
+                    if (sideHasOtherAllyOf(sideOfCard, &c, "Soldier"))
+                        summoningSickness = false;
+                } else {
                     summoningSickness = false;
-            } else if (IsNamed("Molosser")) {
-                if (sideHasOtherAllyOf(sideOfCard, &c, "Soldier"))
-                    summoningSickness = false;
-            } else {
-                summoningSickness = false;
+                }
+                break;
             }
-            break;
-        }
-        case T::VEIL:
-            if (time == E::CREATE || attached)
-                veil = true;
-            break;
-        case T::GIANT:
-            tough = true;
-            break;
-        case T::LOSE_HEALTH:
-            if ((time == E::ATTACK_DAMAGE || time == E::AFTER_ATTACK) && target &&
-                !target->conditions.empty() && !target->conditions.front().specification.empty())
-                bane = text::toLower(target->conditions.front().specification.front());
-            break;
-        case T::PROTECT:
-            if (alreadyPlayed ? c.protect : targetsArea(ability, TargetAreaType::SINGLE))
-                protect = true;
-            if (protect && !instance->ableToRestore)
-                protectPermanently = true;
-            break;
-        case T::BOOMERANG:
-            if (time == E::AFTER_DEFENSE)
-                dispel = true;
-            break;
-        case T::ATTACK_AGAIN:
-            bloodlust = true;
-            ++wantsToHitAlly;
-            wantsToKillAlly += 2;
-            break;
-        case T::DANGEROUS:
-            if (time == E::CREATE || attached)
-                dangerous = true;
-            break;
-        case T::CONJURE:
-            if (time == E::BEGIN_TURN)
-                conjureRally = true;
-            else if (time == E::CREATE)
-                conjure = true;
-            break;
-        case T::REDUCE_MANA_COST:
-            reduceManaCost = true;
-            if (time == E::BEGIN_TURN)
-                reduceManaCostRally = true;
-            break;
-        case T::REDUCE_BLOOD_COST:
-            if (ability.restorable)
-                reduceBloodCost = true;
-            break;
-        case T::DRAIN:
-            if (time == E::CREATE || attached) {
-                drain = true;
-                ++wantsToHit;
-            }
-            break;
-        case T::TRAMPLE:
-            trample = alreadyPlayed ? c.trample : true;
-            break;
-        case T::STILL:
-            if (time == E::CREATE || attached)
-                still = frozen = frozenPermanently = true;
-            break;
-        case T::UPKEEP:
-            ++upkeep;
-            break;
-        case T::INVULNERABLE:
-            invulnerable = protect = protectPermanently = true;
-            break;
-        default:
-            break;
+            case T::VEIL:
+                if (time == E::CREATE || attached)
+                    veil = true;
+                break;
+            case T::GIANT:
+                tough = true;
+                break;
+            case T::LOSE_HEALTH:
+                if ((time == E::ATTACK_DAMAGE || time == E::AFTER_ATTACK) && target &&
+                    !target->conditions.empty() &&
+                    !target->conditions.front().specification.empty())
+                    bane = text::toLower(target->conditions.front().specification.front());
+                break;
+            case T::PROTECT:
+                if (alreadyPlayed ? c.protect : targetsArea(ability, TargetAreaType::SINGLE))
+                    protect = true;
+                if (protect && !instance->ableToRestore)
+                    protectPermanently = true;
+                break;
+            case T::BOOMERANG:
+                if (time == E::AFTER_DEFENSE)
+                    dispel = true;
+                break;
+            case T::ATTACK_AGAIN:
+                bloodlust = true;
+                ++wantsToHitAlly;
+                wantsToKillAlly += 2;
+                break;
+            case T::DANGEROUS:
+                if (time == E::CREATE || attached)
+                    dangerous = true;
+                break;
+            case T::CONJURE:
+                if (time == E::BEGIN_TURN)
+                    conjureRally = true;
+                else if (time == E::CREATE)
+                    conjure = true;
+                break;
+            case T::REDUCE_MANA_COST:
+                reduceManaCost = true;
+                if (time == E::BEGIN_TURN)
+                    reduceManaCostRally = true;
+                break;
+            case T::REDUCE_BLOOD_COST:
+                if (ability.restorable)
+                    reduceBloodCost = true;
+                break;
+            case T::DRAIN:
+                if (time == E::CREATE || attached) {
+                    drain = true;
+                    ++wantsToHit;
+                }
+                break;
+            case T::TRAMPLE:
+                trample = alreadyPlayed ? c.trample : true;
+                break;
+            case T::STILL:
+                if (time == E::CREATE || attached)
+                    still = frozen = frozenPermanently = true;
+                break;
+            case T::UPKEEP:
+                ++upkeep;
+                break;
+            case T::INVULNERABLE:
+                invulnerable = protect = protectPermanently = true;
+                break;
+            default:
+                break;
         }
 
         // By execution time.
         switch (time) {
-        case E::BEGIN_TURN:
-        case E::END_TURN:
-            ++wantsToSurvive;
-            break;
-        case E::AFTER_ATTACK:
-            if (name == "Aim" && targetsArea(ability, TargetAreaType::LAST_ATTACKED)) {
-                aim = amount;
-                damagePerTurn += (amount + 1) / 2;
-            } else {
-                ++wantsToHit;
-            }
-            break;
-        case E::AFTER_DEFENSE:
-            ++wantsToBeHit;
-            break;
-        case E::DRAW_CARDS:
-            seek = true;
-            break;
-        case E::KILL:
-            bloodlust = true;
-            ++wantsToHitAlly;
-            wantsToKillAlly += 2;
-            break;
-        case E::CARD_PLAYED_FRIENDLY:
-        case E::SPELL_PLAYED_FRIENDLY:
-        case E::ALLY_PLAYED_FRIENDLY:
-            channel = true;
-            ++wantsToSurvive;
-            break;
-        case E::CARD_PLAYED_ENEMY:
-        case E::SPELL_PLAYED_ENEMY:
-        case E::ALLY_PLAYED_ENEMY:
-            curse = true;
-            ++wantsToSurvive;
-            break;
-        case E::ATTACK_DAMAGE:
-            fatal = true;
-            wantsToHitAlly += 2;
-            break;
-        case E::BECOME_DAMAGED:
-            if (!c.IsAtMaxHealth())
+            case E::BEGIN_TURN:
+            case E::END_TURN:
+                ++wantsToSurvive;
+                break;
+            case E::AFTER_ATTACK:
+                if (name == "Aim" && targetsArea(ability, TargetAreaType::LAST_ATTACKED)) {
+                    aim = amount;
+                    damagePerTurn += (amount + 1) / 2;
+                } else {
+                    ++wantsToHit;
+                }
+                break;
+            case E::AFTER_DEFENSE:
                 ++wantsToBeHit;
-            ++wantsToBeDamaged;
-            if (IsNamed("Hissing Basilisk"))
+                break;
+            case E::DRAW_CARDS:
+                seek = true;
+                break;
+            case E::KILL:
+                bloodlust = true;
+                ++wantsToHitAlly;
+                wantsToKillAlly += 2;
+                break;
+            case E::CARD_PLAYED_FRIENDLY:
+            case E::SPELL_PLAYED_FRIENDLY:
+            case E::ALLY_PLAYED_FRIENDLY:
+                channel = true;
+                ++wantsToSurvive;
+                break;
+            case E::CARD_PLAYED_ENEMY:
+            case E::SPELL_PLAYED_ENEMY:
+            case E::ALLY_PLAYED_ENEMY:
+                curse = true;
+                ++wantsToSurvive;
+                break;
+            case E::ATTACK_DAMAGE:
+                fatal = true;
+                wantsToHitAlly += 2;
+                break;
+            case E::BECOME_DAMAGED:
+                if (!c.IsAtMaxHealth())
+                    ++wantsToBeHit;
                 ++wantsToBeDamaged;
-            if (IsNamed("Hibernating Behemoth")) {
-                wantsToBeHit += 3;
-                wantsToBeDamaged += 3;
-            }
-            break;
-        default:
-            break;
+                if (IsNamed("Hissing Basilisk"))
+                    ++wantsToBeDamaged;
+                if (IsNamed("Hibernating Behemoth")) {
+                    wantsToBeHit += 3;
+                    wantsToBeDamaged += 3;
+                }
+                break;
+            default:
+                break;
         }
 
         if (attached && instance->ownerId != c.id) {
@@ -580,32 +580,34 @@ std::int32_t AIAttacker::QuickEstimateOfOneTurnDamage(const AIAttacker* t, bool 
 
 void AIAttacker::AddFightPower(std::int32_t bonus) {
     fightPower = wrapScore(std::int64_t{fightPower} + bonus);
-    damagePerTurn = wrapScore(std::int64_t{damagePerTurn} + (speed ? 2 * std::int64_t{bonus} : bonus));
+    damagePerTurn =
+        wrapScore(std::int64_t{damagePerTurn} + (speed ? 2 * std::int64_t{bonus} : bonus));
 }
 
 void AIAttacker::CalculateValueUtility() {
     valueUtility = valueCurrent;
     switch (usefulness) {
-    case 0:
-        valueUtility = -20;
-        break;
-    case 1:
-        valueUtility = -5;
-        break;
-    case 2:
-        valueUtility = wrapScore(std::int64_t{willBeDamaged} * 3);
-        break;
-    case 3:
-        if (doomed || scratchHealth <= 0)
-            valueUtility = wrapScore((std::int64_t{willBeDamaged} + damagesTarget) * 3);
-        else if (corruptedActive && !(target && target->isChampion))
-            valueUtility = wrapScore(std::int64_t{valueCurrent} - 12 * std::int64_t{damagesTarget});
-        break;
-    case 4:
-        valueUtility = std::max(wrapScore(std::int64_t{valueCurrent} - 10), 2);
-        break;
-    default:
-        break;
+        case 0:
+            valueUtility = -20;
+            break;
+        case 1:
+            valueUtility = -5;
+            break;
+        case 2:
+            valueUtility = wrapScore(std::int64_t{willBeDamaged} * 3);
+            break;
+        case 3:
+            if (doomed || scratchHealth <= 0)
+                valueUtility = wrapScore((std::int64_t{willBeDamaged} + damagesTarget) * 3);
+            else if (corruptedActive && !(target && target->isChampion))
+                valueUtility =
+                    wrapScore(std::int64_t{valueCurrent} - 12 * std::int64_t{damagesTarget});
+            break;
+        case 4:
+            valueUtility = std::max(wrapScore(std::int64_t{valueCurrent} - 10), 2);
+            break;
+        default:
+            break;
     }
 }
 
@@ -638,21 +640,39 @@ std::string AIAttacker::ToString(const std::string& startColor) const {
         out += " -> " + target->GetName();
     if (highestThreatLevel > 0)
         add("threat ", highestThreatLevel);
-    const std::pair<std::string_view, bool> traits[] = {
-        {"anchor", anchor}, {"blast", blast}, {"bloodlust", bloodlust}, {"burst", burst},
-        {"corrupted", corrupted}, {"dangerous", dangerous}, {"doomed", doomed},
-        {"evade", evade}, {"fatal", fatal}, {"flight", flight}, {"frozen", frozen},
-        {"guard", guard}, {"invulnerable", invulnerable}, {"lethal", lethal},
-        {"pierce", pierce}, {"protect", protect}, {"rebirth", rebirth}, {"reflect", reflect},
-        {"sentry", sentry}, {"speed", speed}, {"stealth", stealth}, {"stun", stun},
-        {"tough", tough}, {"trample", trample}, {"vast", vast}, {"veil", veil}};
+    const std::pair<std::string_view, bool> traits[] = {{"anchor", anchor},
+                                                        {"blast", blast},
+                                                        {"bloodlust", bloodlust},
+                                                        {"burst", burst},
+                                                        {"corrupted", corrupted},
+                                                        {"dangerous", dangerous},
+                                                        {"doomed", doomed},
+                                                        {"evade", evade},
+                                                        {"fatal", fatal},
+                                                        {"flight", flight},
+                                                        {"frozen", frozen},
+                                                        {"guard", guard},
+                                                        {"invulnerable", invulnerable},
+                                                        {"lethal", lethal},
+                                                        {"pierce", pierce},
+                                                        {"protect", protect},
+                                                        {"rebirth", rebirth},
+                                                        {"reflect", reflect},
+                                                        {"sentry", sentry},
+                                                        {"speed", speed},
+                                                        {"stealth", stealth},
+                                                        {"stun", stun},
+                                                        {"tough", tough},
+                                                        {"trample", trample},
+                                                        {"vast", vast},
+                                                        {"veil", veil}};
     for (const auto& [label, on] : traits)
         if (on)
             out += std::string(" ") + std::string(label);
     const std::pair<std::string_view, std::int32_t> wants[] = {
-        {"hit+", wantsToHit}, {"beHit+", wantsToBeHit}, {"hitAlly+", wantsToHitAlly},
-        {"killAlly+", wantsToKillAlly}, {"survive+", wantsToSurvive},
-        {"damaged+", wantsToBeDamaged}};
+        {"hit+", wantsToHit},         {"beHit+", wantsToBeHit},
+        {"hitAlly+", wantsToHitAlly}, {"killAlly+", wantsToKillAlly},
+        {"survive+", wantsToSurvive}, {"damaged+", wantsToBeDamaged}};
     for (const auto& [label, n] : wants)
         if (n != 0)
             add(label, n);

@@ -12,15 +12,16 @@ namespace {
 
 // Side a's ally in slot 1 (an Imp: mana 1, 5 health, 2 strength) and side b's Ogre in slot 1.
 fixture::ModelBoard lane() {
-    return fixture::ModelBoard(
-        Json::parse(R"({"a": {"field": {"1": {}}}, "b": {"field": {"1": {"card": "ally_ogre"}}}})"));
+    return fixture::ModelBoard(Json::parse(
+        R"({"a": {"field": {"1": {}}}, "b": {"field": {"1": {"card": "ally_ogre"}}}})"));
 }
 
 Json ability(const std::string& name, const std::string& templateName, const std::string& time) {
-    return {{"name", name},
-            {"templateName", templateName},
-            {"executionTime", time},
-            {"target", {{"objects", {"ALLY"}}, {"affiliation", "ENEMY"}, {"targetArea", "SINGLE"}}}};
+    return {
+        {"name", name},
+        {"templateName", templateName},
+        {"executionTime", time},
+        {"target", {{"objects", {"ALLY"}}, {"affiliation", "ENEMY"}, {"targetArea", "SINGLE"}}}};
 }
 
 struct ValueCase {
@@ -54,26 +55,34 @@ TEST(AIAttackerValue, RarityCostHealthAndFreezeSetTheWorth) {
         {"epic", rarity("EPIC_RARE"), 16, 16},
         {"dragon hunter", rarity("DRAGON_HUNTER_RARITY"), 16, 16},
         {"legend", rarity("LEGEND_RARE"), 18, 18},
-        {"half health", [&](fixture::ModelBoard& m) {
+        {"half health",
+         [&](fixture::ModelBoard& m) {
              common3(m);
              m.card("aF1")->healthCurrent = 2;
              m.card("aF1")->absorbCurrent = 1;  // 3 of 5
-         }, 24, 19},
-        {"foreign corruption for good", [&](fixture::ModelBoard& m) {
+         },
+         24, 19},
+        {"foreign corruption for good",
+         [&](fixture::ModelBoard& m) {
              common3(m);
              m.give("aF1", {{"name", "Corrupt"}, {"templateName", "CORRUPT"}, {"duration", 99}},
                     "bF1");
-         }, 1, 12},
-        {"two foreign buffs", [&](fixture::ModelBoard& m) {
+         },
+         1, 12},
+        {"two foreign buffs",
+         [&](fixture::ModelBoard& m) {
              common3(m);
              m.give("aF1", ability("Might", "GAIN_STRENGTH", "CREATE"), "bF1");
              m.give("aF1", ability("Mend", "HEAL", "CREATE"), "bF1");  // weight 2 each
-         }, 31, 27},
-        {"invulnerable keeps its worth when hurt", [&](fixture::ModelBoard& m) {
+         },
+         31, 27},
+        {"invulnerable keeps its worth when hurt",
+         [&](fixture::ModelBoard& m) {
              common3(m);
              m.give("aF1", ability("Aegis", "INVULNERABLE", "CREATE"));
              m.card("aF1")->healthCurrent = 1;
-         }, 120, 120},
+         },
+         120, 120},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -309,8 +318,7 @@ TEST(AIAttackerEstimate, OneTurnDamage) {
     struct Case {
         const char* label;
         std::int32_t strength, aim, shield, rate;
-        bool champion, tough, dangerousActive, lethalActive, blast, considerShield,
-            considerRate;
+        bool champion, tough, dangerousActive, lethalActive, blast, considerShield, considerRate;
         std::int32_t expected;
     };
     const Case cases[] = {
@@ -396,8 +404,8 @@ TEST(AIAttackerQueries, UsefulForPowerAdd) {
     };
     const Case cases[] = {
         {"plain attacker", [](AIAttacker&, AIAttacker&) {}, 0, false, true},
-        {"target behind a barrier", [](AIAttacker&, AIAttacker& t) { t.protect = true; }, 0,
-         false, false},
+        {"target behind a barrier", [](AIAttacker&, AIAttacker& t) { t.protect = true; }, 0, false,
+         false},
         {"barrier, permanent buff", [](AIAttacker&, AIAttacker& t) { t.protect = true; }, 0, true,
          true},
         {"barrier for good, permanent buff",
@@ -405,10 +413,10 @@ TEST(AIAttackerQueries, UsefulForPowerAdd) {
          false},
         {"frozen, this turn only", [](AIAttacker& a, AIAttacker&) { a.frozen = true; }, 0, false,
          false},
-        {"frozen for now, permanent", [](AIAttacker& a, AIAttacker&) { a.frozen = true; }, 0,
-         true, true},
-        {"frozen for good", [](AIAttacker& a, AIAttacker&) { a.frozen = a.frozenPermanently = true; },
-         0, true, false},
+        {"frozen for now, permanent", [](AIAttacker& a, AIAttacker&) { a.frozen = true; }, 0, true,
+         true},
+        {"frozen for good",
+         [](AIAttacker& a, AIAttacker&) { a.frozen = a.frozenPermanently = true; }, 0, true, false},
         {"dying unless healed", [](AIAttacker& a, AIAttacker&) { a.scratchHealth = -1; }, 1, true,
          false},
         {"healed enough", [](AIAttacker& a, AIAttacker&) { a.scratchHealth = -1; }, 2, true, true},
@@ -417,14 +425,18 @@ TEST(AIAttackerQueries, UsefulForPowerAdd) {
         {"reflect pays even when frozen for good",
          [](AIAttacker& a, AIAttacker&) { a.reflect = a.frozen = a.frozenPermanently = true; }, 0,
          true, true},
-        {"enemy champion dying", [](AIAttacker& a, AIAttacker&) {
+        {"enemy champion dying",
+         [](AIAttacker& a, AIAttacker&) {
              a.isChampion = true;
              a.scratchHealth = 0;
-         }, 0, false, false},
-        {"own champion", [](AIAttacker& a, AIAttacker&) {
+         },
+         0, false, false},
+        {"own champion",
+         [](AIAttacker& a, AIAttacker&) {
              a.isChampion = a.friendly = true;
              a.scratchHealth = 0;
-         }, 0, false, true},
+         },
+         0, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -14,7 +14,6 @@ namespace qm {
 // result carries the best value (and possibly no slot); otherwise NO_AIRESULT when the best
 // value is 0 or less, else returnRealValue + evaluationCost.
 AIResult ChooseBestTarget(const std::vector<std::pair<CardSlotPtr, std::int32_t>>& candidates,
-                          bool maximum, std::int32_t returnRealValue,
-                          std::int32_t evaluationCost);
+                          bool maximum, std::int32_t returnRealValue, std::int32_t evaluationCost);
 
 }  // namespace qm

@@ -12,12 +12,17 @@
 
 namespace qm::fixture {
 
-// The side's champion holds exactly this blood ability, unlocked at every level.
-inline void grantBloodAbility(GameUser& side, const std::string& name) {
+// Champions may use every blood ability they hold, whatever their level.
+inline void unlockAllBloodAbilities() {
     struct AllUnlocked : AscensionService {
         std::optional<int> bloodAbilitiesAtLevel(int) const override { return 9; }
     };
     CardServices::setAscension(std::make_shared<AllUnlocked>());
+}
+
+// The side's champion holds exactly this blood ability, unlocked at every level.
+inline void grantBloodAbility(GameUser& side, const std::string& name) {
+    unlockAllBloodAbilities();
     auto champion = side.champion();
     auto own = std::dynamic_pointer_cast<Champion>(champion->card->cloneForBattle());
     auto entry = std::make_shared<UserEquipment>();
@@ -32,10 +37,7 @@ struct ModelBoard {
 
     // Field cards without a rarity become common; champions may use all their blood abilities.
     explicit ModelBoard(const Json& spec) : board(makeBoard(spec)) {
-        struct AllUnlocked : AscensionService {
-            std::optional<int> bloodAbilitiesAtLevel(int) const override { return 9; }
-        };
-        CardServices::setAscension(std::make_shared<AllUnlocked>());
+        unlockAllBloodAbilities();
         for (GameUser* side : {board.a, board.b})
             for (const CardSlotPtr& slot : side->slots)
                 if (slot && slot->card && slot->card->card && slot->card->card->rarity.empty())

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/messages/game_message_controller.h"
+#include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/flow/tutorial_hooks.h"
 #include "battle/opponent/ai_tutorial.h"
 #include "battle/rules/state/castable_cards.h"
@@ -96,8 +96,7 @@ engine::Task AIPlayer::PlayTurn() {
     if (message->cardInstance && message->cardInstance->isAutoTarget())
         message->slot = nullptr;
     if (gameInstance && message->gameUser) {
-        GameMessageController::ExecuteGameMessage(*message, message->gameUser->user.get(),
-                                                  *gameInstance, *battleController);
+        battleController->getMovesController()->ExecuteGameMessage(message, nullptr);
         battleController->serviceHandler.HandleExecuteActionResponse(gameInstance);
     }
     clearTurnTask();

@@ -38,8 +38,7 @@ const GameUser* otherSide(const GameInstance* battle, const GameUser* side) {
 }  // namespace
 
 AIResult ChooseBestTarget(const std::vector<std::pair<CardSlotPtr, std::int32_t>>& candidates,
-                          bool maximum, std::int32_t returnRealValue,
-                          std::int32_t evaluationCost) {
+                          bool maximum, std::int32_t returnRealValue, std::int32_t evaluationCost) {
     std::int32_t best = maximum ? 0 : 99999;
     CardSlotPtr bestSlot;
     for (const auto& [slot, value] : candidates) {
@@ -93,8 +92,8 @@ CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyPairFilter& pairFilter)
     const GameUser* other = otherSide(gameInstance, side);
     for (const CardSlotPtr& slot : AllAllies(side)) {
         const CardSlotPtr opposite = slotWithIndex(other, slot->slot);
-        const AIAttacker* facing = opposite && opposite->card ? ModelOf(opposite->card.get())
-                                                              : nullptr;
+        const AIAttacker* facing =
+            opposite && opposite->card ? ModelOf(opposite->card.get()) : nullptr;
         if (pairFilter(*ModelOf(slot->card.get()), facing))
             return slot;
     }
@@ -122,9 +121,8 @@ bool AIPlayer::WillKillAlly(const AIAttacker& entry, std::int32_t damage) {
 
 std::int32_t AIPlayer::DamageEnemiesCount(GameUser* side, std::int32_t damage) {
     std::int32_t count = 0;
-    for (const CardSlotPtr& slot : GetAllies(side, [](const AIAttacker& e) {
-             return e.useful && !e.protect;
-         })) {
+    for (const CardSlotPtr& slot :
+         GetAllies(side, [](const AIAttacker& e) { return e.useful && !e.protect; })) {
         ++count;
         if (WillKillAllyImmediately(*ModelOf(slot->card.get()), damage))
             ++count;
@@ -201,8 +199,9 @@ bool AIPlayer::CanAlsoPlayCardOrBloodAbility(std::string_view name) {
 }
 
 bool AIPlayer::CanAlsoPlayCardsOrBloodAbilities(std::span<const std::string_view> names) {
-    return std::any_of(names.begin(), names.end(),
-                       [this](std::string_view name) { return CanAlsoPlayCardOrBloodAbility(name); });
+    return std::any_of(names.begin(), names.end(), [this](std::string_view name) {
+        return CanAlsoPlayCardOrBloodAbility(name);
+    });
 }
 
 bool AIPlayer::CanBuffStrengthFirst() {

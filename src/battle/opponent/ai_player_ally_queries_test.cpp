@@ -20,7 +20,9 @@ struct Queries : fixture::AIBattle {
                     model(id);
             }
     }
-    AIAttacker& entry(const std::string& slotId) { return *ai.ModelOf(board.slot(slotId)->card.get()); }
+    AIAttacker& entry(const std::string& slotId) {
+        return *ai.ModelOf(board.slot(slotId)->card.get());
+    }
     CardSlotPtr slot(const std::string& slotId) const { return board.slot(slotId); }
     CardInstanceChampion& champion() const { return *board.a->champion(); }
     EquipmentInstance& bloodStrike() const { return *champion().equipmentInstances[0]; }
@@ -56,9 +58,10 @@ TEST(AllyQueries, PairFormSeesTheFacingCard) {
     };
     EXPECT_EQ(q.ai.FindAlly(q.board.a, unopposed), q.slot("aF3"));
     EXPECT_EQ(seen, (std::vector<const AIAttacker*>{&q.entry("bF1"), nullptr}));
-    EXPECT_EQ(q.ai.FindAlly(q.board.b, [&](const AIAttacker&, const AIAttacker* facing) {
-        return facing == &q.entry("aF1");
-    }),
+    EXPECT_EQ(q.ai.FindAlly(q.board.b,
+                            [&](const AIAttacker&, const AIAttacker* facing) {
+                                return facing == &q.entry("aF1");
+                            }),
               q.slot("bF1"));
 }
 
@@ -168,10 +171,8 @@ TEST(AllyQueries, BloodAbilityFollowUpsNeedBloodAndAnUnusedAbility) {
         bool expected;
     };
     const Case cases[] = {
-        {"enough blood", 2, false, -1, true},
-        {"short of blood", 1, false, -1, false},
-        {"locked", 2, true, -1, false},
-        {"used this turn", 2, false, 4, false},
+        {"enough blood", 2, false, -1, true},  {"short of blood", 1, false, -1, false},
+        {"locked", 2, true, -1, false},        {"used this turn", 2, false, 4, false},
         {"used last turn", 2, false, 3, true},
     };
     for (const auto& c : cases) {

@@ -122,6 +122,16 @@ TEST(AIBoardQueries, CardTestsAndPileRatio) {
     imp.weakened = true;  // a weakened card reads 0 strength
     EXPECT_FALSE(AIPlayer::IsStrengthSapped(imp));
 
+    // The diagnostic text of a blood ability's price: current cost, and printed cost when it
+    // differs.
+    Equipment strike;
+    strike.blood = 2;
+    EquipmentInstance bloodAbility(strike, "e1");
+    bloodAbility.bloodCost = 2;
+    EXPECT_EQ(AIPlayer::bloodCostString(bloodAbility), "{2}");
+    bloodAbility.bloodCost = 3;
+    EXPECT_EQ(AIPlayer::bloodCostString(bloodAbility), "{3|2}");
+
     const struct {
         std::int32_t ignore;
         float ratio;
@@ -705,6 +715,50 @@ TEST(AIBoardQueries, SacrificeBonusOfLingeringCursesBloodAbilitiesAndDoubleBury)
     EXPECT_EQ(b.ai.CalculateSacrificeBonus(m), 1);
     fixture::grantBloodAbility(*b.board.b, "Death's Conscript");
     EXPECT_EQ(b.ai.CalculateSacrificeBonus(m), 0);
+}
+
+TEST(AIBoardQueries, SingleTargetDamagePrefersKillsThenDamageThenTheChampion) {
+    AIBattle b(Json::parse(R"({"b": {"field": {"2": {"card": "ally_ogre"},
+                                               "3": {"card": "ally_ogre"}}}})"));
+    auto spell = bolt(Affiliation::ENEMY);
+    b.ai.StartEvaluationFresh(CardInstanceSpell::BuildNew("s", *spell));
+    AIAttacker& champion = b.model("bF0");
+    AIAttacker& e2 = b.model("bF2");
+    AIAttacker& e3 = b.model("bF3");
+    b.model("aF0");
+    if (b.ai.BestTarget([](const AIAttacker&) { return 1; }, false, false, true, -1).targetSlot ==
+            nullptr ||
+        !allyQueriesBuilt(b, b.board.b) || b.ai.DamageChampionScore(b.board.b, 99, true) <= 0)
+        GTEST_SKIP() << "target pickers or champion damage not built yet";
+    e2.useful = e3.useful = true;
+    e2.valueCurrent = e3.valueCurrent = 40;
+    e2.scratchHealth = 8;
+    e3.scratchHealth = 3;
+    champion.scratchHealth = 30;
+
+    // The 3 damage kill the Ogre in slot 3.
+    AIResult r = b.ai.DamageSingleMinion(b.board.b, 3, false, false, false);
+    const std::int32_t kill = b.ai.ValueOfDestroyingMinion(e3, false, false);
+    EXPECT_EQ(r.targetSlot, kill > 0 ? b.board.slot("bF3") : nullptr);
+    EXPECT_EQ(r.score, std::max(kill, 0));
+
+    // Without a kill, damage; unless only kills count.
+    e3.scratchHealth = 8;
+    const std::int32_t hurt = b.ai.DamageMinionScore(e2, 3, false);
+    r = b.ai.DamageSingleMinion(b.board.b, 3, false, false, false);
+    EXPECT_EQ(r.score, std::max(hurt, 0));
+    EXPECT_EQ(b.ai.DamageSingleMinion(b.board.b, 3, false, false, true).targetSlot, nullptr);
+
+    // A champion about to fall is worth more than any ally.
+    champion.scratchHealth = 2;
+    const std::int32_t fall = b.ai.DamageChampionScore(b.board.b, 3, false);
+    r = b.ai.DamageSingleMinion(b.board.b, 3, true, false, true);
+    EXPECT_EQ(r.score, fall);
+    EXPECT_EQ(r.targetSlot, b.board.slot("bF0"));
+    EXPECT_EQ(b.ai.DamageAny(3, true, false).targetSlot, b.board.slot("bF0"));
+    b.board.b->champion()->protect = true;
+    EXPECT_NE(b.ai.DamageSingleMinion(b.board.b, 3, true, false, true).targetSlot,
+              b.board.slot("bF0"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // cost reduction, and gaining veil, evade, speed or stealth; and the handler of "Acid Spray".
 // Only the stealth score writes anything: the fight fields of two models, for its duels.
 #include <algorithm>
+#include <cstdlib>
 
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/fighting_cards.h"
@@ -27,15 +28,6 @@ std::int32_t emptyFieldSlots(const GameUser* side) {
     return static_cast<std::int32_t>(std::count_if(
         side->slots.begin(), side->slots.end(),
         [](const CardSlotPtr& slot) { return slot && slot->slot >= 1 && slot->IsEmpty(); }));
-}
-
-CardSlotPtr fieldSlot(const GameUser* side, std::int32_t index) {
-    if (!side)
-        return nullptr;
-    for (const CardSlotPtr& slot : side->slots)
-        if (slot && slot->slot == index)
-            return slot;
-    return nullptr;
 }
 
 std::int32_t negated(std::int32_t score, bool negate) {
@@ -151,17 +143,18 @@ std::int32_t AIPlayer::DamageRandomEnemy(std::int32_t damage, bool includeChampi
 std::int32_t AIPlayer::ScoreReachDamage(const AIAttacker& model, std::int32_t damage,
                                         std::int32_t adjacentDamage) {
     std::int32_t s = DamageMinionScore(model, damage, false);
-    if (adjacentDamage <= 0 || !model.cardInstance)
+    if (adjacentDamage <= 0 || !model.cardInstance || !enemyOfTurn)
         return s;
     const std::int32_t i = GetSlotOfCard(enemyOfTurn, *model.cardInstance);
     Assertions::Assert(i != -1, "reach damage on a card off the enemy field", __LINE__,
                        "ScoreReachDamage");
     if (i == -1)
         return s;
-    for (const std::int32_t j : {i - 1, i + 1}) {
-        const CardSlotPtr slot = j >= 1 ? fieldSlot(enemyOfTurn, j) : nullptr;
-        const AIAttacker* neighbour = slot ? ModelOf(slot->card.get()) : nullptr;
-        if (neighbour)
+    // The neighbours on either side, never the champion.
+    for (const CardSlotPtr& slot : enemyOfTurn->slots) {
+        if (!slot || slot->slot < 1 || std::abs(slot->slot - i) != 1)
+            continue;
+        if (const AIAttacker* neighbour = ModelOf(slot->card.get()))
             UpdateScore(s, DamageMinionScore(*neighbour, adjacentDamage, false));
     }
     return s;

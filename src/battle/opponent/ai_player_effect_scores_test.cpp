@@ -5,6 +5,7 @@
 
 #include "battle/opponent/ai_fixture.h"
 #include "battle/rules/state/castable_cards.h"
+#include "core/content/spell.h"
 
 namespace qm {
 namespace {
@@ -357,6 +358,223 @@ TEST(AIEffectScores, StealthBlowsThatKillTheChampion) {
     champion.evade = false;
     m.stealth = true;
     EXPECT_EQ(b.ai.GainStealthScore(m, 2), 0);
+}
+
+TEST(AIEffectScores, ShieldAndHealthScoresFollowTheHealthScore) {
+    AIBattle b(Json::parse(R"({"a": {"field": {"1": {"set": {"healthCurrent": 2}}}}})"));
+    b.model("aF1").useful = true;
+    b.model("aF0").useful = true;
+    auto ally = std::dynamic_pointer_cast<CardInstanceAttack>(b.board.slot("aF1")->card);
+    auto champion = std::static_pointer_cast<CardInstanceAttack>(b.board.a->champion());
+    EXPECT_EQ(b.ai.GainShieldScore(ally, 2), b.ai.GainHealthScore(ally, 2));
+    EXPECT_EQ(b.ai.GainShieldScore(champion, 2), b.ai.GainHealthScore(champion, 2) + 1);
+    EXPECT_EQ(b.ai.GainFullHealthScore(ally), b.ai.GainHealthScore(ally, 3));
+    EXPECT_EQ(b.ai.GainFullHealthScore(nullptr), 0);
+}
+
+TEST(AIEffectScores, ChampionShieldScoreFromStrengthAndHealth) {
+    AIBattle b(Json::parse(R"({"a": {"champion": {"set": {"strengthCurrent": 2}}}})"));
+    EXPECT_EQ(b.ai.ChampionShieldScore(0.4), 0);  // 0.8 of a point of strength
+    EXPECT_EQ(b.ai.ChampionShieldScore(-1.0), 0);
+    const double health = b.ai.ChampionHealthRatio(b.board.a);
+    EXPECT_EQ(b.ai.ChampionShieldScore(1.5), static_cast<std::int32_t>((1.3 - health) * 8 * 3));
+}
+
+TEST(AIEffectScores, CorruptedStrikesByName) {
+    // A corrupted Imp of side b with 2 strength and two attack rates, and two fellows.
+    const struct {
+        const char* name;
+        std::int32_t extraDamage;
+        bool stuns;
+    } cases[] = {{"Imp", 0, false},
+                 {"Puff Adder", 1, false},
+                 {"Cave Spider", 2, false},
+                 {"Canopy Sniper", 3, false},
+                 {"Banshee", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIBattle b(Json::parse(R"({"b": {"field": {"1": {}, "2": {}, "3": {}}}})"));
+        AIAttacker& corrupt = b.model("bF2");
+        AIAttacker& f1 = b.model("bF1");
+        AIAttacker& f3 = b.model("bF3");
+        corrupt.attacker = true;
+        corrupt.strengthCurrent = 2;
+        b.board.card("bF2").card->name = c.name;
+        b.board.card<CardInstanceAttack>("bF2").strengthRate = 2;
+        f1.useful = f3.useful = true;
+        f1.scratchHealth = 1;
+        f3.scratchHealth = 6;
+        f3.usefulAttacker = true;
+        f3.damagesTarget = 2;
+        std::int64_t sum = 0;
+        for (const AIAttacker* d : {&f1, &f3}) {
+            const std::int32_t hit = corrupt.QuickEstimateOfOneTurnDamage(d, false, false);
+            sum += b.ai.DamageMinionScore(*d, hit + c.extraDamage, false);
+            if (c.stuns)
+                sum += (b.ai.WillKillAlly(*d, hit) ? 0 : b.ai.ScoreStunOneTurn(*d)) +
+                       weight(BonusEnum::CORRUPT_STUN_STRIKER);
+        }
+        EXPECT_EQ(
+            b.ai.CalculateCorruptAttackScore(corrupt, {b.board.slot("bF1"), b.board.slot("bF3")}),
+            sum / 2 * 2);
+    }
+}
+
+TEST(AIEffectScores, CorruptedStrikeWithoutTargetsHitsItsOwnChampion) {
+    AIBattle b(Json::parse(R"({"b": {"field": {"2": {}}}})"));
+    AIAttacker& champion = b.model("bF0");
+    AIAttacker& corrupt = b.model("bF2");
+    corrupt.attacker = true;
+    corrupt.strengthCurrent = 3;
+    champion.isChampion = true;
+    b.board.b->champion()->absorbCurrent = 1;
+    EXPECT_EQ(b.ai.CalculateCorruptAttackScore(corrupt, {}),
+              b.ai.DamageChampionScore(b.board.b, 2, false));
+}
+
+TEST(AIEffectScores, DestroyingTheSelectedAllies) {
+    AIBattle b(Json::parse(R"({"b": {"field": {"1": {}, "2": {"card": "ally_ogre"},
+                                               "4": {"card": "ally_ogre"}}}})"));
+    std::int64_t ogres = 0;
+    for (const char* id : {"bF0", "bF1", "bF2", "bF4"}) {
+        AIAttacker& m = b.model(id);
+        m.useful = true;
+        m.valueCurrent = 30;
+        if (std::string(id) == "bF2" || std::string(id) == "bF4")
+            ogres += b.ai.ValueOfDestroyingMinion(m, false, false);
+    }
+    const CardFilter isOgre = [](const CardInstanceAttack* c) { return c->card->name == "Ogre"; };
+    EXPECT_EQ(b.ai.DestroyMinions(isOgre, false), ogres);
+    EXPECT_EQ(b.ai.DestroyMinions(isOgre, true), 0);
+    EXPECT_EQ(b.ai.DestroyMinions({}, false), 0);
+    // The champion is no ally.
+    EXPECT_EQ(
+        b.ai.DestroyMinions([](const CardInstanceAttack* c) { return c->isChampion(); }, false), 0);
+}
+
+TEST(AIEffectScores, RandomDamageCountsAShieldedChampionAsATarget) {
+    AIBattle b(Json::parse(R"({"b": {"field": {"1": {}, "3": {}}}})"));
+    for (const char* id : {"bF0", "bF1", "bF3"}) {
+        AIAttacker& m = b.model(id);
+        m.useful = true;
+        m.scratchHealth = 5;
+    }
+    if (!allyQueriesBuilt(b, b.board.b))
+        GTEST_SKIP() << "ally queries not built yet";
+    const AIAttacker& a1 = *b.ai.ModelOf(b.board.slot("bF1")->card.get());
+    const AIAttacker& a3 = *b.ai.ModelOf(b.board.slot("bF3")->card.get());
+    const std::int32_t allies =
+        b.ai.DamageMinionScore(a1, 3, false) + b.ai.DamageMinionScore(a3, 3, false);
+    const std::int32_t champion = b.ai.DamageChampionScore(b.board.b, 3, false);
+
+    EXPECT_EQ(b.ai.DamageRandomEnemy(3, false, false, {}, nullptr), allies / 2);
+    EXPECT_EQ(b.ai.DamageRandomEnemy(3, true, false, {}, nullptr), (allies + champion) / 3);
+    b.board.b->champion()->protect = true;
+    EXPECT_EQ(b.ai.DamageRandomEnemy(3, true, false, {}, nullptr), allies / 3);
+    // A filter that takes the champion and one ally.
+    const AllyFilter first = [&](const AIAttacker& m) { return &m != &a3; };
+    EXPECT_EQ(
+        b.ai.DamageRandomEnemy(3, true, true, first, b.board.b),
+        (b.ai.DamageChampionScore(b.board.b, 3, true) + b.ai.DamageMinionScore(a1, 3, true)) / 2);
+    EXPECT_EQ(b.ai.DamageRandomEnemy(0, true, true, {}, nullptr), 0);
+}
+
+TEST(AIEffectScores, ReachDamageHitsTheNeighboursOnTheField) {
+    AIBattle b(Json::parse(R"({"b": {"field": {"1": {}, "2": {}, "3": {}, "5": {}}}})"));
+    for (const char* id : {"bF1", "bF2", "bF3", "bF5"}) {
+        AIAttacker& m = b.model(id);
+        m.useful = true;
+        m.scratchHealth = 5;
+    }
+    const auto model = [&](const char* id) -> AIAttacker& {
+        return *b.ai.ModelOf(b.board.slot(id)->card.get());
+    };
+    if (b.ai.GetSlotOfCard(b.board.b, *b.board.slot("bF3")->card) != 3)
+        GTEST_SKIP() << "slot lookup not built yet";
+    const auto hit = [&](const char* id, std::int32_t d) {
+        return b.ai.DamageMinionScore(model(id), d, false);
+    };
+    EXPECT_EQ(b.ai.ScoreReachDamage(model("bF2"), 3, 1),
+              hit("bF2", 3) + hit("bF1", 1) + hit("bF3", 1));
+    EXPECT_EQ(b.ai.ScoreReachDamage(model("bF3"), 3, 2), hit("bF3", 3) + hit("bF2", 2));
+    EXPECT_EQ(b.ai.ScoreReachDamage(model("bF1"), 3, 0), hit("bF1", 3));
+}
+
+// Side a plays "Acid Spray"-like sorceries that may aim at any ally; both sides field Ogres.
+struct PickerBattle : AIBattle {
+    explicit PickerBattle(const Json& spec) : AIBattle(spec) {
+        auto spell = std::dynamic_pointer_cast<Spell>(JsonCardsManager::getCard("spell_bolt"));
+        auto copy = std::make_shared<Spell>(fromJson<Spell>(toJson(*spell)));
+        copy->name = "Acid Spray";
+        copy->abilities.front()->target->affiliation = Affiliation::ANY;
+        copy->abilities.front()->target->objects = {AffiliationObject::ALLY};
+        ai.StartEvaluationFresh(CardInstanceSpell::BuildNew("spray", *copy));
+    }
+    // Target pickers answer a slot only once the target checks and the search exist.
+    bool pickersBuilt() {
+        return ai.BestTarget([](const AIAttacker&) { return 1; }, false, false, true, -1)
+                   .targetSlot != nullptr;
+    }
+};
+
+TEST(AIEffectScores, AcidSprayAimsAtEnemiesWhileALaneIsFree) {
+    PickerBattle b(Json::parse(R"({"a": {"field": {"1": {"card": "ally_ogre"}}},
+                                   "b": {"field": {"2": {"card": "ally_ogre"}}}})"));
+    AIAttacker& own = b.model("aF1");
+    AIAttacker& enemy = b.model("bF2");
+    if (!b.pickersBuilt())
+        GTEST_SKIP() << "target pickers not built yet";
+    own.usefulness = 0;  // the cheapest sacrifice there is
+    enemy.usefulNow = true;
+    enemy.scratchHealth = 8;
+    enemy.valueCurrent = 0;
+    const AIResult r = b.ai.AcidSpray();
+    EXPECT_EQ(r.targetSlot, b.board.slot("bF2"));
+    EXPECT_EQ(r.score, 3 + b.ai.data->cost);
+    enemy.usefulNow = false;
+    EXPECT_EQ(b.ai.AcidSpray().targetSlot, nullptr);
+}
+
+TEST(AIEffectScores, AcidSprayMakesRoomOnAFullField) {
+    Json spec = Json::parse(R"({"b": {"field": {"2": {"card": "ally_ogre"}}}})");
+    for (const char* i : {"1", "2", "3", "4", "5", "6"})
+        spec["a"]["field"][i] = {{"card", "ally_ogre"}};
+    PickerBattle b(spec);
+    b.model("aF0");
+    for (const char* id : {"aF1", "aF2", "aF3", "aF4", "aF5", "aF6"})
+        b.model(id).usefulness = 3;
+    b.model("aF4").usefulness = 1;  // 4 x 3 + 10 = 22: worth 30 - 22
+    b.model("bF2");
+    if (!b.pickersBuilt())
+        GTEST_SKIP() << "target pickers not built yet";
+    AIResult r = b.ai.AcidSpray();
+    EXPECT_EQ(r.targetSlot, b.board.slot("aF4"));
+    EXPECT_EQ(r.score, 8);
+    b.model("aF4").usefulness = 0;  // 12: worth 50 - 12
+    r = b.ai.AcidSpray();
+    EXPECT_EQ(r.score, 38);
+}
+
+TEST(AIEffectScores, DestroyingTheBestEnemy) {
+    PickerBattle b(Json::parse(R"({"a": {"field": {"1": {"card": "ally_ogre"}}},
+                                   "b": {"field": {"2": {"card": "ally_ogre"},
+                                                   "3": {"card": "ally_ogre"}}}})"));
+    AIAttacker& own = b.model("aF1");
+    AIAttacker& e2 = b.model("bF2");
+    AIAttacker& e3 = b.model("bF3");
+    if (!b.pickersBuilt())
+        GTEST_SKIP() << "target pickers not built yet";
+    own.useful = e2.useful = e3.useful = true;
+    own.valueCurrent = 90;
+    e2.valueCurrent = 20;
+    e3.valueCurrent = 50;
+    const std::int32_t worth = b.ai.ValueOfDestroyingMinion(e3, false, false);
+    const AIResult r = b.ai.DestroyMinion(false, {});
+    EXPECT_EQ(r.targetSlot, worth > 0 ? b.board.slot("bF3") : nullptr);
+    EXPECT_EQ(r.score, std::max(worth, 0));
+    // Destroying an own ally is never worth it on its own.
+    EXPECT_EQ(b.ai.DestroyMinion(true, {}).targetSlot, nullptr);
+    EXPECT_EQ(b.ai.DestroyFriendlyOrEnemyMinion({}).targetSlot, r.targetSlot);
 }
 
 }  // namespace

@@ -213,12 +213,12 @@ std::int32_t AIAttacker::Fight(AIAttacker& a, AIAttacker& b, std::int32_t turn,
     }
 
     const bool diverted =
-        !a.HasSpecification("Loyal") && ((opening && a.corruptedActive) ||
-                                         (placeNewMinion && turn == 2 && b.IsNamed("Nemain")));
+        !a.HasSpecification("Loyal") &&
+        ((opening && a.corruptedActive) || (placeNewMinion && turn == 2 && b.IsNamed("Nemain")));
     a.SetCanIHitInFight(b, turn);
-    const bool strikes = opening ? a.canIHit && !diverted && !b.evade && !b.protect &&
-                                       !a.corrupted && !a.frozen
-                                 : a.canIHit;
+    const bool strikes =
+        opening ? a.canIHit && !diverted && !b.evade && !b.protect && !a.corrupted && !a.frozen
+                : a.canIHit;
     if (strikes) {
         if (strike(a, b)) {
             const std::int32_t excess = std::max(0, -b.fightHealth);

@@ -46,8 +46,8 @@ TEST(LaneFight, TakeDamageThroughShields) {
         std::int32_t shieldAfter, healthAfter;
     };
     const Case cases[] = {
-        {3, 5, false, 0, 5},  {3, 5, true, 0, 8},  {7, 5, false, 2, 10}, {5, 5, false, 0, 10},
-        {0, 5, false, 0, 5},  {0, 5, true, 0, 8},  {0, 0, false, 0, 10}, {2, -3, false, 2, 10},
+        {3, 5, false, 0, 5}, {3, 5, true, 0, 8}, {7, 5, false, 2, 10}, {5, 5, false, 0, 10},
+        {0, 5, false, 0, 5}, {0, 5, true, 0, 8}, {0, 0, false, 0, 10}, {2, -3, false, 2, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.shield << " shield, " << c.damage << " damage");
@@ -285,38 +285,35 @@ TEST(LaneFight, AFlierHitsTheChampionUntilItFalls) {
     EXPECT_EQ(blocked.a.fightDamageToChampion, 0);
 }
 
-TEST(LaneFight, PetrifiedEggHatches) {
-    // The Ogre cannot hurt it and dispels nothing: the duel ends after the egg's turn.
-    Duel d;
-    d.m.definition("bF1").name = "Petrified Egg";
-    d.b.fightPower = d.b.strengthCurrent = 0;
-    d.b.attacker = false;
-    d.a.attacker = false;
-    d.a.dispel = true;
-    EXPECT_EQ(d.start(), 2);
-    EXPECT_EQ(d.b.fightHealth, 3);
-    EXPECT_EQ(d.b.fightPower, 2);
-    EXPECT_EQ(d.b.attacksPerTurn, 1);
-    EXPECT_EQ(d.b.damagePerTurn, 4);
-
-    Duel grown;
-    grown.m.definition("bF1").name = "Petrified Egg";
-    grown.b.fightPower = 2;
-    grown.b.fightHealth = 2;
-    grown.a.attacker = false;
-    grown.a.dispel = true;
-    EXPECT_EQ(grown.start(), 2);
-    EXPECT_EQ(grown.b.fightHealth, 1);
-    EXPECT_EQ(grown.b.fightPower, 4);
-    EXPECT_EQ(grown.b.damagePerTurn, 8);
-
-    Duel last;
-    last.m.definition("bF1").name = "Petrified Egg";
-    last.b.fightPower = 2;
-    last.b.fightHealth = 1;
-    last.a.attacker = false;
-    EXPECT_EQ(last.start(), 2);
-    EXPECT_EQ(last.b.fightHealth, 0);
+TEST(LaneFight, PetrifiedEggHatchesThenGrows) {
+    // The Imp cannot hurt the egg; with dispel the duel ends after the egg's first turn.
+    struct Case {
+        const char* label;
+        std::int32_t power, health;
+        bool dispel;
+        std::int32_t health2, power2, damagePerTurn2;
+    };
+    const Case cases[] = {
+        {"hatches", 0, 8, true, 3, 2, 4},
+        {"grows", 2, 2, true, 1, 4, 8},
+        {"dies growing", 2, 1, false, 0, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Duel d;
+        d.m.definition("bF1").name = "Petrified Egg";
+        d.b.fightPower = c.power;
+        d.b.fightHealth = c.health;
+        d.b.attacker = d.a.attacker = false;
+        d.b.attacksPerTurn = 0;
+        d.b.damagePerTurn = 0;
+        d.a.dispel = c.dispel;
+        EXPECT_EQ(d.start(), 2);
+        EXPECT_EQ(d.b.fightHealth, c.health2);
+        EXPECT_EQ(d.b.fightPower, c.power2);
+        EXPECT_EQ(d.b.damagePerTurn, c.damagePerTurn2);
+        EXPECT_EQ(d.b.attacksPerTurn, c.power == 0 ? 1 : 0);
+    }
 }
 
 TEST(LaneFight, BloodAbilitiesSetTheSuffering) {
@@ -325,9 +322,14 @@ TEST(LaneFight, BloodAbilitiesSetTheSuffering) {
         std::int32_t aSuffers, bSuffers;
     };
     const Case cases[] = {
-        {"", "Fire Cyclone", 2, 2},   {"Decay", "", 0, 1},        {"", "Decay", 1, 0},
-        {"Mass Healing", "Decay", 1, 0}, {"Mass Healing", "", -10000, 0},
-        {"", "Mass Healing", 0, -10000}, {"Armor Up!", "", -1, 0}, {"", "Armor Up!", 0, 0},
+        {"", "Fire Cyclone", 2, 2},
+        {"Decay", "", 0, 1},
+        {"", "Decay", 1, 0},
+        {"Mass Healing", "Decay", 1, 0},
+        {"Mass Healing", "", -10000, 0},
+        {"", "Mass Healing", 0, -10000},
+        {"Armor Up!", "", -1, 0},
+        {"", "Armor Up!", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.aSide << "/" << c.bSide);
