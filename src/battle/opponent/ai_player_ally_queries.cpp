@@ -29,12 +29,6 @@ CardSlotPtr slotWithIndex(const GameUser* side, std::int32_t index) {
     return nullptr;
 }
 
-const GameUser* otherSide(const GameInstance* battle, const GameUser* side) {
-    if (!battle || !side)
-        return nullptr;
-    return side == battle->challenger.get() ? battle->challenged.get() : battle->challenger.get();
-}
-
 }  // namespace
 
 AIResult ChooseBestTarget(const std::vector<std::pair<CardSlotPtr, std::int32_t>>& candidates,
@@ -89,7 +83,7 @@ CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyFilter& filter) {
 }
 
 CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyPairFilter& pairFilter) {
-    const GameUser* other = otherSide(gameInstance, side);
+    const GameUser* other = EnemyOfGameUser(side);
     for (const CardSlotPtr& slot : AllAllies(side)) {
         const CardSlotPtr opposite = slotWithIndex(other, slot->slot);
         const AIAttacker* facing =
