@@ -226,6 +226,30 @@ TEST(BattleMovesController, ResultsExecuteOwnAndOpponentMovesInOrder) {
     EXPECT_TRUE(s.moves.executor.moves.empty());
 }
 
+TEST(BattleMovesController, UnnumberedMoveIsAnsweredByTheResultOfItsTypeAndUser) {
+    struct Case {
+        const char* name;
+        bool ownResign;
+        std::vector<std::string> answers;
+        std::size_t stillPending;
+    };
+    const Case cases[] = {{"own resign", true, {"resign:ok"}, 0},
+                          {"the opponent's resign", false, {}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveBattle s(true);
+        s.make("resign", Type::RESIGN);
+        auto echoed =
+            std::make_shared<GameMessage>(c.ownResign ? s.player() : s.opponent(), Type::RESIGN);
+        s.link.deliverResult(resultFor(Code::OK, 8, echoed));
+        EXPECT_EQ(s.answers, c.answers);
+        EXPECT_EQ(s.moves.pendingMoves.moves.size(), c.stillPending);
+        EXPECT_EQ(std::count(s.screen.moveCalls.begin(), s.screen.moveCalls.end(),
+                             "interruptGameOnSurrender(8)"),
+                  1);
+    }
+}
+
 TEST(BattleMovesController, CancelAllAfterDropsTheSpecialMoveOnly) {
     for (const std::int32_t n : {0, -1}) {
         SCOPED_TRACE(n);
