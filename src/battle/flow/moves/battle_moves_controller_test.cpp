@@ -422,9 +422,22 @@ TEST(BattleMovesController, CardCallbacksMakeTheirMoves) {
                              "SlideMinionToSlot(" + card->id + ", " + std::to_string(slot->userId) +
                                  ":2)"),
                   c.type == Type::SUMMON_MINION ? 1 : 0);
+        EXPECT_FALSE(answered);
+
+        // Its result: the handler is told, and the card executes as played by this client.
+        s.link.deliverResult(
+            resultFor(GameMessageCode::OK, 8, std::make_shared<GameMessage>(*move->gameMessage)));
+        EXPECT_TRUE(answered);
+        EXPECT_FALSE(card->waitingToExecute);
+        EXPECT_TRUE(card->executesFromUserAction);
+        EXPECT_EQ(std::count(s.screen.moveCalls.begin(), s.screen.moveCalls.end(),
+                             "showCardPlayed(" + card->id + ")"),
+                  1);
+
+        card->waitingToExecute = true;
         s.moves.CardFailedToPlay(card)();
         EXPECT_FALSE(card->waitingToExecute);
-        EXPECT_FALSE(answered);
+        EXPECT_EQ(s.screen.moveCalls.back(), "showPlayCardFailed(" + card->id + ")");
     }
 }
 
