@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/opponent/ai_fixture.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/game_user.h"
@@ -268,21 +269,44 @@ TEST(AIPlayerTurn, EndTurnMessageIsAttackOnlyBeforeASeparateAttack) {
 }
 
 TEST(AIPlayerTurn, WithoutAChosenMoveTheTurnEndsThroughTheMoveController) {
-    AIBattle battle(Json::object());
-    battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
-    const auto before = battle.controller.getCurrentMessageSequenceNumber();
-    auto handle = battle.host->startTask(battle.ai.PlayTurn());
-    EXPECT_FALSE(handle.running());
-    EXPECT_FALSE(battle.ai.isTurnTaskRunning());
-    EXPECT_EQ(battle.controller.getCurrentMessageSequenceNumber(), before + 1);
-    EXPECT_EQ(battle.ai.playerOfTurn, battle.board.a);
-    EXPECT_FALSE(battle.controller.serviceHandler.IsIdle());
+    // With a busy queue the move controller keeps the move until the queue is idle.
+    for (const bool queueBusy : {false, true}) {
+        SCOPED_TRACE(queueBusy ? "busy queue" : "idle queue");
+        AIBattle battle(Json::object());
+        battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+        if (queueBusy)
+            battle.controller.serviceHandler.insertExecuteBattleActions(battle.board.battle.get());
+        const auto before = battle.controller.getCurrentMessageSequenceNumber();
+        auto handle = battle.host->startTask(battle.ai.PlayTurn());
+        EXPECT_FALSE(handle.running());
+        EXPECT_FALSE(battle.ai.isTurnTaskRunning());
+        EXPECT_EQ(battle.ai.playerOfTurn, battle.board.a);
+        EXPECT_EQ(battle.controller.getCurrentMessageSequenceNumber(),
+                  queueBusy ? before : before + 1);
+        EXPECT_EQ(battle.controller.getMovesController()->hasPendingOrWaitingMoves(), queueBusy);
+        EXPECT_FALSE(battle.controller.serviceHandler.IsIdle());
+    }
+}
 
+TEST(AIPlayerTurn, NextMoveIsTheEndOfTurnWithoutASlot) {
+    AIBattle battle(Json::object());
     const auto next = battle.ai.getNextMove();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->messageType, GameMessageType::END_TURN);
+    EXPECT_EQ(next->gameUser.get(), battle.board.a);
     EXPECT_EQ(next->cardInstance, nullptr);
     EXPECT_EQ(next->slot, nullptr);
+    EXPECT_EQ(battle.controller.getCurrentMessageSequenceNumber(), 0);
+}
+
+TEST(AIPlayerTurn, InstallingMakesTheControllerBuildComputerPlayers) {
+    const auto previous = Opponent::computerPlayerFactory;
+    installComputerPlayer();
+    AIBattle battle(Json::object());
+    ASSERT_TRUE(Opponent::computerPlayerFactory);
+    const OpponentPtr made = Opponent::computerPlayerFactory(battle.controller);
+    EXPECT_NE(dynamic_cast<AIPlayer*>(made.get()), nullptr);
+    Opponent::computerPlayerFactory = previous;
 }
 
 TEST(AIPlayerRecords, PushPopAndFreshStarts) {
