@@ -32,16 +32,6 @@ std::int32_t maxHealthOf(const AIAttacker& model) {
     return model.cardInstance ? model.cardInstance->maxHealth : 0;
 }
 
-// The field slot of the side with that index, none when the side has none.
-CardSlotPtr fieldSlot(const GameUser* side, std::int32_t index) {
-    if (!side)
-        return nullptr;
-    for (const CardSlotPtr& slot : side->slots)
-        if (slot && slot->slot == index)
-            return slot;
-    return nullptr;
-}
-
 bool holdsAlly(const CardSlotPtr& slot) {
     return slot && slot->card && slot->card->isAlly();
 }
@@ -253,26 +243,28 @@ bool AIPlayer::BuffAllAlliesEnoughToKillEnemyChampion(const SlotList& attackers,
 AIResult AIPlayer::SummonSpell(std::string_view name, const AllyMeasure& getBonus) {
     std::int32_t best = -99;
     CardSlotPtr bestSlot;
-    if (playerOfTurn) {
-        for (const CardSlotPtr& slot : playerOfTurn->slots) {
-            if (!slot || slot->slot < 1 || !slot->IsEmpty())
-                continue;
-            std::int32_t score = 1;
-            const CardSlotPtr opposite = fieldSlot(enemyOfTurn, slot->slot);
-            const AIAttacker* m = holdsAlly(opposite) ? ModelOf(opposite->card.get()) : nullptr;
-            if (m) {
-                score = (getBonus ? getBonus(*m) : 0) + 1;
-                if (m->attacker && !m->flight && !m->stealth) {
-                    if (m->dangerous)
-                        UpdateScore(score, 1);
-                    UpdateScore(score, -static_cast<std::int64_t>(m->wantsToHitAlly));
-                }
+    const std::size_t lanes = playerOfTurn ? playerOfTurn->slots.size() : 0;
+    // Field slot 0 holds the champion; each lane faces the enemy's slot of the same index.
+    for (std::size_t i = 1; i < lanes; ++i) {
+        const CardSlotPtr& slot = playerOfTurn->slots[i];
+        if (!slot || !slot->IsEmpty())
+            continue;
+        std::int32_t score = 1;
+        const CardSlotPtr opposite =
+            enemyOfTurn && i < enemyOfTurn->slots.size() ? enemyOfTurn->slots[i] : nullptr;
+        const AIAttacker* m = holdsAlly(opposite) ? ModelOf(opposite->card.get()) : nullptr;
+        if (m) {
+            score = (getBonus ? getBonus(*m) : 0) + 1;
+            if (m->attacker && !m->flight && !m->stealth) {
+                if (m->dangerous)
+                    UpdateScore(score, 1);
+                UpdateScore(score, -static_cast<std::int64_t>(m->wantsToHitAlly));
             }
-            // Ties are broken at random so that equal lanes are not always filled left first.
-            if (score > best || (score == best && RandomUtils::Range(0, 5) == 0)) {
-                best = score;
-                bestSlot = slot;
-            }
+        }
+        // Ties are broken at random so that equal lanes are not always filled left first.
+        if (score > best || (score == best && RandomUtils::Range(0, 5) == 0)) {
+            best = score;
+            bestSlot = slot;
         }
     }
     if (!name.empty())
