@@ -3,14 +3,14 @@
 // selections are answered at once (see the header), so a headless battle never waits for a
 // human.
 #include <algorithm>
-#include <exception>
+#include <optional>
 
 #include "battle/flow/actions/action_show_target_selector.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/messages/game_message.h"
-#include "battle/flow/messages/game_message_controller.h"
+#include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/game_instance.h"
@@ -45,11 +45,24 @@ std::shared_ptr<GameUser> sharedSide(const GameInstance& instance, const GameUse
     return nullptr;
 }
 
-// Whether the side's computer opponent makes its choices: any side but the local player's in a
-// battle on the local engine, and the local player's under autoplay.
-bool computerChooses(const BattleController& controller, const GameUser& gameUser, bool autoplay) {
-    const bool local = controller.gameInstance->GetPlayer() == &gameUser;
-    return controller.useLocalEngine && (!local || autoplay);
+// Who answers a side's choice: the running battle, the battle's own handle of the side, and the
+// side's computer opponent when it makes the side's choices (any side but the local player's in
+// a battle on the local engine, and the local player's under autoplay).
+struct Chooser {
+    BattleController* controller = nullptr;
+    std::shared_ptr<GameUser> side;
+    Opponent* computer = nullptr;
+};
+
+std::optional<Chooser> chooserOf(const BattleView* screen, const GameUser& gameUser,
+                                 bool autoplay) {
+    BattleController* controller = runningBattle(screen);
+    auto side = controller ? sharedSide(*controller->gameInstance, gameUser) : nullptr;
+    if (!side)
+        return std::nullopt;
+    const bool local = controller->gameInstance->GetPlayer() == side.get();
+    const bool computer = controller->useLocalEngine && (!local || autoplay);
+    return Chooser{controller, side, computer ? controller->getUserOpponent(side.get()) : nullptr};
 }
 
 }  // namespace
@@ -118,11 +131,11 @@ bool HeadlessBattleScreen::selectFromRevealedCards(const GameUser& gameUser) {
     if (!gameUser.selectCardResolver)
         return false;
     const std::int64_t id = gameUser.userId();
-    cardSelectorOpen[id] = true;
+    selectorOpenFor[id] = true;
     // A choice that no wait of the queue asks for is answered once the queue has settled.
     if (host_)
         host_->startTask([this, id]() -> engine::Task {
-            while (cardSelectorOpen[id]) {
+            while (selectorOpenFor[id]) {
                 BattleController* controller = runningBattle(this);
                 if (!controller)
                     co_return;
@@ -139,7 +152,7 @@ bool HeadlessBattleScreen::selectFromRevealedCards(const GameUser& gameUser) {
 
 bool HeadlessBattleScreen::doCardSelection(const GameUser& gameUser, std::function<void()>) {
     calls.push_back("doCardSelection(" + sideOf(gameUser) + ")");
-    if (!cardSelectorOpen[gameUser.userId()])
+    if (!selectorOpenFor[gameUser.userId()])
         return false;
     answerRevealedCard(gameUser);
     return false;
@@ -166,16 +179,12 @@ void HeadlessBattleScreen::showTargetSelector(const BattleSelectTargetData& data
 }
 
 void HeadlessBattleScreen::answerStartingCards(const GameUser& gameUser) {
-    BattleController* controller = runningBattle(this);
-    if (!controller)
+    const auto chooser = chooserOf(this, gameUser, autoplay);
+    if (!chooser)
         return;
-    auto side = sharedSide(*controller->gameInstance, gameUser);
-    if (!side)
-        return;
-    std::shared_ptr<GameMessage> move;
-    if (computerChooses(*controller, gameUser, autoplay))
-        if (Opponent* opponent = controller->getUserOpponent(side.get()))
-            move = opponent->selectThreeStartingCards(side.get());
+    const auto& side = chooser->side;
+    std::shared_ptr<GameMessage> move =
+        chooser->computer ? chooser->computer->selectThreeStartingCards(side.get()) : nullptr;
     if (!move) {
         std::vector<std::shared_ptr<CardInstance>> discarded;
         if (startingCardsChooser)
@@ -187,17 +196,13 @@ void HeadlessBattleScreen::answerStartingCards(const GameUser& gameUser) {
 }
 
 void HeadlessBattleScreen::answerRevealedCard(const GameUser& gameUser) {
-    BattleController* controller = runningBattle(this);
-    if (!controller)
+    selectorOpenFor[gameUser.userId()] = false;
+    const auto chooser = chooserOf(this, gameUser, autoplay);
+    if (!chooser || !chooser->side->isSelectingCards())
         return;
-    cardSelectorOpen[gameUser.userId()] = false;
-    auto side = sharedSide(*controller->gameInstance, gameUser);
-    if (!side || !side->isSelectingCards())
-        return;
-    std::shared_ptr<GameMessage> move;
-    if (computerChooses(*controller, gameUser, autoplay))
-        if (Opponent* opponent = controller->getUserOpponent(side.get()))
-            move = opponent->selectFromRevealedCards(side.get());
+    const auto& side = chooser->side;
+    std::shared_ptr<GameMessage> move =
+        chooser->computer ? chooser->computer->selectFromRevealedCards(side.get()) : nullptr;
     if (!move) {
         std::shared_ptr<CardInstance> chosen;
         if (revealedCardChooser)
@@ -216,16 +221,11 @@ void HeadlessBattleScreen::executeSelection(std::shared_ptr<GameMessage> move) {
     if (!controller || !move)
         return;
     selectionMoves.push_back(move);
-    BasicUser* user = move->gameUser ? move->gameUser->user.get() : nullptr;
-    try {
-        const GameMessageResult result = GameMessageController::ExecuteGameMessage(
-            *move, user, *controller->gameInstance, *controller);
-        if (result.code != GameMessageCode::OK)
-            Logger::warn(kPrefix, "The choice {0} was refused: {1}", move->ToString(),
-                         codeName(result.code));
-    } catch (const std::exception& e) {
-        Logger::error(kPrefix, "The choice {0} failed: {1}", move->ToString(), e.what());
-    }
+    const std::string text = move->ToString();
+    controller->getMovesController()->ExecuteGameMessage(std::move(move), [text](bool success) {
+        if (!success)
+            Logger::warn(kPrefix, "The choice {0} was refused.", text);
+    });
 }
 
 }  // namespace qm

@@ -24,11 +24,6 @@ class ActionActivateRelic : public ActivateRelicAction, public ActionEquipmentUs
     const CardSlotPtr& usedTarget() const override { return targetSlot; }
     bool hasParameters() const override;
     void runUse() override;
-    const char* logPrefix() const override { return "ActionActivateRelic"; }
-    const char* insufficientText() const override {
-        return "Insufficient parameters to run the relic.";
-    }
-    bool runsWithoutIcon() const override { return true; }
 };
 
 }  // namespace qm

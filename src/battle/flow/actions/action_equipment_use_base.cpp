@@ -37,6 +37,13 @@ bool aimsAtNoSlot(const CastableInstance& card) {
 
 }  // namespace
 
+ActionEquipmentUseBase::ActionEquipmentUseBase(BattleFlowContext* controller, const char* logPrefix,
+                                               const char* insufficientText, bool runsWithoutIcon)
+    : PlayableAction(controller),
+      logPrefix_(logPrefix),
+      insufficientText_(insufficientText),
+      runsWithoutIcon_(runsWithoutIcon) {}
+
 ActionEquipmentUseBase::~ActionEquipmentUseBase() {
     pauseTask_.stop();
 }
@@ -58,7 +65,7 @@ bool ActionEquipmentUseBase::ownUseWithoutAutoplay() const {
 
 void ActionEquipmentUseBase::play() {
     if (!hasParameters()) {
-        Logger::warn(logPrefix(), "{0}", insufficientText());
+        Logger::warn(logPrefix_, "{0}", insufficientText_);
         complete();
         return;
     }
@@ -69,10 +76,10 @@ void ActionEquipmentUseBase::play() {
     }
     origEquipImage = battleView->GetEquipmentImage(*usedCard(), userIsLocal());
     if (!origEquipImage) {
-        if (runsWithoutIcon()) {
+        if (runsWithoutIcon_) {
             runUse();
         } else {
-            Logger::warn(logPrefix(), "{0}",
+            Logger::warn(logPrefix_, "{0}",
                          "Equipment image not obtained, unable to run the equipment zoom.");
         }
         complete();
@@ -109,7 +116,7 @@ void ActionEquipmentUseBase::afterPause() {
         return;
     }
     if (!tooltipCore || !usedTarget()) {
-        Logger::warn(logPrefix(), "{0}", "Casting equipment without valid info for animation.");
+        Logger::warn(logPrefix_, "{0}", "Casting equipment without valid info for animation.");
         onFlightEnded();
         return;
     }

@@ -19,7 +19,10 @@ class GameUser;
 
 class ActionEquipmentUseBase : public PlayableAction {
   public:
-    using PlayableAction::PlayableAction;
+    // `logPrefix` names the action in its warnings, `insufficientText` warns of missing
+    // parameters; `runsWithoutIcon`: the use still runs when the card's icon cannot be found.
+    ActionEquipmentUseBase(BattleFlowContext* controller, const char* logPrefix,
+                           const char* insufficientText, bool runsWithoutIcon);
     ~ActionEquipmentUseBase() override;
 
     // Size step handed to the battle zoom.
@@ -41,10 +44,6 @@ class ActionEquipmentUseBase : public PlayableAction {
     virtual bool hasParameters() const = 0;
     // The use itself: log, costs, abilities and sound.
     virtual void runUse() = 0;
-    virtual const char* logPrefix() const = 0;
-    virtual const char* insufficientText() const = 0;
-    // Whether the use still runs when the card's icon cannot be found.
-    virtual bool runsWithoutIcon() const = 0;
 
     // The whole play, ending in one completion.
     void play();
@@ -63,6 +62,9 @@ class ActionEquipmentUseBase : public PlayableAction {
     void onFlightEnded();
     void complete();
 
+    const char* logPrefix_;
+    const char* insufficientText_;
+    bool runsWithoutIcon_;
     engine::TaskHandle pauseTask_;
     bool completed_ = false;
 };

@@ -29,11 +29,6 @@ class ActionRunEquipment : public BattleAction, public ActionEquipmentUseBase {
     const CardSlotPtr& usedTarget() const override { return targetSlot; }
     bool hasParameters() const override;
     void runUse() override;
-    const char* logPrefix() const override { return "ActionRunEquipment"; }
-    const char* insufficientText() const override {
-        return "Insufficient parameters to run the equipment.";
-    }
-    bool runsWithoutIcon() const override { return false; }
 };
 
 }  // namespace qm
