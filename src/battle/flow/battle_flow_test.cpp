@@ -87,12 +87,16 @@ TEST_F(BattleFlowTest, FinishedTurnBeginsTheNextInTheSameCall) {
     ASSERT_TRUE(controller.serviceHandler.IsIdle());
 
     states.clear();
+    // A gesture in progress keeps the move controller's refresh from hiding the highlights; the
+    // player's input switched off hides them once, the finished turn once more.
+    screen.movingObject = true;
+    const int stopsBefore = screen.highlightStops;
     evaluate();
     ASSERT_GE(states.size(), 2u);
     EXPECT_EQ(states[0], BattleState::STATE_TURN_FINISHED);
     EXPECT_EQ(states[1], BattleState::STATE_BEGIN_TURN);
     EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_PLAY_TURN);
-    EXPECT_EQ(screen.highlightStops, 1);
+    EXPECT_EQ(screen.highlightStops, stopsBefore + 2);
     EXPECT_GE(screen.availableActionsRefreshes, 1);
 }
 
