@@ -739,7 +739,6 @@ class HeadlessBattleScreen : public BattleView {
     void showTargetSelector(const BattleSelectTargetData& data) override;
     bool hasTargetSelector() const override { return targetSelectorShown; }
 
-
     // --- moves: each call recorded in `moveCalls` as "operation(arguments)" ---------------------
     std::vector<std::string> moveCalls;
     bool targetSelectorOpen = false;

@@ -12,7 +12,8 @@
 namespace qm {
 
 ActionActivateRelic::ActionActivateRelic(BattleFlowContext* controller)
-    : ActionEquipmentUseBase(controller, "ActionActivateRelic", "Insufficient parameters to run the relic.", true) {}
+    : ActionEquipmentUseBase(controller, "ActionActivateRelic",
+                             "Insufficient parameters to run the relic.", true) {}
 
 ActionActivateRelic::ActionActivateRelic(BattleFlowContext* controller,
                                          std::shared_ptr<RelicInstance> relic, CardSlotPtr target,

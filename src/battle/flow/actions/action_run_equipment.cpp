@@ -11,7 +11,8 @@ namespace qm {
 ActionRunEquipment::ActionRunEquipment(BattleFlowContext* controller,
                                        std::shared_ptr<EquipmentInstance> equipment,
                                        CardSlotPtr target, GameUser* gameUserCaster)
-    : ActionEquipmentUseBase(controller, "ActionRunEquipment", "Insufficient parameters to run the equipment.", false),
+    : ActionEquipmentUseBase(controller, "ActionRunEquipment",
+                             "Insufficient parameters to run the equipment.", false),
       gameUser(gameUserCaster),
       equipInstance(std::move(equipment)),
       targetSlot(std::move(target)) {}

@@ -16,6 +16,7 @@
 #include "battle/flow/game_engine.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/rules/state/select_card_resolver.h"
+#include "core/content/battle_config.h"
 #include "engine/log_capture.h"
 
 namespace qm {
@@ -332,6 +333,33 @@ TEST(HeadlessSelectionTest, StartingCardsAreAnsweredAtOnceSoTheHandIsComplete) {
         EXPECT_TRUE(side->cardsDrawn) << c.name;
         EXPECT_EQ(Battle::handIds(*side).size(), 3u) << c.name;
         EXPECT_EQ(side->pileCards.back()->id, bottom) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(HeadlessSelectionTest, BattleStartingWithAChoiceOfStartingCardsReachesItsFirstTurn) {
+    engine::testing::TestWorld world;
+    auto* host = world.engine.createObject("Battle")->addComponent<FlowTaskHost>();
+    HeadlessBattleScreen screen{host};
+    fixture::Board board =
+        fixture::makeBoard(Json{{"a", {{"pile", pileOf("p")}}}, {"b", {{"pile", pileOf("q")}}}});
+    board.battle->config = std::make_shared<BattleConfig>(
+        fromJson<BattleConfig>(Json{{"_drawBehaviour", {{"onBattleStart", "SELECT_THREE"}}}}));
+    BattleController controller;
+    controller.init(&screen, board.battle, true);
+    for (int i = 0; i < 600 && controller.GetBattleState() != BattleState::STATE_PLAY_TURN; ++i)
+        world.engine.step(1.0 / 60);
+
+    EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_PLAY_TURN);
+    EXPECT_EQ(screen.selectionMoves.size(), 2u);
+    for (GameUser* side : {board.a, board.b}) {
+        EXPECT_TRUE(side->cardsDrawn);
+        EXPECT_GE(Battle::handIds(*side).size(), 3u);
     }
 }
 

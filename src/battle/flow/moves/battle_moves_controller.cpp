@@ -157,7 +157,7 @@ void BattleMovesController::onGameMessageResultReceived(std::shared_ptr<GameMess
         pendingMoves.CancelAllAfter(gmr->gameMessage->sequenceNumber);
     if (gmr->code == GameMessageCode::DECODE_ERROR ||
         gmr->code == GameMessageCode::INCORRECT_SEQUENCE_NUMBER) {
-        BattleServerLink* link = serverLink_ ? serverLink_
+        BattleServerLink* link = serverLink_        ? serverLink_
                                  : battleController ? &battleController->getServerLink()
                                                     : nullptr;
         if (link)

@@ -95,16 +95,18 @@ TEST(BattleMovesController, ServerMovesAreNumberedAfterTheLastMoveInFlight) {
     const Case cases[] = {
         {"three quick moves", false, {Type::END_TURN, Type::ATTACK, Type::END_TURN}, {8, 9, 10}},
         {"after a move waiting in the executor", true, {Type::ATTACK}, {13}},
-        {"resign and starting cards keep -1", false,
-         {Type::RESIGN, Type::SELECT_STARTING_CARDS, Type::ATTACK}, {-1, -1, 8}},
+        {"resign and starting cards keep -1",
+         false,
+         {Type::RESIGN, Type::SELECT_STARTING_CARDS, Type::ATTACK},
+         {-1, -1, 8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MoveBattle s(true);
         if (c.executorHoldsTwelve) {
             s.blockQueue();
-            s.moves.executor.Add(std::make_shared<BattleMove>(
-                resultFor(Code::OK, 12, std::make_shared<GameMessage>(s.opponent(), Type::ATTACK))));
+            s.moves.executor.Add(std::make_shared<BattleMove>(resultFor(
+                Code::OK, 12, std::make_shared<GameMessage>(s.opponent(), Type::ATTACK))));
             ASSERT_EQ(s.moves.executor.moves.size(), 1u);
         }
         for (const auto type : c.types)
@@ -127,12 +129,27 @@ TEST(BattleMovesController, FailedResultCancelsFromItsNumber) {
     };
     const Case cases[] = {
         {"second of three", 1, Code::INVALID_TARGET, {8}, {"b:fail", "c:fail"}, false, false},
-        {"first, with a toast", 0, Code::INSUFFICIENT_MANA, {},
-         {"a:fail", "c:fail", "b:fail"}, true, false},
-        {"first, code without a text", 0, Code::NOT_YOUR_TURN, {},
-         {"a:fail", "c:fail", "b:fail"}, false, false},
-        {"sequence error polls", 1, Code::INCORRECT_SEQUENCE_NUMBER, {8}, {"b:fail", "c:fail"},
-         false, true},
+        {"first, with a toast",
+         0,
+         Code::INSUFFICIENT_MANA,
+         {},
+         {"a:fail", "c:fail", "b:fail"},
+         true,
+         false},
+        {"first, code without a text",
+         0,
+         Code::NOT_YOUR_TURN,
+         {},
+         {"a:fail", "c:fail", "b:fail"},
+         false,
+         false},
+        {"sequence error polls",
+         1,
+         Code::INCORRECT_SEQUENCE_NUMBER,
+         {8},
+         {"b:fail", "c:fail"},
+         false,
+         true},
         {"decode error polls", 2, Code::DECODE_ERROR, {8, 9}, {"c:fail"}, false, true},
     };
     for (const auto& c : cases) {
@@ -147,7 +164,8 @@ TEST(BattleMovesController, FailedResultCancelsFromItsNumber) {
         if (c.toast) {
             EXPECT_EQ(s.screen.toasts[0], BattleErrors::GetErrorText(c.code).value());
         }
-        EXPECT_EQ(s.link.polls, c.polls ? std::vector<std::int32_t>{7} : std::vector<std::int32_t>{});
+        EXPECT_EQ(s.link.polls,
+                  c.polls ? std::vector<std::int32_t>{7} : std::vector<std::int32_t>{});
     }
 }
 
@@ -179,8 +197,8 @@ TEST(BattleMovesController, UnansweredMoveWithoutNumberTimesOutAlone) {
 
 TEST(BattleMovesController, ResultsExecuteOwnAndOpponentMovesInOrder) {
     MoveBattle s(true);
-    s.board.battle->turn = s.board.battle->GetPlayer() == s.board.a ? Turn::CHALLENGED
-                                                                    : Turn::CHALLENGER;
+    s.board.battle->turn =
+        s.board.battle->GetPlayer() == s.board.a ? Turn::CHALLENGED : Turn::CHALLENGER;
     // The opponent's end of turn: nothing pending matches, so it runs as a move of its own.
     auto theirs = std::make_shared<GameMessage>(s.opponent(), Type::END_TURN);
     theirs->sequenceNumber = 8;
@@ -213,8 +231,7 @@ TEST(BattleMovesController, CancelAllAfterDropsTheSpecialMoveOnly) {
         MoveBattle s(true);
         s.make("a");
         s.moves.executor.specialMove = std::make_shared<BattleMove>(
-            std::make_shared<GameMessage>(s.player(), Type::SUMMON_MINION_SELECT_TARGET),
-            nullptr);
+            std::make_shared<GameMessage>(s.player(), Type::SUMMON_MINION_SELECT_TARGET), nullptr);
         s.moves.pendingMoves.CancelAllAfter(n);
         EXPECT_EQ(s.pendingNumbers(), std::vector<std::int32_t>{8});
         EXPECT_TRUE(s.answers.empty());
@@ -249,8 +266,8 @@ TEST(BattleMovesController, MoveBeforeTheBattleStartedIsRefused) {
 TEST(BattleMovesController, LocalMoveRunsOnceTheQueueIsIdle) {
     MoveBattle s(false, Json::parse(R"({"a": {"champion": {"set": {"manaCurrent": 5}}},
                                         "b": {"champion": {"set": {"manaCurrent": 5}}}})"));
-    s.board.battle->turn = s.board.battle->GetPlayer() == s.board.a ? Turn::CHALLENGER
-                                                                    : Turn::CHALLENGED;
+    s.board.battle->turn =
+        s.board.battle->GetPlayer() == s.board.a ? Turn::CHALLENGER : Turn::CHALLENGED;
     s.blockQueue();
     s.make("end", Type::END_TURN);
     EXPECT_TRUE(s.answers.empty());

@@ -30,8 +30,8 @@ bool BattlePendingState::isAbilityUsed(const std::string& equipmentId) const {
 }
 
 std::string BattlePendingState::ToString() const {
-    return formatText("{{BattlePendingState:remainingMana={0}, remainingBlood={1}}}",
-                      remainingMana, remainingBlood);
+    return formatText("{{BattlePendingState:remainingMana={0}, remainingBlood={1}}}", remainingMana,
+                      remainingBlood);
 }
 
 bool DropZone::IsFull() const {
