@@ -717,14 +717,15 @@ class HeadlessBattleScreen : public BattleView {
     // as soon as the command queue is idle or waiting for a selection), so a headless battle never
     // waits for a human. A revealed-card choice that no queued wait asks for is answered once the
     // queue settles (with a task host). The battle asked is GameEngine::battleController.
-    // The cards to discard from the side's starting hand.
+    // The cards to discard, among the side's starting cards (its first three pile cards).
     std::function<std::vector<std::shared_ptr<CardInstance>>(const GameUser&)> startingCardsChooser;
-    // The revealed card to take; none for the default.
+    // The revealed card to take, one of the side's revealed cards; none for the default.
     std::function<std::shared_ptr<CardInstance>(const GameUser&)> revealedCardChooser;
     // The choices made, in order, as the moves that carried them.
     std::vector<std::shared_ptr<GameMessage>> selectionMoves;
     // Whether a side's card selector is open (by user id).
     std::map<std::int64_t, bool> selectorOpenFor;
+    // A target selector stays shown while this is set (never by the screen itself).
     bool targetSelectorShown = false;
     void selectThreeStartingCards(const GameUser& gameUser,
                                   const std::vector<std::shared_ptr<CardInstance>>& discardedCards,
