@@ -24,6 +24,7 @@
 
 namespace qm {
 
+class Card;
 class CardInstanceAlly;
 class CardInstanceAttack;
 class CardInstanceSpell;
@@ -695,6 +696,16 @@ class AIPlayer : public Opponent {
     // Set by setAlternateAI; no decision reads it.
     bool alternateAI = false;
 };
+
+// The field slots a card may be aimed at: `own`'s slots it accepts as own slots, then `enemy`'s
+// it accepts as enemy slots, each in slot order (the champion's slot first); only the first one
+// when `firstOnly`.
+SlotList validFieldTargets(const Card* card, const GameUser* own, const GameUser* enemy,
+                           bool firstOnly);
+
+// One of the slots, uniformly, from the engine's random source (never a battle value); none for
+// an empty list.
+CardSlotPtr randomSlot(const SlotList& slots);
 
 // Makes the battle controller build an AIPlayer for every computer side. The apps call it once
 // at start-up.
