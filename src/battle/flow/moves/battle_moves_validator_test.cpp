@@ -58,8 +58,11 @@ Json costCard(int mana, int blood = 0) {
 TEST(BattleMovesValidator, PendingPlaysSpendManaAndBloodOptimistically) {
     ValidatorBattle s(Json{{"a",
                             {{"champion", {{"set", {{"manaCurrent", 5}, {"skillCurrent", 2}}}}},
-                             {"hand", {{"0", costCard(3, 1)}, {"1", costCard(3)},
-                                       {"2", costCard(1)}, {"3", costCard(0, 2)}}}}}});
+                             {"hand",
+                              {{"0", costCard(3, 1)},
+                               {"1", costCard(3)},
+                               {"2", costCard(1)},
+                               {"3", costCard(0, 2)}}}}}});
     ASSERT_TRUE(s.ready());
     EXPECT_EQ(s.validator.GetRemainingMana(), 5);
     s.play(Type::SUMMON_MINION, "aH0", "aF2");
@@ -103,8 +106,10 @@ TEST(BattleMovesValidator, AttackEndsThePlayersInputUnlessTheAttackIsSeparate) {
         bool pendingAttack;
         bool playerTurn;
     };
-    const Case cases[] = {{false, false, false, true}, {false, true, false, false},
-                          {true, true, false, true},   {true, false, true, true},
+    const Case cases[] = {{false, false, false, true},
+                          {false, true, false, false},
+                          {true, true, false, true},
+                          {true, false, true, true},
                           {false, false, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.separateAttack << c.attacked << c.pendingAttack);
@@ -144,14 +149,14 @@ TEST(BattleMovesValidator, AllyDrops) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ValidatorBattle s(Json{
-            {"a",
-             {{"champion", {{"set", {{"manaCurrent", 5}}}}},
-              {"field",
-               {{"1", {{"card", "ally_imp"}}},
-                {"3", {{"card", "ally_imp"}, {"set", {{"veiled", true}}}}},
-                {"4", {{"card", "ally_imp"}, {"set", {{"invulnerable", true}}}}}}},
-              {"hand", {{"0", costCard(c.manaCost)}}}}}});
+        ValidatorBattle s(
+            Json{{"a",
+                  {{"champion", {{"set", {{"manaCurrent", 5}}}}},
+                   {"field",
+                    {{"1", {{"card", "ally_imp"}}},
+                     {"3", {{"card", "ally_imp"}, {"set", {{"veiled", true}}}}},
+                     {"4", {{"card", "ally_imp"}, {"set", {{"invulnerable", true}}}}}}},
+                   {"hand", {{"0", costCard(c.manaCost)}}}}}});
         ASSERT_TRUE(s.ready());
         if (c.consumes)
             fixture::makeAbility(s.board, Json::parse(R"({"name": "Feast", "templateName": "HEAL",
@@ -189,9 +194,9 @@ TEST(BattleMovesValidator, AttackButtonPulsesWhenNothingIsLeftToPlay) {
 }
 
 TEST(BattleMovesValidator, SelectTargetSummonWaitsForPendingMovesThenSendsAnOrdinarySummon) {
-    ValidatorBattle s(Json{{"a", {{"champion", {{"set", {{"manaCurrent", 5}}}}},
-                                  {"hand", {{"0", costCard(1)}}}}},
-                           {"b", {{"field", {{"2", {{"card", "ally_imp"}}}}}}}});
+    ValidatorBattle s(
+        Json{{"a", {{"champion", {{"set", {{"manaCurrent", 5}}}}}, {"hand", {{"0", costCard(1)}}}}},
+             {"b", {{"field", {{"2", {{"card", "ally_imp"}}}}}}}});
     ASSERT_TRUE(s.ready());
     s.board.battle->turn = Turn::CHALLENGER;
     fixture::makeAbility(s.board, Json::parse(R"({"name": "Aim", "templateName": "DAMAGE",
