@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/opponent/ai_fixture.h"
+#include "battle/opponent/ai_score_boards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "engine/log_capture.h"
@@ -227,11 +228,8 @@ TEST(ChampionHealBonus, ValuesTheHealthItRestores) {
     }
 }
 
-Json handOf(int n, int cost) {
-    Json slots = Json::object();
-    for (int i = 0; i < n; ++i)
-        slots[std::to_string(i)] = {{"card", "ally_imp"}, {"set", {{"manaCost", cost}}}};
-    return slots;
+Json impCosting(int cost) {
+    return {{"card", "ally_imp"}, {"set", {{"manaCost", cost}}}};
 }
 
 TEST(GainManaScore, CountsTheAlliesTheManaMakesPlayable) {
@@ -256,15 +254,26 @@ TEST(GainManaScore, CountsTheAlliesTheManaMakesPlayable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Json spec = {{"a",
-                      {{"hand", handOf(c.handCards, c.cost)},
-                       {"champion", {{"set", {{"manaCurrent", c.mana}}}}}}}};
-        if (c.fullField)
-            for (int i = 1; i <= 6; ++i)
-                spec["a"]["field"][std::to_string(i)] = {{"card", "ally_ogre"}};
-        AIBattle battle(spec);
+        AIBattle battle(fixture::handBoard("a", c.handCards, impCosting(c.cost), c.mana,
+                                           c.fullField, "ally_ogre"));
         EXPECT_EQ(battle.ai.GainManaScore(c.gain), c.expected);
     }
+}
+
+TEST(GainManaScore, ASorceryCountsWhenItHasATarget) {
+    const auto score = [](bool target) {
+        AIBattle battle(
+            Json{{"a",
+                  {{"hand", {{"0", {{"card", "spell_bolt"}, {"set", {{"manaCost", 3}}}}}}},
+                   {"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
+        if (!target)  // the bolt strikes enemy allies only, and the enemy has none
+            battle.board.slot("aH0")->card->card->abilities.front()->target->objects = {
+                AffiliationObject::ALLY};
+        return battle.ai.GainManaScore(3);
+    };
+    // The enabler's 30, the bolt's 2 x 3 - 1, and 10 for a playable sorcery.
+    EXPECT_EQ(score(true), 30 + 5 + 10);
+    EXPECT_EQ(score(false), 30);
 }
 
 TEST(GainManaForBlood, AimsAtTheOwnChampion) {
@@ -273,8 +282,9 @@ TEST(GainManaForBlood, AimsAtTheOwnChampion) {
     EXPECT_EQ(none.score, 0);
     EXPECT_FALSE(none.hasTarget());
 
-    AIBattle battle(
-        Json{{"a", {{"hand", handOf(1, 3)}, {"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
+    AIBattle battle(Json{{"a",
+                          {{"hand", fixture::handSlots(1, impCosting(3))},
+                           {"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
     const AIResult result = battle.ai.GainManaForBlood(3);
     EXPECT_EQ(result.score, battle.ai.GainManaScore(3));
     EXPECT_GT(result.score, 0);
@@ -299,10 +309,7 @@ TEST(GainCardScore, FillsTheFreeHandSlots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const char* side = c.us ? "a" : "b";
-        AIBattle battle(Json{
-            {side,
-             {{"hand", handOf(c.handCards, 1)}, {"champion", {{"set", {{"manaCurrent", 9}}}}}}}});
+        AIBattle battle(fixture::handBoard(c.us ? "a" : "b", c.handCards, impCosting(1), 9, false));
         EXPECT_EQ(battle.ai.GainCardScore(c.us, c.gains, c.cost), c.expected);
     }
 }

@@ -400,7 +400,7 @@ std::int32_t AIPlayer::ScoreConsume(const AIAttacker&, const AllyPtr& ally,
                        (WillKillAlly(a, 2) ? 0 : ScoreStunOneTurn(a));
             }));
     } else if (name == "Carrion Creeper") {
-        if (consumedModel && consumedModel->OfType("undead")) {
+        if (OfType(*targetSlot->card, "undead")) {
             UpdateScore(v, GainLoseBloodScore(1, true));
             UpdateScore(v, DrawCardScore(true, 1, ally->manaCost, false, 0));
         } else {
