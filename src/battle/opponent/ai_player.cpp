@@ -30,18 +30,15 @@ std::shared_ptr<GameUser> sharedSide(const GameInstance* game, const GameUser* s
     return nullptr;
 }
 
-// Field slots of `side` that the card definition accepts, in slot order.
-void collectValidSlots(const Card& definition, const GameUser* side, bool playerOwnedSlot,
-                       SlotList& out, bool firstOnly) {
-    if (!side)
-        return;
-    for (const auto& slot : side->slots) {
-        if (!slot || !definition.isTargetValid(*slot, playerOwnedSlot))
-            continue;
-        out.push_back(slot);
-        if (firstOnly)
-            return;
-    }
+// Without a chosen move, the end of the turn; a card that targets automatically is sent without
+// a slot.
+GameMessagePtr completeMove(GameMessagePtr message, std::shared_ptr<GameUser> side,
+                            GameMessageType endTurnType) {
+    if (!message)
+        message = std::make_shared<GameMessage>(std::move(side), endTurnType);
+    if (message->cardInstance && message->cardInstance->isAutoTarget())
+        message->slot = nullptr;
+    return message;
 }
 
 }  // namespace
@@ -60,24 +57,26 @@ void installComputerPlayer() {
     };
 }
 
-// Turn driver.
-
-namespace {
-
-// Own slots first, then enemy slots: the first valid one, or every valid one.
-SlotList validTargets(const Card* definition, const GameUser* own, const GameUser* enemy,
-                      bool firstOnly) {
-    SlotList slots;
-    if (!definition)
-        return slots;
-    collectValidSlots(*definition, own, true, slots, firstOnly);
-    if (firstOnly && !slots.empty())
-        return slots;
-    collectValidSlots(*definition, enemy, false, slots, firstOnly);
-    return slots;
+SlotList validFieldTargets(const Card* card, const GameUser* own, const GameUser* enemy,
+                           bool firstOnly) {
+    SlotList targets;
+    if (!card)
+        return targets;
+    for (const auto& [side, owned] : {std::pair{own, true}, std::pair{enemy, false}}) {
+        if (!side)
+            continue;
+        for (const CardSlotPtr& slot : side->slots) {
+            if (!slot || !card->isTargetValid(*slot, owned))
+                continue;
+            targets.push_back(slot);
+            if (firstOnly)
+                return targets;
+        }
+    }
+    return targets;
 }
 
-}  // namespace
+// Turn driver.
 
 engine::Task AIPlayer::PlayTurn() {
     if (busyOutsidePlayState()) {
@@ -90,11 +89,8 @@ engine::Task AIPlayer::PlayTurn() {
         message = AITutorial::playScriptedTutorial(*battleController, *gameInstance);
     if (!message)
         message = Think(nullptr);
-    if (!message)
-        message = std::make_shared<GameMessage>(sharedSide(gameInstance, playerOfTurn),
-                                                GetEndTurnMessageType());
-    if (message->cardInstance && message->cardInstance->isAutoTarget())
-        message->slot = nullptr;
+    message = completeMove(std::move(message), sharedSide(gameInstance, playerOfTurn),
+                           GetEndTurnMessageType());
     if (gameInstance && message->gameUser) {
         battleController->getMovesController()->ExecuteGameMessage(message, nullptr);
         battleController->serviceHandler.HandleExecuteActionResponse(gameInstance);
@@ -104,13 +100,8 @@ engine::Task AIPlayer::PlayTurn() {
 
 GameMessagePtr AIPlayer::getNextMove() {
     InitializePerMove();
-    GameMessagePtr message = Think(nullptr);
-    if (!message)
-        message = std::make_shared<GameMessage>(sharedSide(gameInstance, playerOfTurn),
-                                                GetEndTurnMessageType());
-    if (message->cardInstance && message->cardInstance->isAutoTarget())
-        message->slot = nullptr;
-    return message;
+    return completeMove(Think(nullptr), sharedSide(gameInstance, playerOfTurn),
+                        GetEndTurnMessageType());
 }
 
 GameMessageType AIPlayer::GetEndTurnMessageType() const {
@@ -178,7 +169,7 @@ std::vector<SpellPtr> AIPlayer::GetSpellsInHand(bool returnOneOnly, bool checkCo
 }
 
 bool AIPlayer::CanPlaySpell(const Spell& spell) {
-    return !validTargets(&spell, playerOfTurn, enemyOfTurn, true).empty();
+    return !validFieldTargets(&spell, playerOfTurn, enemyOfTurn, true).empty();
 }
 
 std::vector<EquipmentPtr> AIPlayer::GetPlayableEquipment(bool includePassive) {
@@ -215,12 +206,12 @@ std::vector<EquipmentPtr> AIPlayer::GetPlayableEquipment(bool includePassive) {
 }
 
 CardSlotPtr AIPlayer::GetAnyValidTargetForEquipment(const Equipment* equipment) {
-    const SlotList slots = validTargets(equipment, playerOfTurn, enemyOfTurn, true);
+    const SlotList slots = validFieldTargets(equipment, playerOfTurn, enemyOfTurn, true);
     return slots.empty() ? nullptr : slots.front();
 }
 
 CardSlotPtr AIPlayer::GetRandomValidTargetForEquipment(const Equipment* equipment) {
-    const SlotList slots = validTargets(equipment, playerOfTurn, enemyOfTurn, false);
+    const SlotList slots = validFieldTargets(equipment, playerOfTurn, enemyOfTurn, false);
     if (slots.empty())
         return nullptr;
     const int index = RandomUtils::Range(0, static_cast<int>(slots.size()));

@@ -24,6 +24,7 @@
 
 namespace qm {
 
+class Card;
 class CardInstanceAlly;
 class CardInstanceAttack;
 class CardInstanceSpell;
@@ -695,6 +696,12 @@ class AIPlayer : public Opponent {
     // Set by setAlternateAI; no decision reads it.
     bool alternateAI = false;
 };
+
+// The field slots a card may be aimed at: `own`'s slots it accepts as own slots, then `enemy`'s
+// it accepts as enemy slots, each in slot order (the champion's slot first); only the first one
+// when `firstOnly`.
+SlotList validFieldTargets(const Card* card, const GameUser* own, const GameUser* enemy,
+                           bool firstOnly);
 
 // Makes the battle controller build an AIPlayer for every computer side. The apps call it once
 // at start-up.

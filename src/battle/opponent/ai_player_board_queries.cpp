@@ -19,26 +19,6 @@ namespace qm {
 
 namespace {
 
-// The own field slots the card accepts as own slots, then the enemy's it accepts as enemy slots.
-SlotList fieldTargets(const Card* card, const GameUser* own, const GameUser* enemy,
-                      bool firstOnly) {
-    SlotList targets;
-    if (!card)
-        return targets;
-    for (const auto& [side, owned] : {std::pair{own, true}, std::pair{enemy, false}}) {
-        if (!side)
-            continue;
-        for (const CardSlotPtr& slot : side->slots) {
-            if (!slot || !card->isTargetValid(*slot, owned))
-                continue;
-            targets.push_back(slot);
-            if (firstOnly)
-                return targets;
-        }
-    }
-    return targets;
-}
-
 std::int32_t strengthOf(const AIAttacker& model) {
     return model.cardInstance ? model.cardInstance->GetStrengthCurrent() : 0;
 }
@@ -97,14 +77,14 @@ std::int32_t amountOf(const AbilityInstance& ability) {
 }  // namespace
 
 SlotList AIPlayer::GetValidTargetsForSpell(const Spell* spell) {
-    return fieldTargets(spell, playerOfTurn, enemyOfTurn, false);
+    return validFieldTargets(spell, playerOfTurn, enemyOfTurn, false);
 }
 
 CardSlotPtr AIPlayer::GetAnyValidTargetForSpell(const Spell* spell) {
     const Card* card = spell;
     if (!card && data && data->currentSpell)
         card = data->currentSpell->card.get();
-    const SlotList first = fieldTargets(card, playerOfTurn, enemyOfTurn, true);
+    const SlotList first = validFieldTargets(card, playerOfTurn, enemyOfTurn, true);
     return first.empty() ? nullptr : first.front();
 }
 

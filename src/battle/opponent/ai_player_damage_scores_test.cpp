@@ -80,6 +80,76 @@ TEST(DamageChampionScore, ANegativeScoreIsReportedAndKept) {
     EXPECT_EQ(quiet.size(), 0u);
 }
 
+// The enemy champion on 30 of 30, an ally worth 40 on 5 health in slot 1 and a protected one
+// in slot 2.
+struct EnemySide {
+    AIBattle battle{
+        Json{{"b", {{"field", {{"1", {{"card", "ally_imp"}}}, {"2", {{"card", "ally_imp"}}}}}}}}};
+    AIAttacker& champion = battle.model("bF0");
+    AIAttacker& open = battle.model("bF1");
+    AIAttacker& shielded = battle.model("bF2");
+
+    EnemySide() {
+        battle.board.b->champion()->maxHealth = 30;
+        champion.scratchHealth = 30;
+        for (AIAttacker* a : {&open, &shielded}) {
+            a->valueUtility = 40;
+            a->scratchHealth = 5;
+        }
+        shielded.protect = true;
+    }
+};
+
+TEST(DamageEnemies, SumsTheSameDamageOverASide) {
+    // 3 damage: the champion (1.5 - 27 / 30) x 24 = 14, an ally 40 x 3 / 5 = 24.
+    const AllyFilter alliesOnly = [](const AIAttacker& a) { return !a.isChampion; };
+    struct Case {
+        const char* name;
+        int damage;
+        bool includeChampion;
+        bool loseHealth;
+        bool championProtected;
+        bool filtered;
+        int expected;
+    } const cases[] = {
+        {"the protected ally is spared", 3, true, false, false, false, 14 + 24},
+        {"lost health reaches everyone", 3, true, true, false, false, 14 + 24 + 24},
+        {"without the champion", 3, false, false, false, false, 24},
+        {"a filter that refuses the champion", 3, true, false, false, true, 24},
+        {"a protected champion", 3, true, false, true, false, 24},
+        {"a protected champion losing health", 3, true, true, true, false, 14 + 24 + 24},
+        {"no damage", 0, true, true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemySide e;
+        e.battle.board.b->champion()->protect = c.championProtected;
+        EXPECT_EQ(e.battle.ai.DamageEnemies(c.damage, c.includeChampion, c.loseHealth,
+                                            c.filtered ? alliesOnly : AllyFilter{}, nullptr),
+                  c.expected);
+    }
+
+    // The computer's own side when it is named: its champion alone, (1.5 - 27 / 30) x 24.
+    EnemySide e;
+    e.battle.board.a->champion()->maxHealth = 30;
+    e.battle.model("aF0").scratchHealth = 30;
+    EXPECT_EQ(e.battle.ai.DamageEnemies(3, true, false, nullptr, e.battle.board.a), 14);
+}
+
+TEST(SideQueries, TotalValueAndUsefulAttackers) {
+    EnemySide e;
+    e.open.valueCurrent = 7;
+    e.shielded.valueCurrent = 5;
+    e.champion.valueCurrent = 100;  // not an ally
+    e.shielded.usefulAttacker = true;
+    e.champion.usefulAttacker = true;
+    EXPECT_EQ(e.battle.ai.totalValue(e.battle.board.b), 12);
+    const SlotList attackers = e.battle.ai.UsefulAttackers(e.battle.board.b);
+    ASSERT_EQ(attackers.size(), 1u);
+    EXPECT_EQ(attackers[0], e.battle.board.slot("bF2"));
+    EXPECT_EQ(e.battle.ai.totalValue(e.battle.board.a), 0);
+}
+
 // The enemy champion on 30 of 30; with `ally`, an ally worth 40 on 5 health in slot 1; with
 // `shielded`, a protected ally in slot 2.
 struct BoltBoard {
@@ -195,6 +265,22 @@ TEST(GainManaScore, CountsTheAlliesTheManaMakesPlayable) {
         AIBattle battle(spec);
         EXPECT_EQ(battle.ai.GainManaScore(c.gain), c.expected);
     }
+}
+
+TEST(GainManaScore, ASorceryCountsWhenItHasATarget) {
+    const auto score = [](bool target) {
+        AIBattle battle(
+            Json{{"a",
+                  {{"hand", {{"0", {{"card", "spell_bolt"}, {"set", {{"manaCost", 3}}}}}}},
+                   {"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
+        if (!target)  // the bolt strikes enemy allies only, and the enemy has none
+            battle.board.slot("aH0")->card->card->abilities.front()->target->objects = {
+                AffiliationObject::ALLY};
+        return battle.ai.GainManaScore(3);
+    };
+    // The enabler's 30, the bolt's 2 x 3 - 1, and 10 for a playable sorcery.
+    EXPECT_EQ(score(true), 30 + 5 + 10);
+    EXPECT_EQ(score(false), 30);
 }
 
 TEST(GainManaForBlood, AimsAtTheOwnChampion) {
