@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <memory>
+
 #include "battle/opponent/ai_fixture.h"
 #include "battle/opponent/ai_summon_math.h"
 
@@ -107,8 +111,24 @@ TEST(SummonLaneTest, ScreamingImpAgainstAnAllyWithoutStrength) {
               20);
 }
 
+// The lane's slot and death scores without and then with the wishes `wish` sets; `check` looks
+// at the duel each time.
+std::array<std::pair<std::int32_t, std::int32_t>, 2> withoutAndWithWishes(
+    const std::function<std::unique_ptr<Lane>()>& make, const std::function<void(Lane&)>& wish,
+    const std::function<void(Lane&)>& check) {
+    std::array<std::pair<std::int32_t, std::int32_t>, 2> results;
+    for (int wishes = 0; wishes < 2; ++wishes) {
+        const std::unique_ptr<Lane> lane = make();
+        if (wishes)
+            wish(*lane);
+        results[static_cast<std::size_t>(wishes)] = lane->run();
+        check(*lane);
+    }
+    return results;
+}
+
 TEST(SummonLaneTest, AWinningDuelPaysWishesAndTheKilledValue) {
-    // The ogre (4 strength) kills an imp with 3 health in its first blow.
+    // The ogre (4 strength, 8 health) takes the imp's first blow, then kills it (3 health).
     struct Case {
         const char* what;
         std::int32_t oSurvive, dKill, dSurvive;
@@ -123,24 +143,26 @@ TEST(SummonLaneTest, AWinningDuelPaysWishesAndTheKilledValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::int32_t scores[2];
-        std::int32_t deaths[2];
-        for (int wishes = 0; wishes < 2; ++wishes) {
-            Lane lane("Ogre", {{"set", {{"healthCurrent", 3}}}}, {}, "ally_ogre");
-            lane.o().valueCurrent = 100;
-            if (wishes) {
+        const auto r = withoutAndWithWishes(
+            [] {
+                auto lane = std::make_unique<Lane>("Ogre", Json{{"set", {{"healthCurrent", 3}}}},
+                                                   Json{}, "ally_ogre");
+                lane->o().valueCurrent = 100;
+                return lane;
+            },
+            [&](Lane& lane) {
                 lane.o().wantsToSurvive = c.oSurvive;
                 lane.d.wantsToKillAlly = c.dKill;
                 lane.d.wantsToSurvive = c.dSurvive;
-            }
-            std::tie(scores[wishes], deaths[wishes]) = lane.run();
-            EXPECT_LE(lane.o().fightHealth, 0);
-            EXPECT_GT(lane.d.fightHealth, 0);
-        }
-        EXPECT_EQ(scores[1] - scores[0], c.expected);
+            },
+            [](Lane& lane) {
+                EXPECT_LE(lane.o().fightHealth, 0);
+                EXPECT_GT(lane.d.fightHealth, 0);
+            });
+        EXPECT_EQ(r[1].first - r[0].first, c.expected);
         // The killed value: the enemy strikes first while the new ally enters, so the ally's
         // blow ends the duel in the third half-turn, which keeps 40 x (100 - 12) / 100 %.
-        EXPECT_EQ(deaths[1], 35);
+        EXPECT_EQ(r[1].second, 35);
     }
 }
 
@@ -158,24 +180,25 @@ TEST(SummonLaneTest, SurvivalWishesAndDispel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.oDispel << c.dDispel);
-        std::int32_t scores[2];
-        std::int32_t deaths[2];
-        for (int wishes = 0; wishes < 2; ++wishes) {
-            Lane lane("Imp", {{"set",
-                              {{"healthCurrent", 1000},
-                               {"maxHealth", 1000},
-                               {"strengthCurrent", 0}}}});
-            lane.o().strengthCurrent = 0;
-            lane.o().initialDamagePerTurn = 0;
-            lane.o().dispel = c.oDispel;
-            lane.d.dispel = c.dDispel;
-            lane.o().wantsToSurvive = lane.d.wantsToSurvive = wishes;
-            std::tie(scores[wishes], deaths[wishes]) = lane.run();
-            EXPECT_GT(lane.o().fightHealth, 0);
-            EXPECT_GT(lane.d.fightHealth, 0);
-        }
-        EXPECT_EQ(scores[1] - scores[0], c.expected);
-        EXPECT_EQ(deaths[1], 0);
+        const auto r = withoutAndWithWishes(
+            [&] {
+                auto lane = std::make_unique<Lane>(
+                    "Imp",
+                    Json{{"set",
+                          {{"healthCurrent", 1000}, {"maxHealth", 1000}, {"strengthCurrent", 0}}}});
+                lane->o().strengthCurrent = 0;
+                lane->o().initialDamagePerTurn = 0;
+                lane->o().dispel = c.oDispel;
+                lane->d.dispel = c.dDispel;
+                return lane;
+            },
+            [](Lane& lane) { lane.o().wantsToSurvive = lane.d.wantsToSurvive = 1; },
+            [](Lane& lane) {
+                EXPECT_GT(lane.o().fightHealth, 0);
+                EXPECT_GT(lane.d.fightHealth, 0);
+            });
+        EXPECT_EQ(r[1].first - r[0].first, c.expected);
+        EXPECT_EQ(r[1].second, 0);
     }
 }
 
@@ -199,9 +222,9 @@ TEST(SummonLaneTest, UnopposedThreatToTheEnemyChampion) {
         for (int i = 0; i < 2; ++i) {
             Lane lane("Imp", nullptr, {{"healthCurrent", i == 0 ? c.championHealth : 30}});
             if (c.guard) {
-                lane.board.battle->AddCardToSlot(
-                    fixture::makeCard(Json::object(), "guard"),
-                    lane.board.battle->getSlotSlotType(lane.board.b), 1);
+                lane.board.battle->AddCardToSlot(fixture::makeCard(Json::object(), "guard"),
+                                                 lane.board.battle->getSlotSlotType(lane.board.b),
+                                                 1);
                 fixture::AIBattle& battle = lane;
                 battle.model("bF1").guard = true;
             }
@@ -220,10 +243,8 @@ TEST(SummonLaneTest, UnopposedWishesHalvedForFlyersAndSkippedForGuards) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"plain", false, false, 3, 0, -30},
-        {"dies gladly", false, false, 0, -1, -5},
-        {"flying", true, false, 3, 0, -15},
-        {"flying, odd", true, false, 3, -1, -17},
+        {"plain", false, false, 3, 0, -30}, {"dies gladly", false, false, 0, -1, -5},
+        {"flying", true, false, 3, 0, -15}, {"flying, odd", true, false, 3, -1, -17},
         {"guard", false, true, 3, -1, 0},
     };
     for (const auto& c : cases) {
@@ -250,8 +271,10 @@ TEST(SummonLaneTest, UnopposedNamesAndTraits) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"Dagger Slayer", false, false, false, -5}, {"Screaming Imp", false, false, false, 5},
-        {"Wicker Knight", false, false, false, -60}, {"Imp", true, true, false, -10},
+        {"Dagger Slayer", false, false, false, -5},
+        {"Screaming Imp", false, false, false, 5},
+        {"Wicker Knight", false, false, false, -60},
+        {"Imp", true, true, false, -10},
         {"Imp", false, true, true, -20},
     };
     for (const auto& c : cases) {
