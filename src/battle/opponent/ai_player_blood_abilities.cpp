@@ -1,8 +1,13 @@
 #include "battle/opponent/ai_player.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "battle/rules/state/castable_cards.h"
+#include "battle/rules/state/game_user.h"
+#include "core/content/spell.h"
 
 namespace qm {
 
@@ -164,28 +169,74 @@ bool AIPlayer::IsEquipmentDeferred(std::string_view name) const {
 
 // Blood-ability valuation.
 
-AIResult AIPlayer::ScoreEquipment(const EquipmentPtr&, bool) {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
+AIResult AIPlayer::ScoreEquipment(const EquipmentPtr& equipmentInstance, bool defer) {
+    if (!equipmentInstance || !equipmentInstance->equipment)
+        return NO_AIRESULT;
+    const std::string& name = equipmentInstance->equipment->name;
+    // Each blood ability is valued in exactly one of the two passes.
+    if (IsEquipmentDeferred(name) != defer)
+        return NO_AIRESULT;
+    AIResult best;
+    const SlotList targets = GetValidTargetsForEquipment(equipmentInstance->equipment.get());
+    if (targets.empty())
+        return best;
+    StartEvaluationFresh(equipmentInstance);
+    const std::int32_t cost = data->cost;
+    AIResult result;
+    if (const auto entry = equipmentMethods.find(name); entry != equipmentMethods.end()) {
+        result = (this->*entry->second)();
+        if (result.hasTarget())
+            result.score = wrapScore(std::int64_t{result.score} - cost);
+    } else {
+        // No rule of its own: a random legal target, worth something only when it is the
+        // champion's one usable blood ability; its price is not taken off.
+        result = AIResult(equipmentCount == 1 ? 50 : 0, randomSlot(targets));
+    }
+    if (result.hasTarget() && result.score > best.score) {
+        best.score = result.score;
+        best.targetSlot = result.targetSlot;
+    }
+    return best;
 }
 
-SlotList AIPlayer::GetValidTargetsForEquipment(const Equipment*) {
-    return {};  // Not built yet: answers an empty list.
+SlotList AIPlayer::GetValidTargetsForEquipment(const Equipment* equipment) {
+    return validFieldTargets(equipment, playerOfTurn, enemyOfTurn, false);
 }
 
 AIResult AIPlayer::DefaultBloodAbilityImplementation() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
+    if (!data || !data->currentEquipment)
+        return NO_AIRESULT;
+    return AIResult(equipmentCount == 1 ? 999 : data->cost,
+                    GetRandomValidTargetForEquipment(data->currentEquipment->equipment.get()));
 }
 
 CardSlotPtr AIPlayer::GetAnyValidTarget() {
-    return nullptr;  // Not built yet: answers no slot.
+    if (!data || data->currentAlly)
+        return nullptr;
+    if (data->currentSpell)
+        return GetAnyValidTargetForSpell(
+            dynamic_cast<const Spell*>(data->currentSpell->card.get()));
+    if (data->currentEquipment)
+        return GetAnyValidTargetForEquipment(data->currentEquipment->equipment.get());
+    return nullptr;
 }
 
-bool AIPlayer::IsTargetValid(const CardSlotPtr&, bool) {
-    return false;  // Not built yet: answers false.
+bool AIPlayer::IsTargetValid(const CardSlotPtr& targetSlot, bool playerOwnedSlot) {
+    if (!data || !targetSlot)
+        return false;
+    const CardInstancePtr card = data->currentCard();
+    return card && card->card && card->card->isTargetValid(*targetSlot, playerOwnedSlot);
 }
 
-std::string AIPlayer::LogDestination(const CardSlotPtr&) {
-    return {};  // Not built yet: answers empty text.
+std::string AIPlayer::LogDestination(const CardSlotPtr& targetSlot) {
+    if (!targetSlot)
+        return " to null slot";
+    const bool friendly = playerOfTurn && targetSlot->userId == playerOfTurn->userId();
+    std::string text = friendly ? " to friendly slot " : " to enemy slot ";
+    text += std::to_string(targetSlot->slot);
+    if (!targetSlot->card || !targetSlot->card->card)
+        return text + " (empty)";
+    return text + " (" + targetSlot->card->card->name + ")";
 }
 
 }  // namespace qm
