@@ -19,14 +19,12 @@ bool holdsAlly(const CardSlotPtr& slot) {
     return slot && slot->card && slot->card->card && slot->card->card->cardType == CardType::ALLY;
 }
 
-// The slot of that index among the side's field slots, none without one.
-CardSlotPtr slotWithIndex(const GameUser* side, std::int32_t index) {
-    if (!side)
+// Field slots stand in index order, so the slot of an index is at that position.
+const AIAttacker* facingModel(const AIPlayer& ai, const GameUser* side, std::int32_t index) {
+    if (!side || index < 0 || static_cast<std::size_t>(index) >= side->slots.size())
         return nullptr;
-    for (const CardSlotPtr& slot : side->slots)
-        if (slot && slot->slot == index)
-            return slot;
-    return nullptr;
+    const CardSlotPtr& opposite = side->slots[static_cast<std::size_t>(index)];
+    return opposite && opposite->card ? ai.ModelOf(opposite->card.get()) : nullptr;
 }
 
 }  // namespace
@@ -84,13 +82,9 @@ CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyFilter& filter) {
 
 CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyPairFilter& pairFilter) {
     const GameUser* other = EnemyOfGameUser(side);
-    for (const CardSlotPtr& slot : AllAllies(side)) {
-        const CardSlotPtr opposite = slotWithIndex(other, slot->slot);
-        const AIAttacker* facing =
-            opposite && opposite->card ? ModelOf(opposite->card.get()) : nullptr;
-        if (pairFilter(*ModelOf(slot->card.get()), facing))
+    for (const CardSlotPtr& slot : AllAllies(side))
+        if (pairFilter(*ModelOf(slot->card.get()), facingModel(*this, other, slot->slot)))
             return slot;
-    }
     return nullptr;
 }
 
