@@ -378,7 +378,9 @@ class BattleView : public BattleViewSink {
     virtual void finishCardSelector() = 0;
     // Queues the showing of the target selector at the head of the command queue and kicks it.
     virtual void insertShowTargetSelectorAction(std::shared_ptr<BattleSelectTargetData> data) = 0;
-    // Server results: the battle stopped for a surrender; the end of the turn confirmed.
+    // Server results: the battle stopped for a surrender (actions and commands stopped, the move
+    // number set just before the result's unless it is the next one); the end of the turn
+    // confirmed.
     virtual void interruptGameOnSurrender(const GameMessageResult& result) = 0;
     virtual void onEndTurnReceivedFromGameServer() = 0;
 };
@@ -662,8 +664,9 @@ class HeadlessBattleScreen : public BattleView {
     bool attackButtonInteractable = false;
     bool attackButtonHighlighted = false;
     std::vector<std::shared_ptr<BattleSelectTargetData>> targetSelections;
-    void attachMoveController(BattleMovesController* moves) override { moves_ = moves; }
-    BattleMovesController* moveController() const override { return moves_; }
+    // Kept with the controller's life token: a battle controller gone leaves no move controller.
+    void attachMoveController(BattleMovesController* moves) override;
+    BattleMovesController* moveController() const override;
     bool isTargetSelectorOpen() const override { return targetSelectorOpen; }
     bool isMovingObject() const override { return movingObject; }
     void disableAutoplayToggle() override { moveCalls.push_back("disableAutoplayToggle()"); }
@@ -696,6 +699,7 @@ class HeadlessBattleScreen : public BattleView {
 
   private:
     BattleMovesController* moves_ = nullptr;
+    std::weak_ptr<bool> movesAlive_;
 
     // Records the effect, reads its pause from the catalogue and queues the pause when asked.
     std::optional<PlayedEffect> playHeadlessEffect(BattleFlowContext* controller,

@@ -23,6 +23,12 @@ inline void addContentList(const std::string& name, const std::string& text) {
     JsonTools::setEntrySource(table);
 }
 
+// Gives one card a definition of its own under another name (the valuations key on names).
+inline void renameCard(CardInstance& card, const std::string& name) {
+    card.card = card.card->cloneForBattle();
+    card.card->name = name;
+}
+
 struct AIBattle : ControllerBattle {
     AIPlayer ai{controller};
 

@@ -76,6 +76,14 @@ SlotList validFieldTargets(const Card* card, const GameUser* own, const GameUser
     return targets;
 }
 
+CardSlotPtr randomSlot(const SlotList& slots) {
+    if (slots.empty())
+        return nullptr;
+    const int last = static_cast<int>(slots.size()) - 1;
+    const int index = RandomUtils::Range(0, last + 1);
+    return slots[static_cast<std::size_t>(std::clamp(index, 0, last))];
+}
+
 // Turn driver.
 
 engine::Task AIPlayer::PlayTurn() {
@@ -211,11 +219,7 @@ CardSlotPtr AIPlayer::GetAnyValidTargetForEquipment(const Equipment* equipment) 
 }
 
 CardSlotPtr AIPlayer::GetRandomValidTargetForEquipment(const Equipment* equipment) {
-    const SlotList slots = validFieldTargets(equipment, playerOfTurn, enemyOfTurn, false);
-    if (slots.empty())
-        return nullptr;
-    const int index = RandomUtils::Range(0, static_cast<int>(slots.size()));
-    return slots[static_cast<std::size_t>(std::clamp(index, 0, int(slots.size()) - 1))];
+    return randomSlot(validFieldTargets(equipment, playerOfTurn, enemyOfTurn, false));
 }
 
 bool AIPlayer::HasBloodAbility(std::string_view name) {

@@ -703,6 +703,10 @@ class AIPlayer : public Opponent {
 SlotList validFieldTargets(const Card* card, const GameUser* own, const GameUser* enemy,
                            bool firstOnly);
 
+// One of the slots, uniformly, from the engine's random source (never a battle value); none for
+// an empty list.
+CardSlotPtr randomSlot(const SlotList& slots);
+
 // Makes the battle controller build an AIPlayer for every computer side. The apps call it once
 // at start-up.
 void installComputerPlayer();

@@ -1,8 +1,14 @@
 #include "battle/opponent/ai_player.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "battle/rules/state/castable_cards.h"
+#include "battle/rules/state/game_user.h"
+#include "core/content/spell.h"
 
 namespace qm {
 
@@ -136,6 +142,124 @@ const std::array<std::string_view, 22> DEFERRED_BLOOD_ABILITIES = {
     "Sage Staff",       "Spirit Unleashed",
 };
 
+// Handlers still to be written: their blood abilities are valued like names without a rule until
+// then. Take a handler off this list when its valuation is written.
+const std::array<AIPlayer::Handler, 108> UNWRITTEN_HANDLERS = {
+    &AIPlayer::SunSlash,
+    &AIPlayer::DeadlySnipe,
+    &AIPlayer::DivineBolt,
+    &AIPlayer::ImpalerOfLegends,
+    &AIPlayer::Sting,
+    &AIPlayer::ShieldSlam,
+    &AIPlayer::SoulTheft,
+    &AIPlayer::PillarOfFlame,
+    &AIPlayer::PoisonFangs,
+    &AIPlayer::CoverOfNight,
+    &AIPlayer::SpiritUnleashed,
+    &AIPlayer::HarpysLash,
+    &AIPlayer::Breakthrough,
+    &AIPlayer::Cleave,
+    &AIPlayer::DragonFire,
+    &AIPlayer::Inferno,
+    &AIPlayer::Sandstorm,
+    &AIPlayer::ScorchShield,
+    &AIPlayer::AirSuperiority,
+    &AIPlayer::Eclipse,
+    &AIPlayer::ChaosBolts,
+    &AIPlayer::FlameBolts,
+    &AIPlayer::BattleaxeSlash,
+    &AIPlayer::FireBrand,
+    &AIPlayer::LightningStrike,
+    &AIPlayer::PetrifyingGaze,
+    &AIPlayer::SoulSpores,
+    &AIPlayer::FalseHope,
+    &AIPlayer::EnslaveMind,
+    &AIPlayer::ReverseTime,
+    &AIPlayer::DemonFlame,
+    &AIPlayer::StillTheSpirit,
+    &AIPlayer::EtherealChains,
+    &AIPlayer::ServeTheShadow,
+    &AIPlayer::CurseOfApophis,
+    &AIPlayer::Swallow,
+    &AIPlayer::RitualSacrifice,
+    &AIPlayer::Conviction,
+    &AIPlayer::ChannelPower,
+    &AIPlayer::Ignite,
+    &AIPlayer::Foresight,
+    &AIPlayer::HellfireSurge,
+    &AIPlayer::InvokeTheDjinn,
+    &AIPlayer::TowerShield,
+    &AIPlayer::AmazonianGuard,
+    &AIPlayer::Ambuscade,
+    &AIPlayer::BattleFrenzy,
+    &AIPlayer::Empower,
+    &AIPlayer::WingsOfHonor,
+    &AIPlayer::PromiseOfEternity,
+    &AIPlayer::SavageShout,
+    &AIPlayer::TribalWisdom,
+    &AIPlayer::SerpentsCommand,
+    &AIPlayer::RegenerateMinionToFullHealth,
+    &AIPlayer::Reanimate,
+    &AIPlayer::GladiatorsGlory,
+    &AIPlayer::ArmyOfDoom,
+    &AIPlayer::Exterminate,
+    &AIPlayer::FistsOfFury,
+    &AIPlayer::MartialAnimus,
+    &AIPlayer::MorticiansElixir,
+    &AIPlayer::SeismicRage,
+    &AIPlayer::SealedOrders,
+    &AIPlayer::HolyWard,
+    &AIPlayer::Lifeforce,
+    &AIPlayer::DivineTrumpet,
+    &AIPlayer::LightsBlessing,
+    &AIPlayer::Rapture,
+    &AIPlayer::SageStaff,
+    &AIPlayer::Scavenge,
+    &AIPlayer::StealLife,
+    &AIPlayer::FalconCrest,
+    &AIPlayer::SculptSand,
+    &AIPlayer::AvatarOfTorment,
+    &AIPlayer::Creation,
+    &AIPlayer::Eruption,
+    &AIPlayer::ArcaneConstruction,
+    &AIPlayer::FlightOfTheValkyrie,
+    &AIPlayer::HorrorSpawn,
+    &AIPlayer::Incubate,
+    &AIPlayer::WarCountenance,
+    &AIPlayer::PortalOfOlympus,
+    &AIPlayer::SummonPets,
+    &AIPlayer::PharoahsNeedle,
+    &AIPlayer::AegisOfTheAmazon,
+    &AIPlayer::BruteForce,
+    &AIPlayer::Mutate,
+    &AIPlayer::ChannelInsight,
+    &AIPlayer::RingOfInsight,
+    &AIPlayer::ScrollOfInsight,
+    &AIPlayer::HeroOfTheHighlands,
+    &AIPlayer::RideTheLightning,
+    &AIPlayer::Wish,
+    &AIPlayer::Diplomacy,
+    &AIPlayer::FeatherOfMaat,
+    &AIPlayer::ArcaneInfusion,
+    &AIPlayer::SiphonMana,
+    &AIPlayer::HarnessTheSource,
+    &AIPlayer::BloodHarvest,
+    &AIPlayer::Defile,
+    &AIPlayer::Mischief,
+    &AIPlayer::DeathHarvest,
+    &AIPlayer::UnholySacrifice,
+    &AIPlayer::SoulAmulet,
+    &AIPlayer::Apotheosis,
+    &AIPlayer::Trigger,
+    &AIPlayer::BreakingWheel,
+    &AIPlayer::Riddle,
+};
+
+bool isWritten(AIPlayer::Handler handler) {
+    return std::find(UNWRITTEN_HANDLERS.begin(), UNWRITTEN_HANDLERS.end(), handler) ==
+           UNWRITTEN_HANDLERS.end();
+}
+
 }  // namespace
 
 std::span<const AIPlayer::HandlerEntry> AIPlayer::bloodAbilityTable() {
@@ -164,28 +288,75 @@ bool AIPlayer::IsEquipmentDeferred(std::string_view name) const {
 
 // Blood-ability valuation.
 
-AIResult AIPlayer::ScoreEquipment(const EquipmentPtr&, bool) {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
+AIResult AIPlayer::ScoreEquipment(const EquipmentPtr& equipmentInstance, bool defer) {
+    if (!equipmentInstance || !equipmentInstance->equipment)
+        return NO_AIRESULT;
+    const std::string& name = equipmentInstance->equipment->name;
+    // Each blood ability is valued in exactly one of the two passes.
+    if (IsEquipmentDeferred(name) != defer)
+        return NO_AIRESULT;
+    AIResult best;
+    const SlotList targets = GetValidTargetsForEquipment(equipmentInstance->equipment.get());
+    if (targets.empty())
+        return best;
+    StartEvaluationFresh(equipmentInstance);
+    const std::int32_t cost = data->cost;
+    AIResult result;
+    const auto entry = equipmentMethods.find(name);
+    if (entry != equipmentMethods.end() && isWritten(entry->second)) {
+        result = (this->*entry->second)();
+        if (result.hasTarget())
+            result.score = wrapScore(std::int64_t{result.score} - cost);
+    } else {
+        // No rule of its own: a random legal target, worth something only when it is the
+        // champion's one usable blood ability; its price is not taken off.
+        result = AIResult(equipmentCount == 1 ? 50 : 0, randomSlot(targets));
+    }
+    if (result.hasTarget() && result.score > best.score) {
+        best.score = result.score;
+        best.targetSlot = result.targetSlot;
+    }
+    return best;
 }
 
-SlotList AIPlayer::GetValidTargetsForEquipment(const Equipment*) {
-    return {};  // Not built yet: answers an empty list.
+SlotList AIPlayer::GetValidTargetsForEquipment(const Equipment* equipment) {
+    return validFieldTargets(equipment, playerOfTurn, enemyOfTurn, false);
 }
 
 AIResult AIPlayer::DefaultBloodAbilityImplementation() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
+    if (!data || !data->currentEquipment)
+        return NO_AIRESULT;
+    return AIResult(equipmentCount == 1 ? 999 : data->cost,
+                    GetRandomValidTargetForEquipment(data->currentEquipment->equipment.get()));
 }
 
 CardSlotPtr AIPlayer::GetAnyValidTarget() {
-    return nullptr;  // Not built yet: answers no slot.
+    if (!data || data->currentAlly)
+        return nullptr;
+    if (data->currentSpell)
+        return GetAnyValidTargetForSpell(
+            dynamic_cast<const Spell*>(data->currentSpell->card.get()));
+    if (data->currentEquipment)
+        return GetAnyValidTargetForEquipment(data->currentEquipment->equipment.get());
+    return nullptr;
 }
 
-bool AIPlayer::IsTargetValid(const CardSlotPtr&, bool) {
-    return false;  // Not built yet: answers false.
+bool AIPlayer::IsTargetValid(const CardSlotPtr& targetSlot, bool playerOwnedSlot) {
+    if (!data || !targetSlot)
+        return false;
+    const CardInstancePtr card = data->currentCard();
+    return card && card->card && card->card->isTargetValid(*targetSlot, playerOwnedSlot);
 }
 
-std::string AIPlayer::LogDestination(const CardSlotPtr&) {
-    return {};  // Not built yet: answers empty text.
+std::string AIPlayer::LogDestination(const CardSlotPtr& targetSlot) {
+    if (!targetSlot)
+        return " to null slot";
+    const bool friendly = playerOfTurn && targetSlot->userId == playerOfTurn->userId();
+    std::string text = friendly ? " to friendly slot " : " to enemy slot ";
+    text += std::to_string(targetSlot->slot);
+    if (!targetSlot->card || !targetSlot->card->card)
+        return text + " (empty)";
+    return text + " (" + targetSlot->card->card->name + ")";
 }
 
 }  // namespace qm

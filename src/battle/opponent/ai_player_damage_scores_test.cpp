@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/opponent/ai_fixture.h"
+#include "battle/opponent/ai_score_boards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "engine/log_capture.h"
@@ -227,11 +228,8 @@ TEST(ChampionHealBonus, ValuesTheHealthItRestores) {
     }
 }
 
-Json handOf(int n, int cost) {
-    Json slots = Json::object();
-    for (int i = 0; i < n; ++i)
-        slots[std::to_string(i)] = {{"card", "ally_imp"}, {"set", {{"manaCost", cost}}}};
-    return slots;
+Json impCosting(int cost) {
+    return {{"card", "ally_imp"}, {"set", {{"manaCost", cost}}}};
 }
 
 TEST(GainManaScore, CountsTheAlliesTheManaMakesPlayable) {
@@ -256,13 +254,8 @@ TEST(GainManaScore, CountsTheAlliesTheManaMakesPlayable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Json spec = {{"a",
-                      {{"hand", handOf(c.handCards, c.cost)},
-                       {"champion", {{"set", {{"manaCurrent", c.mana}}}}}}}};
-        if (c.fullField)
-            for (int i = 1; i <= 6; ++i)
-                spec["a"]["field"][std::to_string(i)] = {{"card", "ally_ogre"}};
-        AIBattle battle(spec);
+        AIBattle battle(fixture::handBoard("a", c.handCards, impCosting(c.cost), c.mana,
+                                           c.fullField, "ally_ogre"));
         EXPECT_EQ(battle.ai.GainManaScore(c.gain), c.expected);
     }
 }
@@ -289,8 +282,9 @@ TEST(GainManaForBlood, AimsAtTheOwnChampion) {
     EXPECT_EQ(none.score, 0);
     EXPECT_FALSE(none.hasTarget());
 
-    AIBattle battle(
-        Json{{"a", {{"hand", handOf(1, 3)}, {"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
+    AIBattle battle(Json{{"a",
+                          {{"hand", fixture::handSlots(1, impCosting(3))},
+                           {"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
     const AIResult result = battle.ai.GainManaForBlood(3);
     EXPECT_EQ(result.score, battle.ai.GainManaScore(3));
     EXPECT_GT(result.score, 0);
@@ -315,10 +309,7 @@ TEST(GainCardScore, FillsTheFreeHandSlots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const char* side = c.us ? "a" : "b";
-        AIBattle battle(Json{
-            {side,
-             {{"hand", handOf(c.handCards, 1)}, {"champion", {{"set", {{"manaCurrent", 9}}}}}}}});
+        AIBattle battle(fixture::handBoard(c.us ? "a" : "b", c.handCards, impCosting(1), 9, false));
         EXPECT_EQ(battle.ai.GainCardScore(c.us, c.gains, c.cost), c.expected);
     }
 }

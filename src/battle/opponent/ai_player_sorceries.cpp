@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "battle/rules/state/castable_cards.h"
+#include "core/content/spell.h"
+
 namespace qm {
 
 namespace {
@@ -132,8 +135,17 @@ void AIPlayer::InitializeSpellMethods() {
 
 // Sorcery valuation.
 
-AIResult AIPlayer::ScoreSorcery(const SpellPtr&) {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
+AIResult AIPlayer::ScoreSorcery(const SpellPtr& spell) {
+    if (!spell || !spell->card)
+        return NO_AIRESULT;
+    StartEvaluationFresh(spell);
+    if (const auto entry = spellMethods.find(spell->card->name); entry != spellMethods.end())
+        return (this->*entry->second)();
+    // No rule of its own: its price at a random legal target.
+    const SlotList targets = GetValidTargetsForSpell(dynamic_cast<const Spell*>(spell->card.get()));
+    if (targets.empty())
+        return NO_AIRESULT;
+    return AIResult(data->cost, randomSlot(targets));
 }
 
 }  // namespace qm

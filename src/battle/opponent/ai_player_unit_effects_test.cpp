@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/opponent/ai_fixture.h"
+#include "battle/opponent/ai_score_boards.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
@@ -22,13 +23,6 @@ Json cards(int n, const std::string& card = "ally_imp") {
     for (int i = 0; i < n; ++i)
         list.push_back({{"card", card}});
     return list;
-}
-
-Json hand(int n, const std::string& card = "ally_imp") {
-    Json slots = Json::object();
-    for (int i = 0; i < n; ++i)
-        slots[std::to_string(i)] = {{"card", card}};
-    return slots;
 }
 
 struct PowerCase {
@@ -188,14 +182,8 @@ TEST(DrawCardScore, ValuesTheHandSlotsTheDrawsFill) {
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const char* side = c.us ? "a" : "b";
-        Json spec = {{side,
-                      {{"hand", hand(c.handCards, c.handCard)},
-                       {"champion", {{"set", {{"manaCurrent", c.mana}}}}}}}};
-        if (c.fullField)
-            for (int i = 1; i <= 6; ++i)
-                spec["a"]["field"][std::to_string(i)] = {{"card", "ally_imp"}};
-        AIBattle battle(spec);
+        AIBattle battle(fixture::handBoard(c.us ? "a" : "b", c.handCards, {{"card", c.handCard}},
+                                           c.mana, c.fullField));
         EXPECT_EQ(battle.ai.DrawCardScore(c.us, c.draws, c.cost, false, 0), c.expected);
     }
 }

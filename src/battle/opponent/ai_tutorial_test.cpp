@@ -27,17 +27,12 @@ struct TutorialBattle : AIBattle {
                    const std::map<std::string, std::string>& names)
         : AIBattle(spec) {
         User::currentUserId = board.a->userId();
-        rename(*board.b->champion(), enemyChampion);
+        fixture::renameCard(*board.b->champion(), enemyChampion);
         for (const auto& [slotId, name] : names)
-            rename(*board.slot(slotId)->card, name);
+            fixture::renameCard(*board.slot(slotId)->card, name);
         board.battle->actualTurn = turn;
     }
     ~TutorialBattle() { User::currentUserId = previousUser; }
-
-    static void rename(CardInstance& card, const std::string& name) {
-        card.card = card.card->cloneForBattle();
-        card.card->name = name;
-    }
 
     static std::string describe(const std::shared_ptr<GameMessage>& move) {
         if (!move)

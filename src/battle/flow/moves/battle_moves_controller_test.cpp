@@ -15,6 +15,7 @@
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
+#include "core/services/date_utils.h"
 
 namespace qm {
 namespace {
@@ -225,6 +226,33 @@ TEST(BattleMovesController, ResultsExecuteOwnAndOpponentMovesInOrder) {
     EXPECT_TRUE(s.moves.executor.moves.empty());
 }
 
+TEST(BattleMovesController, UnnumberedMoveIsAnsweredByTheResultOfItsTypeAndUser) {
+    struct Case {
+        const char* name;
+        bool ownResign;
+        std::int32_t number;
+        std::vector<std::string> answers;
+        std::size_t stillPending;
+    };
+    // A resign result that skips numbers still runs: the surrender moves the count up to it.
+    const Case cases[] = {{"own resign", true, 8, {"resign:ok"}, 0},
+                          {"the opponent's resign, numbers skipped", false, 12, {}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveBattle s(true);
+        s.make("resign", Type::RESIGN);
+        auto echoed =
+            std::make_shared<GameMessage>(c.ownResign ? s.player() : s.opponent(), Type::RESIGN);
+        s.link.deliverResult(resultFor(Code::OK, c.number, echoed));
+        EXPECT_EQ(s.answers, c.answers);
+        EXPECT_EQ(s.moves.pendingMoves.moves.size(), c.stillPending);
+        EXPECT_EQ(std::count(s.screen.moveCalls.begin(), s.screen.moveCalls.end(),
+                             "interruptGameOnSurrender(" + std::to_string(c.number) + ")"),
+                  1);
+        EXPECT_EQ(s.controller.currentSequenceNumber, c.number);
+    }
+}
+
 TEST(BattleMovesController, CancelAllAfterDropsTheSpecialMoveOnly) {
     for (const std::int32_t n : {0, -1}) {
         SCOPED_TRACE(n);
@@ -250,6 +278,20 @@ TEST(BattleMovesController, DisconnectAndTimerExpiryCancelEveryPendingMove) {
     }
 }
 
+TEST(BattleMovesController, ScreenReachesTheMoveControllerOnlyWhileItsBattleLives) {
+    fixture::ControllerBattle s(Json::object());
+    HeadlessBattleScreen screen;
+    {
+        fixture::QuietController controller;
+        controller.init(&screen, s.board.battle, true);
+        EXPECT_EQ(screen.moveController(), controller.getMovesController());
+        EXPECT_TRUE(controller.getMovesController()->isBattleStarted());
+    }
+    EXPECT_EQ(screen.moveController(), nullptr);
+    screen.RefreshAvailableActions();
+    EXPECT_FALSE(screen.hasPendingOrWaitingMoves());
+}
+
 TEST(BattleMovesController, MoveBeforeTheBattleStartedIsRefused) {
     MoveBattle s(true);
     BattleMovesController early;
@@ -263,23 +305,97 @@ TEST(BattleMovesController, MoveBeforeTheBattleStartedIsRefused) {
     EXPECT_TRUE(s.link.sent.empty());
 }
 
-TEST(BattleMovesController, LocalMoveRunsOnceTheQueueIsIdle) {
-    MoveBattle s(false, Json::parse(R"({"a": {"champion": {"set": {"manaCurrent": 5}}},
-                                        "b": {"champion": {"set": {"manaCurrent": 5}}}})"));
+TEST(BattleMovesController, LocalMoveRunsOnTheScreensFrameLoopOnceTheQueueIsIdle) {
+    MoveBattle s(false);
+    s.screen.setTaskHost(s.host);
+    s.controller.init(&s.screen, s.board.battle, true);
+    s.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
     s.board.battle->turn =
         s.board.battle->GetPlayer() == s.board.a ? Turn::CHALLENGER : Turn::CHALLENGED;
-    s.blockQueue();
+    auto holding = std::make_shared<TutorialSetupCommand>(s.controller);
+    s.controller.serviceHandler.AddCommand(holding, s.board.battle.get());
+    s.controller.serviceHandler.HandleExecuteActionResponse(s.board.battle.get());
+    s.world.engine.step(1.0 / 60);
+    ASSERT_FALSE(s.controller.serviceHandler.IsIdle());
     s.make("end", Type::END_TURN);
+    s.world.engine.step(1.0 / 60);
     EXPECT_TRUE(s.answers.empty());
     EXPECT_TRUE(s.moves.hasPendingOrWaitingMoves());
-    EXPECT_TRUE(s.link.sent.empty());
-    s.moves.update();
-    EXPECT_TRUE(s.answers.empty());
-    s.controller.serviceHandler.clearQueue();
-    s.moves.update();
+    holding->onSetupComplete();
+    for (int i = 0; i < 200 && s.answers.empty(); ++i)
+        s.world.engine.step(1.0 / 60);
     EXPECT_EQ(s.answers, (std::vector<std::string>{"end:ok"}));
     EXPECT_EQ(s.controller.currentSequenceNumber, 8);
-    EXPECT_FALSE(s.moves.hasPendingOrWaitingMoves());
+    EXPECT_TRUE(s.link.sent.empty());
+}
+
+TEST(BattleMovesController, TurnTimerFollowsTheResultsTimerEnd) {
+    struct Case {
+        double duration;
+        std::int64_t expectedEndMs;
+    };
+    const std::int64_t now = 1767225600000;
+    const Case cases[] = {{10, now + 10000}, {30, now + 30000}, {0, now + 10000}};
+    DateUtils::setClock([now] { return now; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.duration);
+        MoveBattle s(true);
+        std::vector<std::pair<std::int64_t, std::int64_t>> restarts;
+        s.moves.restartTurnTimer = [&](const DateTime& end, std::int64_t userId) {
+            restarts.emplace_back(DateUtils::toUnixMilliseconds(end), userId);
+        };
+        auto gmr = resultFor(Code::NOT_YOUR_TURN, 0, nullptr);
+        gmr->timerEnd = DateUtils::dateTimeToString(DateUtils::fromUnixMilliseconds(now + 10000));
+        gmr->timerDuration = c.duration;
+        gmr->timerUserId = 4000000000LL;
+        s.link.deliverResult(gmr);
+        ASSERT_EQ(restarts.size(), 1u);
+        EXPECT_EQ(restarts[0].first, c.expectedEndMs);
+        EXPECT_EQ(restarts[0].second, 4000000000LL);
+    }
+    DateUtils::setClock(nullptr);
+}
+
+TEST(BattleMovesController, CardCallbacksMakeTheirMoves) {
+    struct Case {
+        const char* name;
+        Type type;
+        bool withSlot;
+    };
+    const Case cases[] = {{"ally drop", Type::SUMMON_MINION, true},
+                          {"spell drop", Type::CAST_SORCERY_SPELL, true},
+                          {"spell auto-cast", Type::CAST_SORCERY_SPELL, false},
+                          {"relic drop", Type::ACTIVATE_RELIC, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveBattle s(true, Json::parse(R"({"a": {"hand": {"0": {"card": "ally_imp"}}},
+                                           "b": {"hand": {"0": {"card": "ally_imp"}}}})"));
+        const auto card = s.board.slot(s.mine("H0"))->card;
+        const auto slot = s.board.slot(s.mine("F2"));
+        const DropZone zone{slot, ZoneType::PlayerSlot};
+        bool answered = false;
+        const auto onResult = [&](bool) { answered = true; };
+        if (c.type == Type::SUMMON_MINION)
+            s.moves.AllyDropAction(card)(zone, onResult);
+        else if (!c.withSlot)
+            s.moves.SpellAutoCastAction(card)(onResult);
+        else
+            s.moves.GenericDropAction(card, c.type)(zone, onResult);
+        ASSERT_EQ(s.moves.pendingMoves.moves.size(), 1u);
+        const auto move = s.moves.pendingMoves.moves[0];
+        EXPECT_EQ(move->gameMessage->messageType, c.type);
+        EXPECT_EQ(move->gameMessage->slot, c.withSlot ? slot : nullptr);
+        EXPECT_EQ(move->gameMessage->gameUser, s.player());
+        EXPECT_TRUE(card->waitingToExecute);
+        EXPECT_EQ(s.screen.moveCalls.front(), "resetAvailableTargets()");
+        EXPECT_EQ(std::count(s.screen.moveCalls.begin(), s.screen.moveCalls.end(),
+                             "SlideMinionToSlot(" + card->id + ", " + std::to_string(slot->userId) +
+                                 ":2)"),
+                  c.type == Type::SUMMON_MINION ? 1 : 0);
+        s.moves.CardFailedToPlay(card)();
+        EXPECT_FALSE(card->waitingToExecute);
+        EXPECT_FALSE(answered);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
+#include "core/content/spell.h"
 
 namespace qm {
 namespace {
@@ -165,6 +166,58 @@ TEST(BattleMovesValidator, AllyDrops) {
         s.validator.RefreshPendingState();
         const auto check = s.validator.AllyDropValidation(s.board.slot("aH0")->card);
         EXPECT_EQ(check(DropZone{s.board.slot(c.target), ZoneType::PlayerSlot}), c.allowed);
+    }
+}
+
+TEST(BattleMovesValidator, SpellAndBloodAbilityDrops) {
+    struct Case {
+        const char* name;
+        const char* target;
+        int manaCost;
+        bool allowed;
+    };
+    // The spell aims at allies of either side; the blood ability at enemy allies.
+    const Case spellCases[] = {{"own ally", "aF1", 0, true},
+                               {"enemy ally", "bF1", 0, true},
+                               {"empty slot", "aF2", 0, false},
+                               {"hand slot", "aH1", 0, false},
+                               {"too expensive", "bF1", 6, false}};
+    const Case bloodCases[] = {{"enemy ally", "bF1", 0, true},
+                               {"own ally", "aF1", 0, false},
+                               {"too expensive", "bF1", 6, false}};
+    const Json board = Json::parse(R"({"a": {"champion": {"set": {"manaCurrent": 5}},
+                                            "field": {"1": {"card": "ally_imp"}},
+                                            "hand": {"0": {"card": "ally_imp"},
+                                                     "1": {"card": "ally_imp"}}},
+                                      "b": {"field": {"1": {"card": "ally_imp"}}}})");
+    const auto aimAt = [](const char* affiliation) {
+        auto target = std::make_shared<Target>(fromJson<Target>(
+            Json{{"objects", {"ALLY"}}, {"targetArea", "SINGLE"}, {"affiliation", affiliation}}));
+        auto ability = std::make_shared<Ability>();
+        ability->target = target;
+        return ability;
+    };
+    for (const auto& c : spellCases) {
+        SCOPED_TRACE(c.name);
+        ValidatorBattle s(board);
+        const auto spell = s.board.slot("aH0")->card;
+        spell->manaCost = c.manaCost;
+        spell->card = std::make_shared<Spell>();
+        spell->card->abilities = {aimAt("ANY")};
+        s.validator.RefreshPendingState();
+        EXPECT_EQ(s.validator.SpellDropValidate(spell)(DropZone{s.board.slot(c.target)}),
+                  c.allowed);
+    }
+    for (const auto& c : bloodCases) {
+        SCOPED_TRACE(c.name);
+        ValidatorBattle s(board);
+        const auto equipment = s.board.a->champion()->equipmentInstances.at(0);
+        equipment->manaCost = c.manaCost;
+        equipment->bloodCost = 0;
+        equipment->card->abilities = {aimAt("ENEMY")};
+        s.validator.RefreshPendingState();
+        EXPECT_EQ(s.validator.EquipmentDropValidate(equipment)(DropZone{s.board.slot(c.target)}),
+                  c.allowed);
     }
 }
 
