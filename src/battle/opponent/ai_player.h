@@ -569,7 +569,7 @@ class AIPlayer : public Opponent {
     // Sorcery handlers: no argument; the sorcery and its price are read through `data`. Six of
     // them also serve blood abilities: PillarOfFlame, ServeTheShadow, EtherealChains,
     // GladiatorsGlory, Apotheosis, Wish.
-    // Damage (ai_player_sorcery_handlers.cpp).
+    // Damage (ai_player_sorcery_damage.cpp).
     AIResult ArcaneOverload();
     AIResult Brightsong();
     AIResult BrushfireAspect();
@@ -596,7 +596,7 @@ class AIPlayer : public Opponent {
     AIResult Torment();
     AIResult TrampleHerd();
     AIResult Twister();
-    // Removal and control (ai_player_sorcery_handlers.cpp).
+    // Removal and control (ai_player_sorcery_removal.cpp).
     AIResult Annihilate();
     AIResult Apocalypse();
     AIResult Beckon();

@@ -4,22 +4,6 @@ namespace qm {
 
 // Measures of the sorcery handlers.
 
-std::int32_t AIPlayer::ScoreSummonBlitzCard(const CardSlotPtr&, std::int32_t) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-AIResult AIPlayer::GainThreeCardsBlitz(std::int32_t) {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-std::int32_t AIPlayer::BestForClingToLife(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForSpiritBlast(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
 std::vector<AttackCardPtr> AIPlayer::GetCullTheWeakTargets(GameUser*) {
     return {};  // Not built yet: answers an empty list.
 }
@@ -110,112 +94,6 @@ float AIPlayer::OrderCardsRatio(const CardList&) {
 
 float AIPlayer::CalculateWeigth(const CardList&, std::int32_t, std::int32_t) {
     return 0.0f;  // Not valued yet: answers 0.
-}
-
-// Sorceries: damage.
-
-AIResult AIPlayer::ArcaneOverload() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Brightsong() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::BrushfireAspect() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Burn() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::BurningPitch() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::ClingToLife() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Decimate() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::DuskBolt() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::ForcedMutiny() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::HarvestSouls() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::LongshipRaid() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::ManaBurn() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::MeteorStorm() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::MindBlast() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Nightmare() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::PillarOfFlame() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::PlagueSwarm() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::PrimalAssault() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::RighteousWrath() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::SeverTheSource() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::ShieldBash() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::SpiritBlast() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Thunderbolt() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Torment() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::TrampleHerd() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Twister() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
 // Sorceries: removal and control.
