@@ -4,38 +4,6 @@ namespace qm {
 
 // Measures of the sorcery handlers.
 
-std::vector<AttackCardPtr> AIPlayer::GetCullTheWeakTargets(GameUser*) {
-    return {};  // Not built yet: answers an empty list.
-}
-
-std::int32_t AIPlayer::CullTheWeakScore(const std::vector<AttackCardPtr>&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForDimensionalRift(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForFleshToSoil(const AIAttacker&, bool) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForServeTheShadow(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForTreason(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForTransform(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::ScoreBeckon(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
 std::int32_t AIPlayer::BestForAmbush(const AIAttacker&) {
     return 0;  // Not valued yet: answers 0.
 }
@@ -94,68 +62,6 @@ float AIPlayer::OrderCardsRatio(const CardList&) {
 
 float AIPlayer::CalculateWeigth(const CardList&, std::int32_t, std::int32_t) {
     return 0.0f;  // Not valued yet: answers 0.
-}
-
-// Sorceries: removal and control.
-
-AIResult AIPlayer::Annihilate() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Apocalypse() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Beckon() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Combust() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::CullTheWeak() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::DimensionalRift() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Entropy() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::EtherealChains() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::FleshToSoil() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Malediction() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::MarkedForDeath() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::MassReconstruct() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Reconstruct() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::ServeTheShadow() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Treason() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
 // Sorceries: one own ally.
