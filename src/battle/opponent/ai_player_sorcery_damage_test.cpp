@@ -291,5 +291,31 @@ TEST(AISorceryDamage, AnEmptyLaneLeadsTheBlitzToTheFirstBlockerElseTheChampion) 
               ai.DamageChampionScore(ai.enemyOfTurn, 2, false));
 }
 
+TEST(AISorceryDamage, PrimalAssaultNeedsThreeBeastsAndThreeOpenLanes) {
+    for (const int beasts : {2, 3}) {
+        SCOPED_TRACE(beasts);
+        const Json beast = {{"card", "ally_ogre"}, {"set", {{"specification", "Nature Beast"}}}};
+        Json hand = {{"0", {{"card", "spell_bolt"}}}};
+        for (int i = 1; i <= beasts; ++i)
+            hand[std::to_string(i)] = beast;
+        AIBattle battle(Json{{"a", {{"hand", hand}}}});
+        valueSorcery(battle, "Primal Assault");
+        championModel(battle, "bF0", 30);
+        AIPlayer& ai = battle.ai;
+        std::int64_t lanes = 0;
+        for (const CardSlotPtr& slot : ai.playerOfTurn->slots)
+            lanes += slot && slot->IsEmpty();
+        ASSERT_GE(lanes, 3);
+        const AIResult r = ai.PrimalAssault();
+        if (beasts < 3) {
+            EXPECT_FALSE(r.hasTarget());
+        } else {
+            // Every open lane leads to the enemy champion: 3 of the lanes' mean, 3 hits.
+            EXPECT_EQ(r.score, 3 * ai.DamageChampionScore(ai.enemyOfTurn, 1, false));
+            EXPECT_TRUE(r.hasTarget());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm

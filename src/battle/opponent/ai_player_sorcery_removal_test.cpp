@@ -41,6 +41,16 @@ AIAttacker& ally(AIBattle& battle, const std::string& slot, int worth, int mana 
     return m;
 }
 
+// A negative `expected` means not cast.
+void expectScoreOrNotCast(const AIResult& r, int expected) {
+    if (expected < 0) {
+        EXPECT_FALSE(r.hasTarget());
+        return;
+    }
+    EXPECT_EQ(r.score, expected);
+    EXPECT_TRUE(r.hasTarget());
+}
+
 Json ogre(int manaCost = 4) {
     return {{"card", "ally_ogre"}, {"set", {{"manaCost", manaCost}}}};
 }
@@ -95,13 +105,7 @@ TEST(AISorceryRemoval, CullTheWeakWeighsTheMeanOfEachSidesWeakest) {
         ally(battle, "aF1", c.ownWorth);
         ally(battle, "aF2", 500);
         EXPECT_EQ(battle.ai.GetCullTheWeakTargets(battle.ai.enemyOfTurn).size(), 2u);
-        const AIResult r = battle.ai.CullTheWeak();
-        if (c.expected < 0) {
-            EXPECT_FALSE(r.hasTarget());
-        } else {
-            EXPECT_EQ(r.score, c.expected);
-            EXPECT_TRUE(r.hasTarget());
-        }
+        expectScoreOrNotCast(battle.ai.CullTheWeak(), c.expected);
     }
 }
 
@@ -160,13 +164,7 @@ TEST(AISorceryRemoval, MassReconstructCapsTheReplacementAtTenMana) {
         AIBattle battle(Json{{"a", {{"field", {{"3", ogre()}}}}}});
         valueSorcery(battle, "Mass Reconstruct");
         ally(battle, "aF3", c.worth, c.printed);
-        const AIResult r = battle.ai.MassReconstruct();
-        if (c.expected < 0) {
-            EXPECT_FALSE(r.hasTarget());
-        } else {
-            EXPECT_EQ(r.score, c.expected);
-            EXPECT_TRUE(r.hasTarget());
-        }
+        expectScoreOrNotCast(battle.ai.MassReconstruct(), c.expected);
     }
     AIBattle empty(Json::object());
     valueSorcery(empty, "Mass Reconstruct");
@@ -226,6 +224,17 @@ TEST(AISorceryRemoval, DimensionalRiftSkipsAnchoredSlowedAndCorruptedAllies) {
             EXPECT_EQ(r.score, 0);
         }
     }
+}
+
+TEST(AISorceryRemoval, ApocalypseNetsBothSidesLossesAndTheirRebirths) {
+    AIBattle battle(Json{{"a", {{"field", {{"1", ogre()}}}}}, {"b", {{"field", {{"2", ogre()}}}}}});
+    valueSorcery(battle, "Apocalypse");
+    ally(battle, "bF2", 40);
+    AIAttacker& own = ally(battle, "aF1", 10);
+    own.rebirth = true;
+    expectScoreOrNotCast(battle.ai.Apocalypse(), 40 - 10 - 8);
+    own.valueUtility = 32;
+    expectScoreOrNotCast(battle.ai.Apocalypse(), -1);
 }
 
 }  // namespace
