@@ -317,5 +317,53 @@ TEST(AISorceryDamage, PrimalAssaultNeedsThreeBeastsAndThreeOpenLanes) {
     }
 }
 
+TEST(AISorceryDamage, SingleTargetBonusesNeedTheirConditions) {
+    struct Case {
+        const char* what;
+        const char* sorcery;
+        int victimHealth;
+        bool openLane;
+        int handAllyCost;  // -1: no ally in hand
+        int damage;
+        bool champion;
+        int bonus;
+    };
+    const std::vector<Case> cases = {
+        {"nightmare kills and refills", "Nightmare", 5, true, -1, 5, false, 30},
+        {"nightmare without a free lane", "Nightmare", 5, false, -1, 5, false, 0},
+        {"nightmare on a sturdy ally", "Nightmare", 6, true, -1, 5, false, 0},
+        {"sever with an ally to pay for", "Sever the Source", 5, true, 2, 3, true, 25},
+        {"sever with a free ally only", "Sever the Source", 5, true, 0, 3, true, 0},
+        {"sever with no ally in hand", "Sever the Source", 5, true, -1, 3, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json hand = {{"0", {{"card", "spell_bolt"}}}};
+        if (c.handAllyCost >= 0)
+            hand["1"] = {{"card", "ally_ogre"}, {"set", {{"manaCost", c.handAllyCost}}}};
+        AIBattle battle(Json{
+            {"a", {{"hand", hand}}},
+            {"b",
+             {{"field",
+               {{"2", {{"card", "ally_ogre"}, {"set", {{"healthCurrent", c.victimHealth}}}}}}}}}});
+        valueSorcery(battle, c.sorcery);
+        championModel(battle, "bF0", 30);
+        AIAttacker& m = battle.model("bF2");
+        m.scratchHealth = c.victimHealth;
+        m.useful = true;
+        m.usefulNow = true;
+        m.valueUtility = 40;
+        AIPlayer& ai = battle.ai;
+        ai.emptySlots = c.openLane ? SlotList{battle.board.slot("aF1")} : SlotList{};
+        const AIResult single =
+            ai.DamageSingleMinion(ai.enemyOfTurn, c.damage, c.champion, false, false);
+        ASSERT_GT(single.score, 0);
+        const AIResult r =
+            std::string(c.sorcery) == "Nightmare" ? ai.Nightmare() : ai.SeverTheSource();
+        EXPECT_EQ(r.targetSlot, single.targetSlot);
+        EXPECT_EQ(r.score, single.score + c.bonus);
+    }
+}
+
 }  // namespace
 }  // namespace qm
