@@ -1,0 +1,217 @@
+#include "sim_battle.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "battle/flow/battle_flow.h"
+#include "battle/flow/messages/game_message_controller.h"
+#include "battle/rules/state/battle_hooks.h"
+#include "battle/rules/state/game_instance.h"
+#include "core/services/logger.h"
+#include "core/services/uid_generator.h"
+#include "core/user/user.h"
+
+namespace qm::sim {
+namespace {
+
+constexpr const char* kPrefix = "Sim";
+
+template <class T>
+void append(std::shared_ptr<std::vector<T>>& to, const std::vector<T>& values) {
+    if (values.empty())
+        return;
+    if (!to)
+        to = std::make_shared<std::vector<T>>();
+    to->insert(to->end(), values.begin(), values.end());
+}
+
+}  // namespace
+
+std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash) {
+    for (const unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+std::string hex(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine)
+    : host_(engine_.createObject("Battle")->addComponent<FlowTaskHost>()),
+      screen_(host_),
+      localEngine_(localEngine) {
+    engine_.useManualClock();
+    User::currentUserId = localUserId;
+    // Instance ids restart with each battle, so a battle's ids follow its inputs alone. Ability
+    // instances count apart from the card ids the random source makes: a server battle takes
+    // those from its results, and its own numbering must not shift with them.
+    UIDGenerator::reset();
+    BattleHooks::setIdSource([next = std::int64_t{0}]() mutable {
+        return "i" + std::to_string(++next);
+    });
+    instance_ = GameInstance::FromGameBody(game);
+    if (!instance_)
+        throw std::runtime_error("the game body makes no battle");
+}
+
+SimBattle::~SimBattle() {
+    Opponent::computerPlayerFactory = nullptr;
+    BattleHooks::setIdSource(nullptr);
+}
+
+void SimBattle::start(bool autoplay, const RngLists* startDraws) {
+    controller_.prepare(&screen_, instance_, localEngine_);
+    if (autoplay && controller_.battleFlow)
+        controller_.battleFlow->ChangeAutoplayMode();
+    if (startDraws && controller_.rng) {
+        // Copies: the replay consumes the lists it is given.
+        RngLists copy;
+        append(copy.rngInt, startDraws->rngInt ? *startDraws->rngInt : std::vector<std::int32_t>{});
+        append(copy.rngDouble,
+               startDraws->rngDouble ? *startDraws->rngDouble : std::vector<double>{});
+        append(copy.uuids, startDraws->uuids ? *startDraws->uuids : std::vector<std::string>{});
+        controller_.rng->loadRngAndUUIDsFrom(copy);
+    }
+    controller_.SetBattleState(BattleState::STATE_INIT);
+    controller_.syncBattle(false);
+}
+
+void SimBattle::closeRecord() {
+    RNGGenerator* rng = controller_.rng.get();
+    if (!rng || !localEngine_)
+        return;
+    if (results_.empty()) {
+        append(startDraws_.rngInt, rng->ints());
+        append(startDraws_.rngDouble, rng->doubles());
+        append(startDraws_.uuids, rng->uuids());
+    } else {
+        GameMessageResult& last = results_.back();
+        append(last.rngInt, rng->ints());
+        append(last.rngDouble, rng->doubles());
+        append(last.uuids, rng->uuids());
+    }
+    rng->clearRngAndUUIDs();
+}
+
+GameMessageResult SimBattle::play(GameMessagePtr move) {
+    closeRecord();
+    BasicUser* user = move->gameUser ? move->gameUser->user.get() : nullptr;
+    auto result =
+        GameMessageController::ExecuteGameMessage(*move, user, *instance_, controller_);
+    if (result.isSuccess())
+        results_.push_back(result);
+    else
+        Logger::info(kPrefix, "Refused {0}: {1}", move->ToString(), codeName(result.code));
+    return result;
+}
+
+GameMessageResult SimBattle::receive(const nlohmann::json& resultFrame) {
+    GameMessageResult gmr(resultFrame);
+    auto result = GameMessageController::ExecuteGameMessageResult(gmr, *instance_, controller_);
+    if (result.isSuccess())
+        results_.push_back(result);
+    return result;
+}
+
+bool SimBattle::waitsForMove() const {
+    const auto& queue = controller_.serviceHandler;
+    if (!queue.isIdleOrWaitingForSelection())
+        return false;
+    return controller_.GetBattleState() == BattleState::STATE_PLAY_TURN ||
+           instance_->isAnyUserSelectingCards() ||
+           controller_.GetBattleState() == BattleState::STATE_DRAW_CARDS;
+}
+
+std::string SimBattle::fingerprint() const {
+    const auto& queue = controller_.serviceHandler;
+    return std::to_string(controller_.currentSequenceNumber) + "/" +
+           std::string(toString(controller_.GetBattleState())) + "/" +
+           std::to_string(instance_->actualTurn) + "/" + std::to_string(queue.queue().size()) +
+           "/" + std::to_string(reinterpret_cast<std::uintptr_t>(queue.currentCommand())) + "/" +
+           std::to_string(instance_->actions.size()) + "/" + std::to_string(screen_.calls.size());
+}
+
+void SimBattle::fail(Status status, std::string why) {
+    if (status_ != Status::RUNNING && status_ != Status::FINISHED)
+        return;
+    status_ = status;
+    failure_ = std::move(why);
+}
+
+void SimBattle::noteError(std::string line) {
+    fail(Status::CRASHED, std::move(line));
+}
+
+SimBattle::Status SimBattle::frame() {
+    if (status_ != Status::RUNNING)
+        return status_;
+    engine_.step(FRAME_SECONDS);
+    if (status_ != Status::RUNNING)
+        return status_;
+    if (controller_.battleFinished && controller_.serviceHandler.IsIdle()) {
+        closeRecord();
+        status_ = Status::FINISHED;
+        return status_;
+    }
+    if (instance_->actualTurn > MAX_TURNS) {
+        fail(Status::STALLED, "still running after " + std::to_string(MAX_TURNS) + " turns");
+        return status_;
+    }
+    const std::string now = fingerprint();
+    if (now != lastFingerprint_) {
+        lastFingerprint_ = now;
+        quietFrames_ = 0;
+    } else if (++quietFrames_ >= MAX_QUIET_FRAMES) {
+        fail(Status::STALLED, "waiting with nothing to wake it (" + now + ")");
+    }
+    return status_;
+}
+
+SimBattle::Status SimBattle::run(const std::function<bool()>& until) {
+    while (status_ == Status::RUNNING) {
+        if (until && until())
+            break;
+        frame();
+    }
+    return status_;
+}
+
+int SimBattle::turns() const {
+    return instance_->actualTurn;
+}
+
+std::string SimBattle::winner() const {
+    if (!controller_.battleFinished)
+        return "none";
+    if (instance_->challenger && controller_.winnerId == instance_->challenger->userId())
+        return "a";
+    if (instance_->challenged && controller_.winnerId == instance_->challenged->userId())
+        return "b";
+    return "none";
+}
+
+nlohmann::json SimBattle::finalState() const {
+    return toJson(*instance_);
+}
+
+std::vector<nlohmann::json> SimBattle::moveLog() const {
+    std::vector<nlohmann::json> log;
+    log.reserve(results_.size());
+    for (const auto& result : results_)
+        log.push_back(result.EncodeFrame().json());
+    return log;
+}
+
+std::uint64_t SimBattle::signature() const {
+    std::uint64_t hash = fnv1a("");
+    for (const auto& frame : moveLog())
+        hash = fnv1a(frame.dump(), hash);
+    return fnv1a(finalState().dump(), hash);
+}
+
+}  // namespace qm::sim
