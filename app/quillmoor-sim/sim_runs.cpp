@@ -16,14 +16,14 @@
 namespace qm::sim {
 namespace {
 
-// Log lines go to the run's log; an error line marks the battle as crashed.
+// Log lines go to the run's log; with `errorsFail` an error line marks the battle as crashed.
 class BattleLog {
   public:
-    BattleLog(SimBattle& battle, const LogLine& log)
-        : previous_(engine::setLogSink([&battle, &log](engine::LogSeverity severity,
-                                                       std::string_view line) {
+    BattleLog(SimBattle& battle, const LogLine& log, bool errorsFail)
+        : previous_(engine::setLogSink([&battle, &log, errorsFail](engine::LogSeverity severity,
+                                                                   std::string_view line) {
               const bool error = severity == engine::LogSeverity::Error;
-              if (error)
+              if (error && errorsFail)
                   battle.noteError(std::string(line));
               if (log)
                   log(error, std::string(line));
@@ -54,7 +54,7 @@ void fillReport(BattleReport& report, const SimBattle& battle) {
     report.moveLog = battle.moveLog();
     report.startDraws = battle.startDraws();
     report.finalState = battle.finalState();
-    report.signature = battle.signature();
+    report.signature = signatureOf(report.moveLog, report.finalState);
 }
 
 std::string leftover(const RNGGenerator& rng) {
@@ -96,7 +96,7 @@ BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log) {
     report.seed = seed;
     try {
         SimBattle battle(gameBody(seed), SIDE_A_USER_ID, true);
-        BattleLog logging(battle, log);
+        BattleLog logging(battle, log, true);
         std::uint32_t sides = 0;
         Opponent::computerPlayerFactory = [&](BattleController& controller) -> OpponentPtr {
             return std::make_unique<RandomPlayer>(
@@ -114,15 +114,19 @@ BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log) {
 }
 
 ReplayReport replayBattle(std::uint64_t seed, const LogLine& log) {
+    return replayFrom(playRandomBattle(seed, log), log);
+}
+
+ReplayReport replayFrom(BattleReport local, const LogLine& log) {
     ReplayReport report;
-    report.local = playRandomBattle(seed, log);
+    report.local = std::move(local);
     if (!report.local.finished) {
         report.difference = "the local battle did not finish: " + report.local.failure;
         return report;
     }
     try {
-        SimBattle server(gameBody(seed), SIDE_A_USER_ID, false);
-        BattleLog logging(server, log);
+        SimBattle server(gameBody(report.local.seed), SIDE_A_USER_ID, false);
+        BattleLog logging(server, log, true);
         Opponent::computerPlayerFactory = nullptr;
         server.start(false, &report.local.startDraws);
         std::size_t index = 0;
@@ -221,9 +225,13 @@ ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem
     const auto localUserId = scenario.value("localUserId", std::int64_t{SIDE_A_USER_ID});
     installContent(baseDir / scenario["content"].get<std::string>());
 
+    const auto note = [&log](const std::string& line) {
+        if (log)
+            log(false, line);
+    };
     ScenarioReport report;
     SimBattle battle(scenario["game"], localUserId, !serverMode);
-    BattleLog logging(battle, log);
+    BattleLog logging(battle, log, false);
     // The sides make no move of their own: the scenario's moves are the only ones.
     Opponent::computerPlayerFactory = [](BattleController& controller) -> OpponentPtr {
         return std::make_unique<Opponent>(controller);
@@ -240,9 +248,9 @@ ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem
             try {
                 const auto result = battle.receive(frame);
                 if (!result.isSuccess())
-                    log(false, "Result refused: " + codeName(result.code) + " " + frame.dump());
+                    note("Result refused: " + codeName(result.code) + " " + frame.dump());
             } catch (const std::exception& e) {
-                log(false, std::string("Result not executed: ") + e.what() + " " + frame.dump());
+                note(std::string("Result not executed: ") + e.what() + " " + frame.dump());
             }
         }
     } else {
@@ -254,7 +262,7 @@ ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem
                 move->Decode(battle.instance());
                 battle.play(move);
             } catch (const std::exception& e) {
-                log(false, std::string("Move not executed: ") + e.what() + " " + json.dump());
+                note(std::string("Move not executed: ") + e.what() + " " + json.dump());
             }
         }
     }

@@ -45,6 +45,9 @@ struct ReplayReport {
 
 // The battle of `seed` played locally, then in server mode from its results alone.
 ReplayReport replayBattle(std::uint64_t seed, const LogLine& log);
+// The server-mode half: the battle of `local.seed` driven by `local`'s start draws and move log;
+// its final state must equal `local`'s, and no random value may be left over or drawn locally.
+ReplayReport replayFrom(BattleReport local, const LogLine& log);
 
 struct ScenarioReport {
     nlohmann::json finalState;
