@@ -26,6 +26,7 @@
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/game_validation_controller.h"
+#include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/flow/playable_action.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -47,9 +48,11 @@ std::int64_t utcTicksNow() {
 
 }  // namespace
 
-BattleController::BattleController() : serverLink(&recordingLink_) {}
+BattleController::BattleController()
+    : serverLink(&recordingLink_), moves_(std::make_unique<BattleMovesController>()) {}
 
 BattleController::~BattleController() {
+    moves_->stopFrameLoop();
     if (GameEngine::battleController == this)
         GameEngine::battleController = nullptr;
 }
@@ -57,6 +60,9 @@ BattleController::~BattleController() {
 void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> instance,
                             bool localEngine) {
     prepare(view, std::move(instance), localEngine);
+    moves_->startComponents(*this);
+    if (view_)
+        moves_->startFrameLoop(view_->taskHost());
     SetBattleState(BattleState::STATE_INIT);
     syncBattle(false);
 }
@@ -78,6 +84,15 @@ void BattleController::prepare(BattleView* view, std::shared_ptr<GameInstance> i
         battleFlow = std::make_unique<OnePlayerFlow>();
     else
         battleFlow = std::make_unique<MultiPlayerFlow>();
+    moves_->attachServerLink(serverLink);
+    moves_->initComponents(view_, gameInstance.get());
+    if (view_)
+        view_->attachMoveController(moves_.get());
+}
+
+void BattleController::setServerLink(BattleServerLink* link) {
+    serverLink = link ? link : &recordingLink_;
+    moves_->attachServerLink(serverLink);
 }
 
 OpponentPtr BattleController::createOpponent(GameUser* gameUser) {

@@ -20,6 +20,7 @@
 
 namespace qm {
 
+class BattleMovesController;
 class BattleQuestEvents;
 class BattleView;
 class DefeatEnemyAnimation;
@@ -94,7 +95,12 @@ class BattleController : public BattleContext, public BattleFlowContext {
     BattleServerLink& getServerLink() { return *serverLink; }
     // Replaces the server link (the network layer's); the controller's recording link serves
     // until then.
-    void setServerLink(BattleServerLink* link) { serverLink = link ? link : &recordingLink_; }
+    void setServerLink(BattleServerLink* link);
+
+    // --- moves ---------------------------------------------------------------------------------
+    // The battle screen's move controller: every move of this battle goes through it
+    // (ExecuteGameMessage(message, onResult)). Never none; it has this controller once init ran.
+    BattleMovesController* getMovesController() const { return moves_.get(); }
 
     // BattleFlowContext.
     GameInstance* flowGameInstance() override { return gameInstance.get(); }
@@ -196,6 +202,7 @@ class BattleController : public BattleContext, public BattleFlowContext {
 
     BattleView* view_ = nullptr;
     RecordingServerLink recordingLink_;
+    std::unique_ptr<BattleMovesController> moves_;
     std::vector<std::string> reportedMissing_;
 };
 

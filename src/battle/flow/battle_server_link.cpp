@@ -1,5 +1,7 @@
 #include "battle/flow/battle_server_link.h"
 
+#include "battle/flow/messages/game_message.h"
+
 namespace qm {
 
 namespace {
@@ -32,6 +34,24 @@ std::vector<BattleServerLink::Frame> RecordingServerLink::sentNamed(
         if (messageName(frame) == message)
             out.push_back(frame);
     return out;
+}
+
+
+std::shared_ptr<GameMessageResult> RecordingServerLink::receiveGameMessage() {
+    if (queuedResults.empty())
+        return nullptr;
+    auto next = queuedResults.front();
+    queuedResults.pop_front();
+    return next;
+}
+
+void RecordingServerLink::deliverResult(std::shared_ptr<GameMessageResult> result) {
+    if (!result)
+        return;
+    if (result->isSuccess())
+        queuedResults.push_back(result);
+    if (gameMessageHandler)
+        gameMessageHandler(std::move(result));
 }
 
 }  // namespace qm

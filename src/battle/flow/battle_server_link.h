@@ -4,14 +4,18 @@
 // whose "message" key names them. The network layer implements it; tests and local battles use
 // RecordingServerLink.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace qm {
+
+class GameMessageResult;
 
 class BattleServerLink {
   public:
@@ -36,6 +40,14 @@ class BattleServerLink {
     virtual bool isGameFinished() const = 0;
     // Leaves the remote game (a "leaveGame" frame unless it is finished or cancelled).
     virtual void leaveGame() = 0;
+
+    // Moves of a battle played through the server: the remote game's result callback and its
+    // queue of results in sequence order. Without a remote game there is neither.
+    using ResultHandler = std::function<void(std::shared_ptr<GameMessageResult> result)>;
+    virtual bool hasRemoteGame() const { return false; }
+    virtual void setGameMessageHandler(ResultHandler) {}
+    // The next queued result; none when the queue is empty.
+    virtual std::shared_ptr<GameMessageResult> receiveGameMessage() { return nullptr; }
 };
 
 // Keeps every frame sent, in order; a request is answered at once with the reply set for its
@@ -59,6 +71,18 @@ class RecordingServerLink : public BattleServerLink {
     void sendAttackFinished() override;
     bool isGameFinished() const override { return remoteGameFinished; }
     void leaveGame() override { ++gamesLeft; }
+
+    // Moves: a remote game when the test sets `remoteGame`; `deliverResult` hands a result in
+    // the way the remote game does (a success is queued first, then the handler is called).
+    bool remoteGame = false;
+    ResultHandler gameMessageHandler;
+    std::deque<std::shared_ptr<GameMessageResult>> queuedResults;
+    bool hasRemoteGame() const override { return remoteGame; }
+    void setGameMessageHandler(ResultHandler handler) override {
+        gameMessageHandler = std::move(handler);
+    }
+    std::shared_ptr<GameMessageResult> receiveGameMessage() override;
+    void deliverResult(std::shared_ptr<GameMessageResult> result);
 
     // The frames sent with that message name.
     std::vector<Frame> sentNamed(const std::string& message) const;

@@ -21,7 +21,12 @@ namespace qm {
 
 class AbilityInstance;
 class CardInstance;
+class BattleMovesController;
+struct BattlePendingState;
+struct BattleSelectTargetData;
+class CardSlot;
 class GameMessage;
+class GameMessageResult;
 class GameOverNotification;
 class GameUser;
 
@@ -332,6 +337,50 @@ class BattleView : public BattleViewSink {
     // The begin-turn animation of the side, calling back when done; the upkeep projectiles.
     virtual void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) = 0;
     virtual void showUpkeepVFX(const GameUser& gameUser) = 0;
+
+    // --- moves: the view side of the move controller ---------------------------------------------
+    // The battle controller hands the screen its move controller; the screen's gestures, the
+    // refresh of available actions and executeGameMessage go through it.
+    virtual void attachMoveController(BattleMovesController* moves) = 0;
+    virtual BattleMovesController* moveController() const = 0;
+    // Input state: a target selector is open; the input's current gesture moves an object.
+    virtual bool isTargetSelectorOpen() const = 0;
+    virtual bool isMovingObject() const = 0;
+    // Autoplay switched off when on, and its toggle made non-interactive (the game is over).
+    virtual void disableAutoplayToggle() = 0;
+    // The attack button: refreshed from the optimistic state (attack, or end turn once attacked
+    // with a separate attack), interactive or not, pulsing or not.
+    virtual void refreshAttackButton(const BattlePendingState& state) = 0;
+    virtual void setAttackButtonInteractable(bool interactable) = 0;
+    virtual void setAttackButtonHighlighted(bool highlighted) = 0;
+    // Lets the player's hand cards / blood abilities be dragged or not (refused ones show the
+    // reason); answers how many are playable.
+    virtual int EnableHandCardDragging(bool enable, const BattlePendingState& state) = 0;
+    virtual int EnableEquipmentDragging(bool enable, const BattlePendingState& state) = 0;
+    // Card gestures.
+    virtual void resetAvailableTargets() = 0;
+    virtual void highlightValidSlots(const std::string& cardInstanceId) = 0;
+    virtual void setCardDragAllowed(const std::string& cardInstanceId, bool allowed) = 0;
+    virtual void hideCardHighlight(const std::string& cardInstanceId) = 0;
+    // A refused play undone on the view: dissolving stopped, failure animation, the hand slot it
+    // was dropped back on shown at once, an ally's content moved back up, hand slot layers.
+    virtual void showPlayCardFailed(const CardInstance& card) = 0;
+    // Feedback of moves: the ally's view placed at the slot's drop zone; slid to it; a cast card
+    // dissolved (calling back at the end); parked hidden in the drag panel; the input told that the
+    // card was played with its success animation.
+    virtual void placeCardViewAtDropZone(const CardInstance& card, const CardSlot& slot) = 0;
+    virtual void SlideMinionToSlot(const CardInstance& card, const CardSlot& slot) = 0;
+    virtual void dissolvePlayedCard(const CardInstance& card, std::function<void()> onFinish) = 0;
+    virtual void parkCardView(const CardInstance& card) = 0;
+    virtual void showCardPlayed(const CardInstance& card) = 0;
+    // The revealed-card selector: open; marked finished and no longer waiting.
+    virtual bool isCardSelectorOpen() const = 0;
+    virtual void finishCardSelector() = 0;
+    // Queues the showing of the target selector at the head of the command queue and kicks it.
+    virtual void insertShowTargetSelectorAction(std::shared_ptr<BattleSelectTargetData> data) = 0;
+    // Server results: the battle stopped for a surrender; the end of the turn confirmed.
+    virtual void interruptGameOnSurrender(const GameMessageResult& result) = 0;
+    virtual void onEndTurnReceivedFromGameServer() = 0;
 };
 
 // Shows nothing; every card has a view unless listed in `missingCardViews`; remembers the last
@@ -499,10 +548,10 @@ class HeadlessBattleScreen : public BattleView {
     bool pendingMoves = false;
     std::vector<std::shared_ptr<GameMessage>> executedMessages;
     void stopHighlight() override { ++highlightStops; }
-    bool hasPendingOrWaitingMoves() const override { return pendingMoves; }
-    void executeGameMessage(std::shared_ptr<GameMessage> message) override {
-        executedMessages.push_back(std::move(message));
-    }
+    // Set `pendingMoves` or the attached move controller's moves; messages are recorded, then made
+    // through the attached move controller.
+    bool hasPendingOrWaitingMoves() const override;
+    void executeGameMessage(std::shared_ptr<GameMessage> message) override;
     // Draws: every operation is written into `calls`; the void opens at once unless
     // `voidOpensOnRequest` is cleared.
     std::map<bool, bool> voidActivated, voidOpened;
@@ -597,11 +646,57 @@ class HeadlessBattleScreen : public BattleView {
                              bool refreshActions) override;
     bool AreBloodAbilitiesHidden(bool isPlayer) const override;
     void refreshBloodAbilities(const GameUser& gameUser) override;
-    void RefreshAvailableActions() override { ++availableActionsRefreshes; }
+    // Counted, then forwarded to the attached move controller.
+    void RefreshAvailableActions() override;
     void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) override;
     void showUpkeepVFX(const GameUser& gameUser) override;
 
+    // --- moves: each call recorded in `moveCalls` as "operation(arguments)" ---------------------
+    std::vector<std::string> moveCalls;
+    bool targetSelectorOpen = false;
+    bool movingObject = false;
+    bool cardSelectorOpen = false;
+    // What the drag enabling answers: the playable hand cards and blood abilities.
+    int playableHandCards = 0;
+    int usableBloodAbilities = 0;
+    bool attackButtonInteractable = false;
+    bool attackButtonHighlighted = false;
+    std::vector<std::shared_ptr<BattleSelectTargetData>> targetSelections;
+    void attachMoveController(BattleMovesController* moves) override { moves_ = moves; }
+    BattleMovesController* moveController() const override { return moves_; }
+    bool isTargetSelectorOpen() const override { return targetSelectorOpen; }
+    bool isMovingObject() const override { return movingObject; }
+    void disableAutoplayToggle() override { moveCalls.push_back("disableAutoplayToggle()"); }
+    void refreshAttackButton(const BattlePendingState& state) override;
+    void setAttackButtonInteractable(bool interactable) override {
+        attackButtonInteractable = interactable;
+    }
+    void setAttackButtonHighlighted(bool highlighted) override {
+        attackButtonHighlighted = highlighted;
+    }
+    int EnableHandCardDragging(bool enable, const BattlePendingState& state) override;
+    int EnableEquipmentDragging(bool enable, const BattlePendingState& state) override;
+    void resetAvailableTargets() override { moveCalls.push_back("resetAvailableTargets()"); }
+    void highlightValidSlots(const std::string& cardInstanceId) override;
+    void setCardDragAllowed(const std::string& cardInstanceId, bool allowed) override;
+    void hideCardHighlight(const std::string& cardInstanceId) override;
+    void showPlayCardFailed(const CardInstance& card) override;
+    void placeCardViewAtDropZone(const CardInstance& card, const CardSlot& slot) override;
+    void SlideMinionToSlot(const CardInstance& card, const CardSlot& slot) override;
+    void dissolvePlayedCard(const CardInstance& card, std::function<void()> onFinish) override;
+    void parkCardView(const CardInstance& card) override;
+    void showCardPlayed(const CardInstance& card) override;
+    bool isCardSelectorOpen() const override { return cardSelectorOpen; }
+    void finishCardSelector() override;
+    void insertShowTargetSelectorAction(std::shared_ptr<BattleSelectTargetData> data) override;
+    void interruptGameOnSurrender(const GameMessageResult& result) override;
+    void onEndTurnReceivedFromGameServer() override {
+        moveCalls.push_back("onEndTurnReceivedFromGameServer()");
+    }
+
   private:
+    BattleMovesController* moves_ = nullptr;
+
     // Records the effect, reads its pause from the catalogue and queues the pause when asked.
     std::optional<PlayedEffect> playHeadlessEffect(BattleFlowContext* controller,
                                                    const std::string& effectPath, std::string call,

@@ -4,6 +4,7 @@
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/abstract_game_command.h"
 #include "battle/flow/game_engine.h"
+#include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "core/services/logger.h"
@@ -125,10 +126,8 @@ void LocalGameServiceHandler::PlayOpponentTurn(BattleController& battleControlle
     }
     // The local player's own side of a server battle under autoplay: its move goes the way of
     // the player's moves.
-    GameMessagePtr move = opponent->getNextMove();
-    BattleView* view = battleController.getBattleView();
-    if (move && view)
-        view->executeGameMessage(std::move(move));
+    if (GameMessagePtr move = opponent->getNextMove())
+        battleController.getMovesController()->ExecuteGameMessage(std::move(move), nullptr);
 }
 
 void LocalGameServiceHandler::SendGameInstance(BattleController& battleController,

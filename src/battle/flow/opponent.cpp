@@ -2,7 +2,8 @@
 
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_view.h"
-#include "battle/flow/game_service.h"
+#include "battle/flow/messages/game_message.h"
+#include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/rules/state/game_instance.h"
 
 namespace qm {
@@ -93,14 +94,12 @@ engine::Task EndTurnOpponent::PlayTurn() {
     }
     InitializePerMove();
     if (playerOfTurn && gameInstance) {
-        // The end-turn move's rules step: the attack phase, or the end of the turn once the side
-        // has attacked in a battle with a separate attack phase.
-        const bool separateAttack = gameInstance->config && gameInstance->config->separateAttack;
-        const ActionType step = separateAttack && gameInstance->UserOfTurnAlreadyAttacked()
-                                    ? ActionType::END_TURN
-                                    : ActionType::ATTACK;
-        GameService::ExecuteAction(*battleController, step, playerOfTurn->userId());
-        battleController->serviceHandler.HandleExecuteActionResponse(gameInstance);
+        // The end-turn move: the attack phase, or the end of the turn once the side has attacked
+        // in a battle with a separate attack phase.
+        const auto side = playerOfTurn == gameInstance->challenger.get() ? gameInstance->challenger
+                                                                         : gameInstance->challenged;
+        battleController->getMovesController()->ExecuteGameMessage(
+            std::make_shared<GameMessage>(side, GameMessageType::END_TURN), nullptr);
     }
     clearTurnTask();
 }

@@ -47,6 +47,17 @@ class TutorialEventsHandler {
     static void bloodAbilityPlayed(BattleController&, const CastableInstance&) {}
 };
 
+// The tutorial's scripted limits on the player's drops; every drop passes while no tutorial runs.
+class TutorialMoveValidator {
+  public:
+    static bool validateSummonMinion(const CardInstance&, const CardSlot&, const GameInstance&) {
+        return true;
+    }
+    static bool validateCastSorcery(const CardInstance&, const CardSlot&, const GameInstance&) {
+        return true;
+    }
+};
+
 class TutorialBattleController {
   public:
     // Puts the tutorial battle's scripted cards for that side on top of its pile.

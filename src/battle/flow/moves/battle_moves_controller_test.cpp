@@ -1,0 +1,269 @@
+// The move controller on the sample board with the real battle controller: numbering, pending
+// moves, results, cancellations and time-outs of server battles, and local moves that wait for
+// an idle command queue.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_server_link.h"
+#include "battle/flow/battle_view.h"
+#include "battle/flow/commands/controller_battle_fixture.h"
+#include "battle/flow/moves/battle_errors.h"
+#include "battle/flow/moves/battle_moves_controller.h"
+#include "battle/flow/tutorial_hooks.h"
+#include "battle/rules/state/card_instance.h"
+#include "battle/rules/state/game_instance.h"
+#include "battle/rules/state/game_user.h"
+
+namespace qm {
+namespace {
+
+using Type = GameMessageType;
+using Code = GameMessageCode;
+
+struct MoveBattle : fixture::ControllerBattle {
+    RecordingServerLink link;
+    BattleMovesController& moves = *controller.getMovesController();
+    std::vector<std::string> answers;
+
+    explicit MoveBattle(bool remote, const Json& spec = Json::object()) : ControllerBattle(spec) {
+        controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+        controller.currentSequenceNumber = 7;
+        if (remote) {
+            link.remoteGame = true;
+            controller.useLocalEngine = false;
+            controller.setServerLink(&link);
+        }
+    }
+
+    std::shared_ptr<GameUser> player() const {
+        return board.battle->GetPlayer() == board.a ? board.battle->challenger
+                                                    : board.battle->challenged;
+    }
+    std::shared_ptr<GameUser> opponent() const {
+        return board.battle->GetPlayer() == board.a ? board.battle->challenged
+                                                    : board.battle->challenger;
+    }
+    // A slot id of the local player's side ("F2", "H0").
+    std::string mine(const std::string& slot) const {
+        return (board.battle->GetPlayer() == board.a ? "a" : "b") + slot;
+    }
+    BattleMove::ResultHandler answerAs(const std::string& name) {
+        return [this, name](bool ok) { answers.push_back(name + (ok ? ":ok" : ":fail")); };
+    }
+    std::shared_ptr<GameMessage> make(const std::string& name, Type type = Type::END_TURN) {
+        auto gm = std::make_shared<GameMessage>(player(), type);
+        moves.ExecuteGameMessage(gm, answerAs(name));
+        return gm;
+    }
+    std::vector<std::int32_t> pendingNumbers() const {
+        std::vector<std::int32_t> out;
+        for (const auto& move : moves.pendingMoves.moves)
+            out.push_back(move->sequenceNumber());
+        return out;
+    }
+    std::vector<std::int32_t> sentNumbers() const {
+        std::vector<std::int32_t> out;
+        for (const auto& frame : link.sent)
+            out.push_back(frame.value("sequenceNumber", -1));
+        return out;
+    }
+    // Keeps the command queue busy until cleared.
+    void blockQueue() {
+        controller.serviceHandler.AddCommand(std::make_shared<TutorialSetupCommand>(controller),
+                                             board.battle.get());
+    }
+};
+
+std::shared_ptr<GameMessageResult> resultFor(Code code, std::int32_t number,
+                                             std::shared_ptr<GameMessage> gm) {
+    auto gmr = std::make_shared<GameMessageResult>();
+    gmr->code = code;
+    gmr->sequenceNumber = number;
+    gmr->gameMessage = std::move(gm);
+    return gmr;
+}
+
+TEST(BattleMovesController, ServerMovesAreNumberedAfterTheLastMoveInFlight) {
+    struct Case {
+        const char* name;
+        bool executorHoldsTwelve;
+        std::vector<Type> types;
+        std::vector<std::int32_t> numbers;
+    };
+    const Case cases[] = {
+        {"three quick moves", false, {Type::END_TURN, Type::ATTACK, Type::END_TURN}, {8, 9, 10}},
+        {"after a move waiting in the executor", true, {Type::ATTACK}, {13}},
+        {"resign and starting cards keep -1", false,
+         {Type::RESIGN, Type::SELECT_STARTING_CARDS, Type::ATTACK}, {-1, -1, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveBattle s(true);
+        if (c.executorHoldsTwelve) {
+            s.blockQueue();
+            s.moves.executor.Add(std::make_shared<BattleMove>(
+                resultFor(Code::OK, 12, std::make_shared<GameMessage>(s.opponent(), Type::ATTACK))));
+            ASSERT_EQ(s.moves.executor.moves.size(), 1u);
+        }
+        for (const auto type : c.types)
+            s.make("m", type);
+        EXPECT_EQ(s.pendingNumbers(), c.numbers);
+        EXPECT_EQ(s.sentNumbers(), c.numbers);
+        EXPECT_TRUE(s.answers.empty());
+    }
+}
+
+TEST(BattleMovesController, FailedResultCancelsFromItsNumber) {
+    struct Case {
+        const char* name;
+        int failed;  // index of the failed move
+        Code code;
+        std::vector<std::int32_t> stillPending;
+        std::vector<std::string> answers;
+        bool toast;
+        bool polls;
+    };
+    const Case cases[] = {
+        {"second of three", 1, Code::INVALID_TARGET, {8}, {"b:fail", "c:fail"}, false, false},
+        {"first, with a toast", 0, Code::INSUFFICIENT_MANA, {},
+         {"a:fail", "c:fail", "b:fail"}, true, false},
+        {"first, code without a text", 0, Code::NOT_YOUR_TURN, {},
+         {"a:fail", "c:fail", "b:fail"}, false, false},
+        {"sequence error polls", 1, Code::INCORRECT_SEQUENCE_NUMBER, {8}, {"b:fail", "c:fail"},
+         false, true},
+        {"decode error polls", 2, Code::DECODE_ERROR, {8, 9}, {"c:fail"}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveBattle s(true);
+        const std::vector<std::shared_ptr<GameMessage>> sent = {s.make("a"), s.make("b"),
+                                                                s.make("c")};
+        s.link.deliverResult(resultFor(c.code, 0, sent[c.failed]));
+        EXPECT_EQ(s.pendingNumbers(), c.stillPending);
+        EXPECT_EQ(s.answers, c.answers);
+        EXPECT_EQ(s.screen.toasts.size(), c.toast ? 1u : 0u);
+        if (c.toast) {
+            EXPECT_EQ(s.screen.toasts[0], BattleErrors::GetErrorText(c.code).value());
+        }
+        EXPECT_EQ(s.link.polls, c.polls ? std::vector<std::int32_t>{7} : std::vector<std::int32_t>{});
+    }
+}
+
+TEST(BattleMovesController, OldestUnansweredMoveTimesOutWithEveryLaterOneInOneFrame) {
+    MoveBattle s(true);
+    s.make("a");
+    s.world.clock.tick(1.5);
+    s.make("b");
+    s.make("c");
+    s.world.clock.tick(1.25);
+    s.moves.update();
+    EXPECT_EQ(s.pendingNumbers(), (std::vector<std::int32_t>{8, 9, 10}));
+    s.world.clock.tick(0.25);
+    s.moves.update();
+    EXPECT_TRUE(s.pendingNumbers().empty());
+    EXPECT_EQ(s.answers, (std::vector<std::string>{"c:fail", "b:fail", "a:fail"}));
+}
+
+TEST(BattleMovesController, UnansweredMoveWithoutNumberTimesOutAlone) {
+    MoveBattle s(true);
+    s.make("resign", Type::RESIGN);
+    s.make("attack", Type::ATTACK);
+    s.world.clock.tick(3);
+    s.moves.update();
+    EXPECT_EQ(s.answers, (std::vector<std::string>{"resign:fail"}));
+    s.moves.update();
+    EXPECT_EQ(s.answers, (std::vector<std::string>{"resign:fail", "attack:fail"}));
+}
+
+TEST(BattleMovesController, ResultsExecuteOwnAndOpponentMovesInOrder) {
+    MoveBattle s(true);
+    s.board.battle->turn = s.board.battle->GetPlayer() == s.board.a ? Turn::CHALLENGED
+                                                                    : Turn::CHALLENGER;
+    // The opponent's end of turn: nothing pending matches, so it runs as a move of its own.
+    auto theirs = std::make_shared<GameMessage>(s.opponent(), Type::END_TURN);
+    theirs->sequenceNumber = 8;
+    s.link.deliverResult(resultFor(Code::OK, 8, theirs));
+    EXPECT_EQ(s.controller.currentSequenceNumber, 8);
+    EXPECT_TRUE(s.moves.executor.moves.empty());
+    EXPECT_EQ(std::count(s.screen.moveCalls.begin(), s.screen.moveCalls.end(),
+                         "onEndTurnReceivedFromGameServer()"),
+              1);
+
+    // Its result arrives while the queue is busy: it waits in the executor, one per idle call.
+    s.blockQueue();
+    auto mine = s.make("mine", Type::ATTACK);
+    EXPECT_EQ(mine->sequenceNumber, 9);
+    s.link.deliverResult(resultFor(Code::OK, 9, std::make_shared<GameMessage>(*mine)));
+    EXPECT_EQ(s.answers, (std::vector<std::string>{"mine:ok"}));
+    EXPECT_TRUE(s.moves.pendingMoves.moves.empty());
+    ASSERT_EQ(s.moves.executor.moves.size(), 1u);
+    EXPECT_EQ(s.moves.executor.moves[0]->gameMessage, mine);
+    s.moves.update();
+    EXPECT_EQ(s.moves.executor.moves.size(), 1u);
+    s.controller.serviceHandler.clearQueue();
+    s.moves.update();
+    EXPECT_TRUE(s.moves.executor.moves.empty());
+}
+
+TEST(BattleMovesController, CancelAllAfterDropsTheSpecialMoveOnly) {
+    for (const std::int32_t n : {0, -1}) {
+        SCOPED_TRACE(n);
+        MoveBattle s(true);
+        s.make("a");
+        s.moves.executor.specialMove = std::make_shared<BattleMove>(
+            std::make_shared<GameMessage>(s.player(), Type::SUMMON_MINION_SELECT_TARGET),
+            nullptr);
+        s.moves.pendingMoves.CancelAllAfter(n);
+        EXPECT_EQ(s.pendingNumbers(), std::vector<std::int32_t>{8});
+        EXPECT_TRUE(s.answers.empty());
+        EXPECT_EQ(s.moves.executor.specialMove, nullptr);
+    }
+}
+
+TEST(BattleMovesController, DisconnectAndTimerExpiryCancelEveryPendingMove) {
+    for (const bool disconnect : {true, false}) {
+        MoveBattle s(true);
+        s.make("a");
+        s.make("b");
+        disconnect ? s.moves.OnDisconnected() : s.moves.OnTimerExpired();
+        EXPECT_TRUE(s.pendingNumbers().empty());
+        EXPECT_EQ(s.answers, (std::vector<std::string>{"b:fail", "a:fail"}));
+    }
+}
+
+TEST(BattleMovesController, MoveBeforeTheBattleStartedIsRefused) {
+    MoveBattle s(true);
+    BattleMovesController early;
+    early.attachServerLink(&s.link);
+    early.initComponents(&s.screen, s.board.battle.get());
+    int refused = 0;
+    early.ExecuteGameMessage(std::make_shared<GameMessage>(s.player(), Type::END_TURN),
+                             [&](bool ok) { refused += ok ? 100 : 1; });
+    EXPECT_EQ(refused, 1);
+    EXPECT_FALSE(early.hasPendingOrWaitingMoves());
+    EXPECT_TRUE(s.link.sent.empty());
+}
+
+TEST(BattleMovesController, LocalMoveRunsOnceTheQueueIsIdle) {
+    MoveBattle s(false, Json::parse(R"({"a": {"champion": {"set": {"manaCurrent": 5}}},
+                                        "b": {"champion": {"set": {"manaCurrent": 5}}}})"));
+    s.board.battle->turn = s.board.battle->GetPlayer() == s.board.a ? Turn::CHALLENGER
+                                                                    : Turn::CHALLENGED;
+    s.blockQueue();
+    s.make("end", Type::END_TURN);
+    EXPECT_TRUE(s.answers.empty());
+    EXPECT_TRUE(s.moves.hasPendingOrWaitingMoves());
+    EXPECT_TRUE(s.link.sent.empty());
+    s.moves.update();
+    EXPECT_TRUE(s.answers.empty());
+    s.controller.serviceHandler.clearQueue();
+    s.moves.update();
+    EXPECT_EQ(s.answers, (std::vector<std::string>{"end:ok"}));
+    EXPECT_EQ(s.controller.currentSequenceNumber, 8);
+    EXPECT_FALSE(s.moves.hasPendingOrWaitingMoves());
+}
+
+}  // namespace
+}  // namespace qm
