@@ -3,6 +3,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/messages/game_message_controller.h"
+#include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/targets/target_resolver.h"
 
@@ -15,8 +16,8 @@ std::shared_ptr<GameUser> shared(const GameInstance& instance, const GameUser* s
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(BattleController& battleController, std::uint32_t seed, Play play)
-    : Opponent(battleController), random_(seed), play_(std::move(play)) {}
+RandomPlayer::RandomPlayer(BattleController& battleController, std::uint32_t seed)
+    : Opponent(battleController), random_(seed) {}
 
 std::size_t RandomPlayer::below(std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
@@ -28,7 +29,7 @@ engine::Task RandomPlayer::PlayTurn() {
         co_return;
     }
     if (auto move = getNextMove())
-        play_(*battleController, std::move(move));
+        battleController->getMovesController()->ExecuteGameMessage(std::move(move), nullptr);
     clearTurnTask();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A side that plays at random: of the moves the validator accepts now, each is equally likely.
 // It chooses from its own seeded source, so a battle's moves follow its seeds alone; choices
-// among starting cards and revealed cards are random too.
+// among starting cards and revealed cards are random too. Its moves go through the battle's move
+// controller like every other side's.
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <vector>
 
@@ -13,10 +13,7 @@ namespace qm::sim {
 
 class RandomPlayer : public Opponent {
   public:
-    // How a chosen move is made: the battle's move controller.
-    using Play = std::function<void(BattleController&, GameMessagePtr)>;
-
-    RandomPlayer(BattleController& battleController, std::uint32_t seed, Play play);
+    RandomPlayer(BattleController& battleController, std::uint32_t seed);
 
     engine::Task PlayTurn() override;
     GameMessagePtr getNextMove() override;
@@ -33,7 +30,6 @@ class RandomPlayer : public Opponent {
     std::size_t below(std::size_t n);
 
     std::mt19937 random_;
-    Play play_;
 };
 
 }  // namespace qm::sim

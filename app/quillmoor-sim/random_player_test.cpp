@@ -52,7 +52,7 @@ TEST(RandomPlayer, OffersExactlyTheMovesTheValidatorAccepts) {
         if (c.attacked)
             battle.board.a->lastTurnAttacked = 4;
         battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
-        RandomPlayer player(battle.controller, 1, nullptr);
+        RandomPlayer player(battle.controller, 1);
         std::vector<std::string> offered;
         for (const auto& move : player.acceptedMoves())
             offered.push_back(describe(*move));
@@ -63,7 +63,7 @@ TEST(RandomPlayer, OffersExactlyTheMovesTheValidatorAccepts) {
 TEST(RandomPlayer, OffersNothingOutsideThePlayState) {
     fixture::ControllerBattle battle(Json{{"a", {{"hand", {{"0", {{"card", "ally_imp"}}}}}}}});
     battle.controller.SetBattleState(BattleState::STATE_ATTACK);
-    RandomPlayer player(battle.controller, 1, nullptr);
+    RandomPlayer player(battle.controller, 1);
     EXPECT_TRUE(player.acceptedMoves().empty());
     EXPECT_EQ(player.getNextMove(), nullptr);
 }
@@ -74,7 +74,7 @@ TEST(RandomPlayer, ItsSeedAloneDecidesItsChoices) {
                                             {"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
     battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
     const auto choices = [&](std::uint32_t seed) {
-        RandomPlayer player(battle.controller, seed, nullptr);
+        RandomPlayer player(battle.controller, seed);
         std::vector<std::string> picked;
         for (int i = 0; i < 40; ++i)
             picked.push_back(describe(*player.getNextMove()));

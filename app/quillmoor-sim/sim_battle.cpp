@@ -7,6 +7,7 @@
 
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/messages/game_message_controller.h"
+#include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/rules/state/battle_hooks.h"
 #include "battle/rules/state/game_instance.h"
 #include "core/services/logger.h"
@@ -109,11 +110,18 @@ SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool 
 }
 
 SimBattle::~SimBattle() {
+    GameMessageController::localMoveObserver = nullptr;
     Opponent::computerPlayerFactory = nullptr;
     BattleHooks::setIdSource(nullptr);
 }
 
 void SimBattle::start(bool autoplay, const RngLists* startDraws) {
+    link_.remoteGame = !localEngine_;
+    controller_.setServerLink(&link_);
+    GameMessageController::localMoveObserver = [this](const GameMessage&,
+                                                      const GameMessageResult* result) {
+        noteMove(result);
+    };
     controller_.prepare(&screen_, instance_, localEngine_);
     if (autoplay && controller_.battleFlow)
         controller_.battleFlow->ChangeAutoplayMode();
@@ -126,6 +134,9 @@ void SimBattle::start(bool autoplay, const RngLists* startDraws) {
         append(copy.uuids, startDraws->uuids ? *startDraws->uuids : std::vector<std::string>{});
         controller_.rng->loadRngAndUUIDsFrom(copy);
     }
+    // The rest of BattleController::init: the start's draws go in before its first step.
+    controller_.getMovesController()->startComponents(controller_);
+    controller_.getMovesController()->startFrameLoop(host_);
     controller_.SetBattleState(BattleState::STATE_INIT);
     controller_.syncBattle(false);
 }
@@ -147,29 +158,25 @@ void SimBattle::closeRecord() {
     rng->clearRngAndUUIDs();
 }
 
-GameMessageResult SimBattle::play(GameMessagePtr move) {
-    closeRecord();
-    BasicUser* user = move->gameUser ? move->gameUser->user.get() : nullptr;
-    auto result =
-        GameMessageController::ExecuteGameMessage(*move, user, *instance_, controller_);
-    if (result.isSuccess())
-        results_.push_back(result);
-    else
-        Logger::info(kPrefix, "Refused {0}: {1}", move->ToString(), codeName(result.code));
-    return result;
+void SimBattle::noteMove(const GameMessageResult* result) {
+    if (!result)
+        closeRecord();
+    else if (result->isSuccess())
+        results_.push_back(*result);
 }
 
-GameMessageResult SimBattle::receive(const nlohmann::json& resultFrame) {
-    GameMessageResult gmr(resultFrame);
-    auto result = GameMessageController::ExecuteGameMessageResult(gmr, *instance_, controller_);
-    if (result.isSuccess())
-        results_.push_back(result);
-    return result;
+void SimBattle::play(GameMessagePtr move) {
+    controller_.getMovesController()->ExecuteGameMessage(std::move(move), nullptr);
+}
+
+void SimBattle::receive(const nlohmann::json& resultFrame) {
+    link_.deliverResult(std::make_shared<GameMessageResult>(resultFrame));
 }
 
 bool SimBattle::waitsForMove() const {
     const auto& queue = controller_.serviceHandler;
-    if (!queue.isIdleOrWaitingForSelection())
+    const auto* moves = controller_.getMovesController();
+    if (!queue.isIdleOrWaitingForSelection() || moves->executor.HasMoves())
         return false;
     return controller_.GetBattleState() == BattleState::STATE_PLAY_TURN ||
            instance_->isAnyUserSelectingCards() ||

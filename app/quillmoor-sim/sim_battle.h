@@ -1,9 +1,10 @@
 #pragma once
 // One battle run headless through the real flow: the controller on the headless screen, a task
-// host on its own engine with a manual clock, and the moves made through the game-message
-// controller. It records every executed move's result with the random values the move drew,
-// tells a stalled battle from a finished one and writes the final state through the record
-// mapping.
+// host on its own engine with a manual clock, and every move made through the battle's move
+// controller. It records every executed local move's result with the random values drawn from
+// that move until the next one, tells a stalled battle from a finished one and writes the final
+// state through the record mapping. One battle at a time: it watches the game-message
+// controller's local moves while it lives.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,11 +57,11 @@ class SimBattle {
     // (server mode) are the random values the battle's start consumes before the first result.
     void start(bool autoplay, const RngLists* startDraws = nullptr);
 
-    // A move made on this client, through the controller's move path; the result is recorded when
-    // it succeeds. A refused move is logged with its code.
-    GameMessageResult play(GameMessagePtr move);
-    // A result as the server sends it, executed through the controller's result path.
-    GameMessageResult receive(const nlohmann::json& resultFrame);
+    // A move made on this client, handed to the move controller (which logs a refused one).
+    void play(GameMessagePtr move);
+    // A result as the server sends it, handed to the move controller through the remote game;
+    // raises GameMessageException when the frame is not a result.
+    void receive(const nlohmann::json& resultFrame);
 
     // One frame; the status after it. Crashes are errors logged during the battle.
     Status frame();
@@ -74,6 +75,8 @@ class SimBattle {
 
     // The draws since the last recorded move are added to it (or to the start's draws).
     void closeRecord();
+    // Notes a local move's result (the game-message controller's observer).
+    void noteMove(const GameMessageResult* result);
 
     BattleController& controller() { return controller_; }
     GameInstance& instance() { return *instance_; }
@@ -97,6 +100,7 @@ class SimBattle {
     engine::Engine engine_;
     FlowTaskHost* host_;
     HeadlessBattleScreen screen_;
+    RecordingServerLink link_;
     BattleController controller_;
     std::shared_ptr<GameInstance> instance_;
     bool localEngine_;

@@ -99,9 +99,7 @@ BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log) {
         BattleLog logging(battle, log, true);
         std::uint32_t sides = 0;
         Opponent::computerPlayerFactory = [&](BattleController& controller) -> OpponentPtr {
-            return std::make_unique<RandomPlayer>(
-                controller, sideSeed(seed, sides++),
-                [&battle](BattleController&, GameMessagePtr move) { battle.play(std::move(move)); });
+            return std::make_unique<RandomPlayer>(controller, sideSeed(seed, sides++));
         };
         battle.start(true);
         battle.run();
@@ -143,10 +141,14 @@ ReplayReport replayFrom(BattleReport local, const LogLine& log) {
                 report.difference = where + rest;
                 return report;
             }
-            const auto result = server.receive(frame);
-            if (!result.isSuccess()) {
-                report.difference = "result " + std::to_string(index) + " refused: " +
-                                    codeName(result.code);
+            server.receive(frame);
+            const auto sequence = frame.value("sequenceNumber", 0);
+            server.run([&server, sequence] {
+                return server.controller().getCurrentMessageSequenceNumber() >= sequence;
+            });
+            if (server.controller().getCurrentMessageSequenceNumber() < sequence) {
+                report.difference = "result " + std::to_string(index) + " was not executed: " +
+                                    server.failure();
                 return report;
             }
         }
@@ -171,12 +173,14 @@ ReplayReport replayFrom(BattleReport local, const LogLine& log) {
 std::string firstDifference(const nlohmann::json& a, const nlohmann::json& b,
                             const std::string& path) {
     if (a.is_object() && b.is_object()) {
-        // Caches made on first use: whether they exist says which checks ran, not the state.
-        for (const char* cache : {"conditionVerifier"})
-            if (a.contains(cache) || b.contains(cache)) {
+        // Not the battle's state but each client's own: a cache made on first use (whether it
+        // exists says which checks ran), the moment a client ran an ability (its clock) and
+        // whether a card was played by a move made on this client.
+        for (const char* local : {"conditionVerifier", "lastExecutionTime", "executesFromUserAction"})
+            if (a.contains(local) || b.contains(local)) {
                 auto x = a, y = b;
-                x.erase(cache);
-                y.erase(cache);
+                x.erase(local);
+                y.erase(local);
                 return firstDifference(x, y, path);
             }
     }
@@ -245,13 +249,16 @@ ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem
         for (const auto& frame : ordered) {
             if (settle(battle) != SimBattle::Status::RUNNING)
                 break;
+            const auto before = battle.controller().getCurrentMessageSequenceNumber();
             try {
-                const auto result = battle.receive(frame);
-                if (!result.isSuccess())
-                    note("Result refused: " + codeName(result.code) + " " + frame.dump());
+                battle.receive(frame);
             } catch (const std::exception& e) {
-                note(std::string("Result not executed: ") + e.what() + " " + frame.dump());
+                note(std::string("Result not read: ") + e.what() + " " + frame.dump());
+                continue;
             }
+            if (settle(battle) == SimBattle::Status::RUNNING &&
+                battle.controller().getCurrentMessageSequenceNumber() == before)
+                note("Result not executed: " + frame.dump());
         }
     } else {
         for (const auto& json : moves) {
@@ -260,7 +267,7 @@ ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem
             try {
                 auto move = std::make_shared<GameMessage>(json);
                 move->Decode(battle.instance());
-                battle.play(move);
+                battle.play(std::move(move));
             } catch (const std::exception& e) {
                 note(std::string("Move not executed: ") + e.what() + " " + json.dump());
             }
