@@ -1,5 +1,7 @@
 #include "random_player.h"
 
+#include "sim_random.h"
+
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/messages/game_message_controller.h"
@@ -20,7 +22,7 @@ RandomPlayer::RandomPlayer(BattleController& battleController, std::uint32_t see
     : Opponent(battleController), random_(seed) {}
 
 std::size_t RandomPlayer::below(std::size_t n) {
-    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    return uniformBelow(random_, static_cast<std::uint32_t>(n));
 }
 
 engine::Task RandomPlayer::PlayTurn() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <random>
+#include <string_view>
 #include <stdexcept>
 
 #include "battle/flow/battle_controller.h"
@@ -170,45 +171,66 @@ ReplayReport replayFrom(BattleReport local, const LogLine& log) {
     return report;
 }
 
-std::string firstDifference(const nlohmann::json& a, const nlohmann::json& b,
-                            const std::string& path) {
-    if (a.is_object() && b.is_object()) {
-        // Not the battle's state but each client's own: a cache made on first use (whether it
-        // exists says which checks ran), the moment a client ran an ability (its clock) and
-        // whether a card was played by a move made on this client.
-        for (const char* local : {"conditionVerifier", "lastExecutionTime", "executesFromUserAction"})
-            if (a.contains(local) || b.contains(local)) {
-                auto x = a, y = b;
-                x.erase(local);
-                y.erase(local);
-                return firstDifference(x, y, path);
-            }
+namespace {
+
+// Not the battle's state but each client's own: a cache made on first use (whether it exists says
+// which checks ran), the moment a client ran an ability (its clock) and whether a card was played
+// by a move made on this client.
+bool ownToEachClient(std::string_view key) {
+    return key == "conditionVerifier" || key == "lastExecutionTime" ||
+           key == "executesFromUserAction";
+}
+
+// The difference below a node as "/path: what", built only once one is found.
+bool differs(const nlohmann::json& a, const nlohmann::json& b, std::string& where) {
+    if (a.type() != b.type()) {
+        where = ": " + a.dump() + " != " + b.dump();
+        return true;
     }
-    if (a.type() != b.type())
-        return path + ": " + a.dump() + " != " + b.dump();
     if (a.is_object()) {
-        for (const auto& [key, value] : a.items()) {
-            if (!b.contains(key))
-                return path + "/" + key + ": only in the first";
-            if (auto d = firstDifference(value, b[key], path + "/" + key); !d.empty())
-                return d;
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            if (ownToEachClient(it.key()))
+                continue;
+            const auto other = b.find(it.key());
+            if (other == b.end()) {
+                where = "/" + it.key() + ": only in the first";
+                return true;
+            }
+            if (differs(it.value(), *other, where)) {
+                where = "/" + it.key() + where;
+                return true;
+            }
         }
-        for (const auto& [key, value] : b.items())
-            if (!a.contains(key))
-                return path + "/" + key + ": only in the second";
-        return {};
+        for (auto it = b.begin(); it != b.end(); ++it)
+            if (!ownToEachClient(it.key()) && !a.contains(it.key())) {
+                where = "/" + it.key() + ": only in the second";
+                return true;
+            }
+        return false;
     }
     if (a.is_array()) {
         const std::size_t n = std::min(a.size(), b.size());
         for (std::size_t i = 0; i < n; ++i)
-            if (auto d = firstDifference(a[i], b[i], path + "/" + std::to_string(i)); !d.empty())
-                return d;
-        if (a.size() != b.size())
-            return path + ": " + std::to_string(a.size()) + " entries != " +
-                   std::to_string(b.size());
-        return {};
+            if (differs(a[i], b[i], where)) {
+                where = "/" + std::to_string(i) + where;
+                return true;
+            }
+        if (a.size() == b.size())
+            return false;
+        where = ": " + std::to_string(a.size()) + " entries != " + std::to_string(b.size());
+        return true;
     }
-    return a == b ? std::string() : path + ": " + a.dump() + " != " + b.dump();
+    if (a == b)
+        return false;
+    where = ": " + a.dump() + " != " + b.dump();
+    return true;
+}
+
+}  // namespace
+
+std::string firstDifference(const nlohmann::json& a, const nlohmann::json& b) {
+    std::string where;
+    return differs(a, b, where) ? where : std::string();
 }
 
 ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem::path& baseDir,

@@ -60,8 +60,8 @@ struct ScenarioReport {
 ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem::path& baseDir,
                            const LogLine& log);
 
-// The first difference between two JSON documents, as "path: a != b"; empty when equal.
-std::string firstDifference(const nlohmann::json& a, const nlohmann::json& b,
-                            const std::string& path = "");
+// The first difference between two battle states, as "/path: a != b"; empty when equal. Values
+// each client keeps for itself (caches, its clock, whether it made the move) are not compared.
+std::string firstDifference(const nlohmann::json& a, const nlohmann::json& b);
 
 }  // namespace qm::sim

@@ -125,6 +125,30 @@ TEST_F(SimRuns, AScenarioNeedsContentAndAGame) {
     }
 }
 
+TEST(SimCompare, NamesTheFirstDifferenceAndSkipsWhatEachClientKeeps) {
+    const auto state = nlohmann::json::parse(
+        R"({"turn":"CHALLENGER","sides":[{"hp":30,"lastExecutionTime":5},{"hp":20}]})");
+    struct Case {
+        const char* name;
+        const char* other;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"equal", R"({"turn":"CHALLENGER","sides":[{"hp":30,"lastExecutionTime":5},{"hp":20}]})", ""},
+        {"a client's own clock",
+         R"({"turn":"CHALLENGER","sides":[{"hp":30,"lastExecutionTime":9},{"hp":20,"executesFromUserAction":true}]})",
+         ""},
+        {"a value", R"({"turn":"CHALLENGER","sides":[{"hp":30},{"hp":19}]})", "/sides/1/hp: 20 != 19"},
+        {"a key missing", R"({"sides":[{"hp":30},{"hp":20}]})", "/turn: only in the first"},
+        {"a list shorter", R"({"turn":"CHALLENGER","sides":[{"hp":30}]})", "/sides: 2 entries != 1"},
+        {"a type", R"({"turn":1,"sides":[{"hp":30},{"hp":20}]})", "/turn: \"CHALLENGER\" != 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(firstDifference(state, nlohmann::json::parse(c.other)), c.expected);
+    }
+}
+
 TEST(SimTool, TheExampleScenarioLogsTheRefusedMoveAndGoesOn) {
     const auto result =
         runSimTool({"scenario", std::string(QM_SIM_EXAMPLES) + "/first_turns.json"}, "");

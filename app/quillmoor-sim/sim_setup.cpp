@@ -16,6 +16,7 @@
 #include "core/content/mode_records.h"
 #include "core/content/relic.h"
 #include "core/services/data_store.h"
+#include "sim_random.h"
 
 namespace qm::sim {
 namespace {
@@ -43,7 +44,7 @@ std::vector<std::shared_ptr<T>> records() {
 
 template <class T>
 const std::shared_ptr<T>& pick(const std::vector<std::shared_ptr<T>>& list, std::mt19937& random) {
-    return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random)];
+    return list[uniformBelow(random, static_cast<std::uint32_t>(list.size()))];
 }
 
 nlohmann::json slotIds(const std::string& side, const char* kind, int count) {
