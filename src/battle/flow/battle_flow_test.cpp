@@ -87,12 +87,16 @@ TEST_F(BattleFlowTest, FinishedTurnBeginsTheNextInTheSameCall) {
     ASSERT_TRUE(controller.serviceHandler.IsIdle());
 
     states.clear();
+    // A gesture in progress keeps the move controller's refresh from hiding the highlights; the
+    // player's input switched off hides them once, the finished turn once more.
+    screen.movingObject = true;
+    const int stopsBefore = screen.highlightStops;
     evaluate();
     ASSERT_GE(states.size(), 2u);
     EXPECT_EQ(states[0], BattleState::STATE_TURN_FINISHED);
     EXPECT_EQ(states[1], BattleState::STATE_BEGIN_TURN);
     EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_PLAY_TURN);
-    EXPECT_EQ(screen.highlightStops, 1);
+    EXPECT_EQ(screen.highlightStops, stopsBefore + 2);
     EXPECT_GE(screen.availableActionsRefreshes, 1);
 }
 
@@ -266,10 +270,11 @@ TEST_F(BattleFlowTest, TwoSidesThatOnlyEndTheirTurnsPlaySeveralTurns) {
     EXPECT_EQ(turns.front(), firstTurn);
     for (std::size_t i = 1; i < turns.size(); ++i)
         EXPECT_NE(turns[i], turns[i - 1]);
-    // Each begun turn counted, and both sides gained the turn's mana.
+    // Each begun turn counted, and both sides gained the turn's mana (shown as their income: the
+    // mana left at a turn's end goes into the relic well).
     EXPECT_GE(board.battle->actualTurn, static_cast<int>(turns.size()));
-    for (GameUser* side : {board.a, board.b})
-        EXPECT_GT(side->champion()->manaCurrent, 0);
+    for (bool playerSide : {true, false})
+        EXPECT_GT(screen.manaIncome[playerSide], 0);
 }
 
 }  // namespace

@@ -116,8 +116,7 @@ void BattleMovesExecutor::ExecuteLocalMove(const BattleMovePtr& move) {
     move->OnResult(result.isSuccess());
 }
 
-void BattleMovesExecutor::ExecuteRemoteMove(const BattleMovePtr& move,
-                                            bool isWaitingForSelection) {
+void BattleMovesExecutor::ExecuteRemoteMove(const BattleMovePtr& move, bool isWaitingForSelection) {
     GameMessageResult& gmr = *move->result;
     if (!gameInstance)
         return;
@@ -129,7 +128,11 @@ void BattleMovesExecutor::ExecuteRemoteMove(const BattleMovePtr& move,
         battleController->stopActionsAndCommandsToFinishGame();
     }
     try {
-        GameMessageController::ExecuteGameMessageResult(gmr, *gameInstance, *battleController);
+        const GameMessageResult done =
+            GameMessageController::ExecuteGameMessageResult(gmr, *gameInstance, *battleController);
+        if (!done.isSuccess())
+            Logger::warn(kPrefix, "Result refused ({0}): {1}", codeName(done.code),
+                         move->ToString());
     } catch (const GameMessageException& e) {
         Logger::error(kPrefix, "Failed to replay {0}: {1}", move->ToString(), e.what());
     }
