@@ -63,9 +63,8 @@ std::vector<GameMessagePtr> RandomPlayer::acceptedMoves() {
             auto aim = ability ? TargetResolver::getAutoTargetTarget(*ability, *side, *enemyOfTurn)
                                : nullptr;
             auto probe = std::make_shared<GameMessage>(side, type, card, aim);
-            if (GameMessageController::ValidateGameMessage(*probe, user, *gameInstance,
-                                                           *battleController) ==
-                GameMessageCode::OK)
+            if (GameMessageController::ValidateGameMessage(
+                    *probe, user, *gameInstance, *battleController) == GameMessageCode::OK)
                 accepted.push_back(std::make_shared<GameMessage>(side, type, card, nullptr));
             return;
         }

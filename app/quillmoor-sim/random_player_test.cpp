@@ -41,10 +41,12 @@ TEST(RandomPlayer, OffersExactlyTheMovesTheValidatorAccepts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fixture::ControllerBattle battle(Json{{"a",
-              {{"hand", {{"0", {{"card", "ally_imp"}}}, {"1", {{"card", "spell_bolt"}}}}},
-               {"champion", {{"set", {{"manaCurrent", c.mana}, {"skillCurrent", 0}, {"relicWell", 0}}}}}}},
-             {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
+        fixture::ControllerBattle battle(
+            Json{{"a",
+                  {{"hand", {{"0", {{"card", "ally_imp"}}}, {"1", {{"card", "spell_bolt"}}}}},
+                   {"champion",
+                    {{"set", {{"manaCurrent", c.mana}, {"skillCurrent", 0}, {"relicWell", 0}}}}}}},
+                 {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
         auto& instance = *battle.board.battle;
         instance.config = std::make_shared<BattleConfig>(*instance.config);
         instance.config->separateAttack = c.separateAttack;

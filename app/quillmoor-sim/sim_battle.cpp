@@ -45,9 +45,8 @@ std::uint64_t fnv1aBits(T value, std::uint64_t hash) {
     unsigned char bytes[sizeof(T)];
     std::memcpy(bytes, &value, sizeof(T));
     for (std::size_t i = 0; i < sizeof(T); ++i) {  // low byte first on every machine
-        hash ^= static_cast<std::uint64_t>(bytes[std::endian::native == std::endian::little
-                                                     ? i
-                                                     : sizeof(T) - 1 - i]);
+        hash ^= static_cast<std::uint64_t>(
+            bytes[std::endian::native == std::endian::little ? i : sizeof(T) - 1 - i]);
         hash *= 0x100000001b3ull;
     }
     return hash;
@@ -101,9 +100,8 @@ SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool 
     // instances count apart from the card ids the random source makes: a server battle takes
     // those from its results, and its own numbering must not shift with them.
     UIDGenerator::reset();
-    BattleHooks::setIdSource([next = std::int64_t{0}]() mutable {
-        return "i" + std::to_string(++next);
-    });
+    BattleHooks::setIdSource(
+        [next = std::int64_t{0}]() mutable { return "i" + std::to_string(++next); });
     instance_ = GameInstance::FromGameBody(game);
     if (!instance_)
         throw std::runtime_error("the game body makes no battle");
@@ -118,11 +116,11 @@ SimBattle::~SimBattle() {
 void SimBattle::start(bool autoplay, const RngLists* startDraws) {
     link_.remoteGame = !localEngine_;
     controller_.setServerLink(&link_);
-    GameMessageController::localMoveObserver = [this](const GameMessage&,
-                                                      const GameMessageResult* result) {
-        noteMove(result);
-    };
+    GameMessageController::localMoveObserver =
+        [this](const GameMessage&, const GameMessageResult* result) { noteMove(result); };
     controller_.prepare(&screen_, instance_, localEngine_);
+    // The screen's switch too: the local side's choices then go to its controller as well.
+    screen_.autoplay = autoplay;
     if (autoplay && controller_.battleFlow)
         controller_.battleFlow->ChangeAutoplayMode();
     if (startDraws && controller_.rng) {

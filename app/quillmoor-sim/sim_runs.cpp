@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <random>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/messages/game_message.h"
@@ -21,14 +21,14 @@ namespace {
 class BattleLog {
   public:
     BattleLog(SimBattle& battle, const LogLine& log, bool errorsFail)
-        : previous_(engine::setLogSink([&battle, &log, errorsFail](engine::LogSeverity severity,
-                                                                   std::string_view line) {
-              const bool error = severity == engine::LogSeverity::Error;
-              if (error && errorsFail)
-                  battle.noteError(std::string(line));
-              if (log)
-                  log(error, std::string(line));
-          })) {}
+        : previous_(engine::setLogSink(
+              [&battle, &log, errorsFail](engine::LogSeverity severity, std::string_view line) {
+                  const bool error = severity == engine::LogSeverity::Error;
+                  if (error && errorsFail)
+                      battle.noteError(std::string(line));
+                  if (log)
+                      log(error, std::string(line));
+              })) {}
     ~BattleLog() { engine::setLogSink(std::move(previous_)); }
     BattleLog(const BattleLog&) = delete;
     BattleLog& operator=(const BattleLog&) = delete;
@@ -87,7 +87,8 @@ const char* statusText(SimBattle::Status status) {
 
 // Frames until the battle waits for a move, or is over.
 SimBattle::Status settle(SimBattle& battle) {
-    return battle.run([&battle] { return battle.waitsForMove() || battle.controller().battleFinished; });
+    return battle.run(
+        [&battle] { return battle.waitsForMove() || battle.controller().battleFinished; });
 }
 
 }  // namespace
@@ -134,8 +135,8 @@ ReplayReport replayFrom(BattleReport local, const LogLine& log) {
             const auto status = settle(server);
             const std::string where = "before result " + std::to_string(index) + ": ";
             if (status != SimBattle::Status::RUNNING) {
-                report.difference = where + "the battle " + statusText(status) + " " +
-                                    server.failure();
+                report.difference =
+                    where + "the battle " + statusText(status) + " " + server.failure();
                 return report;
             }
             if (auto rest = leftover(*server.controller().rng); !rest.empty()) {
@@ -148,8 +149,8 @@ ReplayReport replayFrom(BattleReport local, const LogLine& log) {
                 return server.controller().getCurrentMessageSequenceNumber() >= sequence;
             });
             if (server.controller().getCurrentMessageSequenceNumber() < sequence) {
-                report.difference = "result " + std::to_string(index) + " was not executed: " +
-                                    server.failure();
+                report.difference =
+                    "result " + std::to_string(index) + " was not executed: " + server.failure();
                 return report;
             }
         }
@@ -235,8 +236,9 @@ std::string firstDifference(const nlohmann::json& a, const nlohmann::json& b) {
 
 ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem::path& baseDir,
                            const LogLine& log) {
-    if (!scenario.is_object() || !scenario.contains("content") || !scenario["content"].is_string() ||
-        !scenario.contains("game") || !scenario["game"].is_object())
+    if (!scenario.is_object() || !scenario.contains("content") ||
+        !scenario["content"].is_string() || !scenario.contains("game") ||
+        !scenario["game"].is_object())
         throw std::runtime_error("a scenario needs \"content\" (a path) and \"game\" (an object)");
     const auto listOf = [&scenario](const char* key) {
         if (!scenario.contains(key))

@@ -19,8 +19,8 @@ class SimRuns : public ::testing::Test {
         User::currentUserId = -1;
     }
     static nlohmann::json scenario(std::uint64_t seed) {
-        return {{"content", QM_SIM_CONTENT}, {"localUserId", SIDE_A_USER_ID},
-                {"game", gameBody(seed)}};
+        return {
+            {"content", QM_SIM_CONTENT}, {"localUserId", SIDE_A_USER_ID}, {"game", gameBody(seed)}};
     }
 };
 
@@ -67,11 +67,9 @@ TEST_F(SimRuns, AReplayFindsResultsThatDoNotCarryWhatTheBattleDraws) {
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {"a value missing",
-         [&](BattleReport& r) { r.moveLog[drawing]["rngInt"].erase(0); },
+        {"a value missing", [&](BattleReport& r) { r.moveLog[drawing]["rngInt"].erase(0); },
          "Didn't have enough ints values"},
-        {"a value too many",
-         [&](BattleReport& r) { r.moveLog[drawing]["rngInt"].push_back(0); },
+        {"a value too many", [&](BattleReport& r) { r.moveLog[drawing]["rngInt"].push_back(0); },
          "random values left over: 1 ints"},
         {"the start's draws missing", [](BattleReport& r) { r.startDraws = {}; },
          "before result 1"},
@@ -115,11 +113,10 @@ TEST_F(SimRuns, AScenarioDrivenByResultsEndsWhereItsMovesEnd) {
 }
 
 TEST_F(SimRuns, AScenarioNeedsContentAndAGame) {
-    for (const auto& document : {nlohmann::json::array(), nlohmann::json{{"content", "x"}},
-                                 nlohmann::json{{"game", nlohmann::json::object()}},
-                                 nlohmann::json{{"content", QM_SIM_CONTENT},
-                                                {"game", gameBody(1)},
-                                                {"moves", 3}}}) {
+    for (const auto& document :
+         {nlohmann::json::array(), nlohmann::json{{"content", "x"}},
+          nlohmann::json{{"game", nlohmann::json::object()}},
+          nlohmann::json{{"content", QM_SIM_CONTENT}, {"game", gameBody(1)}, {"moves", 3}}}) {
         SCOPED_TRACE(document.dump().substr(0, 60));
         EXPECT_THROW(runScenario(document, ".", nullptr), std::runtime_error);
     }
@@ -134,13 +131,16 @@ TEST(SimCompare, NamesTheFirstDifferenceAndSkipsWhatEachClientKeeps) {
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {"equal", R"({"turn":"CHALLENGER","sides":[{"hp":30,"lastExecutionTime":5},{"hp":20}]})", ""},
+        {"equal", R"({"turn":"CHALLENGER","sides":[{"hp":30,"lastExecutionTime":5},{"hp":20}]})",
+         ""},
         {"a client's own clock",
          R"({"turn":"CHALLENGER","sides":[{"hp":30,"lastExecutionTime":9},{"hp":20,"executesFromUserAction":true}]})",
          ""},
-        {"a value", R"({"turn":"CHALLENGER","sides":[{"hp":30},{"hp":19}]})", "/sides/1/hp: 20 != 19"},
+        {"a value", R"({"turn":"CHALLENGER","sides":[{"hp":30},{"hp":19}]})",
+         "/sides/1/hp: 20 != 19"},
         {"a key missing", R"({"sides":[{"hp":30},{"hp":20}]})", "/turn: only in the first"},
-        {"a list shorter", R"({"turn":"CHALLENGER","sides":[{"hp":30}]})", "/sides: 2 entries != 1"},
+        {"a list shorter", R"({"turn":"CHALLENGER","sides":[{"hp":30}]})",
+         "/sides: 2 entries != 1"},
         {"a type", R"({"turn":1,"sides":[{"hp":30},{"hp":20}]})", "/turn: \"CHALLENGER\" != 1"},
     };
     for (const auto& c : cases) {
@@ -187,8 +187,8 @@ TEST(SimTool, Options) {
 }
 
 TEST(SimTool, PrintsALinePerBattleAndTheTotal) {
-    const auto result = runSimTool({"--games", "2", "--seed", "9", "--players", "random"},
-                                   QM_SIM_CONTENT);
+    const auto result =
+        runSimTool({"--games", "2", "--seed", "9", "--players", "random"}, QM_SIM_CONTENT);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::regex battle(R"(seed=(9|10) winner=(a|b|none) turns=\d+ moves=\d+)");
     const std::regex total(

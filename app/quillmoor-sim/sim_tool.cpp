@@ -169,10 +169,9 @@ void runScenarioFile(const Options& options, SimToolResult& result, Output& out)
         result.exitCode = EXIT_USAGE;
         return;
     }
-    const auto report = runScenario(document, std::filesystem::path(options.file).parent_path(),
-                                    [&result](bool, const std::string& line) {
-                                        result.err += line + "\n";
-                                    });
+    const auto report =
+        runScenario(document, std::filesystem::path(options.file).parent_path(),
+                    [&result](bool, const std::string& line) { result.err += line + "\n"; });
     out.line(report.finalState.dump(2));
     if (!report.finished) {
         result.err += "the scenario did not settle: " + report.failure + "\n";
