@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/opponent/ai_player.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
 
@@ -63,6 +64,7 @@ class Lamp : public Component {
 
 int main() {
     qm::Logger::info("Quillmoor", "client starting");
+    qm::installComputerPlayer();
     Engine engine;
     engine.useManualClock();
     engine.registerScene("Main", [](Scene& scene) {
