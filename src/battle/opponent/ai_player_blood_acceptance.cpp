@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 
+#include "battle/opponent/ai_blood_price.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
@@ -40,6 +42,53 @@ bool fedByBloodRite(const EquipmentInstance& bloodAbility) {
 
 }  // namespace
 
+BloodPriceRange bloodPriceRange(std::int32_t blood, std::int32_t cost, std::int32_t mostExpensive,
+                                std::int32_t usableCount, bool lowHealth, bool bloodRite) {
+    constexpr std::int32_t BLOOD_VALUE = AIPlayer::BLOOD_VALUE;
+    const std::int32_t spent = std::max(cost, 0);
+    const std::int64_t remaining = std::max(std::int64_t{blood} - spent, std::int64_t{0});
+
+    std::int32_t bloodBonus = 0;
+    if (remaining + 1 >= mostExpensive)
+        bloodBonus = 5;
+    else if (usableCount == 1)
+        bloodBonus = 4;
+    else if (blood < mostExpensive)
+        bloodBonus = -4;
+
+    std::int64_t lower = BLOOD_VALUE - 5 - remaining - bloodBonus;
+    if (lowHealth)
+        lower -= 5;
+    if (lower <= 0)
+        lower = 1;
+
+    std::int64_t upper = 2 * BLOOD_VALUE;
+    if (usableCount == 1)
+        upper -= 4;
+    else if (usableCount == 2)
+        upper -= 2;
+    if (mostExpensive != 0) {
+        const double e = static_cast<double>(remaining) / static_cast<double>(mostExpensive) - 1.7;
+        if (e > 0)
+            upper -= clampToInt<std::int32_t>(e * 10);
+    }
+    if (cost <= 0)
+        upper -= 10;
+    if (bloodRite)
+        upper -= 10;
+    if (upper <= 1)
+        upper = 2;
+
+    const std::int64_t low = lower * spent;
+    std::int64_t high = std::max<std::int64_t>(upper * spent, 10);
+    if (high <= low)
+        high = low + 1;
+    // Extreme blood counts stay within the draw's integer range.
+    constexpr std::int64_t top = std::numeric_limits<std::int32_t>::max();
+    return {static_cast<std::int32_t>(std::min(low, top - 1)),
+            static_cast<std::int32_t>(std::min(high, top))};
+}
+
 std::optional<AIResult> AIPlayer::ConsiderBloodAbilities(bool defer) {
     AIResult best;
     for (const EquipmentPtr& ability : GetPlayableEquipment(false)) {
@@ -57,52 +106,12 @@ std::optional<AIResult> AIPlayer::ConsiderBloodAbilities(bool defer) {
     if (!best.equipmentToPlay)
         return std::nullopt;
 
-    // The price test: strict when little blood would be left or cheaper abilities wait.
     const auto champion = playerOfTurn ? playerOfTurn->champion() : nullptr;
-    const std::int32_t blood = champion ? champion->skillCurrent : 0;
     const std::int32_t cost = best.equipmentToPlay->bloodCost;
-    const std::int32_t spent = std::max(cost, 0);
-    const std::int32_t remaining = std::max(blood - spent, 0);
-
-    std::int32_t bloodBonus = 0;
-    if (remaining + 1 >= mostExpensiveEquipment)
-        bloodBonus = 5;
-    else if (equipmentCount == 1)
-        bloodBonus = 4;
-    else if (blood < mostExpensiveEquipment)
-        bloodBonus = -4;
-
-    std::int32_t lower = BLOOD_VALUE - 5 - remaining - bloodBonus;
-    if (ChampionHealthRatio(playerOfTurn) < 0.15f)
-        lower -= 5;
-    if (lower <= 0)
-        lower = 1;
-
-    std::int32_t upper = 2 * BLOOD_VALUE;
-    if (equipmentCount == 1)
-        upper -= 4;
-    else if (equipmentCount == 2)
-        upper -= 2;
-    if (mostExpensiveEquipment != 0) {
-        const double e =
-            static_cast<double>(remaining) / static_cast<double>(mostExpensiveEquipment) - 1.7;
-        if (e > 0)
-            upper -= clampToInt<std::int32_t>(e * 10);
-    }
-    if (cost <= 0)
-        upper -= 10;
-    if (fedByBloodRite(*best.equipmentToPlay))
-        upper -= 10;
-    if (upper <= 1)
-        upper = 2;
-
-    const std::int64_t low = std::int64_t{lower} * spent;
-    std::int64_t high = std::max<std::int64_t>(std::int64_t{upper} * spent, 10);
-    if (high <= low)
-        high = low + 1;
-    const std::int32_t draw =
-        RandomUtils::Range(clampToInt<std::int32_t>(static_cast<double>(low)),
-                           clampToInt<std::int32_t>(static_cast<double>(high)));
+    const BloodPriceRange range = bloodPriceRange(
+        champion ? champion->skillCurrent : 0, cost, mostExpensiveEquipment, equipmentCount,
+        ChampionHealthRatio(playerOfTurn) < 0.15f, fedByBloodRite(*best.equipmentToPlay));
+    const std::int32_t draw = RandomUtils::Range(range.low, range.high);
     if (std::int64_t{best.score} + std::int64_t{BLOOD_VALUE} * cost >= draw)
         return best;
     return std::nullopt;
