@@ -23,7 +23,7 @@ struct AnalysisBattle : AIBattle {
     AbilityInstancePtr give(const std::string& slotId, const std::string& name,
                             const std::string& templateName, const std::string& time = "CREATE",
                             int amount = 1, const std::string& from = "") {
-        const Json spec = {{"name", name},         {"templateName", templateName},
+        const Json spec = {{"name", name},          {"templateName", templateName},
                            {"executionTime", time}, {"costFrom", amount},
                            {"costTo", amount},      {"duration", 1}};
         auto instance = makeAbility(board, spec, from.empty() ? slotId : from, false);

@@ -122,7 +122,9 @@ PlaySpellBonus AIPlayer::CalculatePlaySpellBonus(GameUser* g) {
     GameUser* enemy = EnemyOfGameUser(g);
     if (!g || !enemy)
         return bonus;
-    const auto count = [](const SlotList& slots) { return static_cast<std::int32_t>(slots.size()); };
+    const auto count = [](const SlotList& slots) {
+        return static_cast<std::int32_t>(slots.size());
+    };
     const auto champion = g->champion();
     const auto enemyChampion = enemy->champion();
     const auto hasProtect = [this](const std::shared_ptr<CardInstanceChampion>& c) {
@@ -167,17 +169,19 @@ PlaySpellBonus AIPlayer::CalculatePlaySpellBonus(GameUser* g) {
         const AIAttacker* model = ModelOf(&card);
         const std::string& name = card.card ? card.card->name : std::string();
 
-        if (const auto a = card.GetAbilityByExecutionTime(E::SPELL_PLAYED_FRIENDLY); a && a->ability) {
+        if (const auto a = card.GetAbilityByExecutionTime(E::SPELL_PLAYED_FRIENDLY);
+            a && a->ability) {
             switch (a->ability->templateName) {
                 case T::DAMAGE:
                     if (isNamed(a, "Meteor Storm")) {
                         bonus.sorceryBonus += areaDamage();
                     } else {
                         const bool strongOnly = a->ability->calculatedEveryTime;
-                        bonus.sorceryBonus += count(GetAllies(enemy, [strongOnly](const AIAttacker& m) {
-                            return !strongOnly ||
-                                   (m.cardInstance && m.cardInstance->GetStrengthCurrent() > 0);
-                        }));
+                        bonus.sorceryBonus +=
+                            count(GetAllies(enemy, [strongOnly](const AIAttacker& m) {
+                                return !strongOnly ||
+                                       (m.cardInstance && m.cardInstance->GetStrengthCurrent() > 0);
+                            }));
                     }
                     break;
                 case T::HEAL:
@@ -208,7 +212,8 @@ PlaySpellBonus AIPlayer::CalculatePlaySpellBonus(GameUser* g) {
                 case T::LOSE_HEALTH:
                     if (name == "Apollo") {
                         bonus.sorceryBonus += 1;
-                    } else if (i < enemy->slots.size() && enemy->slots[i] && enemy->slots[i]->card) {
+                    } else if (i < enemy->slots.size() && enemy->slots[i] &&
+                               enemy->slots[i]->card) {
                         const AIAttacker* facing = ModelOf(enemy->slots[i]->card.get());
                         if (facing && facing->usefulNow)
                             bonus.sorceryBonus += 1;
@@ -228,7 +233,8 @@ PlaySpellBonus AIPlayer::CalculatePlaySpellBonus(GameUser* g) {
             }
         }
 
-        if (const auto a = card.GetAbilityByExecutionTime(E::ALLY_PLAYED_FRIENDLY); a && a->ability) {
+        if (const auto a = card.GetAbilityByExecutionTime(E::ALLY_PLAYED_FRIENDLY);
+            a && a->ability) {
             if (a->ability->templateName == T::DRAW && !g->IsHandFull())
                 bonus.minionBonus += 1;
             else if (a->ability->templateName == T::LOSE_HEALTH)
@@ -253,7 +259,8 @@ PlaySpellBonus AIPlayer::CalculatePlaySpellBonus(GameUser* g) {
                 bonus.sorceryBonus -= 1;
                 if (champion->healthCurrent <= 2)
                     bonus.sorceryBonus = -10;
-                else if (champion->maxHealth > 0 && champion->healthCurrent / champion->maxHealth == 0)
+                else if (champion->maxHealth > 0 &&
+                         champion->healthCurrent / champion->maxHealth == 0)
                     bonus.sorceryBonus -= 4;
             }
         }

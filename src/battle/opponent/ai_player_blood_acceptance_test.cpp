@@ -69,7 +69,7 @@ struct BloodUse : AnalysisBattle {
 TEST(AIBloodAbilitiesUse, ThePriceTestAcceptsByTheDrawnNumber) {
     struct Case {
         const char* label;
-        std::int32_t healthCurrent;  // of 30
+        std::int32_t healthCurrent;    // of 30
         int acceptedMin, acceptedMax;  // of 480 draws
     };
     // Accepted when 0 + 26 reaches the draw: 3 in 24 numbers from [24, 48), 13 in 34 from
@@ -150,8 +150,8 @@ TEST(AIPlaySpellBonus, BloodAbilitiesHandsAndReactionsOfTheField) {
         {"an enemy Annihilate against one ally", one, withBlood("b", "Annihilate"), 0, 0, 2},
         {"an enemy Siren against two allies", R"({"a": {"field": {"1": {}, "2": {}}},
                                                   "b": {"field": {"4": {}}}})",
-         [](AnalysisBattle& t) { fixture::renameCard(*t.board.slot("bF4")->card, "Siren"); }, 0,
-         0, 1},
+         [](AnalysisBattle& t) { fixture::renameCard(*t.board.slot("bF4")->card, "Siren"); }, 0, 0,
+         1},
         {"an enemy Annihilate against no ally", R"({})", withBlood("b", "Annihilate"), 0, 0, -1},
         {"a hand ally reacting to own sorceries", R"({"a": {"hand": {"0": {}, "1": {}}}})",
          [](AnalysisBattle& t) { t.give("aH1", "Echo", "DRAW", "SPELL_PLAYED_FRIENDLY"); }, 0, -1,

@@ -144,8 +144,9 @@ TEST(AIPreanalysis, ThreatLevelsBecomeValueAndUsefulness) {
         fixture::renameCard(*t.board.slot("aF2")->card, c.name);
         if (c.mystic > 0)
             t.give("aF2", "Mystic", "GAIN_MANA", "BEGIN_TURN", c.mystic);
-        const AIAttacker fresh(std::dynamic_pointer_cast<CardInstanceAttack>(t.board.slot("aF2")->card),
-                               true, true, t.sharedSide(t.board.a));
+        const AIAttacker fresh(
+            std::dynamic_pointer_cast<CardInstanceAttack>(t.board.slot("aF2")->card), true, true,
+            t.sharedSide(t.board.a));
         engine::LogCapture log;
         t.ai.DoPreanalysis();
         const AIAttacker& m = t.entry("aF2");
@@ -156,7 +157,7 @@ TEST(AIPreanalysis, ThreatLevelsBecomeValueAndUsefulness) {
         EXPECT_EQ(m.usefulNow, c.usefulness > 4);
         EXPECT_EQ(m.wantsToSurvive, fresh.wantsToSurvive - (c.usefulness < 3 ? 1 : 0));
         EXPECT_TRUE(m.analyzed);
-        EXPECT_EQ(log.contains("AI: highestThreatLevel=12 a.numberThreats=1 for Imp in slot"),
+        EXPECT_EQ(log.contains("AI: highestThreatLevel=12 a.numberThreats=1 for Imp in slot 2"),
                   c.logged);
         EXPECT_EQ(t.entry("aF0").usefulness, 6);
         EXPECT_TRUE(t.entry("aF0").useful);
@@ -169,13 +170,14 @@ TEST(AIPreanalysis, UnopposedLionheartKnightWantsToHitWithUsefulSoldiers) {
         Json own = Json::object();
         if (opposed)
             own["1"] = imp(0, 5);
-        AnalysisBattle t(
-            board(own, {{"1", imp(0, 5)}, {"2", imp(2, 5, "Soldier")}, {"3", imp(2, 5, "Soldier")}}));
+        AnalysisBattle t(board(
+            own, {{"1", imp(0, 5)}, {"2", imp(2, 5, "Soldier")}, {"3", imp(2, 5, "Soldier")}}));
         fixture::renameCard(*t.board.slot("bF1")->card, "Lionheart Knight");
         t.ai.DoPreanalysis();
         ASSERT_TRUE(t.entry("bF2").useful && t.entry("bF3").useful);
-        const AIAttacker fresh(std::dynamic_pointer_cast<CardInstanceAttack>(t.board.slot("bF1")->card),
-                               true, false, t.sharedSide(t.board.b));
+        const AIAttacker fresh(
+            std::dynamic_pointer_cast<CardInstanceAttack>(t.board.slot("bF1")->card), true, false,
+            t.sharedSide(t.board.b));
         EXPECT_EQ(t.entry("bF1").wantsToHit, fresh.wantsToHit + (opposed ? 0 : 1));
     }
 }
@@ -204,48 +206,59 @@ TEST(AIPreanalysis, UsefulnessRows) {
         std::int32_t usefulness;
     };
     const Case cases[] = {
-        {"corrupted for good with strength", [](AIAttacker& m, AIAttacker&) {
-             m.corrupted = m.corruptedPermanently = true;
-         }, 0},
-        {"dying while striking its own side", [](AIAttacker& m, AIAttacker&) {
+        {"corrupted for good with strength",
+         [](AIAttacker& m, AIAttacker&) { m.corrupted = m.corruptedPermanently = true; }, 0},
+        {"dying while striking its own side",
+         [](AIAttacker& m, AIAttacker&) {
              m.scratchHealth = 0;
              m.corruptedActive = true;
-         }, 0},
-        {"dying friendly attacker", [](AIAttacker& m, AIAttacker&) {
-             m.doomed = m.usefulAttacker = m.friendly = true;
-         }, 3},
-        {"dying enemy attacker", [](AIAttacker& m, AIAttacker&) {
+         },
+         0},
+        {"dying friendly attacker",
+         [](AIAttacker& m, AIAttacker&) { m.doomed = m.usefulAttacker = m.friendly = true; }, 3},
+        {"dying enemy attacker",
+         [](AIAttacker& m, AIAttacker&) {
              m.scratchHealth = -1;
              m.usefulAttacker = true;
-         }, 2},
+         },
+         2},
         {"striking", [](AIAttacker& m, AIAttacker&) { m.damagesTarget = 2; }, 5},
-        {"striking its own side", [](AIAttacker& m, AIAttacker&) {
+        {"striking its own side",
+         [](AIAttacker& m, AIAttacker&) {
              m.damagesTarget = 2;
              m.corruptedActive = true;
-         }, 3},
-        {"guard", [](AIAttacker& m, AIAttacker& target) {
+         },
+         3},
+        {"guard",
+         [](AIAttacker& m, AIAttacker& target) {
              m.guard = true;
              target.invulnerable = true;
-         }, 5},
-        {"one minor threat while frozen for good", [](AIAttacker& m, AIAttacker&) {
+         },
+         5},
+        {"one minor threat while frozen for good",
+         [](AIAttacker& m, AIAttacker&) {
              m.highestThreatLevel = 1;
              m.frozenPermanently = true;
-         }, 4},
+         },
+         4},
         {"a target it can hurt", [](AIAttacker&, AIAttacker&) {}, 4},
-        {"a target behind a barrier it pierces", [](AIAttacker& m, AIAttacker& target) {
+        {"a target behind a barrier it pierces",
+         [](AIAttacker& m, AIAttacker& target) {
              target.protectPermanently = true;
              m.pierce = true;
-         }, 4},
-        {"an invulnerable target, attacked", [](AIAttacker& m, AIAttacker& target) {
+         },
+         4},
+        {"an invulnerable target, attacked",
+         [](AIAttacker& m, AIAttacker& target) {
              target.invulnerable = true;
              m.isAttacked = true;
-         }, 3},
-        {"an invulnerable champion", [](AIAttacker&, AIAttacker& target) {
-             target.invulnerable = target.isChampion = true;
-         }, 1},
-        {"an invulnerable ally", [](AIAttacker&, AIAttacker& target) {
-             target.invulnerable = true;
-         }, 0},
+         },
+         3},
+        {"an invulnerable champion",
+         [](AIAttacker&, AIAttacker& target) { target.invulnerable = target.isChampion = true; },
+         1},
+        {"an invulnerable ally",
+         [](AIAttacker&, AIAttacker& target) { target.invulnerable = true; }, 0},
     };
     AnalysisBattle t(board({{"1", imp(2, 5)}}, {}));
     for (const auto& c : cases) {
