@@ -5,8 +5,20 @@
 
 #include "battle/opponent/ai_fixture.h"
 #include "battle/opponent/ai_model_fixture.h"
+#include "battle/rules/state/castable_cards.h"
 
 namespace qm::fixture {
+
+// The sample champion's active blood ability (it strikes an enemy that is not "Loyal") under
+// another name and price.
+inline EquipmentPtr bloodAbility(AIBattle& battle, const std::string& name, int bloodCost) {
+    const auto& sample = battle.board.a->champion()->equipmentInstances.at(0)->equipment;
+    auto definition = std::static_pointer_cast<Equipment>(sample->cloneForBattle());
+    definition->name = name;
+    auto instance = std::make_shared<EquipmentInstance>(*definition, "e-" + name);
+    instance->bloodCost = bloodCost;
+    return instance;
+}
 
 struct AnalysisBattle : AIBattle {
     // Field cards without a rarity become common.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/flow/battle_controller.h"
-#include "battle/opponent/ai_fixture.h"
+#include "battle/opponent/ai_analysis_fixture.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/game_user.h"
@@ -16,17 +16,7 @@ namespace qm {
 namespace {
 
 using fixture::AIBattle;
-
-// The sample champion's active blood ability (it strikes an enemy that is not "Loyal") under
-// another name and price.
-EquipmentPtr bloodAbility(AIBattle& battle, const std::string& name, int bloodCost) {
-    const auto& sample = battle.board.a->champion()->equipmentInstances.at(0)->equipment;
-    auto definition = std::static_pointer_cast<Equipment>(sample->cloneForBattle());
-    definition->name = name;
-    auto instance = std::make_shared<EquipmentInstance>(*definition, "e-" + name);
-    instance->bloodCost = bloodCost;
-    return instance;
-}
+using fixture::bloodAbility;
 
 const Json kEnemyOgre = {{"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}};
 

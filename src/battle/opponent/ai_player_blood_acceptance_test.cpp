@@ -13,6 +13,7 @@ namespace qm {
 namespace {
 
 using fixture::AnalysisBattle;
+using fixture::bloodAbility;
 
 TEST(AIBloodPrice, RangeFollowsTheBloodLeftAndTheOtherAbilities) {
     struct Case {
@@ -38,16 +39,6 @@ TEST(AIBloodPrice, RangeFollowsTheBloodLeftAndTheOtherAbilities) {
         EXPECT_EQ(r.low, c.low);
         EXPECT_EQ(r.high, c.high);
     }
-}
-
-// The sample champion's active blood ability under another name and price.
-EquipmentPtr bloodAbility(AnalysisBattle& t, const std::string& name, int bloodCost) {
-    const auto& sample = t.board.a->champion()->equipmentInstances.at(0)->equipment;
-    auto definition = std::static_pointer_cast<Equipment>(sample->cloneForBattle());
-    definition->name = name;
-    auto instance = std::make_shared<EquipmentInstance>(*definition, "e-" + name);
-    instance->bloodCost = bloodCost;
-    return instance;
 }
 
 // Side a's champion: 2 blood, "Ancestral Revenge" for 2 (its net score is 0 beside another
