@@ -181,6 +181,36 @@ TEST(AIPlaySpellBonus, BloodAbilitiesHandsAndReactionsOfTheField) {
              t.champion("a").manaCurrent = 7;
          },
          0, 1, 0},
+        {"a blood drain on own sorceries while the enemy has blood", one,
+         [&](AnalysisBattle& t) {
+             reaction("LOSE_BLOOD", "SPELL_PLAYED_FRIENDLY")(t);
+             t.champion("b").skillCurrent = 1;
+         },
+         0, 1, 0},
+        {"a blood drain on own sorceries against no blood", one,
+         [&](AnalysisBattle& t) {
+             reaction("LOSE_BLOOD", "SPELL_PLAYED_FRIENDLY")(t);
+             t.champion("b").skillCurrent = 0;
+         },
+         0, 0, 0},
+        {"a health loss on own sorceries facing a useful enemy",
+         R"({"a": {"field": {"1": {}}}, "b": {"field": {"1": {}}}})",
+         reaction("LOSE_HEALTH", "SPELL_PLAYED_FRIENDLY"), 0, 1, 0},
+        {"a health loss on own sorceries facing nothing", one,
+         reaction("LOSE_HEALTH", "SPELL_PLAYED_FRIENDLY"), 0, 0, 0},
+        {"Apollo's health loss on own sorceries", one,
+         [&](AnalysisBattle& t) {
+             fixture::renameCard(*t.board.slot("aF1")->card, "Apollo");
+             reaction("LOSE_HEALTH", "SPELL_PLAYED_FRIENDLY")(t);
+         },
+         0, 1, 0},
+        {"mana on own sorceries; no evasion for a card that evades (its model reads the ability)",
+         R"({"a": {"field": {"1": {}, "2": {}}}})",
+         [](AnalysisBattle& t) {
+             t.give("aF1", "Spark", "GAIN_MANA", "SPELL_PLAYED_FRIENDLY");
+             t.give("aF2", "Blur", "EVADE", "SPELL_PLAYED_FRIENDLY");
+         },
+         0, 1, 0},
         {"a draw on each own ally played", one, reaction("DRAW", "ALLY_PLAYED_FRIENDLY"), 0, 0, 1},
         {"a health loss on each own ally played", one,
          reaction("LOSE_HEALTH", "ALLY_PLAYED_FRIENDLY"), 0, 0, -1},
