@@ -76,6 +76,15 @@ SlotList validFieldTargets(const Card* card, const GameUser* own, const GameUser
     return targets;
 }
 
+CardSlotPtr fieldSlotAt(const GameUser* side, std::int32_t index) {
+    if (!side)
+        return nullptr;
+    for (const CardSlotPtr& slot : side->slots)
+        if (slot && slot->slot == index)
+            return slot;
+    return nullptr;
+}
+
 CardSlotPtr randomSlot(const SlotList& slots) {
     if (slots.empty())
         return nullptr;

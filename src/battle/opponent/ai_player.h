@@ -703,6 +703,9 @@ class AIPlayer : public Opponent {
 SlotList validFieldTargets(const Card* card, const GameUser* own, const GameUser* enemy,
                            bool firstOnly);
 
+// The side's field slot with that index (0: the champion's), none without one.
+CardSlotPtr fieldSlotAt(const GameUser* side, std::int32_t index);
+
 // One of the slots, uniformly, from the engine's random source (never a battle value); none for
 // an empty list.
 CardSlotPtr randomSlot(const SlotList& slots);

@@ -5,7 +5,6 @@
 // models' fight fields.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"
@@ -30,16 +29,6 @@ std::int32_t healthOf(const AIAttacker& model) {
 
 std::int32_t maxHealthOf(const AIAttacker& model) {
     return model.cardInstance ? model.cardInstance->maxHealth : 0;
-}
-
-// The field slot of the side with that index, none when the side has none.
-CardSlotPtr fieldSlot(const GameUser* side, std::int32_t index) {
-    if (!side)
-        return nullptr;
-    for (const CardSlotPtr& slot : side->slots)
-        if (slot && slot->slot == index)
-            return slot;
-    return nullptr;
 }
 
 bool holdsAlly(const CardSlotPtr& slot) {
@@ -258,7 +247,7 @@ AIResult AIPlayer::SummonSpell(std::string_view name, const AllyMeasure& getBonu
             if (!slot || slot->slot < 1 || !slot->IsEmpty())
                 continue;
             std::int32_t score = 1;
-            const CardSlotPtr opposite = fieldSlot(enemyOfTurn, slot->slot);
+            const CardSlotPtr opposite = fieldSlotAt(enemyOfTurn, slot->slot);
             const AIAttacker* m = holdsAlly(opposite) ? ModelOf(opposite->card.get()) : nullptr;
             if (m) {
                 score = (getBonus ? getBonus(*m) : 0) + 1;

@@ -4,6 +4,7 @@
 
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/messages/game_message_controller.h"
+#include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -22,15 +23,6 @@ GameUser* playerSide(const GameInstance& game) {
     return game.challenger.get();
 }
 
-CardSlotPtr fieldSlot(const GameUser* side, std::int32_t index) {
-    if (!side)
-        return nullptr;
-    for (const auto& slot : side->slots)
-        if (slot && slot->slot == index)
-            return slot;
-    return nullptr;
-}
-
 bool enemyChampionIs(const GameInstance& game, std::string_view name) {
     const GameUser* enemy = game.GetOpponent();
     const auto champion = enemy ? enemy->champion() : nullptr;
@@ -42,8 +34,8 @@ bool enemyChampionIs(const GameInstance& game, std::string_view name) {
 CardSlotPtr aiSlotInFront(const GameInstance& game, std::span<const std::int32_t> preferred,
                           bool playerSlotOccupied) {
     for (const std::int32_t index : preferred) {
-        const CardSlotPtr own = fieldSlot(aiSide(game), index);
-        const CardSlotPtr player = fieldSlot(playerSide(game), index);
+        const CardSlotPtr own = fieldSlotAt(aiSide(game), index);
+        const CardSlotPtr player = fieldSlotAt(playerSide(game), index);
         if (own && player && own->IsEmpty() && player->IsEmpty() != playerSlotOccupied)
             return own;
     }
@@ -72,7 +64,7 @@ std::shared_ptr<GameMessage> pixieQueenMove(const GameInstance& game) {
     };
     const auto into = [&](std::int32_t index) {
         return [&game, &nymph, index] {
-            return AITutorial::playMinion(game, nymph, fieldSlot(aiSide(game), index));
+            return AITutorial::playMinion(game, nymph, fieldSlotAt(aiSide(game), index));
         };
     };
     std::shared_ptr<GameMessage> move;
@@ -141,7 +133,7 @@ std::shared_ptr<GameMessage> derangedSavantMove(const GameInstance& game) {
     }
     std::shared_ptr<GameMessage> move;
     if (const auto sword = AITutorial::findCardInHand(game, AITutorial::CARD_SWORN_SWORD)) {
-        move = AITutorial::playMinion(game, sword, fieldSlot(ai, 2));
+        move = AITutorial::playMinion(game, sword, fieldSlotAt(ai, 2));
     } else if (const auto sacrifice =
                    AITutorial::findCardInHand(game, AITutorial::CARD_DARK_SACRIFICE)) {
         if (const auto onField = AITutorial::findCardInField(game, AITutorial::CARD_SWORN_SWORD))
@@ -218,7 +210,7 @@ CardSlotPtr AITutorial::findPlayerOccupiedSlot(const GameInstance& gameInstance,
 CardSlotPtr AITutorial::findPlayerEmptySlot(const GameInstance& gameInstance,
                                             std::span<const std::int32_t> preferred) {
     for (const std::int32_t index : preferred)
-        if (const CardSlotPtr slot = fieldSlot(playerSide(gameInstance), index);
+        if (const CardSlotPtr slot = fieldSlotAt(playerSide(gameInstance), index);
             slot && slot->IsEmpty())
             return slot;
     return nullptr;
@@ -248,7 +240,7 @@ std::shared_ptr<GameMessage> AITutorial::playMinionInFrontOfSlot(const GameInsta
                                                                  const CardSlotPtr& slot) {
     if (!card || !slot)
         return nullptr;
-    return playMinion(gameInstance, card, fieldSlot(aiSide(gameInstance), slot->slot));
+    return playMinion(gameInstance, card, fieldSlotAt(aiSide(gameInstance), slot->slot));
 }
 
 std::shared_ptr<GameMessage> AITutorial::playSorcery(const GameInstance& gameInstance,

@@ -15,6 +15,7 @@
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
+#include "core/content/castable_card.h"
 #include "core/services/date_utils.h"
 
 namespace qm {
@@ -329,6 +330,100 @@ TEST(BattleMovesController, LocalMoveRunsOnTheScreensFrameLoopOnceTheQueueIsIdle
     EXPECT_TRUE(s.link.sent.empty());
 }
 
+TEST(BattleMovesController, PlaceholderComputerSideEndsItsTurnThroughTheMoveController) {
+    struct Case {
+        bool separateAttack;
+        bool attacked;
+        Type move;
+    };
+    const Case cases[] = {
+        {false, false, Type::END_TURN}, {true, false, Type::ATTACK}, {true, true, Type::END_TURN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.separateAttack << c.attacked);
+        MoveBattle s(false);
+        s.screen.setTaskHost(s.host);
+        auto config = s.board.battle->config
+                          ? std::make_shared<BattleConfig>(*s.board.battle->config)
+                          : std::make_shared<BattleConfig>();
+        config->separateAttack = c.separateAttack;
+        s.board.battle->config = config;
+        s.board.battle->GetUserOfTurn()->lastTurnAttacked =
+            c.attacked ? s.board.battle->actualTurn : -1;
+        s.blockQueue();
+        Opponent* side = s.controller.getCurrentUserOpponent();
+        ASSERT_NE(dynamic_cast<EndTurnOpponent*>(side), nullptr);
+        side->PlayNextMove();
+        ASSERT_EQ(s.moves.executor.moves.size(), 1u);
+        EXPECT_EQ(s.moves.executor.moves[0]->messageType(), c.move);
+        EXPECT_EQ(s.moves.executor.moves[0]->gameMessage->gameUser.get(),
+                  s.board.battle->GetUserOfTurn());
+    }
+}
+
+TEST(BattleMovesController, MadeMoveIsShownAtOnce) {
+    struct Case {
+        const char* name;
+        const char* card;
+        Type type;
+        bool selectTarget;
+        bool hasView;
+        std::vector<std::string> moveCalls;
+        bool dropAnimation;
+    };
+    const Case cases[] = {
+        {"summon",
+         "ally_imp",
+         Type::SUMMON_MINION,
+         false,
+         true,
+         {"SlideMinionToSlot(c, #)"},
+         false},
+        {"select-target summon",
+         "ally_imp",
+         Type::SUMMON_MINION,
+         true,
+         true,
+         {"placeCardViewAtDropZone(c, #)"},
+         true},
+        {"auto-target cast",
+         "spell_bolt",
+         Type::CAST_SORCERY_SPELL,
+         false,
+         true,
+         {"parkCardView(c)"},
+         false},
+        {"card without a view", "ally_imp", Type::SUMMON_MINION, false, false, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveBattle s(true, Json{{"a", {{"hand", {{"0", {{"card", c.card}, {"id", "c"}}}}}}},
+                                {"b", {{"hand", {{"0", {{"card", c.card}, {"id", "c"}}}}}}}});
+        const auto card = s.board.slot(s.mine("H0"))->card;
+        const auto slot = s.board.slot(s.mine("F2"));
+        if (auto* castable = dynamic_cast<CastableCard*>(card->card.get()))
+            castable->autoTarget = true;
+        if (!c.hasView)
+            s.screen.missingCardViews.push_back(card->id);
+        auto gm = std::make_shared<GameMessage>(s.player(), c.type, card, slot);
+        if (c.selectTarget)
+            gm->SetupSelectTarget(Type::SUMMON_MINION_SELECT_TARGET, nullptr);
+        s.moves.interactions.OnPlayerMakesMove(BattleMove(gm, nullptr));
+        std::vector<std::string> expected;
+        for (std::string call : c.moveCalls) {
+            const auto at = call.find('#');
+            if (at != std::string::npos)
+                call.replace(at, 1, std::to_string(slot->userId) + ":2");
+            expected.push_back(call);
+        }
+        EXPECT_EQ(s.screen.moveCalls, expected);
+        EXPECT_EQ(std::count_if(s.screen.calls.begin(), s.screen.calls.end(),
+                                [](const std::string& call) {
+                                    return call.rfind("PlayDropMinionAnimation(", 0) == 0;
+                                }),
+                  c.dropAnimation ? 1 : 0);
+    }
+}
+
 TEST(BattleMovesController, TurnTimerFollowsTheResultsTimerEnd) {
     struct Case {
         double duration;
@@ -392,9 +487,22 @@ TEST(BattleMovesController, CardCallbacksMakeTheirMoves) {
                              "SlideMinionToSlot(" + card->id + ", " + std::to_string(slot->userId) +
                                  ":2)"),
                   c.type == Type::SUMMON_MINION ? 1 : 0);
+        EXPECT_FALSE(answered);
+
+        // Its result: the handler is told, and the card executes as played by this client.
+        s.link.deliverResult(
+            resultFor(GameMessageCode::OK, 8, std::make_shared<GameMessage>(*move->gameMessage)));
+        EXPECT_TRUE(answered);
+        EXPECT_FALSE(card->waitingToExecute);
+        EXPECT_TRUE(card->executesFromUserAction);
+        EXPECT_EQ(std::count(s.screen.moveCalls.begin(), s.screen.moveCalls.end(),
+                             "showCardPlayed(" + card->id + ")"),
+                  1);
+
+        card->waitingToExecute = true;
         s.moves.CardFailedToPlay(card)();
         EXPECT_FALSE(card->waitingToExecute);
-        EXPECT_FALSE(answered);
+        EXPECT_EQ(s.screen.moveCalls.back(), "showPlayCardFailed(" + card->id + ")");
     }
 }
 
