@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/opponent/ai_fixture.h"
+#include "battle/opponent/ai_player.h"
+#include "battle/rules/state/castable_cards.h"
+#include "battle/rules/state/fighting_cards.h"
+#include "battle/rules/state/game_user.h"
+
+namespace qm {
+namespace {
+
+// Side a plays; every card on the field gets a model. The blood ability being valued is the
+// sample champion's strike (aimed at enemies that are not "Loyal") under `name`, price 2 blood.
+struct Blood : fixture::AIBattle {
+    EquipmentPtr ability;
+
+    explicit Blood(const Json& spec, const std::string& name = "Harpy's Lash") : AIBattle(spec) {
+        for (const char* side : {"a", "b"})
+            for (int i = 0; i < 7; ++i) {
+                const std::string id = std::string(side) + "F" + std::to_string(i);
+                if (board.slot(id)->card)
+                    model(id);
+            }
+        const auto& sample = board.a->champion()->equipmentInstances.at(0)->equipment;
+        auto definition = std::static_pointer_cast<Equipment>(sample->cloneForBattle());
+        definition->name = name;
+        ability = std::make_shared<EquipmentInstance>(*definition, "e-" + name);
+        ability->bloodCost = 2;
+        ai.StartEvaluationFresh(ability);
+    }
+    AIAttacker& entry(const std::string& slotId) {
+        return *ai.ModelOf(board.slot(slotId)->card.get());
+    }
+    CardSlotPtr slot(const std::string& slotId) const { return board.slot(slotId); }
+};
+
+constexpr std::int32_t kCost = 2 * AIPlayer::BLOOD_VALUE;
+
+TEST(AIBloodDamage, HarpysLashFinishesAnExposedChampionFirst) {
+    struct Case {
+        const char* what;
+        int health;
+        bool protect;
+        const char* specification;  // "Loyal" makes the champion no valid target
+        int damagesTarget;
+        std::optional<int> score;  // none: NO_AIRESULT
+    };
+    const std::vector<Case> cases = {
+        {"one health", 1, false, "", 0, AIPlayer::WIN_SCORE},
+        {"one health, it hits", 1, false, "", 3, AIPlayer::WIN_SCORE},
+        {"no health left", 0, false, "", 0, AIPlayer::WIN_SCORE},
+        {"two health, it hits", 2, false, "", 1, 10},
+        {"two health, idle", 2, false, "", 0, std::nullopt},
+        {"one health, protected, it hits", 1, true, "", 1, 10},
+        {"one health, not a target", 1, false, "Loyal", 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Blood b(Json{
+            {"b",
+             {{"champion",
+               {{"set", {{"healthCurrent", c.health}, {"specification", c.specification}}}}}}}});
+        AIAttacker& champion = b.entry("bF0");
+        champion.protect = c.protect;
+        champion.damagesTarget = c.damagesTarget;
+        const AIResult r = b.ai.HarpysLash();
+        if (!c.score) {
+            EXPECT_EQ(r.score, 0);
+            EXPECT_FALSE(r.hasTarget());
+            continue;
+        }
+        EXPECT_EQ(r.score, *c.score);
+        EXPECT_EQ(r.targetSlot, b.slot("bF0"));
+    }
+}
+
+TEST(AIBloodDamage, HarpysLashThroughTheTableNetsTheWinLessItsPrice) {
+    Blood b(Json{{"b",
+                  {{"champion", {{"set", {{"healthCurrent", 1}}}}},
+                   {"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
+    b.ai.equipmentCount = 1;
+    const AIResult r = b.ai.ScoreEquipment(b.ability, false);
+    EXPECT_EQ(r.score, AIPlayer::WIN_SCORE - kCost);
+    EXPECT_EQ(r.targetSlot, b.slot("bF0"));
+}
+
+TEST(AIBloodDamage, ShieldSlamNeedsAShield) {
+    Blood b(Json{{"a", {{"champion", {{"set", {{"absorbCurrent", 0}}}}}}},
+                 {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
+    const AIResult r = b.ai.ShieldSlam();
+    EXPECT_EQ(r.score, 0);
+    EXPECT_FALSE(r.hasTarget());
+}
+
+// Every enemy ally counts 20 unless it is nearly dead; the curse is played even for nothing.
+TEST(AIBloodDamage, CurseOfApophisIsReturnedWhateverItsSum) {
+    struct Case {
+        std::vector<int> enemyHealth;  // scratch health of enemy allies in slots 1, 2, ...
+        std::optional<int> score;
+    };
+    const std::vector<Case> cases = {
+        {{}, std::nullopt},
+        {{5}, 20},
+        {{5, 3}, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enemyHealth.size());
+        Json field = Json::object();
+        for (std::size_t i = 0; i < c.enemyHealth.size(); ++i)
+            field[std::to_string(i + 1)] = {{"card", "ally_ogre"}};
+        Blood b(Json{{"b", {{"field", field}}}}, "Curse of Apophis");
+        for (std::size_t i = 0; i < c.enemyHealth.size(); ++i)
+            b.entry("bF" + std::to_string(i + 1)).scratchHealth = c.enemyHealth[i];
+        const AIResult r = b.ai.CurseOfApophis();
+        if (!c.score) {
+            EXPECT_FALSE(r.hasTarget());
+            continue;
+        }
+        EXPECT_EQ(r.score, *c.score);
+        EXPECT_EQ(r.targetSlot, b.ai.GetAnyValidTarget());
+        EXPECT_TRUE(r.hasTarget());
+    }
+    // Nothing worth taking: still a candidate, netting minus the price.
+    Blood b(Json{{"b", {{"field", {{"1", {{"card", "ally_ogre"}}}}}}}}, "Curse of Apophis");
+    AIAttacker& ogre = b.entry("bF1");
+    ogre.scratchHealth = 1;
+    const std::int32_t worth = b.ai.ValueOfDestroyingMinion(ogre, false, false);
+    const AIResult r = b.ai.CurseOfApophis();
+    EXPECT_EQ(r.score, worth);
+    EXPECT_TRUE(r.hasTarget());
+}
+
+TEST(AIBloodDamage, RitualSacrificeWeighsBothSidesValues) {
+    struct Case {
+        int own, enemy;
+        std::optional<int> score;
+    };
+    for (const Case& c :
+         {Case{10, 25, 15}, Case{25, 25, std::nullopt}, Case{30, 5, std::nullopt}}) {
+        SCOPED_TRACE(testing::Message() << c.own << " vs " << c.enemy);
+        Blood b(Json{{"a", {{"field", {{"1", {{"card", "ally_imp"}}}}}}},
+                     {"b", {{"field", {{"3", {{"card", "ally_ogre"}}}}}}}},
+                "Ritual Sacrifice");
+        b.entry("aF1").valueCurrent = c.own;
+        b.entry("bF3").valueCurrent = c.enemy;
+        const AIResult r = b.ai.RitualSacrifice();
+        EXPECT_EQ(r.score, c.score.value_or(0));
+        EXPECT_EQ(r.hasTarget(), c.score.has_value());
+    }
+}
+
+TEST(AIBloodDamage, ReverseTimeSkipsAnchoredFrozenOrCorruptedAllies) {
+    for (bool AIAttacker::*trait :
+         {&AIAttacker::anchor, &AIAttacker::frozen, &AIAttacker::corrupted}) {
+        Blood b(Json{{"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}}, "Reverse Time");
+        AIAttacker& ogre = b.entry("bF2");
+        ogre.*trait = true;
+        EXPECT_EQ(b.ai.BestForReverseTime(ogre), 0);
+        const AIResult r = b.ai.ReverseTime();
+        EXPECT_EQ(r.score, 0);
+        EXPECT_FALSE(r.hasTarget());
+    }
+}
+
+TEST(AIBloodDamage, FalseHopeLeavesAlliesItCannotHurt) {
+    struct Case {
+        const char* what;
+        void (*set)(AIAttacker&);
+    };
+    const std::vector<Case> zero = {
+        {"rebirth", [](AIAttacker& a) { a.rebirth = true; }},
+        {"doomed", [](AIAttacker& a) { a.doomed = true; }},
+        {"invulnerable", [](AIAttacker& a) { a.invulnerable = true; }},
+        {"dead", [](AIAttacker& a) { a.scratchHealth = 0; }},
+        {"useless", [](AIAttacker& a) { a.useful = false; }},
+        {"burst power", [](AIAttacker& a) { a.burstPower = true; }},
+        {"reflects a coming hit",
+         [](AIAttacker& a) {
+             a.reflect = true;
+             a.willBeDamaged = 1;
+         }},
+    };
+    for (const auto& c : zero) {
+        SCOPED_TRACE(c.what);
+        Blood b(Json{{"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}}, "False Hope");
+        AIAttacker& ogre = b.entry("bF2");
+        ogre.useful = true;
+        ogre.scratchHealth = 8;
+        c.set(ogre);
+        EXPECT_EQ(b.ai.BestForFalseHope(ogre), 0);
+    }
+    // Without strength there is nothing to lose: its worth less 5.
+    Blood b(
+        Json{{"b",
+              {{"field", {{"2", {{"card", "ally_ogre"}, {"set", {{"strengthCurrent", 0}}}}}}}}}},
+        "False Hope");
+    AIAttacker& ogre = b.entry("bF2");
+    ogre.useful = true;
+    ogre.scratchHealth = 8;
+    ASSERT_EQ(b.board.card<CardInstanceAttack>("bF2").GetStrengthCurrent(), 0);
+    EXPECT_EQ(b.ai.BestForFalseHope(ogre), b.ai.ValueOfDestroyingMinion(ogre, false, false) - 5);
+}
+
+TEST(AIBloodDamage, StillTheSpiritPrefersTheEnemyOnATie) {
+    Blood b(Json{{"a", {{"field", {{"1", {{"card", "ally_ogre"}}}}}}},
+                 {"b", {{"field", {{"1", {{"card", "ally_ogre"}}}}}}}},
+            "Still the Spirit");
+    for (const char* id : {"aF1", "bF1"}) {
+        AIAttacker& a = b.entry(id);
+        a.scratchHealth = 1;  // no own term from its health
+        a.buffRatio = 0.5f;
+        a.valueCurrent = 40;
+    }
+    // The enemy's side of the measure is the own one negated.
+    EXPECT_EQ(b.ai.BestForStillTheSpirit(b.entry("bF1"), false),
+              -b.ai.BestForStillTheSpirit(b.entry("bF1"), true));
+    b.entry("bF1").valueCurrent = -40;  // mirrors the own ally's term exactly
+    const std::int32_t own = b.ai.BestForStillTheSpirit(b.entry("aF1"), true);
+    ASSERT_GT(own, 0);
+    ASSERT_EQ(b.ai.BestForStillTheSpirit(b.entry("bF1"), false), own);
+    const AIResult r = b.ai.StillTheSpirit();
+    EXPECT_EQ(r.score, own);
+    EXPECT_EQ(r.targetSlot, b.slot("bF1"));
+}
+
+}  // namespace
+}  // namespace qm
