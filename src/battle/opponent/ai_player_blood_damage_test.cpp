@@ -9,6 +9,8 @@
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
+#include "core/content/ability.h"
+#include "core/content/target.h"
 
 namespace qm {
 namespace {
@@ -18,7 +20,10 @@ namespace {
 struct Blood : fixture::AIBattle {
     EquipmentPtr ability;
 
-    explicit Blood(const Json& spec, const std::string& name = "Harpy's Lash") : AIBattle(spec) {
+    // `eitherSide`: the ability may also be aimed at the own side.
+    explicit Blood(const Json& spec, const std::string& name = "Harpy's Lash",
+                   bool eitherSide = false)
+        : AIBattle(spec) {
         for (const char* side : {"a", "b"})
             for (int i = 0; i < 7; ++i) {
                 const std::string id = std::string(side) + "F" + std::to_string(i);
@@ -28,6 +33,13 @@ struct Blood : fixture::AIBattle {
         const auto& sample = board.a->champion()->equipmentInstances.at(0)->equipment;
         auto definition = std::static_pointer_cast<Equipment>(sample->cloneForBattle());
         definition->name = name;
+        if (eitherSide) {
+            Ability& strike = *definition->abilities.at(0);
+            for (const auto& target :
+                 {strike.target, strike.attachable ? strike.attachable->target : nullptr})
+                if (target)
+                    target->affiliation = Affiliation::ANY;
+        }
         ability = std::make_shared<EquipmentInstance>(*definition, "e-" + name);
         ability->bloodCost = 2;
         ai.StartEvaluationFresh(ability);
@@ -86,6 +98,96 @@ TEST(AIBloodDamage, HarpysLashThroughTheTableNetsTheWinLessItsPrice) {
     const AIResult r = b.ai.ScoreEquipment(b.ability, false);
     EXPECT_EQ(r.score, AIPlayer::WIN_SCORE - kCost);
     EXPECT_EQ(r.targetSlot, b.slot("bF0"));
+}
+
+TEST(AIBloodDamage, HarpysLashOtherwiseEntanglesAnAllyItKills) {
+    Blood b(Json{{"b",
+                  {{"champion", {{"set", {{"healthCurrent", 5}}}}},
+                   {"field", {{"2", {{"card", "ally_imp"}}}, {"4", {{"card", "ally_ogre"}}}}}}}});
+    for (const char* id : {"bF2", "bF4"}) {
+        b.entry(id).useful = true;
+        b.entry(id).scratchHealth = 1;
+        b.entry(id).valueUtility = 40;
+    }
+    b.entry("bF2").scratchHealth = 4;  // one point does not kill the imp
+    b.entry("bF0").damagesTarget = 3;  // the entangled kill still comes first
+    const std::int32_t worth = b.ai.ValueOfDestroyingMinion(b.entry("bF4"), false, false);
+    ASSERT_GT(worth, 0);
+    const AIResult r = b.ai.HarpysLash();
+    EXPECT_EQ(r.score, worth);
+    EXPECT_EQ(r.targetSlot, b.slot("bF4"));
+}
+
+// A full own field and nothing worth hitting: the weakest own ally is struck to free its slot.
+TEST(AIBloodDamage, SunSlashStrikesAWorthlessOwnAllyWhenTheFieldIsFull) {
+    struct Case {
+        const char* what;
+        bool fullField;
+        bool doomed;
+        bool sacrificed;
+    };
+    const std::vector<Case> cases = {
+        {"full field", true, false, true},
+        {"doomed anyway", true, true, false},
+        {"room left", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json field = Json::object();
+        for (int i = 1; i <= (c.fullField ? 6 : 5); ++i)
+            field[std::to_string(i)] = {{"card", "ally_ogre"}};
+        Blood b(Json{{"a", {{"field", field}}}}, "Sun Slash", true);
+        for (int i = 1; i <= (c.fullField ? 6 : 5); ++i) {
+            AIAttacker& a = b.entry("aF" + std::to_string(i));
+            a.usefulness = i == 4 ? 1 : 5;
+            a.scratchHealth = 8;
+        }
+        AIAttacker& weakest = b.entry("aF4");
+        weakest.doomed = c.doomed;
+        const std::int32_t value = b.ai.BestForSacrificingWithoutReplacement(weakest);
+        ASSERT_GT(value, 0);
+        ASSERT_LE(value, 1);
+        const AIResult r = b.ai.SunSlash();
+        if (!c.sacrificed) {
+            EXPECT_FALSE(r.hasTarget());
+            continue;
+        }
+        EXPECT_EQ(r.targetSlot, b.slot("aF4"));
+        EXPECT_EQ(r.score, kCost - 10 * value);
+    }
+}
+
+TEST(AIBloodDamage, CoverOfNightCountsOnlyQuietChampionAttackers) {
+    Blood b(
+        Json{{"a", {{"field", {{"1", {{"card", "ally_ogre"}}}, {"2", {{"card", "ally_ogre"}}}}}}},
+             {"b",
+              {{"champion", {{"set", {{"healthCurrent", 30}, {"maxHealth", 30}}}}},
+               {"field", {{"1", {{"card", "ally_imp"}}}}}}}},
+        "Cover of Night");
+    AIAttacker& enemyChampion = b.entry("bF0");
+    enemyChampion.scratchHealth = 30;
+    AIAttacker& quiet = b.entry("aF1");
+    AIAttacker& loud = b.entry("aF2");
+    quiet.target = &enemyChampion;
+    quiet.damagesTarget = 6;
+    loud.target = &enemyChampion;
+    loud.damagesTarget = 6;
+    loud.dangerous = true;
+    const std::int32_t expected = b.ai.DamageChampionScore(b.board.b, 6, false);
+    ASSERT_GE(expected, 30);
+    ASSERT_NE(expected, b.ai.DamageChampionScore(b.board.b, 12, false));
+    AIResult r = b.ai.CoverOfNight();
+    EXPECT_EQ(r.score, expected);
+    EXPECT_EQ(r.targetSlot, b.ai.GetAnyValidTarget());
+    // Too little to be worth it.
+    quiet.damagesTarget = 4;
+    ASSERT_LT(b.ai.DamageChampionScore(b.board.b, 4, false), 30);
+    EXPECT_FALSE(b.ai.CoverOfNight().hasTarget());
+    // An ally that hits another ally adds nothing.
+    quiet.damagesTarget = 6;
+    quiet.target = &b.entry("bF1");
+    r = b.ai.CoverOfNight();
+    EXPECT_FALSE(r.hasTarget());
 }
 
 TEST(AIBloodDamage, ShieldSlamNeedsAShield) {
