@@ -310,7 +310,7 @@ TEST(AIBloodDamage, FalseHopeLeavesAlliesItCannotHurt) {
 TEST(AIBloodDamage, StillTheSpiritPrefersTheEnemyOnATie) {
     Blood b(Json{{"a", {{"field", {{"1", {{"card", "ally_ogre"}}}}}}},
                  {"b", {{"field", {{"1", {{"card", "ally_ogre"}}}}}}}},
-            "Still the Spirit");
+            "Still the Spirit", true);
     for (const char* id : {"aF1", "bF1"}) {
         AIAttacker& a = b.entry(id);
         a.scratchHealth = 1;  // no own term from its health
