@@ -307,6 +307,39 @@ TEST(AIBloodDamage, FalseHopeLeavesAlliesItCannotHurt) {
     EXPECT_EQ(b.ai.BestForFalseHope(ogre), b.ai.ValueOfDestroyingMinion(ogre, false, false) - 5);
 }
 
+// The spores are worth their damage over time, never as much as killing the ally outright.
+TEST(AIBloodDamage, SoulSporesStaysBelowTheKill) {
+    struct Case {
+        int scratchHealth, threat, regenRally, utility;
+        bool capped;
+    };
+    const std::vector<Case> cases = {
+        {2, 0, 0, 400, false},   {2, 1, 0, 400, false}, {2, 0, 50, 400, false},
+        {2, 0, 100, 400, false}, {8, 0, 0, 20, true},   {2, 0, 50, 30, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scratchHealth << "/" << c.threat << "/" << c.regenRally
+                                        << "/" << c.utility);
+        Blood b(Json{{"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}}, "Soul Spores");
+        AIAttacker& ogre = b.entry("bF2");
+        ogre.useful = true;
+        ogre.scratchHealth = c.scratchHealth;
+        ogre.highestThreatLevel = c.threat;
+        ogre.regenRally = c.regenRally;
+        ogre.valueUtility = c.utility;
+        const std::int32_t kill = b.ai.ValueOfDestroyingMinion(ogre, false, false);
+        const std::int32_t spores =
+            5 * (c.scratchHealth + c.threat) + (c.regenRally > 0 && c.regenRally < 100 ? 50 : 0);
+        EXPECT_EQ(b.ai.BestForSoulSpores(ogre), c.capped ? kill - 1 : spores);
+        const AIResult r = b.ai.SoulSpores();
+        EXPECT_EQ(r.score, 3 + kCost);
+        EXPECT_EQ(r.targetSlot, b.slot("bF2"));
+        ogre.doomed = true;
+        EXPECT_EQ(b.ai.BestForSoulSpores(ogre), 0);
+        EXPECT_FALSE(b.ai.SoulSpores().hasTarget());
+    }
+}
+
 TEST(AIBloodDamage, StillTheSpiritPrefersTheEnemyOnATie) {
     Blood b(Json{{"a", {{"field", {{"1", {{"card", "ally_ogre"}}}}}}},
                  {"b", {{"field", {{"1", {{"card", "ally_ogre"}}}}}}}},
