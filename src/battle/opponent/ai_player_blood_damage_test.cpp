@@ -340,6 +340,49 @@ TEST(AIBloodDamage, SoulSporesStaysBelowTheKill) {
     }
 }
 
+// Killing a non-demon enemy comes first; otherwise the own demon is strengthened when that is
+// worth most. Enemy demons are never hurt.
+TEST(AIBloodDamage, DemonFlameKillsFirstAndSparesDemons) {
+    struct Case {
+        const char* what;
+        const char* enemySpecification;  // of the enemy ally in slot 2, killable by 4
+        bool enemyKilled;
+    };
+    const std::vector<Case> cases = {
+        {"enemy kill", "Vast", true},
+        {"enemy demon", "Greater Demon", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Blood b(Json{{"a",
+                      {{"field",
+                        {{"1", {{"card", "ally_ogre"}, {"set", {{"specification", "Demon"}}}}}}}}},
+                     {"b",
+                      {{"field",
+                        {{"2",
+                          {{"card", "ally_ogre"},
+                           {"set", {{"specification", c.enemySpecification}}}}}}}}}},
+                "Demon Flame", true);
+        AIAttacker& demon = b.entry("aF1");
+        demon.useful = true;
+        demon.valueCurrent = 50;
+        AIAttacker& enemy = b.entry("bF2");
+        enemy.useful = true;
+        enemy.scratchHealth = 2;
+        enemy.valueUtility = 40;
+        const AIResult r = b.ai.DemonFlame();
+        if (c.enemyKilled) {
+            EXPECT_EQ(r.targetSlot, b.slot("bF2"));
+            EXPECT_EQ(r.score, b.ai.ValueOfDestroyingMinion(enemy, false, false));
+            continue;
+        }
+        const std::int32_t strengthened = b.ai.GainPowerHealthScore(demon.cardInstance, 4, 4);
+        ASSERT_GT(strengthened, 9);
+        EXPECT_EQ(r.targetSlot, b.slot("aF1"));
+        EXPECT_EQ(r.score, strengthened);
+    }
+}
+
 TEST(AIBloodDamage, StillTheSpiritPrefersTheEnemyOnATie) {
     Blood b(Json{{"a", {{"field", {{"1", {{"card", "ally_ogre"}}}}}}},
                  {"b", {{"field", {{"1", {{"card", "ally_ogre"}}}}}}}},
