@@ -32,6 +32,16 @@ AIResult sumAt(std::int32_t sum, const CardSlotPtr& anyTarget) {
     return sum > 0 ? AIResult(sum, anyTarget) : NO_AIRESULT;
 }
 
+// The enemy ally whose kill by the measure is worth most, scored by the value of destroying it;
+// a score of 0 or less when there is none.
+AIResult bestKill(AIPlayer& ai, const AllyMeasure& measure) {
+    AIResult r = ai.BestTarget(measure, false, false, true, -1);
+    if (r.score > 0)
+        if (const AIAttacker* target = ai.ModelOf(r.targetSlot->card.get()))
+            r.score = ai.ValueOfDestroyingMinion(*target, false, false);
+    return r;
+}
+
 }  // namespace
 
 // Measures.
@@ -247,14 +257,10 @@ AIResult AIPlayer::HarpysLash() {
 }
 
 AIResult AIPlayer::Entangle() {
-    AIResult r =
-        BestTarget([this](const AIAttacker& a) { return BestUsefulAllyThatWillBeKilled(a, 1); },
-                   false, false, true, -1);
-    if (r.score > 0) {
-        if (const AIAttacker* target = ModelOf(r.targetSlot->card.get()))
-            r.score = ValueOfDestroyingMinion(*target, false, false);
+    const AIResult r = bestKill(
+        *this, [this](const AIAttacker& a) { return BestUsefulAllyThatWillBeKilled(a, 1); });
+    if (r.score > 0)
         return r;
-    }
     AIResult r2 = BestTarget([this](const AIAttacker& a) { return ScoreStunOneTurn(a); }, false,
                              false, true, 3);
     return r2.score != 0 ? r2 : NO_AIRESULT;
@@ -376,14 +382,10 @@ AIResult AIPlayer::FireBrand() {
 }
 
 AIResult AIPlayer::LightningStrike() {
-    AIResult r =
-        BestTarget([this](const AIAttacker& a) { return BestUsefulAllyThatWillBeKilled(a, 2); },
-                   false, false, true, -1);
-    if (r.score > 0) {
-        if (const AIAttacker* target = ModelOf(r.targetSlot->card.get()))
-            r.score = ValueOfDestroyingMinion(*target, false, false);
+    const AIResult r = bestKill(
+        *this, [this](const AIAttacker& a) { return BestUsefulAllyThatWillBeKilled(a, 2); });
+    if (r.score > 0)
         return r;
-    }
     AIResult r2 = BestTarget([this](const AIAttacker& a) { return ScoreStunOneTurn(a); }, false,
                              false, true, -1);
     const AIAttacker* stunned =
@@ -438,16 +440,11 @@ AIResult AIPlayer::DemonFlame() {
         auto demon = std::dynamic_pointer_cast<CardInstanceAttack>(r1.targetSlot->card);
         r1.score = demon ? GainPowerHealthScore(demon, 4, 4) : 0;
     }
-    AIResult r2 = BestTarget(
-        [this](const AIAttacker& a) {
-            return a.OfType("demon") ? -1 : BestUsefulAllyThatWillBeKilled(a, 4);
-        },
-        false, false, true, -1);
-    if (r2.score >= 1) {
-        if (const AIAttacker* target = ModelOf(r2.targetSlot->card.get()))
-            r2.score = ValueOfDestroyingMinion(*target, false, false);
+    const AIResult r2 = bestKill(*this, [this](const AIAttacker& a) {
+        return a.OfType("demon") ? -1 : BestUsefulAllyThatWillBeKilled(a, 4);
+    });
+    if (r2.score >= 1)
         return r2;
-    }
     AIResult r3 = BestTarget(
         [this](const AIAttacker& a) {
             return a.OfType("demon") ? -1 : BestUsefulAllyThatWillBeDamaged(a, 4, false);
