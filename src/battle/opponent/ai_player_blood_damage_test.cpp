@@ -236,6 +236,27 @@ TEST(AIBloodDamage, CurseOfApophisIsReturnedWhateverItsSum) {
     EXPECT_TRUE(r.hasTarget());
 }
 
+TEST(AIBloodDamage, SwallowTakesTheAverageKill) {
+    Blood b(
+        Json{{"b", {{"field", {{"1", {{"card", "ally_ogre"}}}, {"3", {{"card", "ally_imp"}}}}}}}},
+        "Swallow");
+    b.entry("bF1").scratchHealth = 5;
+    b.entry("bF1").valueUtility = 41;
+    b.entry("bF3").scratchHealth = 5;
+    b.entry("bF3").valueUtility = 20;
+    const std::int32_t first = b.ai.ValueOfDestroyingMinion(b.entry("bF1"), false, false);
+    const std::int32_t second = b.ai.ValueOfDestroyingMinion(b.entry("bF3"), false, false);
+    ASSERT_NE(first, second);
+    AIResult r = b.ai.Swallow();
+    EXPECT_EQ(r.score, (first + second) / 2);
+    EXPECT_EQ(r.targetSlot, b.ai.GetAnyValidTarget());
+    // Allies not worth killing make it not worth using.
+    b.entry("bF1").valueUtility = 0;
+    b.entry("bF3").valueUtility = 0;
+    r = b.ai.Swallow();
+    EXPECT_FALSE(r.hasTarget());
+}
+
 TEST(AIBloodDamage, RitualSacrificeWeighsBothSidesValues) {
     struct Case {
         int own, enemy;
