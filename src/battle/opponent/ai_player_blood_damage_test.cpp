@@ -21,9 +21,9 @@ struct Blood : fixture::AIBattle {
     EquipmentPtr ability;
 
     // `eitherSide`: the ability may also be aimed at the own side.
-    explicit Blood(const Json& spec, const std::string& name = "Harpy's Lash",
+    explicit Blood(const Json& layout, const std::string& name = "Harpy's Lash",
                    bool eitherSide = false)
-        : AIBattle(spec) {
+        : AIBattle(layout) {
         for (const char* side : {"a", "b"})
             for (int i = 0; i < 7; ++i) {
                 const std::string id = std::string(side) + "F" + std::to_string(i);
