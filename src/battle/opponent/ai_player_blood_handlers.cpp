@@ -28,14 +28,6 @@ std::int32_t AIPlayer::BestForStillTheSpirit(const AIAttacker&, bool) {
     return 0;  // Not valued yet: answers 0.
 }
 
-std::int32_t AIPlayer::BestForEmpower(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForSerpentsCommand(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
 std::int32_t AIPlayer::BestForGraveBond(const AIAttacker&) {
     return 0;  // Not valued yet: answers 0.
 }
@@ -185,146 +177,6 @@ AIResult AIPlayer::Swallow() {
 }
 
 AIResult AIPlayer::RitualSacrifice() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-// Blood abilities: Strengthen the own champion.
-
-AIResult AIPlayer::Conviction() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::ChannelPower() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Ignite() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Foresight() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::HellfireSurge() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::InvokeTheDjinn() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::TowerShield() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-// Blood abilities: Strengthen or protect one own ally.
-
-AIResult AIPlayer::AmazonianGuard() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Ambuscade() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::BattleFrenzy() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Empower() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::WingsOfHonor() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::PromiseOfEternity() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::SavageShout() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::TribalWisdom() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::SerpentsCommand() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::RegenerateMinionToFullHealth() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Reanimate() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-// Blood abilities: Strengthen all own allies.
-
-AIResult AIPlayer::ArmyOfDoom() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Exterminate() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::FistsOfFury() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::MartialAnimus() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::MorticiansElixir() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::SeismicRage() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::SealedOrders() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::HolyWard() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Lifeforce() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-// Blood abilities: Heal the own champion.
-
-AIResult AIPlayer::DivineTrumpet() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::LightsBlessing() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Rapture() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::SageStaff() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Scavenge() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::StealLife() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
@@ -483,12 +335,6 @@ AIResult AIPlayer::Riddle() {
 // Sorceries: entangle (with the disabling blood abilities).
 
 AIResult AIPlayer::Entangle() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-// Sorceries: grave bond (with the protecting blood abilities).
-
-AIResult AIPlayer::GraveBond() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
