@@ -144,7 +144,7 @@ const std::array<std::string_view, 22> DEFERRED_BLOOD_ABILITIES = {
 
 // Handlers still to be written: their blood abilities are valued like names without a rule until
 // then. Take a handler off this list when its valuation is written.
-const std::array<AIPlayer::Handler, 75> UNWRITTEN_HANDLERS = {
+const std::array<AIPlayer::Handler, 40> UNWRITTEN_HANDLERS = {
     &AIPlayer::SunSlash,
     &AIPlayer::DeadlySnipe,
     &AIPlayer::DivineBolt,
@@ -183,43 +183,8 @@ const std::array<AIPlayer::Handler, 75> UNWRITTEN_HANDLERS = {
     &AIPlayer::Swallow,
     &AIPlayer::RitualSacrifice,
     &AIPlayer::GladiatorsGlory,
-    &AIPlayer::FalconCrest,
-    &AIPlayer::SculptSand,
-    &AIPlayer::AvatarOfTorment,
-    &AIPlayer::Creation,
-    &AIPlayer::Eruption,
-    &AIPlayer::ArcaneConstruction,
-    &AIPlayer::FlightOfTheValkyrie,
-    &AIPlayer::HorrorSpawn,
-    &AIPlayer::Incubate,
-    &AIPlayer::WarCountenance,
-    &AIPlayer::PortalOfOlympus,
-    &AIPlayer::SummonPets,
-    &AIPlayer::PharoahsNeedle,
-    &AIPlayer::AegisOfTheAmazon,
-    &AIPlayer::BruteForce,
-    &AIPlayer::Mutate,
-    &AIPlayer::ChannelInsight,
-    &AIPlayer::RingOfInsight,
-    &AIPlayer::ScrollOfInsight,
-    &AIPlayer::HeroOfTheHighlands,
-    &AIPlayer::RideTheLightning,
     &AIPlayer::Wish,
-    &AIPlayer::Diplomacy,
-    &AIPlayer::FeatherOfMaat,
-    &AIPlayer::ArcaneInfusion,
-    &AIPlayer::SiphonMana,
-    &AIPlayer::HarnessTheSource,
-    &AIPlayer::BloodHarvest,
-    &AIPlayer::Defile,
-    &AIPlayer::Mischief,
-    &AIPlayer::DeathHarvest,
-    &AIPlayer::UnholySacrifice,
-    &AIPlayer::SoulAmulet,
     &AIPlayer::Apotheosis,
-    &AIPlayer::Trigger,
-    &AIPlayer::BreakingWheel,
-    &AIPlayer::Riddle,
 };
 
 bool isWritten(AIPlayer::Handler handler) {
