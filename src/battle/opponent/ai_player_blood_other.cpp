@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/flow/game_engine.h"
+#include "battle/opponent/ai_handler_results.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
@@ -14,15 +15,8 @@
 namespace qm {
 namespace {
 
-std::int32_t priceOf(const std::optional<AIEvaluationData>& data) {
-    return data ? data->cost : 0;
-}
-
-AIResult whenPositive(std::int64_t score, CardSlotPtr target) {
-    if (score <= 0)
-        return NO_AIRESULT;
-    return AIResult(clampToInt<std::int32_t>(static_cast<double>(score)), std::move(target));
-}
+using ai_handlers::priceOf;
+using ai_handlers::whenPositive;
 
 // The cards in the side's hand that pass the test.
 template <class Test>

@@ -116,6 +116,35 @@ TEST(BloodOtherTest, RideTheLightningCountsTheBoltsItCanPlayNow) {
     }
 }
 
+TEST(BloodOtherTest, HeroOfTheHighlandsWantsRoomInHand) {
+    struct Case {
+        const char* what;
+        int handCards;  // of 8 hand slots
+        int allies;     // on the field; 6 fills it
+        int mana;
+        std::optional<int> net;
+    };
+    const Case cases[] = {
+        {"two free hand slots", 6, 6, 2, 5},
+        {"one free slot and little mana", 7, 0, 4, 3 * 4 - 15},
+        {"one free slot and mana to spare", 7, 0, 7, 5},
+        {"one free slot and a full field", 7, 6, 7, std::nullopt},
+        {"full hand", 8, 0, 7, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AIBattle battle(
+            Json{{"a", ownSide(c.allies, c.handCards, {{"card", "spell_bolt"}}, c.mana)}});
+        const AIResult r = valueBloodAbility(battle, "That Treasure Be Mine!", 1, false);
+        if (!c.net) {
+            EXPECT_FALSE(r.hasTarget());
+            continue;
+        }
+        EXPECT_EQ(r.score, *c.net);
+        EXPECT_EQ(r.targetSlot, battle.board.slot("bF0"));
+    }
+}
+
 TEST(BloodOtherTest, TokenSummonsNeedAFreeSlotAndAvatarAimsAnywhere) {
     const char* names[] = {
         "Falcon Crest",    "Sculpt Sand",         "Avatar of Torment",     "Creation",

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/opponent/ai_handler_results.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
@@ -12,9 +13,8 @@
 namespace qm {
 namespace {
 
-std::int32_t priceOf(const std::optional<AIEvaluationData>& data) {
-    return data ? data->cost : 0;
-}
+using ai_handlers::priceOf;
+using ai_handlers::whenPositive;
 
 std::int32_t strengthOf(const AIAttacker& model) {
     return model.cardInstance ? model.cardInstance->GetStrengthCurrent() : 0;
@@ -24,11 +24,9 @@ std::shared_ptr<CardInstanceAttack> attackCardIn(const CardSlotPtr& slot) {
     return slot ? std::dynamic_pointer_cast<CardInstanceAttack>(slot->card) : nullptr;
 }
 
-// A score that is only worth playing when above 0.
-AIResult whenPositive(std::int64_t score, CardSlotPtr target) {
-    if (score <= 0)
-        return NO_AIRESULT;
-    return AIResult(clampToInt<std::int32_t>(static_cast<double>(score)), std::move(target));
+const AIAttacker* ownChampionModel(AIPlayer& ai) {
+    const auto champion = ai.playerOfTurn ? ai.playerOfTurn->champion() : nullptr;
+    return ai.ModelOf(champion.get());
 }
 
 }  // namespace
@@ -36,24 +34,21 @@ AIResult whenPositive(std::int64_t score, CardSlotPtr target) {
 // The own champion.
 
 AIResult AIPlayer::Conviction() {
-    const auto champion = playerOfTurn ? playerOfTurn->champion() : nullptr;
-    const AIAttacker* model = ModelOf(champion.get());
+    const AIAttacker* model = ownChampionModel(*this);
     if (!model)
         return NO_AIRESULT;
     return AIResult(GainPowerScore(*model, 1), playerOfTurn->GetChampionSlot());
 }
 
 AIResult AIPlayer::ChannelPower() {
-    const auto champion = playerOfTurn ? playerOfTurn->champion() : nullptr;
-    const AIAttacker* model = ModelOf(champion.get());
+    const AIAttacker* model = ownChampionModel(*this);
     if (!model)
         return NO_AIRESULT;
     return whenPositive(GainPowerScoreOneTurn(*model, 5), playerOfTurn->GetChampionSlot());
 }
 
 AIResult AIPlayer::Ignite() {
-    const auto champion = playerOfTurn ? playerOfTurn->champion() : nullptr;
-    const AIAttacker* model = ModelOf(champion.get());
+    const AIAttacker* model = ownChampionModel(*this);
     if (!model)
         return NO_AIRESULT;
     const std::int32_t s = GainPowerScoreOneTurn(*model, 3);
@@ -63,8 +58,7 @@ AIResult AIPlayer::Ignite() {
 }
 
 AIResult AIPlayer::Foresight() {
-    const auto champion = playerOfTurn ? playerOfTurn->champion() : nullptr;
-    const AIAttacker* model = ModelOf(champion.get());
+    const AIAttacker* model = ownChampionModel(*this);
     if (!model)
         return NO_AIRESULT;
     const std::int64_t draw = DrawCardScore(true, 1, 0, false, 0);
