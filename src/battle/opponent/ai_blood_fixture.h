@@ -1,7 +1,10 @@
 #pragma once
 // Blood-ability handler tests: the sample champion's blood ability under another name and price,
 // valued through the blood-ability table in the pass its name belongs to.
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/opponent/ai_fixture.h"
@@ -31,6 +34,16 @@ inline AIResult valueBloodAbility(AIBattle& battle, const std::string& name, int
                                   bool anySide = true) {
     return battle.ai.ScoreEquipment(namedBloodAbility(battle, name, bloodCost, anySide),
                                     battle.ai.IsEquipmentDeferred(name));
+}
+
+// A move worth `net` at `slot`, or none at all (no target) without `net`.
+inline void expectNet(const AIResult& r, std::optional<int> net, const CardSlotPtr& slot) {
+    if (!net) {
+        EXPECT_FALSE(r.hasTarget());
+        return;
+    }
+    EXPECT_EQ(r.score, *net);
+    EXPECT_EQ(r.targetSlot, slot);
 }
 
 }  // namespace qm::fixture

@@ -46,13 +46,9 @@ TEST(BloodOtherTest, RoomForAlliesFromTheHand) {
         SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(c.allies) + " allies");
         AIBattle battle(Json{{"a", ownSide(c.allies, c.alliesInHand, {{"card", "ally_ogre"}})}});
         const AIResult r = valueBloodAbility(battle, c.name, 1, false);
-        if (!c.net) {
-            EXPECT_FALSE(r.hasTarget());
-            continue;
-        }
-        EXPECT_EQ(r.score, *c.net);
         // Mutate names the own champion; the others any legal slot (enemies only here).
-        EXPECT_EQ(r.targetSlot, battle.board.slot(std::string(c.name) == "Mutate" ? "aF0" : "bF0"));
+        fixture::expectNet(r, c.net,
+                           battle.board.slot(std::string(c.name) == "Mutate" ? "aF0" : "bF0"));
     }
 }
 
@@ -107,12 +103,7 @@ TEST(BloodOtherTest, RideTheLightningCountsTheBoltsItCanPlayNow) {
             fixture::renameCard(battle.board.card("aH0"), "Thunderbolt");
         battle.model("bF0").scratchHealth = c.enemyHealth;
         const AIResult r = valueBloodAbility(battle, "Ride the Lightning", 1);
-        if (!c.net) {
-            EXPECT_FALSE(r.hasTarget());
-            continue;
-        }
-        EXPECT_EQ(r.score, *c.net);
-        EXPECT_EQ(r.targetSlot, battle.board.slot("aF0"));
+        fixture::expectNet(r, c.net, battle.board.slot("aF0"));
     }
 }
 
@@ -136,12 +127,7 @@ TEST(BloodOtherTest, HeroOfTheHighlandsWantsRoomInHand) {
         AIBattle battle(
             Json{{"a", ownSide(c.allies, c.handCards, {{"card", "spell_bolt"}}, c.mana)}});
         const AIResult r = valueBloodAbility(battle, "That Treasure Be Mine!", 1, false);
-        if (!c.net) {
-            EXPECT_FALSE(r.hasTarget());
-            continue;
-        }
-        EXPECT_EQ(r.score, *c.net);
-        EXPECT_EQ(r.targetSlot, battle.board.slot("bF0"));
+        fixture::expectNet(r, c.net, battle.board.slot("bF0"));
     }
 }
 

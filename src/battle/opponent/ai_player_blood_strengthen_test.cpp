@@ -41,12 +41,7 @@ TEST(BloodStrengthenTest, ChampionAbilitiesAimAtTheChampionOrAnyLegalSlot) {
             Json{{"a", {{"champion", {{"set", {{"healthCurrent", c.healthCurrent}}}}}}}});
         battle.model("aF0");
         const AIResult r = valueBloodAbility(battle, c.name, 2, false);
-        if (!c.net) {
-            EXPECT_FALSE(r.hasTarget());
-            continue;
-        }
-        EXPECT_EQ(r.score, *c.net);
-        EXPECT_EQ(r.targetSlot, battle.board.slot(c.slot));
+        fixture::expectNet(r, c.net, c.slot ? battle.board.slot(c.slot) : nullptr);
     }
 }
 
