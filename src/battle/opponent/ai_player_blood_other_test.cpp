@@ -131,6 +131,42 @@ TEST(BloodOtherTest, HeroOfTheHighlandsWantsRoomInHand) {
     }
 }
 
+TEST(BloodOtherTest, ManaForPricedHandCardsAndForActiveEnemies) {
+    // Harness the Source: one mana's worth per hand card that costs anything.
+    {
+        Json side = ownSide(0, 0);
+        side["hand"] = {{"0", {{"card", "spell_bolt"}, {"set", {{"manaCost", 2}}}}},
+                        {"1", {{"card", "ally_ogre"}, {"set", {{"manaCost", 4}}}}},
+                        {"2", {{"card", "spell_bolt"}, {"set", {{"manaCost", 0}}}}}};
+        AIBattle battle(Json{{"a", side}});
+        fixture::expectNet(valueBloodAbility(battle, "Sleight of Hand", 1, false),
+                           2 * AIPlayer::MANA_VALUE - 13, battle.board.slot("bF0"));
+        battle.board.card("aH0").manaCost = 0;
+        battle.board.card("aH1").manaCost = 0;
+        fixture::expectNet(valueBloodAbility(battle, "Harness the Source", 1, false), std::nullopt,
+                           nullptr);
+    }
+    // Diplomacy: the mana of every ally on the field, plus 8 per active enemy beyond the own.
+    {
+        AIBattle battle(Json{{"a", ownSide(1, 0)},
+                             {"b",
+                              {{"field",
+                                {{"1", {{"card", "ally_ogre"}}},
+                                 {"2", {{"card", "ally_ogre"}}},
+                                 {"3", {{"card", "ally_ogre"}}}}}}}});
+        battle.model("aF1").usefulAttacker = true;
+        battle.model("bF1").usefulAttacker = true;
+        battle.model("bF2").usefulAttacker = true;
+        AIAttacker& frozen = battle.model("bF3");
+        frozen.usefulAttacker = true;
+        frozen.frozen = true;
+        const std::int32_t expected = battle.ai.GainManaScore(4) + 8 * (2 - 1);
+        ASSERT_GT(expected, 0);
+        fixture::expectNet(valueBloodAbility(battle, "Diplomacy", 0, false), expected,
+                           battle.board.slot("bF0"));
+    }
+}
+
 TEST(BloodOtherTest, TokenSummonsNeedAFreeSlotAndAvatarAimsAnywhere) {
     const char* names[] = {
         "Falcon Crest",    "Sculpt Sand",         "Avatar of Torment",     "Creation",

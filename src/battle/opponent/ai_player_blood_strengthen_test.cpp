@@ -45,6 +45,25 @@ TEST(BloodStrengthenTest, ChampionAbilitiesAimAtTheChampionOrAnyLegalSlot) {
     }
 }
 
+TEST(BloodStrengthenTest, TowerShieldGrowsAsTheChampionWeakens) {
+    struct Case {
+        int healthCurrent;  // of 30
+        int shieldValue;    // (1.3 - ratio) x 32, truncated
+    };
+    for (const Case c : {Case{15, 25}, Case{30, 9}, Case{3, 38}}) {
+        SCOPED_TRACE(c.healthCurrent);
+        AIBattle battle(
+            Json{{"a", {{"champion", {{"set", {{"healthCurrent", c.healthCurrent}}}}}}}});
+        const std::int32_t draw = battle.ai.DrawCardScore(true, 1, 0, false, 0);
+        const AIResult r = valueBloodAbility(battle, "Tower Shield", 1, false);
+        if (c.shieldValue + draw <= 0) {
+            EXPECT_FALSE(r.hasTarget());
+            continue;
+        }
+        fixture::expectNet(r, c.shieldValue + draw - 13, battle.board.slot("aF0"));
+    }
+}
+
 TEST(BloodStrengthenTest, HealingFromAllyHealthOrEnemyStrength) {
     const auto bonus = [](int heal) { return ai_scores::lowHealthBonus(20.0f / 30.0f, heal); };
     // Sage Staff heals by an own ally's health, above 2 only.
