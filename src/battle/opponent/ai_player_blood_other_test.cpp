@@ -167,6 +167,20 @@ TEST(BloodOtherTest, ManaForPricedHandCardsAndForActiveEnemies) {
     }
 }
 
+TEST(BloodOtherTest, MischiefLateInTheBattleWantsAFullEnemyHand) {
+    // Without a mana behaviour a battle gains 10 mana a round from its first turn on.
+    struct Case {
+        int turn, enemyHand, net;
+    };
+    for (const Case c : {Case{0, 2, 4 * 2 - 12}, Case{0, 5, 4 * 5 - 12}, Case{-1, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.turn) + " " + std::to_string(c.enemyHand));
+        AIBattle battle(Json{{"b", {{"hand", fixture::handSlots(c.enemyHand, Json::object())}}}});
+        battle.board.battle->actualTurn = c.turn;
+        fixture::expectNet(valueBloodAbility(battle, "Mischief", 1, false), c.net,
+                           battle.board.slot("aF0"));
+    }
+}
+
 TEST(BloodOtherTest, TokenSummonsNeedAFreeSlotAndAvatarAimsAnywhere) {
     const char* names[] = {
         "Falcon Crest",    "Sculpt Sand",         "Avatar of Torment",     "Creation",
