@@ -88,22 +88,6 @@ std::int32_t AIPlayer::BestForRampage(const AIAttacker&) {
     return 0;  // Not valued yet: answers 0.
 }
 
-std::int32_t AIPlayer::BestForCircleOfLife(const AIAttacker&, std::int32_t) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::ScoreDeathKnell(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForRetreat(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForSoulSpear(const CardInstanceAttack&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
 float AIPlayer::OrderCardsRatio(const CardList&) {
     return 0.0f;  // Not valued yet: answers 0.
 }
@@ -421,56 +405,6 @@ AIResult AIPlayer::SpellShield() {
 }
 
 AIResult AIPlayer::TauricFrenzy() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-// Sorceries: healing, return, sacrifice and summoning.
-
-AIResult AIPlayer::Apotheosis() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::BeaconOfHope() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::BloodBane() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::CircleOfLife() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::DarkSacrifice() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::DeathKnell() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::MergeWithNature() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::MortalExchange() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Retreat() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::RiseOfTheUndead() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::SoulSpear() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::SpiritSurge() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
