@@ -154,7 +154,8 @@ TEST(SorceryHealing, SoulSpearRewardsAnAllyFacingAnEnemy) {
     b.model("aF1");
     b.model("aF2");
     AIAttacker& enemy = b.model("bF2");
-    enemy.scratchHealth = 8;
+    enemy.scratchHealth = 4;
+    enemy.valueUtility = 50;
     const auto& own1 = b.board.card<CardInstanceAttack>("aF1");
     const auto& own2 = b.board.card<CardInstanceAttack>("aF2");
     EXPECT_EQ(b.ai.BestForSoulSpear(own1), 0);
