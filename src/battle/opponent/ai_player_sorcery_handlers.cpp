@@ -88,14 +88,6 @@ std::int32_t AIPlayer::BestForRampage(const AIAttacker&) {
     return 0;  // Not valued yet: answers 0.
 }
 
-float AIPlayer::OrderCardsRatio(const CardList&) {
-    return 0.0f;  // Not valued yet: answers 0.
-}
-
-float AIPlayer::CalculateWeigth(const CardList&, std::int32_t, std::int32_t) {
-    return 0.0f;  // Not valued yet: answers 0.
-}
-
 // Sorceries: damage.
 
 AIResult AIPlayer::ArcaneOverload() {
@@ -405,72 +397,6 @@ AIResult AIPlayer::SpellShield() {
 }
 
 AIResult AIPlayer::TauricFrenzy() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-// Sorceries: cards, mana and blood.
-
-AIResult AIPlayer::BloodRite() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::ByLightsGrace() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::DailyDevotion() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::FarSight() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::FourLeafClover() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::GaiasBlessing() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::MagicScroll() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::ManaOrb() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::ManaRot() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::MonasticDevotion() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::PaganHarvest() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::RestoreOrder() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::ThoughtMist() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Transmute() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::VoidGrasp() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Wish() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
