@@ -4,6 +4,7 @@
 
 #include "battle/opponent/ai_fixture.h"
 #include "battle/opponent/ai_score_boards.h"
+#include "battle/opponent/ai_sorcery_case.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "core/content/equipment.h"
@@ -18,17 +19,8 @@ std::string idOf(const CardSlotPtr& slot) {
     return slot ? slot->id.value_or("?") : "none";
 }
 
-// A sorcery of that name, printed mana and current mana cost, made the card being valued.
 SpellPtr valueSorcery(AIBattle& b, const std::string& name, int mana, int manaCost) {
-    auto sample = std::dynamic_pointer_cast<Spell>(JsonCardsManager::getCard("spell_bolt"));
-    auto definition = std::make_shared<Spell>(fromJson<Spell>(toJson(*sample)));
-    definition->name = name;
-    definition->mana = mana;
-    definition->abilities.front()->target->affiliation = Affiliation::ANY;
-    auto card = CardInstanceSpell::BuildNew("cast", *definition);
-    card->manaCost = manaCost;
-    b.ai.StartEvaluationFresh(card);
-    return card;
+    return fixture::valueSorcery(b, name, mana, manaCost, Affiliation::ANY);
 }
 
 bool notCast(const AIResult& r) {

@@ -4,6 +4,7 @@
 
 #include "battle/opponent/ai_fixture.h"
 #include "battle/opponent/ai_score_boards.h"
+#include "battle/opponent/ai_sorcery_case.h"
 #include "battle/rules/state/castable_cards.h"
 #include "core/content/spell.h"
 
@@ -16,17 +17,9 @@ std::string idOf(const CardSlotPtr& slot) {
     return slot ? slot->id.value_or("?") : "none";
 }
 
-// A sorcery of that name and printed mana, aimed at own cards that are not "Loyal", made the
-// card being valued.
+// A sorcery aimed at own cards that are not "Loyal", made the card being valued.
 SpellPtr valueSorcery(AIBattle& b, const std::string& name, int mana) {
-    auto sample = std::dynamic_pointer_cast<Spell>(JsonCardsManager::getCard("spell_bolt"));
-    auto definition = std::make_shared<Spell>(fromJson<Spell>(toJson(*sample)));
-    definition->name = name;
-    definition->mana = mana;
-    definition->abilities.front()->target->affiliation = Affiliation::FRIENDLY;
-    auto card = CardInstanceSpell::BuildNew("cast", *definition);
-    b.ai.StartEvaluationFresh(card);
-    return card;
+    return fixture::valueSorcery(b, name, mana, mana, Affiliation::FRIENDLY);
 }
 
 // Own Ogres in the given field slots (none "Loyal", so the sorcery may aim at them).
