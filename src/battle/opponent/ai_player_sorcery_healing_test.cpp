@@ -23,10 +23,10 @@ SpellPtr valueSorcery(AIBattle& b, const std::string& name, int mana) {
 }
 
 // Own Ogres in the given field slots (none "Loyal", so the sorcery may aim at them).
-Json ogres(std::initializer_list<int> slots, Json spec = Json::object()) {
+Json ogres(std::initializer_list<int> slots, Json board = Json::object()) {
     for (int i : slots)
-        spec["a"]["field"][std::to_string(i)] = {{"card", "ally_ogre"}};
-    return spec;
+        board["a"]["field"][std::to_string(i)] = {{"card", "ally_ogre"}};
+    return board;
 }
 
 TEST(SorceryHealing, ApotheosisWeighsTheBestSacrificeAgainstTheEmptySlots) {
@@ -163,6 +163,52 @@ TEST(SorceryHealing, MortalExchangeNeedsAnAllyInHand) {
     valueSorcery(b, "Mortal Exchange", 3);
     EXPECT_EQ(b.ai.MortalExchange().score, 0);
     EXPECT_FALSE(b.ai.MortalExchange().hasTarget());
+}
+
+TEST(SorceryHealing, BeaconOfHopePrefersAnAllyThatUsesTheWholeHeal) {
+    struct Case {
+        int missing1;
+        int missing2;
+        int bonus;  // -1: not cast
+        const char* target;
+    } cases[] = {{2, 0, 8, "aF1"}, {2, 5, 15, "aF2"}, {0, 0, -1, "none"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bonus);
+        AIBattle b(Json{
+            {"a",
+             {{"field",
+               {{"1", {{"card", "ally_ogre"}, {"set", {{"healthCurrent", 8 - c.missing1}}}}},
+                {"2", {{"card", "ally_ogre"}, {"set", {{"healthCurrent", 8 - c.missing2}}}}}}}}}});
+        for (const char* id : {"aF1", "aF2"}) {
+            AIAttacker& m = b.model(id);
+            m.value = 30;
+            m.scratchHealth = b.board.card<CardInstanceAttack>(id).healthCurrent;
+        }
+        valueSorcery(b, "Beacon of Hope", 2);
+        const AIResult r = b.ai.BeaconOfHope();
+        EXPECT_EQ(idOf(r.targetSlot), c.target);
+        EXPECT_EQ(r.score, c.bonus < 0 ? 0 : b.ai.DrawCardScore(true, 1, 2, false, 0) + c.bonus);
+    }
+}
+
+TEST(SorceryHealing, MortalExchangeValuesTheDearestCandidatesAndAPoltergeistInHand) {
+    const Json dear = {{"card", "ally_ogre"}, {"set", {{"manaCost", 7}}}};
+    const Json cheap = {{"card", "ally_imp"}, {"set", {{"manaCost", 1}}}};
+    for (bool poltergeist : {false, true}) {
+        SCOPED_TRACE(poltergeist);
+        AIBattle b(Json{{"a", {{"void", Json::array({dear, cheap})}, {"hand", {{"0", cheap}}}}}});
+        if (poltergeist)
+            fixture::renameCard(*b.board.slot("aH0")->card, "Poltergeist");
+        valueSorcery(b, "Mortal Exchange", 3);
+        // Only the dearest ally counts: the mean is its own summon value.
+        std::int32_t expected = b.ai.Summon("Ogre", {}).score;
+        ASSERT_GT(expected, 0);
+        if (poltergeist)
+            AIPlayer::UpdateScore(expected, BonusEnum::DISCARD_POLTERGEIST);
+        const AIResult r = b.ai.MortalExchange();
+        EXPECT_EQ(r.score, expected);
+        EXPECT_TRUE(r.hasTarget());
+    }
 }
 
 }  // namespace
