@@ -178,5 +178,19 @@ TEST(SorceryCards, PaganHarvestChargesTheRarityOfTheCheapestHandAlly) {
     EXPECT_TRUE(notCast(free.ai.PaganHarvest()));
 }
 
+TEST(SorceryCards, DailyDevotionGainsTheWeightWhenOnlyItsCopiesAreInHand) {
+    const Json devotion = {{"card", "spell_bolt"}, {"set", {{"manaCost", 0}}}};
+    AIBattle b(Json{{"a", {{"hand", {{"0", devotion}, {"1", devotion}}}}}});
+    for (const char* id : {"aH0", "aH1"})
+        fixture::renameCard(*b.board.slot(id)->card, "Daily Devotion");
+    valueSorcery(b, "Daily Devotion", 0, 0);
+    std::int32_t expected = b.ai.GainLoseBloodScore(1, true);
+    AIPlayer::UpdateScore(expected, BonusEnum::DAILY_DEVOTION_ONLY_MOVE);
+    ASSERT_GE(expected, 2);
+    const AIResult r = b.ai.DailyDevotion();
+    EXPECT_EQ(r.score, expected);
+    EXPECT_EQ(idOf(r.targetSlot), "aF0");
+}
+
 }  // namespace
 }  // namespace qm
