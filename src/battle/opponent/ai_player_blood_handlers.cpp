@@ -36,10 +36,6 @@ std::int32_t AIPlayer::BestForSerpentsCommand(const AIAttacker&) {
     return 0;  // Not valued yet: answers 0.
 }
 
-std::int32_t AIPlayer::BestForGraveBond(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
 std::int32_t AIPlayer::FlightOfTheValkyrieSummonBonus(const AIAttacker&) {
     return 0;  // Not valued yet: answers 0.
 }

@@ -52,42 +52,6 @@ std::int32_t AIPlayer::ScoreBeckon(const AIAttacker&) {
     return 0;  // Not valued yet: answers 0.
 }
 
-std::int32_t AIPlayer::BestForAmbush(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForBerzerk(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForBulwark(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForInfiltrate(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForSanctify(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForTrialByFire(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForForceShield(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForEnemyRampage(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
-std::int32_t AIPlayer::BestForRampage(const AIAttacker&) {
-    return 0;  // Not valued yet: answers 0.
-}
-
 std::int32_t AIPlayer::BestForCircleOfLife(const AIAttacker&, std::int32_t) {
     return 0;  // Not valued yet: answers 0.
 }
@@ -277,88 +241,6 @@ AIResult AIPlayer::ServeTheShadow() {
 }
 
 AIResult AIPlayer::Treason() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-// Sorceries: one own ally.
-
-AIResult AIPlayer::Ambush() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Berzerk() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::BlessedBond() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::BorrowedDivinity() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Bulwark() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::CombatTraining() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::FeastOrFamine() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::ForceShield() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::FoolsValor() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Gigantify() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::GladiatorsGlory() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Infiltrate() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Infuse() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Miracle() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::PixieDust() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Rampage() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Reckoning() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Regrowth() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Sanctify() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::TrialByFire() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
