@@ -244,68 +244,6 @@ AIResult AIPlayer::Treason() {
     return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
 }
 
-// Sorceries: the whole own side or the own champion.
-
-AIResult AIPlayer::BrawlersShield() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Camouflage() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Charge() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Conditioning() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::CoverOfFog() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::DecomposedSpirit() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::DesperateCharge() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::DivineIntervention() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::InspireToArms() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::MusteringGrounds() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::PhalanxFormation() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::Sanctuary() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::SoulFury() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::SpellShield() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
-AIResult AIPlayer::TauricFrenzy() {
-    return NO_AIRESULT;  // Not valued yet: answers NO_AIRESULT.
-}
-
 // Sorceries: healing, return, sacrifice and summoning.
 
 AIResult AIPlayer::Apotheosis() {
