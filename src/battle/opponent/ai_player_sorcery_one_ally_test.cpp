@@ -201,5 +201,97 @@ TEST(OneAllySorceries, SanctifyAndGraveBondMeasures) {
     EXPECT_EQ(battle.ai.BestForGraveBond(m), 0);
 }
 
+TEST(OneAllySorceries, FixedScoresAboveCostOnceACandidateIsFound) {
+    struct Case {
+        const char* label;
+        bool doomed, corrupted, protect, usefulNow;
+        int scratchHealth;
+        int bulwark, combatTraining;  // 0: not cast
+    };
+    // Cost 30; the ally is worth 57.
+    const Case cases[] = {
+        {"healthy", false, false, false, true, 3, 0, 30 + 5 + 10},
+        {"predicted dead", false, false, false, true, -1, 33, 30 + 0 + 10},
+        {"doomed but protected", true, false, true, true, 3, 0, 30 + 0 + 10},
+        {"doomed and corrupted", true, true, false, true, 3, 0, 0},
+        {"doomed, idle", true, false, false, false, 3, 33, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        AIBattle battle(ogresAt({"aF1"}));
+        valueSorcery(battle, Affiliation::FRIENDLY, 3);
+        AIAttacker& m = battle.model("aF1");
+        m.valueCurrent = 57;
+        m.doomed = c.doomed;
+        m.corrupted = c.corrupted;
+        m.protect = c.protect;
+        m.usefulNow = c.usefulNow;
+        m.scratchHealth = c.scratchHealth;
+        const AIResult bulwark = battle.ai.Bulwark();
+        EXPECT_EQ(bulwark.score, c.bulwark);
+        EXPECT_EQ(bulwark.hasTarget(), c.bulwark > 0);
+        const AIResult training = battle.ai.CombatTraining();
+        EXPECT_EQ(training.score, c.combatTraining);
+        EXPECT_EQ(training.targetSlot, c.combatTraining > 0 ? battle.board.slot("aF1") : nullptr);
+    }
+}
+
+TEST(OneAllySorceries, BorrowedDivinityWeighsTheTurnsLossOfEveryOtherAlly) {
+    AIBattle battle(ogresAt({"aF1", "aF2", "bF3"}));
+    valueSorcery(battle, Affiliation::FRIENDLY, 3);
+    std::vector<AIAttacker*> models;
+    for (const char* id : {"aF1", "aF2", "bF3"}) {
+        AIAttacker& m = battle.model(id);
+        m.useful = m.usefulNow = m.usefulAttacker = true;
+        m.scratchHealth = 4;
+        m.valueUtility = 60;
+        models.push_back(&m);
+    }
+    // Our allies face the enemy ogre, which faces the first one.
+    models[0]->target = models[1]->target = models[2];
+    models[2]->target = models[0];
+    AIPlayer& ai = battle.ai;
+    const std::int32_t gain1 = ai.GainPowerScoreOneTurn(*models[0], 3);
+    const std::int32_t gain2 = ai.GainPowerScoreOneTurn(*models[1], 3);
+    // A tie: the first ally is chosen.
+    ASSERT_GT(gain1, 0);
+    ASSERT_EQ(gain1, gain2);
+    const std::int32_t ourLoss = ai.GainPowerScoreOneTurn(*models[1], -1);
+    const std::int32_t theirLoss = ai.GainPowerScoreOneTurn(*models[2], -1);
+    ASSERT_NE(theirLoss, 0);
+    const AIResult r = ai.BorrowedDivinity();
+    EXPECT_EQ(r.score, gain1 + ourLoss - theirLoss);
+    EXPECT_EQ(r.targetSlot, battle.board.slot("aF1"));
+}
+
+TEST(OneAllySorceries, FeastOrFamineTakesTheBetterOption) {
+    AIBattle battle(ogresAt({"aF1", "bF3"}));
+    valueSorcery(battle, Affiliation::ANY, 3);
+    AIAttacker& own = battle.model("aF1");
+    own.useful = own.usefulNow = true;
+    own.scratchHealth = 2;
+    own.valueCurrent = own.value = 60;
+    AIAttacker& enemy = battle.model("bF3");
+    enemy.useful = enemy.usefulNow = true;
+    enemy.valueCurrent = enemy.value = enemy.valueUtility = 80;
+    enemy.scratchHealth = 40;
+    AIPlayer& ai = battle.ai;
+    const std::int32_t feast = ai.ScoreFeastEnhancement(&own) * 8 / 10;
+    ASSERT_GT(feast, 0);
+    // A blow the enemy shrugs off against an ally that needs health.
+    enemy.invulnerable = true;
+    AIResult r = ai.FeastOrFamine();
+    EXPECT_EQ(r.score, feast);
+    EXPECT_EQ(r.targetSlot, battle.board.slot("aF1"));
+    // The enemy dies of the loss.
+    enemy.invulnerable = false;
+    enemy.scratchHealth = 5;
+    const std::int32_t famine = ai.ScoreFamineEnhancement(&enemy);
+    ASSERT_GT(famine, feast);
+    r = ai.FeastOrFamine();
+    EXPECT_EQ(r.score, famine);
+    EXPECT_EQ(r.targetSlot, battle.board.slot("bF3"));
+}
+
 }  // namespace
 }  // namespace qm

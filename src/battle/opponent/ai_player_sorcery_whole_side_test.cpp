@@ -86,9 +86,6 @@ TEST(WholeSideSorceries, TauricFrenzyGrowsWithTheOtherCardsInHand) {
         EXPECT_EQ(r.score, c.multiplier * sum / c.allies);
         EXPECT_EQ(r.targetSlot, battle.board.slot("aF0"));
     }
-    AIBattle nobody(board(0, 3));
-    valueHandSorcery(nobody, 3);
-    EXPECT_FALSE(nobody.ai.TauricFrenzy().hasTarget());
 }
 
 TEST(WholeSideSorceries, DivineInterventionSharesTenPointsAmongTheAllies) {
@@ -99,9 +96,6 @@ TEST(WholeSideSorceries, DivineInterventionSharesTenPointsAmongTheAllies) {
         expected += battle.ai.GainPowerScore(*m, 3) + battle.ai.GainHealthScore(m->cardInstance, 3);
     ASSERT_GT(expected, 0);
     EXPECT_EQ(battle.ai.DivineIntervention().score, expected);
-    AIBattle nobody(board(0, 1));
-    valueHandSorcery(nobody, 4);
-    EXPECT_FALSE(nobody.ai.DivineIntervention().hasTarget());
 }
 
 TEST(WholeSideSorceries, CamouflageAndSanctuaryHideAnExposedChampion) {
@@ -163,6 +157,36 @@ TEST(WholeSideSorceries, CountedAllies) {
         m->veil = m->protectPermanently = true;
     EXPECT_FALSE(battle.ai.SpellShield().hasTarget());
     EXPECT_FALSE(battle.ai.MusteringGrounds().hasTarget());
+}
+
+TEST(WholeSideSorceries, NothingToGainWithoutOwnAllies) {
+    AIBattle battle(board(0, 3));
+    valueHandSorcery(battle, 2);
+    ASSERT_EQ(battle.ai.PlayMinionsFirstPenalty(nullptr), 0);
+    for (const auto handler :
+         {&AIPlayer::Charge, &AIPlayer::CoverOfFog, &AIPlayer::DecomposedSpirit,
+          &AIPlayer::DesperateCharge, &AIPlayer::DivineIntervention, &AIPlayer::InspireToArms,
+          &AIPlayer::MusteringGrounds, &AIPlayer::PhalanxFormation, &AIPlayer::SpellShield,
+          &AIPlayer::TauricFrenzy})
+        EXPECT_FALSE((battle.ai.*handler)().hasTarget());
+}
+
+TEST(WholeSideSorceries, SanctuaryCountsAlliesThatBlast) {
+    AIBattle battle(board(3, 1));
+    valueHandSorcery(battle, 2);
+    ownModels(battle, 3);
+    AIAttacker& enemy = battle.model("bF3");
+    enemy.attacker = enemy.reachesChampion = true;
+    const std::int32_t hidden = battle.ai.Camouflage().score;
+    ASSERT_GT(hidden, 0);
+    const Json blast = Json::parse(R"({"name": "Blast", "templateName": "DAMAGE",
+        "executionTime": "BEGIN_TURN", "duration": 1, "costFrom": 1, "costTo": 1,
+        "target": {"objects": ["ALLY"], "affiliation": "ENEMY", "targetArea": "SINGLE"}})");
+    for (const char* id : {"aF1", "aF3"})
+        fixture::makeAbility(battle.board, blast, id);
+    // A sorcery in hand with that ability does not count.
+    fixture::makeAbility(battle.board, blast, "aH0");
+    EXPECT_EQ(battle.ai.Sanctuary().score, hidden + 10 + 2 * 5);
 }
 
 }  // namespace
