@@ -115,8 +115,9 @@ AIResult AIPlayer::DecomposedSpirit() {
 
 AIResult AIPlayer::DesperateCharge() {
     const std::int64_t loss = sumOf(ownAllyModels(*this), [this](const AIAttacker& m) {
+        // Down to one point of health; an ally without health loses nothing.
         const std::int32_t health = m.cardInstance ? m.cardInstance->healthCurrent : 0;
-        return std::int64_t{DamageMinionScore(m, health - 1, true)};
+        return std::int64_t{DamageMinionScore(m, std::max(health, 1) - 1, true)};
     });
     return atAnyValidTarget(*this, std::int64_t{PlayMinionsFirstPenalty(nullptr)} +
                                        AlliesGainPowerScore(playerOfTurn, 4, {}, true) - loss);

@@ -159,6 +159,26 @@ TEST(WholeSideSorceries, CountedAllies) {
     EXPECT_FALSE(battle.ai.MusteringGrounds().hasTarget());
 }
 
+TEST(WholeSideSorceries, DesperateChargeCostsEveryAllyAllButOnePointOfHealth) {
+    AIBattle battle(board(2, 1));
+    valueHandSorcery(battle, 2);
+    auto models = ownModels(battle, 2);
+    for (const char* id : {"aF1", "aF2"})
+        battle.board.card<CardInstanceAttack>(id).healthCurrent = 1;
+    const auto gain = [&battle] {
+        return battle.ai.PlayMinionsFirstPenalty(nullptr) +
+               battle.ai.AlliesGainPowerScore(battle.board.a, 4, {}, true);
+    };
+    ASSERT_GT(gain(), 0);
+    EXPECT_EQ(battle.ai.DesperateCharge().score, gain());
+    battle.board.card<CardInstanceAttack>("aF2").healthCurrent = 5;
+    models[1]->valueUtility = 30;
+    const std::int32_t loss = battle.ai.DamageMinionScore(*models[1], 4, true);
+    ASSERT_GT(loss, 0);
+    ASSERT_GT(gain(), loss);
+    EXPECT_EQ(battle.ai.DesperateCharge().score, gain() - loss);
+}
+
 TEST(WholeSideSorceries, NothingToGainWithoutOwnAllies) {
     AIBattle battle(board(0, 3));
     valueHandSorcery(battle, 2);
