@@ -293,5 +293,26 @@ TEST(OneAllySorceries, FeastOrFamineTakesTheBetterOption) {
     EXPECT_EQ(r.targetSlot, battle.board.slot("bF3"));
 }
 
+TEST(OneAllySorceries, MiracleNeedsMoreThanFourPoints) {
+    AIBattle battle(ogresAt({"aF1"}));
+    valueSorcery(battle, Affiliation::FRIENDLY, 3);
+    fixture::renameCard(battle.board.card("aF1"), "Ogre");
+    battle.board.card("aF1").card->mana = 1;  // worth 10 less the share of health it keeps
+    AIAttacker& m = battle.model("aF1");
+    struct Case {
+        int scratchHealth;  // of 8
+        int expected;
+    };
+    for (const Case c : {Case{5, 0}, Case{4, 5}, Case{0, 11}}) {
+        SCOPED_TRACE(c.scratchHealth);
+        m.scratchHealth = c.scratchHealth;
+        const AIResult r = battle.ai.Miracle();
+        EXPECT_EQ(r.score, c.expected);
+        EXPECT_EQ(r.hasTarget(), c.expected > 0);
+    }
+    m.protect = true;
+    EXPECT_FALSE(battle.ai.Miracle().hasTarget());
+}
+
 }  // namespace
 }  // namespace qm
