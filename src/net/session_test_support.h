@@ -90,8 +90,11 @@ class SessionTest : public ::testing::Test {
         }
         return *session;
     }
+    // Also waits until the server counts the connection as open: a push before that reaches no
+    // one.
     bool connect() {
-        return pump([&] { return session->ws()->state() == ConnectorState::CONNECTED; });
+        return pump([&] { return session->ws()->state() == ConnectorState::CONNECTED; }) &&
+               TestGameServer::waitUntil([&] { return server.openConnections() > 0; });
     }
 
     // Steps frames of `dt` game seconds until `done` holds; real time bounds the wait.

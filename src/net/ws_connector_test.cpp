@@ -66,7 +66,10 @@ class WSConnectorTest : public ::testing::Test {
     }
     bool connect() {
         connector->initFresh();
-        return pump([&] { return connector->state() == ConnectorState::CONNECTED; });
+        // The server may count the connection as open only after the client sees it: a push
+        // in between would reach no one.
+        return pump([&] { return connector->state() == ConnectorState::CONNECTED; }) &&
+               TestGameServer::waitUntil([&] { return server.openConnections() > 0; });
     }
     std::size_t count(std::string_view name) const {
         return static_cast<std::size_t>(std::count_if(

@@ -9,9 +9,13 @@ namespace {
 
 using testing::TestGameServer;
 
-bool connectAndWait(WebSocketClient& client) {
+// The client may see its handshake answered before the server counts the connection as open; a
+// push in between would reach no one, so wait for both sides.
+bool connectAndWait(WebSocketClient& client, const TestGameServer& server) {
     client.connect();
-    return TestGameServer::waitUntil([&] { return client.connectFinished(); }) && client.isAlive();
+    return TestGameServer::waitUntil([&] { return client.connectFinished(); }) &&
+           client.isAlive() &&
+           TestGameServer::waitUntil([&] { return server.openConnections() > 0; });
 }
 
 std::optional<std::string> nextFrame(WebSocketClient& client) {
@@ -57,7 +61,7 @@ TEST(WebSocketClient, ExchangesFramesInOrderWithTheServer) {
     TestGameServer server;
     ASSERT_TRUE(server.start());
     WebSocketClient client(server.url(), nullptr, "ANDROID");
-    ASSERT_TRUE(connectAndWait(client));
+    ASSERT_TRUE(connectAndWait(client, server));
     EXPECT_EQ(server.lastTarget(), "/Controller/");
     EXPECT_EQ(server.lastUserAgent(), "ANDROID");
 
@@ -111,7 +115,7 @@ TEST(WebSocketClient, FramesBeforeACloseAreDeliveredBeforeTheClose) {
     TestGameServer server;
     ASSERT_TRUE(server.start());
     WebSocketClient client(server.url(), nullptr, "ANDROID");
-    ASSERT_TRUE(connectAndWait(client));
+    ASSERT_TRUE(connectAndWait(client, server));
     server.push("first");
     server.push("second");
     server.closeAll(4001, "bye");
@@ -138,7 +142,7 @@ TEST(WebSocketClient, ADropInTheMiddleOfAFrameIsAnError) {
             logs.emplace_back(text);
         },
         "ANDROID");
-    ASSERT_TRUE(connectAndWait(client));
+    ASSERT_TRUE(connectAndWait(client, server));
     server.dropMidFrame(R"({"message":"loginResult", "id":3, "result":"OK"})");
     ASSERT_TRUE(TestGameServer::waitUntil([&] { return !client.isConnected(); }));
     EXPECT_FALSE(client.receive());
@@ -152,7 +156,7 @@ TEST(WebSocketClient, ClientCloseEndsTheConnectionCleanly) {
     TestGameServer server;
     ASSERT_TRUE(server.start());
     WebSocketClient client(server.url(), nullptr, "ANDROID");
-    ASSERT_TRUE(connectAndWait(client));
+    ASSERT_TRUE(connectAndWait(client, server));
     ASSERT_TRUE(TestGameServer::waitUntil([&] { return server.openConnections() == 1; }));
     client.close();
     ASSERT_TRUE(TestGameServer::waitUntil([&] { return !client.isConnected(); }));
