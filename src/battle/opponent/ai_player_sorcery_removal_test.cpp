@@ -5,25 +5,17 @@
 
 #include "battle/opponent/ai_fixture.h"
 #include "battle/opponent/ai_player.h"
-#include "battle/rules/state/castable_cards.h"
-#include "core/content/spell.h"
+#include "battle/opponent/ai_sorcery_case.h"
 
 namespace qm {
 namespace {
 
 using fixture::AIBattle;
 
-// Values a copy of the sample sorcery (printed at 2 mana) under `name`; with `anyAlly` it may aim
-// at the allies of both sides, else at enemies that are not "Loyal".
+// Values the sample sorcery (printed at 2 mana) under `name`; with `anyAlly` it may aim at both
+// sides, else at the enemy's cards that are not "Loyal".
 void valueSorcery(AIBattle& battle, const std::string& name, bool anyAlly = false) {
-    auto spell = std::dynamic_pointer_cast<Spell>(JsonCardsManager::getCard("spell_bolt"));
-    auto copy = std::make_shared<Spell>(fromJson<Spell>(toJson(*spell)));
-    copy->name = name;
-    if (anyAlly) {
-        copy->abilities.front()->target->affiliation = Affiliation::ANY;
-        copy->abilities.front()->target->objects = {AffiliationObject::ALLY};
-    }
-    battle.ai.StartEvaluationFresh(CardInstanceSpell::BuildNew("sorcery", *copy));
+    fixture::valueSorcery(battle, name, 2, 2, anyAlly ? Affiliation::ANY : Affiliation::ENEMY);
 }
 
 // A standing ally whose removal is worth `worth`, printed at `mana` (rarity "RARE").
