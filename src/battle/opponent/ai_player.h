@@ -406,7 +406,7 @@ class AIPlayer : public Opponent {
     void InitializeSpellMethods();
     AIResult ScoreSorcery(const SpellPtr& spell);
 
-    // Measures of the blood-ability handlers (ai_player_blood_handlers.cpp).
+    // Measures of the blood-ability handlers (ai_player_blood_*.cpp).
     std::int32_t BestForPetrifyingGaze(const AIAttacker& a);
     std::int32_t BestForSoulSpores(const AIAttacker& a);
     std::int32_t BestForFalseHope(const AIAttacker& a);
@@ -418,7 +418,7 @@ class AIPlayer : public Opponent {
     std::int32_t BestForGraveBond(const AIAttacker& model);
     std::int32_t FlightOfTheValkyrieSummonBonus(const AIAttacker& o);
 
-    // Measures of the sorcery handlers (ai_player_sorcery_handlers.cpp).
+    // Measures of the sorcery handlers (ai_player_sorcery_*.cpp).
     std::int32_t ScoreSummonBlitzCard(const CardSlotPtr& slot, std::int32_t cardPower);
     AIResult GainThreeCardsBlitz(std::int32_t cardPower);
     std::int32_t BestForClingToLife(const AIAttacker& model);
@@ -447,8 +447,8 @@ class AIPlayer : public Opponent {
     float OrderCardsRatio(const CardList& pile);
     float CalculateWeigth(const CardList& cardList, std::int32_t draws, std::int32_t totalDraws);
 
-    // Blood-ability handlers (ai_player_blood_handlers.cpp): no argument; the blood ability
-    // and its price are read through `data`.
+    // Blood-ability handlers (ai_player_blood_*.cpp): no argument; the blood ability and its
+    // price are read through `data`.
     // Damage one enemy unit.
     AIResult SunSlash();
     AIResult DeadlySnipe();
@@ -612,7 +612,7 @@ class AIPlayer : public Opponent {
     AIResult Reconstruct();
     AIResult ServeTheShadow();
     AIResult Treason();
-    // One own ally (ai_player_sorcery_handlers.cpp).
+    // One own ally (ai_player_sorcery_one_ally.cpp).
     AIResult Ambush();
     AIResult Berzerk();
     AIResult BlessedBond();
@@ -633,7 +633,7 @@ class AIPlayer : public Opponent {
     AIResult Regrowth();
     AIResult Sanctify();
     AIResult TrialByFire();
-    // The whole own side or the own champion (ai_player_sorcery_handlers.cpp).
+    // The whole own side or the own champion (ai_player_sorcery_whole_side.cpp).
     AIResult BrawlersShield();
     AIResult Camouflage();
     AIResult Charge();
@@ -649,7 +649,7 @@ class AIPlayer : public Opponent {
     AIResult SoulFury();
     AIResult SpellShield();
     AIResult TauricFrenzy();
-    // Healing, return, sacrifice and summoning (ai_player_sorcery_handlers.cpp).
+    // Healing, return, sacrifice and summoning (ai_player_sorcery_healing.cpp).
     AIResult Apotheosis();
     AIResult BeaconOfHope();
     AIResult BloodBane();
@@ -662,7 +662,7 @@ class AIPlayer : public Opponent {
     AIResult RiseOfTheUndead();
     AIResult SoulSpear();
     AIResult SpiritSurge();
-    // Cards, mana and blood (ai_player_sorcery_handlers.cpp).
+    // Cards, mana and blood (ai_player_sorcery_cards.cpp).
     AIResult BloodRite();
     AIResult ByLightsGrace();
     AIResult DailyDevotion();
@@ -679,9 +679,9 @@ class AIPlayer : public Opponent {
     AIResult Transmute();
     AIResult VoidGrasp();
     AIResult Wish();
-    // Entangle (with the disabling blood abilities) (ai_player_blood_handlers.cpp).
+    // Entangle (with the disabling blood abilities) (ai_player_blood_damage.cpp).
     AIResult Entangle();
-    // Grave bond (with the protecting blood abilities) (ai_player_blood_handlers.cpp).
+    // Grave bond (with the protecting blood abilities) (ai_player_blood_strengthen.cpp).
     AIResult GraveBond();
 
     // The record of the card being valued and the records saved beneath it.

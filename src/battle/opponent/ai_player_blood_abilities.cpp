@@ -142,22 +142,6 @@ const std::array<std::string_view, 22> DEFERRED_BLOOD_ABILITIES = {
     "Sage Staff",       "Spirit Unleashed",
 };
 
-// Handlers still to be written: their blood abilities are valued like names without a rule until
-// then. Take a handler off this list when its valuation is written.
-const std::array<AIPlayer::Handler, 108> UNWRITTEN_HANDLERS = {
-    &AIPlayer::PillarOfFlame,
-    &AIPlayer::EtherealChains,
-    &AIPlayer::ServeTheShadow,
-    &AIPlayer::GladiatorsGlory,
-    &AIPlayer::Wish,
-    &AIPlayer::Apotheosis,
-};
-
-bool isWritten(AIPlayer::Handler handler) {
-    return std::find(UNWRITTEN_HANDLERS.begin(), UNWRITTEN_HANDLERS.end(), handler) ==
-           UNWRITTEN_HANDLERS.end();
-}
-
 }  // namespace
 
 std::span<const AIPlayer::HandlerEntry> AIPlayer::bloodAbilityTable() {
@@ -201,7 +185,7 @@ AIResult AIPlayer::ScoreEquipment(const EquipmentPtr& equipmentInstance, bool de
     const std::int32_t cost = data->cost;
     AIResult result;
     const auto entry = equipmentMethods.find(name);
-    if (entry != equipmentMethods.end() && isWritten(entry->second)) {
+    if (entry != equipmentMethods.end()) {
         result = (this->*entry->second)();
         if (result.hasTarget())
             result.score = wrapScore(std::int64_t{result.score} - cost);

@@ -1,7 +1,0 @@
-#include "battle/opponent/ai_player.h"
-
-namespace qm {
-
-// Measures of the blood-ability handlers.
-
-}  // namespace qm
