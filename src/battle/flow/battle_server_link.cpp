@@ -36,7 +36,6 @@ std::vector<BattleServerLink::Frame> RecordingServerLink::sentNamed(
     return out;
 }
 
-
 std::shared_ptr<GameMessageResult> RecordingServerLink::receiveGameMessage() {
     if (queuedResults.empty())
         return nullptr;

@@ -42,8 +42,8 @@ int HeadlessBattleScreen::EnableHandCardDragging(bool enable, const BattlePendin
 }
 
 int HeadlessBattleScreen::EnableEquipmentDragging(bool enable, const BattlePendingState& state) {
-    moveCalls.push_back("EnableEquipmentDragging(" + std::string(enable ? "true" : "false") +
-                        ", " + state.ToString() + ")");
+    moveCalls.push_back("EnableEquipmentDragging(" + std::string(enable ? "true" : "false") + ", " +
+                        state.ToString() + ")");
     return enable ? usableBloodAbilities : 0;
 }
 
@@ -64,8 +64,7 @@ void HeadlessBattleScreen::showPlayCardFailed(const CardInstance& card) {
     moveCalls.push_back("showPlayCardFailed(" + card.id + ")");
 }
 
-void HeadlessBattleScreen::placeCardViewAtDropZone(const CardInstance& card,
-                                                   const CardSlot& slot) {
+void HeadlessBattleScreen::placeCardViewAtDropZone(const CardInstance& card, const CardSlot& slot) {
     moveCalls.push_back("placeCardViewAtDropZone(" + card.id + ", " + slotText(slot) + ")");
 }
 

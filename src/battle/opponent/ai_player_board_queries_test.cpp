@@ -240,6 +240,7 @@ TEST(AIBoardQueries, SummonSpellScoresEachEmptyLaneAgainstItsOpponent) {
     e4.attacker = true;
     e4.wantsToHitAlly = 3;
     const AllyMeasure bonus = [&](const AIAttacker& m) { return &m == &e4 ? 6 : 2; };
+    const int battleDraws = b.controller.rng->getIntsCount();
     // Slot 3: 2 + 1 + 1 = 4; slot 4: 6 + 1 - 3 = 4; the empty lanes 1; 4 ties, drawn at random.
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         SCOPED_TRACE(seed);
@@ -251,6 +252,8 @@ TEST(AIBoardQueries, SummonSpellScoresEachEmptyLaneAgainstItsOpponent) {
         EXPECT_EQ(r.score, 4);
         EXPECT_EQ(idOf(r.targetSlot), replaced ? "aF4" : "aF3");
     }
+    // The battle's own random values are left alone.
+    EXPECT_EQ(b.controller.rng->getIntsCount(), battleDraws);
 
     // A flying attacker passes the lane: no dangerous bonus, no wish to hit allies.
     e3.flight = e4.flight = true;

@@ -577,5 +577,37 @@ TEST(AIEffectScores, DestroyingTheBestEnemy) {
     EXPECT_EQ(b.ai.DestroyFriendlyOrEnemyMinion({}).targetSlot, r.targetSlot);
 }
 
+TEST(AIEffectScores, StealthThatCostsTheFirstBlowLosesTheLaneDuel) {
+    // The own Imp (4 strength, 5 health) and the enemy Ogre (4 strength, 8 health) face each
+    // other. Striking first, the Imp wins in half-turn 3; passing the Ogre by stealth in
+    // half-turn 1, it falls in half-turn 4.
+    AIBattle b(Json::parse(R"({"a": {"field": {"1": {"set": {"strengthCurrent": 4}}}},
+                               "b": {"field": {"1": {"card": "ally_ogre"}}}})"));
+    b.model("aF0");
+    AIAttacker& champion = b.model("bF0");
+    AIAttacker& m = b.model("aF1");
+    AIAttacker& o = b.model("bF1");
+    if (!allyQueriesBuilt(b, b.board.a))
+        GTEST_SKIP() << "ally queries not built yet";
+    champion.scratchHealth = 30;
+    m.attacker = o.attacker = true;
+    m.strengthCurrent = o.strengthCurrent = 4;
+    m.useful = true;
+    m.valueCurrent = 30;
+    m.scratchHealth = 5;
+    m.target = &o;
+    o.target = &m;
+    const std::int32_t blow = b.ai.DamageChampionScore(b.board.b, 5, false);
+    // Without the duel (no opposing card known) only the blow counts.
+    EXPECT_EQ(b.ai.GainStealthScore(m, 1), blow);
+    m.opposingMinion = o.cardInstance;
+    const std::int32_t lost = b.ai.ValueOfDestroyingMinion(m, false, false);
+    EXPECT_EQ(b.ai.GainStealthScore(m, 1),
+              blow - lost / 3 - weight(BonusEnum::X_STEALTH_FIGHT_RESULT_CHANGE_BONUS));
+    // A lethal striker gets nothing from stealth.
+    m.lethal = true;
+    EXPECT_EQ(b.ai.GainStealthScore(m, 1), 0);
+}
+
 }  // namespace
 }  // namespace qm

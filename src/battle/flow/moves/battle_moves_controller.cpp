@@ -157,7 +157,7 @@ void BattleMovesController::onGameMessageResultReceived(std::shared_ptr<GameMess
         pendingMoves.CancelAllAfter(gmr->gameMessage->sequenceNumber);
     if (gmr->code == GameMessageCode::DECODE_ERROR ||
         gmr->code == GameMessageCode::INCORRECT_SEQUENCE_NUMBER) {
-        BattleServerLink* link = serverLink_ ? serverLink_
+        BattleServerLink* link = serverLink_        ? serverLink_
                                  : battleController ? &battleController->getServerLink()
                                                     : nullptr;
         if (link)
@@ -307,17 +307,9 @@ BattleMovesController::DropAction BattleMovesController::GenericDropAction(
 
 BattleMovesController::AutoCastAction BattleMovesController::GenericAutoCastAction(
     std::shared_ptr<CardInstance> card, GameMessageType type) {
-    std::weak_ptr<bool> alive = alive_;
-    return [this, alive, card, type](ResultHandler onResult) {
-        if (alive.expired()) {
-            if (onResult)
-                onResult(false);
-            return;
-        }
-        if (battleView)
-            battleView->resetAvailableTargets();
-        ExecuteGameMessage(std::make_shared<GameMessage>(localPlayer(), type, card, nullptr),
-                           std::move(onResult));
+    // A drop on no zone: the move gets its target when it is executed.
+    return [drop = GenericDropAction(std::move(card), type)](ResultHandler onResult) {
+        drop(DropZone{}, std::move(onResult));
     };
 }
 

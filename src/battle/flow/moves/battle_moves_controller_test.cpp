@@ -15,6 +15,7 @@
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
+#include "core/services/date_utils.h"
 
 namespace qm {
 namespace {
@@ -95,16 +96,18 @@ TEST(BattleMovesController, ServerMovesAreNumberedAfterTheLastMoveInFlight) {
     const Case cases[] = {
         {"three quick moves", false, {Type::END_TURN, Type::ATTACK, Type::END_TURN}, {8, 9, 10}},
         {"after a move waiting in the executor", true, {Type::ATTACK}, {13}},
-        {"resign and starting cards keep -1", false,
-         {Type::RESIGN, Type::SELECT_STARTING_CARDS, Type::ATTACK}, {-1, -1, 8}},
+        {"resign and starting cards keep -1",
+         false,
+         {Type::RESIGN, Type::SELECT_STARTING_CARDS, Type::ATTACK},
+         {-1, -1, 8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MoveBattle s(true);
         if (c.executorHoldsTwelve) {
             s.blockQueue();
-            s.moves.executor.Add(std::make_shared<BattleMove>(
-                resultFor(Code::OK, 12, std::make_shared<GameMessage>(s.opponent(), Type::ATTACK))));
+            s.moves.executor.Add(std::make_shared<BattleMove>(resultFor(
+                Code::OK, 12, std::make_shared<GameMessage>(s.opponent(), Type::ATTACK))));
             ASSERT_EQ(s.moves.executor.moves.size(), 1u);
         }
         for (const auto type : c.types)
@@ -127,12 +130,27 @@ TEST(BattleMovesController, FailedResultCancelsFromItsNumber) {
     };
     const Case cases[] = {
         {"second of three", 1, Code::INVALID_TARGET, {8}, {"b:fail", "c:fail"}, false, false},
-        {"first, with a toast", 0, Code::INSUFFICIENT_MANA, {},
-         {"a:fail", "c:fail", "b:fail"}, true, false},
-        {"first, code without a text", 0, Code::NOT_YOUR_TURN, {},
-         {"a:fail", "c:fail", "b:fail"}, false, false},
-        {"sequence error polls", 1, Code::INCORRECT_SEQUENCE_NUMBER, {8}, {"b:fail", "c:fail"},
-         false, true},
+        {"first, with a toast",
+         0,
+         Code::INSUFFICIENT_MANA,
+         {},
+         {"a:fail", "c:fail", "b:fail"},
+         true,
+         false},
+        {"first, code without a text",
+         0,
+         Code::NOT_YOUR_TURN,
+         {},
+         {"a:fail", "c:fail", "b:fail"},
+         false,
+         false},
+        {"sequence error polls",
+         1,
+         Code::INCORRECT_SEQUENCE_NUMBER,
+         {8},
+         {"b:fail", "c:fail"},
+         false,
+         true},
         {"decode error polls", 2, Code::DECODE_ERROR, {8, 9}, {"c:fail"}, false, true},
     };
     for (const auto& c : cases) {
@@ -147,7 +165,8 @@ TEST(BattleMovesController, FailedResultCancelsFromItsNumber) {
         if (c.toast) {
             EXPECT_EQ(s.screen.toasts[0], BattleErrors::GetErrorText(c.code).value());
         }
-        EXPECT_EQ(s.link.polls, c.polls ? std::vector<std::int32_t>{7} : std::vector<std::int32_t>{});
+        EXPECT_EQ(s.link.polls,
+                  c.polls ? std::vector<std::int32_t>{7} : std::vector<std::int32_t>{});
     }
 }
 
@@ -179,8 +198,8 @@ TEST(BattleMovesController, UnansweredMoveWithoutNumberTimesOutAlone) {
 
 TEST(BattleMovesController, ResultsExecuteOwnAndOpponentMovesInOrder) {
     MoveBattle s(true);
-    s.board.battle->turn = s.board.battle->GetPlayer() == s.board.a ? Turn::CHALLENGED
-                                                                    : Turn::CHALLENGER;
+    s.board.battle->turn =
+        s.board.battle->GetPlayer() == s.board.a ? Turn::CHALLENGED : Turn::CHALLENGER;
     // The opponent's end of turn: nothing pending matches, so it runs as a move of its own.
     auto theirs = std::make_shared<GameMessage>(s.opponent(), Type::END_TURN);
     theirs->sequenceNumber = 8;
@@ -207,14 +226,37 @@ TEST(BattleMovesController, ResultsExecuteOwnAndOpponentMovesInOrder) {
     EXPECT_TRUE(s.moves.executor.moves.empty());
 }
 
+TEST(BattleMovesController, UnnumberedMoveIsAnsweredByTheResultOfItsTypeAndUser) {
+    struct Case {
+        const char* name;
+        bool ownResign;
+        std::vector<std::string> answers;
+        std::size_t stillPending;
+    };
+    const Case cases[] = {{"own resign", true, {"resign:ok"}, 0},
+                          {"the opponent's resign", false, {}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveBattle s(true);
+        s.make("resign", Type::RESIGN);
+        auto echoed =
+            std::make_shared<GameMessage>(c.ownResign ? s.player() : s.opponent(), Type::RESIGN);
+        s.link.deliverResult(resultFor(Code::OK, 8, echoed));
+        EXPECT_EQ(s.answers, c.answers);
+        EXPECT_EQ(s.moves.pendingMoves.moves.size(), c.stillPending);
+        EXPECT_EQ(std::count(s.screen.moveCalls.begin(), s.screen.moveCalls.end(),
+                             "interruptGameOnSurrender(8)"),
+                  1);
+    }
+}
+
 TEST(BattleMovesController, CancelAllAfterDropsTheSpecialMoveOnly) {
     for (const std::int32_t n : {0, -1}) {
         SCOPED_TRACE(n);
         MoveBattle s(true);
         s.make("a");
         s.moves.executor.specialMove = std::make_shared<BattleMove>(
-            std::make_shared<GameMessage>(s.player(), Type::SUMMON_MINION_SELECT_TARGET),
-            nullptr);
+            std::make_shared<GameMessage>(s.player(), Type::SUMMON_MINION_SELECT_TARGET), nullptr);
         s.moves.pendingMoves.CancelAllAfter(n);
         EXPECT_EQ(s.pendingNumbers(), std::vector<std::int32_t>{8});
         EXPECT_TRUE(s.answers.empty());
@@ -246,23 +288,97 @@ TEST(BattleMovesController, MoveBeforeTheBattleStartedIsRefused) {
     EXPECT_TRUE(s.link.sent.empty());
 }
 
-TEST(BattleMovesController, LocalMoveRunsOnceTheQueueIsIdle) {
-    MoveBattle s(false, Json::parse(R"({"a": {"champion": {"set": {"manaCurrent": 5}}},
-                                        "b": {"champion": {"set": {"manaCurrent": 5}}}})"));
-    s.board.battle->turn = s.board.battle->GetPlayer() == s.board.a ? Turn::CHALLENGER
-                                                                    : Turn::CHALLENGED;
-    s.blockQueue();
+TEST(BattleMovesController, LocalMoveRunsOnTheScreensFrameLoopOnceTheQueueIsIdle) {
+    MoveBattle s(false);
+    s.screen.setTaskHost(s.host);
+    s.controller.init(&s.screen, s.board.battle, true);
+    s.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+    s.board.battle->turn =
+        s.board.battle->GetPlayer() == s.board.a ? Turn::CHALLENGER : Turn::CHALLENGED;
+    auto holding = std::make_shared<TutorialSetupCommand>(s.controller);
+    s.controller.serviceHandler.AddCommand(holding, s.board.battle.get());
+    s.controller.serviceHandler.HandleExecuteActionResponse(s.board.battle.get());
+    s.world.engine.step(1.0 / 60);
+    ASSERT_FALSE(s.controller.serviceHandler.IsIdle());
     s.make("end", Type::END_TURN);
+    s.world.engine.step(1.0 / 60);
     EXPECT_TRUE(s.answers.empty());
     EXPECT_TRUE(s.moves.hasPendingOrWaitingMoves());
-    EXPECT_TRUE(s.link.sent.empty());
-    s.moves.update();
-    EXPECT_TRUE(s.answers.empty());
-    s.controller.serviceHandler.clearQueue();
-    s.moves.update();
+    holding->onSetupComplete();
+    for (int i = 0; i < 200 && s.answers.empty(); ++i)
+        s.world.engine.step(1.0 / 60);
     EXPECT_EQ(s.answers, (std::vector<std::string>{"end:ok"}));
     EXPECT_EQ(s.controller.currentSequenceNumber, 8);
-    EXPECT_FALSE(s.moves.hasPendingOrWaitingMoves());
+    EXPECT_TRUE(s.link.sent.empty());
+}
+
+TEST(BattleMovesController, TurnTimerFollowsTheResultsTimerEnd) {
+    struct Case {
+        double duration;
+        std::int64_t expectedEndMs;
+    };
+    const std::int64_t now = 1767225600000;
+    const Case cases[] = {{10, now + 10000}, {30, now + 30000}, {0, now + 10000}};
+    DateUtils::setClock([now] { return now; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.duration);
+        MoveBattle s(true);
+        std::vector<std::pair<std::int64_t, std::int64_t>> restarts;
+        s.moves.restartTurnTimer = [&](const DateTime& end, std::int64_t userId) {
+            restarts.emplace_back(DateUtils::toUnixMilliseconds(end), userId);
+        };
+        auto gmr = resultFor(Code::NOT_YOUR_TURN, 0, nullptr);
+        gmr->timerEnd = DateUtils::dateTimeToString(DateUtils::fromUnixMilliseconds(now + 10000));
+        gmr->timerDuration = c.duration;
+        gmr->timerUserId = 4000000000LL;
+        s.link.deliverResult(gmr);
+        ASSERT_EQ(restarts.size(), 1u);
+        EXPECT_EQ(restarts[0].first, c.expectedEndMs);
+        EXPECT_EQ(restarts[0].second, 4000000000LL);
+    }
+    DateUtils::setClock(nullptr);
+}
+
+TEST(BattleMovesController, CardCallbacksMakeTheirMoves) {
+    struct Case {
+        const char* name;
+        Type type;
+        bool withSlot;
+    };
+    const Case cases[] = {{"ally drop", Type::SUMMON_MINION, true},
+                          {"spell drop", Type::CAST_SORCERY_SPELL, true},
+                          {"spell auto-cast", Type::CAST_SORCERY_SPELL, false},
+                          {"relic drop", Type::ACTIVATE_RELIC, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveBattle s(true, Json::parse(R"({"a": {"hand": {"0": {"card": "ally_imp"}}},
+                                           "b": {"hand": {"0": {"card": "ally_imp"}}}})"));
+        const auto card = s.board.slot(s.mine("H0"))->card;
+        const auto slot = s.board.slot(s.mine("F2"));
+        const DropZone zone{slot, ZoneType::PlayerSlot};
+        bool answered = false;
+        const auto onResult = [&](bool) { answered = true; };
+        if (c.type == Type::SUMMON_MINION)
+            s.moves.AllyDropAction(card)(zone, onResult);
+        else if (!c.withSlot)
+            s.moves.SpellAutoCastAction(card)(onResult);
+        else
+            s.moves.GenericDropAction(card, c.type)(zone, onResult);
+        ASSERT_EQ(s.moves.pendingMoves.moves.size(), 1u);
+        const auto move = s.moves.pendingMoves.moves[0];
+        EXPECT_EQ(move->gameMessage->messageType, c.type);
+        EXPECT_EQ(move->gameMessage->slot, c.withSlot ? slot : nullptr);
+        EXPECT_EQ(move->gameMessage->gameUser, s.player());
+        EXPECT_TRUE(card->waitingToExecute);
+        EXPECT_EQ(s.screen.moveCalls.front(), "resetAvailableTargets()");
+        EXPECT_EQ(std::count(s.screen.moveCalls.begin(), s.screen.moveCalls.end(),
+                             "SlideMinionToSlot(" + card->id + ", " + std::to_string(slot->userId) +
+                                 ":2)"),
+                  c.type == Type::SUMMON_MINION ? 1 : 0);
+        s.moves.CardFailedToPlay(card)();
+        EXPECT_FALSE(card->waitingToExecute);
+        EXPECT_FALSE(answered);
+    }
 }
 
 }  // namespace

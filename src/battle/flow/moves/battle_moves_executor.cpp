@@ -116,8 +116,7 @@ void BattleMovesExecutor::ExecuteLocalMove(const BattleMovePtr& move) {
     move->OnResult(result.isSuccess());
 }
 
-void BattleMovesExecutor::ExecuteRemoteMove(const BattleMovePtr& move,
-                                            bool isWaitingForSelection) {
+void BattleMovesExecutor::ExecuteRemoteMove(const BattleMovePtr& move, bool isWaitingForSelection) {
     GameMessageResult& gmr = *move->result;
     if (!gameInstance)
         return;

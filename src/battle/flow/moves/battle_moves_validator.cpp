@@ -30,8 +30,8 @@ bool BattlePendingState::isAbilityUsed(const std::string& equipmentId) const {
 }
 
 std::string BattlePendingState::ToString() const {
-    return formatText("{{BattlePendingState:remainingMana={0}, remainingBlood={1}}}",
-                      remainingMana, remainingBlood);
+    return formatText("{{BattlePendingState:remainingMana={0}, remainingBlood={1}}}", remainingMana,
+                      remainingBlood);
 }
 
 bool DropZone::IsFull() const {
@@ -116,8 +116,13 @@ bool BattleMovesValidator::ValidateSlotAndCost(const DropZone& dropZone,
                                                const CardInstance& cardInstance) {
     if (!dropZone.slot || !gameInstance)
         return false;
-    const bool onField = isFieldSlotOf(*dropZone.slot, gameInstance->GetPlayer()) ||
-                         isFieldSlotOf(*dropZone.slot, gameInstance->GetOpponent());
+    // Either side's field: the local player's, or the other side's.
+    const GameUser* player = gameInstance->GetPlayer();
+    const GameUser* other = player == gameInstance->challenger.get()
+                                ? gameInstance->challenged.get()
+                                : gameInstance->challenger.get();
+    const bool onField =
+        isFieldSlotOf(*dropZone.slot, player) || isFieldSlotOf(*dropZone.slot, other);
     return onField && ValidateCost(cardInstance);
 }
 

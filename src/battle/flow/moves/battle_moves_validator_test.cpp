@@ -15,6 +15,7 @@
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
+#include "core/content/spell.h"
 
 namespace qm {
 namespace {
@@ -58,8 +59,11 @@ Json costCard(int mana, int blood = 0) {
 TEST(BattleMovesValidator, PendingPlaysSpendManaAndBloodOptimistically) {
     ValidatorBattle s(Json{{"a",
                             {{"champion", {{"set", {{"manaCurrent", 5}, {"skillCurrent", 2}}}}},
-                             {"hand", {{"0", costCard(3, 1)}, {"1", costCard(3)},
-                                       {"2", costCard(1)}, {"3", costCard(0, 2)}}}}}});
+                             {"hand",
+                              {{"0", costCard(3, 1)},
+                               {"1", costCard(3)},
+                               {"2", costCard(1)},
+                               {"3", costCard(0, 2)}}}}}});
     ASSERT_TRUE(s.ready());
     EXPECT_EQ(s.validator.GetRemainingMana(), 5);
     s.play(Type::SUMMON_MINION, "aH0", "aF2");
@@ -103,8 +107,10 @@ TEST(BattleMovesValidator, AttackEndsThePlayersInputUnlessTheAttackIsSeparate) {
         bool pendingAttack;
         bool playerTurn;
     };
-    const Case cases[] = {{false, false, false, true}, {false, true, false, false},
-                          {true, true, false, true},   {true, false, true, true},
+    const Case cases[] = {{false, false, false, true},
+                          {false, true, false, false},
+                          {true, true, false, true},
+                          {true, false, true, true},
                           {false, false, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.separateAttack << c.attacked << c.pendingAttack);
@@ -144,14 +150,14 @@ TEST(BattleMovesValidator, AllyDrops) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ValidatorBattle s(Json{
-            {"a",
-             {{"champion", {{"set", {{"manaCurrent", 5}}}}},
-              {"field",
-               {{"1", {{"card", "ally_imp"}}},
-                {"3", {{"card", "ally_imp"}, {"set", {{"veiled", true}}}}},
-                {"4", {{"card", "ally_imp"}, {"set", {{"invulnerable", true}}}}}}},
-              {"hand", {{"0", costCard(c.manaCost)}}}}}});
+        ValidatorBattle s(
+            Json{{"a",
+                  {{"champion", {{"set", {{"manaCurrent", 5}}}}},
+                   {"field",
+                    {{"1", {{"card", "ally_imp"}}},
+                     {"3", {{"card", "ally_imp"}, {"set", {{"veiled", true}}}}},
+                     {"4", {{"card", "ally_imp"}, {"set", {{"invulnerable", true}}}}}}},
+                   {"hand", {{"0", costCard(c.manaCost)}}}}}});
         ASSERT_TRUE(s.ready());
         if (c.consumes)
             fixture::makeAbility(s.board, Json::parse(R"({"name": "Feast", "templateName": "HEAL",
@@ -160,6 +166,58 @@ TEST(BattleMovesValidator, AllyDrops) {
         s.validator.RefreshPendingState();
         const auto check = s.validator.AllyDropValidation(s.board.slot("aH0")->card);
         EXPECT_EQ(check(DropZone{s.board.slot(c.target), ZoneType::PlayerSlot}), c.allowed);
+    }
+}
+
+TEST(BattleMovesValidator, SpellAndBloodAbilityDrops) {
+    struct Case {
+        const char* name;
+        const char* target;
+        int manaCost;
+        bool allowed;
+    };
+    // The spell aims at allies of either side; the blood ability at enemy allies.
+    const Case spellCases[] = {{"own ally", "aF1", 0, true},
+                               {"enemy ally", "bF1", 0, true},
+                               {"empty slot", "aF2", 0, false},
+                               {"hand slot", "aH1", 0, false},
+                               {"too expensive", "bF1", 6, false}};
+    const Case bloodCases[] = {{"enemy ally", "bF1", 0, true},
+                               {"own ally", "aF1", 0, false},
+                               {"too expensive", "bF1", 6, false}};
+    const Json board = Json::parse(R"({"a": {"champion": {"set": {"manaCurrent": 5}},
+                                            "field": {"1": {"card": "ally_imp"}},
+                                            "hand": {"0": {"card": "ally_imp"},
+                                                     "1": {"card": "ally_imp"}}},
+                                      "b": {"field": {"1": {"card": "ally_imp"}}}})");
+    const auto aimAt = [](const char* affiliation) {
+        auto target = std::make_shared<Target>(fromJson<Target>(
+            Json{{"objects", {"ALLY"}}, {"targetArea", "SINGLE"}, {"affiliation", affiliation}}));
+        auto ability = std::make_shared<Ability>();
+        ability->target = target;
+        return ability;
+    };
+    for (const auto& c : spellCases) {
+        SCOPED_TRACE(c.name);
+        ValidatorBattle s(board);
+        const auto spell = s.board.slot("aH0")->card;
+        spell->manaCost = c.manaCost;
+        spell->card = std::make_shared<Spell>();
+        spell->card->abilities = {aimAt("ANY")};
+        s.validator.RefreshPendingState();
+        EXPECT_EQ(s.validator.SpellDropValidate(spell)(DropZone{s.board.slot(c.target)}),
+                  c.allowed);
+    }
+    for (const auto& c : bloodCases) {
+        SCOPED_TRACE(c.name);
+        ValidatorBattle s(board);
+        const auto equipment = s.board.a->champion()->equipmentInstances.at(0);
+        equipment->manaCost = c.manaCost;
+        equipment->bloodCost = 0;
+        equipment->card->abilities = {aimAt("ENEMY")};
+        s.validator.RefreshPendingState();
+        EXPECT_EQ(s.validator.EquipmentDropValidate(equipment)(DropZone{s.board.slot(c.target)}),
+                  c.allowed);
     }
 }
 
@@ -189,9 +247,9 @@ TEST(BattleMovesValidator, AttackButtonPulsesWhenNothingIsLeftToPlay) {
 }
 
 TEST(BattleMovesValidator, SelectTargetSummonWaitsForPendingMovesThenSendsAnOrdinarySummon) {
-    ValidatorBattle s(Json{{"a", {{"champion", {{"set", {{"manaCurrent", 5}}}}},
-                                  {"hand", {{"0", costCard(1)}}}}},
-                           {"b", {{"field", {{"2", {{"card", "ally_imp"}}}}}}}});
+    ValidatorBattle s(
+        Json{{"a", {{"champion", {{"set", {{"manaCurrent", 5}}}}}, {"hand", {{"0", costCard(1)}}}}},
+             {"b", {{"field", {{"2", {{"card", "ally_imp"}}}}}}}});
     ASSERT_TRUE(s.ready());
     s.board.battle->turn = Turn::CHALLENGER;
     fixture::makeAbility(s.board, Json::parse(R"({"name": "Aim", "templateName": "DAMAGE",
