@@ -47,23 +47,6 @@ std::string readFile(const fs::path& path) {
     return bytes.str();
 }
 
-// Entry name -> JSON text, named the way the archive loader names zip entries.
-JsonTable loadSource(const fs::path& source) {
-    if (fs::is_directory(source)) {
-        JsonTable table;
-        for (const auto& file : fs::directory_iterator(source)) {
-            if (!file.is_regular_file() || file.path().extension() != ".json")
-                continue;
-            table.insert_or_assign(JsonsServerLoader::entryKey(file.path().filename().string()),
-                                   JsonsServerLoader::decodeUtf8(readFile(file.path())));
-        }
-        return table;
-    }
-    if (fs::is_regular_file(source))
-        return JsonsServerLoader::unzipJsons(readFile(source));
-    throw std::runtime_error("no content folder or archive at " + source.string());
-}
-
 const ContentListType* findType(const std::string& name, ContentToolResult& result) {
     if (const auto* type = ContentListRegistry::find(name))
         return type;
@@ -263,7 +246,7 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
         registerContentLists();
         DataStore::session().clear();
         JsonCardsManager::clearCachedJsons();
-        auto source = std::make_shared<JsonTableSource>(loadSource(args[0]));
+        auto source = std::make_shared<JsonTableSource>(loadContentSource(args[0]));
         JsonTools::setEntrySource(source);
         if (check) {
             runCheck(*source, result);
@@ -292,6 +275,22 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
     JsonCardsManager::clearCachedJsons();
     engine::setLogSink(std::move(previousSink));
     return result;
+}
+
+JsonTable loadContentSource(const std::filesystem::path& source) {
+    if (fs::is_directory(source)) {
+        JsonTable table;
+        for (const auto& file : fs::directory_iterator(source)) {
+            if (!file.is_regular_file() || file.path().extension() != ".json")
+                continue;
+            table.insert_or_assign(JsonsServerLoader::entryKey(file.path().filename().string()),
+                                   JsonsServerLoader::decodeUtf8(readFile(file.path())));
+        }
+        return table;
+    }
+    if (fs::is_regular_file(source))
+        return JsonsServerLoader::unzipJsons(readFile(source));
+    throw std::runtime_error("no content folder or archive at " + source.string());
 }
 
 }  // namespace qm::tools

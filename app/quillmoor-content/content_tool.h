@@ -1,8 +1,11 @@
 #pragma once
 // quillmoor-content: reads a content folder (one JSON list per file, named as the archive names
 // its entries) or a content archive (.zip) and lists, prints or checks its record lists.
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "core/content/jsons_server_loader.h"
 
 namespace qm::tools {
 
@@ -16,5 +19,9 @@ struct ContentToolResult {
 // of the records at a moment: SOURCE offers AT | glorypaths AT GLORY |
 // campaign ID DIFFICULTY [PROGRESS] | news FILE AT | rank POINTS
 ContentToolResult runContentTool(const std::vector<std::string>& args);
+
+// Entry name -> JSON text of a content folder or archive, named the way the archive loader names
+// zip entries; raises std::runtime_error when there is neither at `source`.
+JsonTable loadContentSource(const std::filesystem::path& source);
 
 }  // namespace qm::tools

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_activate_relic.h"
 #include "battle/flow/actions/action_add_lookup_value.h"
 #include "battle/flow/actions/action_attack.h"
 #include "battle/flow/actions/action_discard.h"
 #include "battle/flow/actions/action_play_vfx.h"
 #include "battle/flow/actions/action_remove_card_from_slot.h"
 #include "battle/flow/actions/action_remove_summoning_sickness.h"
+#include "battle/flow/actions/action_show_revealed_cards.h"
 #include "battle/flow/battle_quest_events.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
@@ -23,6 +25,7 @@
 #include "battle/flow/commands/summon_command.h"
 #include "battle/flow/commands/transform_command.h"
 #include "battle/flow/commands/void_draw_command.h"
+#include "battle/flow/commands/wait_for_revealed_card_selection_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/game_validation_controller.h"
@@ -309,8 +312,7 @@ std::shared_ptr<RemoveCardFromSlotAction> BattleController::createRemoveCardFrom
 }
 
 std::shared_ptr<ActivateRelicAction> BattleController::createActivateRelicAction() {
-    notBuilt("createActivateRelicAction");
-    return nullptr;
+    return std::make_shared<ActionActivateRelic>(this);
 }
 
 std::shared_ptr<AttackAction> BattleController::createAttackAction() {
@@ -328,6 +330,14 @@ std::shared_ptr<DeleteLookupValuesAction> BattleController::createDeleteLookupVa
 std::shared_ptr<DiscardCardAction> BattleController::createDiscardAction(
     DiscardCardAction::From from) {
     return makeDiscardAction(from, *this);
+}
+
+std::shared_ptr<ShowRevealedCardsAction> BattleController::createShowRevealedCardsAction() {
+    return std::make_shared<ActionShowRevealedCards>(this);
+}
+
+CommandPtr BattleController::WaitForRevealedCardSelectionCommand(GameUser* chooser) {
+    return std::make_shared<qm::WaitForRevealedCardSelectionCommand>(*this, chooser);
 }
 
 bool BattleController::summonAllyCard(GameUser*, CardInstancePtr ally, CardSlotPtr slot,

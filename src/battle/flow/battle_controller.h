@@ -144,6 +144,9 @@ class BattleController : public BattleContext, public BattleFlowContext {
     std::shared_ptr<AddLookupValueAction> createAddLookupValueAction() override;
     std::shared_ptr<DeleteLookupValuesAction> createDeleteLookupValuesAction() override;
     std::shared_ptr<DiscardCardAction> createDiscardAction(DiscardCardAction::From from) override;
+    // The revealed-card choice: its selector and the queue's wait for it.
+    std::shared_ptr<ShowRevealedCardsAction> createShowRevealedCardsAction() override;
+    CommandPtr WaitForRevealedCardSelectionCommand(GameUser* chooser) override;
 
     bool summonAllyCard(GameUser* user, CardInstancePtr ally, CardSlotPtr slot,
                         AbilityInstancePtr ability, bool forceExecutePlayTime) override;

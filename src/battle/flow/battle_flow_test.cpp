@@ -270,10 +270,11 @@ TEST_F(BattleFlowTest, TwoSidesThatOnlyEndTheirTurnsPlaySeveralTurns) {
     EXPECT_EQ(turns.front(), firstTurn);
     for (std::size_t i = 1; i < turns.size(); ++i)
         EXPECT_NE(turns[i], turns[i - 1]);
-    // Each begun turn counted, and both sides gained the turn's mana.
+    // Each begun turn counted, and both sides gained the turn's mana (shown as their income: the
+    // mana left at a turn's end goes into the relic well).
     EXPECT_GE(board.battle->actualTurn, static_cast<int>(turns.size()));
-    for (GameUser* side : {board.a, board.b})
-        EXPECT_GT(side->champion()->manaCurrent, 0);
+    for (bool playerSide : {true, false})
+        EXPECT_GT(screen.manaIncome[playerSide], 0);
 }
 
 }  // namespace

@@ -67,6 +67,11 @@ float BattleSettings::GetScaledEquipmentZoomPauseTime() {
 float BattleSettings::GetScaledEquipmentFadeOutTime() {
     return ScaleTimeBySpeedSetting(settings().EquipmentFadeOutTime);
 }
+ZoomOption BattleSettings::GetScaledEquipmentZoomOptions() {
+    ZoomOption options = settings().EquipmentZoomOptions;
+    options.ZoomTime = ScaleTimeBySpeedSetting(options.ZoomTime);
+    return options;
+}
 float BattleSettings::GetScaledAIMoveDelay() {
     return ScaleTimeBySpeedSetting(settings().AIMoveDelay);
 }

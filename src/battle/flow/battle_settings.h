@@ -94,6 +94,8 @@ class BattleSettings : public Singleton<BattleSettings>, public BattleSettingsVa
     static float GetSlowScaledSpellZoomPauseTime();
     static float GetScaledEquipmentZoomPauseTime();
     static float GetScaledEquipmentFadeOutTime();
+    // The equipment zoom options with the zoom time scaled by the speed setting.
+    static ZoomOption GetScaledEquipmentZoomOptions();
     static float GetScaledAIMoveDelay();
     static float GetScaledFixedAnimationSpeed();
 

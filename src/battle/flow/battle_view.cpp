@@ -220,10 +220,6 @@ void HeadlessBattleScreen::setCardBackTurned(const CardObject& cardBack) {
     calls.push_back("setCardBackTurned(" + cardBack.describe() + ")");
 }
 
-void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
-    calls.push_back("showStartingCardsSelector(" + sideText(side.isPlayer()) + ")");
-}
-
 // --- attacks -----------------------------------------------------------------------------------
 
 void HeadlessBattleScreen::StartCardAttackAnimation(const std::string& attackerId,

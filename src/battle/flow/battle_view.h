@@ -48,6 +48,7 @@ class GameUser;
 // Draws: the speed of a draw animation.
 QM_ENUM(DrawAnimationType, NORMAL = 0, SLOW = 1, FAST = 2)
 class BattleFlowContext;
+struct ZoomOption;
 
 // --- state and effect actions: layers, widgets, icons and effects ------------------------------
 
@@ -338,6 +339,48 @@ class BattleView : public BattleViewSink {
     virtual void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) = 0;
     virtual void showUpkeepVFX(const GameUser& gameUser) = 0;
 
+    // --- equipment, relics and selections
+    // ---------------------------------------------------------- Equipment and relics of a champion
+    // (both are "equipment" to the screen). The icon of the card in its champion's equipment
+    // widget; none without one.
+    virtual CardObject GetEquipmentImage(const CardInstance& equipment, bool isPlayer) = 0;
+    // The card's ability tooltip beside the field (on the right when asked), placed on its icon at
+    // scale 0.7; none when it cannot be made.
+    virtual CardObject showEquipmentDetails(const GameUser& gameUser, const CardInstance& equipment,
+                                            bool showOnTheRight) = 0;
+    // The battle zoom of the tooltip with these options; calls back at its end.
+    virtual void zoomEquipmentTooltip(const CardObject& tooltip, const ZoomOption& options,
+                                      std::function<void()> onComplete) = 0;
+    // Flies the tooltip to the slot's place (zoom scale 0.5, no fade-in); calls back on arrival.
+    virtual void flyEquipmentTooltip(const CardObject& tooltip, const CardSlot& target,
+                                     float zoomTime, std::function<void()> onComplete) = 0;
+    // Moves the tooltip onto the drag panel, drops the zoom copies and fades the tooltip out over
+    // `fadeTime` seconds; calls back at the end of the fade.
+    virtual void fadeOutEquipmentTooltip(const CardObject& tooltip, float fadeTime,
+                                         std::function<void()> onComplete) = 0;
+    virtual void hideEquipmentDetails(const CardObject& tooltip) = 0;
+
+    // Starting cards: shows the side's discarded cards being replaced on its selector and calls
+    // back (at once without a selector); then the selector is dismissed.
+    virtual void selectThreeStartingCards(
+        const GameUser& gameUser, const std::vector<std::shared_ptr<CardInstance>>& discardedCards,
+        std::function<void()> onSelectionFinished) = 0;
+    virtual void hideStartingCardsSelector(const GameUser& gameUser) = 0;
+    // Revealed cards: opens the card selector over the side's revealed cards (false without a
+    // resolver or a selector). doCardSelection answers false when there is nothing to wait for
+    // (no open selector, or the choice was made at once), else calls back when the selector has
+    // finished; waitForCardSelection calls back once the selector is done.
+    virtual bool selectFromRevealedCards(const GameUser& gameUser) = 0;
+    virtual bool doCardSelection(const GameUser& gameUser, std::function<void()> callback) = 0;
+    virtual void waitForCardSelection(const GameUser& gameUser, std::function<void()> callback) = 0;
+    // Shows the chosen revealed card being taken, then dismisses the card selector.
+    virtual void selectRevealedCard(const CardInstance& card, bool isPlayerOwned,
+                                    std::function<void()> onSelectionFinished) = 0;
+    virtual void hideCardSelector(std::function<void()> onDismissComplete, bool animated) = 0;
+    // The second-target selector: shown with its data; whether it still exists.
+    virtual void showTargetSelector(const BattleSelectTargetData& data) = 0;
+    virtual bool hasTargetSelector() const = 0;
+
     // --- moves: the view side of the move controller ---------------------------------------------
     // The battle controller hands the screen its move controller; the screen's gestures, the
     // refresh of available actions and executeGameMessage go through it.
@@ -378,7 +421,9 @@ class BattleView : public BattleViewSink {
     virtual void finishCardSelector() = 0;
     // Queues the showing of the target selector at the head of the command queue and kicks it.
     virtual void insertShowTargetSelectorAction(std::shared_ptr<BattleSelectTargetData> data) = 0;
-    // Server results: the battle stopped for a surrender; the end of the turn confirmed.
+    // Server results: the battle stopped for a surrender (actions and commands stopped, the move
+    // number set just before the result's unless it is the next one); the end of the turn
+    // confirmed.
     virtual void interruptGameOnSurrender(const GameMessageResult& result) = 0;
     virtual void onEndTurnReceivedFromGameServer() = 0;
 };
@@ -651,6 +696,52 @@ class HeadlessBattleScreen : public BattleView {
     void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) override;
     void showUpkeepVFX(const GameUser& gameUser) override;
 
+    // --- equipment, relics and selections --------------------------------------------------------
+    // Every operation goes into `calls`. Equipment and relics have an icon unless listed.
+    std::vector<std::string> missingEquipmentImages;
+    CardObject GetEquipmentImage(const CardInstance& equipment, bool isPlayer) override;
+    CardObject showEquipmentDetails(const GameUser& gameUser, const CardInstance& equipment,
+                                    bool showOnTheRight) override;
+    void zoomEquipmentTooltip(const CardObject& tooltip, const ZoomOption& options,
+                              std::function<void()> onComplete) override;
+    void flyEquipmentTooltip(const CardObject& tooltip, const CardSlot& target, float zoomTime,
+                             std::function<void()> onComplete) override;
+    void fadeOutEquipmentTooltip(const CardObject& tooltip, float fadeTime,
+                                 std::function<void()> onComplete) override;
+    void hideEquipmentDetails(const CardObject& tooltip) override;
+
+    // Selections without a human. A choice of a computer-controlled side (not the local player in
+    // a battle on the local engine, or the local player under autoplay) is asked of that side's
+    // Opponent; a choice it does not make, and every other side's choice, is asked of
+    // `startingCardsChooser` / `revealedCardChooser`; without an answer the default stands: keep
+    // all starting cards, take the first revealed card. The answer is made at once as a
+    // SELECT_STARTING_CARDS / SELECT_SPELL move through the battle's move controller (which runs it
+    // as soon as the command queue is idle or waiting for a selection), so a headless battle never
+    // waits for a human. A revealed-card choice that no queued wait asks for is answered once the
+    // queue settles (with a task host). The battle asked is GameEngine::battleController.
+    // The cards to discard, among the side's starting cards (its first three pile cards).
+    std::function<std::vector<std::shared_ptr<CardInstance>>(const GameUser&)> startingCardsChooser;
+    // The revealed card to take, one of the side's revealed cards; none for the default.
+    std::function<std::shared_ptr<CardInstance>(const GameUser&)> revealedCardChooser;
+    // The choices made, in order, as the moves that carried them.
+    std::vector<std::shared_ptr<GameMessage>> selectionMoves;
+    // Whether a side's card selector is open (by user id).
+    std::map<std::int64_t, bool> selectorOpenFor;
+    // A target selector stays shown while this is set (never by the screen itself).
+    bool targetSelectorShown = false;
+    void selectThreeStartingCards(const GameUser& gameUser,
+                                  const std::vector<std::shared_ptr<CardInstance>>& discardedCards,
+                                  std::function<void()> onSelectionFinished) override;
+    void hideStartingCardsSelector(const GameUser& gameUser) override;
+    bool selectFromRevealedCards(const GameUser& gameUser) override;
+    bool doCardSelection(const GameUser& gameUser, std::function<void()> callback) override;
+    void waitForCardSelection(const GameUser& gameUser, std::function<void()> callback) override;
+    void selectRevealedCard(const CardInstance& card, bool isPlayerOwned,
+                            std::function<void()> onSelectionFinished) override;
+    void hideCardSelector(std::function<void()> onDismissComplete, bool animated) override;
+    void showTargetSelector(const BattleSelectTargetData& data) override;
+    bool hasTargetSelector() const override { return targetSelectorShown; }
+
     // --- moves: each call recorded in `moveCalls` as "operation(arguments)" ---------------------
     std::vector<std::string> moveCalls;
     bool targetSelectorOpen = false;
@@ -662,8 +753,9 @@ class HeadlessBattleScreen : public BattleView {
     bool attackButtonInteractable = false;
     bool attackButtonHighlighted = false;
     std::vector<std::shared_ptr<BattleSelectTargetData>> targetSelections;
-    void attachMoveController(BattleMovesController* moves) override { moves_ = moves; }
-    BattleMovesController* moveController() const override { return moves_; }
+    // Kept with the controller's life token: a battle controller gone leaves no move controller.
+    void attachMoveController(BattleMovesController* moves) override;
+    BattleMovesController* moveController() const override;
     bool isTargetSelectorOpen() const override { return targetSelectorOpen; }
     bool isMovingObject() const override { return movingObject; }
     void disableAutoplayToggle() override { moveCalls.push_back("disableAutoplayToggle()"); }
@@ -696,6 +788,12 @@ class HeadlessBattleScreen : public BattleView {
 
   private:
     BattleMovesController* moves_ = nullptr;
+    std::weak_ptr<bool> movesAlive_;
+
+    // The side's choice as a move (see the selections above), executed at once.
+    void answerStartingCards(const GameUser& gameUser);
+    void answerRevealedCard(const GameUser& gameUser);
+    void executeSelection(std::shared_ptr<GameMessage> move);
 
     // Records the effect, reads its pause from the catalogue and queues the pause when asked.
     std::optional<PlayedEffect> playHeadlessEffect(BattleFlowContext* controller,

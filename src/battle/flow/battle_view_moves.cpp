@@ -1,5 +1,6 @@
 // The headless screen's side of the move controller: it records what it is asked and forwards
 // the screen-level move operations to the attached move controller.
+#include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/rules/state/card_instance.h"
@@ -15,20 +16,30 @@ std::string slotText(const CardSlot& slot) {
 
 }  // namespace
 
+void HeadlessBattleScreen::attachMoveController(BattleMovesController* moves) {
+    moves_ = moves;
+    movesAlive_ = moves ? moves->aliveToken() : std::weak_ptr<bool>();
+}
+
+BattleMovesController* HeadlessBattleScreen::moveController() const {
+    return movesAlive_.expired() ? nullptr : moves_;
+}
+
 bool HeadlessBattleScreen::hasPendingOrWaitingMoves() const {
-    return pendingMoves || (moves_ && moves_->hasPendingOrWaitingMoves());
+    const BattleMovesController* moves = moveController();
+    return pendingMoves || (moves && moves->hasPendingOrWaitingMoves());
 }
 
 void HeadlessBattleScreen::executeGameMessage(std::shared_ptr<GameMessage> message) {
     executedMessages.push_back(message);
-    if (moves_)
-        moves_->ExecuteGameMessage(std::move(message), nullptr);
+    if (BattleMovesController* moves = moveController())
+        moves->ExecuteGameMessage(std::move(message), nullptr);
 }
 
 void HeadlessBattleScreen::RefreshAvailableActions() {
     ++availableActionsRefreshes;
-    if (moves_)
-        moves_->RefreshAvailableActions();
+    if (BattleMovesController* moves = moveController())
+        moves->RefreshAvailableActions();
 }
 
 void HeadlessBattleScreen::refreshAttackButton(const BattlePendingState& state) {
@@ -98,6 +109,13 @@ void HeadlessBattleScreen::insertShowTargetSelectorAction(
 
 void HeadlessBattleScreen::interruptGameOnSurrender(const GameMessageResult& result) {
     moveCalls.push_back("interruptGameOnSurrender(" + std::to_string(result.sequenceNumber) + ")");
+    BattleMovesController* moves = moveController();
+    BattleController* controller = moves ? moves->battleController : nullptr;
+    if (!controller)
+        return;
+    controller->stopActionsAndCommandsToFinishGame();
+    if (result.sequenceNumber != controller->currentSequenceNumber + 1)
+        controller->currentSequenceNumber = result.sequenceNumber - 1;
 }
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 #include "battle/flow/actions/action_mana_drain.h"
 #include "battle/flow/actions/action_modify_blood_cost.h"
 #include "battle/flow/actions/action_peek.h"
+#include "battle/flow/actions/action_reactivate_equipment.h"
 #include "battle/flow/actions/action_reduce_health.h"
 #include "battle/flow/actions/action_reduce_mana_cost.h"
 #include "battle/flow/actions/action_restore_weakened.h"
@@ -103,6 +104,8 @@ std::shared_ptr<AbilityAction> makeAbilityAction(BattleActionKind kind,
         case BattleActionKind::ActionUpdateDescription:
             return make<ActionUpdateDescription>(controller);
 
+        case BattleActionKind::ActionReactivateEquipment:
+            return make<ActionReactivateEquipment>(controller);
         case BattleActionKind::ActionAllyBlock:
             return make<ActionAllyBlock>(controller);
         default:

@@ -23,6 +23,15 @@ struct ControllerBattle {
     explicit ControllerBattle(const Json& spec) : board(makeBoard(spec)) {
         controller.init(&screen, board.battle, true);
     }
+
+    // Hosts the flow's tasks and runs frames until the queue is idle; false when it never is.
+    bool playQueue(int maxFrames = 2000) {
+        screen.setTaskHost(host);
+        controller.serviceHandler.HandleExecuteActionResponse(board.battle.get());
+        for (int i = 0; i < maxFrames && !controller.serviceHandler.IsIdle(); ++i)
+            world.engine.step(1.0 / 60);
+        return controller.serviceHandler.IsIdle();
+    }
 };
 
 }  // namespace qm::fixture

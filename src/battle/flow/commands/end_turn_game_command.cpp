@@ -1,6 +1,7 @@
 #include "battle/flow/commands/end_turn_game_command.h"
 
 #include "battle/flow/actions/action_end_turn.h"
+#include "battle/flow/actions/action_fill_relic_well.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/rules/state/game_instance.h"
 
@@ -8,8 +9,9 @@ namespace qm {
 
 void EndTurnGameCommand::DoCommand(BattleController& battleController, BasicUser*,
                                    GameInstance& instance, const GameParameters*) {
-    // The relic well's filling belongs before the end of the turn; relics are not part of this
-    // build.
+    GameUser* userOfTurn = instance.GetUserOfTurn();
+    instance.AddAction(std::make_shared<ActionFillRelicWell>(
+        &battleController, userOfTurn ? userOfTurn->champion() : nullptr));
     instance.AddAction(std::make_shared<ActionEndTurn>(&battleController));
 }
 

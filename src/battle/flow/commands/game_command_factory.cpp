@@ -1,5 +1,6 @@
 #include "battle/flow/commands/game_command_factory.h"
 
+#include "battle/flow/commands/activate_equipment_command.h"
 #include "battle/flow/commands/attack_game_command.h"
 #include "battle/flow/commands/attack_start_game_command.h"
 #include "battle/flow/commands/begin_turn_command.h"
@@ -7,6 +8,8 @@
 #include "battle/flow/commands/end_turn_game_command.h"
 #include "battle/flow/commands/game_start_command.h"
 #include "battle/flow/commands/power_card_command.h"
+#include "battle/flow/commands/select_revealed_card_command.h"
+#include "battle/flow/commands/select_three_starting_cards_command.h"
 #include "battle/flow/commands/summon_command.h"
 
 #include <memory>
@@ -48,6 +51,15 @@ GameCommandPtr GameCommandFactory::GetCommand(ActionType action,
             return make<DrawCardsCommand>(battleController);
         case ActionType::DRAW_MECHANICS:
             return make<DrawMechanicsCommand>(battleController);
+        // Equipment, relics and selections.
+        case ActionType::ACTIVATE_EQUIPMENT:
+            return make<ActivateEquipmentCommand>(battleController);
+        case ActionType::ACTIVATE_RELIC:
+            return make<ActivateRelicCommand>(battleController);
+        case ActionType::SELECT_STARTING_CARDS:
+            return make<SelectThreeStartingCardsCommand>(battleController);
+        case ActionType::SELECT_REVEALED_CARD:
+            return make<SelectRevealedCardCommand>(battleController);
         default:
             return nullptr;
     }

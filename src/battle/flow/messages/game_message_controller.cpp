@@ -44,6 +44,8 @@ std::string sideText(const GameMessage& gm) {
 GameMessageResult GameMessageController::ExecuteGameMessage(GameMessage& gm, BasicUser* user,
                                                             GameInstance& gameInstance,
                                                             BattleController& battleController) {
+    if (localMoveObserver)
+        localMoveObserver(gm, nullptr);
     RNGGenerator* rng = battleController.rng.get();
     if (rng)
         rng->clearRngAndUUIDs();
@@ -66,6 +68,8 @@ GameMessageResult GameMessageController::ExecuteGameMessage(GameMessage& gm, Bas
     }
     if (result.containsRNG())
         Logger::info(kPrefix, "{0} {1} - {2}", sideText(gm), gm.ToString(), result.getRNGString());
+    if (localMoveObserver)
+        localMoveObserver(gm, &result);
     return result;
 }
 

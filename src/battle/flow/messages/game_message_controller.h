@@ -43,6 +43,13 @@ class GameMessageController {
                                        const GameInstance& gameInstance,
                                        const BattleController& battleController);
 
+    // Sees every local move twice: before it runs (the random record then still holds what was
+    // drawn since the last move) with no result, and after, with its result. For tools that
+    // record battles; none by default.
+    using LocalMoveObserver =
+        std::function<void(const GameMessage& gm, const GameMessageResult* result)>;
+    static inline LocalMoveObserver localMoveObserver;
+
     // Replaces the resign step (GameValidationController::OnUserResigned) when set, for a
     // caller that ends battles its own way.
     using ResignHandler = std::function<void(BattleController&, GameInstance&, BasicUser*,

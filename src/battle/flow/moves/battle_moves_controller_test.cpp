@@ -230,23 +230,26 @@ TEST(BattleMovesController, UnnumberedMoveIsAnsweredByTheResultOfItsTypeAndUser)
     struct Case {
         const char* name;
         bool ownResign;
+        std::int32_t number;
         std::vector<std::string> answers;
         std::size_t stillPending;
     };
-    const Case cases[] = {{"own resign", true, {"resign:ok"}, 0},
-                          {"the opponent's resign", false, {}, 1}};
+    // A resign result that skips numbers still runs: the surrender moves the count up to it.
+    const Case cases[] = {{"own resign", true, 8, {"resign:ok"}, 0},
+                          {"the opponent's resign, numbers skipped", false, 12, {}, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MoveBattle s(true);
         s.make("resign", Type::RESIGN);
         auto echoed =
             std::make_shared<GameMessage>(c.ownResign ? s.player() : s.opponent(), Type::RESIGN);
-        s.link.deliverResult(resultFor(Code::OK, 8, echoed));
+        s.link.deliverResult(resultFor(Code::OK, c.number, echoed));
         EXPECT_EQ(s.answers, c.answers);
         EXPECT_EQ(s.moves.pendingMoves.moves.size(), c.stillPending);
         EXPECT_EQ(std::count(s.screen.moveCalls.begin(), s.screen.moveCalls.end(),
-                             "interruptGameOnSurrender(8)"),
+                             "interruptGameOnSurrender(" + std::to_string(c.number) + ")"),
                   1);
+        EXPECT_EQ(s.controller.currentSequenceNumber, c.number);
     }
 }
 
@@ -273,6 +276,20 @@ TEST(BattleMovesController, DisconnectAndTimerExpiryCancelEveryPendingMove) {
         EXPECT_TRUE(s.pendingNumbers().empty());
         EXPECT_EQ(s.answers, (std::vector<std::string>{"b:fail", "a:fail"}));
     }
+}
+
+TEST(BattleMovesController, ScreenReachesTheMoveControllerOnlyWhileItsBattleLives) {
+    fixture::ControllerBattle s(Json::object());
+    HeadlessBattleScreen screen;
+    {
+        fixture::QuietController controller;
+        controller.init(&screen, s.board.battle, true);
+        EXPECT_EQ(screen.moveController(), controller.getMovesController());
+        EXPECT_TRUE(controller.getMovesController()->isBattleStarted());
+    }
+    EXPECT_EQ(screen.moveController(), nullptr);
+    screen.RefreshAvailableActions();
+    EXPECT_FALSE(screen.hasPendingOrWaitingMoves());
 }
 
 TEST(BattleMovesController, MoveBeforeTheBattleStartedIsRefused) {

@@ -1,0 +1,118 @@
+#include "random_player.h"
+
+#include "sim_random.h"
+
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/messages/game_message.h"
+#include "battle/flow/messages/game_message_controller.h"
+#include "battle/flow/moves/battle_moves_controller.h"
+#include "battle/rules/state/game_instance.h"
+#include "battle/rules/targets/target_resolver.h"
+
+namespace qm::sim {
+namespace {
+
+std::shared_ptr<GameUser> shared(const GameInstance& instance, const GameUser* side) {
+    return side == instance.challenger.get() ? instance.challenger : instance.challenged;
+}
+
+}  // namespace
+
+RandomPlayer::RandomPlayer(BattleController& battleController, std::uint32_t seed)
+    : Opponent(battleController), random_(seed) {}
+
+std::size_t RandomPlayer::below(std::size_t n) {
+    return uniformBelow(random_, static_cast<std::uint32_t>(n));
+}
+
+engine::Task RandomPlayer::PlayTurn() {
+    if (busyOutsidePlayState()) {
+        clearTurnTask();
+        co_return;
+    }
+    if (auto move = getNextMove())
+        battleController->getMovesController()->ExecuteGameMessage(std::move(move), nullptr);
+    clearTurnTask();
+}
+
+GameMessagePtr RandomPlayer::getNextMove() {
+    auto moves = acceptedMoves();
+    if (moves.empty())
+        return nullptr;
+    return moves[below(moves.size())];
+}
+
+std::vector<GameMessagePtr> RandomPlayer::acceptedMoves() {
+    InitializePerMove();
+    std::vector<GameMessagePtr> accepted;
+    if (!gameInstance || !playerOfTurn || !enemyOfTurn)
+        return accepted;
+    const auto side = shared(*gameInstance, playerOfTurn);
+    const BasicUser* user = side->user.get();
+    const auto consider = [&](GameMessagePtr gm) {
+        if (GameMessageController::ValidateGameMessage(*gm, user, *gameInstance,
+                                                       *battleController) == GameMessageCode::OK)
+            accepted.push_back(std::move(gm));
+    };
+    std::vector<CardSlotPtr> field = side->slots;
+    field.insert(field.end(), enemyOfTurn->slots.begin(), enemyOfTurn->slots.end());
+    const auto targeted = [&](const CardInstancePtr& card, GameMessageType type) {
+        if (card->isAutoTarget()) {
+            // Sent without a slot; the execution aims it, so it is judged on that aim.
+            const auto ability = card->getFirstAbility();
+            auto aim = ability ? TargetResolver::getAutoTargetTarget(*ability, *side, *enemyOfTurn)
+                               : nullptr;
+            auto probe = std::make_shared<GameMessage>(side, type, card, aim);
+            if (GameMessageController::ValidateGameMessage(
+                    *probe, user, *gameInstance, *battleController) == GameMessageCode::OK)
+                accepted.push_back(std::make_shared<GameMessage>(side, type, card, nullptr));
+            return;
+        }
+        for (const auto& slot : field)
+            consider(std::make_shared<GameMessage>(side, type, card, slot));
+    };
+    for (const auto& hand : side->cardsInHand) {
+        const CardInstancePtr card = hand ? hand->card : nullptr;
+        if (!card)
+            continue;
+        if (card->isAlly())
+            for (const auto& slot : side->slots)
+                consider(std::make_shared<GameMessage>(side, GameMessageType::SUMMON_MINION, card,
+                                                       slot));
+        else if (card->isSpell())
+            targeted(card, GameMessageType::CAST_SORCERY_SPELL);
+    }
+    for (const auto& slot : side->equipmentSlots)
+        if (slot && slot->card)
+            targeted(slot->card, GameMessageType::BLOOD_ABILITY);
+    for (const auto& slot : side->relicSlots)
+        if (slot && slot->card)
+            targeted(slot->card, GameMessageType::ACTIVATE_RELIC);
+    consider(std::make_shared<GameMessage>(side, GameMessageType::ATTACK));
+    consider(std::make_shared<GameMessage>(side, GameMessageType::END_TURN));
+    return accepted;
+}
+
+GameMessagePtr RandomPlayer::selectThreeStartingCards(GameUser* gameUser) {
+    if (!gameInstance || !gameUser)
+        return nullptr;
+    std::vector<CardInstancePtr> putBack;
+    for (const auto& slot : gameUser->cardsInHand)
+        if (slot && slot->card && below(2) == 0)
+            putBack.push_back(slot->card);
+    return std::make_shared<GameMessage>(shared(*gameInstance, gameUser),
+                                         GameMessageType::SELECT_STARTING_CARDS, putBack);
+}
+
+GameMessagePtr RandomPlayer::selectFromRevealedCards(GameUser* gameUser) {
+    if (!gameInstance || !gameUser)
+        return nullptr;
+    const auto revealed = gameUser->GetRevealedCards();
+    if (revealed.empty())
+        return nullptr;
+    return std::make_shared<GameMessage>(shared(*gameInstance, gameUser),
+                                         GameMessageType::SELECT_SPELL,
+                                         revealed[below(revealed.size())], nullptr);
+}
+
+}  // namespace qm::sim

@@ -1,0 +1,35 @@
+#pragma once
+// A side that plays at random: of the moves the validator accepts now, each is equally likely.
+// It chooses from its own seeded source, so a battle's moves follow its seeds alone; choices
+// among starting cards and revealed cards are random too. Its moves go through the battle's move
+// controller like every other side's.
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "battle/flow/opponent.h"
+
+namespace qm::sim {
+
+class RandomPlayer : public Opponent {
+  public:
+    RandomPlayer(BattleController& battleController, std::uint32_t seed);
+
+    engine::Task PlayTurn() override;
+    GameMessagePtr getNextMove() override;
+    // Each hand card is put back with even odds.
+    GameMessagePtr selectThreeStartingCards(GameUser* gameUser) override;
+    GameMessagePtr selectFromRevealedCards(GameUser* gameUser) override;
+
+    // Every move of the side of turn that the validator accepts now, in a fixed order: hand
+    // cards, blood abilities and relics on every field slot (or on their own target), then the
+    // attack and the end of the turn.
+    std::vector<GameMessagePtr> acceptedMoves();
+
+  private:
+    std::size_t below(std::size_t n);
+
+    std::mt19937 random_;
+};
+
+}  // namespace qm::sim

@@ -1,0 +1,272 @@
+#include "sim_battle.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "battle/flow/battle_flow.h"
+#include "battle/flow/messages/game_message_controller.h"
+#include "battle/flow/moves/battle_moves_controller.h"
+#include "battle/rules/state/battle_hooks.h"
+#include "battle/rules/state/game_instance.h"
+#include "core/services/logger.h"
+#include "core/services/uid_generator.h"
+#include "core/user/user.h"
+
+namespace qm::sim {
+namespace {
+
+constexpr const char* kPrefix = "Sim";
+
+template <class T>
+void append(std::shared_ptr<std::vector<T>>& to, const std::vector<T>& values) {
+    if (values.empty())
+        return;
+    if (!to)
+        to = std::make_shared<std::vector<T>>();
+    to->insert(to->end(), values.begin(), values.end());
+}
+
+}  // namespace
+
+std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash) {
+    for (const unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+namespace {
+
+template <class T>
+std::uint64_t fnv1aBits(T value, std::uint64_t hash) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (std::size_t i = 0; i < sizeof(T); ++i) {  // low byte first on every machine
+        hash ^= static_cast<std::uint64_t>(
+            bytes[std::endian::native == std::endian::little ? i : sizeof(T) - 1 - i]);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+}  // namespace
+
+std::uint64_t fnv1aJson(const nlohmann::json& value, std::uint64_t hash) {
+    hash = fnv1aBits(static_cast<std::uint8_t>(value.type()), hash);
+    switch (value.type()) {
+        case nlohmann::json::value_t::boolean:
+            return fnv1aBits(static_cast<std::uint8_t>(value.get<bool>()), hash);
+        case nlohmann::json::value_t::number_integer:
+            return fnv1aBits(value.get<std::int64_t>(), hash);
+        case nlohmann::json::value_t::number_unsigned:
+            return fnv1aBits(value.get<std::uint64_t>(), hash);
+        case nlohmann::json::value_t::number_float:
+            return fnv1aBits(value.get<double>(), hash);
+        case nlohmann::json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            return fnv1a(text, fnv1aBits(static_cast<std::uint64_t>(text.size()), hash));
+        }
+        case nlohmann::json::value_t::array:
+            hash = fnv1aBits(static_cast<std::uint64_t>(value.size()), hash);
+            for (const auto& element : value)
+                hash = fnv1aJson(element, hash);
+            return hash;
+        case nlohmann::json::value_t::object:
+            hash = fnv1aBits(static_cast<std::uint64_t>(value.size()), hash);
+            for (const auto& [key, element] : value.items())
+                hash = fnv1aJson(element, fnv1a(key, fnv1aBits(std::uint64_t{key.size()}, hash)));
+            return hash;
+        default:
+            return hash;
+    }
+}
+
+std::string hex(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine)
+    : host_(engine_.createObject("Battle")->addComponent<FlowTaskHost>()),
+      screen_(host_),
+      localEngine_(localEngine) {
+    engine_.useManualClock();
+    User::currentUserId = localUserId;
+    // Instance ids restart with each battle, so a battle's ids follow its inputs alone. Ability
+    // instances count apart from the card ids the random source makes: a server battle takes
+    // those from its results, and its own numbering must not shift with them.
+    UIDGenerator::reset();
+    BattleHooks::setIdSource(
+        [next = std::int64_t{0}]() mutable { return "i" + std::to_string(++next); });
+    instance_ = GameInstance::FromGameBody(game);
+    if (!instance_)
+        throw std::runtime_error("the game body makes no battle");
+}
+
+SimBattle::~SimBattle() {
+    GameMessageController::localMoveObserver = nullptr;
+    Opponent::computerPlayerFactory = nullptr;
+    BattleHooks::setIdSource(nullptr);
+}
+
+void SimBattle::start(bool autoplay, const RngLists* startDraws) {
+    link_.remoteGame = !localEngine_;
+    controller_.setServerLink(&link_);
+    GameMessageController::localMoveObserver =
+        [this](const GameMessage&, const GameMessageResult* result) { noteMove(result); };
+    controller_.prepare(&screen_, instance_, localEngine_);
+    // The screen's switch too: the local side's choices then go to its controller as well.
+    screen_.autoplay = autoplay;
+    if (autoplay && controller_.battleFlow)
+        controller_.battleFlow->ChangeAutoplayMode();
+    if (startDraws && controller_.rng) {
+        // Copies: the replay consumes the lists it is given.
+        RngLists copy;
+        append(copy.rngInt, startDraws->rngInt ? *startDraws->rngInt : std::vector<std::int32_t>{});
+        append(copy.rngDouble,
+               startDraws->rngDouble ? *startDraws->rngDouble : std::vector<double>{});
+        append(copy.uuids, startDraws->uuids ? *startDraws->uuids : std::vector<std::string>{});
+        controller_.rng->loadRngAndUUIDsFrom(copy);
+    }
+    // The rest of BattleController::init: the start's draws go in before its first step.
+    controller_.getMovesController()->startComponents(controller_);
+    controller_.getMovesController()->startFrameLoop(host_);
+    controller_.SetBattleState(BattleState::STATE_INIT);
+    controller_.syncBattle(false);
+}
+
+void SimBattle::closeRecord() {
+    RNGGenerator* rng = controller_.rng.get();
+    if (!rng || !localEngine_)
+        return;
+    if (results_.empty()) {
+        append(startDraws_.rngInt, rng->ints());
+        append(startDraws_.rngDouble, rng->doubles());
+        append(startDraws_.uuids, rng->uuids());
+    } else {
+        GameMessageResult& last = results_.back();
+        append(last.rngInt, rng->ints());
+        append(last.rngDouble, rng->doubles());
+        append(last.uuids, rng->uuids());
+    }
+    rng->clearRngAndUUIDs();
+}
+
+void SimBattle::noteMove(const GameMessageResult* result) {
+    if (!result)
+        closeRecord();
+    else if (result->isSuccess())
+        results_.push_back(*result);
+}
+
+void SimBattle::play(GameMessagePtr move) {
+    controller_.getMovesController()->ExecuteGameMessage(std::move(move), nullptr);
+}
+
+void SimBattle::receive(const nlohmann::json& resultFrame) {
+    link_.deliverResult(std::make_shared<GameMessageResult>(resultFrame));
+}
+
+bool SimBattle::waitsForMove() const {
+    const auto& queue = controller_.serviceHandler;
+    const auto* moves = controller_.getMovesController();
+    if (!queue.isIdleOrWaitingForSelection() || moves->executor.HasMoves())
+        return false;
+    return controller_.GetBattleState() == BattleState::STATE_PLAY_TURN ||
+           instance_->isAnyUserSelectingCards() ||
+           controller_.GetBattleState() == BattleState::STATE_DRAW_CARDS;
+}
+
+std::string SimBattle::fingerprint() const {
+    const auto& queue = controller_.serviceHandler;
+    return std::to_string(controller_.currentSequenceNumber) + "/" +
+           std::string(toString(controller_.GetBattleState())) + "/" +
+           std::to_string(instance_->actualTurn) + "/" + std::to_string(queue.queue().size()) +
+           "/" + std::to_string(reinterpret_cast<std::uintptr_t>(queue.currentCommand())) + "/" +
+           std::to_string(instance_->actions.size()) + "/" + std::to_string(screen_.calls.size());
+}
+
+void SimBattle::fail(Status status, std::string why) {
+    if (status_ != Status::RUNNING && status_ != Status::FINISHED)
+        return;
+    status_ = status;
+    failure_ = std::move(why);
+}
+
+void SimBattle::noteError(std::string line) {
+    fail(Status::CRASHED, std::move(line));
+}
+
+SimBattle::Status SimBattle::frame() {
+    if (status_ != Status::RUNNING)
+        return status_;
+    engine_.step(FRAME_SECONDS);
+    if (status_ != Status::RUNNING)
+        return status_;
+    if (controller_.battleFinished && controller_.serviceHandler.IsIdle()) {
+        closeRecord();
+        status_ = Status::FINISHED;
+        return status_;
+    }
+    if (instance_->actualTurn > MAX_TURNS) {
+        fail(Status::STALLED, "still running after " + std::to_string(MAX_TURNS) + " turns");
+        return status_;
+    }
+    const std::string now = fingerprint();
+    if (now != lastFingerprint_) {
+        lastFingerprint_ = now;
+        quietFrames_ = 0;
+    } else if (++quietFrames_ >= MAX_QUIET_FRAMES) {
+        fail(Status::STALLED, "waiting with nothing to wake it (" + now + ")");
+    }
+    return status_;
+}
+
+SimBattle::Status SimBattle::run(const std::function<bool()>& until) {
+    while (status_ == Status::RUNNING) {
+        if (until && until())
+            break;
+        frame();
+    }
+    return status_;
+}
+
+int SimBattle::turns() const {
+    return instance_->actualTurn;
+}
+
+std::string SimBattle::winner() const {
+    if (!controller_.battleFinished)
+        return "none";
+    if (instance_->challenger && controller_.winnerId == instance_->challenger->userId())
+        return "a";
+    if (instance_->challenged && controller_.winnerId == instance_->challenged->userId())
+        return "b";
+    return "none";
+}
+
+nlohmann::json SimBattle::finalState() const {
+    return toJson(*instance_);
+}
+
+std::vector<nlohmann::json> SimBattle::moveLog() const {
+    std::vector<nlohmann::json> log;
+    log.reserve(results_.size());
+    for (const auto& result : results_)
+        log.push_back(nlohmann::json::parse(result.EncodeFrame().text()));
+    return log;
+}
+
+std::uint64_t signatureOf(const std::vector<nlohmann::json>& moveLog,
+                          const nlohmann::json& finalState) {
+    std::uint64_t hash = fnv1a("");
+    for (const auto& frame : moveLog)
+        hash = fnv1aJson(frame, hash);
+    return fnv1aJson(finalState, hash);
+}
+
+}  // namespace qm::sim

@@ -1,0 +1,115 @@
+#pragma once
+// One battle run headless through the real flow: the controller on the headless screen, a task
+// host on its own engine with a manual clock, and every move made through the battle's move
+// controller. It records every executed local move's result with the random values drawn from
+// that move until the next one, tells a stalled battle from a finished one and writes the final
+// state through the record mapping. One battle at a time: it watches the game-message
+// controller's local moves while it lives.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_view.h"
+#include "battle/flow/messages/game_message.h"
+#include "battle/rules/rng/rng_generator.h"
+#include "engine/engine.h"
+
+namespace qm::sim {
+
+// Seconds of game time per frame: the headless screen completes its animations at once, so only
+// timed pauses see it.
+inline constexpr double FRAME_SECONDS = 0.1;
+// A battle still running after this many turns has stalled.
+inline constexpr int MAX_TURNS = 1000;
+// Frames without any change of the battle before it counts as waiting with nothing to wake it.
+inline constexpr int MAX_QUIET_FRAMES = 1200;
+
+// A 64-bit FNV-1a hash, the same on every machine.
+std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull);
+// The hash of a JSON tree taken value by value (no text is made): types, keys in order, numbers
+// by their bits.
+std::uint64_t fnv1aJson(const nlohmann::json& value, std::uint64_t hash);
+std::string hex(std::uint64_t value);
+// A battle's signature: the hash of its move log and its final state.
+std::uint64_t signatureOf(const std::vector<nlohmann::json>& moveLog,
+                          const nlohmann::json& finalState);
+
+class SimBattle {
+  public:
+    enum class Status { RUNNING, FINISHED, STALLED, CRASHED };
+
+    // The battle of a "game" body with `localUserId` signed in; `localEngine` false plays it in
+    // server mode, where results drive it. Raises std::runtime_error when the body makes no
+    // battle.
+    SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine);
+    ~SimBattle();
+    SimBattle(const SimBattle&) = delete;
+    SimBattle& operator=(const SimBattle&) = delete;
+
+    // Starts the flow; the sides' controllers come from Opponent::computerPlayerFactory.
+    // `autoplay` lets the signed-in user's side be played by its controller too. `startDraws`
+    // (server mode) are the random values the battle's start consumes before the first result.
+    void start(bool autoplay, const RngLists* startDraws = nullptr);
+
+    // A move made on this client, handed to the move controller (which logs a refused one).
+    void play(GameMessagePtr move);
+    // A result as the server sends it, handed to the move controller through the remote game;
+    // raises GameMessageException when the frame is not a result.
+    void receive(const nlohmann::json& resultFrame);
+
+    // One frame; the status after it. Crashes are errors logged during the battle.
+    Status frame();
+    // Frames until the battle ends, stalls or crashes, or until `until` holds.
+    Status run(const std::function<bool()>& until = nullptr);
+    // True when the queue is idle and the flow waits for a move or a choice.
+    bool waitsForMove() const;
+
+    // Called when an error is logged while this battle runs.
+    void noteError(std::string line);
+
+    // The draws since the last recorded move are added to it (or to the start's draws).
+    void closeRecord();
+    // Notes a local move's result (the game-message controller's observer).
+    void noteMove(const GameMessageResult* result);
+
+    BattleController& controller() { return controller_; }
+    GameInstance& instance() { return *instance_; }
+    HeadlessBattleScreen& screen() { return screen_; }
+    Status status() const { return status_; }
+    const std::string& failure() const { return failure_; }
+    const std::vector<GameMessageResult>& results() const { return results_; }
+    const RngLists& startDraws() const { return startDraws_; }
+    int turns() const;
+    // "a" (the challenger), "b" or "none".
+    std::string winner() const;
+    // The battle state through the record mapping.
+    nlohmann::json finalState() const;
+    // The recorded results as the server frames them.
+    std::vector<nlohmann::json> moveLog() const;
+
+  private:
+    std::string fingerprint() const;
+    void fail(Status status, std::string why);
+
+    engine::Engine engine_;
+    FlowTaskHost* host_;
+    HeadlessBattleScreen screen_;
+    RecordingServerLink link_;
+    BattleController controller_;
+    std::shared_ptr<GameInstance> instance_;
+    bool localEngine_;
+    Status status_ = Status::RUNNING;
+    std::string failure_;
+    std::vector<GameMessageResult> results_;
+    RngLists startDraws_;
+    std::string lastFingerprint_;
+    int quietFrames_ = 0;
+};
+
+}  // namespace qm::sim

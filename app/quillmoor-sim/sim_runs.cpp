@@ -1,0 +1,307 @@
+#include "sim_runs.h"
+
+#include <algorithm>
+#include <exception>
+#include <random>
+#include <stdexcept>
+#include <string_view>
+
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/messages/game_message.h"
+#include "battle/rules/state/game_instance.h"
+#include "engine/log_console.h"
+#include "random_player.h"
+#include "sim_battle.h"
+#include "sim_setup.h"
+
+namespace qm::sim {
+namespace {
+
+// Log lines go to the run's log; with `errorsFail` an error line marks the battle as crashed.
+class BattleLog {
+  public:
+    BattleLog(SimBattle& battle, const LogLine& log, bool errorsFail)
+        : previous_(engine::setLogSink(
+              [&battle, &log, errorsFail](engine::LogSeverity severity, std::string_view line) {
+                  const bool error = severity == engine::LogSeverity::Error;
+                  if (error && errorsFail)
+                      battle.noteError(std::string(line));
+                  if (log)
+                      log(error, std::string(line));
+              })) {}
+    ~BattleLog() { engine::setLogSink(std::move(previous_)); }
+    BattleLog(const BattleLog&) = delete;
+    BattleLog& operator=(const BattleLog&) = delete;
+
+  private:
+    engine::LogSink previous_;
+};
+
+std::uint32_t sideSeed(std::uint64_t seed, std::uint32_t side) {
+    std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                      side};
+    std::uint32_t out = 0;
+    seq.generate(&out, &out + 1);
+    return out;
+}
+
+void fillReport(BattleReport& report, const SimBattle& battle) {
+    report.finished = battle.status() == SimBattle::Status::FINISHED;
+    report.stalled = battle.status() == SimBattle::Status::STALLED;
+    report.failure = battle.failure();
+    report.winner = battle.winner();
+    report.turns = battle.turns();
+    report.moves = static_cast<int>(battle.results().size());
+    report.moveLog = battle.moveLog();
+    report.startDraws = battle.startDraws();
+    report.finalState = battle.finalState();
+    report.signature = signatureOf(report.moveLog, report.finalState);
+}
+
+std::string leftover(const RNGGenerator& rng) {
+    if (rng.getIntsCount() || rng.getDoublesCount() || rng.getUUIDCount())
+        return "random values left over: " + std::to_string(rng.getIntsCount()) + " ints, " +
+               std::to_string(rng.getDoublesCount()) + " doubles, " +
+               std::to_string(rng.getUUIDCount()) + " uuids";
+    if (rng.getGeneratedIntsCount() || rng.getGeneratedDoublesCount() ||
+        rng.getGeneratedUUIDCount())
+        return "random values drawn locally: " + std::to_string(rng.getGeneratedIntsCount()) +
+               " ints, " + std::to_string(rng.getGeneratedDoublesCount()) + " doubles, " +
+               std::to_string(rng.getGeneratedUUIDCount()) + " uuids";
+    return {};
+}
+
+const char* statusText(SimBattle::Status status) {
+    switch (status) {
+        case SimBattle::Status::RUNNING:
+            return "running";
+        case SimBattle::Status::FINISHED:
+            return "finished";
+        case SimBattle::Status::STALLED:
+            return "stalled";
+        case SimBattle::Status::CRASHED:
+            return "crashed";
+    }
+    return "?";
+}
+
+// Frames until the battle waits for a move, or is over.
+SimBattle::Status settle(SimBattle& battle) {
+    return battle.run(
+        [&battle] { return battle.waitsForMove() || battle.controller().battleFinished; });
+}
+
+}  // namespace
+
+BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log) {
+    BattleReport report;
+    report.seed = seed;
+    try {
+        SimBattle battle(gameBody(seed), SIDE_A_USER_ID, true);
+        BattleLog logging(battle, log, true);
+        std::uint32_t sides = 0;
+        Opponent::computerPlayerFactory = [&](BattleController& controller) -> OpponentPtr {
+            return std::make_unique<RandomPlayer>(controller, sideSeed(seed, sides++));
+        };
+        battle.start(true);
+        battle.run();
+        fillReport(report, battle);
+    } catch (const std::exception& e) {
+        report.finished = false;
+        report.failure = std::string("crashed: ") + e.what();
+    }
+    return report;
+}
+
+ReplayReport replayBattle(std::uint64_t seed, const LogLine& log) {
+    return replayFrom(playRandomBattle(seed, log), log);
+}
+
+ReplayReport replayFrom(BattleReport local, const LogLine& log) {
+    ReplayReport report;
+    report.local = std::move(local);
+    if (!report.local.finished) {
+        report.difference = "the local battle did not finish: " + report.local.failure;
+        return report;
+    }
+    try {
+        SimBattle server(gameBody(report.local.seed), SIDE_A_USER_ID, false);
+        BattleLog logging(server, log, true);
+        Opponent::computerPlayerFactory = nullptr;
+        server.start(false, &report.local.startDraws);
+        std::size_t index = 0;
+        for (const auto& frame : report.local.moveLog) {
+            ++index;
+            const auto status = settle(server);
+            const std::string where = "before result " + std::to_string(index) + ": ";
+            if (status != SimBattle::Status::RUNNING) {
+                report.difference =
+                    where + "the battle " + statusText(status) + " " + server.failure();
+                return report;
+            }
+            if (auto rest = leftover(*server.controller().rng); !rest.empty()) {
+                report.difference = where + rest;
+                return report;
+            }
+            server.receive(frame);
+            const auto sequence = frame.value("sequenceNumber", 0);
+            server.run([&server, sequence] {
+                return server.controller().getCurrentMessageSequenceNumber() >= sequence;
+            });
+            if (server.controller().getCurrentMessageSequenceNumber() < sequence) {
+                report.difference =
+                    "result " + std::to_string(index) + " was not executed: " + server.failure();
+                return report;
+            }
+        }
+        const auto status = server.run();
+        if (status != SimBattle::Status::FINISHED) {
+            report.difference = std::string("after the last result the battle ") +
+                                statusText(status) + " " + server.failure();
+            return report;
+        }
+        if (auto rest = leftover(*server.controller().rng); !rest.empty()) {
+            report.difference = "after the last result: " + rest;
+            return report;
+        }
+        report.difference = firstDifference(report.local.finalState, server.finalState());
+        report.equal = report.difference.empty();
+    } catch (const std::exception& e) {
+        report.difference = std::string("crashed: ") + e.what();
+    }
+    return report;
+}
+
+namespace {
+
+// Not the battle's state but each client's own: a cache made on first use (whether it exists says
+// which checks ran), the moment a client ran an ability (its clock) and whether a card was played
+// by a move made on this client.
+bool ownToEachClient(std::string_view key) {
+    return key == "conditionVerifier" || key == "lastExecutionTime" ||
+           key == "executesFromUserAction";
+}
+
+// The difference below a node as "/path: what", built only once one is found.
+bool differs(const nlohmann::json& a, const nlohmann::json& b, std::string& where) {
+    if (a.type() != b.type()) {
+        where = ": " + a.dump() + " != " + b.dump();
+        return true;
+    }
+    if (a.is_object()) {
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            if (ownToEachClient(it.key()))
+                continue;
+            const auto other = b.find(it.key());
+            if (other == b.end()) {
+                where = "/" + it.key() + ": only in the first";
+                return true;
+            }
+            if (differs(it.value(), *other, where)) {
+                where = "/" + it.key() + where;
+                return true;
+            }
+        }
+        for (auto it = b.begin(); it != b.end(); ++it)
+            if (!ownToEachClient(it.key()) && !a.contains(it.key())) {
+                where = "/" + it.key() + ": only in the second";
+                return true;
+            }
+        return false;
+    }
+    if (a.is_array()) {
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i)
+            if (differs(a[i], b[i], where)) {
+                where = "/" + std::to_string(i) + where;
+                return true;
+            }
+        if (a.size() == b.size())
+            return false;
+        where = ": " + std::to_string(a.size()) + " entries != " + std::to_string(b.size());
+        return true;
+    }
+    if (a == b)
+        return false;
+    where = ": " + a.dump() + " != " + b.dump();
+    return true;
+}
+
+}  // namespace
+
+std::string firstDifference(const nlohmann::json& a, const nlohmann::json& b) {
+    std::string where;
+    return differs(a, b, where) ? where : std::string();
+}
+
+ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem::path& baseDir,
+                           const LogLine& log) {
+    if (!scenario.is_object() || !scenario.contains("content") ||
+        !scenario["content"].is_string() || !scenario.contains("game") ||
+        !scenario["game"].is_object())
+        throw std::runtime_error("a scenario needs \"content\" (a path) and \"game\" (an object)");
+    const auto listOf = [&scenario](const char* key) {
+        if (!scenario.contains(key))
+            return nlohmann::json::array();
+        if (!scenario[key].is_array())
+            throw std::runtime_error(std::string("\"") + key + "\" must be a list");
+        return scenario[key];
+    };
+    const nlohmann::json moves = listOf("moves");
+    nlohmann::json results = listOf("results");
+    const bool serverMode = scenario.contains("results");
+    const auto localUserId = scenario.value("localUserId", std::int64_t{SIDE_A_USER_ID});
+    installContent(baseDir / scenario["content"].get<std::string>());
+
+    const auto note = [&log](const std::string& line) {
+        if (log)
+            log(false, line);
+    };
+    ScenarioReport report;
+    SimBattle battle(scenario["game"], localUserId, !serverMode);
+    BattleLog logging(battle, log, false);
+    // The sides make no move of their own: the scenario's moves are the only ones.
+    Opponent::computerPlayerFactory = [](BattleController& controller) -> OpponentPtr {
+        return std::make_unique<Opponent>(controller);
+    };
+    battle.start(false);
+    if (serverMode) {
+        std::vector<nlohmann::json> ordered(results.begin(), results.end());
+        std::stable_sort(ordered.begin(), ordered.end(), [](const auto& x, const auto& y) {
+            return x.value("sequenceNumber", 0) < y.value("sequenceNumber", 0);
+        });
+        for (const auto& frame : ordered) {
+            if (settle(battle) != SimBattle::Status::RUNNING)
+                break;
+            const auto before = battle.controller().getCurrentMessageSequenceNumber();
+            try {
+                battle.receive(frame);
+            } catch (const std::exception& e) {
+                note(std::string("Result not read: ") + e.what() + " " + frame.dump());
+                continue;
+            }
+            if (settle(battle) == SimBattle::Status::RUNNING &&
+                battle.controller().getCurrentMessageSequenceNumber() == before)
+                note("Result not executed: " + frame.dump());
+        }
+    } else {
+        for (const auto& json : moves) {
+            if (settle(battle) != SimBattle::Status::RUNNING)
+                break;
+            try {
+                auto move = std::make_shared<GameMessage>(json);
+                move->Decode(battle.instance());
+                battle.play(std::move(move));
+            } catch (const std::exception& e) {
+                note(std::string("Move not executed: ") + e.what() + " " + json.dump());
+            }
+        }
+    }
+    const auto status = settle(battle);
+    report.finished = status == SimBattle::Status::RUNNING || status == SimBattle::Status::FINISHED;
+    report.failure = battle.failure();
+    report.finalState = battle.finalState();
+    return report;
+}
+
+}  // namespace qm::sim

@@ -1,0 +1,67 @@
+#pragma once
+// The simulator's three runs: random battles, the replay check and scenarios. Each returns what
+// it found; printing is the tool's.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/rules/rng/rng_generator.h"
+
+namespace qm::sim {
+
+// Who plays the two sides. Only random players exist so far.
+enum class Players { RANDOM, AI, AI_VS_RANDOM };
+
+struct BattleReport {
+    std::uint64_t seed = 0;
+    bool finished = false;
+    std::string failure;  // why it stalled or crashed; empty when it finished
+    bool stalled = false;
+    std::string winner = "none";
+    int turns = 0;
+    int moves = 0;
+    std::uint64_t signature = 0;
+    // The executed moves' results as the server frames them, and the draws of the battle's start.
+    std::vector<nlohmann::json> moveLog;
+    RngLists startDraws;
+    nlohmann::json finalState;
+};
+
+// Log lines of a run go here: (is an error, line).
+using LogLine = std::function<void(bool, const std::string&)>;
+
+// One battle of the installed content between two random sides seeded from `seed`.
+BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log);
+
+struct ReplayReport {
+    BattleReport local;
+    bool equal = false;
+    std::string difference;  // the first one found
+};
+
+// The battle of `seed` played locally, then in server mode from its results alone.
+ReplayReport replayBattle(std::uint64_t seed, const LogLine& log);
+// The server-mode half: the battle of `local.seed` driven by `local`'s start draws and move log;
+// its final state must equal `local`'s, and no random value may be left over or drawn locally.
+ReplayReport replayFrom(BattleReport local, const LogLine& log);
+
+struct ScenarioReport {
+    nlohmann::json finalState;
+    bool finished = false;  // the moves or results were used up and the queue went idle
+    std::string failure;
+};
+
+// A scenario document; `baseDir` resolves its content path. Raises std::runtime_error on a
+// document that is not a scenario.
+ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem::path& baseDir,
+                           const LogLine& log);
+
+// The first difference between two battle states, as "/path: a != b"; empty when equal. Values
+// each client keeps for itself (caches, its clock, whether it made the move) are not compared.
+std::string firstDifference(const nlohmann::json& a, const nlohmann::json& b);
+
+}  // namespace qm::sim

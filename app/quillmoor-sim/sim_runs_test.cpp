@@ -1,0 +1,218 @@
+#include "sim_runs.h"
+
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "core/user/user.h"
+#include "sim_setup.h"
+#include "sim_tool.h"
+
+namespace qm::sim {
+namespace {
+
+class SimRuns : public ::testing::Test {
+  protected:
+    void SetUp() override { installContent(QM_SIM_CONTENT); }
+    void TearDown() override {
+        uninstallContent();
+        User::currentUserId = -1;
+    }
+    static nlohmann::json scenario(std::uint64_t seed) {
+        return {
+            {"content", QM_SIM_CONTENT}, {"localUserId", SIDE_A_USER_ID}, {"game", gameBody(seed)}};
+    }
+};
+
+TEST_F(SimRuns, ASeedMakesOneBattleAndAnotherSeedAnother) {
+    const auto first = playRandomBattle(11, nullptr);
+    ASSERT_TRUE(first.finished) << first.failure;
+    EXPECT_NE(first.winner, "none");
+    const auto again = playRandomBattle(11, nullptr);
+    EXPECT_EQ(again.signature, first.signature);
+    EXPECT_EQ(again.moveLog, first.moveLog);
+    EXPECT_NE(playRandomBattle(12, nullptr).signature, first.signature);
+    // The results are numbered one after another from 1, as the server numbers them.
+    ASSERT_EQ(first.moveLog.size(), static_cast<std::size_t>(first.moves));
+    for (std::size_t i = 0; i < first.moveLog.size(); ++i)
+        EXPECT_EQ(first.moveLog[i].value("sequenceNumber", 0), static_cast<int>(i + 1));
+}
+
+TEST_F(SimRuns, AReplayFromTheResultsEndsInTheLocalState) {
+    for (std::uint64_t seed : {3u, 4u, 21u}) {
+        SCOPED_TRACE(seed);
+        const auto report = replayBattle(seed, nullptr);
+        EXPECT_TRUE(report.equal) << report.difference;
+        EXPECT_GT(report.local.moves, 0);
+    }
+}
+
+TEST_F(SimRuns, AReplayFindsResultsThatDoNotCarryWhatTheBattleDraws) {
+    // The first battle with a move whose result carries random integers.
+    BattleReport local;
+    std::size_t drawing = 0;
+    for (std::uint64_t seed = 1; seed < 40 && local.moveLog.empty(); ++seed) {
+        local = playRandomBattle(seed, nullptr);
+        ASSERT_TRUE(local.finished) << local.failure;
+        for (drawing = 0; drawing < local.moveLog.size(); ++drawing)
+            if (local.moveLog[drawing].contains("rngInt"))
+                break;
+        if (drawing == local.moveLog.size())
+            local.moveLog.clear();
+    }
+    ASSERT_FALSE(local.moveLog.empty());
+    struct Case {
+        const char* name;
+        std::function<void(BattleReport&)> tamper;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"a value missing", [&](BattleReport& r) { r.moveLog[drawing]["rngInt"].erase(0); },
+         "Didn't have enough ints values"},
+        {"a value too many", [&](BattleReport& r) { r.moveLog[drawing]["rngInt"].push_back(0); },
+         "random values left over: 1 ints"},
+        {"the start's draws missing", [](BattleReport& r) { r.startDraws = {}; },
+         "before result 1"},
+        {"a value changed",
+         [&](BattleReport& r) {
+             auto& value = r.moveLog[drawing]["rngInt"][0];
+             value = value.get<int>() == 0 ? 1 : 0;
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tampered = local;
+        c.tamper(tampered);
+        const auto report = replayFrom(tampered, nullptr);
+        EXPECT_FALSE(report.equal);
+        EXPECT_NE(report.difference.find(c.expected), std::string::npos) << report.difference;
+    }
+}
+
+TEST_F(SimRuns, AScenarioDrivenByResultsEndsWhereItsMovesEnd) {
+    const auto local = playRandomBattle(6, nullptr);
+    ASSERT_GE(local.moveLog.size(), 6u);
+    auto byMoves = scenario(6);
+    auto byResults = scenario(6);
+    byMoves["moves"] = nlohmann::json::array();
+    byResults["results"] = nlohmann::json::array();
+    for (std::size_t i = 0; i < 6; ++i) {
+        byMoves["moves"].push_back(local.moveLog[i]["gameMessage"]);
+        byResults["results"].push_back(local.moveLog[i]);
+    }
+    // Results out of order are executed in sequence order.
+    std::swap(byResults["results"][1], byResults["results"][2]);
+    const auto moved = runScenario(byMoves, ".", nullptr);
+    const auto replayed = runScenario(byResults, ".", nullptr);
+    ASSERT_TRUE(moved.finished) << moved.failure;
+    ASSERT_TRUE(replayed.finished) << replayed.failure;
+    EXPECT_EQ(firstDifference(moved.finalState, replayed.finalState), "");
+    EXPECT_EQ(moved.finalState.at("challenger").at("user").at("id"), SIDE_A_USER_ID);
+    EXPECT_GE(moved.finalState.at("actualTurn").get<int>(), 2);
+}
+
+TEST_F(SimRuns, AScenarioNeedsContentAndAGame) {
+    for (const auto& document :
+         {nlohmann::json::array(), nlohmann::json{{"content", "x"}},
+          nlohmann::json{{"game", nlohmann::json::object()}},
+          nlohmann::json{{"content", QM_SIM_CONTENT}, {"game", gameBody(1)}, {"moves", 3}}}) {
+        SCOPED_TRACE(document.dump().substr(0, 60));
+        EXPECT_THROW(runScenario(document, ".", nullptr), std::runtime_error);
+    }
+}
+
+TEST(SimCompare, NamesTheFirstDifferenceAndSkipsWhatEachClientKeeps) {
+    const auto state = nlohmann::json::parse(
+        R"({"turn":"CHALLENGER","sides":[{"hp":30,"lastExecutionTime":5},{"hp":20}]})");
+    struct Case {
+        const char* name;
+        const char* other;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"equal", R"({"turn":"CHALLENGER","sides":[{"hp":30,"lastExecutionTime":5},{"hp":20}]})",
+         ""},
+        {"a client's own clock",
+         R"({"turn":"CHALLENGER","sides":[{"hp":30,"lastExecutionTime":9},{"hp":20,"executesFromUserAction":true}]})",
+         ""},
+        {"a value", R"({"turn":"CHALLENGER","sides":[{"hp":30},{"hp":19}]})",
+         "/sides/1/hp: 20 != 19"},
+        {"a key missing", R"({"sides":[{"hp":30},{"hp":20}]})", "/turn: only in the first"},
+        {"a list shorter", R"({"turn":"CHALLENGER","sides":[{"hp":30}]})",
+         "/sides: 2 entries != 1"},
+        {"a type", R"({"turn":1,"sides":[{"hp":30},{"hp":20}]})", "/turn: \"CHALLENGER\" != 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(firstDifference(state, nlohmann::json::parse(c.other)), c.expected);
+    }
+}
+
+TEST(SimTool, TheExampleScenarioLogsTheRefusedMoveAndGoesOn) {
+    const auto result =
+        runSimTool({"scenario", std::string(QM_SIM_EXAMPLES) + "/first_turns.json"}, "");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("INSUFFICIENT_MANA"), std::string::npos) << result.err;
+    const auto state = nlohmann::json::parse(result.out);
+    EXPECT_EQ(state["challenger"]["slots"][1]["card"]["id"], "a1");
+    EXPECT_TRUE(state["challenger"]["slots"][2]["card"].is_null());
+    // The moves after the refused one were made: side b summoned after side a ended its turn.
+    EXPECT_EQ(state["challenged"]["slots"][2]["card"]["id"], "b1");
+    EXPECT_EQ(state["turn"], "CHALLENGER");
+}
+
+TEST(SimTool, Options) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* err;
+    };
+    const std::vector<Case> cases = {
+        {{"--players", "ai"}, 2, "not available yet"},
+        {{"--players", "ai-vs-random"}, 2, "not available yet"},
+        {{"--players", "wizard"}, 2, "--players takes"},
+        {{"--games", "x"}, 2, "--games needs"},
+        {{"--bogus"}, 2, "unknown argument --bogus"},
+        {{"scenario"}, 2, "needs a FILE"},
+        {{"scenario", "/nonexistent/s.json"}, 2, "cannot read"},
+        {{"--games", "1", "--content", "/nonexistent"}, 1, "no content folder or archive"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const auto result = runSimTool(c.args, QM_SIM_CONTENT);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+    }
+}
+
+TEST(SimTool, PrintsALinePerBattleAndTheTotal) {
+    const auto result =
+        runSimTool({"--games", "2", "--seed", "9", "--players", "random"}, QM_SIM_CONTENT);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::regex battle(R"(seed=(9|10) winner=(a|b|none) turns=\d+ moves=\d+)");
+    const std::regex total(
+        R"(total: games=2 wins_a=(\d) wins_b=(\d) stalled=0 battles_per_s=[0-9.]+ signature=[0-9a-f]{16})");
+    std::vector<std::string> lines;
+    std::string line;
+    for (char ch : result.out) {
+        if (ch != '\n') {
+            line += ch;
+            continue;
+        }
+        lines.push_back(line);
+        line.clear();
+    }
+    ASSERT_EQ(lines.size(), 3u) << result.out;
+    EXPECT_TRUE(std::regex_match(lines[0], battle)) << lines[0];
+    EXPECT_TRUE(std::regex_match(lines[1], battle)) << lines[1];
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[2], m, total)) << lines[2];
+    EXPECT_LE(std::stoi(m[1]) + std::stoi(m[2]), 2);
+    const auto again = runSimTool({"--games", "2", "--seed", "9"}, QM_SIM_CONTENT);
+    EXPECT_EQ(again.out.substr(again.out.find("signature=")),
+              result.out.substr(result.out.find("signature=")));
+}
+
+}  // namespace
+}  // namespace qm::sim

@@ -1,0 +1,28 @@
+#pragma once
+// What a simulated battle is played with: the content (a folder or archive installed as the
+// record source) and the "game" body a seed makes from it, in the form the server sends.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace qm::sim {
+
+// Serves the content of a folder or archive to the record lists; clears the catalogue and the
+// session store first. Raises std::runtime_error when there is no content at `source`.
+void installContent(const std::filesystem::path& source);
+// Drops the installed content and everything read from it.
+void uninstallContent();
+
+// The user ids of the two sides; side a is the signed-in user.
+inline constexpr std::int64_t SIDE_A_USER_ID = 1;
+inline constexpr std::int64_t SIDE_B_USER_ID = -2;
+
+// A battle between two of the content's starter decks with two of its relics each, on one of its
+// battle configurations, all chosen by the seed. Side a is the challenger; it begins on even
+// seeds. The battle id is the seed, so the battle's random source follows it too. Raises
+// std::runtime_error when the content has no starter deck or configuration.
+nlohmann::json gameBody(std::uint64_t seed);
+
+}  // namespace qm::sim
