@@ -718,7 +718,9 @@ class HeadlessBattleScreen : public BattleView {
     // SELECT_STARTING_CARDS / SELECT_SPELL move through the battle's move controller (which runs it
     // as soon as the command queue is idle or waiting for a selection), so a headless battle never
     // waits for a human. A revealed-card choice that no queued wait asks for is answered once the
-    // queue settles (with a task host). The battle asked is GameEngine::battleController.
+    // queue settles (with a task host). The remote player's choices in a battle played through the
+    // server are never answered here: they arrive as results. The battle asked is
+    // GameEngine::battleController.
     // The cards to discard, among the side's starting cards (its first three pile cards).
     std::function<std::vector<std::shared_ptr<CardInstance>>(const GameUser&)> startingCardsChooser;
     // The revealed card to take, one of the side's revealed cards; none for the default.

@@ -47,7 +47,8 @@ std::shared_ptr<GameUser> sharedSide(const GameInstance& instance, const GameUse
 
 // Who answers a side's choice: the running battle, the battle's own handle of the side, and the
 // side's computer opponent when it makes the side's choices (any side but the local player's in
-// a battle on the local engine, and the local player's under autoplay).
+// a battle on the local engine, and the local player's under autoplay). None for the remote
+// player of a battle played through the server.
 struct Chooser {
     BattleController* controller = nullptr;
     std::shared_ptr<GameUser> side;
@@ -61,7 +62,10 @@ std::optional<Chooser> chooserOf(const BattleView* screen, const GameUser& gameU
     if (!side)
         return std::nullopt;
     const bool local = controller->gameInstance->GetPlayer() == side.get();
-    const bool computer = controller->useLocalEngine && (!local || autoplay);
+    // The remote player's choice arrives from the server.
+    if (!controller->useLocalEngine && !local)
+        return std::nullopt;
+    const bool computer = controller->useLocalEngine ? !local || autoplay : autoplay;
     return Chooser{controller, side, computer ? controller->getUserOpponent(side.get()) : nullptr};
 }
 

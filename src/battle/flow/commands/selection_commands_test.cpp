@@ -251,7 +251,8 @@ TEST(HeadlessSelectionTest, ChoiceComesFromTheComputerSideThenTheChooserThenTheD
         bool autoplay;
         int opponentPick;  // index into the revealed cards; -1: no answer
         int chooserPick;   // -1: no chooser
-        int expected;
+        int expected;      // -1: not answered here
+        bool serverBattle = false;
     };
     const Case cases[] = {
         {"computer side answers first", false, false, 1, 0, 1},
@@ -259,11 +260,13 @@ TEST(HeadlessSelectionTest, ChoiceComesFromTheComputerSideThenTheChooserThenTheD
         {"human side: chooser, computer not asked", true, false, 0, 1, 1},
         {"human side without chooser: first card", true, false, 1, -1, 0},
         {"human under autoplay: computer", true, true, 1, 0, 1},
+        {"remote player of a server battle", false, false, 1, 0, -1, true},
     };
     for (const Case& c : cases) {
         Battle battle;
         GameUser* side = c.localSide ? battle.local() : battle.enemy();
         battle.screen.autoplay = c.autoplay;
+        battle.controller.useLocalEngine = !c.serverBattle;
         const std::vector<CardInstancePtr> revealed = {
             fixture::makeCard({{"card", "spell_bolt"}, {"id", "x"}}, "x"),
             fixture::makeCard({{"card", "spell_bolt"}, {"id", "y"}}, "y")};
@@ -288,6 +291,11 @@ TEST(HeadlessSelectionTest, ChoiceComesFromTheComputerSideThenTheChooserThenTheD
 
         EXPECT_TRUE(wait.IsFinished()) << c.name;
         EXPECT_TRUE(log.contains("Finished early because selection was handled by the AI."));
+        if (c.expected < 0) {
+            EXPECT_TRUE(battle.screen.selectionMoves.empty()) << c.name;
+            EXPECT_TRUE(side->isSelectingCards()) << c.name;
+            continue;
+        }
         ASSERT_EQ(battle.screen.selectionMoves.size(), 1u) << c.name;
         EXPECT_EQ(battle.screen.selectionMoves[0]->cardInstance,
                   revealed[static_cast<std::size_t>(c.expected)])
