@@ -94,12 +94,16 @@ engine::Task EndTurnOpponent::PlayTurn() {
     }
     InitializePerMove();
     if (playerOfTurn && gameInstance) {
-        // The end-turn move: the attack phase, or the end of the turn once the side has attacked
-        // in a battle with a separate attack phase.
+        // With a separate attack phase the side attacks first and ends its turn afterwards;
+        // otherwise ending the turn runs the attack phase.
+        const bool separateAttack = gameInstance->config && gameInstance->config->separateAttack;
+        const GameMessageType type = separateAttack && !gameInstance->UserOfTurnAlreadyAttacked()
+                                         ? GameMessageType::ATTACK
+                                         : GameMessageType::END_TURN;
         const auto side = playerOfTurn == gameInstance->challenger.get() ? gameInstance->challenger
                                                                          : gameInstance->challenged;
         battleController->getMovesController()->ExecuteGameMessage(
-            std::make_shared<GameMessage>(side, GameMessageType::END_TURN), nullptr);
+            std::make_shared<GameMessage>(side, type), nullptr);
     }
     clearTurnTask();
 }

@@ -329,6 +329,36 @@ TEST(BattleMovesController, LocalMoveRunsOnTheScreensFrameLoopOnceTheQueueIsIdle
     EXPECT_TRUE(s.link.sent.empty());
 }
 
+TEST(BattleMovesController, PlaceholderComputerSideEndsItsTurnThroughTheMoveController) {
+    struct Case {
+        bool separateAttack;
+        bool attacked;
+        Type move;
+    };
+    const Case cases[] = {
+        {false, false, Type::END_TURN}, {true, false, Type::ATTACK}, {true, true, Type::END_TURN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.separateAttack << c.attacked);
+        MoveBattle s(false);
+        s.screen.setTaskHost(s.host);
+        auto config = s.board.battle->config
+                          ? std::make_shared<BattleConfig>(*s.board.battle->config)
+                          : std::make_shared<BattleConfig>();
+        config->separateAttack = c.separateAttack;
+        s.board.battle->config = config;
+        s.board.battle->GetUserOfTurn()->lastTurnAttacked =
+            c.attacked ? s.board.battle->actualTurn : -1;
+        s.blockQueue();
+        Opponent* side = s.controller.getCurrentUserOpponent();
+        ASSERT_NE(dynamic_cast<EndTurnOpponent*>(side), nullptr);
+        side->PlayNextMove();
+        ASSERT_EQ(s.moves.executor.moves.size(), 1u);
+        EXPECT_EQ(s.moves.executor.moves[0]->messageType(), c.move);
+        EXPECT_EQ(s.moves.executor.moves[0]->gameMessage->gameUser.get(),
+                  s.board.battle->GetUserOfTurn());
+    }
+}
+
 TEST(BattleMovesController, TurnTimerFollowsTheResultsTimerEnd) {
     struct Case {
         double duration;
@@ -392,9 +422,22 @@ TEST(BattleMovesController, CardCallbacksMakeTheirMoves) {
                              "SlideMinionToSlot(" + card->id + ", " + std::to_string(slot->userId) +
                                  ":2)"),
                   c.type == Type::SUMMON_MINION ? 1 : 0);
+        EXPECT_FALSE(answered);
+
+        // Its result: the handler is told, and the card executes as played by this client.
+        s.link.deliverResult(
+            resultFor(GameMessageCode::OK, 8, std::make_shared<GameMessage>(*move->gameMessage)));
+        EXPECT_TRUE(answered);
+        EXPECT_FALSE(card->waitingToExecute);
+        EXPECT_TRUE(card->executesFromUserAction);
+        EXPECT_EQ(std::count(s.screen.moveCalls.begin(), s.screen.moveCalls.end(),
+                             "showCardPlayed(" + card->id + ")"),
+                  1);
+
+        card->waitingToExecute = true;
         s.moves.CardFailedToPlay(card)();
         EXPECT_FALSE(card->waitingToExecute);
-        EXPECT_FALSE(answered);
+        EXPECT_EQ(s.screen.moveCalls.back(), "showPlayCardFailed(" + card->id + ")");
     }
 }
 
