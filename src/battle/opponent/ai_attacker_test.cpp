@@ -314,6 +314,44 @@ TEST(AIAttackerTraits, BlitzOfWarleaderNeedsAWarrior) {
     }
 }
 
+TEST(AIAttackerTraits, RulesByCardName) {
+    struct Case {
+        const char* name;
+        Json ability;
+        bool fromHand;
+        std::function<void(const AIAttacker&)> check;
+    };
+    const Json none;
+    const Json damaged = ability("Hide", "DAMAGE", "BECOME_DAMAGED");
+    const Case cases[] = {
+        {"Griffon", none, true, [](const AIAttacker& m) { EXPECT_EQ(m.damagePerTurn, 4 + 5); }},
+        {"Griffon", none, false, [](const AIAttacker& m) { EXPECT_EQ(m.damagePerTurn, 4); }},
+        {"Nemain", none, false, [](const AIAttacker& m) { EXPECT_EQ(m.wantsToSurvive, -1); }},
+        {"Nemain", none, true, [](const AIAttacker& m) { EXPECT_EQ(m.wantsToSurvive, 0); }},
+        {"Hissing Basilisk", damaged, false,
+         [](const AIAttacker& m) {
+             EXPECT_EQ(m.wantsToBeDamaged, 2);
+             EXPECT_EQ(m.wantsToBeHit, 1);  // below its maximum health
+         }},
+        {"Hibernating Behemoth", damaged, false,
+         [](const AIAttacker& m) {
+             EXPECT_EQ(m.wantsToBeDamaged, 4);
+             EXPECT_EQ(m.wantsToBeHit, 4);
+         }},
+        {"Imp", ability("Offering", "DAMAGE", "CONSUMED"), false,
+         [](const AIAttacker& m) { EXPECT_EQ(m.wantsToBeConsumed, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = lane();
+        m.definition("bF1").name = c.name;
+        m.card("bF1")->healthCurrent = 5;  // of 8
+        if (!c.ability.is_null())
+            m.give("bF1", c.ability);
+        c.check(m.model("bF1", !c.fromHand));
+    }
+}
+
 TEST(AIAttackerEstimate, OneTurnDamage) {
     struct Case {
         const char* label;

@@ -19,10 +19,12 @@ bool holdsAlly(const CardSlotPtr& slot) {
     return slot && slot->card && slot->card->card && slot->card->card->cardType == CardType::ALLY;
 }
 
-const GameUser* otherSide(const GameInstance* battle, const GameUser* side) {
-    if (!battle || !side)
+// Field slots stand in index order, so the slot of an index is at that position.
+const AIAttacker* facingModel(const AIPlayer& ai, const GameUser* side, std::int32_t index) {
+    if (!side || index < 0 || static_cast<std::size_t>(index) >= side->slots.size())
         return nullptr;
-    return side == battle->challenger.get() ? battle->challenged.get() : battle->challenger.get();
+    const CardSlotPtr& opposite = side->slots[static_cast<std::size_t>(index)];
+    return opposite && opposite->card ? ai.ModelOf(opposite->card.get()) : nullptr;
 }
 
 }  // namespace
@@ -79,14 +81,10 @@ CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyFilter& filter) {
 }
 
 CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyPairFilter& pairFilter) {
-    const GameUser* other = otherSide(gameInstance, side);
-    for (const CardSlotPtr& slot : AllAllies(side)) {
-        const CardSlotPtr opposite = fieldSlotAt(other, slot->slot);
-        const AIAttacker* facing =
-            opposite && opposite->card ? ModelOf(opposite->card.get()) : nullptr;
-        if (pairFilter(*ModelOf(slot->card.get()), facing))
+    const GameUser* other = EnemyOfGameUser(side);
+    for (const CardSlotPtr& slot : AllAllies(side))
+        if (pairFilter(*ModelOf(slot->card.get()), facingModel(*this, other, slot->slot)))
             return slot;
-    }
     return nullptr;
 }
 

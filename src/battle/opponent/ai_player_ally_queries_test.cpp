@@ -80,20 +80,40 @@ TEST(AllyQueries, GuardThatBlocks) {
     EXPECT_EQ(q.ai.FindGuardToBlockAlly(q.board.b, stealthy, false), q.slot("bF1"));
 }
 
-TEST(AllyQueries, DyingAlliesAreNotKilledAgainAndCountsSkipProtected) {
-    Queries q;
-    AIAttacker& dying = q.entry("aF1");
-    dying.scratchHealth = 0;
-    EXPECT_FALSE(q.ai.WillKillAlly(dying, 100));
-    dying.scratchHealth = -3;
-    EXPECT_FALSE(q.ai.WillKillAlly(dying, 100));
+TEST(AllyQueries, KillsByPredictedHealthAndShield) {
+    struct Case {
+        std::int32_t scratchHealth, scratchShield;
+        bool tough;
+        std::int32_t damage;
+        bool kills;
+    };
+    const Case cases[] = {
+        {3, 0, false, 3, true},    {3, 0, false, 2, false},    {3, 1, false, 3, false},
+        {3, 1, false, 4, true},    {3, 0, true, 4, false},     {3, 0, true, 5, true},
+        {0, 0, false, 100, false}, {-2, 0, false, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.scratchHealth << "/" << c.scratchShield << " hit " << c.damage);
+        Queries q;
+        AIAttacker& e = q.entry("aF1");
+        e.scratchHealth = c.scratchHealth;
+        e.scratchShield = c.scratchShield;
+        e.tough = c.tough;
+        EXPECT_EQ(q.ai.WillKillAlly(e, c.damage), c.kills);
+    }
+}
 
+TEST(AllyQueries, DamageEnemiesCountAddsTheKills) {
+    Queries q;
+    q.board.card<CardInstanceAttack>("aF1").healthCurrent = 2;
+    q.board.card<CardInstanceAttack>("aF3").healthCurrent = 5;
     q.entry("aF1").useful = q.entry("aF3").useful = true;
-    EXPECT_EQ(q.ai.DamageEnemiesCount(q.board.a, 0), 2);
-    q.entry("aF3").protect = true;
-    EXPECT_EQ(q.ai.DamageEnemiesCount(q.board.a, 0), 1);
-    q.entry("aF1").useful = false;
-    EXPECT_EQ(q.ai.DamageEnemiesCount(q.board.a, 0), 0);
+    EXPECT_EQ(q.ai.DamageEnemiesCount(q.board.a, 3), 3);
+    q.entry("aF1").protect = true;
+    EXPECT_EQ(q.ai.DamageEnemiesCount(q.board.a, 3), 1);
+    q.entry("aF3").useful = false;
+    EXPECT_EQ(q.ai.DamageEnemiesCount(q.board.a, 3), 0);
 }
 
 TEST(AllyQueries, ChoosingTheBestTarget) {

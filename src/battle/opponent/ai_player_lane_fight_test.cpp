@@ -360,6 +360,27 @@ TEST(LaneFight, DecayWearsTheDefenderDown) {
     EXPECT_EQ(without.start(), 4);
 }
 
+TEST(LaneFight, HealingAndPoisonOverTheTurns) {
+    // Mass Healing brings the hurt Imp back to its maximum at its second turn; the harmless
+    // Ogre falls to the fourth blow, at turn 7.
+    Duel healed;
+    healed.m.grantBloodAbility("a", "Mass Healing");
+    healed.a.fightHealth = 1;
+    healed.b.attacker = false;
+    EXPECT_EQ(healed.start(), 7);
+    EXPECT_EQ(healed.a.fightHealth, 5);
+
+    // A blow of a "Puff Adder" poisons for 1 at each later turn of the victim: 8 - 2 at turn 1,
+    // - 1 at the Ogre's turn.
+    Duel poisoned;
+    poisoned.m.definition("aF1").name = "Puff Adder";
+    poisoned.b.attacker = false;
+    poisoned.a.dispel = true;  // ends at the Ogre's first turn
+    EXPECT_EQ(poisoned.start(), 2);
+    EXPECT_EQ(poisoned.b.suffering, 1);
+    EXPECT_EQ(poisoned.b.fightHealth, 5);
+}
+
 TEST(LaneFight, DesperateChargeSuffersAllButOne) {
     Duel d;
     d.m.give("aF1", {{"name", "Charge"}, {"templateName", "SPEED"}, {"executionTime", "CREATE"}},
@@ -368,6 +389,29 @@ TEST(LaneFight, DesperateChargeSuffersAllButOne) {
     d.a.fightDefenseless = d.b.fightDefenseless = true;
     d.start();
     EXPECT_EQ(d.a.suffering, 4);
+}
+
+TEST(LaneFight, ACorruptedAttackerTurnsOnItsOwnChampionInTheFirstTurns) {
+    // A flier passing the lane: at turn 1 it hits its own champion (credited to the Ogre), from
+    // turn 3 the enemy's; the Ogre kills it at turn 4. A "Loyal" card is never diverted.
+    for (const bool loyal : {false, true}) {
+        SCOPED_TRACE(loyal);
+        Duel d;
+        d.m.card("aF1")->specification = loyal ? "Loyal" : "";
+        d.b.vast = false;
+        d.a.flight = d.a.corruptedActive = true;
+        d.a.damagePerTurn = 2;
+        EXPECT_EQ(d.start(), 4);
+        EXPECT_EQ(d.b.fightDamageToChampion, loyal ? 0 : 2);
+        EXPECT_EQ(d.a.fightDamageToChampion, loyal ? 4 : 2);
+    }
+}
+
+TEST(LaneFight, NemainDivertsTheFirstAnswer) {
+    Duel d;
+    d.m.definition("aF1").name = "Nemain";
+    EXPECT_EQ(d.start(), 6);  // the Ogre's turn-2 blow is lost
+    EXPECT_EQ(d.b.fightHealth, 2);
 }
 
 }  // namespace
