@@ -168,6 +168,36 @@ TEST(GainPowerScoreOneTurnTest, CorruptionAndLossFlipTheSign) {
     EXPECT_EQ(corruptedLoss, -battle.ai.GainPowerScoreOneTurn(a, -2));
 }
 
+TEST(GainPowerScoreOneTurnTest, ChampionBonusBeforeAStrengthBasedCard) {
+    struct Case {
+        const char* what;
+        std::string handCard;
+        std::int32_t manaCost;
+        bool bonus;
+    };
+    const Case cases[] = {
+        {"Decimate can follow", "Decimate", 3, true},
+        {"Decimate is too dear", "Decimate", 9, false},
+        {"no strength-based card", "Imp", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AIBattle battle(Json{{"a", sideA(0, {{"0", handCard("ally_imp", c.manaCost)}}, 5)}});
+        battle.board.card("aH0").card->name = c.handCard;
+        AIAttacker& enemy = battle.model("bF0");
+        AIAttacker& champion = battle.model("aF0");
+        champion.target = &enemy;
+        champion.reachesChampion = true;
+        const std::int32_t withBonus = battle.ai.GainPowerScoreOneTurn(champion, 2);
+        champion.isChampion = false;
+        const std::int32_t plain = battle.ai.GainPowerScoreOneTurn(champion, 2);
+        ASSERT_GT(plain, 0);
+        EXPECT_EQ(
+            withBonus - plain,
+            c.bonus ? AIConfig::summonBonus[BonusEnum::BUFF_BEFORE_STRENGTH_BASED_ABILITY] : 0);
+    }
+}
+
 TEST(ValueOfRetreatTest, BattlecryPriceValueAndUsefulness) {
     struct Case {
         const char* what;
@@ -201,6 +231,221 @@ TEST(ValueOfRetreatTest, BattlecryPriceValueAndUsefulness) {
         ally.corruptedActive = c.corruptedActive;
         EXPECT_EQ(battle.ai.ValueOfRetreat(ally), c.expected);
     }
+}
+
+TEST(AlliesGainPowerScoreTest, EnoughPowerToKillTheEnemyChampionWins) {
+    struct Case {
+        const char* what;
+        std::int32_t change;
+        bool dangerous;
+        bool permanent;
+        bool wins;
+    };
+    // One attacker striking the enemy champion, who has 2 health and 1 shield left.
+    const Case cases[] = {
+        {"exactly enough", 3, false, false, true},
+        {"exactly enough, for good", 3, false, true, true},
+        {"one short", 2, false, false, false},
+        {"one short, but dangerous", 2, true, false, true},
+        {"a loss never wins", -3, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AIBattle battle(Json{
+            {"a", {{"field", {{"1", {{"set", {{"strengthRate", 1}, {"strengthCurrent", 1}}}}}}}}}});
+        AIAttacker& champion = battle.model("bF0");
+        champion.scratchHealth = 2;
+        champion.scratchShield = 1;
+        AIAttacker& a = battle.model("aF1");
+        a.target = &champion;
+        a.reachesChampion = true;
+        a.dangerous = c.dangerous;
+        const std::int32_t score =
+            battle.ai.AlliesGainPowerScore(battle.board.a, c.change, "", c.permanent);
+        if (c.wins) {
+            EXPECT_EQ(score, AIPlayer::WIN_SCORE);
+        } else {
+            EXPECT_NE(score, AIPlayer::WIN_SCORE);
+        }
+    }
+}
+
+TEST(AlliesGainHealthScoreTest, CountsWhoIsHelpedAndWhoIsKilled) {
+    struct Ally {
+        std::int32_t scratchHealth;
+        bool useful = true, doomed = false, invulnerable = false;
+        std::string specification = "Loyal";
+    };
+    struct Case {
+        const char* what;
+        std::vector<Ally> allies;
+        std::int32_t change;
+        std::string type;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"two killed by the loss", {{1}, {1}}, -1, "", -14 - 40},
+        {"no change", {{1}, {1}}, 0, "", 0},
+        {"only useful, living and vulnerable ones gain",
+         {{3}, {3, true, true}, {3, false}, {3, true, false, true}},
+         2,
+         "",
+         14},
+        {"a gain that saves counts, one that does not is left out", {{-1}, {-2}}, 2, "", 14},
+        {"an invulnerable ally still counts as killed", {{1, true, false, true}}, -2, "", -20},
+        {"a loss that does not kill", {{5}, {5}}, -2, "", -28},
+        {"only the type given", {{3, true, false, false, "Wild Beast"}, {3}}, 1, "beast", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json field = Json::object();
+        for (std::size_t i = 0; i < c.allies.size(); ++i)
+            field[std::to_string(i + 1)] = {
+                {"set", {{"specification", c.allies[i].specification}}}};
+        AIBattle battle(Json{{"a", {{"field", field}}}});
+        for (std::size_t i = 0; i < c.allies.size(); ++i) {
+            AIAttacker& m = battle.model("aF" + std::to_string(i + 1));
+            m.scratchHealth = c.allies[i].scratchHealth;
+            m.useful = c.allies[i].useful;
+            m.doomed = c.allies[i].doomed;
+            m.invulnerable = c.allies[i].invulnerable;
+        }
+        EXPECT_EQ(battle.ai.AlliesGainHealthScore(battle.board.a, c.change, c.type), c.expected);
+    }
+}
+
+TEST(AlliesGainShieldScoreTest, SmallTotalsCountForNothing) {
+    struct Case {
+        const char* what;
+        int allies;  // useful ones, from slot 1
+        int handAllies;
+        std::int32_t shield;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"five allies, six to place: 35 - 26", 5, 6, 1, 9},
+        {"four allies, four to place: 28 - 20", 4, 4, 1, 0},
+        {"full field: no penalty", 6, 6, 1, 42},
+        {"no shield", 6, 0, 0, 0},
+        {"no allies", 0, 0, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json hand = Json::object();
+        for (int i = 0; i < c.handAllies; ++i)
+            hand[std::to_string(i)] = handCard("ally_imp", 1);
+        AIBattle battle(Json{{"a", sideA(c.allies, hand)}});
+        for (int i = 1; i <= c.allies; ++i) {
+            AIAttacker& m = battle.model("aF" + std::to_string(i));
+            m.useful = true;
+            m.scratchHealth = 3;
+        }
+        EXPECT_EQ(battle.ai.AlliesGainShieldScore(c.shield, ""), c.expected);
+    }
+}
+
+TEST(AlliesGainLethalScoreTest, ByTargetFlightAndSurvival) {
+    struct Case {
+        const char* what;
+        bool targetsChampion, flight, survives, alreadyDeadly, future;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"against an ally", false, false, true, false, false, 20},
+        {"flying, against an ally", false, true, true, false, false, 12},
+        {"future attacker", false, false, true, false, true, 20},
+        {"against the champion", true, false, true, false, false, 8},
+        {"flying, against the champion", true, true, true, false, false, 1},
+        {"against the champion, dying", true, false, false, false, false, 0},
+        {"already lethal", false, false, true, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AIBattle battle(Json{{"a", sideA(2)}, {"b", {{"field", {{"1", Json::object()}}}}}});
+        AIAttacker& champion = battle.model("bF0");
+        AIAttacker& enemy = battle.model("bF1");
+        AIAttacker& a = battle.model("aF1");
+        a.target = c.targetsChampion ? &champion : &enemy;
+        a.flight = c.flight;
+        a.scratchHealth = c.survives ? 2 : 0;
+        a.lethal = c.alreadyDeadly;
+        (c.future ? a.futureAttacker : a.usefulAttacker) = true;
+        battle.model("aF2");  // neither a current nor a future attacker
+        EXPECT_EQ(battle.ai.AlliesGainLethalScore(), c.expected);
+    }
+}
+
+TEST(SummonTest, SlotScoreEmptySlotsAndPrice) {
+    struct Case {
+        const char* what;
+        int allies;  // from slot 1; the enemy has an ally opposite slot 6
+        std::optional<std::int32_t> bonus;
+        std::int32_t cost;
+        std::optional<std::int32_t> expected;  // none: not worth playing
+    };
+    const Case cases[] = {
+        {"slot score -2 at no price", 5, -3, 0, std::nullopt},
+        {"slot score -2 paid for", 5, -3, 40, -20 + 40 + 2 - 6},
+        {"slot score -3", 5, -4, 40, std::nullopt},
+        {"slot score 1, one empty slot", 5, 0, 0, std::nullopt},
+        {"slot score 2", 5, 1, 0, 8 + 2 - 6},
+        {"the default bonus", 5, std::nullopt, 10, 4 + 10 + 2 - 6},
+        {"no empty slot", 6, 5, 1000, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AIBattle battle(Json{{"a", sideA(c.allies)}, {"b", {{"field", {{"6", Json::object()}}}}}});
+        battle.model("bF6");
+        battle.ai.data = AIEvaluationData();
+        battle.ai.data->cost = c.cost;
+        AllyMeasure bonus;
+        if (c.bonus)
+            bonus = [b = *c.bonus](const AIAttacker&) { return b; };
+        const AIResult r = battle.ai.Summon("", bonus);
+        if (!c.expected) {
+            EXPECT_EQ(r.score, 0);
+            EXPECT_FALSE(r.hasTarget());
+            continue;
+        }
+        EXPECT_EQ(r.score, *c.expected);
+        EXPECT_EQ(r.targetSlot, battle.board.slot("aF6"));
+    }
+}
+
+TEST(DeathHarvestRewardTest, TheWeakerNeighbourGain) {
+    const int strength[] = {0, 0, 1, 2, 1, 3, 2};
+    Json field = Json::object();
+    for (int i = 2; i <= 6; ++i)
+        field[std::to_string(i)] = {{"set", {{"strengthCurrent", strength[i]}}}};
+    field["4"]["set"]["healthCurrent"] = 8;  // worth more than its twin in slot 2
+    AIBattle battle(Json{{"a", {{"field", field}}}});
+    for (int i = 2; i <= 6; ++i) {
+        AIAttacker& m = battle.model("aF" + std::to_string(i));
+        m.scratchHealth = 2;
+        m.reflect = true;  // a lasting gain is of use to it
+    }
+    const auto gain = [&](const char* slot, std::int32_t power) {
+        return battle.ai.GainPowerScore(*battle.ai.ModelOf(battle.board.slot(slot)->card.get()),
+                                        power);
+    };
+    const auto reward = [&](const char* slot) {
+        return battle.ai.DeathHarvestReward(battle.board.card<CardInstanceAttack>(slot));
+    };
+    ASSERT_NE(gain("aF2", 2), gain("aF4", 2));
+    EXPECT_EQ(reward("aF3"), std::min(gain("aF2", 2), gain("aF4", 2)));
+    // The last slot has only its left neighbour; slot 1 is empty, so slot 2 has only its right.
+    EXPECT_EQ(reward("aF6"), gain("aF5", 2));
+    EXPECT_EQ(reward("aF2"), gain("aF3", 1));
+    EXPECT_NE(reward("aF2"), 0);
+}
+
+TEST(DeathHarvestRewardTest, NoNeighbourNoReward) {
+    AIBattle battle(Json{{"a", {{"field", {{"1", {{"set", {{"strengthCurrent", 3}}}}}}}}}});
+    AIAttacker& champion = battle.model("aF0");
+    champion.scratchHealth = 20;
+    battle.model("aF1");
+    ASSERT_NE(battle.ai.GainPowerScore(champion, 3), 0);
+    EXPECT_EQ(battle.ai.DeathHarvestReward(battle.board.card<CardInstanceAttack>("aF1")), 0);
 }
 
 }  // namespace

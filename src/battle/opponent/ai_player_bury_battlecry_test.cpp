@@ -1,29 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/opponent/ai_fixture.h"
-#include "core/content/card_services.h"
-#include "core/content/champion.h"
-#include "core/content/user_equipment.h"
+#include "battle/opponent/ai_model_fixture.h"
 
 namespace qm {
 namespace {
 
 using fixture::AIBattle;
-
-// Gives side a's champion the one blood ability, unlocked.
-void grantPotency(AIBattle& battle) {
-    struct AllUnlocked : AscensionService {
-        std::optional<int> bloodAbilitiesAtLevel(int) const override { return 9; }
-    };
-    CardServices::setAscension(std::make_shared<AllUnlocked>());
-    auto champion = battle.board.a->champion();
-    auto own = std::dynamic_pointer_cast<Champion>(champion->card->cloneForBattle());
-    auto entry = std::make_shared<UserEquipment>();
-    entry->reference = std::make_shared<EquipmentReference>();
-    entry->reference->name = "Potency";
-    own->equipments = {entry};
-    champion->card = own;
-}
 
 // The model of the ally in `slotId`, renamed.
 AIAttacker& named(AIBattle& battle, const std::string& slotId, const std::string& name) {
@@ -63,7 +46,7 @@ TEST(ValueOfBattlecryTest, FixedValueByNameDoubledByPotency) {
             a["void"] = Json::array({Json::object()});
         AIBattle battle(Json{{"a", a}});
         if (c.potency)
-            grantPotency(battle);
+            fixture::grantBloodAbility(*battle.board.a, "Potency");
         EXPECT_EQ(battle.ai.ValueOfBattlecry(named(battle, "aF1", c.name)), c.expected);
     }
 }
@@ -115,6 +98,84 @@ TEST(CalculateBuryScoreTest, FallenFairyNeedsAFaeInMyHand) {
                              {"b", {{"field", {{"1", Json::object()}}}, {"hand", hand}}}});
         EXPECT_EQ(battle.ai.CalculateBuryScore(named(battle, c.slot, "Fallen Fairy")), c.expected);
     }
+}
+
+// A useful model with predicted health for every ally on the field.
+void modelAllies(AIBattle& battle, const std::vector<std::string>& slots) {
+    for (const auto& slot : slots) {
+        AIAttacker& m = battle.model(slot);
+        m.useful = true;
+        m.scratchHealth = 3;
+    }
+}
+
+TEST(CalculateBuryScoreTest, FixedValuesWhenTheEnemyHasAllies) {
+    struct Case {
+        std::string name;
+        bool enemyAlly;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"Tomb Viper", false, 0}, {"Tomb Viper", true, 20}, {"Plague Rat", false, 0},
+        {"Plague Rat", true, 10}, {"Imp", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + (c.enemyAlly ? " against an ally" : ""));
+        Json spec = {{"a", {{"field", {{"1", Json::object()}}}}}};
+        if (c.enemyAlly)
+            spec["b"] = {{"field", {{"3", Json::object()}}}};
+        AIBattle battle(spec);
+        if (c.enemyAlly)
+            modelAllies(battle, {"bF3"});
+        EXPECT_EQ(battle.ai.CalculateBuryScore(named(battle, "aF1", c.name)), c.expected);
+    }
+}
+
+TEST(CalculateBuryScoreTest, HealingBuriesCountTheRightAllies) {
+    struct Case {
+        std::string name;
+        std::int32_t expected;  // three useful allies; health is worth 7 a point
+    };
+    const Case cases[] = {
+        {"Dune Paladin", 2 * 7},        // the two others, 1 each
+        {"Fertile Soul", 2 * 14},       // the two others, 2 each
+        {"Fertile Megasooul", 3 * 28},  // all three, 4 each
+        {"Fertile Megasoul", 0},        // not a name of the table
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIBattle battle(Json{
+            {"a",
+             {{"field", {{"1", Json::object()}, {"2", Json::object()}, {"4", Json::object()}}}}}});
+        battle.board.card("aF2").card->name = c.name;
+        modelAllies(battle, {"aF1", "aF2", "aF4"});
+        const AIAttacker& dying = *battle.ai.ModelOf(battle.board.slot("aF2")->card.get());
+        EXPECT_EQ(battle.ai.CalculateBuryScore(dying), c.expected);
+    }
+}
+
+TEST(CalculateBuryScoreTest, AbilitiesFromOtherCardsAdjustTheValue) {
+    AIBattle battle(
+        Json{{"a",
+              {{"field", {{"1", {{"set", {{"strengthCurrent", 3}}}}}}},
+               {"champion", {{"set", {{"skillCurrent", 2}, {"healthCurrent", 10}}}}}}}});
+    AIAttacker& ally = battle.model("aF1");
+    const std::int32_t blood = battle.ai.GainLoseBloodScore(1, true);
+    const std::int32_t heal = battle.ai.ChampionHealBonus(3, true);
+    ASSERT_NE(blood, 0);
+    ASSERT_NE(heal, 0);
+    const auto attach = [&](const std::string& from) {
+        auto ability = std::make_shared<AbilityInstance>();
+        ability->ownerName = from;
+        battle.board.card("aF1").AddAttachedAbility(ability);
+    };
+    EXPECT_EQ(battle.ai.CalculateBuryScore(ally), 0);
+    attach("Mustering Grounds");
+    EXPECT_EQ(battle.ai.CalculateBuryScore(ally), blood);
+    attach("Scavenge");
+    EXPECT_EQ(battle.ai.CalculateBuryScore(ally), blood - heal);
+    attach("Someone Else");
+    EXPECT_EQ(battle.ai.CalculateBuryScore(ally), blood - heal);
 }
 
 }  // namespace

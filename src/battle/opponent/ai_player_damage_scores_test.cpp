@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/opponent/ai_fixture.h"
+#include "battle/opponent/ai_score_boards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "engine/log_capture.h"
@@ -78,6 +79,76 @@ TEST(DamageChampionScore, ANegativeScoreIsReportedAndKept) {
     // (1.5 - 30 / 30) x 240: no complaint.
     EXPECT_EQ(battle.ai.DamageChampionScore(battle.board.b, 30, false), 120);
     EXPECT_EQ(quiet.size(), 0u);
+}
+
+// The enemy champion on 30 of 30, an ally worth 40 on 5 health in slot 1 and a protected one
+// in slot 2.
+struct EnemySide {
+    AIBattle battle{
+        Json{{"b", {{"field", {{"1", {{"card", "ally_imp"}}}, {"2", {{"card", "ally_imp"}}}}}}}}};
+    AIAttacker& champion = battle.model("bF0");
+    AIAttacker& open = battle.model("bF1");
+    AIAttacker& shielded = battle.model("bF2");
+
+    EnemySide() {
+        battle.board.b->champion()->maxHealth = 30;
+        champion.scratchHealth = 30;
+        for (AIAttacker* a : {&open, &shielded}) {
+            a->valueUtility = 40;
+            a->scratchHealth = 5;
+        }
+        shielded.protect = true;
+    }
+};
+
+TEST(DamageEnemies, SumsTheSameDamageOverASide) {
+    // 3 damage: the champion (1.5 - 27 / 30) x 24 = 14, an ally 40 x 3 / 5 = 24.
+    const AllyFilter alliesOnly = [](const AIAttacker& a) { return !a.isChampion; };
+    struct Case {
+        const char* name;
+        int damage;
+        bool includeChampion;
+        bool loseHealth;
+        bool championProtected;
+        bool filtered;
+        int expected;
+    } const cases[] = {
+        {"the protected ally is spared", 3, true, false, false, false, 14 + 24},
+        {"lost health reaches everyone", 3, true, true, false, false, 14 + 24 + 24},
+        {"without the champion", 3, false, false, false, false, 24},
+        {"a filter that refuses the champion", 3, true, false, false, true, 24},
+        {"a protected champion", 3, true, false, true, false, 24},
+        {"a protected champion losing health", 3, true, true, true, false, 14 + 24 + 24},
+        {"no damage", 0, true, true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemySide e;
+        e.battle.board.b->champion()->protect = c.championProtected;
+        EXPECT_EQ(e.battle.ai.DamageEnemies(c.damage, c.includeChampion, c.loseHealth,
+                                            c.filtered ? alliesOnly : AllyFilter{}, nullptr),
+                  c.expected);
+    }
+
+    // The computer's own side when it is named: its champion alone, (1.5 - 27 / 30) x 24.
+    EnemySide e;
+    e.battle.board.a->champion()->maxHealth = 30;
+    e.battle.model("aF0").scratchHealth = 30;
+    EXPECT_EQ(e.battle.ai.DamageEnemies(3, true, false, nullptr, e.battle.board.a), 14);
+}
+
+TEST(SideQueries, TotalValueAndUsefulAttackers) {
+    EnemySide e;
+    e.open.valueCurrent = 7;
+    e.shielded.valueCurrent = 5;
+    e.champion.valueCurrent = 100;  // not an ally
+    e.shielded.usefulAttacker = true;
+    e.champion.usefulAttacker = true;
+    EXPECT_EQ(e.battle.ai.totalValue(e.battle.board.b), 12);
+    const SlotList attackers = e.battle.ai.UsefulAttackers(e.battle.board.b);
+    ASSERT_EQ(attackers.size(), 1u);
+    EXPECT_EQ(attackers[0], e.battle.board.slot("bF2"));
+    EXPECT_EQ(e.battle.ai.totalValue(e.battle.board.a), 0);
 }
 
 // The enemy champion on 30 of 30; with `ally`, an ally worth 40 on 5 health in slot 1; with
@@ -157,11 +228,8 @@ TEST(ChampionHealBonus, ValuesTheHealthItRestores) {
     }
 }
 
-Json handOf(int n, int cost) {
-    Json slots = Json::object();
-    for (int i = 0; i < n; ++i)
-        slots[std::to_string(i)] = {{"card", "ally_imp"}, {"set", {{"manaCost", cost}}}};
-    return slots;
+Json impCosting(int cost) {
+    return {{"card", "ally_imp"}, {"set", {{"manaCost", cost}}}};
 }
 
 TEST(GainManaScore, CountsTheAlliesTheManaMakesPlayable) {
@@ -186,15 +254,26 @@ TEST(GainManaScore, CountsTheAlliesTheManaMakesPlayable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Json spec = {{"a",
-                      {{"hand", handOf(c.handCards, c.cost)},
-                       {"champion", {{"set", {{"manaCurrent", c.mana}}}}}}}};
-        if (c.fullField)
-            for (int i = 1; i <= 6; ++i)
-                spec["a"]["field"][std::to_string(i)] = {{"card", "ally_ogre"}};
-        AIBattle battle(spec);
+        AIBattle battle(fixture::handBoard("a", c.handCards, impCosting(c.cost), c.mana,
+                                           c.fullField, "ally_ogre"));
         EXPECT_EQ(battle.ai.GainManaScore(c.gain), c.expected);
     }
+}
+
+TEST(GainManaScore, ASorceryCountsWhenItHasATarget) {
+    const auto score = [](bool target) {
+        AIBattle battle(
+            Json{{"a",
+                  {{"hand", {{"0", {{"card", "spell_bolt"}, {"set", {{"manaCost", 3}}}}}}},
+                   {"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
+        if (!target)  // the bolt strikes enemy allies only, and the enemy has none
+            battle.board.slot("aH0")->card->card->abilities.front()->target->objects = {
+                AffiliationObject::ALLY};
+        return battle.ai.GainManaScore(3);
+    };
+    // The enabler's 30, the bolt's 2 x 3 - 1, and 10 for a playable sorcery.
+    EXPECT_EQ(score(true), 30 + 5 + 10);
+    EXPECT_EQ(score(false), 30);
 }
 
 TEST(GainManaForBlood, AimsAtTheOwnChampion) {
@@ -203,8 +282,9 @@ TEST(GainManaForBlood, AimsAtTheOwnChampion) {
     EXPECT_EQ(none.score, 0);
     EXPECT_FALSE(none.hasTarget());
 
-    AIBattle battle(
-        Json{{"a", {{"hand", handOf(1, 3)}, {"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
+    AIBattle battle(Json{{"a",
+                          {{"hand", fixture::handSlots(1, impCosting(3))},
+                           {"champion", {{"set", {{"manaCurrent", 1}}}}}}}});
     const AIResult result = battle.ai.GainManaForBlood(3);
     EXPECT_EQ(result.score, battle.ai.GainManaScore(3));
     EXPECT_GT(result.score, 0);
@@ -229,10 +309,7 @@ TEST(GainCardScore, FillsTheFreeHandSlots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const char* side = c.us ? "a" : "b";
-        AIBattle battle(Json{
-            {side,
-             {{"hand", handOf(c.handCards, 1)}, {"champion", {{"set", {{"manaCurrent", 9}}}}}}}});
+        AIBattle battle(fixture::handBoard(c.us ? "a" : "b", c.handCards, impCosting(1), 9, false));
         EXPECT_EQ(battle.ai.GainCardScore(c.us, c.gains, c.cost), c.expected);
     }
 }

@@ -45,6 +45,17 @@ AttackCardPtr fightingCard(const CardSlotPtr& slot) {
     return slot ? std::dynamic_pointer_cast<CardInstanceAttack>(slot->card) : nullptr;
 }
 
+// The sum of score(card, model) over the side's field allies that fight.
+template <class Score>
+std::int32_t sumOverAllies(AIPlayer& ai, GameUser* side, Score score) {
+    std::int32_t sum = 0;
+    for (const CardSlotPtr& slot : ai.AllAllies(side))
+        if (const AttackCardPtr card = fightingCard(slot))
+            if (const AIAttacker* a = ai.ModelOf(card.get()))
+                AIPlayer::UpdateScore(sum, score(card, *a));
+    return sum;
+}
+
 }  // namespace
 
 std::int32_t AIPlayer::GainPowerScore(const AIAttacker& a, std::int32_t change) {
@@ -343,25 +354,16 @@ std::int32_t AIPlayer::ValueOfDestroyingMinion(const AIAttacker& a, bool replace
 }
 
 std::int32_t AIPlayer::ScorePathOfPeace() {
-    std::int32_t score = 0;
-    for (const CardSlotPtr& slot : AllAllies(enemyOfTurn))
-        if (const AttackCardPtr card = fightingCard(slot))
-            if (const AIAttacker* a = ModelOf(card.get())) {
-                UpdateScore(score, GainPowerScore(*a, -1));
-                UpdateScore(score, GainHealthScore(card, 4));
-            }
-    return score;
+    return sumOverAllies(*this, enemyOfTurn,
+                         [this](const AttackCardPtr& card, const AIAttacker& a) {
+                             return std::int64_t{GainPowerScore(a, -1)} + GainHealthScore(card, 4);
+                         });
 }
 
 std::int32_t AIPlayer::ScorePathOfWar() {
-    std::int32_t score = 0;
-    for (const CardSlotPtr& slot : AllAllies(enemyOfTurn))
-        if (const AttackCardPtr card = fightingCard(slot))
-            if (const AIAttacker* a = ModelOf(card.get())) {
-                UpdateScore(score, DamageMinionScore(*a, 1, true));
-                UpdateScore(score, GainPowerScore(*a, 4));
-            }
-    return score;
+    return sumOverAllies(*this, enemyOfTurn, [this](const AttackCardPtr&, const AIAttacker& a) {
+        return std::int64_t{DamageMinionScore(a, 1, true)} + GainPowerScore(a, 4);
+    });
 }
 
 std::int32_t AIPlayer::ScoreConsume(const AIAttacker&, const AllyPtr& ally,
@@ -387,18 +389,18 @@ std::int32_t AIPlayer::ScoreConsume(const AIAttacker&, const AllyPtr& ally,
                                std::int64_t{HEALTH_VALUE} * consumed->healthCurrent);
     } else if (name == "Imperial Archdragon") {
         UpdateScore(v, ChampionShieldBonus(5));
-        for (const CardSlotPtr& slot : AllAllies(playerOfTurn))
-            if (const AttackCardPtr card = fightingCard(slot); card && card != consumed)
-                UpdateScore(v, GainHealthScore(card, 5));
+        UpdateScore(v, sumOverAllies(*this, playerOfTurn,
+                                     [&](const AttackCardPtr& card, const AIAttacker&) {
+                                         return card == consumed ? 0 : GainHealthScore(card, 5);
+                                     }));
     } else if (name == "Arcthunder Dragon") {
-        for (const CardSlotPtr& slot : AllAllies(enemyOfTurn))
-            if (const AIAttacker* a = ModelOf(slot->card.get())) {
-                UpdateScore(v, DamageMinionScore(*a, 2, false));
-                if (!WillKillAlly(*a, 2))
-                    UpdateScore(v, ScoreStunOneTurn(*a));
-            }
+        UpdateScore(
+            v, sumOverAllies(*this, enemyOfTurn, [this](const AttackCardPtr&, const AIAttacker& a) {
+                return std::int64_t{DamageMinionScore(a, 2, false)} +
+                       (WillKillAlly(a, 2) ? 0 : ScoreStunOneTurn(a));
+            }));
     } else if (name == "Carrion Creeper") {
-        if (consumedModel && consumedModel->OfType("undead")) {
+        if (OfType(*targetSlot->card, "undead")) {
             UpdateScore(v, GainLoseBloodScore(1, true));
             UpdateScore(v, DrawCardScore(true, 1, ally->manaCost, false, 0));
         } else {

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "battle/opponent/ai_fixture.h"
+#include "battle/opponent/ai_score_boards.h"
+#include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 
@@ -20,13 +23,6 @@ Json cards(int n, const std::string& card = "ally_imp") {
     for (int i = 0; i < n; ++i)
         list.push_back({{"card", card}});
     return list;
-}
-
-Json hand(int n, const std::string& card = "ally_imp") {
-    Json slots = Json::object();
-    for (int i = 0; i < n; ++i)
-        slots[std::to_string(i)] = {{"card", card}};
-    return slots;
 }
 
 struct PowerCase {
@@ -92,6 +88,24 @@ TEST(GainPowerScore, ScalesByDurabilityAndAttack) {
         target.scratchHealth = c.targetScratchHealth;
         EXPECT_EQ(battle.ai.GainPowerScore(a, c.change), c.expected);
     }
+}
+
+TEST(GainPowerScore, AChampionBuffBeforeAStrengthBasedCard) {
+    const auto score = [](const std::string& handCardName) {
+        AIBattle battle(Json{
+            {"a",
+             {{"hand", {{"0", {{"card", "spell_bolt"}, {"set", {{"manaCost", 1}}}}}}},
+              {"champion",
+               {{"set", {{"manaCurrent", 3}, {"strengthCurrent", 2}, {"healthCurrent", 30}}}}}}}});
+        battle.board.slot("aH0")->card->card->name = handCardName;
+        AIAttacker& champion = battle.model("aF0");
+        champion.frozen = true;
+        champion.scratchHealth = 30;
+        return battle.ai.GainPowerScore(champion, 1);
+    };
+    // A point of the champion's strength: 2 x 30 / 3 + 10.
+    EXPECT_EQ(score("Bolt"), 30);
+    EXPECT_EQ(score("Decimate"), 30 + 100);
 }
 
 TEST(GainHealthScore, ValuesSavingAndKilling) {
@@ -168,14 +182,8 @@ TEST(DrawCardScore, ValuesTheHandSlotsTheDrawsFill) {
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const char* side = c.us ? "a" : "b";
-        Json spec = {{side,
-                      {{"hand", hand(c.handCards, c.handCard)},
-                       {"champion", {{"set", {{"manaCurrent", c.mana}}}}}}}};
-        if (c.fullField)
-            for (int i = 1; i <= 6; ++i)
-                spec["a"]["field"][std::to_string(i)] = {{"card", "ally_imp"}};
-        AIBattle battle(spec);
+        AIBattle battle(fixture::handBoard(c.us ? "a" : "b", c.handCards, {{"card", c.handCard}},
+                                           c.mana, c.fullField));
         EXPECT_EQ(battle.ai.DrawCardScore(c.us, c.draws, c.cost, false, 0), c.expected);
     }
 }
@@ -206,6 +214,19 @@ TEST(DrawCardScore, DrawsFromTheVoidCostHealthAndCanLose) {
         battle->board.a->champion()->maxHealth = 30;
         battle->board.a->champion()->manaCurrent = 0;
         EXPECT_EQ(battle->ai.DrawCardScore(true, 2, 0, false, 0), 31 + 28 - 14);
+    }
+}
+
+TEST(DrawCardScore, WarnsWhenThePileRunsLow) {
+    // One draw into an empty hand without mana is worth 3 x 8 + 7; a pile left below 0.3 of a
+    // deck of 24 costs 10.
+    for (const auto& [pile, expected] : {std::pair{10, 31}, std::pair{5, 31 - 10}}) {
+        SCOPED_TRACE(pile);
+        AIBattle battle(
+            Json{{"a", {{"pile", cards(pile)}, {"champion", {{"set", {{"manaCurrent", 0}}}}}}}});
+        battle.board.battle->config = std::make_shared<BattleConfig>(fromJson<BattleConfig>(
+            Json{{"idString", "cfg"}, {"_drawBehaviour", {{"drawFromVoid", true}}}}));
+        EXPECT_EQ(battle.ai.DrawCardScore(true, 1, 0, false, 0), expected);
     }
 }
 
@@ -390,6 +411,75 @@ TEST(ValueOfDestroyingMinion, WorthOfTheUnitAndItsRebirth) {
     EXPECT_EQ(battle.ai.ValueOfDestroyingMinion(a, true, false), 0);
 }
 
+// The enemy's ally X in slot 1 and its corrupted ally Y in slot 2, facing the computer's ally Z.
+struct CorruptedPair {
+    AIBattle battle{Json{{"a", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}},
+                         {"b",
+                          {{"field",
+                            {{"1", {{"card", "ally_ogre"}}},
+                             {"2", {{"card", "ally_ogre"}, {"set", {{"corrupted", true}}}}}}}}}}};
+    AIAttacker& x = battle.model("bF1");
+    AIAttacker& y = battle.model("bF2");
+    AIAttacker& z = battle.model("aF2");
+    AIAttacker& champion = battle.model("aF0");
+
+    CorruptedPair() {
+        x.valueUtility = 30;
+        x.scratchHealth = 5;
+        y.corruptedActive = true;
+        y.attacker = true;
+        y.strengthCurrent = 4;
+        y.scratchHealth = 5;
+        y.opposingMinion = z.cardInstance;
+        z.valueUtility = 20;
+        z.scratchHealth = 10;
+        champion.scratchHealth = 30;
+        battle.board.a->champion()->maxHealth = 30;
+    }
+};
+
+TEST(RemoveCorruptScore, ValuesTheBlowTheFreedAllyStrikes) {
+    {
+        // Y's turned blow at X is not counted while X's own worth is being valued; freed, it
+        // hits Z for 4 of 10: 20 x 4 / 10.
+        CorruptedPair p;
+        EXPECT_EQ(p.battle.ai.ValueOfDestroyingMinion(p.x, false, false), 30 - 8);
+        p.x.rebirth = true;
+        EXPECT_EQ(p.battle.ai.ValueOfDestroyingMinion(p.x, false, false), 30);
+    }
+    {
+        // Against an evading Z and no blocker the blow goes to the computer's champion:
+        // (1.5 - 26 / 30) x 32. Y's turned blow would hit X: 30 x 4 / 5.
+        CorruptedPair p;
+        p.z.evade = true;
+        EXPECT_EQ(p.battle.ai.RemoveCorruptScore(p.y), 30 * 4 / 5 + 20);
+    }
+    {
+        CorruptedPair p;
+        p.y.frozen = true;
+        EXPECT_EQ(p.battle.ai.RemoveCorruptScore(p.y), 0);
+        EXPECT_EQ(p.battle.ai.ValueOfDestroyingMinion(p.x, false, false), 30);
+    }
+    {
+        CorruptedPair p;
+        p.y.cardInstance->corrupted = false;
+        EXPECT_EQ(p.battle.ai.RemoveCorruptScore(p.y), 0);
+    }
+}
+
+TEST(ScorePathOfPeaceAndWar, OverTheEnemyAllies) {
+    AIBattle battle(Json{{"b", {{"field", {{"1", {{"card", "ally_imp"}}}}}}}});
+    AIAttacker& imp = battle.model("bF1");  // 2 strength, 5 health: 13 a point of strength
+    imp.frozen = true;
+    imp.useful = true;
+    imp.scratchHealth = 5;
+    imp.valueUtility = 40;
+    imp.target = &battle.model("aF0");
+    // Peace: one strength less, 4 health more. War: 1 health lost, 4 strength more.
+    EXPECT_EQ(battle.ai.ScorePathOfPeace(), 13 + 4 * 7);
+    EXPECT_EQ(battle.ai.ScorePathOfWar(), 40 * 1 / 5 + 4 * 13);
+}
+
 // A consuming ally named `name` in the computer's hand and a consumed ally in its slot 2.
 struct ConsumeBoard {
     AIBattle battle;
@@ -453,6 +543,69 @@ TEST(ScoreConsume, CarrionCreeperFeedsOnTheUndead) {
     // A blood point from 0 is worth 18. The draw: 8 slots once the creeper leaves the hand, no
     // other card, 2 mana left: 3 x 8 + 7 + 2 x 3, and a slot remains: + 4.
     EXPECT_EQ(b.score(), 18 + 3 * 8 + 7 + 2 * 3 + 4);
+}
+
+TEST(ScoreConsume, DragonsThatStrikeOrHeal) {
+    {
+        // Two enemy allies aiming at the computer's champion: 2 damage takes 16 of the first
+        // (40 x 2 / 5) and stuns it (2 x 8), and kills the second (10).
+        ConsumeBoard b("Arcthunder Dragon", {});
+        b.battle.board.b->slots[1]->card =
+            CardInstance::BuildCardInstance("e1", *JsonCardsManager::getCard("ally_imp"), false);
+        b.battle.board.b->slots[2]->card =
+            CardInstance::BuildCardInstance("e2", *JsonCardsManager::getCard("ally_imp"), false);
+        AIAttacker& champion = b.battle.model("aF0");
+        const int values[] = {40, 10};
+        const int health[] = {5, 2};
+        for (int i = 0; i < 2; ++i) {
+            AIAttacker& e = b.battle.model("bF" + std::to_string(i + 1));
+            e.valueUtility = values[i];
+            e.scratchHealth = health[i];
+            e.usefulAttacker = true;
+            e.damagesTarget = 2;
+            e.target = &champion;
+        }
+        EXPECT_EQ(b.score(), 16 + 16 + 10);
+    }
+    {
+        // The champion on 15 of 30: (1.3 - 0.5) x 40; 5 health for the other ally, not for the
+        // consumed one.
+        ConsumeBoard b("Imperial Archdragon", {});
+        b.battle.board.a->slots[3]->card =
+            CardInstance::BuildCardInstance("o1", *JsonCardsManager::getCard("ally_imp"), false);
+        b.battle.board.a->champion()->maxHealth = 30;
+        b.battle.board.a->champion()->healthCurrent = 15;
+        for (const char* slot : {"aF2", "aF3"}) {
+            AIAttacker& a = b.battle.model(slot);
+            a.useful = true;
+            a.scratchHealth = 3;
+        }
+        EXPECT_EQ(b.score(), 32 + 5 * 7);
+    }
+}
+
+TEST(ScoreConsume, MihrWantsABloodAbilityToPayFor) {
+    ConsumeBoard b("Mihr, the Divine", {});
+    const auto champion = b.battle.board.a->champion();
+    champion->maxHealth = 30;
+    champion->healthCurrent = 15;
+    ASSERT_FALSE(champion->equipmentInstances.empty());
+    for (const EquipmentPtr& e : champion->equipmentInstances)
+        e->bloodCost = 0;
+    EXPECT_EQ(b.score(), 0);
+    champion->equipmentInstances.back()->bloodCost = 2;
+    EXPECT_EQ(b.score(), 15 + 30);
+}
+
+TEST(ScoreConsume, DraqAveragesTwoDamageOverTheOwnUnits) {
+    ConsumeBoard b("Draq, the Fireborn", {});
+    b.battle.board.a->champion()->maxHealth = 30;
+    b.battle.model("aF0").scratchHealth = 30;
+    AIAttacker& consumed = b.battle.model("aF2");
+    consumed.valueUtility = 12;
+    consumed.scratchHealth = 2;
+    // The champion: (1.5 - 28 / 30) x 16 = 9; the consumed ally dies: 12, and is lost: -12.
+    EXPECT_EQ(b.score(), (9 + 12) / 2 - 12);
 }
 
 TEST(ScoreConsume, DraqWithNoUnitAddsNothing) {
