@@ -168,6 +168,50 @@ TEST(GainPowerScoreOneTurnTest, CorruptionAndLossFlipTheSign) {
     EXPECT_EQ(corruptedLoss, -battle.ai.GainPowerScoreOneTurn(a, -2));
 }
 
+TEST(GainPowerScoreOneTurnTest, TrampleCarriesTheRestToTheChampion) {
+    struct Case {
+        const char* what;
+        std::int32_t change, targetHealth, targetShield;
+        bool lethal, dangerous, speed;
+        std::optional<std::int32_t> championDamage;  // none: nothing tramples over
+    };
+    const Case cases[] = {
+        {"two over", 3, 1, 0, false, false, false, 2},
+        {"the shield soaks one", 3, 1, 1, false, false, false, 1},
+        {"nothing over", 2, 1, 1, false, false, false, std::nullopt},
+        {"lethal doubles the blow, not what passes", 3, 1, 0, true, false, false, 2},
+        {"dangerous doubles what passes", 3, 1, 0, false, true, false, 4},
+        {"speed strikes twice", 2, 1, 0, false, false, true, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AIBattle battle(Json{{"a", sideA(1)}, {"b", {{"field", {{"1", Json::object()}}}}}});
+        battle.model("bF0").scratchHealth = 30;
+        AIAttacker& target = battle.model("bF1");
+        target.scratchHealth = c.targetHealth;
+        target.scratchShield = c.targetShield;
+        AIAttacker& a = battle.model("aF1");
+        a.target = &target;
+        a.lethal = c.lethal;
+        a.dangerous = c.dangerous;
+        a.speed = c.speed;
+        const std::int32_t plain = battle.ai.GainPowerScoreOneTurn(a, c.change);
+        a.trample = true;
+        const std::int32_t trampling = battle.ai.GainPowerScoreOneTurn(a, c.change);
+        const std::int32_t expected =
+            c.championDamage
+                ? 3 + battle.ai.DamageChampionScore(battle.board.b, *c.championDamage, false)
+                : 0;
+        EXPECT_EQ(trampling - plain, expected);
+    }
+    AIBattle battle(Json::object());
+    battle.model("bF0").scratchHealth = 30;
+    const std::int32_t one = battle.ai.DamageChampionScore(battle.board.b, 1, false);
+    const std::int32_t two = battle.ai.DamageChampionScore(battle.board.b, 2, false);
+    const std::int32_t four = battle.ai.DamageChampionScore(battle.board.b, 4, false);
+    EXPECT_TRUE(one != two && two != four);  // so the damages above are told apart
+}
+
 TEST(GainPowerScoreOneTurnTest, ChampionBonusBeforeAStrengthBasedCard) {
     struct Case {
         const char* what;
