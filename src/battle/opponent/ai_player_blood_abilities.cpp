@@ -1,5 +1,6 @@
 #include "battle/opponent/ai_player.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -141,6 +142,124 @@ const std::array<std::string_view, 22> DEFERRED_BLOOD_ABILITIES = {
     "Sage Staff",       "Spirit Unleashed",
 };
 
+// Handlers still to be written: their blood abilities are valued like names without a rule until
+// then. Take a handler off this list when its valuation is written.
+const std::array<AIPlayer::Handler, 108> UNWRITTEN_HANDLERS = {
+    &AIPlayer::SunSlash,
+    &AIPlayer::DeadlySnipe,
+    &AIPlayer::DivineBolt,
+    &AIPlayer::ImpalerOfLegends,
+    &AIPlayer::Sting,
+    &AIPlayer::ShieldSlam,
+    &AIPlayer::SoulTheft,
+    &AIPlayer::PillarOfFlame,
+    &AIPlayer::PoisonFangs,
+    &AIPlayer::CoverOfNight,
+    &AIPlayer::SpiritUnleashed,
+    &AIPlayer::HarpysLash,
+    &AIPlayer::Breakthrough,
+    &AIPlayer::Cleave,
+    &AIPlayer::DragonFire,
+    &AIPlayer::Inferno,
+    &AIPlayer::Sandstorm,
+    &AIPlayer::ScorchShield,
+    &AIPlayer::AirSuperiority,
+    &AIPlayer::Eclipse,
+    &AIPlayer::ChaosBolts,
+    &AIPlayer::FlameBolts,
+    &AIPlayer::BattleaxeSlash,
+    &AIPlayer::FireBrand,
+    &AIPlayer::LightningStrike,
+    &AIPlayer::PetrifyingGaze,
+    &AIPlayer::SoulSpores,
+    &AIPlayer::FalseHope,
+    &AIPlayer::EnslaveMind,
+    &AIPlayer::ReverseTime,
+    &AIPlayer::DemonFlame,
+    &AIPlayer::StillTheSpirit,
+    &AIPlayer::EtherealChains,
+    &AIPlayer::ServeTheShadow,
+    &AIPlayer::CurseOfApophis,
+    &AIPlayer::Swallow,
+    &AIPlayer::RitualSacrifice,
+    &AIPlayer::Conviction,
+    &AIPlayer::ChannelPower,
+    &AIPlayer::Ignite,
+    &AIPlayer::Foresight,
+    &AIPlayer::HellfireSurge,
+    &AIPlayer::InvokeTheDjinn,
+    &AIPlayer::TowerShield,
+    &AIPlayer::AmazonianGuard,
+    &AIPlayer::Ambuscade,
+    &AIPlayer::BattleFrenzy,
+    &AIPlayer::Empower,
+    &AIPlayer::WingsOfHonor,
+    &AIPlayer::PromiseOfEternity,
+    &AIPlayer::SavageShout,
+    &AIPlayer::TribalWisdom,
+    &AIPlayer::SerpentsCommand,
+    &AIPlayer::RegenerateMinionToFullHealth,
+    &AIPlayer::Reanimate,
+    &AIPlayer::GladiatorsGlory,
+    &AIPlayer::ArmyOfDoom,
+    &AIPlayer::Exterminate,
+    &AIPlayer::FistsOfFury,
+    &AIPlayer::MartialAnimus,
+    &AIPlayer::MorticiansElixir,
+    &AIPlayer::SeismicRage,
+    &AIPlayer::SealedOrders,
+    &AIPlayer::HolyWard,
+    &AIPlayer::Lifeforce,
+    &AIPlayer::DivineTrumpet,
+    &AIPlayer::LightsBlessing,
+    &AIPlayer::Rapture,
+    &AIPlayer::SageStaff,
+    &AIPlayer::Scavenge,
+    &AIPlayer::StealLife,
+    &AIPlayer::FalconCrest,
+    &AIPlayer::SculptSand,
+    &AIPlayer::AvatarOfTorment,
+    &AIPlayer::Creation,
+    &AIPlayer::Eruption,
+    &AIPlayer::ArcaneConstruction,
+    &AIPlayer::FlightOfTheValkyrie,
+    &AIPlayer::HorrorSpawn,
+    &AIPlayer::Incubate,
+    &AIPlayer::WarCountenance,
+    &AIPlayer::PortalOfOlympus,
+    &AIPlayer::SummonPets,
+    &AIPlayer::PharoahsNeedle,
+    &AIPlayer::AegisOfTheAmazon,
+    &AIPlayer::BruteForce,
+    &AIPlayer::Mutate,
+    &AIPlayer::ChannelInsight,
+    &AIPlayer::RingOfInsight,
+    &AIPlayer::ScrollOfInsight,
+    &AIPlayer::HeroOfTheHighlands,
+    &AIPlayer::RideTheLightning,
+    &AIPlayer::Wish,
+    &AIPlayer::Diplomacy,
+    &AIPlayer::FeatherOfMaat,
+    &AIPlayer::ArcaneInfusion,
+    &AIPlayer::SiphonMana,
+    &AIPlayer::HarnessTheSource,
+    &AIPlayer::BloodHarvest,
+    &AIPlayer::Defile,
+    &AIPlayer::Mischief,
+    &AIPlayer::DeathHarvest,
+    &AIPlayer::UnholySacrifice,
+    &AIPlayer::SoulAmulet,
+    &AIPlayer::Apotheosis,
+    &AIPlayer::Trigger,
+    &AIPlayer::BreakingWheel,
+    &AIPlayer::Riddle,
+};
+
+bool isWritten(AIPlayer::Handler handler) {
+    return std::find(UNWRITTEN_HANDLERS.begin(), UNWRITTEN_HANDLERS.end(), handler) ==
+           UNWRITTEN_HANDLERS.end();
+}
+
 }  // namespace
 
 std::span<const AIPlayer::HandlerEntry> AIPlayer::bloodAbilityTable() {
@@ -183,7 +302,8 @@ AIResult AIPlayer::ScoreEquipment(const EquipmentPtr& equipmentInstance, bool de
     StartEvaluationFresh(equipmentInstance);
     const std::int32_t cost = data->cost;
     AIResult result;
-    if (const auto entry = equipmentMethods.find(name); entry != equipmentMethods.end()) {
+    const auto entry = equipmentMethods.find(name);
+    if (entry != equipmentMethods.end() && isWritten(entry->second)) {
         result = (this->*entry->second)();
         if (result.hasTarget())
             result.score = wrapScore(std::int64_t{result.score} - cost);

@@ -323,8 +323,10 @@ void scoreUnopposedLane(AIPlayer& ai, const AIAttacker& d, const AllyPtr& ally, 
 
 void AIPlayer::ScoreSummonLane(AIAttacker& entry, const AllyPtr& ally, const CardSlotPtr& slot,
                                bool dangerous, std::int32_t& score, std::int32_t& death) {
+    if (!ally || !ally->card || !slot)
+        return;
     AIAttacker* opposing = nullptr;
-    if (enemyOfTurn && slot && slot->slot >= 0 &&
+    if (enemyOfTurn && slot->slot >= 0 &&
         static_cast<std::size_t>(slot->slot) < enemyOfTurn->slots.size()) {
         const CardSlotPtr& facing = enemyOfTurn->slots[static_cast<std::size_t>(slot->slot)];
         if (facing && std::dynamic_pointer_cast<CardInstanceAlly>(facing->card))

@@ -46,6 +46,17 @@ bool occupied(const CardSlotPtr& slot) {
     return slot && slot->card;
 }
 
+// My field slots beside index i, the left one first; the champion's slot is nobody's neighbour.
+std::vector<CardSlotPtr> neighbourSlots(const GameUser* me, std::int32_t i) {
+    std::vector<CardSlotPtr> neighbours;
+    const std::int32_t n = me ? static_cast<std::int32_t>(me->slots.size()) : 0;
+    for (const std::int32_t index : {i - 1, i + 1})
+        if (index >= 1 && index < n)
+            if (CardSlotPtr neighbour = slotAt(me, index))
+                neighbours.push_back(neighbour);
+    return neighbours;
+}
+
 // The one-off terms of allies whose summon effect the generic terms cannot see; may choose a
 // secondary target.
 void addNameTerms(AIPlayer& ai, const AllyPtr& ally, std::int32_t& base, CardSlotPtr& secondary) {
@@ -138,11 +149,7 @@ void addNeighbourNameTerms(AIPlayer& ai, const AIAttacker& d, const CardSlotPtr&
     const std::int32_t i = slot->slot;
     const std::int32_t n = me ? static_cast<std::int32_t>(me->slots.size()) : 0;
     const bool edge = i == 1 || i == n - 1;
-    std::vector<CardSlotPtr> neighbours;  // left then right; may hold empty slots
-    for (const std::int32_t index : {i - 1, i + 1})
-        if (index >= 1 && index < n)
-            if (CardSlotPtr neighbour = slotAt(me, index))
-                neighbours.push_back(neighbour);
+    const std::vector<CardSlotPtr> neighbours = neighbourSlots(me, i);
     const auto model = [&ai](const CardSlotPtr& at) -> const AIAttacker* {
         return occupied(at) ? ai.ModelOf(at->card.get()) : nullptr;
     };
@@ -254,11 +261,7 @@ void addNeighbourNameTerms(AIPlayer& ai, const AIAttacker& d, const CardSlotPtr&
 // Fusing allies want empty room or a copy of themselves beside them.
 void addFuseTerms(AIPlayer& ai, AIAttacker& d, const CardSlotPtr& slot, std::int32_t& s) {
     GameUser* me = ai.playerOfTurn;
-    const std::int32_t n = me ? static_cast<std::int32_t>(me->slots.size()) : 0;
-    for (const std::int32_t index : {slot->slot - 1, slot->slot + 1}) {
-        if (index < 1 || index >= n)
-            continue;
-        const CardSlotPtr at = slotAt(me, index);
+    for (const CardSlotPtr& at : neighbourSlots(me, slot->slot)) {
         if (!occupied(at)) {
             AIPlayer::UpdateScore(s, BonusEnum::ENTER_FUSE_BY_EMPTY_SLOT);
         } else if (at->card->card && at->card->card->name == d.GetName()) {
@@ -277,18 +280,13 @@ void addFuseTerms(AIPlayer& ai, AIAttacker& d, const CardSlotPtr& slot, std::int
 
 // Every ally minds a Malice Fiend beside it and an enemy reach aimed at its neighbours.
 void addNeighbourTerms(AIPlayer& ai, const CardSlotPtr& slot, std::int32_t& s) {
-    GameUser* me = ai.playerOfTurn;
-    const std::int32_t n = me ? static_cast<std::int32_t>(me->slots.size()) : 0;
-    for (const std::int32_t index : {slot->slot - 1, slot->slot + 1}) {
-        if (index < 1 || index >= n)
-            continue;
-        const CardSlotPtr at = slotAt(me, index);
+    for (const CardSlotPtr& at : neighbourSlots(ai.playerOfTurn, slot->slot)) {
         const AIAttacker* m = occupied(at) ? ai.ModelOf(at->card.get()) : nullptr;
         if (!m)
             continue;
         if (m->IsNamed("Malice Fiend") && !m->protectPermanently)
             AIPlayer::UpdateScore(s, BonusEnum::ENTER_BY_MALICE_FIEND);
-        const CardSlotPtr facing = slotAt(ai.enemyOfTurn, index);
+        const CardSlotPtr facing = slotAt(ai.enemyOfTurn, at->slot);
         const AIAttacker* o = occupied(facing) ? ai.ModelOf(facing->card.get()) : nullptr;
         if (o && o->reach && !o->frozenPermanently && o->target == m)
             AIPlayer::UpdateScore(s, BonusEnum::ENTER_BY_REACH);
@@ -340,6 +338,8 @@ std::int32_t AIPlayer::ValueOfPlacingAlly(const AIAttacker& entry, bool includeO
 }
 
 AIResult AIPlayer::ScoreSummonAlly(const AllyPtr& ally) {
+    if (!ally || !ally->card)
+        return AIResult();
     AIAttacker d(ally, false, true, owningHandle(gameInstance, playerOfTurn));
     StartEvaluationFresh(ally);
     GameUser* me = playerOfTurn;

@@ -71,8 +71,8 @@ TEST(SummonScoreTest, SlotBonusByPreferredSide) {
         std::int32_t left, right;
     };
     const Case cases[] = {
-        {6, 1, 2, -8},   {6, 2, 1, -4},  {6, 3, 0, 0},   {6, 4, -1, 4},  {6, 5, -2, 8},
-        {7, 1, 2, -10},  {7, 3, 0, -2},  {7, 4, 0, 2},   {7, 6, -2, 10},
+        {6, 1, 2, -8},  {6, 2, 1, -4}, {6, 3, 0, 0}, {6, 4, -1, 4},  {6, 5, -2, 8},
+        {7, 1, 2, -10}, {7, 3, 0, -2}, {7, 4, 0, 2}, {7, 6, -2, 10},
     };
     const auto w = plainFinal();
     for (const auto& c : cases) {
@@ -157,14 +157,14 @@ TEST(SummonScoreTest, WhereAnAllyMayGo) {
 }
 
 TEST(SummonScoreTest, PlayableSlots) {
-    Summon s(Json{{"a", {{"field", {{"2", Json::object()}, {"4", {{"set", {{"veiled", true}}}}}}}}}});
+    Summon s(
+        Json{{"a", {{"field", {{"2", Json::object()}, {"4", {{"set", {{"veiled", true}}}}}}}}}});
     s.ai.InitializePerMove();
     const SlotList empty = {s.slot("aF1"), s.slot("aF3"), s.slot("aF5"), s.slot("aF6")};
     EXPECT_EQ(s.ai.getPlayableSlots(s.ally), empty);
     s.giveConsume();
-    EXPECT_EQ(s.ai.getPlayableSlots(s.ally),
-              (SlotList{s.slot("aF1"), s.slot("aF2"), s.slot("aF3"), s.slot("aF5"),
-                        s.slot("aF6")}));
+    EXPECT_EQ(s.ai.getPlayableSlots(s.ally), (SlotList{s.slot("aF1"), s.slot("aF2"), s.slot("aF3"),
+                                                       s.slot("aF5"), s.slot("aF6")}));
 }
 
 TEST(SummonScoreTest, ConsumeOnAnEmptySlotIsWasted) {
@@ -189,9 +189,19 @@ TEST(SummonScoreTest, ValueOfPlacingAllyCountsTheFieldAndTheCard) {
     };
     const Case cases[] = {
         {"plain", "Imp", "Loyal", {"Peasant Recruit"}, 5, false, 0},
-        {"soldier beside recruits", "Imp", "Soldier", {"Peasant Recruit", "Lionheart Knight", "Imp"},
-         5, false, 2},
-        {"dragon beside drakes", "Imp", "Dragon", {"Hatchling Drake", "Hatchling Drake"}, 5, false,
+        {"soldier beside recruits",
+         "Imp",
+         "Soldier",
+         {"Peasant Recruit", "Lionheart Knight", "Imp"},
+         5,
+         false,
+         2},
+        {"dragon beside drakes",
+         "Imp",
+         "Dragon",
+         {"Hatchling Drake", "Hatchling Drake"},
+         5,
+         false,
          2},
         {"beast beside a laird", "Imp", "Beast", {"Beastclan Laird", "Sobek"}, 5, false, 2},
         {"raised health", "Imp", "Loyal", {}, 6, false, 1},
@@ -293,11 +303,11 @@ TEST(SummonScoreTest, NeighbourTermsByName) {
     // Mine: useful allies in 2 and 3 (of no particular usefulness), and the champion.
     const Json spec = {{"a", {{"field", {{"2", Json::object()}, {"3", Json::object()}}}}}};
     const Case cases[] = {
-        {"Bone Dragon", "aF1", 10},           {"Bone Dragon", "aF4", 10},
-        {"Malice Fiend", "aF1", 10 - 5},      {"Malice Fiend", "aF4", -5},
-        {"Baldur", "aF1", -10 + 10},          {"Baldur", "aF5", 0},
-        {"Harbinger of Decree", "aF4", -8},   {"Charioteer", "aF5", -6},
-        {"Charioteer", "aF4", 6},             {"Apophis", "aF5", 3 * 5},
+        {"Bone Dragon", "aF1", 10},         {"Bone Dragon", "aF4", 10},
+        {"Malice Fiend", "aF1", 10 - 5},    {"Malice Fiend", "aF4", -5},
+        {"Baldur", "aF1", -10 + 10},        {"Baldur", "aF5", 0},
+        {"Harbinger of Decree", "aF4", -8}, {"Charioteer", "aF5", -6},
+        {"Charioteer", "aF4", 6},           {"Apophis", "aF5", 3 * 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + " in " + c.slot);
