@@ -18,6 +18,7 @@
 #include "core/content/battle_config.h"
 #include "core/content/card_services.h"
 #include "core/content/champion.h"
+#include "core/user/user_champion.h"
 #include "core/content/content_list_registry.h"
 #include "core/content/cosmetic.h"
 #include "core/content/equipment.h"
@@ -138,6 +139,7 @@ TEST_F(SampleContent, EveryEntryIsAListTheClientReadsAndEveryRecordMaps) {
         {"Rarity", [] { return JsonTools::getList<Rarity>()->size(); }},
         {"StarterDeck", [] { return JsonTools::getList<StarterDeck>()->size(); }},
         {"FusionCost", [] { return JsonTools::getList<FusionCost>()->size(); }},
+        {"ChampionAscension", [] { return JsonTools::getList<ChampionAscension>()->size(); }},
     };
     ASSERT_FALSE(archive().empty());
     for (const auto& [name, text] : archive()) {
