@@ -162,7 +162,7 @@ TEST(SimTool, TheExampleScenarioLogsTheRefusedMoveAndGoesOn) {
     EXPECT_EQ(state["turn"], "CHALLENGER");
 }
 
-TEST(SimRuns, TheComputerPlayerFinishesItsBattlesTheSameWayForTheSameSeed) {
+TEST_F(SimRuns, TheComputerPlayerFinishesItsBattlesTheSameWayForTheSameSeed) {
     for (const Players players : {Players::AI, Players::AI_VS_RANDOM}) {
         const auto first = playBattle(4, players, nullptr);
         ASSERT_TRUE(first.finished) << first.failure;
