@@ -19,7 +19,8 @@ constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
 const char* USAGE =
-    "usage: quillmoor-sim --games N --seed S [--trace] [--content SOURCE] [--players random|ai|ai-vs-random]\n"
+    "usage: quillmoor-sim --games N --seed S [--trace] [--content SOURCE] [--players "
+    "random|ai|ai-vs-random]\n"
     "       quillmoor-sim replay --games N --seed S [--trace] [--content SOURCE]\n"
     "       quillmoor-sim scenario FILE [--trace]\n"
     "SOURCE is a content folder or archive (default: the built sample archive)\n";

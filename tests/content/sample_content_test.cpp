@@ -18,7 +18,6 @@
 #include "core/content/battle_config.h"
 #include "core/content/card_services.h"
 #include "core/content/champion.h"
-#include "core/user/user_champion.h"
 #include "core/content/content_list_registry.h"
 #include "core/content/cosmetic.h"
 #include "core/content/equipment.h"
@@ -35,6 +34,7 @@
 #include "core/text/keyword.h"
 #include "core/text/text_environment.h"
 #include "core/text/text_manager.h"
+#include "core/user/user_champion.h"
 #include "engine/log_capture.h"
 #include "platform/preference_store.h"
 

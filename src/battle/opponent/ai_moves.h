@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/flow/messages/game_message.h"
-#include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/card_instance.h"
+#include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
 
 namespace qm {
@@ -25,8 +25,9 @@ inline std::shared_ptr<GameUser> owningSide(const GameInstance* game, const Game
 
 // A move of `side`: a card aimed at a slot (and a secondary slot), or none of them.
 inline std::shared_ptr<GameMessage> makeMove(const GameInstance* game, const GameUser* side,
-                               GameMessageType type, CardInstancePtr card = nullptr,
-                               CardSlotPtr slot = nullptr, CardSlotPtr secondary = nullptr) {
+                                             GameMessageType type, CardInstancePtr card = nullptr,
+                                             CardSlotPtr slot = nullptr,
+                                             CardSlotPtr secondary = nullptr) {
     if (!card)
         return std::make_shared<GameMessage>(owningSide(game, side), type);
     return std::make_shared<GameMessage>(owningSide(game, side), type, std::move(card),
@@ -35,8 +36,9 @@ inline std::shared_ptr<GameMessage> makeMove(const GameInstance* game, const Gam
 
 // The first offered card whose value beats the best so far (higher, or lower when not
 // `highest`), starting from `start`.
-inline CardInstancePtr chooseByValue(const std::vector<CardInstancePtr>& offered, std::int32_t start, bool highest,
-                              const std::function<std::int32_t(const CardInstance&)>& value) {
+inline CardInstancePtr chooseByValue(
+    const std::vector<CardInstancePtr>& offered, std::int32_t start, bool highest,
+    const std::function<std::int32_t(const CardInstance&)>& value) {
     CardInstancePtr chosen;
     std::int32_t best = start;
     for (const CardInstancePtr& card : offered) {

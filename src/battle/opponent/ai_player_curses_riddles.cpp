@@ -50,7 +50,8 @@ std::int32_t rupture(AIPlayer& ai) {
 
 std::int32_t dwindle(AIPlayer& ai) {
     return ai.ScoreAllies(ai.enemyOfTurn, [&](const AIAttacker& m) {
-        const std::int32_t printed = m.cardInstance && m.cardInstance->card ? m.cardInstance->card->mana : 0;
+        const std::int32_t printed =
+            m.cardInstance && m.cardInstance->card ? m.cardInstance->card->mana : 0;
         return ai.ValueOfDestroyingMinion(m, false, false) -
                std::max(1, printed - 1) * AIPlayer::MANA_VALUE;
     });
@@ -105,7 +106,8 @@ const std::array<NamedRule, 8> RIDDLES = {{
      [](AIPlayer& ai) {
          if (ai.playerOfTurn->IsHandEmpty())
              return 0;
-         return 5 * (ai.playerOfTurn->SizeOfHand() + static_cast<std::int32_t>(ai.emptySlots.size()));
+         return 5 *
+                (ai.playerOfTurn->SizeOfHand() + static_cast<std::int32_t>(ai.emptySlots.size()));
      }},
     {"Enfeeblement",
      [](AIPlayer& ai) {
@@ -178,9 +180,9 @@ GameMessagePtr AIPlayer::ConsiderCurses(const CardList& selectables) {
     if (!playerOfTurn)
         return nullptr;
     StartEvaluationFresh();
-    const CardInstancePtr chosen = chooseByValue(selectables, -9999, true, [&](const CardInstance& c) {
-        return valueByName(*this, CURSES, c, -999);
-    });
+    const CardInstancePtr chosen =
+        chooseByValue(selectables, -9999, true,
+                      [&](const CardInstance& c) { return valueByName(*this, CURSES, c, -999); });
     return makeMove(gameInstance, playerOfTurn, GameMessageType::SELECT_SPELL, chosen,
                     enemyOfTurn ? enemyOfTurn->GetChampionSlot() : nullptr);
 }
@@ -189,9 +191,9 @@ GameMessagePtr AIPlayer::ConsiderRiddles(const CardList& selectables) {
     if (!playerOfTurn)
         return nullptr;
     StartEvaluationFresh();
-    const CardInstancePtr chosen = chooseByValue(selectables, 999, false, [&](const CardInstance& c) {
-        return valueByName(*this, RIDDLES, c, 0);
-    });
+    const CardInstancePtr chosen =
+        chooseByValue(selectables, 999, false,
+                      [&](const CardInstance& c) { return valueByName(*this, RIDDLES, c, 0); });
     return makeMove(gameInstance, playerOfTurn, GameMessageType::SELECT_SPELL, chosen,
                     playerOfTurn->GetChampionSlot());
 }

@@ -27,8 +27,9 @@ AIBattle alliesBoard(bool emptyHand = true) {
     Json a = {{"field", {{"1", {{"card", "ally_imp"}}}, {"2", {{"card", "ally_imp"}}}}}};
     if (!emptyHand)
         a["hand"] = {{"0", {{"card", "ally_imp"}}}};
-    return AIBattle(Json{{"a", a},
-                         {"b", {{"field", {{"1", {{"card", "ally_ogre"}}}, {"2", {{"card", "ally_ogre"}}}}}}}});
+    return AIBattle(
+        Json{{"a", a},
+             {"b", {{"field", {{"1", {{"card", "ally_ogre"}}}, {"2", {{"card", "ally_ogre"}}}}}}}});
 }
 
 void modelAllies(AIBattle& battle) {
@@ -77,11 +78,35 @@ TEST(AIRiddles, TheFirstRiddleOfLowestCostIsTakenOnTheOwnChampion) {
     // 5 x (hand + empty own field slots).
     const std::vector<Case> cases = {
         {"an empty hand erases nothing", true, 50, 50, false, {"Stupidity", "Erasure"}, 1},
-        {"no rule costs 0 and ties with an empty erasure", true, 50, 50, false, {"Hex", "Erasure"}, 0},
-        {"embarrassment below 91 health costs 999", true, 50, 5, false, {"Embarrassment", "Stupidity"}, 1},
-        {"embarrassment when far ahead costs 15", true, 95, 5, false, {"Stupidity", "Embarrassment"}, 1},
+        {"no rule costs 0 and ties with an empty erasure",
+         true,
+         50,
+         50,
+         false,
+         {"Hex", "Erasure"},
+         0},
+        {"embarrassment below 91 health costs 999",
+         true,
+         50,
+         5,
+         false,
+         {"Embarrassment", "Stupidity"},
+         1},
+        {"embarrassment when far ahead costs 15",
+         true,
+         95,
+         5,
+         false,
+         {"Stupidity", "Embarrassment"},
+         1},
         {"protected: -1 beats a free erasure", true, 50, 50, true, {"Erasure", "Embarrassment"}, 1},
-        {"only 999 on offer: the first", true, 50, 50, false, {"Embarrassment", "Embarrassment"}, 0},
+        {"only 999 on offer: the first",
+         true,
+         50,
+         50,
+         false,
+         {"Embarrassment", "Embarrassment"},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,8 +130,8 @@ TEST(AIRiddles, ErasureCountsTheHandAndTheEmptyFieldSlots) {
     const int erasure = 5 * (1 + static_cast<int>(probe.ai.emptySlots.size()));
     ASSERT_GT(erasure, 10);
     // "Stupidity" one point above and one point below that cost.
-    for (const auto& [health, chosen] : {std::pair{2 * (erasure - 10) + 2, 0},
-                                         std::pair{2 * (erasure - 10) - 2, 1}}) {
+    for (const auto& [health, chosen] :
+         {std::pair{2 * (erasure - 10) + 2, 0}, std::pair{2 * (erasure - 10) - 2, 1}}) {
         SCOPED_TRACE(health);
         AIBattle battle = alliesBoard(false);
         battle.board.a->champion()->healthCurrent = health;

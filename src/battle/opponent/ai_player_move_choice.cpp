@@ -30,8 +30,9 @@ std::int32_t currentMana(const GameUser* side) {
 }
 
 bool anyCardInHand(const GameUser* side, const auto& test) {
-    return std::any_of(side->cardsInHand.begin(), side->cardsInHand.end(),
-                       [&](const CardSlotPtr& slot) { return slot && slot->card && test(*slot->card); });
+    return std::any_of(
+        side->cardsInHand.begin(), side->cardsInHand.end(),
+        [&](const CardSlotPtr& slot) { return slot && slot->card && test(*slot->card); });
 }
 
 // The damage that the dying enemy allies' burst will deal to the allies on the board.
@@ -46,8 +47,8 @@ std::int32_t pendingBurstDamage(const AIPlayer& ai) {
         if (!model || !model->burst || !(model->doomed || model->scratchHealth < 1))
             continue;
         const auto* fighter = dynamic_cast<const CardInstanceAttack*>(slot->card.get());
-        sum += model->burstPower ? (fighter ? fighter->GetStrengthCurrent() : 0)
-                                 : model->burstDamage;
+        sum +=
+            model->burstPower ? (fighter ? fighter->GetStrengthCurrent() : 0) : model->burstDamage;
     }
     return sum;
 }
@@ -64,9 +65,9 @@ bool burstKills(const CardInstanceAlly& ally, std::int32_t burst) {
 // Move choice.
 
 GameMessagePtr AIPlayer::Think(const CardList* selectables) {
-    Assertions::Assert((selectables != nullptr) == (playerOfTurn && playerOfTurn->hasRevealedCards()),
-                       "Selectables are given exactly when cards are revealed", __LINE__,
-                       "AIPlayer.Think");
+    Assertions::Assert(
+        (selectables != nullptr) == (playerOfTurn && playerOfTurn->hasRevealedCards()),
+        "Selectables are given exactly when cards are revealed", __LINE__, "AIPlayer.Think");
     stack.Reset();
     if (!playerOfTurn || !gameInstance)
         return nullptr;
@@ -113,7 +114,8 @@ GameMessagePtr AIPlayer::Think(const CardList* selectables) {
     if (selectables) {
         for (const CardInstancePtr& card : *selectables) {
             auto spell = std::dynamic_pointer_cast<CardInstanceSpell>(card);
-            const auto* definition = spell ? dynamic_cast<const Spell*>(spell->card.get()) : nullptr;
+            const auto* definition =
+                spell ? dynamic_cast<const Spell*>(spell->card.get()) : nullptr;
             if (definition && CanPlaySpell(*definition))
                 spells.push_back(std::move(spell));
         }
@@ -124,8 +126,8 @@ GameMessagePtr AIPlayer::Think(const CardList* selectables) {
         AIResult r = ScoreSorcery(spell);
         if (!r.hasTarget())
             continue;
-        r.score = wrapScore(std::int64_t{r.score} * weight(BonusEnum::X_SORCERY_SCALING_PERCENTAGE) /
-                            100);
+        r.score = wrapScore(std::int64_t{r.score} *
+                            weight(BonusEnum::X_SORCERY_SCALING_PERCENTAGE) / 100);
         UpdateScore(r.score, bonus.cardBonus, BonusEnum::X_PLAY_CARD_BONUS);
         UpdateScore(r.score, bonus.sorceryBonus, BonusEnum::X_PLAY_SORCERY_BONUS);
         if (r.score > best.score)
@@ -140,7 +142,8 @@ GameMessagePtr AIPlayer::Think(const CardList* selectables) {
         std::vector<AllyPtr> allies;
         if (selectables) {
             for (const CardInstancePtr& card : *selectables)
-                if (auto ally = std::dynamic_pointer_cast<CardInstanceAlly>(card); ally && ally->card)
+                if (auto ally = std::dynamic_pointer_cast<CardInstanceAlly>(card);
+                    ally && ally->card)
                     allies.push_back(std::move(ally));
         } else {
             allies = GetAlliesInHand(false, true);
@@ -170,10 +173,9 @@ GameMessagePtr AIPlayer::Think(const CardList* selectables) {
         const bool allAffordable = !anyCardInHand(
             playerOfTurn, [&](const CardInstance& card) { return card.manaCost > mana; });
         const bool isAlly = best.cardToPlay->isAlly();
-        const bool play =
-            best.score >= threshold ||
-            (allAffordable && (playerOfTurn->IsHandFull() ||
-                               (isAlly && playerOfTurn->CountFreeHandSlots() <= 2)));
+        const bool play = best.score >= threshold ||
+                          (allAffordable && (playerOfTurn->IsHandFull() ||
+                                             (isAlly && playerOfTurn->CountFreeHandSlots() <= 2)));
         if (play && isAlly)
             return makeMove(gameInstance, playerOfTurn, GameMessageType::SUMMON_MINION,
                             best.cardToPlay, best.targetSlot, best.secondaryTargetSlot);

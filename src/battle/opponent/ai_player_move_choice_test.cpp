@@ -29,7 +29,9 @@ struct Weights {
             AIConfig::summonBonus[e] = 0;
     }
     ~Weights() { AIConfig::summonBonus = saved; }
-    void scaling(int percent) { AIConfig::summonBonus[BonusEnum::X_SORCERY_SCALING_PERCENTAGE] = percent; }
+    void scaling(int percent) {
+        AIConfig::summonBonus[BonusEnum::X_SORCERY_SCALING_PERCENTAGE] = percent;
+    }
 };
 
 // A sorcery without a rule of its own (its score is its printed mana x 10) that costs nothing
@@ -77,9 +79,9 @@ TEST(AIMoveChoice, ABestCardIsPlayedWhenItReachesTheManaThresholdOrTheHandPresse
         if (c.fullHand)
             for (const CardSlotPtr& slot : battle.board.a->cardsInHand)
                 if (!slot->card)
-                    battle.board.battle->AddCardToSlot(fixture::makeCard(freeSorcery(), "x" + std::to_string(slot->slot)),
-                                                       battle.board.battle->getHandSlotType(battle.board.a),
-                                                       slot->slot);
+                    battle.board.battle->AddCardToSlot(
+                        fixture::makeCard(freeSorcery(), "x" + std::to_string(slot->slot)),
+                        battle.board.battle->getHandSlotType(battle.board.a), slot->slot);
         ASSERT_EQ(battle.board.a->IsHandFull(), c.fullHand);
         nameSorceries(battle, c.printedMana);
         const GameMessagePtr move = battle.ai.Think(nullptr);
@@ -109,7 +111,8 @@ TEST(AIMoveChoice, TheSorceryScoreIsScaledWithTruncation) {
 
 TEST(AIMoveChoice, ASorceryBeatsAnAllyOfTheSameScoreOnly) {
     // The ally's own score, as the move choice will see it on this board.
-    const Json hand = {{"0", freeSorcery()}, {"1", {{"card", "ally_imp"}, {"set", {{"manaCost", 0}}}}}};
+    const Json hand = {{"0", freeSorcery()},
+                       {"1", {{"card", "ally_imp"}, {"set", {{"manaCost", 0}}}}}};
     std::int32_t allyScore = 0;
     {
         AIBattle battle(Json{{"a", sideA(hand, 5)}});
@@ -139,7 +142,8 @@ TEST(AIMoveChoice, ASorceryBeatsAnAllyOfTheSameScoreOnly) {
 }
 
 TEST(AIMoveChoice, AlliesNeedAnEmptyFieldSlotOrAConsumingCardInHand) {
-    AIBattle battle(Json{{"a", sideA({{"0", {{"card", "ally_imp"}, {"set", {{"manaCost", 0}}}}}}, 5)}});
+    AIBattle battle(
+        Json{{"a", sideA({{"0", {{"card", "ally_imp"}, {"set", {{"manaCost", 0}}}}}}, 5)}});
     ASSERT_NE(battle.ai.Think(nullptr), nullptr);
     battle.ai.emptySlots.clear();
     EXPECT_EQ(battle.ai.Think(nullptr), nullptr);
@@ -166,8 +170,9 @@ TEST(AIMoveChoice, AfterTheSeparateAttackTheTurnEndsWithoutLookingAtTheBoard) {
 
 TEST(AIMoveChoice, TheSameStateAndEngineSeedGiveTheSameChoice) {
     Weights weights;
-    AIBattle battle(Json{{"a", sideA({{"0", freeSorcery()}}, 5)},
-                         {"b", {{"field", {{"1", {{"card", "ally_ogre"}}}, {"3", {{"card", "ally_ogre"}}}}}}}});
+    AIBattle battle(
+        Json{{"a", sideA({{"0", freeSorcery()}}, 5)},
+             {"b", {{"field", {{"1", {{"card", "ally_ogre"}}}, {"3", {{"card", "ally_ogre"}}}}}}}});
     nameSorceries(battle, 3);
     std::vector<CardSlotPtr> first, again;
     for (auto* run : {&first, &again}) {
@@ -208,7 +213,11 @@ TEST(AIMoveChoice, RevealedCardsGoToTheirSpecialChoiceByRequestTemplate) {
         // A curse without a rule loses to one with a rule; it aims at the enemy champion.
         {SelectCardResolverType::PLAY, AbilityTemplateName::CURSE, {"Hex", "Blind"}, 1, "bF0"},
         // An empty own hand makes "Erasure" cost nothing; riddles aim at the own champion.
-        {SelectCardResolverType::PLAY, AbilityTemplateName::RIDDLE, {"Stupidity", "Erasure"}, 1, "aF0"},
+        {SelectCardResolverType::PLAY,
+         AbilityTemplateName::RIDDLE,
+         {"Stupidity", "Erasure"},
+         1,
+         "aF0"},
         {SelectCardResolverType::PLAY, AbilityTemplateName::TRAIN, {"Hex", "Heroism"}, 1, "aF0"},
     };
     for (const auto& c : cases) {

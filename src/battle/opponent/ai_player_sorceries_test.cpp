@@ -59,7 +59,8 @@ TEST(AISorceries, TheTableBindsEachNameToItsOwnHandler) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         names.insert(table[i].name);
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(table[i].handler == table[j].handler) << table[i].name << " " << table[j].name;
+            EXPECT_FALSE(table[i].handler == table[j].handler)
+                << table[i].name << " " << table[j].name;
     }
     EXPECT_EQ(names.size(), table.size());
     EXPECT_EQ(table.front().name, "Acid Spray");
@@ -71,8 +72,9 @@ TEST(AISorceries, TheTableBindsEachNameToItsOwnHandler) {
 }
 
 TEST(AISorceries, ADefaultValuationAfterAHandlerCostsItsOwnPrice) {
-    AIBattle battle(Json{{"a", {{"hand", {{"0", {{"card", "spell_bolt"}}}, {"1", {{"card", "spell_bolt"}}}}}}},
-                         {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
+    AIBattle battle(
+        Json{{"a", {{"hand", {{"0", {{"card", "spell_bolt"}}}, {"1", {{"card", "spell_bolt"}}}}}}},
+             {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
     const SpellPtr first = sorcery(battle, "Burn", 5);
     auto second = std::dynamic_pointer_cast<CardInstanceSpell>(battle.board.slot("aH1")->card);
     fixture::renameCard(*second, "Hex Bolt");

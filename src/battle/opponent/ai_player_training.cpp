@@ -109,7 +109,8 @@ std::int32_t guard(const TrainingTarget& t) {
         return e.reachesChampion && e.damagesTarget > 0;
     });
     std::int32_t v = 3 * static_cast<std::int32_t>(reaching.size()) + 1;
-    if (const AIAttacker* champion = ownChampion(t.ai); champion && champion->evade && champion->protect)
+    if (const AIAttacker* champion = ownChampion(t.ai);
+        champion && champion->evade && champion->protect)
         v -= 3;
     if (m.flight)
         v += 3;
@@ -294,7 +295,8 @@ const std::array<NamedRule, 26> TRAININGS = {{
          return t.ai.AlliesGainPowerScore(t.ai.playerOfTurn, 1, {}, true) +
                 t.ai.AlliesGainHealthScore(t.ai.playerOfTurn, 2, {});
      }},
-    {"Mark of the Divine", [](const TrainingTarget& t) { return t.ai.GainLoseBloodScore(3, true); }},
+    {"Mark of the Divine",
+     [](const TrainingTarget& t) { return t.ai.GainLoseBloodScore(3, true); }},
     {"Mark of the Seeker",
      [](const TrainingTarget& t) { return t.ai.DrawCardScore(true, 3, 0, false, 0); }},
     {"Mark of the Mage",
@@ -329,24 +331,31 @@ GameMessagePtr AIPlayer::ConsiderTraining(const CardList& selectables) {
     std::vector<CardSlotPtr> targets;
     if (playerOfTurn->selectCardResolver)
         targets = playerOfTurn->selectCardResolver->targetSlots;
-    const CardInstancePtr chosen = chooseByValue(selectables, -999, true, [&](const CardInstance& training) {
-        const Rule rule = ruleFor(training);
-        std::int32_t total = 0;
-        for (const CardSlotPtr& slot : targets) {
-            auto c = slot ? std::dynamic_pointer_cast<CardInstanceAttack>(slot->card) : nullptr;
-            Assertions::Assert(c != nullptr, "A training target slot holds a card", __LINE__,
-                               "AIPlayer.ConsiderTraining");
-            const AIAttacker* m = c ? ModelOf(c.get()) : nullptr;
-            if (!rule || !m)
-                continue;
-            const TrainingTarget t{*this,         slot,           c,
-                                   *m,            c->GetStrengthCurrent(),
-                                   m->usefulness, m->damagesTarget,
-                                   m->willBeDamaged, m->scratchHealth, m->valueCurrent};
-            total += rule(t);
-        }
-        return total;
-    });
+    const CardInstancePtr chosen =
+        chooseByValue(selectables, -999, true, [&](const CardInstance& training) {
+            const Rule rule = ruleFor(training);
+            std::int32_t total = 0;
+            for (const CardSlotPtr& slot : targets) {
+                auto c = slot ? std::dynamic_pointer_cast<CardInstanceAttack>(slot->card) : nullptr;
+                Assertions::Assert(c != nullptr, "A training target slot holds a card", __LINE__,
+                                   "AIPlayer.ConsiderTraining");
+                const AIAttacker* m = c ? ModelOf(c.get()) : nullptr;
+                if (!rule || !m)
+                    continue;
+                const TrainingTarget t{*this,
+                                       slot,
+                                       c,
+                                       *m,
+                                       c->GetStrengthCurrent(),
+                                       m->usefulness,
+                                       m->damagesTarget,
+                                       m->willBeDamaged,
+                                       m->scratchHealth,
+                                       m->valueCurrent};
+                total += rule(t);
+            }
+            return total;
+        });
     return makeMove(gameInstance, playerOfTurn, GameMessageType::SELECT_SPELL, chosen,
                     playerOfTurn->GetChampionSlot());
 }

@@ -27,7 +27,9 @@ CardList offered(const std::vector<const char*>& names) {
 
 struct TrainingBoard : AIBattle {
     TrainingBoard()
-        : AIBattle(Json{{"a", {{"field", {{"1", {{"card", "ally_imp"}}}, {"2", {{"card", "ally_imp"}}}}}}}}) {}
+        : AIBattle(Json{
+              {"a", {{"field", {{"1", {{"card", "ally_imp"}}}, {"2", {{"card", "ally_imp"}}}}}}}}) {
+    }
 
     void targets(const std::vector<const char*>& slots) {
         auto resolver = std::make_shared<SelectCardResolver>();
@@ -65,8 +67,11 @@ TEST(AITraining, TheTrainingWithTheHighestTotalOverTheTargetsIsSelected) {
         {"equal totals: the first", {"aF2"}, {"Tough", "Tough"}, "Tough#0"},
         {"no rule adds 0", {"aF2"}, {"Hex", "Tough"}, "Tough#1"},
         {"nothing on offer scores: the first", {"aF2"}, {"Hex", "Heroism"}, "Hex#0"},
-        {"guarding with protect and invulnerable tops everything", {"aF1", "aF2"},
-         {"Heroism", "Guard", "Tough"}, "Guard#1", true},
+        {"guarding with protect and invulnerable tops everything",
+         {"aF1", "aF2"},
+         {"Heroism", "Guard", "Tough"},
+         "Guard#1",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
