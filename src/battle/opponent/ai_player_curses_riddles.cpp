@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "battle/opponent/ai_moves.h"
+#include "battle/opponent/ai_choice.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/fighting_cards.h"
 
@@ -11,10 +11,6 @@ namespace qm {
 namespace {
 
 using Rule = std::int32_t (*)(AIPlayer&);
-struct NamedRule {
-    std::string_view name;
-    Rule value;
-};
 
 const AIAttacker* championModel(const AIPlayer& ai, const GameUser* side) {
     return side ? ai.ModelOf(side->champion().get()) : nullptr;
@@ -58,7 +54,7 @@ std::int32_t dwindle(AIPlayer& ai) {
 }
 
 // Curses strike the enemy: the higher the better.
-const std::array<NamedRule, 16> CURSES = {{
+const std::array<NamedRule<Rule>, 16> CURSES = {{
     {"Atrophy",
      [](AIPlayer& ai) {
          return -ai.AlliesGainPowerScore(ai.enemyOfTurn, -2, {}, true) -
@@ -101,7 +97,7 @@ const std::array<NamedRule, 16> CURSES = {{
 }};
 
 // Riddles fall on the side that chooses: the lower the better.
-const std::array<NamedRule, 8> RIDDLES = {{
+const std::array<NamedRule<Rule>, 8> RIDDLES = {{
     {"Erasure",
      [](AIPlayer& ai) {
          if (ai.playerOfTurn->IsHandEmpty())
@@ -162,14 +158,10 @@ const std::array<NamedRule, 8> RIDDLES = {{
 }};
 
 template <std::size_t N>
-std::int32_t valueByName(AIPlayer& ai, const std::array<NamedRule, N>& rules,
+std::int32_t valueByName(AIPlayer& ai, const std::array<NamedRule<Rule>, N>& rules,
                          const CardInstance& card, std::int32_t unknown) {
-    if (!card.card)
-        return unknown;
-    for (const NamedRule& rule : rules)
-        if (rule.name == card.card->name)
-            return rule.value(ai);
-    return unknown;
+    const Rule rule = ruleByName(rules, card);
+    return rule ? rule(ai) : unknown;
 }
 
 }  // namespace

@@ -13,13 +13,7 @@ namespace {
 using fixture::AIBattle;
 
 CardList offered(const std::vector<const char*>& names) {
-    CardList cards;
-    for (const char* name : names) {
-        auto card = fixture::makeCard({{"card", "spell_bolt"}}, "c" + std::to_string(cards.size()));
-        fixture::renameCard(*card, name);
-        cards.push_back(card);
-    }
-    return cards;
+    return fixture::namedCards(names, "c");
 }
 
 // Two allies on each side; side b's ally in slot 2 is veiled.

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "battle/opponent/ai_moves.h"
+#include "battle/opponent/ai_choice.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"

@@ -195,12 +195,6 @@ void reveal(AIBattle& battle, const std::vector<CardInstancePtr>& cards,
     battle.board.a->revealCards(cards, resolver);
 }
 
-CardInstancePtr namedCard(const char* kind, const std::string& name, const std::string& id) {
-    auto card = fixture::makeCard({{"card", kind}}, id);
-    fixture::renameCard(*card, name);
-    return card;
-}
-
 TEST(AIMoveChoice, RevealedCardsGoToTheirSpecialChoiceByRequestTemplate) {
     struct Case {
         SelectCardResolverType type;
@@ -223,9 +217,7 @@ TEST(AIMoveChoice, RevealedCardsGoToTheirSpecialChoiceByRequestTemplate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.names.back());
         AIBattle battle(Json::object());
-        std::vector<CardInstancePtr> cards;
-        for (const char* name : c.names)
-            cards.push_back(namedCard("spell_bolt", name, "r" + std::to_string(cards.size())));
+        const std::vector<CardInstancePtr> cards = fixture::namedCards(c.names, "r");
         reveal(battle, cards, c.type, c.templateName);
         const GameMessagePtr move = battle.ai.Think(&cards);
         ASSERT_NE(move, nullptr);
@@ -239,9 +231,8 @@ TEST(AIMoveChoice, AnOrdinarySelectionWithoutAWorthyCardIsRandomAmongTheOffers) 
     Weights weights;
     weights.scaling(0);  // no sorcery is worth a point
     AIBattle battle(Json::object());
-    std::vector<CardInstancePtr> cards;
-    for (int i = 0; i < 3; ++i)
-        cards.push_back(namedCard("spell_bolt", "Hex Bolt", "r" + std::to_string(i)));
+    const std::vector<CardInstancePtr> cards =
+        fixture::namedCards({"Hex Bolt", "Hex Bolt", "Hex Bolt"}, "r");
     reveal(battle, cards, SelectCardResolverType::DRAW, AbilityTemplateName::DAMAGE);
     std::set<CardInstancePtr> chosen;
     for (int i = 0; i < 40; ++i) {

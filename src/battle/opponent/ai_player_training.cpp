@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "battle/opponent/ai_moves.h"
+#include "battle/opponent/ai_choice.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/select_card_resolver.h"
@@ -22,10 +22,6 @@ struct TrainingTarget {
 };
 
 using Rule = std::int32_t (*)(const TrainingTarget&);
-struct NamedRule {
-    std::string_view name;
-    Rule value;
-};
 
 std::int32_t tough(const TrainingTarget& t) {
     const AIAttacker& m = t.m;
@@ -255,7 +251,7 @@ AttackCardPtr ownChampionCard(const AIPlayer& ai) {
     return ai.playerOfTurn ? ai.playerOfTurn->champion() : nullptr;
 }
 
-const std::array<NamedRule, 26> TRAININGS = {{
+const std::array<NamedRule<Rule>, 26> TRAININGS = {{
     {"Tough", tough},
     {"Fortify", fortify},
     {"Protect", protect},
@@ -311,15 +307,6 @@ const std::array<NamedRule, 26> TRAININGS = {{
     {"Path of Peace", [](const TrainingTarget& t) { return t.ai.ScorePathOfPeace(); }},
 }};
 
-Rule ruleFor(const CardInstance& training) {
-    if (!training.card)
-        return nullptr;
-    for (const NamedRule& rule : TRAININGS)
-        if (rule.name == training.card->name)
-            return rule.value;
-    return nullptr;
-}
-
 }  // namespace
 
 // Training choice.
@@ -333,7 +320,7 @@ GameMessagePtr AIPlayer::ConsiderTraining(const CardList& selectables) {
         targets = playerOfTurn->selectCardResolver->targetSlots;
     const CardInstancePtr chosen =
         chooseByValue(selectables, -999, true, [&](const CardInstance& training) {
-            const Rule rule = ruleFor(training);
+            const Rule rule = ruleByName(TRAININGS, training);
             std::int32_t total = 0;
             for (const CardSlotPtr& slot : targets) {
                 auto c = slot ? std::dynamic_pointer_cast<CardInstanceAttack>(slot->card) : nullptr;

@@ -16,13 +16,7 @@ namespace {
 using fixture::AIBattle;
 
 CardList offered(const std::vector<const char*>& names) {
-    CardList cards;
-    for (const char* name : names) {
-        auto card = fixture::makeCard({{"card", "spell_bolt"}}, "t" + std::to_string(cards.size()));
-        fixture::renameCard(*card, name);
-        cards.push_back(card);
-    }
-    return cards;
+    return fixture::namedCards(names, "t");
 }
 
 struct TrainingBoard : AIBattle {

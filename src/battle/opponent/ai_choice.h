@@ -1,8 +1,12 @@
 #pragma once
-// The moves the computer player sends: messages always carry the battle's owning handle of the
-// side that makes them.
+// Shared pieces of the computer player's choices: the moves it sends (always with the battle's
+// owning handle of the side that makes them), the pick among offered cards and the rules looked
+// up by card name.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "battle/flow/messages/game_message.h"
@@ -54,6 +58,23 @@ inline CardInstancePtr chooseByValue(
     if (!chosen && !offered.empty())
         chosen = offered.front();
     return chosen;
+}
+
+// A rule of a table by card name.
+template <class Rule>
+struct NamedRule {
+    std::string_view name;
+    Rule value;
+};
+
+// The rule for the card's name (exact), none without one.
+template <class Rule, std::size_t N>
+Rule ruleByName(const std::array<NamedRule<Rule>, N>& rules, const CardInstance& card) {
+    if (card.card)
+        for (const auto& rule : rules)
+            if (rule.name == card.card->name)
+                return rule.value;
+    return nullptr;
 }
 
 }  // namespace qm
