@@ -6,6 +6,7 @@
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/messages/game_message_controller.h"
 #include "battle/flow/moves/battle_moves_controller.h"
+#include "battle/rules/state/ability_instance.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/targets/target_resolver.h"
 
@@ -14,6 +15,25 @@ namespace {
 
 std::shared_ptr<GameUser> shared(const GameInstance& instance, const GameUser* side) {
     return side == instance.challenger.get() ? instance.challenger : instance.challenged;
+}
+
+// The field slots an ally's second target may be, when one of its abilities aims at a second
+// target; a single "none" otherwise.
+std::vector<CardSlotPtr> secondTargets(const CardInstance& ally, const GameUser& side,
+                                       const GameUser& enemy) {
+    for (const auto& instance : ally.attachedAbilities) {
+        const auto* ability = instance ? instance->ability.get() : nullptr;
+        const Target* target = ability ? ability->getMainTarget() : nullptr;
+        if (!target || target->targetArea != TargetAreaType::SECONDARY_TARGET)
+            continue;
+        std::vector<CardSlotPtr> targets;
+        for (const GameUser* owner : {&side, &enemy})
+            for (const auto& slot : owner->slots)
+                if (slot && ability->isTargetValid(*slot, false, owner == &side))
+                    targets.push_back(slot);
+        return targets;
+    }
+    return {nullptr};
 }
 
 }  // namespace
@@ -75,11 +95,13 @@ std::vector<GameMessagePtr> RandomPlayer::acceptedMoves() {
         const CardInstancePtr card = hand ? hand->card : nullptr;
         if (!card)
             continue;
-        if (card->isAlly())
+        if (card->isAlly()) {
+            const auto seconds = secondTargets(*card, *side, *enemyOfTurn);
             for (const auto& slot : side->slots)
-                consider(std::make_shared<GameMessage>(side, GameMessageType::SUMMON_MINION, card,
-                                                       slot));
-        else if (card->isSpell())
+                for (const auto& second : seconds)
+                    consider(std::make_shared<GameMessage>(side, GameMessageType::SUMMON_MINION,
+                                                           card, slot, second));
+        } else if (card->isSpell())
             targeted(card, GameMessageType::CAST_SORCERY_SPELL);
     }
     for (const auto& slot : side->equipmentSlots)

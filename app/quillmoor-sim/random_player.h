@@ -22,8 +22,9 @@ class RandomPlayer : public Opponent {
     GameMessagePtr selectFromRevealedCards(GameUser* gameUser) override;
 
     // Every move of the side of turn that the validator accepts now, in a fixed order: hand
-    // cards, blood abilities and relics on every field slot (or on their own target), then the
-    // attack and the end of the turn.
+    // cards (an ally that aims at a second target once with each valid one), blood abilities and
+    // relics on every field slot (or on their own target), then the attack and the end of the
+    // turn.
     std::vector<GameMessagePtr> acceptedMoves();
 
   private:

@@ -13,7 +13,8 @@ namespace {
 std::string describe(const GameMessage& gm) {
     return typeName(gm.messageType) + " " +
            (gm.cardInstance && gm.cardInstance->card ? gm.cardInstance->card->idString : "-") +
-           " " + (gm.slot && gm.slot->id ? *gm.slot->id : "-");
+           " " + (gm.slot && gm.slot->id ? *gm.slot->id : "-") +
+           (gm.secondarySlot && gm.secondarySlot->id ? " " + *gm.secondarySlot->id : "");
 }
 
 TEST(RandomPlayer, OffersExactlyTheMovesTheValidatorAccepts) {
@@ -60,6 +61,32 @@ TEST(RandomPlayer, OffersExactlyTheMovesTheValidatorAccepts) {
             offered.push_back(describe(*move));
         EXPECT_EQ(offered, c.expected);
     }
+}
+
+TEST(RandomPlayer, AnAllyThatAimsAtASecondTargetIsOfferedWithEachValidOne) {
+    fixture::ControllerBattle battle(Json{{"a",
+                                           {{"hand", {{"0", {{"card", "ally_imp"}}}}},
+                                            {"champion", {{"set", {{"manaCurrent", 1}}}}}}},
+                                          {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
+    fixture::makeAbility(
+        battle.board,
+        {{"name", "Aim"},
+         {"templateName", "DAMAGE"},
+         {"executionTime", "CREATE"},
+         {"duration", 1},
+         {"target",
+          {{"objects", {"ALLY"}}, {"affiliation", "ENEMY"}, {"targetArea", "SECONDARY_TARGET"}}}},
+        "aH0");
+    battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+    RandomPlayer player(battle.controller, 1);
+    std::vector<std::string> offered;
+    for (const auto& move : player.acceptedMoves())
+        offered.push_back(describe(*move));
+    std::vector<std::string> expected;
+    for (int slot = 1; slot <= 6; ++slot)
+        expected.push_back("SUMMON_MINION ally_imp aF" + std::to_string(slot) + " bF2");
+    expected.push_back("END_TURN - -");
+    EXPECT_EQ(offered, expected);
 }
 
 TEST(RandomPlayer, OffersNothingOutsideThePlayState) {

@@ -19,14 +19,6 @@ bool holdsAlly(const CardSlotPtr& slot) {
     return slot && slot->card && slot->card->card && slot->card->card->cardType == CardType::ALLY;
 }
 
-// Field slots stand in index order, so the slot of an index is at that position.
-const AIAttacker* facingModel(const AIPlayer& ai, const GameUser* side, std::int32_t index) {
-    if (!side || index < 0 || static_cast<std::size_t>(index) >= side->slots.size())
-        return nullptr;
-    const CardSlotPtr& opposite = side->slots[static_cast<std::size_t>(index)];
-    return opposite && opposite->card ? ai.ModelOf(opposite->card.get()) : nullptr;
-}
-
 }  // namespace
 
 AIResult ChooseBestTarget(const std::vector<std::pair<CardSlotPtr, std::int32_t>>& candidates,
@@ -82,9 +74,13 @@ CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyFilter& filter) {
 
 CardSlotPtr AIPlayer::FindAlly(GameUser* side, const AllyPairFilter& pairFilter) {
     const GameUser* other = EnemyOfGameUser(side);
-    for (const CardSlotPtr& slot : AllAllies(side))
-        if (pairFilter(*ModelOf(slot->card.get()), facingModel(*this, other, slot->slot)))
+    for (const CardSlotPtr& slot : AllAllies(side)) {
+        const CardSlotPtr opposite = fieldSlotAt(other, slot->slot);
+        const AIAttacker* facing =
+            opposite && opposite->card ? ModelOf(opposite->card.get()) : nullptr;
+        if (pairFilter(*ModelOf(slot->card.get()), facing))
             return slot;
+    }
     return nullptr;
 }
 

@@ -5,7 +5,6 @@
 // models' fight fields.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"

@@ -32,13 +32,6 @@ std::vector<std::string> ids(const SlotList& slots) {
     return out;
 }
 
-// The ally queries that the lists and measures stand on; cases that need them wait for them.
-bool allyQueriesBuilt(AIBattle& b, GameUser* side) {
-    AIAttacker dying;
-    dying.scratchHealth = 1;
-    return !b.ai.AllAllies(side).empty() && b.ai.WillKillAlly(dying, 5);
-}
-
 std::shared_ptr<Spell> bolt(Affiliation affiliation) {
     auto spell = std::dynamic_pointer_cast<Spell>(JsonCardsManager::getCard("spell_bolt"));
     auto copy = std::make_shared<Spell>(fromJson<Spell>(toJson(*spell)));
@@ -92,8 +85,6 @@ TEST(AIBoardQueries, AllyListsFollowTheModelsInSlotOrder) {
     b.board.card("aF4").specification = "Undead Warrior";
     e2.target = &a2;
     e5.target = &a2;
-    if (!allyQueriesBuilt(b, b.board.a))
-        GTEST_SKIP() << "ally queries not built yet";
 
     EXPECT_EQ(ids(b.ai.GetOtherAllies(a2)), (std::vector<std::string>{"aF1", "aF4"}));
     EXPECT_EQ(ids(b.ai.GetOtherAllies(a1, [](const AIAttacker& m) { return m.guard; })),
@@ -289,7 +280,6 @@ struct MeasureCase {
     std::function<void(AIAttacker&, CardInstanceAttack&, AIAttacker&)> setup;
     std::function<std::int32_t(AIPlayer&, const AIAttacker&)> measure;
     std::int32_t expected;
-    bool needsAllyQueries = false;
 };
 
 void runMeasures(const std::vector<MeasureCase>& cases) {
@@ -308,8 +298,6 @@ void runMeasures(const std::vector<MeasureCase>& cases) {
         // The price of the card being valued: a sorcery of mana 2.
         b.ai.StartEvaluationFresh(CardInstanceSpell::BuildNew("cast", *bolt(Affiliation::ENEMY)));
         c.setup(m, b.board.card<CardInstanceAttack>("aF1"), e);
-        if (c.needsAllyQueries && !allyQueriesBuilt(b, b.board.a))
-            continue;
         EXPECT_EQ(c.measure(b.ai, m), c.expected);
     }
 }
@@ -525,8 +513,7 @@ TEST(AIBoardQueries, TrampleRageAndCorruptionMeasures) {
         {"corrupted for good, dying before it hurts much",
          with(forGood, [](A& m, C&, A&) { m.scratchHealth = 0; }), corrupted(0), 4 / 2 + 15},
         {"corrupted for good, killed by the damage",
-         with(forGood, [](A& m, C&, A&) { m.scratchHealth = 3; }), corrupted(3), 4 + 15 + 400,
-         true},
+         with(forGood, [](A& m, C&, A&) { m.scratchHealth = 3; }), corrupted(3), 4 + 15 + 400},
         {"corrupted for good, the damage does not kill",
          with(forGood, [](A& m, C&, A&) { m.scratchHealth = 4; }), corrupted(3), 4 + 15},
         {"corrupted for now", [](A& m, C&, A&) { m.corruptedActive = true; }, corrupted(3), 0},
@@ -571,7 +558,7 @@ TEST(AIBoardQueries, SacrificeRatingsFavourCheapAllies) {
              m.protectPermanently = true;
          },
          sacrifice(false, false), 1005},
-        {"a blocker of a striker", struck(2), sacrifice(false, false), 4, true},
+        {"a blocker of a striker", struck(2), sacrifice(false, false), 4},
         {"a blocker of a trampling striker",
          [&](A& m, C& c, A& e) {
              struck(2)(m, c, e);
@@ -600,7 +587,6 @@ struct SacrificeBonusCase {
     Json ability;
     std::function<void(AIBattle&)> setup;
     std::int32_t expected;
-    bool needsAllyQueries = false;
 };
 
 Json deathAbility(const char* templateName, Json objects, const char* affiliation,
@@ -646,7 +632,7 @@ TEST(AIBoardQueries, SacrificeBonusByDeathAbility) {
                  b.board.card<CardInstanceAttack>(id).healthCurrent = 1;
              }
          },
-         1, true},
+         1},
         {"healing the own champion", deathAbility("HEAL", {"CHAMPION"}, "FRIENDLY"),
          [](AIBattle& b) { b.board.a->champion()->healthCurrent = 29; }, 1},
         {"healing the enemy champion", deathAbility("HEAL", {"CHAMPION"}, "ENEMY"), enemyHurt, -1},
@@ -664,20 +650,18 @@ TEST(AIBoardQueries, SacrificeBonusByDeathAbility) {
         {"cards into a nearly full pile",
          deathAbility("GAIN_CARD_RANDOM_DECK", {"CHAMPION"}, "ENEMY"),
          [](AIBattle& b) { b.board.b->pileCards.assign(20, b.board.slot("bF2")->card); }, 4},
-        {"shields for friends", deathAbility("SHIELD", {"ALLY"}, "FRIENDLY"), usefulOthers, 2,
-         true},
+        {"shields for friends", deathAbility("SHIELD", {"ALLY"}, "FRIENDLY"), usefulOthers, 2},
         {"health loss of weak enemies", deathAbility("LOSE_HEALTH", {"ALLY"}, "ENEMY"),
          [](AIBattle& b) {
              for (const char* id : {"bF2", "bF3", "bF4"})
                  b.model(id).useful = true;
              b.board.card<CardInstanceAttack>("bF2").healthCurrent = 1;
          },
-         1 + 3 / 2, true},
+         1 + 3 / 2},
         {"health loss that kills the champion",
          deathAbility("LOSE_HEALTH", {"CHAMPION"}, "ENEMY", 30), none, 100},
         {"fortify alone", deathAbility("FORTIFY", {"ALLY"}, "FRIENDLY"), none, 0},
-        {"fortify with friends", deathAbility("FORTIFY", {"ALLY"}, "FRIENDLY"), usefulOthers, 1,
-         true},
+        {"fortify with friends", deathAbility("FORTIFY", {"ALLY"}, "FRIENDLY"), usefulOthers, 1},
         {"an unvalued template", deathAbility("STAGGER", {"ALLY"}, "ENEMY"), none, 0},
     };
     for (const auto& c : cases) {
@@ -690,8 +674,6 @@ TEST(AIBoardQueries, SacrificeBonusByDeathAbility) {
         AIAttacker& m = b.model("aF1");
         fixture::makeAbility(b.board, c.ability, "aF1");
         c.setup(b);
-        if (c.needsAllyQueries && !allyQueriesBuilt(b, b.board.a))
-            continue;
         EXPECT_EQ(b.ai.CalculateSacrificeBonus(m), c.expected);
     }
 }
@@ -729,10 +711,6 @@ TEST(AIBoardQueries, SingleTargetDamagePrefersKillsThenDamageThenTheChampion) {
     AIAttacker& e2 = b.model("bF2");
     AIAttacker& e3 = b.model("bF3");
     b.model("aF0");
-    if (b.ai.BestTarget([](const AIAttacker&) { return 1; }, false, false, true, -1).targetSlot ==
-            nullptr ||
-        !allyQueriesBuilt(b, b.board.b) || b.ai.DamageChampionScore(b.board.b, 99, true) <= 0)
-        GTEST_SKIP() << "target pickers or champion damage not built yet";
     e2.useful = e3.useful = true;
     e2.valueCurrent = e3.valueCurrent = 40;
     e2.scratchHealth = 8;

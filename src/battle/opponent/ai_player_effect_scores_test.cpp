@@ -16,13 +16,6 @@ std::int32_t weight(BonusEnum e) {
     return AIConfig::summonBonus[e];
 }
 
-// Ally lists and kill checks that these scores use; tests that need them wait for them.
-bool allyQueriesBuilt(AIBattle& b, GameUser* side) {
-    AIAttacker dying;
-    dying.scratchHealth = 1;
-    return !b.ai.AllAllies(side).empty() && b.ai.WillKillAlly(dying, 5);
-}
-
 TEST(AIEffectScores, SinkingManaCountsWhatTheEnemyReallyLoses) {
     AIBattle b(Json::parse("{}"));
     auto champion = b.board.b->champion();
@@ -229,8 +222,6 @@ TEST(AIEffectScores, CorruptTargetsOnEitherSide) {
                                "b": {"field": {"1": {}, "2": {}, "3": {}}}})"));
     for (const char* id : {"aF1", "aF2", "aF3", "bF2"})
         b.model(id);
-    if (!allyQueriesBuilt(b, b.board.a))
-        GTEST_SKIP() << "ally queries not built yet";
     AIAttacker& corruptOwn = b.model("aF2");
     std::vector<std::string> got;
     for (const auto& s : b.ai.GetCorruptTargets(corruptOwn))
@@ -335,8 +326,6 @@ TEST(AIEffectScores, StealthBlowsThatKillTheChampion) {
     m.attacker = true;
     m.target = &blocker;
     champion.scratchHealth = 3;
-    if (!allyQueriesBuilt(b, b.board.a))
-        GTEST_SKIP() << "ally queries not built yet";
     // 2 + 2 reaches the champion's 3 health, both now and after this turn's attacks.
     EXPECT_EQ(b.ai.GainStealthScore(m, 2), AIPlayer::WIN_SCORE + 4);
     b.board.b->champion()->healthCurrent = 9;
@@ -459,8 +448,6 @@ TEST(AIEffectScores, RandomDamageCountsAShieldedChampionAsATarget) {
         m.useful = true;
         m.scratchHealth = 5;
     }
-    if (!allyQueriesBuilt(b, b.board.b))
-        GTEST_SKIP() << "ally queries not built yet";
     const AIAttacker& a1 = *b.ai.ModelOf(b.board.slot("bF1")->card.get());
     const AIAttacker& a3 = *b.ai.ModelOf(b.board.slot("bF3")->card.get());
     const std::int32_t allies =
@@ -489,8 +476,6 @@ TEST(AIEffectScores, ReachDamageHitsTheNeighboursOnTheField) {
     const auto model = [&](const char* id) -> AIAttacker& {
         return *b.ai.ModelOf(b.board.slot(id)->card.get());
     };
-    if (b.ai.GetSlotOfCard(b.board.b, *b.board.slot("bF3")->card) != 3)
-        GTEST_SKIP() << "slot lookup not built yet";
     const auto hit = [&](const char* id, std::int32_t d) {
         return b.ai.DamageMinionScore(model(id), d, false);
     };
@@ -510,11 +495,6 @@ struct PickerBattle : AIBattle {
         copy->abilities.front()->target->objects = {AffiliationObject::ALLY};
         ai.StartEvaluationFresh(CardInstanceSpell::BuildNew("spray", *copy));
     }
-    // Target pickers answer a slot only once the target checks and the search exist.
-    bool pickersBuilt() {
-        return ai.BestTarget([](const AIAttacker&) { return 1; }, false, false, true, -1)
-                   .targetSlot != nullptr;
-    }
 };
 
 TEST(AIEffectScores, AcidSprayAimsAtEnemiesWhileALaneIsFree) {
@@ -522,8 +502,6 @@ TEST(AIEffectScores, AcidSprayAimsAtEnemiesWhileALaneIsFree) {
                                    "b": {"field": {"2": {"card": "ally_ogre"}}}})"));
     AIAttacker& own = b.model("aF1");
     AIAttacker& enemy = b.model("bF2");
-    if (!b.pickersBuilt())
-        GTEST_SKIP() << "target pickers not built yet";
     own.usefulness = 0;  // the cheapest sacrifice there is
     enemy.usefulNow = true;
     enemy.scratchHealth = 8;
@@ -545,8 +523,6 @@ TEST(AIEffectScores, AcidSprayMakesRoomOnAFullField) {
         b.model(id).usefulness = 3;
     b.model("aF4").usefulness = 1;  // 4 x 3 + 10 = 22: worth 30 - 22
     b.model("bF2");
-    if (!b.pickersBuilt())
-        GTEST_SKIP() << "target pickers not built yet";
     AIResult r = b.ai.AcidSpray();
     EXPECT_EQ(r.targetSlot, b.board.slot("aF4"));
     EXPECT_EQ(r.score, 8);
@@ -562,8 +538,6 @@ TEST(AIEffectScores, DestroyingTheBestEnemy) {
     AIAttacker& own = b.model("aF1");
     AIAttacker& e2 = b.model("bF2");
     AIAttacker& e3 = b.model("bF3");
-    if (!b.pickersBuilt())
-        GTEST_SKIP() << "target pickers not built yet";
     own.useful = e2.useful = e3.useful = true;
     own.valueCurrent = 90;
     e2.valueCurrent = 20;
@@ -587,8 +561,6 @@ TEST(AIEffectScores, StealthThatCostsTheFirstBlowLosesTheLaneDuel) {
     AIAttacker& champion = b.model("bF0");
     AIAttacker& m = b.model("aF1");
     AIAttacker& o = b.model("bF1");
-    if (!allyQueriesBuilt(b, b.board.a))
-        GTEST_SKIP() << "ally queries not built yet";
     champion.scratchHealth = 30;
     m.attacker = o.attacker = true;
     m.strengthCurrent = o.strengthCurrent = 4;

@@ -15,6 +15,7 @@
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
+#include "core/content/castable_card.h"
 #include "core/services/date_utils.h"
 
 namespace qm {
@@ -356,6 +357,70 @@ TEST(BattleMovesController, PlaceholderComputerSideEndsItsTurnThroughTheMoveCont
         EXPECT_EQ(s.moves.executor.moves[0]->messageType(), c.move);
         EXPECT_EQ(s.moves.executor.moves[0]->gameMessage->gameUser.get(),
                   s.board.battle->GetUserOfTurn());
+    }
+}
+
+TEST(BattleMovesController, MadeMoveIsShownAtOnce) {
+    struct Case {
+        const char* name;
+        const char* card;
+        Type type;
+        bool selectTarget;
+        bool hasView;
+        std::vector<std::string> moveCalls;
+        bool dropAnimation;
+    };
+    const Case cases[] = {
+        {"summon",
+         "ally_imp",
+         Type::SUMMON_MINION,
+         false,
+         true,
+         {"SlideMinionToSlot(c, #)"},
+         false},
+        {"select-target summon",
+         "ally_imp",
+         Type::SUMMON_MINION,
+         true,
+         true,
+         {"placeCardViewAtDropZone(c, #)"},
+         true},
+        {"auto-target cast",
+         "spell_bolt",
+         Type::CAST_SORCERY_SPELL,
+         false,
+         true,
+         {"parkCardView(c)"},
+         false},
+        {"card without a view", "ally_imp", Type::SUMMON_MINION, false, false, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveBattle s(true, Json{{"a", {{"hand", {{"0", {{"card", c.card}, {"id", "c"}}}}}}},
+                                {"b", {{"hand", {{"0", {{"card", c.card}, {"id", "c"}}}}}}}});
+        const auto card = s.board.slot(s.mine("H0"))->card;
+        const auto slot = s.board.slot(s.mine("F2"));
+        if (auto* castable = dynamic_cast<CastableCard*>(card->card.get()))
+            castable->autoTarget = true;
+        if (!c.hasView)
+            s.screen.missingCardViews.push_back(card->id);
+        auto gm = std::make_shared<GameMessage>(s.player(), c.type, card, slot);
+        if (c.selectTarget)
+            gm->SetupSelectTarget(Type::SUMMON_MINION_SELECT_TARGET, nullptr);
+        s.moves.interactions.OnPlayerMakesMove(BattleMove(gm, nullptr));
+        std::vector<std::string> expected;
+        for (std::string call : c.moveCalls) {
+            const auto at = call.find('#');
+            if (at != std::string::npos)
+                call.replace(at, 1, std::to_string(slot->userId) + ":2");
+            expected.push_back(call);
+        }
+        EXPECT_EQ(s.screen.moveCalls, expected);
+        EXPECT_EQ(std::count_if(s.screen.calls.begin(), s.screen.calls.end(),
+                                [](const std::string& call) {
+                                    return call.rfind("PlayDropMinionAnimation(", 0) == 0;
+                                }),
+                  c.dropAnimation ? 1 : 0);
     }
 }
 
