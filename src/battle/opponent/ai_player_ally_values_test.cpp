@@ -28,7 +28,7 @@ struct Values : AIBattle {
         return board.card<CardInstanceAttack>(slotId);
     }
     void rename(const std::string& slotId, const std::string& name) {
-        board.slot(slotId)->card->card->name = name;
+        fixture::renameCard(*board.slot(slotId)->card, name);
     }
     std::int32_t value(const std::string& name, std::int32_t op) {
         return ai.ValueOfPlacingAllyByName(name, op);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "battle/flow/battle_controller.h"
-#include "battle/opponent/ai_fixture.h"
+#include "battle/opponent/ai_analysis_fixture.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/game_user.h"
@@ -15,17 +16,7 @@ namespace qm {
 namespace {
 
 using fixture::AIBattle;
-
-// The sample champion's active blood ability (it strikes an enemy that is not "Loyal") under
-// another name and price.
-EquipmentPtr bloodAbility(AIBattle& battle, const std::string& name, int bloodCost) {
-    const auto& sample = battle.board.a->champion()->equipmentInstances.at(0)->equipment;
-    auto definition = std::static_pointer_cast<Equipment>(sample->cloneForBattle());
-    definition->name = name;
-    auto instance = std::make_shared<EquipmentInstance>(*definition, "e-" + name);
-    instance->bloodCost = bloodCost;
-    return instance;
-}
+using fixture::bloodAbility;
 
 const Json kEnemyOgre = {{"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}};
 
@@ -69,6 +60,55 @@ TEST(AIBloodAbilities, OnePassPerAbilityPriceOffHandledResultsAndFallbacks) {
         }
         EXPECT_EQ(battle.controller.rng->getIntsCount(), 0);
     }
+}
+
+TEST(AIBloodAbilities, NameTableMatchesNamesExactly) {
+    AIBattle battle(kEnemyOgre);
+    const auto& methods = battle.ai.equipmentMethods;
+    EXPECT_EQ(methods.size(), 114u);
+    std::vector<AIPlayer::Handler> handlers;  // member pointers have no order
+    for (const auto& [name, handler] : methods)
+        if (std::find(handlers.begin(), handlers.end(), handler) == handlers.end())
+            handlers.push_back(handler);
+    EXPECT_EQ(handlers.size(), 109u);
+    EXPECT_EQ(battle.ai.deferredEquipment.size(), 22u);
+    for (const auto& name : battle.ai.deferredEquipment)
+        EXPECT_TRUE(methods.contains(name)) << name;
+
+    struct Row {
+        const char* name;
+        AIPlayer::Handler handler;  // none: not in the table
+    };
+    const Row rows[] = {
+        {"Exterminate!", &AIPlayer::Exterminate},
+        {"Pharoah's Needle", &AIPlayer::PharoahsNeedle},
+        {"Feather of Ma'at", &AIPlayer::FeatherOfMaat},
+        {"That Treasure Be Mine!", &AIPlayer::HeroOfTheHighlands},
+        {"Twilight Embrace", &AIPlayer::StillTheSpirit},
+        {"Longsword", &AIPlayer::PillarOfFlame},
+        {"Betrayal", &AIPlayer::ServeTheShadow},
+        {"Ethereal Net", &AIPlayer::EtherealChains},
+        {"Bull Rush", &AIPlayer::GladiatorsGlory},
+        {"Desolate", &AIPlayer::Apotheosis},
+        {"Dance of the Dead", &AIPlayer::Wish},
+        {"Curse", &AIPlayer::DefaultBloodAbilityImplementation},
+        {"Exterminate", nullptr},
+        {"Pharaoh's Needle", nullptr},
+        {"Feather of Maat", nullptr},
+        {"sun slash", nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto it = methods.find(row.name);
+        if (!row.handler) {
+            EXPECT_EQ(it, methods.end());
+            continue;
+        }
+        ASSERT_NE(it, methods.end());
+        EXPECT_TRUE(it->second == row.handler);
+    }
+    EXPECT_TRUE(battle.ai.IsEquipmentDeferred("Exterminate!"));
+    EXPECT_FALSE(battle.ai.IsEquipmentDeferred("Exterminate"));
 }
 
 TEST(AIBloodAbilities, WithoutAValidTargetTheResultIsTheEmptyOne) {

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 
+#include "battle/opponent/ai_blood_price.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
@@ -40,6 +42,53 @@ bool fedByBloodRite(const EquipmentInstance& bloodAbility) {
 
 }  // namespace
 
+BloodPriceRange bloodPriceRange(std::int32_t blood, std::int32_t cost, std::int32_t mostExpensive,
+                                std::int32_t usableCount, bool lowHealth, bool bloodRite) {
+    constexpr std::int32_t BLOOD_VALUE = AIPlayer::BLOOD_VALUE;
+    const std::int32_t spent = std::max(cost, 0);
+    const std::int64_t remaining = std::max(std::int64_t{blood} - spent, std::int64_t{0});
+
+    std::int32_t bloodBonus = 0;
+    if (remaining + 1 >= mostExpensive)
+        bloodBonus = 5;
+    else if (usableCount == 1)
+        bloodBonus = 4;
+    else if (blood < mostExpensive)
+        bloodBonus = -4;
+
+    std::int64_t lower = BLOOD_VALUE - 5 - remaining - bloodBonus;
+    if (lowHealth)
+        lower -= 5;
+    if (lower <= 0)
+        lower = 1;
+
+    std::int64_t upper = 2 * BLOOD_VALUE;
+    if (usableCount == 1)
+        upper -= 4;
+    else if (usableCount == 2)
+        upper -= 2;
+    if (mostExpensive != 0) {
+        const double e = static_cast<double>(remaining) / static_cast<double>(mostExpensive) - 1.7;
+        if (e > 0)
+            upper -= clampToInt<std::int32_t>(e * 10);
+    }
+    if (cost <= 0)
+        upper -= 10;
+    if (bloodRite)
+        upper -= 10;
+    if (upper <= 1)
+        upper = 2;
+
+    const std::int64_t low = lower * spent;
+    std::int64_t high = std::max<std::int64_t>(upper * spent, 10);
+    if (high <= low)
+        high = low + 1;
+    // Extreme blood counts stay within the draw's integer range.
+    constexpr std::int64_t top = std::numeric_limits<std::int32_t>::max();
+    return {static_cast<std::int32_t>(std::min(low, top - 1)),
+            static_cast<std::int32_t>(std::min(high, top))};
+}
+
 std::optional<AIResult> AIPlayer::ConsiderBloodAbilities(bool defer) {
     AIResult best;
     for (const EquipmentPtr& ability : GetPlayableEquipment(false)) {
@@ -57,52 +106,12 @@ std::optional<AIResult> AIPlayer::ConsiderBloodAbilities(bool defer) {
     if (!best.equipmentToPlay)
         return std::nullopt;
 
-    // The price test: strict when little blood would be left or cheaper abilities wait.
     const auto champion = playerOfTurn ? playerOfTurn->champion() : nullptr;
-    const std::int32_t blood = champion ? champion->skillCurrent : 0;
     const std::int32_t cost = best.equipmentToPlay->bloodCost;
-    const std::int32_t spent = std::max(cost, 0);
-    const std::int32_t remaining = std::max(blood - spent, 0);
-
-    std::int32_t bloodBonus = 0;
-    if (remaining + 1 >= mostExpensiveEquipment)
-        bloodBonus = 5;
-    else if (equipmentCount == 1)
-        bloodBonus = 4;
-    else if (blood < mostExpensiveEquipment)
-        bloodBonus = -4;
-
-    std::int32_t lower = BLOOD_VALUE - 5 - remaining - bloodBonus;
-    if (ChampionHealthRatio(playerOfTurn) < 0.15f)
-        lower -= 5;
-    if (lower <= 0)
-        lower = 1;
-
-    std::int32_t upper = 2 * BLOOD_VALUE;
-    if (equipmentCount == 1)
-        upper -= 4;
-    else if (equipmentCount == 2)
-        upper -= 2;
-    if (mostExpensiveEquipment != 0) {
-        const double e =
-            static_cast<double>(remaining) / static_cast<double>(mostExpensiveEquipment) - 1.7;
-        if (e > 0)
-            upper -= clampToInt<std::int32_t>(e * 10);
-    }
-    if (cost <= 0)
-        upper -= 10;
-    if (fedByBloodRite(*best.equipmentToPlay))
-        upper -= 10;
-    if (upper <= 1)
-        upper = 2;
-
-    const std::int64_t low = std::int64_t{lower} * spent;
-    std::int64_t high = std::max<std::int64_t>(std::int64_t{upper} * spent, 10);
-    if (high <= low)
-        high = low + 1;
-    const std::int32_t draw =
-        RandomUtils::Range(clampToInt<std::int32_t>(static_cast<double>(low)),
-                           clampToInt<std::int32_t>(static_cast<double>(high)));
+    const BloodPriceRange range = bloodPriceRange(
+        champion ? champion->skillCurrent : 0, cost, mostExpensiveEquipment, equipmentCount,
+        ChampionHealthRatio(playerOfTurn) < 0.15f, fedByBloodRite(*best.equipmentToPlay));
+    const std::int32_t draw = RandomUtils::Range(range.low, range.high);
     if (std::int64_t{best.score} + std::int64_t{BLOOD_VALUE} * cost >= draw)
         return best;
     return std::nullopt;
@@ -113,7 +122,9 @@ PlaySpellBonus AIPlayer::CalculatePlaySpellBonus(GameUser* g) {
     GameUser* enemy = EnemyOfGameUser(g);
     if (!g || !enemy)
         return bonus;
-    const auto count = [](const SlotList& slots) { return static_cast<std::int32_t>(slots.size()); };
+    const auto count = [](const SlotList& slots) {
+        return static_cast<std::int32_t>(slots.size());
+    };
     const auto champion = g->champion();
     const auto enemyChampion = enemy->champion();
     const auto hasProtect = [this](const std::shared_ptr<CardInstanceChampion>& c) {
@@ -158,17 +169,19 @@ PlaySpellBonus AIPlayer::CalculatePlaySpellBonus(GameUser* g) {
         const AIAttacker* model = ModelOf(&card);
         const std::string& name = card.card ? card.card->name : std::string();
 
-        if (const auto a = card.GetAbilityByExecutionTime(E::SPELL_PLAYED_FRIENDLY); a && a->ability) {
+        if (const auto a = card.GetAbilityByExecutionTime(E::SPELL_PLAYED_FRIENDLY);
+            a && a->ability) {
             switch (a->ability->templateName) {
                 case T::DAMAGE:
                     if (isNamed(a, "Meteor Storm")) {
                         bonus.sorceryBonus += areaDamage();
                     } else {
                         const bool strongOnly = a->ability->calculatedEveryTime;
-                        bonus.sorceryBonus += count(GetAllies(enemy, [strongOnly](const AIAttacker& m) {
-                            return !strongOnly ||
-                                   (m.cardInstance && m.cardInstance->GetStrengthCurrent() > 0);
-                        }));
+                        bonus.sorceryBonus +=
+                            count(GetAllies(enemy, [strongOnly](const AIAttacker& m) {
+                                return !strongOnly ||
+                                       (m.cardInstance && m.cardInstance->GetStrengthCurrent() > 0);
+                            }));
                     }
                     break;
                 case T::HEAL:
@@ -199,7 +212,8 @@ PlaySpellBonus AIPlayer::CalculatePlaySpellBonus(GameUser* g) {
                 case T::LOSE_HEALTH:
                     if (name == "Apollo") {
                         bonus.sorceryBonus += 1;
-                    } else if (i < enemy->slots.size() && enemy->slots[i] && enemy->slots[i]->card) {
+                    } else if (i < enemy->slots.size() && enemy->slots[i] &&
+                               enemy->slots[i]->card) {
                         const AIAttacker* facing = ModelOf(enemy->slots[i]->card.get());
                         if (facing && facing->usefulNow)
                             bonus.sorceryBonus += 1;
@@ -219,7 +233,8 @@ PlaySpellBonus AIPlayer::CalculatePlaySpellBonus(GameUser* g) {
             }
         }
 
-        if (const auto a = card.GetAbilityByExecutionTime(E::ALLY_PLAYED_FRIENDLY); a && a->ability) {
+        if (const auto a = card.GetAbilityByExecutionTime(E::ALLY_PLAYED_FRIENDLY);
+            a && a->ability) {
             if (a->ability->templateName == T::DRAW && !g->IsHandFull())
                 bonus.minionBonus += 1;
             else if (a->ability->templateName == T::LOSE_HEALTH)
@@ -244,7 +259,8 @@ PlaySpellBonus AIPlayer::CalculatePlaySpellBonus(GameUser* g) {
                 bonus.sorceryBonus -= 1;
                 if (champion->healthCurrent <= 2)
                     bonus.sorceryBonus = -10;
-                else if (champion->maxHealth > 0 && champion->healthCurrent / champion->maxHealth == 0)
+                else if (champion->maxHealth > 0 &&
+                         champion->healthCurrent / champion->maxHealth == 0)
                     bonus.sorceryBonus -= 4;
             }
         }

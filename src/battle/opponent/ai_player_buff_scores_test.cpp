@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/opponent/ai_fixture.h"
+#include "battle/rules/state/castable_cards.h"
+#include "core/content/json_cards_manager.h"
+#include "core/content/spell.h"
 
 namespace qm {
 namespace {
@@ -490,6 +493,100 @@ TEST(DeathHarvestRewardTest, NoNeighbourNoReward) {
     battle.model("aF1");
     ASSERT_NE(battle.ai.GainPowerScore(champion, 3), 0);
     EXPECT_EQ(battle.ai.DeathHarvestReward(battle.board.card<CardInstanceAttack>("aF1")), 0);
+}
+
+// Values a bolt that may strike either side's allies (it spares "Loyal" imps, so the tests
+// use ogres).
+void valueBoltOnAnySide(AIBattle& battle) {
+    auto spell = std::dynamic_pointer_cast<Spell>(JsonCardsManager::getCard("spell_bolt"));
+    auto copy = std::make_shared<Spell>(fromJson<Spell>(toJson(*spell)));
+    copy->abilities.front()->target->affiliation = Affiliation::ANY;
+    battle.ai.StartEvaluationFresh(CardInstanceSpell::BuildNew("cast", *copy));
+}
+
+// Ogres in field slots 1 to `count`.
+Json ogres(std::size_t count) {
+    Json field = Json::object();
+    for (std::size_t i = 1; i <= count; ++i)
+        field[std::to_string(i)] = {{"card", "ally_ogre"}};
+    return field;
+}
+
+TEST(TransformTest, TheCheapestAllyToLoseFirst) {
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> usefulness;  // of the ogres in slots 1, 2, ...
+        std::optional<std::int32_t> expected;  // none: not worth playing
+        const char* slot;
+    };
+    const std::int32_t cost = 2 * AIPlayer::MANA_VALUE;  // the bolt's price
+    const Case cases[] = {
+        {"usefulness 2", {2}, 60 - 30 + cost, "aF1"},
+        {"the lower of two", {3, 1}, 60 - 15 + cost, "aF2"},
+        {"usefulness 4", {4}, 60 - 60 + cost, "aF1"},
+        {"zero is no candidate", {0, 3}, 60 - 45 + cost, "aF2"},
+        // Not cheap enough: the replacement search decides, and finds no better ally.
+        {"too useful to lose", {5}, std::nullopt, nullptr},
+        {"no ally", {}, std::nullopt, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AIBattle battle(Json{{"a", {{"field", ogres(c.usefulness.size())}}}});
+        for (std::size_t i = 0; i < c.usefulness.size(); ++i)
+            battle.model("aF" + std::to_string(i + 1)).usefulness = c.usefulness[i];
+        valueBoltOnAnySide(battle);
+        const AIResult r = battle.ai.Transform(1);
+        if (!c.expected) {
+            EXPECT_EQ(r.score, 0);
+            EXPECT_FALSE(r.hasTarget());
+            continue;
+        }
+        EXPECT_EQ(r.score, *c.expected);
+        EXPECT_EQ(r.targetSlot, battle.board.slot(c.slot));
+    }
+}
+
+TEST(SacrificeForRewardTest, RewardLessTheLossWithAFullField) {
+    struct Case {
+        const char* what;
+        bool friendly;
+        bool fullField;                        // of the side played
+        bool allyInHand;                       // of the sacrificed ally's owner
+        std::int32_t margin;                   // reward less the loss of the ally
+        std::optional<std::int32_t> expected;  // none: not worth playing
+    };
+    const Case cases[] = {
+        {"own ally, a slot free", true, false, true, 40, 40},
+        {"own ally, full field, an ally to place", true, true, true, 40, 40 + 15},
+        {"own ally, full field, nothing to place", true, true, false, 40, 40 + 5},
+        {"own ally, reward no more than the loss", true, false, false, 0, std::nullopt},
+        {"enemy ally", false, false, false, -40, 40},
+        {"enemy ally, full field, the enemy holds an ally", false, true, true, -40, 40 - 15},
+        {"enemy ally worth rewarding", false, false, false, 40, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string side = c.friendly ? "a" : "b";
+        Json spec = {{"a", {{"field", c.fullField ? ogres(6) : ogres(0)}}},
+                     {"b", {{"field", Json::object()}}}};
+        spec[side]["field"]["3"] = {{"card", "ally_ogre"}};
+        spec[side]["hand"] = {{"0", {{"card", c.allyInHand ? "ally_imp" : "spell_bolt"}}}};
+        AIBattle battle(spec);
+        AIAttacker& victim = battle.model(side + "F3");
+        victim.invulnerable = true;  // the cheapest to lose
+        valueBoltOnAnySide(battle);
+        const std::int32_t reward =
+            battle.ai.ValueOfDestroyingMinion(victim, false, false) + c.margin;
+        const AIResult r = battle.ai.SacrificeForReward(
+            [reward](const CardInstanceAttack&) { return reward; }, c.friendly);
+        if (!c.expected) {
+            EXPECT_EQ(r.score, 0);
+            EXPECT_FALSE(r.hasTarget());
+            continue;
+        }
+        EXPECT_EQ(r.score, *c.expected);
+        EXPECT_EQ(r.targetSlot, battle.board.slot(side + "F3"));
+    }
 }
 
 }  // namespace

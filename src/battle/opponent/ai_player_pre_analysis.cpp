@@ -60,7 +60,9 @@ void AIPlayer::DoPreanalysis() {
         return gameInstance->challenger.get() == side ? gameInstance->challenger
                                                       : gameInstance->challenged;
     };
-    const auto other = [&](GameUser* side) { return side == playerOfTurn ? enemyOfTurn : playerOfTurn; };
+    const auto other = [&](GameUser* side) {
+        return side == playerOfTurn ? enemyOfTurn : playerOfTurn;
+    };
     const auto modelIn = [this](const CardSlotPtr& slot) {
         return slot && slot->card ? ModelOf(slot->card.get()) : nullptr;
     };
@@ -70,7 +72,8 @@ void AIPlayer::DoPreanalysis() {
         const auto owner = sharedOf(side);
         for (const CardSlotPtr& slot : side->slots)
             if (auto card = fighterIn(slot))
-                A[card.get()] = std::make_shared<AIAttacker>(card, true, side == playerOfTurn, owner);
+                A[card.get()] =
+                    std::make_shared<AIAttacker>(card, true, side == playerOfTurn, owner);
     }
 
     // Targets and damage.
@@ -85,7 +88,8 @@ void AIPlayer::DoPreanalysis() {
                 opposing && (opposing->isAlly() || opposing->isChampion()) ? opposing : nullptr;
             CardInstancePtr targetCard = m->corrupted ? corruptedTarget(*side, i) : nullptr;
             if (!targetCard) {
-                const AIAttacker* opposingModel = m->opposingMinion ? ModelOf(m->opposingMinion.get()) : nullptr;
+                const AIAttacker* opposingModel =
+                    m->opposingMinion ? ModelOf(m->opposingMinion.get()) : nullptr;
                 if (!opposingModel || m->GetsPassed(*opposingModel)) {
                     const CardSlotPtr guard = FindGuardToBlockAlly(enemy, *m, false);
                     targetCard = guard ? guard->card : enemy->champion();
@@ -170,10 +174,10 @@ void AIPlayer::DoPreanalysis() {
             } else {
                 std::int32_t level = m->highestThreatLevel + (m->numberThreats >= 2 ? 1 : 0);
                 if (level < 0 || level >= static_cast<std::int32_t>(THREAT_SCORES.size())) {
-                    Logger::error("AIPlayer", "AI: highestThreatLevel=" + std::to_string(level) +
-                                                  " a.numberThreats=" +
-                                                  std::to_string(m->numberThreats) + " for " +
-                                                  m->GetName() + " in slot " + slot->ToString());
+                    Logger::error(
+                        "AIPlayer",
+                        "AI: highestThreatLevel={0} a.numberThreats={1} for {2} in slot {3}", level,
+                        m->numberThreats, m->GetName(), slot->slot);
                     level = level < 0 ? 0 : static_cast<std::int32_t>(THREAT_SCORES.size()) - 1;
                 }
                 m->highestThreatLevel = level;

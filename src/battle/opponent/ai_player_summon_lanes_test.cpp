@@ -22,7 +22,7 @@ struct Lane : AIBattle {
          const std::string& handCard = "ally_imp")
         : AIBattle(spec(enemyAlly, enemyChampion, handCard)) {
         ally = std::dynamic_pointer_cast<CardInstanceAlly>(board.slot("aH0")->card);
-        ally->card->name = name;
+        fixture::renameCard(*ally, name);
         d = AIAttacker(ally, false, true, board.battle->challenger);
         for (const char* id : {"bF1", "bF3"})
             if (board.slot(id)->card) {

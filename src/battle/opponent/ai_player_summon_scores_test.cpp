@@ -38,7 +38,7 @@ struct Summon : AIBattle {
 
     explicit Summon(const Json& spec, const std::string& name = "Imp") : AIBattle(withHand(spec)) {
         ally = std::dynamic_pointer_cast<CardInstanceAlly>(board.slot("aH0")->card);
-        ally->card->name = name;
+        fixture::renameCard(*ally, name);
         ally->card->mana = 1;
         for (const char* side : {"a", "b"})
             for (int i = 0; i < 7; ++i) {
@@ -217,7 +217,7 @@ TEST(SummonScoreTest, ValueOfPlacingAllyCountsTheFieldAndTheCard) {
             field[std::to_string(i + 1)] = Json::object();
         Summon s(Json{{"a", {{"field", field}}}}, c.name);
         for (std::size_t i = 0; i < c.allies.size(); ++i)
-            s.board.slot("aF" + std::to_string(i + 1))->card->card->name = c.allies[i];
+            fixture::renameCard(*s.board.slot("aF" + std::to_string(i + 1))->card, c.allies[i]);
         s.ally->specification = c.specification;
         s.ally->maxHealth = c.maxHealth;
         if (c.deadAbility)
@@ -244,9 +244,9 @@ TEST(SummonScoreTest, FuseWantsCopiesInHandAndMana) {
         hand["5"] = Json::object();  // another card, renamed below
         Summon s(Json{{"a", {{"hand", hand}, {"champion", {{"set", {{"manaCurrent", c.mana}}}}}}}},
                  "Twin");
-        s.board.slot("aH5")->card->card->name = "Other";
+        fixture::renameCard(*s.board.slot("aH5")->card, "Other");
         for (int i = 1; i < c.copies; ++i)
-            s.board.slot("aH" + std::to_string(i))->card->card->name = "Twin";
+            fixture::renameCard(*s.board.slot("aH" + std::to_string(i))->card, "Twin");
         AIAttacker d;
         d.cardInstance = s.ally;
         d.fuse = true;
@@ -303,11 +303,22 @@ TEST(SummonScoreTest, NeighbourTermsByName) {
     // Mine: useful allies in 2 and 3 (of no particular usefulness), and the champion.
     const Json spec = {{"a", {{"field", {{"2", Json::object()}, {"3", Json::object()}}}}}};
     const Case cases[] = {
-        {"Bone Dragon", "aF1", 10},         {"Bone Dragon", "aF4", 10},
-        {"Malice Fiend", "aF1", 10 - 5},    {"Malice Fiend", "aF4", -5},
-        {"Baldur", "aF1", -10 + 10},        {"Baldur", "aF5", 0},
-        {"Harbinger of Decree", "aF4", -8}, {"Charioteer", "aF5", -6},
-        {"Charioteer", "aF4", 6},           {"Apophis", "aF5", 3 * 5},
+        {"Bone Dragon", "aF1", 10},
+        {"Bone Dragon", "aF4", 10},
+        {"Malice Fiend", "aF1", 10 - 5},
+        {"Malice Fiend", "aF4", -5},
+        {"Baldur", "aF1", -10 + 10},
+        {"Baldur", "aF5", 0},
+        {"Harbinger of Decree", "aF4", -8},
+        {"Charioteer", "aF5", -6},
+        {"Charioteer", "aF4", 6},
+        {"Apophis", "aF5", 3 * 5},
+        // Beside 3 (mine) and 5 (empty, facing nothing): -20 + 5.
+        {"Cleopatra", "aF4", -15},
+        // Beside 2, which would die this turn: +5 and +10.
+        {"Lady of the Mist", "aF1", 15},
+        // 3 is not useful now (+12), 5 is empty (-8).
+        {"The Norns", "aF4", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + " in " + c.slot);
@@ -325,7 +336,7 @@ TEST(SummonScoreTest, FuseWantsCopiesOrRoomBesideIt) {
         if (fuse)
             fixture::makeAbility(s.board, ability("Fuse", "CREATE"), "aH0");
         for (const char* id : {"aF1", "aF3"})
-            s.board.slot(id)->card->card->name = "Twin";
+            fixture::renameCard(*s.board.slot(id)->card, "Twin");
         return s.scoreIn(slotId);
     };
     const std::pair<std::string, std::int32_t> cases[] = {
@@ -361,7 +372,9 @@ TEST(SummonScoreTest, OneOffNameTerms) {
         const Json spec = {{"a", {{"champion", {{"set", {{"manaCurrent", c.myMana}}}}}}},
                            {"b", {{"field", {{"1", Json::object()}}}}}};
         const auto prepare = [&](Summon& s) {
-            Card& enemy = *s.board.slot("bF1")->card->card;
+            CardInstance& enemyCard = *s.board.slot("bF1")->card;
+            fixture::renameCard(enemyCard, "Imp");
+            Card& enemy = *enemyCard.card;
             enemy.rarity = c.enemyRarity;
             enemy.mana = c.enemyMana;
             s.entry("bF1").flight = c.enemyFlight;

@@ -89,8 +89,7 @@ void AIPlayer::DoPreanalysis4(GameUser* g) {
         if (m.channel) {
             const PlaySpellBonus b = CalculatePlaySpellBonus(g);
             if (b.cardBonus + b.sorceryBonus + b.minionBonus > 0)
-                threat(b.cardBonus + b.sorceryBonus > 1 || b.cardBonus + b.minionBonus > 1 ? 5
-                                                                                            : 1);
+                threat(b.cardBonus + b.sorceryBonus > 1 || b.cardBonus + b.minionBonus > 1 ? 5 : 1);
         }
         if (m.curse)
             threat(1);
