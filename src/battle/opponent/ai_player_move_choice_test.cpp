@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/opponent/ai_analysis_fixture.h"
 #include "battle/opponent/ai_fixture.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/rules/state/select_card_resolver.h"
+#include "core/user/user_champion.h"
 #include "engine/random.h"
 
 namespace qm {
@@ -139,6 +141,52 @@ TEST(AIMoveChoice, ASorceryBeatsAnAllyOfTheSameScoreOnly) {
             EXPECT_EQ(move->slot->card, nullptr);
         }
     }
+}
+
+TEST(AIMoveChoice, AnAcceptedBloodAbilityWinsATieWithTheBestCard) {
+    // "Ancestral Revenge" beside a dearer ability scores 0 when its price test accepts it.
+    const auto battleWithBlood = [] {
+        auto battle = std::make_unique<fixture::AnalysisBattle>(
+            Json{{"a", sideA({{"0", freeSorcery()}}, 5)},
+                 {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
+        auto& hero = battle->champion("a");
+        fixture::addContentList(
+            "ChampionAscension",
+            Json::array({{{"idString", "asc"}, {"level", hero.level}, {"equipments", 3}}}).dump());
+        ChampionAscension::reset();
+        hero.skillCurrent = 2;
+        hero.equipmentInstances = {fixture::bloodAbility(*battle, "Ancestral Revenge", 2),
+                                   fixture::bloodAbility(*battle, "Tower Shield", 3)};
+        nameSorceries(*battle, 1);
+        return battle;
+    };
+    // A seed under which the price test accepts it.
+    std::uint32_t seed = 0;
+    {
+        auto probe = battleWithBlood();
+        for (std::uint32_t s = 1; s < 400 && !seed; ++s) {
+            engine::Random::seed(s);
+            if (probe->ai.ConsiderBloodAbilities(false))
+                seed = s;
+        }
+    }
+    ASSERT_NE(seed, 0u);
+    // With 0 % scaling the sorcery scores 0, the blood ability's score; with 10 % it scores 1.
+    for (const auto& [percent, expected] : {std::pair{0, GameMessageType::BLOOD_ABILITY},
+                                            std::pair{10, GameMessageType::CAST_SORCERY_SPELL}}) {
+        SCOPED_TRACE(percent);
+        Weights weights;
+        weights.scaling(percent);
+        auto battle = battleWithBlood();
+        engine::Random::seed(seed);
+        const GameMessagePtr move = battle->ai.Think(nullptr);
+        ASSERT_NE(move, nullptr);
+        EXPECT_EQ(move->messageType, expected);
+        if (expected == GameMessageType::BLOOD_ABILITY) {
+            EXPECT_EQ(move->cardInstance, battle->champion("a").equipmentInstances[0]);
+        }
+    }
+    ChampionAscension::reset();
 }
 
 TEST(AIMoveChoice, AlliesNeedAnEmptyFieldSlotOrAConsumingCardInHand) {
