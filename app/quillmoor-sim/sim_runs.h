@@ -13,7 +13,8 @@
 
 namespace qm::sim {
 
-// Who plays the two sides. Only random players exist so far.
+// Who plays the two sides: random players, the computer player on both, or the computer on side
+// a against a random side b.
 enum class Players { RANDOM, AI, AI_VS_RANDOM };
 
 struct BattleReport {
@@ -36,6 +37,9 @@ using LogLine = std::function<void(bool, const std::string&)>;
 
 // One battle of the installed content between two random sides seeded from `seed`.
 BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log);
+// The same with the given players; the engine's random source, which the computer player draws
+// from, is seeded from `seed` too.
+BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log);
 
 struct ReplayReport {
     BattleReport local;

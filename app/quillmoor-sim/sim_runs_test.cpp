@@ -162,6 +162,18 @@ TEST(SimTool, TheExampleScenarioLogsTheRefusedMoveAndGoesOn) {
     EXPECT_EQ(state["turn"], "CHALLENGER");
 }
 
+TEST_F(SimRuns, TheComputerPlayerFinishesItsBattlesTheSameWayForTheSameSeed) {
+    for (const Players players : {Players::AI, Players::AI_VS_RANDOM}) {
+        const auto first = playBattle(4, players, nullptr);
+        ASSERT_TRUE(first.finished) << first.failure;
+        EXPECT_NE(first.winner, "none");
+        EXPECT_EQ(playBattle(4, players, nullptr).signature, first.signature);
+    }
+    // Side a's computer plays other moves than its random player would.
+    EXPECT_NE(playBattle(4, Players::AI_VS_RANDOM, nullptr).signature,
+              playBattle(4, Players::RANDOM, nullptr).signature);
+}
+
 TEST(SimTool, Options) {
     struct Case {
         std::vector<std::string> args;
@@ -169,8 +181,6 @@ TEST(SimTool, Options) {
         const char* err;
     };
     const std::vector<Case> cases = {
-        {{"--players", "ai"}, 2, "not available yet"},
-        {{"--players", "ai-vs-random"}, 2, "not available yet"},
         {{"--players", "wizard"}, 2, "--players takes"},
         {{"--games", "x"}, 2, "--games needs"},
         {{"--bogus"}, 2, "unknown argument --bogus"},

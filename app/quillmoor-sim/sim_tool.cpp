@@ -19,7 +19,8 @@ constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
 const char* USAGE =
-    "usage: quillmoor-sim --games N --seed S [--trace] [--content SOURCE] [--players random]\n"
+    "usage: quillmoor-sim --games N --seed S [--trace] [--content SOURCE] [--players "
+    "random|ai|ai-vs-random]\n"
     "       quillmoor-sim replay --games N --seed S [--trace] [--content SOURCE]\n"
     "       quillmoor-sim scenario FILE [--trace]\n"
     "SOURCE is a content folder or archive (default: the built sample archive)\n";
@@ -78,9 +79,6 @@ std::string parse(const std::vector<std::string>& args, Options& options) {
             return "unknown argument " + arg;
         }
     }
-    if (options.players != Players::RANDOM)
-        return "--players ai and ai-vs-random are not available yet: the computer player is not "
-               "part of this build";
     return {};
 }
 
@@ -121,7 +119,7 @@ void runBattles(const Options& options, SimToolResult& result, Output& out) {
     const auto log = logTo(result, options.trace);
     const auto began = std::chrono::steady_clock::now();
     for (std::uint64_t i = 0; i < options.games; ++i) {
-        const auto report = playRandomBattle(options.seed + i, log);
+        const auto report = playBattle(options.seed + i, options.players, log);
         out.line(battleLine(report));
         winsA += report.winner == "a";
         winsB += report.winner == "b";

@@ -12,7 +12,7 @@ struct SimToolResult {
     int exitCode = 0;
 };
 
-// args: --games N --seed S [--trace] [--content SOURCE] [--players random]
+// args: --games N --seed S [--trace] [--content SOURCE] [--players random|ai|ai-vs-random]
 //     | replay --games N --seed S [--trace] [--content SOURCE]
 //     | scenario FILE [--trace]
 // `defaultContent` is used without --content. `emit` receives each output line as it is made

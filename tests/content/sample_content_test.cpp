@@ -34,6 +34,7 @@
 #include "core/text/keyword.h"
 #include "core/text/text_environment.h"
 #include "core/text/text_manager.h"
+#include "core/user/user_champion.h"
 #include "engine/log_capture.h"
 #include "platform/preference_store.h"
 
@@ -138,6 +139,7 @@ TEST_F(SampleContent, EveryEntryIsAListTheClientReadsAndEveryRecordMaps) {
         {"Rarity", [] { return JsonTools::getList<Rarity>()->size(); }},
         {"StarterDeck", [] { return JsonTools::getList<StarterDeck>()->size(); }},
         {"FusionCost", [] { return JsonTools::getList<FusionCost>()->size(); }},
+        {"ChampionAscension", [] { return JsonTools::getList<ChampionAscension>()->size(); }},
     };
     ASSERT_FALSE(archive().empty());
     for (const auto& [name, text] : archive()) {

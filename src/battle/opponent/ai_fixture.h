@@ -4,6 +4,7 @@
 // turn ("a"). Board models can be made by hand for a card and their fields set directly.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/flow/commands/controller_battle_fixture.h"
 #include "battle/opponent/ai_attacker.h"
@@ -27,6 +28,19 @@ inline void addContentList(const std::string& name, const std::string& text) {
 inline void renameCard(CardInstance& card, const std::string& name) {
     card.card = card.card->cloneForBattle();
     card.card->name = name;
+}
+
+// Cards of one kind under the given names, with ids prefix0, prefix1, ...
+inline std::vector<CardInstancePtr> namedCards(const std::vector<const char*>& names,
+                                               const std::string& prefix,
+                                               const char* kind = "spell_bolt") {
+    std::vector<CardInstancePtr> cards;
+    for (const char* name : names) {
+        auto card = makeCard({{"card", kind}}, prefix + std::to_string(cards.size()));
+        renameCard(*card, name);
+        cards.push_back(card);
+    }
+    return cards;
 }
 
 struct AIBattle : ControllerBattle {

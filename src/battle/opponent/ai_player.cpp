@@ -5,6 +5,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/flow/tutorial_hooks.h"
+#include "battle/opponent/ai_choice.h"
 #include "battle/opponent/ai_tutorial.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
@@ -18,17 +19,6 @@
 namespace qm {
 
 namespace {
-
-// The battle's owning handle of a side (moves carry shared sides).
-std::shared_ptr<GameUser> sharedSide(const GameInstance* game, const GameUser* side) {
-    if (!game || !side)
-        return nullptr;
-    if (game->challenger.get() == side)
-        return game->challenger;
-    if (game->challenged.get() == side)
-        return game->challenged;
-    return nullptr;
-}
 
 // Without a chosen move, the end of the turn; a card that targets automatically is sent without
 // a slot.
@@ -106,7 +96,7 @@ engine::Task AIPlayer::PlayTurn() {
         message = AITutorial::playScriptedTutorial(*battleController, *gameInstance);
     if (!message)
         message = Think(nullptr);
-    message = completeMove(std::move(message), sharedSide(gameInstance, playerOfTurn),
+    message = completeMove(std::move(message), owningSide(gameInstance, playerOfTurn),
                            GetEndTurnMessageType());
     if (gameInstance && message->gameUser) {
         battleController->getMovesController()->ExecuteGameMessage(message, nullptr);
@@ -117,7 +107,7 @@ engine::Task AIPlayer::PlayTurn() {
 
 GameMessagePtr AIPlayer::getNextMove() {
     InitializePerMove();
-    return completeMove(Think(nullptr), sharedSide(gameInstance, playerOfTurn),
+    return completeMove(Think(nullptr), owningSide(gameInstance, playerOfTurn),
                         GetEndTurnMessageType());
 }
 

@@ -181,7 +181,12 @@ TEST(AITutorial, TheComputerTurnPlaysTheScriptWhileTheTutorialRuns) {
         for (const auto& command : battle.controller.serviceHandler.queue())
             if (auto* summon = dynamic_cast<SummonCardCommand*>(command.get()))
                 summoned = summon->card->id + "->" + summon->cardSlot->id.value_or("?");
-        EXPECT_EQ(summoned, tutorial ? "bH0c->bF3" : "nothing");
+        // Without the tutorial the computer places the ally where it likes best, not where the
+        // script would.
+        if (tutorial)
+            EXPECT_EQ(summoned, "bH0c->bF3");
+        else
+            EXPECT_NE(summoned, "bH0c->bF3");
         EXPECT_EQ(battle.controller.getCurrentMessageSequenceNumber(), 1);
     }
 }
