@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "battle/opponent/ai_choice.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
@@ -39,14 +40,6 @@ bool replaceAtStart(const CardInstance& card) {
     return card.manaCost >= 5 || card.hasAbilityWithAnyTime(ExecutionTime::SURFACE);
 }
 
-std::shared_ptr<GameUser> sharedUser(const GameInstance* game, const GameUser* side) {
-    if (game && game->challenger.get() == side)
-        return game->challenger;
-    if (game && game->challenged.get() == side)
-        return game->challenged;
-    return nullptr;
-}
-
 }  // namespace
 
 GameMessagePtr AIPlayer::selectThreeStartingCards(GameUser* gameUser) {
@@ -55,7 +48,7 @@ GameMessagePtr AIPlayer::selectThreeStartingCards(GameUser* gameUser) {
         for (std::size_t i = 0; i < 3; ++i)
             if (const auto& card = gameUser->pileCards[i]; card && replaceAtStart(*card))
                 replaced.push_back(card);
-    return std::make_shared<GameMessage>(sharedUser(gameInstance, gameUser),
+    return std::make_shared<GameMessage>(owningSide(gameInstance, gameUser),
                                          GameMessageType::SELECT_STARTING_CARDS,
                                          std::move(replaced));
 }
@@ -95,7 +88,7 @@ GameMessagePtr AIPlayer::selectFromRevealedCards(GameUser* gameUser) {
     const CardList selectable = CheckSelectedCards(gameUser);
     GameMessagePtr message;
     if (selectable.size() == 1)
-        message = std::make_shared<GameMessage>(sharedUser(gameInstance, gameUser),
+        message = std::make_shared<GameMessage>(owningSide(gameInstance, gameUser),
                                                 GameMessageType::SELECT_SPELL, selectable.front(),
                                                 gameUser ? gameUser->GetChampionSlot() : nullptr);
     else if (!selectable.empty())

@@ -2,6 +2,7 @@
 // terms of allies with special summon effects, and per field slot the neighbours and the lane.
 #include <algorithm>
 
+#include "battle/opponent/ai_choice.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/opponent/ai_summon_math.h"
 #include "battle/rules/state/fighting_cards.h"
@@ -25,14 +26,6 @@ std::int32_t countNamed(AIPlayer& ai, GameUser* side,
                                                names.begin(), names.end(),
                                                [&](std::string_view n) { return e.IsNamed(n); });
                                        }).size());
-}
-
-std::shared_ptr<GameUser> owningHandle(const GameInstance* game, const GameUser* side) {
-    if (game && side)
-        for (const auto& handle : {game->challenger, game->challenged})
-            if (handle.get() == side)
-                return handle;
-    return nullptr;
 }
 
 // The field slot of an index on a side, none outside its slots.
@@ -340,7 +333,7 @@ std::int32_t AIPlayer::ValueOfPlacingAlly(const AIAttacker& entry, bool includeO
 AIResult AIPlayer::ScoreSummonAlly(const AllyPtr& ally) {
     if (!ally || !ally->card)
         return AIResult();
-    AIAttacker d(ally, false, true, owningHandle(gameInstance, playerOfTurn));
+    AIAttacker d(ally, false, true, owningSide(gameInstance, playerOfTurn));
     StartEvaluationFresh(ally);
     GameUser* me = playerOfTurn;
 
