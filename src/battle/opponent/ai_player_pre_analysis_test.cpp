@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/opponent/ai_analysis_fixture.h"
+#include "battle/rules/handlers/attack_handler.h"
 #include "engine/log_capture.h"
 
 namespace qm {
@@ -90,6 +91,80 @@ TEST(AIPreanalysis, PredictedStrikesTrampleReflectAndDieInTurnOrder) {
         t.ai.DoPreanalysis();
         c.check(t, championHealth);
         EXPECT_EQ(t.controller.rng->getIntsCount(), 0);
+    }
+}
+
+// Traits given the way the battle grants them: the card's flag (and, for fliers, the type word
+// that lets them block other fliers) together with the ability the board model reads.
+void flier(AnalysisBattle& t, const std::string& slotId) {
+    auto& card = t.board.card<CardInstanceAttack>(slotId);
+    card.flight = true;
+    card.specification += " Flight";
+    t.give(slotId, "Flight", "FLIGHT");
+}
+void guard(AnalysisBattle& t, const std::string& slotId) {
+    t.board.card<CardInstanceAttack>(slotId).blocker = true;
+    t.give(slotId, "Guard", "ALLY_BLOCKER");
+}
+void stealthy(AnalysisBattle& t, const std::string& slotId) {
+    t.board.card<CardInstanceAttack>(slotId).stealth = true;
+    t.give(slotId, "Stealth", "STEALTH");
+}
+
+TEST(AIPreanalysis, PredictedTargetsAreTheSlotsTheAttackRulesPick) {
+    struct Case {
+        const char* label;
+        Json a, b;
+        std::function<void(AnalysisBattle&)> setup;
+        const char* expected;  // the slot side a's ally in slot 2 strikes
+    };
+    const Json ally = imp(2, 5);
+    const Case cases[] = {
+        {"the opposing ally", {{"2", ally}}, {{"2", ally}}, [](AnalysisBattle&) {}, "bF2"},
+        {"no opposing ally: the champion", {{"2", ally}}, {{"3", ally}}, [](AnalysisBattle&) {},
+         "bF0"},
+        {"no opposing ally: a guard elsewhere", {{"2", ally}}, {{"4", ally}},
+         [](AnalysisBattle& t) { guard(t, "bF4"); }, "bF4"},
+        {"a flier passes a walker", {{"2", ally}}, {{"2", ally}},
+         [](AnalysisBattle& t) { flier(t, "aF2"); }, "bF0"},
+        {"a flier passes a walking guard", {{"2", ally}}, {{"2", ally}, {"4", ally}},
+         [](AnalysisBattle& t) {
+             flier(t, "aF2");
+             guard(t, "bF4");
+         },
+         "bF0"},
+        {"a flier is stopped by a flying guard", {{"2", ally}}, {{"2", ally}, {"4", ally}},
+         [](AnalysisBattle& t) {
+             flier(t, "aF2");
+             flier(t, "bF4");
+             guard(t, "bF4");
+         },
+         "bF4"},
+        {"a flier meets a flier", {{"2", ally}}, {{"2", ally}},
+         [](AnalysisBattle& t) {
+             flier(t, "aF2");
+             flier(t, "bF2");
+         },
+         "bF2"},
+        {"a walker strikes a flier", {{"2", ally}}, {{"2", ally}},
+         [](AnalysisBattle& t) { flier(t, "bF2"); }, "bF2"},
+        {"a hidden ally is passed for the guard", {{"2", ally}}, {{"2", ally}, {"5", ally}},
+         [](AnalysisBattle& t) {
+             stealthy(t, "bF2");
+             guard(t, "bF5");
+         },
+         "bF5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        AnalysisBattle t(board(c.a, c.b));
+        c.setup(t);
+        t.ai.DoPreanalysis();
+        const CardSlotPtr expected = t.board.slot(c.expected);
+        ASSERT_NE(t.entry("aF2").target, nullptr);
+        EXPECT_EQ(t.entry("aF2").target, &t.entry(c.expected));
+        EXPECT_EQ(t.entry("aF2").reachesChampion, expected->slot == 0);
+        EXPECT_EQ(AttackHandler::GetDefenderForSlot(t.controller, t.board.a, t.board.b, 2), expected);
     }
 }
 
