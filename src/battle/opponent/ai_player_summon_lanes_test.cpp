@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "battle/opponent/ai_fixture.h"
 #include "battle/opponent/ai_summon_math.h"
@@ -202,34 +203,44 @@ TEST(SummonLaneTest, SurvivalWishesAndDispel) {
     }
 }
 
+// The wishes a case gives one side; the others stay 0.
+struct Wishes {
+    std::int32_t survive = 0, kill = 0, hit = 0, hitAlly = 0, beHit = 0;
+};
+
+void setWishes(AIAttacker& e, const Wishes& w) {
+    e.wantsToSurvive = w.survive;
+    e.wantsToKillAlly = w.kill;
+    e.wantsToHit = w.hit;
+    e.wantsToHitAlly = w.hitAlly;
+    e.wantsToBeHit = w.beHit;
+}
+
+struct WishCase {
+    const char* what;
+    Wishes mine, enemy;
+    std::int32_t expected;
+};
+
 TEST(SummonLaneTest, ALosingDuelChargesEachWishToItsOwnSide) {
     // My imp (2 strength, 5 health) enters sick; the enemy imp with 6 strength strikes first in
     // the second half-turn and kills it. My imp never acts, so its own hit wishes count nothing.
-    struct Case {
-        const char* what;
-        std::int32_t dSurvive, dKill, dHit, oSurvive, oKill, oHit;
-        std::int32_t expected;
-    };
-    const Case cases[] = {
-        {"mine wanted to live", 1, 0, 0, 0, 0, 0, -10},
-        {"mine wanted to kill", 0, 1, 0, 0, 0, 0, 0},
-        {"mine wanted to hit", 0, 0, 1, 0, 0, 0, 0},
-        {"the enemy wanted to live", 0, 0, 0, 1, 0, 0, -10},
-        {"the enemy wanted to kill", 0, 0, 0, 0, 1, 0, -10},
-        {"the enemy wanted to hit", 0, 0, 0, 0, 0, 1, -10},
-        {"all of them", 1, 1, 1, 1, 1, 1, -40},
+    const WishCase cases[] = {
+        {"mine wanted to live", {.survive = 1}, {}, -10},
+        {"mine wanted to kill", {.kill = 1}, {}, 0},
+        {"mine wanted to hit", {.hit = 1}, {}, 0},
+        {"the enemy wanted to live", {}, {.survive = 1}, -10},
+        {"the enemy wanted to kill", {}, {.kill = 1}, -10},
+        {"the enemy wanted to hit", {}, {.hit = 1}, -10},
+        {"all of them", {1, 1, 1, 0, 0}, {1, 1, 1, 0, 0}, -40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto r = withoutAndWithWishes(
             [] { return std::make_unique<Lane>("Imp", Json{{"set", {{"strengthCurrent", 6}}}}); },
             [&](Lane& lane) {
-                lane.d.wantsToSurvive = c.dSurvive;
-                lane.d.wantsToKillAlly = c.dKill;
-                lane.d.wantsToHit = c.dHit;
-                lane.o().wantsToSurvive = c.oSurvive;
-                lane.o().wantsToKillAlly = c.oKill;
-                lane.o().wantsToHit = c.oHit;
+                setWishes(lane.d, c.mine);
+                setWishes(lane.o(), c.enemy);
             },
             [](Lane& lane) {
                 EXPECT_LE(lane.d.fightHealth, 0);
@@ -245,50 +256,45 @@ TEST(SummonLaneTest, ALosingDuelChargesEachWishToItsOwnSide) {
 TEST(SummonLaneTest, HitWishesOfBothSidesInALongDuel) {
     // The enemy (1 strength, 20 health) wears my imp down by the tenth half-turn while my imp
     // hits it every other half-turn, unless the enemy is out of its reach for good.
-    struct Case {
-        const char* what;
-        bool outOfReach;
-        std::int32_t dHit, dHitAlly, dBeHit, oHit, oHitAlly, oBeHit;
-        std::int32_t expected;
+    const WishCase hitting[] = {
+        {"mine wants to hit", {.hit = 1}, {}, 10},
+        {"mine wants to hit allies", {.hitAlly = 1}, {}, 10},
+        {"mine wants to be hit", {.beHit = 1}, {}, 10},
+        {"the enemy wants to hit", {}, {.hit = 1}, -10},
+        {"the enemy wants to hit allies", {}, {.hitAlly = 1}, -10},
+        {"the enemy wants to be hit", {}, {.beHit = 1}, -10},
     };
-    const Case cases[] = {
-        {"mine wants to hit", false, 1, 0, 0, 0, 0, 0, 10},
-        {"mine wants to hit allies", false, 0, 1, 0, 0, 0, 0, 10},
-        {"mine wants to be hit", false, 0, 0, 1, 0, 0, 0, 10},
-        {"the enemy wants to hit", false, 0, 0, 0, 1, 0, 0, -10},
-        {"the enemy wants to hit allies", false, 0, 0, 0, 0, 1, 0, -10},
-        {"the enemy wants to be hit", false, 0, 0, 0, 0, 0, 1, -10},
-        {"mine cannot hit", true, 1, 0, 0, 0, 0, 0, -10},
-        {"mine cannot hit allies", true, 0, 1, 0, 0, 0, 0, -10},
-        {"the enemy wanted to be hit by mine", true, 0, 0, 0, 0, 0, 1, 10},
-        {"the enemy hits all the same", true, 0, 0, 0, 1, 0, 0, -10},
+    const WishCase outOfReach[] = {
+        {"mine cannot hit", {.hit = 1}, {}, -10},
+        {"mine cannot hit allies", {.hitAlly = 1}, {}, -10},
+        {"the enemy wanted to be hit by mine", {}, {.beHit = 1}, 10},
+        {"the enemy hits all the same", {}, {.hit = 1}, -10},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto r = withoutAndWithWishes(
-            [&] {
-                auto lane = std::make_unique<Lane>(
-                    "Imp", Json{{"set",
-                                 {{"strengthCurrent", 1},
-                                  {"healthCurrent", 20},
-                                  {"maxHealth", 20}}}});
-                lane->o().protectPermanently = c.outOfReach;
-                return lane;
-            },
-            [&](Lane& lane) {
-                lane.d.wantsToHit = c.dHit;
-                lane.d.wantsToHitAlly = c.dHitAlly;
-                lane.d.wantsToBeHit = c.dBeHit;
-                lane.o().wantsToHit = c.oHit;
-                lane.o().wantsToHitAlly = c.oHitAlly;
-                lane.o().wantsToBeHit = c.oBeHit;
-            },
-            [&](Lane& lane) {
-                EXPECT_EQ(lane.d.canIHit, !c.outOfReach);
-                EXPECT_TRUE(lane.o().canIHit);
-                EXPECT_LE(lane.d.fightHealth, 0);
-            });
-        EXPECT_EQ(r[1].first - r[0].first, c.expected);
+    for (const bool blocked : {false, true}) {
+        for (const auto& c : blocked ? std::span<const WishCase>(outOfReach)
+                                     : std::span<const WishCase>(hitting)) {
+            SCOPED_TRACE(c.what);
+            const auto r = withoutAndWithWishes(
+                [&] {
+                    auto lane = std::make_unique<Lane>(
+                        "Imp", Json{{"set",
+                                     {{"strengthCurrent", 1},
+                                      {"healthCurrent", 20},
+                                      {"maxHealth", 20}}}});
+                    lane->o().protectPermanently = blocked;
+                    return lane;
+                },
+                [&](Lane& lane) {
+                    setWishes(lane.d, c.mine);
+                    setWishes(lane.o(), c.enemy);
+                },
+                [&](Lane& lane) {
+                    EXPECT_EQ(lane.d.canIHit, !blocked);
+                    EXPECT_TRUE(lane.o().canIHit);
+                    EXPECT_LE(lane.d.fightHealth, 0);
+                });
+            EXPECT_EQ(r[1].first - r[0].first, c.expected);
+        }
     }
 }
 
