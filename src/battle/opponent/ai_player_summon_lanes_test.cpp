@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "battle/opponent/ai_fixture.h"
 #include "battle/opponent/ai_summon_math.h"
@@ -199,6 +200,101 @@ TEST(SummonLaneTest, SurvivalWishesAndDispel) {
             });
         EXPECT_EQ(r[1].first - r[0].first, c.expected);
         EXPECT_EQ(r[1].second, 0);
+    }
+}
+
+// The wishes a case gives one side; the others stay 0.
+struct Wishes {
+    std::int32_t survive = 0, kill = 0, hit = 0, hitAlly = 0, beHit = 0;
+};
+
+void setWishes(AIAttacker& e, const Wishes& w) {
+    e.wantsToSurvive = w.survive;
+    e.wantsToKillAlly = w.kill;
+    e.wantsToHit = w.hit;
+    e.wantsToHitAlly = w.hitAlly;
+    e.wantsToBeHit = w.beHit;
+}
+
+struct WishCase {
+    const char* what;
+    Wishes mine, enemy;
+    std::int32_t expected;
+};
+
+TEST(SummonLaneTest, ALosingDuelChargesEachWishToItsOwnSide) {
+    // My imp (2 strength, 5 health) enters sick; the enemy imp with 6 strength strikes first in
+    // the second half-turn and kills it. My imp never acts, so its own hit wishes count nothing.
+    const WishCase cases[] = {
+        {"mine wanted to live", {.survive = 1}, {}, -10},
+        {"mine wanted to kill", {.kill = 1}, {}, 0},
+        {"mine wanted to hit", {.hit = 1}, {}, 0},
+        {"the enemy wanted to live", {}, {.survive = 1}, -10},
+        {"the enemy wanted to kill", {}, {.kill = 1}, -10},
+        {"the enemy wanted to hit", {}, {.hit = 1}, -10},
+        {"all of them", {1, 1, 1, 0, 0}, {1, 1, 1, 0, 0}, -40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = withoutAndWithWishes(
+            [] { return std::make_unique<Lane>("Imp", Json{{"set", {{"strengthCurrent", 6}}}}); },
+            [&](Lane& lane) {
+                setWishes(lane.d, c.mine);
+                setWishes(lane.o(), c.enemy);
+            },
+            [](Lane& lane) {
+                EXPECT_LE(lane.d.fightHealth, 0);
+                EXPECT_GT(lane.o().fightHealth, 0);
+            });
+        EXPECT_EQ(r[1].first - r[0].first, c.expected);
+        // My card's mana (1) times 10 is lost, and a duel over by the second half-turn keeps 40 %.
+        EXPECT_EQ(r[0].second, -4);
+        EXPECT_EQ(r[1].second, -4);
+    }
+}
+
+TEST(SummonLaneTest, HitWishesOfBothSidesInALongDuel) {
+    // The enemy (1 strength, 20 health) wears my imp down by the tenth half-turn while my imp
+    // hits it every other half-turn, unless the enemy is out of its reach for good.
+    const WishCase hitting[] = {
+        {"mine wants to hit", {.hit = 1}, {}, 10},
+        {"mine wants to hit allies", {.hitAlly = 1}, {}, 10},
+        {"mine wants to be hit", {.beHit = 1}, {}, 10},
+        {"the enemy wants to hit", {}, {.hit = 1}, -10},
+        {"the enemy wants to hit allies", {}, {.hitAlly = 1}, -10},
+        {"the enemy wants to be hit", {}, {.beHit = 1}, -10},
+    };
+    const WishCase outOfReach[] = {
+        {"mine cannot hit", {.hit = 1}, {}, -10},
+        {"mine cannot hit allies", {.hitAlly = 1}, {}, -10},
+        {"the enemy wanted to be hit by mine", {}, {.beHit = 1}, 10},
+        {"the enemy hits all the same", {}, {.hit = 1}, -10},
+    };
+    for (const bool blocked : {false, true}) {
+        for (const auto& c : blocked ? std::span<const WishCase>(outOfReach)
+                                     : std::span<const WishCase>(hitting)) {
+            SCOPED_TRACE(c.what);
+            const auto r = withoutAndWithWishes(
+                [&] {
+                    auto lane = std::make_unique<Lane>(
+                        "Imp", Json{{"set",
+                                     {{"strengthCurrent", 1},
+                                      {"healthCurrent", 20},
+                                      {"maxHealth", 20}}}});
+                    lane->o().protectPermanently = blocked;
+                    return lane;
+                },
+                [&](Lane& lane) {
+                    setWishes(lane.d, c.mine);
+                    setWishes(lane.o(), c.enemy);
+                },
+                [&](Lane& lane) {
+                    EXPECT_EQ(lane.d.canIHit, !blocked);
+                    EXPECT_TRUE(lane.o().canIHit);
+                    EXPECT_LE(lane.d.fightHealth, 0);
+                });
+            EXPECT_EQ(r[1].first - r[0].first, c.expected);
+        }
     }
 }
 

@@ -122,6 +122,43 @@ TEST(SummonScoreTest, EqualScoresKeepTheEarlierSlot) {
     EXPECT_EQ(s.score().targetSlot, s.slot("aF2"));
 }
 
+TEST(SummonScoreTest, TheLaneDuelDecidesTheSlot) {
+    // My imp (2 strength, 5 health, preferring the left) against an enemy that kills it first
+    // in lane 2 and, in lane 4, one with 1 strength: the imp kills it when it can deal its health
+    // before the fourth blow wears the imp down.
+    struct Case {
+        const char* what;
+        std::int32_t lane4Health;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the imp kills the enemy in lane 4", 2, "aF4"},
+        {"the imp kills it late", 7, "aF4"},
+        {"no duel is won: the leftmost empty lane", 9, "aF1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Summon s(Json{{"b",
+                       {{"field",
+                         {{"2", {{"set", {{"strengthCurrent", 6}}}}},
+                          {"4",
+                           {{"set",
+                             {{"strengthCurrent", 1},
+                              {"healthCurrent", c.lane4Health},
+                              {"maxHealth", c.lane4Health}}}}}}}}}});
+        for (const char* id : {"bF2", "bF4"}) {
+            auto card = std::dynamic_pointer_cast<CardInstanceAttack>(s.slot(id)->card);
+            s.ai.A[card.get()] =
+                std::make_shared<AIAttacker>(card, true, false, s.board.battle->challenged);
+            s.entry(id).valueCurrent = 100;
+        }
+        const AIResult r = s.score();
+        EXPECT_EQ(r.targetSlot, s.slot(c.expected));
+        // The same lane alone scores what the whole search kept.
+        EXPECT_EQ(s.scoreIn(c.expected), r.score);
+    }
+}
+
 TEST(SummonScoreTest, NoSlotGivesTheEmptyResult) {
     Summon s(Json::object());
     s.ai.emptySlots.clear();
