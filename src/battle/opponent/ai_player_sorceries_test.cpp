@@ -7,7 +7,9 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/opponent/ai_fixture.h"
 #include "battle/opponent/ai_player.h"
+#include "battle/opponent/ai_sorcery_case.h"
 #include "battle/rules/state/castable_cards.h"
+#include "battle/rules/state/fighting_cards.h"
 
 namespace qm {
 namespace {
@@ -85,6 +87,53 @@ TEST(AISorceries, ADefaultValuationAfterAHandlerCostsItsOwnPrice) {
     EXPECT_EQ(r.score, 20);
     EXPECT_TRUE(r.hasTarget());
     EXPECT_EQ(battle.ai.data->currentSpell, second);
+}
+
+TEST(AISorceries, TheCastGoesWhereTheValuationAimedOrWithoutASlotWhenTheSorceryAims) {
+    for (const bool aimsItself : {false, true}) {
+        SCOPED_TRACE(aimsItself ? "aims by itself" : "aimed by the computer");
+        AIBattle battle(Json{{"a", {{"champion", {{"set", {{"manaCurrent", 5}}}}}}},
+                             {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
+        // A sorcery with a rule of its own that strikes an enemy ally, never the champion (whose
+        // slot comes first among the legal targets), cast at once.
+        const SpellPtr spell = fixture::valueSorcery(battle, "Dusk Bolt", 2, 2, Affiliation::ENEMY);
+        auto* definition = dynamic_cast<CastableCard*>(spell->card.get());
+        ASSERT_NE(definition, nullptr);
+        definition->autoTarget = aimsItself;
+        definition->abilities.front()->executionTime = ExecutionTime::IMMEDIATE;
+        battle.board.battle->AddCardToSlot(spell,
+                                           battle.board.battle->getHandSlotType(battle.board.a), 0);
+
+        const GameMessagePtr move = battle.ai.getNextMove();
+        ASSERT_NE(move, nullptr);
+        ASSERT_EQ(move->messageType, GameMessageType::CAST_SORCERY_SPELL);
+        EXPECT_EQ(move->cardInstance, spell);
+        const CardSlotPtr aimedAt = battle.ai.ScoreSorcery(spell).targetSlot;
+        ASSERT_EQ(aimedAt, battle.board.slot("bF2"));
+        EXPECT_EQ(move->slot, aimsItself ? nullptr : aimedAt);
+
+        // Played for real: the bolt hits an enemy, the one the computer aimed at unless the
+        // sorcery chooses for itself.
+        const auto health = [](const CardSlotPtr& slot) {
+            const auto* card = dynamic_cast<const CardInstanceAttack*>(slot->card.get());
+            return card ? card->healthCurrent + card->absorbCurrent : 0;
+        };
+        const CardSlotPtr enemies[] = {battle.board.slot("bF0"), battle.board.slot("bF2")};
+        std::int32_t enemyBefore = 0;
+        for (const CardSlotPtr& slot : enemies)
+            enemyBefore += health(slot);
+        const std::int32_t aimedBefore = health(aimedAt);
+        battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+        battle.host->startTask(battle.ai.PlayTurn());
+        ASSERT_TRUE(battle.playQueue());
+        std::int32_t enemyAfter = 0;
+        for (const CardSlotPtr& slot : enemies)
+            enemyAfter += health(slot);
+        EXPECT_LT(enemyAfter, enemyBefore);
+        if (!aimsItself) {
+            EXPECT_EQ(aimedBefore - health(aimedAt), enemyBefore - enemyAfter);
+        }
+    }
 }
 
 }  // namespace
