@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/opponent/ai_analysis_fixture.h"
 #include "battle/opponent/ai_blood_price.h"
@@ -98,6 +100,41 @@ TEST(AIBloodAbilitiesUse, NothingToUseInTheOtherPassOrWithoutAffordableAbilities
     EXPECT_FALSE(t.ai.ConsiderBloodAbilities(true));
     t.champion("a").skillCurrent = 1;
     EXPECT_FALSE(t.ai.ConsiderBloodAbilities(false));
+}
+
+TEST(AIBloodAbilitiesUse, TheChosenAbilityKeepsItsOwnTargetInTheMove) {
+    // "Trigger" nets 1000 at the first legal slot; "Ancestral Revenge" nets 0 at a random one.
+    // Whichever comes first, the move is "Trigger" aimed where its valuation aimed it.
+    for (const bool triggerFirst : {true, false}) {
+        SCOPED_TRACE(triggerFirst ? "Trigger first" : "Trigger second");
+        BloodUse t;
+        auto trigger = bloodAbility(t, "Trigger", 1);
+        auto revenge = bloodAbility(t, "Ancestral Revenge", 1);
+        auto& abilities = t.champion("a").equipmentInstances;
+        abilities = triggerFirst ? std::vector<EquipmentPtr>{trigger, revenge}
+                                 : std::vector<EquipmentPtr>{revenge, trigger};
+        t.ai.DoPreanalysis();
+        t.ai.StartEvaluationFresh(trigger);
+        const CardSlotPtr aimed = t.ai.GetAnyValidTarget();
+        ASSERT_NE(aimed, nullptr);
+        std::set<const CardSlot*> revengeSlots;
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+            engine::Random::seed(seed);
+            const auto r = t.ai.ConsiderBloodAbilities(false);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->equipmentToPlay, trigger);
+            EXPECT_EQ(r->targetSlot, aimed);
+            revengeSlots.insert(t.ai.ScoreEquipment(revenge, false).targetSlot.get());
+            engine::Random::seed(seed);
+            const GameMessagePtr move = t.ai.Think(nullptr);
+            ASSERT_NE(move, nullptr);
+            EXPECT_EQ(move->messageType, GameMessageType::BLOOD_ABILITY);
+            EXPECT_EQ(move->cardInstance, trigger);
+            EXPECT_EQ(move->slot, aimed);
+        }
+        // The other ability's slot would have shown.
+        EXPECT_GT(revengeSlots.size(), 1u);
+    }
 }
 
 struct BonusCase {
