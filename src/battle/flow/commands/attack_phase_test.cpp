@@ -12,6 +12,14 @@ namespace {
 
 using AttackPhase = AttackFixture;
 
+// The slots of recorded triggers ("TIME slot").
+std::vector<std::string> slotsOf(const std::vector<std::string>& triggers) {
+    std::vector<std::string> slots;
+    for (const auto& t : triggers)
+        slots.push_back(t.substr(t.find(' ') + 1));
+    return slots;
+}
+
 TEST_F(AttackPhase, OpeningMarksTheTurnAndRunsDefenceTriggersFirst) {
     load(Json::parse(R"({"a": {"field": {"2": {}}}, "b": {"field": {"1": {}}}})"));
     battle()->actualTurn = 5;
@@ -52,13 +60,41 @@ TEST_F(AttackPhase, SlotsAttackFromTheHighestIndexWithTheChampionLast) {
         load({{"a", c["a"]}});
         battle()->AddAction(std::make_shared<ActionAddSlotsAttacks>(&controller));
         runQueue();
-        std::vector<std::string> attackers;
-        for (const auto& t : triggersOf("BEFORE_ATTACK"))
-            attackers.push_back(t.substr(t.find(' ') + 1));
+        const std::vector<std::string> attackers = slotsOf(triggersOf("BEFORE_ATTACK"));
         EXPECT_EQ(attackers, c["attackers"].get<std::vector<std::string>>());
         EXPECT_EQ(controller.GetBattleState(), BattleState::STATE_ATTACK);
         // Every attacker hit the empty lane's champion with strength 2.
         EXPECT_EQ(fighter("bF0").healthCurrent, 30 - 2 * static_cast<int>(attackers.size()));
+    }
+}
+
+TEST_F(AttackPhase, EachLaneChoosesItsDefenderWhenItsTurnComes) {
+    // Lanes 3 and 1 face empty slots, so both go to the blocker in slot 2 while it stands.
+    const Json cases = Json::parse(R"([
+      {"name": "a blocker killed by an earlier lane lets the later lane through",
+       "strength": 4, "blockerHealth": 3,
+       "defenders": ["bF2", "bF0", "bF0"], "blockerAfter": null, "championAfter": 26},
+      {"name": "a blocker that survives the earlier lane stops the later one too",
+       "strength": 2, "blockerHealth": 5,
+       "defenders": ["bF2", "bF2", "bF0"], "blockerAfter": 1, "championAfter": 28}
+    ])");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c["name"].get<std::string>());
+        Json layout = Json::parse(R"({"a": {"field": {"1": {}, "3": {}}},
+                                      "b": {"field": {"2": {"set": {"blocker": true}}}}})");
+        layout["a"]["field"]["3"]["set"]["strengthCurrent"] = c["strength"];
+        layout["b"]["field"]["2"]["set"]["healthCurrent"] = c["blockerHealth"];
+        load(layout);
+        battle()->AddAction(std::make_shared<ActionAddSlotsAttacks>(&controller));
+        runQueue();
+        EXPECT_EQ(slotsOf(triggersOf("BEFORE_DEFENSE")),
+                  c["defenders"].get<std::vector<std::string>>());
+        // A dead blocker has left its slot.
+        if (c["blockerAfter"].is_null())
+            EXPECT_EQ(board.slot("bF2")->card, nullptr);
+        else
+            EXPECT_EQ(fighter("bF2").healthCurrent, c["blockerAfter"].get<int>());
+        EXPECT_EQ(fighter("bF0").healthCurrent, c["championAfter"].get<int>());
     }
 }
 
