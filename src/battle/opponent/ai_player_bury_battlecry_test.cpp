@@ -154,6 +154,54 @@ TEST(CalculateBuryScoreTest, HealingBuriesCountTheRightAllies) {
     }
 }
 
+// Death blows land on the dying ally's enemy, whichever side owns it; a blow that also hits the
+// owner's side costs the owner. A champion on its last points makes the outcome plain: the blow
+// wins (or loses) the game.
+TEST(CalculateBuryScoreTest, DeathBlowsStrikeTheOwnersEnemy) {
+    enum Outcome { KILLS_THE_ENEMY, KILLS_THE_OWNER, NEITHER };
+    struct Case {
+        const char* name;
+        const char* dying;  // slot of the dying ally: "aF1" is mine, "bF1" the enemy's
+        char lowSide;       // the side whose champion has only `lowHealth` left
+        std::int32_t lowHealth;
+        Outcome expected;
+    };
+    const Case cases[] = {
+        {"Gloom Sprite", "aF1", 'b', 1, KILLS_THE_ENEMY},
+        {"Gloom Sprite", "bF1", 'a', 1, KILLS_THE_ENEMY},
+        {"Gloom Sprite", "aF1", 'a', 1, NEITHER},
+        {"Gloom Sprite", "bF1", 'b', 1, NEITHER},
+        {"Malevolent Spirit", "bF1", 'a', 2, KILLS_THE_ENEMY},
+        {"Malevolent Spirit", "aF1", 'a', 2, NEITHER},
+        {"Highwayman", "aF1", 'b', 2, KILLS_THE_ENEMY},
+        {"Highwayman", "bF1", 'b', 2, NEITHER},
+        {"Tartarus", "aF1", 'b', 4, KILLS_THE_ENEMY},
+        {"Tartarus", "bF1", 'a', 4, KILLS_THE_ENEMY},
+        {"Tartarus", "aF1", 'a', 4, KILLS_THE_OWNER},
+        {"Tartarus", "bF1", 'b', 4, KILLS_THE_OWNER},
+        {"Demonic Megasoul", "bF1", 'b', 5, KILLS_THE_OWNER},
+        {"Demonic Megasoul", "bF1", 'a', 5, KILLS_THE_ENEMY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in " + c.dying + ", low champion " + c.lowSide);
+        AIBattle battle(Json{{"a", {{"field", {{"1", Json::object()}}}}},
+                             {"b", {{"field", {{"1", Json::object()}}}}}});
+        for (const char side : {'a', 'b'}) {
+            AIAttacker& champion = battle.model(std::string(1, side) + "F0");
+            champion.useful = true;
+            champion.scratchHealth = side == c.lowSide ? c.lowHealth : 30;
+            champion.cardInstance->healthCurrent = champion.scratchHealth;
+            champion.cardInstance->maxHealth = 30;
+        }
+        const std::int32_t bury = battle.ai.CalculateBuryScore(named(battle, c.dying, c.name));
+        const std::int32_t half = AIPlayer::WIN_SCORE / 2;
+        const Outcome outcome = bury >= half    ? KILLS_THE_ENEMY
+                                : bury <= -half ? KILLS_THE_OWNER
+                                                : NEITHER;
+        EXPECT_EQ(outcome, c.expected) << "bury score " << bury;
+    }
+}
+
 TEST(CalculateBuryScoreTest, AbilitiesFromOtherCardsAdjustTheValue) {
     AIBattle battle(
         Json{{"a",
