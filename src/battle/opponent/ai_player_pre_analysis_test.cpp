@@ -121,34 +121,54 @@ TEST(AIPreanalysis, PredictedTargetsAreTheSlotsTheAttackRulesPick) {
     const Json ally = imp(2, 5);
     const Case cases[] = {
         {"the opposing ally", {{"2", ally}}, {{"2", ally}}, [](AnalysisBattle&) {}, "bF2"},
-        {"no opposing ally: the champion", {{"2", ally}}, {{"3", ally}}, [](AnalysisBattle&) {},
+        {"no opposing ally: the champion",
+         {{"2", ally}},
+         {{"3", ally}},
+         [](AnalysisBattle&) {},
          "bF0"},
-        {"no opposing ally: a guard elsewhere", {{"2", ally}}, {{"4", ally}},
-         [](AnalysisBattle& t) { guard(t, "bF4"); }, "bF4"},
-        {"a flier passes a walker", {{"2", ally}}, {{"2", ally}},
-         [](AnalysisBattle& t) { flier(t, "aF2"); }, "bF0"},
-        {"a flier passes a walking guard", {{"2", ally}}, {{"2", ally}, {"4", ally}},
+        {"no opposing ally: a guard elsewhere",
+         {{"2", ally}},
+         {{"4", ally}},
+         [](AnalysisBattle& t) { guard(t, "bF4"); },
+         "bF4"},
+        {"a flier passes a walker",
+         {{"2", ally}},
+         {{"2", ally}},
+         [](AnalysisBattle& t) { flier(t, "aF2"); },
+         "bF0"},
+        {"a flier passes a walking guard",
+         {{"2", ally}},
+         {{"2", ally}, {"4", ally}},
          [](AnalysisBattle& t) {
              flier(t, "aF2");
              guard(t, "bF4");
          },
          "bF0"},
-        {"a flier is stopped by a flying guard", {{"2", ally}}, {{"2", ally}, {"4", ally}},
+        {"a flier is stopped by a flying guard",
+         {{"2", ally}},
+         {{"2", ally}, {"4", ally}},
          [](AnalysisBattle& t) {
              flier(t, "aF2");
              flier(t, "bF4");
              guard(t, "bF4");
          },
          "bF4"},
-        {"a flier meets a flier", {{"2", ally}}, {{"2", ally}},
+        {"a flier meets a flier",
+         {{"2", ally}},
+         {{"2", ally}},
          [](AnalysisBattle& t) {
              flier(t, "aF2");
              flier(t, "bF2");
          },
          "bF2"},
-        {"a walker strikes a flier", {{"2", ally}}, {{"2", ally}},
-         [](AnalysisBattle& t) { flier(t, "bF2"); }, "bF2"},
-        {"a hidden ally is passed for the guard", {{"2", ally}}, {{"2", ally}, {"5", ally}},
+        {"a walker strikes a flier",
+         {{"2", ally}},
+         {{"2", ally}},
+         [](AnalysisBattle& t) { flier(t, "bF2"); },
+         "bF2"},
+        {"a hidden ally is passed for the guard",
+         {{"2", ally}},
+         {{"2", ally}, {"5", ally}},
          [](AnalysisBattle& t) {
              stealthy(t, "bF2");
              guard(t, "bF5");
@@ -164,7 +184,8 @@ TEST(AIPreanalysis, PredictedTargetsAreTheSlotsTheAttackRulesPick) {
         ASSERT_NE(t.entry("aF2").target, nullptr);
         EXPECT_EQ(t.entry("aF2").target, &t.entry(c.expected));
         EXPECT_EQ(t.entry("aF2").reachesChampion, expected->slot == 0);
-        EXPECT_EQ(AttackHandler::GetDefenderForSlot(t.controller, t.board.a, t.board.b, 2), expected);
+        EXPECT_EQ(AttackHandler::GetDefenderForSlot(t.controller, t.board.a, t.board.b, 2),
+                  expected);
     }
 }
 

@@ -237,7 +237,9 @@ TEST(SummonLaneTest, ALosingDuelChargesEachWishToItsOwnSide) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto r = withoutAndWithWishes(
-            [] { return std::make_unique<Lane>("Imp", Json{{"set", {{"strengthCurrent", 6}}}}); },
+            [] {
+                return std::make_unique<Lane>("Imp", Json{{"set", {{"strengthCurrent", 6}}}});
+            },
             [&](Lane& lane) {
                 setWishes(lane.d, c.mine);
                 setWishes(lane.o(), c.enemy);
@@ -271,16 +273,15 @@ TEST(SummonLaneTest, HitWishesOfBothSidesInALongDuel) {
         {"the enemy hits all the same", {}, {.hit = 1}, -10},
     };
     for (const bool blocked : {false, true}) {
-        for (const auto& c : blocked ? std::span<const WishCase>(outOfReach)
-                                     : std::span<const WishCase>(hitting)) {
+        for (const auto& c :
+             blocked ? std::span<const WishCase>(outOfReach) : std::span<const WishCase>(hitting)) {
             SCOPED_TRACE(c.what);
             const auto r = withoutAndWithWishes(
                 [&] {
                     auto lane = std::make_unique<Lane>(
-                        "Imp", Json{{"set",
-                                     {{"strengthCurrent", 1},
-                                      {"healthCurrent", 20},
-                                      {"maxHealth", 20}}}});
+                        "Imp",
+                        Json{{"set",
+                              {{"strengthCurrent", 1}, {"healthCurrent", 20}, {"maxHealth", 20}}}});
                     lane->o().protectPermanently = blocked;
                     return lane;
                 },
