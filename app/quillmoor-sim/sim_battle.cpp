@@ -161,6 +161,8 @@ void SimBattle::noteMove(const GameMessageResult* result) {
         closeRecord();
     else if (result->isSuccess())
         results_.push_back(*result);
+    else if (refusedMoveFails)
+        fail(Status::CRASHED, "a move was refused: " + codeName(result->code));
 }
 
 void SimBattle::play(GameMessagePtr move) {

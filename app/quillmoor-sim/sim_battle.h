@@ -70,6 +70,10 @@ class SimBattle {
     // True when the queue is idle and the flow waits for a move or a choice.
     bool waitsForMove() const;
 
+    // When set, a local move the rules refuse fails the battle: players that choose only
+    // accepted moves never send one. Scenarios send refused moves on purpose.
+    bool refusedMoveFails = false;
+
     // Called when an error is logged while this battle runs.
     void noteError(std::string line);
 

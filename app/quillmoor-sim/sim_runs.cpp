@@ -111,6 +111,7 @@ BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log)
     report.seed = seed;
     try {
         SimBattle battle(gameBody(seed), SIDE_A_USER_ID, true);
+        battle.refusedMoveFails = true;
         BattleLog logging(battle, log, true);
         engine::Random::seed(sideSeed(seed, 2));
         // The computer player reads the champions' unlocked blood abilities from the levels.

@@ -1,10 +1,14 @@
 #include "sim_runs.h"
 
+#include <fstream>
 #include <regex>
 
 #include <gtest/gtest.h>
 
+#include "battle/flow/messages/game_message.h"
+#include "battle/flow/opponent.h"
 #include "core/user/user.h"
+#include "sim_battle.h"
 #include "sim_setup.h"
 #include "sim_tool.h"
 
@@ -110,6 +114,38 @@ TEST_F(SimRuns, AScenarioDrivenByResultsEndsWhereItsMovesEnd) {
     EXPECT_EQ(firstDifference(moved.finalState, replayed.finalState), "");
     EXPECT_EQ(moved.finalState.at("challenger").at("user").at("id"), SIDE_A_USER_ID);
     EXPECT_GE(moved.finalState.at("actualTurn").get<int>(), 2);
+}
+
+TEST_F(SimRuns, ARefusedMoveFailsABattleOnlyWhenItsPlayersChooseTheirMoves) {
+    // The example's moves include one its side cannot pay for.
+    std::ifstream file(std::string(QM_SIM_EXAMPLES) + "/first_turns.json");
+    const auto document = nlohmann::json::parse(file);
+    for (const bool refusedMoveFails : {false, true}) {
+        SCOPED_TRACE(refusedMoveFails);
+        SimBattle battle(document.at("game"), SIDE_A_USER_ID, true);
+        battle.refusedMoveFails = refusedMoveFails;
+        Opponent::computerPlayerFactory = [](BattleController& controller) -> OpponentPtr {
+            return std::make_unique<Opponent>(controller);
+        };
+        battle.start(false);
+        const auto settled = [&battle] { return battle.waitsForMove(); };
+        battle.run(settled);
+        for (const auto& json : document.at("moves")) {
+            if (battle.status() != SimBattle::Status::RUNNING)
+                break;
+            auto move = std::make_shared<GameMessage>(json);
+            move->Decode(battle.instance());
+            battle.play(std::move(move));
+            battle.run(settled);
+        }
+        Opponent::computerPlayerFactory = nullptr;
+        if (refusedMoveFails) {
+            EXPECT_EQ(battle.status(), SimBattle::Status::CRASHED);
+            EXPECT_EQ(battle.failure(), "a move was refused: INSUFFICIENT_MANA");
+        } else {
+            EXPECT_EQ(battle.status(), SimBattle::Status::RUNNING) << battle.failure();
+        }
+    }
 }
 
 TEST_F(SimRuns, AScenarioNeedsContentAndAGame) {
