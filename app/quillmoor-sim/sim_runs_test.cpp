@@ -138,7 +138,6 @@ TEST_F(SimRuns, ARefusedMoveFailsABattleOnlyWhenItsPlayersChooseTheirMoves) {
             battle.play(std::move(move));
             battle.run(settled);
         }
-        Opponent::computerPlayerFactory = nullptr;
         if (refusedMoveFails) {
             EXPECT_EQ(battle.status(), SimBattle::Status::CRASHED);
             EXPECT_EQ(battle.failure(), "a move was refused: INSUFFICIENT_MANA");
