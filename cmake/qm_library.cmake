@@ -1,13 +1,31 @@
 # qm_library(<name> DEPS <targets...>)
 # One library per source folder: every .cpp below the folder except *_test.cpp goes into
-# the library; the *_test.cpp files form one GoogleTest executable, <name>_tests.
+# the library; the *_test.cpp files form one GoogleTest executable, <name>_tests. A subfolder
+# with a CMakeLists.txt of its own is another library and is left out. Sources under a
+# testing/ subfolder are test support: they go into the test executable only.
 function(qm_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(lib_sources "")
   set(test_sources "")
+  file(GLOB_RECURSE sub_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(sub_dirs "")
+  foreach(list_file IN LISTS sub_lists)
+    get_filename_component(dir ${list_file} DIRECTORY)
+    list(APPEND sub_dirs ${dir}/)
+  endforeach()
   foreach(src IN LISTS all_sources)
-    if(src MATCHES "_test\\.cpp$")
+    set(skip FALSE)
+    foreach(dir IN LISTS sub_dirs)
+      string(FIND "${src}" "${dir}" at)
+      if(at EQUAL 0)
+        set(skip TRUE)
+      endif()
+    endforeach()
+    if(skip)
+      continue()
+    endif()
+    if(src MATCHES "_test\\.cpp$" OR src MATCHES "/testing/")
       list(APPEND test_sources ${src})
     else()
       list(APPEND lib_sources ${src})
