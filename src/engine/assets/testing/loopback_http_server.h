@@ -15,7 +15,7 @@ namespace qm::engine::testing {
 class LoopbackHttpServer {
   public:
     struct Route {
-        std::string body;
+        std::string body{};
         std::size_t holdAfter = std::string::npos;  // bytes sent before waiting for release()
         bool tearAtHold = false;                    // close instead of waiting
     };
