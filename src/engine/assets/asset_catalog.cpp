@@ -722,6 +722,9 @@ std::shared_ptr<BundleDownload> CatalogCore::startDownload(const BundleInfo& bun
                       .internalId = bundle.url,
                       .bundle = bundle.name,
                       .bundleLocation = true});
+    // A URL without a scheme names a file beside the index.
+    if (d->url.find("://") == std::string::npos)
+        d->url = "file://" + std::filesystem::absolute(options_.folder / d->url).lexically_normal().string();
     try {
         d->request = options_.httpGet(d->url);
     } catch (const std::exception& e) {

@@ -34,14 +34,14 @@ namespace qm::engine {
 
 struct CatalogOptions {
     // The folder of the index file and of the local bundles.
-    std::filesystem::path folder;
+    std::filesystem::path folder{};
     std::string indexFile = "catalog.json";
     // Remote bundles are cached here, in the data folder (a name below it).
     std::string cacheFolder = "asset_cache";
     // The built-in resources (Resources.load); empty: none.
-    std::filesystem::path resourceFolder;
+    std::filesystem::path resourceFolder{};
     // Starts HTTP downloads; the platform client by default.
-    platform::HttpGetFunction httpGet;
+    platform::HttpGetFunction httpGet{};
 };
 
 // Changes the internal id a location is used with (the bundle path or URL, the file in it).
