@@ -6,6 +6,7 @@
 
 #include "engine/assets/catalog_core.h"
 #include "engine/engine.h"
+#include "engine/frame_driver.h"
 #include "engine/log_console.h"
 #include "platform/data_folder.h"
 #include "platform/sound_codec.h"
@@ -63,26 +64,6 @@ void callSafely(const CompletionCallback& done, AssetHandle handle, std::string_
                  "Exception in the completion of " + std::string(what) + ": unknown exception");
     }
 }
-
-// Drives the catalogue from the task step of every frame.
-class CatalogPump final : public Component {
-  public:
-    explicit CatalogPump(std::weak_ptr<CatalogCore> core) : core_(std::move(core)) {}
-    void awake() override {
-        startTask([this]() -> Task {
-            while (true) {
-                co_await nextFrame();
-                auto core = core_.lock();
-                if (!core)
-                    co_return;
-                core->pump();
-            }
-        });
-    }
-
-  private:
-    std::weak_ptr<CatalogCore> core_;
-};
 
 }  // namespace
 
@@ -216,10 +197,12 @@ void CatalogCore::ensurePump() {
     Engine& engine = Engine::current();
     if (pump_ && pumpEngine_ == &engine && !pump_->isDestroyed())
         return;
-    GameObject* host = engine.createObject("AssetCatalog");
-    engine.dontDestroyOnLoad(*host);
-    host->addComponent<CatalogPump>(weak_from_this());
-    pump_ = Ref<GameObject>(host);
+    pump_ = FrameDriver::attach("AssetCatalog", [weak = weak_from_this()] {
+        auto core = weak.lock();
+        if (core)
+            core->pump();
+        return static_cast<bool>(core);
+    });
     pumpEngine_ = &engine;
 }
 
