@@ -12,6 +12,7 @@ namespace {
 
 Engine* currentEngine = nullptr;
 std::atomic<bool> quitting{false};
+std::atomic<int> targetFrameRate{-1};
 
 // Game time compares with this slack so that ticks like 0.1 add up to whole seconds.
 constexpr double kTimeSlack = 1e-9;
@@ -27,6 +28,12 @@ bool Application::isQuitting() {
 }
 void Application::setQuitting(bool value) {
     quitting.store(value);
+}
+int Application::targetFrameRate() {
+    return qm::engine::targetFrameRate.load();
+}
+void Application::setTargetFrameRate(int fps) {
+    qm::engine::targetFrameRate.store(fps > 0 ? fps : -1);
 }
 
 // ---- context ------------------------------------------------------------------------------
@@ -161,6 +168,7 @@ void Engine::frame() {
     unscaledTime_ += dt;
 
     keyboard_.sample();
+    screen_.applyPendingResolution();
     runStarts();
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];

@@ -4,7 +4,8 @@
 //
 // One frame, frame():
 //   1. the clock is read: frame count, delta times and game time move on
-//   2. input sampling: keys fed since the last frame become this frame's state
+//   2. input sampling: keys fed since the last frame become this frame's state, and a screen
+//      resolution asked for since then takes effect
 //   3. start of pending components (awake done, enabled, active, not yet started), including
 //      components created by these start calls
 //   4. update of every enabled active started component, in creation order; components created
@@ -272,6 +273,10 @@ class Application {
     // Process-wide; set by Engine::quit, cleared when an engine is created or reset.
     static bool isQuitting();
     static void quit() { Engine::current().quit(); }
+    // Frames per second the program aims at; -1 (the default) for the platform's own pace.
+    // Process-wide.
+    static int targetFrameRate();
+    static void setTargetFrameRate(int fps);
 
   private:
     friend class Engine;
