@@ -1,10 +1,12 @@
-# qm_library(<name> DEPS <targets...>)
+# qm_library(<name> DEPS <targets...> [PRIVATE_DEPS <targets...>] [TEST_DEPS <targets...>])
+# PRIVATE_DEPS are libraries only the folder's own sources include (their include paths and
+# definitions stay out of every library above).
 # One library per source folder: every .cpp below the folder except *_test.cpp goes into
 # the library; the *_test.cpp files form one GoogleTest executable, <name>_tests. A subfolder
 # with a CMakeLists.txt of its own is another library and is left out. Sources under a
 # testing/ subfolder are test support: they go into the test executable only.
 function(qm_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(lib_sources "")
   set(test_sources "")
@@ -40,6 +42,9 @@ function(qm_library name)
   endif()
   target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} ${scope} ${ARG_DEPS})
+  if(ARG_PRIVATE_DEPS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
+  endif()
   if(test_sources)
     add_executable(${name}_tests ${test_sources})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)

@@ -6,6 +6,7 @@
 #include "battle/opponent/ai_player.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
+#include "engine_services.h"
 
 namespace {
 using namespace qm::engine;
@@ -67,6 +68,10 @@ int main() {
     qm::installComputerPlayer();
     Engine engine;
     engine.useManualClock();
+    // The demo runs headless: the catalogue and the null audio backend, no device.
+    qm::app::EngineServices services(false);
+    std::printf("asset catalogue: %zu entries in %s\n", services.catalog().index().entries.size(),
+                qm::app::assetsFolder().c_str());
     engine.registerScene("Main", [](Scene& scene) {
         GameObject* arm = scene.createObject("Arm");
         arm->addComponent<Spinner>();
