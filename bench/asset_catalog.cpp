@@ -62,22 +62,27 @@ void BM_LabelLoadOf500CachedSprites(benchmark::State& state) {
     Engine engine;
     engine.useManualClock();
     AssetCatalog catalog(CatalogOptions{.folder = folder.path});
-    std::vector<ResourceLocation> sprites;
-    for (int i = 0; i < 250; ++i)
-        for (const char* name : {"main", "frame"})
-            sprites.push_back({.primaryKey = "sheet" + std::to_string(i) + "[" + name + "]",
-                               .kind = AssetKind::Sprite});
-    auto warm = catalog.loadAssets(sprites);
+    // The label's sheets, loaded once and held, as the menus hold theirs.
+    auto query = catalog.loadLocations("battle", AssetKind::SpriteSheet);
+    engine.step(1.0 / 60);
+    auto warm = catalog.loadAssets(query.locations());
     engine.step(1.0 / 60);
     if (warm.status() != OperationStatus::Succeeded)
         state.SkipWithError(warm.error().c_str());
+    std::size_t sprites = 0;
     for (auto _ : state) {
-        auto handle = catalog.loadAssets(sprites);
+        // As a label load does it: the label's locations, then one load of them, each a frame.
+        auto locations = catalog.loadLocations("battle", AssetKind::SpriteSheet);
         engine.step(1.0 / 60);
-        benchmark::DoNotOptimize(handle.assets().size());
+        auto handle = catalog.loadAssets(locations.locations());
+        engine.step(1.0 / 60);
+        sprites = 0;
+        for (const auto& sheet : handle.assets())
+            sprites += std::static_pointer_cast<SpriteSheetAsset>(sheet)->sprites().size();
+        benchmark::DoNotOptimize(sprites);
         handle.release();
     }
-    state.counters["sprites"] = static_cast<double>(warm.assets().size());
+    state.counters["sprites"] = static_cast<double>(sprites);
 }
 BENCHMARK(BM_LabelLoadOf500CachedSprites)->Unit(benchmark::kMillisecond);
 
