@@ -4,7 +4,9 @@
 //
 // One frame, frame():
 //   1. the clock is read: frame count, delta times and game time move on
-//   2. input sampling: keys fed since the last frame become this frame's state
+//   2. input: keys, typed text, mouse and touches fed since the last frame become this
+//      frame's state, and the event system sends the UI's pointer, selection and navigation
+//      events (ui/event_system.h)
 //   3. start of pending components (awake done, enabled, active, not yet started), including
 //      components created by these start calls
 //   4. update of every enabled active started component, in creation order; components created
@@ -12,10 +14,12 @@
 //   5. tasks step: tasks waiting for the next frame, for seconds or for a condition resume, in
 //      the order they were started
 //   6. lateUpdate, as step 4
-//   7. end-of-frame tasks resume
-//   8. deferred destroys: onDisable/onDestroy of everything destroyed during the frame (and of
+//   7. canvas update: layouts, size callbacks, meshes, the draw list (ui/canvas_system.h)
+//   8. render hook, when one is set: draws the draw list
+//   9. end-of-frame tasks resume (and so see this frame's layout)
+//  10. deferred destroys: onDisable/onDestroy of everything destroyed during the frame (and of
 //      delayed destroys now due), then the objects leave the tree
-//   9. scene loads and unloads asked for during the frame
+//  11. scene loads and unloads asked for during the frame
 //
 // Engines are contexts: creating one makes it current (the static facades Time, Input, Screen,
 // SceneManager, Random, Recorder, GameObject::create use it) until it is destroyed, which
@@ -47,6 +51,9 @@
 #include "engine/transform.h"
 
 namespace qm::engine {
+
+class CanvasSystem;
+class EventSystem;
 
 using TemplateBuilder = std::function<void(GameObject&)>;
 
@@ -141,7 +148,14 @@ class Engine {
 
     RandomSource& random() { return random_; }
     Keyboard& keyboard() { return keyboard_; }
-    EventSystem& eventSystem() { return eventSystem_; }
+    PointerInput& pointer() { return pointer_; }
+    EventSystem& eventSystem() { return *eventSystem_; }
+    CanvasSystem& canvases() { return *canvases_; }
+    // Called in every frame's render step; an empty hook draws nothing.
+    void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+    // Moves on whenever objects are made, moved in the tree, activated or destroyed, or
+    // components turned on or off: what the UI keeps of the tree is rebuilt then.
+    std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
     ScreenState& screen() { return screen_; }
     Camera& mainCamera() { return camera_; }
     Recorder& recorder() { return recorder_; }
@@ -238,7 +252,11 @@ class Engine {
 
     RandomSource random_;
     Keyboard keyboard_;
-    EventSystem eventSystem_;
+    PointerInput pointer_;
+    std::unique_ptr<EventSystem> eventSystem_;
+    std::unique_ptr<CanvasSystem> canvases_;
+    std::function<void()> renderHook_;
+    std::uint64_t hierarchyRevision_ = 0;
     ScreenState screen_;
     Camera camera_;
     Recorder recorder_;

@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include "engine/engine.h"
+#include "engine/text/utf8.h"
 
 namespace qm::engine {
 
@@ -9,6 +10,7 @@ void Keyboard::press(KeyCode key) {
         return;
     staged_.set(index(key));
     pressedSince_.set(index(key));
+    stagedEvents_.push_back({key, 0});
 }
 
 void Keyboard::release(KeyCode key) {
@@ -23,7 +25,21 @@ void Keyboard::releaseAll() {
     staged_.reset();
 }
 
+void Keyboard::type(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const utf8::Decoded d = utf8::decode(text, i);
+        stagedEvents_.push_back({KeyCode::None, d.codePoint});
+        i += d.length;
+    }
+}
+
 void Keyboard::sample() {
+    events_.swap(stagedEvents_);
+    stagedEvents_.clear();
+    inputString_.clear();
+    for (const TextEvent& e : events_)
+        if (e.key == KeyCode::None)
+            utf8::append(inputString_, e.character);
     held_ = staged_;
     down_ = pressedSince_;
     up_ = releasedSince_;
@@ -50,14 +66,53 @@ Keyboard& Input::keyboard() {
     return Engine::current().keyboard();
 }
 
-EventSystem& EventSystem::current() {
-    return Engine::current().eventSystem();
+const std::string& Input::inputString() {
+    return keyboard().inputString();
 }
-GameObject* EventSystem::currentSelectedGameObject() const {
-    return selected_.get();
+
+PointerInput& Input::pointer() {
+    return Engine::current().pointer();
 }
-void EventSystem::setSelectedGameObject(GameObject* object) {
-    selected_ = Ref<GameObject>(object);
+Vector2 Input::mousePosition() {
+    return pointer().mousePosition();
+}
+bool Input::getMouseButton(int button) {
+    return pointer().button(button);
+}
+bool Input::getMouseButtonDown(int button) {
+    return pointer().buttonDown(button);
+}
+bool Input::getMouseButtonUp(int button) {
+    return pointer().buttonUp(button);
+}
+Vector2 Input::mouseScrollDelta() {
+    return {0.f, pointer().scrollNotches()};
+}
+float Input::getAxis(std::string_view name) {
+    if (name == "Mouse ScrollWheel")
+        return pointer().scrollNotches() * 0.1f;
+    if (name == "Mouse X")
+        return pointer().mouseDelta().x * 0.1f;
+    if (name == "Mouse Y")
+        return pointer().mouseDelta().y * 0.1f;
+    return 0.f;
+}
+int Input::touchCount() {
+    return static_cast<int>(pointer().touches().size());
+}
+Touch Input::getTouch(int index) {
+    const auto& t = pointer().touches();
+    return index >= 0 && static_cast<std::size_t>(index) < t.size() ? t[static_cast<std::size_t>(index)]
+                                                                     : Touch{};
+}
+const std::vector<Touch>& Input::touches() {
+    return pointer().touches();
+}
+bool Input::multiTouchEnabled() {
+    return pointer().multiTouchEnabled();
+}
+void Input::setMultiTouchEnabled(bool on) {
+    pointer().setMultiTouchEnabled(on);
 }
 
 }  // namespace qm::engine
