@@ -151,6 +151,21 @@ GameObject* GameObject::root() {
     return g;
 }
 
+std::string GameObject::path() const {
+    std::size_t length = 0;
+    for (const GameObject* g = this; g; g = g->parent_)
+        length += g->name_.size() + 1;
+    std::string out(length - 1, '/');
+    std::size_t end = out.size();
+    for (const GameObject* g = this; g; g = g->parent_) {
+        end -= g->name_.size();
+        out.replace(end, g->name_.size(), g->name_);
+        if (end > 0)
+            --end;
+    }
+    return out;
+}
+
 Scene& GameObject::scene() const {
     const GameObject* g = this;
     while (g->parent_)

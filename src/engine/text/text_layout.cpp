@@ -71,11 +71,11 @@ void TextLayout::breakLines(const TextSettings& s, float size) {
         if (s.wrap && !g.isSpace() && i > lineStart && x + advance > width + kSlack) {
             if (canBreak && breakAt > lineStart) {
                 // The word moves down whole; its glyphs shift left by where it started.
-                const float shift = glyphs[breakAt].x;
+                const float shift = breakAt < i ? glyphs[breakAt].x : x;
                 const std::size_t from = breakAt;
                 closeLine(lineStart, from, size, spacing, startByte);
                 lineStart = from;
-                startByte = glyphs[from].byteOffset;
+                startByte = from < i ? glyphs[from].byteOffset : g.byteOffset;
                 canBreak = false;
                 for (std::size_t j = from; j < i; ++j)
                     glyphs[j].x -= shift;

@@ -386,6 +386,18 @@ bool CanvasSystem::screenRectOf(const GameObject& object, Rect& out) {
     return true;
 }
 
+bool CanvasSystem::screenToLocal(const GameObject& object, Vector2 screen, Vector2& local) {
+    refreshIfStale();
+    const auto it = index_.find(&object);
+    if (it == index_.end() || static_cast<std::size_t>(it->second) >= nodes_.size())
+        return false;
+    const Affine2& m = nodes_[static_cast<std::size_t>(it->second)].toScreen;
+    if (m.a * m.d - m.b * m.c == 0.f)
+        return false;
+    local = m.inverse().apply(screen);
+    return std::isfinite(local.x) && std::isfinite(local.y);
+}
+
 float CanvasSystem::groupAlphaOf(const GameObject& object) {
     refreshIfStale();
     const auto it = index_.find(&object);

@@ -69,6 +69,9 @@ class CanvasSystem {
     // As of the last update; false for an object not drawn under a canvas.
     // Brought up to date first when the tree changed since the last update.
     bool screenRectOf(const GameObject& object, Rect& out);
+    // A screen point in the object's local space, through its place on screen at the last
+    // update; false for an object not under a canvas or squashed flat.
+    bool screenToLocal(const GameObject& object, Vector2 screen, Vector2& local);
     // The product of the canvas groups' alpha over the object (1 outside canvases).
     float groupAlphaOf(const GameObject& object);
 
