@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -78,6 +79,7 @@ void Graphic::crossFadeColor(Color target, float duration, bool ignoreTimeScale,
     fadeElapsed_ = 0.f;
     fadeUnscaled_ = ignoreTimeScale;
     fading_ = true;
+    fadeFresh_ = true;
 }
 
 void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -86,6 +88,9 @@ void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 
 void Graphic::advanceTint(double dt, double unscaledDt) {
     if (!fading_)
+        return;
+    // A fade asked for in this frame starts from the next one.
+    if (std::exchange(fadeFresh_, false))
         return;
     fadeElapsed_ += static_cast<float>(fadeUnscaled_ ? unscaledDt : dt);
     const float t = std::clamp(fadeElapsed_ / fadeDuration_, 0.f, 1.f);

@@ -72,7 +72,7 @@ class Graphic : public UIBehaviour {
     Color tint_;
     Color tintFrom_, tintTo_;
     float fadeDuration_ = 0.f, fadeElapsed_ = 0.f;
-    bool fading_ = false, fadeUnscaled_ = true;
+    bool fading_ = false, fadeUnscaled_ = true, fadeFresh_ = false;
 };
 
 // Base of the components that change a graphic's mesh when it is rebuilt. Turning one on or
