@@ -5,9 +5,11 @@
 namespace qm::engine {
 
 bool CanvasGroup::allowsInteraction(const GameObject& object) {
+    // Walked by index: selectables ask this every frame and it must not allocate.
     for (const GameObject* g = &object; g; g = g->parent())
-        for (CanvasGroup* group : g->getComponents<CanvasGroup>()) {
-            if (!group->isActiveAndEnabled())
+        for (std::size_t i = 0; i < g->componentCount(); ++i) {
+            auto* group = dynamic_cast<CanvasGroup*>(g->componentAt(i));
+            if (!group || !group->isActiveAndEnabled())
                 continue;
             if (!group->interactable)
                 return false;

@@ -23,9 +23,10 @@ void Graphic::setMaterial(std::shared_ptr<Material> material) {
 }
 
 Canvas* Graphic::canvas() const {
+    // Walked by index: this runs in every layout pass and must not allocate.
     for (const GameObject* g = &gameObject(); g; g = g->parent())
-        for (Canvas* c : g->getComponents<Canvas>())
-            if (c->isActiveAndEnabled())
+        for (std::size_t i = 0; i < g->componentCount(); ++i)
+            if (auto* c = dynamic_cast<Canvas*>(g->componentAt(i)); c && c->isActiveAndEnabled())
                 return c;
     return nullptr;
 }

@@ -37,8 +37,8 @@ LayoutSizes LayoutUtility::sizes(const GameObject& object, int axis) {
 bool LayoutUtility::takesPart(const GameObject& object) {
     if (!object.activeInHierarchy() || object.isDestroyed() || !object.rectTransform())
         return false;
-    for (LayoutElement* e : object.getComponents<LayoutElement>())
-        if (e->isActiveAndEnabled() && e->ignoreLayout)
+    for (std::size_t i = 0; i < object.componentCount(); ++i)
+        if (auto* e = dynamic_cast<LayoutElement*>(object.componentAt(i)); e && e->isActiveAndEnabled() && e->ignoreLayout)
             return false;
     return true;
 }

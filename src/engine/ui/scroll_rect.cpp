@@ -159,7 +159,10 @@ void ScrollRect::onBeginDrag(PointerEventData& e) {
     RectTransform* c = contentRect();
     if (e.button != InputButton::Left || !isActiveAndEnabled() || !c)
         return;
-    if (!localCursor(e, pointerStart_))
+    // From where the press was, so the content stays under the finger past the threshold.
+    PointerEventData at = e;
+    at.position = e.pressPosition;
+    if (!localCursor(at, pointerStart_))
         return;
     contentStart_ = c->anchoredPosition();
     dragging_ = true;
