@@ -1,11 +1,24 @@
-// For now the client shows the engine's frame loop: one scene, a few objects, a task, six
-// frames on a manual clock, each line saying what ran in which step.
+// The client's main program. For now it shows the engine: without flags, a few frames of the
+// frame loop on a manual clock, each line saying what ran in which step; with --headless (or
+// --showcase), the engine's showcase screen run for a number of frames, driven by an input
+// script, its tree printed at the end.
+//
+//   quillmoor --headless --frames N [--dt S] [--input FILE] [--dump]
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "battle/opponent/ai_player.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
+#include "engine/ui/tree_dump.h"
+#include "engine/ui/ui_driver.h"
+#include "input_script.h"
+#include "showcase.h"
 
 namespace {
 using namespace qm::engine;
@@ -60,11 +73,7 @@ class Lamp : public Component {
     void onDestroy() override { say("Lamp: onDestroy (deferred to the end of the frame)"); }
 };
 
-}  // namespace
-
-int main() {
-    qm::Logger::info("Quillmoor", "client starting");
-    qm::installComputerPlayer();
+int frameLoopDemo() {
     Engine engine;
     engine.useManualClock();
     engine.registerScene("Main", [](Scene& scene) {
@@ -84,4 +93,85 @@ int main() {
     std::printf("done after %llu frames, %.2f s of game time\n",
                 static_cast<unsigned long long>(engine.frameCount()), engine.time());
     return 0;
+}
+
+struct Options {
+    bool headless = false;
+    int frames = 1;
+    double dt = 1.0 / 60.0;
+    std::string input;
+    bool dump = false;
+};
+
+int usage(const char* error) {
+    std::fprintf(stderr, "quillmoor: %s\nusage: quillmoor [--headless --frames N [--dt S] [--input FILE] [--dump]]\n",
+                 error);
+    return 2;
+}
+
+template <class T>
+bool number(std::string_view text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+int runShowcase(const Options& o) {
+    Engine engine;
+    engine.useManualClock();
+    qm::showcase::InputScript script;
+    if (!o.input.empty()) {
+        std::ifstream file(o.input, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "quillmoor: can't read the input file '%s'\n", o.input.c_str());
+            return 1;
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        script = qm::showcase::InputScript::parse(text.str());
+        for (const std::string& e : script.errors)
+            writeLog(LogSeverity::Error, "input " + e);
+    }
+    qm::showcase::build();
+    UiDriver driver(engine, o.dt);
+    for (int f = 1; f <= o.frames; ++f) {
+        script.feed(f, driver);
+        driver.step();
+    }
+    if (o.dump)
+        std::fputs(TreeDump::dump(engine).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    bool showcase = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        const auto value = [&]() -> std::string_view { return i + 1 < argc ? std::string_view(argv[++i]) : std::string_view{}; };
+        if (a == "--headless" || a == "--showcase") {
+            showcase = true;
+            o.headless = o.headless || a == "--headless";
+        } else if (a == "--frames") {
+            if (!number(value(), o.frames) || o.frames < 0)
+                return usage("--frames needs a whole number of 0 or more");
+        } else if (a == "--dt") {
+            if (!number(value(), o.dt) || !std::isfinite(o.dt) || o.dt < 0.0)
+                return usage("--dt needs a number of seconds of 0 or more");
+        } else if (a == "--input") {
+            o.input = value();
+            if (o.input.empty())
+                return usage("--input needs a file");
+        } else if (a == "--dump") {
+            o.dump = true;
+        } else {
+            return usage(("unknown argument '" + std::string(a) + "'").c_str());
+        }
+    }
+    if (showcase)
+        return runShowcase(o);
+    qm::Logger::info("Quillmoor", "client starting");
+    qm::installComputerPlayer();
+    return frameLoopDemo();
 }

@@ -4,6 +4,35 @@
 #include "engine/text/utf8.h"
 
 namespace qm::engine {
+namespace {
+
+constexpr std::string_view kKeyNames[] = {
+    "None",       "Backspace",  "Tab",         "Return",      "Escape",     "Space",     "Delete",
+    "Insert",     "Home",       "End",         "PageUp",      "PageDown",   "UpArrow",   "DownArrow",
+    "RightArrow", "LeftArrow",  "Alpha0",      "Alpha1",      "Alpha2",     "Alpha3",    "Alpha4",
+    "Alpha5",     "Alpha6",     "Alpha7",      "Alpha8",      "Alpha9",     "A",         "B",
+    "C",          "D",          "E",           "F",           "G",          "H",         "I",
+    "J",          "K",          "L",           "M",           "N",          "O",         "P",
+    "Q",          "R",          "S",           "T",           "U",          "V",         "W",
+    "X",          "Y",          "Z",           "F1",          "F2",         "F3",        "F4",
+    "F5",         "F6",         "F7",          "F8",          "F9",         "F10",       "F11",
+    "F12",        "LeftShift",  "RightShift",  "LeftControl", "RightControl", "LeftAlt", "RightAlt",
+};
+static_assert(std::size(kKeyNames) == static_cast<std::size_t>(KeyCode::Count));
+
+}  // namespace
+
+KeyCode keyCodeFromName(std::string_view name) {
+    for (std::size_t i = 1; i < std::size(kKeyNames); ++i)
+        if (kKeyNames[i] == name)
+            return static_cast<KeyCode>(i);
+    return KeyCode::None;
+}
+
+std::string_view keyCodeName(KeyCode key) {
+    const auto i = static_cast<std::size_t>(key);
+    return i < std::size(kKeyNames) ? kKeyNames[i] : kKeyNames[0];
+}
 
 void Keyboard::press(KeyCode key) {
     if (index(key) == 0)

@@ -91,6 +91,11 @@ enum class KeyCode : std::uint16_t {
     Count
 };
 
+// The key's name as written here ("Return", "A", "Alpha1", "LeftArrow"); None for an unknown
+// name.
+KeyCode keyCodeFromName(std::string_view name);
+std::string_view keyCodeName(KeyCode key);
+
 // One key press or one typed character (key None), in the order fed.
 struct TextEvent {
     KeyCode key = KeyCode::None;

@@ -64,6 +64,8 @@ class InputField : public Selectable, public PointerClickHandler, public UpdateS
     void deactivateInputField();
 
     void onPointerClick(PointerEventData& e) override;
+    // As a click does: takes the keyboard focus.
+    void onPointerClick() { activateInputField(); }
     void onUpdateSelected(BaseEventData& e) override;
     void onDeselect(BaseEventData& e) override;
     void onDisable() override;

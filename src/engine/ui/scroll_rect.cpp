@@ -71,6 +71,18 @@ bool ScrollRect::bounds(Rect& view, Rect& contentBounds) const {
         y1 = std::max(y1, p.y);
     }
     contentBounds = {x0, y0, x1 - x0, y1 - y0};
+    // Content smaller than the view counts as the view's size, grown around its pivot: it
+    // sits where its pivot puts it rather than sliding to an edge.
+    const Vector2 pivot = c->pivot();
+    const auto grow = [](float& start, float& size, float viewSize, float pivotAt) {
+        const float excess = viewSize - size;
+        if (excess <= 0.f)
+            return;
+        start -= excess * pivotAt;
+        size = viewSize;
+    };
+    grow(contentBounds.x, contentBounds.width, view.width, pivot.x);
+    grow(contentBounds.y, contentBounds.height, view.height, pivot.y);
     return true;
 }
 

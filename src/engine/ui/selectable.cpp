@@ -135,29 +135,37 @@ Selectable* Selectable::findInDirection(Vector2 dir) const {
 }
 
 Selectable* Selectable::findSelectableOnUp() const {
-    if (navigation == NavigationMode::Explicit)
-        return selectOnUp.get();
+    if (navigation == NavigationMode::None)
+        return nullptr;
+    if (Selectable* given = selectOnUp.get(); given || navigation == NavigationMode::Explicit)
+        return given;
     if (navigation == NavigationMode::Automatic || navigation == NavigationMode::Vertical)
         return findInDirection({0.f, 1.f});
     return nullptr;
 }
 Selectable* Selectable::findSelectableOnDown() const {
-    if (navigation == NavigationMode::Explicit)
-        return selectOnDown.get();
+    if (navigation == NavigationMode::None)
+        return nullptr;
+    if (Selectable* given = selectOnDown.get(); given || navigation == NavigationMode::Explicit)
+        return given;
     if (navigation == NavigationMode::Automatic || navigation == NavigationMode::Vertical)
         return findInDirection({0.f, -1.f});
     return nullptr;
 }
 Selectable* Selectable::findSelectableOnLeft() const {
-    if (navigation == NavigationMode::Explicit)
-        return selectOnLeft.get();
+    if (navigation == NavigationMode::None)
+        return nullptr;
+    if (Selectable* given = selectOnLeft.get(); given || navigation == NavigationMode::Explicit)
+        return given;
     if (navigation == NavigationMode::Automatic || navigation == NavigationMode::Horizontal)
         return findInDirection({-1.f, 0.f});
     return nullptr;
 }
 Selectable* Selectable::findSelectableOnRight() const {
-    if (navigation == NavigationMode::Explicit)
-        return selectOnRight.get();
+    if (navigation == NavigationMode::None)
+        return nullptr;
+    if (Selectable* given = selectOnRight.get(); given || navigation == NavigationMode::Explicit)
+        return given;
     if (navigation == NavigationMode::Automatic || navigation == NavigationMode::Horizontal)
         return findInDirection({1.f, 0.f});
     return nullptr;

@@ -5,9 +5,10 @@
 // graphic's tint to the state's colour times the multiplier over fadeDuration (unscaled time),
 // a sprite-swap transition shows the state's sprite on a target image.
 //
-// Navigation: arrow keys move the selection to the neighbour in that direction, given
-// explicitly or found (Automatic: the nearest selectable in that direction on screen;
-// Horizontal and Vertical only along their axis).
+// Navigation: arrow keys move the selection to the neighbour in that direction: the one given
+// (selectOnUp...) when there is one, else, for Automatic, the nearest interactable selectable
+// in that direction on screen (Horizontal and Vertical search only along their axis; Explicit
+// only takes what is given; None never moves).
 #include <memory>
 #include <vector>
 
