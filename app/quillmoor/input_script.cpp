@@ -74,13 +74,15 @@ std::string read(const json& j, InputEvent& e) {
             e.finger = f->get<int>();
         }
         std::string error = where();
-        if (error.empty() && (e.action == "down" || e.action == "move") && !e.position && e.target.empty())
+        if (error.empty() && (e.action == "down" || e.action == "move") && !e.position &&
+            e.target.empty())
             error = "a touch down or move needs \"x\" and \"y\" or a \"target\"";
         return error;
     }
     if (const auto k = j.find("key"); k != j.end()) {
         e.kind = InputEvent::Kind::Key;
-        if (!k->is_string() || (e.key = engine::keyCodeFromName(k->get<std::string>())) == KeyCode::None)
+        if (!k->is_string() ||
+            (e.key = engine::keyCodeFromName(k->get<std::string>())) == KeyCode::None)
             return "unknown \"key\"";
         e.action = "tap";
         if (const auto a = j.find("action"); a != j.end()) {
@@ -148,8 +150,9 @@ void InputScript::feed(int frame, engine::UiDriver& driver) const {
         if (!ev.target.empty()) {
             at = driver.centreOf(ev.target);
             if (!at) {
-                engine::writeLog(engine::LogSeverity::Warning,
-                                 "input line " + std::to_string(ev.line) + ": no object at '" + ev.target + "'");
+                engine::writeLog(
+                    engine::LogSeverity::Warning,
+                    "input line " + std::to_string(ev.line) + ": no object at '" + ev.target + "'");
                 continue;
             }
         }

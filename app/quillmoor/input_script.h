@@ -34,7 +34,8 @@ struct InputEvent {
     int line = 0;
     int frame = 1;
     Kind kind = Kind::Pointer;
-    std::string action;  // pointer: move, down, up; touch: down, move, up, cancel; key: press, release, tap
+    std::string
+        action;  // pointer: move, down, up; touch: down, move, up, cancel; key: press, release, tap
     std::optional<engine::Vector2> position;
     std::string target;
     int button = 0;

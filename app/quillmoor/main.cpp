@@ -104,7 +104,9 @@ struct Options {
 };
 
 int usage(const char* error) {
-    std::fprintf(stderr, "quillmoor: %s\nusage: quillmoor [--headless --frames N [--dt S] [--input FILE] [--dump]]\n",
+    std::fprintf(stderr,
+                 "quillmoor: %s\nusage: quillmoor [--headless --frames N [--dt S] [--input FILE] "
+                 "[--dump]]\n",
                  error);
     return 2;
 }
@@ -149,7 +151,9 @@ int main(int argc, char** argv) {
     bool showcase = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        const auto value = [&]() -> std::string_view { return i + 1 < argc ? std::string_view(argv[++i]) : std::string_view{}; };
+        const auto value = [&]() -> std::string_view {
+            return i + 1 < argc ? std::string_view(argv[++i]) : std::string_view{};
+        };
         if (a == "--headless" || a == "--showcase") {
             showcase = true;
             o.headless = o.headless || a == "--headless";

@@ -31,7 +31,8 @@ void buildList(GameObject& canvas) {
     column->spacing = 4.f;
     column->padding = {.left = 4.f, .right = 4.f, .top = 4.f, .bottom = 4.f};
     column->childForceExpandHeight = false;
-    content.addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    content.addComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
     for (int i = 1; i <= kRows; ++i) {
         const std::string name = "Row " + std::to_string(i);
         Button* row = UiFactory::button(name, &content, name);
@@ -45,7 +46,8 @@ void buildList(GameObject& canvas) {
 GameObject* build() {
     GameObject* canvas = UiFactory::canvas("Canvas");
 
-    Text* title = UiFactory::text("Title", canvas, "<b>Quillmoor</b> engine showcase", 40, {900.f, 60.f});
+    Text* title =
+        UiFactory::text("Title", canvas, "<b>Quillmoor</b> engine showcase", 40, {900.f, 60.f});
     UiFactory::place(title->gameObject(), {0.f, 450.f}, {900.f, 60.f});
     title->setAlignment(TextAnchor::MiddleCenter);
 
@@ -54,7 +56,8 @@ GameObject* build() {
     Text* countLabel = count->gameObject().getComponentInChildren<Text>();
     countLabel->setFontSize(28);
     auto clicks = std::make_shared<int>(0);
-    count->onClick.addListener([clicks, countLabel] { countLabel->setText("Clicks: " + std::to_string(++*clicks)); });
+    count->onClick.addListener(
+        [clicks, countLabel] { countLabel->setText("Clicks: " + std::to_string(++*clicks)); });
 
     Toggle* sound = UiFactory::toggle("Sound", canvas, "Sound");
     UiFactory::place(sound->gameObject(), {kColumn, 200.f}, {300.f, 30.f});
@@ -76,7 +79,8 @@ GameObject* build() {
     name->characterLimit = 20;
     Text* greeting = UiFactory::text("Greeting", canvas, "", 24, {300.f, 30.f});
     UiFactory::place(greeting->gameObject(), {kColumn, -50.f}, {300.f, 30.f});
-    name->onSubmit.addListener([greeting](const std::string& text) { greeting->setText("Hello, " + text); });
+    name->onSubmit.addListener(
+        [greeting](const std::string& text) { greeting->setText("Hello, " + text); });
 
     Dropdown* quality = UiFactory::dropdown("Quality", canvas, {"Low", "Medium", "High"});
     UiFactory::place(quality->gameObject(), {kColumn, -150.f}, kControlSize);

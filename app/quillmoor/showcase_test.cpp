@@ -61,17 +61,23 @@ TEST(Showcase, ScriptsDriveEveryControl) {
 {"frame":4,"pointer":"up"}
 {"frame":5,"pointer":"down"}
 {"frame":6,"pointer":"up"})",
-         .frames = 7, .path = "Canvas/Count/Text", .expected = "text=\"Clicks: 2\""},
+         .frames = 7,
+         .path = "Canvas/Count/Text",
+         .expected = "text=\"Clicks: 2\""},
         {.name = "a tap turns the sound off",
          .script = R"({"frame":2,"touch":"down","finger":0,"target":"Canvas/Sound"}
 {"frame":3,"touch":"up","finger":0})",
-         .frames = 4, .path = "Canvas/Sound", .expected = "on=false"},
+         .frames = 4,
+         .path = "Canvas/Sound",
+         .expected = "on=false"},
         {.name = "the volume follows a drag to the right end",
          .script = R"({"frame":2,"pointer":"move","target":"Canvas/Volume"}
 {"frame":3,"pointer":"down"}
 {"frame":4,"pointer":"move","x":1200,"y":640}
 {"frame":5,"pointer":"up"})",
-         .frames = 6, .path = "Canvas/VolumeLabel", .expected = "text=\"Volume: 100\""},
+         .frames = 6,
+         .path = "Canvas/VolumeLabel",
+         .expected = "text=\"Volume: 100\""},
         {.name = "a name typed and submitted greets",
          .script = R"({"frame":2,"pointer":"move","target":"Canvas/Name"}
 {"frame":3,"pointer":"down"}
@@ -79,11 +85,15 @@ TEST(Showcase, ScriptsDriveEveryControl) {
 {"frame":5,"text":"Ad\u00e1x"}
 {"frame":6,"key":"Backspace"}
 {"frame":8,"key":"Return"})",
-         .frames = 10, .path = "Canvas/Greeting", .expected = "text=\"Hello, Ad\xC3\xA1\""},
+         .frames = 10,
+         .path = "Canvas/Greeting",
+         .expected = "text=\"Hello, Ad\xC3\xA1\""},
         {.name = "the wheel scrolls the list",
          .script = R"({"frame":2,"pointer":"move","target":"Canvas/List"}
 {"frame":3,"wheel":-30})",
-         .frames = 5, .path = "Canvas/List", .expected = "value=(0,0.95)"},
+         .frames = 5,
+         .path = "Canvas/List",
+         .expected = "value=(0,0.95)"},
         {.name = "a quality is chosen from the list",
          .script = R"({"frame":2,"pointer":"move","target":"Canvas/Quality"}
 {"frame":3,"pointer":"down"}
@@ -91,7 +101,9 @@ TEST(Showcase, ScriptsDriveEveryControl) {
 {"frame":6,"pointer":"move","target":"Canvas/Quality/Dropdown List/Item 2: High"}
 {"frame":7,"pointer":"down"}
 {"frame":8,"pointer":"up"})",
-         .frames = 10, .path = "Canvas/Quality", .expected = "value=2"},
+         .frames = 10,
+         .path = "Canvas/Quality",
+         .expected = "value=2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +119,8 @@ TEST(Showcase, TheListHasTwentyRowsInLayout) {
     for (int i = 1; i <= 20; ++i)
         EXPECT_NE(lineOf(dump, "Canvas/List/Viewport/Content/Row " + std::to_string(i)), "") << i;
     // The list's top is at 540 + 250; rows are 50 high, 4 apart, below 4 of padding.
-    EXPECT_NE(lineOf(dump, "Canvas/List/Viewport/Content/Row 2").find("rect=(1164,682,392,50)"), std::string::npos)
+    EXPECT_NE(lineOf(dump, "Canvas/List/Viewport/Content/Row 2").find("rect=(1164,682,392,50)"),
+              std::string::npos)
         << lineOf(dump, "Canvas/List/Viewport/Content/Row 2");
 }
 
@@ -118,16 +131,32 @@ TEST(InputScript, BadLinesAreReportedAndSkipped) {
         const char* error;  // empty: read
     };
     const Case cases[] = {
-        {.name = "a pointer move", .line = R"({"frame":1,"pointer":"move","x":1,"y":2})", .error = ""},
+        {.name = "a pointer move",
+         .line = R"({"frame":1,"pointer":"move","x":1,"y":2})",
+         .error = ""},
         {.name = "a comment", .line = "# nothing", .error = ""},
         {.name = "broken JSON", .line = "{\"frame\":", .error = "line 1: not valid JSON"},
-        {.name = "no frame", .line = R"({"text":"a"})", .error = "line 1: \"frame\" must be a whole number from 1"},
-        {.name = "frame zero", .line = R"({"frame":0,"text":"a"})", .error = "line 1: \"frame\" must be a whole number from 1"},
-        {.name = "an unknown key", .line = R"({"frame":1,"key":"Hyper"})", .error = "line 1: unknown \"key\""},
-        {.name = "a NaN-free position", .line = R"({"frame":1,"pointer":"move","x":"a","y":2})", .error = "line 1: \"x\" and \"y\" must be numbers"},
-        {.name = "a touch without a place", .line = R"({"frame":1,"touch":"down"})", .error = "line 1: a touch down or move needs \"x\" and \"y\" or a \"target\""},
-        {.name = "nothing to do", .line = R"({"frame":1})", .error = "line 1: no pointer, touch, key, text or wheel"},
-        {.name = "a bad button", .line = R"({"frame":1,"pointer":"down","button":7})", .error = "line 1: \"button\" must be 0, 1 or 2"},
+        {.name = "no frame",
+         .line = R"({"text":"a"})",
+         .error = "line 1: \"frame\" must be a whole number from 1"},
+        {.name = "frame zero",
+         .line = R"({"frame":0,"text":"a"})",
+         .error = "line 1: \"frame\" must be a whole number from 1"},
+        {.name = "an unknown key",
+         .line = R"({"frame":1,"key":"Hyper"})",
+         .error = "line 1: unknown \"key\""},
+        {.name = "a NaN-free position",
+         .line = R"({"frame":1,"pointer":"move","x":"a","y":2})",
+         .error = "line 1: \"x\" and \"y\" must be numbers"},
+        {.name = "a touch without a place",
+         .line = R"({"frame":1,"touch":"down"})",
+         .error = "line 1: a touch down or move needs \"x\" and \"y\" or a \"target\""},
+        {.name = "nothing to do",
+         .line = R"({"frame":1})",
+         .error = "line 1: no pointer, touch, key, text or wheel"},
+        {.name = "a bad button",
+         .line = R"({"frame":1,"pointer":"down","button":7})",
+         .error = "line 1: \"button\" must be 0, 1 or 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,13 +175,17 @@ TEST(QuillmoorProgram, RunsTheShowcaseHeadlessAndDumpsItsTree) {
     const auto script = std::filesystem::temp_directory_path() / "quillmoor_showcase_input.jsonl";
     {
         std::ofstream out(script);
-        out << R"({"frame":2,"pointer":"move","target":"Canvas/Count"})" "\n"
+        out << R"({"frame":2,"pointer":"move","target":"Canvas/Count"})"
+               "\n"
             << "not json\n"
-            << R"({"frame":3,"pointer":"down"})" "\n"
-            << R"({"frame":4,"pointer":"up"})" "\n";
+            << R"({"frame":3,"pointer":"down"})"
+               "\n"
+            << R"({"frame":4,"pointer":"up"})"
+               "\n";
     }
-    const std::string command = std::string(QM_QUILLMOOR_EXE) + " --headless --frames 5 --dt 0.02 --input " +
-                                script.string() + " --dump 2>&1";
+    const std::string command = std::string(QM_QUILLMOOR_EXE) +
+                                " --headless --frames 5 --dt 0.02 --input " + script.string() +
+                                " --dump 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

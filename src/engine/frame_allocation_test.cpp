@@ -70,8 +70,10 @@ TEST(FrameAllocation, AnUnchangedScreenAllocatesNothing) {
     ScrollRect* list = UiFactory::scrollView("List", w.canvas, {300, 300});
     list->content->addComponent<VerticalLayoutGroup>();
     for (int i = 0; i < 50; ++i) {
-        Button* b = UiFactory::button("Row " + std::to_string(i), list->content.get(), "Row " + std::to_string(i));
-        b->gameObject().getComponent<Image>()->setSprite(Sprite::create("row", 16, 16, {4, 4, 4, 4}));
+        Button* b = UiFactory::button("Row " + std::to_string(i), list->content.get(),
+                                      "Row " + std::to_string(i));
+        b->gameObject().getComponent<Image>()->setSprite(
+            Sprite::create("row", 16, 16, {4, 4, 4, 4}));
     }
     UiFactory::text("Title", w.canvas, "<b>Title</b> with <color=red>tags</color>", 24);
     // Mouse over the list, so that each frame raycasts.

@@ -7,16 +7,24 @@ namespace qm::engine {
 namespace {
 
 constexpr std::string_view kKeyNames[] = {
-    "None",       "Backspace",  "Tab",         "Return",      "Escape",     "Space",     "Delete",
-    "Insert",     "Home",       "End",         "PageUp",      "PageDown",   "UpArrow",   "DownArrow",
-    "RightArrow", "LeftArrow",  "Alpha0",      "Alpha1",      "Alpha2",     "Alpha3",    "Alpha4",
-    "Alpha5",     "Alpha6",     "Alpha7",      "Alpha8",      "Alpha9",     "A",         "B",
-    "C",          "D",          "E",           "F",           "G",          "H",         "I",
-    "J",          "K",          "L",           "M",           "N",          "O",         "P",
-    "Q",          "R",          "S",           "T",           "U",          "V",         "W",
-    "X",          "Y",          "Z",           "F1",          "F2",         "F3",        "F4",
-    "F5",         "F6",         "F7",          "F8",          "F9",         "F10",       "F11",
-    "F12",        "LeftShift",  "RightShift",  "LeftControl", "RightControl", "LeftAlt", "RightAlt",
+    "None",      "Backspace",  "Tab",         "Return",
+    "Escape",    "Space",      "Delete",      "Insert",
+    "Home",      "End",        "PageUp",      "PageDown",
+    "UpArrow",   "DownArrow",  "RightArrow",  "LeftArrow",
+    "Alpha0",    "Alpha1",     "Alpha2",      "Alpha3",
+    "Alpha4",    "Alpha5",     "Alpha6",      "Alpha7",
+    "Alpha8",    "Alpha9",     "A",           "B",
+    "C",         "D",          "E",           "F",
+    "G",         "H",          "I",           "J",
+    "K",         "L",          "M",           "N",
+    "O",         "P",          "Q",           "R",
+    "S",         "T",          "U",           "V",
+    "W",         "X",          "Y",           "Z",
+    "F1",        "F2",         "F3",          "F4",
+    "F5",        "F6",         "F7",          "F8",
+    "F9",        "F10",        "F11",         "F12",
+    "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "LeftAlt",   "RightAlt",
 };
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(KeyCode::Count));
 
@@ -131,8 +139,9 @@ int Input::touchCount() {
 }
 Touch Input::getTouch(int index) {
     const auto& t = pointer().touches();
-    return index >= 0 && static_cast<std::size_t>(index) < t.size() ? t[static_cast<std::size_t>(index)]
-                                                                     : Touch{};
+    return index >= 0 && static_cast<std::size_t>(index) < t.size()
+               ? t[static_cast<std::size_t>(index)]
+               : Touch{};
 }
 const std::vector<Touch>& Input::touches() {
     return pointer().touches();

@@ -74,11 +74,13 @@ struct Rect {
 struct Affine2 {
     float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
 
-    constexpr Vector2 apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    constexpr Vector2 apply(Vector2 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
     // This after `inner`: (this * inner)(p) = this(inner(p)).
     constexpr Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b,  b * o.a + d * o.b,  a * o.c + c * o.d,
-                b * o.c + d * o.d,  a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     // Translation, then rotation by `degrees`, then scale, as a transform places its children.
     static Affine2 place(Vector2 position, float degrees, Vector2 scale) {

@@ -106,7 +106,8 @@ std::size_t RichText::tag(std::string_view text, std::size_t at) {
         const std::string_view v = unquote(body.substr(5));
         float size = 0.f;
         const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), size);
-        if (ec != std::errc{} || end != v.data() + v.size() || !(size > 0.f) || !std::isfinite(size))
+        if (ec != std::errc{} || end != v.data() + v.size() || !(size > 0.f) ||
+            !std::isfinite(size))
             return 0;
         sizes_.push_back(size);
         return length;

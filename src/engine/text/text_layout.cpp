@@ -64,10 +64,10 @@ void TextLayout::breakLines(const TextSettings& s, float size) {
             newLine(i + 1, i + 1 < n ? glyphs[i + 1].byteOffset : g.byteOffset + 1);
             continue;
         }
-        const float advance = g.sprite >= 0 ? metrics_->spriteAdvance(glyphSize)
-                                            : metrics_->advance(g.codePoint, glyphSize,
-                                                                g.bold || s.bold,
-                                                                g.italic || s.italic);
+        const float advance =
+            g.sprite >= 0
+                ? metrics_->spriteAdvance(glyphSize)
+                : metrics_->advance(g.codePoint, glyphSize, g.bold || s.bold, g.italic || s.italic);
         if (s.wrap && !g.isSpace() && i > lineStart && x + advance > width + kSlack) {
             if (canBreak && breakAt > lineStart) {
                 // The word moves down whole; its glyphs shift left by where it started.

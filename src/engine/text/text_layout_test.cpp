@@ -34,7 +34,10 @@ TEST(TextLayout, BreaksLinesAndMeasuresWithTheFixedMetric) {
     };
     // Size 20: each code point advances 10, so 10 fit in 100 px.
     const Case cases[] = {
-        {.name = "words wrap at blanks", .text = "Deal 2 damage to it", .lineStarts = {0, 7, 17}, .preferredWidth = 190},
+        {.name = "words wrap at blanks",
+         .text = "Deal 2 damage to it",
+         .lineStarts = {0, 7, 17},
+         .preferredWidth = 190},
         {.name = "tags take no room but count in offsets",
          .text = "<b>Deal</b> 2 damage to it",
          .lineStarts = {0, 14, 24},
@@ -43,14 +46,39 @@ TEST(TextLayout, BreaksLinesAndMeasuresWithTheFixedMetric) {
          .text = "abcdefghijklmnopqrstuvwxy",
          .lineStarts = {0, 10, 20},
          .preferredWidth = 250},
-        {.name = "nobr never breaks", .text = "<nobr>aaaa bbbb cccc</nobr>", .lineStarts = {0}, .preferredWidth = 140},
-        {.name = "a newline always breaks", .text = "ab\ncd", .lineStarts = {0, 3}, .preferredWidth = 20},
-        {.name = "an unknown tag shows as written", .text = "<q>x", .lineStarts = {0}, .preferredWidth = 40},
-        {.name = "a tag without its end shows as written", .text = "a<b", .lineStarts = {0}, .preferredWidth = 30},
-        {.name = "a bad colour shows as written", .text = "<color=#zz>x", .lineStarts = {0, 10}, .preferredWidth = 120},
-        {.name = "a closing tag never opened shows as written", .text = "x</b>", .lineStarts = {0}, .preferredWidth = 50},
-        {.name = "invalid UTF-8 is one replacement each", .text = "a\xFF\xFE" "b", .lineStarts = {0}, .preferredWidth = 40},
-        {.name = "multi-byte code points advance once", .text = "h\xC3\xA9llo", .lineStarts = {0}, .preferredWidth = 50},
+        {.name = "nobr never breaks",
+         .text = "<nobr>aaaa bbbb cccc</nobr>",
+         .lineStarts = {0},
+         .preferredWidth = 140},
+        {.name = "a newline always breaks",
+         .text = "ab\ncd",
+         .lineStarts = {0, 3},
+         .preferredWidth = 20},
+        {.name = "an unknown tag shows as written",
+         .text = "<q>x",
+         .lineStarts = {0},
+         .preferredWidth = 40},
+        {.name = "a tag without its end shows as written",
+         .text = "a<b",
+         .lineStarts = {0},
+         .preferredWidth = 30},
+        {.name = "a bad colour shows as written",
+         .text = "<color=#zz>x",
+         .lineStarts = {0, 10},
+         .preferredWidth = 120},
+        {.name = "a closing tag never opened shows as written",
+         .text = "x</b>",
+         .lineStarts = {0},
+         .preferredWidth = 50},
+        {.name = "invalid UTF-8 is one replacement each",
+         .text = "a\xFF\xFE"
+                 "b",
+         .lineStarts = {0},
+         .preferredWidth = 40},
+        {.name = "multi-byte code points advance once",
+         .text = "h\xC3\xA9llo",
+         .lineStarts = {0},
+         .preferredWidth = 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +99,10 @@ TEST(TextLayout, PreferredHeightIsTheWrappedLines) {
 
 TEST(TextLayout, ReplacementCharacterStandsForBrokenBytes) {
     TextLayout layout;
-    layout.build("a\xFF" "b", at(20, 100.f));
+    layout.build(
+        "a\xFF"
+        "b",
+        at(20, 100.f));
     ASSERT_EQ(layout.glyphs().size(), 3u);
     EXPECT_EQ(layout.glyphs()[1].codePoint, utf8::kReplacement);
     EXPECT_EQ(layout.glyphs()[2].byteOffset, 2u);
@@ -86,11 +117,35 @@ TEST(TextLayout, BestFitTakesTheLargestSizeThatFits) {
     };
     const Case cases[] = {
         // 10 code points x 0.5 x 20 = 100 wide, one line 20 high; 21 would need two lines.
-        {.name = "width and height both bind at 20", .text = "abcdefghij", .width = 100, .height = 20, .minSize = 10, .maxSize = 40, .expected = 20},
-        {.name = "the maximum when everything fits", .text = "ab", .width = 1000, .height = 1000, .minSize = 10, .maxSize = 40, .expected = 40},
-        {.name = "the minimum when nothing fits", .text = "abcdefghij", .width = 10, .height = 5, .minSize = 10, .maxSize = 40, .expected = 10},
+        {.name = "width and height both bind at 20",
+         .text = "abcdefghij",
+         .width = 100,
+         .height = 20,
+         .minSize = 10,
+         .maxSize = 40,
+         .expected = 20},
+        {.name = "the maximum when everything fits",
+         .text = "ab",
+         .width = 1000,
+         .height = 1000,
+         .minSize = 10,
+         .maxSize = 40,
+         .expected = 40},
+        {.name = "the minimum when nothing fits",
+         .text = "abcdefghij",
+         .width = 10,
+         .height = 5,
+         .minSize = 10,
+         .maxSize = 40,
+         .expected = 10},
         // Two lines of 5 at size 20 are 100 x 40.
-        {.name = "wrapping into two lines", .text = "abcde fghij", .width = 100, .height = 40, .minSize = 10, .maxSize = 40, .expected = 20},
+        {.name = "wrapping into two lines",
+         .text = "abcde fghij",
+         .width = 100,
+         .height = 40,
+         .minSize = 10,
+         .maxSize = 40,
+         .expected = 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,8 +196,9 @@ TEST(TextLayout, AlignsLinesInTheRectangle) {
 
 TEST(TextLayout, TagsStyleTheirGlyphs) {
     TextLayout layout;
-    layout.build("<color=red>a</color><size=40>b</size><i>c</i><link=\"card\">d</link><sprite name=\"atk\">",
-                 at(20, 1000.f));
+    layout.build(
+        "<color=red>a</color><size=40>b</size><i>c</i><link=\"card\">d</link><sprite name=\"atk\">",
+        at(20, 1000.f));
     const auto& g = layout.glyphs();
     ASSERT_EQ(g.size(), 5u);
     EXPECT_TRUE(g[0].hasColor);
@@ -193,7 +249,10 @@ TEST(Utf8, DecodesAndCountsCodePoints) {
         {.name = "ascii", .text = "hello", .length = 5},
         {.name = "two-byte", .text = "h\xC3\xA9llo", .length = 5},
         {.name = "four-byte", .text = "\xF0\x9F\x98\x80", .length = 1},
-        {.name = "a lone continuation byte", .text = "\x80" "a", .length = 2},
+        {.name = "a lone continuation byte",
+         .text = "\x80"
+                 "a",
+         .length = 2},
         {.name = "a truncated sequence", .text = "\xE2\x82", .length = 1},
         {.name = "an overlong form", .text = "\xC0\xAF", .length = 2},
         {.name = "a surrogate", .text = "\xED\xA0\x80", .length = 1},

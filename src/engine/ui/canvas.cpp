@@ -13,15 +13,9 @@ SortingLayers::SortingLayers() : names_(defaults()) {}
 
 const std::vector<std::string>& SortingLayers::defaults() {
     static const std::vector<std::string> names = {
-        "Default",
-        "TutorialBehindView",
-        "Views",
-        "TutorialView",
-        "Particles Over Views",
-        "Particles Over Popups",
-        "OverTopmostHUD",
-        "Messages Top",
-        "TutorialWidget",
+        "Default",        "TutorialBehindView",   "Views",
+        "TutorialView",   "Particles Over Views", "Particles Over Popups",
+        "OverTopmostHUD", "Messages Top",         "TutorialWidget",
     };
     return names;
 }

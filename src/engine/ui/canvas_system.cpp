@@ -40,7 +40,8 @@ Rect nonNegative(Rect r) {
 // World to screen pixels through an orthographic camera.
 Affine2 cameraMap(const Camera& camera, const ScreenState& screen) {
     const float ppu = static_cast<float>(screen.height()) / (2.f * camera.orthographicSize());
-    const float cx = static_cast<float>(screen.width()) / 2.f, cy = static_cast<float>(screen.height()) / 2.f;
+    const float cx = static_cast<float>(screen.width()) / 2.f,
+                cy = static_cast<float>(screen.height()) / 2.f;
     return {ppu, 0.f, 0.f, ppu, cx - camera.position().x * ppu, cy - camera.position().y * ppu};
 }
 
@@ -158,8 +159,12 @@ void CanvasSystem::placeRootCanvases() {
 }
 
 void CanvasSystem::runLayout(const std::vector<Controller>& controllers) {
-    const auto groupOf = [](const Controller& c) { return dynamic_cast<LayoutGroup*>(c.component); };
-    const auto controllerOf = [](const Controller& c) { return dynamic_cast<LayoutController*>(c.component); };
+    const auto groupOf = [](const Controller& c) {
+        return dynamic_cast<LayoutGroup*>(c.component);
+    };
+    const auto controllerOf = [](const Controller& c) {
+        return dynamic_cast<LayoutController*>(c.component);
+    };
     // Children come after their parents in the list, so a reverse walk asks children first.
     for (auto it = controllers.rbegin(); it != controllers.rend(); ++it)
         if (it->group)
@@ -237,7 +242,8 @@ void CanvasSystem::notifySizes() {
                 b->lastSize_ = size;
             } else if (b->lastSize_ != size) {
                 b->lastSize_ = size;
-                guarded("onRectTransformDimensionsChange", [b] { b->onRectTransformDimensionsChange(); });
+                guarded("onRectTransformDimensionsChange",
+                        [b] { b->onRectTransformDimensionsChange(); });
             }
         }
     }
@@ -330,12 +336,12 @@ void CanvasSystem::rebuildLayout(GameObject& root) {
         if (!g->activeInHierarchy())
             continue;
         for (std::size_t i = 0; i < g->componentCount(); ++i)
-            if (auto* b = dynamic_cast<UIBehaviour*>(g->componentAt(i)); b && b->isActiveAndEnabled() &&
-                                                                         (b->uiRoles() & kRoleSizeFitter))
+            if (auto* b = dynamic_cast<UIBehaviour*>(g->componentAt(i));
+                b && b->isActiveAndEnabled() && (b->uiRoles() & kRoleSizeFitter))
                 controllers.push_back({0, b, false});
         for (std::size_t i = 0; i < g->componentCount(); ++i)
-            if (auto* b = dynamic_cast<UIBehaviour*>(g->componentAt(i)); b && b->isActiveAndEnabled() &&
-                                                                         (b->uiRoles() & kRoleLayoutGroup))
+            if (auto* b = dynamic_cast<UIBehaviour*>(g->componentAt(i));
+                b && b->isActiveAndEnabled() && (b->uiRoles() & kRoleLayoutGroup))
                 controllers.push_back({0, b, true});
         for (std::size_t i = g->childCount(); i-- > 0;)
             stack.push_back(g->child(i));

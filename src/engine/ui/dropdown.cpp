@@ -40,8 +40,9 @@ void Dropdown::clearOptions() {
 }
 
 void Dropdown::refreshShownValue() {
-    const OptionData* shown =
-        value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<std::size_t>(value_)] : nullptr;
+    const OptionData* shown = value_ >= 0 && value_ < static_cast<int>(options.size())
+                                  ? &options[static_cast<std::size_t>(value_)]
+                                  : nullptr;
     if (Text* t = captionText.get())
         t->setText(shown ? shown->text : std::string());
     if (Image* i = captionImage.get())

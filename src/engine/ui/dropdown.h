@@ -18,7 +18,10 @@ namespace qm::engine {
 class Text;
 class Image;
 
-class Dropdown : public Selectable, public PointerClickHandler, public SubmitHandler, public CancelHandler {
+class Dropdown : public Selectable,
+                 public PointerClickHandler,
+                 public SubmitHandler,
+                 public CancelHandler {
   public:
     struct OptionData {
         std::string text;

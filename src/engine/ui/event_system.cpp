@@ -160,8 +160,8 @@ void EventSystem::processNavigation() {
     GameObject* selected = selected_.get();
     BaseEventData update;
     if (selected)
-        execute<UpdateSelectedHandler>(selected,
-                                       [&](UpdateSelectedHandler& h) { h.onUpdateSelected(update); });
+        execute<UpdateSelectedHandler>(
+            selected, [&](UpdateSelectedHandler& h) { h.onUpdateSelected(update); });
     selected = selected_.get();
     if (!sendNavigationEvents || update.used || !selected)
         return;
@@ -227,7 +227,8 @@ void EventSystem::processPress(PointerEventData& d, bool pressed, bool released,
         d.pointerPress.reset();
         d.rawPointerPress.reset();
         if (d.pointerDrag.get() && d.dragging)
-            execute<EndDragHandler>(d.pointerDrag.get(), [&](EndDragHandler& h) { h.onEndDrag(d); });
+            execute<EndDragHandler>(d.pointerDrag.get(),
+                                    [&](EndDragHandler& h) { h.onEndDrag(d); });
         d.dragging = false;
         d.pointerDrag.reset();
     }
@@ -236,7 +237,8 @@ void EventSystem::processPress(PointerEventData& d, bool pressed, bool released,
 void EventSystem::processMove(PointerEventData& d, GameObject* current) {
     if (!current || !d.pointerEnter.get()) {
         for (auto it = d.hovered.rbegin(); it != d.hovered.rend(); ++it)
-            execute<PointerExitHandler>(it->get(), [&](PointerExitHandler& h) { h.onPointerExit(d); });
+            execute<PointerExitHandler>(it->get(),
+                                        [&](PointerExitHandler& h) { h.onPointerExit(d); });
         d.hovered.clear();
         if (!current) {
             d.pointerEnter.reset();

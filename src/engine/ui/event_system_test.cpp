@@ -42,7 +42,8 @@ struct Dragger : Component, BeginDragHandler, DragHandler, EndDragHandler, Point
 struct Dropper : Component, DropHandler {
     explicit Dropper(Journal& j) : journal(&j) {}
     void onDrop(PointerEventData& e) override {
-        journal->push_back("drop on " + name() + (e.pointerDrag ? " from " + e.pointerDrag->name() : ""));
+        journal->push_back("drop on " + name() +
+                           (e.pointerDrag ? " from " + e.pointerDrag->name() : ""));
     }
     Journal* journal;
 };
@@ -52,7 +53,8 @@ struct EventTest : ::testing::Test {
     Journal j;
     const Vector2 at{500.f, 500.f};
 
-    GameObject* listening(const std::string& name, Vector2 centre, Vector2 size, GameObject* parent = nullptr) {
+    GameObject* listening(const std::string& name, Vector2 centre, Vector2 size,
+                          GameObject* parent = nullptr) {
         Image* image = w.box(name, centre, size, parent);
         image->gameObject().addComponent<Listener>(j);
         return &image->gameObject();
@@ -89,7 +91,8 @@ TEST_F(EventTest, ADragBeginsOnceDragsPerMoveDropsBeforeItEndsAndNeverClicks) {
     w.driver.moveTo({at.x + 100.f, at.y});
     w.driver.moveTo({at.x + 200.f, at.y});
     w.driver.release();
-    EXPECT_EQ(j, (Journal{"begin drag", "drag", "drag", "drag", "drop on Target from Source", "end drag"}));
+    EXPECT_EQ(j, (Journal{"begin drag", "drag", "drag", "drag", "drop on Target from Source",
+                          "end drag"}));
 }
 
 TEST_F(EventTest, AMoveUnderTheThresholdIsNoDrag) {
@@ -133,7 +136,10 @@ TEST_F(EventTest, NonInteractableButtonsRunNoListener) {
         int clicks;
     };
     const Case cases[] = {
-        {.name = "interactable", .buttonInteractable = true, .groupInteractable = true, .clicks = 1},
+        {.name = "interactable",
+         .buttonInteractable = true,
+         .groupInteractable = true,
+         .clicks = 1},
         {.name = "button off", .buttonInteractable = false, .groupInteractable = true, .clicks = 0},
         {.name = "group off", .buttonInteractable = true, .groupInteractable = false, .clicks = 0},
     };
@@ -175,7 +181,8 @@ TEST_F(EventTest, AFingerGoesThroughItsPhasesOneFrameEach) {
     sample();
     w.driver.step();
     sample();
-    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
+    EXPECT_EQ(phases,
+              (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_EQ(counts, (std::vector<int>{1, 1, 1, 0}));
     EXPECT_EQ(j, (Journal{"Pad.enter 3", "Pad.down 3", "Pad.up 3", "Pad.click 3", "Pad.exit 3"}));
 }
@@ -214,7 +221,8 @@ TEST_F(EventTest, ArrowKeysMoveTheSelectionAndReturnSubmits) {
     w.driver.key(KeyCode::Return);
     EXPECT_EQ(pressed, 1);
     w.driver.key(KeyCode::DownArrow);
-    EXPECT_EQ(w.engine.eventSystem().currentSelectedGameObject(), &bottom->gameObject()) << "nothing further down";
+    EXPECT_EQ(w.engine.eventSystem().currentSelectedGameObject(), &bottom->gameObject())
+        << "nothing further down";
 }
 
 TEST_F(EventTest, AThrowingListenerIsLoggedAndTheOthersRun) {

@@ -46,8 +46,8 @@ TEST(FrameOrder, StepsRunInTheDocumentedOrder) {
     j.clear();
     (void)box;
     w.engine.step(0.25);
-    EXPECT_EQ(j, (Journal{"input", "start", "update", "task", "lateUpdate", "canvas update", "render",
-                          "end of frame", "destroy", "scene"}));
+    EXPECT_EQ(j, (Journal{"input", "start", "update", "task", "lateUpdate", "canvas update",
+                          "render", "end of frame", "destroy", "scene"}));
 }
 
 TEST(TreeDump, OneLinePerActiveObjectWithWhatItShows) {
@@ -81,7 +81,8 @@ TEST(TreeDump, NumbersHaveAtMostTwoDecimals) {
         double value;
         const char* text;
     };
-    const Case cases[] = {{12.0, "12"}, {0.5, "0.5"}, {-3.254, "-3.25"}, {-0.001, "0"}, {1e9, "1000000000"}};
+    const Case cases[] = {
+        {12.0, "12"}, {0.5, "0.5"}, {-3.254, "-3.25"}, {-0.001, "0"}, {1e9, "1000000000"}};
     for (const Case& c : cases)
         EXPECT_EQ(TreeDump::number(c.value), c.text);
 }

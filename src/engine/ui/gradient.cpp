@@ -45,9 +45,11 @@ Color Gradient::evaluate(float t) const {
         t = 0.f;
     t = std::clamp(t, 0.f, 1.f);
     const auto channel = [&](auto pick) {
-        return sample(colors_, t, mode, 1.f, [&](const GradientColorKey& k) { return pick(k.color); });
+        return sample(colors_, t, mode, 1.f,
+                      [&](const GradientColorKey& k) { return pick(k.color); });
     };
-    Color c{channel([](const Color& x) { return x.r; }), channel([](const Color& x) { return x.g; }),
+    Color c{channel([](const Color& x) { return x.r; }),
+            channel([](const Color& x) { return x.g; }),
             channel([](const Color& x) { return x.b; }), 1.f};
     c.a = sample(alphas_, t, mode, 1.f, [](const GradientAlphaKey& k) { return k.alpha; });
     return c;

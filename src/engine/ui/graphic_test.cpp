@@ -15,7 +15,8 @@ float area(const Mesh& m) {
     const auto& v = m.vertices();
     const auto& idx = m.indices();
     for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-        const Vector3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+        const Vector3 a = v[idx[i]].position, b = v[idx[i + 1]].position,
+                      c = v[idx[i + 2]].position;
         total += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.f;
     }
     return total;
@@ -35,13 +36,45 @@ TEST(ImageMesh, TypesBuildTheirShapes) {
     const Case cases[] = {
         {.name = "simple", .type = Image::Type::Simple, .quads = 1, .area = 20000},
         {.name = "sliced", .type = Image::Type::Sliced, .quads = 9, .area = 20000},
-        {.name = "sliced without centre", .type = Image::Type::Sliced, .fillCenter = false, .quads = 8, .area = 20000 - 180 * 80},
-        {.name = "filled halfway along", .type = Image::Type::Filled, .fill = 0.5f, .quads = 1, .area = 10000},
-        {.name = "filled to nothing", .type = Image::Type::Filled, .fill = 0.f, .quads = 0, .area = 0},
-        {.name = "a quarter round", .type = Image::Type::Filled, .method = Image::FillMethod::Radial360, .fill = 0.25f, .quads = 0, .area = 5000},
-        {.name = "half round", .type = Image::Type::Filled, .method = Image::FillMethod::Radial360, .fill = 0.5f, .quads = 0, .area = 10000},
-        {.name = "radial 90 halfway", .type = Image::Type::Filled, .method = Image::FillMethod::Radial90, .fill = 0.5f, .quads = 0, .area = 5000},
-        {.name = "radial 180 full", .type = Image::Type::Filled, .method = Image::FillMethod::Radial180, .fill = 1.f, .quads = 0, .area = 20000},
+        {.name = "sliced without centre",
+         .type = Image::Type::Sliced,
+         .fillCenter = false,
+         .quads = 8,
+         .area = 20000 - 180 * 80},
+        {.name = "filled halfway along",
+         .type = Image::Type::Filled,
+         .fill = 0.5f,
+         .quads = 1,
+         .area = 10000},
+        {.name = "filled to nothing",
+         .type = Image::Type::Filled,
+         .fill = 0.f,
+         .quads = 0,
+         .area = 0},
+        {.name = "a quarter round",
+         .type = Image::Type::Filled,
+         .method = Image::FillMethod::Radial360,
+         .fill = 0.25f,
+         .quads = 0,
+         .area = 5000},
+        {.name = "half round",
+         .type = Image::Type::Filled,
+         .method = Image::FillMethod::Radial360,
+         .fill = 0.5f,
+         .quads = 0,
+         .area = 10000},
+        {.name = "radial 90 halfway",
+         .type = Image::Type::Filled,
+         .method = Image::FillMethod::Radial90,
+         .fill = 0.5f,
+         .quads = 0,
+         .area = 5000},
+        {.name = "radial 180 full",
+         .type = Image::Type::Filled,
+         .method = Image::FillMethod::Radial180,
+         .fill = 1.f,
+         .quads = 0,
+         .area = 20000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +98,8 @@ TEST(ImageMesh, NativeSizeAndPreservedAspect) {
     Image* image = w.box("Image", {500, 500}, {10, 10});
     image->setSprite(Sprite::create("card", 300, 150, {}, 50.f));
     image->setNativeSize();
-    EXPECT_EQ(image->rectTransform().sizeDelta(), (Vector2{600, 300})) << "50 pixels per unit at 100 reference";
+    EXPECT_EQ(image->rectTransform().sizeDelta(), (Vector2{600, 300}))
+        << "50 pixels per unit at 100 reference";
     image->rectTransform().setSizeDelta({200, 200});
     image->setPreserveAspect(true);
     w.engine.step(0.25);
@@ -120,7 +154,8 @@ TEST(MeshEffects, ChangeTheMeshWhenItIsRebuilt) {
     UiWorld g;
     Image* plain = g.box("Image", {500, 500}, {100, 100});
     auto* recolour = plain->gameObject().addComponent<Recolour>();
-    recolour->vertical.setKeys({{.color = Color::black(), .time = 0.f}, {.color = Color::white(), .time = 1.f}}, {});
+    recolour->vertical.setKeys(
+        {{.color = Color::black(), .time = 0.f}, {.color = Color::white(), .time = 1.f}}, {});
     g.engine.step(0.25);
     for (const UIVertex& v : plain->mesh().vertices())
         EXPECT_EQ(v.color.r, v.position.y > 0.f ? 255 : 0);
@@ -150,7 +185,8 @@ TEST(MeshRebuilds, OnlyWhatChangedIsRebuilt) {
     t->setText("hello");
     a->setColor(a->color());
     w.engine.step(0.25);
-    EXPECT_EQ(w.engine.canvases().meshRebuilds(), before) << "setting the same value changes nothing";
+    EXPECT_EQ(w.engine.canvases().meshRebuilds(), before)
+        << "setting the same value changes nothing";
     t->setText("world");
     w.engine.step(0.25);
     EXPECT_EQ(w.engine.canvases().meshRebuilds(), before + 1);

@@ -225,15 +225,17 @@ void Image::radial(Mesh& mesh, Rect r, Color32 c) const {
     const float dir = fillClockwise_ ? -1.f : 1.f;
     const int o = fillOrigin_;
     if (fillMethod_ == FillMethod::Radial90) {
-        const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()},
-                                    {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        const Vector2 corners[4] = {
+            {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
         const float base[4] = {0.f, 270.f, 180.f, 90.f};
         centre = corners[o];
         range = 90.f;
         start = fillClockwise_ ? base[o] + 90.f : base[o];
     } else if (fillMethod_ == FillMethod::Radial180) {
-        const Vector2 mids[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y},
-                                 {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+        const Vector2 mids[4] = {{r.center().x, r.yMin()},
+                                 {r.xMin(), r.center().y},
+                                 {r.center().x, r.yMax()},
+                                 {r.xMax(), r.center().y}};
         const float base[4] = {0.f, 270.f, 180.f, 90.f};
         centre = mids[o];
         range = 180.f;
@@ -254,13 +256,14 @@ void Image::radial(Mesh& mesh, Rect r, Color32 c) const {
         Vector2 p;
     } passed[4];
     int m = 0;
-    const Vector2 all[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()},
-                            {r.xMax(), r.yMin()}};
+    const Vector2 all[4] = {
+        {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     for (const Vector2& corner : all) {
         const Vector2 d = corner - centre;
         if (d.magnitude() < 1e-4f)
             continue;
-        const float rel = wrap360(dir * (std::atan2(d.y, d.x) * 180.f / std::numbers::pi_v<float> - start));
+        const float rel =
+            wrap360(dir * (std::atan2(d.y, d.x) * 180.f / std::numbers::pi_v<float> - start));
         if (rel > 1e-3f && rel < sweep - 1e-3f)
             passed[m++] = {rel, corner};
     }

@@ -22,13 +22,26 @@ void InputField::setContentType(ContentType type) {
     inputType = InputType::Standard;
     characterValidation = CharacterValidation::None;
     switch (type) {
-        case ContentType::Standard: break;
-        case ContentType::IntegerNumber: characterValidation = CharacterValidation::Integer; break;
-        case ContentType::DecimalNumber: characterValidation = CharacterValidation::Decimal; break;
-        case ContentType::Alphanumeric: characterValidation = CharacterValidation::Alphanumeric; break;
-        case ContentType::Name: characterValidation = CharacterValidation::Name; break;
-        case ContentType::EmailAddress: characterValidation = CharacterValidation::EmailAddress; break;
-        case ContentType::Password: inputType = InputType::Password; break;
+        case ContentType::Standard:
+            break;
+        case ContentType::IntegerNumber:
+            characterValidation = CharacterValidation::Integer;
+            break;
+        case ContentType::DecimalNumber:
+            characterValidation = CharacterValidation::Decimal;
+            break;
+        case ContentType::Alphanumeric:
+            characterValidation = CharacterValidation::Alphanumeric;
+            break;
+        case ContentType::Name:
+            characterValidation = CharacterValidation::Name;
+            break;
+        case ContentType::EmailAddress:
+            characterValidation = CharacterValidation::EmailAddress;
+            break;
+        case ContentType::Password:
+            inputType = InputType::Password;
+            break;
         case ContentType::Pin:
             inputType = InputType::Password;
             characterValidation = CharacterValidation::Integer;
@@ -37,7 +50,8 @@ void InputField::setContentType(ContentType type) {
     refreshDisplay();
 }
 
-char32_t InputField::validate(CharacterValidation v, std::string_view text, std::size_t pos, char32_t c) {
+char32_t InputField::validate(CharacterValidation v, std::string_view text, std::size_t pos,
+                              char32_t c) {
     const auto has = [&](char ch) { return text.find(ch) != std::string_view::npos; };
     const char before = pos > 0 ? text[pos - 1] : '\0';
     switch (v) {
@@ -69,7 +83,9 @@ char32_t InputField::validate(CharacterValidation v, std::string_view text, std:
                 return has('@') ? 0 : c;
             if (c == U'.')
                 return before != '.' && pos > 0 ? c : 0;
-            return std::u32string_view(U"!#$%&'*+-/=?^_`{|}~").find(c) != std::u32string_view::npos ? c : 0;
+            return std::u32string_view(U"!#$%&'*+-/=?^_`{|}~").find(c) != std::u32string_view::npos
+                       ? c
+                       : 0;
     }
     return 0;
 }

@@ -72,7 +72,8 @@ class InputField : public Selectable, public PointerClickHandler, public UpdateS
     void onEnable() override { refreshDisplay(); }
 
     // The character as the validation lets it in at byte `pos` of `text`, or 0 when refused.
-    static char32_t validate(CharacterValidation v, std::string_view text, std::size_t pos, char32_t c);
+    static char32_t validate(CharacterValidation v, std::string_view text, std::size_t pos,
+                             char32_t c);
 
   private:
     void set(std::string_view text, bool notify);

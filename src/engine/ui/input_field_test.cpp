@@ -26,15 +26,47 @@ TEST(InputField, EditsByKeysAndTypedText) {
         std::string shown;
     };
     const Case cases[] = {
-        {.name = "backspace removes one code point", .edits = {{"h\xC3\xA9llo"}, {"", KeyCode::Backspace}}, .text = "h\xC3\xA9ll", .shown = "h\xC3\xA9ll"},
-        {.name = "the limit counts code points", .limit = 3, .edits = {{"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"}}, .text = "\xC3\xA9\xC3\xA9\xC3\xA9", .shown = "\xC3\xA9\xC3\xA9\xC3\xA9"},
-        {.name = "a password shows one star per code point", .type = InputField::ContentType::Password, .edits = {{"p\xC3\xA4ss"}}, .text = "p\xC3\xA4ss", .shown = "****"},
-        {.name = "digits only", .type = InputField::ContentType::IntegerNumber, .edits = {{"1a2"}}, .text = "12", .shown = "12"},
-        {.name = "a minus sign only first", .type = InputField::ContentType::IntegerNumber, .edits = {{"-1-2"}}, .text = "-12", .shown = "-12"},
-        {.name = "one decimal point", .type = InputField::ContentType::DecimalNumber, .edits = {{"1.2.3"}}, .text = "1.23", .shown = "1.23"},
-        {.name = "the caret moves", .edits = {{"ac"}, {"", KeyCode::LeftArrow}, {"b"}, {"", KeyCode::End}, {"d"}}, .text = "abcd", .shown = "abcd"},
-        {.name = "delete after the caret", .edits = {{"abc"}, {"", KeyCode::Home}, {"", KeyCode::Delete}}, .text = "bc", .shown = "bc"},
-        {.name = "invalid UTF-8 types a replacement", .edits = {{"a\xFF"}}, .text = "a\xEF\xBF\xBD", .shown = "a\xEF\xBF\xBD"},
+        {.name = "backspace removes one code point",
+         .edits = {{"h\xC3\xA9llo"}, {"", KeyCode::Backspace}},
+         .text = "h\xC3\xA9ll",
+         .shown = "h\xC3\xA9ll"},
+        {.name = "the limit counts code points",
+         .limit = 3,
+         .edits = {{"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"}},
+         .text = "\xC3\xA9\xC3\xA9\xC3\xA9",
+         .shown = "\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {.name = "a password shows one star per code point",
+         .type = InputField::ContentType::Password,
+         .edits = {{"p\xC3\xA4ss"}},
+         .text = "p\xC3\xA4ss",
+         .shown = "****"},
+        {.name = "digits only",
+         .type = InputField::ContentType::IntegerNumber,
+         .edits = {{"1a2"}},
+         .text = "12",
+         .shown = "12"},
+        {.name = "a minus sign only first",
+         .type = InputField::ContentType::IntegerNumber,
+         .edits = {{"-1-2"}},
+         .text = "-12",
+         .shown = "-12"},
+        {.name = "one decimal point",
+         .type = InputField::ContentType::DecimalNumber,
+         .edits = {{"1.2.3"}},
+         .text = "1.23",
+         .shown = "1.23"},
+        {.name = "the caret moves",
+         .edits = {{"ac"}, {"", KeyCode::LeftArrow}, {"b"}, {"", KeyCode::End}, {"d"}},
+         .text = "abcd",
+         .shown = "abcd"},
+        {.name = "delete after the caret",
+         .edits = {{"abc"}, {"", KeyCode::Home}, {"", KeyCode::Delete}},
+         .text = "bc",
+         .shown = "bc"},
+        {.name = "invalid UTF-8 types a replacement",
+         .edits = {{"a\xFF"}},
+         .text = "a\xEF\xBF\xBD",
+         .shown = "a\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +99,8 @@ TEST(InputField, ReturnSubmitsThenEndsTheEdit) {
     EXPECT_TRUE(w.engine.findObject("Canvas/Name/Placeholder") != nullptr);
     w.driver.click("Canvas/Name");
     w.driver.type("ab");
-    EXPECT_EQ(w.engine.findObject("Canvas/Name/Placeholder"), nullptr) << "hidden once there is text";
+    EXPECT_EQ(w.engine.findObject("Canvas/Name/Placeholder"), nullptr)
+        << "hidden once there is text";
     w.driver.key(KeyCode::Return);
     EXPECT_EQ(j, (Journal{"value a", "value ab", "submit ab", "end ab"}));
     EXPECT_FALSE(f->isFocused());

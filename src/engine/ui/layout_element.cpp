@@ -38,7 +38,8 @@ bool LayoutUtility::takesPart(const GameObject& object) {
     if (!object.activeInHierarchy() || object.isDestroyed() || !object.rectTransform())
         return false;
     for (std::size_t i = 0; i < object.componentCount(); ++i)
-        if (auto* e = dynamic_cast<LayoutElement*>(object.componentAt(i)); e && e->isActiveAndEnabled() && e->ignoreLayout)
+        if (auto* e = dynamic_cast<LayoutElement*>(object.componentAt(i));
+            e && e->isActiveAndEnabled() && e->ignoreLayout)
             return false;
     return true;
 }

@@ -147,11 +147,13 @@ void HorizontalOrVerticalLayoutGroup::setChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0.f;
     if (minSize(axis) != preferredSize(axis))
-        minMaxLerp = std::clamp((size - minSize(axis)) / (preferredSize(axis) - minSize(axis)), 0.f, 1.f);
+        minMaxLerp =
+            std::clamp((size - minSize(axis)) / (preferredSize(axis) - minSize(axis)), 0.f, 1.f);
     for (int i = 0; i < n; ++i) {
         RectTransform& child = at(i);
         const LayoutSizes s = childSizes(child, axis, control, expand);
-        const float childSize = s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexibleMultiplier;
+        const float childSize =
+            s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexibleMultiplier;
         if (control) {
             setChildAlongAxis(child, axis, pos, childSize);
         } else {
@@ -191,7 +193,8 @@ void GridLayoutGroup::calculateLayoutInputHorizontal() {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
     }
     const auto space = [&](int columns) {
-        return padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(columns) - spacing.x;
+        return padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(columns) -
+               spacing.x;
     };
     setLayoutInputForAxis(space(minColumns), space(preferredColumns), -1.f, 0);
 }
@@ -207,12 +210,15 @@ void GridLayoutGroup::calculateLayoutInputVertical() {
     } else {
         const float width = ownSize(0);
         const float step = cellSize.x + spacing.x;
-        const int across = step <= 0.f ? count
-                                       : std::max(1, static_cast<int>(std::floor(
-                                                         (width - padding.horizontal() + spacing.x + 0.001f) / step)));
+        const int across =
+            step <= 0.f
+                ? count
+                : std::max(1, static_cast<int>(std::floor(
+                                  (width - padding.horizontal() + spacing.x + 0.001f) / step)));
         minRows = ceilDiv(count, across);
     }
-    const float space = padding.vertical() + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    const float space =
+        padding.vertical() + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     setLayoutInputForAxis(space, space, -1.f, 1);
 }
 
@@ -234,7 +240,8 @@ void GridLayoutGroup::setCellsAlongAxis(int axis) {
     int cellsX = 1, cellsY = 1;
     const auto fit = [](float space, float pad, float cell, float gap) {
         return cell + gap <= 0.f ? INT_MAX
-                                 : std::max(1, static_cast<int>(std::floor((space - pad + gap + 0.001f) / (cell + gap))));
+                                 : std::max(1, static_cast<int>(std::floor(
+                                                   (space - pad + gap + 0.001f) / (cell + gap))));
     };
     if (constraint == Constraint::FixedColumnCount) {
         cellsX = k;
@@ -248,7 +255,8 @@ void GridLayoutGroup::setCellsAlongAxis(int axis) {
         cellsX = fit(width, padding.horizontal(), cellSize.x, spacing.x);
         cellsY = fit(height, padding.vertical(), cellSize.y, spacing.y);
     }
-    const int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
+    const int cornerX = static_cast<int>(startCorner) % 2,
+              cornerY = static_cast<int>(startCorner) / 2;
     int perMainAxis = 0, actualX = 0, actualY = 0;
     if (startAxis == Axis::Horizontal) {
         perMainAxis = cellsX;
@@ -259,8 +267,10 @@ void GridLayoutGroup::setCellsAlongAxis(int axis) {
         actualY = std::clamp(cellsY, 1, count);
         actualX = std::clamp(cellsX, 1, ceilDiv(count, perMainAxis));
     }
-    const float requiredX = static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x;
-    const float requiredY = static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y;
+    const float requiredX =
+        static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x;
+    const float requiredY =
+        static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y;
     const float startX = startOffset(0, requiredX), startY = startOffset(1, requiredY);
     for (int i = 0; i < count; ++i) {
         int px = 0, py = 0;
@@ -276,8 +286,10 @@ void GridLayoutGroup::setCellsAlongAxis(int axis) {
         if (cornerY == 1)
             py = actualY - 1 - py;
         RectTransform& child = *children[static_cast<std::size_t>(i)];
-        setChildAlongAxis(child, 0, startX + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
-        setChildAlongAxis(child, 1, startY + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
+        setChildAlongAxis(child, 0, startX + (cellSize.x + spacing.x) * static_cast<float>(px),
+                          cellSize.x);
+        setChildAlongAxis(child, 1, startY + (cellSize.y + spacing.y) * static_cast<float>(py),
+                          cellSize.y);
     }
 }
 

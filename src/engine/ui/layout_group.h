@@ -49,8 +49,12 @@ class LayoutGroup : public UIBehaviour, public LayoutSource, public LayoutContro
 
   protected:
     LayoutGroup() : UIBehaviour(kRoleLayoutGroup) {}
-    LayoutGroup(const LayoutGroup& o) : UIBehaviour(o), LayoutSource(o), LayoutController(o),
-                                        padding(o.padding), childAlignment(o.childAlignment) {}
+    LayoutGroup(const LayoutGroup& o)
+        : UIBehaviour(o),
+          LayoutSource(o),
+          LayoutController(o),
+          padding(o.padding),
+          childAlignment(o.childAlignment) {}
 
     const std::vector<RectTransform*>& rectChildren() const { return children_; }
     void setLayoutInputForAxis(float min, float preferred, float flexible, int axis);

@@ -38,9 +38,24 @@ TEST_F(RaycastTest, SortingLayerThenOrderDecideBetweenCanvases) {
         Names expected;
     };
     const Case cases[] = {
-        {.name = "a later layer is on top", .layerA = "Messages Top", .orderA = 0, .layerB = "Views", .orderB = 5, .expected = {"A", "B"}},
-        {.name = "same layer: higher order on top", .layerA = "Views", .orderA = 3, .layerB = "Views", .orderB = 1, .expected = {"A", "B"}},
-        {.name = "same layer and order: hierarchy", .layerA = "Views", .orderA = 1, .layerB = "Views", .orderB = 1, .expected = {"B", "A"}},
+        {.name = "a later layer is on top",
+         .layerA = "Messages Top",
+         .orderA = 0,
+         .layerB = "Views",
+         .orderB = 5,
+         .expected = {"A", "B"}},
+        {.name = "same layer: higher order on top",
+         .layerA = "Views",
+         .orderA = 3,
+         .layerB = "Views",
+         .orderB = 1,
+         .expected = {"A", "B"}},
+        {.name = "same layer and order: hierarchy",
+         .layerA = "Views",
+         .orderA = 1,
+         .layerB = "Views",
+         .orderB = 1,
+         .expected = {"B", "A"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +114,8 @@ TEST_F(RaycastTest, NothingOutsideARectMaskIsHit) {
     (void)inner;
     w.engine.step(0.25);
     EXPECT_EQ(w.namesAt(centre), (Names{"Inner"}));
-    EXPECT_EQ(w.namesAt({centre.x + 120.f, centre.y}), Names{}) << "inside the image, outside the mask";
+    EXPECT_EQ(w.namesAt({centre.x + 120.f, centre.y}), Names{})
+        << "inside the image, outside the mask";
 }
 
 TEST_F(RaycastTest, ACanvasWithoutRaycasterIsNeverHit) {
@@ -115,7 +131,8 @@ TEST_F(RaycastTest, PointersAtNaNOrOffScreenHitNothing) {
     // A box covering more than the screen.
     w.box("Huge", {960, 540}, {4000, 4000});
     w.engine.step(0.25);
-    const Vector2 points[] = {{NAN, 10.f}, {10.f, NAN}, {-1.f, 10.f}, {1920.f, 10.f}, {10.f, 1080.f}, {INFINITY, 0.f}};
+    const Vector2 points[] = {{NAN, 10.f},    {10.f, NAN},    {-1.f, 10.f},
+                              {1920.f, 10.f}, {10.f, 1080.f}, {INFINITY, 0.f}};
     for (Vector2 p : points)
         EXPECT_EQ(w.namesAt(p), Names{});
     EXPECT_EQ(w.namesAt({0.f, 0.f}), (Names{"Huge"}));
@@ -155,11 +172,27 @@ TEST(CanvasScaler, ScalesTheCanvasToTheScreen) {
         float scale;
     };
     const Case cases[] = {
-        {.name = "same size", .reference = {1920, 1080}, .match = 0.5f, .screen = {1920, 1080}, .scale = 1.f},
-        {.name = "twice as large", .reference = {960, 540}, .match = 0.f, .screen = {1920, 1080}, .scale = 2.f},
+        {.name = "same size",
+         .reference = {1920, 1080},
+         .match = 0.5f,
+         .screen = {1920, 1080},
+         .scale = 1.f},
+        {.name = "twice as large",
+         .reference = {960, 540},
+         .match = 0.f,
+         .screen = {1920, 1080},
+         .scale = 2.f},
         // Width ratio 2, height ratio 1: halfway in log space is sqrt 2.
-        {.name = "blended in log space", .reference = {960, 1080}, .match = 0.5f, .screen = {1920, 1080}, .scale = std::sqrt(2.f)},
-        {.name = "height only", .reference = {960, 1080}, .match = 1.f, .screen = {1920, 1080}, .scale = 1.f},
+        {.name = "blended in log space",
+         .reference = {960, 1080},
+         .match = 0.5f,
+         .screen = {1920, 1080},
+         .scale = std::sqrt(2.f)},
+        {.name = "height only",
+         .reference = {960, 1080},
+         .match = 1.f,
+         .screen = {1920, 1080},
+         .scale = 1.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

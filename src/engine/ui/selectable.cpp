@@ -44,25 +44,43 @@ void Selectable::updateTransition() {
     if (transition == Transition::ColorTint) {
         Color c = colors.normalColor;
         switch (state) {
-            case State::Highlighted: c = colors.highlightedColor; break;
-            case State::Pressed: c = colors.pressedColor; break;
-            case State::Selected: c = colors.selectedColor; break;
-            case State::Disabled: c = colors.disabledColor; break;
-            case State::Normal: break;
+            case State::Highlighted:
+                c = colors.highlightedColor;
+                break;
+            case State::Pressed:
+                c = colors.pressedColor;
+                break;
+            case State::Selected:
+                c = colors.selectedColor;
+                break;
+            case State::Disabled:
+                c = colors.disabledColor;
+                break;
+            case State::Normal:
+                break;
         }
         const float m = colors.colorMultiplier;
-        target->crossFadeColor({c.r * m, c.g * m, c.b * m, c.a * m}, instant ? 0.f : colors.fadeDuration,
-                               true, true);
+        target->crossFadeColor({c.r * m, c.g * m, c.b * m, c.a * m},
+                               instant ? 0.f : colors.fadeDuration, true, true);
     } else if (transition == Transition::SpriteSwap) {
         if (auto* image = dynamic_cast<Image*>(target)) {
             // The sprite the image had in the normal state comes back for states without one.
             std::shared_ptr<Sprite> s;
             switch (state) {
-                case State::Highlighted: s = spriteState.highlightedSprite; break;
-                case State::Pressed: s = spriteState.pressedSprite; break;
-                case State::Selected: s = spriteState.selectedSprite; break;
-                case State::Disabled: s = spriteState.disabledSprite; break;
-                case State::Normal: break;
+                case State::Highlighted:
+                    s = spriteState.highlightedSprite;
+                    break;
+                case State::Pressed:
+                    s = spriteState.pressedSprite;
+                    break;
+                case State::Selected:
+                    s = spriteState.selectedSprite;
+                    break;
+                case State::Disabled:
+                    s = spriteState.disabledSprite;
+                    break;
+                case State::Normal:
+                    break;
             }
             if (!normalKept_) {
                 normalSprite_ = image->sprite();
@@ -174,11 +192,20 @@ Selectable* Selectable::findSelectableOnRight() const {
 void Selectable::onMove(AxisEventData& e) {
     Selectable* next = nullptr;
     switch (e.moveDir) {
-        case MoveDirection::Up: next = findSelectableOnUp(); break;
-        case MoveDirection::Down: next = findSelectableOnDown(); break;
-        case MoveDirection::Left: next = findSelectableOnLeft(); break;
-        case MoveDirection::Right: next = findSelectableOnRight(); break;
-        case MoveDirection::None: break;
+        case MoveDirection::Up:
+            next = findSelectableOnUp();
+            break;
+        case MoveDirection::Down:
+            next = findSelectableOnDown();
+            break;
+        case MoveDirection::Left:
+            next = findSelectableOnLeft();
+            break;
+        case MoveDirection::Right:
+            next = findSelectableOnRight();
+            break;
+        case MoveDirection::None:
+            break;
     }
     if (next && next->isInteractable()) {
         e.use();

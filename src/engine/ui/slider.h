@@ -40,8 +40,12 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
     float clampValue(float v) const;
     void updateVisuals();
     void updateDrag(const PointerEventData& e);
-    int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    int axis() const {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
 
     float min_ = 0.f, max_ = 1.f, value_ = 0.f;
 };

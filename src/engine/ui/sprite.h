@@ -22,16 +22,18 @@ struct Texture {
 struct Border {
     float left = 0.f, bottom = 0.f, right = 0.f, top = 0.f;
     constexpr bool operator==(const Border&) const = default;
-    constexpr bool empty() const { return left == 0.f && bottom == 0.f && right == 0.f && top == 0.f; }
+    constexpr bool empty() const {
+        return left == 0.f && bottom == 0.f && right == 0.f && top == 0.f;
+    }
 };
 
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;                        // in the texture's pixels
-    Vector2 pivot{0.5f, 0.5f};        // as a fraction of the rect
+    Rect rect;                  // in the texture's pixels
+    Vector2 pivot{0.5f, 0.5f};  // as a fraction of the rect
     float pixelsPerUnit = 100.f;
-    Border border;                    // in pixels
+    Border border;  // in pixels
 
     // A sprite covering a whole new texture of that size.
     static std::shared_ptr<Sprite> create(std::string name, int width, int height,

@@ -86,7 +86,7 @@ std::string TreeDump::line(Engine& engine, const GameObject& object) {
         s += " sprite=" + i->sprite()->name;
     if (const Graphic* g = object.getComponent<Graphic>()) {
         const Color c = g->color() * g->tint();
-        s += " color=" + c.withAlpha(g->color().a).hex();
+        s += " color=" + c.hex();
         s += " alpha=" + number(c.a * groupAlpha);
     } else if (object.getComponent<CanvasGroup>()) {
         s += " alpha=" + number(groupAlpha);
@@ -104,7 +104,8 @@ std::string TreeDump::line(Engine& engine, const GameObject& object) {
         s += " value=(" + number(p.x) + "," + number(p.y) + ")";
     }
     if (const Canvas* c = object.getComponent<Canvas>())
-        s += " layer=" + quoted(c->sortingLayerName()) + " order=" + std::to_string(c->sortingOrder);
+        s +=
+            " layer=" + quoted(c->sortingLayerName()) + " order=" + std::to_string(c->sortingOrder);
     for (const auto& [name, writer] : writers())
         if (writer)
             writer(object, s);

@@ -61,7 +61,8 @@ Image* UiFactory::image(std::string name, GameObject* parent, Color color, Vecto
     return image;
 }
 
-Text* UiFactory::text(std::string name, GameObject* parent, std::string content, int fontSize, Vector2 size) {
+Text* UiFactory::text(std::string name, GameObject* parent, std::string content, int fontSize,
+                      Vector2 size) {
     auto* t = object(std::move(name), parent, size)->addComponent<Text>();
     t->setText(content);
     t->setFontSize(fontSize);
@@ -159,7 +160,8 @@ ScrollRect* UiFactory::scrollView(std::string name, GameObject* parent, Vector2 
     return scroll;
 }
 
-Dropdown* UiFactory::dropdown(std::string name, GameObject* parent, const std::vector<std::string>& options) {
+Dropdown* UiFactory::dropdown(std::string name, GameObject* parent,
+                              const std::vector<std::string>& options) {
     Image* background = image(std::move(name), parent, kControl, {160.f, 30.f});
     GameObject* root = &background->gameObject();
     Text* label = text("Label", root, "");

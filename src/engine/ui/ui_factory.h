@@ -42,8 +42,10 @@ class UiFactory {
     static Toggle* toggle(std::string name, GameObject* parent, std::string label);
     static Slider* slider(std::string name, GameObject* parent, float min = 0.f, float max = 1.f);
     static InputField* inputField(std::string name, GameObject* parent, std::string placeholder);
-    static ScrollRect* scrollView(std::string name, GameObject* parent, Vector2 size = {200.f, 200.f});
-    static Dropdown* dropdown(std::string name, GameObject* parent, const std::vector<std::string>& options);
+    static ScrollRect* scrollView(std::string name, GameObject* parent,
+                                  Vector2 size = {200.f, 200.f});
+    static Dropdown* dropdown(std::string name, GameObject* parent,
+                              const std::vector<std::string>& options);
 
     // Centred anchors, the centre at `position` from the parent's centre.
     static void place(GameObject& object, Vector2 position, Vector2 size);

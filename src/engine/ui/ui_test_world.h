@@ -16,7 +16,8 @@ struct UiWorld : TestWorld {
     UiDriver driver{engine, 0.25};
 
     // An image of that size with its centre at that screen point.
-    Image* box(const std::string& name, Vector2 centre, Vector2 size, GameObject* parent = nullptr) {
+    Image* box(const std::string& name, Vector2 centre, Vector2 size,
+               GameObject* parent = nullptr) {
         Image* image = UiFactory::image(name, parent ? parent : canvas);
         image->rectTransform().setAnchorMin({0.f, 0.f});
         image->rectTransform().setAnchorMax({0.f, 0.f});

@@ -25,7 +25,8 @@ struct ToggleGroupTest : ::testing::Test {
         Toggle* t = UiFactory::toggle(name, panel, name);
         UiFactory::place(t->gameObject(), {0.f, y}, {160.f, 20.f});
         t->setGroup(group);
-        t->onValueChanged.addListener([this, name](bool on) { j.push_back(name + (on ? " on" : " off")); });
+        t->onValueChanged.addListener(
+            [this, name](bool on) { j.push_back(name + (on ? " on" : " off")); });
         return t;
     }
 };
@@ -75,7 +76,11 @@ TEST(Slider, ValuesAreClampedRoundedAndReportedOnlyWhenChanged) {
     };
     const Case cases[] = {
         {.name = "whole numbers round", .set = 3.6f, .whole = true, .expected = 4.f, .events = 1},
-        {.name = "no event without change", .set = 0.f, .whole = true, .expected = 0.f, .events = 0},
+        {.name = "no event without change",
+         .set = 0.f,
+         .whole = true,
+         .expected = 0.f,
+         .events = 0},
         {.name = "above the range", .set = 12.f, .whole = false, .expected = 10.f, .events = 1},
         {.name = "fractions kept", .set = 3.6f, .whole = false, .expected = 3.6f, .events = 1},
         {.name = "NaN is the minimum", .set = NAN, .whole = false, .expected = 0.f, .events = 0},
@@ -161,7 +166,8 @@ TEST(EventTrigger, CallsTheEntriesOfEachKind) {
     Journal j;
     trigger->add(EventTriggerType::PointerDown, [&](BaseEventData&) { j.push_back("down"); });
     trigger->add(EventTriggerType::PointerClick, [&](BaseEventData&) { j.push_back("click"); });
-    trigger->add(EventTriggerType::PointerClick, [&](BaseEventData&) { j.push_back("click again"); });
+    trigger->add(EventTriggerType::PointerClick,
+                 [&](BaseEventData&) { j.push_back("click again"); });
     w.driver.step();
     w.driver.clickAt({500, 500});
     EXPECT_EQ(j, (Journal{"down", "click", "click again"}));
