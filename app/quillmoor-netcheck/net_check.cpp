@@ -7,9 +7,9 @@
 #include "core/services/data_store.h"
 #include "core/services/is_quiting_app.h"
 #include "core/services/notification_manager.h"
+#include "core/services/secret_masker.h"
 #include "core/user/user_login_status.h"
 #include "engine/engine.h"
-#include "net/frame_log.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
 #include "net/login_manager.h"
@@ -117,7 +117,7 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
                 break;
             case Outcome::Failed:
                 err << "login failed: code " << watch.error.code << ": "
-                    << FrameLog::maskSecrets(watch.error.error) << "\n";
+                    << maskSecrets(watch.error.error) << "\n";
                 break;
             case Outcome::Waiting:
                 err << "login failed: code " << WSErrorCode::ResponseTimeout
