@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -74,6 +75,9 @@ class SimBattle {
     // accepted moves never send one. Scenarios send refused moves on purpose.
     bool refusedMoveFails = false;
 
+    // The code of the last local move the rules refused since the previous call, if any.
+    std::optional<std::string> takeRefusal() { return std::exchange(refusal_, std::nullopt); }
+
     // Called when an error is logged while this battle runs.
     void noteError(std::string line);
 
@@ -114,6 +118,7 @@ class SimBattle {
     RngLists startDraws_;
     std::string lastFingerprint_;
     int quietFrames_ = 0;
+    std::optional<std::string> refusal_;
 };
 
 }  // namespace qm::sim
