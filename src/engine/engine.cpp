@@ -222,8 +222,8 @@ void Engine::runFixedSteps() {
     while (fixedTime_ + fixedDeltaTime_ <= time_ + kTimeSlack) {
         if (steps == kMaxFixedSteps) {
             // A long frame (a stall, a debugger) is not caught up step by step.
-            fixedTime_ += std::floor((time_ + kTimeSlack - fixedTime_) / fixedDeltaTime_) *
-                          fixedDeltaTime_;
+            fixedTime_ +=
+                std::floor((time_ + kTimeSlack - fixedTime_) / fixedDeltaTime_) * fixedDeltaTime_;
             break;
         }
         ++steps;

@@ -45,13 +45,13 @@ class Animator;
 
 struct AnimationEvent {
     double time = 0.0;  // seconds into the state
-    std::string function;
-    MessageArg argument;
+    std::string function{};
+    MessageArg argument{};
 };
 
 struct AnimatorStateInfo {
-    std::string_view name;
-    std::string_view layerName;
+    std::string_view name{};
+    std::string_view layerName{};
     double length = 0.0;
     double time = 0.0;            // seconds into the current loop
     double normalizedTime = 0.0;  // loops done plus the fraction of this one
@@ -73,33 +73,33 @@ class StateBehaviour {
 using StateBehaviourFactory = std::function<std::unique_ptr<StateBehaviour>()>;
 
 struct AnimatorStateData {
-    std::string name;
+    std::string name{};
     double length = 1.0;  // seconds; 0 or less plays as ended at once
     bool loop = false;
     float speed = 1.f;
-    std::vector<AnimationEvent> events;
-    std::vector<StateBehaviourFactory> behaviours;
+    std::vector<AnimationEvent> events{};
+    std::vector<StateBehaviourFactory> behaviours{};
 };
 
 enum class ParameterType { Trigger, Bool, Float, Int };
 
 struct AnimatorParameter {
-    std::string name;
+    std::string name{};
     ParameterType type = ParameterType::Trigger;
     float defaultValue = 0.f;  // bools: non-zero is true
 };
 
 struct AnimatorCondition {
     enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
-    std::string parameter;
+    std::string parameter{};
     Mode mode = Mode::If;
     float threshold = 0.f;
 };
 
 struct AnimatorTransition {
-    std::string from;  // empty: any state
-    std::string to;
-    std::vector<AnimatorCondition> conditions;
+    std::string from{};  // empty: any state
+    std::string to{};
+    std::vector<AnimatorCondition> conditions{};
     // With an exit time the transition waits until the state's normalised time reaches it.
     bool hasExitTime = false;
     double exitTime = 1.0;
@@ -108,15 +108,15 @@ struct AnimatorTransition {
 
 struct AnimatorLayerData {
     std::string name = "Base Layer";
-    std::vector<AnimatorStateData> states;
-    std::string defaultState;  // empty: the first state
-    std::vector<AnimatorTransition> transitions;
+    std::vector<AnimatorStateData> states{};
+    std::string defaultState{};  // empty: the first state
+    std::vector<AnimatorTransition> transitions{};
 };
 
 struct AnimatorController {
-    std::string name;
-    std::vector<AnimatorParameter> parameters;
-    std::vector<AnimatorLayerData> layers;
+    std::string name{};
+    std::vector<AnimatorParameter> parameters{};
+    std::vector<AnimatorLayerData> layers{};
 };
 
 class Animator : public Component {
@@ -165,7 +165,7 @@ class Animator : public Component {
   private:
     struct LayerRun {
         int state = -1;
-        double time = 0.0;  // seconds since the state started, loops included
+        double time = 0.0;             // seconds since the state started, loops included
         std::uint64_t generation = 0;  // counts entries, so a step notices a switch
         bool enteredAtStart = true;
         bool needsEnter = false;  // the default state, told to its behaviours once live

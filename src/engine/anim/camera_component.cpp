@@ -17,7 +17,8 @@ Rect CameraComponent::pixelRect() const {
     const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
     const auto clamp01 = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; };
     const float x0 = clamp01(viewport.x), y0 = clamp01(viewport.y);
-    const float x1 = clamp01(viewport.x + viewport.width), y1 = clamp01(viewport.y + viewport.height);
+    const float x1 = clamp01(viewport.x + viewport.width),
+                y1 = clamp01(viewport.y + viewport.height);
     return {x0 * w, y0 * h, std::max(x1 - x0, 0.f) * w, std::max(y1 - y0, 0.f) * h};
 }
 

@@ -55,8 +55,7 @@ std::size_t sendMessage(GameObject& target, std::string_view name, const Message
     return sendToOne(target, name, arg);
 }
 
-std::size_t sendMessageUpwards(GameObject& target, std::string_view name,
-                               const MessageArg& arg) {
+std::size_t sendMessageUpwards(GameObject& target, std::string_view name, const MessageArg& arg) {
     std::size_t taken = 0;
     for (GameObject* g = &target; g; g = g->parent())
         taken += sendToOne(*g, name, arg);

@@ -44,7 +44,6 @@ std::size_t sendMessage(GameObject& target, std::string_view name, const Message
 std::size_t sendMessageUpwards(GameObject& target, std::string_view name,
                                const MessageArg& arg = {});
 // To the object and its descendants that are active in the hierarchy, depth first.
-std::size_t broadcastMessage(GameObject& target, std::string_view name,
-                             const MessageArg& arg = {});
+std::size_t broadcastMessage(GameObject& target, std::string_view name, const MessageArg& arg = {});
 
 }  // namespace qm::engine::anim

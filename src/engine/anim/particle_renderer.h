@@ -13,9 +13,9 @@ namespace qm::engine::anim {
 class ParticleSystem;
 
 struct ParticleVertex {
-    Vector3 position;  // world
-    float size = 1.f;  // world units: the particle's size times the object's x scale
-    Color color;
+    Vector3 position{};  // world
+    float size = 1.f;    // world units: the particle's size times the object's x scale
+    Color color{};
 };
 
 class ParticleRenderer : public Component {

@@ -119,12 +119,13 @@ Vector3 ParticleSystem::worldPosition(const Particle& p) const {
 }
 
 void ParticleSystem::updateLook(Particle& p) const {
-    const float f =
-        p.startLifetime > 0.f ? std::clamp(1.f - p.remainingLifetime / p.startLifetime, 0.f, 1.f)
-                              : 1.f;
+    const float f = p.startLifetime > 0.f
+                        ? std::clamp(1.f - p.remainingLifetime / p.startLifetime, 0.f, 1.f)
+                        : 1.f;
     p.size = p.startSize;
     if (sizeOverLifetime.enabled)
-        p.size *= sizeOverLifetime.atBirth + (sizeOverLifetime.atDeath - sizeOverLifetime.atBirth) * f;
+        p.size *=
+            sizeOverLifetime.atBirth + (sizeOverLifetime.atDeath - sizeOverLifetime.atBirth) * f;
     p.color = p.startColor;
     if (colorOverLifetime.enabled)
         p.color = p.color * Color::lerp(colorOverLifetime.atBirth, colorOverLifetime.atDeath, f);
@@ -185,7 +186,8 @@ void ParticleSystem::simulate(double dt) {
         p.position = p.position + p.velocity * step;
         updateLook(p);
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= kLifetimeSlack; });
+    std::erase_if(particles_,
+                  [](const Particle& p) { return p.remainingLifetime <= kLifetimeSlack; });
 }
 
 void ParticleSystem::emitDue(double from, double to) {

@@ -55,12 +55,12 @@ enum class SimulationSpace { Local, World };
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 struct Particle {
-    Vector3 position;  // in the simulation space
-    Vector3 velocity;
+    Vector3 position{};  // in the simulation space
+    Vector3 velocity{};
     float startSize = 1.f;
     float size = 1.f;
-    Color startColor;
-    Color color;
+    Color startColor{};
+    Color color{};
     float startLifetime = 1.f;
     float remainingLifetime = 1.f;
 };
@@ -74,7 +74,7 @@ class ParticleSystem : public Component {
         MinMax startLifetime{5.f};
         MinMax startSpeed{5.f};
         MinMax startSize{1.f};
-        Color startColor;
+        Color startColor{};
         float gravityModifier = 0.f;  // x 9.81 units/s² downwards
         float simulationSpeed = 1.f;
         bool useUnscaledTime = false;
@@ -84,7 +84,7 @@ class ParticleSystem : public Component {
     struct Emission {
         bool enabled = true;
         float rateOverTime = 10.f;  // particles per second
-        std::vector<ParticleBurst> bursts;
+        std::vector<ParticleBurst> bursts{};
     };
     struct Shape {
         ParticleShape type = ParticleShape::Circle;
@@ -100,7 +100,7 @@ class ParticleSystem : public Component {
     };
     struct ColorOverLifetime {
         bool enabled = false;
-        Color atBirth;
+        Color atBirth{};
         Color atDeath{1.f, 1.f, 1.f, 0.f};
     };
 

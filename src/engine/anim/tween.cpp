@@ -59,9 +59,9 @@ void send(TweenState& s, const std::string& operation, const Ref<GameObject>& ta
         return;
     if (sendMessage(*receiver, operation, arg) == 0 && !s.warnedNoReceiver) {
         s.warnedNoReceiver = true;
-        writeLog(LogSeverity::Warning, "Tween '" + s.request.name + "' on '" +
-                                           s.host->name() + "': nothing on '" + receiver->name() +
-                                           "' takes '" + operation + "'");
+        writeLog(LogSeverity::Warning, "Tween '" + s.request.name + "' on '" + s.host->name() +
+                                           "': nothing on '" + receiver->name() + "' takes '" +
+                                           operation + "'");
     }
 }
 
@@ -275,8 +275,7 @@ std::optional<TweenRequest> Tweens::parse(TweenKind kind, const TweenArgs& args)
                 continue;
             }
             (key == "onstart" ? r.onStart : key == "onupdate" ? r.onUpdate : r.onComplete) = *text;
-        } else if (key == "onstarttarget" || key == "onupdatetarget" ||
-                   key == "oncompletetarget") {
+        } else if (key == "onstarttarget" || key == "onupdatetarget" || key == "oncompletetarget") {
             if (!object || !*object) {
                 fail(rawKey, "an object", value);
                 continue;
@@ -302,7 +301,8 @@ std::optional<TweenRequest> Tweens::parse(TweenKind kind, const TweenArgs& args)
             (key == "from" ? hasFrom : hasTo) = true;
         } else if ((key == "position" && kind == TweenKind::MoveTo) ||
                    (key == "scale" && kind == TweenKind::ScaleTo) ||
-                   (key == "amount" && (kind == TweenKind::MoveAdd || kind == TweenKind::ScaleAdd))) {
+                   (key == "amount" &&
+                    (kind == TweenKind::MoveAdd || kind == TweenKind::ScaleAdd))) {
             if (const Vector3* v3 = value.get<Vector3>())
                 whole = *v3;
             else if (key != "amount" && object && *object)
@@ -384,8 +384,7 @@ TweenHandle Tweens::scaleAdd(GameObject& host, const TweenArgs& args) {
     return startParsed(host, TweenKind::ScaleAdd, args);
 }
 
-TweenHandle Tweens::valueTo(GameObject& host, Tweenable from, Tweenable to,
-                            TweenRequest options) {
+TweenHandle Tweens::valueTo(GameObject& host, Tweenable from, Tweenable to, TweenRequest options) {
     options.kind = TweenKind::Value;
     options.from = from;
     options.to = to;

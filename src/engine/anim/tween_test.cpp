@@ -50,10 +50,13 @@ TEST(Tween, WithoutEasingOrTimeTheDefaultsApply) {
 
 TEST(Tween, TimeScaleZeroFreezesUnlessTheTweenIgnoresIt) {
     TweenWorld w;
-    Tweens::valueTo(*w.host, {{"from", 0.0}, {"to", 1.0}, {"easetype", "linear"},
-                              {"onupdate", "scaled"}});
-    Tweens::valueTo(*w.host, {{"from", 0.0}, {"to", 1.0}, {"easetype", "linear"},
-                              {"onupdate", "unscaled"}, {"ignoretimescale", true}});
+    Tweens::valueTo(*w.host,
+                    {{"from", 0.0}, {"to", 1.0}, {"easetype", "linear"}, {"onupdate", "scaled"}});
+    Tweens::valueTo(*w.host, {{"from", 0.0},
+                              {"to", 1.0},
+                              {"easetype", "linear"},
+                              {"onupdate", "unscaled"},
+                              {"ignoretimescale", true}});
     w.engine.step(0.25);
     w.engine.setTimeScale(0.0);
     w.engine.runFrames(4, 0.25);
@@ -73,16 +76,20 @@ TEST(Tween, StopByNameOrObject) {
     const Case cases[] = {
         {.name = "one name on one object",
          .stop = [](GameObject& a, GameObject&) { Tweens::stopByName(a, "fade"); },
-         .leftOnA = 1, .leftOnB = 1},
+         .leftOnA = 1,
+         .leftOnB = 1},
         {.name = "one name anywhere",
          .stop = [](GameObject&, GameObject&) { Tweens::stopByName("fade"); },
-         .leftOnA = 1, .leftOnB = 0},
+         .leftOnA = 1,
+         .leftOnB = 0},
         {.name = "every tween of an object",
          .stop = [](GameObject& a, GameObject&) { Tweens::stop(a); },
-         .leftOnA = 0, .leftOnB = 1},
+         .leftOnA = 0,
+         .leftOnB = 1},
         {.name = "everything",
          .stop = [](GameObject&, GameObject&) { Tweens::stopAll(); },
-         .leftOnA = 0, .leftOnB = 0},
+         .leftOnA = 0,
+         .leftOnB = 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,14 +185,15 @@ TEST(Tween, TypedCallsTakeCallbacksAndOtherReceivers) {
     auto* otherSink = other->addComponent<RecordingReceiver>();
     std::vector<Vector3> seen;
     int completed = 0;
-    Tweens::valueTo(*w.host, Vector3{0.f, 0.f, 0.f}, Vector3{2.f, 4.f, 0.f},
-                    {.time = 0.5,
-                     .easeType = EaseType::linear,
-                     .onStart = "began",
-                     .onComplete = "ended",
-                     .onCompleteTarget = other,
-                     .updateCallback = [&](const Tweenable& v) { seen.push_back(std::get<Vector3>(v)); },
-                     .completeCallback = [&] { ++completed; }});
+    Tweens::valueTo(
+        *w.host, Vector3{0.f, 0.f, 0.f}, Vector3{2.f, 4.f, 0.f},
+        {.time = 0.5,
+         .easeType = EaseType::linear,
+         .onStart = "began",
+         .onComplete = "ended",
+         .onCompleteTarget = other,
+         .updateCallback = [&](const Tweenable& v) { seen.push_back(std::get<Vector3>(v)); },
+         .completeCallback = [&] { ++completed; }});
     w.engine.runFrames(3, 0.25);
     EXPECT_EQ(seen, (std::vector<Vector3>{{1.f, 2.f, 0.f}, {2.f, 4.f, 0.f}}));
     EXPECT_EQ(completed, 1);
@@ -203,29 +211,44 @@ TEST(Tween, MoveAndScaleTweensDriveTheTransform) {
     };
     const Case cases[] = {
         {.name = "move to a world position",
-         .start = [](GameObject& g) {
-             return Tweens::moveTo(g, {{"position", Vector3{10.f, 20.f, 0.f}}, {"time", 1.0},
-                                       {"easetype", "linear"}});
-         },
-         .halfway = {6.f, 11.f, 2.5f}, .end = {10.f, 20.f, 0.f}, .scale = false},
+         .start =
+             [](GameObject& g) {
+                 return Tweens::moveTo(g, {{"position", Vector3{10.f, 20.f, 0.f}},
+                                           {"time", 1.0},
+                                           {"easetype", "linear"}});
+             },
+         .halfway = {6.f, 11.f, 2.5f},
+         .end = {10.f, 20.f, 0.f},
+         .scale = false},
         {.name = "x and y alone leave z",
-         .start = [](GameObject& g) {
-             return Tweens::moveTo(g, {{"x", 10.0}, {"y", 20.0}, {"time", 1.0},
-                                       {"easetype", "linear"}});
-         },
-         .halfway = {6.f, 11.f, 5.f}, .end = {10.f, 20.f, 5.f}, .scale = false},
+         .start =
+             [](GameObject& g) {
+                 return Tweens::moveTo(
+                     g, {{"x", 10.0}, {"y", 20.0}, {"time", 1.0}, {"easetype", "linear"}});
+             },
+         .halfway = {6.f, 11.f, 5.f},
+         .end = {10.f, 20.f, 5.f},
+         .scale = false},
         {.name = "a move adds to where it starts",
-         .start = [](GameObject& g) {
-             return Tweens::moveAdd(g, {{"amount", Vector3{4.f, 0.f, 0.f}}, {"time", 1.0},
-                                        {"easetype", "linear"}});
-         },
-         .halfway = {4.f, 2.f, 5.f}, .end = {6.f, 2.f, 5.f}, .scale = false},
+         .start =
+             [](GameObject& g) {
+                 return Tweens::moveAdd(
+                     g,
+                     {{"amount", Vector3{4.f, 0.f, 0.f}}, {"time", 1.0}, {"easetype", "linear"}});
+             },
+         .halfway = {4.f, 2.f, 5.f},
+         .end = {6.f, 2.f, 5.f},
+         .scale = false},
         {.name = "an additive scale",
-         .start = [](GameObject& g) {
-             return Tweens::scaleAdd(g, {{"amount", Vector3{0.1f, 0.1f, 0.f}}, {"time", 1.0},
-                                         {"easetype", "linear"}});
-         },
-         .halfway = {1.05f, 1.05f, 1.f}, .end = {1.1f, 1.1f, 1.f}, .scale = true},
+         .start =
+             [](GameObject& g) {
+                 return Tweens::scaleAdd(
+                     g,
+                     {{"amount", Vector3{0.1f, 0.1f, 0.f}}, {"time", 1.0}, {"easetype", "linear"}});
+             },
+         .halfway = {1.05f, 1.05f, 1.f},
+         .end = {1.1f, 1.1f, 1.f},
+         .scale = true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,8 +271,11 @@ TEST(Tween, LocalMovesFollowTheParentAndDelaysWait) {
     TweenWorld w;
     GameObject* child = w.engine.createObject("Child", w.host);
     w.host->transform().setPosition({100.f, 0.f, 0.f});
-    Tweens::moveTo(*child, {{"position", Vector3{0.f, 10.f, 0.f}}, {"islocal", true},
-                            {"time", 0.5}, {"delay", 0.5}, {"easetype", "linear"}});
+    Tweens::moveTo(*child, {{"position", Vector3{0.f, 10.f, 0.f}},
+                            {"islocal", true},
+                            {"time", 0.5},
+                            {"delay", 0.5},
+                            {"easetype", "linear"}});
     w.engine.runFrames(2, 0.25);
     EXPECT_EQ(child->transform().localPosition(), (Vector3{0.f, 0.f, 0.f}));
     w.engine.runFrames(2, 0.25);
@@ -259,10 +285,19 @@ TEST(Tween, LocalMovesFollowTheParentAndDelaysWait) {
 
 TEST(Tween, LoopsRestartAndPingPongTurnsBack) {
     TweenWorld w;
-    Tweens::valueTo(*w.host, {{"from", 0.0}, {"to", 1.0}, {"time", 0.5}, {"easetype", "linear"},
-                              {"looptype", "loop"}, {"onupdate", "loop"}, {"oncomplete", "done"}});
-    Tweens::valueTo(*w.host, {{"from", 0.0}, {"to", 1.0}, {"time", 0.5}, {"easetype", "linear"},
-                              {"looptype", "pingPong"}, {"onupdate", "pong"}});
+    Tweens::valueTo(*w.host, {{"from", 0.0},
+                              {"to", 1.0},
+                              {"time", 0.5},
+                              {"easetype", "linear"},
+                              {"looptype", "loop"},
+                              {"onupdate", "loop"},
+                              {"oncomplete", "done"}});
+    Tweens::valueTo(*w.host, {{"from", 0.0},
+                              {"to", 1.0},
+                              {"time", 0.5},
+                              {"easetype", "linear"},
+                              {"looptype", "pingPong"},
+                              {"onupdate", "pong"}});
     w.engine.runFrames(5, 0.25);
     EXPECT_EQ(w.sink->floatsOf("loop"), (std::vector<float>{0.5f, 1.f, 0.5f, 1.f, 0.5f}));
     EXPECT_EQ(w.sink->floatsOf("pong"), (std::vector<float>{0.5f, 1.f, 0.5f, 0.f, 0.5f}));
@@ -271,8 +306,8 @@ TEST(Tween, LoopsRestartAndPingPongTurnsBack) {
 
 TEST(Tween, AnInactiveHostWaitsAndADestroyedOneEndsIt) {
     TweenWorld w;
-    Tweens::valueTo(*w.host, {{"from", 0.0}, {"to", 1.0}, {"easetype", "linear"},
-                              {"onupdate", "v"}});
+    Tweens::valueTo(*w.host,
+                    {{"from", 0.0}, {"to", 1.0}, {"easetype", "linear"}, {"onupdate", "v"}});
     w.engine.step(0.25);
     w.host->setActive(false);
     w.engine.runFrames(2, 0.25);
@@ -290,13 +325,14 @@ TEST(Tween, ARefusedOperationWarnsOnceAndAThrowingCallbackEndsOnlyItsTween) {
     LogCapture log;
     Tweens::valueTo(*w.host, {{"from", 0.0}, {"to", 1.0}, {"onupdate", "nobodyTakesThis"}});
     Tweens::valueTo(*w.host, 0.f, 1.f, {.updateCallback = [](const Tweenable&) {
-                                            throw std::runtime_error("broken");
-                                        }});
+        throw std::runtime_error("broken");
+    }});
     Tweens::valueTo(*w.host, {{"from", 0.0}, {"to", 1.0}, {"onupdate", "taken"}});
     w.engine.runFrames(3, 0.1);
     std::size_t warnings = 0, errors = 0;
     for (const auto& e : log.entries()) {
-        warnings += e.severity == LogSeverity::Warning && e.line.find("nobodyTakesThis") != std::string::npos;
+        warnings += e.severity == LogSeverity::Warning &&
+                    e.line.find("nobodyTakesThis") != std::string::npos;
         errors += e.severity == LogSeverity::Error && e.line.find("broken") != std::string::npos;
     }
     EXPECT_EQ(warnings, 1u);
