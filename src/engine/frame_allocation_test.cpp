@@ -105,11 +105,14 @@ TEST(FrameAllocation, RunningTweensAnimatorsAndParticlesAllocateNothing) {
 
     const long before = allocations.load();
     counting = true;
+    int alive = 0;
     for (int i = 0; i < 100; ++i) {
         w.engine.step(0.02);
         vertices.clear();
-        for (auto* ps : systems)
+        for (auto* ps : systems) {
             ps->getComponent<anim::ParticleRenderer>()->collect(vertices);
+            alive += ps->isAlive();  // asked every frame by effects that end with their particles
+        }
     }
     counting = false;
 
@@ -119,6 +122,7 @@ TEST(FrameAllocation, RunningTweensAnimatorsAndParticlesAllocateNothing) {
     EXPECT_GE(systems.front()->particleCount(), 19u);
     EXPECT_LE(systems.front()->particleCount(), 20u);
     EXPECT_GE(vertices.size(), 20u * 19u);
+    EXPECT_EQ(alive, 100 * 20);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/test_support.h"
 
 namespace qm::engine::anim {
@@ -48,6 +50,9 @@ TEST(CameraComponent, AspectFollowsTheScreenAndTheViewport) {
         auto* cam = w.engine.createObject("Camera")->addComponent<CameraComponent>();
         cam->viewport = c.viewport;
         EXPECT_FLOAT_EQ(cam->aspect(), c.aspect);
+        const Rect r = cam->pixelRect();
+        EXPECT_GE(r.width, 0.f);
+        EXPECT_GE(r.height, 0.f);
     }
 }
 

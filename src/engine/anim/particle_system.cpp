@@ -30,51 +30,64 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       useAutoRandomSeed(o.useAutoRandomSeed),
       randomSeed(o.randomSeed) {}
 
-std::vector<ParticleSystem*> ParticleSystem::withOptionalChildren(bool withChildren) const {
-    if (!withChildren)
-        return {const_cast<ParticleSystem*>(this)};
-    return gameObject().getComponentsInChildren<ParticleSystem>(true);
+namespace {
+template <class F>
+void forEachBelow(const GameObject& go, F& f) {
+    for (std::size_t i = 0; i < go.componentCount(); ++i)
+        if (auto* ps = dynamic_cast<ParticleSystem*>(go.componentAt(i)))
+            f(*ps);
+    for (std::size_t i = 0; i < go.childCount(); ++i)
+        forEachBelow(*go.child(i), f);
+}
+}  // namespace
+
+template <class F>
+void ParticleSystem::forEach(bool withChildren, F&& f) const {
+    if (withChildren)
+        forEachBelow(gameObject(), f);
+    else
+        f(const_cast<ParticleSystem&>(*this));
 }
 
 void ParticleSystem::play(bool withChildren) {
-    for (ParticleSystem* ps : withOptionalChildren(withChildren)) {
-        if (ps->state_ == State::Paused) {
-            ps->state_ = State::Playing;
-            continue;
+    forEach(withChildren, [](ParticleSystem& ps) {
+        if (ps.state_ == State::Paused) {
+            ps.state_ = State::Playing;
+            return;
         }
-        if (ps->state_ == State::Playing)
-            continue;
-        ps->state_ = State::Playing;
-        ps->elapsed_ = 0.0;
-        ps->nextRateEmit_ = 0.0;
-        ps->seed_ = ps->useAutoRandomSeed
-                        ? static_cast<std::uint32_t>(
-                              ps->gameObject().engine().animation().presentationRandom().range(
-                                  0, std::numeric_limits<int>::max()))
-                        : ps->randomSeed;
-        ps->random_.seed(ps->seed_);
-        ps->particles_.reserve(
-            static_cast<std::size_t>(std::clamp(ps->main.maxParticles, 0, kReserveLimit)));
-    }
+        if (ps.state_ == State::Playing)
+            return;
+        ps.state_ = State::Playing;
+        ps.elapsed_ = 0.0;
+        ps.nextRateEmit_ = 0.0;
+        ps.seed_ = ps.useAutoRandomSeed
+                       ? static_cast<std::uint32_t>(
+                             ps.gameObject().engine().animation().presentationRandom().range(
+                                 0, std::numeric_limits<int>::max()))
+                       : ps.randomSeed;
+        ps.random_.seed(ps.seed_);
+        ps.particles_.reserve(
+            static_cast<std::size_t>(std::clamp(ps.main.maxParticles, 0, kReserveLimit)));
+    });
 }
 
 void ParticleSystem::stop(bool withChildren, ParticleStopBehavior behavior) {
-    for (ParticleSystem* ps : withOptionalChildren(withChildren)) {
-        ps->state_ = State::Stopped;
+    forEach(withChildren, [behavior](ParticleSystem& ps) {
+        ps.state_ = State::Stopped;
         if (behavior == ParticleStopBehavior::StopEmittingAndClear)
-            ps->particles_.clear();
-    }
+            ps.particles_.clear();
+    });
 }
 
 void ParticleSystem::pause(bool withChildren) {
-    for (ParticleSystem* ps : withOptionalChildren(withChildren))
-        if (ps->state_ == State::Playing || !ps->particles_.empty())
-            ps->state_ = State::Paused;
+    forEach(withChildren, [](ParticleSystem& ps) {
+        if (ps.state_ == State::Playing || !ps.particles_.empty())
+            ps.state_ = State::Paused;
+    });
 }
 
 void ParticleSystem::clear(bool withChildren) {
-    for (ParticleSystem* ps : withOptionalChildren(withChildren))
-        ps->particles_.clear();
+    forEach(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
 }
 
 void ParticleSystem::emit(int count) {
@@ -83,10 +96,11 @@ void ParticleSystem::emit(int count) {
 }
 
 bool ParticleSystem::isAlive(bool withChildren) const {
-    for (const ParticleSystem* ps : withOptionalChildren(withChildren))
-        if (ps->isEmitting() || !ps->particles_.empty())
-            return true;
-    return false;
+    bool alive = false;
+    forEach(withChildren, [&alive](const ParticleSystem& ps) {
+        alive = alive || ps.isEmitting() || !ps.particles_.empty();
+    });
+    return alive;
 }
 
 double ParticleSystem::time() const {

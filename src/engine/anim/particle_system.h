@@ -146,7 +146,10 @@ class ParticleSystem : public Component {
   private:
     enum class State { Stopped, Playing, Paused };
 
-    std::vector<ParticleSystem*> withOptionalChildren(bool withChildren) const;
+    // Calls f on this system and, with children, on every system below its object (inactive
+    // ones too), depth first; without allocating, as isAlive is asked every frame.
+    template <class F>
+    void forEach(bool withChildren, F&& f) const;
     bool emissionOver() const;
     void spawn(double age);
     void simulate(double dt);
