@@ -71,11 +71,11 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-// A linear RGBA colour, each channel nominally 0 to 1; white and opaque unless told otherwise.
+// A colour as red, green, blue and alpha from 0 to 1; opaque black unless told otherwise.
 struct Color {
-    float r = 1.f;
-    float g = 1.f;
-    float b = 1.f;
+    float r = 0.f;
+    float g = 0.f;
+    float b = 0.f;
     float a = 1.f;
 
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

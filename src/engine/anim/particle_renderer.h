@@ -15,7 +15,7 @@ class ParticleSystem;
 struct ParticleVertex {
     Vector3 position{};  // world
     float size = 1.f;    // world units: the particle's size times the object's x scale
-    Color color{};
+    Color color = Color::white();
 };
 
 class ParticleRenderer : public Component {

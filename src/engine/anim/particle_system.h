@@ -59,8 +59,8 @@ struct Particle {
     Vector3 velocity{};
     float startSize = 1.f;
     float size = 1.f;
-    Color startColor{};
-    Color color{};
+    Color startColor = Color::white();
+    Color color = Color::white();
     float startLifetime = 1.f;
     float remainingLifetime = 1.f;
 };
@@ -74,7 +74,7 @@ class ParticleSystem : public Component {
         MinMax startLifetime{5.f};
         MinMax startSpeed{5.f};
         MinMax startSize{1.f};
-        Color startColor{};
+        Color startColor = Color::white();
         float gravityModifier = 0.f;  // x 9.81 units/s² downwards
         float simulationSpeed = 1.f;
         bool useUnscaledTime = false;
@@ -100,7 +100,7 @@ class ParticleSystem : public Component {
     };
     struct ColorOverLifetime {
         bool enabled = false;
-        Color atBirth{};
+        Color atBirth = Color::white();
         Color atDeath{1.f, 1.f, 1.f, 0.f};
     };
 

@@ -168,13 +168,11 @@ bool sameKind(const Tweenable& a, const Tweenable& b) {
     return a.index() == b.index();
 }
 
-std::vector<std::shared_ptr<TweenState>>& running() {
-    return AnimationSystem::current().tweens();
-}
-
+// The tweens of the host's engine, or of the current one.
 template <class F>
-void forEachRunning(F&& f) {
-    for (const auto& s : running())
+void forEachRunning(const GameObject* host, F&& f) {
+    auto& tweens = host ? host->engine().animation().tweens() : AnimationSystem::current().tweens();
+    for (const auto& s : tweens)
         if (!s->finished)
             f(*s);
 }
@@ -410,39 +408,40 @@ TweenHandle Tweens::scaleAdd(GameObject& host, Vector3 amount, TweenRequest opti
 }
 
 void Tweens::stop(GameObject& host) {
-    forEachRunning([&](TweenState& s) {
+    forEachRunning(&host, [&](TweenState& s) {
         if (s.host.get() == &host)
             s.finished = true;
     });
 }
 
 void Tweens::stopByName(GameObject& host, std::string_view name) {
-    forEachRunning([&](TweenState& s) {
+    forEachRunning(&host, [&](TweenState& s) {
         if (s.host.get() == &host && s.request.name == name)
             s.finished = true;
     });
 }
 
 void Tweens::stopByName(std::string_view name) {
-    forEachRunning([&](TweenState& s) {
+    forEachRunning(nullptr, [&](TweenState& s) {
         if (s.request.name == name)
             s.finished = true;
     });
 }
 
 void Tweens::stopAll() {
-    forEachRunning([](TweenState& s) { s.finished = true; });
+    forEachRunning(nullptr, [](TweenState& s) { s.finished = true; });
 }
 
 std::size_t Tweens::count(const GameObject& host) {
     std::size_t n = 0;
-    forEachRunning([&](TweenState& s) { n += s.host.get() == &host; });
+    forEachRunning(&host, [&](TweenState& s) { n += s.host.get() == &host; });
     return n;
 }
 
 std::size_t Tweens::count(const GameObject& host, std::string_view name) {
     std::size_t n = 0;
-    forEachRunning([&](TweenState& s) { n += s.host.get() == &host && s.request.name == name; });
+    forEachRunning(&host,
+                   [&](TweenState& s) { n += s.host.get() == &host && s.request.name == name; });
     return n;
 }
 
