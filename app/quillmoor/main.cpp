@@ -4,7 +4,6 @@
 // script, its tree printed at the end.
 //
 //   quillmoor --headless --frames N [--dt S] [--input FILE] [--dump]
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "engine/ui/tree_dump.h"
 #include "engine/ui/ui_driver.h"
 #include "input_script.h"
+#include "platform/command_line.h"
 #include "showcase.h"
 
 namespace {
@@ -96,26 +96,12 @@ int frameLoopDemo() {
 }
 
 struct Options {
-    bool headless = false;
+    bool showcase = false;
     int frames = 1;
     double dt = 1.0 / 60.0;
     std::string input;
     bool dump = false;
 };
-
-int usage(const char* error) {
-    std::fprintf(stderr,
-                 "quillmoor: %s\nusage: quillmoor [--headless --frames N [--dt S] [--input FILE] "
-                 "[--dump]]\n",
-                 error);
-    return 2;
-}
-
-template <class T>
-bool number(std::string_view text, T& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size();
-}
 
 int runShowcase(const Options& o) {
     Engine engine;
@@ -148,32 +134,20 @@ int runShowcase(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    bool showcase = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        const auto value = [&]() -> std::string_view {
-            return i + 1 < argc ? std::string_view(argv[++i]) : std::string_view{};
-        };
-        if (a == "--headless" || a == "--showcase") {
-            showcase = true;
-            o.headless = o.headless || a == "--headless";
-        } else if (a == "--frames") {
-            if (!number(value(), o.frames) || o.frames < 0)
-                return usage("--frames needs a whole number of 0 or more");
-        } else if (a == "--dt") {
-            if (!number(value(), o.dt) || !std::isfinite(o.dt) || o.dt < 0.0)
-                return usage("--dt needs a number of seconds of 0 or more");
-        } else if (a == "--input") {
-            o.input = value();
-            if (o.input.empty())
-                return usage("--input needs a file");
-        } else if (a == "--dump") {
-            o.dump = true;
-        } else {
-            return usage(("unknown argument '" + std::string(a) + "'").c_str());
-        }
-    }
-    if (showcase)
+    CLI::App app("The Quillmoor client; for now a demo of the engine's frame loop, and with "
+                 "--headless the engine's showcase screen.",
+                 "quillmoor");
+    app.footer("usage: quillmoor [--headless --frames N [--dt S] [--input FILE] [--dump]]");
+    app.add_flag("--headless,--showcase", o.showcase, "run the showcase screen without a window");
+    app.add_option("--frames", o.frames, "frames to run")->check(CLI::NonNegativeNumber);
+    app.add_option("--dt", o.dt, "seconds per frame (default 1/60)")->check(CLI::NonNegativeNumber);
+    app.add_option("--input", o.input, "input script: one JSON event per line");
+    app.add_flag("--dump", o.dump, "print the tree after the last frame");
+    if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
+        return qm::platform::finish(*done);
+    if (!std::isfinite(o.dt))
+        return qm::platform::finish(qm::platform::usageError(app, "--dt must be a finite number"));
+    if (o.showcase)
         return runShowcase(o);
     qm::Logger::info("Quillmoor", "client starting");
     qm::installComputerPlayer();

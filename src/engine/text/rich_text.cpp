@@ -96,7 +96,7 @@ std::size_t RichText::tag(std::string_view text, std::size_t at) {
     if (body == "nobr")
         return ++noBreak_, length;
     if (startsWith(body, "color=")) {
-        const auto c = Color::parse(unquote(body.substr(6)));
+        const auto c = parseColor(unquote(body.substr(6)));
         if (!c)
             return 0;
         colors_.push_back(Color32::from(*c));

@@ -296,7 +296,7 @@ void CanvasSystem::buildDrawList() {
             item.clip = n.clip;
             item.clipped = n.clipped;
             const Color tint = n.graphic->tint();
-            item.tint = tint.withAlpha(tint.a * n.alpha);
+            item.tint = withAlpha(tint, tint.a * n.alpha);
             item.sortingLayer = layer;
             item.sortingOrder = order;
             item.raycastable = n.graphic->raycastTarget && n.blocks && canvasNode.raycaster;

@@ -42,7 +42,7 @@ struct DrawItem {
     Rect screenRect;   // bounds of its rectangle on screen
     Rect clip;         // valid when clipped
     bool clipped = false;
-    Color tint;  // the graphic's tint, alpha times its canvas groups'
+    Color tint = Color::white();  // the graphic's tint, alpha times its canvas groups'
     int sortingLayer = 0;
     int sortingOrder = 0;
     bool raycastable = false;

@@ -43,13 +43,7 @@ std::uint8_t toByte(float v) {
 
 }  // namespace
 
-Color Color::lerp(const Color& a, const Color& b, float t) {
-    t = std::clamp(t, 0.f, 1.f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-
-std::optional<Color> Color::parse(std::string_view text) {
+std::optional<Color> parseColor(std::string_view text) {
     if (text.empty())
         return std::nullopt;
     if (text[0] != '#') {
@@ -84,10 +78,10 @@ std::optional<Color> Color::parse(std::string_view text) {
     }
 }
 
-std::string Color::hex() const {
+std::string colorHex(const Color& c) {
     char buffer[10];
-    std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", toByte(r), toByte(g), toByte(b),
-                  toByte(a));
+    std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", toByte(c.r), toByte(c.g), toByte(c.b),
+                  toByte(c.a));
     return buffer;
 }
 

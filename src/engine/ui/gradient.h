@@ -9,7 +9,7 @@
 namespace qm::engine {
 
 struct GradientColorKey {
-    Color color;
+    Color color = Color::white();
     float time = 0.f;
 };
 struct GradientAlphaKey {

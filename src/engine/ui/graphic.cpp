@@ -84,7 +84,7 @@ void Graphic::crossFadeColor(Color target, float duration, bool ignoreTimeScale,
 }
 
 void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
-    crossFadeColor(tint_.withAlpha(alpha), duration, ignoreTimeScale, true);
+    crossFadeColor(withAlpha(tint_, alpha), duration, ignoreTimeScale, true);
 }
 
 void Graphic::advanceTint(double dt, double unscaledDt) {

@@ -63,14 +63,14 @@ class Graphic : public UIBehaviour {
     friend class CanvasSystem;
     void advanceTint(double dt, double unscaledDt);
 
-    Color color_;
+    Color color_ = Color::white();
     std::shared_ptr<Material> material_;
     Mesh mesh_;
     std::uint64_t builds_ = 0;
     bool dirty_ = true;
 
-    Color tint_;
-    Color tintFrom_, tintTo_;
+    Color tint_ = Color::white();
+    Color tintFrom_ = Color::white(), tintTo_ = Color::white();
     float fadeDuration_ = 0.f, fadeElapsed_ = 0.f;
     bool fading_ = false, fadeUnscaled_ = true, fadeFresh_ = false;
 };

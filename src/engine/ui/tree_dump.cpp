@@ -86,7 +86,7 @@ std::string TreeDump::line(Engine& engine, const GameObject& object) {
         s += " sprite=" + i->sprite()->name;
     if (const Graphic* g = object.getComponent<Graphic>()) {
         const Color c = g->color() * g->tint();
-        s += " color=" + c.hex();
+        s += " color=" + colorHex(c);
         s += " alpha=" + number(c.a * groupAlpha);
     } else if (object.getComponent<CanvasGroup>()) {
         s += " alpha=" + number(groupAlpha);

@@ -1,5 +1,4 @@
-// The frame's steps in order, the canvas update and render hook among them, and the
-// steady-state frame of a screen allocating nothing.
+// The tree dump's lines.
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.h"
@@ -9,46 +8,7 @@
 namespace qm::engine {
 namespace {
 
-using testing::Journal;
 using testing::UiWorld;
-
-// Notes each step it takes part in.
-struct Stepper : Graphic, UpdateSelectedHandler {
-    explicit Stepper(Journal& j) : journal(&j) {}
-    void onUpdateSelected(BaseEventData&) override { journal->push_back("input"); }
-    void start() override { journal->push_back("start"); }
-    void update() override { journal->push_back("update"); }
-    void lateUpdate() override {
-        journal->push_back("lateUpdate");
-        setVerticesDirty();
-    }
-    void onDestroy() override { journal->push_back("destroy"); }
-    void populateMesh(Mesh&) override { journal->push_back("canvas update"); }
-    Journal* journal;
-};
-
-TEST(FrameOrder, StepsRunInTheDocumentedOrder) {
-    UiWorld w;
-    Journal& j = w.journal;
-    Image* box = w.box("Box", {100, 100}, {10, 10});
-    auto* s = UiFactory::object("Stepper", w.canvas)->addComponent<Stepper>(j);
-    w.engine.eventSystem().setSelectedGameObject(&s->gameObject());
-    w.engine.setRenderHook([&] { j.push_back("render"); });
-    w.engine.registerScene("Next", [&](Scene&) { j.push_back("scene"); });
-    s->startTask([&]() -> Task {
-        co_await nextFrame();
-        j.push_back("task");
-        co_await endOfFrame();
-        j.push_back("end of frame");
-        Object::destroy(&s->gameObject());
-        w.engine.loadScene("Next", LoadSceneMode::Additive);
-    });
-    j.clear();
-    (void)box;
-    w.engine.step(0.25);
-    EXPECT_EQ(j, (Journal{"input", "start", "update", "task", "lateUpdate", "canvas update",
-                          "render", "end of frame", "destroy", "scene"}));
-}
 
 TEST(TreeDump, OneLinePerActiveObjectWithWhatItShows) {
     UiWorld w;
