@@ -1,13 +1,13 @@
 // Runs the local game server on loopback until standard input closes (or Ctrl+C):
 //   quillmoor-test-server [PORT]     (0 or nothing: a free port)
 // and prints the controller address to connect to.
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <thread>
 
+#include "platform/command_line.h"
 #include "server/test_game_server.h"
 
 namespace {
@@ -18,15 +18,13 @@ void onSignal(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    CLI::App app("Runs the local game server on loopback until standard input closes.",
+                 "quillmoor-test-server");
+    app.footer("usage: quillmoor-test-server [PORT]     (0 or nothing: a free port)");
     int port = 0;
-    if (argc > 1) {
-        const std::string arg = argv[1];
-        const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), port);
-        if (ec != std::errc() || end != arg.data() + arg.size() || port < 0 || port > 65535) {
-            std::cerr << "usage: quillmoor-test-server [PORT]\n";
-            return 2;
-        }
-    }
+    app.add_option("PORT", port, "the port to listen on")->check(CLI::Range(0, 65535));
+    if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
+        return qm::platform::finish(*done);
     qm::testing::TestGameServer server;
     if (!server.start(static_cast<std::uint16_t>(port))) {
         std::cerr << "cannot listen on 127.0.0.1:" << port << "\n";

@@ -2,9 +2,8 @@
 // What the catalogue hands out: one object per loaded asset, shared between the handles that
 // loaded it and kept until the last of them is released.
 //
-// The image types here are the loader's own small records (decoded RGBA pixels plus the rects
-// the index gives); the screen's texture and sprite types are made from them in one place,
-// makeSprite in asset.cpp.
+// Images arrive as decoded RGBA pixels; the screen's Texture and Sprite are made from them and
+// the index's rects in one place, makeTexture and makeSprite in asset.cpp.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,45 +38,55 @@ class Asset {
 using AssetPtr = std::shared_ptr<Asset>;
 using ImagePtr = std::shared_ptr<const platform::DecodedImage>;
 
+// The screen's texture of an image, named `name`.
+std::shared_ptr<Texture> makeTexture(std::string name, const platform::DecodedImage& image);
+
 class TextureAsset final : public Asset {
   public:
     TextureAsset(std::string address, ImagePtr image)
-        : Asset(std::move(address), AssetKind::Texture), image_(std::move(image)) {}
-    int width() const { return image_->width; }
-    int height() const { return image_->height; }
+        : Asset(address, AssetKind::Texture),
+          image_(std::move(image)),
+          texture_(makeTexture(std::move(address), *image_)) {}
+    int width() const { return texture_->width; }
+    int height() const { return texture_->height; }
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
     const platform::DecodedImage& image() const { return *image_; }
-    const ImagePtr& sharedImage() const { return image_; }
 
   private:
     ImagePtr image_;
+    std::shared_ptr<Texture> texture_;
 };
 
 class SpriteAsset final : public Asset {
   public:
-    SpriteAsset(std::string address, ImagePtr image, SpriteRect rect)
+    SpriteAsset(std::string address, ImagePtr image, std::shared_ptr<Sprite> sprite)
         : Asset(std::move(address), AssetKind::Sprite),
           image_(std::move(image)),
-          rect_(std::move(rect)) {}
-    const std::string& name() const override { return rect_.name; }
-    const SpriteRect& rect() const { return rect_; }
+          sprite_(std::move(sprite)) {}
+    const std::string& name() const override { return sprite_->name; }
+    // What an image shows.
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     const platform::DecodedImage& image() const { return *image_; }
-    const ImagePtr& sharedImage() const { return image_; }
     // The rect's size in world units.
     Vector2 sizeInUnits() const {
-        return {rect_.rect.width / rect_.pixelsPerUnit, rect_.rect.height / rect_.pixelsPerUnit};
+        return {sprite_->rect.width / sprite_->pixelsPerUnit,
+                sprite_->rect.height / sprite_->pixelsPerUnit};
     }
 
   private:
     ImagePtr image_;
-    SpriteRect rect_;
+    std::shared_ptr<Sprite> sprite_;
 };
 
 using SpritePtr = std::shared_ptr<SpriteAsset>;
 
 // A sprite over a whole image (centre pivot): a sprite entry without rects, a web texture.
 SpritePtr makeSprite(std::string address, ImagePtr image, float pixelsPerUnit = 100.f);
-// A sprite over a rect of an image; a rect that leaves the image is refused (null).
-SpritePtr makeSprite(std::string address, ImagePtr image, const SpriteRect& rect);
+// A sprite over a rect of an image, on `texture` (the image's, shared by a sheet's sprites; a
+// new one when null). The index's top-left rect becomes the engine's bottom-left one. A rect
+// that leaves the image is refused (null).
+SpritePtr makeSprite(std::string address, ImagePtr image, const SpriteRect& rect,
+                     std::shared_ptr<Texture> texture = nullptr);
 
 class SpriteSheetAsset final : public Asset {
   public:

@@ -100,7 +100,11 @@ TEST(AssetCatalog, SheetSpritesLoadByNameAndMeasureInUnits) {
     ASSERT_EQ(all->sprites().size(), 2u);
     EXPECT_NE(all->sprite("main"), nullptr);
     ASSERT_NE(all->sprite("frame"), nullptr);
-    EXPECT_EQ(all->sprite("frame")->rect().pivot, (Vector2{0.f, 1.f}));
+    const Sprite& frame = *all->sprite("frame")->sprite();
+    EXPECT_EQ(frame.pivot, (Vector2{0.f, 1.f}));
+    EXPECT_EQ(frame.texture, all->sprite("main")->sprite()->texture) << "one texture per sheet";
+    EXPECT_EQ(frame.texture->width, 64);
+    EXPECT_EQ(frame.texture->name, "ally_risen_skeleton");
     EXPECT_EQ(all->sprite("missing"), nullptr);
     ASSERT_NE(texture.result<TextureAsset>(), nullptr);
     EXPECT_EQ(texture.result<TextureAsset>()->width(), 64);
@@ -353,6 +357,31 @@ TEST(AssetCatalog, ABadEntryFailsNamingItsFileAndTheRestWork) {
             EXPECT_NE(handles[i].error().find(cases[i].named), std::string::npos) << handles[i].error();
         }
     }
+}
+
+}  // namespace
+}  // namespace qm::engine
+
+namespace qm::engine {
+namespace {
+
+TEST(MakeSprite, TurnsTheIndexsTopLeftRectIntoTheEnginesAndRefusesRectsOutside) {
+    auto image = std::make_shared<const platform::DecodedImage>(
+        platform::DecodedImage{10, 20, std::vector<std::uint8_t>(10 * 20 * 4)});
+    SpriteRect r{.name = "r", .rect = {1, 2, 3, 4}, .pivot = {0.f, 1.f}, .pixelsPerUnit = 50.f, .border = {1, 1, 1, 1}};
+    auto sprite = makeSprite("sheet[r]", image, r);
+    ASSERT_NE(sprite, nullptr);
+    // 2 px from the top of a 20 px image, 4 high: 14 px from the bottom.
+    EXPECT_EQ(sprite->sprite()->rect, (Rect{1, 14, 3, 4}));
+    EXPECT_EQ(sprite->sprite()->border, (Border{1, 1, 1, 1}));
+    EXPECT_FLOAT_EQ(sprite->sizeInUnits().x, 0.06f);
+    EXPECT_EQ(sprite->sprite()->texture->height, 20);
+    r.rect = {8, 0, 3, 4};
+    EXPECT_EQ(makeSprite("sheet[r]", image, r), nullptr) << "leaves the image on the right";
+    auto whole = makeSprite("gem", image);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->sprite()->rect, (Rect{0, 0, 10, 20}));
+    EXPECT_EQ(whole->name(), "gem");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/ui/sprite.h"
 
 namespace qm::engine {
 
@@ -31,19 +32,15 @@ std::optional<AssetKind> assetKindFromName(std::string_view name);
 
 inline constexpr std::int64_t kMaxBundleBytes = 64ll << 20;
 
-struct SpriteBorder {
-    float left = 0.f, bottom = 0.f, right = 0.f, top = 0.f;
-    bool operator==(const SpriteBorder&) const = default;
-};
-
-// One sprite of an image: a rect in pixels (origin top left, as drawn), its pivot as a fraction
-// of the rect, pixels per world unit and the nine-slice border in pixels.
+// One sprite of an image as the index gives it: a rect in pixels (origin top left, as the image
+// is drawn), its pivot as a fraction of the rect, pixels per world unit and the nine-slice
+// border in pixels. makeSprite turns it into the engine's Sprite.
 struct SpriteRect {
     std::string name;
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.f;
-    SpriteBorder border;
+    Border border;
 };
 
 struct BundleInfo {

@@ -91,7 +91,7 @@ TEST(CatalogIndex, WritingAndReadingKeepsEverythingAndTheBytesAreStable) {
     EXPECT_EQ(sheet.sprites[0].rect.width, 3.f);
     EXPECT_EQ(sheet.sprites[0].pivot, (Vector2{0.f, 1.f}));
     EXPECT_EQ(sheet.sprites[0].pixelsPerUnit, 50.f);
-    EXPECT_EQ(sheet.sprites[0].border, (SpriteBorder{1, 2, 3, 4}));
+    EXPECT_EQ(sheet.sprites[0].border, (Border{1, 2, 3, 4}));
     EXPECT_EQ(second.entries[1].target, "MainScene");
     EXPECT_TRUE(second.bundle("far")->remote());
 }
