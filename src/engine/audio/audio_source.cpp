@@ -14,13 +14,33 @@ AudioSource::AudioSource(const AudioSource& o)
       playOnAwake_(o.playOnAwake_),
       group_(o.group_) {}
 
+AudioSource::~AudioSource() {
+    stopAll();
+}
+
+AudioSystem* AudioSource::system() const {
+    auto alive = systemAlive_.lock();
+    return system_ && alive && *alive ? system_ : nullptr;
+}
+
+AudioSystem& AudioSource::systemForPlay() {
+    if (AudioSystem* s = system())
+        return *s;
+    // Voices of a system that is gone went with it.
+    voice_ = 0;
+    oneShots_.clear();
+    system_ = &AudioSystem::current();
+    systemAlive_ = system_->lifeline();
+    return *system_;
+}
+
 void AudioSource::setClip(AudioClipPtr clip) {
     if (clip == clip_)
         return;
-    if (voice_) {
-        AudioSystem::current().stop(voice_);
-        voice_ = 0;
-    }
+    if (voice_)
+        if (AudioSystem* audio = system())
+            audio->stop(voice_);
+    voice_ = 0;
     clip_ = std::move(clip);
 }
 
@@ -29,7 +49,7 @@ void AudioSource::setVolume(float volume) {
 }
 
 void AudioSource::play() {
-    AudioSystem& audio = AudioSystem::current();
+    AudioSystem& audio = systemForPlay();
     if (voice_)
         audio.stop(voice_);
     voice_ = audio.startVoice(clip_, this, 1.0, loop_, startAt_);
@@ -39,28 +59,31 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     if (voice_)
-        AudioSystem::current().stop(voice_);
+        if (AudioSystem* audio = system())
+            audio->stop(voice_);
     voice_ = 0;
     paused_ = false;
     startAt_ = 0.0;
 }
 
 void AudioSource::pause() {
-    if (voice_ && !paused_) {
-        AudioSystem::current().pause(voice_, true);
+    AudioSystem* audio = system();
+    if (audio && voice_ && !paused_) {
+        audio->pause(voice_, true);
         paused_ = true;
     }
 }
 
 void AudioSource::unPause() {
-    if (voice_ && paused_) {
-        AudioSystem::current().pause(voice_, false);
+    AudioSystem* audio = system();
+    if (audio && voice_ && paused_) {
+        audio->pause(voice_, false);
         paused_ = false;
     }
 }
 
 void AudioSource::playOneShot(AudioClipPtr clip, float volumeScale) {
-    AudioSystem& audio = AudioSystem::current();
+    AudioSystem& audio = systemForPlay();
     std::erase_if(oneShots_, [&](int v) { return !audio.exists(v) || !audio.isPlaying(v); });
     const double scale = std::isnan(volumeScale) ? 0.0 : std::max(0.f, volumeScale);
     if (int v = audio.startVoice(std::move(clip), this, scale, false))
@@ -68,22 +91,26 @@ void AudioSource::playOneShot(AudioClipPtr clip, float volumeScale) {
 }
 
 bool AudioSource::isPlaying() const {
-    const AudioSystem& audio = AudioSystem::current();
-    if (voice_ && audio.isPlaying(voice_))
+    const AudioSystem* audio = system();
+    if (!audio)
+        return false;
+    if (voice_ && audio->isPlaying(voice_))
         return true;
     return std::any_of(oneShots_.begin(), oneShots_.end(),
-                       [&](int v) { return audio.isPlaying(v); });
+                       [&](int v) { return audio->isPlaying(v); });
 }
 
 double AudioSource::time() const {
-    if (voice_ && AudioSystem::current().exists(voice_))
-        return AudioSystem::current().time(voice_);
+    const AudioSystem* audio = system();
+    if (audio && voice_ && audio->exists(voice_))
+        return audio->time(voice_);
     return startAt_;
 }
 
 void AudioSource::setTime(double seconds) {
     seconds = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
-    if (voice_ && AudioSystem::current().exists(voice_)) {
+    const AudioSystem* audio = system();
+    if (audio && voice_ && audio->exists(voice_)) {
         const bool wasPaused = paused_;
         startAt_ = seconds;
         play();
@@ -114,13 +141,14 @@ void AudioSource::onDestroy() {
 }
 
 void AudioSource::stopAll() {
-    AudioSystem& audio = AudioSystem::current();
-    if (voice_)
-        audio.stop(voice_);
+    if (AudioSystem* audio = system()) {
+        if (voice_)
+            audio->stop(voice_);
+        for (int v : oneShots_)
+            audio->stop(v);
+    }
     voice_ = 0;
     paused_ = false;
-    for (int v : oneShots_)
-        audio.stop(v);
     oneShots_.clear();
 }
 

@@ -12,6 +12,8 @@ class AudioSource final : public Component {
   public:
     AudioSource() = default;
     AudioSource(const AudioSource& o);
+    // Stops its voices even when it never woke (play() works on an inactive object too).
+    ~AudioSource() override;
 
     const AudioClipPtr& clip() const { return clip_; }
     // A new clip stops the one playing.
@@ -49,6 +51,9 @@ class AudioSource final : public Component {
 
   private:
     void stopAll();
+    // The system its voices live on: the one current when it first played, while it lives.
+    AudioSystem* system() const;
+    AudioSystem& systemForPlay();
 
     AudioClipPtr clip_;
     bool loop_ = false;
@@ -60,6 +65,8 @@ class AudioSource final : public Component {
     bool paused_ = false;
     double startAt_ = 0.0;
     std::vector<int> oneShots_;
+    AudioSystem* system_ = nullptr;
+    std::weak_ptr<bool> systemAlive_;
 };
 
 }  // namespace qm::engine

@@ -135,5 +135,37 @@ TEST(AudioSource, PlayOnAwakeAndItsObjectsLifeStartAndStopIt) {
     EXPECT_TRUE(w.backend.voices().empty()) << "destroyed: nothing left sounding";
 }
 
+TEST(AudioSource, NeverLeavesAVoiceBehind) {
+    AudioWorld w;
+    GameObject* off = w.world.engine.createObject("Off");
+    off->setActive(false);
+    auto* asleep = off->addComponent<AudioSource>();
+    asleep->setClip(clipOf("hum", 5.0));
+    asleep->play();  // works on an object that never woke
+    EXPECT_EQ(w.backend.voices().size(), 1u);
+    Object::destroy(off);
+    w.world.engine.step(0.1);
+    EXPECT_TRUE(w.backend.voices().empty()) << "gone with its source, though it never woke";
+}
+
+TEST(AudioSource, AStaleVoiceNeverReachesAnotherSystem) {
+    AudioWorld w;  // its system has started no voice yet: its first id is the same as below
+    AudioSource& s = w.source(clipOf("hum", 5.0));
+    {
+        AudioSystem first;
+        AudioSystem::install(&first);
+        s.play();
+        EXPECT_TRUE(s.isPlaying());
+        AudioSystem::install(&w.audio);
+    }  // the system it played on is gone
+    EXPECT_FALSE(s.isPlaying());
+    AudioSource& other = w.source(clipOf("other", 5.0));
+    other.play();
+    s.stop();
+    EXPECT_TRUE(other.isPlaying()) << "a stale voice id never stops another system's voice";
+    s.play();
+    EXPECT_EQ(w.backend.voices().size(), 2u) << "it plays on the current system again";
+}
+
 }  // namespace
 }  // namespace qm::engine

@@ -50,6 +50,10 @@ class AudioSystem {
     // One frame of work; the frame driver calls it, benchmarks may too.
     void step();
 
+    // Reads false once this system is gone (sources keep it to reach the system they started
+    // their voices on).
+    std::weak_ptr<bool> lifeline() const { return alive_; }
+
   private:
     struct Voice {
         AudioClipPtr clip;
