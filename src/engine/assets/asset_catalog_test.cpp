@@ -277,6 +277,20 @@ TEST(AssetCatalog, ASceneWithoutActivationWaitsUntilAllowed) {
     EXPECT_NE(unknown.error().find("Nowhere"), std::string::npos);
 }
 
+TEST(AssetCatalog, ScenesDueTogetherLoadByPriority) {
+    CatalogFixture f;
+    f.writeIndex(json::array(), json::array({{{"address", "Low"}, {"kind", "scene"}},
+                                             {{"address", "High"}, {"kind", "scene"}}}));
+    std::vector<std::string> built;
+    for (const char* name : {"Low", "High"})
+        f.world.engine.registerScene(name, [&built, name](Scene&) { built.push_back(name); });
+    AssetCatalog catalog(f.options());
+    auto low = catalog.loadScene("Low", LoadSceneMode::Additive, true, 10);
+    auto high = catalog.loadScene("High", LoadSceneMode::Additive, true, 100);
+    f.stepUntil([&] { return low.isDone() && high.isDone(); });
+    EXPECT_EQ(built, (std::vector<std::string>{"High", "Low"}));
+}
+
 TEST(AssetCatalog, BuiltInResourcesLoadBySyncAndAsyncPath) {
     SampleCatalog f;
     f.writeFile("resources/ui/dot.png", pngBytes(2, 3));
