@@ -16,8 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/messages/game_message.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/rng/rng_generator.h"
 #include "engine/engine.h"
 
