@@ -58,7 +58,7 @@ void report(std::ostream& out) {
 
 }  // namespace
 
-int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream& err) {
+int runLoggedIn(const NetCheckOptions& options, std::ostream& err, const AfterLogin& afterLogin) {
     platform::DataFolder::setPath(options.dataDir);
     if (!platform::DataFolder::ensureFolder()) {
         err << "cannot use the data folder " << options.dataDir << "\n";
@@ -110,10 +110,13 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
             engine.frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        bus.removeObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);
+        bus.removeObserver(LoginManager::LOGIN_SUCCESS, onSuccess);
+        bus.removeObserver(LoginManager::LOGIN_FAILED, onFailed);
+        bus.removeObserver(WSConnector::WS_CONNECT_FAILED, onNoConnection);
         switch (watch.outcome) {
             case Outcome::LoggedIn:
-                report(out);
-                exitCode = 0;
+                exitCode = afterLogin(engine);
                 break;
             case Outcome::Failed:
                 err << "login failed: code " << watch.error.code << ": "
@@ -124,10 +127,6 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
                     << ": nothing arrived within " << options.timeoutSeconds << " s\n";
                 break;
         }
-        bus.removeObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);
-        bus.removeObserver(LoginManager::LOGIN_SUCCESS, onSuccess);
-        bus.removeObserver(LoginManager::LOGIN_FAILED, onFailed);
-        bus.removeObserver(WSConnector::WS_CONNECT_FAILED, onNoConnection);
         engine::Object::destroy(&session->gameObject());
         engine.frame();
     }
@@ -136,6 +135,13 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
     platform::PreferenceStore::instance().Save();
     platform::PreferenceStore::setInstance(nullptr);
     return exitCode;
+}
+
+int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream& err) {
+    return runLoggedIn(options, err, [&out](engine::Engine&) {
+        report(out);
+        return 0;
+    });
 }
 
 }  // namespace qm
