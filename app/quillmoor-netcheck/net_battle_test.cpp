@@ -8,9 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <regex>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/test_data_folder.h"
 
@@ -191,6 +195,37 @@ TEST(NetBattle, ASecondRunPrintsTheSame) {
     EXPECT_EQ(first.code, 0);
     EXPECT_EQ(first.client, second.client);
     EXPECT_EQ(first.server, second.server);
+}
+
+TEST(NetBattle, ListedEventsArePrintedAndTheServerLogsEveryFrame) {
+    platform::TestDataFolder folder;
+    const auto frames = folder.root().parent_path() / "frames.txt";
+    ServerProcess server({"--seed", "4", "--frames", frames.string()});
+    const auto url = server.line();
+    ASSERT_TRUE(url);
+    NetBattleOptions options;
+    options.session.url = *url;
+    options.session.dataDir = folder.root().string();
+    options.content = QM_NETCHECK_CONTENT;
+    options.events = {"REMOTE_BATTLE_STARTED_EVENT", "NO_SUCH_EVENT"};
+    std::ostringstream out, err;
+    ASSERT_EQ(runNetBattle(options, out, err), 0);
+    const auto lines = linesOf(out.str());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "event: REMOTE_BATTLE_STARTED_EVENT");
+    EXPECT_EQ(lines[1].rfind("battle=4 game=g-4 ", 0), 0u);
+    server.stop();
+    std::ifstream in(frames);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        const auto frame =
+            nlohmann::json::parse(line.substr(0, line.find("#BODY_SEPARATOR#")), nullptr, false);
+        ASSERT_TRUE(frame.is_object()) << line;
+        names.push_back(frame.value("message", ""));
+    }
+    for (const char* name :
+         {"login", "startGameWithBots", "gameServerMessage", "gameMessage", "backendMessage"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 TEST(NetBattle, ArgumentsNameTheRunAndItsEvents) {

@@ -78,6 +78,45 @@ TEST_F(EndBattleServiceTest, TheRequestNamesItsServiceAndKeepsTheFieldOrder) {
     EXPECT_EQ(json::parse(frames[1])["content"]["message"], "EndGame");
 }
 
+TEST_F(EndBattleServiceTest, TheBodyTravelsAsJsonAndOddNumbersAsNull) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string winner;
+        json sentBody;
+        json sentWinner;
+    };
+    const Case cases[] = {
+        {.name = "a local battle's quest events",
+         .body = R"({"cardEvents":[{"id":"a1","played":2}]})",
+         .winner = "1001",
+         .sentBody = {{"cardEvents", {{{"id", "a1"}, {"played", 2}}}}},
+         .sentWinner = 1001},
+        {.name = "a body that is no JSON is sent empty",
+         .body = "{cardEvents",
+         .winner = "1001",
+         .sentBody = json::object(),
+         .sentWinner = 1001},
+        {.name = "a winner that is no number is sent as null",
+         .body = "{}",
+         .winner = "1001x",
+         .sentBody = json::object(),
+         .sentWinner = nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        connector.clearMessageQueue();
+        EndBattleCoreService().sendEndGameMessage(
+            EndBattleParameters("30", "0", c.winner, "9", "1001", "3", "g-3", c.body), nullptr,
+            nullptr);
+        ASSERT_EQ(sent().size(), 1u);
+        const json content = sent()[0]["content"];
+        EXPECT_EQ(content["message"], "EndGame");
+        EXPECT_EQ(content["body"], c.sentBody);
+        EXPECT_EQ(content["winner"], c.sentWinner);
+    }
+}
+
 TEST_F(EndBattleServiceTest, OnlyAReplyWithAWinnerAndNoErrorGoesOn) {
     struct Case {
         const char* name;
