@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "battle/flow/battle_info.h"
+#include "battle/flow/battle_settings.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/server_battle_duties.h"
 #include "battle/opponent/ai_player.h"
@@ -80,8 +81,8 @@ bool parseNetBattleArguments(int argc, const char* const* argv, NetBattleOptions
 
 namespace {
 
-// Game time per real second while a battle runs.
-constexpr double kPace = 50;
+// The animation speed of the battles: their pauses shrink by this much.
+constexpr float kPace = 500;
 
 template <class T>
 std::shared_ptr<std::vector<T>> copyOf(const std::shared_ptr<std::vector<T>>& list) {
@@ -245,10 +246,11 @@ class BattleRun {
             failure = e.what();
             return battle;
         }
-        // Presentation only: the battle's pauses would make the run wait in real time. The
-        // session's reply time-outs run faster too, still far above the local server's replies.
+        // Presentation only: the battle's pauses would make the run wait in real time.
         battle->sim->screen().bloodManaPauseSeconds = 0;
-        engine::Time::setTimeScale(kPace);
+        if (BattleSettings* settings = BattleSettings::Instance()) {
+            settings->AnimMultip1x = settings->AnimMultip2x = settings->AnimMultip4x = kPace;
+        }
         const std::uint64_t seed = battle->seed;
         const bool ai = options_.aiPlayer;
         if (ai)
@@ -269,7 +271,6 @@ class BattleRun {
     }
 
     void close(std::unique_ptr<ClientBattle>& battle) {
-        engine::Time::setTimeScale(1);
         if (battle) {
             battle->duties.reset();
             battle->sim.reset();
