@@ -6,6 +6,8 @@
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_state_notification.h"
 #include "battle/flow/battle_view.h"
+#include "battle/flow/messages/game_message.h"
+#include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/flow/server_battle_duties.h"
 #include "battle/flow/server_battle_hooks.h"
 #include "core/services/data_store.h"
@@ -244,6 +246,25 @@ TEST_F(ServerBattleDutiesTest, ABattleOverHereOrOnTheLocalEngineIsNeverLeftByThe
         for (int i = 0; i < 100; ++i)
             duties.update(0.1);
         EXPECT_EQ(count("leaveBattle()"), 0);
+    }
+}
+
+TEST_F(ServerBattleDutiesTest, AClosedConnectionCancelsThePendingMovesOfAServerBattleOnly) {
+    for (const bool local : {false, true}) {
+        SCOPED_TRACE(local ? "local engine" : "server battle");
+        controller.useLocalEngine = local;
+        std::vector<bool> answers;
+        auto& pending = controller.getMovesController()->pendingMoves;
+        pending.Add(std::make_shared<BattleMove>(std::make_shared<GameMessage>(),
+                                                 [&answers](bool ok) { answers.push_back(ok); }));
+        {
+            ServerBattleDuties duties(screen, controller);
+            NotificationManager::post(ServerBattleDuties::WS_ON_CLOSE);
+        }
+        // Gone with the duties: a later close reaches nothing.
+        NotificationManager::post(ServerBattleDuties::WS_ON_CLOSE);
+        EXPECT_EQ(answers, local ? std::vector<bool>{} : std::vector<bool>{false});
+        pending.CancelAll();
     }
 }
 
