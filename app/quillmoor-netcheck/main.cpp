@@ -18,9 +18,14 @@ int main(int argc, char** argv) {
         return qm::runNetBattle(options, std::cout, std::cerr);
     }
     qm::NetCheckOptions options;
-    if (!qm::parseNetCheckArguments(argc, argv, options, error)) {
-        std::cerr << error << "\nusage: quillmoor-netcheck --url ws://HOST:PORT/PATH --data DIR\n";
+    bool help = false;
+    if (!qm::parseNetCheckArguments(argc, argv, options, error, &help)) {
+        std::cerr << error << "\n" << qm::netCheckUsage();
         return 2;
+    }
+    if (help) {
+        std::cout << qm::netCheckUsage();
+        return 0;
     }
     return qm::runNetCheck(options, std::cout, std::cerr);
 }

@@ -182,6 +182,8 @@ void SimBattle::noteMove(const GameMessageResult* result) {
         results_.push_back(*result);
     else if (refusedMoveFails)
         fail(Status::CRASHED, "a move was refused: " + codeName(result->code));
+    else
+        refusal_ = codeName(result->code);
 }
 
 void SimBattle::play(GameMessagePtr move) {

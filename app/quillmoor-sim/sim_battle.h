@@ -10,13 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/messages/game_message.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/rng/rng_generator.h"
 #include "engine/engine.h"
 
@@ -94,6 +95,9 @@ class SimBattle {
     // accepted moves never send one. Scenarios send refused moves on purpose.
     bool refusedMoveFails = false;
 
+    // The code of the last local move the rules refused since the previous call, if any.
+    std::optional<std::string> takeRefusal() { return std::exchange(refusal_, std::nullopt); }
+
     // Called when an error is logged while this battle runs.
     void noteError(std::string line);
 
@@ -135,6 +139,7 @@ class SimBattle {
     RngLists startDraws_;
     std::string lastFingerprint_;
     int quietFrames_ = 0;
+    std::optional<std::string> refusal_;
 };
 
 }  // namespace qm::sim

@@ -6,6 +6,7 @@
 #include "battle/opponent/ai_player.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
+#include "platform/command_line.h"
 
 namespace {
 using namespace qm::engine;
@@ -62,7 +63,11 @@ class Lamp : public Component {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App app("The Quillmoor client; for now a demo of the engine's frame loop.", "quillmoor");
+    app.footer("usage: quillmoor");
+    if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
+        return qm::platform::finish(*done);
     qm::Logger::info("Quillmoor", "client starting");
     qm::installComputerPlayer();
     Engine engine;

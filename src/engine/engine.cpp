@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/anim/animation_system.h"
 #include "engine/log_console.h"
 #include "engine/type_name.h"
 
@@ -32,7 +33,9 @@ void Application::setQuitting(bool value) {
 // ---- context ------------------------------------------------------------------------------
 
 Engine::Engine(std::unique_ptr<Clock> clock)
-    : previous_(currentEngine), clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
+    : previous_(currentEngine),
+      clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
+      animation_(std::make_unique<anim::AnimationSystem>(*this)) {
     manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
     currentEngine = this;
     init();
@@ -101,9 +104,11 @@ void Engine::reset() {
         return;
     }
     teardown();
-    frameCount_ = endOfFrameSerial_ = 0;
-    deltaTime_ = unscaledDeltaTime_ = time_ = unscaledTime_ = 0.0;
+    frameCount_ = endOfFrameSerial_ = fixedSerial_ = 0;
+    deltaTime_ = unscaledDeltaTime_ = time_ = unscaledTime_ = fixedTime_ = 0.0;
     timeScale_ = 1.0;
+    fixedDeltaTime_ = 0.02;
+    animation_ = std::make_unique<anim::AnimationSystem>(*this);
     random_ = RandomSource();
     keyboard_ = Keyboard();
     eventSystem_ = EventSystem();
@@ -141,6 +146,14 @@ void Engine::setTimeScale(double scale) {
     timeScale_ = scale;
 }
 
+void Engine::setFixedDeltaTime(double seconds) {
+    if (!(seconds > 0.0) || !std::isfinite(seconds)) {
+        writeLog(LogSeverity::Error, "Fixed delta time must be a finite value above 0");
+        return;
+    }
+    fixedDeltaTime_ = seconds;
+}
+
 // ---- frame loop ---------------------------------------------------------------------------
 
 void Engine::frame() {
@@ -161,6 +174,7 @@ void Engine::frame() {
     unscaledTime_ += dt;
 
     keyboard_.sample();
+    runFixedSteps();
     runStarts();
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
@@ -168,6 +182,9 @@ void Engine::frame() {
             invoke(*c, "update", [c] { c->update(); });
     }
     runTasks(Phase::Step);
+    ++callbackDepth_;
+    animation_->step();
+    --callbackDepth_;
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
         if (c && c->started_ && c->live_ && !c->destroyPending_)
@@ -198,6 +215,27 @@ void Engine::step(double dt) {
 void Engine::runFrames(int count, double dt) {
     for (int i = 0; i < count; ++i)
         step(dt);
+}
+
+void Engine::runFixedSteps() {
+    int steps = 0;
+    while (fixedTime_ + fixedDeltaTime_ <= time_ + kTimeSlack) {
+        if (steps == kMaxFixedSteps) {
+            // A long frame (a stall, a debugger) is not caught up step by step.
+            fixedTime_ +=
+                std::floor((time_ + kTimeSlack - fixedTime_) / fixedDeltaTime_) * fixedDeltaTime_;
+            break;
+        }
+        ++steps;
+        fixedTime_ += fixedDeltaTime_;
+        ++fixedSerial_;
+        for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->live_ && !c->destroyPending_)
+                invoke(*c, "fixedUpdate", [c] { c->fixedUpdate(); });
+        }
+        runTasks(Phase::Fixed);
+    }
 }
 
 void Engine::runStarts() {
@@ -893,7 +931,7 @@ void Engine::stopTasksOf(Component& host) {
 void Engine::armWait(TaskState& s, WaitKind kind, double amount) {
     s.wait = kind;
     s.waitFrame = frameCount_;
-    s.waitSerial = endOfFrameSerial_;
+    s.waitSerial = kind == WaitKind::FixedStep ? fixedSerial_ : endOfFrameSerial_;
     if (std::isnan(amount))
         amount = 0.0;
     if (kind == WaitKind::Seconds)
@@ -905,6 +943,8 @@ void Engine::armWait(TaskState& s, WaitKind kind, double amount) {
 bool Engine::ready(TaskState& s, Phase phase) {
     if (phase == Phase::EndOfFrame)
         return s.wait == WaitKind::EndOfFrame && endOfFrameSerial_ > s.waitSerial;
+    if (phase == Phase::Fixed)
+        return s.wait == WaitKind::FixedStep && fixedSerial_ > s.waitSerial;
     if (s.wait == WaitKind::Ready)
         return true;
     if (frameCount_ <= s.waitFrame)

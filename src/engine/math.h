@@ -1,5 +1,6 @@
 #pragma once
-// Small value types of the scene: 2D/3D vectors and rectangles, in the engine's float units.
+// Small value types of the scene: 2D/3D vectors, rectangles and colours, in the engine's float
+// units.
 #include <cmath>
 
 namespace qm::engine {
@@ -68,6 +69,25 @@ struct Rect {
         return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
     }
     constexpr bool operator==(const Rect&) const = default;
+};
+
+// A colour as red, green, blue and alpha from 0 to 1; opaque black unless told otherwise.
+struct Color {
+    float r = 0.f;
+    float g = 0.f;
+    float b = 0.f;
+    float a = 1.f;
+
+    constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
+    // Channel-wise product: a tint.
+    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    constexpr bool operator==(const Color&) const = default;
+
+    static constexpr Color lerp(Color x, Color y, float t) { return x + (y - x) * t; }
+    static constexpr Color white() { return {1.f, 1.f, 1.f, 1.f}; }
+    static constexpr Color clear() { return {0.f, 0.f, 0.f, 0.f}; }
 };
 
 }  // namespace qm::engine

@@ -3,7 +3,6 @@
 //                         [--drop-result K]
 // and prints the controller address to connect to. Battles against its bots are played here on
 // the project's rules (battle_peer.h); each prints its line, the total comes at the end.
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <thread>
 
 #include "core/user/user_services.h"
+#include "platform/command_line.h"
 #include "server/battle_peer.h"
 #include "server/test_game_server.h"
 #include "sim_setup.h"
@@ -21,46 +21,28 @@ volatile std::sig_atomic_t stopRequested = 0;
 void onSignal(int) {
     stopRequested = 1;
 }
-
-template <class T>
-bool number(const std::string& text, T& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-constexpr const char* kUsage =
-    "usage: quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai] "
-    "[--frames FILE] [--drop-result K]\n";
 }  // namespace
 
 int main(int argc, char** argv) {
+    CLI::App app("Runs the local game server on loopback until standard input closes.",
+                 "quillmoor-test-server");
+    app.footer(
+        "usage: quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai]\n"
+        "       [--frames FILE] [--drop-result K]     (PORT 0 or nothing: a free port)");
     int port = 0;
     std::string content = QM_TEST_SERVER_CONTENT;
+    std::string bot = "random";
     qm::testing::BattlePeerOptions peer;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        bool ok = true;
-        if (arg == "--content" && hasValue) {
-            content = argv[++i];
-        } else if (arg == "--seed" && hasValue) {
-            ok = number(argv[++i], peer.seed);
-        } else if (arg == "--bot" && hasValue) {
-            const std::string bot = argv[++i];
-            ok = bot == "random" || bot == "ai";
-            peer.aiBot = bot == "ai";
-        } else if (arg == "--frames" && hasValue) {
-            peer.framesFile = argv[++i];
-        } else if (arg == "--drop-result" && hasValue) {
-            ok = number(argv[++i], peer.dropResult) && peer.dropResult >= 0;
-        } else {
-            ok = number(arg, port) && port >= 0 && port <= 65535;
-        }
-        if (!ok) {
-            std::cerr << kUsage;
-            return 2;
-        }
-    }
+    app.add_option("PORT", port, "the port to listen on")->check(CLI::Range(0, 65535));
+    app.add_option("--content", content, "the content folder or archive the battles use");
+    app.add_option("--seed", peer.seed, "battle i (from 0) is made from seed S+i");
+    app.add_option("--bot", bot, "how the bot plays")->check(CLI::IsMember({"random", "ai"}));
+    app.add_option("--frames", peer.framesFile, "appends every received frame, one a line");
+    app.add_option("--drop-result", peer.dropResult, "withholds every K-th live result")
+        ->check(CLI::NonNegativeNumber);
+    if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
+        return qm::platform::finish(*done);
+    peer.aiBot = bot == "ai";
     try {
         qm::sim::installContent(content);
     } catch (const std::exception& e) {

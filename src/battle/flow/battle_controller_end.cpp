@@ -9,6 +9,7 @@
 #include "core/content/campaign.h"
 #include "core/services/logger.h"
 #include "core/user/user.h"
+#include "engine/component.h"
 
 namespace qm {
 

@@ -10,6 +10,7 @@
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/flow/server_battle_duties.h"
 #include "battle/flow/server_battle_hooks.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "core/services/data_store.h"
 #include "engine/log_capture.h"
 #include "engine/test_support.h"

@@ -1,7 +1,11 @@
 #include "core/services/utf8.h"
 
-#include <locale.h>
-#include <wctype.h>
+#include <cstdint>
+#include <optional>
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 namespace qm::utf8 {
 namespace {
@@ -52,9 +56,27 @@ char32_t decodeOne(std::string_view s, std::size_t i, std::size_t& size) {
     return cp;
 }
 
-locale_t utf8Locale() {
-    static const locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return loc;
+icu::UnicodeString toIcu(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+}
+
+std::string fromIcu(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+// Most texts mapped are ASCII keys and names; the root locale maps those letter for letter.
+template <class Map>
+std::optional<std::string> mapAscii(std::string_view text, Map map) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+    std::string out(text);
+    for (char& c : out)
+        c = map(c);
+    return out;
 }
 
 }  // namespace
@@ -119,17 +141,38 @@ std::string_view tail(std::string_view text, std::size_t count) {
 }
 
 char32_t toLower(char32_t cp) {
-    if (cp < 0x80)
-        return (cp >= 'A' && cp <= 'Z') ? cp + 32 : cp;
-    const locale_t loc = utf8Locale();
-    return loc ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), loc)) : cp;
+    return cp > 0x10FFFF ? cp : static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp)));
 }
 
 char32_t toUpper(char32_t cp) {
-    if (cp < 0x80)
-        return (cp >= 'a' && cp <= 'z') ? cp - 32 : cp;
-    const locale_t loc = utf8Locale();
-    return loc ? static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), loc)) : cp;
+    return cp > 0x10FFFF ? cp : static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp)));
+}
+
+std::string toLower(std::string_view text) {
+    if (auto ascii = mapAscii(text, [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }))
+        return *ascii;
+    auto mapped = toIcu(text);
+    mapped.toLower(icu::Locale::getRoot());
+    return fromIcu(mapped);
+}
+
+std::string toUpper(std::string_view text) {
+    if (auto ascii = mapAscii(text, [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }))
+        return *ascii;
+    auto mapped = toIcu(text);
+    mapped.toUpper(icu::Locale::getRoot());
+    return fromIcu(mapped);
+}
+
+std::u32string foldCase(char32_t cp) {
+    if (cp > 0x10FFFF)
+        return std::u32string(1, cp);
+    icu::UnicodeString folded(static_cast<UChar32>(cp));
+    folded.foldCase(U_FOLD_CASE_DEFAULT);
+    std::u32string out;
+    for (std::int32_t i = 0; i < folded.length(); i = folded.moveIndex32(i, 1))
+        out.push_back(static_cast<char32_t>(folded.char32At(i)));
+    return out;
 }
 
 }  // namespace qm::utf8

@@ -7,10 +7,10 @@
 
 #include "battle/flow/actions/action_show_target_selector.h"
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/moves/battle_moves_controller.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/game_instance.h"

@@ -2,7 +2,7 @@
 // "Operation(arguments)"; those with a callback complete through completeCall.
 #include <algorithm>
 
-#include "battle/flow/battle_view.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/state/ability_instance.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"

@@ -1,4 +1,4 @@
-#include "battle/flow/battle_view.h"
+#include "battle/flow/view/headless_battle_screen.h"
 
 #include <algorithm>
 #include <utility>
@@ -266,14 +266,6 @@ void HeadlessBattleScreen::PlaySFXClip(const std::string& clipName, SFXCategory 
 }
 
 // --- state and effect actions --------------------------------------------------------------------
-
-void TargetedBattleEffect::reachTarget() {
-    if (reached)
-        return;
-    reached = true;
-    if (onReachTargetCallback)
-        onReachTargetCallback();
-}
 
 namespace {
 

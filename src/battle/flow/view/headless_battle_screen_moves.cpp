@@ -1,8 +1,8 @@
 // The headless screen's side of the move controller: it records what it is asked and forwards
 // the screen-level move operations to the attached move controller.
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/moves/battle_moves_controller.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
 
