@@ -142,9 +142,10 @@ int runShowcase(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    CLI::App app("The Quillmoor client; for now a demo of the engine's frame loop, and with "
-                 "--headless the engine's showcase screen.",
-                 "quillmoor");
+    CLI::App app(
+        "The Quillmoor client; for now a demo of the engine's frame loop, and with "
+        "--headless the engine's showcase screen.",
+        "quillmoor");
     app.footer("usage: quillmoor [--headless --frames N [--dt S] [--input FILE] [--dump]]");
     app.add_flag("--headless,--showcase", o.showcase, "run the showcase screen without a window");
     app.add_option("--frames", o.frames, "frames to run")->check(CLI::NonNegativeNumber);

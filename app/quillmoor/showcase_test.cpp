@@ -140,6 +140,41 @@ TEST(Showcase, ButtonsAndTheClickComeFromTheAssetCatalogue) {
     AudioSystem::install(nullptr);
 }
 
+TEST(Showcase, AClickPlaysTheHitAndBurstsSparkles) {
+    Engine engine;
+    engine.useManualClock();
+    build();
+    UiDriver driver(engine, 0.125);
+    driver.step();
+    driver.click(kCount);
+    // The click lands in the third frame of the click; the hit is 0.5 s long.
+    const std::string justAfter = TreeDump::dump(engine);
+    EXPECT_NE(lineOf(justAfter, kSparkles).find("particles=10"), std::string::npos)
+        << lineOf(justAfter, kSparkles);
+    EXPECT_NE(lineOf(justAfter, kBadge).find("text=\"Hits: 0\""), std::string::npos);
+    driver.step(4);
+    const std::string later = TreeDump::dump(engine);
+    EXPECT_NE(lineOf(later, kBadge).find("text=\"Hits: 1\""), std::string::npos)
+        << lineOf(later, kBadge);
+    EXPECT_NE(lineOf(later, kSparkles).find("particles=0"), std::string::npos)
+        << lineOf(later, kSparkles);
+}
+
+TEST(Showcase, TheProgressTweenFillsAndEmptiesEveryTwoSeconds) {
+    Engine engine;
+    engine.useManualClock();
+    build();
+    UiDriver driver(engine, 0.25);
+    driver.step(4);  // started between frames, it steps from the first frame: 1 s by the fourth
+    EXPECT_NE(lineOf(TreeDump::dump(engine), kProgress).find("text=\"Progress: 50\""),
+              std::string::npos)
+        << lineOf(TreeDump::dump(engine), kProgress);
+    driver.step(8);  // up to full at 2 s, half-way back at 3 s
+    EXPECT_NE(lineOf(TreeDump::dump(engine), kProgress).find("text=\"Progress: 50\""),
+              std::string::npos)
+        << "on its way back";
+}
+
 TEST(Showcase, TheListHasTwentyRowsInLayout) {
     ShowcaseRun run;
     const std::string dump = run.run("", 2);

@@ -84,10 +84,9 @@ TEST(FrameOrder, InputFixedStepsStartUpdateTasksAnimationLateUpdateCanvasRenderE
     });
     w.engine.keyboard().press(KeyCode::Space);
     w.engine.step(0.02);
-    EXPECT_EQ(w.journal,
-              (Journal{"input", "fixedUpdate (key)", "fixed task", "update", "task", "tween",
-                       "animator", "lateUpdate (particles)", "canvas update", "render",
-                       "endOfFrame", "onDestroy", "scene"}));
+    EXPECT_EQ(w.journal, (Journal{"input", "fixedUpdate (key)", "fixed task", "update", "task",
+                                  "tween", "animator", "lateUpdate (particles)", "canvas update",
+                                  "render", "endOfFrame", "onDestroy", "scene"}));
 }
 
 }  // namespace

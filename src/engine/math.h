@@ -113,6 +113,20 @@ inline Rect boundsUnder(const Affine2& m, const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The rectangle with a negative or non-finite size taken as 0 and a non-finite corner as 0:
+// what is drawn and hit, never NaN.
+inline Rect emptyIfInvalid(Rect r) {
+    if (!(r.width > 0.f) || !std::isfinite(r.width))
+        r.width = 0.f;
+    if (!(r.height > 0.f) || !std::isfinite(r.height))
+        r.height = 0.f;
+    if (!std::isfinite(r.x))
+        r.x = 0.f;
+    if (!std::isfinite(r.y))
+        r.y = 0.f;
+    return r;
+}
+
 inline Rect intersect(const Rect& a, const Rect& b) {
     const float x0 = a.xMin() > b.xMin() ? a.xMin() : b.xMin();
     const float y0 = a.yMin() > b.yMin() ? a.yMin() : b.yMin();

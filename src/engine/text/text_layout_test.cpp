@@ -255,7 +255,7 @@ TEST(Utf8, DecodesAndCountsCodePoints) {
          .length = 2},
         {.name = "a truncated sequence", .text = "\xE2\x82", .length = 1},
         {.name = "an overlong form", .text = "\xC0\xAF", .length = 2},
-        {.name = "a surrogate", .text = "\xED\xA0\x80", .length = 1},
+        {.name = "a surrogate breaks at its second byte", .text = "\xED\xA0\x80", .length = 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,30 +3,39 @@
 namespace qm::engine::utf8 {
 
 Decoded decode(std::string_view text, std::size_t offset) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char b0 = byte(offset);
-    if (b0 < 0x80)
-        return {b0, 1};
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(offset);
+    if (lead < 0x80)
+        return {lead, 1};
+    // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF,
+    // so a broken sequence ends at its first bad byte (one U+FFFD per maximal invalid part).
     std::size_t need = 0;
-    char32_t cp = 0, min = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        need = 1, cp = b0 & 0x1F, min = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        need = 2, cp = b0 & 0x0F, min = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        need = 3, cp = b0 & 0x07, min = 0x10000;
+    char32_t cp = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        need = 1, cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        need = 2, cp = lead & 0x0F;
+        lo = lead == 0xE0 ? 0xA0 : 0x80;
+        hi = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        need = 3, cp = lead & 0x07;
+        lo = lead == 0xF0 ? 0x90 : 0x80;
+        hi = lead == 0xF4 ? 0x8F : 0xBF;
     } else {
         return {kReplacement, 1};
     }
-    std::size_t i = 1;
-    for (; i <= need; ++i) {
-        if (offset + i >= text.size() || (byte(offset + i) & 0xC0) != 0x80)
-            return {kReplacement, i};
-        cp = (cp << 6) | (byte(offset + i) & 0x3F);
+    for (std::size_t k = 1; k <= need; ++k) {
+        if (offset + k >= text.size())
+            return {kReplacement, k};
+        const unsigned char c = byte(offset + k);
+        if (c < lo || c > hi)
+            return {kReplacement, k};
+        lo = 0x80;
+        hi = 0xBF;
+        cp = (cp << 6) | (c & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return {kReplacement, i};
-    return {cp, i};
+    return {cp, need + 1};
 }
 
 std::size_t length(std::string_view text) {

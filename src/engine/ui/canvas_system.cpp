@@ -25,18 +25,6 @@ void guarded(const char* where, F&& f) {
     }
 }
 
-Rect nonNegative(Rect r) {
-    if (!(r.width > 0.f) || !std::isfinite(r.width))
-        r.width = 0.f;
-    if (!(r.height > 0.f) || !std::isfinite(r.height))
-        r.height = 0.f;
-    if (!std::isfinite(r.x))
-        r.x = 0.f;
-    if (!std::isfinite(r.y))
-        r.y = 0.f;
-    return r;
-}
-
 // World to screen pixels through an orthographic camera.
 Affine2 cameraMap(const Camera& camera, const ScreenState& screen) {
     const float ppu = static_cast<float>(screen.height()) / (2.f * camera.orthographicSize());
@@ -205,7 +193,7 @@ void CanvasSystem::measure() {
         n.toScreen = rc && rc->renderMode != RenderMode::ScreenSpaceOverlay
                          ? cameraMap(*rc->eventCamera(), screen) * n.world
                          : n.world;
-        n.screen = boundsUnder(n.toScreen, nonNegative(n.localRect));
+        n.screen = boundsUnder(n.toScreen, emptyIfInvalid(n.localRect));
 
         n.alpha = p ? p->alpha : 1.f;
         n.blocks = p ? p->blocks : true;

@@ -35,16 +35,7 @@ Rect Graphic::drawingRect() const {
     const RectTransform* rt = gameObject().rectTransform();
     if (!rt)
         return {};
-    Rect r = rt->rect();
-    if (!(r.width > 0.f) || !std::isfinite(r.width))
-        r.width = 0.f;
-    if (!(r.height > 0.f) || !std::isfinite(r.height))
-        r.height = 0.f;
-    if (!std::isfinite(r.x))
-        r.x = 0.f;
-    if (!std::isfinite(r.y))
-        r.y = 0.f;
-    return r;
+    return emptyIfInvalid(rt->rect());
 }
 
 void Graphic::populateMesh(Mesh& mesh) {

@@ -154,8 +154,9 @@ TEST(MeshEffects, ChangeTheMeshWhenItIsRebuilt) {
     UiWorld g;
     Image* plain = g.box("Image", {500, 500}, {100, 100});
     auto* recolour = plain->gameObject().addComponent<Recolour>();
-    recolour->vertical.setKeys(
-        {{.color = (Color{0.f, 0.f, 0.f, 1.f}), .time = 0.f}, {.color = Color::white(), .time = 1.f}}, {});
+    recolour->vertical.setKeys({{.color = (Color{0.f, 0.f, 0.f, 1.f}), .time = 0.f},
+                                {.color = Color::white(), .time = 1.f}},
+                               {});
     g.engine.step(0.25);
     for (const UIVertex& v : plain->mesh().vertices())
         EXPECT_EQ(v.color.r, v.position.y > 0.f ? 255 : 0);
