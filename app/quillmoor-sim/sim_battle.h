@@ -30,15 +30,7 @@ inline constexpr int MAX_TURNS = 1000;
 // Frames without any change of the battle before it counts as waiting with nothing to wake it.
 inline constexpr int MAX_QUIET_FRAMES = 1200;
 
-// A 64-bit FNV-1a hash, the same on every machine.
-std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull);
-// The hash of a JSON tree taken value by value (no text is made): types, keys in order, numbers
-// by their bits.
-std::uint64_t fnv1aJson(const nlohmann::json& value, std::uint64_t hash);
 std::string hex(std::uint64_t value);
-// A battle's signature: the hash of its move log and its final state.
-std::uint64_t signatureOf(const std::vector<nlohmann::json>& moveLog,
-                          const nlohmann::json& finalState);
 
 class SimBattle {
   public:
@@ -96,6 +88,8 @@ class SimBattle {
     nlohmann::json finalState() const;
     // The recorded results as the server frames them.
     std::vector<nlohmann::json> moveLog() const;
+    // The battle signature of the recorded results and the state.
+    std::uint64_t signature() const;
 
   private:
     std::string fingerprint() const;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_signature.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/game_instance.h"
@@ -54,17 +55,19 @@ std::uint32_t sideSeed(std::uint64_t seed, std::uint32_t side) {
     return out;
 }
 
-void fillReport(BattleReport& report, const SimBattle& battle) {
+void fillReport(BattleReport& report, const SimBattle& battle, Records records) {
     report.finished = battle.status() == SimBattle::Status::FINISHED;
     report.stalled = battle.status() == SimBattle::Status::STALLED;
     report.failure = battle.failure();
     report.winner = battle.winner();
     report.turns = battle.turns();
     report.moves = static_cast<int>(battle.results().size());
+    report.signature = battle.signature();
+    if (records == Records::DROP)
+        return;
     report.moveLog = battle.moveLog();
     report.startDraws = battle.startDraws();
     report.finalState = battle.finalState();
-    report.signature = signatureOf(report.moveLog, report.finalState);
 }
 
 std::string leftover(const RNGGenerator& rng) {
@@ -102,11 +105,11 @@ SimBattle::Status settle(SimBattle& battle) {
 
 }  // namespace
 
-BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log) {
-    return playBattle(seed, Players::RANDOM, log);
+BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log, Records records) {
+    return playBattle(seed, Players::RANDOM, log, records);
 }
 
-BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log) {
+BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log, Records records) {
     BattleReport report;
     report.seed = seed;
     try {
@@ -128,7 +131,7 @@ BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log)
         };
         battle.start(true);
         battle.run();
-        fillReport(report, battle);
+        fillReport(report, battle, records);
     } catch (const std::exception& e) {
         report.finished = false;
         report.failure = std::string("crashed: ") + e.what();
@@ -197,14 +200,6 @@ ReplayReport replayFrom(BattleReport local, const LogLine& log) {
 
 namespace {
 
-// Not the battle's state but each client's own: a cache made on first use (whether it exists says
-// which checks ran), the moment a client ran an ability (its clock) and whether a card was played
-// by a move made on this client.
-bool ownToEachClient(std::string_view key) {
-    return key == "conditionVerifier" || key == "lastExecutionTime" ||
-           key == "executesFromUserAction";
-}
-
 // The difference below a node as "/path: what", built only once one is found.
 bool differs(const nlohmann::json& a, const nlohmann::json& b, std::string& where) {
     if (a.type() != b.type()) {
@@ -213,7 +208,7 @@ bool differs(const nlohmann::json& a, const nlohmann::json& b, std::string& wher
     }
     if (a.is_object()) {
         for (auto it = a.begin(); it != a.end(); ++it) {
-            if (ownToEachClient(it.key()))
+            if (BattleSignature::ownToEachClient(it.key()))
                 continue;
             const auto other = b.find(it.key());
             if (other == b.end()) {
@@ -226,7 +221,7 @@ bool differs(const nlohmann::json& a, const nlohmann::json& b, std::string& wher
             }
         }
         for (auto it = b.begin(); it != b.end(); ++it)
-            if (!ownToEachClient(it.key()) && !a.contains(it.key())) {
+            if (!BattleSignature::ownToEachClient(it.key()) && !a.contains(it.key())) {
                 where = "/" + it.key() + ": only in the second";
                 return true;
             }
