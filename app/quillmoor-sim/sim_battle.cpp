@@ -35,11 +35,24 @@ std::string hex(std::uint64_t value) {
     return text;
 }
 
-SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine)
-    : host_(engine_.createObject("Battle")->addComponent<FlowTaskHost>()),
+namespace {
+std::unique_ptr<engine::Engine> ownEngineIf(bool own) {
+    if (!own)
+        return nullptr;
+    auto made = std::make_unique<engine::Engine>();
+    made->useManualClock();
+    return made;
+}
+}  // namespace
+
+SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine,
+                     bool ownEngine)
+    : engine_(ownEngineIf(ownEngine)),
+      host_((engine_ ? *engine_ : engine::Engine::current())
+                .createObject("Battle")
+                ->addComponent<FlowTaskHost>()),
       screen_(host_),
       localEngine_(localEngine) {
-    engine_.useManualClock();
     User::currentUserId = localUserId;
     // Instance ids restart with each battle, so a battle's ids follow its inputs alone. Ability
     // instances count apart from the card ids the random source makes: a server battle takes
@@ -53,6 +66,12 @@ SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool 
 }
 
 SimBattle::~SimBattle() {
+    if (!engine_) {
+        // The engine outlives this battle: nothing of it may run again.
+        host_->stopAllTasks();
+        host_->gameObject().setActive(false);
+        engine::Object::destroy(&host_->gameObject());
+    }
     GameMessageController::localMoveObserver = nullptr;
     Opponent::computerPlayerFactory = nullptr;
     BattleHooks::setIdSource(nullptr);
@@ -60,7 +79,7 @@ SimBattle::~SimBattle() {
 
 void SimBattle::start(bool autoplay, const RngLists* startDraws) {
     link_.remoteGame = !localEngine_;
-    controller_.setServerLink(&link_);
+    controller_.setServerLink(serverLink_);
     GameMessageController::localMoveObserver =
         [this](const GameMessage&, const GameMessageResult* result) { noteMove(result); };
     controller_.prepare(&screen_, instance_, localEngine_);
@@ -108,6 +127,8 @@ void SimBattle::noteMove(const GameMessageResult* result) {
         results_.push_back(*result);
     else if (refusedMoveFails)
         fail(Status::CRASHED, "a move was refused: " + codeName(result->code));
+    else
+        refusal_ = codeName(result->code);
 }
 
 void SimBattle::play(GameMessagePtr move) {
@@ -151,7 +172,10 @@ void SimBattle::noteError(std::string line) {
 SimBattle::Status SimBattle::frame() {
     if (status_ != Status::RUNNING)
         return status_;
-    engine_.step(FRAME_SECONDS);
+    if (engine_)
+        engine_->step(FRAME_SECONDS);
+    else
+        engine::Engine::current().frame();
     if (status_ != Status::RUNNING)
         return status_;
     if (controller_.battleFinished && controller_.serviceHandler.IsIdle()) {

@@ -10,13 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/messages/game_message.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/rng/rng_generator.h"
 #include "engine/engine.h"
 
@@ -37,12 +38,17 @@ class SimBattle {
     enum class Status { RUNNING, FINISHED, STALLED, CRASHED };
 
     // The battle of a "game" body with `localUserId` signed in; `localEngine` false plays it in
-    // server mode, where results drive it. Raises std::runtime_error when the body makes no
-    // battle.
-    SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine);
+    // server mode, where results drive it. Without `ownEngine` it lives in the current engine,
+    // whose owner steps it (frame() then runs one frame of it). Raises std::runtime_error when
+    // the body makes no battle.
+    SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine,
+              bool ownEngine = true);
     ~SimBattle();
     SimBattle(const SimBattle&) = delete;
     SimBattle& operator=(const SimBattle&) = delete;
+
+    // The link start() installs instead of the recording one (a real connection's).
+    void useServerLink(BattleServerLink* link) { serverLink_ = link; }
 
     // Starts the flow; the sides' controllers come from Opponent::computerPlayerFactory.
     // `autoplay` lets the signed-in user's side be played by its controller too. `startDraws`
@@ -65,6 +71,9 @@ class SimBattle {
     // When set, a local move the rules refuse fails the battle: players that choose only
     // accepted moves never send one. Scenarios send refused moves on purpose.
     bool refusedMoveFails = false;
+
+    // The code of the last local move the rules refused since the previous call, if any.
+    std::optional<std::string> takeRefusal() { return std::exchange(refusal_, std::nullopt); }
 
     // Called when an error is logged while this battle runs.
     void noteError(std::string line);
@@ -95,10 +104,11 @@ class SimBattle {
     std::string fingerprint() const;
     void fail(Status status, std::string why);
 
-    engine::Engine engine_;
+    std::unique_ptr<engine::Engine> engine_;
     FlowTaskHost* host_;
     HeadlessBattleScreen screen_;
     RecordingServerLink link_;
+    BattleServerLink* serverLink_ = &link_;
     BattleController controller_;
     std::shared_ptr<GameInstance> instance_;
     bool localEngine_;
@@ -108,6 +118,7 @@ class SimBattle {
     RngLists startDraws_;
     std::string lastFingerprint_;
     int quietFrames_ = 0;
+    std::optional<std::string> refusal_;
 };
 
 }  // namespace qm::sim

@@ -25,21 +25,16 @@ bool BattleSignature::ownToEachClient(std::string_view key) {
 }
 
 void BattleSignature::addResult(const GameMessageResult& result) {
-    // The frame's keys, in its order, without "timerEnd", "timerDuration" and "timerUserId".
+    // What a result frame carries back, in its order: no game id, destination or timers.
     hash_.text("gameMessageResult");
-    hash_.text("gameId");
-    hash_.text(result.gameId);
     hash_.text("code");
     hash_.bits(static_cast<std::int64_t>(result.code));
     if (!result.gameMessageData.is_null()) {
         hash_.text("gameMessage");
         hash_.json(result.gameMessageData);
     }
-    if (result.sequenceNumber < 1) {
-        hash_.text("destination");
-        hash_.text(result.destination);
+    if (!result.isSuccess() || result.sequenceNumber < 1)
         return;
-    }
     hash_.text("sequenceNumber");
     hash_.bits(static_cast<std::int64_t>(result.sequenceNumber));
     hashList(hash_, "rngInt", result.rngInt);

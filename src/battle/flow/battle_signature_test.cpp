@@ -61,6 +61,13 @@ TEST_F(BattleSignatureTest, PacingAndEachClientsOwnValuesLeaveItAlone) {
                  r.timerUserId = -5;
              },
          .sameSignature = true},
+        {.name = "what the frame does not carry back",
+         .change =
+             [](GameInstance&, GameMessageResult& r) {
+                 r.gameId = "game-2";
+                 r.destination = "elsewhere";
+             },
+         .sameSignature = true},
         {.name = "an unset list is an empty one, as in the frame",
          .change =
              [](GameInstance&, GameMessageResult& r) {
