@@ -7,6 +7,8 @@
 #include "engine/anim/animation_system.h"
 #include "engine/log_console.h"
 #include "engine/type_name.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/event_system.h"
 
 namespace qm::engine {
 namespace {
@@ -57,6 +59,8 @@ Engine& Engine::current() {
 }
 
 void Engine::init() {
+    eventSystem_ = std::make_unique<EventSystem>(*this);
+    canvases_ = std::make_unique<CanvasSystem>(*this);
     Application::setQuitting(false);
     quitRequested_ = false;
     startSeconds_ = lastSeconds_ = clock_->seconds();
@@ -111,7 +115,8 @@ void Engine::reset() {
     animation_ = std::make_unique<anim::AnimationSystem>(*this);
     random_ = RandomSource();
     keyboard_ = Keyboard();
-    eventSystem_ = EventSystem();
+    pointer_ = PointerInput();
+    renderHook_ = nullptr;
     screen_ = ScreenState();
     camera_ = Camera();
     recorder_.clear();
@@ -174,6 +179,8 @@ void Engine::frame() {
     unscaledTime_ += dt;
 
     keyboard_.sample();
+    pointer_.sample();
+    eventSystem_->process();
     runFixedSteps();
     runStarts();
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
@@ -189,6 +196,16 @@ void Engine::frame() {
         Component* c = components_[i];
         if (c && c->started_ && c->live_ && !c->destroyPending_)
             invoke(*c, "lateUpdate", [c] { c->lateUpdate(); });
+    }
+    canvases_->update();
+    if (renderHook_) {
+        try {
+            renderHook_();
+        } catch (const std::exception& e) {
+            logFault(nullptr, "render hook", e.what());
+        } catch (...) {
+            logFault(nullptr, "render hook", "unknown exception");
+        }
     }
     runTasks(Phase::EndOfFrame);
     if (!delayedDestroys_.empty())
@@ -328,6 +345,8 @@ void Engine::refresh(Component& c) {
         invoke(c, "awake", [&c] { c.awake(); });
     }
     const bool want = c.enabled_ && go.activeInHierarchy_ && c.awoken_;
+    if (want != c.live_)
+        ++hierarchyRevision_;
     if (want && !c.live_ && !c.destroyPending_) {
         c.live_ = true;
         invoke(c, "onEnable", [&c] { c.onEnable(); });
@@ -342,6 +361,7 @@ void Engine::updateHierarchy(GameObject& go) {
     if (now == go.activeInHierarchy_)
         return;
     go.activeInHierarchy_ = now;
+    ++hierarchyRevision_;
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         Component& c = *go.components_[i];
         refresh(c);
@@ -416,6 +436,7 @@ bool Engine::findable(const Component* c, bool includeInactive) {
 GameObject* Engine::makeObject(std::string name, GameObject* parent, Scene* scene, bool rect) {
     auto go = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), rect));
     GameObject* raw = go.get();
+    ++hierarchyRevision_;
     if (parent) {
         raw->parent_ = parent;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -449,6 +470,7 @@ void Engine::markDestroyed(GameObject& go) {
 void Engine::destroy(Object* object) {
     if (!object || object->destroyPending_)
         return;
+    ++hierarchyRevision_;
     if (auto* go = dynamic_cast<GameObject*>(object))
         markDestroyed(*go);
     else
@@ -489,6 +511,7 @@ void Engine::flushInternal() {
 }
 
 void Engine::destroyNow(Object& object) {
+    ++hierarchyRevision_;
     if (auto* go = dynamic_cast<GameObject*>(&object))
         destroyObjectNow(*go);
     else if (auto* c = dynamic_cast<Component*>(&object))
@@ -557,6 +580,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     }
     if (object.scene_ == keepScene_)
         return;
+    ++hierarchyRevision_;
     std::unique_ptr<GameObject> self = object.detach();
     object.scene_ = keepScene_;
     keepScene_->roots_.push_back(std::move(self));

@@ -4,7 +4,9 @@
 //
 // One frame, frame():
 //   1. the clock is read: frame count, delta times and game time move on
-//   2. input sampling: keys fed since the last frame become this frame's state
+//   2. input: keys, typed text, mouse and touches fed since the last frame become this
+//      frame's state, and the event system sends the UI's pointer, selection and navigation
+//      events (ui/event_system.h)
 //   3. fixed steps: one per whole fixedDeltaTime of game time passed since the last one (at
 //      most kMaxFixedSteps a frame; time beyond that is dropped): fixedUpdate of every enabled
 //      active started component in creation order, then the tasks waiting for a fixed step
@@ -16,10 +18,12 @@
 //      the order they were started
 //   7. animation step (anim/animation_system.h): tweens, then animators, then particle systems
 //   8. lateUpdate, as step 5
-//   9. end-of-frame tasks resume
-//  10. deferred destroys: onDisable/onDestroy of everything destroyed during the frame (and of
+//   9. canvas update: layouts, size callbacks, meshes, the draw list (ui/canvas_system.h)
+//  10. render hook, when one is set: draws the draw list
+//  11. end-of-frame tasks resume (and so see this frame's layout)
+//  12. deferred destroys: onDisable/onDestroy of everything destroyed during the frame (and of
 //      delayed destroys now due), then the objects leave the tree
-//  11. scene loads and unloads asked for during the frame
+//  13. scene loads and unloads asked for during the frame
 //
 // Engines are contexts: creating one makes it current (the static facades Time, Input, Screen,
 // SceneManager, Random, Recorder, GameObject::create use it) until it is destroyed, which
@@ -55,6 +59,8 @@ namespace qm::engine {
 namespace anim {
 class AnimationSystem;
 }
+class CanvasSystem;
+class EventSystem;
 
 using TemplateBuilder = std::function<void(GameObject&)>;
 
@@ -156,7 +162,14 @@ class Engine {
 
     RandomSource& random() { return random_; }
     Keyboard& keyboard() { return keyboard_; }
-    EventSystem& eventSystem() { return eventSystem_; }
+    PointerInput& pointer() { return pointer_; }
+    EventSystem& eventSystem() { return *eventSystem_; }
+    CanvasSystem& canvases() { return *canvases_; }
+    // Called in every frame's render step; an empty hook draws nothing.
+    void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+    // Moves on whenever objects are made, moved in the tree, activated or destroyed, or
+    // components turned on or off: what the UI keeps of the tree is rebuilt then.
+    std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
     ScreenState& screen() { return screen_; }
     Camera& mainCamera() { return camera_; }
     Recorder& recorder() { return recorder_; }
@@ -257,7 +270,11 @@ class Engine {
 
     RandomSource random_;
     Keyboard keyboard_;
-    EventSystem eventSystem_;
+    PointerInput pointer_;
+    std::unique_ptr<EventSystem> eventSystem_;
+    std::unique_ptr<CanvasSystem> canvases_;
+    std::function<void()> renderHook_;
+    std::uint64_t hierarchyRevision_ = 0;
     ScreenState screen_;
     Camera camera_;
     Recorder recorder_;

@@ -7,6 +7,11 @@
 #include "engine/anim/particle_system.h"
 #include "engine/anim/tween.h"
 #include "engine/test_support.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_test_world.h"
 
 namespace qm::engine {
 namespace {
@@ -60,6 +65,32 @@ TEST(FrameAllocation, SteadyStateFramesAllocateNothing) {
     EXPECT_EQ(frameSteps, 20 * 103);
     EXPECT_GT(secondSteps, 0);
     EXPECT_EQ(tickers.front()->updates, 2 * 103);
+}
+
+TEST(FrameAllocation, AnUnchangedScreenAllocatesNothing) {
+    using namespace allocation_counter;
+    counting = false;
+    testing::UiWorld w;
+    ScrollRect* list = UiFactory::scrollView("List", w.canvas, {300, 300});
+    list->content->addComponent<VerticalLayoutGroup>();
+    for (int i = 0; i < 50; ++i) {
+        Button* b = UiFactory::button("Row " + std::to_string(i), list->content.get(),
+                                      "Row " + std::to_string(i));
+        b->gameObject().getComponent<Image>()->setSprite(
+            Sprite::create("row", 16, 16, {4, 4, 4, 4}));
+    }
+    UiFactory::text("Title", w.canvas, "<b>Title</b> with <color=red>tags</color>", 24);
+    // Mouse over the list, so that each frame raycasts.
+    w.engine.pointer().moveMouse({960.f, 540.f});
+    w.engine.runFrames(3, 0.02);
+
+    const long before = allocations.load();
+    const std::uint64_t meshes = w.engine.canvases().meshRebuilds();
+    counting = true;
+    w.engine.runFrames(50, 0.02);
+    counting = false;
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(w.engine.canvases().meshRebuilds(), meshes);
 }
 
 struct ValueTaker : Component, anim::MessageReceiver {

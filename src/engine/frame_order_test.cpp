@@ -5,6 +5,9 @@
 #include "engine/anim/particle_system.h"
 #include "engine/anim/tween.h"
 #include "engine/test_support.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_factory.h"
 
 namespace qm::engine {
 namespace {
@@ -12,10 +15,18 @@ namespace {
 using testing::Journal;
 
 // Writes each of its steps into the journal, and what the animation step has done by then.
-struct Stepper : Component, anim::MessageReceiver {
+// A graphic that notes when the canvas update rebuilds it.
+struct Painter : Graphic {
+    explicit Painter(Journal& j) : journal(&j) {}
+    Journal* journal;
+    void populateMesh(Mesh&) override { journal->push_back("canvas update"); }
+};
+
+struct Stepper : Component, anim::MessageReceiver, UpdateSelectedHandler {
     explicit Stepper(Journal& j) : journal(&j) {}
     Journal* journal;
     anim::ParticleSystem* particles = nullptr;
+    Painter* painter = nullptr;
 
     void note(const std::string& what) {
         const bool any = particles && particles->particleCount() > 0;
@@ -26,7 +37,11 @@ struct Stepper : Component, anim::MessageReceiver {
     }
     void start() override { note("start"); }
     void update() override { note("update"); }
-    void lateUpdate() override { note("lateUpdate"); }
+    void lateUpdate() override {
+        note("lateUpdate");
+        painter->setVerticesDirty();
+    }
+    void onUpdateSelected(BaseEventData&) override { note("input"); }
     void onDestroy() override { journal->push_back("onDestroy"); }
     bool receiveMessage(std::string_view name, const anim::MessageArg&) override {
         note(std::string(name));
@@ -34,10 +49,15 @@ struct Stepper : Component, anim::MessageReceiver {
     }
 };
 
-TEST(FrameOrder, InputFixedStepsStartUpdateTasksAnimationLateUpdateEndOfFrameDestroys) {
+TEST(FrameOrder, InputFixedStepsStartUpdateTasksAnimationLateUpdateCanvasRenderEndOfFrameDestroys) {
     testing::TestWorld w;
     GameObject* go = w.engine.createObject("Stage");
     auto* stepper = go->addComponent<Stepper>(w.journal);
+    GameObject* canvas = UiFactory::canvas("Canvas");
+    stepper->painter = UiFactory::object("Painter", canvas)->addComponent<Painter>(w.journal);
+    w.engine.eventSystem().setSelectedGameObject(go);
+    w.engine.setRenderHook([&] { w.journal.push_back("render"); });
+    w.engine.registerScene("Next", [&](Scene&) { w.journal.push_back("scene"); });
     auto controller = std::make_shared<anim::AnimatorController>();
     controller->layers.push_back(
         {.states = {
@@ -60,12 +80,13 @@ TEST(FrameOrder, InputFixedStepsStartUpdateTasksAnimationLateUpdateEndOfFrameDes
         co_await endOfFrame();
         w.journal.push_back("endOfFrame");
         Object::destroy(go);
+        w.engine.loadScene("Next", LoadSceneMode::Additive);
     });
     w.engine.keyboard().press(KeyCode::Space);
     w.engine.step(0.02);
-    EXPECT_EQ(w.journal,
-              (Journal{"fixedUpdate (key)", "fixed task", "update", "task", "tween", "animator",
-                       "lateUpdate (particles)", "endOfFrame", "onDestroy"}));
+    EXPECT_EQ(w.journal, (Journal{"input", "fixedUpdate (key)", "fixed task", "update", "task",
+                                  "tween", "animator", "lateUpdate (particles)", "canvas update",
+                                  "render", "endOfFrame", "onDestroy", "scene"}));
 }
 
 }  // namespace

@@ -7,53 +7,17 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "engine/text/utf8.h"
+
 namespace qm::utf8 {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one character at `i`; `size` is the bytes consumed (at least 1).
+// Decodes one character at `i`; `size` is the bytes consumed (at least 1). The engine's
+// decoder is the one rule for broken bytes everywhere.
 char32_t decodeOne(std::string_view s, std::size_t i, std::size_t& size) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    size = 1;
-    if (lead < 0x80)
-        return lead;
-    int need;
-    char32_t cp;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        need = 1;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        need = 2;
-        cp = lead & 0x0F;
-        if (lead == 0xE0)
-            lo = 0xA0;
-        if (lead == 0xED)
-            hi = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        need = 3;
-        cp = lead & 0x07;
-        if (lead == 0xF0)
-            lo = 0x90;
-        if (lead == 0xF4)
-            hi = 0x8F;
-    } else {
-        return kReplacement;
-    }
-    for (int k = 1; k <= need; ++k) {
-        if (i + k >= s.size())
-            return kReplacement;
-        const unsigned char c = byte(i + k);
-        if (c < lo || c > hi)
-            return kReplacement;
-        lo = 0x80;
-        hi = 0xBF;
-        cp = (cp << 6) | (c & 0x3F);
-        size = static_cast<std::size_t>(k) + 1;
-    }
-    return cp;
+    const engine::utf8::Decoded d = engine::utf8::decode(s, i);
+    size = d.length;
+    return d.codePoint;
 }
 
 icu::UnicodeString toIcu(std::string_view text) {
@@ -94,23 +58,7 @@ std::vector<CodePoint> decode(std::string_view text) {
 }
 
 void append(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        cp = kReplacement;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    engine::utf8::append(out, cp);
 }
 
 std::string sanitize(std::string_view text) {
