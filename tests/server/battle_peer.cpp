@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/flow/battle_signature.h"
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_signature.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/messages/game_message_controller.h"
 #include "battle/opponent/ai_player.h"
