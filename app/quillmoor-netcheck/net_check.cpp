@@ -91,7 +91,7 @@ void report(std::ostream& out) {
 
 }  // namespace
 
-int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream& err) {
+int runLoggedIn(const NetCheckOptions& options, std::ostream& err, const AfterLogin& afterLogin) {
     // The connector would try a malformed address six times before giving up.
     if (!WebSocketUrl::parse(options.url).valid) {
         err << "not a websocket address (ws://HOST:PORT/PATH or wss://...): " << options.url
@@ -149,10 +149,13 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
             engine.frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        bus.removeObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);
+        bus.removeObserver(LoginManager::LOGIN_SUCCESS, onSuccess);
+        bus.removeObserver(LoginManager::LOGIN_FAILED, onFailed);
+        bus.removeObserver(WSConnector::WS_CONNECT_FAILED, onNoConnection);
         switch (watch.outcome) {
             case Outcome::LoggedIn:
-                report(out);
-                exitCode = 0;
+                exitCode = afterLogin(engine);
                 break;
             case Outcome::Failed:
                 err << "login failed: code " << watch.error.code << ": "
@@ -163,10 +166,6 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
                     << ": nothing arrived within " << options.timeoutSeconds << " s\n";
                 break;
         }
-        bus.removeObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);
-        bus.removeObserver(LoginManager::LOGIN_SUCCESS, onSuccess);
-        bus.removeObserver(LoginManager::LOGIN_FAILED, onFailed);
-        bus.removeObserver(WSConnector::WS_CONNECT_FAILED, onNoConnection);
         engine::Object::destroy(&session->gameObject());
         engine.frame();
     }
@@ -175,6 +174,13 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
     platform::PreferenceStore::instance().Save();
     platform::PreferenceStore::setInstance(nullptr);
     return exitCode;
+}
+
+int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream& err) {
+    return runLoggedIn(options, err, [&out](engine::Engine&) {
+        report(out);
+        return 0;
+    });
 }
 
 }  // namespace qm

@@ -50,14 +50,6 @@ class BattleLog {
     engine::LogSink previous_;
 };
 
-std::uint32_t sideSeed(std::uint64_t seed, std::uint32_t side) {
-    std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
-                      side};
-    std::uint32_t out = 0;
-    seq.generate(&out, &out + 1);
-    return out;
-}
-
 void fillReport(BattleReport& report, const SimBattle& battle) {
     report.finished = battle.status() == SimBattle::Status::FINISHED;
     report.stalled = battle.status() == SimBattle::Status::STALLED;
@@ -105,6 +97,14 @@ SimBattle::Status settle(SimBattle& battle) {
 }
 
 }  // namespace
+
+std::uint32_t sideSeed(std::uint64_t seed, std::uint32_t side) {
+    std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                      side};
+    std::uint32_t out = 0;
+    seq.generate(&out, &out + 1);
+    return out;
+}
 
 BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log) {
     return playBattle(seed, Players::RANDOM, log);
@@ -200,14 +200,6 @@ ReplayReport replayFrom(BattleReport local, const LogLine& log) {
 }
 
 namespace {
-
-// Not the battle's state but each client's own: a cache made on first use (whether it exists says
-// which checks ran), the moment a client ran an ability (its clock) and whether a card was played
-// by a move made on this client.
-bool ownToEachClient(std::string_view key) {
-    return key == "conditionVerifier" || key == "lastExecutionTime" ||
-           key == "executesFromUserAction";
-}
 
 // The difference below a node as "/path: what", built only once one is found.
 bool differs(const nlohmann::json& a, const nlohmann::json& b, std::string& where) {

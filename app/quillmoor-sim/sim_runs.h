@@ -32,6 +32,10 @@ struct BattleReport {
     nlohmann::json finalState;
 };
 
+// The seed of a side's own random source (0: side a, 1: side b; 2: the engine's, which the
+// computer player draws from) for the battle of `seed`.
+std::uint32_t sideSeed(std::uint64_t seed, std::uint32_t side);
+
 // Log lines of a run go here: (is an error, line).
 using LogLine = std::function<void(bool, const std::string&)>;
 

@@ -301,7 +301,7 @@ std::string WSController::unescape(std::string_view text) {
 
 void WSController::logStatus() const {
     if (game)
-        Logger::debug(kPrefix, "in game: {0}", game->gameId);
+        Logger::debug(kPrefix, "in game: {0}", game->uuid);
     else
         Logger::debug(kPrefix, "not in game.");
 }

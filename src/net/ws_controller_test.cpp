@@ -27,7 +27,7 @@ class NotingBridge : public BattleBridge {
         BattleBridge::storeGameInstance(body);
     }
     std::any replaceBattleInfo(const std::shared_ptr<WSGame>& game) override {
-        calls_.push_back("replaceBattleInfo " + (game ? game->gameId : std::string("none")));
+        calls_.push_back("replaceBattleInfo " + (game ? game->uuid : std::string("none")));
         return BattleBridge::replaceBattleInfo(game);
     }
     void removeGameOverNotification() override { calls_.push_back("removeGameOverNotification"); }
@@ -114,7 +114,7 @@ TEST_F(WSControllerTest, AGameStartsFromTheStateItsOwnFrameCarriedAndOnlyWithAnO
     ASSERT_TRUE(lastPosted("WS_GAME_STARTING"));
     EXPECT_EQ(
         std::any_cast<std::shared_ptr<ServerBattleInfo>>(lastPosted("WS_GAME_STARTING")->argument)
-            ->game->gameId,
+            ->game->uuid,
         "g1");
 }
 
