@@ -27,6 +27,7 @@ namespace qm::engine {
 
 class GameObject;
 class Transform;
+class UIBehaviour;
 
 class Component : public Object {
   public:
@@ -69,6 +70,10 @@ class Component : public Object {
     virtual void onApplicationFocus(bool /*hasFocus*/) {}
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
+
+    // The UI's base when this is a UI component: the UI classifies components through it in
+    // every frame, far cheaper than a cast.
+    virtual UIBehaviour* uiBehaviour() const { return nullptr; }
 
   protected:
     Component() = default;

@@ -9,9 +9,11 @@ namespace qm::engine {
 
 GameObject::GameObject(Engine& engine, std::string name, bool rect)
     : engine_(&engine), name_(std::move(name)) {
-    if (rect)
-        transform_ = std::make_unique<RectTransform>(*this);
-    else
+    if (rect) {
+        auto r = std::make_unique<RectTransform>(*this);
+        rect_ = r.get();
+        transform_ = std::move(r);
+    } else
         transform_ = std::make_unique<Transform>(*this);
 }
 
@@ -39,6 +41,7 @@ RectTransform& GameObject::ensureRectTransform() {
         return *r;
     auto rect = std::make_unique<RectTransform>(*this);
     rect->copyFrom(*transform_);
+    rect_ = rect.get();
     transform_ = std::move(rect);
     ++engine_->hierarchyRevision_;
     return *rectTransform();

@@ -41,7 +41,7 @@ class GameObject final : public Object {
 
     Transform& transform() const { return *transform_; }
     // Null when the object has a plain transform.
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_.get()); }
+    RectTransform* rectTransform() const { return rect_; }
     // Turns the transform into a RectTransform keeping its placement.
     RectTransform& ensureRectTransform();
 
@@ -119,6 +119,7 @@ class GameObject final : public Object {
     GameObject* parent_ = nullptr;
     std::string name_;
     std::unique_ptr<Transform> transform_;
+    RectTransform* rect_ = nullptr;  // transform_ when it is one: asked for in every layout
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
     bool activeSelf_ = true;

@@ -8,9 +8,10 @@ bool CanvasGroup::allowsInteraction(const GameObject& object) {
     // Walked by index: selectables ask this every frame and it must not allocate.
     for (const GameObject* g = &object; g; g = g->parent())
         for (std::size_t i = 0; i < g->componentCount(); ++i) {
-            auto* group = dynamic_cast<CanvasGroup*>(g->componentAt(i));
-            if (!group || !group->isActiveAndEnabled())
+            UIBehaviour* b = g->componentAt(i)->uiBehaviour();
+            if (!b || !(b->uiRoles() & kRoleCanvasGroup) || !b->isActiveAndEnabled())
                 continue;
+            const auto* group = static_cast<const CanvasGroup*>(b);
             if (!group->interactable)
                 return false;
             if (group->ignoreParentGroups)

@@ -65,9 +65,8 @@ void CanvasSystem::visit(GameObject& object, int parent, int canvasNode, int roo
     if (!object.activeInHierarchy() || object.isDestroyed())
         return;
     Canvas* canvas = nullptr;
-    for (std::size_t i = 0; i < object.componentCount() && !canvas; ++i)
-        if (auto* c = dynamic_cast<Canvas*>(object.componentAt(i)); c && c->isActiveAndEnabled())
-            canvas = c;
+    if (UIBehaviour* c = UIBehaviour::find(object, kRoleCanvas))
+        canvas = static_cast<Canvas*>(c);
     if (canvasNode < 0 && !canvas) {
         for (std::size_t i = 0; i < object.childCount(); ++i)
             visit(*object.child(i), -1, -1, -1);
@@ -83,7 +82,7 @@ void CanvasSystem::visit(GameObject& object, int parent, int canvasNode, int roo
     n.rootCanvas = rootCanvas >= 0 ? rootCanvas : self;
     n.behavioursBegin = static_cast<std::uint32_t>(behaviours_.size());
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        auto* b = dynamic_cast<UIBehaviour*>(object.componentAt(i));
+        UIBehaviour* b = object.componentAt(i)->uiBehaviour();
         if (!b || !b->isActiveAndEnabled())
             continue;
         behaviours_.push_back(b);
@@ -98,13 +97,8 @@ void CanvasSystem::visit(GameObject& object, int parent, int canvasNode, int roo
             n.raycaster = true;
         if (roles & kRoleSelectable)
             selectables_.emplace_back(self, static_cast<Selectable*>(b));
-        if (roles & kRoleSizeFitter)
-            controllers_.push_back({self, b, false});
     }
-    // Fitters size their object before its group places the children.
-    for (std::uint32_t i = n.behavioursBegin; i < behaviours_.size(); ++i)
-        if (behaviours_[i]->uiRoles() & kRoleLayoutGroup)
-            controllers_.push_back({self, behaviours_[i], true});
+    collectControllers(object, controllers_);
     n.behavioursEnd = static_cast<std::uint32_t>(behaviours_.size());
     nodes_.push_back(n);
     for (std::size_t i = 0; i < object.childCount(); ++i)
@@ -146,24 +140,32 @@ void CanvasSystem::placeRootCanvases() {
     }
 }
 
+void CanvasSystem::collectControllers(const GameObject& object, std::vector<Controller>& out) {
+    // Fitters size their object before its group places the children.
+    for (std::uint32_t role : {std::uint32_t{kRoleSizeFitter}, std::uint32_t{kRoleLayoutGroup}})
+        for (std::size_t i = 0; i < object.componentCount(); ++i) {
+            UIBehaviour* b = object.componentAt(i)->uiBehaviour();
+            if (!b || !(b->uiRoles() & role) || !b->isActiveAndEnabled())
+                continue;
+            if (role == kRoleSizeFitter)
+                out.push_back({static_cast<ContentSizeFitter*>(b), nullptr});
+            else
+                out.push_back({static_cast<LayoutGroup*>(b), static_cast<LayoutGroup*>(b)});
+        }
+}
+
 void CanvasSystem::runLayout(const std::vector<Controller>& controllers) {
-    const auto groupOf = [](const Controller& c) {
-        return dynamic_cast<LayoutGroup*>(c.component);
-    };
-    const auto controllerOf = [](const Controller& c) {
-        return dynamic_cast<LayoutController*>(c.component);
-    };
     // Children come after their parents in the list, so a reverse walk asks children first.
     for (auto it = controllers.rbegin(); it != controllers.rend(); ++it)
         if (it->group)
-            guarded("layout", [&] { groupOf(*it)->calculateLayoutInputHorizontal(); });
+            guarded("layout", [&] { it->group->calculateLayoutInputHorizontal(); });
     for (const Controller& c : controllers)
-        guarded("layout", [&] { controllerOf(c)->setLayoutHorizontal(); });
+        guarded("layout", [&] { c.controller->setLayoutHorizontal(); });
     for (auto it = controllers.rbegin(); it != controllers.rend(); ++it)
         if (it->group)
-            guarded("layout", [&] { groupOf(*it)->calculateLayoutInputVertical(); });
+            guarded("layout", [&] { it->group->calculateLayoutInputVertical(); });
     for (const Controller& c : controllers)
-        guarded("layout", [&] { controllerOf(c)->setLayoutVertical(); });
+        guarded("layout", [&] { c.controller->setLayoutVertical(); });
 }
 
 void CanvasSystem::measure() {
@@ -173,12 +175,15 @@ void CanvasSystem::measure() {
         const Node* p = n.parent >= 0 ? &nodes_[static_cast<std::size_t>(n.parent)] : nullptr;
         const Rect parentRect = p ? p->localRect : Rect{};
         const Transform& t = n.object->transform();
-        Vector2 position = t.localPosition().xy();
+        // From the parent's rectangle already known: asking the transform would walk to the
+        // root again for every object.
+        Vector2 position;
         if (n.rect) {
             n.localRect = n.rect->rectIn(parentRect);
             position = n.rect->localPositionIn(parentRect);
         } else {
             n.localRect = {};
+            position = t.localPosition().xy();
         }
         const Affine2 local = Affine2::place(position, t.localRotationZ(), t.localScale().xy());
         if (p) {
@@ -323,14 +328,7 @@ void CanvasSystem::rebuildLayout(GameObject& root) {
         stack.pop_back();
         if (!g->activeInHierarchy())
             continue;
-        for (std::size_t i = 0; i < g->componentCount(); ++i)
-            if (auto* b = dynamic_cast<UIBehaviour*>(g->componentAt(i));
-                b && b->isActiveAndEnabled() && (b->uiRoles() & kRoleSizeFitter))
-                controllers.push_back({0, b, false});
-        for (std::size_t i = 0; i < g->componentCount(); ++i)
-            if (auto* b = dynamic_cast<UIBehaviour*>(g->componentAt(i));
-                b && b->isActiveAndEnabled() && (b->uiRoles() & kRoleLayoutGroup))
-                controllers.push_back({0, b, true});
+        collectControllers(*g, controllers);
         for (std::size_t i = g->childCount(); i-- > 0;)
             stack.push_back(g->child(i));
     }

@@ -32,6 +32,8 @@ class Mesh;
 class UIBehaviour;
 class Selectable;
 class RectTransform;
+class LayoutController;
+class LayoutGroup;
 
 struct DrawItem {
     Graphic* graphic = nullptr;
@@ -103,13 +105,13 @@ class CanvasSystem {
         int batch = -1;
     };
     struct Controller {
-        int node;
-        UIBehaviour* component;
-        bool group;  // else a size fitter
+        LayoutController* controller;
+        LayoutGroup* group;  // null for a size fitter
     };
 
     void rebuildNodes();
     void visit(GameObject& object, int parent, int canvasNode, int rootCanvas);
+    static void collectControllers(const GameObject& object, std::vector<Controller>& out);
     void placeRootCanvases();
     void runLayout(const std::vector<Controller>& controllers);
     void measure();

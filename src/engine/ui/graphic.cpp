@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/game_object.h"
+#include "engine/engine.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 
@@ -23,12 +23,17 @@ void Graphic::setMaterial(std::shared_ptr<Material> material) {
 }
 
 Canvas* Graphic::canvas() const {
-    // Walked by index: this runs in every layout pass and must not allocate.
-    for (const GameObject* g = &gameObject(); g; g = g->parent())
-        for (std::size_t i = 0; i < g->componentCount(); ++i)
-            if (auto* c = dynamic_cast<Canvas*>(g->componentAt(i)); c && c->isActiveAndEnabled())
-                return c;
-    return nullptr;
+    // Asked for in every layout pass; the tree's revision says when to look again (and a
+    // destroyed canvas moves it on, so the pointer kept never dangles).
+    const std::uint64_t revision = gameObject().engine().hierarchyRevision();
+    if (canvasRevision_ == revision)
+        return canvas_;
+    canvas_ = nullptr;
+    for (const GameObject* g = &gameObject(); g && !canvas_; g = g->parent())
+        if (UIBehaviour* c = find(*g, kRoleCanvas))
+            canvas_ = static_cast<Canvas*>(c);
+    canvasRevision_ = revision;
+    return canvas_;
 }
 
 Rect Graphic::drawingRect() const {
@@ -52,9 +57,9 @@ void Graphic::rebuildIfDirty() {
     mesh_.clear();
     populateMesh(mesh_);
     for (std::size_t i = 0; i < gameObject().componentCount(); ++i)
-        if (auto* effect = dynamic_cast<MeshEffect*>(gameObject().componentAt(i)))
-            if (effect->isActiveAndEnabled())
-                effect->modifyMesh(mesh_);
+        if (UIBehaviour* b = gameObject().componentAt(i)->uiBehaviour();
+            b && (b->uiRoles() & kRoleMeshEffect) && b->isActiveAndEnabled())
+            static_cast<MeshEffect*>(b)->modifyMesh(mesh_);
 }
 
 void Graphic::crossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {

@@ -73,6 +73,8 @@ class Graphic : public UIBehaviour {
     Color tintFrom_ = Color::white(), tintTo_ = Color::white();
     float fadeDuration_ = 0.f, fadeElapsed_ = 0.f;
     bool fading_ = false, fadeUnscaled_ = true, fadeFresh_ = false;
+    mutable Canvas* canvas_ = nullptr;
+    mutable std::uint64_t canvasRevision_ = ~std::uint64_t{0};
 };
 
 // Base of the components that change a graphic's mesh when it is rebuilt. Turning one on or
@@ -86,7 +88,7 @@ class MeshEffect : public UIBehaviour {
     void onDisable() override;
 
   protected:
-    MeshEffect() = default;
+    MeshEffect() : UIBehaviour(kRoleMeshEffect) {}
     MeshEffect(const MeshEffect&) = default;
     void changed() const;
 };

@@ -110,6 +110,36 @@ TEST(ImageMesh, NativeSizeAndPreservedAspect) {
     EXPECT_FLOAT_EQ(image->preferredWidth(), 600.f);
 }
 
+TEST(RawImageMesh, DrawsTheTextureThroughItsUvRectangle) {
+    UiWorld w;
+    GameObject* go = UiFactory::object("Photo", w.canvas, {10, 10});
+    auto* raw = go->addComponent<RawImage>();
+    raw->setTexture(std::make_shared<Texture>(Texture{"photo", 256, 128}));
+    raw->setUvRect({0.5f, 0.f, 0.5f, 1.f});
+    raw->setNativeSize();
+    EXPECT_EQ(go->rectTransform()->sizeDelta(), (Vector2{128, 128})) << "half the texture's width";
+    w.engine.step(0.25);
+    ASSERT_EQ(raw->mesh().vertexCount(), 4u);
+    EXPECT_EQ(raw->mesh().vertices()[0].uv, (Vector2{0.5f, 0.f}));
+    EXPECT_EQ(raw->mesh().vertices()[2].uv, (Vector2{1.f, 1.f}));
+}
+
+TEST(Material, HoldsNamedColoursAndFloats) {
+    UiWorld w;
+    Image* image = w.box("Glow", {100, 100}, {10, 10});
+    auto material = std::make_shared<Material>("Glow");
+    material->setColor("_GlowColor", {1.f, 0.5f, 0.f, 1.f});
+    material->setFloat("_Strength", 2.5f);
+    image->setMaterial(material);
+    EXPECT_EQ(image->material()->name(), "Glow");
+    EXPECT_EQ(image->material()->getColor("_GlowColor"), (Color{1.f, 0.5f, 0.f, 1.f}));
+    EXPECT_FLOAT_EQ(image->material()->getFloat("_Strength"), 2.5f);
+    EXPECT_FALSE(image->material()->hasFloat("_Other"));
+    EXPECT_FLOAT_EQ(image->material()->getFloat("_Other"), 0.f);
+    EXPECT_EQ(image->material()->getColor("_Other"), Color::white());
+    EXPECT_TRUE(image->isVerticesDirty()) << "a new material rebuilds the mesh";
+}
+
 TEST(TextMesh, OneQuadPerVisibleGlyphInItsTagColour) {
     UiWorld w;
     Text* t = UiFactory::text("Label", w.canvas, "a <color=#00FF00>b</color>\nc", 20, {200, 100});

@@ -43,6 +43,7 @@ class Image : public Graphic, public LayoutSource {
     // Sizes the rectangle to the sprite (anchors closed onto anchorMin).
     void setNativeSize();
 
+    LayoutSource* layoutSource() override { return this; }
     float minWidth() const override;
     float minHeight() const override;
     float preferredWidth() const override;
@@ -77,6 +78,7 @@ class RawImage : public Graphic, public LayoutSource {
     void setUvRect(Rect r);
     void setNativeSize();
 
+    LayoutSource* layoutSource() override { return this; }
     float preferredWidth() const override;
     float preferredHeight() const override;
 

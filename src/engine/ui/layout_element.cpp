@@ -20,11 +20,11 @@ LayoutSizes LayoutUtility::sizes(const GameObject& object, int axis) {
         }
     } min{0.f}, preferred{0.f}, flexible{0.f};
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        Component* c = object.componentAt(i);
-        auto* source = dynamic_cast<LayoutSource*>(c);
-        if (!source || !c->isActiveAndEnabled())
+        UIBehaviour* b = object.componentAt(i)->uiBehaviour();
+        LayoutSource* source = b ? b->layoutSource() : nullptr;
+        if (!source || !b->isActiveAndEnabled())
             continue;
-        if (auto* element = dynamic_cast<LayoutElement*>(c); element && element->ignoreLayout)
+        if ((b->uiRoles() & kRoleLayoutElement) && static_cast<LayoutElement*>(b)->ignoreLayout)
             continue;
         const int p = source->layoutPriority();
         min.offer(axis == 0 ? source->minWidth() : source->minHeight(), p);
@@ -38,8 +38,9 @@ bool LayoutUtility::takesPart(const GameObject& object) {
     if (!object.activeInHierarchy() || object.isDestroyed() || !object.rectTransform())
         return false;
     for (std::size_t i = 0; i < object.componentCount(); ++i)
-        if (auto* e = dynamic_cast<LayoutElement*>(object.componentAt(i));
-            e && e->isActiveAndEnabled() && e->ignoreLayout)
+        if (UIBehaviour* b = object.componentAt(i)->uiBehaviour();
+            b && (b->uiRoles() & kRoleLayoutElement) && b->isActiveAndEnabled() &&
+            static_cast<LayoutElement*>(b)->ignoreLayout)
             return false;
     return true;
 }

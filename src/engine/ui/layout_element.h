@@ -27,6 +27,8 @@ class LayoutSource {
 
 class LayoutElement : public UIBehaviour, public LayoutSource {
   public:
+    LayoutElement() : UIBehaviour(kRoleLayoutElement) {}
+    LayoutSource* layoutSource() override { return this; }
     bool ignoreLayout = false;
     float minWidthValue = -1.f, minHeightValue = -1.f;
     float preferredWidthValue = -1.f, preferredHeightValue = -1.f;

@@ -37,9 +37,13 @@ float LayoutGroup::ownSize(int axis) const {
 }
 
 float LayoutGroup::startOffset(int axis, float requiredSpaceWithoutPadding) const {
+    return startOffset(axis, requiredSpaceWithoutPadding, ownSize(axis));
+}
+
+float LayoutGroup::startOffset(int axis, float requiredSpaceWithoutPadding, float size) const {
     const float required =
         requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
-    const float surplus = ownSize(axis) - required;
+    const float surplus = size - required;
     return (axis == 0 ? padding.left : padding.top) + surplus * alignmentOnAxis(axis);
 }
 
@@ -125,7 +129,7 @@ void HorizontalOrVerticalLayoutGroup::setChildrenAlongAxis(int axis, bool isVert
             RectTransform& child = at(i);
             const LayoutSizes s = childSizes(child, axis, control, expand);
             const float required = std::clamp(inner, s.min, s.flexible > 0.f ? size : s.preferred);
-            const float start = startOffset(axis, required);
+            const float start = startOffset(axis, required, size);
             if (control) {
                 setChildAlongAxis(child, axis, start, required);
             } else {
@@ -140,8 +144,9 @@ void HorizontalOrVerticalLayoutGroup::setChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - preferredSize(axis);
     if (surplus > 0.f) {
         if (flexibleSize(axis) == 0.f)
-            pos = startOffset(axis, preferredSize(axis) -
-                                        (axis == 0 ? padding.horizontal() : padding.vertical()));
+            pos = startOffset(
+                axis, preferredSize(axis) - (axis == 0 ? padding.horizontal() : padding.vertical()),
+                size);
         else
             flexibleMultiplier = surplus / flexibleSize(axis);
     }

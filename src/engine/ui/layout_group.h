@@ -39,6 +39,7 @@ class LayoutGroup : public UIBehaviour, public LayoutSource, public LayoutContro
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
+    LayoutSource* layoutSource() override { return this; }
     void calculateLayoutInputHorizontal() override;
     float minWidth() const override { return totalMin_[0]; }
     float preferredWidth() const override { return totalPreferred_[0]; }
@@ -61,6 +62,8 @@ class LayoutGroup : public UIBehaviour, public LayoutSource, public LayoutContro
     float alignmentOnAxis(int axis) const;
     // Where a run of that size (padding not included) starts on the axis.
     float startOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // The same for a known own size on that axis.
+    float startOffset(int axis, float requiredSpaceWithoutPadding, float size) const;
     float ownSize(int axis) const;
     float minSize(int axis) const { return totalMin_[axis]; }
     float preferredSize(int axis) const { return totalPreferred_[axis]; }

@@ -152,41 +152,28 @@ Selectable* Selectable::findInDirection(Vector2 dir) const {
     return best;
 }
 
-Selectable* Selectable::findSelectableOnUp() const {
+Selectable* Selectable::neighbour(const Ref<Selectable>& given, Vector2 direction,
+                                  NavigationMode along) const {
     if (navigation == NavigationMode::None)
         return nullptr;
-    if (Selectable* given = selectOnUp.get(); given || navigation == NavigationMode::Explicit)
-        return given;
-    if (navigation == NavigationMode::Automatic || navigation == NavigationMode::Vertical)
-        return findInDirection({0.f, 1.f});
+    if (Selectable* s = given.get(); s || navigation == NavigationMode::Explicit)
+        return s;
+    if (navigation == NavigationMode::Automatic || navigation == along)
+        return findInDirection(direction);
     return nullptr;
+}
+
+Selectable* Selectable::findSelectableOnUp() const {
+    return neighbour(selectOnUp, {0.f, 1.f}, NavigationMode::Vertical);
 }
 Selectable* Selectable::findSelectableOnDown() const {
-    if (navigation == NavigationMode::None)
-        return nullptr;
-    if (Selectable* given = selectOnDown.get(); given || navigation == NavigationMode::Explicit)
-        return given;
-    if (navigation == NavigationMode::Automatic || navigation == NavigationMode::Vertical)
-        return findInDirection({0.f, -1.f});
-    return nullptr;
+    return neighbour(selectOnDown, {0.f, -1.f}, NavigationMode::Vertical);
 }
 Selectable* Selectable::findSelectableOnLeft() const {
-    if (navigation == NavigationMode::None)
-        return nullptr;
-    if (Selectable* given = selectOnLeft.get(); given || navigation == NavigationMode::Explicit)
-        return given;
-    if (navigation == NavigationMode::Automatic || navigation == NavigationMode::Horizontal)
-        return findInDirection({-1.f, 0.f});
-    return nullptr;
+    return neighbour(selectOnLeft, {-1.f, 0.f}, NavigationMode::Horizontal);
 }
 Selectable* Selectable::findSelectableOnRight() const {
-    if (navigation == NavigationMode::None)
-        return nullptr;
-    if (Selectable* given = selectOnRight.get(); given || navigation == NavigationMode::Explicit)
-        return given;
-    if (navigation == NavigationMode::Automatic || navigation == NavigationMode::Horizontal)
-        return findInDirection({1.f, 0.f});
-    return nullptr;
+    return neighbour(selectOnRight, {1.f, 0.f}, NavigationMode::Horizontal);
 }
 
 void Selectable::onMove(AxisEventData& e) {

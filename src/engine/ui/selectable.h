@@ -93,6 +93,8 @@ class Selectable : public UIBehaviour,
 
   private:
     Selectable* findInDirection(Vector2 direction) const;
+    Selectable* neighbour(const Ref<Selectable>& given, Vector2 direction,
+                          NavigationMode along) const;
 
     bool pointerInside_ = false, pointerDown_ = false, selected_ = false;
     bool applied_ = false;

@@ -49,6 +49,7 @@ class Text : public Graphic, public LayoutSource {
     const std::vector<TextLine>& lines() const { return layout().lines(); }
     std::size_t lineCount() const { return layout().lines().size(); }
 
+    LayoutSource* layoutSource() override { return this; }
     float preferredWidth() const override;
     float preferredHeight() const override;
 

@@ -8,8 +8,13 @@
 #include "engine/math.h"
 
 namespace qm::engine {
+class GameObject;
+}
+
+namespace qm::engine {
 
 class RectTransform;
+class LayoutSource;
 
 enum UiRole : std::uint32_t {
     kRoleNone = 0,
@@ -22,6 +27,8 @@ enum UiRole : std::uint32_t {
     kRoleSelectable = 1u << 6,
     kRoleRaycaster = 1u << 7,
     kRoleScaler = 1u << 8,
+    kRoleLayoutElement = 1u << 9,
+    kRoleMeshEffect = 1u << 10,
 };
 
 class UIBehaviour : public Component {
@@ -32,9 +39,17 @@ class UIBehaviour : public Component {
 
     // After the layout of a frame in which the rectangle's size changed.
     virtual void onRectTransformDimensionsChange() {}
+    // Its layout sizes, when it gives any.
+    virtual LayoutSource* layoutSource() { return nullptr; }
+
+    UIBehaviour* uiBehaviour() const override { return const_cast<UIBehaviour*>(this); }
+    // The first enabled UI component of the object with a role, or null; no casts, no
+    // allocation.
+    static UIBehaviour* find(const GameObject& object, std::uint32_t role);
 
   protected:
     explicit UIBehaviour(std::uint32_t roles = kRoleNone) : roles_(roles) {}
+    void addRoles(std::uint32_t roles) { roles_ |= roles; }
     UIBehaviour(const UIBehaviour&) = default;
 
   private:
