@@ -1,14 +1,21 @@
-# qm_library(<name> DEPS <targets...>)
-# One library per source folder: every .cpp below the folder except *_test.cpp goes into
-# the library; the *_test.cpp files form one GoogleTest executable, <name>_tests.
+# qm_library(<name> DEPS <targets...> TEST_DEPS <targets...>)
+# One library per source folder: every .cpp below the folder except *_test.cpp and those under a
+# testing/ folder goes into the library; the *_test.cpp files form one GoogleTest executable,
+# <name>_tests. Sources under testing/ are test support: they form <name>_testing, which only
+# test programs link (this folder's own, and those above it that name it in TEST_DEPS), so no
+# production program carries them.
 function(qm_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(lib_sources "")
   set(test_sources "")
+  set(testing_sources "")
   foreach(src IN LISTS all_sources)
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${src})
     if(src MATCHES "_test\\.cpp$")
       list(APPEND test_sources ${src})
+    elseif(rel MATCHES "(^|/)testing/")
+      list(APPEND testing_sources ${src})
     else()
       list(APPEND lib_sources ${src})
     endif()
@@ -22,6 +29,11 @@ function(qm_library name)
   endif()
   target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} ${scope} ${ARG_DEPS})
+  if(testing_sources)
+    add_library(${name}_testing STATIC ${testing_sources})
+    target_link_libraries(${name}_testing PUBLIC ${name})
+    list(APPEND ARG_TEST_DEPS ${name}_testing)
+  endif()
   if(test_sources)
     add_executable(${name}_tests ${test_sources})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
