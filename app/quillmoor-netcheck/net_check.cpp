@@ -7,26 +7,59 @@
 #include "core/services/data_store.h"
 #include "core/services/is_quiting_app.h"
 #include "core/services/notification_manager.h"
+#include "core/services/secret_masker.h"
 #include "core/user/user_login_status.h"
 #include "engine/engine.h"
-#include "net/frame_log.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
 #include "net/login_manager.h"
+#include "platform/command_line.h"
 #include "platform/data_folder.h"
 #include "platform/preference_store.h"
+#include "platform/websocket_client.h"
 
 namespace qm {
 
+namespace {
+
+CLI::App& describe(CLI::App& app, NetCheckOptions& options) {
+    app.footer(
+        "usage: quillmoor-netcheck --url ws://HOST:PORT/PATH --data DIR [--server=NAME]\n"
+        "       [--local-ws-port=N] [--local-http-port=N]");
+    app.add_option("--url", options.url, "the game server's controller address (ws:// or wss://)");
+    app.add_option("--data", options.dataDir, "the data folder (preferences)");
+    // The server environment's settings, handed on as the client takes them.
+    for (const char* setting : {"--server", "--local-ws-port", "--local-http-port"})
+        app.add_option_function<std::string>(
+            setting,
+            [&options, setting](const std::string& value) {
+                options.settings.push_back(std::string(setting) + "=" + value);
+            },
+            "a server environment setting");
+    return app;
+}
+
+}  // namespace
+
+std::string netCheckUsage() {
+    NetCheckOptions ignored;
+    CLI::App app("Logs in headless against a game server and reports the user.",
+                 "quillmoor-netcheck");
+    return describe(app, ignored).help();
+}
+
 bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& options,
-                            std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if ((arg == "--url" || arg == "--data") && i + 1 < argc) {
-            (arg == "--url" ? options.url : options.dataDir) = argv[++i];
-        } else {
-            options.settings.push_back(arg);
+                            std::string& error, bool* help) {
+    error.clear();
+    CLI::App app("Logs in headless against a game server and reports the user.",
+                 "quillmoor-netcheck");
+    if (const auto done = platform::parseCommandLine(describe(app, options), argc, argv)) {
+        if (done->code == 0 && help) {
+            *help = true;
+            return true;
         }
+        error = done->code == 0 ? "--help" : done->err.substr(0, done->err.find('\n'));
+        return false;
     }
     if (options.url.empty())
         error = "missing --url";
@@ -58,7 +91,13 @@ void report(std::ostream& out) {
 
 }  // namespace
 
-int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream& err) {
+int runLoggedIn(const NetCheckOptions& options, std::ostream& err, const AfterLogin& afterLogin) {
+    // The connector would try a malformed address six times before giving up.
+    if (!WebSocketUrl::parse(options.url).valid) {
+        err << "not a websocket address (ws://HOST:PORT/PATH or wss://...): " << options.url
+            << "\n";
+        return 1;
+    }
     platform::DataFolder::setPath(options.dataDir);
     if (!platform::DataFolder::ensureFolder()) {
         err << "cannot use the data folder " << options.dataDir << "\n";
@@ -110,24 +149,23 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
             engine.frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        bus.removeObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);
+        bus.removeObserver(LoginManager::LOGIN_SUCCESS, onSuccess);
+        bus.removeObserver(LoginManager::LOGIN_FAILED, onFailed);
+        bus.removeObserver(WSConnector::WS_CONNECT_FAILED, onNoConnection);
         switch (watch.outcome) {
             case Outcome::LoggedIn:
-                report(out);
-                exitCode = 0;
+                exitCode = afterLogin(engine);
                 break;
             case Outcome::Failed:
                 err << "login failed: code " << watch.error.code << ": "
-                    << FrameLog::maskSecrets(watch.error.error) << "\n";
+                    << maskSecrets(watch.error.error) << "\n";
                 break;
             case Outcome::Waiting:
                 err << "login failed: code " << WSErrorCode::ResponseTimeout
                     << ": nothing arrived within " << options.timeoutSeconds << " s\n";
                 break;
         }
-        bus.removeObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);
-        bus.removeObserver(LoginManager::LOGIN_SUCCESS, onSuccess);
-        bus.removeObserver(LoginManager::LOGIN_FAILED, onFailed);
-        bus.removeObserver(WSConnector::WS_CONNECT_FAILED, onNoConnection);
         engine::Object::destroy(&session->gameObject());
         engine.frame();
     }
@@ -136,6 +174,13 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
     platform::PreferenceStore::instance().Save();
     platform::PreferenceStore::setInstance(nullptr);
     return exitCode;
+}
+
+int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream& err) {
+    return runLoggedIn(options, err, [&out](engine::Engine&) {
+        report(out);
+        return 0;
+    });
 }
 
 }  // namespace qm

@@ -10,6 +10,8 @@
 #include "core/user/user_services.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "net/game_message_service.h"
+#include "net/game_server_messages_service.h"
 #include "net/hm_config.h"
 #include "net/login_service.h"
 #include "net/session_hooks.h"
@@ -39,10 +41,11 @@ std::vector<GameSession::ServiceInit> defaultServices() {
         {"FriendsService", none},
         {"ChallengeService", none},
         {"VerifyEmailService", none},
-        {"GameServerMessagesService", none},
-        {"GameServerDisconnectedService", none},
-        {"GameMessageService", none},
-        {"BattleService", none},
+        {"GameServerMessagesService", [](NodeConnector& c) { GameServerMessagesService::init(c); }},
+        {"GameServerDisconnectedService",
+         [](NodeConnector& c) { GameServerDisconnectedService::init(c); }},
+        {"GameMessageService", [](NodeConnector& c) { GameMessageService::init(c); }},
+        {"BattleService", [](NodeConnector& c) { BattleService::init(c); }},
         {"MarkCardSeenService", none},
         {"ChatService", none},
         {"PingService", none},

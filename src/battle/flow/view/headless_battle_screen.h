@@ -310,6 +310,8 @@ class HeadlessBattleScreen : public BattleView {
     // queue settles (with a task host). The remote player's choices in a battle played through the
     // server are never answered here: they arrive as results. The battle asked is
     // GameEngine::battleController.
+    // Cleared by a server peer: the local player's choices then wait for moves from its client.
+    bool answersLocalPlayer = true;
     // The cards to discard, among the side's starting cards (its first three pile cards).
     std::function<std::vector<std::shared_ptr<CardInstance>>(const GameUser&)> startingCardsChooser;
     // The revealed card to take, one of the side's revealed cards; none for the default.

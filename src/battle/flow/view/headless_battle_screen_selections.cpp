@@ -69,6 +69,13 @@ std::optional<Chooser> chooserOf(const BattleView* screen, const GameUser& gameU
     return Chooser{controller, side, computer ? controller->getUserOpponent(side.get()) : nullptr};
 }
 
+// The local player's own choice, not made by its computer player, while the screen leaves it to
+// a client.
+bool leftToClient(const Chooser& chooser, bool answersLocalPlayer) {
+    return !answersLocalPlayer && !chooser.computer &&
+           chooser.controller->gameInstance->GetPlayer() == chooser.side.get();
+}
+
 }  // namespace
 
 // --- equipment and relics ------------------------------------------------------------------------
@@ -184,7 +191,7 @@ void HeadlessBattleScreen::showTargetSelector(const BattleSelectTargetData& data
 
 void HeadlessBattleScreen::answerStartingCards(const GameUser& gameUser) {
     const auto chooser = chooserOf(this, gameUser, autoplay);
-    if (!chooser)
+    if (!chooser || leftToClient(*chooser, answersLocalPlayer))
         return;
     const auto& side = chooser->side;
     std::shared_ptr<GameMessage> move =
@@ -202,7 +209,8 @@ void HeadlessBattleScreen::answerStartingCards(const GameUser& gameUser) {
 void HeadlessBattleScreen::answerRevealedCard(const GameUser& gameUser) {
     selectorOpenFor[gameUser.userId()] = false;
     const auto chooser = chooserOf(this, gameUser, autoplay);
-    if (!chooser || !chooser->side->isSelectingCards())
+    if (!chooser || !chooser->side->isSelectingCards() ||
+        leftToClient(*chooser, answersLocalPlayer))
         return;
     const auto& side = chooser->side;
     std::shared_ptr<GameMessage> move =
