@@ -1,15 +1,18 @@
 # qm_library(<name> DEPS <targets...> [PRIVATE_DEPS <targets...>] [TEST_DEPS <targets...>])
 # PRIVATE_DEPS are libraries only the folder's own sources include (their include paths and
 # definitions stay out of every library above).
-# One library per source folder: every .cpp below the folder except *_test.cpp goes into
-# the library; the *_test.cpp files form one GoogleTest executable, <name>_tests. A subfolder
-# with a CMakeLists.txt of its own is another library and is left out. Sources under a
-# testing/ subfolder are test support: they go into the test executable only.
+# One library per source folder: every .cpp below the folder except *_test.cpp and those under a
+# testing/ folder goes into the library; the *_test.cpp files form one GoogleTest executable,
+# <name>_tests. A subfolder with a CMakeLists.txt of its own is another library and is left out.
+# Sources under testing/ are test support: they form <name>_testing, which only test programs
+# link (this folder's own, and those above it that name it in TEST_DEPS), so no production
+# program carries them.
 function(qm_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(lib_sources "")
   set(test_sources "")
+  set(testing_sources "")
   file(GLOB_RECURSE sub_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   set(sub_dirs "")
   foreach(list_file IN LISTS sub_lists)
@@ -29,8 +32,10 @@ function(qm_library name)
     endif()
     # Matched below the folder only, so a checkout path that holds "testing" changes nothing.
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${src})
-    if(src MATCHES "_test\\.cpp$" OR rel MATCHES "(^|/)testing/")
+    if(src MATCHES "_test\\.cpp$")
       list(APPEND test_sources ${src})
+    elseif(rel MATCHES "(^|/)testing/")
+      list(APPEND testing_sources ${src})
     else()
       list(APPEND lib_sources ${src})
     endif()
@@ -49,6 +54,11 @@ function(qm_library name)
   endif()
   if(lib_sources)
     qm_precompile(${name})
+  endif()
+  if(testing_sources)
+    add_library(${name}_testing STATIC ${testing_sources})
+    target_link_libraries(${name}_testing PUBLIC ${name})
+    list(APPEND ARG_TEST_DEPS ${name}_testing)
   endif()
   if(test_sources)
     add_executable(${name}_tests ${test_sources})

@@ -191,8 +191,8 @@ void JsonPreferenceStore::setAside(const std::string& reason) {
 bool JsonPreferenceStore::Save() {
     MemoryPreferenceStore::Save();
     nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values_)
+        std::visit([&](const auto& v) { root[entry.first] = v; }, entry.second);
     std::string error;
     // Replacement characters keep a text that is not UTF-8 from failing the whole save.
     const std::string text = root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);

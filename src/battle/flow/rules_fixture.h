@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/flow/test_battle_context.h"
+#include "battle/flow/testing/test_battle_context.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/testing/sample_battle.h"

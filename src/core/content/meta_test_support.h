@@ -3,7 +3,7 @@
 // content and catalogue, with recording managers behind MetaServices.
 #include <memory>
 
-#include "core/content/recording_meta_services.h"
+#include "core/content/testing/recording_meta_services.h"
 #include "core/user/user_test_support.h"
 
 namespace qm::testing {

@@ -2,6 +2,7 @@
 
 #include "battle/flow/actions/action_update_status.h"
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_view.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
 #include "engine/random.h"

@@ -5,15 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "battle/flow/battle_view.h"
 #include "battle/flow/card_object.h"
 #include "battle/flow/playable_action.h"
+#include "battle/flow/view/battle_card_motion_view.h"
 #include "battle/rules/state/battle_action.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/game_enums.h"
 
 namespace qm {
+
+class BattleView;
 
 class BattleController;
 class GameUser;

@@ -5,6 +5,7 @@
 #include "battle/flow/actions/action_animate_card_to_hand_slot.h"
 #include "battle/flow/actions/action_open_void.h"
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
 #include "battle/flow/commands/run_ability_command.h"
 #include "battle/flow/commands/run_card_slot_abilities_command.h"

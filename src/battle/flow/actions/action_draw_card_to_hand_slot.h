@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "battle/flow/battle_view.h"
 #include "battle/flow/playable_action.h"
+#include "battle/flow/view/battle_card_motion_view.h"
 #include "battle/rules/state/battle_action.h"
 #include "battle/rules/state/card_instance.h"
 

@@ -2,6 +2,7 @@
 
 #include "battle/flow/actions/action_peek.h"
 #include "battle/flow/actions/card_move_support.h"
+#include "battle/flow/battle_view.h"
 #include "battle/rules/state/ability_instance.h"
 #include "core/content/json_cards_manager.h"
 #include "core/services/logger.h"

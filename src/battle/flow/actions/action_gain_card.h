@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/flow/battle_view.h"
 #include "battle/flow/playable_action.h"
+#include "battle/flow/view/battle_card_motion_view.h"
 #include "battle/rules/context/ability_actions.h"
 
 namespace qm {

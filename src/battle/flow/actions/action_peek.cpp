@@ -2,6 +2,7 @@
 
 #include "battle/flow/actions/card_move_support.h"
 #include "battle/flow/battle_settings.h"
+#include "battle/flow/battle_view.h"
 #include "core/services/logger.h"
 
 namespace qm {

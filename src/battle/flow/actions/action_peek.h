@@ -4,7 +4,7 @@
 // card at a time.
 #include <memory>
 
-#include "battle/flow/battle_view.h"
+#include "battle/flow/card_object.h"
 #include "battle/flow/playable_action.h"
 #include "battle/rules/context/ability_actions.h"
 

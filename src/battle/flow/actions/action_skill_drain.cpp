@@ -4,6 +4,7 @@
 
 #include "battle/flow/actions/action_single_target.h"
 #include "battle/flow/actions/champion_widgets.h"
+#include "battle/flow/battle_view.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "core/services/logger.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/battle_view.h"
 #include "battle/rules/state/ability_instance.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"

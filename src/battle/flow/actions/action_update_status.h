@@ -6,10 +6,12 @@
 #include <string>
 
 #include "battle/flow/actions/action_single_target.h"
-#include "battle/flow/battle_view.h"
+#include "battle/flow/view/battle_effects_view.h"
 #include "battle/rules/context/ability_actions.h"
 
 namespace qm {
+
+class BattleView;
 
 class ActionUpdateStatus : public AbilityAction, public ActionSingleTarget {
   public:

@@ -5,6 +5,7 @@
 #include "battle/flow/actions/action_animate_card_to_hand_slot.h"
 #include "battle/flow/actions/action_pause.h"
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_view.h"
 #include "battle/flow/commands/draw_card_to_hand_slot_command.h"
 #include "battle/flow/commands/run_ability_command.h"
 #include "battle/flow/commands/summon_card_command.h"

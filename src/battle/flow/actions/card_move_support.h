@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/flow/battle_flow_context.h"
-#include "battle/flow/battle_view.h"
+#include "battle/flow/view/battle_card_motion_view.h"
 #include "battle/rules/context/battle_context.h"
 #include "battle/rules/state/game_instance.h"
 

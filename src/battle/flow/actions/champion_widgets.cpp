@@ -1,6 +1,7 @@
 #include "battle/flow/actions/champion_widgets.h"
 
 #include "battle/flow/battle_flow_context.h"
+#include "battle/flow/battle_view.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 

@@ -1,10 +1,12 @@
 #pragma once
 // The champion displays the mana and blood actions update: which side is the local player's, the
 // flash at a side's mana or blood display, and the refresh of those displays.
-#include "battle/flow/battle_view.h"
+#include "battle/flow/view/battle_effects_view.h"
 
 namespace qm {
 
+class BattleFlowContext;
+class BattleView;
 class CardInstanceChampion;
 class GameInstance;
 class GameUser;

@@ -3,6 +3,7 @@
 #include "battle/flow/actions/action_draw_card_to_hand_slot.h"
 #include "battle/flow/actions/action_peek.h"
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
 #include "battle/flow/draw_service.h"
 #include "battle/rules/state/game_instance.h"

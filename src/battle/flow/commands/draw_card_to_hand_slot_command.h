@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/flow/battle_command.h"
-#include "battle/flow/battle_view.h"
+#include "battle/flow/view/battle_card_motion_view.h"
 #include "battle/rules/state/card_instance.h"
 
 namespace qm {

@@ -541,7 +541,8 @@ std::shared_ptr<Card> CopyHooks<Card>::clone(const Card& source, CopyContext& co
     std::shared_ptr<Card> made = JsonFactory<Card>::create(probe);
     if (!made)
         return nullptr;
-    if (typeid(*made) == typeid(source) &&
+    const Card& madeCard = *made;
+    if (typeid(madeCard) == typeid(source) &&
         (copyCardKind<Champion>(source, *made, context) ||
          copyCardKind<Ally>(source, *made, context) || copyCardKind<Spell>(source, *made, context)))
         return made;
@@ -561,7 +562,8 @@ std::shared_ptr<CardInstance> copyCardInstance(const CardInstance& source, bool 
     std::shared_ptr<CardInstance> made =
         asStaticKind ? source.newOfSameKind() : newCardInstanceOfType(source.card.get());
     if (made) {
-        if (typeid(*made) == typeid(source)) {
+        const CardInstance& madeInstance = *made;
+        if (typeid(madeInstance) == typeid(source)) {
             made->copyFieldsFrom(source, context);
         } else {
             Json j;

@@ -1,5 +1,5 @@
 #pragma once
-// A battle context for rule tests, benchmarks and headless runs: it keeps the command queue in
+// A battle context for rule tests and benchmarks: it keeps the command queue in
 // the flow's order (each command followed by its own battle-action execution step, head inserts in
 // list order), records the actions it is asked for and can drain the queue synchronously.
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "battle/flow/test_battle_context.h"
+#include "battle/flow/testing/test_battle_context.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The managers behind MetaServices as tables a test or a tool fills: owned cosmetics, offers by
+// The managers behind MetaServices as tables a test fills: owned cosmetics, offers by
 // id, glory path seasons, reward states, pending-reward claims, recruit progress and quest
 // definitions. Calls that change something are written to ManagerCallLog.
 #include <map>

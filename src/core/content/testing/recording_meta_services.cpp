@@ -1,4 +1,4 @@
-#include "core/content/recording_meta_services.h"
+#include "core/content/testing/recording_meta_services.h"
 
 #include "core/content/cosmetic.h"
 #include "core/services/data_store.h"
