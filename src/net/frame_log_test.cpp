@@ -42,11 +42,16 @@ TEST(FrameLog, ReceiveLinesSkipPingPushesAndAreCut) {
 
 TEST(FrameLog, ReceiveLinesAreCutBetweenCharacters) {
     engine::LogCapture log;
-    // The 3,000th character is a two-byte one: a cut by bytes would split it.
-    FrameLog::logIncoming("WSConnector", std::string(2999, 'x') + "\u00e9\u00e9\u00e9");
+    // The 3,000th character is a two-byte one: a cut by bytes would split it. Built by append:
+    // g++ 12 misreads `std::string(n, c) + "..."` as an out-of-bounds copy (-Warray-bounds).
+    std::string frame(2999, 'x');
+    frame.append("\u00e9\u00e9\u00e9");
+    FrameLog::logIncoming("WSConnector", frame);
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(std::string(2999, 'x') + "\u00e9'"), std::string::npos);
+    std::string cut(2999, 'x');
+    cut.append("\u00e9'");
+    EXPECT_NE(lines[0].find(cut), std::string::npos);
 }
 
 }  // namespace
