@@ -1,6 +1,7 @@
 #include "core/content/record_mapping.h"
 
 #include <cfloat>
+#include <limits>
 
 namespace qm {
 namespace {
@@ -72,6 +73,15 @@ const std::string* jsonString(const Json& j, std::string_view key) {
 }
 
 void RecordHash::json(const Json& value) {
+    // A number read from text is unsigned when it is not negative, the same number built in
+    // code is signed: both hash as the signed number, so both ends of a frame agree.
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() <=
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        bits(static_cast<std::uint8_t>(Json::value_t::number_integer));
+        bits(value.get<std::int64_t>());
+        return;
+    }
     bits(static_cast<std::uint8_t>(value.type()));
     switch (value.type()) {
         case Json::value_t::boolean:

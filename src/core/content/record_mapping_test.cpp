@@ -427,6 +427,11 @@ TEST(RecordMapping, HashIsTheSameOnEveryBuild) {
     RecordHash sameBytes;
     sameBytes.bytes(std::string_view("\x01\0\0\0\0\0\0\0", 8));
     EXPECT_EQ(number.value(), sameBytes.value());
+    // A number read from a frame and the same number built in code.
+    RecordHash read, built;
+    read.json(Json::parse(R"({"userId": 5})"));
+    built.json(Json{{"userId", std::int64_t{5}}});
+    EXPECT_EQ(read.value(), built.value());
 }
 
 }  // namespace
