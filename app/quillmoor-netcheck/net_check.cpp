@@ -1,6 +1,7 @@
 #include "net_check.h"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -9,10 +10,17 @@
 #include "core/services/notification_manager.h"
 #include "core/user/user_login_status.h"
 #include "engine/engine.h"
+#include "engine/device_state.h"
+#include "net/check_client_version_service.h"
+#include "net/error_manager.h"
 #include "net/frame_log.h"
 #include "net/game_session.h"
+#include "net/headless_net_popups.h"
 #include "net/hm_config.h"
 #include "net/login_manager.h"
+#include "net/maintenance_check.h"
+#include "net/net_settings.h"
+#include "net/ping_service.h"
 #include "platform/data_folder.h"
 #include "platform/preference_store.h"
 
@@ -20,10 +28,15 @@ namespace qm {
 
 bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& options,
                             std::string& error) {
+    error.clear();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--url" || arg == "--data") && i + 1 < argc) {
             (arg == "--url" ? options.url : options.dataDir) = argv[++i];
+        } else if (arg == "--press" && i + 1 < argc) {
+            options.presses.emplace_back(argv[++i]);
+        } else if (arg == "--no-pong") {
+            options.noPong = true;
         } else {
             options.settings.push_back(arg);
         }
@@ -42,7 +55,36 @@ enum class Outcome { Waiting, LoggedIn, Failed };
 struct Watch {
     Outcome outcome = Outcome::Waiting;
     ServiceErrorData error;
+    // The connector gave up; a queued press may still start it again.
+    bool gaveUp = false;
 };
+
+constexpr int kQuitExitCode = 3;
+
+// Everything the check changes that outlives it, back to its start.
+void resetNetState() {
+    ErrorManager::restoreDefaults();
+    MaintenanceCheck::restoreDefaults();
+    CheckClientVersionService::restoreDefaults();
+    PingService::answerPings = true;
+    engine::DeviceState::setInternetReachability(
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+// Runs the maintenance check alone; none when it does not end in time.
+std::optional<MaintenanceCheck::state> checkMaintenanceFirst(
+    engine::Engine& engine, std::chrono::steady_clock::time_point deadline) {
+    auto* check = engine.createObject("MaintenanceCheck")->addComponent<MaintenanceCheck>();
+    std::optional<MaintenanceCheck::state> result;
+    check->startCheck([&result](MaintenanceCheck::state s) { result = s; });
+    while (!result && std::chrono::steady_clock::now() < deadline) {
+        engine.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    engine::Object::destroy(&check->gameObject());
+    engine.frame();
+    return result;
+}
 
 void report(std::ostream& out) {
     const auto status = DataStore::session().GetData<UserLoginStatus>();
@@ -54,6 +96,82 @@ void report(std::ostream& out) {
         for (const auto& [name, amount] : resources->resources)
             out << " " << name << "=" << amount;
     out << "\n";
+}
+
+int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessNetPopups& popups,
+               Watch& watch, std::chrono::steady_clock::time_point deadline, std::ostream& out,
+               std::ostream& err) {
+    const std::string url = options.url;
+    GameSession::connectorHooks = {};
+    GameSession::connectorHooks.controllerUrl = [url] { return url; };
+    engine::GameObject* errorObject = engine.createObject("ErrorManager");
+    errorObject->addComponent<ErrorManager>();
+    GameSession* session = GameSession::Instance();
+    auto& bus = session->notificationManager();
+    const NotificationCallback onInitialized([](const std::any& status) {
+        const auto* value = std::any_cast<LoginManagerStatus>(&status);
+        if (value && *value == LoginManagerStatus::NOT_LOGGED_IN)
+            LoginManager::Instance()->doGuestLogin(false);
+    });
+    const NotificationCallback onSuccess([&watch] { watch.outcome = Outcome::LoggedIn; });
+    const NotificationCallback onFailed([&watch](const std::any& data) {
+        watch.outcome = Outcome::Failed;
+        if (const auto* e = std::any_cast<ServiceErrorData>(&data))
+            watch.error = *e;
+    });
+    const NotificationCallback onNoConnection([&watch] { watch.gaveUp = true; });
+    const NotificationCallback onConnecting([&watch] { watch.gaveUp = false; });
+    std::vector<std::pair<std::string_view, NotificationCallback>> events;
+    for (const auto name : {NotificationManager::SET_STAGE_MODE,
+                            NotificationManager::FINISH_CHECKING_NEW_UPDATE_ACTION})
+        events.emplace_back(name, NotificationCallback([&out, name] {
+                                out << "event: " << name << std::endl;
+                            }));
+    events.emplace_back(LoginManager::LOGIN_INITIALIZED, onInitialized);
+    events.emplace_back(LoginManager::LOGIN_SUCCESS, onSuccess);
+    events.emplace_back(LoginManager::LOGIN_FAILED, onFailed);
+    events.emplace_back(WSConnector::WS_CONNECT_FAILED, onNoConnection);
+    events.emplace_back(WSConnector::WS_ON_INIT_CONNECTION, onConnecting);
+    for (const auto& [name, callback] : events)
+        bus.addObserver(name, callback);
+
+    // Done once logged in with no request left waiting for its reply, or when the connector
+    // gave up and no press is left that could start it again.
+    const auto settled = [&] {
+        if (watch.outcome == Outcome::Failed || popups.quitRequested())
+            return true;
+        if (watch.gaveUp && !popups.hasQueuedPresses())
+            return true;
+        return watch.outcome == Outcome::LoggedIn && session->ws() &&
+               session->ws()->waiting().empty() && session->ws()->queued().empty();
+    };
+    while (!settled() && std::chrono::steady_clock::now() < deadline) {
+        engine.frame();
+        popups.pressQueued();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    int exitCode = 1;
+    if (popups.quitRequested()) {
+        exitCode = kQuitExitCode;
+    } else if (watch.outcome == Outcome::LoggedIn) {
+        report(out);
+        exitCode = 0;
+    } else if (watch.outcome == Outcome::Failed) {
+        err << "login failed: code " << watch.error.code << ": "
+            << FrameLog::maskSecrets(watch.error.error) << "\n";
+    } else if (watch.gaveUp) {
+        err << "login failed: code " << WSErrorCode::ResponseTimeout
+            << ": Could not connect to the server\n";
+    } else {
+        err << "login failed: code " << WSErrorCode::ResponseTimeout
+            << ": nothing arrived within " << options.timeoutSeconds << " s\n";
+    }
+    for (const auto& [name, callback] : events)
+        bus.removeObserver(name, callback);
+    engine::Object::destroy(&session->gameObject());
+    engine::Object::destroy(errorObject);
+    engine.frame();
+    return exitCode;
 }
 
 }  // namespace
@@ -69,68 +187,59 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
     std::vector<const char*> argv{"quillmoor-netcheck"};
     for (const auto& s : options.settings)
         argv.push_back(s.c_str());
+    // Each run starts on the environments as built (a staging move of an earlier run is gone).
+    HMConfig::restoreDefaults();
     HMConfig::applySettings(static_cast<int>(argv.size()), argv.data());
+    resetNetState();
+    NetSettings::apply(static_cast<int>(argv.size()), argv.data());
+    // The option asks for a first check; the variable only sets the address.
+    const bool checkMaintenance = [&] {
+        for (const auto& s : options.settings)
+            if (s.starts_with("--maintenance-path="))
+                return true;
+        return false;
+    }();
+    PingService::answerPings = !options.noPong;
     IsQuitingApp::reset();
     WSConnector::_disableConnections = false;
     DataStore::session().clear();
 
+    auto owned = std::make_unique<HeadlessNetPopups>(
+        [&out](const std::string& line) { out << line << std::endl; });
+    HeadlessNetPopups& popups = *owned;
+    for (const auto& label : options.presses)
+        popups.queuePress(label);
+    auto previousPopups = NetPopups::install(std::move(owned));
+
     Watch watch;
     int exitCode = 1;
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(options.timeoutSeconds));
     {
         engine::Engine engine;
-        const std::string url = options.url;
-        GameSession::connectorHooks = {};
-        GameSession::connectorHooks.controllerUrl = [url] { return url; };
-        GameSession* session = GameSession::Instance();
-        auto& bus = session->notificationManager();
-        const NotificationCallback onInitialized([](const std::any& status) {
-            const auto* value = std::any_cast<LoginManagerStatus>(&status);
-            if (value && *value == LoginManagerStatus::NOT_LOGGED_IN)
-                LoginManager::Instance()->doGuestLogin(false);
-        });
-        const NotificationCallback onSuccess([&watch] { watch.outcome = Outcome::LoggedIn; });
-        const NotificationCallback onFailed([&watch](const std::any& data) {
-            watch.outcome = Outcome::Failed;
-            if (const auto* e = std::any_cast<ServiceErrorData>(&data))
-                watch.error = *e;
-        });
-        const NotificationCallback onNoConnection([&watch] {
-            watch.outcome = Outcome::Failed;
-            watch.error =
-                ServiceErrorData("Could not connect to the server", WSErrorCode::ResponseTimeout);
-        });
-        bus.addObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);
-        bus.addObserver(LoginManager::LOGIN_SUCCESS, onSuccess);
-        bus.addObserver(LoginManager::LOGIN_FAILED, onFailed);
-        bus.addObserver(WSConnector::WS_CONNECT_FAILED, onNoConnection);
-
-        const auto deadline = std::chrono::steady_clock::now() +
-                              std::chrono::duration<double>(options.timeoutSeconds);
-        while (watch.outcome == Outcome::Waiting && std::chrono::steady_clock::now() < deadline) {
+        std::optional<MaintenanceCheck::state> maintenance;
+        if (checkMaintenance) {
+            maintenance = checkMaintenanceFirst(engine, deadline);
+            out << "maintenance: "
+                << (maintenance ? (*maintenance == MaintenanceCheck::state::On ? "On" : "Off")
+                                : "no answer")
+                << std::endl;
+        }
+        if (maintenance && *maintenance == MaintenanceCheck::state::On) {
+            popups.openView(NetView::MAINTENANCE);
             engine.frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else if (checkMaintenance && !maintenance) {
+            err << "the maintenance check did not end within " << options.timeoutSeconds
+                << " s\n";
+        } else {
+            exitCode = runSession(engine, options, popups, watch, deadline, out, err);
         }
-        switch (watch.outcome) {
-            case Outcome::LoggedIn:
-                report(out);
-                exitCode = 0;
-                break;
-            case Outcome::Failed:
-                err << "login failed: code " << watch.error.code << ": "
-                    << FrameLog::maskSecrets(watch.error.error) << "\n";
-                break;
-            case Outcome::Waiting:
-                err << "login failed: code " << WSErrorCode::ResponseTimeout
-                    << ": nothing arrived within " << options.timeoutSeconds << " s\n";
-                break;
-        }
-        bus.removeObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);
-        bus.removeObserver(LoginManager::LOGIN_SUCCESS, onSuccess);
-        bus.removeObserver(LoginManager::LOGIN_FAILED, onFailed);
-        bus.removeObserver(WSConnector::WS_CONNECT_FAILED, onNoConnection);
-        engine::Object::destroy(&session->gameObject());
-        engine.frame();
     }
+    NetPopups::install(std::move(previousPopups));
+    resetNetState();
+    HMConfig::restoreDefaults();
     GameSession::connectorHooks = {};
     DataStore::session().clear();
     platform::PreferenceStore::instance().Save();
