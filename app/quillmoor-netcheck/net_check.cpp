@@ -9,8 +9,8 @@
 #include "core/services/is_quiting_app.h"
 #include "core/services/notification_manager.h"
 #include "core/user/user_login_status.h"
-#include "engine/engine.h"
 #include "engine/device_state.h"
+#include "engine/engine.h"
 #include "net/check_client_version_service.h"
 #include "net/error_manager.h"
 #include "net/frame_log.h"
@@ -124,9 +124,8 @@ int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessN
     std::vector<std::pair<std::string_view, NotificationCallback>> events;
     for (const auto name : {NotificationManager::SET_STAGE_MODE,
                             NotificationManager::FINISH_CHECKING_NEW_UPDATE_ACTION})
-        events.emplace_back(name, NotificationCallback([&out, name] {
-                                out << "event: " << name << std::endl;
-                            }));
+        events.emplace_back(
+            name, NotificationCallback([&out, name] { out << "event: " << name << std::endl; }));
     events.emplace_back(LoginManager::LOGIN_INITIALIZED, onInitialized);
     events.emplace_back(LoginManager::LOGIN_SUCCESS, onSuccess);
     events.emplace_back(LoginManager::LOGIN_FAILED, onFailed);
@@ -163,8 +162,8 @@ int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessN
         err << "login failed: code " << WSErrorCode::ResponseTimeout
             << ": Could not connect to the server\n";
     } else {
-        err << "login failed: code " << WSErrorCode::ResponseTimeout
-            << ": nothing arrived within " << options.timeoutSeconds << " s\n";
+        err << "login failed: code " << WSErrorCode::ResponseTimeout << ": nothing arrived within "
+            << options.timeoutSeconds << " s\n";
     }
     for (const auto& [name, callback] : events)
         bus.removeObserver(name, callback);
@@ -213,10 +212,9 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
 
     Watch watch;
     int exitCode = 1;
-    const auto deadline =
-        std::chrono::steady_clock::now() +
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(options.timeoutSeconds));
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(options.timeoutSeconds));
     {
         engine::Engine engine;
         std::optional<MaintenanceCheck::state> maintenance;
@@ -231,8 +229,7 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
             popups.openView(NetView::MAINTENANCE);
             engine.frame();
         } else if (checkMaintenance && !maintenance) {
-            err << "the maintenance check did not end within " << options.timeoutSeconds
-                << " s\n";
+            err << "the maintenance check did not end within " << options.timeoutSeconds << " s\n";
         } else {
             exitCode = runSession(engine, options, popups, watch, deadline, out, err);
         }

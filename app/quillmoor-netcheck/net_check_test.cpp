@@ -134,7 +134,8 @@ std::vector<std::string> decisions(const std::string& out) {
     std::vector<std::string> lines;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);)
-        for (const char* prefix : {"popup ", "view ", "event: ", "press ", "url: ", "quit", "maintenance: "})
+        for (const char* prefix :
+             {"popup ", "view ", "event: ", "press ", "url: ", "quit", "maintenance: "})
             if (line.rfind(prefix, 0) == 0)
                 lines.push_back(line);
     return lines;
@@ -157,26 +158,43 @@ TEST_F(NetCheckTest, PrintsEveryHeadlessDecisionAndPressesButtonsWhenTheyShow) {
     };
     const std::string offer = R"({"versionStatus":"UPDATE_AVAILABLE","currentVersion":"1.0.21.0"})";
     const Case cases[] = {
-        {.name = "a failed check, retried, then an offer taken up", .script = nullptr,
-         .presses = {"Retry", "button_continue"}, .settings = {}, .code = 0,
+        {.name = "a failed check, retried, then an offer taken up",
+         .script = nullptr,
+         .presses = {"Retry", "button_continue"},
+         .settings = {},
+         .code = 0,
          .lines = {kFinish, kServerError, "press Retry", kOffer, "press button_continue", kFinish},
          .checks = 2},
-        {.name = "a forced update", .script = R"({"checkClientVersion":{"versionStatus":"UPDATE_MANDATORY","currentVersion":"1.0.21.0"}})",
-         .presses = {"button_update"}, .settings = {}, .code = 3,
-         .lines = {R"(popup message {"title":"new_update_required_title","body":{"key":"new_update_required_body","arguments":["1.0.20.4","1.0.21.0"]},"buttons":["button_update"]})",
-                   "press button_update", "url: market://details?id=com.ostravel.quillmoor", "quit"},
+        {.name = "a forced update",
+         .script =
+             R"({"checkClientVersion":{"versionStatus":"UPDATE_MANDATORY","currentVersion":"1.0.21.0"}})",
+         .presses = {"button_update"},
+         .settings = {},
+         .code = 3,
+         .lines =
+             {R"(popup message {"title":"new_update_required_title","body":{"key":"new_update_required_body","arguments":["1.0.20.4","1.0.21.0"]},"buttons":["button_update"]})",
+              "press button_update", "url: market://details?id=com.ostravel.quillmoor", "quit"},
          .checks = 1},
-        {.name = "a failure without network opens the connectivity view", .script = R"({"checkClientVersion":{"result":"FAIL","resultCode":3}})",
-         .presses = {}, .settings = {"--network=none"}, .code = 0,
-         .lines = {kFinish, R"(view CONNECTIVITY {"title":"reconnected_title","body":"reconnected_body_no_game","tryAgain":false})"},
+        {.name = "a failure without network opens the connectivity view",
+         .script = R"({"checkClientVersion":{"result":"FAIL","resultCode":3}})",
+         .presses = {},
+         .settings = {"--network=none"},
+         .code = 0,
+         .lines =
+             {kFinish,
+              R"(view CONNECTIVITY {"title":"reconnected_title","body":"reconnected_body_no_game","tryAgain":false})"},
          .checks = 1},
-        {.name = "a newer client moves to staging and is checked again", .script = R"({"checkClientVersion":{"versionStatus":"ABOVE_CURRENT"}})",
-         .presses = {}, .settings = {}, .code = 0,
+        {.name = "a newer client moves to staging and is checked again",
+         .script = R"({"checkClientVersion":{"versionStatus":"ABOVE_CURRENT"}})",
+         .presses = {},
+         .settings = {},
+         .code = 0,
          // The session reset closes the connection, so the connectivity view follows it.
-         .lines = {"event: SET_STAGE_MODE", kFinish,
-                   R"(view CONNECTIVITY {"title":"reconnecting_title","body":"reconnecting_body_no_game","tryAgain":false})",
-                   R"(view CONNECTIVITY {"title":"reconnected_title","body":"reconnected_body_no_game","tryAgain":false})",
-                   kFinish},
+         .lines =
+             {"event: SET_STAGE_MODE", kFinish,
+              R"(view CONNECTIVITY {"title":"reconnecting_title","body":"reconnecting_body_no_game","tryAgain":false})",
+              R"(view CONNECTIVITY {"title":"reconnected_title","body":"reconnected_body_no_game","tryAgain":false})",
+              kFinish},
          .checks = 2},
     };
     // Checks the failures start look at loopback, where nothing is in maintenance.
@@ -188,8 +206,9 @@ TEST_F(NetCheckTest, PrintsEveryHeadlessDecisionAndPressesButtonsWhenTheyShow) {
         SCOPED_TRACE(c.name);
         TestGameServer scripted;
         std::string error;
-        const std::string script = c.script ? c.script
-                                            : R"({"checkClientVersion":[{"result":"FAIL","resultCode":3},)" + offer + "]}";
+        const std::string script =
+            c.script ? c.script
+                     : R"({"checkClientVersion":[{"result":"FAIL","resultCode":3},)" + offer + "]}";
         ASSERT_TRUE(applyServerScript(json::parse(script), scripted, error)) << error;
         ASSERT_TRUE(scripted.start());
         NetCheckOptions options;
@@ -224,16 +243,18 @@ TEST_F(NetCheckTest, TheMaintenanceCheckComesFirstAndStopsTheStartWhenOn) {
     options.settings = {"--maintenance-path=" + http.url("/quillmoor/{0}/maintenance/{1}/on.json")};
     const CheckRun off = run(10.0, options);
     EXPECT_EQ(off.code, 0) << off.err;
-    EXPECT_EQ(decisions(off.out),
-              (std::vector<std::string>{"maintenance: Off", "event: FINISH_CHECKING_NEW_UPDATE_ACTION"}));
+    EXPECT_EQ(
+        decisions(off.out),
+        (std::vector<std::string>{"maintenance: Off", "event: FINISH_CHECKING_NEW_UPDATE_ACTION"}));
     http.setResponse("/quillmoor/prod/maintenance/Windows/on.json", 200,
                      R"({"en":{"title":"Closed","body":"Until noon"}})");
     const auto received = server.receivedCount();
     const CheckRun on = run(10.0, options);
     EXPECT_EQ(on.code, 1);
-    EXPECT_EQ(decisions(on.out),
-              (std::vector<std::string>{"maintenance: On",
-                                        R"(view MAINTENANCE {"title":"Closed","body":"Until noon"})"}));
+    EXPECT_EQ(
+        decisions(on.out),
+        (std::vector<std::string>{"maintenance: On",
+                                  R"(view MAINTENANCE {"title":"Closed","body":"Until noon"})"}));
     EXPECT_EQ(server.receivedCount(), received);
     EXPECT_EQ(http.requestCount(), 2u);
 }
@@ -270,8 +291,9 @@ TEST(NetCheckArguments, UrlAndDataAreRequired) {
     NetCheckOptions partial;
     EXPECT_FALSE(parseNetCheckArguments(3, noData, partial, error));
     EXPECT_EQ(error, "missing --data");
-    const char* presses[] = {"x", "--url", "u", "--data", "d", "--press", "Retry", "--no-pong",
-                             "--press", "Try again", "--network=none"};
+    const char* presses[] = {
+        "x",         "--url",   "u",         "--data",        "d", "--press", "Retry",
+        "--no-pong", "--press", "Try again", "--network=none"};
     NetCheckOptions pressing;
     ASSERT_TRUE(parseNetCheckArguments(11, presses, pressing, error));
     EXPECT_EQ(pressing.presses, (std::vector<std::string>{"Retry", "Try again"}));

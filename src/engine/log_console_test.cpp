@@ -70,9 +70,8 @@ struct Thrower : Component {
 TEST(LogListeners, AComponentsFaultArrivesAsAnExceptionAndAFaultyListenerStopsNothing) {
     LogCapture console;
     testing::TestWorld w;
-    const auto faulty = addLogListener([](std::string_view, std::string_view, LogType) {
-        throw std::logic_error("listener");
-    });
+    const auto faulty = addLogListener(
+        [](std::string_view, std::string_view, LogType) { throw std::logic_error("listener"); });
     Listening listener;
     w.engine.createObject("Bad")->addComponent<Thrower>();
     w.engine.step(0.0);
@@ -86,9 +85,7 @@ TEST(LogListeners, AComponentsFaultArrivesAsAnExceptionAndAFaultyListenerStopsNo
     EXPECT_TRUE(console.contains("A log listener failed"));
     // Removed listeners hear nothing more.
     const auto before = listener.heard.size();
-    {
-        Listening other;
-    }
+    { Listening other; }
     writeLog(LogSeverity::Log, "after");
     EXPECT_EQ(listener.heard.size(), before + 1);
 }

@@ -23,11 +23,13 @@ namespace qm {
 namespace {
 constexpr std::string_view kPrefix = "CheckClientVersionService";
 
-constexpr std::array<ClientVersionStatus, 7> kStatuses{
-    ClientVersionStatus::NONE,           ClientVersionStatus::CURRENT,
-    ClientVersionStatus::UPDATE_AVAILABLE, ClientVersionStatus::UPDATE_MANDATORY,
-    ClientVersionStatus::ABOVE_CURRENT,  ClientVersionStatus::SPECIAL,
-    ClientVersionStatus::REDIRECT};
+constexpr std::array<ClientVersionStatus, 7> kStatuses{ClientVersionStatus::NONE,
+                                                       ClientVersionStatus::CURRENT,
+                                                       ClientVersionStatus::UPDATE_AVAILABLE,
+                                                       ClientVersionStatus::UPDATE_MANDATORY,
+                                                       ClientVersionStatus::ABOVE_CURRENT,
+                                                       ClientVersionStatus::SPECIAL,
+                                                       ClientVersionStatus::REDIRECT};
 
 std::string storeLink(std::string_view key, std::string_view fallback) {
     const auto& remote = CheckClientVersionService::remoteValue;

@@ -49,8 +49,12 @@ TEST(ClientVersionStatusNames, ReadByNameCaseIgnoredAnythingElseIsNone) {
     };
     const Case cases[] = {
         {.name = "current", .value = "CURRENT", .status = ClientVersionStatus::CURRENT},
-        {.name = "lower case", .value = "update_available", .status = ClientVersionStatus::UPDATE_AVAILABLE},
-        {.name = "qualified", .value = "ClientVersionStatus.ABOVE_CURRENT", .status = ClientVersionStatus::ABOVE_CURRENT},
+        {.name = "lower case",
+         .value = "update_available",
+         .status = ClientVersionStatus::UPDATE_AVAILABLE},
+        {.name = "qualified",
+         .value = "ClientVersionStatus.ABOVE_CURRENT",
+         .status = ClientVersionStatus::ABOVE_CURRENT},
         {.name = "unknown", .value = "NEWER", .status = std::nullopt},
         {.name = "a number", .value = 2, .status = std::nullopt},
         {.name = "null", .value = nullptr, .status = std::nullopt},
@@ -113,9 +117,10 @@ TEST_F(CheckClientVersionTest, AnOfferedUpdateWaitsForTheUserAndContinueLogsIn) 
     answerChecks({{{"versionStatus", "UPDATE_AVAILABLE"}, {"currentVersion", "1.0.21.0"}}});
     start();
     ASSERT_TRUE(pump([&] { return !popups->popups().empty(); }));
-    EXPECT_EQ(linesStarting("popup yes-no"),
-              std::vector<std::string>{
-                  R"(popup yes-no {"title":"new_update_title","body":{"key":"new_update_body","arguments":["1.0.20.4","1.0.21.0"]},"buttons":["button_continue","button_update"]})"});
+    EXPECT_EQ(
+        linesStarting("popup yes-no"),
+        std::vector<std::string>{
+            R"(popup yes-no {"title":"new_update_title","body":{"key":"new_update_body","arguments":["1.0.20.4","1.0.21.0"]},"buttons":["button_continue","button_update"]})"});
     EXPECT_FALSE(CheckClientVersionService::hasFinishCheckingNewVersion());
     EXPECT_EQ(count(kFinish), 0u);
     ASSERT_TRUE(popups->press("button_continue"));
@@ -139,7 +144,8 @@ TEST_F(CheckClientVersionTest, TheUpdateButtonOpensTheStoreAndQuitsAndTheConnect
     EXPECT_TRUE(popups->quitRequested());
     EXPECT_EQ(count(kLoginInit), 0u);
     // A remote link wins over the built-in one.
-    CheckClientVersionService::remoteValue = [](std::string_view key) -> std::optional<std::string> {
+    CheckClientVersionService::remoteValue =
+        [](std::string_view key) -> std::optional<std::string> {
         if (key == "UrlStoreAndroid")
             return "https://store.example/quillmoor";
         return std::nullopt;
@@ -176,7 +182,8 @@ TEST_F(CheckClientVersionTest, AForcedUpdateLeavesOnlyTheStoreAndNoErrorPopup) {
         world.engine.step(0.1);
         EXPECT_FALSE(popups->error());
         EXPECT_EQ(count(kLoginInit), 0u);
-        EXPECT_EQ(CheckClientVersionService::versionStatus(), ClientVersionStatus::UPDATE_MANDATORY);
+        EXPECT_EQ(CheckClientVersionService::versionStatus(),
+                  ClientVersionStatus::UPDATE_MANDATORY);
         ASSERT_TRUE(popups->press("button_update"));
         EXPECT_TRUE(popups->quitRequested());
     }
@@ -188,9 +195,10 @@ TEST_F(CheckClientVersionTest, OtherErrorsShowTheErrorPopupAndStillGoOn) {
     });
     start();
     ASSERT_TRUE(pump([&] { return popups->error().has_value(); }));
-    EXPECT_EQ(linesStarting("popup error"),
-              std::vector<std::string>{
-                  R"(popup error {"title":"ERROR","body":" There was a problem with the server response. Please try again","buttons":["Retry","Reload"]})"});
+    EXPECT_EQ(
+        linesStarting("popup error"),
+        std::vector<std::string>{
+            R"(popup error {"title":"ERROR","body":" There was a problem with the server response. Please try again","buttons":["Retry","Reload"]})"});
     EXPECT_EQ(count(kFinish), 1u);
     EXPECT_EQ(count(kLoginInit), 1u);
     EXPECT_TRUE(CheckClientVersionService::hasFinishCheckingNewVersion());

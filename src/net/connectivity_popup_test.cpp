@@ -26,13 +26,48 @@ TEST(ConnectivityPopupTexts, FollowTheConnectorStateAndTheBattle) {
     };
     using S = ConnectorState;
     const Case cases[] = {
-        {.name = "given up, outside a battle: never suffixed", .state = S::NOT_CONNECTED, .inBattle = false, .title = "disconnected_title", .body = "disconnected_body", .tryAgain = true},
-        {.name = "given up, in a battle", .state = S::NOT_CONNECTED, .inBattle = true, .title = "disconnected_title", .body = "disconnected_body", .tryAgain = true},
-        {.name = "verifying the host", .state = S::VERIFYING_HOST, .inBattle = false, .title = "reconnecting_title", .body = "reconnecting_body_no_game", .tryAgain = false},
-        {.name = "connecting in a battle", .state = S::CONNECTING, .inBattle = true, .title = "reconnecting_title", .body = "reconnecting_body", .tryAgain = false},
-        {.name = "waiting for the next attempt", .state = S::WAITING_FOR_RETRY, .inBattle = false, .title = "reconnecting_title", .body = "reconnecting_body_no_game", .tryAgain = false},
-        {.name = "back outside a battle", .state = S::CONNECTED, .inBattle = false, .title = "reconnected_title", .body = "reconnected_body_no_game", .tryAgain = false},
-        {.name = "back in a battle", .state = S::CONNECTED, .inBattle = true, .title = "reconnected_title", .body = "reconnected_body", .tryAgain = false},
+        {.name = "given up, outside a battle: never suffixed",
+         .state = S::NOT_CONNECTED,
+         .inBattle = false,
+         .title = "disconnected_title",
+         .body = "disconnected_body",
+         .tryAgain = true},
+        {.name = "given up, in a battle",
+         .state = S::NOT_CONNECTED,
+         .inBattle = true,
+         .title = "disconnected_title",
+         .body = "disconnected_body",
+         .tryAgain = true},
+        {.name = "verifying the host",
+         .state = S::VERIFYING_HOST,
+         .inBattle = false,
+         .title = "reconnecting_title",
+         .body = "reconnecting_body_no_game",
+         .tryAgain = false},
+        {.name = "connecting in a battle",
+         .state = S::CONNECTING,
+         .inBattle = true,
+         .title = "reconnecting_title",
+         .body = "reconnecting_body",
+         .tryAgain = false},
+        {.name = "waiting for the next attempt",
+         .state = S::WAITING_FOR_RETRY,
+         .inBattle = false,
+         .title = "reconnecting_title",
+         .body = "reconnecting_body_no_game",
+         .tryAgain = false},
+        {.name = "back outside a battle",
+         .state = S::CONNECTED,
+         .inBattle = false,
+         .title = "reconnected_title",
+         .body = "reconnected_body_no_game",
+         .tryAgain = false},
+        {.name = "back in a battle",
+         .state = S::CONNECTED,
+         .inBattle = true,
+         .title = "reconnected_title",
+         .body = "reconnected_body",
+         .tryAgain = false},
     };
     engine::testing::TestWorld world;
     StateOnlyConnector connector;
@@ -70,12 +105,15 @@ TEST_F(ConnectivityPopupTest, GivesUpOffersTryAgainAndClosesTwoSecondsAfterTheCo
     EXPECT_TRUE(ErrorManager::isShowingError());
     // Six attempts one second apart, then the connector gives up.
     ASSERT_TRUE(pump(
-        [&] { return session->ws()->state() == ConnectorState::NOT_CONNECTED &&
-                     !session->ws()->isConnecting() && popups->connectivity() &&
-                     popups->connectivity()->tryAgainShown; },
+        [&] {
+            return session->ws()->state() == ConnectorState::NOT_CONNECTED &&
+                   !session->ws()->isConnecting() && popups->connectivity() &&
+                   popups->connectivity()->tryAgainShown;
+        },
         0.5));
-    EXPECT_EQ(linesStarting("view CONNECTIVITY {").back(),
-              R"(view CONNECTIVITY {"title":"disconnected_title","body":"disconnected_body","tryAgain":true})");
+    EXPECT_EQ(
+        linesStarting("view CONNECTIVITY {").back(),
+        R"(view CONNECTIVITY {"title":"disconnected_title","body":"disconnected_body","tryAgain":true})");
     // A failure meanwhile shows no error popup.
     ErrorManager::onErrorServiceBase(ErrorCodes::ERR_RETURNED_SERVICE, "", "FAIL", nullptr);
     EXPECT_FALSE(popups->error());
@@ -87,8 +125,9 @@ TEST_F(ConnectivityPopupTest, GivesUpOffersTryAgainAndClosesTwoSecondsAfterTheCo
     ASSERT_TRUE(pump([&] { return session->ws()->state() == ConnectorState::CONNECTED; }));
     ASSERT_TRUE(pump([&] { return !ErrorManager::isShowingError(); }));
     EXPECT_TRUE(popups->isViewOpen(NetView::CONNECTIVITY));
-    EXPECT_EQ(linesStarting("view CONNECTIVITY {").back(),
-              R"(view CONNECTIVITY {"title":"reconnected_title","body":"reconnected_body_no_game","tryAgain":false})");
+    EXPECT_EQ(
+        linesStarting("view CONNECTIVITY {").back(),
+        R"(view CONNECTIVITY {"title":"reconnected_title","body":"reconnected_body_no_game","tryAgain":false})");
     world.engine.step(1.9);
     EXPECT_TRUE(popups->isViewOpen(NetView::CONNECTIVITY));
     world.engine.step(0.2);

@@ -191,23 +191,21 @@ std::string ErrorManager::codeLine(ErrorCodes code, std::uint32_t hash) {
     return "Code:" + hex(static_cast<std::uint32_t>(code)) + "_" + hex(hash) + "\n";
 }
 
-void ErrorManager::onError(ErrorCodes code, const std::string& message,
-                           const std::string& details, bool showErrorDialog) {
-    onError(code, message, details, std::make_shared<ErrorActionContinue>(), showErrorDialog,
-            true, true);
+void ErrorManager::onError(ErrorCodes code, const std::string& message, const std::string& details,
+                           bool showErrorDialog) {
+    onError(code, message, details, std::make_shared<ErrorActionContinue>(), showErrorDialog, true,
+            true);
 }
 
-void ErrorManager::onError(ErrorCodes code, const std::string& message,
-                           const std::string& details,
+void ErrorManager::onError(ErrorCodes code, const std::string& message, const std::string& details,
                            std::shared_ptr<const ErrorAction> errorAction, bool showCode,
                            bool showErrorDialog, bool showMessage) {
     const std::string line = codeLine(code, hash(message, details));
     const std::string description = DescriptionError::get(code);
     // What reaches the screen or the log never carries a secret of a logged frame.
     const std::string shownMessage = FrameLog::maskSecrets(message);
-    const std::string text = (!showMessage || message.empty())
-                                 ? description
-                                 : shownMessage + "\n" + description;
+    const std::string text =
+        (!showMessage || message.empty()) ? description : shownMessage + "\n" + description;
     const std::string detailsText = errorCodeName(code) + "\n" + line + "\n" + shownMessage + " " +
                                     FrameLog::maskSecrets(details);
     const std::string body = (showCode ? line : std::string()) + " " + text;
@@ -271,7 +269,8 @@ void ErrorManager::onHandleException(std::string_view condition, std::string_vie
     const std::string trace =
         _instance->_showExceptionsDetails ? std::string(stackTrace) : std::string();
     guarded(
-        kPrefix, [&] { onError(ErrorCodes::ERR_UNHANDLE_EXCEPTION, std::string(condition), trace, true); },
+        kPrefix,
+        [&] { onError(ErrorCodes::ERR_UNHANDLE_EXCEPTION, std::string(condition), trace, true); },
         "Reporting an exception failed");
 }
 

@@ -13,7 +13,8 @@ using nlohmann::json;
 using testing::ErrorTest;
 using testing::TestGameServer;
 
-constexpr const char* kServerProblem = "There was a problem with the server response. Please try again";
+constexpr const char* kServerProblem =
+    "There was a problem with the server response. Please try again";
 constexpr const char* kNoNetwork =
     "Unable to connect with the server. Please make sure your device is connected to the "
     "internet.";
@@ -27,15 +28,51 @@ TEST(ErrorTexts, TitlesAreUpperCaseAndFallBackToErrorDescriptionsToEmpty) {
         const char* enumName;
     };
     const Case cases[] = {
-        {.name = "connection", .code = 10000, .title = "CONNECTION FAILED", .description = kNoNetwork, .enumName = "ERR_CONNECTION"},
-        {.name = "time-out has no title", .code = 10001, .title = "ERROR", .description = kNoNetwork, .enumName = "ERR_SERVICE_TIMEOUT"},
-        {.name = "no code 10002", .code = 10002, .title = "ERROR", .description = "", .enumName = "10002"},
-        {.name = "server reply", .code = 10003, .title = "ERROR", .description = kServerProblem, .enumName = "ERR_RETURNED_SERVICE"},
-        {.name = "exception keeps its blank", .code = 10004, .title = "ERROR", .description = "Unexpected Exception ", .enumName = "ERR_UNHANDLE_EXCEPTION"},
-        {.name = "assets", .code = 10005, .title = "ERROR", .description = "Oops! There was a problem downloading assets.", .enumName = "ERR_DOWNLOAD_ASSET_TIMEOUT"},
-        {.name = "content", .code = 10006, .title = "CONNECTION FAILED", .description = kNoNetwork, .enumName = "ERR_GETTING_JSONS"},
-        {.name = "resume", .code = 10007, .title = "RESUME DOWNLOADING ASSETS?", .description = "Resume", .enumName = "ERR_DOWNLOAD_ASSEST_FROM_PAUSE"},
-        {.name = "user data has neither", .code = 10008, .title = "ERROR", .description = "", .enumName = "ERR_USER_DATA"},
+        {.name = "connection",
+         .code = 10000,
+         .title = "CONNECTION FAILED",
+         .description = kNoNetwork,
+         .enumName = "ERR_CONNECTION"},
+        {.name = "time-out has no title",
+         .code = 10001,
+         .title = "ERROR",
+         .description = kNoNetwork,
+         .enumName = "ERR_SERVICE_TIMEOUT"},
+        {.name = "no code 10002",
+         .code = 10002,
+         .title = "ERROR",
+         .description = "",
+         .enumName = "10002"},
+        {.name = "server reply",
+         .code = 10003,
+         .title = "ERROR",
+         .description = kServerProblem,
+         .enumName = "ERR_RETURNED_SERVICE"},
+        {.name = "exception keeps its blank",
+         .code = 10004,
+         .title = "ERROR",
+         .description = "Unexpected Exception ",
+         .enumName = "ERR_UNHANDLE_EXCEPTION"},
+        {.name = "assets",
+         .code = 10005,
+         .title = "ERROR",
+         .description = "Oops! There was a problem downloading assets.",
+         .enumName = "ERR_DOWNLOAD_ASSET_TIMEOUT"},
+        {.name = "content",
+         .code = 10006,
+         .title = "CONNECTION FAILED",
+         .description = kNoNetwork,
+         .enumName = "ERR_GETTING_JSONS"},
+        {.name = "resume",
+         .code = 10007,
+         .title = "RESUME DOWNLOADING ASSETS?",
+         .description = "Resume",
+         .enumName = "ERR_DOWNLOAD_ASSEST_FROM_PAUSE"},
+        {.name = "user data has neither",
+         .code = 10008,
+         .title = "ERROR",
+         .description = "",
+         .enumName = "ERR_USER_DATA"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,10 +105,19 @@ TEST(ErrorTexts, InternetIsMissingWithoutReachabilityOrWhenTheHostCannotBeResolv
     };
     using R = engine::NetworkReachability;
     const Case cases[] = {
-        {.name = "local network", .reachability = R::ReachableViaLocalAreaNetwork, .error = "", .internet = true},
-        {.name = "carrier data", .reachability = R::ReachableViaCarrierDataNetwork, .error = "Timeout", .internet = true},
+        {.name = "local network",
+         .reachability = R::ReachableViaLocalAreaNetwork,
+         .error = "",
+         .internet = true},
+        {.name = "carrier data",
+         .reachability = R::ReachableViaCarrierDataNetwork,
+         .error = "Timeout",
+         .internet = true},
         {.name = "no network", .reachability = R::NotReachable, .error = "", .internet = false},
-        {.name = "unresolved host", .reachability = R::ReachableViaLocalAreaNetwork, .error = "curl: Cannot resolve destination host x", .internet = false},
+        {.name = "unresolved host",
+         .reachability = R::ReachableViaLocalAreaNetwork,
+         .error = "curl: Cannot resolve destination host x",
+         .internet = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,15 +145,36 @@ TEST_F(ErrorManagerTest, ReportsComposeTitleBodyButtonsAndDetails) {
     const std::string contentLine =
         ErrorManager::codeLine(ErrorCodes::ERR_GETTING_JSONS, ErrorManager::hash("", "HTTP 500"));
     const Case cases[] = {
-        {.name = "the content download's short form", .code = 10006, .message = "", .details = "HTTP 500",
-         .showCode = true, .showMessage = true, .reloadOrExit = false,
-         .title = "CONNECTION FAILED", .body = contentLine + " " + kNoNetwork, .buttons = {"OK"}},
-        {.name = "a message shown above the description", .code = 10004, .message = "boom", .details = "",
-         .showCode = false, .showMessage = true, .reloadOrExit = false,
-         .title = "ERROR", .body = " boom\nUnexpected Exception ", .buttons = {"OK"}},
-        {.name = "a message left out", .code = 10005, .message = "ignored", .details = "d",
-         .showCode = false, .showMessage = false, .reloadOrExit = true,
-         .title = "ERROR", .body = " Oops! There was a problem downloading assets.", .buttons = {"Exit Game", "Reload"}},
+        {.name = "the content download's short form",
+         .code = 10006,
+         .message = "",
+         .details = "HTTP 500",
+         .showCode = true,
+         .showMessage = true,
+         .reloadOrExit = false,
+         .title = "CONNECTION FAILED",
+         .body = contentLine + " " + kNoNetwork,
+         .buttons = {"OK"}},
+        {.name = "a message shown above the description",
+         .code = 10004,
+         .message = "boom",
+         .details = "",
+         .showCode = false,
+         .showMessage = true,
+         .reloadOrExit = false,
+         .title = "ERROR",
+         .body = " boom\nUnexpected Exception ",
+         .buttons = {"OK"}},
+        {.name = "a message left out",
+         .code = 10005,
+         .message = "ignored",
+         .details = "d",
+         .showCode = false,
+         .showMessage = false,
+         .reloadOrExit = true,
+         .title = "ERROR",
+         .body = " Oops! There was a problem downloading assets.",
+         .buttons = {"Exit Game", "Reload"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,8 +192,10 @@ TEST_F(ErrorManagerTest, ReportsComposeTitleBodyButtonsAndDetails) {
         for (const auto& b : popups->error()->buttons)
             labels.push_back(b.label.text);
         EXPECT_EQ(labels, c.buttons);
-        const std::string line = ErrorManager::codeLine(code, ErrorManager::hash(c.message, c.details));
-        EXPECT_EQ(popups->details(), errorCodeName(code) + "\n" + line + "\n" + c.message + " " + c.details);
+        const std::string line =
+            ErrorManager::codeLine(code, ErrorManager::hash(c.message, c.details));
+        EXPECT_EQ(popups->details(),
+                  errorCodeName(code) + "\n" + line + "\n" + c.message + " " + c.details);
         EXPECT_EQ(engine::Time::timeScale(), 0.0);
         ASSERT_TRUE(popups->press(c.buttons.front() == "OK" ? "OK" : "Exit Game"));
         EXPECT_FALSE(popups->error());
@@ -137,13 +206,14 @@ TEST_F(ErrorManagerTest, ReportsComposeTitleBodyButtonsAndDetails) {
 
 TEST_F(ErrorManagerTest, TheShortFormOfAContentFailureMatchesItsLine) {
     ErrorManager::onError(ErrorCodes::ERR_GETTING_JSONS, "", "trace", true);
-    const std::string hash = ErrorManager::codeLine(ErrorCodes::ERR_GETTING_JSONS,
-                                                    ErrorManager::hash("", "trace"));
+    const std::string hash =
+        ErrorManager::codeLine(ErrorCodes::ERR_GETTING_JSONS, ErrorManager::hash("", "trace"));
     ASSERT_EQ(linesStarting("popup error").size(), 1u);
     // Body: the code line, a blank, the description; one button.
     EXPECT_EQ(linesStarting("popup error")[0],
-              R"(popup error {"title":"CONNECTION FAILED","body":")" + hash.substr(0, hash.size() - 1) +
-                  R"(\n )" + kNoNetwork + R"(","buttons":["OK"]})");
+              R"(popup error {"title":"CONNECTION FAILED","body":")" +
+                  hash.substr(0, hash.size() - 1) + R"(\n )" + kNoNetwork +
+                  R"(","buttons":["OK"]})");
 }
 
 TEST_F(ErrorManagerTest, WhileAPopupShowsFurtherFailuresAreOnlyLoggedUnlessForced) {
@@ -182,9 +252,10 @@ TEST_F(ErrorManagerTest, AFailedRequestOffersRetryWhichSendsTheSameFrameAgain) {
         builder, [](const json&, const std::string&) {}, nullptr, WSMessageLevel::GUEST);
     ASSERT_TRUE(sent);
     ASSERT_TRUE(pump([&] { return popups->error().has_value(); }));
-    EXPECT_EQ(linesStarting("popup error"),
-              std::vector<std::string>{
-                  R"(popup error {"title":"ERROR","body":" There was a problem with the server response. Please try again","buttons":["Retry","Reload"]})"});
+    EXPECT_EQ(
+        linesStarting("popup error"),
+        std::vector<std::string>{
+            R"(popup error {"title":"ERROR","body":" There was a problem with the server response. Please try again","buttons":["Retry","Reload"]})"});
     EXPECT_TRUE(log.contains("ErrorManager - ERR_RETURNED_SERVICE  FAIL"));
     ASSERT_TRUE(popups->press("Retry"));
     ASSERT_TRUE(pump([&] { return framesNamed("openThing").size() == 2; }));
@@ -197,9 +268,8 @@ TEST_F(ErrorManagerTest, AFailedRequestOffersRetryWhichSendsTheSameFrameAgain) {
 }
 
 TEST_F(ErrorManagerTest, ATimeOutOffersExitOrReloadAndReloadStartsOver) {
-    server.onRequest("slowThing", [](const TestGameServer::Request&) {
-        return std::vector<std::string>{};
-    });
+    server.onRequest("slowThing",
+                     [](const TestGameServer::Request&) { return std::vector<std::string>{}; });
     startSession();
     ASSERT_TRUE(connect());
     ASSERT_TRUE(pump([] { return CheckClientVersionService::hasFinishCheckingNewVersion(); }));
@@ -234,9 +304,10 @@ TEST_F(ErrorManagerTest, WithoutNetworkTheConnectivityViewAndTheMaintenanceCheck
     EXPECT_EQ(http.requestCount(), 1u);
     EXPECT_EQ(linesStarting("view MAINTENANCE"),
               std::vector<std::string>{R"(view MAINTENANCE {"title":"Down","body":"Back soon"})"});
-    EXPECT_EQ(linesStarting("view CONNECTIVITY {"),
-              std::vector<std::string>{
-                  R"(view CONNECTIVITY {"title":"reconnected_title","body":"reconnected_body_no_game","tryAgain":false})"});
+    EXPECT_EQ(
+        linesStarting("view CONNECTIVITY {"),
+        std::vector<std::string>{
+            R"(view CONNECTIVITY {"title":"reconnected_title","body":"reconnected_body_no_game","tryAgain":false})"});
     // The maintenance view switched the error manager off: nothing more shows.
     EXPECT_FALSE(errorObject->activeInHierarchy());
     engine::DeviceState::setInternetReachability(
@@ -252,7 +323,8 @@ TEST_F(ErrorManagerTest, AnUnresolvedHostIsTreatedAsNoNetwork) {
         "Cannot resolve destination host static.example"));
     EXPECT_FALSE(popups->error());
     EXPECT_TRUE(popups->isViewOpen(NetView::CONNECTIVITY));
-    ASSERT_TRUE(pump([&] { return MaintenanceCheck::currentState == MaintenanceCheck::state::Off; }));
+    ASSERT_TRUE(
+        pump([&] { return MaintenanceCheck::currentState == MaintenanceCheck::state::Off; }));
     EXPECT_FALSE(popups->isViewOpen(NetView::MAINTENANCE));
     // A second failure while the connectivity popup shows opens nothing more.
     ErrorManager::onErrorServiceBase(ErrorCodes::ERR_SERVICE_TIMEOUT, "", "late", nullptr);
@@ -327,7 +399,8 @@ TEST_F(ErrorManagerTest, AssetErrorsRightAfterAResumeReloadAndAlwaysShowReloadOr
         }
         world.clock.tick(c.sinceResume);
         log.clear();
-        ErrorManager::onErrorDownloadingAssets("", "Assets Manager Cant download asset bundles path x");
+        ErrorManager::onErrorDownloadingAssets("",
+                                               "Assets Manager Cant download asset bundles path x");
         ASSERT_TRUE(popups->error());
         EXPECT_EQ(popups->error()->buttons.size(), 2u);
         EXPECT_TRUE(log.contains(" Assets Manager Cant download asset bundles path x"));

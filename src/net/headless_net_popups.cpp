@@ -69,9 +69,11 @@ void HeadlessNetPopups::showError(const std::string& title, const std::string& b
                 .buttons = {}};
     if (action) {
         if (action->textButton1)
-            popup.buttons.push_back({PopupText::plain(*action->textButton1), action->actionButton1});
+            popup.buttons.push_back(
+                {PopupText::plain(*action->textButton1), action->actionButton1});
         if (action->textButton2)
-            popup.buttons.push_back({PopupText::plain(*action->textButton2), action->actionButton2});
+            popup.buttons.push_back(
+                {PopupText::plain(*action->textButton2), action->actionButton2});
     }
     error_ = popup;
     details_ = details;
@@ -83,29 +85,24 @@ void HeadlessNetPopups::showError(const std::string& title, const std::string& b
 
 void HeadlessNetPopups::showYesNo(const PopupText& title, const PopupText& body, PopupButton yes,
                                   PopupButton no) {
-    Popup popup{.kind = "yes-no",
-                .title = title,
-                .body = body,
-                .buttons = {std::move(yes), std::move(no)}};
+    Popup popup{
+        .kind = "yes-no", .title = title, .body = body, .buttons = {std::move(yes), std::move(no)}};
     printPopup(popup);
     stack_.push_back(std::move(popup));
 }
 
 void HeadlessNetPopups::showMessageNoClose(const PopupText& title, const PopupText& body,
                                            PopupButton button) {
-    Popup popup{.kind = "message",
-                .title = title,
-                .body = body,
-                .buttons = {std::move(button)}};
+    Popup popup{.kind = "message", .title = title, .body = body, .buttons = {std::move(button)}};
     printPopup(popup);
     stack_.push_back(std::move(popup));
 }
 
 void HeadlessNetPopups::showConnectivity(const ConnectivityPopup& popup) {
     const std::string line =
-        "view CONNECTIVITY " + dump(nlohmann::ordered_json{{"title", popup.title},
-                                                   {"body", popup.body},
-                                                   {"tryAgain", popup.tryAgainShown}});
+        "view CONNECTIVITY " +
+        dump(nlohmann::ordered_json{
+            {"title", popup.title}, {"body", popup.body}, {"tryAgain", popup.tryAgainShown}});
     if (line == lastConnectivity_)
         return;
     lastConnectivity_ = line;

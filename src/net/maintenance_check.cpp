@@ -39,8 +39,7 @@ MaintenanceData readStatusFile(const std::string& text) {
     if (!json.contains("en"))
         Logger::error(kPrefix, "The maintenance status file has no \"en\" texts");
     guarded(
-        kPrefix, [&] { readJsonText(text, out); },
-        "The maintenance status file could not be read");
+        kPrefix, [&] { readJsonText(text, out); }, "The maintenance status file could not be read");
     return out;
 }
 }  // namespace

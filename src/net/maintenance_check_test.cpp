@@ -21,9 +21,7 @@ class MaintenanceCheckTest : public ErrorTest {
     std::vector<State> runCheck() {
         std::vector<State> told;
         check->startCheck([&](State s) { told.push_back(s); });
-        EXPECT_TRUE(pump([] {
-            return MaintenanceCheck::currentState != State::Checking;
-        }));
+        EXPECT_TRUE(pump([] { return MaintenanceCheck::currentState != State::Checking; }));
         return told;
     }
     MaintenanceCheck* check = nullptr;
@@ -40,14 +38,62 @@ TEST_F(MaintenanceCheckTest, ADownloadedFileMeansOnAndAnythingElseOff) {
         const char* logged;
     };
     const Case cases[] = {
-        {.name = "a status file", .status = 200, .body = R"({"en":{"title":"T","body":"B"}})", .state = State::On, .title = "T", .bodyText = "B", .logged = "Maintenance mode ON"},
-        {.name = "no file", .status = 404, .body = "", .state = State::Off, .title = "", .bodyText = "", .logged = "Maintenance mode Off"},
-        {.name = "a server error", .status = 500, .body = "oops", .state = State::Off, .title = "", .bodyText = "", .logged = "Maintenance mode Off"},
-        {.name = "not JSON", .status = 200, .body = "<html>", .state = State::On, .title = "", .bodyText = "", .logged = "is not a JSON object"},
-        {.name = "no English texts", .status = 200, .body = R"({"fr":{"title":"T"}})", .state = State::On, .title = "", .bodyText = "", .logged = "has no \"en\" texts"},
-        {.name = "texts of the wrong type", .status = 200, .body = R"({"en":{"title":["T"]}})", .state = State::On, .title = "", .bodyText = "", .logged = "could not be read"},
-        {.name = "over the size limit", .status = 200, .body = std::string(MaintenanceCheck::MAX_BYTES + 10, ' '), .state = State::Off, .title = "", .bodyText = "", .logged = "Maintenance mode Off"},
-        {.name = "a refused connection", .status = 0, .body = "", .state = State::Off, .title = "", .bodyText = "", .logged = "Maintenance mode Off"},
+        {.name = "a status file",
+         .status = 200,
+         .body = R"({"en":{"title":"T","body":"B"}})",
+         .state = State::On,
+         .title = "T",
+         .bodyText = "B",
+         .logged = "Maintenance mode ON"},
+        {.name = "no file",
+         .status = 404,
+         .body = "",
+         .state = State::Off,
+         .title = "",
+         .bodyText = "",
+         .logged = "Maintenance mode Off"},
+        {.name = "a server error",
+         .status = 500,
+         .body = "oops",
+         .state = State::Off,
+         .title = "",
+         .bodyText = "",
+         .logged = "Maintenance mode Off"},
+        {.name = "not JSON",
+         .status = 200,
+         .body = "<html>",
+         .state = State::On,
+         .title = "",
+         .bodyText = "",
+         .logged = "is not a JSON object"},
+        {.name = "no English texts",
+         .status = 200,
+         .body = R"({"fr":{"title":"T"}})",
+         .state = State::On,
+         .title = "",
+         .bodyText = "",
+         .logged = "has no \"en\" texts"},
+        {.name = "texts of the wrong type",
+         .status = 200,
+         .body = R"({"en":{"title":["T"]}})",
+         .state = State::On,
+         .title = "",
+         .bodyText = "",
+         .logged = "could not be read"},
+        {.name = "over the size limit",
+         .status = 200,
+         .body = std::string(MaintenanceCheck::MAX_BYTES + 10, ' '),
+         .state = State::Off,
+         .title = "",
+         .bodyText = "",
+         .logged = "Maintenance mode Off"},
+        {.name = "a refused connection",
+         .status = 0,
+         .body = "",
+         .state = State::Off,
+         .title = "",
+         .bodyText = "",
+         .logged = "Maintenance mode Off"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,16 +132,18 @@ TEST_F(MaintenanceCheckTest, TheAddressNamesTheEnvironmentAndThePlatformFolder) 
             HMConfig::clearServerPref();
         HMConfig::setup();
         EXPECT_EQ(MaintenanceCheck::platformFolder(), "Windows");
-        EXPECT_EQ(check->getPath(),
-                  http.url("/quillmoor/" + std::string(c.environment) + "/maintenance/Windows/on.json"));
+        EXPECT_EQ(check->getPath(), http.url("/quillmoor/" + std::string(c.environment) +
+                                             "/maintenance/Windows/on.json"));
     }
 }
 
 TEST_F(MaintenanceCheckTest, ChecksStartedDuringOneMakeOneRequestAndTellOnlyTheLastCallerOnce) {
     http.setResponse(kStatusPath, 200, R"({"en":{"title":"T","body":"B"}})");
     std::vector<std::string> told;
-    check->startCheck([&](State s) { told.push_back("first " + std::string(MaintenanceCheck::stateName(s))); });
-    check->startCheck([&](State s) { told.push_back("second " + std::string(MaintenanceCheck::stateName(s))); });
+    check->startCheck(
+        [&](State s) { told.push_back("first " + std::string(MaintenanceCheck::stateName(s))); });
+    check->startCheck(
+        [&](State s) { told.push_back("second " + std::string(MaintenanceCheck::stateName(s))); });
     EXPECT_EQ(MaintenanceCheck::currentState, State::Checking);
     ASSERT_TRUE(pump([] { return MaintenanceCheck::currentState != State::Checking; }));
     world.engine.step(0.1);
@@ -118,7 +166,8 @@ TEST_F(MaintenanceCheckTest, ACheckWhoseObjectGoesDoesNotBlockTheNext) {
 }
 
 TEST_F(MaintenanceCheckTest, TheMaintenanceViewShowsTheFileTextsAsTheyStandAndSwitchesErrorsOff) {
-    http.setResponse(kStatusPath, 200, R"({"en":{"title":"new_update_title","body":"Back at 10:00"}})");
+    http.setResponse(kStatusPath, 200,
+                     R"({"en":{"title":"new_update_title","body":"Back at 10:00"}})");
     ASSERT_EQ(runCheck(), std::vector<State>{State::On});
     popups->openView(NetView::MAINTENANCE);
     ASSERT_NE(popups->maintenance(), nullptr);

@@ -46,7 +46,8 @@ class NetPopups {
     // The error popup: game time stands still while it shows; the action's labelled buttons
     // close it, then run their action.
     virtual void showError(const std::string& title, const std::string& body,
-                           const std::string& details, std::shared_ptr<const ErrorAction> action) = 0;
+                           const std::string& details,
+                           std::shared_ptr<const ErrorAction> action) = 0;
     virtual bool isErrorShowing() const = 0;
 
     virtual void openView(NetView view) = 0;

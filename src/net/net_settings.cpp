@@ -34,7 +34,8 @@ void NetSettings::apply(const std::optional<std::string>& network,
 
 void NetSettings::apply(int argc, const char* const* argv) {
     std::optional<std::string> network = HMConfig::environmentSetting("QM_NETWORK");
-    std::optional<std::string> maintenancePath = HMConfig::environmentSetting("QM_MAINTENANCE_PATH");
+    std::optional<std::string> maintenancePath =
+        HMConfig::environmentSetting("QM_MAINTENANCE_PATH");
     for (int i = 1; i < argc && argv && argv[i]; ++i) {
         const std::string_view arg = argv[i];
         if (arg.starts_with("--network="))

@@ -50,7 +50,8 @@ std::optional<std::filesystem::path> fileBelow(const std::filesystem::path& root
     if (ec)
         return std::nullopt;
     // A link may still lead out of the root.
-    const auto [rootEnd, fileAt] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
+    const auto [rootEnd, fileAt] =
+        std::mismatch(base.begin(), base.end(), file.begin(), file.end());
     if (rootEnd != base.end() || !std::filesystem::is_regular_file(file, ec))
         return std::nullopt;
     return file;

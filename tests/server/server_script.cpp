@@ -61,7 +61,8 @@ bool applyServerScript(const json& script, TestGameServer& server, std::string& 
     }
     for (auto& [name, answers] : plan) {
         auto scripted = std::make_shared<ScriptedAnswers>(std::move(answers));
-        server.onRequest(name, [scripted](const TestGameServer::Request& r) { return (*scripted)(r); });
+        server.onRequest(name,
+                         [scripted](const TestGameServer::Request& r) { return (*scripted)(r); });
     }
     return true;
 }
@@ -112,7 +113,8 @@ bool runServerCommand(const std::string& line, TestGameServer& server, std::stri
             return false;
         }
     } else {
-        error = "unknown command '" + line + "' (ping, push FRAME, drop, close CODE REASON, "
+        error = "unknown command '" + line +
+                "' (ping, push FRAME, drop, close CODE REASON, "
                 "stop, start)";
         return false;
     }

@@ -62,13 +62,12 @@ std::pair<int, std::string> get(std::uint16_t port, const std::string& target) {
 TEST(ServerScript, AnswersMergeIntoTheDefaultReplyInTurnAndTheLastRepeats) {
     TestGameServer server;
     std::string error;
-    ASSERT_TRUE(applyServerScript(
-        json::parse(R"({
+    ASSERT_TRUE(applyServerScript(json::parse(R"({
             "checkClientVersion": [{"versionStatus":"UPDATE_AVAILABLE","currentVersion":"1.0.21.0"},
                                    "silent", {"versionStatus":"CURRENT"}],
             "backend/OpenPack": {"result":"FAIL","resultCode":3}
         })"),
-        server, error))
+                                  server, error))
         << error;
     ASSERT_TRUE(server.start());
     Client client(server.port());
@@ -83,7 +82,8 @@ TEST(ServerScript, AnswersMergeIntoTheDefaultReplyInTurnAndTheLastRepeats) {
     const json repeated = json::parse(client.read());
     EXPECT_EQ(repeated.value("id", 0), 4);
     EXPECT_EQ(repeated.value("versionStatus", ""), "CURRENT");
-    client.send(R"({"message":"backendMessage","id":5,"content":{"message":"OpenPack","packId":"p"}})");
+    client.send(
+        R"({"message":"backendMessage","id":5,"content":{"message":"OpenPack","packId":"p"}})");
     const json pack = json::parse(client.read());
     EXPECT_EQ(pack.value("message", ""), "backendMessageResult");
     EXPECT_EQ(pack.value("result", ""), "FAIL");
@@ -101,7 +101,9 @@ TEST(ServerScript, MalformedScriptsAreRefusedWhole) {
         {.name = "not an object", .script = "[1]", .error = "a script is a JSON object"},
         {.name = "an empty list", .script = R"({"x":[]})", .error = "empty list"},
         {.name = "a number", .script = R"({"x":3})", .error = "neither an object nor"},
-        {.name = "another word", .script = R"({"ok":{}, "x":["loud"]})", .error = "neither an object nor"},
+        {.name = "another word",
+         .script = R"({"ok":{}, "x":["loud"]})",
+         .error = "neither an object nor"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,8 +144,8 @@ TEST(ServerCommands, PingPushDropCloseStopAndStart) {
 }
 
 TEST(HttpFixtureServer, ServesTheTableThenTheRootAndRecordsRequests) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("qm-http-root-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("qm-http-root-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "quillmoor");
     std::ofstream(root / "quillmoor" / "on.json") << R"({"en":{}})";
     std::ofstream(root.parent_path() / "qm-http-secret.txt") << "secret";
@@ -159,11 +161,23 @@ TEST(HttpFixtureServer, ServesTheTableThenTheRootAndRecordsRequests) {
     };
     const Case cases[] = {
         {.name = "a table entry", .target = "/table", .status = 503, .body = "busy"},
-        {.name = "a file below the root", .target = "/quillmoor/on.json?x=1", .status = 200, .body = R"({"en":{}})"},
-        {.name = "a missing file", .target = "/quillmoor/off.json", .status = 404, .body = "not found"},
+        {.name = "a file below the root",
+         .target = "/quillmoor/on.json?x=1",
+         .status = 200,
+         .body = R"({"en":{}})"},
+        {.name = "a missing file",
+         .target = "/quillmoor/off.json",
+         .status = 404,
+         .body = "not found"},
         {.name = "a folder", .target = "/quillmoor", .status = 404, .body = "not found"},
-        {.name = "out of the root", .target = "/../qm-http-secret.txt", .status = 404, .body = "not found"},
-        {.name = "out of the root, deeper", .target = "/quillmoor/../../qm-http-secret.txt", .status = 404, .body = "not found"},
+        {.name = "out of the root",
+         .target = "/../qm-http-secret.txt",
+         .status = 404,
+         .body = "not found"},
+        {.name = "out of the root, deeper",
+         .target = "/quillmoor/../../qm-http-secret.txt",
+         .status = 404,
+         .body = "not found"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
