@@ -1,5 +1,7 @@
 #include "server/http_fixture_server.h"
 
+#include "server/loopback_port.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -101,16 +103,8 @@ class HttpFixtureServer::Impl {
                 if (port == 0)
                     port = port_;
             }
-            auto acceptor = std::make_unique<tcp::acceptor>(io_);
-            const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
-            acceptor->open(endpoint.protocol(), ec);
-            if (!ec)
-                acceptor->set_option(asio::socket_base::reuse_address(true), ec);
-            if (!ec)
-                acceptor->bind(endpoint, ec);
-            if (!ec)
-                acceptor->listen(asio::socket_base::max_listen_connections, ec);
-            if (ec)
+            auto acceptor = listenOnLoopback(io_, port);
+            if (!acceptor)
                 return;
             port_ = acceptor->local_endpoint().port();
             acceptor_ = std::move(acceptor);
@@ -134,15 +128,7 @@ class HttpFixtureServer::Impl {
                 return;
             closeAcceptor();
             // Bound but not listening: connections are refused and the port is not handed out.
-            beast::error_code ec;
-            auto placeholder = std::make_unique<tcp::socket>(io_);
-            placeholder->open(tcp::v4(), ec);
-            if (!ec)
-                placeholder->set_option(asio::socket_base::reuse_address(true), ec);
-            if (!ec)
-                placeholder->bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_), ec);
-            if (!ec)
-                placeholder_ = std::move(placeholder);
+            placeholder_ = reserveLoopbackPort(io_, port_);
         });
     }
 
