@@ -61,16 +61,6 @@ struct Watch {
 
 constexpr int kQuitExitCode = 3;
 
-// Everything the check changes that outlives it, back to its start.
-void resetNetState() {
-    ErrorManager::restoreDefaults();
-    MaintenanceCheck::restoreDefaults();
-    CheckClientVersionService::restoreDefaults();
-    PingService::answerPings = true;
-    engine::DeviceState::setInternetReachability(
-        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-}
-
 // Runs the maintenance check alone; none when it does not end in time.
 std::optional<MaintenanceCheck::state> checkMaintenanceFirst(
     engine::Engine& engine, std::chrono::steady_clock::time_point deadline) {
@@ -189,7 +179,7 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
     // Each run starts on the environments as built (a staging move of an earlier run is gone).
     HMConfig::restoreDefaults();
     HMConfig::applySettings(static_cast<int>(argv.size()), argv.data());
-    resetNetState();
+    NetSettings::restoreDefaults();
     NetSettings::apply(static_cast<int>(argv.size()), argv.data());
     // The option asks for a first check; the variable only sets the address.
     const bool checkMaintenance = [&] {
@@ -235,7 +225,7 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
         }
     }
     NetPopups::install(std::move(previousPopups));
-    resetNetState();
+    NetSettings::restoreDefaults();
     HMConfig::restoreDefaults();
     GameSession::connectorHooks = {};
     DataStore::session().clear();

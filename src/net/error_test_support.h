@@ -11,6 +11,7 @@
 #include "net/error_manager.h"
 #include "net/headless_net_popups.h"
 #include "net/maintenance_check.h"
+#include "net/net_settings.h"
 #include "net/ping_service.h"
 #include "net/session_test_support.h"
 #include "server/http_fixture_server.h"
@@ -23,7 +24,7 @@ class ErrorTest : public SessionTest {
 
     void SetUp() override {
         SessionTest::SetUp();
-        resetStatics();
+        NetSettings::restoreDefaults();
         auto owned = std::make_unique<HeadlessNetPopups>();
         popups = owned.get();
         NetPopups::install(std::move(owned));
@@ -41,16 +42,7 @@ class ErrorTest : public SessionTest {
         }
         SessionTest::TearDown();
         NetPopups::install(nullptr);
-        resetStatics();
-    }
-
-    static void resetStatics() {
-        ErrorManager::restoreDefaults();
-        MaintenanceCheck::restoreDefaults();
-        CheckClientVersionService::restoreDefaults();
-        PingService::answerPings = true;
-        engine::DeviceState::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        NetSettings::restoreDefaults();
     }
 
     // Lines of the popups that start with `prefix`.

@@ -4,7 +4,11 @@
 
 #include "core/services/logger.h"
 #include "engine/device_state.h"
+#include "net/check_client_version_service.h"
+#include "net/error_manager.h"
 #include "net/hm_config.h"
+#include "net/maintenance_check.h"
+#include "net/ping_service.h"
 
 namespace qm {
 
@@ -21,6 +25,15 @@ bool NetSettings::setNetwork(const std::string& name) {
         return false;
     engine::DeviceState::setInternetReachability(value);
     return true;
+}
+
+void NetSettings::restoreDefaults() {
+    ErrorManager::restoreDefaults();
+    MaintenanceCheck::restoreDefaults();
+    CheckClientVersionService::restoreDefaults();
+    PingService::answerPings = true;
+    engine::DeviceState::setInternetReachability(
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 void NetSettings::apply(const std::optional<std::string>& network,

@@ -14,6 +14,9 @@ struct NetSettings {
                       const std::optional<std::string>& maintenancePath);
     // False for an unknown name.
     static bool setNetwork(const std::string& name);
+    // The network back to local, and the error manager, the maintenance check, the version check
+    // and the ping answers back to their start: what one run of a tool or test leaves behind.
+    static void restoreDefaults();
 };
 
 }  // namespace qm
