@@ -228,3 +228,41 @@ TEST_F(CheckClientVersionTest, ANewerClientMovesToStagingOnceAndIsCheckedThere) 
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(CheckClientVersionTest, RatingOpensTheStoreOfThePlatformOrNothing) {
+    struct Case {
+        const char* name;
+        const char* platform;
+        std::optional<std::string> link;
+    };
+    const Case cases[] = {
+        {.name = "android",
+         .platform = "ANDROID",
+         .link = "market://details?id=com.ostravel.quillmoor"},
+        {.name = "iphone",
+         .platform = "IOS",
+         .link = std::string(CheckClientVersionService::IOS_REVIEW_LINK)},
+        {.name = "a desktop", .platform = "WINDOWS", .link = std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionHooks::current().platform = [&] { return std::string(c.platform); };
+        const auto opened = popups->openedUrls().size();
+        log.clear();
+        CheckClientVersionService::goRateGame();
+        if (c.link) {
+            ASSERT_EQ(popups->openedUrls().size(), opened + 1);
+            EXPECT_EQ(popups->openedUrls().back(), *c.link);
+            EXPECT_TRUE(log.contains("OpeningAppRateStore:" + *c.link));
+        } else {
+            EXPECT_EQ(popups->openedUrls().size(), opened);
+            EXPECT_TRUE(log.contains("goRateGame - No store to rate"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qm

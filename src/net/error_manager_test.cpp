@@ -429,3 +429,101 @@ TEST_F(ErrorManagerTest, TheSessionHooksLeadHereUntilTheManagerGoes) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(ErrorManagerTest, EachRecoveryActionFixesItsButtonsAndWhatTheyDo) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<const ErrorAction> action;
+        std::vector<std::string> labels;
+        // What pressing the first button leads to.
+        int reloads;
+        bool quits;
+    };
+    const Case cases[] = {
+        {.name = "continue",
+         .action = std::make_shared<ErrorActionContinue>(),
+         .labels = {"OK"},
+         .reloads = 0,
+         .quits = false},
+        {.name = "reload or exit",
+         .action = std::make_shared<ErrorActionReloadOrExit>(),
+         .labels = {"Exit Game", "Reload"},
+         .reloads = 0,
+         .quits = true},
+        {.name = "resend without a request",
+         .action = std::make_shared<ErrorActionResendMessage>(nullptr),
+         .labels = {"Retry", "Reload"},
+         .reloads = 0,
+         .quits = false},
+        {.name = "retry reloads",
+         .action = std::make_shared<ErrorActionRetry>(),
+         .labels = {"Retry"},
+         .reloads = 1,
+         .quits = false},
+        {.name = "resume reloads",
+         .action = std::make_shared<ErrorActionResume>(),
+         .labels = {"Resume"},
+         .reloads = 1,
+         .quits = false},
+        {.name = "exit",
+         .action = std::make_shared<ErrorActionExit>(),
+         .labels = {"Exit Game"},
+         .reloads = 0,
+         .quits = true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mainSceneLoads = 0;
+        const auto quitsBefore = linesStarting("quit").size();
+        ErrorManager::showErrorPopup("T", " B", "", c.action, false);
+        ASSERT_TRUE(popups->error());
+        std::vector<std::string> labels;
+        for (const auto& b : popups->error()->buttons)
+            labels.push_back(b.label.text);
+        EXPECT_EQ(labels, c.labels);
+        ASSERT_TRUE(popups->press(c.labels.front()));
+        EXPECT_EQ(mainSceneLoads, c.reloads);
+        EXPECT_EQ(linesStarting("quit").size() - quitsBefore, c.quits ? 1u : 0u);
+    }
+    // The second button of "reload or exit" reloads: without a session, the main scene again.
+    ErrorManager::showErrorPopup("T", " B", "", std::make_shared<ErrorActionReloadOrExit>(), false);
+    mainSceneLoads = 0;
+    ASSERT_TRUE(popups->press("Reload"));
+    EXPECT_EQ(mainSceneLoads, 1);
+}
+
+TEST_F(ErrorManagerTest, AProviderFailureOffersReloadOrExitAndGarbageWhileItShowsIsOnlyLogged) {
+    startSession();
+    ASSERT_TRUE(connect());
+    ErrorManager::onErrorServiceProvier("provider down", "details");
+    ASSERT_TRUE(popups->error());
+    EXPECT_EQ(popups->error()->body.text, std::string(" ") + kNoNetwork);
+    EXPECT_EQ(popups->error()->buttons.size(), 2u);
+    log.clear();
+    for (const char* garbage :
+         {"{not json", "\x01\x02", R"({"message":42})", "[]", R"({"message":"ping","id":"x"})"})
+        server.push(garbage);
+    ASSERT_TRUE(pump([&] { return log.contains("Dropping a frame that is not JSON"); }));
+    world.engine.runFrames(10, 0.0);
+    EXPECT_TRUE(session->isConnected());
+    EXPECT_EQ(linesStarting("popup error").size(), 1u);
+}
+
+TEST_F(ErrorManagerTest, SecretsOfAFailedFrameNeverReachThePopupOrTheLog) {
+    auto request = std::make_shared<WSMessage>(R"({"message":"login", "secret":"tok-123"})");
+    log.clear();
+    ErrorManager::onErrorServiceBase(ErrorCodes::ERR_SERVICE_TIMEOUT, "",
+                                     "Timeout waiting for " + request->toString() + " response",
+                                     request);
+    ASSERT_TRUE(popups->error());
+    EXPECT_EQ(popups->details().find("tok-123"), std::string::npos) << popups->details();
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.find("tok-123"), std::string::npos) << line;
+    EXPECT_TRUE(log.contains("ERR_SERVICE_TIMEOUT"));
+}
+
+}  // namespace
+}  // namespace qm
