@@ -27,7 +27,17 @@ struct CheckRun {
 
 class NetCheckTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(server.start()); }
+    void SetUp() override {
+        ASSERT_TRUE(server.start());
+        // Maintenance checks that failures start look at loopback, where nothing is in
+        // maintenance unless a test says so.
+        ASSERT_TRUE(http.start());
+        ::setenv("QM_MAINTENANCE_PATH", maintenanceTemplate().c_str(), 1);
+    }
+    void TearDown() override { ::unsetenv("QM_MAINTENANCE_PATH"); }
+    std::string maintenanceTemplate() const {
+        return http.url("/quillmoor/{0}/maintenance/{1}/on.json");
+    }
 
     CheckRun run(double timeout = 10.0, NetCheckOptions options = {}) {
         options.url = server.url();
@@ -57,6 +67,7 @@ class NetCheckTest : public ::testing::Test {
 
     platform::TestDataFolder folder;
     TestGameServer server;
+    testing::HttpFixtureServer http;
 };
 
 TEST_F(NetCheckTest, GuestFirstThenTokenThenGuestAgainAfterTheTokenIsRefused) {
@@ -197,11 +208,6 @@ TEST_F(NetCheckTest, PrintsEveryHeadlessDecisionAndPressesButtonsWhenTheyShow) {
               kFinish},
          .checks = 2},
     };
-    // Checks the failures start look at loopback, where nothing is in maintenance.
-    testing::HttpFixtureServer http;
-    ASSERT_TRUE(http.start());
-    const std::string maintenance =
-        "--maintenance-path=" + http.url("/quillmoor/{0}/maintenance/{1}/on.json");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestGameServer scripted;
@@ -215,8 +221,6 @@ TEST_F(NetCheckTest, PrintsEveryHeadlessDecisionAndPressesButtonsWhenTheyShow) {
         options.presses = c.presses;
         options.settings = c.settings;
         options.url = scripted.url();
-        // With the variable the check runs only when failures ask for it.
-        ::setenv("QM_MAINTENANCE_PATH", maintenance.substr(maintenance.find('=') + 1).c_str(), 1);
         // A new server knows no token: each case starts as a new player.
         platform::TestDataFolder caseFolder;
         options.dataDir = caseFolder.root().string();
@@ -228,7 +232,6 @@ TEST_F(NetCheckTest, PrintsEveryHeadlessDecisionAndPressesButtonsWhenTheyShow) {
         for (const auto& frame : scripted.received())
             checks += frame.find(R"("message":"checkClientVersion")") != std::string::npos ? 1 : 0;
         EXPECT_EQ(checks, c.checks);
-        ::unsetenv("QM_MAINTENANCE_PATH");
     }
     // The staging move is the check's alone: the next run starts on production again.
     const CheckRun plain = run();
@@ -237,10 +240,8 @@ TEST_F(NetCheckTest, PrintsEveryHeadlessDecisionAndPressesButtonsWhenTheyShow) {
 }
 
 TEST_F(NetCheckTest, TheMaintenanceCheckComesFirstAndStopsTheStartWhenOn) {
-    testing::HttpFixtureServer http;
-    ASSERT_TRUE(http.start());
     NetCheckOptions options;
-    options.settings = {"--maintenance-path=" + http.url("/quillmoor/{0}/maintenance/{1}/on.json")};
+    options.settings = {"--maintenance-path=" + maintenanceTemplate()};
     const CheckRun off = run(10.0, options);
     EXPECT_EQ(off.code, 0) << off.err;
     EXPECT_EQ(
