@@ -413,7 +413,8 @@ class TestGameServer::Impl {
         s->ws.async_write(asio::buffer(s->outbox.front().first),
                           [this, s](const beast::error_code& ec, std::size_t) {
                               s->writing = false;
-                              if (ec) {
+                              // A dropped connection left the frame in flight to this callback.
+                              if (ec || !s->open || s->outbox.empty()) {
                                   s->outbox.clear();
                                   return;
                               }
@@ -425,7 +426,9 @@ class TestGameServer::Impl {
 
     void drop(Session& s) {
         s.open = false;
-        s.outbox.clear();
+        // The frame being written stays until its write completes: the write reads from it.
+        if (!s.writing)
+            s.outbox.clear();
         beast::error_code ec;
         beast::get_lowest_layer(s.ws).socket().shutdown(tcp::socket::shutdown_both, ec);
         beast::get_lowest_layer(s.ws).socket().close(ec);
