@@ -7,9 +7,9 @@
 
 #include "battle/flow/battle_flow_context.h"
 #include "battle/flow/battle_service_handler.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/playable_action.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/state/game_instance.h"
 #include "engine/engine.h"
 

@@ -1,5 +1,6 @@
 #include "content_tool.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "core/services/data_store.h"
 #include "core/user/status_replay.h"
 #include "engine/log_console.h"
+#include "platform/command_line.h"
 
 namespace qm::tools {
 namespace {
@@ -180,8 +182,104 @@ bool runQuery(const std::vector<std::string>& args, ContentToolResult& result) {
     return true;
 }
 
-void runCheck(const JsonTableSource& source, ContentToolResult& result) {
+// The lists a reference ({"refId": ID}) under a key may name: a realm, a cosmetic, a pack, or a
+// card of the catalogue (allies, spells and champions share one id table).
+const std::map<std::string, std::vector<std::string>, std::less<>>& referenceTargets() {
+    static const std::vector<std::string> cards = {"Ally", "Spell", "Champion"};
+    static const std::map<std::string, std::vector<std::string>, std::less<>> targets = {
+        {"lore", {"Lore"}},
+        {"cardBack", {"Cosmetic"}},
+        {"cosmetic", {"Cosmetic"}},
+        {"cosmetics", {"Cosmetic"}},
+        {"heroPack1", {"MonetizationPack"}},
+        {"heroPack2", {"MonetizationPack"}},
+        {"card", cards},
+        {"cards", cards},
+        {"champion", cards},
+        {"enemy", cards},
+        {"enemyCards", cards},
+        {"enemyChampion", cards},
+        {"heroCard", cards},
+        {"userCards", cards},
+    };
+    return targets;
+}
+
+// The ids of a list's records; none when the source has no such list or cannot read it (that
+// is reported with the list itself).
+const std::set<std::string>& idsOf(const std::string& listName,
+                                   std::map<std::string, std::set<std::string>>& cache) {
+    const auto [it, added] = cache.try_emplace(listName);
+    if (added)
+        if (const auto* type = ContentListRegistry::find(listName)) {
+            try {
+                for (const auto& entry : type->entries())
+                    it->second.insert(entry.first);
+            } catch (const JsonMappingError&) {
+            }
+        }
+    return it->second;
+}
+
+// Walks one record's JSON for references and reports each that names no record of its lists.
+void checkReferences(const Json& node, const std::string& key, const std::string& path,
+                     const std::string& list, std::size_t index,
+                     std::map<std::string, std::set<std::string>>& ids,
+                     std::vector<ContentListProblem>& problems) {
+    if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i)
+            checkReferences(node[i], key, path + "[" + std::to_string(i) + "]", list, index, ids,
+                            problems);
+        return;
+    }
+    if (!node.is_object())
+        return;
+    if (const auto ref = node.find("refId"); ref != node.end()) {
+        const std::string refPath = path.empty() ? "refId" : path + ".refId";
+        const std::string id = ref->is_string()   ? ref->get<std::string>()
+                               : ref->is_number() ? ref->dump()
+                                                  : "";
+        const auto& targets = referenceTargets();
+        if (const auto target = targets.find(key); target == targets.end()) {
+            problems.push_back(
+                {list, index, refPath, "a reference under \"" + key + "\" that no record reads"});
+        } else if (!std::any_of(
+                       target->second.begin(), target->second.end(),
+                       [&](const std::string& name) { return idsOf(name, ids).count(id); })) {
+            std::string names;
+            for (const auto& name : target->second)
+                names += (names.empty() ? "" : " or ") + name;
+            problems.push_back({list, index, refPath, "no " + names + " record with id " + id});
+        }
+    }
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (it.key() != "refId")
+            checkReferences(it.value(), it.key(), path.empty() ? it.key() : path + "." + it.key(),
+                            list, index, ids, problems);
+}
+
+std::vector<ContentListProblem> referenceProblems(const JsonTableSource& source) {
+    std::vector<ContentListProblem> problems;
+    std::map<std::string, std::set<std::string>> ids;
+    for (const auto* type : ContentListRegistry::all()) {
+        const auto it = source.texts.find(type->name);
+        if (it == source.texts.end())
+            continue;
+        const Json doc = Json::parse(it->second, nullptr, false);
+        if (!doc.is_array())
+            continue;  // reported as a list problem
+        for (std::size_t i = 0; i < doc.size(); ++i)
+            checkReferences(doc[i], "", "", type->name, i, ids, problems);
+    }
+    return problems;
+}
+
+void runCheck(const JsonTableSource& source, std::vector<ContentListProblem> unreadable,
+              ContentToolResult& result) {
     std::size_t lists = 0, records = 0, problems = 0;
+    for (const auto& problem : unreadable)
+        result.out += problem.toString() + "\n";
+    problems += unreadable.size();
     for (const auto* type : ContentListRegistry::all()) {
         const auto it = source.texts.find(type->name);
         if (it == source.texts.end())
@@ -199,6 +297,10 @@ void runCheck(const JsonTableSource& source, ContentToolResult& result) {
     problems += reportSharedCardIds<Ally>(cardIds, result) +
                 reportSharedCardIds<Spell>(cardIds, result) +
                 reportSharedCardIds<Champion>(cardIds, result);
+    const auto references = referenceProblems(source);
+    for (const auto& problem : references)
+        result.out += problem.toString() + "\n";
+    problems += references.size();
 
     const std::string read =
         std::to_string(lists) + " lists, " + std::to_string(records) + " records read\n";
@@ -223,8 +325,23 @@ void runStatus(const std::vector<std::string>& files, ContentToolResult& result)
 
 }  // namespace
 
-ContentToolResult runContentTool(const std::vector<std::string>& args) {
+ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
     ContentToolResult result;
+    CLI::App app("Lists, prints and checks the record lists of a content folder or archive.",
+                 "quillmoor-content");
+    app.footer(USAGE);
+    std::string sourceArg;
+    std::vector<std::string> words;
+    app.add_option("SOURCE", sourceArg, "a content folder or archive (.zip)")->required();
+    app.add_option("COMMAND", words, "the command and its arguments")->required();
+    if (const auto done = platform::parseCommandLine(app, commandLine)) {
+        result.out = done->out;
+        result.err = done->err;
+        result.exitCode = done->code;
+        return result;
+    }
+    std::vector<std::string> args{sourceArg};
+    args.insert(args.end(), words.begin(), words.end());
     const bool list = args.size() == 3 && args[1] == "list";
     const bool get = args.size() == 4 && args[1] == "get";
     const bool check = args.size() == 2 && args[1] == "check";
@@ -246,10 +363,12 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
         registerContentLists();
         DataStore::session().clear();
         JsonCardsManager::clearCachedJsons();
-        auto source = std::make_shared<JsonTableSource>(loadContentSource(args[0]));
+        std::vector<ContentListProblem> unreadable;
+        auto source = std::make_shared<JsonTableSource>(
+            loadContentSource(args[0], check ? &unreadable : nullptr));
         JsonTools::setEntrySource(source);
         if (check) {
-            runCheck(*source, result);
+            runCheck(*source, std::move(unreadable), result);
         } else if (query) {
             if (!runQuery(args, result)) {
                 result.err += USAGE;
@@ -277,14 +396,25 @@ ContentToolResult runContentTool(const std::vector<std::string>& args) {
     return result;
 }
 
-JsonTable loadContentSource(const std::filesystem::path& source) {
+JsonTable loadContentSource(const std::filesystem::path& source,
+                            std::vector<ContentListProblem>* unreadable) {
     if (fs::is_directory(source)) {
         JsonTable table;
         for (const auto& file : fs::directory_iterator(source)) {
-            if (!file.is_regular_file() || file.path().extension() != ".json")
+            // A link that leads nowhere is a file the folder cannot give, not one it lacks.
+            if (file.is_directory() || file.path().extension() != ".json")
                 continue;
-            table.insert_or_assign(JsonsServerLoader::entryKey(file.path().filename().string()),
-                                   JsonsServerLoader::decodeUtf8(readFile(file.path())));
+            const std::string key = JsonsServerLoader::entryKey(file.path().filename().string());
+            std::string text;
+            try {
+                text = readFile(file.path());
+            } catch (const std::runtime_error& e) {
+                if (!unreadable)
+                    throw;
+                unreadable->push_back({key, std::nullopt, {}, e.what()});
+                continue;
+            }
+            table.insert_or_assign(key, JsonsServerLoader::decodeUtf8(std::move(text)));
         }
         return table;
     }

@@ -109,6 +109,110 @@ TEST(ContentTool, CheckFindsCardIdsSharedAcrossCardLists) {
     EXPECT_EQ(lastLine(r.out), "1 problems; 3 lists, 4 records read");
 }
 
+// A folder of list files written for one test and removed after it.
+class ContentFolder {
+  public:
+    explicit ContentFolder(const std::string& name)
+        : dir_(fs::temp_directory_path() /
+               ("quillmoor-content-" + name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~ContentFolder() { fs::remove_all(dir_); }
+    ContentFolder(const ContentFolder&) = delete;
+    ContentFolder& operator=(const ContentFolder&) = delete;
+    void write(const std::string& file, const std::string& text) {
+        std::ofstream(dir_ / file) << text;
+    }
+    fs::path path() const { return dir_; }
+
+  private:
+    fs::path dir_;
+};
+
+TEST(ContentTool, CheckPassesOnlyWhatTheLoaderLoadsWhole) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {.name = "a list file holding null",
+         .file = "Lore.json",
+         .text = "null",
+         .problem = "list Lore: holds null, not a list"},
+        {.name = "a list file holding an object",
+         .file = "Lore.json",
+         .text = R"({"a": 1})",
+         .problem = "list Lore: expected an array"},
+        {.name = "an empty list file",
+         .file = "Lore.json",
+         .text = "",
+         .problem = "list Lore: broken JSON text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentFolder folder("loader");
+        folder.write("Ally.json", R"([{"idString": "a1", "cardType": "ALLY"}])");
+        folder.write(c.file, c.text);
+        const auto r = runContentTool({folder.path().string(), "check"});
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(c.problem), std::string::npos) << r.out;
+        EXPECT_EQ(runContentTool({folder.path().string(), "list", "Lore"}).exitCode, 1);
+    }
+
+    ContentFolder unreadable("unreadable");
+    unreadable.write("Ally.json", R"([{"idString": "a1", "cardType": "ALLY"}])");
+    fs::create_symlink(unreadable.path() / "gone.json", unreadable.path() / "Lore.json");
+    const auto r = runContentTool({unreadable.path().string(), "check"});
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("list Lore: cannot read "), std::string::npos) << r.out;
+    EXPECT_EQ(lastLine(r.out), "1 problems; 1 lists, 1 records read");
+}
+
+TEST(ContentTool, CheckResolvesEveryReferenceToARecordOfItsList) {
+    struct Case {
+        const char* name;
+        const char* lore;
+        const char* problem;  // empty: none
+    } cases[] = {
+        {.name = "a realm that exists", .lore = "l1", .problem = ""},
+        {.name = "a realm that does not",
+         .lore = "l9",
+         .problem = "list Ally, index 1, key loreSpheres[0].lore.refId: no Lore record with id l9"},
+        {.name = "an id of another list",
+         .lore = "a1",
+         .problem = "list Ally, index 1, key loreSpheres[0].lore.refId: no Lore record with id a1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentFolder folder("refs");
+        folder.write("Lore.json", R"([{"idString": "l1", "name": "Shadow"}])");
+        folder.write("Ally.json", std::string(R"([{"idString": "a1", "cardType": "ALLY"},)") +
+                                      R"({"idString": "a2", "cardType": "ALLY", "loreSpheres": )" +
+                                      R"([{"lore": {"refId": ")" + c.lore + R"("}}]}])");
+        const auto r = runContentTool({folder.path().string(), "check"});
+        if (std::string(c.problem).empty()) {
+            EXPECT_EQ(r.exitCode, 0) << r.out;
+        } else {
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_NE(r.out.find(c.problem), std::string::npos) << r.out;
+        }
+    }
+}
+
+TEST(ContentTool, HelpGoesToStandardOutputAndUnknownOptionsFail) {
+    const auto help = runContentTool({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("quillmoor-content SOURCE check"), std::string::npos) << help.out;
+    EXPECT_TRUE(help.err.empty());
+    const auto unknown = runContentTool({kGood, "check", "--bogus"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("--bogus"), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("quillmoor-content SOURCE check"), std::string::npos);
+    EXPECT_TRUE(unknown.out.empty());
+}
+
 TEST(ContentTool, ReadsAContentArchive) {
     std::vector<platform::ZipEntry> entries;
     for (const auto& file : fs::directory_iterator(kGood)) {

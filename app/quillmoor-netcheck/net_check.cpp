@@ -1,6 +1,7 @@
 #include "net_check.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -8,12 +9,10 @@
 #include "core/services/data_store.h"
 #include "core/services/is_quiting_app.h"
 #include "core/services/notification_manager.h"
+#include "core/services/secret_masker.h"
 #include "core/user/user_login_status.h"
-#include "engine/device_state.h"
 #include "engine/engine.h"
-#include "net/check_client_version_service.h"
 #include "net/error_manager.h"
-#include "net/frame_log.h"
 #include "net/game_session.h"
 #include "net/headless_net_popups.h"
 #include "net/hm_config.h"
@@ -21,25 +20,64 @@
 #include "net/maintenance_check.h"
 #include "net/net_settings.h"
 #include "net/ping_service.h"
+#include "platform/command_line.h"
 #include "platform/data_folder.h"
 #include "platform/preference_store.h"
+#include "platform/websocket_client.h"
 
 namespace qm {
 
+namespace {
+
+CLI::App& describe(CLI::App& app, NetCheckOptions& options) {
+    app.footer(
+        "usage: quillmoor-netcheck --url ws://HOST:PORT/PATH --data DIR [--press LABEL]...\n"
+        "       [--no-pong] [--server=NAME] [--local-ws-port=N] [--local-http-port=N]\n"
+        "       [--network=none|carrier|local] [--maintenance-path=TEMPLATE]");
+    app.add_option("--url", options.url, "the game server's controller address (ws:// or wss://)");
+    app.add_option("--data", options.dataDir, "the data folder (preferences)");
+    app.add_option_function<std::vector<std::string>>(
+           "--press",
+           [&options](const std::vector<std::string>& labels) {
+               options.presses.insert(options.presses.end(), labels.begin(), labels.end());
+           },
+           "presses the popup button with this label when it shows (repeatable, in order)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_flag("--no-pong", options.noPong, "leaves the server's pings unanswered");
+    // The settings, handed on as the client takes them.
+    for (const char* setting :
+         {"--server", "--local-ws-port", "--local-http-port", "--network", "--maintenance-path"})
+        app.add_option_function<std::string>(
+            setting,
+            [&options, setting](const std::string& value) {
+                options.settings.push_back(std::string(setting) + "=" + value);
+            },
+            "a client setting");
+    return app;
+}
+
+}  // namespace
+
+std::string netCheckUsage() {
+    NetCheckOptions ignored;
+    CLI::App app("Logs in headless against a game server and reports the user.",
+                 "quillmoor-netcheck");
+    return describe(app, ignored).help();
+}
+
 bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& options,
-                            std::string& error) {
+                            std::string& error, bool* help) {
     error.clear();
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if ((arg == "--url" || arg == "--data") && i + 1 < argc) {
-            (arg == "--url" ? options.url : options.dataDir) = argv[++i];
-        } else if (arg == "--press" && i + 1 < argc) {
-            options.presses.emplace_back(argv[++i]);
-        } else if (arg == "--no-pong") {
-            options.noPong = true;
-        } else {
-            options.settings.push_back(arg);
+    CLI::App app("Logs in headless against a game server and reports the user.",
+                 "quillmoor-netcheck");
+    if (const auto done = platform::parseCommandLine(describe(app, options), argc, argv)) {
+        if (done->code == 0 && help) {
+            *help = true;
+            return true;
         }
+        error = done->code == 0 ? "--help" : done->err.substr(0, done->err.find('\n'));
+        return false;
     }
     if (options.url.empty())
         error = "missing --url";
@@ -59,23 +97,6 @@ struct Watch {
     bool gaveUp = false;
 };
 
-constexpr int kQuitExitCode = 3;
-
-// Runs the maintenance check alone; none when it does not end in time.
-std::optional<MaintenanceCheck::state> checkMaintenanceFirst(
-    engine::Engine& engine, std::chrono::steady_clock::time_point deadline) {
-    auto* check = engine.createObject("MaintenanceCheck")->addComponent<MaintenanceCheck>();
-    std::optional<MaintenanceCheck::state> result;
-    check->startCheck([&result](MaintenanceCheck::state s) { result = s; });
-    while (!result && std::chrono::steady_clock::now() < deadline) {
-        engine.frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    engine::Object::destroy(&check->gameObject());
-    engine.frame();
-    return result;
-}
-
 void report(std::ostream& out) {
     const auto status = DataStore::session().GetData<UserLoginStatus>();
     const auto user = status ? status->user : nullptr;
@@ -88,9 +109,26 @@ void report(std::ostream& out) {
     out << "\n";
 }
 
+using Deadline = std::chrono::steady_clock::time_point;
+
+// Runs the maintenance check alone; none when it does not end in time.
+std::optional<MaintenanceCheck::state> checkMaintenanceFirst(engine::Engine& engine,
+                                                             Deadline deadline) {
+    auto* check = engine.createObject("MaintenanceCheck")->addComponent<MaintenanceCheck>();
+    std::optional<MaintenanceCheck::state> result;
+    check->startCheck([&result](MaintenanceCheck::state s) { result = s; });
+    while (!result && std::chrono::steady_clock::now() < deadline) {
+        engine.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    engine::Object::destroy(&check->gameObject());
+    engine.frame();
+    return result;
+}
+
 int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessNetPopups& popups,
-               Watch& watch, std::chrono::steady_clock::time_point deadline, std::ostream& out,
-               std::ostream& err) {
+               Deadline deadline, std::ostream& err, const AfterLogin& afterLogin,
+               std::ostream* decisions) {
     const std::string url = options.url;
     GameSession::connectorHooks = {};
     GameSession::connectorHooks.controllerUrl = [url] { return url; };
@@ -98,6 +136,7 @@ int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessN
     errorObject->addComponent<ErrorManager>();
     GameSession* session = GameSession::Instance();
     auto& bus = session->notificationManager();
+    Watch watch;
     const NotificationCallback onInitialized([](const std::any& status) {
         const auto* value = std::any_cast<LoginManagerStatus>(&status);
         if (value && *value == LoginManagerStatus::NOT_LOGGED_IN)
@@ -112,10 +151,12 @@ int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessN
     const NotificationCallback onNoConnection([&watch] { watch.gaveUp = true; });
     const NotificationCallback onConnecting([&watch] { watch.gaveUp = false; });
     std::vector<std::pair<std::string_view, NotificationCallback>> events;
-    for (const auto name : {NotificationManager::SET_STAGE_MODE,
-                            NotificationManager::FINISH_CHECKING_NEW_UPDATE_ACTION})
-        events.emplace_back(
-            name, NotificationCallback([&out, name] { out << "event: " << name << std::endl; }));
+    if (decisions)
+        for (const auto name : {NotificationManager::SET_STAGE_MODE,
+                                NotificationManager::FINISH_CHECKING_NEW_UPDATE_ACTION})
+            events.emplace_back(name, NotificationCallback([decisions, name] {
+                                    *decisions << "event: " << name << std::endl;
+                                }));
     events.emplace_back(LoginManager::LOGIN_INITIALIZED, onInitialized);
     events.emplace_back(LoginManager::LOGIN_SUCCESS, onSuccess);
     events.emplace_back(LoginManager::LOGIN_FAILED, onFailed);
@@ -139,15 +180,16 @@ int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessN
         popups.pressQueued();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    for (const auto& [name, callback] : events)
+        bus.removeObserver(name, callback);
     int exitCode = 1;
     if (popups.quitRequested()) {
-        exitCode = kQuitExitCode;
+        exitCode = NET_CHECK_QUIT;
     } else if (watch.outcome == Outcome::LoggedIn) {
-        report(out);
-        exitCode = 0;
+        exitCode = afterLogin(engine);
     } else if (watch.outcome == Outcome::Failed) {
-        err << "login failed: code " << watch.error.code << ": "
-            << FrameLog::maskSecrets(watch.error.error) << "\n";
+        err << "login failed: code " << watch.error.code << ": " << maskSecrets(watch.error.error)
+            << "\n";
     } else if (watch.gaveUp) {
         err << "login failed: code " << WSErrorCode::ResponseTimeout
             << ": Could not connect to the server\n";
@@ -155,8 +197,6 @@ int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessN
         err << "login failed: code " << WSErrorCode::ResponseTimeout << ": nothing arrived within "
             << options.timeoutSeconds << " s\n";
     }
-    for (const auto& [name, callback] : events)
-        bus.removeObserver(name, callback);
     engine::Object::destroy(&session->gameObject());
     engine::Object::destroy(errorObject);
     engine.frame();
@@ -165,7 +205,14 @@ int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessN
 
 }  // namespace
 
-int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream& err) {
+int runLoggedIn(const NetCheckOptions& options, std::ostream& err, const AfterLogin& afterLogin,
+                std::ostream* decisions) {
+    // The connector would try a malformed address six times before giving up.
+    if (!WebSocketUrl::parse(options.url).valid) {
+        err << "not a websocket address (ws://HOST:PORT/PATH or wss://...): " << options.url
+            << "\n";
+        return 1;
+    }
     platform::DataFolder::setPath(options.dataDir);
     if (!platform::DataFolder::ensureFolder()) {
         err << "cannot use the data folder " << options.dataDir << "\n";
@@ -182,25 +229,23 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
     NetSettings::restoreDefaults();
     NetSettings::apply(static_cast<int>(argv.size()), argv.data());
     // The option asks for a first check; the variable only sets the address.
-    const bool checkMaintenance = [&] {
-        for (const auto& s : options.settings)
-            if (s.starts_with("--maintenance-path="))
-                return true;
-        return false;
-    }();
+    bool checkMaintenance = false;
+    for (const auto& s : options.settings)
+        checkMaintenance = checkMaintenance || s.starts_with("--maintenance-path=");
     PingService::answerPings = !options.noPong;
     IsQuitingApp::reset();
     WSConnector::_disableConnections = false;
     DataStore::session().clear();
 
-    auto owned = std::make_unique<HeadlessNetPopups>(
-        [&out](const std::string& line) { out << line << std::endl; });
+    HeadlessNetPopups::Printer printer;
+    if (decisions)
+        printer = [decisions](const std::string& line) { *decisions << line << std::endl; };
+    auto owned = std::make_unique<HeadlessNetPopups>(printer);
     HeadlessNetPopups& popups = *owned;
     for (const auto& label : options.presses)
         popups.queuePress(label);
     auto previousPopups = NetPopups::install(std::move(owned));
 
-    Watch watch;
     int exitCode = 1;
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -210,10 +255,12 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
         std::optional<MaintenanceCheck::state> maintenance;
         if (checkMaintenance) {
             maintenance = checkMaintenanceFirst(engine, deadline);
-            out << "maintenance: "
-                << (maintenance ? (*maintenance == MaintenanceCheck::state::On ? "On" : "Off")
-                                : "no answer")
-                << std::endl;
+            if (decisions)
+                *decisions << "maintenance: "
+                           << (maintenance
+                                   ? (*maintenance == MaintenanceCheck::state::On ? "On" : "Off")
+                                   : "no answer")
+                           << std::endl;
         }
         if (maintenance && *maintenance == MaintenanceCheck::state::On) {
             popups.openView(NetView::MAINTENANCE);
@@ -221,7 +268,7 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
         } else if (checkMaintenance && !maintenance) {
             err << "the maintenance check did not end within " << options.timeoutSeconds << " s\n";
         } else {
-            exitCode = runSession(engine, options, popups, watch, deadline, out, err);
+            exitCode = runSession(engine, options, popups, deadline, err, afterLogin, decisions);
         }
     }
     NetPopups::install(std::move(previousPopups));
@@ -232,6 +279,16 @@ int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream&
     platform::PreferenceStore::instance().Save();
     platform::PreferenceStore::setInstance(nullptr);
     return exitCode;
+}
+
+int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream& err) {
+    return runLoggedIn(
+        options, err,
+        [&out](engine::Engine&) {
+            report(out);
+            return 0;
+        },
+        &out);
 }
 
 }  // namespace qm

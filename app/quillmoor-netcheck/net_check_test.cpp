@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -279,6 +280,49 @@ TEST_F(NetCheckTest, PingsAreAnsweredUnlessToldOtherwise) {
     EXPECT_EQ(pingResults(), 1u);
 }
 
+TEST(NetCheck, AMalformedUrlFailsAtOnceWithOneLineNamingIt) {
+    struct Case {
+        const char* name;
+        const char* url;
+    } cases[] = {
+        {.name = "another scheme", .url = "http://127.0.0.1:1/Controller/"},
+        {.name = "no host", .url = "ws:///Controller/"},
+        {.name = "credentials", .url = "ws://me:pw@127.0.0.1:1/"},
+        {.name = "not an address", .url = "127.0.0.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TestDataFolder folder;
+        NetCheckOptions options;
+        options.url = c.url;
+        options.dataDir = folder.root().string();
+        std::ostringstream out, err;
+        EXPECT_EQ(runNetCheck(options, out, err), 1);
+        const std::string text = err.str();
+        EXPECT_NE(text.find(c.url), std::string::npos) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_TRUE(out.str().empty());
+    }
+}
+
+TEST(NetCheckArguments, HelpAndUnknownOptions) {
+    const char* help[] = {"x", "--help"};
+    NetCheckOptions options;
+    std::string error;
+    bool wantsHelp = false;
+    EXPECT_TRUE(parseNetCheckArguments(2, help, options, error, &wantsHelp));
+    EXPECT_TRUE(wantsHelp);
+    EXPECT_NE(netCheckUsage().find("--url ws://HOST:PORT/PATH --data DIR"), std::string::npos);
+    const char* unknown[] = {"x", "--url", "ws://h/", "--data", "/tmp/d", "--bogus"};
+    NetCheckOptions other;
+    EXPECT_FALSE(parseNetCheckArguments(6, unknown, other, error));
+    EXPECT_NE(error.find("--bogus"), std::string::npos) << error;
+    const char* spaced[] = {"x", "--url", "ws://h/", "--data", "/tmp/d", "--local-ws-port", "9"};
+    NetCheckOptions ports;
+    ASSERT_TRUE(parseNetCheckArguments(7, spaced, ports, error));
+    EXPECT_EQ(ports.settings, std::vector<std::string>{"--local-ws-port=9"});
+}
+
 TEST(NetCheckArguments, UrlAndDataAreRequired) {
     const char* full[] = {"x",      "--url",  "ws://127.0.0.1:1/Controller/",
                           "--data", "/tmp/d", "--server=LOCAL"};
@@ -296,7 +340,7 @@ TEST(NetCheckArguments, UrlAndDataAreRequired) {
         "x",         "--url",   "u",         "--data",        "d", "--press", "Retry",
         "--no-pong", "--press", "Try again", "--network=none"};
     NetCheckOptions pressing;
-    ASSERT_TRUE(parseNetCheckArguments(11, presses, pressing, error));
+    ASSERT_TRUE(parseNetCheckArguments(11, presses, pressing, error)) << error;
     EXPECT_EQ(pressing.presses, (std::vector<std::string>{"Retry", "Try again"}));
     EXPECT_TRUE(pressing.noPong);
     EXPECT_EQ(pressing.settings, std::vector<std::string>{"--network=none"});

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/content/jsons_server_loader.h"
+#include "platform/command_line.h"
 #include "platform/zip_archive.h"
 
 namespace fs = std::filesystem;
@@ -74,13 +75,16 @@ std::vector<qm::platform::ZipEntry> collect(const fs::path& source) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: quillmoor-pack SOURCE_DIR OUTPUT.zip\n";
-        return 2;
-    }
+    CLI::App app("Packs every *.json file of a folder into a content archive.", "quillmoor-pack");
+    app.footer("usage: quillmoor-pack SOURCE_DIR OUTPUT.zip");
+    std::string sourceArg, outputArg;
+    app.add_option("SOURCE_DIR", sourceArg, "the content folder")->required();
+    app.add_option("OUTPUT.zip", outputArg, "the archive to write")->required();
+    if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
+        return qm::platform::finish(*done);
     try {
-        const fs::path source = argv[1];
-        const fs::path output = argv[2];
+        const fs::path source = sourceArg;
+        const fs::path output = outputArg;
         const auto entries = collect(source);
         if (output.has_parent_path())
             fs::create_directories(output.parent_path());

@@ -90,11 +90,24 @@ std::string hex(std::uint64_t value) {
     return text;
 }
 
-SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine)
-    : host_(engine_.createObject("Battle")->addComponent<FlowTaskHost>()),
+namespace {
+std::unique_ptr<engine::Engine> ownEngineIf(bool own) {
+    if (!own)
+        return nullptr;
+    auto made = std::make_unique<engine::Engine>();
+    made->useManualClock();
+    return made;
+}
+}  // namespace
+
+SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine,
+                     bool ownEngine)
+    : engine_(ownEngineIf(ownEngine)),
+      host_((engine_ ? *engine_ : engine::Engine::current())
+                .createObject("Battle")
+                ->addComponent<FlowTaskHost>()),
       screen_(host_),
       localEngine_(localEngine) {
-    engine_.useManualClock();
     User::currentUserId = localUserId;
     // Instance ids restart with each battle, so a battle's ids follow its inputs alone. Ability
     // instances count apart from the card ids the random source makes: a server battle takes
@@ -108,6 +121,12 @@ SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool 
 }
 
 SimBattle::~SimBattle() {
+    if (!engine_) {
+        // The engine outlives this battle: nothing of it may run again.
+        host_->stopAllTasks();
+        host_->gameObject().setActive(false);
+        engine::Object::destroy(&host_->gameObject());
+    }
     GameMessageController::localMoveObserver = nullptr;
     Opponent::computerPlayerFactory = nullptr;
     BattleHooks::setIdSource(nullptr);
@@ -115,7 +134,7 @@ SimBattle::~SimBattle() {
 
 void SimBattle::start(bool autoplay, const RngLists* startDraws) {
     link_.remoteGame = !localEngine_;
-    controller_.setServerLink(&link_);
+    controller_.setServerLink(serverLink_);
     GameMessageController::localMoveObserver =
         [this](const GameMessage&, const GameMessageResult* result) { noteMove(result); };
     controller_.prepare(&screen_, instance_, localEngine_);
@@ -163,6 +182,8 @@ void SimBattle::noteMove(const GameMessageResult* result) {
         results_.push_back(*result);
     else if (refusedMoveFails)
         fail(Status::CRASHED, "a move was refused: " + codeName(result->code));
+    else
+        refusal_ = codeName(result->code);
 }
 
 void SimBattle::play(GameMessagePtr move) {
@@ -206,7 +227,10 @@ void SimBattle::noteError(std::string line) {
 SimBattle::Status SimBattle::frame() {
     if (status_ != Status::RUNNING)
         return status_;
-    engine_.step(FRAME_SECONDS);
+    if (engine_)
+        engine_->step(FRAME_SECONDS);
+    else
+        engine::Engine::current().frame();
     if (status_ != Status::RUNNING)
         return status_;
     if (controller_.battleFinished && controller_.serviceHandler.IsIdle()) {
@@ -261,6 +285,55 @@ std::vector<nlohmann::json> SimBattle::moveLog() const {
     for (const auto& result : results_)
         log.push_back(nlohmann::json::parse(result.EncodeFrame().text()));
     return log;
+}
+
+bool ownToEachClient(std::string_view key) {
+    return key == "conditionVerifier" || key == "lastExecutionTime" ||
+           key == "executesFromUserAction";
+}
+
+namespace {
+// Content records a card looks up on first use and keeps: which ones a client holds says which
+// checks it ran (the bot's side is only ever checked on the server).
+bool resolvedOnUse(std::string_view key) {
+    return key == "_refEquipment" || key == "_referencedEquipment";
+}
+}  // namespace
+
+nlohmann::json withoutTimerFields(const nlohmann::json& resultFrame) {
+    nlohmann::json out = resultFrame;
+    if (out.is_object())
+        for (const char* key : {"timerEnd", "timerDuration", "timerUserId"})
+            out.erase(key);
+    return out;
+}
+
+nlohmann::json withoutOwnValues(const nlohmann::json& state) {
+    if (state.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& element : state)
+            out.push_back(withoutOwnValues(element));
+        return out;
+    }
+    if (!state.is_object())
+        return state;
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, value] : state.items())
+        if (!ownToEachClient(key) && !resolvedOnUse(key))
+            out[key] = withoutOwnValues(value);
+    return out;
+}
+
+std::uint64_t peerSignature(const std::vector<GameMessageResult>& executed,
+                            const nlohmann::json& finalState) {
+    std::vector<nlohmann::json> log;
+    log.reserve(executed.size());
+    // Read back first: what the frame does not carry (the game id) is left out on both ends.
+    for (const auto& result : executed) {
+        const GameMessageResult read(nlohmann::json::parse(result.EncodeFrame().text()));
+        log.push_back(withoutTimerFields(nlohmann::json::parse(read.EncodeFrame().text())));
+    }
+    return signatureOf(log, withoutOwnValues(finalState));
 }
 
 std::uint64_t signatureOf(const std::vector<nlohmann::json>& moveLog,

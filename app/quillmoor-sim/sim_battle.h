@@ -10,13 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/messages/game_message.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/rng/rng_generator.h"
 #include "engine/engine.h"
 
@@ -40,17 +41,37 @@ std::string hex(std::uint64_t value);
 std::uint64_t signatureOf(const std::vector<nlohmann::json>& moveLog,
                           const nlohmann::json& finalState);
 
+// Not the battle's state but each client's own: a cache made on first use (whether it exists says
+// which checks ran), the moment a client ran an ability (its clock) and whether a card was played
+// by a move made on this client.
+bool ownToEachClient(std::string_view key);
+// What both ends of a battle played through the server hold alike, for their signatures: a
+// result frame without its wall-clock timer fields, a state without each client's own values
+// and without the content records it happened to look up.
+nlohmann::json withoutTimerFields(const nlohmann::json& resultFrame);
+nlohmann::json withoutOwnValues(const nlohmann::json& state);
+// The signature both ends of a battle played through the server print: the executed results as
+// read back from their frames, without the timer fields, and the final state without each
+// client's own values.
+std::uint64_t peerSignature(const std::vector<GameMessageResult>& executed,
+                            const nlohmann::json& finalState);
+
 class SimBattle {
   public:
     enum class Status { RUNNING, FINISHED, STALLED, CRASHED };
 
     // The battle of a "game" body with `localUserId` signed in; `localEngine` false plays it in
-    // server mode, where results drive it. Raises std::runtime_error when the body makes no
-    // battle.
-    SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine);
+    // server mode, where results drive it. Without `ownEngine` it lives in the current engine,
+    // whose owner steps it (frame() then runs one frame of it). Raises std::runtime_error when
+    // the body makes no battle.
+    SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine,
+              bool ownEngine = true);
     ~SimBattle();
     SimBattle(const SimBattle&) = delete;
     SimBattle& operator=(const SimBattle&) = delete;
+
+    // The link start() installs instead of the recording one (a real connection's).
+    void useServerLink(BattleServerLink* link) { serverLink_ = link; }
 
     // Starts the flow; the sides' controllers come from Opponent::computerPlayerFactory.
     // `autoplay` lets the signed-in user's side be played by its controller too. `startDraws`
@@ -73,6 +94,9 @@ class SimBattle {
     // When set, a local move the rules refuse fails the battle: players that choose only
     // accepted moves never send one. Scenarios send refused moves on purpose.
     bool refusedMoveFails = false;
+
+    // The code of the last local move the rules refused since the previous call, if any.
+    std::optional<std::string> takeRefusal() { return std::exchange(refusal_, std::nullopt); }
 
     // Called when an error is logged while this battle runs.
     void noteError(std::string line);
@@ -101,10 +125,11 @@ class SimBattle {
     std::string fingerprint() const;
     void fail(Status status, std::string why);
 
-    engine::Engine engine_;
+    std::unique_ptr<engine::Engine> engine_;
     FlowTaskHost* host_;
     HeadlessBattleScreen screen_;
     RecordingServerLink link_;
+    BattleServerLink* serverLink_ = &link_;
     BattleController controller_;
     std::shared_ptr<GameInstance> instance_;
     bool localEngine_;
@@ -114,6 +139,7 @@ class SimBattle {
     RngLists startDraws_;
     std::string lastFingerprint_;
     int quietFrames_ = 0;
+    std::optional<std::string> refusal_;
 };
 
 }  // namespace qm::sim

@@ -9,7 +9,11 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/opponent/ai_player.h"
+#include "battle/rules/state/game_body_check.h"
 #include "battle/rules/state/game_instance.h"
+#include "battle/rules/state/game_instance_data.h"
+#include "core/content/content_lookup.h"
+#include "core/content/json_cards_manager.h"
 #include "core/user/user_services.h"
 #include "engine/log_console.h"
 #include "engine/random.h"
@@ -45,14 +49,6 @@ class BattleLog {
   private:
     engine::LogSink previous_;
 };
-
-std::uint32_t sideSeed(std::uint64_t seed, std::uint32_t side) {
-    std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
-                      side};
-    std::uint32_t out = 0;
-    seq.generate(&out, &out + 1);
-    return out;
-}
 
 void fillReport(BattleReport& report, const SimBattle& battle) {
     report.finished = battle.status() == SimBattle::Status::FINISHED;
@@ -101,6 +97,14 @@ SimBattle::Status settle(SimBattle& battle) {
 }
 
 }  // namespace
+
+std::uint32_t sideSeed(std::uint64_t seed, std::uint32_t side) {
+    std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                      side};
+    std::uint32_t out = 0;
+    seq.generate(&out, &out + 1);
+    return out;
+}
 
 BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log) {
     return playBattle(seed, Players::RANDOM, log);
@@ -197,14 +201,6 @@ ReplayReport replayFrom(BattleReport local, const LogLine& log) {
 
 namespace {
 
-// Not the battle's state but each client's own: a cache made on first use (whether it exists says
-// which checks ran), the moment a client ran an ability (its clock) and whether a card was played
-// by a move made on this client.
-bool ownToEachClient(std::string_view key) {
-    return key == "conditionVerifier" || key == "lastExecutionTime" ||
-           key == "executesFromUserAction";
-}
-
 // The difference below a node as "/path: what", built only once one is found.
 bool differs(const nlohmann::json& a, const nlohmann::json& b, std::string& where) {
     if (a.type() != b.type()) {
@@ -257,30 +253,68 @@ std::string firstDifference(const nlohmann::json& a, const nlohmann::json& b) {
     return differs(a, b, where) ? where : std::string();
 }
 
+namespace {
+
+// The first reason the scenario's "game" body cannot start a battle, as "game.KEY.PATH: what";
+// empty when it can. Building the battle refuses more (slots, champions), with logged errors.
+std::string gameBodyProblem(const nlohmann::json& game) {
+    GameInstanceData data;
+    try {
+        readJson(game, data);
+    } catch (const JsonMappingError& e) {
+        return (e.path().empty() ? "game" : "game." + e.path()) + ": " + e.problem();
+    }
+    if (const auto conflict = findGameBodyConflict(data))
+        return "game." + conflict->path + ": " + conflict->message;
+    if (!data.config || !tryGet<BattleConfig>(data.config->id, false))
+        return "game.config.id: no battle configuration " +
+               (data.config ? data.config->id : std::string("given"));
+    for (const auto& [side, name] : {std::pair{data.challenger.get(), "challenger"},
+                                     std::pair{data.challenged.get(), "challenged"}}) {
+        if (!side)
+            return std::string("game.") + name + ": missing";
+        for (std::size_t i = 0; i < side->pileCards.size(); ++i)
+            if (!JsonCardsManager::getCard(side->pileCards[i].id))
+                return std::string("game.") + name + ".pileCards[" + std::to_string(i) +
+                       "].id: no card " + side->pileCards[i].id;
+    }
+    return {};
+}
+
+}  // namespace
+
 ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem::path& baseDir,
                            const LogLine& log) {
-    if (!scenario.is_object() || !scenario.contains("content") ||
-        !scenario["content"].is_string() || !scenario.contains("game") ||
-        !scenario["game"].is_object())
-        throw std::runtime_error("a scenario needs \"content\" (a path) and \"game\" (an object)");
+    if (!scenario.is_object())
+        throw std::runtime_error("a scenario is a JSON object");
+    if (!scenario.contains("content") || !scenario["content"].is_string())
+        throw std::runtime_error("content: a content folder or archive path is needed");
+    if (!scenario.contains("game") || !scenario["game"].is_object())
+        throw std::runtime_error("game: the \"game\" body (an object) is needed");
     const auto listOf = [&scenario](const char* key) {
         if (!scenario.contains(key))
             return nlohmann::json::array();
         if (!scenario[key].is_array())
-            throw std::runtime_error(std::string("\"") + key + "\" must be a list");
+            throw std::runtime_error(std::string(key) + ": must be a list");
         return scenario[key];
     };
     const nlohmann::json moves = listOf("moves");
     nlohmann::json results = listOf("results");
     const bool serverMode = scenario.contains("results");
+    if (scenario.contains("localUserId") && !scenario["localUserId"].is_number_integer())
+        throw std::runtime_error("localUserId: must be an integer");
     const auto localUserId = scenario.value("localUserId", std::int64_t{SIDE_A_USER_ID});
     installContent(baseDir / scenario["content"].get<std::string>());
+    if (const auto problem = gameBodyProblem(scenario["game"]); !problem.empty())
+        throw std::runtime_error(problem);
 
-    const auto note = [&log](const std::string& line) {
-        if (log)
-            log(false, line);
-    };
     ScenarioReport report;
+    // A move or result that cannot be used is an error of the scenario: logged, skipped, counted.
+    const auto skip = [&log, &report](const std::string& line) {
+        report.skipped.push_back(line);
+        if (log)
+            log(true, line);
+    };
     SimBattle battle(scenario["game"], localUserId, !serverMode);
     BattleLog logging(battle, log, false);
     // The sides make no move of their own: the scenario's moves are the only ones.
@@ -289,35 +323,52 @@ ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem
     };
     battle.start(false);
     if (serverMode) {
-        std::vector<nlohmann::json> ordered(results.begin(), results.end());
-        std::stable_sort(ordered.begin(), ordered.end(), [](const auto& x, const auto& y) {
-            return x.value("sequenceNumber", 0) < y.value("sequenceNumber", 0);
+        std::vector<std::size_t> order(results.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const auto sequenceOf = [&results](std::size_t i) {
+            const auto& r = results[i];
+            return r.is_object() && r.contains("sequenceNumber") &&
+                           r["sequenceNumber"].is_number_integer()
+                       ? r["sequenceNumber"].get<std::int64_t>()
+                       : std::int64_t{0};
+        };
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+            return sequenceOf(x) < sequenceOf(y);
         });
-        for (const auto& frame : ordered) {
+        for (const std::size_t i : order) {
             if (settle(battle) != SimBattle::Status::RUNNING)
                 break;
+            const std::string where = "results[" + std::to_string(i) + "]: ";
+            const auto& frame = results[i];
             const auto before = battle.controller().getCurrentMessageSequenceNumber();
             try {
                 battle.receive(frame);
             } catch (const std::exception& e) {
-                note(std::string("Result not read: ") + e.what() + " " + frame.dump());
+                skip(where + "not read: " + e.what());
                 continue;
             }
             if (settle(battle) == SimBattle::Status::RUNNING &&
                 battle.controller().getCurrentMessageSequenceNumber() == before)
-                note("Result not executed: " + frame.dump());
+                skip(where + "not executed: " + frame.dump());
         }
     } else {
-        for (const auto& json : moves) {
+        for (std::size_t i = 0; i < moves.size(); ++i) {
             if (settle(battle) != SimBattle::Status::RUNNING)
                 break;
+            const std::string where = "moves[" + std::to_string(i) + "]: ";
             try {
-                auto move = std::make_shared<GameMessage>(json);
+                auto move = std::make_shared<GameMessage>(moves[i]);
                 move->Decode(battle.instance());
                 battle.play(std::move(move));
             } catch (const std::exception& e) {
-                note(std::string("Move not executed: ") + e.what() + " " + json.dump());
+                skip(where + "not read: " + e.what());
+                continue;
             }
+            settle(battle);
+            // A move the rules refuse is part of what a scenario may show; it is no fault of it.
+            if (const auto refusal = battle.takeRefusal(); refusal && log)
+                log(true, where + "refused: " + *refusal);
         }
     }
     const auto status = settle(battle);

@@ -32,6 +32,10 @@ struct BattleReport {
     nlohmann::json finalState;
 };
 
+// The seed of a side's own random source (0: side a, 1: side b; 2: the engine's, which the
+// computer player draws from) for the battle of `seed`.
+std::uint32_t sideSeed(std::uint64_t seed, std::uint32_t side);
+
 // Log lines of a run go here: (is an error, line).
 using LogLine = std::function<void(bool, const std::string&)>;
 
@@ -57,10 +61,15 @@ struct ScenarioReport {
     nlohmann::json finalState;
     bool finished = false;  // the moves or results were used up and the queue went idle
     std::string failure;
+    // The moves and results that could not be used, each "moves[2]: why" or "results[0]: why";
+    // they are logged as errors and skipped, and the run goes on.
+    std::vector<std::string> skipped;
 };
 
-// A scenario document; `baseDir` resolves its content path. Raises std::runtime_error on a
-// document that is not a scenario.
+// A scenario document; `baseDir` resolves its content path. Raises std::runtime_error, naming
+// the key path ("game.challenger.pileCards[2].id: ..."), on a document that is not a scenario
+// or whose "game" body cannot start a battle. Log lines of errors (skipped and refused moves
+// among them) come with true.
 ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem::path& baseDir,
                            const LogLine& log);
 

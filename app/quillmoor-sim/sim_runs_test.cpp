@@ -1,6 +1,10 @@
 #include "sim_runs.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -216,10 +220,11 @@ TEST(SimTool, Options) {
         const char* err;
     };
     const std::vector<Case> cases = {
-        {{"--players", "wizard"}, 2, "--players takes"},
-        {{"--games", "x"}, 2, "--games needs"},
-        {{"--bogus"}, 2, "unknown argument --bogus"},
-        {{"scenario"}, 2, "needs a FILE"},
+        {{"--players", "wizard"}, 2, "--players: wizard not in"},
+        {{"--games", "x"}, 2, "--games"},
+        {{"--bogus"}, 2, "--bogus"},
+        {{"replay", "--players", "ai"}, 2, "--players"},
+        {{"scenario"}, 2, "FILE is required"},
         {{"scenario", "/nonexistent/s.json"}, 2, "cannot read"},
         {{"--games", "1", "--content", "/nonexistent"}, 1, "no content folder or archive"},
     };
@@ -229,6 +234,119 @@ TEST(SimTool, Options) {
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
     }
+}
+
+TEST(SimTool, HelpGoesToStandardOutputAndUnknownOptionsToErrors) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"replay", "--help"}, {"scenario", "-h"}}) {
+        SCOPED_TRACE(args.front());
+        const auto help = runSimTool(args, QM_SIM_CONTENT);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_NE(help.out.find("quillmoor-sim scenario FILE [--trace]"), std::string::npos)
+            << help.out;
+        EXPECT_TRUE(help.err.empty()) << help.err;
+    }
+    const auto unknown = runSimTool({"scenario", "f.json", "--bogus"}, QM_SIM_CONTENT);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.out.empty());
+    EXPECT_NE(unknown.err.find("quillmoor-sim scenario FILE [--trace]"), std::string::npos);
+}
+
+// The example scenario, with its content path made absolute so that it runs from anywhere.
+nlohmann::json exampleScenario() {
+    std::ifstream in(std::string(QM_SIM_EXAMPLES) + "/first_turns.json");
+    auto document = nlohmann::json::parse(in);
+    document["content"] =
+        std::string(QM_SIM_EXAMPLES) + "/" + document["content"].get<std::string>();
+    return document;
+}
+
+// Runs a scenario document through the tool, as a file.
+SimToolResult runScenarioDocument(const nlohmann::json& document, std::vector<std::string> flags) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("quillmoor-sim-scenario-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << document.dump();
+    std::vector<std::string> args{"scenario", file.string()};
+    args.insert(args.end(), flags.begin(), flags.end());
+    auto result = runSimTool(args, "");
+    std::filesystem::remove(file);
+    return result;
+}
+
+TEST(SimTool, AScenarioThatCannotStartFailsNamingTheKeyPath) {
+    struct Case {
+        const char* name;
+        std::function<void(nlohmann::json&)> change;
+        const char* error;
+    } cases[] = {
+        {.name = "an unknown card",
+         .change = [](nlohmann::json& g) { g["challenger"]["pileCards"][2]["id"] = "nope"; },
+         .error = "game.challenger.pileCards[2].id: no card nope"},
+        {.name = "a card of the wrong type",
+         .change = [](nlohmann::json& g) { g["challenged"]["pileCards"][1] = 5; },
+         .error = "game.challenged.pileCards[1]"},
+        {.name = "an instance id on both sides",
+         .change = [](nlohmann::json& g) { g["challenged"]["pileCards"][0]["instanceId"] = "a1"; },
+         .error = "game.challenged.pileCards[0].instanceId: Card instance id a1 is used twice"},
+        {.name = "one user on both sides",
+         .change = [](nlohmann::json& g) { g["challenged"]["user"]["id"] = 1; },
+         .error = "game.challenged.user.id: User id 1 plays both sides"},
+        {.name = "an unknown configuration",
+         .change = [](nlohmann::json& g) { g["config"]["id"] = "nope"; },
+         .error = "game.config.id: no battle configuration nope"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = exampleScenario();
+        c.change(document["game"]);
+        const auto result = runScenarioDocument(document, {});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
+    }
+}
+
+TEST(SimTool, ABadMoveAndABadResultAreBothLoggedWithTheirPathSkippedAndFailTheRun) {
+    struct Case {
+        const char* name;
+        std::function<void(nlohmann::json&)> change;
+        const char* error;
+    } cases[] = {
+        {.name = "a move that is not an object",
+         .change = [](nlohmann::json& d) { d["moves"].insert(d["moves"].begin() + 1, 7); },
+         .error = "moves[1]: not read: "},
+        {.name = "a result that is not an object",
+         .change = [](nlohmann::json& d) { d["results"] = nlohmann::json::array({7}); },
+         .error = "results[0]: not read: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = exampleScenario();
+        c.change(document);
+        const auto result = runScenarioDocument(document, {});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("1 of the scenario's"), std::string::npos) << result.err;
+        // The run went on to the end: the final state is printed.
+        EXPECT_TRUE(nlohmann::json::parse(result.out).contains("challenger"));
+    }
+    // The moves after the bad one were made as in the example.
+    auto document = exampleScenario();
+    document["moves"].insert(document["moves"].begin() + 1, 7);
+    const auto state = nlohmann::json::parse(runScenarioDocument(document, {}).out);
+    EXPECT_EQ(state["challenged"]["slots"][2]["card"]["id"], "b1");
+}
+
+TEST(SimTool, AScenarioWritesEveryLogLineOnlyWithTrace) {
+    const auto quiet = runScenarioDocument(exampleScenario(), {});
+    const auto traced = runScenarioDocument(exampleScenario(), {"--trace"});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    ASSERT_EQ(traced.exitCode, 0) << traced.err;
+    EXPECT_EQ(quiet.out, traced.out);
+    EXPECT_NE(quiet.err.find("moves[1]: refused: INSUFFICIENT_MANA"), std::string::npos)
+        << quiet.err;
+    EXPECT_EQ(quiet.err.find(" INFO "), std::string::npos) << quiet.err;
+    EXPECT_NE(traced.err.find(" INFO "), std::string::npos);
+    EXPECT_GT(traced.err.size(), quiet.err.size());
 }
 
 TEST(SimTool, PrintsALinePerBattleAndTheTotal) {

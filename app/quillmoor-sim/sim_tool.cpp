@@ -1,6 +1,5 @@
 #include "sim_tool.h"
 
-#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -8,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/command_line.h"
 #include "sim_battle.h"
 #include "sim_runs.h"
 #include "sim_setup.h"
@@ -35,51 +35,37 @@ struct Options {
     Players players = Players::RANDOM;
 };
 
-std::optional<std::uint64_t> number(const std::string& text) {
-    std::uint64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-// The options, or the reason they cannot be used.
-std::string parse(const std::vector<std::string>& args, Options& options) {
-    std::size_t i = 0;
-    if (!args.empty() && (args[0] == "replay" || args[0] == "scenario"))
-        options.command = args[i++];
-    if (options.command == "scenario") {
-        if (i >= args.size())
-            return "scenario needs a FILE";
-        options.file = args[i++];
-    }
-    for (; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--trace") {
-            options.trace = true;
-        } else if ((arg == "--games" || arg == "--seed") && options.command != "scenario") {
-            const auto value = hasValue ? number(args[++i]) : std::nullopt;
-            if (!value)
-                return arg + " needs a non-negative number";
-            (arg == "--games" ? options.games : options.seed) = *value;
-        } else if (arg == "--content" && options.command != "scenario" && hasValue) {
-            options.content = args[++i];
-        } else if (arg == "--players" && options.command.empty() && hasValue) {
-            const std::string& who = args[++i];
-            if (who == "random")
-                options.players = Players::RANDOM;
-            else if (who == "ai")
-                options.players = Players::AI;
-            else if (who == "ai-vs-random")
-                options.players = Players::AI_VS_RANDOM;
-            else
-                return "--players takes random, ai or ai-vs-random, not " + who;
-        } else {
-            return "unknown argument " + arg;
-        }
-    }
-    return {};
+// The options, or how the tool ends at once (its usage asked for, or arguments it cannot use).
+std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& args,
+                                               Options& options) {
+    CLI::App app("Plays local battles headless through the real battle flow.", "quillmoor-sim");
+    app.footer(USAGE);
+    const auto battleOptions = [&options](CLI::App& on) {
+        on.add_option("--games", options.games, "battles to play (N)");
+        on.add_option("--seed", options.seed, "the first battle's seed (S)");
+        on.add_option("--content", options.content, "a content folder or archive (SOURCE)");
+        on.add_flag("--trace", options.trace, "every log line to standard error");
+    };
+    battleOptions(app);
+    std::string players = "random";
+    app.add_option("--players", players, "who plays the two sides")
+        ->check(CLI::IsMember({"random", "ai", "ai-vs-random"}));
+    auto* replay = app.add_subcommand("replay", "the replay check of each battle");
+    battleOptions(*replay);
+    auto* scenario = app.add_subcommand("scenario", "one scenario document");
+    scenario->add_option("FILE", options.file, "the scenario")->required();
+    scenario->add_flag("--trace", options.trace, "every log line to standard error");
+    app.require_subcommand(0, 1);
+    if (auto done = platform::parseCommandLine(app, args))
+        return done;
+    if (replay->parsed())
+        options.command = "replay";
+    else if (scenario->parsed())
+        options.command = "scenario";
+    options.players = players == "ai"             ? Players::AI
+                      : players == "ai-vs-random" ? Players::AI_VS_RANDOM
+                                                  : Players::RANDOM;
+    return std::nullopt;
 }
 
 class Output {
@@ -167,12 +153,15 @@ void runScenarioFile(const Options& options, SimToolResult& result, Output& out)
         result.exitCode = EXIT_USAGE;
         return;
     }
-    const auto report =
-        runScenario(document, std::filesystem::path(options.file).parent_path(),
-                    [&result](bool, const std::string& line) { result.err += line + "\n"; });
+    const auto report = runScenario(document, std::filesystem::path(options.file).parent_path(),
+                                    logTo(result, options.trace));
     out.line(report.finalState.dump(2));
     if (!report.finished) {
         result.err += "the scenario did not settle: " + report.failure + "\n";
+        result.exitCode = EXIT_FAILED;
+    } else if (!report.skipped.empty()) {
+        result.err += std::to_string(report.skipped.size()) + " of the scenario's " +
+                      (document.contains("results") ? "results" : "moves") + " skipped\n";
         result.exitCode = EXIT_FAILED;
     }
 }
@@ -183,12 +172,14 @@ SimToolResult runSimTool(const std::vector<std::string>& args, const std::string
                          const std::function<void(const std::string&)>& emit) {
     SimToolResult result;
     Options options;
-    if (const auto problem = parse(args, options); !problem.empty()) {
-        result.err = problem + "\n" + USAGE;
-        result.exitCode = EXIT_USAGE;
+    Output out(result, emit);
+    if (const auto done = parse(args, options)) {
+        if (!done->out.empty())
+            out.line(done->out.substr(0, done->out.find_last_not_of('\n') + 1));
+        result.err = done->err;
+        result.exitCode = done->code;
         return result;
     }
-    Output out(result, emit);
     try {
         if (options.command == "scenario") {
             runScenarioFile(options, result, out);

@@ -1,11 +1,24 @@
-// For now the client shows the engine's frame loop: one scene, a few objects, a task, six
-// frames on a manual clock, each line saying what ran in which step.
+// The client's main program. For now it shows the engine: without flags, a few frames of the
+// frame loop on a manual clock, each line saying what ran in which step; with --headless (or
+// --showcase), the engine's showcase screen run for a number of frames, driven by an input
+// script, its tree printed at the end.
+//
+//   quillmoor --headless --frames N [--dt S] [--input FILE] [--dump]
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "battle/opponent/ai_player.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
+#include "engine/ui/tree_dump.h"
+#include "engine/ui/ui_driver.h"
+#include "input_script.h"
+#include "platform/command_line.h"
+#include "showcase.h"
 
 namespace {
 using namespace qm::engine;
@@ -60,11 +73,7 @@ class Lamp : public Component {
     void onDestroy() override { say("Lamp: onDestroy (deferred to the end of the frame)"); }
 };
 
-}  // namespace
-
-int main() {
-    qm::Logger::info("Quillmoor", "client starting");
-    qm::installComputerPlayer();
+int frameLoopDemo() {
     Engine engine;
     engine.useManualClock();
     engine.registerScene("Main", [](Scene& scene) {
@@ -84,4 +93,64 @@ int main() {
     std::printf("done after %llu frames, %.2f s of game time\n",
                 static_cast<unsigned long long>(engine.frameCount()), engine.time());
     return 0;
+}
+
+struct Options {
+    bool showcase = false;
+    int frames = 1;
+    double dt = 1.0 / 60.0;
+    std::string input;
+    bool dump = false;
+};
+
+int runShowcase(const Options& o) {
+    Engine engine;
+    engine.useManualClock();
+    qm::showcase::InputScript script;
+    if (!o.input.empty()) {
+        std::ifstream file(o.input, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "quillmoor: can't read the input file '%s'\n", o.input.c_str());
+            return 1;
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        script = qm::showcase::InputScript::parse(text.str());
+        for (const std::string& e : script.errors)
+            writeLog(LogSeverity::Error, "input " + e);
+    }
+    qm::showcase::build();
+    UiDriver driver(engine, o.dt);
+    for (int f = 1; f <= o.frames; ++f) {
+        script.feed(f, driver);
+        driver.step();
+    }
+    if (o.dump)
+        std::fputs(TreeDump::dump(engine).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App app(
+        "The Quillmoor client; for now a demo of the engine's frame loop, and with "
+        "--headless the engine's showcase screen.",
+        "quillmoor");
+    app.footer("usage: quillmoor [--headless --frames N [--dt S] [--input FILE] [--dump]]");
+    app.add_flag("--headless,--showcase", o.showcase, "run the showcase screen without a window");
+    app.add_option("--frames", o.frames, "frames to run")->check(CLI::NonNegativeNumber);
+    app.add_option("--dt", o.dt, "seconds per frame (default 1/60)")->check(CLI::NonNegativeNumber);
+    app.add_option("--input", o.input, "input script: one JSON event per line");
+    app.add_flag("--dump", o.dump, "print the tree after the last frame");
+    if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
+        return qm::platform::finish(*done);
+    if (!std::isfinite(o.dt))
+        return qm::platform::finish(qm::platform::usageError(app, "--dt must be a finite number"));
+    if (o.showcase)
+        return runShowcase(o);
+    qm::Logger::info("Quillmoor", "client starting");
+    qm::installComputerPlayer();
+    return frameLoopDemo();
 }

@@ -22,6 +22,15 @@ inline std::atomic<long> allocations{0};
 void* operator new[](std::size_t size) {
     return operator new(size);
 }
+// The no-throw forms (std::stable_sort's buffer takes one) must pair with the delete above.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (qm::engine::allocation_counter::counting.load(std::memory_order_relaxed))
+        qm::engine::allocation_counter::allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
 [[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
@@ -32,5 +41,11 @@ void* operator new[](std::size_t size) {
     std::free(p);
 }
 [[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }

@@ -7,6 +7,7 @@
 //               their awake calls after the whole build, in creation order
 //   onEnable    after awake, and whenever it becomes enabled while its object is active
 //   start       at the start step of the first frame in which it is enabled and active
+//   fixedUpdate at every fixed step (engine.h), after start, while enabled and active
 //   update      every frame, after start, while enabled and active
 //   lateUpdate  every frame, after the tasks step, while enabled and active
 //   onDisable   when it is disabled, its object becomes inactive, or before onDestroy
@@ -60,6 +61,7 @@ class Component : public Object {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
+    virtual void fixedUpdate() {}
     virtual void update() {}
     virtual void lateUpdate() {}
     virtual void onDisable() {}

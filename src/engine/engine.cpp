@@ -4,8 +4,11 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/anim/animation_system.h"
 #include "engine/log_console.h"
 #include "engine/type_name.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/event_system.h"
 
 namespace qm::engine {
 namespace {
@@ -32,7 +35,9 @@ void Application::setQuitting(bool value) {
 // ---- context ------------------------------------------------------------------------------
 
 Engine::Engine(std::unique_ptr<Clock> clock)
-    : previous_(currentEngine), clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()) {
+    : previous_(currentEngine),
+      clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
+      animation_(std::make_unique<anim::AnimationSystem>(*this)) {
     manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
     currentEngine = this;
     init();
@@ -54,6 +59,8 @@ Engine& Engine::current() {
 }
 
 void Engine::init() {
+    eventSystem_ = std::make_unique<EventSystem>(*this);
+    canvases_ = std::make_unique<CanvasSystem>(*this);
     Application::setQuitting(false);
     quitRequested_ = false;
     startSeconds_ = lastSeconds_ = clock_->seconds();
@@ -101,12 +108,15 @@ void Engine::reset() {
         return;
     }
     teardown();
-    frameCount_ = endOfFrameSerial_ = 0;
-    deltaTime_ = unscaledDeltaTime_ = time_ = unscaledTime_ = 0.0;
+    frameCount_ = endOfFrameSerial_ = fixedSerial_ = 0;
+    deltaTime_ = unscaledDeltaTime_ = time_ = unscaledTime_ = fixedTime_ = 0.0;
     timeScale_ = 1.0;
+    fixedDeltaTime_ = 0.02;
+    animation_ = std::make_unique<anim::AnimationSystem>(*this);
     random_ = RandomSource();
     keyboard_ = Keyboard();
-    eventSystem_ = EventSystem();
+    pointer_ = PointerInput();
+    renderHook_ = nullptr;
     screen_ = ScreenState();
     camera_ = Camera();
     recorder_.clear();
@@ -141,6 +151,14 @@ void Engine::setTimeScale(double scale) {
     timeScale_ = scale;
 }
 
+void Engine::setFixedDeltaTime(double seconds) {
+    if (!(seconds > 0.0) || !std::isfinite(seconds)) {
+        writeLog(LogSeverity::Error, "Fixed delta time must be a finite value above 0");
+        return;
+    }
+    fixedDeltaTime_ = seconds;
+}
+
 // ---- frame loop ---------------------------------------------------------------------------
 
 void Engine::frame() {
@@ -161,6 +179,9 @@ void Engine::frame() {
     unscaledTime_ += dt;
 
     keyboard_.sample();
+    pointer_.sample();
+    eventSystem_->process();
+    runFixedSteps();
     runStarts();
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
@@ -168,10 +189,23 @@ void Engine::frame() {
             invoke(*c, "update", [c] { c->update(); });
     }
     runTasks(Phase::Step);
+    ++callbackDepth_;
+    animation_->step();
+    --callbackDepth_;
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
         if (c && c->started_ && c->live_ && !c->destroyPending_)
             invoke(*c, "lateUpdate", [c] { c->lateUpdate(); });
+    }
+    canvases_->update();
+    if (renderHook_) {
+        try {
+            renderHook_();
+        } catch (const std::exception& e) {
+            logFault(nullptr, "render hook", e.what());
+        } catch (...) {
+            logFault(nullptr, "render hook", "unknown exception");
+        }
     }
     runTasks(Phase::EndOfFrame);
     if (!delayedDestroys_.empty())
@@ -198,6 +232,27 @@ void Engine::step(double dt) {
 void Engine::runFrames(int count, double dt) {
     for (int i = 0; i < count; ++i)
         step(dt);
+}
+
+void Engine::runFixedSteps() {
+    int steps = 0;
+    while (fixedTime_ + fixedDeltaTime_ <= time_ + kTimeSlack) {
+        if (steps == kMaxFixedSteps) {
+            // A long frame (a stall, a debugger) is not caught up step by step.
+            fixedTime_ +=
+                std::floor((time_ + kTimeSlack - fixedTime_) / fixedDeltaTime_) * fixedDeltaTime_;
+            break;
+        }
+        ++steps;
+        fixedTime_ += fixedDeltaTime_;
+        ++fixedSerial_;
+        for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->live_ && !c->destroyPending_)
+                invoke(*c, "fixedUpdate", [c] { c->fixedUpdate(); });
+        }
+        runTasks(Phase::Fixed);
+    }
 }
 
 void Engine::runStarts() {
@@ -290,6 +345,8 @@ void Engine::refresh(Component& c) {
         invoke(c, "awake", [&c] { c.awake(); });
     }
     const bool want = c.enabled_ && go.activeInHierarchy_ && c.awoken_;
+    if (want != c.live_)
+        ++hierarchyRevision_;
     if (want && !c.live_ && !c.destroyPending_) {
         c.live_ = true;
         invoke(c, "onEnable", [&c] { c.onEnable(); });
@@ -304,6 +361,7 @@ void Engine::updateHierarchy(GameObject& go) {
     if (now == go.activeInHierarchy_)
         return;
     go.activeInHierarchy_ = now;
+    ++hierarchyRevision_;
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         Component& c = *go.components_[i];
         refresh(c);
@@ -378,6 +436,7 @@ bool Engine::findable(const Component* c, bool includeInactive) {
 GameObject* Engine::makeObject(std::string name, GameObject* parent, Scene* scene, bool rect) {
     auto go = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), rect));
     GameObject* raw = go.get();
+    ++hierarchyRevision_;
     if (parent) {
         raw->parent_ = parent;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -411,6 +470,7 @@ void Engine::markDestroyed(GameObject& go) {
 void Engine::destroy(Object* object) {
     if (!object || object->destroyPending_)
         return;
+    ++hierarchyRevision_;
     if (auto* go = dynamic_cast<GameObject*>(object))
         markDestroyed(*go);
     else
@@ -451,6 +511,7 @@ void Engine::flushInternal() {
 }
 
 void Engine::destroyNow(Object& object) {
+    ++hierarchyRevision_;
     if (auto* go = dynamic_cast<GameObject*>(&object))
         destroyObjectNow(*go);
     else if (auto* c = dynamic_cast<Component*>(&object))
@@ -519,6 +580,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     }
     if (object.scene_ == keepScene_)
         return;
+    ++hierarchyRevision_;
     std::unique_ptr<GameObject> self = object.detach();
     object.scene_ = keepScene_;
     keepScene_->roots_.push_back(std::move(self));
@@ -893,7 +955,7 @@ void Engine::stopTasksOf(Component& host) {
 void Engine::armWait(TaskState& s, WaitKind kind, double amount) {
     s.wait = kind;
     s.waitFrame = frameCount_;
-    s.waitSerial = endOfFrameSerial_;
+    s.waitSerial = kind == WaitKind::FixedStep ? fixedSerial_ : endOfFrameSerial_;
     if (std::isnan(amount))
         amount = 0.0;
     if (kind == WaitKind::Seconds)
@@ -905,6 +967,8 @@ void Engine::armWait(TaskState& s, WaitKind kind, double amount) {
 bool Engine::ready(TaskState& s, Phase phase) {
     if (phase == Phase::EndOfFrame)
         return s.wait == WaitKind::EndOfFrame && endOfFrameSerial_ > s.waitSerial;
+    if (phase == Phase::Fixed)
+        return s.wait == WaitKind::FixedStep && fixedSerial_ > s.waitSerial;
     if (s.wait == WaitKind::Ready)
         return true;
     if (frameCount_ <= s.waitFrame)

@@ -4,18 +4,26 @@
 //
 // One frame, frame():
 //   1. the clock is read: frame count, delta times and game time move on
-//   2. input sampling: keys fed since the last frame become this frame's state
-//   3. start of pending components (awake done, enabled, active, not yet started), including
+//   2. input: keys, typed text, mouse and touches fed since the last frame become this
+//      frame's state, and the event system sends the UI's pointer, selection and navigation
+//      events (ui/event_system.h)
+//   3. fixed steps: one per whole fixedDeltaTime of game time passed since the last one (at
+//      most kMaxFixedSteps a frame; time beyond that is dropped): fixedUpdate of every enabled
+//      active started component in creation order, then the tasks waiting for a fixed step
+//   4. start of pending components (awake done, enabled, active, not yet started), including
 //      components created by these start calls
-//   4. update of every enabled active started component, in creation order; components created
+//   5. update of every enabled active started component, in creation order; components created
 //      during this step wait for the next frame's start step
-//   5. tasks step: tasks waiting for the next frame, for seconds or for a condition resume, in
+//   6. tasks step: tasks waiting for the next frame, for seconds or for a condition resume, in
 //      the order they were started
-//   6. lateUpdate, as step 4
-//   7. end-of-frame tasks resume
-//   8. deferred destroys: onDisable/onDestroy of everything destroyed during the frame (and of
+//   7. animation step (anim/animation_system.h): tweens, then animators, then particle systems
+//   8. lateUpdate, as step 5
+//   9. canvas update: layouts, size callbacks, meshes, the draw list (ui/canvas_system.h)
+//  10. render hook, when one is set: draws the draw list
+//  11. end-of-frame tasks resume (and so see this frame's layout)
+//  12. deferred destroys: onDisable/onDestroy of everything destroyed during the frame (and of
 //      delayed destroys now due), then the objects leave the tree
-//   9. scene loads and unloads asked for during the frame
+//  13. scene loads and unloads asked for during the frame
 //
 // Engines are contexts: creating one makes it current (the static facades Time, Input, Screen,
 // SceneManager, Random, Recorder, GameObject::create use it) until it is destroyed, which
@@ -47,6 +55,12 @@
 #include "engine/transform.h"
 
 namespace qm::engine {
+
+namespace anim {
+class AnimationSystem;
+}
+class CanvasSystem;
+class EventSystem;
 
 using TemplateBuilder = std::function<void(GameObject&)>;
 
@@ -138,13 +152,28 @@ class Engine {
     double realtimeSinceStartup() const { return clock_->seconds() - startSeconds_; }
     double timeScale() const { return timeScale_; }
     void setTimeScale(double scale);
+    // Game time between fixed steps, 0.02 s by default; a value that is not a positive finite
+    // number is refused with a logged error.
+    double fixedDeltaTime() const { return fixedDeltaTime_; }
+    void setFixedDeltaTime(double seconds);
+    // Game time of the last fixed step.
+    double fixedTime() const { return fixedTime_; }
+    static constexpr int kMaxFixedSteps = 10;
 
     RandomSource& random() { return random_; }
     Keyboard& keyboard() { return keyboard_; }
-    EventSystem& eventSystem() { return eventSystem_; }
+    PointerInput& pointer() { return pointer_; }
+    EventSystem& eventSystem() { return *eventSystem_; }
+    CanvasSystem& canvases() { return *canvases_; }
+    // Called in every frame's render step; an empty hook draws nothing.
+    void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+    // Moves on whenever objects are made, moved in the tree, activated or destroyed, or
+    // components turned on or off: what the UI keeps of the tree is rebuilt then.
+    std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
     ScreenState& screen() { return screen_; }
     Camera& mainCamera() { return camera_; }
     Recorder& recorder() { return recorder_; }
+    anim::AnimationSystem& animation() { return *animation_; }
 
     // Figures for tests and diagnostics.
     std::size_t liveComponentCount() const;
@@ -174,7 +203,7 @@ class Engine {
         bool load;
         LoadSceneMode mode;
     };
-    enum class Phase { Step, EndOfFrame };
+    enum class Phase { Step, EndOfFrame, Fixed };
 
     void init();
     void teardown();
@@ -190,6 +219,7 @@ class Engine {
     void beginBuild() { ++buildDepth_; }
     void endBuild();
     void runStarts();
+    void runFixedSteps();
     template <class F>
     void forEachLive(F&& f);
     void destroyNow(Object& object);
@@ -232,16 +262,23 @@ class Engine {
 
     std::uint64_t frameCount_ = 0;
     std::uint64_t endOfFrameSerial_ = 0;
+    std::uint64_t fixedSerial_ = 0;
     std::uint64_t nextId_ = 1;
     double deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0, unscaledTime_ = 0;
     double timeScale_ = 1.0, startSeconds_ = 0, lastSeconds_ = 0;
+    double fixedDeltaTime_ = 0.02, fixedTime_ = 0;
 
     RandomSource random_;
     Keyboard keyboard_;
-    EventSystem eventSystem_;
+    PointerInput pointer_;
+    std::unique_ptr<EventSystem> eventSystem_;
+    std::unique_ptr<CanvasSystem> canvases_;
+    std::function<void()> renderHook_;
+    std::uint64_t hierarchyRevision_ = 0;
     ScreenState screen_;
     Camera camera_;
     Recorder recorder_;
+    std::unique_ptr<anim::AnimationSystem> animation_;
 
     std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order, then unloading ones
     Scene* keepScene_ = nullptr;

@@ -40,6 +40,7 @@ RectTransform& GameObject::ensureRectTransform() {
     auto rect = std::make_unique<RectTransform>(*this);
     rect->copyFrom(*transform_);
     transform_ = std::move(rect);
+    ++engine_->hierarchyRevision_;
     return *rectTransform();
 }
 
@@ -68,6 +69,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     const float rotation = transform_->rotationZ();
     const Vector3 scale = transform_->lossyScale();
     Scene& home = scene();
+    ++engine_->hierarchyRevision_;
     std::unique_ptr<GameObject> self = detach();
     if (parent) {
         parent->children_.push_back(std::move(self));
@@ -134,6 +136,8 @@ void GameObject::setSiblingIndex(int index) {
     auto& list = siblings();
     const int from = siblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (from != to)
+        ++engine_->hierarchyRevision_;
     if (from < to)
         std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else if (to < from)
@@ -145,6 +149,21 @@ GameObject* GameObject::root() {
     while (g->parent_)
         g = g->parent_;
     return g;
+}
+
+std::string GameObject::path() const {
+    std::size_t length = 0;
+    for (const GameObject* g = this; g; g = g->parent_)
+        length += g->name_.size() + 1;
+    std::string out(length - 1, '/');
+    std::size_t end = out.size();
+    for (const GameObject* g = this; g; g = g->parent_) {
+        end -= g->name_.size();
+        out.replace(end, g->name_.size(), g->name_);
+        if (end > 0)
+            --end;
+    }
+    return out;
 }
 
 Scene& GameObject::scene() const {
@@ -167,6 +186,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c, Component::Cloner cl
     raw->cloner_ = cloner;
     raw->destroyPending_ = destroyPending_;
     components_.push_back(std::move(c));
+    ++engine_->hierarchyRevision_;
     engine_->registerComponent(*raw);
     return raw;
 }

@@ -61,6 +61,8 @@ class GameObject final : public Object {
     void setAsFirstSibling() { setSiblingIndex(0); }
     void setAsLastSibling() { setSiblingIndex(1 << 30); }
     GameObject* root();
+    // Names from the root object down, joined by '/' ("Canvas/Panel/Button").
+    std::string path() const;
     // The scene of its root object.
     Scene& scene() const;
     bool isChildOf(const GameObject& ancestor) const;

@@ -1,11 +1,16 @@
 #pragma once
-// Keyboard state and the UI selection. Keys are fed by the platform (or by a test) between
-// frames through press/release; the frame's input sampling step turns them into what the frame
-// sees: held, pressed this frame, released this frame.
+// Keyboard state, typed text and the Input facade. Keys and text are fed by the platform (or
+// by a test) between frames; the frame's input sampling step turns them into what the frame
+// sees: held, pressed this frame, released this frame, and the key presses and typed
+// characters of the frame in the order they came (what a text field edits by).
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/input/pointer_input.h"
 #include "engine/object.h"
 
 namespace qm::engine {
@@ -86,14 +91,31 @@ enum class KeyCode : std::uint16_t {
     Count
 };
 
+// The key's name as written here ("Return", "A", "Alpha1", "LeftArrow"); None for an unknown
+// name.
+KeyCode keyCodeFromName(std::string_view name);
+std::string_view keyCodeName(KeyCode key);
+
+// One key press or one typed character (key None), in the order fed.
+struct TextEvent {
+    KeyCode key = KeyCode::None;
+    char32_t character = 0;
+};
+
 class Keyboard {
   public:
     // Feeding side, between frames; None and values outside the enumeration are ignored.
     void press(KeyCode key);
     void release(KeyCode key);
     void releaseAll();
+    // Typed text, UTF-8; a malformed sequence types U+FFFD.
+    void type(std::string_view text);
     // The frame's input sampling step.
     void sample();
+
+    const std::vector<TextEvent>& textEvents() const { return events_; }
+    // The characters typed this frame, UTF-8.
+    const std::string& inputString() const { return inputString_; }
 
     bool held(KeyCode key) const { return held_.test(index(key)); }
     bool pressedThisFrame(KeyCode key) const { return down_.test(index(key)); }
@@ -109,6 +131,8 @@ class Keyboard {
     }
     std::bitset<kKeys> staged_, pressedSince_, releasedSince_;
     std::bitset<kKeys> held_, down_, up_;
+    std::vector<TextEvent> stagedEvents_, events_;
+    std::string inputString_;
 };
 
 // What the frame saw, on the current engine.
@@ -119,19 +143,27 @@ class Input {
     static bool getKeyUp(KeyCode key);
     static bool anyKey();
     static bool anyKeyDown();
+    static const std::string& inputString();
     static Keyboard& keyboard();
-};
 
-// The currently selected UI object; it reads as null once that object is gone.
-class EventSystem {
-  public:
-    static EventSystem& current();
+    // Mouse: screen pixels, origin bottom-left; buttons 0 left, 1 right, 2 middle.
+    static Vector2 mousePosition();
+    static bool getMouseButton(int button);
+    static bool getMouseButtonDown(int button);
+    static bool getMouseButtonUp(int button);
+    // (0, notches this frame), up positive.
+    static Vector2 mouseScrollDelta();
+    // "Mouse ScrollWheel": notches x 0.1; "Mouse X", "Mouse Y": the mouse's move this frame
+    // x 0.1; any other name 0.
+    static float getAxis(std::string_view name);
 
-    GameObject* currentSelectedGameObject() const;
-    void setSelectedGameObject(GameObject* object);
-
-  private:
-    Ref<GameObject> selected_;
+    static int touchCount();
+    // The touch at `index` of this frame; a default touch outside the range.
+    static Touch getTouch(int index);
+    static const std::vector<Touch>& touches();
+    static bool multiTouchEnabled();
+    static void setMultiTouchEnabled(bool on);
+    static PointerInput& pointer();
 };
 
 }  // namespace qm::engine

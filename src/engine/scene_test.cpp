@@ -2,6 +2,7 @@
 
 #include "engine/log_capture.h"
 #include "engine/test_support.h"
+#include "engine/ui/event_system.h"
 
 namespace qm::engine {
 namespace {

@@ -13,6 +13,8 @@
 //     co_await nextFrame()        the task step of frame N+1
 //     co_await endOfFrame()       the end-of-frame step of frame N if it is still to come,
 //                                 else that of frame N+1; distinct from nextFrame
+//     co_await fixedStep()        the next fixed step (engine.h), in this frame or a later
+//                                 one; a frame may run several, or none
 //     co_await seconds(s)         the first task step after N at which scaled game time has
 //                                 moved s past the wait's start; time scale 0 freezes it
 //     co_await realSeconds(s)     the same on unscaled time; time scale has no effect
@@ -114,7 +116,8 @@ enum class WaitKind {
     Until,
     While,
     Task,
-    Ready
+    Ready,
+    FixedStep
 };
 
 struct WaitAwaiter {
@@ -154,6 +157,9 @@ inline WaitAwaiter nextFrame() {
 }
 inline WaitAwaiter endOfFrame() {
     return {WaitKind::EndOfFrame, 0.0};
+}
+inline WaitAwaiter fixedStep() {
+    return {WaitKind::FixedStep, 0.0};
 }
 inline WaitAwaiter seconds(double s) {
     return {WaitKind::Seconds, s};

@@ -28,6 +28,15 @@ double Time::timeScale() {
 void Time::setTimeScale(double scale) {
     Engine::current().setTimeScale(scale);
 }
+double Time::fixedDeltaTime() {
+    return Engine::current().fixedDeltaTime();
+}
+void Time::setFixedDeltaTime(double seconds) {
+    Engine::current().setFixedDeltaTime(seconds);
+}
+double Time::fixedTime() {
+    return Engine::current().fixedTime();
+}
 
 std::int64_t Time::utcNowMilliseconds() {
     return Engine::current().clock().utcMilliseconds();

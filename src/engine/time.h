@@ -22,6 +22,10 @@ class Time {
     // value is refused with a logged error.
     static double timeScale();
     static void setTimeScale(double scale);
+    // Game time between fixed steps (0.02 s by default) and that of the last fixed step.
+    static double fixedDeltaTime();
+    static void setFixedDeltaTime(double seconds);
+    static double fixedTime();
     static std::chrono::system_clock::time_point now();
     static std::int64_t utcNowMilliseconds();
 };

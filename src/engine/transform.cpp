@@ -121,8 +121,26 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = Vector2::scale(parentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return rectIn(parentRect());
+}
+
+Rect RectTransform::rectIn(const Rect& parent) const {
+    const Vector2 size = Vector2::scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::localPositionIn(const Rect& parent) const {
+    return parent.position() +
+           Vector2::scale(parent.size(), Vector2::lerp(anchorMin_, anchorMax_, pivot_)) +
+           anchoredPosition_;
+}
+
+void RectTransform::setSizeWithCurrentAnchors(int axis, float size) {
+    const Rect parent = parentRect();
+    if (axis == 0)
+        sizeDelta_.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
+    else
+        sizeDelta_.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
 }
 
 Vector2 RectTransform::anchorReference() const {

@@ -85,6 +85,12 @@ class RectTransform final : public Transform {
 
     // Own rectangle in local space (the pivot at the origin).
     Rect rect() const;
+    // The same, and the local position, for a given parent rectangle: a walk down the tree
+    // passes each parent's rectangle instead of recomputing it from the root.
+    Rect rectIn(const Rect& parentRect) const;
+    Vector2 localPositionIn(const Rect& parentRect) const;
+    // Sets the size on one axis (0: x, 1: y) to `size`, whatever the anchors span.
+    void setSizeWithCurrentAnchors(int axis, float size);
     // The parent's rectangle in the parent's space.
     Rect parentRect() const;
     // Bottom-left, top-left, top-right, bottom-right.

@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "core/services/logger.h"
+#include "core/services/secret_masker.h"
 #include "engine/device_state.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
-#include "net/frame_log.h"
 #include "net/guarded.h"
 #include "net/net_popups.h"
 
@@ -203,11 +203,11 @@ void ErrorManager::onError(ErrorCodes code, const std::string& message, const st
     const std::string line = codeLine(code, hash(message, details));
     const std::string description = DescriptionError::get(code);
     // What reaches the screen or the log never carries a secret of a logged frame.
-    const std::string shownMessage = FrameLog::maskSecrets(message);
+    const std::string shownMessage = maskSecrets(message);
     const std::string text =
         (!showMessage || message.empty()) ? description : shownMessage + "\n" + description;
-    const std::string detailsText = errorCodeName(code) + "\n" + line + "\n" + shownMessage + " " +
-                                    FrameLog::maskSecrets(details);
+    const std::string detailsText =
+        errorCodeName(code) + "\n" + line + "\n" + shownMessage + " " + maskSecrets(details);
     const std::string body = (showCode ? line : std::string()) + " " + text;
     if (showErrorDialog)
         showErrorPopup(TitleError::get(code), body, detailsText, std::move(errorAction), false);
@@ -239,8 +239,8 @@ void ErrorManager::onErrorServiceBase(ErrorCodes code, const std::string& error,
     else
         action = std::make_shared<ErrorActionResendMessage>(message);
     onError(code, error, details, std::move(action), false, true, false);
-    Logger::error(kPrefix, "{0} {1} {2}", errorCodeName(code), FrameLog::maskSecrets(error),
-                  FrameLog::maskSecrets(details));
+    Logger::error(kPrefix, "{0} {1} {2}", errorCodeName(code), maskSecrets(error),
+                  maskSecrets(details));
 }
 
 void ErrorManager::onErrorServiceProvier(const std::string& error, const std::string& details) {
@@ -345,7 +345,7 @@ void ErrorManager::disable() {
 }
 
 void ErrorManager::logError(const std::string& text) {
-    engine::writeLog(engine::LogSeverity::Error, FrameLog::maskSecrets(text));
+    engine::writeLog(engine::LogSeverity::Error, maskSecrets(text));
 }
 
 void ErrorManager::addExceptionToThrow(std::string exception) {

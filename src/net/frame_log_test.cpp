@@ -9,31 +9,6 @@
 namespace qm {
 namespace {
 
-TEST(FrameLog, MasksSecretsFromTheKeyNameOn) {
-    struct Case {
-        const char* frame;
-        const char* logged;
-    } cases[] = {
-        {R"({"message":"login", "id":3, "mail":"a@b.c", "password":"hunter2", "language":"English"})",
-         R"({"message":"login", "id":3, "mail":"a@b.c", "*)"},
-        {R"({"message":"login", "id":4, "guestProvider":"android", "secret":"s3cr3t"})",
-         R"({"message":"login", "id":4, "guestProvider":"android", "*)"},
-        {R"({"message":"loginResult", "token" : "abc", "name":"n"})",
-         R"({"message":"loginResult", "*)"},
-        {R"({"message":"login", "guestProvider":"android", "provider":"android", "uid":"0f3a-11"})",
-         R"({"message":"login", "guestProvider":"android", "provider":"android", "*)"},
-        {R"({"message":"changePassword", "email":"e", "password":"p", "newPassword":"q"})",
-         R"({"message":"changePassword", "email":"e", "*)"},
-        {R"({"message":"addFriend", "accessToken":"t"})", R"({"message":"addFriend", "*)"},
-        {R"({"message":"backendMessageResult", "content":"{\"token\":\"t\"}"})",
-         R"({"message":"backendMessageResult", "content":"{\"*)"},
-        {R"({"message":"tokenLogin", "note":"my password is long"})",
-         R"({"message":"tokenLogin", "note":"my password is long"})"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FrameLog::maskSecrets(c.frame), c.logged) << c.frame;
-}
-
 TEST(FrameLog, SendLinesSkipPingsAndNeverShowTheSecret) {
     engine::LogCapture log;
     JsonBuilder login("login");
@@ -63,6 +38,15 @@ TEST(FrameLog, ReceiveLinesSkipPingPushesAndAreCut) {
               std::string::npos);
     EXPECT_NE(lines[1].find("'" + std::string(3000, 'x') + "'"), std::string::npos);
     EXPECT_EQ(lines[1].find(std::string(3001, 'x')), std::string::npos);
+}
+
+TEST(FrameLog, ReceiveLinesAreCutBetweenCharacters) {
+    engine::LogCapture log;
+    // The 3,000th character is a two-byte one: a cut by bytes would split it.
+    FrameLog::logIncoming("WSConnector", std::string(2999, 'x') + "\u00e9\u00e9\u00e9");
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(std::string(2999, 'x') + "\u00e9'"), std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "net/check_client_version_service.h"
+#include "net/game_message_service.h"
+#include "net/game_server_messages_service.h"
 #include "net/hm_config.h"
 #include "net/login_service.h"
 #include "net/ping_service.h"
@@ -29,10 +31,11 @@ std::vector<GameSession::ServiceInit> defaultServices() {
         {"FriendsService", none},
         {"ChallengeService", none},
         {"VerifyEmailService", none},
-        {"GameServerMessagesService", none},
-        {"GameServerDisconnectedService", none},
-        {"GameMessageService", none},
-        {"BattleService", none},
+        {"GameServerMessagesService", [](NodeConnector& c) { GameServerMessagesService::init(c); }},
+        {"GameServerDisconnectedService",
+         [](NodeConnector& c) { GameServerDisconnectedService::init(c); }},
+        {"GameMessageService", [](NodeConnector& c) { GameMessageService::init(c); }},
+        {"BattleService", [](NodeConnector& c) { BattleService::init(c); }},
         {"MarkCardSeenService", none},
         {"ChatService", none},
         {"PingService", [](NodeConnector& c) { PingService::init(c); }},

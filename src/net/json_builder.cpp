@@ -156,4 +156,16 @@ std::string JsonBuilder::build() const {
     return out;
 }
 
+JsonBuilder JsonBuilder::fromObject(const nlohmann::json& object) {
+    JsonBuilder builder;
+    if (!object.is_object())
+        return builder;
+    if (const auto it = object.find("message"); it != object.end() && it->is_string())
+        builder = JsonBuilder(it->get<std::string>());
+    for (const auto& [key, value] : object.items())
+        if (key != "message")
+            builder.addField(key, value);
+    return builder;
+}
+
 }  // namespace qm

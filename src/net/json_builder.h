@@ -83,6 +83,9 @@ class JsonBuilder {
 
     // A text as a JSON string literal.
     static std::string quote(std::string_view text);
+    // A frame of a JSON object's members: its "message" (none when absent), then the rest in the
+    // object's order.
+    static JsonBuilder fromObject(const nlohmann::json& object);
 
   private:
     struct Field {

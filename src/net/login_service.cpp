@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/services/logger.h"
-#include "net/frame_log.h"
+#include "core/services/secret_masker.h"
 #include "net/login_handler.h"
 #include "net/login_manager.h"
 #include "net/node_connector.h"
@@ -115,7 +115,7 @@ void LoginService::onLoginResponse(const nlohmann::json& frame, const std::strin
 
 bool LoginService::onLoginError(const std::string& error, int code) {
     // A time-out's text quotes the request, credentials included.
-    fail(code, FrameLog::maskSecrets(error));
+    fail(code, maskSecrets(error));
     return false;
 }
 

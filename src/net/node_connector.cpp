@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "core/services/logger.h"
+#include "core/services/secret_masker.h"
+#include "core/services/utf8.h"
 #include "engine/time.h"
 #include "net/frame_log.h"
 #include "net/guarded.h"
@@ -262,9 +264,9 @@ void NodeConnector::onMessageReceived(const std::string& text) {
     }
     const nlohmann::json parsed = nlohmann::json::parse(jsonPart, nullptr, false);
     if (parsed.is_discarded()) {
-        std::string shown = FrameLog::maskSecrets(jsonPart);
-        if (shown.size() > 200)
-            shown = shown.substr(0, 200) + "...";
+        std::string shown = maskSecrets(jsonPart);
+        if (const auto head = utf8::head(shown, 200); head.size() < shown.size())
+            shown = std::string(head) + "...";
         Logger::error(logPrefix(), "Dropping a frame that is not JSON: '{0}'", shown);
         return;
     }

@@ -156,6 +156,13 @@ TEST_F(NodeConnectorTest, TimeOutsAreSafeWhenTheirCallbackSendsOrCloses) {
     EXPECT_EQ(msg->state, WSMessage::State::TIMEOUT);
 }
 
+TEST_F(NodeConnectorTest, AFrameThatIsNotJsonIsLoggedCutBetweenCharacters) {
+    // The 200th character is a two-byte one: a cut by bytes would split it.
+    c.onMessageReceived("{" + std::string(198, 'x') + "\u00e9\u00e9");
+    EXPECT_TRUE(log.contains("Dropping a frame that is not JSON: '{" + std::string(198, 'x') +
+                             "\u00e9...'"));
+}
+
 TEST_F(NodeConnectorTest, MalformedRequestsAreNeverQueued) {
     JsonBuilder b("x");
     b.addField("a", 1).addField("a", 2);

@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "core/services/logger.h"
-#include "net/frame_log.h"
 
 namespace qm {
 
@@ -20,8 +19,8 @@ SessionHooks defaults() {
     h.onGlobalError = [](GameErrors::ErrorCodes code, const std::string& error,
                          const WSMessagePtr& request) {
         Logger::error("SessionHooks", "Request failed ({0}): {1} {2}",
-                      static_cast<std::uint32_t>(code), FrameLog::maskSecrets(error),
-                      request ? FrameLog::maskSecrets(request->toString()) : std::string());
+                      static_cast<std::uint32_t>(code), error,
+                      request ? request->toString() : std::string());
     };
     h.hideLoadingPopup = [] {};
     h.showMessagePopup = [](const std::string& title, const std::string& message,

@@ -4,6 +4,7 @@
 
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
+#include "core/services/secret_masker.h"
 #include "engine/device_state.h"
 #include "engine/recorder.h"
 #include "engine/time.h"
@@ -288,7 +289,7 @@ bool WSConnector::processMessageQueue() {
             ws->sendBinary(std::vector<std::uint8_t>(msg->message.begin(), msg->message.end()));
         else
             ws->send(msg->message);
-        engine::Recorder::current().record("frame sent", FrameLog::maskSecrets(msg->message));
+        engine::Recorder::current().record("frame sent", maskSecrets(msg->message));
         if (const std::string error = ws->getError(); !error.empty())
             Logger::error(logPrefix(), "Send error {0}", error);
     }

@@ -301,7 +301,7 @@ std::string WSController::unescape(std::string_view text) {
 
 void WSController::logStatus() const {
     if (game)
-        Logger::debug(kPrefix, "in game: {0}", game->gameId);
+        Logger::debug(kPrefix, "in game: {0}", game->uuid);
     else
         Logger::debug(kPrefix, "not in game.");
 }
@@ -324,13 +324,10 @@ void WSController::onMessageBodyReceived(const std::optional<std::string>& bodyT
         else if (*bodyType == "game")
             processGameBody(body);
     } catch (const std::exception& e) {
-        Logger::error(kPrefix, "Failed to process message body '{0}",
-                      UserLoginStatus::maskTokens(body));
-        Logger::error(kPrefix, "Failed to process message body: {0}",
-                      UserLoginStatus::maskTokens(e.what()));
+        Logger::error(kPrefix, "Failed to process message body '{0}", body);
+        Logger::error(kPrefix, "Failed to process message body: {0}", std::string(e.what()));
     } catch (...) {
-        Logger::error(kPrefix, "Failed to process message body '{0}",
-                      UserLoginStatus::maskTokens(body));
+        Logger::error(kPrefix, "Failed to process message body '{0}", body);
         Logger::error(kPrefix, "Failed to process message body");
     }
 }
@@ -346,7 +343,7 @@ void WSController::processCardsBody(const std::string& body) {
 }
 
 void WSController::processGameBody(const std::string& body) {
-    Logger::info(kPrefix, "Processing game body {0}", UserLoginStatus::maskTokens(body));
+    Logger::info(kPrefix, "Processing game body {0}", body);
     auto& battles = BattleBridge::current();
     try {
         battles.storeGameInstance(body);

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/user/card_count.h"
 #include "core/user/user_login_status.h"
+#include "net/frame_log.h"
+#include "net/json_builder.h"
+#include "net/session_hooks.h"
 #include "net/session_test_support.h"
+#include "net/ws_message.h"
 
 namespace qm {
 namespace {
@@ -21,7 +27,7 @@ class NotingBridge : public BattleBridge {
         BattleBridge::storeGameInstance(body);
     }
     std::any replaceBattleInfo(const std::shared_ptr<WSGame>& game) override {
-        calls_.push_back("replaceBattleInfo " + (game ? game->gameId : std::string("none")));
+        calls_.push_back("replaceBattleInfo " + (game ? game->uuid : std::string("none")));
         return BattleBridge::replaceBattleInfo(game);
     }
     void removeGameOverNotification() override { calls_.push_back("removeGameOverNotification"); }
@@ -108,7 +114,7 @@ TEST_F(WSControllerTest, AGameStartsFromTheStateItsOwnFrameCarriedAndOnlyWithAnO
     ASSERT_TRUE(lastPosted("WS_GAME_STARTING"));
     EXPECT_EQ(
         std::any_cast<std::shared_ptr<ServerBattleInfo>>(lastPosted("WS_GAME_STARTING")->argument)
-            ->game->gameId,
+            ->game->uuid,
         "g1");
 }
 
@@ -124,6 +130,71 @@ TEST_F(WSControllerTest, ABrokenBodyIsLoggedAndTheFramesHandlerStillRuns) {
 
     deliver({withBody({{"message", "statusUpdate"}}, "{}")});
     EXPECT_TRUE(log.contains("Received null bodyType"));
+}
+
+// A body as the server sends it, with a quote inside a string (escaped, as every body is): the
+// unescape step breaks it, and each path that logs a body or a frame must still mask it.
+constexpr const char* kQuotedNicknameBody =
+    R"({\"user\": {\"id\": 3, \"nickname\": \"the \\\"best\\\" one\", \"mobileToken\": )"
+    R"(\"MT-4411\", \"facebookId\": \"FB-90210\"}})";
+
+TEST_F(WSControllerTest, NoLoggingPathShowsTheSecretsOfABrokenBody) {
+    const std::string body = kQuotedNicknameBody;
+    struct Case {
+        const char* path;
+        std::function<void()> log;
+    } cases[] = {
+        {.path = "a full status body",
+         .log =
+             [&] {
+                 deliver({withBody({{"message", "statusUpdate"}, {"body", "fullStatus"}}, body)});
+             }},
+        {.path = "a status body",
+         .log =
+             [&] {
+                 deliver({withBody({{"message", "statusUpdate"}, {"body", "status"}}, body)});
+             }},
+        {.path = "a game body",
+         .log =
+             [&] {
+                 deliver({withBody({{"message", "gameStarted"}, {"body", "game"}, {"result", "OK"}},
+                                   body)});
+             }},
+        {.path = "a cards body",
+         .log =
+             [&] {
+                 deliver({withBody({{"message", "cardsUpdate"}, {"body", "cards"}}, body)});
+             }},
+        {.path = "a frame that is not JSON",
+         .log = [&] { deliver({"{\"message\":\"x\", " + body.substr(1)}); }},
+        {.path = "an outgoing frame",
+         .log =
+             [&] {
+                 JsonBuilder frame("updateUser");
+                 frame.addStringField("nickname", "the \"best\" one")
+                     .addStringField("mobileToken", "MT-4411")
+                     .addStringField("facebookId", "FB-90210");
+                 FrameLog::logOutgoing("WSConnector",
+                                       WSMessage(frame, WSMessageLevel::USER, false));
+             }},
+        {.path = "a failed request",
+         .log =
+             [&] {
+                 SessionHooks::current().onGlobalError(GameErrors::ErrorCodes{}, body, nullptr);
+             }},
+        {.path = "the status reader",
+         .log = [&] { UserLoginStatus::processStatusBody(body, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        log.clear();
+        c.log();
+        ASSERT_FALSE(log.lines().empty());
+        for (const auto& line : log.lines()) {
+            EXPECT_EQ(line.find("MT-4411"), std::string::npos) << line;
+            EXPECT_EQ(line.find("FB-90210"), std::string::npos) << line;
+        }
+    }
 }
 
 TEST_F(WSControllerTest, StatusBodiesOfAnotherUserClearTheStoredLoginFirst) {

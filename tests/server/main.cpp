@@ -1,70 +1,93 @@
 // Runs the local game server on loopback until standard input closes (or Ctrl+C):
-//   quillmoor-test-server [PORT] [--http-root DIR] [--script FILE]
-// It prints the controller address to connect to and, with --http-root, the address of the HTTP
-// server that serves DIR as its second line. Each line of standard input is a command (see
-// server_script.h); a bad one is reported on standard error and the server goes on.
-#include <charconv>
+//   quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai] [--frames FILE]
+//                         [--drop-result K] [--http-root DIR] [--script FILE]
+// and prints the controller address to connect to and, with --http-root, the address of the
+// HTTP server that serves DIR as its second line. Battles against its bots are played here on
+// the project's rules (battle_peer.h); each prints its line, the total comes at the end. Each
+// line of standard input is a command (server_script.h); a bad one is reported on standard error
+// and the server goes on.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <thread>
 
+#include "core/user/user_services.h"
+#include "platform/command_line.h"
+#include "server/battle_peer.h"
 #include "server/http_fixture_server.h"
 #include "server/server_script.h"
 #include "server/test_game_server.h"
+#include "sim_setup.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void onSignal(int) {
     stopRequested = 1;
 }
-
-int usage() {
-    std::cerr << "usage: quillmoor-test-server [PORT] [--http-root DIR] [--script FILE]\n";
-    return 2;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
+    CLI::App app("Runs the local game server on loopback until standard input closes.",
+                 "quillmoor-test-server");
+    app.footer(
+        "usage: quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai]\n"
+        "       [--frames FILE] [--drop-result K] [--http-root DIR] [--script FILE]\n"
+        "       (PORT 0 or nothing: a free port)\n"
+        "standard input: ping | push FRAME | drop | close CODE REASON | stop | start");
     int port = 0;
-    std::optional<std::string> httpRoot;
-    std::optional<std::string> script;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if ((arg == "--http-root" || arg == "--script") && i + 1 < argc) {
-            (arg == "--http-root" ? httpRoot : script) = argv[++i];
-            continue;
-        }
-        const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), port);
-        if (ec != std::errc() || end != arg.data() + arg.size() || port < 0 || port > 65535)
-            return usage();
+    std::string content = QM_TEST_SERVER_CONTENT;
+    std::string bot = "random";
+    std::string httpRoot;
+    std::string script;
+    qm::testing::BattlePeerOptions peer;
+    app.add_option("PORT", port, "the port to listen on")->check(CLI::Range(0, 65535));
+    app.add_option("--content", content, "the content folder or archive the battles use");
+    app.add_option("--seed", peer.seed, "battle i (from 0) is made from seed S+i");
+    app.add_option("--bot", bot, "how the bot plays")->check(CLI::IsMember({"random", "ai"}));
+    app.add_option("--frames", peer.framesFile, "appends every received frame, one a line");
+    app.add_option("--drop-result", peer.dropResult, "withholds every K-th live result")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--http-root", httpRoot,
+                   "serves the files below DIR over HTTP (its address is the second line)");
+    app.add_option("--script", script,
+                   "a JSON object from request name to an answer merged into the default reply");
+    if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
+        return qm::platform::finish(*done);
+    peer.aiBot = bot == "ai";
+    try {
+        qm::sim::installContent(content);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
     }
+    // The computer player reads the champions' unlocked blood abilities from the levels.
+    if (peer.aiBot)
+        qm::UserServices::installCardServices();
     qm::testing::TestGameServer server;
-    if (script) {
+    if (!script.empty()) {
         std::string error;
-        if (!qm::testing::loadServerScriptFile(*script, server, error)) {
-            std::cerr << error << "\n";
-            return 2;
-        }
+        if (!qm::testing::loadServerScriptFile(script, server, error))
+            return qm::platform::finish(qm::platform::usageError(app, error));
     }
     if (!server.start(static_cast<std::uint16_t>(port))) {
         std::cerr << "cannot listen on 127.0.0.1:" << port << "\n";
         return 1;
     }
     qm::testing::HttpFixtureServer http;
-    if (httpRoot) {
-        http.setRoot(*httpRoot);
+    if (!httpRoot.empty()) {
+        http.setRoot(httpRoot);
         if (!http.start()) {
             std::cerr << "cannot listen for HTTP on 127.0.0.1\n";
             return 1;
         }
     }
+    qm::testing::BattlePeer battles(server, peer, std::cout);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::cout << server.url() << std::endl;
-    if (httpRoot)
+    if (!httpRoot.empty())
         std::cout << http.url() << std::endl;
     // Standard input is read on a thread of its own so that a signal also ends the wait.
     std::thread reader([&server] {
@@ -79,8 +102,11 @@ int main(int argc, char** argv) {
         stopRequested = 1;
     });
     reader.detach();
-    while (!stopRequested)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    while (!stopRequested) {
+        battles.tick();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
     server.stop();
+    battles.printTotal();
     return 0;
 }

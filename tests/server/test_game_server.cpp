@@ -359,7 +359,8 @@ class TestGameServer::Impl {
             ++logins_;
         }
         const json& j = request.json;
-        if (j.is_object() && j.contains("reconnect") && j["reconnect"] == true)
+        if (j.is_object() && j.contains("reconnect") && j["reconnect"] == true &&
+            !(reconnectAllowed_ && reconnectAllowed_()))
             return {failureTo(request, "ReconnectFailed", 25)};
         Account* account = nullptr;
         if (const std::string secret = text(j, "secret");
@@ -392,6 +393,10 @@ class TestGameServer::Impl {
         }
         if (account->token.empty())
             account->token = newToken();
+        {
+            std::lock_guard lock(mutex_);
+            lastLoginAccountId_ = account->id;
+        }
         const json user{{"name", account->nickname},
                         {"token", account->token},
                         {"playerId", std::to_string(account->id)}};
@@ -459,8 +464,11 @@ class TestGameServer::Impl {
     std::int64_t nextAccountId_ = 1001;
     std::mt19937_64 random_{std::random_device{}()};
 
+    std::function<bool()> reconnectAllowed_;
+
     mutable std::mutex mutex_;
     std::size_t logins_ = 0;
+    std::int64_t lastLoginAccountId_ = 0;
     std::vector<std::string> received_;
     std::size_t handshakes_ = 0;
     std::string lastTarget_;
@@ -574,6 +582,15 @@ void TestGameServer::revokeTokens() {
 std::size_t TestGameServer::loginCount() const {
     std::lock_guard lock(impl_->mutex_);
     return impl_->logins_;
+}
+
+std::int64_t TestGameServer::lastLoginAccountId() const {
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->lastLoginAccountId_;
+}
+
+void TestGameServer::setReconnectAllowed(std::function<bool()> allowed) {
+    impl_->runOnIo([&] { impl_->reconnectAllowed_ = std::move(allowed); });
 }
 
 void TestGameServer::pushStatus(const json& body, bool full) {

@@ -7,7 +7,8 @@
 // finds or creates the account of that uid; a token login ("secret") finds the account that
 // token was issued to, else fails with "UnknownSecret" (code 7); an e-mail login ("mail",
 // "password") finds an account added with addEmailAccount, else fails with code 9 (unknown
-// mail) or 12 (wrong password); "reconnect":true fails with code 25 (no game to rejoin).
+// mail) or 12 (wrong password); "reconnect":true fails with code 25 (no game to rejoin) unless a
+// running game allows it (setReconnectAllowed).
 // Success is "loginResult" (name, token, playerId) followed by the push "userLoginResult"
 // whose "fullStatus" body is the guest fixture (fixtures/guest_full_status.json) filled with
 // the account's id, nickname (Base64, as names travel) and token.
@@ -103,6 +104,11 @@ class TestGameServer {
     void revokeTokens();
     // Logins answered so far, failures included.
     std::size_t loginCount() const;
+    // The account of the last successful login; 0 before one.
+    std::int64_t lastLoginAccountId() const;
+    // While `allowed` answers true (asked on the server's thread), a login with "reconnect":true
+    // rejoins: it is answered as the same login without it would be.
+    void setReconnectAllowed(std::function<bool()> allowed);
     // The fixture's full status for an account.
     static nlohmann::json fullStatusFor(const Account& account);
     // A status push to every open connection: {"message":"status", "body":"status" (or

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_slot_attack_commands_command.h"
 #include "battle/flow/rules_fixture.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/state/field_table.h"
 #include "engine/test_support.h"
 

@@ -37,6 +37,7 @@
 
 #include "core/services/logger.h"
 #include "core/services/time_span.h"
+#include "engine/component.h"
 #include "engine/time.h"
 
 namespace qm {

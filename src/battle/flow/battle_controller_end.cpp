@@ -1,7 +1,5 @@
 // The battle controller's end of a battle: finishing once, the report to the server, the defeat
 // animation and the result screen.
-#include <exception>
-
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_view.h"
@@ -11,6 +9,7 @@
 #include "core/content/campaign.h"
 #include "core/services/logger.h"
 #include "core/user/user.h"
+#include "engine/component.h"
 
 namespace qm {
 
@@ -93,24 +92,15 @@ void BattleController::callEndBattleService() {
                                   {"body", body}};
     std::weak_ptr<bool> alive = endBattleAlive;
     const bool local = useLocalEngine;
-    serverLink->sendRequest(frame, [this, alive, local](const BattleServerLink::Frame& reply) {
-        if (alive.expired())
-            return;
-        // A reply is outside input: a bad one is logged, never raised.
-        try {
-            auto notification = GameOverNotification::extractAndAddToGameSession(reply);
-            if (!notification || !notification->winner || !notification->error.empty()) {
-                Logger::warn(kEndPrefix, "The end-of-battle reply carries no result.");
+    serverLink->sendEndBattle(
+        frame, [this, alive, local](std::shared_ptr<GameOverNotification> notification) {
+            if (alive.expired())
                 return;
-            }
             if (local)
-                onEndBattleSuccessFromLocalEngine(notification);
+                onEndBattleSuccessFromLocalEngine(std::move(notification));
             else
-                onEndBattleSuccess(notification);
-        } catch (const std::exception& e) {
-            Logger::error(kEndPrefix, "Could not read the end-of-battle reply.", e);
-        }
-    });
+                onEndBattleSuccess(std::move(notification));
+        });
 }
 
 void BattleController::onEndBattleSuccess(std::shared_ptr<GameOverNotification> notification) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace qm {
 
 class GameMessageResult;
+class GameOverNotification;
 
 class BattleServerLink {
   public:
@@ -48,6 +50,29 @@ class BattleServerLink {
     virtual void setGameMessageHandler(ResultHandler) {}
     // The next queued result; none when the queue is empty.
     virtual std::shared_ptr<GameMessageResult> receiveGameMessage() { return nullptr; }
+
+    // The start of a battle played through the server and the screen's duties read the remote
+    // game's flags; none without a remote game.
+    struct RemoteGameFlags {
+        bool joined = false;
+        bool started = false;
+        bool finished = false;
+        bool cancelled = false;
+    };
+    virtual std::optional<RemoteGameFlags> remoteGameFlags() const { return std::nullopt; }
+    // The game-server messages "gameJoined" and "getBattleState".
+    virtual void sendGameJoined() {}
+    virtual void requestBattleState() {}
+    // Marks the remote game started and posts "REMOTE_BATTLE_STARTED_EVENT", once.
+    virtual void declareBattleStarted() {}
+    // Asks for more results (the poll of the remote game's own number).
+    virtual void pollRemoteGame() {}
+
+    // The end-of-battle request ("EndGame" or "GetBattleResult"). The reply is read once, here:
+    // `onResult` gets the stored game-over record when it names a winner without an error, and
+    // is not called otherwise. The default sends it with sendRequest.
+    using EndBattleHandler = std::function<void(std::shared_ptr<GameOverNotification>)>;
+    virtual void sendEndBattle(const Frame& frame, EndBattleHandler onResult);
 };
 
 // Keeps every frame sent, in order; a request is answered at once with the reply set for its
@@ -83,6 +108,14 @@ class RecordingServerLink : public BattleServerLink {
     }
     std::shared_ptr<GameMessageResult> receiveGameMessage() override;
     void deliverResult(std::shared_ptr<GameMessageResult> result);
+
+    // The start check: flags of a remote game when set; "gameJoined" and "getBattleState" are
+    // recorded in `sent` under those names.
+    std::optional<RemoteGameFlags> flags;
+    std::optional<RemoteGameFlags> remoteGameFlags() const override { return flags; }
+    void sendGameJoined() override { sent.push_back(Frame{{"message", "gameJoined"}}); }
+    void requestBattleState() override { sent.push_back(Frame{{"message", "getBattleState"}}); }
+    void declareBattleStarted() override;
 
     // The frames sent with that message name.
     std::vector<Frame> sentNamed(const std::string& message) const;

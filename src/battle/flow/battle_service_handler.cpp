@@ -6,6 +6,7 @@
 #include "battle/flow/battle_view.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "core/services/logger.h"
+#include "engine/component.h"
 
 namespace qm {
 

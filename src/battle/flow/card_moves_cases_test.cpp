@@ -25,6 +25,7 @@
 #include "battle/flow/commands/update_card_status_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/rules_fixture.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/state/ability_instance.h"
 #include "engine/log_capture.h"
 

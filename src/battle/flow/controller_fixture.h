@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/opponent.h"
 #include "battle/flow/rules_fixture.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "core/user/user.h"
 #include "engine/log_capture.h"
 #include "engine/test_support.h"

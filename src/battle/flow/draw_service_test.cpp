@@ -21,6 +21,7 @@
 #include "battle/flow/commands/void_draw_command.h"
 #include "battle/flow/draw_service.h"
 #include "battle/flow/rules_fixture.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "engine/log_capture.h"
 #include "engine/test_support.h"
 

@@ -12,6 +12,7 @@
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
 #include "core/services/logger.h"
+#include "engine/component.h"
 #include "engine/type_name.h"
 
 namespace qm {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/actions/action_game_over.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/rules_fixture.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "core/text/text_manager.h"
 #include "core/user/user.h"
 

@@ -2,8 +2,8 @@
 
 #include "battle/flow/actions/action_game_over.h"
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/rules_fixture.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "core/user/user.h"
 #include "engine/test_support.h"
 

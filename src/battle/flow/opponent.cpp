@@ -5,6 +5,7 @@
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/rules/state/game_instance.h"
+#include "engine/component.h"
 
 namespace qm {
 

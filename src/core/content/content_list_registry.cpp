@@ -124,8 +124,11 @@ std::optional<Json> ContentListRegistry::parseForCheck(std::string_view name, st
                                                        std::vector<ContentListProblem>& problems) {
     try {
         Json doc = detail::parseJsonText(text);
-        if (doc.is_null())
-            return Json::array();
+        // The loader stores no list for null, so every lookup in it fails.
+        if (doc.is_null()) {
+            problems.push_back({std::string(name), std::nullopt, {}, "holds null, not a list"});
+            return std::nullopt;
+        }
         if (!doc.is_array())
             detail::throwWrongType("an array", doc);
         return doc;

@@ -1,13 +1,10 @@
 #pragma once
-// A colour as red, green, blue and alpha from 0 to 1.
+// A colour as red, green, blue and alpha from 0 to 1: the engine's own, so screens and rules
+// code pass colours to the engine unchanged.
+#include "engine/math.h"
 
 namespace qm {
 
-struct Color {
-    float r = 0, g = 0, b = 0, a = 1;
-    constexpr bool operator==(const Color&) const = default;
-
-    static constexpr Color white() { return {1, 1, 1, 1}; }
-};
+using Color = engine::Color;
 
 }  // namespace qm

@@ -13,7 +13,7 @@
 namespace qm {
 namespace {
 
-// The text folded to lower case, with the byte offset of each character.
+// The text case-folded, with the byte offset of the character each folded one comes from.
 struct Folded {
     std::u32string text;
     std::vector<std::size_t> offsets;
@@ -21,10 +21,11 @@ struct Folded {
 
 Folded fold(std::string_view s) {
     Folded f;
-    for (const auto& c : utf8::decode(s)) {
-        f.text.push_back(utf8::toLower(c.value));
-        f.offsets.push_back(c.offset);
-    }
+    for (const auto& c : utf8::decode(s))
+        for (const char32_t folded : utf8::foldCase(c.value)) {
+            f.text.push_back(folded);
+            f.offsets.push_back(c.offset);
+        }
     return f;
 }
 

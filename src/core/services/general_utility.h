@@ -14,7 +14,8 @@
 #include "core/services/time_span.h"
 #include "engine/engine.h"
 #include "engine/log_console.h"
-#include "engine/selectable.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 
 namespace qm {
 

@@ -1,5 +1,6 @@
 #include "core/services/logger.h"
 
+#include "core/services/secret_masker.h"
 #include "engine/type_name.h"
 
 #include <chrono>
@@ -74,8 +75,9 @@ std::string Logger::formatMessage(std::string_view level, std::string_view prefi
 
 void Logger::emit(Level level, const std::string& prefix, std::string_view message,
                   FormatArgs args) {
+    // Any line may quote a frame or a body: none reaches a sink with a secret in it.
     const std::string line =
-        formatMessage(levelWord(static_cast<int>(level)), prefix, message, args);
+        maskSecrets(formatMessage(levelWord(static_cast<int>(level)), prefix, message, args));
     switch (level) {
         case Level::Info:
             engine::writeLog(engine::LogSeverity::Log, line);
@@ -97,8 +99,8 @@ void Logger::emit(Level level, const std::string& prefix, std::string_view messa
 void Logger::emitException(Level level, const std::string& prefix, std::string_view message,
                            const std::exception& e, FormatArgs args) {
     const std::string line =
-        formatMessage(levelWord(static_cast<int>(level)), prefix, message, args);
-    const std::string text = simpleTypeName(typeid(e)) + ": " + e.what();
+        maskSecrets(formatMessage(levelWord(static_cast<int>(level)), prefix, message, args));
+    const std::string text = maskSecrets(simpleTypeName(typeid(e)) + ": " + e.what());
     engine::writeLog(engine::LogSeverity::Log, line);
     engine::writeLog(engine::LogSeverity::Error, text);
     if (OpponentLogHooks::debuglogerror) {

@@ -75,6 +75,25 @@ TEST(Logger, ExceptionWritesLinePlainThenTextAsError) {
     OpponentLogHooks::debuglogerror = nullptr;
 }
 
+TEST(Logger, NoLineReachesASinkWithASecretValue) {
+    engine::LogCapture log;
+    std::vector<std::string> hooked;
+    OpponentLogHooks::debuglogerror = [&](const std::string& s, bool) { hooked.push_back(s); };
+    Logger::info("Status", "body {0}", std::string(R"({"mobileToken":"MT-1","id":3})"));
+    Logger::warn("Status", R"(plain {"facebookId": 9001})");
+    Logger::error("Status", "failed", std::runtime_error(R"(last read: '"secret":"S-2)"));
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(body(lines[0]), R"(INFO Status - body {"mobileToken":"***","id":3})");
+    EXPECT_EQ(body(lines[1]), R"(WARN Status - plain {"facebookId": ***})");
+    for (const auto& line : lines)
+        for (const char* secret : {"MT-1", "9001", "S-2"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    ASSERT_EQ(hooked.size(), 2u);
+    EXPECT_EQ(hooked[1].find("S-2"), std::string::npos) << hooked[1];
+    OpponentLogHooks::debuglogerror = nullptr;
+}
+
 TEST(Logger, PrefixesAreTextsOrSimpleClassNames) {
     DerivedScreen screen;
     SomeScreen* asBase = &screen;

@@ -1,10 +1,10 @@
 #pragma once
 // Base of screen widgets that use their rect transform and canvas group often: both are looked
 // up once and kept.
-#include "engine/canvas_group.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/transform.h"
+#include "engine/ui/canvas_group.h"
 
 namespace qm {
 

@@ -1,60 +1,46 @@
 #include "core/services/utf8.h"
 
-#include <locale.h>
-#include <wctype.h>
+#include <cstdint>
+#include <optional>
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include "engine/text/utf8.h"
 
 namespace qm::utf8 {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one character at `i`; `size` is the bytes consumed (at least 1).
+// Decodes one character at `i`; `size` is the bytes consumed (at least 1). The engine's
+// decoder is the one rule for broken bytes everywhere.
 char32_t decodeOne(std::string_view s, std::size_t i, std::size_t& size) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    size = 1;
-    if (lead < 0x80)
-        return lead;
-    int need;
-    char32_t cp;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        need = 1;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        need = 2;
-        cp = lead & 0x0F;
-        if (lead == 0xE0)
-            lo = 0xA0;
-        if (lead == 0xED)
-            hi = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        need = 3;
-        cp = lead & 0x07;
-        if (lead == 0xF0)
-            lo = 0x90;
-        if (lead == 0xF4)
-            hi = 0x8F;
-    } else {
-        return kReplacement;
-    }
-    for (int k = 1; k <= need; ++k) {
-        if (i + k >= s.size())
-            return kReplacement;
-        const unsigned char c = byte(i + k);
-        if (c < lo || c > hi)
-            return kReplacement;
-        lo = 0x80;
-        hi = 0xBF;
-        cp = (cp << 6) | (c & 0x3F);
-        size = static_cast<std::size_t>(k) + 1;
-    }
-    return cp;
+    const engine::utf8::Decoded d = engine::utf8::decode(s, i);
+    size = d.length;
+    return d.codePoint;
 }
 
-locale_t utf8Locale() {
-    static const locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return loc;
+icu::UnicodeString toIcu(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+}
+
+std::string fromIcu(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+// Most texts mapped are ASCII keys and names; the root locale maps those letter for letter.
+template <class Map>
+std::optional<std::string> mapAscii(std::string_view text, Map map) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+    std::string out(text);
+    for (char& c : out)
+        c = map(c);
+    return out;
 }
 
 }  // namespace
@@ -72,23 +58,7 @@ std::vector<CodePoint> decode(std::string_view text) {
 }
 
 void append(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        cp = kReplacement;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    engine::utf8::append(out, cp);
 }
 
 std::string sanitize(std::string_view text) {
@@ -119,17 +89,38 @@ std::string_view tail(std::string_view text, std::size_t count) {
 }
 
 char32_t toLower(char32_t cp) {
-    if (cp < 0x80)
-        return (cp >= 'A' && cp <= 'Z') ? cp + 32 : cp;
-    const locale_t loc = utf8Locale();
-    return loc ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), loc)) : cp;
+    return cp > 0x10FFFF ? cp : static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp)));
 }
 
 char32_t toUpper(char32_t cp) {
-    if (cp < 0x80)
-        return (cp >= 'a' && cp <= 'z') ? cp - 32 : cp;
-    const locale_t loc = utf8Locale();
-    return loc ? static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), loc)) : cp;
+    return cp > 0x10FFFF ? cp : static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp)));
+}
+
+std::string toLower(std::string_view text) {
+    if (auto ascii = mapAscii(text, [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }))
+        return *ascii;
+    auto mapped = toIcu(text);
+    mapped.toLower(icu::Locale::getRoot());
+    return fromIcu(mapped);
+}
+
+std::string toUpper(std::string_view text) {
+    if (auto ascii = mapAscii(text, [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }))
+        return *ascii;
+    auto mapped = toIcu(text);
+    mapped.toUpper(icu::Locale::getRoot());
+    return fromIcu(mapped);
+}
+
+std::u32string foldCase(char32_t cp) {
+    if (cp > 0x10FFFF)
+        return std::u32string(1, cp);
+    icu::UnicodeString folded(static_cast<UChar32>(cp));
+    folded.foldCase(U_FOLD_CASE_DEFAULT);
+    std::u32string out;
+    for (std::int32_t i = 0; i < folded.length(); i = folded.moveIndex32(i, 1))
+        out.push_back(static_cast<char32_t>(folded.char32At(i)));
+    return out;
 }
 
 }  // namespace qm::utf8

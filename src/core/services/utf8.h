@@ -22,8 +22,15 @@ std::size_t length(std::string_view text);
 // The first / last `count` characters.
 std::string_view head(std::string_view text, std::size_t count);
 std::string_view tail(std::string_view text, std::size_t count);
-// Simple case mapping of one character (English rules for the letters of every script).
+// Case mapping by the Unicode rules of the root locale (ICU), the same whatever the process
+// locale. One character: the simple mapping, one character for one.
 char32_t toLower(char32_t cp);
 char32_t toUpper(char32_t cp);
+// A whole text: the full mapping, which may change its length ("straße" upper-cases to
+// "STRASSE") and looks at the context (a Greek sigma at the end of a word lower-cases to "ς").
+std::string toLower(std::string_view text);
+std::string toUpper(std::string_view text);
+// The full case folding of one character, for comparisons that ignore case ("ß" folds to "ss").
+std::u32string foldCase(char32_t cp);
 
 }  // namespace qm::utf8

@@ -3,22 +3,6 @@
 #include "core/services/utf8.h"
 
 namespace qm::text {
-namespace {
-
-template <class Map>
-std::string mapCase(std::string_view s, Map map) {
-    std::string out;
-    out.reserve(s.size());
-    for (const auto& cp : utf8::decode(s)) {
-        if (cp.value < 0x80)
-            out += static_cast<char>(map(cp.value));
-        else
-            utf8::append(out, map(cp.value));
-    }
-    return out;
-}
-
-}  // namespace
 
 void appendUtf8(std::string& out, char32_t cp) {
     if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
@@ -27,10 +11,10 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string toLower(std::string_view s) {
-    return mapCase(s, [](char32_t c) { return utf8::toLower(c); });
+    return utf8::toLower(s);
 }
 std::string toUpper(std::string_view s) {
-    return mapCase(s, [](char32_t c) { return utf8::toUpper(c); });
+    return utf8::toUpper(s);
 }
 
 std::size_t codePointCount(std::string_view s) {

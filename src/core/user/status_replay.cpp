@@ -5,6 +5,7 @@
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
+#include "core/services/secret_masker.h"
 #include "core/user/user_login_status.h"
 #include "core/user/user_services.h"
 
@@ -35,7 +36,7 @@ std::shared_ptr<SimpleItemCatalogue> catalogueFromContent() {
 template <class T>
 void describe(std::string& out, const char* name) {
     if (const auto record = DataStore::session().GetData<T>())
-        out += std::string(name) + ": " + UserLoginStatus::maskTokens(toJsonText(*record)) + "\n";
+        out += std::string(name) + ": " + maskSecrets(toJsonText(*record)) + "\n";
 }
 
 std::string sessionRecords() {

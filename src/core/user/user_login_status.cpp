@@ -29,7 +29,7 @@ struct TolerantReader {
         } catch (const JsonMappingError& e) {
             const auto where = e.underKey(key);
             Logger::error(kPrefix, "Skipped the status part {0}: {1}", std::string(key),
-                          UserLoginStatus::maskTokens(where.path() + ": " + where.problem()));
+                          where.path() + ": " + where.problem());
         }
     }
     template <class G, class S>
@@ -66,37 +66,6 @@ void storeOrDrop(const std::shared_ptr<T>& part, bool hardUpdate) {
 }
 
 }  // namespace
-
-std::string UserLoginStatus::maskTokens(std::string_view text) {
-    static constexpr std::string_view keys[] = {"\"token\"", "\"password\"", "\"secret\""};
-    std::string out(text);
-    for (const auto key : keys) {
-        std::size_t from = 0;
-        while ((from = out.find(key, from)) != std::string::npos) {
-            std::size_t i = from + key.size();
-            while (i < out.size() && std::isspace(static_cast<unsigned char>(out[i])))
-                ++i;
-            if (i >= out.size() || out[i] != ':') {
-                from = i;
-                continue;
-            }
-            ++i;
-            while (i < out.size() && std::isspace(static_cast<unsigned char>(out[i])))
-                ++i;
-            if (i >= out.size() || out[i] != '"') {
-                from = i;
-                continue;
-            }
-            const std::size_t start = ++i;
-            while (i < out.size() && out[i] != '"')
-                i += out[i] == '\\' ? 2 : 1;
-            const std::size_t end = std::min(i, out.size());
-            out.replace(start, end - start, "***");
-            from = start + 3;
-        }
-    }
-    return out;
-}
 
 DateTime UserLoginStatus::clientDate(std::int64_t timestamp) {
     return DateUtils::add(DateUtils::fromUnixMilliseconds(timestamp), -clientServerTimeDifference);
@@ -234,8 +203,8 @@ std::shared_ptr<UserLoginStatus> UserLoginStatus::parseUserLoginStatus(std::stri
             detail::throwWrongType("an object", tree);
     } catch (const std::exception& e) {
         Logger::error(kPrefix, "{0}",
-                      "Failed to get UserLoginStatus from rseponse '" + maskTokens(unescaped) +
-                          "'. Exception: " + maskTokens(e.what()));
+                      "Failed to get UserLoginStatus from rseponse '" + unescaped +
+                          "'. Exception: " + e.what());
         return nullptr;
     }
     auto record = std::make_shared<UserLoginStatus>();
@@ -256,7 +225,7 @@ bool UserLoginStatus::processStatusBody(std::string_view body, bool hardUpdate) 
         record->addToGameSession(hardUpdate);
         return true;
     } catch (const std::exception& e) {
-        Logger::error(kPrefix, "Failed to apply the status: {0}", maskTokens(e.what()));
+        Logger::error(kPrefix, "Failed to apply the status: {0}", std::string(e.what()));
         return false;
     }
 }

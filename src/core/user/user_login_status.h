@@ -83,8 +83,6 @@ class UserLoginStatus : public std::enable_shared_from_this<UserLoginStatus> {
     // A server timestamp as a client date: 1970-01-01 UTC minus the time difference plus the
     // milliseconds.
     static DateTime clientDate(std::int64_t timestamp);
-    // The text with every "token" value masked, for logs.
-    static std::string maskTokens(std::string_view text);
 
     template <class V>
     void fields(V& v) {

@@ -7,10 +7,10 @@
 
 #include "battle/flow/actions/action_cast_spell.h"
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/commands/run_ability_command.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/rules_fixture.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "engine/log_capture.h"
 
 namespace qm {

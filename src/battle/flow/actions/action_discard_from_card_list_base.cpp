@@ -4,6 +4,7 @@
 #include "battle/flow/battle_settings.h"
 #include "battle/flow/battle_view.h"
 #include "core/services/logger.h"
+#include "engine/component.h"
 
 namespace qm {
 

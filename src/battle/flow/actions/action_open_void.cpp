@@ -8,6 +8,7 @@
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
 #include "core/text/text_manager.h"
+#include "engine/component.h"
 #include "engine/time.h"
 
 namespace qm {

@@ -6,6 +6,7 @@
 #include "battle/flow/battle_settings.h"
 #include "battle/flow/battle_view.h"
 #include "battle/rules/state/game_instance.h"
+#include "engine/component.h"
 
 namespace qm {
 

@@ -2,6 +2,7 @@
 
 #include "battle/flow/battle_view.h"
 #include "battle/rules/state/card_instance.h"
+#include "engine/component.h"
 #include "engine/time.h"
 
 namespace qm {

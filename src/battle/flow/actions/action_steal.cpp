@@ -3,6 +3,7 @@
 #include "battle/flow/actions/card_move_support.h"
 #include "battle/flow/battle_settings.h"
 #include "core/services/logger.h"
+#include "engine/component.h"
 
 namespace qm {
 

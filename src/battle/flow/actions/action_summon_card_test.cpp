@@ -6,9 +6,9 @@
 
 #include "battle/flow/actions/action_summon_card.h"
 #include "battle/flow/battle_service_handler.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/commands/wait_for_card_details_command.h"
 #include "battle/flow/rules_fixture.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "engine/log_capture.h"
 #include "engine/test_support.h"
 

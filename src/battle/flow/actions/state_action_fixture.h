@@ -11,9 +11,9 @@
 #include "battle/flow/actions/ability_action_factory.h"
 #include "battle/flow/battle_flow_context.h"
 #include "battle/flow/battle_service_handler.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/playable_action.h"
 #include "battle/flow/rules_fixture.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "engine/test_support.h"
 
 namespace qm::statetest {

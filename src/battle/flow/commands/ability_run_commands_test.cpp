@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_service_handler.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/commands/add_action_command.h"
 #include "battle/flow/commands/run_ability_command.h"
 #include "battle/flow/commands/run_card_slot_abilities_command.h"
 #include "battle/flow/commands/run_single_ability_command.h"
 #include "battle/flow/commands/run_start_for_user_command.h"
 #include "battle/flow/rules_fixture.h"
+#include "battle/flow/view/headless_battle_screen.h"
 
 namespace qm {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Command tests' battle: the sample board driven by the real controller on the headless screen.
 #include "battle/flow/battle_controller.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/rules_fixture.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "engine/test_support.h"
 
 namespace qm::fixture {

@@ -7,11 +7,11 @@
 
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_server_link.h"
-#include "battle/flow/battle_view.h"
 #include "battle/flow/commands/controller_battle_fixture.h"
 #include "battle/flow/moves/battle_errors.h"
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/flow/tutorial_hooks.h"
+#include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/rules/state/castable_cards.h"
+#include "battle/rules/state/game_body_check.h"
 #include "battle/rules/state/game_instance_data.h"
 #include "core/content/content_lookup.h"
 #include "core/services/logger.h"
@@ -94,6 +95,10 @@ std::shared_ptr<GameInstance> GameInstance::FromGameBody(const Json& body) {
         readJson(body, data);
     } catch (const JsonMappingError& e) {
         Logger::error(LOG_PREFIX, "Unreadable game body", e);
+        return nullptr;
+    }
+    if (const auto conflict = findGameBodyConflict(data)) {
+        Logger::error(LOG_PREFIX, conflict->message + " (" + conflict->path + ")");
         return nullptr;
     }
     auto battle = FromData(data);

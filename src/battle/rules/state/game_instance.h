@@ -66,8 +66,8 @@ class GameInstance : public IDeepCloneable<GameInstance> {
     // cannot make one (unknown config or card, missing side, user, champion or slots, more
     // equipment or relics than slots, a slot id used twice).
     static std::shared_ptr<GameInstance> FromData(const GameInstanceData& data);
-    // The "game" body as received: mapped, built and its user names decoded; null, with a
-    // logged error, when the body cannot be read or cannot make a battle.
+    // The "game" body as received: mapped, built and its user names decoded; null, with a logged
+    // error, when it cannot be read or make a battle (a card instance id twice, one user twice).
     static std::shared_ptr<GameInstance> FromGameBody(const Json& body);
     // The battle state of its JSON form (toJson); the shared slots and cards are linked again.
     static std::shared_ptr<GameInstance> FromJson(const Json& j);

@@ -98,6 +98,44 @@ TEST_F(GameInstanceTest, AGameBodyOfWrongTypesGivesNoBattle) {
     EXPECT_TRUE(log.contains("%not base64%"));
 }
 
+TEST_F(GameInstanceTest, SidesThatCannotMeetGiveNoBattleAndAnErrorNamingTheId) {
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> change;
+        std::string error;
+    } cases[] = {
+        {.name = "a pile card's instance id on both sides",
+         .change = [](Json& b) { b["challenged"]["pileCards"][0]["instanceId"] = "dup-1"; },
+         .error = "Card instance id dup-1 is used twice in game game-1 "
+                  "(challenged.pileCards[0].instanceId)"},
+        {.name = "two pile cards of one side alike",
+         .change = [](Json& b) { b["challenger"]["pileCards"][1]["instanceId"] = "dup-1"; },
+         .error = "(challenger.pileCards[1].instanceId)"},
+        {.name = "a champion and a pile card alike",
+         .change = [](Json& b) { b["challenged"]["champion"]["instanceId"] = "dup-1"; },
+         .error = "(challenged.champion.instanceId)"},
+        {.name = "an equipment and a pile card alike",
+         .change =
+             [](Json& b) { b["challenger"]["champion"]["equipments"][0]["instanceId"] = "dup-1"; },
+         .error = "(challenger.champion.equipments[0].instanceId)"},
+        {.name = "the same user on both sides",
+         .change = [](Json& b) { b["challenged"]["user"]["id"] = b["challenger"]["user"]["id"]; },
+         .error = "User id 123 plays both sides of game game-1 (challenged.user.id)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json body = sample::gameBody();
+        body["challenger"]["pileCards"][0]["instanceId"] = "dup-1";
+        c.change(body);
+        engine::LogCapture log;
+        EXPECT_EQ(GameInstance::FromGameBody(body), nullptr);
+        EXPECT_TRUE(log.contains(c.error)) << ::testing::PrintToString(log.lines());
+    }
+    Json distinct = sample::gameBody();
+    distinct["challenger"]["pileCards"][0]["instanceId"] = "dup-1";
+    EXPECT_TRUE(GameInstance::FromGameBody(distinct));
+}
+
 TEST_F(GameInstanceTest, TurnsRoundsAndSides) {
     const auto battle = sample::buildBattle(sample::gameBody());
     ASSERT_TRUE(battle);

@@ -1,0 +1,38 @@
+#pragma once
+// The network check's battle mode: logs in, then N times asks the server for a battle against
+// its bots ("startGameWithBots", "versus") and plays it through the real session and socket, the
+// local side played by the random or the computer player (seeded from the battle id as the
+// simulator seeds), until the end-of-battle reply. One line per battle, then the total:
+//   battle=7 game=g-7 winner=a turns=13 results=60 polls=0 signature=HEX
+//   total: games=N wins_a=A wins_b=B failed=F signature=HEX
+// A battle that stalls or lasts over 120 s prints "battle=7 failed: REASON" and the exit code is
+// then 1. The signature is the one the server prints for the same battle.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "net_check.h"
+
+namespace qm {
+
+struct NetBattleOptions {
+    NetCheckOptions session;
+    int games = 1;
+    bool aiPlayer = false;
+    std::string content;  // a content folder or archive
+    // Bus events printed as "event: NAME" when posted.
+    std::vector<std::string> events;
+    bool trace = false;
+    double battleSeconds = 120;
+    // Nothing new from the server for this long stalls a battle.
+    double stallSeconds = 30;
+};
+
+// "battle --url URL --data DIR --games N [--player random|ai] [--content SOURCE]
+// [--events NAME,...] [--trace]"; argv[1] is "battle". False with a message in `error`.
+bool parseNetBattleArguments(int argc, const char* const* argv, NetBattleOptions& options,
+                             std::string& error);
+
+int runNetBattle(const NetBattleOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace qm

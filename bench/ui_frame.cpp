@@ -1,0 +1,109 @@
+// A screen's frame: 1,000 UI objects (600 images, 300 labels, 100 row groups in two scroll
+// views), every graphic dirty, through the whole frame (layout, meshes, draw list) plus one
+// raycast; the same screen unchanged; and the layout of one 200-character label.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+
+namespace qm::engine {
+namespace {
+
+struct Screen {
+    Engine engine;
+    std::vector<Graphic*> graphics;
+    std::vector<RaycastResult> hits;
+
+    Screen() {
+        engine.useManualClock();
+        GameObject* canvas = UiFactory::canvas("Canvas");
+        const auto sprite = Sprite::create("frame", 64, 64, {8, 8, 8, 8});
+        for (int list = 0; list < 2; ++list) {
+            ScrollRect* scroll =
+                UiFactory::scrollView("List" + std::to_string(list), canvas, {800, 1000});
+            UiFactory::place(scroll->gameObject(), {list == 0 ? -450.f : 450.f, 0.f}, {800, 1000});
+            GameObject& content = *scroll->content;
+            auto* column = content.addComponent<VerticalLayoutGroup>();
+            column->childForceExpandHeight = false;
+            content.addComponent<ContentSizeFitter>()->verticalFit =
+                ContentSizeFitter::FitMode::PreferredSize;
+            for (int r = 0; r < 50; ++r) {
+                GameObject* row =
+                    UiFactory::object("Row " + std::to_string(r), &content, {800, 60});
+                auto* h = row->addComponent<HorizontalLayoutGroup>();
+                h->spacing = 4;
+                h->childForceExpandWidth = false;
+                row->addComponent<LayoutElement>()->preferredHeightValue = 60;
+                for (int i = 0; i < 6; ++i) {
+                    Image* image = UiFactory::image("Icon " + std::to_string(i), row);
+                    image->setSprite(sprite);
+                    image->setType(i % 2 ? Image::Type::Sliced : Image::Type::Simple);
+                    image->gameObject().addComponent<LayoutElement>()->preferredWidthValue = 60;
+                    graphics.push_back(image);
+                }
+                for (int i = 0; i < 3; ++i) {
+                    Text* label = UiFactory::text(
+                        "Label " + std::to_string(i), row,
+                        "Row " + std::to_string(r) + " <b>label</b> " + std::to_string(i), 18);
+                    graphics.push_back(label);
+                }
+            }
+        }
+        engine.runFrames(3, 1.0 / 60.0);
+    }
+
+    void frame() {
+        engine.step(1.0 / 60.0);
+        engine.canvases().raycastAll({500.f, 500.f}, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+};
+
+void BM_UiFrameAllDirty(benchmark::State& state) {
+    Screen screen;
+    for (auto _ : state) {
+        for (Graphic* g : screen.graphics)
+            g->setVerticesDirty();
+        screen.frame();
+    }
+    state.counters["objects"] = static_cast<double>(screen.graphics.size());
+}
+BENCHMARK(BM_UiFrameAllDirty)->Unit(benchmark::kMicrosecond);
+
+void BM_UiFrameUnchanged(benchmark::State& state) {
+    Screen screen;
+    for (auto _ : state)
+        screen.frame();
+}
+BENCHMARK(BM_UiFrameUnchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_LabelLayout200(benchmark::State& state) {
+    std::string text = "Deal <b>2</b> damage to <color=#FF8800>each</color> enemy ally. ";
+    while (text.size() < 200)
+        text += "When it dies, draw a card. ";
+    text.resize(200);
+    TextSettings s;
+    s.fontSize = 20;
+    s.width = 300;
+    s.height = 400;
+    s.truncate = true;
+    TextLayout layout;
+    for (auto _ : state) {
+        layout.build(text, s);
+        benchmark::DoNotOptimize(layout.lines().data());
+    }
+}
+BENCHMARK(BM_LabelLayout200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace qm::engine

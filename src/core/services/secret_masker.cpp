@@ -1,0 +1,181 @@
+#include "core/services/secret_masker.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace qm {
+namespace {
+
+constexpr std::array<std::string_view, 4> kContained{"token", "password", "secret", "uid"};
+constexpr std::array<std::string_view, 4> kAccountIds{"facebookid", "googleid", "appleid",
+                                                      "gamecenterid"};
+constexpr std::string_view kMask = "***";
+
+bool isSecretName(std::string_view name) {
+    std::string folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    for (const auto word : kContained)
+        if (folded.find(word) != std::string::npos)
+            return true;
+    for (const auto id : kAccountIds)
+        if (folded.ends_with(id))
+            return true;
+    return false;
+}
+
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::size_t backslashesBefore(std::string_view text, std::size_t at, std::size_t from = 0) {
+    std::size_t n = 0;
+    while (at > from + n && text[at - 1 - n] == '\\')
+        ++n;
+    return n;
+}
+
+// The depth of escaping at which a quote preceded by `run` backslashes delimits a string: 0 for
+// ", 1 for \", 2 for \\\" (a JSON text inside a string inside a string) and so on.
+std::optional<int> depthOf(std::size_t run) {
+    std::size_t n = 0;
+    int depth = 0;
+    while (n < run) {
+        n = 2 * n + 1;
+        ++depth;
+    }
+    return n == run ? std::optional<int>(depth) : std::nullopt;
+}
+
+// Whether a quote preceded by `run` backslashes, inside a string at `depth`, ends that string or
+// one that holds it. Each enclosing level turns 2k+1 backslashes and a quote into k backslashes
+// and a quote one level down; an even run is an unescaped quote at that level.
+bool endsString(std::size_t run, int depth) {
+    for (int level = 0; level <= depth; ++level) {
+        if (run % 2 == 0)
+            return true;
+        run = (run - 1) / 2;
+    }
+    return false;
+}
+
+struct Span {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// What to mask of the value that follows a key's colon at `at`; `run` backslashes precede the
+// key's quotes, which sit at `depth`.
+Span valueSpan(std::string_view text, std::size_t at, int depth, std::size_t run) {
+    std::size_t j = at;
+    while (j < text.size() && blank(text[j]))
+        ++j;
+    if (j >= text.size())
+        return {j, j};
+    const bool quoted = j + run < text.size() && text[j + run] == '"' &&
+                        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(j),
+                                    text.begin() + static_cast<std::ptrdiff_t>(j + run),
+                                    [](char c) { return c == '\\'; });
+    if (quoted) {
+        const std::size_t begin = j + run + 1;
+        for (std::size_t k = text.find('"', begin); k != std::string_view::npos;
+             k = text.find('"', k + 1)) {
+            const std::size_t before = backslashesBefore(text, k, begin);
+            if (endsString(before, depth))
+                return {begin, k - std::min(before, run)};
+        }
+        return {begin, text.size()};
+    }
+    if (text[j] == '{' || text[j] == '[') {
+        int nesting = 0;
+        bool inString = false;
+        for (std::size_t k = j; k < text.size(); ++k) {
+            const char c = text[k];
+            if (c == '"') {
+                const std::size_t before = backslashesBefore(text, k, j);
+                if (before < run)
+                    return {j, k - before};  // the string holding this JSON text ends here
+                if (!inString)
+                    inString = before == run;
+                else if (endsString(before, depth))
+                    inString = false;
+            } else if (!inString && (c == '{' || c == '[')) {
+                ++nesting;
+            } else if (!inString && (c == '}' || c == ']') && --nesting == 0) {
+                return {j, k + 1};
+            }
+        }
+        return {j, text.size()};
+    }
+    std::size_t k = j;
+    while (k < text.size() &&
+           std::string_view(",}] \t\r\n\"\\").find(text[k]) == std::string_view::npos)
+        ++k;
+    return {j, k};
+}
+
+struct Secret {
+    std::size_t nameBegin;
+    Span value;
+};
+
+std::vector<Secret> findSecrets(std::string_view text, bool firstOnly) {
+    std::vector<Secret> found;
+    if (text.find(':') == std::string_view::npos)
+        return found;
+    for (std::size_t q = text.find('"'); q != std::string_view::npos; q = text.find('"', q + 1)) {
+        // A key's closing quote: blanks, then a colon.
+        std::size_t colon = q + 1;
+        while (colon < text.size() && blank(text[colon]))
+            ++colon;
+        if (colon >= text.size() || text[colon] != ':')
+            continue;
+        const std::size_t run = backslashesBefore(text, q);
+        const auto depth = depthOf(run);
+        const std::size_t nameEnd = q - run;
+        if (!depth || nameEnd == 0)
+            continue;
+        // Its opening quote is the previous quote, escaped alike.
+        const std::size_t open = text.rfind('"', nameEnd - 1);
+        if (open == std::string_view::npos || backslashesBefore(text, open) != run)
+            continue;
+        if (!isSecretName(text.substr(open + 1, nameEnd - open - 1)))
+            continue;
+        const Span value = valueSpan(text, colon + 1, *depth, run);
+        found.push_back({open + 1, value});
+        if (firstOnly)
+            break;
+        if (value.end > q + 1)
+            q = value.end - 1;
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string maskSecrets(std::string_view text) {
+    const auto secrets = findSecrets(text, false);
+    if (secrets.empty())
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (const auto& secret : secrets) {
+        out.append(text.substr(from, secret.value.begin - from));
+        out.append(kMask);
+        from = secret.value.end;
+    }
+    out.append(text.substr(from));
+    return out;
+}
+
+std::string cutAtFirstSecret(std::string_view text) {
+    const auto secrets = findSecrets(text, true);
+    if (secrets.empty())
+        return std::string(text);
+    return std::string(text.substr(0, secrets.front().nameBegin)) + "*";
+}
+
+}  // namespace qm

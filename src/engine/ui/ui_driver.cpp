@@ -1,0 +1,104 @@
+#include "engine/ui/ui_driver.h"
+
+#include "engine/engine.h"
+#include "engine/log_console.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/tree_dump.h"
+
+namespace qm::engine {
+
+void UiDriver::step(int frames) {
+    for (int i = 0; i < frames; ++i)
+        engine_->step(dt);
+}
+
+std::optional<Vector2> UiDriver::centreOf(std::string_view path) {
+    GameObject* object = engine_->findObject(path);
+    Rect r;
+    if (!object || !engine_->canvases().screenRectOf(*object, r))
+        return std::nullopt;
+    return r.center();
+}
+
+void UiDriver::moveTo(Vector2 screen) {
+    engine_->pointer().moveMouse(screen);
+    step();
+}
+
+void UiDriver::press(int button) {
+    engine_->pointer().pressButton(button);
+    step();
+}
+
+void UiDriver::release(int button) {
+    engine_->pointer().releaseButton(button);
+    step();
+}
+
+void UiDriver::clickAt(Vector2 screen, int button) {
+    moveTo(screen);
+    press(button);
+    release(button);
+}
+
+bool UiDriver::click(std::string_view path) {
+    const auto centre = centreOf(path);
+    if (!centre) {
+        writeLog(LogSeverity::Warning, "No object to click at '" + std::string(path) + "'");
+        return false;
+    }
+    clickAt(*centre);
+    return true;
+}
+
+void UiDriver::drag(Vector2 from, Vector2 to, int steps) {
+    moveTo(from);
+    press();
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i)
+        moveTo(Vector2::lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    release();
+}
+
+void UiDriver::wheel(float notches) {
+    engine_->pointer().scroll(notches);
+    step();
+}
+
+void UiDriver::touchDown(int finger, Vector2 screen) {
+    engine_->pointer().touchDown(finger, screen);
+    step();
+}
+
+void UiDriver::touchMove(int finger, Vector2 screen) {
+    engine_->pointer().touchMove(finger, screen);
+    step();
+}
+
+void UiDriver::touchUp(int finger) {
+    engine_->pointer().touchUp(finger);
+    step();
+}
+
+void UiDriver::key(KeyCode k) {
+    engine_->keyboard().press(k);
+    step();
+    engine_->keyboard().release(k);
+    step();
+}
+
+void UiDriver::type(std::string_view text) {
+    engine_->keyboard().type(text);
+    step();
+}
+
+std::vector<GameObject*> UiDriver::hitsAt(Vector2 screen) {
+    return engine_->eventSystem().objectsAt(screen);
+}
+
+std::string UiDriver::dump() {
+    return TreeDump::dump(*engine_);
+}
+
+}  // namespace qm::engine

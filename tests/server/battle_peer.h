@@ -1,0 +1,53 @@
+#pragma once
+// The local server as the other side of battles played through it: "startGameWithBots" makes
+// battle i (from 0) from seed S+i as the simulator does (battle id and game "g-<seed>", side a the
+// logged-in account, side b a bot with id -2) and announces it; after the client's "gameJoined"
+// the battle starts on the project's own rules in this process, the bot playing side b. Each move
+// the client sends is executed once the battle waits for it; every executed move of either side is
+// pushed as "gameMessageResult" once the battle has settled after it, with the random values and
+// card ids drawn since the move. Polls, battle-state questions and "GetBattleResult" are answered;
+// a finished battle pushes "gameFinished". One battle at a time.
+//
+// Threads: the server's thread only hands requests over; tick() (the main thread's) runs the
+// battles and sends. The rules keep process-wide state, so the server process plays no other
+// battle.
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace qm::testing {
+
+class TestGameServer;
+
+struct BattlePeerOptions {
+    std::uint64_t seed = 1;
+    // The bot plays with the computer player instead of at random.
+    bool aiBot = false;
+    // When not empty, every received frame is appended to it, one a line.
+    std::string framesFile;
+    // When above 0, every K-th live result is withheld (a poll still gets it); never the last one
+    // of a batch, which the client could otherwise only wait for.
+    int dropResult = 0;
+};
+
+class BattlePeer {
+  public:
+    // The content must be installed before. Lines go to `out`.
+    BattlePeer(TestGameServer& server, BattlePeerOptions options, std::ostream& out);
+    ~BattlePeer();
+    BattlePeer(const BattlePeer&) = delete;
+    BattlePeer& operator=(const BattlePeer&) = delete;
+
+    // One step of the main thread: the requests handed over, then the running battle until it
+    // waits for its client.
+    void tick();
+    // "total: games=N wins_a=A wins_b=B signature=HEX".
+    void printTotal();
+
+  private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qm::testing
