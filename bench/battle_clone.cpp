@@ -1,9 +1,16 @@
-// Copying a mid-game battle: the direct deep copy against the JSON text round trip.
+// Copying a mid-game battle: the direct deep copy against the JSON text round trip, and reading
+// a full "game" body into a battle. The copy reports its heap allocations and their bytes, the
+// size of a mid-game state in memory (beside the definitions a copy shares).
 #include <benchmark/benchmark.h>
 
+#include "battle/rules/state/game_instance_data.h"
 #include "battle/rules/testing/sample_battle.h"
+#include "engine/allocation_counter.h"
 
 namespace {
+
+using qm::engine::allocation_counter::allocations;
+using qm::engine::allocation_counter::bytes;
 
 std::shared_ptr<qm::GameInstance> battle() {
     static const auto sample = [] {
@@ -15,8 +22,16 @@ std::shared_ptr<qm::GameInstance> battle() {
 
 void BM_DeepClone(benchmark::State& state) {
     const auto source = battle();
+    const long allocationsBefore = allocations.load();
+    const long bytesBefore = bytes.load();
     for (auto _ : state)
         benchmark::DoNotOptimize(source->DeepClone());
+    const auto perCopy = [&state](long total) {
+        return benchmark::Counter(static_cast<double>(total) /
+                                  static_cast<double>(state.iterations()));
+    };
+    state.counters["allocs_per_copy"] = perCopy(allocations.load() - allocationsBefore);
+    state.counters["bytes_per_copy"] = perCopy(bytes.load() - bytesBefore);
 }
 BENCHMARK(BM_DeepClone)->Unit(benchmark::kMicrosecond);
 
@@ -35,5 +50,15 @@ void BM_JsonTreeRoundTrip(benchmark::State& state) {
         benchmark::DoNotOptimize(qm::GameInstance::FromJson(qm::toJson(*source)));
 }
 BENCHMARK(BM_JsonTreeRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The "game" body of the mid-game battle (34 cards in each pile, champions with equipment and
+// relics), read and built as a server battle starts.
+void BM_FromGameBody(benchmark::State& state) {
+    battle();  // the content
+    const qm::Json body = qm::sample::gameBody(34);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qm::GameInstance::FromGameBody(body));
+}
+BENCHMARK(BM_FromGameBody)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

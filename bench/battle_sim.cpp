@@ -1,7 +1,7 @@
-// Whole battles of the sample content between two random sides, as the simulator plays them:
-// the flow, the move controller, the headless screen, the final state through the record
-// mapping and the signature. Seeds cycle through 100 battles so the mix stays the same;
-// items per second are battles per second.
+// Whole battles of the sample content (two random sides, or the computer against a random side),
+// as the simulator plays them: the flow, the move controller, the headless screen and the battle
+// signature (no JSON). Seeds cycle through 100 battles so the mix stays the same; items per second
+// are battles per second.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,12 +15,12 @@ using namespace qm::sim;
 
 constexpr std::uint64_t SEEDS = 100;
 
-void BM_RandomBattle(benchmark::State& state) {
+void playBattles(benchmark::State& state, Players players) {
     installContent(QM_SIM_CONTENT);
     std::uint64_t next = 0;
     int unfinished = 0;
     for (auto _ : state) {
-        const auto report = playRandomBattle(1 + next++ % SEEDS, nullptr);
+        const auto report = playBattle(1 + next++ % SEEDS, players, nullptr, Records::DROP);
         unfinished += !report.finished;
         benchmark::DoNotOptimize(report.signature);
     }
@@ -28,7 +28,17 @@ void BM_RandomBattle(benchmark::State& state) {
     state.counters["unfinished"] = unfinished;
     uninstallContent();
 }
+
+void BM_RandomBattle(benchmark::State& state) {
+    playBattles(state, Players::RANDOM);
+}
 BENCHMARK(BM_RandomBattle)->Unit(benchmark::kMillisecond);
+
+// The computer player on side a against a random side b.
+void BM_AiVsRandomBattle(benchmark::State& state) {
+    playBattles(state, Players::AI_VS_RANDOM);
+}
+BENCHMARK(BM_AiVsRandomBattle)->Unit(benchmark::kMillisecond);
 
 // A battle played locally, then again in server mode from its results, and both final states
 // compared.

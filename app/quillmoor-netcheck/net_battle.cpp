@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "battle/flow/battle_signature.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_settings.h"
 #include "battle/flow/messages/game_message.h"
@@ -148,7 +149,7 @@ class BattleRun {
             bus->addObserver(name, print);
             printers.emplace_back(name, print);
         }
-        std::uint64_t total = sim::fnv1a("");
+        RecordHash total;
         for (int i = 0; i < options_.games; ++i) {
             const auto outcome = playOne(engine);
             if (!outcome.empty()) {
@@ -156,13 +157,13 @@ class BattleRun {
                 out_ << outcome << std::endl;
                 continue;
             }
-            total = sim::fnv1a(sim::hex(lastSignature_), total);
+            total.bytes(sim::hex(lastSignature_));
         }
         for (auto& [name, print] : printers)
             bus->removeObserver(name, print);
         BattleBridge::set(nullptr);
         out_ << "total: games=" << options_.games << " wins_a=" << winsA_ << " wins_b=" << winsB_
-             << " failed=" << failed_ << " signature=" << sim::hex(total) << std::endl;
+             << " failed=" << failed_ << " signature=" << sim::hex(total.value()) << std::endl;
         return failed_ ? 1 : 0;
     }
 
@@ -222,7 +223,7 @@ class BattleRun {
         }
         sim::SimBattle& sim = *battle->sim;
         const std::string winner = sim.winner();
-        lastSignature_ = sim::peerSignature(battle->link->executed, sim.finalState());
+        lastSignature_ = BattleSignature::of(battle->link->executed, sim.instance());
         winsA_ += winner == "a";
         winsB_ += winner == "b";
         out_ << "battle=" << battle->seed << " game=" << battle->gameId << " winner=" << winner

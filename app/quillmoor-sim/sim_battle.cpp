@@ -1,11 +1,10 @@
 #include "sim_battle.h"
 
-#include <bit>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
 #include "battle/flow/battle_flow.h"
+#include "battle/flow/battle_signature.h"
 #include "battle/flow/messages/game_message_controller.h"
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/rules/state/battle_hooks.h"
@@ -29,60 +28,6 @@ void append(std::shared_ptr<std::vector<T>>& to, const std::vector<T>& values) {
 }
 
 }  // namespace
-
-std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash) {
-    for (const unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
-namespace {
-
-template <class T>
-std::uint64_t fnv1aBits(T value, std::uint64_t hash) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (std::size_t i = 0; i < sizeof(T); ++i) {  // low byte first on every machine
-        hash ^= static_cast<std::uint64_t>(
-            bytes[std::endian::native == std::endian::little ? i : sizeof(T) - 1 - i]);
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
-}  // namespace
-
-std::uint64_t fnv1aJson(const nlohmann::json& value, std::uint64_t hash) {
-    hash = fnv1aBits(static_cast<std::uint8_t>(value.type()), hash);
-    switch (value.type()) {
-        case nlohmann::json::value_t::boolean:
-            return fnv1aBits(static_cast<std::uint8_t>(value.get<bool>()), hash);
-        case nlohmann::json::value_t::number_integer:
-            return fnv1aBits(value.get<std::int64_t>(), hash);
-        case nlohmann::json::value_t::number_unsigned:
-            return fnv1aBits(value.get<std::uint64_t>(), hash);
-        case nlohmann::json::value_t::number_float:
-            return fnv1aBits(value.get<double>(), hash);
-        case nlohmann::json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
-            return fnv1a(text, fnv1aBits(static_cast<std::uint64_t>(text.size()), hash));
-        }
-        case nlohmann::json::value_t::array:
-            hash = fnv1aBits(static_cast<std::uint64_t>(value.size()), hash);
-            for (const auto& element : value)
-                hash = fnv1aJson(element, hash);
-            return hash;
-        case nlohmann::json::value_t::object:
-            hash = fnv1aBits(static_cast<std::uint64_t>(value.size()), hash);
-            for (const auto& [key, element] : value.items())
-                hash = fnv1aJson(element, fnv1a(key, fnv1aBits(std::uint64_t{key.size()}, hash)));
-            return hash;
-        default:
-            return hash;
-    }
-}
 
 std::string hex(std::uint64_t value) {
     char text[17];
@@ -287,61 +232,8 @@ std::vector<nlohmann::json> SimBattle::moveLog() const {
     return log;
 }
 
-bool ownToEachClient(std::string_view key) {
-    return key == "conditionVerifier" || key == "lastExecutionTime" ||
-           key == "executesFromUserAction";
-}
-
-namespace {
-// Content records a card looks up on first use and keeps: which ones a client holds says which
-// checks it ran (the bot's side is only ever checked on the server).
-bool resolvedOnUse(std::string_view key) {
-    return key == "_refEquipment" || key == "_referencedEquipment";
-}
-}  // namespace
-
-nlohmann::json withoutTimerFields(const nlohmann::json& resultFrame) {
-    nlohmann::json out = resultFrame;
-    if (out.is_object())
-        for (const char* key : {"timerEnd", "timerDuration", "timerUserId"})
-            out.erase(key);
-    return out;
-}
-
-nlohmann::json withoutOwnValues(const nlohmann::json& state) {
-    if (state.is_array()) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& element : state)
-            out.push_back(withoutOwnValues(element));
-        return out;
-    }
-    if (!state.is_object())
-        return state;
-    nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, value] : state.items())
-        if (!ownToEachClient(key) && !resolvedOnUse(key))
-            out[key] = withoutOwnValues(value);
-    return out;
-}
-
-std::uint64_t peerSignature(const std::vector<GameMessageResult>& executed,
-                            const nlohmann::json& finalState) {
-    std::vector<nlohmann::json> log;
-    log.reserve(executed.size());
-    // Read back first: what the frame does not carry (the game id) is left out on both ends.
-    for (const auto& result : executed) {
-        const GameMessageResult read(nlohmann::json::parse(result.EncodeFrame().text()));
-        log.push_back(withoutTimerFields(nlohmann::json::parse(read.EncodeFrame().text())));
-    }
-    return signatureOf(log, withoutOwnValues(finalState));
-}
-
-std::uint64_t signatureOf(const std::vector<nlohmann::json>& moveLog,
-                          const nlohmann::json& finalState) {
-    std::uint64_t hash = fnv1a("");
-    for (const auto& frame : moveLog)
-        hash = fnv1aJson(frame, hash);
-    return fnv1aJson(finalState, hash);
+std::uint64_t SimBattle::signature() const {
+    return BattleSignature::of(results_, *instance_);
 }
 
 }  // namespace qm::sim

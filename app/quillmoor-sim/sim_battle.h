@@ -31,30 +31,7 @@ inline constexpr int MAX_TURNS = 1000;
 // Frames without any change of the battle before it counts as waiting with nothing to wake it.
 inline constexpr int MAX_QUIET_FRAMES = 1200;
 
-// A 64-bit FNV-1a hash, the same on every machine.
-std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull);
-// The hash of a JSON tree taken value by value (no text is made): types, keys in order, numbers
-// by their bits.
-std::uint64_t fnv1aJson(const nlohmann::json& value, std::uint64_t hash);
 std::string hex(std::uint64_t value);
-// A battle's signature: the hash of its move log and its final state.
-std::uint64_t signatureOf(const std::vector<nlohmann::json>& moveLog,
-                          const nlohmann::json& finalState);
-
-// Not the battle's state but each client's own: a cache made on first use (whether it exists says
-// which checks ran), the moment a client ran an ability (its clock) and whether a card was played
-// by a move made on this client.
-bool ownToEachClient(std::string_view key);
-// What both ends of a battle played through the server hold alike, for their signatures: a
-// result frame without its wall-clock timer fields, a state without each client's own values
-// and without the content records it happened to look up.
-nlohmann::json withoutTimerFields(const nlohmann::json& resultFrame);
-nlohmann::json withoutOwnValues(const nlohmann::json& state);
-// The signature both ends of a battle played through the server print: the executed results as
-// read back from their frames, without the timer fields, and the final state without each
-// client's own values.
-std::uint64_t peerSignature(const std::vector<GameMessageResult>& executed,
-                            const nlohmann::json& finalState);
 
 class SimBattle {
   public:
@@ -120,6 +97,8 @@ class SimBattle {
     nlohmann::json finalState() const;
     // The recorded results as the server frames them.
     std::vector<nlohmann::json> moveLog() const;
+    // The battle signature of the recorded results and the state.
+    std::uint64_t signature() const;
 
   private:
     std::string fingerprint() const;

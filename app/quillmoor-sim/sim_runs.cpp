@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_signature.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/game_body_check.h"
@@ -50,17 +51,19 @@ class BattleLog {
     engine::LogSink previous_;
 };
 
-void fillReport(BattleReport& report, const SimBattle& battle) {
+void fillReport(BattleReport& report, const SimBattle& battle, Records records) {
     report.finished = battle.status() == SimBattle::Status::FINISHED;
     report.stalled = battle.status() == SimBattle::Status::STALLED;
     report.failure = battle.failure();
     report.winner = battle.winner();
     report.turns = battle.turns();
     report.moves = static_cast<int>(battle.results().size());
+    report.signature = battle.signature();
+    if (records == Records::DROP)
+        return;
     report.moveLog = battle.moveLog();
     report.startDraws = battle.startDraws();
     report.finalState = battle.finalState();
-    report.signature = signatureOf(report.moveLog, report.finalState);
 }
 
 std::string leftover(const RNGGenerator& rng) {
@@ -106,11 +109,11 @@ std::uint32_t sideSeed(std::uint64_t seed, std::uint32_t side) {
     return out;
 }
 
-BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log) {
-    return playBattle(seed, Players::RANDOM, log);
+BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log, Records records) {
+    return playBattle(seed, Players::RANDOM, log, records);
 }
 
-BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log) {
+BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log, Records records) {
     BattleReport report;
     report.seed = seed;
     try {
@@ -132,7 +135,7 @@ BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log)
         };
         battle.start(true);
         battle.run();
-        fillReport(report, battle);
+        fillReport(report, battle, records);
     } catch (const std::exception& e) {
         report.finished = false;
         report.failure = std::string("crashed: ") + e.what();
@@ -209,7 +212,7 @@ bool differs(const nlohmann::json& a, const nlohmann::json& b, std::string& wher
     }
     if (a.is_object()) {
         for (auto it = a.begin(); it != a.end(); ++it) {
-            if (ownToEachClient(it.key()))
+            if (BattleSignature::ownToEachClient(it.key()))
                 continue;
             const auto other = b.find(it.key());
             if (other == b.end()) {
@@ -222,7 +225,7 @@ bool differs(const nlohmann::json& a, const nlohmann::json& b, std::string& wher
             }
         }
         for (auto it = b.begin(); it != b.end(); ++it)
-            if (!ownToEachClient(it.key()) && !a.contains(it.key())) {
+            if (!BattleSignature::ownToEachClient(it.key()) && !a.contains(it.key())) {
                 where = "/" + it.key() + ": only in the second";
                 return true;
             }

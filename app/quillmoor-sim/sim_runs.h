@@ -17,6 +17,10 @@ namespace qm::sim {
 // a against a random side b.
 enum class Players { RANDOM, AI, AI_VS_RANDOM };
 
+// Whether a battle's report keeps its move log and final state as JSON (for the replay and the
+// tests) or only the summary and the signature.
+enum class Records { KEEP, DROP };
+
 struct BattleReport {
     std::uint64_t seed = 0;
     bool finished = false;
@@ -26,7 +30,8 @@ struct BattleReport {
     int turns = 0;
     int moves = 0;
     std::uint64_t signature = 0;
-    // The executed moves' results as the server frames them, and the draws of the battle's start.
+    // With Records::KEEP: the executed moves' results as the server frames them, the draws of the
+    // battle's start and the final state through the record mapping.
     std::vector<nlohmann::json> moveLog;
     RngLists startDraws;
     nlohmann::json finalState;
@@ -40,10 +45,12 @@ std::uint32_t sideSeed(std::uint64_t seed, std::uint32_t side);
 using LogLine = std::function<void(bool, const std::string&)>;
 
 // One battle of the installed content between two random sides seeded from `seed`.
-BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log);
+BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log,
+                              Records records = Records::KEEP);
 // The same with the given players; the engine's random source, which the computer player draws
 // from, is seeded from `seed` too.
-BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log);
+BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log,
+                        Records records = Records::KEEP);
 
 struct ReplayReport {
     BattleReport local;
@@ -74,7 +81,8 @@ ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem
                            const LogLine& log);
 
 // The first difference between two battle states, as "/path: a != b"; empty when equal. Values
-// each client keeps for itself (caches, its clock, whether it made the move) are not compared.
+// each client keeps for itself (caches, its clock, whether it made the move) are not compared: the
+// battle signature's list.
 std::string firstDifference(const nlohmann::json& a, const nlohmann::json& b);
 
 }  // namespace qm::sim

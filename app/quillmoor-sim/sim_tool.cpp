@@ -101,17 +101,17 @@ std::string battleLine(const BattleReport& report) {
 
 void runBattles(const Options& options, SimToolResult& result, Output& out) {
     std::uint64_t winsA = 0, winsB = 0, stalled = 0, crashed = 0;
-    std::uint64_t signature = fnv1a("");
+    RecordHash signature;
     const auto log = logTo(result, options.trace);
     const auto began = std::chrono::steady_clock::now();
     for (std::uint64_t i = 0; i < options.games; ++i) {
-        const auto report = playBattle(options.seed + i, options.players, log);
+        const auto report = playBattle(options.seed + i, options.players, log, Records::DROP);
         out.line(battleLine(report));
         winsA += report.winner == "a";
         winsB += report.winner == "b";
         if (!report.finished)
             ++(report.stalled ? stalled : crashed);
-        signature = fnv1a(hex(report.signature), signature);
+        signature.bytes(hex(report.signature));
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -120,7 +120,7 @@ void runBattles(const Options& options, SimToolResult& result, Output& out) {
     rate << std::fixed << (seconds > 0 ? static_cast<double>(options.games) / seconds : 0.0);
     out.line("total: games=" + std::to_string(options.games) + " wins_a=" + std::to_string(winsA) +
              " wins_b=" + std::to_string(winsB) + " stalled=" + std::to_string(stalled) +
-             " battles_per_s=" + rate.str() + " signature=" + hex(signature));
+             " battles_per_s=" + rate.str() + " signature=" + hex(signature.value()));
     if (stalled || crashed)
         result.exitCode = EXIT_FAILED;
 }

@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/ui/tree_dump.h"
 #include "engine/ui/ui_driver.h"
+#include "engine_services.h"
 #include "input_script.h"
 #include "platform/command_line.h"
 #include "showcase.h"
@@ -76,6 +77,10 @@ class Lamp : public Component {
 int frameLoopDemo() {
     Engine engine;
     engine.useManualClock();
+    // Audio through the device when one opens; the log says which.
+    qm::app::EngineServices services(true);
+    std::printf("asset catalogue: %zu entries in %s\n", services.catalog().index().entries.size(),
+                qm::app::assetsFolder().c_str());
     engine.registerScene("Main", [](Scene& scene) {
         GameObject* arm = scene.createObject("Arm");
         arm->addComponent<Spinner>();
@@ -119,7 +124,10 @@ int runShowcase(const Options& o) {
         for (const std::string& e : script.errors)
             writeLog(LogSeverity::Error, "input " + e);
     }
-    qm::showcase::build();
+    // Headless: the catalogue gives the buttons their sprite and the counter its click sound,
+    // heard by the null audio backend.
+    qm::app::EngineServices services(false);
+    qm::showcase::build(&services.catalog());
     UiDriver driver(engine, o.dt);
     for (int f = 1; f <= o.frames; ++f) {
         script.feed(f, driver);

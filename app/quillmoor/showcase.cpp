@@ -4,7 +4,10 @@
 #include "engine/anim/particle_renderer.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/tween.h"
+#include "engine/assets/asset_catalog.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/dropdown.h"
@@ -95,9 +98,28 @@ void buildList(GameObject& canvas) {
     }
 }
 
+// The catalogue's button sprite on every button of the screen, once it has loaded. The load is
+// held for the life of the process, as the menus hold theirs.
+void dressButtons(AssetCatalog& catalog, GameObject& canvas) {
+    std::vector<Ref<Image>> images;
+    for (Button* b : canvas.getComponentsInChildren<Button>(true))
+        if (auto* image = b->gameObject().getComponent<Image>())
+            images.emplace_back(image);
+    catalog.loadAsset(kButtonSprite, AssetKind::Sprite, [images](AssetHandle h) {
+        auto sprite = h.result<SpriteAsset>();
+        if (!sprite)
+            return;
+        for (const auto& image : images)
+            if (image) {
+                image->setSprite(sprite->sprite());
+                image->setType(Image::Type::Sliced);
+            }
+    });
+}
+
 }  // namespace
 
-GameObject* build() {
+GameObject* build(AssetCatalog* catalog) {
     GameObject* canvas = UiFactory::canvas("Canvas");
 
     Text* title =
@@ -110,8 +132,19 @@ GameObject* build() {
     Text* countLabel = count->gameObject().getComponentInChildren<Text>();
     countLabel->setFontSize(28);
     auto clicks = std::make_shared<int>(0);
-    count->onClick.addListener(
-        [clicks, countLabel] { countLabel->setText("Clicks: " + std::to_string(++*clicks)); });
+    auto* speaker = count->gameObject().addComponent<AudioSource>();
+    speaker->setPlayOnAwake(false);
+    auto click = std::make_shared<AudioClipPtr>();
+    if (catalog)
+        catalog->loadAsset(kClickSound, AssetKind::AudioClip, [click](AssetHandle h) {
+            if (auto clip = h.result<AudioClipAsset>())
+                *click = clip->clip();
+        });
+    count->onClick.addListener([clicks, countLabel, speaker = Ref<AudioSource>(speaker), click] {
+        countLabel->setText("Clicks: " + std::to_string(++*clicks));
+        if (speaker && *click)
+            speaker->playOneShot(*click);
+    });
 
     // Each click plays the badge's "Hit" and bursts sparkles next to it.
     Text* badge = UiFactory::text("Badge", canvas, "Hits: 0", 24, {200.f, 30.f});
@@ -165,6 +198,8 @@ GameObject* build() {
         if (const auto* p = g.getComponent<anim::ParticleSystem>())
             line += " particles=" + std::to_string(p->particleCount());
     });
+    if (catalog)
+        dressButtons(*catalog, *canvas);
     return canvas;
 }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/asset_catalog.h"
+#include "engine/audio/audio_system.h"
 #include "engine/engine.h"
 #include "engine/ui/tree_dump.h"
 #include "engine/ui/ui_driver.h"
@@ -111,6 +113,31 @@ TEST(Showcase, ScriptsDriveEveryControl) {
         const std::string dump = run.run(c.script, c.frames);
         EXPECT_NE(lineOf(dump, c.path).find(c.expected), std::string::npos) << lineOf(dump, c.path);
     }
+}
+
+TEST(Showcase, ButtonsAndTheClickComeFromTheAssetCatalogue) {
+    Engine engine;
+    engine.useManualClock();
+    AudioSystem audio;  // the null backend
+    AudioSystem::install(&audio);
+    AssetCatalog catalog(CatalogOptions{.folder = QM_ASSETS_BUILT});
+    build(&catalog);
+    const InputScript script = InputScript::parse(R"({"frame":3,"pointer":"move","target":"Canvas/Count"}
+{"frame":4,"pointer":"down"}
+{"frame":5,"pointer":"up"})");
+    UiDriver driver(engine, 1.0 / 60.0);
+    for (int f = 1; f <= 6; ++f) {
+        script.feed(f, driver);
+        driver.step();
+    }
+    const std::string dump = TreeDump::dump(engine);
+    EXPECT_NE(lineOf(dump, kCount).find("sprite=button_primary"), std::string::npos) << lineOf(dump, kCount);
+    EXPECT_NE(lineOf(dump, "Canvas/List/Viewport/Content/Row 1").find("sprite=button_primary"),
+              std::string::npos);
+    ASSERT_NE(Recorder::current().last("sound played"), nullptr);
+    EXPECT_EQ(Recorder::current().last("sound played")->payload, kClickSound);
+    EXPECT_EQ(Recorder::current().count("sound played"), 1u);
+    AudioSystem::install(nullptr);
 }
 
 TEST(Showcase, AClickPlaysTheHitAndBurstsSparkles) {

@@ -1,7 +1,7 @@
 #pragma once
-// Replaces the global operator new/delete with versions that count allocations, for the test or
-// benchmark that checks the frame loop allocates nothing. Include it in exactly one source file
-// of a program.
+// Replaces the global operator new/delete with versions that count allocations and their bytes,
+// for the tests and benchmarks that check what a step allocates. Include it in exactly one source
+// file of a program.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,12 +9,16 @@
 namespace qm::engine::allocation_counter {
 inline std::atomic<bool> counting{true};
 inline std::atomic<long> allocations{0};
+inline std::atomic<long> bytes{0};
 }  // namespace qm::engine::allocation_counter
 
 // Out of line, so the compiler does not pair this malloc with a delete it can see.
 [[gnu::noinline]] void* operator new(std::size_t size) {
-    if (qm::engine::allocation_counter::counting.load(std::memory_order_relaxed))
+    if (qm::engine::allocation_counter::counting.load(std::memory_order_relaxed)) {
         qm::engine::allocation_counter::allocations.fetch_add(1, std::memory_order_relaxed);
+        qm::engine::allocation_counter::bytes.fetch_add(static_cast<long>(size),
+                                                        std::memory_order_relaxed);
+    }
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();

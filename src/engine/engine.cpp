@@ -15,6 +15,7 @@ namespace {
 
 Engine* currentEngine = nullptr;
 std::atomic<bool> quitting{false};
+std::atomic<int> targetFrameRate{-1};
 
 // Game time compares with this slack so that ticks like 0.1 add up to whole seconds.
 constexpr double kTimeSlack = 1e-9;
@@ -30,6 +31,12 @@ bool Application::isQuitting() {
 }
 void Application::setQuitting(bool value) {
     quitting.store(value);
+}
+int Application::targetFrameRate() {
+    return qm::engine::targetFrameRate.load();
+}
+void Application::setTargetFrameRate(int fps) {
+    qm::engine::targetFrameRate.store(fps > 0 ? fps : -1);
 }
 
 // ---- context ------------------------------------------------------------------------------
@@ -178,6 +185,7 @@ void Engine::frame() {
     time_ += deltaTime_;
     unscaledTime_ += dt;
 
+    screen_.applyPendingResolution();
     keyboard_.sample();
     pointer_.sample();
     eventSystem_->process();

@@ -4,9 +4,10 @@
 //
 // One frame, frame():
 //   1. the clock is read: frame count, delta times and game time move on
-//   2. input: keys, typed text, mouse and touches fed since the last frame become this
-//      frame's state, and the event system sends the UI's pointer, selection and navigation
-//      events (ui/event_system.h)
+//   2. input: a screen resolution asked for since the last frame takes effect; keys, typed
+//      text, mouse and touches fed since the last frame become this frame's state, and the
+//      event system sends the UI's pointer, selection and navigation events
+//      (ui/event_system.h)
 //   3. fixed steps: one per whole fixedDeltaTime of game time passed since the last one (at
 //      most kMaxFixedSteps a frame; time beyond that is dropped): fixedUpdate of every enabled
 //      active started component in creation order, then the tasks waiting for a fixed step
@@ -309,6 +310,10 @@ class Application {
     // Process-wide; set by Engine::quit, cleared when an engine is created or reset.
     static bool isQuitting();
     static void quit() { Engine::current().quit(); }
+    // Frames per second the program aims at; -1 (the default) for the platform's own pace.
+    // Process-wide.
+    static int targetFrameRate();
+    static void setTargetFrameRate(int fps);
 
   private:
     friend class Engine;

@@ -1,6 +1,7 @@
 #include "engine/screen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/engine.h"
 
@@ -22,6 +23,20 @@ void ScreenState::setSafeArea(Rect area) {
     hasSafeArea_ = true;
 }
 
+void ScreenState::requestResolution(int width, int height, bool fullScreen) {
+    pending_ = true;
+    pendingSize_ = {std::max(width, 1), std::max(height, 1), refreshRate_};
+    pendingFullScreen_ = fullScreen;
+}
+
+void ScreenState::applyPendingResolution() {
+    if (!pending_)
+        return;
+    pending_ = false;
+    setSize(pendingSize_.width, pendingSize_.height);
+    fullScreen_ = pendingFullScreen_;
+}
+
 int Screen::width() {
     return Engine::current().screen().width();
 }
@@ -36,6 +51,35 @@ void Screen::setSize(int width, int height) {
 }
 void Screen::setSafeArea(Rect area) {
     Engine::current().screen().setSafeArea(area);
+}
+
+std::vector<Resolution> Screen::resolutions() {
+    return Engine::current().screen().resolutions();
+}
+Resolution Screen::currentResolution() {
+    const auto& s = Engine::current().screen();
+    return {s.width(), s.height(), s.refreshRate()};
+}
+bool Screen::fullScreen() {
+    return Engine::current().screen().fullScreen();
+}
+void Screen::setFullScreen(bool on) {
+    auto& s = Engine::current().screen();
+    s.requestResolution(s.width(), s.height(), on);
+}
+void Screen::setResolution(int width, int height, bool fullScreen) {
+    Engine::current().screen().requestResolution(width, height, fullScreen);
+    Recorder::current().record("resolution set", std::to_string(width) + "x" + std::to_string(height) +
+                                                     (fullScreen ? " full screen" : " window"));
+}
+float Screen::dpi() {
+    return Engine::current().screen().dpi();
+}
+int Screen::sleepTimeout() {
+    return Engine::current().screen().sleepTimeout();
+}
+void Screen::setSleepTimeout(int value) {
+    Engine::current().screen().setSleepTimeout(value);
 }
 
 Camera& Camera::main() {

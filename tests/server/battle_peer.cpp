@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/flow/battle_signature.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/messages/game_message_controller.h"
@@ -69,7 +70,7 @@ class BattlePeer::Impl {
 
     void printTotal() {
         out_ << "total: games=" << games_ << " wins_a=" << winsA_ << " wins_b=" << winsB_
-             << " signature=" << sim::hex(total_) << std::endl;
+             << " signature=" << sim::hex(total_.value()) << std::endl;
     }
 
   private:
@@ -309,11 +310,11 @@ class BattlePeer::Impl {
         winner_ = finished ? sim.controller().winnerId : -1;
         if (finished) {
             const std::string winner = sim.winner();
-            const auto signature = sim::peerSignature(sim.results(), sim.finalState());
+            const auto signature = BattleSignature::of(sim.results(), sim.instance());
             ++games_;
             winsA_ += winner == "a";
             winsB_ += winner == "b";
-            total_ = sim::fnv1a(sim::hex(signature), total_);
+            total_.bytes(sim::hex(signature));
             out_ << "battle=" << b.seed << " game=" << b.gameId << " winner=" << winner
                  << " turns=" << sim.turns() << " results=" << sim.results().size()
                  << " signature=" << sim::hex(signature) << std::endl;
@@ -365,7 +366,7 @@ class BattlePeer::Impl {
     int announced_ = 0;
     std::int64_t winner_ = -1;
     int games_ = 0, winsA_ = 0, winsB_ = 0;
-    std::uint64_t total_ = sim::fnv1a("");
+    RecordHash total_;
 };
 
 BattlePeer::BattlePeer(TestGameServer& server, BattlePeerOptions options, std::ostream& out)

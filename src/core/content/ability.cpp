@@ -1,6 +1,7 @@
 #include "core/content/ability.h"
 
 #include "core/content/content_text.h"
+#include "core/content/record_copy.h"
 #include "core/services/logger.h"
 #include "core/text/text_icons_parser.h"
 
@@ -117,7 +118,7 @@ bool Ability::isTargetValid(const TargetSlotView& targetSlot, bool autoTarget,
 AbilityList Ability::cloneAbilitiesForBattle(const AbilityList& abilities,
                                              std::string_view cardName) {
     try {
-        return cloneRecord(abilities);
+        return deepCopy(abilities);
     } catch (const std::exception& e) {
         Logger::error("Ability", "Failed to load abilities on card {0}", e, std::string(cardName));
         return {};

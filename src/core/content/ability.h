@@ -137,7 +137,13 @@ class Ability {
     bool isTargetValid(const TargetSlotView& targetSlot, bool autoTarget,
                        bool playerOwnedSlot) const;
 
-    // A deep copy through JSON; an empty list and an error line when that fails.
+    // Whether a battle copy shares this definition with its source; a battle that changes it
+    // then changes a copy of its own (AbilityInstance::ownAbility).
+    bool sharedByCopies() const { return sharedByCopies_; }
+    void markShared() const { sharedByCopies_ = true; }
+
+    // A deep copy (as the JSON round trip makes it); an empty list and an error line when that
+    // fails.
     static AbilityList cloneAbilitiesForBattle(const AbilityList& abilities,
                                                std::string_view cardName);
     // Highlights the keywords that the text tables find in the text.
@@ -200,6 +206,12 @@ class Ability {
     std::string _descriptionBase;
     std::string _descriptionAttached;
     bool descriptionCalculated = false;
+    mutable bool sharedByCopies_ = false;
+};
+
+template <>
+struct SharedInCopies<Ability> {
+    static void share(const Ability& ability) { ability.markShared(); }
 };
 
 }  // namespace qm

@@ -3,6 +3,12 @@
 #include "core/content/content_lookup.h"
 
 namespace qm {
+
+QM_RECORD_DEFINE(DrawBehaviour)
+QM_RECORD_DEFINE(ManaBehaviour)
+QM_RECORD_DEFINE(BloodBehaviour)
+QM_RECORD_DEFINE(BattleAbility)
+QM_RECORD_DEFINE(BattleConfig)
 namespace {
 
 template <class T>

@@ -12,6 +12,8 @@
 
 namespace qm {
 
+QM_RECORD_DEFINE(Campaign)
+
 std::string DifficultyDefinition::completeDescription() const {
     return TextManager::getText(completeDescriptionKey);
 }

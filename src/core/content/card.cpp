@@ -11,6 +11,8 @@
 #include "core/services/logger.h"
 
 namespace qm {
+
+QM_RECORD_DEFINE(Card)
 namespace {
 
 constexpr std::string_view SEASON_ICON = "season";

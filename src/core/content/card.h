@@ -164,4 +164,16 @@ struct JsonFactory<Card> {
     static std::unique_ptr<Card> create(const Json& j);
 };
 
+// Battle copies share card definitions: a battle never changes one in place (only its caches).
+// Its abilities, which some rules do change, are marked as shared.
+template <class E>
+requires std::is_base_of_v<Card, E>
+struct SharedInCopies<E> {
+    static void share(const E& card) {
+        for (const auto& ability : card.abilities)
+            if (ability)
+                ability->markShared();
+    }
+};
+
 }  // namespace qm

@@ -9,6 +9,14 @@
 
 namespace qm {
 
+QM_RECORD_DEFINE(AttackCard)
+QM_RECORD_DEFINE(CastableCard)
+QM_RECORD_DEFINE(Ally)
+QM_RECORD_DEFINE(Equipment)
+QM_RECORD_DEFINE(Relic)
+QM_RECORD_DEFINE(Spell)
+QM_RECORD_DEFINE(Enhancement)
+
 void AttackCard::cloneFromCard(const Card& card) {
     Card::cloneFromCard(card);
     if (const auto* attack = dynamic_cast<const AttackCard*>(&card)) {

@@ -9,6 +9,8 @@
 
 namespace qm {
 
+QM_RECORD_DEFINE(Champion)
+
 std::shared_ptr<UserChampion> Champion::userChampion() const {
     return CardServices::champions().getUserChampion(idString);
 }

@@ -26,7 +26,11 @@ const char* yesNo(bool value, const char* yes, const char* no) {
 
 std::optional<std::int64_t> ContentQueries::parseMoment(std::string_view text) {
     if (text.size() == 14 && text.find_first_not_of("0123456789") == std::string_view::npos) {
-        const DateTime date = DateUtils::stringToDateTime(std::string(text) + "000");
+        // Appended rather than `std::string(text) + "000"`, which g++ 12 misreads as an
+        // out-of-bounds copy (-Warray-bounds) once the string code is inlined.
+        std::string digits(text);
+        digits.append("000");
+        const DateTime date = DateUtils::stringToDateTime(digits);
         if (date == DateUtils::MinValue)
             return std::nullopt;
         return DateUtils::toUnixMilliseconds(date);

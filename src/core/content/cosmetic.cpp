@@ -11,6 +11,11 @@
 
 namespace qm {
 
+QM_RECORD_DEFINE(Cosmetic)
+QM_RECORD_DEFINE(Badge)
+QM_RECORD_DEFINE(Consumable)
+QM_RECORD_DEFINE(Resource)
+
 Cosmetic::Cosmetic(std::string id, std::shared_ptr<CardReference> championReference)
     : champion(std::move(championReference)) {
     itemType = ItemType::Skin;

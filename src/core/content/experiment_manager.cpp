@@ -2,6 +2,8 @@
 
 namespace qm {
 
+QM_RECORD_DEFINE(JsonExperiment)
+
 ExperimentManager::ExperimentHandler& ExperimentManager::analyticsExperimentHandler() {
     static ExperimentHandler handler;
     return handler;

@@ -13,6 +13,7 @@ struct Offer : JsonExperiment {
         JsonExperiment::fields(v);
     }
 };
+QM_RECORD_DEFINE(Offer)
 
 struct Plain : JsonObjectBase {
     QM_RECORD(Plain)
@@ -21,6 +22,7 @@ struct Plain : JsonObjectBase {
         JsonObjectBase::fields(v);
     }
 };
+QM_RECORD_DEFINE(Plain)
 
 class ExperimentFilter : public ::testing::Test {
   protected:

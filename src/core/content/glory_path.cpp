@@ -10,6 +10,11 @@
 
 namespace qm {
 
+QM_RECORD_DEFINE(RewardProgress)
+QM_RECORD_DEFINE(GloryPathReward)
+QM_RECORD_DEFINE(GloryPath)
+QM_RECORD_DEFINE(RecruitReward)
+
 StateGloryReward RewardProgress::getState(int, bool) const {
     return StateGloryReward::Locked;
 }

@@ -4,6 +4,8 @@
 
 namespace qm {
 
+QM_RECORD_DEFINE(Item)
+
 std::string Item::nameTranslated() const {
     return ContentText::get(nameKey);
 }

@@ -19,6 +19,7 @@ struct Ally : JsonObjectBase {
         JsonObjectBase::fields(v);
     }
 };
+QM_RECORD_DEFINE(Ally)
 
 struct Spell : JsonObjectBase {
     QM_RECORD(Spell)
@@ -27,6 +28,7 @@ struct Spell : JsonObjectBase {
         JsonObjectBase::fields(v);
     }
 };
+QM_RECORD_DEFINE(Spell)
 
 struct Quest : JsonObjectBase {
     QM_RECORD(Quest)
@@ -37,6 +39,7 @@ struct Quest : JsonObjectBase {
         JsonObjectBase::fields(v);
     }
 };
+QM_RECORD_DEFINE(Quest)
 
 struct Offer : JsonObjectBase {
     QM_RECORD(Offer)
@@ -47,6 +50,7 @@ struct Offer : JsonObjectBase {
         JsonObjectBase::fields(v);
     }
 };
+QM_RECORD_DEFINE(Offer)
 
 class Entries : public JsonEntrySource {
   public:

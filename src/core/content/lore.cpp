@@ -8,6 +8,8 @@
 
 namespace qm {
 
+QM_RECORD_DEFINE(Lore)
+
 std::string Lore::nameKey() const {
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(),

@@ -12,6 +12,8 @@
 
 namespace qm {
 
+QM_RECORD_DEFINE(ArenaRank)
+
 std::string ArenaRank::nameTranslate() const {
     return TextManager::getText(nameKey);
 }

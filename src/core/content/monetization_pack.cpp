@@ -8,6 +8,8 @@
 
 namespace qm {
 
+QM_RECORD_DEFINE(MonetizationPack)
+
 std::string MonetizationPack::description() const {
     return TextManager::getText(descriptionKey, std::span<const std::string>(descriptionParam));
 }

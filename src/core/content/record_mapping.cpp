@@ -71,6 +71,47 @@ const std::string* jsonString(const Json& j, std::string_view key) {
     return member && member->is_string() ? &member->get_ref<const std::string&>() : nullptr;
 }
 
+void RecordHash::json(const Json& value) {
+    bits(static_cast<std::uint8_t>(value.type()));
+    switch (value.type()) {
+        case Json::value_t::boolean:
+            bits(static_cast<std::uint8_t>(value.get<bool>()));
+            return;
+        case Json::value_t::number_integer:
+            bits(value.get<std::int64_t>());
+            return;
+        case Json::value_t::number_unsigned:
+            bits(value.get<std::uint64_t>());
+            return;
+        case Json::value_t::number_float:
+            bits(value.get<double>());
+            return;
+        case Json::value_t::string:
+            text(value.get_ref<const std::string&>());
+            return;
+        case Json::value_t::array:
+            bits(static_cast<std::uint64_t>(value.size()));
+            for (const auto& element : value)
+                json(element);
+            return;
+        case Json::value_t::object: {
+            std::uint64_t kept = 0;
+            for (const auto& [key, element] : value.items())
+                kept += !skips(key);
+            bits(kept);
+            for (const auto& [key, element] : value.items()) {
+                if (skips(key))
+                    continue;
+                text(key);
+                json(element);
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
 namespace detail {
 
 void throwWrongType(std::string_view expected, const Json& found) {

@@ -25,8 +25,10 @@
 //
 // The root of a polymorphic tree writes QM_RECORD_ROOT(Root) instead (it declares the virtual
 // destructor, so the root must not declare one itself). Both macros leave the class in `public:`
-// access. Reading a tree class by its static type without QM_RECORD in that very class is a
-// compile error, so a forgotten macro cannot silently drop fields.
+// access, and each class needs QM_RECORD_DEFINE(Class) in one .cpp (a missing one fails the link
+// with "undefined reference to vtable"). Reading a tree class by its static type without
+// QM_RECORD in that very class is a compile error, so a forgotten macro cannot silently drop
+// fields.
 //
 // Keys: most derived class first, then each base; a key already listed by a more derived class
 // is no key of the base (its member keeps its constructor value on reading and is not written).
@@ -62,18 +64,24 @@
 // JsonMappingError carrying the key path ("abilities[2].target.targetArea") and what was wrong;
 // its kind() is Argument for an unknown enumeration name and Json for everything else.
 //
+// hashRecord feeds a value into a RecordHash along the same lists (what toJson would write, minus
+// the hash's skipped keys), without building JSON.
+//
 // Entry points: readJson / readJsonText (into an existing object: absent keys keep its values),
 // fromJsonText<T>, toJson / toJsonText, cloneRecord (write to JSON and read back), and
 // readRecordList<T> (a list of records; errors name the list and the record's index).
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -116,6 +124,11 @@ struct JsonCodec {};
 template <class T>
 struct JsonFactory {};
 
+// A specialization with `static void share(const T&)` marks T as a definition that a copy made
+// with CopyContext::shareDefinitions shares instead of copying (record_copy.h); share() is told.
+template <class T>
+struct SharedInCopies {};
+
 struct NoSetter {};
 inline constexpr NoSetter noSetter{};
 
@@ -134,6 +147,49 @@ using JsonList = std::vector<std::shared_ptr<T>>;
 const std::string* jsonString(const Json& j, std::string_view key);
 // The member j[key] when j is an object holding it, else null (e.g. a battle card's nested "card").
 const Json* jsonMember(const Json& j, std::string_view key);
+
+// A 64-bit FNV-1a hash fed value by value (numbers by their bits, low byte first), so it is the
+// same on every machine and build. Keys in `skip` are left out wherever they occur.
+class RecordHash {
+  public:
+    static constexpr std::uint64_t START = 0xcbf29ce484222325ull;
+
+    explicit RecordHash(std::span<const std::string_view> skip = {}, std::uint64_t start = START)
+        : hash_(start), skip_(skip) {}
+
+    std::uint64_t value() const { return hash_; }
+    bool skips(std::string_view key) const {
+        return std::find(skip_.begin(), skip_.end(), key) != skip_.end();
+    }
+
+    void bytes(std::string_view data) {
+        for (const unsigned char c : data) {
+            hash_ ^= c;
+            hash_ *= 0x100000001b3ull;
+        }
+    }
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void bits(T number) {
+        unsigned char raw[sizeof(T)];
+        std::memcpy(raw, &number, sizeof(T));
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            hash_ ^= raw[std::endian::native == std::endian::little ? i : sizeof(T) - 1 - i];
+            hash_ *= 0x100000001b3ull;
+        }
+    }
+    // Its length, then its bytes, so that ("ab", "c") and ("a", "bc") differ.
+    void text(std::string_view s) {
+        bits(static_cast<std::uint64_t>(s.size()));
+        bytes(s);
+    }
+    // A JSON tree taken value by value (no text is made): types, keys in order, numbers by bits.
+    void json(const Json& value);
+
+  private:
+    std::uint64_t hash_;
+    std::span<const std::string_view> skip_;
+};
 
 namespace detail {
 
@@ -591,6 +647,100 @@ void writeValue(const T& in, Json& out) {
     }
 }
 
+template <class T>
+void hashValue(const T& in, RecordHash& hash);
+
+// Hashes what the writer writes: the same keys, properties and ignored keys left out, plus the
+// keys the hash skips.
+struct FieldHasher {
+    RecordHash& hash;
+    const char* shadowed;
+    std::size_t index = 0;
+
+    template <class M>
+    void operator()(std::string_view key, M& member) {
+        if (shadowed[index++] || hash.skips(key))
+            return;
+        hash.text(key);
+        hashValue(static_cast<const M&>(member), hash);
+    }
+    template <class G, class S>
+    void property(std::string_view, G&&, S&&) {
+        ++index;
+    }
+    void ignored(std::string_view) { ++index; }
+};
+
+template <class T>
+void hashRecordExact(const T& t, RecordHash& hash) {
+    if constexpr (ownCustomWrite<T>()) {
+        Json j;
+        t.writeJsonCustom(j);
+        hash.json(j);
+    } else {
+        static_assert(HasFields<T>, "a record needs a fields() list or a custom writer");
+        T& self = const_cast<T&>(t);  // fields() is shared with reading; the hasher only reads
+        FieldHasher hasher{hash, shadowedKeys(self).data()};
+        self.fields(hasher);
+    }
+}
+
+template <class T>
+void hashValue(const T& in, RecordHash& hash) {
+    if constexpr (HasCodec<T>) {
+        Json j;
+        JsonCodec<T>::write(in, j);
+        hash.json(j);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        hash.bits(static_cast<std::uint8_t>(in));
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        hash.bits(static_cast<std::int64_t>(in));
+    } else if constexpr (std::is_integral_v<T>) {
+        hash.bits(static_cast<std::uint64_t>(in));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        hash.bits(in);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        hash.text(in);
+    } else if constexpr (NamedEnum<T>) {
+        hash.bits(static_cast<std::int64_t>(in));
+    } else if constexpr (IsOptional<T>::value || IsUnique<T>::value || IsShared<T>::value) {
+        hash.bits(static_cast<std::uint8_t>(in ? 1 : 0));
+        if (in)
+            hashValue(*in, hash);
+    } else if constexpr (IsVector<T>::value) {
+        hash.bits(static_cast<std::uint64_t>(in.size()));
+        for (const auto& item : in)
+            hashValue(static_cast<const typename T::value_type&>(item), hash);
+    } else if constexpr (IsMap<T>::value) {
+        hash.bits(static_cast<std::uint64_t>(in.size()));
+        if constexpr (requires { in.bucket_count(); }) {
+            // By key, as the writer's object orders them: bucket order differs between builds.
+            std::vector<const typename T::value_type*> items;
+            items.reserve(in.size());
+            for (const auto& item : in)
+                items.push_back(&item);
+            std::sort(items.begin(), items.end(),
+                      [](const auto* x, const auto* y) { return x->first < y->first; });
+            for (const auto* item : items) {
+                hashValue(item->first, hash);
+                hashValue(item->second, hash);
+            }
+        } else {
+            for (const auto& [key, item] : in) {
+                hashValue(key, hash);
+                hashValue(item, hash);
+            }
+        }
+    } else if constexpr (Record<T>) {
+        if constexpr (PolymorphicRecord<T>)
+            in.qmHash(hash);
+        else
+            hashRecordExact(in, hash);
+    } else {
+        static_assert(sizeof(T) == 0, "no hash for this type");
+    }
+}
+
 }  // namespace detail
 
 // Reads `j` into `out`: keys absent from `j` leave `out`'s values as they are.
@@ -626,6 +776,12 @@ Json toJson(const T& value) {
 template <class T>
 std::string toJsonText(const T& value) {
     return toJson(value).dump();
+}
+
+// Feeds a mapped value into `hash` as the writer would write it, without writing it.
+template <class T>
+void hashRecord(const T& value, RecordHash& hash) {
+    detail::hashValue(value, hash);
 }
 
 // A deep copy made by writing to JSON and reading back. For a pointer the copy is built the way a
@@ -670,21 +826,29 @@ std::shared_ptr<JsonList<T>> readRecordList(std::string_view listName, std::stri
 
 }  // namespace qm
 
-#define QM_RECORD_ROOT(Self)                            \
-  public:                                               \
-    virtual ~Self() = default;                          \
-    virtual void qmReadJson(const ::qm::Json& j) {      \
-        ::qm::detail::readRecordExact<Self>(j, *this);  \
-    }                                                   \
-    virtual void qmWriteJson(::qm::Json& j) const {     \
-        ::qm::detail::writeRecordExact<Self>(*this, j); \
-    }
+#define QM_RECORD_ROOT(Self)                       \
+  public:                                          \
+    virtual ~Self() = default;                     \
+    virtual void qmReadJson(const ::qm::Json& j);  \
+    virtual void qmWriteJson(::qm::Json& j) const; \
+    virtual void qmHash(::qm::RecordHash& h) const;
 
-#define QM_RECORD(Self)                                 \
-  public:                                               \
-    void qmReadJson(const ::qm::Json& j) override {     \
+#define QM_RECORD(Self)                             \
+  public:                                           \
+    void qmReadJson(const ::qm::Json& j) override;  \
+    void qmWriteJson(::qm::Json& j) const override; \
+    void qmHash(::qm::RecordHash& h) const override;
+
+// The definitions of QM_RECORD_ROOT's and QM_RECORD's members, once per class in its own .cpp (in
+// the class's namespace): they are the class's first non-inline virtual functions, so its vtable
+// and the mapping of its fields are compiled there and nowhere else.
+#define QM_RECORD_DEFINE(Self)                          \
+    void Self::qmReadJson(const ::qm::Json& j) {        \
         ::qm::detail::readRecordExact<Self>(j, *this);  \
     }                                                   \
-    void qmWriteJson(::qm::Json& j) const override {    \
+    void Self::qmWriteJson(::qm::Json& j) const {       \
         ::qm::detail::writeRecordExact<Self>(*this, j); \
+    }                                                   \
+    void Self::qmHash(::qm::RecordHash& h) const {      \
+        ::qm::detail::hashRecordExact<Self>(*this, h);  \
     }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <span>
+#include <unordered_map>
+
 #include "core/content/json_object_base.h"
 
 namespace qm {
@@ -23,6 +28,7 @@ class TestCard : public JsonObjectBase {
         JsonObjectBase::fields(v);
     }
 };
+QM_RECORD_DEFINE(TestCard)
 
 class TestChampion : public TestCard {
     QM_RECORD(TestChampion)
@@ -36,6 +42,7 @@ class TestChampion : public TestCard {
         TestCard::fields(v);
     }
 };
+QM_RECORD_DEFINE(TestChampion)
 
 class TestAlly : public TestCard {
     QM_RECORD(TestAlly)
@@ -47,6 +54,7 @@ class TestAlly : public TestCard {
         TestCard::fields(v);
     }
 };
+QM_RECORD_DEFINE(TestAlly)
 
 }  // namespace
 
@@ -294,6 +302,131 @@ TEST(RecordMapping, ListErrorsNameTheListAndTheRecord) {
                   "list Ally, index 1, key hero: expected a boolean, found the string \"yes\"");
     }
     EXPECT_THROW(readRecordList<TestAlly>("Ally", R"({"idString":"a"})"), JsonMappingError);
+}
+
+std::uint64_t hashOf(const Holder& h, std::span<const std::string_view> skip = {}) {
+    RecordHash hash(skip);
+    hashRecord(h, hash);
+    return hash.value();
+}
+
+Holder sampleHolder() {
+    return fromJsonText<Holder>(R"({"probability": 40, "level": 2, "phase": "LATE",
+        "phases": ["BEFORE_ATTACK", "AFTER_ATTACK"],
+        "card": {"cardType": "CHAMPION", "mana": 3, "health": 20, "idString": "c1"},
+        "cards": [{"cardType": "ALLY", "hero": true, "idString": "a1"}],
+        "costs": {"gold": 5, "gems": 1}, "byPhase": {"LATE": "x"}, "verdict": "AFTER_ATTACK",
+        "refs": [{"id": "r1"}], "counted": {"count": 2, "id": "r2"}, "big": 7, "ratio": 0.5})");
+}
+
+TEST(RecordMapping, HashFollowsWhatTheWriterWrites) {
+    struct Case {
+        const char* name;
+        std::function<void(Holder&)> change;
+        bool sameHash;
+    };
+    const std::vector<Case> cases = {
+        {.name = "an untouched copy", .change = [](Holder&) {}, .sameHash = true},
+        {.name = "an integer", .change = [](Holder& h) { h.probability = 41; }, .sameHash = false},
+        {.name = "an optional cleared",
+         .change = [](Holder& h) { h.level.reset(); },
+         .sameHash = false},
+        {.name = "an enumeration",
+         .change = [](Holder& h) { h.phase = Phase::LATER; },
+         .sameHash = false},
+        {.name = "list order",
+         .change = [](Holder& h) { std::swap(h.phases[0], h.phases[1]); },
+         .sameHash = false},
+        {.name = "a derived field behind a base pointer",
+         .change = [](Holder& h) { static_cast<TestChampion&>(*h.card).health = 21; },
+         .sameHash = false},
+        {.name = "the shadowed base member, which is not written",
+         .change = [](Holder& h) { static_cast<TestCard&>(*h.card).mana = 9; },
+         .sameHash = true},
+        {.name = "a custom writer's value",
+         .change = [](Holder& h) { h.verdict->phase = Phase::NONE; },
+         .sameHash = false},
+        {.name = "a map entry",
+         .change = [](Holder& h) { h.costs["gold"] = 6; },
+         .sameHash = false},
+        {.name = "a null pointer", .change = [](Holder& h) { h.card.reset(); }, .sameHash = false},
+        {.name = "a float", .change = [](Holder& h) { h.ratio = 0.25; }, .sameHash = false},
+        {.name = "text moved between neighbours",
+         .change =
+             [](Holder& h) {
+                 h.refs[0].id = "r";
+                 h.counted.id = "1r2";
+             },
+         .sameHash = false},
+    };
+    const std::uint64_t base = hashOf(sampleHolder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Holder h = sampleHolder();
+        c.change(h);
+        EXPECT_EQ(hashOf(h) == base, c.sameHash);
+        // The hash is the written form's: the value read back from its JSON hashes the same.
+        EXPECT_EQ(hashOf(fromJson<Holder>(toJson(h))), hashOf(h));
+    }
+}
+
+TEST(RecordMapping, HashLeavesOutSkippedKeysAtAnyDepth) {
+    static constexpr std::array<std::string_view, 2> skip = {"ratio", "hero"};
+    Holder h = sampleHolder();
+    const std::uint64_t base = hashOf(h, skip);
+    h.ratio = 3;
+    static_cast<TestAlly&>(*h.cards[0]).hero = false;
+    EXPECT_EQ(hashOf(h, skip), base);
+    h.big = 8;
+    EXPECT_NE(hashOf(h, skip), base);
+    // Also inside a JSON tree (what custom writers and codecs give).
+    RecordHash plain, skipping(skip);
+    const Json tree = Json::parse(R"({"a": 1, "ratio": 2})");
+    plain.json(tree);
+    skipping.json(tree);
+    RecordHash without(skip);
+    without.json(Json::parse(R"({"a": 1})"));
+    EXPECT_NE(plain.value(), skipping.value());
+    EXPECT_EQ(skipping.value(), without.value());
+}
+
+struct Tally {
+    std::unordered_map<std::string, int> counts;
+    template <class V>
+    void fields(V& v) {
+        v("counts", counts);
+    }
+};
+
+TEST(RecordMapping, HashOfAnUnorderedMapIgnoresItsBucketOrder) {
+    Tally small, large;
+    large.counts.reserve(1024);
+    for (const char* key : {"b", "a", "d", "c"})
+        small.counts[key] = key[0];
+    for (const char* key : {"c", "d", "a", "b"})
+        large.counts[key] = key[0];
+    RecordHash x, y;
+    hashRecord(small, x);
+    hashRecord(large, y);
+    EXPECT_EQ(x.value(), y.value());
+    large.counts["a"] = 0;
+    RecordHash z;
+    hashRecord(large, z);
+    EXPECT_NE(z.value(), x.value());
+}
+
+TEST(RecordMapping, HashIsTheSameOnEveryBuild) {
+    // FNV-1a of a known input: a change of the byte order or the number encoding shows here.
+    RecordHash empty;
+    EXPECT_EQ(empty.value(), 0xcbf29ce484222325ull);
+    RecordHash text;
+    text.bytes("a");
+    EXPECT_EQ(text.value(), 0xaf63dc4c8601ec8cull);
+    RecordHash number;
+    number.bits(std::int64_t{1});
+    RecordHash sameBytes;
+    sameBytes.bytes(std::string_view("\x01\0\0\0\0\0\0\0", 8));
+    EXPECT_EQ(number.value(), sameBytes.value());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 namespace qm {
 
+QM_RECORD_DEFINE(Emote)
+
 std::shared_ptr<Emote> Emote::find(std::string_view key) {
     try {
         if (const auto list = JsonTools::getList<Emote>())

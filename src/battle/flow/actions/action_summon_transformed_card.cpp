@@ -20,7 +20,7 @@ ActionSummonTransformedCard::ActionSummonTransformedCard(
 void ActionSummonTransformedCard::Execute() {
     // Another run of the ability may have picked a different ally meanwhile.
     if (abilityInstance && abilityInstance->ability)
-        abilityInstance->ability->summonAlly = summonAlly;
+        abilityInstance->ownAbility().summonAlly = summonAlly;
     if (summonCallback)
         summonCallback();
     BattleController* controller = battleControllerOf(battleController);

@@ -279,7 +279,7 @@ AbilityInstancePtr SummonHandler::AttachAbility(BattleContext& battleController,
         }
         attached->level = target->currentLevel;
         if (target->card)
-            attached->ability->summonAlly = target->card->idString;
+            attached->ownAbility().summonAlly = target->card->idString;
     }
     return attached;
 }

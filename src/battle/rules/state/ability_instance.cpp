@@ -107,10 +107,17 @@ std::shared_ptr<AbilityInstance> AbilityInstance::cloneToAttach(const CardSlot* 
     return copy;
 }
 
+Ability& AbilityInstance::ownAbility() {
+    if (ability->sharedByCopies())
+        ability = std::make_shared<Ability>(deepCopy(*ability));
+    return *ability;
+}
+
 void AbilityInstance::stackWith(const AbilityInstance& other) {
     if (ability && other.ability) {
-        ability->costFrom += other.ability->costFrom;
-        ability->costTo += other.ability->costTo;
+        Ability& own = ownAbility();
+        own.costFrom += other.ability->costFrom;
+        own.costTo += other.ability->costTo;
     }
     ++stackedAbilities;
 }

@@ -12,9 +12,9 @@
 
 #include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/field_table.h"
-#include "battle/rules/state/record_copy.h"
 #include "core/content/ability.h"
 #include "core/content/card.h"
+#include "core/content/record_copy.h"
 
 namespace qm {
 
@@ -87,6 +87,9 @@ class AbilityInstance : public IDeepCloneable<AbilityInstance> {
     std::shared_ptr<AbilityInstance> DeepClone() const override;
     std::shared_ptr<AbilityInstance> cloneToAttach(const CardSlot* targetSlot) const;
     void stackWith(const AbilityInstance& other);
+    // The definition for a rule that changes it: first a copy of its own when a battle copy
+    // shares it, so that the change stays in this battle.
+    Ability& ownAbility();
 
     std::string description() const;
     bool showInDetailBox() const;

@@ -54,10 +54,34 @@ TEST_F(BattleCloneTest, CopyIsIndependentAndKeepsItsOwnLinks) {
     slot->card.reset();
     copy->challenged->pileCards.clear();
     hero->healthCurrent = 1;
-    hero->attachedAbilities.front()->ability->costFrom = 99;
+    hero->attachedAbilities.front()->ownAbility().costFrom = 99;
     EXPECT_EQ(toJson(*battle), before);
     battle->challenger->slots[1]->card->manaCost = 42;
     EXPECT_NE(copy->challenger->slots[1]->card->manaCost, 42);
+}
+
+TEST_F(BattleCloneTest, CopiesShareDefinitionsUntilARuleChangesOne) {
+    const auto battle = sample::midGameBattle();
+    ASSERT_TRUE(battle);
+    const auto copy = battle->DeepClone();
+    const auto& source = battle->challenger->slots[1]->card;
+    const auto& copied = copy->challenger->slots[1]->card;
+    ASSERT_NE(source, copied);
+    EXPECT_EQ(source->card, copied->card);
+    auto& ownAbility = *copied->attachedAbilities.front();
+    ASSERT_EQ(ownAbility.ability, source->attachedAbilities.front()->ability);
+    // The change goes to a definition of the copy's own; the source keeps the shared one.
+    const std::string before = source->attachedAbilities.front()->ability->summonAlly;
+    ownAbility.ownAbility().summonAlly = "ally_imp";
+    EXPECT_NE(ownAbility.ability, source->attachedAbilities.front()->ability);
+    EXPECT_EQ(source->attachedAbilities.front()->ability->summonAlly, before);
+    EXPECT_EQ(ownAbility.ability->summonAlly, "ally_imp");
+    // A definition no copy shares is changed in place.
+    auto& unshared = *battle->DeepClone()->challenger->slots[1]->card->attachedAbilities.front();
+    unshared.ability = std::make_shared<Ability>(*ownAbility.ability);
+    const Ability* kept = unshared.ability.get();
+    unshared.ownAbility().costFrom = 7;
+    EXPECT_EQ(unshared.ability.get(), kept);
 }
 
 TEST_F(BattleCloneTest, JsonReadingRestoresTheSameLinks) {

@@ -13,6 +13,8 @@
 #include "core/services/logger.h"
 
 namespace qm {
+
+QM_RECORD_DEFINE(CardInstance)
 const std::vector<LookupValue>* CardLookupValues::GetValues(const std::string& key) const {
     const auto it = lookupValues.find(key);
     return it == lookupValues.end() ? nullptr : &it->second;

@@ -16,9 +16,9 @@
 #include "battle/rules/state/ability_instance.h"
 #include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/field_table.h"
-#include "battle/rules/state/record_copy.h"
 #include "core/content/card.h"
 #include "core/content/equipment.h"
+#include "core/content/record_copy.h"
 
 namespace qm {
 
@@ -160,24 +160,35 @@ struct StatusAttached {
     }
 };
 
-// The common part of every card kind's record declaration.
-#define QM_BATTLE_CARD_BASE(Self)                                  \
-    QM_RECORD(Self)                                                \
-    const ::qm::FieldTable& fieldTable() const override {          \
-        return ::qm::fieldTableOf(const_cast<Self&>(*this));       \
-    }                                                              \
-    ::qm::FieldRef fieldRef(std::string_view fieldName) override { \
-        return ::qm::fieldRefOf(*this, fieldName);                 \
+// The common part of every card kind's record declaration; QM_BATTLE_CARD_BASE_DEFINE(Self) or
+// QM_BATTLE_CARD_DEFINE(Self) in the kind's .cpp defines what it declares.
+#define QM_BATTLE_CARD_BASE(Self)                        \
+    QM_RECORD(Self)                                      \
+    const ::qm::FieldTable& fieldTable() const override; \
+    ::qm::FieldRef fieldRef(std::string_view fieldName) override;
+
+#define QM_BATTLE_CARD(Self)                                            \
+    QM_BATTLE_CARD_BASE(Self)                                           \
+    std::shared_ptr<::qm::CardInstance> newOfSameKind() const override; \
+    void copyFieldsFrom(const ::qm::CardInstance& source, ::qm::CopyContext& context) override;
+
+#define QM_BATTLE_CARD_BASE_DEFINE(Self)                        \
+    QM_RECORD_DEFINE(Self)                                      \
+    const ::qm::FieldTable& Self::fieldTable() const {          \
+        return ::qm::fieldTableOf(const_cast<Self&>(*this));    \
+    }                                                           \
+    ::qm::FieldRef Self::fieldRef(std::string_view fieldName) { \
+        return ::qm::fieldRefOf(*this, fieldName);              \
     }
 
-#define QM_BATTLE_CARD(Self)                                                                     \
-    QM_BATTLE_CARD_BASE(Self)                                                                    \
-    std::shared_ptr<::qm::CardInstance> newOfSameKind() const override {                         \
-        return std::make_shared<Self>();                                                         \
-    }                                                                                            \
-    void copyFieldsFrom(const ::qm::CardInstance& source, ::qm::CopyContext& context) override { \
-        ::qm::copyRecordFields(static_cast<const Self&>(source), *this, context);                \
-        relink();                                                                                \
+#define QM_BATTLE_CARD_DEFINE(Self)                                                           \
+    QM_BATTLE_CARD_BASE_DEFINE(Self)                                                          \
+    std::shared_ptr<::qm::CardInstance> Self::newOfSameKind() const {                         \
+        return std::make_shared<Self>();                                                      \
+    }                                                                                         \
+    void Self::copyFieldsFrom(const ::qm::CardInstance& source, ::qm::CopyContext& context) { \
+        ::qm::copyRecordFields(static_cast<const Self&>(source), *this, context);             \
+        relink();                                                                             \
     }
 
 class CardInstance : public IDeepCloneable<CardInstance> {

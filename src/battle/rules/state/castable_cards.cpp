@@ -4,6 +4,11 @@
 
 namespace qm {
 
+QM_BATTLE_CARD_BASE_DEFINE(CastableInstance)
+QM_BATTLE_CARD_DEFINE(CardInstanceSpell)
+QM_BATTLE_CARD_DEFINE(EquipmentInstance)
+QM_BATTLE_CARD_DEFINE(RelicInstance)
+
 bool CastableInstance::isAutoTarget() const {
     return CastableCard::hasAutoTarget(card.get());
 }

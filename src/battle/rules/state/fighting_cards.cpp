@@ -9,6 +9,10 @@
 #include "core/services/logger.h"
 
 namespace qm {
+
+QM_BATTLE_CARD_BASE_DEFINE(CardInstanceAttack)
+QM_BATTLE_CARD_DEFINE(CardInstanceAlly)
+QM_BATTLE_CARD_DEFINE(CardInstanceChampion)
 namespace {
 
 std::string lowered(std::string_view text) {

@@ -133,6 +133,7 @@ std::shared_ptr<GameInstance> GameInstance::DeepClone() const {
     auto copy = std::make_shared<GameInstance>();
     CopyContext context;
     context.shareCards = true;
+    context.shareDefinitions = true;
     copyRecordFields(*this, *copy, context, {"slotMap", "localPlayer"});
     copy->localPlayer = localPlayer;  // only to know which side it was; relink replaces it
     copy->relink();

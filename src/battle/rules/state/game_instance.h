@@ -72,9 +72,11 @@ class GameInstance : public IDeepCloneable<GameInstance> {
     // The battle state of its JSON form (toJson); the shared slots and cards are linked again.
     static std::shared_ptr<GameInstance> FromJson(const Json& j);
 
-    // A copy sharing nothing with this battle, with an empty action queue. Within the copy the
-    // board slots, sides and cards are linked as in the source (slotMap and the sides hold the
-    // same slot objects, a card's slot references name the copy's slots).
+    // A copy with an empty action queue that shares with this battle only the card and ability
+    // definitions, read-only: a rule that changes an ability definition changes a copy of its
+    // own (AbilityInstance::ownAbility). Within the copy the board slots, sides and cards are
+    // linked as in the source (slotMap and the sides hold the same slot objects, a card's slot
+    // references name the copy's slots).
     std::shared_ptr<GameInstance> DeepClone() const override;
 
     // Sides and turn.

@@ -14,6 +14,7 @@
 //   static std::shared_ptr<E> clone(const E& source, CopyContext& context);
 // decides how a shared_ptr<E> is copied (the battle card kinds use it to keep one copy per
 // source card within a battle copy). PlainCopy<T> marks a value type copied by assignment.
+// SharedInCopies<E> (record_mapping.h) marks a definition that battle copies share.
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -25,6 +26,7 @@
 
 namespace qm {
 
+// The battle types that a battle copy treats apart (src/battle/rules/state).
 class CardInstance;
 class CardSlot;
 struct SlotLink;
@@ -34,6 +36,9 @@ struct CopyContext {
     // Within a battle copy: one copy per source card, so a card that sits in two places (a
     // champion's equipment and its equipment slot) stays one object.
     bool shareCards = false;
+    // Within a battle copy: card and ability definitions are shared, not copied (their
+    // SharedInCopies hooks mark them, so that a change to one copies it first).
+    bool shareDefinitions = false;
     std::unordered_map<const CardInstance*, std::shared_ptr<CardInstance>> cards;
     // Slot links met on the way; the battle copy points them at its own slots afterwards.
     std::vector<SlotLink*> links;
@@ -50,6 +55,11 @@ namespace copydetail {
 template <class E>
 concept HasCopyHook = requires(const E& e, CopyContext& c) {
     CopyHooks<E>::clone(e, c);
+};
+
+template <class E>
+concept SharedDefinition = requires(const E& e) {
+    SharedInCopies<E>::share(e);
 };
 
 template <class T>
@@ -198,6 +208,11 @@ void copyValue(const T& source, T& target, CopyContext& context) {
         using E = typename T::element_type;
         if (!source) {
             target.reset();
+        } else if (SharedDefinition<E> && detail::IsShared<T>::value && context.shareDefinitions) {
+            if constexpr (SharedDefinition<E> && detail::IsShared<T>::value) {
+                SharedInCopies<E>::share(*source);
+                target = source;
+            }
         } else if constexpr (HasCopyHook<E>) {
             static_assert(detail::IsShared<T>::value, "copy hooks serve shared pointers");
             target = CopyHooks<E>::clone(*source, context);

@@ -1,0 +1,407 @@
+#include "asset_set.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/video/video_clip.h"
+#include "pixel_canvas.h"
+#include "platform/image_codec.h"
+#include "platform/sound_codec.h"
+#include "sound_synth.h"
+
+namespace qm::assets_tool {
+namespace {
+
+using nlohmann::json;
+using engine::AssetKind;
+using engine::CatalogEntry;
+using engine::SpriteRect;
+
+constexpr std::array<const char*, 10> kLabels{
+    "battle",         "battleDialog",           "dialog",
+    "audio",          "menusDialog",            "menusDialogSmallScreen",
+    "menusDialogBigScreen", "menusAndBattle",   "menusAndBattleTemplate",
+    "download"};
+
+struct Failure {
+    std::string text;
+};
+
+std::optional<json> readJson(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto doc = json::parse(ss.str(), nullptr, false);
+    if (doc.is_discarded())
+        return std::nullopt;
+    return doc;
+}
+
+std::uint32_t hashOf(std::string_view s) {
+    std::uint32_t h = 2166136261u;
+    for (char c : s) {
+        h ^= static_cast<std::uint8_t>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// A saturated colour picked by the name, so each card's art has its own.
+Colour colourOf(std::string_view name) {
+    const std::uint32_t h = hashOf(name);
+    const float hue = static_cast<float>(h % 360) / 60.f;
+    const float x = 1.f - std::abs(std::fmod(hue, 2.f) - 1.f);
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0: r = 1, g = x; break;
+        case 1: r = x, g = 1; break;
+        case 2: g = 1, b = x; break;
+        case 3: g = x, b = 1; break;
+        case 4: r = x, b = 1; break;
+        default: r = 1, b = x; break;
+    }
+    auto c = [](float v) { return static_cast<std::uint8_t>(60 + v * 160); };
+    return {c(r), c(g), c(b), 255};
+}
+
+std::string upper(std::string s) {
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string lower(std::string s) {
+    for (auto& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string png(const PixelCanvas& canvas) {
+    std::string error;
+    std::string bytes = platform::encodePng(canvas.image(), &error);
+    if (bytes.empty())
+        throw Failure{"PNG encode failed: " + error};
+    return bytes;
+}
+
+// Words of `text` in lines of at most `width` pixels, each centred on the first `areaWidth`
+// pixels of the canvas.
+void drawCentred(PixelCanvas& canvas, int y, int width, int areaWidth, const std::string& text,
+                 int scale, Colour c) {
+    std::vector<std::string> lines{""};
+    std::istringstream words(text);
+    std::string w;
+    while (words >> w) {
+        const std::string tried = lines.back().empty() ? w : lines.back() + " " + w;
+        if (!lines.back().empty() && PixelCanvas::textWidth(tried, scale) > width)
+            lines.push_back(w);
+        else
+            lines.back() = tried;
+    }
+    for (const auto& line : lines) {
+        canvas.drawText((areaWidth - PixelCanvas::textWidth(line, scale)) / 2, y, line, scale, c);
+        y += (PixelCanvas::kGlyphHeight + 2) * scale;
+    }
+}
+
+SpriteRect rectOf(std::string name, int w, int h, float border = 0.f, int x = 0, int y = 0) {
+    SpriteRect r;
+    r.name = std::move(name);
+    r.rect = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+              static_cast<float>(h)};
+    r.border = {border, border, border, border};
+    return r;
+}
+
+class Builder {
+  public:
+    Builder(const json& set, std::filesystem::path content)
+        : set_(set), content_(std::move(content)) {}
+
+    BuiltSet run() {
+        for (const auto& b : list(set_, "bundles")) {
+            engine::BundleInfo info;
+            info.name = b.value("name", "");
+            if (info.name.empty() || !engine::isContainedName(info.name))
+                throw Failure{"a bundle has no usable name"};
+            const bool remote = b.value("remote", false);
+            info.file = info.name + ".zip";
+            if (remote)
+                info.url = "remote/" + info.file;
+            out_.index.bundles.push_back(info);
+            out_.files[info.name];
+        }
+        for (const auto& item : list(set_, "items"))
+            add(item);
+        return std::move(out_);
+    }
+
+  private:
+    static const json& list(const json& o, const char* key) {
+        static const json empty = json::array();
+        auto it = o.find(key);
+        return it != o.end() && it->is_array() ? *it : empty;
+    }
+
+    std::vector<std::string> labelsOf(const json& item) {
+        std::vector<std::string> labels;
+        for (const auto& l : list(item, "labels")) {
+            const std::string label = l.is_string() ? l.get<std::string>() : "";
+            if (!isKnownLabel(label))
+                throw Failure{"unknown label '" + label + "'"};
+            labels.push_back(label);
+        }
+        return labels;
+    }
+
+    void entry(const json& item, std::string address, AssetKind kind, std::string file,
+               std::string bytes, std::vector<SpriteRect> sprites = {}) {
+        CatalogEntry e;
+        e.address = std::move(address);
+        e.kind = kind;
+        e.kindText = std::string(engine::assetKindName(kind));
+        e.labels = labelsOf(item);
+        e.sprites = std::move(sprites);
+        if (kind == AssetKind::Template || kind == AssetKind::Scene) {
+            e.target = item.value("target", e.address);
+        } else {
+            e.bundle = item.value("bundle", "");
+            if (!out_.files.contains(e.bundle))
+                throw Failure{"'" + e.address + "' names unknown bundle '" + e.bundle + "'"};
+            e.file = std::move(file);
+            out_.files[e.bundle].push_back({e.file, std::move(bytes)});
+        }
+        if (!seen_.insert(e.kindText + ":" + e.address).second)
+            throw Failure{"'" + e.address + "' is listed twice"};
+        out_.index.entries.push_back(std::move(e));
+    }
+
+    json content(const char* file) {
+        auto doc = readJson(content_ / file);
+        if (!doc || !doc->is_array())
+            throw Failure{"content file '" + (content_ / file).string() + "' is not a JSON list"};
+        return *doc;
+    }
+
+    void add(const json& item) {
+        if (item.contains("generate")) {
+            const std::string what = item["generate"];
+            if (what == "cardFrames")
+                return cardFrames(item);
+            if (what == "resourceIcons")
+                return resourceIcons(item);
+            if (what == "cardArt")
+                return cardArt(item);
+            throw Failure{"unknown generator '" + what + "'"};
+        }
+        const std::string address = item.value("address", "");
+        if (address.empty())
+            throw Failure{"an item has no address"};
+        if (item.contains("draw"))
+            return draw(item, address);
+        if (item.contains("sound"))
+            return sound(item, address);
+        if (item.contains("video")) {
+            const json& v = item["video"];
+            engine::VideoClip clip(address, v.value("length", 1.0), v.value("width", 1280),
+                                   v.value("height", 720), v.value("frameRate", 30.0));
+            return entry(item, address, AssetKind::Video, "video/" + address + ".video",
+                         clip.describe());
+        }
+        if (item.contains("text"))
+            return entry(item, address, AssetKind::Text, "text/" + address + ".txt",
+                         item["text"].get<std::string>());
+        if (item.value("scene", false))
+            return entry(item, address, AssetKind::Scene, "", "");
+        if (item.value("template", false))
+            return entry(item, address, AssetKind::Template, "", "");
+        throw Failure{"'" + address + "' says nothing to make"};
+    }
+
+    void cardFrames(const json& item) {
+        auto rarities = content("Rarity.json");
+        std::sort(rarities.begin(), rarities.end(), [](const json& a, const json& b) {
+            return a.value("order", 0) < b.value("order", 0);
+        });
+        for (const auto& r : rarities) {
+            const std::string rarity = r.value("rarity", "");
+            if (rarity.empty())
+                continue;
+            const int stars = r.value("starsAmount", 0);
+            const Colour tint = colourOf(rarity);
+            PixelCanvas c(96, 128, {30, 28, 36, 255});
+            c.strokeRect(0, 0, 96, 128, 6, tint);
+            c.strokeRect(6, 6, 84, 116, 2, tint.mix({255, 255, 255, 255}, 0.5f));
+            for (int s = 0; s < stars; ++s)
+                c.fillDiamond(48 - (stars - 1) * 7 + s * 14, 112, 5, {250, 220, 90, 255});
+            // The rarity's own words ("EPIC_RARE" reads "EPIC RARE").
+            std::string words = rarity;
+            std::replace(words.begin(), words.end(), '_', ' ');
+            drawCentred(c, 12, 80, 96, words, 1, {240, 240, 240, 255});
+            const std::string address = "card_frame_" + lower(rarity);
+            entry(item, address, AssetKind::Sprite, "frames/" + address + ".png", png(c),
+                  {rectOf(address, 96, 128, 12.f)});
+        }
+    }
+
+    void resourceIcons(const json& item) {
+        for (const auto& r : content("Resource.json")) {
+            const std::string path = r.value("imagePath", "");
+            if (path.empty())
+                continue;
+            const std::string name = path.rfind("resource_", 0) == 0 ? path.substr(9) : path;
+            PixelCanvas c(32, 32, {0, 0, 0, 0});
+            c.fillCircle(16, 16, 15, colourOf(path).mix({20, 20, 20, 255}, 0.3f));
+            c.fillCircle(16, 16, 12, colourOf(path));
+            const std::string initials = upper(name.substr(0, 2));
+            c.drawText(16 - PixelCanvas::textWidth(initials, 1) / 2, 13, initials, 1,
+                       {255, 255, 255, 255});
+            entry(item, path, AssetKind::Sprite, "icons/" + path + ".png", png(c));
+        }
+    }
+
+    void cardArt(const json& item) {
+        std::set<std::string> images;
+        for (const char* file : {"Ally.json", "Spell.json", "Champion.json", "Equipment.json", "Relic.json"})
+            for (const auto& card : content(file)) {
+                std::string image = card.value("_image", "");
+                if (const auto dot = image.rfind('.'); dot != std::string::npos)
+                    image = image.substr(0, dot);
+                if (!image.empty() && engine::isContainedName(image))
+                    images.insert(image);
+            }
+        for (const auto& image : images) {
+            const Colour base = colourOf(image);
+            PixelCanvas c(160, 96, {0, 0, 0, 0});
+            c.verticalGradient(0, 0, 128, 96, base, base.mix({10, 10, 20, 255}, 0.7f));
+            c.fillCircle(64, 40, 22, base.mix({255, 255, 255, 255}, 0.35f));
+            std::string title = image;
+            for (const char* prefix : {"ally_", "spell_", "champion_", "equipment_", "relic_"})
+                if (title.rfind(prefix, 0) == 0)
+                    title = title.substr(std::string(prefix).size());
+            std::replace(title.begin(), title.end(), '_', ' ');
+            drawCentred(c, 68, 120, 128, upper(title), 1, {250, 250, 250, 255});
+            // The frame sprite: a 32 x 32 portrait beside the art.
+            c.fillRect(128, 0, 32, 32, base.mix({0, 0, 0, 255}, 0.4f));
+            c.fillCircle(144, 16, 11, base);
+            entry(item, image, AssetKind::SpriteSheet, "art/" + image + ".png", png(c),
+                  {rectOf("main", 128, 96), rectOf("frame", 32, 32, 0.f, 128, 0)});
+        }
+    }
+
+    static Colour colourFrom(const json& item, Colour fallback) {
+        auto it = item.find("colour");
+        if (it == item.end() || !it->is_array() || it->size() != 3)
+            return fallback;
+        return {(*it)[0].get<std::uint8_t>(), (*it)[1].get<std::uint8_t>(),
+                (*it)[2].get<std::uint8_t>(), 255};
+    }
+
+    void draw(const json& item, const std::string& address) {
+        const std::string type = item["draw"];
+        const Colour colour = colourFrom(item, colourOf(address));
+        if (type == "background") {
+            const int w = item.value("width", 320), h = item.value("height", 180);
+            PixelCanvas c(w, h);
+            c.verticalGradient(0, 0, w, h, colour, colour.mix({0, 0, 0, 255}, 0.8f));
+            const std::string title = upper(item.value("title", ""));
+            const int scale = std::max(1, w / 100);
+            c.drawText((w - PixelCanvas::textWidth(title, scale)) / 2,
+                       (h - PixelCanvas::kGlyphHeight * scale) / 2, title, scale,
+                       {255, 255, 255, 220});
+            return entry(item, address, AssetKind::Texture, "backgrounds/" + address + ".png", png(c));
+        }
+        if (type == "button" || type == "panel") {
+            const bool button = type == "button";
+            const int w = button ? 48 : 64, h = button ? 24 : 64, border = button ? 8 : 16;
+            PixelCanvas c(w, h, {0, 0, 0, 0});
+            c.fillRect(1, 1, w - 2, h - 2, colour);
+            c.verticalGradient(2, 2, w - 4, h / 2 - 2, colour.mix({255, 255, 255, 255}, 0.3f), colour);
+            c.strokeRect(0, 0, w, h, 2, colour.mix({0, 0, 0, 255}, 0.5f));
+            return entry(item, address, AssetKind::Sprite, "ui/" + address + ".png", png(c),
+                         {rectOf(address, w, h, static_cast<float>(border))});
+        }
+        throw Failure{"'" + address + "' has unknown drawing '" + type + "'"};
+    }
+
+    void sound(const json& item, const std::string& address) {
+        const std::string type = item["sound"];
+        platform::DecodedSound s;
+        if (type == "click")
+            s = synthClick();
+        else if (type == "tone")
+            s = synthTone(item.value("frequency", 440.0), item.value("seconds", 1.0),
+                          item.value("amplitude", 0.5));
+        else if (type == "loop")
+            s = synthLoop(item.value("seconds", 2.0));
+        else
+            throw Failure{"'" + address + "' has unknown sound '" + type + "'"};
+        entry(item, address, AssetKind::AudioClip, "audio/" + address + ".wav",
+              platform::encodeWav(s));
+    }
+
+    const json& set_;
+    std::filesystem::path content_;
+    BuiltSet out_;
+    std::set<std::string> seen_;
+};
+
+}  // namespace
+
+bool isKnownLabel(const std::string& label) {
+    return std::find(kLabels.begin(), kLabels.end(), label) != kLabels.end();
+}
+
+std::optional<BuiltSet> buildAssetSet(const std::filesystem::path& setFile,
+                                      const std::filesystem::path& contentFolder,
+                                      std::string* error) {
+    auto set = readJson(setFile);
+    if (!set || !set->is_object()) {
+        *error = "asset set '" + setFile.string() + "' is not a JSON object";
+        return std::nullopt;
+    }
+    try {
+        return Builder(*set, contentFolder).run();
+    } catch (const Failure& f) {
+        *error = f.text;
+    } catch (const std::exception& e) {
+        *error = std::string("asset set '") + setFile.string() + "': " + e.what();
+    }
+    return std::nullopt;
+}
+
+bool writeAssetSet(BuiltSet& set, const std::filesystem::path& folder, std::string* error) {
+    try {
+        for (auto& bundle : set.index.bundles) {
+            const auto& files = set.files[bundle.name];
+            const std::string zip = platform::buildZip(files);
+            bundle.size = static_cast<std::int64_t>(zip.size());
+            const auto path = folder / (bundle.remote() ? bundle.url : bundle.file);
+            std::filesystem::create_directories(path.parent_path());
+            platform::writeZipFile(path, files);
+        }
+        std::filesystem::create_directories(folder);
+        const auto tmp = folder / "catalog.json.tmp";
+        {
+            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+            out << engine::writeCatalogIndex(set.index);
+            if (!out)
+                throw std::runtime_error("cannot write " + tmp.string());
+        }
+        std::filesystem::rename(tmp, folder / "catalog.json");
+        return true;
+    } catch (const std::exception& e) {
+        *error = e.what();
+        return false;
+    }
+}
+
+}  // namespace qm::assets_tool

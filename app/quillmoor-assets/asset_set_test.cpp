@@ -1,0 +1,142 @@
+#include "asset_set.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "platform/image_codec.h"
+#include "platform/sound_codec.h"
+
+namespace qm::assets_tool {
+namespace {
+
+const std::filesystem::path kRepo = QM_SOURCE_DIR;
+
+struct TempDir {
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qm-set-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+BuiltSet sampleSet() {
+    std::string error;
+    auto set = buildAssetSet(kRepo / "assets/sample_set.json", kRepo / "content", &error);
+    EXPECT_TRUE(set) << error;
+    return set ? std::move(*set) : BuiltSet{};
+}
+
+const platform::ZipEntry* fileOf(const BuiltSet& set, const engine::CatalogEntry& e) {
+    auto it = set.files.find(e.bundle);
+    if (it == set.files.end())
+        return nullptr;
+    for (const auto& f : it->second)
+        if (f.name == e.file)
+            return &f;
+    return nullptr;
+}
+
+TEST(AssetSet, EveryBuildMakesTheSameBytes) {
+    TempDir a, b;
+    std::string error;
+    auto first = sampleSet();
+    auto second = sampleSet();
+    ASSERT_TRUE(writeAssetSet(first, a.path, &error)) << error;
+    ASSERT_TRUE(writeAssetSet(second, b.path / "elsewhere", &error)) << error;
+    std::set<std::string> names;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(a.path))
+        if (f.is_regular_file())
+            names.insert(std::filesystem::relative(f.path(), a.path).string());
+    EXPECT_TRUE(names.contains("catalog.json"));
+    EXPECT_TRUE(names.contains("ui.zip"));
+    EXPECT_TRUE(names.contains("remote/extra.zip")) << "remote bundles sit under remote/";
+    for (const auto& n : names) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(readAll(a.path / n), readAll(b.path / "elsewhere" / n));
+    }
+}
+
+TEST(AssetSet, FollowsTheContentAndUsesOnlyMemoryTagLabels) {
+    const BuiltSet set = sampleSet();
+    std::set<std::string> addresses;
+    for (const auto& e : set.index.entries) {
+        SCOPED_TRACE(e.address);
+        addresses.insert(e.address);
+        for (const auto& l : e.labels)
+            EXPECT_TRUE(isKnownLabel(l)) << l;
+        if (e.kind == engine::AssetKind::Scene)
+            continue;
+        const auto* file = fileOf(set, e);
+        ASSERT_NE(file, nullptr);
+        if (e.kind == engine::AssetKind::AudioClip) {
+            EXPECT_TRUE(platform::decodeSound(file->data));
+        } else if (e.kind != engine::AssetKind::Video && e.kind != engine::AssetKind::Text) {
+            auto image = platform::decodeImage(file->data);
+            ASSERT_TRUE(image);
+            for (const auto& s : e.sprites) {
+                EXPECT_LE(s.rect.x + s.rect.width, image->width) << s.name;
+                EXPECT_LE(s.rect.y + s.rect.height, image->height) << s.name;
+            }
+        }
+    }
+    // One frame per rarity, one icon per resource, one art sheet per card image.
+    for (const char* a : {"card_frame_common", "card_frame_legend_rare", "card_frame_soul_rarity",
+                          "resource_gold", "resource_craftingessence", "ally_risen_skeleton",
+                          "audio_click", "video_logo", "Main", "LoadMain", "Splash"})
+        EXPECT_TRUE(addresses.contains(a)) << a;
+    const auto sheet = std::find_if(set.index.entries.begin(), set.index.entries.end(),
+                                    [](const auto& e) { return e.address == "ally_risen_skeleton"; });
+    ASSERT_NE(sheet, set.index.entries.end());
+    EXPECT_EQ(sheet->kind, engine::AssetKind::SpriteSheet);
+    ASSERT_FALSE(sheet->sprites.empty());
+    EXPECT_EQ(sheet->sprites[0].name, "main");
+}
+
+TEST(AssetSet, RefusesWhatItCannotMake) {
+    TempDir dir;
+    const struct Case {
+        const char* name;
+        std::string set;
+        std::string error;
+    } cases[] = {
+        {.name = "a label that is no memory tag",
+         .set = R"({"bundles":[{"name":"ui"}],"items":[{"address":"a","text":"x","bundle":"ui","labels":["menus"]}]})",
+         .error = "unknown label 'menus'"},
+        {.name = "an unknown bundle",
+         .set = R"({"bundles":[],"items":[{"address":"a","text":"x","bundle":"ui"}]})",
+         .error = "unknown bundle 'ui'"},
+        {.name = "an address listed twice",
+         .set = R"({"bundles":[{"name":"ui"}],"items":[{"address":"a","text":"x","bundle":"ui"},{"address":"a","text":"y","bundle":"ui"}]})",
+         .error = "listed twice"},
+        {.name = "an unknown drawing",
+         .set = R"({"bundles":[{"name":"ui"}],"items":[{"address":"a","draw":"cloud","bundle":"ui"}]})",
+         .error = "unknown drawing 'cloud'"},
+        {.name = "not JSON", .set = "{", .error = "is not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir.path / "set.json") << c.set;
+        std::string error;
+        EXPECT_FALSE(buildAssetSet(dir.path / "set.json", kRepo / "content", &error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace qm::assets_tool
