@@ -43,10 +43,15 @@ TEST(FrameLog, ReceiveLinesSkipPingPushesAndAreCut) {
 TEST(FrameLog, ReceiveLinesAreCutBetweenCharacters) {
     engine::LogCapture log;
     // The 3,000th character is a two-byte one: a cut by bytes would split it.
-    FrameLog::logIncoming("WSConnector", std::string(2999, 'x') + "\u00e9\u00e9\u00e9");
+    // Appended, not added to a temporary: g++ 12 at -O2 warns falsely about the latter.
+    std::string frame(2999, 'x');
+    frame += "\u00e9\u00e9\u00e9";
+    FrameLog::logIncoming("WSConnector", frame);
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(std::string(2999, 'x') + "\u00e9'"), std::string::npos);
+    std::string expected(2999, 'x');
+    expected += "\u00e9'";
+    EXPECT_NE(lines[0].find(expected), std::string::npos);
 }
 
 }  // namespace
