@@ -7,9 +7,9 @@
 #include <string_view>
 #include <thread>
 
-#include "battle/flow/battle_signature.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_settings.h"
+#include "battle/flow/battle_signature.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/server_battle_duties.h"
 #include "battle/opponent/ai_player.h"

@@ -43,15 +43,15 @@ TEST(FrameLog, ReceiveLinesSkipPingPushesAndAreCut) {
 TEST(FrameLog, ReceiveLinesAreCutBetweenCharacters) {
     engine::LogCapture log;
     // The 3,000th character is a two-byte one: a cut by bytes would split it.
-    // Appended, not added to a temporary: g++ 12 at -O2 warns falsely about the latter.
+    // Appended rather than concatenated: g++ 12 at -O2 warns falsely on the temporary.
     std::string frame(2999, 'x');
     frame += "\u00e9\u00e9\u00e9";
     FrameLog::logIncoming("WSConnector", frame);
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
-    std::string expected(2999, 'x');
-    expected += "\u00e9'";
-    EXPECT_NE(lines[0].find(expected), std::string::npos);
+    std::string kept(2999, 'x');
+    kept += "\u00e9'";
+    EXPECT_NE(lines[0].find(kept), std::string::npos);
 }
 
 }  // namespace

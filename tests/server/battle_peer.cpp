@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/flow/battle_signature.h"
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_signature.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/messages/game_message_controller.h"
 #include "battle/opponent/ai_player.h"
@@ -310,7 +310,13 @@ class BattlePeer::Impl {
         winner_ = finished ? sim.controller().winnerId : -1;
         if (finished) {
             const std::string winner = sim.winner();
-            const auto signature = BattleSignature::of(sim.results(), sim.instance());
+            // Signed as the client reads them back from their frames: a number's JSON type
+            // (signed here, unsigned once parsed) must not tell the two ends apart.
+            std::vector<GameMessageResult> sent;
+            sent.reserve(b.results.size());
+            for (const auto& frame : b.results)
+                sent.emplace_back(frame);
+            const auto signature = BattleSignature::of(sent, sim.instance());
             ++games_;
             winsA_ += winner == "a";
             winsB_ += winner == "b";

@@ -190,6 +190,12 @@ void copyValue(const T& source, T& target, CopyContext& context) {
     if constexpr (std::is_same_v<T, SlotLink>) {
         target = source;
         context.links.push_back(&target);
+    } else if constexpr (NamedEnum<T>) {
+        // As the round trip: a value without a name is written as a number the reader refuses.
+        const auto value = static_cast<long long>(source);
+        if (!enumDefined<T>(value))
+            detail::throwUnknownEnum(enumTypeName<T>(), Json(value));
+        target = source;
     } else if constexpr (PlainCopy<T>::value || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
                          std::is_same_v<T, std::string>) {
         target = source;

@@ -341,6 +341,25 @@ TEST(Tween, ARefusedOperationWarnsOnceAndAThrowingCallbackEndsOnlyItsTween) {
     EXPECT_EQ(Tweens::count(*w.host), 2u);
 }
 
+TEST(Tween, KeyTablesNameOtherReceiversAndTimeZeroEndsAtOnce) {
+    TweenWorld w;
+    GameObject* label = w.engine.createObject("Label");
+    auto* labelSink = label->addComponent<RecordingReceiver>();
+    Tweens::valueTo(*w.host, {{"name", "animNumber"},
+                              {"from", 100},
+                              {"to", 1100},
+                              {"time", 0.0},
+                              {"onupdatetarget", *label},
+                              {"onupdate", "updateValue"},
+                              {"oncomplete", "onComplete"}});
+    EXPECT_EQ(Tweens::count(*w.host, "animNumber"), 1u);
+    w.engine.step(0.1);
+    EXPECT_EQ(labelSink->floatsOf("updateValue"), (std::vector<float>{1100.f}));
+    EXPECT_TRUE(labelSink->framesOf("onComplete").empty());
+    EXPECT_EQ(w.sink->framesOf("onComplete"), (std::vector<std::uint64_t>{1}));
+    EXPECT_TRUE(w.sink->floatsOf("updateValue").empty());
+}
+
 TEST(Tween, HandlesStopTheirTween) {
     TweenWorld w;
     TweenHandle h = Tweens::valueTo(*w.host, {{"from", 0.0}, {"to", 1.0}, {"onupdate", "v"}});
