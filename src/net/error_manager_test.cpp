@@ -273,9 +273,10 @@ TEST_F(ErrorManagerTest, ATimeOutOffersExitOrReloadAndReloadStartsOver) {
     startSession();
     ASSERT_TRUE(connect());
     ASSERT_TRUE(pump([] { return CheckClientVersionService::hasFinishCheckingNewVersion(); }));
+    const auto before = server.receivedCount();
     session->wsController()->sendMessage(
         "slowThing", [](const json&, const std::string&) {}, nullptr, WSMessageLevel::GUEST);
-    ASSERT_TRUE(settle(server.receivedCount() + 1));
+    ASSERT_TRUE(settle(before + 1));
     world.engine.step(WSMessage::DEFAULT_TIMEOUT + 0.5);
     ASSERT_TRUE(pump([&] { return popups->error().has_value(); }));
     ASSERT_EQ(linesStarting("popup error").size(), 1u);
