@@ -1,6 +1,8 @@
 #include "net_check.h"
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -10,9 +12,14 @@
 #include "core/services/secret_masker.h"
 #include "core/user/user_login_status.h"
 #include "engine/engine.h"
+#include "net/error_manager.h"
 #include "net/game_session.h"
+#include "net/headless_net_popups.h"
 #include "net/hm_config.h"
 #include "net/login_manager.h"
+#include "net/maintenance_check.h"
+#include "net/net_settings.h"
+#include "net/ping_service.h"
 #include "platform/command_line.h"
 #include "platform/data_folder.h"
 #include "platform/preference_store.h"
@@ -24,18 +31,29 @@ namespace {
 
 CLI::App& describe(CLI::App& app, NetCheckOptions& options) {
     app.footer(
-        "usage: quillmoor-netcheck --url ws://HOST:PORT/PATH --data DIR [--server=NAME]\n"
-        "       [--local-ws-port=N] [--local-http-port=N]");
+        "usage: quillmoor-netcheck --url ws://HOST:PORT/PATH --data DIR [--press LABEL]...\n"
+        "       [--no-pong] [--server=NAME] [--local-ws-port=N] [--local-http-port=N]\n"
+        "       [--network=none|carrier|local] [--maintenance-path=TEMPLATE]");
     app.add_option("--url", options.url, "the game server's controller address (ws:// or wss://)");
     app.add_option("--data", options.dataDir, "the data folder (preferences)");
-    // The server environment's settings, handed on as the client takes them.
-    for (const char* setting : {"--server", "--local-ws-port", "--local-http-port"})
+    app.add_option_function<std::vector<std::string>>(
+           "--press",
+           [&options](const std::vector<std::string>& labels) {
+               options.presses.insert(options.presses.end(), labels.begin(), labels.end());
+           },
+           "presses the popup button with this label when it shows (repeatable, in order)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_flag("--no-pong", options.noPong, "leaves the server's pings unanswered");
+    // The settings, handed on as the client takes them.
+    for (const char* setting :
+         {"--server", "--local-ws-port", "--local-http-port", "--network", "--maintenance-path"})
         app.add_option_function<std::string>(
             setting,
             [&options, setting](const std::string& value) {
                 options.settings.push_back(std::string(setting) + "=" + value);
             },
-            "a server environment setting");
+            "a client setting");
     return app;
 }
 
@@ -75,6 +93,8 @@ enum class Outcome { Waiting, LoggedIn, Failed };
 struct Watch {
     Outcome outcome = Outcome::Waiting;
     ServiceErrorData error;
+    // The connector gave up; a queued press may still start it again.
+    bool gaveUp = false;
 };
 
 void report(std::ostream& out) {
@@ -89,9 +109,104 @@ void report(std::ostream& out) {
     out << "\n";
 }
 
+using Deadline = std::chrono::steady_clock::time_point;
+
+// Runs the maintenance check alone; none when it does not end in time.
+std::optional<MaintenanceCheck::state> checkMaintenanceFirst(engine::Engine& engine,
+                                                             Deadline deadline) {
+    auto* check = engine.createObject("MaintenanceCheck")->addComponent<MaintenanceCheck>();
+    std::optional<MaintenanceCheck::state> result;
+    check->startCheck([&result](MaintenanceCheck::state s) { result = s; });
+    while (!result && std::chrono::steady_clock::now() < deadline) {
+        engine.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    engine::Object::destroy(&check->gameObject());
+    engine.frame();
+    return result;
+}
+
+int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessNetPopups& popups,
+               Deadline deadline, std::ostream& err, const AfterLogin& afterLogin,
+               std::ostream* decisions) {
+    const std::string url = options.url;
+    GameSession::connectorHooks = {};
+    GameSession::connectorHooks.controllerUrl = [url] { return url; };
+    engine::GameObject* errorObject = engine.createObject("ErrorManager");
+    errorObject->addComponent<ErrorManager>();
+    GameSession* session = GameSession::Instance();
+    auto& bus = session->notificationManager();
+    Watch watch;
+    const NotificationCallback onInitialized([](const std::any& status) {
+        const auto* value = std::any_cast<LoginManagerStatus>(&status);
+        if (value && *value == LoginManagerStatus::NOT_LOGGED_IN)
+            LoginManager::Instance()->doGuestLogin(false);
+    });
+    const NotificationCallback onSuccess([&watch] { watch.outcome = Outcome::LoggedIn; });
+    const NotificationCallback onFailed([&watch](const std::any& data) {
+        watch.outcome = Outcome::Failed;
+        if (const auto* e = std::any_cast<ServiceErrorData>(&data))
+            watch.error = *e;
+    });
+    const NotificationCallback onNoConnection([&watch] { watch.gaveUp = true; });
+    const NotificationCallback onConnecting([&watch] { watch.gaveUp = false; });
+    std::vector<std::pair<std::string_view, NotificationCallback>> events;
+    if (decisions)
+        for (const auto name : {NotificationManager::SET_STAGE_MODE,
+                                NotificationManager::FINISH_CHECKING_NEW_UPDATE_ACTION})
+            events.emplace_back(name, NotificationCallback([decisions, name] {
+                                    *decisions << "event: " << name << std::endl;
+                                }));
+    events.emplace_back(LoginManager::LOGIN_INITIALIZED, onInitialized);
+    events.emplace_back(LoginManager::LOGIN_SUCCESS, onSuccess);
+    events.emplace_back(LoginManager::LOGIN_FAILED, onFailed);
+    events.emplace_back(WSConnector::WS_CONNECT_FAILED, onNoConnection);
+    events.emplace_back(WSConnector::WS_ON_INIT_CONNECTION, onConnecting);
+    for (const auto& [name, callback] : events)
+        bus.addObserver(name, callback);
+
+    // Done once logged in with no request left waiting for its reply, or when the connector
+    // gave up and no press is left that could start it again.
+    const auto settled = [&] {
+        if (watch.outcome == Outcome::Failed || popups.quitRequested())
+            return true;
+        if (watch.gaveUp && !popups.hasQueuedPresses())
+            return true;
+        return watch.outcome == Outcome::LoggedIn && session->ws() &&
+               session->ws()->waiting().empty() && session->ws()->queued().empty();
+    };
+    while (!settled() && std::chrono::steady_clock::now() < deadline) {
+        engine.frame();
+        popups.pressQueued();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (const auto& [name, callback] : events)
+        bus.removeObserver(name, callback);
+    int exitCode = 1;
+    if (popups.quitRequested()) {
+        exitCode = NET_CHECK_QUIT;
+    } else if (watch.outcome == Outcome::LoggedIn) {
+        exitCode = afterLogin(engine);
+    } else if (watch.outcome == Outcome::Failed) {
+        err << "login failed: code " << watch.error.code << ": " << maskSecrets(watch.error.error)
+            << "\n";
+    } else if (watch.gaveUp) {
+        err << "login failed: code " << WSErrorCode::ResponseTimeout
+            << ": Could not connect to the server\n";
+    } else {
+        err << "login failed: code " << WSErrorCode::ResponseTimeout << ": nothing arrived within "
+            << options.timeoutSeconds << " s\n";
+    }
+    engine::Object::destroy(&session->gameObject());
+    engine::Object::destroy(errorObject);
+    engine.frame();
+    return exitCode;
+}
+
 }  // namespace
 
-int runLoggedIn(const NetCheckOptions& options, std::ostream& err, const AfterLogin& afterLogin) {
+int runLoggedIn(const NetCheckOptions& options, std::ostream& err, const AfterLogin& afterLogin,
+                std::ostream* decisions) {
     // The connector would try a malformed address six times before giving up.
     if (!WebSocketUrl::parse(options.url).valid) {
         err << "not a websocket address (ws://HOST:PORT/PATH or wss://...): " << options.url
@@ -108,67 +223,57 @@ int runLoggedIn(const NetCheckOptions& options, std::ostream& err, const AfterLo
     std::vector<const char*> argv{"quillmoor-netcheck"};
     for (const auto& s : options.settings)
         argv.push_back(s.c_str());
+    // Each run starts on the environments as built (a staging move of an earlier run is gone).
+    HMConfig::restoreDefaults();
     HMConfig::applySettings(static_cast<int>(argv.size()), argv.data());
+    NetSettings::restoreDefaults();
+    NetSettings::apply(static_cast<int>(argv.size()), argv.data());
+    // The option asks for a first check; the variable only sets the address.
+    bool checkMaintenance = false;
+    for (const auto& s : options.settings)
+        checkMaintenance = checkMaintenance || s.starts_with("--maintenance-path=");
+    PingService::answerPings = !options.noPong;
     IsQuitingApp::reset();
     WSConnector::_disableConnections = false;
     DataStore::session().clear();
 
-    Watch watch;
+    HeadlessNetPopups::Printer printer;
+    if (decisions)
+        printer = [decisions](const std::string& line) { *decisions << line << std::endl; };
+    auto owned = std::make_unique<HeadlessNetPopups>(printer);
+    HeadlessNetPopups& popups = *owned;
+    for (const auto& label : options.presses)
+        popups.queuePress(label);
+    auto previousPopups = NetPopups::install(std::move(owned));
+
     int exitCode = 1;
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(options.timeoutSeconds));
     {
         engine::Engine engine;
-        const std::string url = options.url;
-        GameSession::connectorHooks = {};
-        GameSession::connectorHooks.controllerUrl = [url] { return url; };
-        GameSession* session = GameSession::Instance();
-        auto& bus = session->notificationManager();
-        const NotificationCallback onInitialized([](const std::any& status) {
-            const auto* value = std::any_cast<LoginManagerStatus>(&status);
-            if (value && *value == LoginManagerStatus::NOT_LOGGED_IN)
-                LoginManager::Instance()->doGuestLogin(false);
-        });
-        const NotificationCallback onSuccess([&watch] { watch.outcome = Outcome::LoggedIn; });
-        const NotificationCallback onFailed([&watch](const std::any& data) {
-            watch.outcome = Outcome::Failed;
-            if (const auto* e = std::any_cast<ServiceErrorData>(&data))
-                watch.error = *e;
-        });
-        const NotificationCallback onNoConnection([&watch] {
-            watch.outcome = Outcome::Failed;
-            watch.error =
-                ServiceErrorData("Could not connect to the server", WSErrorCode::ResponseTimeout);
-        });
-        bus.addObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);
-        bus.addObserver(LoginManager::LOGIN_SUCCESS, onSuccess);
-        bus.addObserver(LoginManager::LOGIN_FAILED, onFailed);
-        bus.addObserver(WSConnector::WS_CONNECT_FAILED, onNoConnection);
-
-        const auto deadline = std::chrono::steady_clock::now() +
-                              std::chrono::duration<double>(options.timeoutSeconds);
-        while (watch.outcome == Outcome::Waiting && std::chrono::steady_clock::now() < deadline) {
+        std::optional<MaintenanceCheck::state> maintenance;
+        if (checkMaintenance) {
+            maintenance = checkMaintenanceFirst(engine, deadline);
+            if (decisions)
+                *decisions << "maintenance: "
+                           << (maintenance
+                                   ? (*maintenance == MaintenanceCheck::state::On ? "On" : "Off")
+                                   : "no answer")
+                           << std::endl;
+        }
+        if (maintenance && *maintenance == MaintenanceCheck::state::On) {
+            popups.openView(NetView::MAINTENANCE);
             engine.frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else if (checkMaintenance && !maintenance) {
+            err << "the maintenance check did not end within " << options.timeoutSeconds << " s\n";
+        } else {
+            exitCode = runSession(engine, options, popups, deadline, err, afterLogin, decisions);
         }
-        bus.removeObserver(LoginManager::LOGIN_INITIALIZED, onInitialized);
-        bus.removeObserver(LoginManager::LOGIN_SUCCESS, onSuccess);
-        bus.removeObserver(LoginManager::LOGIN_FAILED, onFailed);
-        bus.removeObserver(WSConnector::WS_CONNECT_FAILED, onNoConnection);
-        switch (watch.outcome) {
-            case Outcome::LoggedIn:
-                exitCode = afterLogin(engine);
-                break;
-            case Outcome::Failed:
-                err << "login failed: code " << watch.error.code << ": "
-                    << maskSecrets(watch.error.error) << "\n";
-                break;
-            case Outcome::Waiting:
-                err << "login failed: code " << WSErrorCode::ResponseTimeout
-                    << ": nothing arrived within " << options.timeoutSeconds << " s\n";
-                break;
-        }
-        engine::Object::destroy(&session->gameObject());
-        engine.frame();
     }
+    NetPopups::install(std::move(previousPopups));
+    NetSettings::restoreDefaults();
+    HMConfig::restoreDefaults();
     GameSession::connectorHooks = {};
     DataStore::session().clear();
     platform::PreferenceStore::instance().Save();
@@ -177,10 +282,13 @@ int runLoggedIn(const NetCheckOptions& options, std::ostream& err, const AfterLo
 }
 
 int runNetCheck(const NetCheckOptions& options, std::ostream& out, std::ostream& err) {
-    return runLoggedIn(options, err, [&out](engine::Engine&) {
-        report(out);
-        return 0;
-    });
+    return runLoggedIn(
+        options, err,
+        [&out](engine::Engine&) {
+            report(out);
+            return 0;
+        },
+        &out);
 }
 
 }  // namespace qm

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/test_data_folder.h"
+#include "server/http_fixture_server.h"
+#include "server/server_script.h"
 #include "server/test_game_server.h"
 
 namespace qm {
@@ -26,10 +28,19 @@ struct CheckRun {
 
 class NetCheckTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(server.start()); }
+    void SetUp() override {
+        ASSERT_TRUE(server.start());
+        // Maintenance checks that failures start look at loopback, where nothing is in
+        // maintenance unless a test says so.
+        ASSERT_TRUE(http.start());
+        ::setenv("QM_MAINTENANCE_PATH", maintenanceTemplate().c_str(), 1);
+    }
+    void TearDown() override { ::unsetenv("QM_MAINTENANCE_PATH"); }
+    std::string maintenanceTemplate() const {
+        return http.url("/quillmoor/{0}/maintenance/{1}/on.json");
+    }
 
-    CheckRun run(double timeout = 10.0) {
-        NetCheckOptions options;
+    CheckRun run(double timeout = 10.0, NetCheckOptions options = {}) {
         options.url = server.url();
         options.dataDir = folder.root().string();
         options.timeoutSeconds = timeout;
@@ -57,6 +68,7 @@ class NetCheckTest : public ::testing::Test {
 
     platform::TestDataFolder folder;
     TestGameServer server;
+    testing::HttpFixtureServer http;
 };
 
 TEST_F(NetCheckTest, GuestFirstThenTokenThenGuestAgainAfterTheTokenIsRefused) {
@@ -128,6 +140,146 @@ TEST_F(NetCheckTest, ASilentServerOrNoServerEndsInAFailureWithinTheWait) {
     EXPECT_NE(none.err.find("Could not connect to the server"), std::string::npos) << none.err;
 }
 
+// The lines of `out` that are popup decisions, events, presses, addresses or the maintenance
+// state, in order.
+std::vector<std::string> decisions(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        for (const char* prefix :
+             {"popup ", "view ", "event: ", "press ", "url: ", "quit", "maintenance: "})
+            if (line.rfind(prefix, 0) == 0)
+                lines.push_back(line);
+    return lines;
+}
+
+TEST_F(NetCheckTest, PrintsEveryHeadlessDecisionAndPressesButtonsWhenTheyShow) {
+    constexpr const char* kServerError =
+        R"(popup error {"title":"ERROR","body":" There was a problem with the server response. Please try again","buttons":["Retry","Reload"]})";
+    constexpr const char* kOffer =
+        R"(popup yes-no {"title":"new_update_title","body":{"key":"new_update_body","arguments":["1.0.20.4","1.0.21.0"]},"buttons":["button_continue","button_update"]})";
+    constexpr const char* kFinish = "event: FINISH_CHECKING_NEW_UPDATE_ACTION";
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<std::string> presses;
+        std::vector<std::string> settings;
+        int code;
+        std::vector<std::string> lines;
+        std::size_t checks;
+    };
+    const std::string offer = R"({"versionStatus":"UPDATE_AVAILABLE","currentVersion":"1.0.21.0"})";
+    const Case cases[] = {
+        {.name = "a failed check, retried, then an offer taken up",
+         .script = nullptr,
+         .presses = {"Retry", "button_continue"},
+         .settings = {},
+         .code = 0,
+         .lines = {kFinish, kServerError, "press Retry", kOffer, "press button_continue", kFinish},
+         .checks = 2},
+        {.name = "a forced update",
+         .script =
+             R"({"checkClientVersion":{"versionStatus":"UPDATE_MANDATORY","currentVersion":"1.0.21.0"}})",
+         .presses = {"button_update"},
+         .settings = {},
+         .code = 3,
+         .lines =
+             {R"(popup message {"title":"new_update_required_title","body":{"key":"new_update_required_body","arguments":["1.0.20.4","1.0.21.0"]},"buttons":["button_update"]})",
+              "press button_update", "url: market://details?id=com.ostravel.quillmoor", "quit"},
+         .checks = 1},
+        {.name = "a failure without network opens the connectivity view",
+         .script = R"({"checkClientVersion":{"result":"FAIL","resultCode":3}})",
+         .presses = {},
+         .settings = {"--network=none"},
+         .code = 0,
+         .lines =
+             {kFinish,
+              R"(view CONNECTIVITY {"title":"reconnected_title","body":"reconnected_body_no_game","tryAgain":false})"},
+         .checks = 1},
+        {.name = "a newer client moves to staging and is checked again",
+         .script = R"({"checkClientVersion":{"versionStatus":"ABOVE_CURRENT"}})",
+         .presses = {},
+         .settings = {},
+         .code = 0,
+         // The session reset closes the connection, so the connectivity view follows it.
+         .lines =
+             {"event: SET_STAGE_MODE", kFinish,
+              R"(view CONNECTIVITY {"title":"reconnecting_title","body":"reconnecting_body_no_game","tryAgain":false})",
+              R"(view CONNECTIVITY {"title":"reconnected_title","body":"reconnected_body_no_game","tryAgain":false})",
+              kFinish},
+         .checks = 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGameServer scripted;
+        std::string error;
+        const std::string script =
+            c.script ? c.script
+                     : R"({"checkClientVersion":[{"result":"FAIL","resultCode":3},)" + offer + "]}";
+        ASSERT_TRUE(applyServerScript(json::parse(script), scripted, error)) << error;
+        ASSERT_TRUE(scripted.start());
+        NetCheckOptions options;
+        options.presses = c.presses;
+        options.settings = c.settings;
+        options.url = scripted.url();
+        // A new server knows no token: each case starts as a new player.
+        platform::TestDataFolder caseFolder;
+        options.dataDir = caseFolder.root().string();
+        options.timeoutSeconds = 10.0;
+        std::ostringstream out, err;
+        EXPECT_EQ(runNetCheck(options, out, err), c.code) << err.str();
+        EXPECT_EQ(decisions(out.str()), c.lines) << out.str();
+        std::size_t checks = 0;
+        for (const auto& frame : scripted.received())
+            checks += frame.find(R"("message":"checkClientVersion")") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(checks, c.checks);
+    }
+    // The staging move is the check's alone: the next run starts on production again.
+    const CheckRun plain = run();
+    EXPECT_EQ(plain.code, 0) << plain.err;
+    EXPECT_EQ(decisions(plain.out), std::vector<std::string>{kFinish});
+}
+
+TEST_F(NetCheckTest, TheMaintenanceCheckComesFirstAndStopsTheStartWhenOn) {
+    NetCheckOptions options;
+    options.settings = {"--maintenance-path=" + maintenanceTemplate()};
+    const CheckRun off = run(10.0, options);
+    EXPECT_EQ(off.code, 0) << off.err;
+    EXPECT_EQ(
+        decisions(off.out),
+        (std::vector<std::string>{"maintenance: Off", "event: FINISH_CHECKING_NEW_UPDATE_ACTION"}));
+    http.setResponse("/quillmoor/prod/maintenance/Windows/on.json", 200,
+                     R"({"en":{"title":"Closed","body":"Until noon"}})");
+    const auto received = server.receivedCount();
+    const CheckRun on = run(10.0, options);
+    EXPECT_EQ(on.code, 1);
+    EXPECT_EQ(
+        decisions(on.out),
+        (std::vector<std::string>{"maintenance: On",
+                                  R"(view MAINTENANCE {"title":"Closed","body":"Until noon"})"}));
+    EXPECT_EQ(server.receivedCount(), received);
+    EXPECT_EQ(http.requestCount(), 2u);
+}
+
+TEST_F(NetCheckTest, PingsAreAnsweredUnlessToldOtherwise) {
+    // The version check's answer comes with a ping.
+    server.onRequest("checkClientVersion", [](const TestGameServer::Request& r) {
+        return std::vector<std::string>{TestGameServer::replyTo(r), R"({"message":"ping"})"};
+    });
+    const auto pingResults = [&] {
+        std::size_t n = 0;
+        for (const auto& frame : server.received())
+            n += frame == R"({"message":"pingResult"})" ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(run().code, 0);
+    EXPECT_TRUE(TestGameServer::waitUntil([&] { return pingResults() == 1; }));
+    NetCheckOptions quiet;
+    quiet.noPong = true;
+    ASSERT_EQ(run(10.0, quiet).code, 0);
+    EXPECT_EQ(pingResults(), 1u);
+}
+
 TEST(NetCheck, AMalformedUrlFailsAtOnceWithOneLineNamingIt) {
     struct Case {
         const char* name;
@@ -184,6 +336,14 @@ TEST(NetCheckArguments, UrlAndDataAreRequired) {
     NetCheckOptions partial;
     EXPECT_FALSE(parseNetCheckArguments(3, noData, partial, error));
     EXPECT_EQ(error, "missing --data");
+    const char* presses[] = {
+        "x",         "--url",   "u",         "--data",        "d", "--press", "Retry",
+        "--no-pong", "--press", "Try again", "--network=none"};
+    NetCheckOptions pressing;
+    ASSERT_TRUE(parseNetCheckArguments(11, presses, pressing, error)) << error;
+    EXPECT_EQ(pressing.presses, (std::vector<std::string>{"Retry", "Try again"}));
+    EXPECT_TRUE(pressing.noPong);
+    EXPECT_EQ(pressing.settings, std::vector<std::string>{"--network=none"});
 }
 
 }  // namespace

@@ -315,7 +315,7 @@ void Engine::logFault(const Component* c, const char* where, const char* what) {
     }
     line += ": ";
     line += what;
-    writeLog(LogSeverity::Error, line);
+    writeException(line);
 }
 
 void Engine::registerComponent(Component& c) {

@@ -10,10 +10,12 @@
 #include "core/user/user_services.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "net/check_client_version_service.h"
 #include "net/game_message_service.h"
 #include "net/game_server_messages_service.h"
 #include "net/hm_config.h"
 #include "net/login_service.h"
+#include "net/ping_service.h"
 #include "net/session_hooks.h"
 
 namespace qm {
@@ -21,22 +23,10 @@ namespace qm {
 namespace {
 constexpr std::string_view kPrefix = "GameSession";
 
-// Until the client-version check exists, a connection goes straight on to the login.
-void loginOnConnect(NodeConnector&) {
-    static const NotificationCallback onConnect([] {
-        if (LoginManager* manager = LoginManager::Instance())
-            manager->init();
-    });
-    if (auto* bus = NotificationManager::Instance()) {
-        bus->removeObserver(WSConnector::WS_ON_CONNECT, onConnect);
-        bus->addObserver(WSConnector::WS_ON_CONNECT, onConnect);
-    }
-}
-
 std::vector<GameSession::ServiceInit> defaultServices() {
     const auto none = [](NodeConnector&) {};
     return {
-        {"CheckClientVersionService", &loginOnConnect},
+        {"CheckClientVersionService", [](NodeConnector&) { CheckClientVersionService::init(); }},
         {"LoginService", [](NodeConnector& c) { LoginService::init(c); }},
         {"FriendsService", none},
         {"ChallengeService", none},
@@ -48,7 +38,7 @@ std::vector<GameSession::ServiceInit> defaultServices() {
         {"BattleService", [](NodeConnector& c) { BattleService::init(c); }},
         {"MarkCardSeenService", none},
         {"ChatService", none},
-        {"PingService", none},
+        {"PingService", [](NodeConnector& c) { PingService::init(c); }},
         {"ChangeUsernameService", none},
         {"UserReviewService", none},
     };

@@ -19,8 +19,8 @@
 //   application quits.
 // - The start-up flow, popups, views, analytics and the battle screens reach in through
 //   SessionHooks (session_hooks.h) and BattleBridge (battle_bridge.h); the account requests
-//   through AccountRequests (login_manager.h). The client-version check replaces the entry
-//   "CheckClientVersionService" of services(), which until then logs in on every connection.
+//   through AccountRequests (login_manager.h). The login starts when the client-version check
+//   of a connection has finished (check_client_version_service.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,7 +57,6 @@ class GameSession : public Singleton<GameSession> {
     // "GameServerMessagesService", "GameServerDisconnectedService", "GameMessageService",
     // "BattleService", "MarkCardSeenService", "ChatService", "PingService",
     // "ChangeUsernameService", "UserReviewService". An area replaces its entry's init by name.
-    // Until the client-version check is wired, its entry starts the login on every connection.
     static std::vector<ServiceInit>& services();
     static bool setServiceInit(std::string_view name, std::function<void(NodeConnector&)> init);
     static void restoreServiceDefaults();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/user/user_login_status.h"
+#include "net/check_client_version_service.h"
 #include "net/session_test_support.h"
 
 namespace qm {
@@ -70,6 +71,8 @@ TEST_F(GameSessionTest, TheSessionSurvivesSceneLoadsAndAdvancesTheConnectorEvery
     world.engine.registerScene("Main", [](engine::Scene&) {});
     startSession();
     ASSERT_TRUE(connect());
+    // The version check is answered first; its reply counts as activity.
+    ASSERT_TRUE(pump([] { return CheckClientVersionService::hasFinishCheckingNewVersion(); }));
     const auto frames = GameSession::frameCounter;
     const double idle = session->ws()->inactivity();
     for (int i = 0; i < 4; ++i)

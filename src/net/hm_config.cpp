@@ -49,12 +49,16 @@ std::optional<int> parsePort(std::string_view text) {
 }
 
 std::optional<std::string> envValue(const char* name) {
+    return HMConfig::environmentSetting(name);
+}
+}  // namespace
+
+std::optional<std::string> HMConfig::environmentSetting(const char* name) {
     const char* v = std::getenv(name);
     if (!v || !*v)
         return std::nullopt;
     return std::string(v);
 }
-}  // namespace
 
 std::string_view HMConfig::name(eServer s) {
     switch (s) {
@@ -129,7 +133,7 @@ void HMConfig::restoreDefaults() {
             row.env, row.archive.empty() ? row.server + std::string(kArchivePath) : row.archive);
     }
     URL_SUPPORT_DEVICE = "https://support.quillmoor.example/supported-devices";
-    MAINTENANCE_PATH = "https://static.quillmoor.example/quillmoor/{0}/maintenance/{1}/on.json";
+    MAINTENANCE_PATH = "http://static.quillmoor.example/quillmoor/{0}/maintenance/{1}/on.json";
     server = E::PROD;
     redirectServer = E::PROD;
     redirectServerEnabled = false;
@@ -148,10 +152,15 @@ std::string HMConfig::lookup(const Table& table, eServer env) {
 }
 
 std::string HMConfig::maintenancePath(std::string_view platformFolder) {
+    return maintenancePath(MAINTENANCE_PATH, platformFolder);
+}
+
+std::string HMConfig::maintenancePath(std::string_view pathTemplate,
+                                      std::string_view platformFolder) {
     std::string env(name(server));
     std::transform(env.begin(), env.end(), env.begin(),
                    [](unsigned char c) { return std::tolower(c); });
-    return formatText(MAINTENANCE_PATH, env, std::string(platformFolder));
+    return formatText(pathTemplate, env, std::string(platformFolder));
 }
 
 bool HMConfig::isEnabledServerPref(eServer env) {

@@ -69,11 +69,16 @@ class HMConfig {
     static void applySettings(std::optional<std::string> serverName,
                               std::optional<std::string> localWsPort,
                               std::optional<std::string> localHttpPort);
+    // An environment variable's value; none when it is unset or empty.
+    static std::optional<std::string> environmentSetting(const char* name);
     // Points LOCAL's addresses at these loopback ports.
     static void setLocalPorts(int httpPort, int wsPort);
 
     static std::string lookup(const Table& table, eServer env);
     static std::string maintenancePath(std::string_view platformFolder);
+    // `pathTemplate` with {0} the environment's name in lower case and {1} the platform folder.
+    static std::string maintenancePath(std::string_view pathTemplate,
+                                       std::string_view platformFolder);
 
     // Back to the values at start: tables as built, PROD, no redirect, "token-p".
     static void restoreDefaults();

@@ -37,7 +37,8 @@ TEST_F(HMConfigTest, StartsOnProduction) {
     EXPECT_EQ(HMConfig::jsonUrl.rfind("https://", 0), 0u);
     EXPECT_NE(HMConfig::jsonUrl.find("/quillmoor/prod/assets/jsons/all.zip"), std::string::npos);
     EXPECT_NE(HMConfig::serverUrl, HMConfig::lookup(HMConfig::serversURL, E::DEV));
-    EXPECT_EQ(HMConfig::maintenancePath("Android").rfind("https://", 0), 0u);
+    // The status file is fetched over plain http.
+    EXPECT_EQ(HMConfig::maintenancePath("Android").rfind("http://", 0), 0u);
     EXPECT_NE(
         HMConfig::maintenancePath("Android").find("/quillmoor/prod/maintenance/Android/on.json"),
         std::string::npos);

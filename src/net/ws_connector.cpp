@@ -5,6 +5,7 @@
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
 #include "core/services/secret_masker.h"
+#include "engine/device_state.h"
 #include "engine/recorder.h"
 #include "engine/time.h"
 #include "net/frame_log.h"
@@ -20,7 +21,10 @@ WSConnector::WSConnector(engine::Component& host, Hooks hooks)
     if (!hooks_.platformText)
         hooks_.platformText = [] { return std::string("ANDROID"); };
     if (!hooks_.isNetworkReachable)
-        hooks_.isNetworkReachable = [] { return true; };
+        hooks_.isNetworkReachable = [] {
+            return engine::DeviceState::internetReachability() !=
+                   engine::NetworkReachability::NotReachable;
+        };
     if (!hooks_.postEvent)
         hooks_.postEvent = [](std::string_view e) { NotificationManager::post(e); };
 }

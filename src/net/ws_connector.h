@@ -38,7 +38,8 @@ class WSConnector : public NodeConnector {
         std::function<std::string()> controllerUrl;
         // The build's platform text handed to the socket (default "ANDROID").
         std::function<std::string()> platformText;
-        // Whether the device reports some network as reachable (default: true).
+        // Whether the device reports some network as reachable (default: the engine's device
+        // state).
         std::function<bool()> isNetworkReachable;
         // Removes the session's WSUser record when a close is handled (default: nothing).
         std::function<void()> removeSessionUser;

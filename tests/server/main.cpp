@@ -1,8 +1,11 @@
 // Runs the local game server on loopback until standard input closes (or Ctrl+C):
 //   quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai] [--frames FILE]
-//                         [--drop-result K]
-// and prints the controller address to connect to. Battles against its bots are played here on
-// the project's rules (battle_peer.h); each prints its line, the total comes at the end.
+//                         [--drop-result K] [--http-root DIR] [--script FILE]
+// and prints the controller address to connect to and, with --http-root, the address of the
+// HTTP server that serves DIR as its second line. Battles against its bots are played here on
+// the project's rules (battle_peer.h); each prints its line, the total comes at the end. Each
+// line of standard input is a command (server_script.h); a bad one is reported on standard error
+// and the server goes on.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +16,8 @@
 #include "core/user/user_services.h"
 #include "platform/command_line.h"
 #include "server/battle_peer.h"
+#include "server/http_fixture_server.h"
+#include "server/server_script.h"
 #include "server/test_game_server.h"
 #include "sim_setup.h"
 
@@ -28,10 +33,14 @@ int main(int argc, char** argv) {
                  "quillmoor-test-server");
     app.footer(
         "usage: quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai]\n"
-        "       [--frames FILE] [--drop-result K]     (PORT 0 or nothing: a free port)");
+        "       [--frames FILE] [--drop-result K] [--http-root DIR] [--script FILE]\n"
+        "       (PORT 0 or nothing: a free port)\n"
+        "standard input: ping | push FRAME | drop | close CODE REASON | stop | start");
     int port = 0;
     std::string content = QM_TEST_SERVER_CONTENT;
     std::string bot = "random";
+    std::string httpRoot;
+    std::string script;
     qm::testing::BattlePeerOptions peer;
     app.add_option("PORT", port, "the port to listen on")->check(CLI::Range(0, 65535));
     app.add_option("--content", content, "the content folder or archive the battles use");
@@ -40,6 +49,10 @@ int main(int argc, char** argv) {
     app.add_option("--frames", peer.framesFile, "appends every received frame, one a line");
     app.add_option("--drop-result", peer.dropResult, "withholds every K-th live result")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--http-root", httpRoot,
+                   "serves the files below DIR over HTTP (its address is the second line)");
+    app.add_option("--script", script,
+                   "a JSON object from request name to an answer merged into the default reply");
     if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
         return qm::platform::finish(*done);
     peer.aiBot = bot == "ai";
@@ -53,18 +66,38 @@ int main(int argc, char** argv) {
     if (peer.aiBot)
         qm::UserServices::installCardServices();
     qm::testing::TestGameServer server;
+    if (!script.empty()) {
+        std::string error;
+        if (!qm::testing::loadServerScriptFile(script, server, error))
+            return qm::platform::finish(qm::platform::usageError(app, error));
+    }
     if (!server.start(static_cast<std::uint16_t>(port))) {
         std::cerr << "cannot listen on 127.0.0.1:" << port << "\n";
         return 1;
+    }
+    qm::testing::HttpFixtureServer http;
+    if (!httpRoot.empty()) {
+        http.setRoot(httpRoot);
+        if (!http.start()) {
+            std::cerr << "cannot listen for HTTP on 127.0.0.1\n";
+            return 1;
+        }
     }
     qm::testing::BattlePeer battles(server, peer, std::cout);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::cout << server.url() << std::endl;
+    if (!httpRoot.empty())
+        std::cout << http.url() << std::endl;
     // Standard input is read on a thread of its own so that a signal also ends the wait.
-    std::thread reader([] {
+    std::thread reader([&server] {
         std::string line;
         while (std::getline(std::cin, line)) {
+            if (line.empty())
+                continue;
+            std::string error;
+            if (!qm::testing::runServerCommand(line, server, error))
+                std::cerr << error << std::endl;
         }
         stopRequested = 1;
     });

@@ -1,5 +1,7 @@
 #include "server/test_game_server.h"
 
+#include "server/loopback_port.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -214,16 +216,8 @@ class TestGameServer::Impl {
                 placeholder_->close(ec);
                 placeholder_.reset();
             }
-            auto acceptor = std::make_unique<tcp::acceptor>(io_);
-            const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
-            acceptor->open(endpoint.protocol(), ec);
-            if (!ec)
-                acceptor->set_option(asio::socket_base::reuse_address(true), ec);
-            if (!ec)
-                acceptor->bind(endpoint, ec);
-            if (!ec)
-                acceptor->listen(asio::socket_base::max_listen_connections, ec);
-            if (ec)
+            auto acceptor = listenOnLoopback(io_, port);
+            if (!acceptor)
                 return;
             port_ = acceptor->local_endpoint().port();
             acceptor_ = std::move(acceptor);
@@ -240,17 +234,8 @@ class TestGameServer::Impl {
             acceptor_.reset();
             // Keep the port bound but not listening: connections are refused, and no other
             // server of the test run is handed this port meanwhile.
-            if (keepPort) {
-                auto placeholder = std::make_unique<tcp::socket>(io_);
-                placeholder->open(tcp::v4(), ec);
-                if (!ec)
-                    placeholder->set_option(asio::socket_base::reuse_address(true), ec);
-                if (!ec)
-                    placeholder->bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_),
-                                      ec);
-                if (!ec)
-                    placeholder_ = std::move(placeholder);
-            }
+            if (keepPort)
+                placeholder_ = reserveLoopbackPort(io_, port_);
         }
         for (auto& s : sessions_)
             drop(*s);
@@ -433,7 +418,8 @@ class TestGameServer::Impl {
         s->ws.async_write(asio::buffer(s->outbox.front().first),
                           [this, s](const beast::error_code& ec, std::size_t) {
                               s->writing = false;
-                              if (ec) {
+                              // A dropped connection left the frame in flight to this callback.
+                              if (ec || !s->open || s->outbox.empty()) {
                                   s->outbox.clear();
                                   return;
                               }
@@ -445,7 +431,9 @@ class TestGameServer::Impl {
 
     void drop(Session& s) {
         s.open = false;
-        s.outbox.clear();
+        // The frame being written stays until its write completes: the write reads from it.
+        if (!s.writing)
+            s.outbox.clear();
         beast::error_code ec;
         beast::get_lowest_layer(s.ws).socket().shutdown(tcp::socket::shutdown_both, ec);
         beast::get_lowest_layer(s.ws).socket().close(ec);

@@ -1,0 +1,200 @@
+#include "server/server_script.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <filesystem>
+#include <fstream>
+
+#include "server/http_fixture_server.h"
+
+namespace qm::testing {
+namespace {
+
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+namespace asio = boost::asio;
+using json = nlohmann::json;
+using tcp = asio::ip::tcp;
+
+// A plain client of the local server: sends frames and reads answers.
+class Client {
+  public:
+    explicit Client(std::uint16_t port) : ws_(io_) {
+        tcp::resolver resolver(io_);
+        asio::connect(ws_.next_layer(), resolver.resolve("127.0.0.1", std::to_string(port)));
+        ws_.handshake("127.0.0.1", "/Controller/");
+    }
+    void send(const std::string& text) { ws_.write(asio::buffer(text)); }
+    std::string read() {
+        beast::flat_buffer buffer;
+        ws_.read(buffer);
+        return beast::buffers_to_string(buffer.data());
+    }
+
+  private:
+    asio::io_context io_;
+    beast::websocket::stream<tcp::socket> ws_;
+};
+
+// GET over a fresh connection: (status, body); status 0 when the connection is refused.
+std::pair<int, std::string> get(std::uint16_t port, const std::string& target) {
+    asio::io_context io;
+    tcp::socket socket(io);
+    beast::error_code ec;
+    socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), ec);
+    if (ec)
+        return {0, ""};
+    http::request<http::empty_body> request(http::verb::get, target, 11);
+    request.set(http::field::host, "127.0.0.1");
+    http::write(socket, request);
+    beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    http::read(socket, buffer, response, ec);
+    return {static_cast<int>(response.result_int()), response.body()};
+}
+
+TEST(ServerScript, AnswersMergeIntoTheDefaultReplyInTurnAndTheLastRepeats) {
+    TestGameServer server;
+    std::string error;
+    ASSERT_TRUE(applyServerScript(json::parse(R"({
+            "checkClientVersion": [{"versionStatus":"UPDATE_AVAILABLE","currentVersion":"1.0.21.0"},
+                                   "silent", {"versionStatus":"CURRENT"}],
+            "backend/OpenPack": {"result":"FAIL","resultCode":3}
+        })"),
+                                  server, error))
+        << error;
+    ASSERT_TRUE(server.start());
+    Client client(server.port());
+    client.send(R"({"message":"checkClientVersion","id":1})");
+    EXPECT_EQ(json::parse(client.read()),
+              json::parse(R"({"message":"checkClientVersionResult","id":1,"result":"OK",
+                              "resultCode":0,"versionStatus":"UPDATE_AVAILABLE","currentVersion":"1.0.21.0"})"));
+    client.send(R"({"message":"checkClientVersion","id":2})");  // silent
+    client.send(R"({"message":"checkClientVersion","id":3})");
+    client.send(R"({"message":"checkClientVersion","id":4})");
+    EXPECT_EQ(json::parse(client.read()).value("id", 0), 3);
+    const json repeated = json::parse(client.read());
+    EXPECT_EQ(repeated.value("id", 0), 4);
+    EXPECT_EQ(repeated.value("versionStatus", ""), "CURRENT");
+    client.send(
+        R"({"message":"backendMessage","id":5,"content":{"message":"OpenPack","packId":"p"}})");
+    const json pack = json::parse(client.read());
+    EXPECT_EQ(pack.value("message", ""), "backendMessageResult");
+    EXPECT_EQ(pack.value("result", ""), "FAIL");
+    EXPECT_EQ(pack.value("resultCode", 0), 3);
+    EXPECT_EQ(pack.value("content", ""), R"({"message":"OpenPackResult"})");
+}
+
+TEST(ServerScript, MalformedScriptsAreRefusedWhole) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {.name = "not an object", .script = "[1]", .error = "a script is a JSON object"},
+        {.name = "an empty list", .script = R"({"x":[]})", .error = "empty list"},
+        {.name = "a number", .script = R"({"x":3})", .error = "neither an object nor"},
+        {.name = "another word",
+         .script = R"({"ok":{}, "x":["loud"]})",
+         .error = "neither an object nor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGameServer server;
+        std::string error;
+        EXPECT_FALSE(applyServerScript(json::parse(c.script), server, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+TEST(ServerCommands, PingPushDropCloseStopAndStart) {
+    TestGameServer server;
+    ASSERT_TRUE(server.start());
+    std::string error;
+    {
+        Client client(server.port());
+        ASSERT_TRUE(TestGameServer::waitUntil([&] { return server.openConnections() == 1; }));
+        ASSERT_TRUE(runServerCommand("ping", server, error));
+        EXPECT_EQ(client.read(), R"({"message":"ping"})");
+        ASSERT_TRUE(runServerCommand(R"(push {"message":"news","items":[1, 2]})", server, error));
+        EXPECT_EQ(client.read(), R"({"message":"news","items":[1, 2]})");
+        ASSERT_TRUE(runServerCommand("close 4001 going away now", server, error));
+        EXPECT_THROW(client.read(), beast::system_error);
+    }
+    ASSERT_TRUE(runServerCommand("stop", server, error));
+    EXPECT_THROW(Client{server.port()}, beast::system_error);
+    ASSERT_TRUE(runServerCommand("start", server, error)) << error;
+    Client again(server.port());
+    ASSERT_TRUE(TestGameServer::waitUntil([&] { return server.openConnections() == 1; }));
+    ASSERT_TRUE(runServerCommand("drop", server, error));
+    EXPECT_THROW(again.read(), beast::system_error);
+
+    for (const char* bad : {"pong", "push", "close soon", "close 12 x", "stop now"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(runServerCommand(bad, server, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(HttpFixtureServer, ServesTheTableThenTheRootAndRecordsRequests) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("qm-http-root-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "quillmoor");
+    std::ofstream(root / "quillmoor" / "on.json") << R"({"en":{}})";
+    std::ofstream(root.parent_path() / "qm-http-secret.txt") << "secret";
+    HttpFixtureServer server;
+    server.setRoot(root);
+    server.setResponse("/table", 503, "busy");
+    ASSERT_TRUE(server.start());
+    struct Case {
+        const char* name;
+        const char* target;
+        int status;
+        const char* body;
+    };
+    const Case cases[] = {
+        {.name = "a table entry", .target = "/table", .status = 503, .body = "busy"},
+        {.name = "a file below the root",
+         .target = "/quillmoor/on.json?x=1",
+         .status = 200,
+         .body = R"({"en":{}})"},
+        {.name = "a missing file",
+         .target = "/quillmoor/off.json",
+         .status = 404,
+         .body = "not found"},
+        {.name = "a folder", .target = "/quillmoor", .status = 404, .body = "not found"},
+        {.name = "out of the root",
+         .target = "/../qm-http-secret.txt",
+         .status = 404,
+         .body = "not found"},
+        {.name = "out of the root, deeper",
+         .target = "/quillmoor/../../qm-http-secret.txt",
+         .status = 404,
+         .body = "not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [status, body] = get(server.port(), c.target);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(body, c.body);
+    }
+    EXPECT_EQ(server.requestCount(), std::size(cases));
+    EXPECT_EQ(server.requests()[1], "/quillmoor/on.json?x=1");
+    EXPECT_EQ(server.url("/a"), "http://127.0.0.1:" + std::to_string(server.port()) + "/a");
+    server.stop();
+    EXPECT_EQ(get(server.port(), "/table").first, 0);
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(get(server.port(), "/table").first, 503);
+    std::filesystem::remove_all(root);
+    std::filesystem::remove(root.parent_path() / "qm-http-secret.txt");
+}
+
+}  // namespace
+}  // namespace qm::testing
