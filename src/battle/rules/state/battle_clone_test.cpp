@@ -77,7 +77,8 @@ TEST_F(BattleCloneTest, CopiesShareDefinitionsUntilARuleChangesOne) {
     EXPECT_EQ(source->attachedAbilities.front()->ability->summonAlly, before);
     EXPECT_EQ(ownAbility.ability->summonAlly, "ally_imp");
     // A definition no copy shares is changed in place.
-    auto& unshared = *battle->DeepClone()->challenger->slots[1]->card->attachedAbilities.front();
+    const auto second = battle->DeepClone();
+    auto& unshared = *second->challenger->slots[1]->card->attachedAbilities.front();
     unshared.ability = std::make_shared<Ability>(*ownAbility.ability);
     const Ability* kept = unshared.ability.get();
     unshared.ownAbility().costFrom = 7;
