@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -163,8 +164,11 @@ class RequestRunnerTest : public ::testing::Test {
     }
     // Runs the file's operations against the server program started with `serverArgs`; the
     // client's lines, and the server's frames once it stopped.
+    // `meanwhile` runs beside the client, on a thread of its own.
     std::vector<std::string> run(const json& operations, std::vector<std::string> serverArgs,
-                                 std::vector<std::string> presses = {}, double seconds = 35) {
+                                 std::vector<std::string> presses = {}, double seconds = 35,
+                                 std::vector<std::string> events = {},
+                                 std::function<void(ServerProcess&)> meanwhile = {}) {
         serverArgs.insert(serverArgs.end(), {"--frames", framesPath().string()});
         ServerProcess server(serverArgs);
         const auto url = server.line();
@@ -176,8 +180,14 @@ class RequestRunnerTest : public ::testing::Test {
         options.session.presses = std::move(presses);
         options.file = write("operations.json", operations);
         options.operationSeconds = seconds;
+        options.events = std::move(events);
         std::ostringstream out, err;
+        std::thread side([&] {
+            if (meanwhile)
+                meanwhile(server);
+        });
         code = runRequests(options, out, err);
+        side.join();
         errors = err.str();
         server.stop();
         return linesOf(out.str());
@@ -275,6 +285,31 @@ TEST_F(RequestRunnerTest, FailuresLeftToTheErrorHandlingShowTheirPopupAndRetryRe
             frames.begin(), frames.end(),
             R"({"message":"backendMessage", "id":N, "content":{"message":"CraftCard", "cardId":"a1"}})"),
         2);
+}
+
+TEST_F(RequestRunnerTest, AVerifiedRegistrationPushedByTheServerIsAnnouncedOnTheBus) {
+    const std::string script = write("script.json", {{"backend/RefreshQuest", "silent"}});
+    const json operations = {{{"op", "RefreshQuestService.sendRefreshQuestMessage"}}};
+    const auto lines =
+        run(operations, {"--script", script}, {}, 3, {"ACCOUNT_REGISTRATION_COMPLETE"},
+            [this](ServerProcess& server) {
+                // Once the client waits for its silent request, the server pushes.
+                const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (std::chrono::steady_clock::now() < end) {
+                    const auto frames = serverFrames();
+                    if (std::any_of(frames.begin(), frames.end(), [](const std::string& f) {
+                            return f.find("RefreshQuest") != std::string::npos;
+                        }))
+                        break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                server.command(R"(push {"message":"userEmailVerifiedResult","result":"OK"})");
+            });
+    EXPECT_EQ(code, 0) << errors;
+    const auto at = std::find(lines.begin(), lines.end(), "event: ACCOUNT_REGISTRATION_COMPLETE");
+    ASSERT_NE(at, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "event: ACCOUNT_REGISTRATION_COMPLETE"), 1);
+    EXPECT_EQ(lines.back(), "RefreshQuestService.sendRefreshQuestMessage: no outcome");
 }
 
 TEST(RequestRunnerArguments, TheFileIsThePositionalArgumentAndTheRestIsTheNetworkChecks) {
