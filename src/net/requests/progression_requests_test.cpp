@@ -4,6 +4,10 @@
 
 #include <map>
 
+#include "core/content/card.h"
+#include "core/content/json_cards_manager.h"
+#include "core/content/json_table_source.h"
+#include "core/content/json_tools.h"
 #include "core/content/meta_services.h"
 #include "core/content/popup_definition.h"
 #include "core/content/user_progress.h"
@@ -186,17 +190,41 @@ TEST_F(ProgressionRequestsTest, NewsIsMarkedViewedEvenWhenTheRequestCannotGo) {
     EXPECT_TRUE(connector.queued().empty());
 }
 
-TEST_F(ProgressionRequestsTest, TheNextGlorySeasonCallsBackOnSuccessOnly) {
+TEST_F(ProgressionRequestsTest, TheNextGlorySeasonCallsBackOnSuccessOnlyThenResetsTheCardIcons) {
+    JsonTools::resetForTests();
+    JsonCardsManager::clearCachedJsons();
+    auto lists = std::make_shared<JsonTableSource>();
+    lists->texts["Spell"] =
+        R"([{"idString": "s1", "name": "Zap", "cardType": "SPELL", "cardIcon": ["icon_a"]}])";
+    for (const char* empty : {"Ally", "Champion", "Equipment", "Enhancement", "Relic", "Lore"})
+        lists->texts[empty] = "[]";
+    JsonTools::setEntrySource(lists);
+    const auto card = JsonCardsManager::getCard("s1");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getIconToShow(), "icon_a");
+    // The chosen icon is kept until the seasons are reset.
+    card->cardIcon = {"icon_b"};
+    EXPECT_EQ(card->getIconToShow(), "icon_a");
+
     int progressed = 0;
+    std::optional<std::string> iconInCallback;
     GloryPathService::progressGloryPath([&] { ++progressed; });
     flush();
     answerLast("ProgressGloryPath", "InternalError", 1);
     EXPECT_EQ(progressed, 0);
-    GloryPathService::progressGloryPath([&] { ++progressed; });
+    EXPECT_EQ(card->getIconToShow(), "icon_a");
+    GloryPathService::progressGloryPath([&] {
+        ++progressed;
+        iconInCallback = card->getIconToShow();
+    });
     flush();
     answerLast("ProgressGloryPath");
     EXPECT_EQ(progressed, 1);
+    EXPECT_EQ(iconInCallback, "icon_a");
+    EXPECT_EQ(card->getIconToShow(), "icon_b");
     EXPECT_EQ(popups.size(), 1u);
+    JsonTools::resetForTests();
+    JsonCardsManager::clearCachedJsons();
 }
 
 }  // namespace
