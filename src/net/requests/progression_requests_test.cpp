@@ -116,8 +116,11 @@ TEST_F(ProgressionRequestsTest, ARerollReplyThatCannotBeReadCallsNothingAndTheCo
     EXPECT_EQ(DataStore::session().GetData<JsonList<UserQuest>>(), quests);
     EXPECT_EQ(quests->at(0)->questId, "q_daily");
     EXPECT_TRUE(popups.empty());
-    // The next reroll is answered as usual.
+    // A frame that is not JSON is dropped; the next reroll is answered as usual.
     reroll();
+    connector.onMessageReceived("{\"message\":\"backendMessageResult\", \"id\":");
+    EXPECT_TRUE(log.contains("Dropping a frame that is not JSON"));
+    EXPECT_EQ(connector.waiting().size(), 1u);
     answer(writtenIds.back(),
            {{"message", "RerollQuestResult"}, {"newQuest", {{"questId", "q2"}}}});
     ASSERT_EQ(rerolled.size(), 1u);
