@@ -223,6 +223,7 @@ TEST_F(BackendRequestTest, AFailedAwaitedRequestGoesToThePopupsAndAnUnawaitedOne
         EXPECT_EQ(popups, c.answered ? std::vector<std::string>{"InternalError"}
                                      : std::vector<std::string>{});
     }
+    EXPECT_TRUE(log.contains("Message with id 9999 not found"));
 }
 
 TEST_F(BackendRequestTest, ANoReplyWithinThirtySecondsIsATimeOutPopup) {
