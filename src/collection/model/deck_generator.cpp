@@ -261,6 +261,14 @@ int DeckGenerator::pickWeight(const Card& card, const Cards& working,
     return static_cast<int>(std::min<long long>(w, INT_MAX));
 }
 
+std::size_t DeckGenerator::drawnAt(const std::vector<DeckPick::Candidate>& candidates,
+                                   long long x) {
+    for (std::size_t j = 0; j < candidates.size(); ++j)
+        if ((x -= candidates[j].weight) <= 0)
+            return j;
+    return candidates.empty() ? 0 : candidates.size() - 1;  // x beyond the total
+}
+
 namespace {
 
 // Moves the candidate at `at` to the working deck and counts its affinities.
@@ -355,15 +363,7 @@ void DeckGenerator::completeDeck(UserDeck& deck, const PickListener& listener) {
         if (!at.empty()) {
             picksWithoutDraw = 0;
             pick.x = RandomUtils::Range(0, static_cast<int>(std::min<long long>(pick.total, INT_MAX)));
-            long long x = pick.x;
-            std::size_t chosen = at.back();
-            for (std::size_t j = 0; j < at.size(); ++j) {
-                x -= pick.candidates[j].weight;
-                if (x <= 0) {
-                    chosen = at[j];
-                    break;
-                }
-            }
+            const std::size_t chosen = at[drawnAt(pick.candidates, pick.x)];
             const auto drawn = candidates[chosen];
             pick.drawn = drawn;
             if (amountCanAdd(*drawn) < 1) {

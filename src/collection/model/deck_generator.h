@@ -22,7 +22,7 @@ class UserDeck;
 // What one pick saw and did, for traces and tests.
 struct DeckPick {
     struct Candidate {
-        std::shared_ptr<Card> card;
+        std::shared_ptr<Card> card = nullptr;
         int weight = 0;
     };
     int n = 0;  // cards in the working deck
@@ -67,6 +67,10 @@ class DeckGenerator {
     // A pick candidate's weight (at least 1) against the working deck and its affinity counts.
     static int pickWeight(const Card& card, const Cards& working, const std::vector<int>& counts,
                           const DeckPick& figures);
+
+    // The position of the candidate drawn by x (0 to total − 1): the first after whose weight,
+    // subtracted from x with those before it, x is 0 or less.
+    static std::size_t drawnAt(const std::vector<DeckPick::Candidate>& candidates, long long x);
 
     // A cheap ally (cost 7 or less) outside the not-doubled list.
     static bool goodToAddCopy(const Card& card);
