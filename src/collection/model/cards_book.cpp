@@ -77,7 +77,8 @@ std::optional<CardsBook::Cards> CardsBook::getCardsCurrentPage() const {
     const int first = getPageForLore(currentPageLore);
     if (section == cardsBook_.end() || first < 0)
         return std::nullopt;
-    const long long start = static_cast<long long>(cardsPerPage) * (currentPage - first);
+    const long long start =
+        static_cast<long long>(cardsPerPage) * (static_cast<long long>(currentPage) - first);
     const long long size = static_cast<long long>(section->second.size());
     const long long count = std::min<long long>(cardsPerPage, size - start);
     if (start < 0 || count < 0)
@@ -108,11 +109,12 @@ void CardsBook::updateCurrentPageLore() {
 }
 
 int CardsBook::nextPage() const {
-    return std::max(1, std::min(currentPage + 1, countPages));
+    const long long next = std::min<long long>(static_cast<long long>(currentPage) + 1, countPages);
+    return static_cast<int>(std::max<long long>(1, next));
 }
 
 int CardsBook::backPage() const {
-    return std::max(1, currentPage - 1);
+    return static_cast<int>(std::max<long long>(1, static_cast<long long>(currentPage) - 1));
 }
 
 }  // namespace qm

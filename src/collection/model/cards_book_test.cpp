@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "collection/model/card_filter_multi.h"
 #include "collection/model/collection_test_fixture.h"
 #include "core/content/card.h"
@@ -103,6 +105,8 @@ TEST_F(CardsBookTest, NextAndBackStayWithinTheBook) {
         {.name = "first page", .pages = 3, .current = 1, .next = 2, .back = 1},
         {.name = "no pages", .pages = 0, .current = 1, .next = 1, .back = 1},
         {.name = "beyond the end", .pages = 3, .current = 7, .next = 3, .back = 6},
+        {.name = "the largest page", .pages = 3, .current = INT_MAX, .next = 3, .back = INT_MAX - 1},
+        {.name = "the smallest page", .pages = 3, .current = INT_MIN, .next = 1, .back = 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
