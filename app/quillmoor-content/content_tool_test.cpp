@@ -315,7 +315,8 @@ TEST(ContentToolQueries, BadArgumentsAreUsageErrors) {
 namespace qm::tools {
 namespace {
 
-const std::string kSample = QM_SAMPLE_CONTENT;
+// Shadow, Order and Neutral cards of the sample content, kept as they were, with their English texts.
+const std::string kSample = std::string(QM_CONTENT_FIXTURES) + "/collection/content";
 const std::string kStatus = std::string(QM_CONTENT_FIXTURES) + "/collection/status.json";
 
 std::vector<std::string> outLines(const std::string& text) {
@@ -346,7 +347,7 @@ TEST(ContentToolCollection, FilterPrintsThePassingCardsInCatalogueOrder) {
          .lines = {"spell_mind_blast", "spell_rise_of_the_undead", "count 2"}},
         {.name = "a keyword matches whole words in English",
          .args = {kSample, "filter", R"({"name":"mage"})"},
-         .lines = {"ally_void_mage", "ally_white_mage", "count 2"}},
+         .lines = {"ally_void_mage", "count 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -356,8 +357,12 @@ TEST(ContentToolCollection, FilterPrintsThePassingCardsInCatalogueOrder) {
     }
     const auto french = runContentTool({kSample, "filter", "--language", "French", R"({"name":"mage"})"});
     EXPECT_EQ(french.exitCode, 0) << french.err;
-    EXPECT_EQ(lastLine(french.out), "count 10") << "another language searches inside words";
-    EXPECT_EQ(lastLine(runContentTool({kSample, "filter", R"({"name":"mage"})"}).out), "count 2")
+    EXPECT_EQ(outLines(french.out),
+              (std::vector<std::string>{"ally_void_mage", "ally_screaming_imp", "ally_tartarus",
+                                        "ally_archer_adept", "spell_thunderbolt", "spell_mind_blast",
+                                        "spell_meteor_storm", "count 7"}))
+        << "another language searches inside words (\"damage\")";
+    EXPECT_EQ(lastLine(runContentTool({kSample, "filter", R"({"name":"mage"})"}).out), "count 1")
         << "the next run builds the keyword set again";
 }
 
@@ -410,9 +415,9 @@ TEST(ContentToolCollection, BookPrintsPagesFirstPagesAndCards) {
     const auto one = runContentTool({kSample, "book", "--page", "3", "--per-page", "6", "--filter",
                                      R"({"lore":["Order","Neutral"]})"});
     EXPECT_EQ(lastLine(one.out), expected[10]);
-    // 9 pages at 8 a page: page 12 holds none and keeps the realm the book starts with.
+    // 5 pages at 8 a page: page 12 holds none and keeps the realm the book starts with.
     const auto beyond = runContentTool({kSample, "book", "--page", "12"});
-    EXPECT_EQ(outLines(beyond.out).front(), "pages 9");
+    EXPECT_EQ(outLines(beyond.out).front(), "pages 5");
     EXPECT_EQ(lastLine(beyond.out), "page 12 Order: none");
     const auto empty = runContentTool({kSample, "book", "--per-page", "0"});
     EXPECT_EQ(outLines(empty.out).front(), "pages 0");
@@ -449,10 +454,16 @@ TEST(ContentToolCollection, CompleteFillsTheDeckAndTracesEveryPick) {
     EXPECT_NE(traced.out.find("ally_field_sergeant"), std::string::npos) << "the third realm's cards";
 
     const auto unowned = runContentTool({kSample, "--status", kStatus, "complete", "--champion",
-                                         "champion_oren"});
+                                         "champion_corvin"});
     EXPECT_EQ(unowned.exitCode, 0);
     EXPECT_EQ(unowned.out, "count 0\n");
-    EXPECT_NE(unowned.err.find("owns no champion champion_oren"), std::string::npos);
+    EXPECT_NE(unowned.err.find("owns no champion champion_corvin"), std::string::npos);
+
+    // The sample content itself: a deck of the status completed.
+    const auto sample = runContentTool({QM_SAMPLE_CONTENT, "--status", kStatus, "complete",
+                                        "--deck", "deck_shadow"});
+    EXPECT_EQ(sample.exitCode, 0) << sample.err;
+    EXPECT_EQ(lastLine(sample.out), "count 24");
 }
 
 }  // namespace
