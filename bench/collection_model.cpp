@@ -3,6 +3,7 @@
 // cards (two copies each). The "pick" counter of the completion is the time per pick.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>

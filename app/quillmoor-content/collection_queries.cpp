@@ -1,5 +1,8 @@
 #include "collection_queries.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "collection/model/card_filter_multi.h"

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/content/card.h"
 #include "core/services/utf8.h"

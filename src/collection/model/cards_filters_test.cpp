@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "collection/model/card_filter_multi.h"
 #include "collection/model/card_filter_name.h"
 #include "collection/model/collection_test_fixture.h"

@@ -3,6 +3,8 @@
 // user's collection and champions, and clean services, texts and random source around each test.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
