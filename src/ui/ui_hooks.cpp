@@ -29,13 +29,6 @@ const char* cardSizeName(CardSize size) {
 
 namespace {
 
-// Only a final "." with three characters after it is an extension: "a.b[main]" keeps its dot.
-std::string withoutExtension(const std::string& name) {
-    if (name.size() >= 4 && name[name.size() - 4] == '.')
-        return name.substr(0, name.size() - 4);
-    return name;
-}
-
 void defaultSetSprite(const std::string& spriteName, engine::Image* image,
                       std::function<void(engine::Image*)> onComplete, bool overrideColor) {
     if (spriteName.empty()) {
@@ -49,7 +42,7 @@ void defaultSetSprite(const std::string& spriteName, engine::Image* image,
     if (!catalog)
         return;
     engine::Ref<engine::Image> target(image);
-    const std::string name = withoutExtension(spriteName);
+    const std::string name = spriteAddress(spriteName);
     catalog->loadAsset(name, engine::AssetKind::Sprite,
                        [target, name, overrideColor,
                         onComplete = std::move(onComplete)](engine::AssetHandle handle) {
@@ -106,6 +99,12 @@ UiHooks& UiHooks::current() {
 
 void UiHooks::restoreDefaults() {
     current() = defaults();
+}
+
+std::string spriteAddress(const std::string& name) {
+    if (name.size() >= 4 && name[name.size() - 4] == '.')
+        return name.substr(0, name.size() - 4);
+    return name;
 }
 
 std::string cardSpriteName(const std::string& nameImage) {

@@ -40,6 +40,9 @@ struct UiHooks {
     static void restoreDefaults();
 };
 
+// The catalogue address a sprite name loads: only a final "." and three characters are cut, so
+// "a.png" loads "a" and "a.b[main]" loads itself.
+std::string spriteAddress(const std::string& spriteName);
 // The sprite that a card's image path names: ".png" removed, "[main]" appended.
 std::string cardSpriteName(const std::string& nameImage);
 // A skin's art: lower-case champion name, "_", the skin's image, "[main]".
