@@ -47,6 +47,36 @@ Color32 clipColor(std::string_view name) {
     return {channel(0), channel(8), channel(16), 255};
 }
 
+// The white texture's one texel.
+constexpr Vector2 kWhiteUv{0.5f, 0.5f};
+
+// Moves each triangle's texture coordinates by half a target pixel's worth (right and down),
+// kept inside the texture, so that a renderer sampling at pixel corners samples near their
+// centres.
+void sampleAtCentres(std::vector<SDL_Vertex>& triangles) {
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        SDL_Vertex& a = triangles[i];
+        SDL_Vertex& b = triangles[i + 1];
+        SDL_Vertex& c = triangles[i + 2];
+        const float ex = b.position.x - a.position.x, ey = b.position.y - a.position.y;
+        const float fx = c.position.x - a.position.x, fy = c.position.y - a.position.y;
+        const float det = ex * fy - fx * ey;
+        if (!(std::fabs(det) > 1e-6f))
+            continue;
+        const auto half = [&](float ta, float tb, float tc) {
+            const float d1 = tb - ta, d2 = tc - ta;
+            const float ddx = (d1 * fy - d2 * ey) / det, ddy = (d2 * ex - d1 * fx) / det;
+            return 0.5f * (ddx + ddy);
+        };
+        const float du = half(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x);
+        const float dv = half(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y);
+        for (SDL_Vertex* v : {&a, &b, &c}) {
+            v->tex_coord.x = std::clamp(v->tex_coord.x + du, 0.f, 1.f);
+            v->tex_coord.y = std::clamp(v->tex_coord.y + dv, 0.f, 1.f);
+        }
+    }
+}
+
 int roundToInt(float v) {
     return std::isfinite(v) ? static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))) : 0;
 }
@@ -55,6 +85,9 @@ int roundToInt(float v) {
 
 Renderer::Renderer(SDL_Renderer* renderer, const FreeTypeFonts& fonts)
     : renderer_(renderer), fonts_(&fonts), textures_(renderer), atlas_(renderer, fonts) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && ((info.flags & SDL_RENDERER_SOFTWARE) || std::string_view(info.name) == "software"))
+        shift_ = 0.5f;
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_) {
         const std::uint32_t white = 0xffffffffu;
@@ -136,9 +169,8 @@ void Renderer::draw(engine::Engine& engine) {
         if (canvas)
             canvas = const_cast<engine::Canvas*>(canvas)->rootCanvas();
         l.overlay = canvas && canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay;
-        if (l.overlay) {
-            l.scale = canvas->scaleFactor > 0.f ? canvas->scaleFactor : 1.f;
-        } else {
+        if (!l.overlay) {
+            // Under an overlay canvas world units are pixels already.
             const engine::anim::CameraComponent* main = engine::anim::CameraComponent::main();
             const float ortho = main ? main->orthographicSize : engine.mainCamera().orthographicSize();
             l.scale = height_ / (2.f * ortho);
@@ -213,23 +245,100 @@ void Renderer::drawItem(const DrawItem& item) {
     vertices_.clear();
     for (const engine::UIVertex& v : item.mesh->vertices())
         vertices_.push_back(vertex(item.toScreen.apply({v.position.x, v.position.y}),
-                                   Color32::multiply(v.color, tint), v.uv));
-    indices_.assign(item.mesh->indices().begin(), item.mesh->indices().end());
+                                   Color32::multiply(v.color, tint), texture == white_ ? kWhiteUv : v.uv));
     setClip(&item);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    if (texture != white_) {
+        // Axis-aligned quads copy their texture's rectangle (exact nearest sampling in every
+        // renderer); other triangles go through the geometry path.
+        const auto& idx = item.mesh->indices();
+        triangles_.clear();
+        std::size_t t = 0;
+        for (; t + 6 <= idx.size(); t += 6) {
+            if (!copyQuad(texture, idx.data() + t))
+                for (std::size_t k = 0; k < 6; ++k)
+                    if (idx[t + k] < vertices_.size())
+                        triangles_.push_back(vertices_[idx[t + k]]);
+        }
+        for (; t < idx.size(); ++t)
+            if (idx[t] < vertices_.size())
+                triangles_.push_back(vertices_[idx[t]]);
+        triangles_.resize(triangles_.size() / 3 * 3);
+        if (!triangles_.empty()) {
+            if (shift_ > 0.f)
+                sampleAtCentres(triangles_);
+            SDL_RenderGeometry(renderer_, texture, triangles_.data(), static_cast<int>(triangles_.size()),
+                               nullptr, 0);
+        }
+    } else {
+        indices_.clear();
+        for (const std::uint32_t i : item.mesh->indices())
+            indices_.push_back(i < vertices_.size() ? static_cast<int>(i) : 0);
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    }
     ++stats_.items;
 }
 
-void Renderer::flushGlyphs() {
-    for (std::size_t page = 0; page < glyphVertices_.size(); ++page) {
-        std::vector<SDL_Vertex>& v = glyphVertices_[page];
-        if (v.empty())
-            continue;
-        SDL_RenderGeometry(renderer_, atlas_.page(static_cast<int>(page)), v.data(),
-                           static_cast<int>(v.size()), nullptr, 0);
-        v.clear();
+bool Renderer::copyQuad(SDL_Texture* texture, const std::uint32_t* six) {
+    // The two triangles of Mesh::addQuad: (a, a+1, a+2), (a+2, a+3, a).
+    const std::uint32_t a = six[0];
+    if (six[1] != a + 1 || six[2] != a + 2 || six[3] != a + 2 || six[4] != a + 3 || six[5] != a ||
+        a + 3 >= vertices_.size())
+        return false;
+    const SDL_Vertex* v = vertices_.data() + a;
+    const auto same = [](float x, float y) { return std::fabs(x - y) < 1e-4f; };
+    const auto sameColor = [](SDL_Color x, SDL_Color y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    // Corners bottom-left, top-left, top-right, bottom-right (in the engine's y-up space).
+    if (!same(v[0].position.x, v[1].position.x) || !same(v[1].position.y, v[2].position.y) ||
+        !same(v[2].position.x, v[3].position.x) || !same(v[3].position.y, v[0].position.y) ||
+        !same(v[0].tex_coord.x, v[1].tex_coord.x) || !same(v[1].tex_coord.y, v[2].tex_coord.y) ||
+        !same(v[2].tex_coord.x, v[3].tex_coord.x) || !same(v[3].tex_coord.y, v[0].tex_coord.y) ||
+        !sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) ||
+        !sameColor(v[0].color, v[3].color))
+        return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float x0 = v[0].position.x, x1 = v[2].position.x, y0 = v[1].position.y, y1 = v[0].position.y;
+    float u0 = v[0].tex_coord.x, u1 = v[2].tex_coord.x, t0 = v[1].tex_coord.y, t1 = v[0].tex_coord.y;
+    int flip = SDL_FLIP_NONE;
+    if (x1 < x0) {
+        std::swap(x0, x1);
+        std::swap(u0, u1);
     }
+    if (y1 < y0) {
+        std::swap(y0, y1);
+        std::swap(t0, t1);
+    }
+    if (u1 < u0) {
+        std::swap(u0, u1);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (t1 < t0) {
+        std::swap(t0, t1);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const int sx0 = roundToInt(u0 * static_cast<float>(tw)), sx1 = roundToInt(u1 * static_cast<float>(tw));
+    const int sy0 = roundToInt(t0 * static_cast<float>(th)), sy1 = roundToInt(t1 * static_cast<float>(th));
+    if (sx1 <= sx0 || sy1 <= sy0 || x1 - x0 <= 0.f || y1 - y0 <= 0.f)
+        return true;  // nothing to show
+    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(texture, v[0].color.a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void Renderer::copyGlyph(const AtlasGlyph& a, float penX, float baseline, Color32 color) {
+    SDL_Texture* page = atlas_.page(a.page);
+    const SDL_Rect src{a.x, a.y, a.width, a.height};
+    const SDL_FRect dst{penX + static_cast<float>(a.left), baseline - static_cast<float>(a.top),
+                        static_cast<float>(a.width), static_cast<float>(a.height)};
+    SDL_SetTextureColorMod(page, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(page, color.a);
+    SDL_RenderCopyF(renderer_, page, &src, &dst);
 }
 
 void Renderer::drawText(const DrawItem& item, const engine::Text& text) {
@@ -277,7 +386,6 @@ void Renderer::drawText(const DrawItem& item, const engine::Text& text) {
         if (g.sprite >= 0) {
             // An inline sprite shows as its quad.
             const Rect r{x0, y0, x1 - x0, y1 - y0};
-            flushGlyphs();
             fillRect(r, color);
             continue;
         }
@@ -290,22 +398,11 @@ void Renderer::drawText(const DrawItem& item, const engine::Text& text) {
         const AtlasGlyph& a = atlas_.glyph(face, pixelSize);
         if (a.page < 0)
             continue;
-        if (glyphVertices_.size() < atlas_.pageCount())
-            glyphVertices_.resize(atlas_.pageCount());
         const float penX = static_cast<float>(roundToInt(x0));
-        const float baseline = static_cast<float>(roundToInt(height_ - y1 + fonts_->ascent(static_cast<float>(pixelSize))));
-        const float left = penX + static_cast<float>(a.left), top = baseline - static_cast<float>(a.top);
-        const float right = left + static_cast<float>(a.width), bottom = top + static_cast<float>(a.height);
-        const float s = static_cast<float>(GlyphAtlas::kPageSize);
-        const float u0 = static_cast<float>(a.x) / s, v0 = static_cast<float>(a.y) / s;
-        const float u1 = static_cast<float>(a.x + a.width) / s, v1 = static_cast<float>(a.y + a.height) / s;
-        const SDL_Color c{color.r, color.g, color.b, color.a};
-        const SDL_Vertex tl{{left, top}, c, {u0, v0}}, tr{{right, top}, c, {u1, v0}},
-            br{{right, bottom}, c, {u1, v1}}, bl{{left, bottom}, c, {u0, v1}};
-        auto& out = glyphVertices_[static_cast<std::size_t>(a.page)];
-        out.insert(out.end(), {tl, tr, br, tl, br, bl});
+        const float baseline = static_cast<float>(
+            roundToInt(height_ - y1 + fonts_->ascent(static_cast<float>(pixelSize))));
+        copyGlyph(a, penX, baseline, color);
     }
-    flushGlyphs();
 }
 
 void Renderer::drawParticles(const Layered& p) {
@@ -324,8 +421,10 @@ void Renderer::drawParticles(const Layered& p) {
         if (!(half > 0.f) || !std::isfinite(at.x) || !std::isfinite(at.y))
             continue;
         const Color32 c = Color32::from(v.color);
-        const SDL_Vertex a = vertex({at.x - half, at.y - half}, c, {}), b = vertex({at.x - half, at.y + half}, c, {}),
-                         d = vertex({at.x + half, at.y + half}, c, {}), e = vertex({at.x + half, at.y - half}, c, {});
+        const SDL_Vertex a = vertex({at.x - half, at.y - half}, c, kWhiteUv),
+                         b = vertex({at.x - half, at.y + half}, c, kWhiteUv),
+                         d = vertex({at.x + half, at.y + half}, c, kWhiteUv),
+                         e = vertex({at.x + half, at.y - half}, c, kWhiteUv);
         vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
         ++stats_.particles;
     }
@@ -337,8 +436,6 @@ void Renderer::drawString(std::string_view text, float x, float top, int pixelSi
     // Top is in target pixels from the top; the pen moves by the same advances layout uses.
     float pen = x;
     const float baseline = top + std::round(fonts_->ascent(static_cast<float>(pixelSize)));
-    const float s = static_cast<float>(GlyphAtlas::kPageSize);
-    const SDL_Color c{color.r, color.g, color.b, color.a};
     for (std::size_t at = 0; at < text.size();) {
         const engine::utf8::Decoded d = engine::utf8::decode(text, at);
         at += d.length;
@@ -346,22 +443,11 @@ void Renderer::drawString(std::string_view text, float x, float top, int pixelSi
         const FaceGlyph face = fonts_->resolve(cp, false, false);
         if (face.face >= 0) {
             const AtlasGlyph& a = atlas_.glyph(face, pixelSize);
-            if (a.page >= 0) {
-                if (glyphVertices_.size() < atlas_.pageCount())
-                    glyphVertices_.resize(atlas_.pageCount());
-                const float left = std::round(pen) + static_cast<float>(a.left), t = baseline - static_cast<float>(a.top);
-                const float r = left + static_cast<float>(a.width), b = t + static_cast<float>(a.height);
-                const float u0 = static_cast<float>(a.x) / s, v0 = static_cast<float>(a.y) / s;
-                const float u1 = static_cast<float>(a.x + a.width) / s, v1 = static_cast<float>(a.y + a.height) / s;
-                const SDL_Vertex tl{{left, t}, c, {u0, v0}}, tr{{r, t}, c, {u1, v0}}, br{{r, b}, c, {u1, v1}},
-                    bl{{left, b}, c, {u0, v1}};
-                auto& out = glyphVertices_[static_cast<std::size_t>(a.page)];
-                out.insert(out.end(), {tl, tr, br, tl, br, bl});
-            }
+            if (a.page >= 0)
+                copyGlyph(a, std::round(pen), baseline, color);
         }
         pen += fonts_->advance(cp, static_cast<float>(pixelSize), false, false);
     }
-    flushGlyphs();
 }
 
 void Renderer::drawVideos(engine::Engine& engine, bool nearPlane) {

@@ -70,13 +70,20 @@ class Renderer {
     void drawString(std::string_view text, float x, float top, int pixelSize, engine::Color32 color);
     void fillRect(engine::Rect r, engine::Color32 color);
     void setClip(const engine::DrawItem* item);
-    void flushGlyphs();
+    // Copies one quad of vertices_ when it is an axis-aligned rectangle of one colour; false
+    // when it is not.
+    bool copyQuad(SDL_Texture* texture, const std::uint32_t* six);
+    void copyGlyph(const AtlasGlyph& glyph, float penX, float baseline, engine::Color32 color);
     SDL_Vertex vertex(engine::Vector2 screen, engine::Color32 color, engine::Vector2 uv) const;
 
     SDL_Renderer* renderer_;
     // Untextured meshes draw with this 1 x 1 white texture: the software renderer blends
     // textured triangles exactly (x / 255), plain ones approximately (x >> 8).
     SDL_Texture* white_ = nullptr;
+    // SDL's software renderer covers pixels by their centres but samples textures at their
+    // top-left corners: there, textured triangles get their texture coordinates moved by half
+    // a pixel.
+    float shift_ = 0.f;
     const FreeTypeFonts* fonts_;
     TextureCache textures_;
     GlyphAtlas atlas_;
@@ -85,7 +92,7 @@ class Renderer {
     // Scratch, kept between frames so a frame allocates nothing once warmed up.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<std::vector<SDL_Vertex>> glyphVertices_;  // per atlas page
+    std::vector<SDL_Vertex> triangles_;
     std::vector<const void*> visibleGlyphs_;
 };
 
