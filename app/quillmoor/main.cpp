@@ -26,6 +26,7 @@
 #include "platform/command_line.h"
 #include "render/free_type_fonts.h"
 #include "render/offscreen_renderer.h"
+#include "render/window.h"
 #include "showcase.h"
 
 namespace {
@@ -156,16 +157,75 @@ bool readInput(const Options& o, qm::showcase::InputScript& script) {
     return true;
 }
 
+bool displaySet() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+int runHeadless(const Options& o, int frames);
+
+// The window until it is closed (or for --frames), on the system clock unless --dt is given.
+// Without --window a window that does not open falls back to a headless run.
+int runWindow(const Options& o, bool fallBack) {
+    std::string error;
+    qm::render::WindowOptions wo;
+    // The window opens at 1280 x 720 unless --screen says otherwise.
+    wo.width = o.screen.empty() ? 1280 : o.width;
+    wo.height = o.screen.empty() ? 720 : o.height;
+    auto window = qm::render::Window::open(wo, error);
+    if (!window) {
+        if (fallBack) {
+            std::fprintf(stderr, "quillmoor: no window (%s): running %d frames headless\n",
+                         error.c_str(), o.frames < 0 ? kFallbackFrames : o.frames);
+            return runHeadless(o, o.frames < 0 ? kFallbackFrames : o.frames);
+        }
+        std::fprintf(stderr, "quillmoor: --window: %s\n", error.c_str());
+        return 1;
+    }
+    window->input().mouseAsTouch = o.mouseAsTouch;
+    Engine engine;
+    if (o.dtSet)
+        engine.useManualClock();
+    qm::showcase::InputScript script;
+    if (!readInput(o, script))
+        return 1;
+    qm::app::EngineServices services(true);
+    // Over the device's screen, which the services set.
+    window->attach(engine);
+    qm::showcase::build(&services.catalog());
+    UiDriver driver(engine, o.dt);
+    window->setCapture(!o.png.empty());
+    for (int f = 1; o.frames < 0 || f <= o.frames; ++f) {
+        if (!window->pump(engine))
+            break;
+        script.feed(f, driver);
+        driver.step();
+        window->follow(engine);
+    }
+    if (o.dump)
+        std::fputs(TreeDump::dump(engine).c_str(), stdout);
+    if (!o.png.empty()) {
+        const std::string error = qm::render::writePngFile(window->lastFrame(), o.png);
+        if (!error.empty()) {
+            std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int runHeadless(const Options& o, int frames) {
     Engine engine;
     engine.useManualClock();
-    engine.screen().setSize(o.width, o.height);
     qm::showcase::InputScript script;
     if (!readInput(o, script))
         return 1;
     // Headless: the catalogue gives the buttons their sprite and the counter its click sound,
     // heard by the null audio backend.
     qm::app::EngineServices services(false);
+    // Over the device's screen, which the services set.
+    engine.screen().setSize(o.width, o.height);
     qm::showcase::build(&services.catalog());
     UiDriver driver(engine, o.dt);
     for (int f = 1; f <= frames; ++f) {
@@ -227,6 +287,11 @@ int main(int argc, char** argv) {
     qm::engine::FontMetrics::setStandard(&qm::render::FreeTypeFonts::system());
     if (o.headless)
         return runHeadless(o, o.frames < 0 ? 1 : o.frames);
-    std::fprintf(stderr, "quillmoor: no window yet: running %d frames headless\n", kFallbackFrames);
-    return runHeadless(o, o.frames < 0 ? kFallbackFrames : o.frames);
+    if (o.window)
+        return runWindow(o, false);
+    if (displaySet())
+        return runWindow(o, true);
+    const int frames = o.frames < 0 ? kFallbackFrames : o.frames;
+    std::fprintf(stderr, "quillmoor: no display: running %d frames headless\n", frames);
+    return runHeadless(o, frames);
 }
