@@ -19,7 +19,12 @@ class WidgetTest : public TextFixture {
 
     void SetUp() override {
         TextFixture::SetUp();
-        loadEnglish({{"bar_max_level", "MAX"}, {"loading_wait", "Loading"}});
+        loadEnglish({{"bar_max_level", "MAX"},
+                     {"loading_wait", "Loading"},
+                     {"time_day_short", "d"},
+                     {"time_hour_short", "h"},
+                     {"time_minute_short", "m"},
+                     {"time_second_short", "s"}});
         UiHooks::restoreDefaults();
     }
     void TearDown() override {
