@@ -49,8 +49,7 @@ void CardInfoRefs::SetValues(const std::shared_ptr<Card>& cardData, int level, C
     cardLevel = level;
     downloadImage();
     if (topRefs) {
-        if (topRefs->title)
-            topRefs->title->setText(TextManager::getText(cardData->nameKey));
+        TextManager::setText(topRefs->title.get(), cardData->nameKey);
         SetManaCost(cardData->mana);
     }
     if (descriptionRefs)

@@ -37,6 +37,8 @@ constexpr std::array<CardSize, 4> kSizes{CardSize::SMALL, CardSize::NORMAL, Card
 constexpr std::array<const char*, 7> kRealms{"Chaos",   "Light", "Myth",  "Nature",
                                              "Neutral", "Order", "Shadow"};
 constexpr int kMaxStars = 5;
+// Labels read light on the frames' dark parchment.
+constexpr engine::Color kInk{0.96f, 0.93f, 0.86f, 1.f};
 
 // Card outlines by size, in canvas units. The stats box keeps its own widths (201 down, 219 up)
 // at every size, so a small card's box overhangs a little, as the hand's art expects.
@@ -81,6 +83,7 @@ engine::Text* label(const char* name, GameObject* parent, Vector2 at, Vector2 bo
     engine::Text* t = UiFactory::text(name, parent, "", fontSize, box);
     UiFactory::place(t->gameObject(), at, box);
     t->setAlignment(engine::TextAnchor::MiddleCenter);
+    t->setColor(kInk);
     return t;
 }
 
@@ -93,10 +96,10 @@ engine::Image* picture(const char* name, GameObject* parent, Vector2 at, Vector2
 }
 
 // The stats box: attack left, health right, shield over the middle.
-void buildStats(GameObject& root, CardSize size, bool movable) {
+void buildStats(GameObject& root, bool movable) {
     root.ensureRectTransform();
-    const Vector2 card = cardSizeOf(size);
-    UiFactory::place(root, {0.f, -card.y / 2.f + 24.f}, {CardStatsRefs::kDownWidth, 40.f});
+    // Its container sits at the card's foot; down is the container's centre.
+    UiFactory::place(root, {0.f, 0.f}, {CardStatsRefs::kDownWidth, 40.f});
     auto* stats = root.addComponent<CardStatsRefs>();
     if (movable)
         stats->movementType = CardContentMovementType::PositionAndSize;
@@ -109,10 +112,9 @@ void buildStats(GameObject& root, CardSize size, bool movable) {
     stats->shieldIcon->gameObject().setActive(false);
 }
 
-CardRarityRefs* buildRarity(GameObject& root, CardSize size) {
+CardRarityRefs* buildRarity(GameObject& root) {
     root.ensureRectTransform();
-    const Vector2 card = cardSizeOf(size);
-    UiFactory::place(root, {card.x / 2.f - 22.f, card.y / 2.f - 22.f}, {32.f, 32.f});
+    UiFactory::place(root, {0.f, 0.f}, {32.f, 32.f});
     auto* rarity = root.addComponent<CardRarityRefs>();
     rarity->icon = picture("Icon", &root, {0.f, 0.f}, {32.f, 32.f});
     rarity->rarityContainerVFX = UiFactory::object("VFX", &root, {32.f, 32.f});
@@ -181,15 +183,18 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
         refs->descriptionRefs = descriptionRefs;
     }
 
+    GameObject* statsContainer = UiFactory::object("StatsContainer", &root, {card.x, 40.f});
+    UiFactory::place(*statsContainer, {0.f, -card.y / 2.f + 30.f}, {card.x, 40.f});
+    refs->statsContainer = statsContainer;
     if (family == Family::Book) {
-        GameObject* stats = UiFactory::object("Stats", &root);
-        buildStats(*stats, size, false);
+        GameObject* stats = UiFactory::object("Stats", statsContainer);
+        buildStats(*stats, false);
         refs->statsRefs = stats->getComponent<CardStatsRefs>();
-    } else {
-        refs->statsContainer = UiFactory::object("StatsContainer", &root, card);
     }
-    refs->rarityContainer = UiFactory::object("RarityContainer", &root, card);
-    refs->rarityRefs = buildRarity(*UiFactory::object("Rarity", refs->rarityContainer.get()), size);
+    GameObject* rarityContainer = UiFactory::object("RarityContainer", &root, {32.f, 32.f});
+    UiFactory::place(*rarityContainer, {card.x / 2.f - 22.f, card.y / 2.f - 22.f}, {32.f, 32.f});
+    refs->rarityContainer = rarityContainer;
+    refs->rarityRefs = buildRarity(*UiFactory::object("Rarity", rarityContainer));
 
     refs->effectsParent = UiFactory::object("Effects", &root, card);
     if (battle) {
@@ -337,9 +342,8 @@ void registerCardViewTemplates() {
             });
         const bool hand = size == CardSize::SMALL || size == CardSize::NORMAL;
         engine.registerTemplate(named("CardStats", size),
-                                [size, hand](GameObject& g) { buildStats(g, size, hand); });
-        engine.registerTemplate(named("CardRarity", size),
-                                [size](GameObject& g) { buildRarity(g, size); });
+                                [hand](GameObject& g) { buildStats(g, hand); });
+        engine.registerTemplate(named("CardRarity", size), [](GameObject& g) { buildRarity(g); });
     }
     for (int stars = 1; stars <= kMaxStars; ++stars)
         engine.registerTemplate(rarityEffect(stars), [stars](GameObject& g) {
