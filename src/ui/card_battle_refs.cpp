@@ -105,27 +105,32 @@ void CardBattleRefs::SetDescriptionLong() {
         descriptionRefs->init(*cardDataInfo);
 }
 
-void CardBattleRefs::SetStrength(int value) {
-    _attackValue = value;
-    CardStatsRefs* stats = statsRefs.get();
-    if (!stats || !stats->attack)
+void CardBattleRefs::showStat(engine::Text* label, int value,
+                              engine::Color (*colour)(const AttackCard&, const CardInstance&, int)) {
+    if (!label)
         return;
-    stats->attack->setText(GetFormatedValue(value));
+    label->setText(GetFormatedValue(value));
+    // Only allies compare with their printed values; other cards keep the label's colour.
     if (cardInstance && cardInstance->isAlly())
         if (const AttackCard* card = printed(cardInstance->card.get()))
-            stats->attack->setColor(GeneralUtility::GetColorStrenght(value, card->strength, true));
+            label->setColor(colour(*card, *cardInstance, value));
+}
+
+void CardBattleRefs::SetStrength(int value) {
+    _attackValue = value;
+    if (CardStatsRefs* stats = statsRefs.get())
+        showStat(stats->attack.get(), value, [](const AttackCard& card, const CardInstance&, int v) {
+            return GeneralUtility::GetColorStrenght(v, card.strength, true);
+        });
 }
 
 void CardBattleRefs::SetHealth(int value) {
     _healthValue = value;
-    CardStatsRefs* stats = statsRefs.get();
-    if (!stats || !stats->health)
-        return;
-    stats->health->setText(GetFormatedValue(value));
-    if (cardInstance && cardInstance->isAlly())
-        if (const AttackCard* card = printed(cardInstance->card.get()))
-            stats->health->setColor(
-                GeneralUtility::GetHealthColor(value, card->health, cardInstance->GetMaxHealth()));
+    if (CardStatsRefs* stats = statsRefs.get())
+        showStat(stats->health.get(), value,
+                 [](const AttackCard& card, const CardInstance& instance, int v) {
+                     return GeneralUtility::GetHealthColor(v, card.health, instance.GetMaxHealth());
+                 });
 }
 
 void CardBattleRefs::SetShield(CardBattleView* battleView, int value) {

@@ -19,6 +19,7 @@ namespace engine {
 class Canvas;
 class Text;
 }  // namespace engine
+class AttackCard;
 class BattleCardEffects;
 class BattleEffect;
 class CardBattleView;
@@ -111,6 +112,10 @@ class CardBattleRefs : public CardInfoRefs {
     void enableDragging();
     engine::GameObject* getIconParent(const StatusIcon& statusIcon) const;
     void updateLeftIconsLayer(int viewLayer);
+
+  private:
+    void showStat(engine::Text* label, int value,
+                  engine::Color (*colour)(const AttackCard&, const CardInstance&, int));
 };
 
 }  // namespace qm
