@@ -256,3 +256,52 @@ TEST_F(CardViewTest, MissingTemplatesGiveNone) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// Content is outside input: odd values give a view with what is known, never a crash.
+TEST_F(CardViewTest, OddContentGivesAViewWithWhatIsKnown) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* mana;
+        const char* attack;
+    };
+    const Case cases[] = {
+        {.name = "no lore spheres",
+         .json = R"({"name": "Lost", "cardType": "ALLY", "mana": 2, "strength": 1, "health": 1, "_image": "lost.jpg"})",
+         .mana = "2", .attack = "1"},
+        {.name = "an unknown rarity and a negative cost",
+         .json = R"({"name": "Odd", "cardType": "ALLY", "rarity": "MYTHIC", "mana": -3, "strength": 2, "health": 2,
+                     "loreSpheres": [{"lore": {"refId": "lore_order"}}]})",
+         .mana = "-3", .attack = "2"},
+        {.name = "strength past a million",
+         .json = R"({"name": "Huge", "cardType": "ALLY", "mana": 1, "strength": 2500000, "health": 12345,
+                     "_image": "bad name", "loreSpheres": [{"lore": {"refId": "lore_order"}}]})",
+         .mana = "1", .attack = "2 M"},
+        {.name = "a lore sphere without its link",
+         .json = R"({"name": "Unlinked", "cardType": "ALLY", "mana": 1, "strength": 3, "health": 1,
+                     "loreSpheres": [{}]})",
+         .mana = "1", .attack = "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto definition = card<Ally>(c.json);
+        ASSERT_NE(definition, nullptr);
+        CardInfoRefs* book = factory->instantiateCarBookNormal(definition, canvas(), false);
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(book->topRefs->manaCost->text(), c.mana);
+        EXPECT_EQ(book->statsRefs->attack->text(), c.attack);
+        CardBattleRefs* battleView = factory->instantiateCardBattleNormal(instance(definition), canvas());
+        ASSERT_NE(battleView, nullptr);
+        EXPECT_EQ(battleView->topRefs->manaCost->text(), c.mana);
+    }
+    // Only the image name with an extension asks for art, once per view.
+    ASSERT_EQ(spriteRequests.size(), 2u);
+    EXPECT_EQ(spriteRequests[0].name, "lost[main]");
+    EXPECT_EQ(spriteRequests[1].name, "lost[main]");
+}
+
+}  // namespace
+}  // namespace qm
