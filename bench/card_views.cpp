@@ -49,8 +49,9 @@ struct Views {
     static std::shared_ptr<Ally> card(const std::string& name, int mana, int strength, int health) {
         return fromJsonText<std::shared_ptr<Ally>>(
             R"({"idString": ")" + name + R"(", "name": ")" + name + R"(", "cardType": "ALLY",
-                "rarity": "RARE", "mana": )" + std::to_string(mana) + R"(, "strength": )" +
-            std::to_string(strength) + R"(, "health": )" + std::to_string(health) +
+                "rarity": "RARE", "mana": )" +
+            std::to_string(mana) + R"(, "strength": )" + std::to_string(strength) +
+            R"(, "health": )" + std::to_string(health) +
             R"(, "_image": "art.jpg", "loreSpheres": [{"lore": {"refId": "lore_order"}}]})");
     }
 

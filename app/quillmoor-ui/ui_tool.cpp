@@ -46,9 +46,9 @@ struct Options {
 constexpr CardSize kSizes[] = {CardSize::SMALL, CardSize::NORMAL, CardSize::LARGE,
                                CardSize::SIMPLE};
 
-std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& args,
-                                               Options& o) {
-    CLI::App app("Shows the UI's pieces off-screen, as PNG pictures and tree dumps.", "quillmoor-ui");
+std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& args, Options& o) {
+    CLI::App app("Shows the UI's pieces off-screen, as PNG pictures and tree dumps.",
+                 "quillmoor-ui");
     auto* cards = app.add_subcommand("cards", "every card (or one) as book and battle views");
     cards->add_option("--content", o.content, "a content folder or archive (SOURCE)");
     cards->add_option("--card", o.card, "only this card (ID)");
@@ -171,8 +171,9 @@ class Sheet {
             for (CardSize size : kSizes) {
                 if (options_.command == "cards")
                     failures += !shoot(engine, result, *card, "book", size, [&] {
-                        return &factory_->instantiateCardBook(size, bookTemplate(size), card,
-                                                              canvas_, false)
+                        return &factory_
+                                    ->instantiateCardBook(size, bookTemplate(size), card, canvas_,
+                                                          false)
                                     ->gameObject();
                     });
                 failures += !shoot(engine, result, *card, "battle", size, [&] {
@@ -226,9 +227,9 @@ class Sheet {
             case CardSize::SIMPLE:
                 return factory_->instantiateCardBattleSimple(instance, canvas_);
             default:
-                return instance->isAlly() ? factory_->instantiateBattleCardLarge(instance, canvas_)
-                                          : factory_->instantiateBattleCardLarge(instance->card, 1,
-                                                                                 canvas_);
+                return instance->isAlly()
+                           ? factory_->instantiateBattleCardLarge(instance, canvas_)
+                           : factory_->instantiateBattleCardLarge(instance->card, 1, canvas_);
         }
     }
 
@@ -278,7 +279,7 @@ class Sheet {
         const auto base = std::filesystem::path(options_.out) / stem;
         std::ofstream(base.string() + ".txt") << dump;
         const auto box = view->rectTransform() ? view->rectTransform()->sizeDelta()
-                                                : engine::Vector2{200.f, 280.f};
+                                               : engine::Vector2{200.f, 280.f};
         // A margin for the icons and highlights that stand out of the card.
         const int w = static_cast<int>(box.x) + 120, h = static_cast<int>(box.y) + 120;
         const std::string error = render::renderToPng(engine, w, h, base.string() + ".png");

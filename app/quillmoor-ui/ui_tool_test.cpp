@@ -64,7 +64,8 @@ TEST(QuillmoorUi, EveryKindOfCardInEverySizeGivesAPictureAndADump) {
                 // The art sheet's sprite "main", shown in white once loaded.
                 EXPECT_NE(dump.find("/Image rect="), std::string::npos);
                 EXPECT_NE(dump.find("sprite=main color=#FFFFFFFF"), std::string::npos)
-                    << "the card's art has loaded:\n" << dump;
+                    << "the card's art has loaded:\n"
+                    << dump;
                 EXPECT_NE(dump.find("/Top/ManaCost"), std::string::npos);
             }
     }
@@ -81,10 +82,10 @@ TEST(QuillmoorUi, EveryKindOfCardInEverySizeGivesAPictureAndADump) {
 
 TEST(QuillmoorUi, BattleCardSettersShowInTheDump) {
     TempDir out;
-    const auto r = runUiTool({"battle-card", "--card", "ally_risen_skeleton", "--out",
-                              out.path.string(), "--strength", "3", "--health", "12345",
-                              "--max-health", "20000", "--shield", "2", "--mana", "4", "--layer",
-                              "150", "--highlight", "flat"});
+    const auto r =
+        runUiTool({"battle-card", "--card", "ally_risen_skeleton", "--out", out.path.string(),
+                   "--strength", "3", "--health", "12345", "--max-health", "20000", "--shield", "2",
+                   "--mana", "4", "--layer", "150", "--highlight", "flat"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string dump = readFile(out.path / "ally_risen_skeleton-battle-small.txt");
     // Strength above the printed 1: greenTextColor (0, 0.988, 1).
@@ -103,7 +104,8 @@ TEST(QuillmoorUi, UnknownCardsAndBadArgumentsFail) {
     TempDir out;
     EXPECT_EQ(runUiTool({"cards", "--card", "nope", "--out", out.path.string()}).exitCode, 1);
     EXPECT_EQ(runUiTool({"battle-card", "--out", out.path.string()}).exitCode, 2);
-    EXPECT_EQ(runUiTool({"battle-card", "--card", "x", "--out", "o", "--highlight", "neon"}).exitCode, 2);
+    EXPECT_EQ(
+        runUiTool({"battle-card", "--card", "x", "--out", "o", "--highlight", "neon"}).exitCode, 2);
     EXPECT_EQ(runUiTool({"--help"}).exitCode, 0);
 }
 

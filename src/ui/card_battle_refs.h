@@ -69,9 +69,8 @@ class CardBattleRefs : public CardInfoRefs {
     void SetValues(const std::shared_ptr<Card>& userCardData, CardSize size);
     void SetSpellValues(const std::shared_ptr<CardInstance>& cardData, CardSize cardSize);
     void SetAllyValues(const std::shared_ptr<CardInstance>& cardData, CardSize cardSize);
-    void SetChampionValues(const std::shared_ptr<CardInstanceChampion>& cardData,
-                           CardSize cardSize, bool showLockedRealm,
-                           const std::shared_ptr<Cosmetic>& skin);
+    void SetChampionValues(const std::shared_ptr<CardInstanceChampion>& cardData, CardSize cardSize,
+                           bool showLockedRealm, const std::shared_ptr<Cosmetic>& skin);
     void SetDescriptionLong();
 
     // Setters of a running battle.

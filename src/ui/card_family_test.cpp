@@ -44,7 +44,11 @@ TEST_F(CardFamilyTest, BloodAbilityShowsCostOrInfinityAndItsArt) {
     };
     const Case cases[] = {
         {.name = "active", .passive = false, .blood = 3, .costShown = true, .cost = "3"},
-        {.name = "active with a negative cost", .passive = false, .blood = -2, .costShown = true, .cost = "0"},
+        {.name = "active with a negative cost",
+         .passive = false,
+         .blood = -2,
+         .costShown = true,
+         .cost = "0"},
         {.name = "passive", .passive = true, .blood = 3, .costShown = false, .cost = ""},
     };
     for (const auto& c : cases) {
