@@ -16,8 +16,8 @@ const RealmSpritesTemplate* CardAssetsTemplate::getSpritesTemplate(const Card* c
         return nullptr;
     const std::string& name = lore->name;
     const std::pair<const char*, const RealmSpritesTemplate*> byName[] = {
-        {"Chaos", &chaosTemplate},     {"Light", &lightTemplate},   {"Myth", &mythTemplate},
-        {"Nature", &natureTemplate},   {"Neutral", &neutralTemplate}, {"Order", &orderTemplate},
+        {"Chaos", &chaosTemplate},   {"Light", &lightTemplate},     {"Myth", &mythTemplate},
+        {"Nature", &natureTemplate}, {"Neutral", &neutralTemplate}, {"Order", &orderTemplate},
         {"Shadow", &shadowTemplate}};
     for (const auto& [realm, art] : byName)
         if (name == realm)

@@ -35,6 +35,34 @@ const AttackCard* printed(const Card* card) {
     return dynamic_cast<const AttackCard*>(card);
 }
 
+// The refresh of icons and effects: each record keeps the first shown item that matches it
+// (`keep` runs on it, and it moves to `next` in record order); the records that kept none are
+// returned in order, and the items no record kept stay in `old`.
+template <class Item, class Record, class Matches, class Keep>
+std::vector<const Record*> keepMatching(const std::vector<engine::Ref<Item>>& shown,
+                                        const std::vector<Record>& records,
+                                        std::vector<engine::Ref<Item>>& old,
+                                        std::vector<engine::Ref<Item>>& next, Matches matches,
+                                        Keep keep) {
+    for (const auto& item : shown)
+        if (item)
+            old.push_back(item);
+    std::vector<const Record*> setAside;
+    for (const Record& record : records) {
+        auto match = std::find_if(old.begin(), old.end(),
+                                  [&](const auto& item) { return matches(*item, record); });
+        if (match == old.end()) {
+            setAside.push_back(&record);
+            continue;
+        }
+        engine::Ref<Item> item = *match;
+        old.erase(match);
+        keep(*item, record);
+        next.push_back(item);
+    }
+    return setAside;
+}
+
 }  // namespace
 
 void CardBattleRefs::onDestroy() {
@@ -105,27 +133,34 @@ void CardBattleRefs::SetDescriptionLong() {
         descriptionRefs->init(*cardDataInfo);
 }
 
-void CardBattleRefs::SetStrength(int value) {
-    _attackValue = value;
-    CardStatsRefs* stats = statsRefs.get();
-    if (!stats || !stats->attack)
+void CardBattleRefs::showStat(engine::Text* label, int value,
+                              engine::Color (*colour)(const AttackCard&, const CardInstance&,
+                                                      int)) {
+    if (!label)
         return;
-    stats->attack->setText(GetFormatedValue(value));
+    label->setText(GetFormatedValue(value));
+    // Only allies compare with their printed values; other cards keep the label's colour.
     if (cardInstance && cardInstance->isAlly())
         if (const AttackCard* card = printed(cardInstance->card.get()))
-            stats->attack->setColor(GeneralUtility::GetColorStrenght(value, card->strength, true));
+            label->setColor(colour(*card, *cardInstance, value));
+}
+
+void CardBattleRefs::SetStrength(int value) {
+    _attackValue = value;
+    if (CardStatsRefs* stats = statsRefs.get())
+        showStat(stats->attack.get(), value,
+                 [](const AttackCard& card, const CardInstance&, int v) {
+                     return GeneralUtility::GetColorStrenght(v, card.strength, true);
+                 });
 }
 
 void CardBattleRefs::SetHealth(int value) {
     _healthValue = value;
-    CardStatsRefs* stats = statsRefs.get();
-    if (!stats || !stats->health)
-        return;
-    stats->health->setText(GetFormatedValue(value));
-    if (cardInstance && cardInstance->isAlly())
-        if (const AttackCard* card = printed(cardInstance->card.get()))
-            stats->health->setColor(
-                GeneralUtility::GetHealthColor(value, card->health, cardInstance->GetMaxHealth()));
+    if (CardStatsRefs* stats = statsRefs.get())
+        showStat(stats->health.get(), value,
+                 [](const AttackCard& card, const CardInstance& instance, int v) {
+                     return GeneralUtility::GetHealthColor(v, card.health, instance.GetMaxHealth());
+                 });
 }
 
 void CardBattleRefs::SetShield(CardBattleView* battleView, int value) {
@@ -146,8 +181,7 @@ void CardBattleRefs::SetManaCost(int value) {
 }
 
 engine::GameObject* CardBattleRefs::getIconParent(const StatusIcon& statusIcon) const {
-    return statusIcon.getPosition() == StatusIconPosition::LEFT ? leftIcons.get()
-                                                                : Abilities.get();
+    return statusIcon.getPosition() == StatusIconPosition::LEFT ? leftIcons.get() : Abilities.get();
 }
 
 void CardBattleRefs::SetStatusIcons(CardBattleView* battleView,
@@ -155,24 +189,13 @@ void CardBattleRefs::SetStatusIcons(CardBattleView* battleView,
     if (!Abilities || !leftIcons || !icons)
         return;
     std::vector<engine::Ref<StatusIconView>> old;
-    for (auto& v : statusIconViews)
-        if (v)
-            old.push_back(v);
     std::vector<engine::Ref<StatusIconView>> next;
-    std::vector<const StatusIcon*> setAside;
-    for (const StatusIcon& record : *icons) {
-        auto match = std::find_if(old.begin(), old.end(), [&record](const auto& v) {
-            return v->status.matches(record);
+    const auto setAside = keepMatching(
+        statusIconViews, *icons, old, next,
+        [](const StatusIconView& v, const StatusIcon& r) { return v.status.matches(r); },
+        [&](StatusIconView& v, const StatusIcon& r) {
+            v.setup(battleView, r, size, currentLayer);
         });
-        if (match == old.end()) {
-            setAside.push_back(&record);
-            continue;
-        }
-        engine::Ref<StatusIconView> view = *match;
-        old.erase(match);
-        view->setup(battleView, record, size, currentLayer);
-        next.push_back(view);
-    }
     for (auto& v : old)
         v->hideObjects();
     const bool large = normalizedCardSize(size) == CardSize::LARGE;
@@ -220,7 +243,8 @@ void CardBattleRefs::SetStatusIcons(CardBattleView* battleView,
 std::optional<std::vector<StatusIconView*>> CardBattleRefs::getUpkeepIcons() const {
     std::vector<StatusIconView*> out;
     for (const auto& v : statusIconViews)
-        if (StatusIconView* view = v.get(); view && view->status.getPosition() == StatusIconPosition::LEFT)
+        if (StatusIconView* view = v.get();
+            view && view->status.getPosition() == StatusIconPosition::LEFT)
             out.push_back(view);
     if (out.empty())
         return std::nullopt;
@@ -229,8 +253,9 @@ std::optional<std::vector<StatusIconView*>> CardBattleRefs::getUpkeepIcons() con
 
 StatusIconView* CardBattleRefs::getShieldIcon() const {
     for (const auto& v : statusIconViews)
-        if (StatusIconView* view = v.get(); view && !view->status.basedOnExecutionTime() &&
-                                            view->status.templateName == AbilityTemplateName::SHIELD)
+        if (StatusIconView* view = v.get();
+            view && !view->status.basedOnExecutionTime() &&
+            view->status.templateName == AbilityTemplateName::SHIELD)
             return view;
     return nullptr;
 }
@@ -251,21 +276,11 @@ void CardBattleRefs::SetStatusEffects(CardBattleView* battleView,
     if (!effectsParent || !records)
         return;
     std::vector<engine::Ref<BattleEffect>> old;
-    for (auto& e : statusEffects)
-        if (e)
-            old.push_back(e);
     std::vector<engine::Ref<BattleEffect>> next;
-    std::vector<const StatusEffect*> setAside;
-    for (const StatusEffect& record : *records) {
-        auto match = std::find_if(old.begin(), old.end(),
-                                  [&record](const auto& e) { return e->matches(record); });
-        if (match == old.end()) {
-            setAside.push_back(&record);
-            continue;
-        }
-        next.push_back(*match);
-        old.erase(match);
-    }
+    const auto setAside = keepMatching(
+        statusEffects, *records, old, next,
+        [](const BattleEffect& e, const StatusEffect& r) { return e.matches(r); },
+        [](BattleEffect&, const StatusEffect&) {});
     for (auto& e : old)
         e->removeFromCard();
     for (const StatusEffect* record : setAside) {
@@ -369,7 +384,8 @@ void CardBattleRefs::replaceAssetsForSize(CardSize newAssetSize) {
     CardFactory* factory = CardFactory::instance();
     // Replicas mirror each other; the walk stops at the first view met twice.
     std::vector<CardBattleRefs*> seen;
-    for (CardBattleRefs* view = this; view && std::find(seen.begin(), seen.end(), view) == seen.end();
+    for (CardBattleRefs* view = this;
+         view && std::find(seen.begin(), seen.end(), view) == seen.end();
          view = view->handReplica.get()) {
         seen.push_back(view);
         if (newAssetSize == view->currentAssetSize || !factory)

@@ -19,6 +19,7 @@ namespace engine {
 class Canvas;
 class Text;
 }  // namespace engine
+class AttackCard;
 class BattleCardEffects;
 class BattleEffect;
 class CardBattleView;
@@ -68,9 +69,8 @@ class CardBattleRefs : public CardInfoRefs {
     void SetValues(const std::shared_ptr<Card>& userCardData, CardSize size);
     void SetSpellValues(const std::shared_ptr<CardInstance>& cardData, CardSize cardSize);
     void SetAllyValues(const std::shared_ptr<CardInstance>& cardData, CardSize cardSize);
-    void SetChampionValues(const std::shared_ptr<CardInstanceChampion>& cardData,
-                           CardSize cardSize, bool showLockedRealm,
-                           const std::shared_ptr<Cosmetic>& skin);
+    void SetChampionValues(const std::shared_ptr<CardInstanceChampion>& cardData, CardSize cardSize,
+                           bool showLockedRealm, const std::shared_ptr<Cosmetic>& skin);
     void SetDescriptionLong();
 
     // Setters of a running battle.
@@ -111,6 +111,10 @@ class CardBattleRefs : public CardInfoRefs {
     void enableDragging();
     engine::GameObject* getIconParent(const StatusIcon& statusIcon) const;
     void updateLeftIconsLayer(int viewLayer);
+
+  private:
+    void showStat(engine::Text* label, int value,
+                  engine::Color (*colour)(const AttackCard&, const CardInstance&, int));
 };
 
 }  // namespace qm

@@ -5,15 +5,18 @@
 #include <cmath>
 
 #include "battle/flow/view/battle_view_layer.h"
+#include "core/content/cosmetic.h"
 #include "core/services/general_utility.h"
 #include "engine/anim/particle_system.h"
-#include "core/content/cosmetic.h"
 #include "engine/log_capture.h"
-#include "ui/show_asc_img.h"
+#include "engine/screen.h"
 #include "engine/ui/canvas.h"
+#include "ui/battle_card_effects.h"
 #include "ui/battle_effect.h"
 #include "ui/card_content_refs.h"
 #include "ui/card_stats_refs.h"
+#include "ui/drop_zone.h"
+#include "ui/show_asc_img.h"
 #include "ui/status_icon_view.h"
 #include "ui/testing/card_view_fixture.h"
 #include "ui/testing/recording_card_battle_view.h"
@@ -62,14 +65,23 @@ TEST_F(BattleCardTest, HealthColoursAgainstPrintedAndMaximum) {
         engine::Color expected;
     };
     const Case cases[] = {
-        {.name = "healed above printed at a raised maximum", .maxHealth = 7, .value = 7,
+        {.name = "healed above printed at a raised maximum",
+         .maxHealth = 7,
+         .value = 7,
          .expected = GeneralUtility::overValueHealth},
-        {.name = "damaged below a raised maximum, above printed", .maxHealth = 7, .value = 6,
+        {.name = "damaged below a raised maximum, above printed",
+         .maxHealth = 7,
+         .value = 6,
          .expected = GeneralUtility::belowValueRedColor},
-        {.name = "at a maximum lowered below printed", .maxHealth = 4, .value = 4,
+        {.name = "at a maximum lowered below printed",
+         .maxHealth = 4,
+         .value = 4,
          .expected = GeneralUtility::belowValueRedColor},
         {.name = "full at printed", .maxHealth = 5, .value = 5, .expected = kWhite},
-        {.name = "damaged", .maxHealth = 5, .value = 2, .expected = GeneralUtility::belowValueRedColor},
+        {.name = "damaged",
+         .maxHealth = 5,
+         .value = 2,
+         .expected = GeneralUtility::belowValueRedColor},
     };
     CardBattleRefs* view = allyView(3, 2, 5);
     for (const auto& c : cases) {
@@ -189,9 +201,10 @@ StatusIcon icon(AbilityTemplateName t, ExecutionTime when = ExecutionTime::NONE,
 TEST_F(BattleCardTest, StatusIconsAreKeptReusedAndPlaced) {
     CardBattleRefs* view = allyView();
     view->updateBattleViewLayer(BattleViewLayer::FIELD);
-    const std::vector<StatusIcon> first{icon(AbilityTemplateName::SHIELD),
-                                        icon(AbilityTemplateName::UPKEEP, ExecutionTime::NONE, true),
-                                        icon(AbilityTemplateName::DAMAGE, ExecutionTime::BEGIN_TURN)};
+    const std::vector<StatusIcon> first{
+        icon(AbilityTemplateName::SHIELD),
+        icon(AbilityTemplateName::UPKEEP, ExecutionTime::NONE, true),
+        icon(AbilityTemplateName::DAMAGE, ExecutionTime::BEGIN_TURN)};
     view->SetStatusIcons(&battle, &first);
     ASSERT_EQ(view->statusIconViews.size(), 3u);
     std::vector<StatusIconView*> objects;
@@ -210,7 +223,8 @@ TEST_F(BattleCardTest, StatusIconsAreKeptReusedAndPlaced) {
 
     view->SetStatusIcons(&battle, &first);
     for (std::size_t i = 0; i < objects.size(); ++i)
-        EXPECT_EQ(view->statusIconViews[i].get(), objects[i]) << "the same records keep the same objects";
+        EXPECT_EQ(view->statusIconViews[i].get(), objects[i])
+            << "the same records keep the same objects";
 
     // A trigger icon of another moment re-uses a left-over view rather than making one.
     const std::vector<StatusIcon> second{icon(AbilityTemplateName::SHIELD),
@@ -232,8 +246,9 @@ TEST_F(BattleCardTest, AFailedIconTemplateIsLoggedAndSkipped) {
     const std::vector<StatusIcon> icons{icon(AbilityTemplateName::SHIELD)};
     view->SetStatusIcons(&battle, &icons);
     EXPECT_TRUE(view->statusIconViews.empty());
-    EXPECT_TRUE(log.contains("The ability is invalid, status icon was not created for ability: "
-                             "'SHIELD' of type: 'Nothing Here'."));
+    EXPECT_TRUE(
+        log.contains("The ability is invalid, status icon was not created for ability: "
+                     "'SHIELD' of type: 'Nothing Here'."));
     EXPECT_FALSE(view->getUpkeepIcons().has_value()) << "no icons gives none, not an empty list";
 }
 
@@ -366,6 +381,141 @@ TEST_F(BattleCardTest, SkinArtComesFromTheSkin) {
     factory->instantiateChampionLarge(hero, canvas(), true, nullptr);
     EXPECT_EQ(art, (std::vector<std::string>{"skin:winter", "champion_oren.png"}));
     EXPECT_EQ(skinSpriteName(*skin), "_winter[main]") << "a skin without its champion";
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+class FakeZone : public DropZone {
+  public:
+    bool animator = true;
+    std::vector<bool> flying;
+    bool canFly() const override { return animator; }
+    void setFlying(bool value) override { flying.push_back(value); }
+};
+
+class FakeDrag : public IDraggable {
+  public:
+    FakeZone* zone = nullptr;
+    CardBattleRefs* view = nullptr;
+    DropZone* currentZone() const override { return zone; }
+    CardBattleRefs* cardObject() const override { return view; }
+};
+
+TEST_F(BattleCardTest, StatusEffectsTellTheZoneAboutFlightAndTheCardAboutEvasion) {
+    CardBattleRefs* view = allyView();
+    FakeZone zone;
+    FakeDrag drag;
+    drag.zone = &zone;
+    drag.view = view;
+    view->iDraggable = &drag;
+    view->effects = view->gameObject().addComponent<BattleCardEffects>();
+    auto& fighter = attack();
+    const std::vector<StatusEffect> flight{effect(AbilityTemplateName::FLIGHT)};
+    const std::vector<StatusEffect> none;
+
+    struct Case {
+        const char* name;
+        bool hasFlight;
+        bool zoneAnimator;
+        bool withAttack;
+        const std::vector<StatusEffect>* records;
+        bool flying;
+    };
+    const Case cases[] = {
+        {.name = "a flier with its effect",
+         .hasFlight = true,
+         .zoneAnimator = true,
+         .withAttack = true,
+         .records = &flight,
+         .flying = true},
+        {.name = "the effect gone",
+         .hasFlight = true,
+         .zoneAnimator = true,
+         .withAttack = true,
+         .records = &none,
+         .flying = false},
+        {.name = "a zone without an animator",
+         .hasFlight = true,
+         .zoneAnimator = false,
+         .withAttack = true,
+         .records = &flight,
+         .flying = false},
+        {.name = "no card given",
+         .hasFlight = true,
+         .zoneAnimator = true,
+         .withAttack = false,
+         .records = &flight,
+         .flying = false},
+        {.name = "a card without flight",
+         .hasFlight = false,
+         .zoneAnimator = true,
+         .withAttack = true,
+         .records = &flight,
+         .flying = false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fighter.flight = c.hasFlight;
+        zone.animator = c.zoneAnimator;
+        view->SetStatusEffects(&battle, c.records, c.withAttack ? &fighter : nullptr);
+        ASSERT_FALSE(zone.flying.empty());
+        EXPECT_EQ(zone.flying.back(), c.flying);
+    }
+    fighter.dodgeProbability = 40;
+    view->SetStatusEffects(&battle, &none, &fighter);
+    EXPECT_TRUE(view->effects->evading());
+    fighter.dodgeProbability = 0;
+    view->SetStatusEffects(&battle, &none, &fighter);
+    EXPECT_FALSE(view->effects->evading());
+}
+
+TEST_F(BattleCardTest, TheIconUnderThePointer) {
+    CardBattleRefs* view = allyView();
+    const std::vector<StatusIcon> icons{icon(AbilityTemplateName::SHIELD),
+                                        icon(AbilityTemplateName::UPKEEP)};
+    view->SetStatusIcons(&battle, &icons);
+    frame();
+    ASSERT_EQ(view->statusIconViews.size(), 2u);
+    StatusIconView* left = view->statusIconViews[1].get();
+    // The pointer is taken through the main camera, as on the battle's canvas.
+    const engine::Vector3 at =
+        engine::Camera::main().worldToScreenPoint(left->transform().position());
+    EXPECT_EQ(view->getStatusIconAtPointerPosition({at.x, at.y}), left);
+    EXPECT_EQ(view->getStatusIconAtPointerPosition({-500.f, -500.f}), nullptr);
+}
+
+TEST_F(BattleCardTest, SmallChampionsTakeTheirSidesBackAndRankFrame) {
+    auto hero = champion();
+    hero->rankPoints = 1234;
+    factory->playerChampionSprites.background = engine::Sprite::create("back_player", 4, 4);
+    factory->enemyChampionSprites.background = engine::Sprite::create("back_enemy", 4, 4);
+    factory->enemyChampionSprites.mask = engine::Sprite::create("mask", 4, 4);
+    CardBattleRefs* mine = factory->instantiateChampionSmall(hero, canvas(), true, nullptr, true);
+    CardBattleRefs* theirs =
+        factory->instantiateChampionSmall(hero, canvas(), false, nullptr, false);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(mine->commonRefs->background->sprite()->name, "back_player");
+    EXPECT_EQ(theirs->commonRefs->background->sprite()->name, "back_enemy");
+    EXPECT_EQ(theirs->imageMask->sprite()->name, "mask");
+    EXPECT_EQ(mine->rankFrame->points(), 1234);
+    EXPECT_EQ(theirs->rankFrame->points(), -1) << "no rank frame asked";
+
+    auto other = champion();
+    other->card =
+        card<Champion>(R"({"idString": "champion_two", "name": "Second", "cardType": "CHAMPION",
+        "mana": 0, "strength": 2, "health": 25, "_image": "champion_two.jpg",
+        "loreSpheres": [{"lore": {"refId": "lore_shadow"}}]})");
+    other->loreSpheres = other->card->loreSpheres;
+    factory->repurposeChampion(*mine, other, nullptr);
+    EXPECT_EQ(mine->championData, other);
+    EXPECT_EQ(mine->size, CardSize::SMALL);
+    EXPECT_EQ(mine->getLogName(), "Second");
+    EXPECT_FALSE(mine->topRefs->realmIcons[1]->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ void CardCommonRefs::setup(const Card*, const CardAssetsTemplate*,
         background->setSprite(sprites->background);
 }
 
-void CardTopRefs::setup(const Card*, const CardAssetsTemplate*, const RealmSpritesTemplate*,
-                        bool) {
+void CardTopRefs::setup(const Card*, const CardAssetsTemplate*, const RealmSpritesTemplate*, bool) {
     setUseThickOutline(false);
 }
 

@@ -169,8 +169,8 @@ CardBattleRefs* CardFactory::instantiateCardBattleNormal(
     const std::shared_ptr<CardInstance>& instance, engine::GameObject* parent) {
     if (!instance)
         return nullptr;
-    return instantiateCardBattle(cardBattleTemplateNormal, instance->card, parent,
-                                 CardSize::NORMAL, false, [&instance](CardBattleRefs& view) {
+    return instantiateCardBattle(cardBattleTemplateNormal, instance->card, parent, CardSize::NORMAL,
+                                 false, [&instance](CardBattleRefs& view) {
                                      if (instance->isAlly())
                                          view.SetAllyValues(instance, CardSize::NORMAL);
                                      else
@@ -181,18 +181,16 @@ CardBattleRefs* CardFactory::instantiateCardBattleNormal(
 CardBattleRefs* CardFactory::instantiateCardBattleSimple(const std::shared_ptr<Card>& userCard,
                                                          engine::GameObject* parent,
                                                          bool setupZoom) {
-    return instantiateCardBattle(cardBattleTemplateSimple, userCard, parent, CardSize::SIMPLE,
-                                 setupZoom, [&userCard](CardBattleRefs& view) {
-                                     view.SetValues(userCard, CardSize::SIMPLE);
-                                 });
+    return instantiateCardBattle(
+        cardBattleTemplateSimple, userCard, parent, CardSize::SIMPLE, setupZoom,
+        [&userCard](CardBattleRefs& view) { view.SetValues(userCard, CardSize::SIMPLE); });
 }
 
 CardBattleRefs* CardFactory::instantiateBattleCardLarge(const std::shared_ptr<Card>& userCard,
                                                         engine::GameObject* parent) {
-    return instantiateCardBattle(cardBattleTemplateLarge, userCard, parent, CardSize::LARGE, false,
-                                 [&userCard](CardBattleRefs& view) {
-                                     view.SetValues(userCard, CardSize::LARGE);
-                                 });
+    return instantiateCardBattle(
+        cardBattleTemplateLarge, userCard, parent, CardSize::LARGE, false,
+        [&userCard](CardBattleRefs& view) { view.SetValues(userCard, CardSize::LARGE); });
 }
 
 CardBattleRefs* CardFactory::instantiateBattleCardLarge(const std::shared_ptr<Card>& card,
@@ -208,10 +206,9 @@ CardBattleRefs* CardFactory::instantiateBattleCardLarge(
     const std::shared_ptr<CardInstance>& instance, engine::GameObject* parent) {
     if (!instance)
         return nullptr;
-    return instantiateCardBattle(cardBattleTemplateLarge, instance->card, parent, CardSize::LARGE,
-                                 false, [&instance](CardBattleRefs& view) {
-                                     view.SetAllyValues(instance, CardSize::LARGE);
-                                 });
+    return instantiateCardBattle(
+        cardBattleTemplateLarge, instance->card, parent, CardSize::LARGE, false,
+        [&instance](CardBattleRefs& view) { view.SetAllyValues(instance, CardSize::LARGE); });
 }
 
 CardBattleRefs* CardFactory::instantiateChampionSmall(
@@ -219,19 +216,19 @@ CardBattleRefs* CardFactory::instantiateChampionSmall(
     bool isPlayer, const std::shared_ptr<Cosmetic>& skin, bool useRankFrame) {
     if (!champion)
         return nullptr;
-    const ChampionSpritesTemplate& sprites = isPlayer ? playerChampionSprites : enemyChampionSprites;
-    return instantiateCardBattle(
-        championTemplateSmall, champion->card, parent, CardSize::SMALL, false,
-        [&](CardBattleRefs& view) {
-            view.SetChampionValues(champion, CardSize::SMALL, false, skin);
-            if (useRankFrame)
-                if (RankFrameUI* frame = view.rankFrame.get())
-                    frame->setFrame(champion->rankPoints);
-            if (view.commonRefs && view.commonRefs->background)
-                view.commonRefs->background->setSprite(sprites.background);
-            if (engine::Image* mask = view.imageMask.get())
-                mask->setSprite(sprites.mask);
-        });
+    const ChampionSpritesTemplate& sprites =
+        isPlayer ? playerChampionSprites : enemyChampionSprites;
+    return instantiateCardBattle(championTemplateSmall, champion->card, parent, CardSize::SMALL,
+                                 false, [&](CardBattleRefs& view) {
+                                     view.SetChampionValues(champion, CardSize::SMALL, false, skin);
+                                     if (useRankFrame)
+                                         if (RankFrameUI* frame = view.rankFrame.get())
+                                             frame->setFrame(champion->rankPoints);
+                                     if (view.commonRefs && view.commonRefs->background)
+                                         view.commonRefs->background->setSprite(sprites.background);
+                                     if (engine::Image* mask = view.imageMask.get())
+                                         mask->setSprite(sprites.mask);
+                                 });
 }
 
 CardBattleRefs* CardFactory::instantiateChampion(

@@ -39,8 +39,8 @@ class CardFactory : public engine::Component {
     static CardFactory* instance();
 
     engine::Ref<CardHighlightFactory> highlights;
-    CardContentTemplate _cardBattleTemplateSmall, cardBattleTemplateNormal,
-        cardBattleTemplateLarge, cardBattleTemplateSimple;
+    CardContentTemplate _cardBattleTemplateSmall, cardBattleTemplateNormal, cardBattleTemplateLarge,
+        cardBattleTemplateSimple;
     CardContentTemplate championTemplateSmall, championTemplateNormal, championTemplateLarge;
     std::string _cardBookTemplateSmall, _cardBookTemplateLarge, _cardBookTemplateNormal,
         _cardSimpleTemplate;
@@ -57,7 +57,9 @@ class CardFactory : public engine::Component {
 
     CardAssetsTemplate& getAssetsTemplate(CardSize size);
     const CardContentTemplate& getContentTemplate(CardSize size) const;
-    SpritePtr getRarityIcon(CardRarity rarity) { return assetsTemplateNormal.getRarityIcon(rarity); }
+    SpritePtr getRarityIcon(CardRarity rarity) {
+        return assetsTemplateNormal.getRarityIcon(rarity);
+    }
     engine::Color GetHighlightColor(CardHighlightColor color) const;
     // Loads a card's art into the image; nothing for a missing image, an empty path or a path
     // without ".". The size is not used.
@@ -66,9 +68,8 @@ class CardFactory : public engine::Component {
 
     // Book views.
     CardInfoRefs* instantiateCardBook(CardSize size, const std::string& bookTemplate,
-                                      const std::shared_ptr<Card>& card,
-                                      engine::GameObject* parent, bool setupZoom,
-                                      bool fullCard = true);
+                                      const std::shared_ptr<Card>& card, engine::GameObject* parent,
+                                      bool setupZoom, bool fullCard = true);
     CardInfoRefs* instantiateCardBookSmall(const std::shared_ptr<Card>& card,
                                            engine::GameObject* parent, bool setupZoom);
     CardInfoRefs* instantiateCarBookNormal(const std::shared_ptr<Card>& card,
@@ -82,8 +83,8 @@ class CardFactory : public engine::Component {
     using SetupCallback = std::function<void(CardBattleRefs&)>;
     CardBattleRefs* instantiateCardBattle(const CardContentTemplate& contentTemplate,
                                           const std::shared_ptr<Card>& card,
-                                          engine::GameObject* parent, CardSize size,
-                                          bool setupZoom, const SetupCallback& setupCallback);
+                                          engine::GameObject* parent, CardSize size, bool setupZoom,
+                                          const SetupCallback& setupCallback);
     CardBattleRefs* instantiateCardBattleSmall(const std::shared_ptr<CardInstance>& instance,
                                                engine::GameObject* parent);
     CardBattleRefs* instantiateCardBattleSimple(const std::shared_ptr<CardInstance>& instance,
@@ -98,15 +99,16 @@ class CardFactory : public engine::Component {
                                                engine::GameObject* parent);
     CardBattleRefs* instantiateBattleCardLarge(const std::shared_ptr<CardInstance>& instance,
                                                engine::GameObject* parent);
-    CardBattleRefs* instantiateChampionSmall(
-        const std::shared_ptr<CardInstanceChampion>& champion, engine::GameObject* parent,
-        bool isPlayer, const std::shared_ptr<Cosmetic>& skin, bool useRankFrame);
+    CardBattleRefs* instantiateChampionSmall(const std::shared_ptr<CardInstanceChampion>& champion,
+                                             engine::GameObject* parent, bool isPlayer,
+                                             const std::shared_ptr<Cosmetic>& skin,
+                                             bool useRankFrame);
     CardBattleRefs* instantiateChampion(const std::shared_ptr<CardInstanceChampion>& champion,
                                         engine::GameObject* parent, bool isPlayer,
                                         const std::shared_ptr<Cosmetic>& skin);
-    CardBattleRefs* instantiateChampionLarge(
-        const std::shared_ptr<CardInstanceChampion>& champion, engine::GameObject* parent,
-        bool isPlayer, const std::shared_ptr<Cosmetic>& cosmetic);
+    CardBattleRefs* instantiateChampionLarge(const std::shared_ptr<CardInstanceChampion>& champion,
+                                             engine::GameObject* parent, bool isPlayer,
+                                             const std::shared_ptr<Cosmetic>& cosmetic);
 
     // Re-use of a battle view for another card, keeping its size.
     void repurposeCard(CardBattleRefs& cardView, const std::shared_ptr<CardInstance>& instance,

@@ -20,11 +20,16 @@ TEST(CardFactoryRules, StarsOfEachRarity) {
         CardRarity rarity;
         int stars;
     };
-    const Case cases[] = {{CardRarity::COMMON, 1},           {CardRarity::UNCOMMON, 2},
-                          {CardRarity::RARE, 3},             {CardRarity::EPIC_RARE, 4},
-                          {CardRarity::ULTRA_RARE, 0},       {CardRarity::LEGEND_RARE, 5},
-                          {CardRarity::DRAGON_HUNTER_RARITY, 4}, {CardRarity::SOUL_RARITY, 2},
-                          {CardRarity::SPELL_RARITY, 0},     {static_cast<CardRarity>(42), 0}};
+    const Case cases[] = {{CardRarity::COMMON, 1},
+                          {CardRarity::UNCOMMON, 2},
+                          {CardRarity::RARE, 3},
+                          {CardRarity::EPIC_RARE, 4},
+                          {CardRarity::ULTRA_RARE, 0},
+                          {CardRarity::LEGEND_RARE, 5},
+                          {CardRarity::DRAGON_HUNTER_RARITY, 4},
+                          {CardRarity::SOUL_RARITY, 2},
+                          {CardRarity::SPELL_RARITY, 0},
+                          {static_cast<CardRarity>(42), 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.rarity));
         EXPECT_EQ(getStarsAmount(c.rarity), c.stars);
@@ -79,13 +84,15 @@ TEST_F(CardViewTest, RarityIconsByStarsAndRows) {
 TEST_F(CardViewTest, SizesOutsideTheFourUseLarge) {
     EXPECT_EQ(&factory->getContentTemplate(static_cast<CardSize>(7)),
               &factory->cardBattleTemplateLarge);
-    EXPECT_EQ(&factory->getAssetsTemplate(static_cast<CardSize>(-1)), &factory->assetsTemplateLarge);
+    EXPECT_EQ(&factory->getAssetsTemplate(static_cast<CardSize>(-1)),
+              &factory->assetsTemplateLarge);
     EXPECT_EQ(&factory->getAssetsTemplate(CardSize::SIMPLE), &factory->assetsTemplateSimple);
 }
 
 TEST_F(CardViewTest, RealmArtByExactName) {
     const CardAssetsTemplate& assets = factory->assetsTemplateNormal;
-    EXPECT_EQ(assets.getSpritesTemplate(ally(1, 1, 1, "lore_shadow").get()), &assets.shadowTemplate);
+    EXPECT_EQ(assets.getSpritesTemplate(ally(1, 1, 1, "lore_shadow").get()),
+              &assets.shadowTemplate);
     EXPECT_EQ(assets.getSpritesTemplate(ally(1, 1, 1, "lore_lower").get()), nullptr);
     EXPECT_EQ(assets.getSpritesTemplate(ally(1, 1, 1, "lore_missing").get()), nullptr);
     EXPECT_EQ(assets.getSpritesTemplate(nullptr), nullptr);
@@ -138,8 +145,14 @@ TEST_F(CardViewTest, StatsBoxByKindOfCard) {
     const Case cases[] = {
         {.name = "an ally fills it", .card = ally(), .statsActive = true, .attack = "2"},
         {.name = "a spell switches it off", .card = spell(), .statsActive = false, .attack = ""},
-        {.name = "equipment leaves the template's", .card = equipment(), .statsActive = true, .attack = ""},
-        {.name = "a relic leaves the template's", .card = relic(), .statsActive = true, .attack = ""},
+        {.name = "equipment leaves the template's",
+         .card = equipment(),
+         .statsActive = true,
+         .attack = ""},
+        {.name = "a relic leaves the template's",
+         .card = relic(),
+         .statsActive = true,
+         .attack = ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +214,8 @@ TEST_F(CardViewTest, RarityTakesTheFirstRowAndRemakesItsEffect) {
 }
 
 TEST_F(CardViewTest, RarityWithoutAnIconTurnsTransparent) {
-    CardInfoRefs* view = factory->instantiateCardBookSmall(ally(1, 1, 1, "lore_order", "MANY"), canvas(), false);
+    CardInfoRefs* view =
+        factory->instantiateCardBookSmall(ally(1, 1, 1, "lore_order", "MANY"), canvas(), false);
     EXPECT_FALSE(view->rarityRefs->icon->sprite());
     EXPECT_EQ(view->rarityRefs->icon->color().a, 0.f);
     EXPECT_EQ(view->rarityRefs->rarityVFX.get(), nullptr);
@@ -252,6 +266,63 @@ TEST_F(CardViewTest, MissingTemplatesGiveNone) {
     factory->_cardBattleTemplateSmall.cardTemplate = "No Such Template";
     EXPECT_EQ(factory->instantiateCardBattleSmall(instance(ally()), canvas()), nullptr);
     EXPECT_EQ(factory->instantiateCardBook(CardSize::SMALL, "", ally(), canvas(), false), nullptr);
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// Content is outside input: odd values give a view with what is known, never a crash.
+TEST_F(CardViewTest, OddContentGivesAViewWithWhatIsKnown) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* mana;
+        const char* attack;
+    };
+    const Case cases[] = {
+        {.name = "no lore spheres",
+         .json =
+             R"({"name": "Lost", "cardType": "ALLY", "mana": 2, "strength": 1, "health": 1, "_image": "lost.jpg"})",
+         .mana = "2",
+         .attack = "1"},
+        {.name = "an unknown rarity and a negative cost",
+         .json =
+             R"({"name": "Odd", "cardType": "ALLY", "rarity": "MYTHIC", "mana": -3, "strength": 2, "health": 2,
+                     "loreSpheres": [{"lore": {"refId": "lore_order"}}]})",
+         .mana = "-3",
+         .attack = "2"},
+        {.name = "strength past a million",
+         .json =
+             R"({"name": "Huge", "cardType": "ALLY", "mana": 1, "strength": 2500000, "health": 12345,
+                     "_image": "bad name", "loreSpheres": [{"lore": {"refId": "lore_order"}}]})",
+         .mana = "1",
+         .attack = "2 M"},
+        {.name = "a lore sphere without its link",
+         .json = R"({"name": "Unlinked", "cardType": "ALLY", "mana": 1, "strength": 3, "health": 1,
+                     "loreSpheres": [{}]})",
+         .mana = "1",
+         .attack = "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto definition = card<Ally>(c.json);
+        ASSERT_NE(definition, nullptr);
+        CardInfoRefs* book = factory->instantiateCarBookNormal(definition, canvas(), false);
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(book->topRefs->manaCost->text(), c.mana);
+        EXPECT_EQ(book->statsRefs->attack->text(), c.attack);
+        CardBattleRefs* battleView =
+            factory->instantiateCardBattleNormal(instance(definition), canvas());
+        ASSERT_NE(battleView, nullptr);
+        EXPECT_EQ(battleView->topRefs->manaCost->text(), c.mana);
+    }
+    // Only the image name with an extension asks for art, once per view.
+    ASSERT_EQ(spriteRequests.size(), 2u);
+    EXPECT_EQ(spriteRequests[0].name, "lost[main]");
+    EXPECT_EQ(spriteRequests[1].name, "lost[main]");
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ const char* cardHighlightTypeName(CardHighlightType type) {
 }
 
 std::array<ObjectCache*, 13> CardHighlightFactory::pools() {
-    return {&cardFlatUnderCache,        &cardFlatOverCache,          &cardFlatOverMinionCache,
-            &cardGlowingUnderCache,     &cardGlowingOverCache,       &cardGlowingOverMinionCache,
-            &cardBattleUnderCache,      &cardBattleOverCache,        &championFlatUnderCache,
-            &championFlatOverCache,     &bloodAbilityFlatUnderCache, &bloodAbilityFlatOverCache,
+    return {&cardFlatUnderCache,          &cardFlatOverCache,          &cardFlatOverMinionCache,
+            &cardGlowingUnderCache,       &cardGlowingOverCache,       &cardGlowingOverMinionCache,
+            &cardBattleUnderCache,        &cardBattleOverCache,        &championFlatUnderCache,
+            &championFlatOverCache,       &bloodAbilityFlatUnderCache, &bloodAbilityFlatOverCache,
             &bloodAbilityGlowingOverCache};
 }
 

@@ -18,8 +18,7 @@
 
 namespace qm {
 
-engine::GameObject* instantiateObjectTemplate(const std::string& name,
-                                              engine::GameObject* parent) {
+engine::GameObject* instantiateObjectTemplate(const std::string& name, engine::GameObject* parent) {
     auto& engine = engine::Engine::current();
     if (name.empty() || !engine.hasTemplate(name))
         return nullptr;
@@ -49,8 +48,7 @@ void CardInfoRefs::SetValues(const std::shared_ptr<Card>& cardData, int level, C
     cardLevel = level;
     downloadImage();
     if (topRefs) {
-        if (topRefs->title)
-            topRefs->title->setText(TextManager::getText(cardData->nameKey));
+        TextManager::setText(topRefs->title.get(), cardData->nameKey);
         SetManaCost(cardData->mana);
     }
     if (descriptionRefs)
@@ -133,9 +131,8 @@ void CardInfoRefs::updateContent(const std::shared_ptr<Card>& card,
     if (card->cardType == CardType::CHAMPION)
         return;
     if (!rarityRefs)
-        rarityRefs = instantiateContent<CardRarityRefs>(*card, contentTemplate->rarity,
-                                                        rarityContainer.get(), assetsTemplate,
-                                                        sprites);
+        rarityRefs = instantiateContent<CardRarityRefs>(
+            *card, contentTemplate->rarity, rarityContainer.get(), assetsTemplate, sprites);
     else
         rarityRefs->setup(card.get(), assetsTemplate, sprites, false);
     if (topRefs)
@@ -149,8 +146,8 @@ void CardInfoRefs::setStats(const Card& card, const std::string& statsTemplate,
                             const RealmSpritesTemplate* sprites) {
     if (card.cardType == CardType::ALLY) {
         if (!statsRefs)
-            statsRefs = instantiateContent<CardStatsRefs>(card, statsTemplate,
-                                                          statsContainer.get(), nullptr, sprites);
+            statsRefs = instantiateContent<CardStatsRefs>(card, statsTemplate, statsContainer.get(),
+                                                          nullptr, sprites);
         else
             statsRefs->setup(&card, nullptr, sprites, false);
         return;

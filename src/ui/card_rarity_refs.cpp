@@ -39,9 +39,8 @@ void CardRarityRefs::setup(const Card* card, const CardAssetsTemplate* assets,
         const std::string effect = assets->getRarityIconVFX(card, *row);
         auto& engine = engine::Engine::current();
         if (!effect.empty() && engine.hasTemplate(effect))
-            rarityVFX = engine.instantiate(effect, rarityContainerVFX.get()
-                                                       ? rarityContainerVFX.get()
-                                                       : &gameObject());
+            rarityVFX = engine.instantiate(
+                effect, rarityContainerVFX.get() ? rarityContainerVFX.get() : &gameObject());
     }
     if (!image->sprite())
         image->setColor(engine::withAlpha(image->color(), 0.f));

@@ -37,6 +37,8 @@ constexpr std::array<CardSize, 4> kSizes{CardSize::SMALL, CardSize::NORMAL, Card
 constexpr std::array<const char*, 7> kRealms{"Chaos",   "Light", "Myth",  "Nature",
                                              "Neutral", "Order", "Shadow"};
 constexpr int kMaxStars = 5;
+// Labels read light on the frames' dark parchment.
+constexpr engine::Color kInk{0.96f, 0.93f, 0.86f, 1.f};
 
 // Card outlines by size, in canvas units. The stats box keeps its own widths (201 down, 219 up)
 // at every size, so a small card's box overhangs a little, as the hand's art expects.
@@ -81,6 +83,7 @@ engine::Text* label(const char* name, GameObject* parent, Vector2 at, Vector2 bo
     engine::Text* t = UiFactory::text(name, parent, "", fontSize, box);
     UiFactory::place(t->gameObject(), at, box);
     t->setAlignment(engine::TextAnchor::MiddleCenter);
+    t->setColor(kInk);
     return t;
 }
 
@@ -93,26 +96,28 @@ engine::Image* picture(const char* name, GameObject* parent, Vector2 at, Vector2
 }
 
 // The stats box: attack left, health right, shield over the middle.
-void buildStats(GameObject& root, CardSize size, bool movable) {
+void buildStats(GameObject& root, bool movable) {
     root.ensureRectTransform();
-    const Vector2 card = cardSizeOf(size);
-    UiFactory::place(root, {0.f, -card.y / 2.f + 24.f}, {CardStatsRefs::kDownWidth, 40.f});
+    // Its container sits at the card's foot; down is the container's centre.
+    UiFactory::place(root, {0.f, 0.f}, {CardStatsRefs::kDownWidth, 40.f});
     auto* stats = root.addComponent<CardStatsRefs>();
     if (movable)
         stats->movementType = CardContentMovementType::PositionAndSize;
-    stats->attackIcon = picture("AttackIcon", &root, {-80.f, 0.f}, {36.f, 36.f}, {0.85f, 0.3f, 0.2f, 1.f});
+    stats->attackIcon =
+        picture("AttackIcon", &root, {-80.f, 0.f}, {36.f, 36.f}, {0.85f, 0.3f, 0.2f, 1.f});
     stats->attack = label("Attack", &stats->attackIcon->gameObject(), {0.f, 0.f}, {36.f, 36.f}, 18);
-    stats->healthIcon = picture("HealthIcon", &root, {80.f, 0.f}, {36.f, 36.f}, {0.3f, 0.75f, 0.3f, 1.f});
+    stats->healthIcon =
+        picture("HealthIcon", &root, {80.f, 0.f}, {36.f, 36.f}, {0.3f, 0.75f, 0.3f, 1.f});
     stats->health = label("Health", &stats->healthIcon->gameObject(), {0.f, 0.f}, {36.f, 36.f}, 18);
-    stats->shieldIcon = picture("ShieldIcon", &root, {0.f, 0.f}, {32.f, 32.f}, {0.4f, 0.6f, 0.9f, 1.f});
+    stats->shieldIcon =
+        picture("ShieldIcon", &root, {0.f, 0.f}, {32.f, 32.f}, {0.4f, 0.6f, 0.9f, 1.f});
     stats->shield = label("Shield", &stats->shieldIcon->gameObject(), {0.f, 0.f}, {32.f, 32.f}, 16);
     stats->shieldIcon->gameObject().setActive(false);
 }
 
-CardRarityRefs* buildRarity(GameObject& root, CardSize size) {
+CardRarityRefs* buildRarity(GameObject& root) {
     root.ensureRectTransform();
-    const Vector2 card = cardSizeOf(size);
-    UiFactory::place(root, {card.x / 2.f - 22.f, card.y / 2.f - 22.f}, {32.f, 32.f});
+    UiFactory::place(root, {0.f, 0.f}, {32.f, 32.f});
     auto* rarity = root.addComponent<CardRarityRefs>();
     rarity->icon = picture("Icon", &root, {0.f, 0.f}, {32.f, 32.f});
     rarity->rarityContainerVFX = UiFactory::object("VFX", &root, {32.f, 32.f});
@@ -160,7 +165,8 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
     auto* topRefs = top->addComponent<CardTopRefs>();
     topRefs->title = label("Title", top, {0.f, -6.f}, {card.x - 80.f, 28.f}, 16);
     topRefs->manaCost = label("ManaCost", top, {-card.x / 2.f + 26.f, 0.f}, {36.f, 36.f}, 20);
-    topRefs->manaCostThick = label("ManaCostThick", top, {-card.x / 2.f + 26.f, 0.f}, {36.f, 36.f}, 22);
+    topRefs->manaCostThick =
+        label("ManaCostThick", top, {-card.x / 2.f + 26.f, 0.f}, {36.f, 36.f}, 22);
     topRefs->manaCostThick->setFontStyle(engine::FontStyle::Bold);
     topRefs->manaCostThick->gameObject().setActive(false);
     if (family == Family::Champion)
@@ -171,25 +177,29 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
     refs->topRefs = topRefs;
 
     if (size != CardSize::SIMPLE) {
-        GameObject* description = UiFactory::object("Description", &root, {card.x - 30.f, card.y * 0.3f});
+        GameObject* description =
+            UiFactory::object("Description", &root, {card.x - 30.f, card.y * 0.3f});
         UiFactory::place(*description, {0.f, -card.y * 0.22f}, {card.x - 30.f, card.y * 0.3f});
         auto* descriptionRefs = description->addComponent<CardDescriptionRefs>();
         descriptionRefs->description =
             label("Text", description, {0.f, card.y * 0.08f}, {card.x - 30.f, card.y * 0.1f}, 12);
-        descriptionRefs->abilityDescription =
-            label("Ability", description, {0.f, -card.y * 0.05f}, {card.x - 30.f, card.y * 0.16f}, 12);
+        descriptionRefs->abilityDescription = label("Ability", description, {0.f, -card.y * 0.05f},
+                                                    {card.x - 30.f, card.y * 0.16f}, 12);
         refs->descriptionRefs = descriptionRefs;
     }
 
+    GameObject* statsContainer = UiFactory::object("StatsContainer", &root, {card.x, 40.f});
+    UiFactory::place(*statsContainer, {0.f, -card.y / 2.f + 30.f}, {card.x, 40.f});
+    refs->statsContainer = statsContainer;
     if (family == Family::Book) {
-        GameObject* stats = UiFactory::object("Stats", &root);
-        buildStats(*stats, size, false);
+        GameObject* stats = UiFactory::object("Stats", statsContainer);
+        buildStats(*stats, false);
         refs->statsRefs = stats->getComponent<CardStatsRefs>();
-    } else {
-        refs->statsContainer = UiFactory::object("StatsContainer", &root, card);
     }
-    refs->rarityContainer = UiFactory::object("RarityContainer", &root, card);
-    refs->rarityRefs = buildRarity(*UiFactory::object("Rarity", refs->rarityContainer.get()), size);
+    GameObject* rarityContainer = UiFactory::object("RarityContainer", &root, {32.f, 32.f});
+    UiFactory::place(*rarityContainer, {card.x / 2.f - 22.f, card.y / 2.f - 22.f}, {32.f, 32.f});
+    refs->rarityContainer = rarityContainer;
+    refs->rarityRefs = buildRarity(*UiFactory::object("Rarity", rarityContainer));
 
     refs->effectsParent = UiFactory::object("Effects", &root, card);
     if (battle) {
@@ -245,17 +255,39 @@ struct PoolTemplate {
 const std::array<PoolTemplate, 13> kPools{{
     {&CardHighlightFactory::cardFlatUnderCache, "highlight_card_flat_under", {1.f, 1.f, 1.f, 1.f}},
     {&CardHighlightFactory::cardFlatOverCache, "highlight_card_flat_over", {1.f, 1.f, 1.f, 1.f}},
-    {&CardHighlightFactory::cardFlatOverMinionCache, "highlight_card_flat_over_minion", {1.f, 1.f, 1.f, 1.f}},
-    {&CardHighlightFactory::cardGlowingUnderCache, "highlight_card_glowing_under", {1.f, 1.f, 0.8f, 1.f}},
-    {&CardHighlightFactory::cardGlowingOverCache, "highlight_card_glowing_over", {1.f, 1.f, 0.8f, 1.f}},
-    {&CardHighlightFactory::cardGlowingOverMinionCache, "highlight_card_glowing_over_minion", {1.f, 1.f, 0.8f, 1.f}},
-    {&CardHighlightFactory::cardBattleUnderCache, "highlight_card_simple_under", {1.f, 1.f, 1.f, 1.f}},
-    {&CardHighlightFactory::cardBattleOverCache, "highlight_card_simple_over", {1.f, 1.f, 1.f, 1.f}},
-    {&CardHighlightFactory::championFlatUnderCache, "highlight_champion_flat_under", {1.f, 0.9f, 0.6f, 1.f}},
-    {&CardHighlightFactory::championFlatOverCache, "highlight_champion_flat_over", {1.f, 0.9f, 0.6f, 1.f}},
-    {&CardHighlightFactory::bloodAbilityFlatUnderCache, "highlight_blood_ability_flat_under", {1.f, 0.4f, 0.4f, 1.f}},
-    {&CardHighlightFactory::bloodAbilityFlatOverCache, "highlight_blood_ability_flat_over", {1.f, 0.4f, 0.4f, 1.f}},
-    {&CardHighlightFactory::bloodAbilityGlowingOverCache, "highlight_blood_ability_glowing_over", {1.f, 0.5f, 0.5f, 1.f}},
+    {&CardHighlightFactory::cardFlatOverMinionCache,
+     "highlight_card_flat_over_minion",
+     {1.f, 1.f, 1.f, 1.f}},
+    {&CardHighlightFactory::cardGlowingUnderCache,
+     "highlight_card_glowing_under",
+     {1.f, 1.f, 0.8f, 1.f}},
+    {&CardHighlightFactory::cardGlowingOverCache,
+     "highlight_card_glowing_over",
+     {1.f, 1.f, 0.8f, 1.f}},
+    {&CardHighlightFactory::cardGlowingOverMinionCache,
+     "highlight_card_glowing_over_minion",
+     {1.f, 1.f, 0.8f, 1.f}},
+    {&CardHighlightFactory::cardBattleUnderCache,
+     "highlight_card_simple_under",
+     {1.f, 1.f, 1.f, 1.f}},
+    {&CardHighlightFactory::cardBattleOverCache,
+     "highlight_card_simple_over",
+     {1.f, 1.f, 1.f, 1.f}},
+    {&CardHighlightFactory::championFlatUnderCache,
+     "highlight_champion_flat_under",
+     {1.f, 0.9f, 0.6f, 1.f}},
+    {&CardHighlightFactory::championFlatOverCache,
+     "highlight_champion_flat_over",
+     {1.f, 0.9f, 0.6f, 1.f}},
+    {&CardHighlightFactory::bloodAbilityFlatUnderCache,
+     "highlight_blood_ability_flat_under",
+     {1.f, 0.4f, 0.4f, 1.f}},
+    {&CardHighlightFactory::bloodAbilityFlatOverCache,
+     "highlight_blood_ability_flat_over",
+     {1.f, 0.4f, 0.4f, 1.f}},
+    {&CardHighlightFactory::bloodAbilityGlowingOverCache,
+     "highlight_blood_ability_glowing_over",
+     {1.f, 0.5f, 0.5f, 1.f}},
 }};
 
 void fillAssets(CardAssetsTemplate& assets, CardSize size) {
@@ -291,9 +323,11 @@ void buildFactory(GameObject& root) {
     auto* f = root.addComponent<CardFactory>();
     f->highlights = pools;
     f->_cardBattleTemplateSmall = contentOf(named("CardBattle", CardSize::SMALL), CardSize::SMALL);
-    f->cardBattleTemplateNormal = contentOf(named("CardBattle", CardSize::NORMAL), CardSize::NORMAL);
+    f->cardBattleTemplateNormal =
+        contentOf(named("CardBattle", CardSize::NORMAL), CardSize::NORMAL);
     f->cardBattleTemplateLarge = contentOf(named("CardBattle", CardSize::LARGE), CardSize::LARGE);
-    f->cardBattleTemplateSimple = contentOf(named("CardBattle", CardSize::SIMPLE), CardSize::SIMPLE);
+    f->cardBattleTemplateSimple =
+        contentOf(named("CardBattle", CardSize::SIMPLE), CardSize::SIMPLE);
     f->championTemplateSmall = contentOf(named("Champion", CardSize::SMALL), CardSize::SMALL);
     f->championTemplateNormal = contentOf(named("Champion", CardSize::NORMAL), CardSize::NORMAL);
     f->championTemplateLarge = contentOf(named("Champion", CardSize::LARGE), CardSize::LARGE);
@@ -305,10 +339,14 @@ void buildFactory(GameObject& root) {
     fillAssets(f->assetsTemplateNormal, CardSize::NORMAL);
     fillAssets(f->assetsTemplateLarge, CardSize::LARGE);
     fillAssets(f->assetsTemplateSimple, CardSize::SIMPLE);
-    f->playerChampionSprites = {.background = nullptr, .mask = nullptr,
-                                .backgroundName = "champion_back_player", .maskName = "champion_mask"};
-    f->enemyChampionSprites = {.background = nullptr, .mask = nullptr,
-                               .backgroundName = "champion_back_enemy", .maskName = "champion_mask"};
+    f->playerChampionSprites = {.background = nullptr,
+                                .mask = nullptr,
+                                .backgroundName = "champion_back_player",
+                                .maskName = "champion_mask"};
+    f->enemyChampionSprites = {.background = nullptr,
+                               .mask = nullptr,
+                               .backgroundName = "champion_back_enemy",
+                               .maskName = "champion_mask"};
     f->cardDefaultHighlight = {1.f, 1.f, 1.f, 1.f};
     f->cardValidActionHighlight = {0.2f, 1.f, 0.35f, 1.f};
     f->cardInvalidActionHighlight = {1.f, 0.2f, 0.2f, 1.f};
@@ -337,18 +375,16 @@ void registerCardViewTemplates() {
             });
         const bool hand = size == CardSize::SMALL || size == CardSize::NORMAL;
         engine.registerTemplate(named("CardStats", size),
-                                [size, hand](GameObject& g) { buildStats(g, size, hand); });
-        engine.registerTemplate(named("CardRarity", size),
-                                [size](GameObject& g) { buildRarity(g, size); });
+                                [hand](GameObject& g) { buildStats(g, hand); });
+        engine.registerTemplate(named("CardRarity", size), [](GameObject& g) { buildRarity(g); });
     }
     for (int stars = 1; stars <= kMaxStars; ++stars)
         engine.registerTemplate(rarityEffect(stars), [stars](GameObject& g) {
             buildEffect(g, {1.f, 0.85f, 0.3f, 1.f}, 4.f * static_cast<float>(stars), false);
         });
     for (const auto& p : kPools)
-        engine.registerTemplate(p.name, [colour = p.colour](GameObject& g) {
-            buildEffect(g, colour, 20.f, false);
-        });
+        engine.registerTemplate(
+            p.name, [colour = p.colour](GameObject& g) { buildEffect(g, colour, 20.f, false); });
     engine.registerTemplate("StatusIcon", [](GameObject& g) { buildStatusIcon(g, 28.f); });
     engine.registerTemplate("StatusIcon LARGE", [](GameObject& g) { buildStatusIcon(g, 44.f); });
 }
@@ -373,7 +409,8 @@ void loadCardFactoryArt(CardFactory& factory) {
     if (!catalog)
         return;
     engine::Ref<CardFactory> owner(&factory);
-    auto load = [catalog, owner](const std::string& name, std::function<void(CardFactory&, SpritePtr)> put) {
+    auto load = [catalog, owner](const std::string& name,
+                                 std::function<void(CardFactory&, SpritePtr)> put) {
         if (name.empty())
             return;
         catalog->loadAsset(name, engine::AssetKind::Sprite,

@@ -14,7 +14,13 @@ class Image;
 class CardBattleView;
 
 // Where the ability details of a zoomed card or an icon's tooltip open.
-enum class AbilitiesZoomContentArrangement { MIXED = 0, ALL_LEFT = 1, ALL_RIGHT = 2, ABOVE = 3, BELOW = 4 };
+enum class AbilitiesZoomContentArrangement {
+    MIXED = 0,
+    ALL_LEFT = 1,
+    ALL_RIGHT = 2,
+    ABOVE = 3,
+    BELOW = 4
+};
 
 class StatusIconView : public engine::Component {
   public:

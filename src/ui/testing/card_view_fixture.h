@@ -80,7 +80,8 @@ class CardViewTest : public ContentTest {
 
     // Every sprite the factory names, made in memory with the name it was asked by.
     static void makeArt(CardFactory& f) {
-        for (CardSize size : {CardSize::SMALL, CardSize::NORMAL, CardSize::LARGE, CardSize::SIMPLE}) {
+        for (CardSize size :
+             {CardSize::SMALL, CardSize::NORMAL, CardSize::LARGE, CardSize::SIMPLE}) {
             CardAssetsTemplate& assets = f.getAssetsTemplate(size);
             for (RealmSpritesTemplate* realm : assets.realms()) {
                 realm->background = engine::Sprite::create(realm->backgroundName, 8, 8);
@@ -109,19 +110,24 @@ class CardViewTest : public ContentTest {
     static std::shared_ptr<Ally> ally(int mana = 3, int strength = 2, int health = 5,
                                       const std::string& realm = "lore_order",
                                       const std::string& rarity = "RARE") {
-        return card<Ally>(R"({"idString": "ally_test", "name": "Test Footman", "nameKey": "ally_test_name",
-            "cardType": "ALLY", "rarity": ")" + rarity + R"(", "mana": )" + std::to_string(mana) +
-                          R"(, "strength": )" + std::to_string(strength) + R"(, "health": )" +
-                          std::to_string(health) + R"(, "_image": "ally_risen_skeleton.jpg",
-            "loreSpheres": [{"lore": {"refId": ")" + realm + R"("}}]})");
+        return card<Ally>(
+            R"({"idString": "ally_test", "name": "Test Footman", "nameKey": "ally_test_name",
+            "cardType": "ALLY", "rarity": ")" +
+            rarity + R"(", "mana": )" + std::to_string(mana) + R"(, "strength": )" +
+            std::to_string(strength) + R"(, "health": )" + std::to_string(health) +
+            R"(, "_image": "ally_risen_skeleton.jpg",
+            "loreSpheres": [{"lore": {"refId": ")" +
+            realm + R"("}}]})");
     }
     static std::shared_ptr<Spell> spell(int mana = 2) {
         return card<Spell>(R"({"idString": "spell_test", "name": "Test Bolt", "cardType": "SPELL",
-            "rarity": "COMMON", "mana": )" + std::to_string(mana) + R"(, "_image": "spell_bolt.jpg",
+            "rarity": "COMMON", "mana": )" +
+                           std::to_string(mana) + R"(, "_image": "spell_bolt.jpg",
             "loreSpheres": [{"lore": {"refId": "lore_order"}}]})");
     }
     static std::shared_ptr<Equipment> equipment() {
-        return card<Equipment>(R"({"idString": "eq_test", "name": "Test Axe", "cardType": "EQUIPMENT",
+        return card<Equipment>(
+            R"({"idString": "eq_test", "name": "Test Axe", "cardType": "EQUIPMENT",
             "rarity": "COMMON", "mana": 1, "blood": 2, "_image": "equipment_axe.jpg",
             "loreSpheres": [{"lore": {"refId": "lore_order"}}]})");
     }
@@ -131,7 +137,8 @@ class CardViewTest : public ContentTest {
             "loreSpheres": [{"lore": {"refId": "lore_order"}}]})");
     }
     static std::shared_ptr<Champion> championCard() {
-        return card<Champion>(R"({"idString": "champion_test", "name": "Test Oren", "cardType": "CHAMPION",
+        return card<Champion>(
+            R"({"idString": "champion_test", "name": "Test Oren", "cardType": "CHAMPION",
             "rarity": "LEGEND_RARE", "mana": 0, "strength": 1, "health": 30, "_image": "champion_oren.jpg",
             "loreSpheres": [{"lore": {"refId": "lore_order"}}, {"lore": {"refId": "lore_nature"}}]})");
     }

@@ -25,8 +25,8 @@ class RecordingCardBattleView : public CardBattleView {
 
     void playEffectAtPosition(const std::string& effectPath, engine::GameObject& target,
                               int viewLayer) override {
-        played.push_back({effectPath, target.name(), viewLayer,
-                          engine::Engine::current().frameCount()});
+        played.push_back(
+            {effectPath, target.name(), viewLayer, engine::Engine::current().frameCount()});
     }
     BattleEffect* playStatusEffect(const StatusEffect& record, CardBattleRefs& view,
                                    int viewLayer) override {
