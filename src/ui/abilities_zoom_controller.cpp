@@ -10,6 +10,10 @@
 
 namespace qm {
 
+namespace {
+constexpr float kGap = 24.f;
+}
+
 void AbilitiesZoomController::show(float fixedWidth, engine::Vector3 position,
                                    const std::shared_ptr<Card>& card,
                                    AbilitiesZoomContentArrangement, bool startInvisible) {
@@ -22,8 +26,13 @@ void AbilitiesZoomController::show(float fixedWidth, engine::Vector3 position,
         for (const auto& ability : card->abilities)
             if (ability && ability->showInDetailBox())
                 lines += "\n" + ability->name;
-    if (engine::Text* text = details.get())
+    if (engine::Text* text = details.get()) {
         text->setText(lines);
+        // Beside the card, on its right.
+        if (const engine::RectTransform* own = text->gameObject().rectTransform())
+            text->transform().setLocalPosition(
+                {(fixedWidth + own->sizeDelta().x) / 2.f + kGap, 0.f, 0.f});
+    }
     showing_ = !startInvisible;
     if (engine::CanvasGroup* group = canvasGroup.get())
         group->alpha = startInvisible ? 0.f : 1.f;

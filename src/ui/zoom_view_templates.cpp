@@ -49,6 +49,7 @@ void buildAbilitiesZoom(engine::GameObject& root) {
     group->blocksRaycasts = false;
     engine::Text* details = engine::UiFactory::text("Details", &root, "", 22,
                                                     {kDetailsWidth, kDetailsHeight});
+    details->setColor(engine::Color::white());
     auto* panel = root.addComponent<AbilitiesZoomController>();
     panel->canvasGroup = group;
     panel->details = details;
