@@ -96,7 +96,7 @@ void ButtonWithHighlight::setText(const std::string& value) {
 }
 
 void ButtonWithHighlight::setTextKey(const std::string& key) {
-    setText(TextManager::getText(key));
+    TextManager::setTextTranslation(key, _text.get());
     _textLocalization = key;
 }
 
