@@ -25,8 +25,10 @@ engine::GameObject* screenOf(const engine::Ref<engine::GameObject>& wired, engin
 void CloseButton::awake() {
     if (auto* button = gameObject().getComponent<engine::Button>())
         button->onClick.addListener([this] {
-            if (auto& hook = UiHooks::current().exitScreen)
-                hook(screenOf(_menuController, gameObject()));
+            // Unwired, there is no screen to close.
+            engine::GameObject* screen = _menuController.get();
+            if (auto& hook = UiHooks::current().exitScreen; hook && screen)
+                hook(screen);
         });
 }
 

@@ -25,7 +25,7 @@ namespace qm {
 // Closes the screen that holds its object (with its exit animation) on its button's click.
 class CloseButton : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> _menuController;  // the screen object; its own when unset
+    engine::Ref<engine::GameObject> _menuController;  // the screen object
     void awake() override;
 };
 
@@ -40,7 +40,7 @@ class ExitPopupOnMouseMove : public engine::Component {
   public:
     engine::Vector3 _startMousePos{};
     engine::Vector3 _mouseMoveDistance{};
-    engine::Ref<engine::GameObject> _menuController;
+    engine::Ref<engine::GameObject> _menuController;  // the screen object; its own when unset
     void start() override;
     void update() override;
 

@@ -265,6 +265,10 @@ TEST_F(ButtonsTest, SmallClicksReachTheShellThroughTheHooks) {
     close->onClick.invoke();
     ASSERT_NE(recorder().last("exit"), nullptr);
     EXPECT_EQ(recorder().last("exit")->payload, "Canvas/Screen");
+    engine::Button* unwired = engine::UiFactory::button("Loose", world.canvas, "x");
+    unwired->gameObject().addComponent<CloseButton>();
+    unwired->onClick.invoke();
+    EXPECT_EQ(recorder().count("exit"), 1u);  // no screen wired: nothing closes
 
     int popupsClosed = 0;
     bool keyboard = true;
