@@ -1,6 +1,7 @@
 #include "net/battle_bridge.h"
 
 #include "core/services/data_store.h"
+#include "net/friends_service.h"
 
 namespace qm {
 
@@ -51,6 +52,11 @@ std::optional<std::string> BattleBridge::deckIdOf(const std::any& battleInfo) co
     if (!info || !*info || (*info)->deckId.empty())
         return std::nullopt;
     return (*info)->deckId;
+}
+
+void BattleBridge::onGameStartedForFriends(const nlohmann::json& data,
+                                           const std::string& message) {
+    FriendsService::onGameStartedReceived(data, message);
 }
 
 void BattleBridge::removeGameOverNotification() {

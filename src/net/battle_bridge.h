@@ -48,8 +48,8 @@ class BattleBridge {
     virtual std::optional<std::string> deckIdOf(const std::any& battleInfo) const;
     // Opens the battle view on the stored battle state.
     virtual void goToBattle() {}
-    // The friends' states from a "gameStarted" frame.
-    virtual void onGameStartedForFriends(const nlohmann::json&, const std::string&) {}
+    // The friends' states from a "gameStarted" frame (default: the friends service applies it).
+    virtual void onGameStartedForFriends(const nlohmann::json& data, const std::string& message);
 
     static BattleBridge& current();
     // A null bridge restores the default.

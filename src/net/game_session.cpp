@@ -10,7 +10,9 @@
 #include "core/user/user_services.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "net/chat_service.h"
 #include "net/check_client_version_service.h"
+#include "net/friends_service.h"
 #include "net/game_message_service.h"
 #include "net/game_server_messages_service.h"
 #include "net/hm_config.h"
@@ -31,7 +33,7 @@ std::vector<GameSession::ServiceInit> defaultServices() {
     return {
         {"CheckClientVersionService", [](NodeConnector&) { CheckClientVersionService::init(); }},
         {"LoginService", [](NodeConnector& c) { LoginService::init(c); }},
-        {"FriendsService", none},
+        {"FriendsService", [](NodeConnector& c) { FriendsService::init(c); }},
         {"ChallengeService", none},
         {"VerifyEmailService", [](NodeConnector& c) { VerifyEmailService::init(c); }},
         {"GameServerMessagesService", [](NodeConnector& c) { GameServerMessagesService::init(c); }},
@@ -40,7 +42,7 @@ std::vector<GameSession::ServiceInit> defaultServices() {
         {"GameMessageService", [](NodeConnector& c) { GameMessageService::init(c); }},
         {"BattleService", [](NodeConnector& c) { BattleService::init(c); }},
         {"MarkCardSeenService", [](NodeConnector& c) { MarkCardSeenService::init(c); }},
-        {"ChatService", none},
+        {"ChatService", [](NodeConnector& c) { ChatService::init(c); }},
         {"PingService", [](NodeConnector& c) { PingService::init(c); }},
         {"ChangeUsernameService", [](NodeConnector& c) { ChangeUsernameService::init(c); }},
         {"UserReviewService", [](NodeConnector& c) { UserReviewService::init(c); }},

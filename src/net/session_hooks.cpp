@@ -2,11 +2,19 @@
 
 #include <ctime>
 
+#include <nlohmann/json.hpp>
+
+#include "core/content/app_config.h"
 #include "core/services/logger.h"
 
 namespace qm {
 
 namespace {
+std::vector<AnalyticsLog::Entry>& analyticsEntries() {
+    static std::vector<AnalyticsLog::Entry> entries;
+    return entries;
+}
+
 SessionHooks defaults() {
     SessionHooks h;
     h.isOnLoginScreen = [] { return false; };
@@ -33,6 +41,21 @@ SessionHooks defaults() {
     h.stopMusic = [] {};
     h.configId = [] { return std::optional<std::string>(); };
     h.configureAnalyticsUser = [](const std::string&) {};
+    h.sendIngamePurchase = [](const std::string& itemType, const std::string& itemName,
+                              double price, const std::string& currency) {
+        AnalyticsLog::record("sendIngamePurchase", nlohmann::json{{"itemType", itemType},
+                                                                  {"itemName", itemName},
+                                                                  {"price", price},
+                                                                  {"currency", currency}}
+                                                       .dump());
+    };
+    h.buyChangeUsernameInGamePuchase = [](const AppConfig& config) {
+        nlohmann::json parameters{{"idString", config.idString}};
+        parameters["price"] = config.monetization ? config.monetization->price : 0.0;
+        parameters["currency"] =
+            config.monetization ? std::string(enumName(config.monetization->type)) : "";
+        AnalyticsLog::record("buyChangeUsernameInGamePuchase", parameters.dump());
+    };
     h.isInLocalGame = [] { return false; };
     h.clientVersion = [] { return std::string("1.0.20.4"); };
     h.platform = [] { return std::string("ANDROID"); };
@@ -46,6 +69,18 @@ SessionHooks defaults() {
     return h;
 }
 }  // namespace
+
+void AnalyticsLog::record(std::string name, std::string parameters) {
+    analyticsEntries().push_back({std::move(name), std::move(parameters)});
+}
+
+const std::vector<AnalyticsLog::Entry>& AnalyticsLog::entries() {
+    return analyticsEntries();
+}
+
+void AnalyticsLog::clear() {
+    analyticsEntries().clear();
+}
 
 SessionHooks& SessionHooks::current() {
     static SessionHooks hooks = defaults();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/game_errors.h"
 #include "net/ws_message.h"
@@ -16,7 +17,21 @@ namespace qm {
 namespace engine {
 class GameObject;
 }
+class AppConfig;
 class NodeConnector;
+
+// The analytics events the recording defaults took, oldest first: the operation's name and its
+// arguments as a JSON object text.
+class AnalyticsLog {
+  public:
+    struct Entry {
+        std::string name;
+        std::string parameters;
+    };
+    static void record(std::string name, std::string parameters);
+    static const std::vector<Entry>& entries();
+    static void clear();
+};
 
 struct SessionHooks {
     // Start-up flow: whether it shows its login screen now (default: false).
@@ -48,6 +63,13 @@ struct SessionHooks {
     std::function<std::optional<std::string>()> configId;
     // Analytics: start the session of a user (decimal id) (default: nothing).
     std::function<void(const std::string& userId)> configureAnalyticsUser;
+    // Analytics: a purchase with an in-game currency (item type, item name, price, currency
+    // name), and the user-name change bought with its configuration record (defaults: recorded
+    // in AnalyticsLog).
+    std::function<void(const std::string& itemType, const std::string& itemName, double price,
+                       const std::string& currency)>
+        sendIngamePurchase;
+    std::function<void(const AppConfig& usernamePurchaseConfig)> buyChangeUsernameInGamePuchase;
     // Battle view: a local battle is running (default: false).
     std::function<bool()> isInLocalGame;
     // Application: version text, platform word, interface language name (defaults "1.0.20.4",
