@@ -134,11 +134,16 @@ std::string JsonBuilder::build() const {
     order.reserve(fields_.size());
     for (const auto& f : fields_)
         order.push_back(&f);
-    for (const char* first : {"id", "message"}) {
-        auto it = std::find_if(order.begin(), order.end(),
-                               [&](const Field* f) { return f->key == first; });
-        if (it != order.end())
-            std::rotate(order.begin(), it, it + 1);
+    // Only a frame leads with its name and id; an inner object (no "message") keeps the order
+    // its keys were added in, "id" included.
+    const auto isMessage = [](const Field* f) { return f->key == "message"; };
+    if (std::any_of(order.begin(), order.end(), isMessage)) {
+        for (const char* first : {"id", "message"}) {
+            auto it = std::find_if(order.begin(), order.end(),
+                                   [&](const Field* f) { return f->key == first; });
+            if (it != order.end())
+                std::rotate(order.begin(), it, it + 1);
+        }
     }
     std::string out = "{";
     for (std::size_t i = 0; i < order.size(); ++i) {

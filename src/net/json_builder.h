@@ -1,6 +1,7 @@
 #pragma once
 // Writes the text frames the game server reads: a flat JSON object whose first key is "message",
-// then "id", then the other keys in the order they were first added, pairs joined by ", ", and an
+// then "id", then the other keys in the order they were first added (an object without "message",
+// nested in a frame, keeps every key in the order added), pairs joined by ", ", and an
 // optional body after "#BODY_SEPARATOR#". Values are kept as the JSON text that follows the
 // colon. Every text value goes through JSON string escaping (invalid UTF-8 is replaced), and an
 // absent value is written as null, so a built frame is always valid JSON.

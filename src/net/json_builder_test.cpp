@@ -23,6 +23,15 @@ TEST(JsonBuilder, WritesMessageThenIdThenInsertionOrder) {
     EXPECT_EQ(b.build(), R"({"message":"m", "id":5, "z":true, "b":"x", "a":1})");
 }
 
+TEST(JsonBuilder, AnInnerObjectKeepsItsIdWhereItWasAdded) {
+    JsonBuilder inner;
+    inner.addStringField("type", "CHAMPION").addStringField("id", "ch1");
+    EXPECT_EQ(inner.build(), R"({"type":"CHAMPION", "id":"ch1"})");
+    JsonBuilder frame("buy");
+    frame.addField("purchase", inner).addField("id", 3);
+    EXPECT_EQ(frame.build(), R"({"message":"buy", "id":3, "purchase":{"type":"CHAMPION", "id":"ch1"}})");
+}
+
 TEST(JsonBuilder, ValuesAndBodies) {
     struct Case {
         JsonBuilder builder;
