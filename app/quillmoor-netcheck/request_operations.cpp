@@ -1,17 +1,27 @@
 // The operations of the request mode, one family of services per function.
 #include <stdexcept>
 
+#include "core/content/app_config.h"
+#include "core/content/campaign.h"
+#include "core/content/champion.h"
+#include "core/content/cosmetic.h"
 #include "core/content/item.h"
 #include "core/content/monetization_pack.h"
 #include "core/content/popup_definition.h"
 #include "core/content/record_mapping.h"
 #include "core/content/user_progress.h"
+#include "core/services/data_store.h"
 #include "core/user/user_deck.h"
+#include "core/user/user_progress.h"
+#include "net/chat_service.h"
+#include "net/friends_service.h"
 #include "net/login_manager.h"
 #include "net/requests/account_requests.h"
 #include "net/requests/collection_requests.h"
 #include "net/requests/data_requests.h"
+#include "net/requests/in_game_purchase_service.h"
 #include "net/requests/progression_requests.h"
+#include "net/requests/recruit_friend_service.h"
 #include "request_runner.h"
 
 namespace qm {
@@ -207,6 +217,115 @@ void addMetaGameOperations(RequestOperations& operations) {
     operations.add("BadgeService.setFavoriteBadge", [](const Arguments& a, Outcome o) {
         BadgeService::setFavoriteBadge(a.text("badgeId"));
         o->sent();
+    });
+}
+
+}  // namespace qm
+
+namespace qm {
+
+namespace {
+// A friend request's failure ends the operation without the popups.
+ServiceErrorCallback errorOf(const Outcome& outcome) {
+    return [outcome](const std::string& error, int code) {
+        outcome->error(code, error);
+        return false;
+    };
+}
+
+template <class E>
+E enumOf(const Arguments& arguments, std::string_view key) {
+    const auto name = arguments.text(key);
+    const auto value = enumFromName<E>(name);
+    if (!value)
+        throw std::invalid_argument("\"" + std::string(key) + "\" is not a " +
+                                    std::string(enumTypeName<E>()) + ": " + name);
+    return *value;
+}
+
+std::function<void(const std::string&)> textDoneOf(const Outcome& outcome) {
+    return [outcome](const std::string&) { outcome->success(); };
+}
+}  // namespace
+
+void addSocialOperations(RequestOperations& operations) {
+    operations.add("session.dump", [](const Arguments& a, Outcome o) {
+        const auto record = a.text("record");
+        if (record != "UserFriends")
+            throw std::invalid_argument("no dump of the record \"" + record + "\"");
+        const auto friends = DataStore::session().GetData<UserFriends>();
+        o->report("UserFriends: " + (friends ? toJsonText(*friends) : std::string("null")));
+    });
+
+    // Friends.
+    operations.add("FriendsService.getUserFriends", [](const Arguments&, Outcome o) {
+        o->watch(NotificationManager::FRIEND_STATE_UPDATED, {});
+        FriendsService::getUserFriends();
+    });
+    operations.add("FriendsService.sendFriendRequest", [](const Arguments& a, Outcome o) {
+        FriendsService::sendFriendRequest(
+            a.text("userId"), enumOf<FriendsService::RequestIdType>(a, "idType"), successOf(o),
+            errorOf(o));
+    });
+    using FriendRequestCall = void (*)(const FriendData&, FriendsService::OnSuccess,
+                                       ServiceErrorCallback);
+    for (const auto& [name, call] : std::initializer_list<std::pair<const char*, FriendRequestCall>>{
+             {"FriendsService.acceptFriendRequest", &FriendsService::acceptFriendRequest},
+             {"FriendsService.rejectFriendRequest", &FriendsService::rejectFriendRequest},
+             {"FriendsService.deleteFriendRequest", &FriendsService::deleteFriendRequest},
+             {"FriendsService.removeFriend", &FriendsService::removeFriend}}) {
+        operations.add(name, [call](const Arguments& a, Outcome o) {
+            call(*recordOf<FriendData>(a, "friendRequest"), successOf(o), errorOf(o));
+        });
+    }
+    operations.add("FriendsService.updateOnlineStatus", [](const Arguments& a, Outcome o) {
+        FriendsService::updateOnlineStatus(enumOf<FriendData::OnlineStatus>(a, "status"),
+                                           successOf(o), errorOf(o));
+    });
+
+    // Chat.
+    operations.add("ChatService.sendChat", [](const Arguments& a, Outcome o) {
+        ChatService::sendChat(a.text("text"), enumOf<ChatContext>(a, "context"));
+        o->sent();
+    });
+    operations.add("ChatService.sendEmote", [](const Arguments& a, Outcome o) {
+        ChatService::sendEmote(a.text("emote"));
+        o->sent();
+    });
+
+    operations.add("RecruitFriendService.sendRecruitFriendServiceMessage",
+                   [](const Arguments&, Outcome o) {
+                       RecruitFriendService::sendRecruitFriendServiceMessage(successOf(o));
+                   });
+
+    // Purchases; a refusal shows its popup, so only a success ends them by itself.
+    operations.add("InGamePurchaseService.buy", [](const Arguments& a, Outcome o) {
+        InGamePurchaseService::buy(a.text("type"), a.text("id"), a.optionalText("purchaseWith"),
+                                   a.optionalText("value"), successOf(o), nullptr);
+    });
+    operations.add("InGamePurchaseService.buyMonetizationPack", [](const Arguments& a, Outcome o) {
+        InGamePurchaseService::buyMonetizationPack(recordOf<MonetizationPack>(a, "monetizationPack"),
+                                                   textDoneOf(o), nullptr);
+    });
+    operations.add("InGamePurchaseService.buyCampaign", [](const Arguments& a, Outcome o) {
+        InGamePurchaseService::buyCampaign(recordOf<Campaign>(a, "campaign"),
+                                           enumOf<MonetizationType>(a, "monetizationType"), successOf(o),
+                                           nullptr);
+    });
+    operations.add("InGamePurchaseService.buyChampion", [](const Arguments& a, Outcome o) {
+        InGamePurchaseService::buyChampion(recordOf<Champion>(a, "champion"),
+                                           enumOf<MonetizationType>(a, "monetizationType"), textDoneOf(o),
+                                           nullptr);
+    });
+    operations.add("InGamePurchaseService.buyCosmetic", [](const Arguments& a, Outcome o) {
+        InGamePurchaseService::buyCosmetic(recordOf<Cosmetic>(a, "cosmetic"),
+                                           enumOf<MonetizationType>(a, "monetizationType"), textDoneOf(o),
+                                           nullptr);
+    });
+    operations.add("InGamePurchaseService.buyChangeUsername", [](const Arguments& a, Outcome o) {
+        InGamePurchaseService::buyChangeUsername(
+            a.text("newUsername"), recordOf<AppConfig>(a, "usernamePurchaseConfig"), successOf(o),
+            nullptr);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "net/game_session.h"
 #include "net/headless_net_popups.h"
 #include "net/message_handler.h"
+#include "net/session_hooks.h"
 
 namespace qm {
 
@@ -62,8 +63,10 @@ void RequestOutcome::watch(std::string_view successEvent, std::string_view failu
             report("error ? (no error data)");
     });
     bus->addObserver(successEvent, onSuccess);
-    bus->addObserver(failureEvent, onFailure);
     observers_.emplace_back(std::string(successEvent), onSuccess);
+    if (failureEvent.empty())
+        return;
+    bus->addObserver(failureEvent, onFailure);
     observers_.emplace_back(std::string(failureEvent), onFailure);
 }
 
@@ -83,6 +86,13 @@ const nlohmann::json& RequestArguments::at(std::string_view key) const {
     if (it == entry_.end() || it->is_null())
         throw std::invalid_argument("missing \"" + std::string(key) + "\"");
     return *it;
+}
+
+std::optional<std::string> RequestArguments::optionalText(std::string_view key) const {
+    const auto it = entry_.find(key);
+    if (it == entry_.end() || it->is_null())
+        return std::nullopt;
+    return text(key);
 }
 
 std::string RequestArguments::text(std::string_view key) const {
@@ -134,6 +144,7 @@ const RequestOperations& RequestOperations::all() {
         RequestOperations operations;
         addAccountOperations(operations);
         addMetaGameOperations(operations);
+        addSocialOperations(operations);
         return operations;
     }();
     return table;
@@ -189,6 +200,7 @@ class RequestRun {
                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                   std::chrono::duration<double>(options_.operationSeconds));
         for (;;) {
+            printAnalytics();
             if (outcome->ended() && (outcome->line() != "sent" || nothingQueued())) {
                 out_ << op << ": " << outcome->line() << std::endl;
                 break;
@@ -203,6 +215,14 @@ class RequestRun {
             step(engine, popups);
         }
         outcome->unwatch();
+    }
+
+    // The analytics events the recording default took since the last call.
+    void printAnalytics() {
+        const auto& entries = AnalyticsLog::entries();
+        for (; analyticsPrinted_ < entries.size(); ++analyticsPrinted_)
+            out_ << "analytics " << entries[analyticsPrinted_].name << " "
+                 << entries[analyticsPrinted_].parameters << std::endl;
     }
 
     static bool errorShownSince(const HeadlessNetPopups& popups, std::size_t from) {
@@ -240,6 +260,7 @@ class RequestRun {
     const RequestRunOptions& options_;
     const nlohmann::json& list_;
     std::ostream& out_;
+    std::size_t analyticsPrinted_ = AnalyticsLog::entries().size();
 };
 
 }  // namespace

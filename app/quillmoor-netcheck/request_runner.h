@@ -12,7 +12,8 @@
 // A failure left to the error handling prints its popup lines instead (popup error {...},
 // press LABEL ...); the operation ends once the popup is up with no press left for it, or its
 // press left nothing waiting. `--events NAME,...` prints "event: NAME" for each post of those
-// bus events. The exit code is 1 when the file cannot be read or the login fails.
+// bus events; each analytics event the recording default takes prints as
+// "analytics NAME {arguments}". The exit code is 1 when the file cannot be read or the login fails.
 //
 // Operations are registered by name in a table; each family of services adds its own
 // (request_operations.cpp), so further services add a function and one call.
@@ -20,6 +21,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +77,8 @@ class RequestArguments {
   public:
     explicit RequestArguments(const nlohmann::json& entry) : entry_(entry) {}
     std::string text(std::string_view key) const;
+    // None when the key is missing or null.
+    std::optional<std::string> optionalText(std::string_view key) const;
     std::vector<std::string> texts(std::string_view key) const;
     bool flag(std::string_view key) const;
     // The argument as it stands (records are read from it).
@@ -104,5 +108,7 @@ class RequestOperations {
 // The families (request_operations.cpp).
 void addAccountOperations(RequestOperations& operations);
 void addMetaGameOperations(RequestOperations& operations);
+// Friends, chat, recruit data and purchases, and "session.dump" of a session record.
+void addSocialOperations(RequestOperations& operations);
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -200,6 +201,18 @@ class RequestRunnerTest : public ::testing::Test {
             out.push_back(withoutIds(line));
         return out;
     }
+    // Until the server has logged a frame holding `text` (10 s at most).
+    void waitForFrame(const std::string& text) const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            const auto frames = serverFrames();
+            if (std::any_of(frames.begin(), frames.end(), [&](const std::string& f) {
+                    return f.find(text) != std::string::npos;
+                }))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
     // The client's lines that report an operation or a popup (the login's own lines left out).
     static std::vector<std::string> reports(const std::vector<std::string>& lines) {
         std::vector<std::string> out;
@@ -294,15 +307,7 @@ TEST_F(RequestRunnerTest, AVerifiedRegistrationPushedByTheServerIsAnnouncedOnThe
         run(operations, {"--script", script}, {}, 3, {"ACCOUNT_REGISTRATION_COMPLETE"},
             [this](ServerProcess& server) {
                 // Once the client waits for its silent request, the server pushes.
-                const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                while (std::chrono::steady_clock::now() < end) {
-                    const auto frames = serverFrames();
-                    if (std::any_of(frames.begin(), frames.end(), [](const std::string& f) {
-                            return f.find("RefreshQuest") != std::string::npos;
-                        }))
-                        break;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                }
+                waitForFrame("RefreshQuest");
                 server.command(R"(push {"message":"userEmailVerifiedResult","result":"OK"})");
             });
     EXPECT_EQ(code, 0) << errors;
@@ -310,6 +315,139 @@ TEST_F(RequestRunnerTest, AVerifiedRegistrationPushedByTheServerIsAnnouncedOnThe
     ASSERT_NE(at, lines.end()) << ::testing::PrintToString(lines);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "event: ACCOUNT_REGISTRATION_COMPLETE"), 1);
     EXPECT_EQ(lines.back(), "RefreshQuestService.sendRefreshQuestMessage: no outcome");
+}
+
+// The user ids of each list of a "session.dump: UserFriends: {...}" line.
+std::map<std::string, std::vector<std::string>> friendListsOf(const std::string& line) {
+    const std::string prefix = "session.dump: UserFriends: ";
+    std::map<std::string, std::vector<std::string>> out;
+    if (!line.starts_with(prefix))
+        return out;
+    const auto record = json::parse(line.substr(prefix.size()), nullptr, false);
+    if (!record.is_object())
+        return out;
+    for (const auto& [list, entries] : record.items())
+        for (const auto& entry : entries)
+            out[list].push_back(entry.value("userId", "?"));
+    return out;
+}
+
+TEST_F(RequestRunnerTest, FriendsChatAndPurchasesPrintTheirFramesRecordChangesAndAnalytics) {
+    const json champion = {{"idString", "ch1"},
+                           {"name", "Brann"},
+                           {"monetizations",
+                            {{{"price", 300}, {"type", "Gold"}},
+                             {{"price", 20}, {"type", "Emeralds"}},
+                             {{"price", 500}, {"type", "Gold"}}}}};
+    const json operations = {
+        {{"op", "FriendsService.getUserFriends"}},
+        {{"op", "session.dump"}, {"record", "UserFriends"}},
+        {{"op", "FriendsService.sendFriendRequest"}, {"userId", "Brenna@Example.com"},
+         {"idType", "email"}},
+        {{"op", "FriendsService.acceptFriendRequest"},
+         {"friendRequest", {{"userId", "2003"}, {"friendRequestId", "fr-2003"}}}},
+        {{"op", "FriendsService.updateOnlineStatus"}, {"status", "ONLINE"}},
+        {{"op", "ChatService.sendChat"}, {"text", "gg wp"}, {"context", "CHATROOM"}},
+        {{"op", "ChatService.sendEmote"}, {"emote", "emote_wave"}},
+        {{"op", "RecruitFriendService.sendRecruitFriendServiceMessage"}},
+        {{"op", "InGamePurchaseService.buyChampion"}, {"champion", champion},
+         {"monetizationType", "Gold"}},
+        {{"op", "InGamePurchaseService.buy"}, {"type", "SEASON_PASS"}, {"id", "sp1"}},
+        {{"op", "session.dump"}, {"record", "UserFriends"}},
+        {{"op", "session.dump"}, {"record", "UserDecks"}},
+    };
+    const auto lines = run(operations, {}, {}, 5, {"PURCHASE_CHAMPION_EVENT"});
+    EXPECT_EQ(code, 0) << errors;
+    std::vector<std::string> reported;
+    for (const auto& line : lines)
+        if (line.find("Service.") != std::string::npos || line.starts_with("session.dump") ||
+            line.starts_with("analytics ") || line == "event: PURCHASE_CHAMPION_EVENT")
+            reported.push_back(line);
+    ASSERT_EQ(reported.size(), 14u) << ::testing::PrintToString(reported);
+    EXPECT_EQ(reported[0], "FriendsService.getUserFriends: success");
+    using Lists = std::map<std::string, std::vector<std::string>>;
+    // The list arrives with the status pushed before the reply.
+    EXPECT_EQ(friendListsOf(reported[1]), (Lists{{"friendships", {"2001", "2002"}},
+                                                 {"requestsReceived", {"2003"}}}));
+    EXPECT_EQ(std::vector<std::string>(reported.begin() + 2, reported.end()),
+              (std::vector<std::string>{
+                  "FriendsService.sendFriendRequest: success",
+                  "FriendsService.acceptFriendRequest: success",
+                  "FriendsService.updateOnlineStatus: success",
+                  "ChatService.sendChat: sent",
+                  "ChatService.sendEmote: sent",
+                  "RecruitFriendService.sendRecruitFriendServiceMessage: success",
+                  "event: PURCHASE_CHAMPION_EVENT",
+                  R"(analytics sendIngamePurchase {"currency":"Gold","itemName":"Brann","itemType":"Champion","price":500.0})",
+                  "InGamePurchaseService.buyChampion: success",
+                  "InGamePurchaseService.buy: success",
+                  reported[12],
+                  R"(session.dump: bad arguments: no dump of the record "UserDecks")",
+              }));
+    EXPECT_EQ(friendListsOf(reported[12]), (Lists{{"friendships", {"2001", "2002", "2003"}},
+                                                  {"requestsReceived", {"2003"}},
+                                                  {"requestsSent", {"3001"}}}));
+    const std::string envelope = R"({"message":"backendMessage", "id":N, "content":)";
+    const std::vector<std::string> expectedFrames = {
+        R"({"message":"getUserFriends", "id":N, "token":")",
+        R"({"message":"sendFriendRequest", "id":N, "email":"brenna@example.com", "token":")",
+        R"({"message":"acceptFriendRequest", "id":N, "userId":"2003", "requestId":"fr-2003", "token":")",
+        R"({"message":"updateOnlineStatus", "id":N, "status":"ONLINE"})",
+        R"({"message":"sendChat", "text":"Z2cgd3A=", "context":"CHATROOM"})",
+        R"({"message":"sendChat", "emote":"emote_wave", "context":"CHATROOM"})",
+        envelope + R"({"message":"recruitFriends"}})",
+        envelope + R"({"message":"buy", "purchase":{"type":"CHAMPION", "id":"ch1", "platform":"ANDROID", "purchaseWith":"Gold"}}})",
+        envelope + R"({"message":"buy", "purchase":{"type":"SEASON_PASS", "id":"sp1", "platform":"ANDROID"}}})",
+    };
+    auto frames = serverFrames();
+    const auto first = std::find_if(frames.begin(), frames.end(), [](const std::string& f) {
+        return f.starts_with(R"({"message":"getUserFriends")");
+    });
+    ASSERT_NE(first, frames.end());
+    frames.erase(frames.begin(), first);
+    std::erase_if(frames,
+                  [](const std::string& f) { return f.find("\"pong\"") != std::string::npos; });
+    ASSERT_EQ(frames.size(), expectedFrames.size()) << ::testing::PrintToString(frames);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(expectedFrames[i]);
+        EXPECT_TRUE(frames[i].starts_with(expectedFrames[i])) << frames[i];
+    }
+    // The token is the stored login token, a text, and the last field.
+    EXPECT_TRUE(std::regex_match(frames[0], std::regex(R"(.*"token":"[^"]+"\}$)"))) << frames[0];
+}
+
+TEST_F(RequestRunnerTest, FriendAndChatPushesFromTheServerChangeTheRecordAndPostTheirEvents) {
+    const json operations = {
+        {{"op", "FriendsService.getUserFriends"}},
+        {{"op", "RefreshQuestService.sendRefreshQuestMessage"}},
+        {{"op", "session.dump"}, {"record", "UserFriends"}},
+    };
+    const std::string script = write("script.json", {{"backend/RefreshQuest", "silent"}});
+    const auto lines = run(
+        operations, {"--script", script}, {}, 3,
+        {"FRIEND_NOTIFICATION", "CHATROOM_CHAT_RECEIVED_NOTIFICATION", "WS_SIGN_OUT"},
+        [this](ServerProcess& server) {
+            waitForFrame("RefreshQuest");
+            server.command(
+                R"(push {"message":"friendNotification","type":"STATUS_UPDATED","payload":{"userId":"2002","status":"ONLINE"}})");
+            server.command(
+                R"(push {"message":"friendNotification","type":"REQUEST_RECEIVED","payload":{"userId":"4004","username":"Ysolde"}})");
+            server.command(R"(push {"message":"chat","context":"CHATROOM","text":"gg","userId":"2001"})");
+            server.command(R"(push {"message":"chat","context":"SYSTEM","title":"Maintenance","text":"soon"})");
+        });
+    EXPECT_EQ(code, 0) << errors;
+    // Maren comes back from a battle: no notice; Ysolde's request is one.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "event: FRIEND_NOTIFICATION"), 1)
+        << ::testing::PrintToString(lines);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "event: CHATROOM_CHAT_RECEIVED_NOTIFICATION"),
+              1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "event: WS_SIGN_OUT"), 0);
+    ASSERT_FALSE(lines.empty());
+    const auto lists = friendListsOf(lines.back());
+    ASSERT_EQ(lists.count("requestsReceived"), 1u) << lines.back();
+    EXPECT_EQ(lists.at("requestsReceived"), (std::vector<std::string>{"2003", "4004"}));
+    const auto record = json::parse(lines.back().substr(lines.back().find('{')));
+    EXPECT_EQ(record["friendships"][1]["status"], "ONLINE");
 }
 
 TEST(RequestRunnerArguments, TheFileIsThePositionalArgumentAndTheRestIsTheNetworkChecks) {

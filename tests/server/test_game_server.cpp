@@ -99,13 +99,29 @@ const json& guestFixture() {
     return fixture;
 }
 
+// A fixture file's JSON object; empty when it is missing or not an object.
+json fixtureObject(const char* file) {
+    std::ifstream in(std::string(QM_TEST_SERVER_FIXTURES) + "/" + file);
+    json parsed = json::parse(in, nullptr, false);
+    return parsed.is_object() ? parsed : json::object();
+}
+
 // Members the backend adds to the content of its answer to an inner request, by inner name.
 const json& backendReplies() {
-    static const json fixture = [] {
-        std::ifstream in(std::string(QM_TEST_SERVER_FIXTURES) + "/backend_replies.json");
-        json parsed = json::parse(in, nullptr, false);
-        return parsed.is_object() ? parsed : json::object();
-    }();
+    static const json fixture = fixtureObject("backend_replies.json");
+    return fixture;
+}
+
+// Members a direct reply carries, by request name.
+const json& directReplies() {
+    static const json fixture = fixtureObject("direct_replies.json");
+    return fixture;
+}
+
+// The status body pushed before the reply to a request that changes the account, by request
+// name ("backend/<inner>" for backend requests).
+const json& statusPushes() {
+    static const json fixture = fixtureObject("status_pushes.json");
     return fixture;
 }
 
@@ -168,6 +184,9 @@ std::string TestGameServer::replyTo(const Request& request, const json& extra) {
             content.update(*it);
         out["content"] = content.dump();
     } else {
+        if (const auto it = directReplies().find(name);
+            it != directReplies().end() && it->is_object())
+            out.update(*it);
         out["message"] = name + "Result";
         if (auto id = request.id())
             out["id"] = *id;
@@ -336,6 +355,9 @@ class TestGameServer::Impl {
         } else if (name == "login") {
             replies = login(request);
         } else if (request.id()) {
+            if (const auto it = statusPushes().find(name);
+                it != statusPushes().end() && it->is_object())
+                replies.push_back(statusFrame("status", *it, false));
             replies.push_back(replyTo(request));
         }
         for (auto& reply : replies) {

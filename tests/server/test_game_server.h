@@ -17,8 +17,11 @@
 //   {"message":"XResult", "id":<id>, "result":"OK", "resultCode":0}
 // and a "backendMessage" envelope gets "backendMessageResult" with the same id and a "content"
 // text naming the inner request's result ("<inner>Result") with the members that
-// fixtures/backend_replies.json gives the inner request (a rerolled quest's "newQuest"). Frames
-// without id get no reply.
+// fixtures/backend_replies.json gives the inner request (a rerolled quest's "newQuest"); a direct
+// reply carries the members fixtures/direct_replies.json gives its request (the friend a friend
+// request adds). A request named in fixtures/status_pushes.json ("backend/<inner>" for the
+// envelope) changes the account: that status body is pushed first, then the reply ("buy" with new
+// balances, "getUserFriends" with the friends list). Frames without id get no reply.
 //
 // All networking runs on one thread of the server's own; the calls below are safe from the test.
 #include <chrono>
