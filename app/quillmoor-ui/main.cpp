@@ -1,0 +1,11 @@
+#include <iostream>
+
+#include "ui_tool.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto result = qm::tools::runUiTool(args);
+    std::cout << result.out;
+    std::cerr << result.err;
+    return result.exitCode;
+}
