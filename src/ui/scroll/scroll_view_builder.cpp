@@ -93,6 +93,9 @@ ArrowGridParts buildArrowGrid(const std::string& name, GameObject* parent, float
     engine::Button* forward = UiFactory::button("Forward", root, ">");
     UiFactory::place(forward->gameObject(), {viewWidth * 0.5f + 30.f, 0.f}, {50.f, 50.f});
 
+    // Hidden until the arrows are first checked.
+    back->gameObject().setActive(false);
+    forward->gameObject().setActive(false);
     auto* arrows = root->addComponent<ArrowsScrollUI>();
     arrows->_button1 = back;
     arrows->_button2 = forward;
