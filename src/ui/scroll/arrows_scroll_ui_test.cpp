@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "core/content/user_progress.h"
+#include "core/services/data_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
@@ -195,6 +197,26 @@ TEST_F(ArrowsTest, BeforeTheMarketHintTheListenerNeverRuns) {
     arrows().onClickButton2();
     driver.step(40);
     EXPECT_EQ(finished, 0);
+}
+
+TEST_F(ArrowsTest, TheHintIsReadFromTheUsersTutorialRecord) {
+    UiHooks::restoreDefaults();
+    struct Clear {
+        ~Clear() { DataStore::session().clear(); }
+    } clear;
+    build(10);
+    driver.step(10);
+    EXPECT_EQ(finished, 0) << "no tutorial record";
+    auto record = std::make_shared<UserTutorialProgression>();
+    record->hints = std::vector<std::string>{"deck", "market"};
+    DataStore::session().UpdateOrAddData(record);
+    arrows().onClickButton2();
+    driver.step(10);
+    EXPECT_EQ(finished, 1) << "the record lists the market hint";
+    record->hints = std::vector<std::string>{"deck"};
+    arrows().onClickButton1();
+    driver.step(10);
+    EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

@@ -134,6 +134,20 @@ TEST_F(CarouselTest, AGlideEndingDuringADragAnnouncesNothing) {
     EXPECT_TRUE(snaps.empty());
 }
 
+TEST_F(CarouselTest, ADragThatNeverEndsLeavesItUsable) {
+    build(5);
+    carousel().onDrag();
+    carousel().FocusOnItem(2);
+    driver.step(30);
+    EXPECT_FALSE(carousel().lerpH());
+    EXPECT_FLOAT_EQ(position(), 0.5f) << "the glide still runs";
+    EXPECT_TRUE(snaps.empty()) << "but says nothing while dragged";
+    EXPECT_EQ(carousel().GetCentered(), nullptr);
+    carousel().onEndDrag();
+    driver.step(30);
+    EXPECT_EQ(snaps, std::vector<std::string>{"Item 2"});
+}
+
 TEST_F(CarouselTest, ASnapSpeedOfZeroNeverArrives) {
     build(5);
     carousel().snapSpeed = 0.f;

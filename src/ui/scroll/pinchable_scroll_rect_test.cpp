@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input.h"
 #include "engine/transform.h"
 #include "engine/ui/ui_test_world.h"
 #include "ui/scroll/scroll_view_builder.h"
@@ -30,6 +31,13 @@ struct MapTest : ::testing::Test {
         return e;
     }
 };
+
+TEST(MapSetup, SwitchesMultiTouchOn) {
+    engine::testing::UiWorld w;
+    engine::Input::setMultiTouchEnabled(false);
+    buildPinchMap("View", w.canvas, {800.f, 600.f}, {1600.f, 1200.f});
+    EXPECT_TRUE(engine::Input::multiTouchEnabled());
+}
 
 TEST_F(MapTest, TheWheelZoomsOnlyOverTheViewWithinTheRange) {
     driver.moveTo({50.f, 50.f});
