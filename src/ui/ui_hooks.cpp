@@ -10,7 +10,11 @@
 #include "engine/engine.h"
 #include "engine/ui/color.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_factory.h"
 #include "ui/card_size.h"
+#include "ui/cards_zoom_factory.h"
+#include "ui/key_listeners.h"
+#include "ui/zoom_view_templates.h"
 
 namespace qm {
 
@@ -76,8 +80,49 @@ engine::GameObject* defaultInstantiateTemplate(const std::string& id, engine::Ga
     return engine.instantiate(id, parent);
 }
 
-void defaultOnCardSelected(const std::shared_ptr<Card>& card, engine::GameObject*) {
+void defaultOnCardSelected(const std::shared_ptr<Card>& card, engine::GameObject* view) {
     engine::Recorder::current().record("card zoom", card ? card->name : std::string());
+    CardsZoomFactory::OnCardSelected(card, view, nullptr);
+}
+
+void record(std::string_view name, std::string_view payload = {}) {
+    engine::Recorder::current().record(name, payload);
+}
+
+// Made on first use in the current engine; a new engine (or a reset) makes it again.
+engine::GameObject* keptObject(engine::Ref<engine::GameObject>& slot,
+                               engine::GameObject* (*make)()) {
+    if (!slot) {
+        engine::GameObject* object = make();
+        engine::Engine::current().dontDestroyOnLoad(*object);
+        slot = object;
+    }
+    return slot.get();
+}
+
+engine::GameObject* defaultModalViews() {
+    static engine::Ref<engine::GameObject> modal;
+    return keptObject(modal, [] { return engine::UiFactory::canvas("ModalViews"); });
+}
+
+class TaskHost : public engine::Component {};
+
+engine::Component* defaultSessionTaskHost() {
+    static engine::Ref<engine::GameObject> host;
+    engine::GameObject* object = keptObject(host, [] {
+        engine::GameObject* o = engine::Engine::current().createObject("ZoomTaskHost");
+        o->addComponent<TaskHost>();
+        return o;
+    });
+    return object->getComponent<TaskHost>();
+}
+
+bool defaultRegisterKeyListener(engine::GameObject* screen, engine::KeyCode key,
+                                std::function<void(engine::KeyCode)> onKey) {
+    if (!screen)
+        return false;
+    screen->getOrAddComponent<KeyListeners>()->add(key, std::move(onKey));
+    return true;
 }
 
 UiHooks defaults() {
@@ -87,6 +132,27 @@ UiHooks defaults() {
     h.instantiateTemplate = defaultInstantiateTemplate;
     h.autotestingWithoutVfx = [] { return false; };
     h.onCardSelected = defaultOnCardSelected;
+    h.backView = [] { record("back view"); };
+    h.goToDialog = [](int viewType) { record("open", std::to_string(viewType)); };
+    h.exitTopPopup = [] { return false; };
+    h.exitScreen = [](engine::GameObject* screen) {
+        if (!screen)
+            return;
+        record("exit", screen->path());
+        engine::Object::destroy(screen);
+    };
+    h.registerKeyListener = defaultRegisterKeyListener;
+    h.hideAllHeaderPanels = [] {};
+    h.onUIAction = [] { record("tutorial ui action"); };
+    h.keyboardVisible = [] { return false; };
+    h.openUrl = [](const std::string& address) { record("url", address); };
+    h.playSfx = [](const std::string& clip, const std::string& category) {
+        record("sfx", clip + ":" + category);
+    };
+    h.modalViews = defaultModalViews;
+    h.instantiateZoomView = instantiateZoomViewTemplate;
+    h.sessionTaskHost = defaultSessionTaskHost;
+    h.getCosmetic = [](const std::string& id) { return CosmeticReference(id).cosmetic(); };
     return h;
 }
 
