@@ -16,6 +16,8 @@
 #include "ui/card_content_refs.h"
 #include "ui/card_stats_refs.h"
 #include "ui/drop_zone.h"
+#include "ui/idraggable.h"
+#include "ui/rank_frame_ui.h"
 #include "ui/show_asc_img.h"
 #include "ui/status_icon_view.h"
 #include "ui/testing/card_view_fixture.h"
