@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clipboard.h"
 #include "engine/engine.h"
 #include "engine/text/font_metrics.h"
 #include "engine/ui/text.h"
@@ -230,6 +231,21 @@ TEST(ShowcaseWindow, FocusMinimiseAndTheQuitPath) {
         EXPECT_EQ(seen, c.expected);
         EXPECT_EQ(std::count(run.events.begin(), run.events.end(), "quit"), 1);
     }
+}
+
+TEST(ShowcaseWindow, TheClipboardIsTheSystemsWhileTheWindowIsOpen) {
+    {
+        WindowRun run(320, 180);
+        QM_NEED_WINDOW(run);
+        Clipboard::setText("h\xC3\xA9llo");
+        char* held = SDL_GetClipboardText();
+        EXPECT_STREQ(held, "h\xC3\xA9llo");
+        SDL_free(held);
+        SDL_SetClipboardText("from elsewhere");
+        EXPECT_EQ(Clipboard::text(), "from elsewhere");
+    }
+    Clipboard::setText("kept here");
+    EXPECT_EQ(Clipboard::text(), "kept here");
 }
 
 }  // namespace

@@ -42,13 +42,26 @@ int OffscreenRenderer::stride() const {
 }
 
 std::string OffscreenRenderer::render(engine::Engine& engine) {
+    return renderWith(engine, nullptr);
+}
+
+std::string OffscreenRenderer::renderCamera(engine::Engine& engine,
+                                            const engine::anim::CameraComponent& camera) {
+    return renderWith(engine, &camera);
+}
+
+std::string OffscreenRenderer::renderWith(engine::Engine& engine,
+                                          const engine::anim::CameraComponent* camera) {
     if (!error_.empty())
         return error_;
     engine::ScreenState& screen = engine.screen();
     if (screen.width() != width_ || screen.height() != height_)
         screen.setSize(width_, height_);
     engine.canvases().update();
-    renderer_->draw(engine);
+    if (camera)
+        renderer_->drawCamera(engine, *camera);
+    else
+        renderer_->draw(engine);
     return {};
 }
 

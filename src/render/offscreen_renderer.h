@@ -22,7 +22,10 @@ struct SDL_Surface;
 
 namespace qm::engine {
 class Engine;
+namespace anim {
+class CameraComponent;
 }
+}  // namespace qm::engine
 
 namespace qm::render {
 
@@ -44,6 +47,9 @@ class OffscreenRenderer {
     std::string render(engine::Engine& engine);
     // Draws the draw list as it is (the frame's render step, after its canvas update).
     void draw(engine::Engine& engine);
+    // A camera's render target: what that camera alone renders (see Renderer::drawCamera),
+    // after a canvas update as render() does; read it back with pixels().
+    std::string renderCamera(engine::Engine& engine, const engine::anim::CameraComponent& camera);
     // The surface's rows, for a window to show.
     const std::uint8_t* data() const;
     int stride() const;
@@ -55,6 +61,8 @@ class OffscreenRenderer {
     Renderer* renderer() { return renderer_.get(); }
 
   private:
+    std::string renderWith(engine::Engine& engine, const engine::anim::CameraComponent* camera);
+
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/anim/camera_component.h"
 #include "engine/anim/particle_renderer.h"
 #include "engine/anim/particle_system.h"
 #include "engine/engine.h"
@@ -389,6 +390,33 @@ TEST(OffscreenRenderer, RenderingAtAnotherSizeLaysTheScreenOutAgain) {
     const auto png = big.pixels();
     EXPECT_EQ(at(png, 0, 0), kWhite);
     EXPECT_EQ(at(png, 639, 359), kWhite);
+}
+
+TEST(OffscreenRenderer, CamerasClearTheirViewportsAndTheirTargetHoldsOnlyWhatTheySee) {
+    Scene320 s;
+    auto* camera = s.engine.createObject("Camera")->addComponent<anim::CameraComponent>();
+    camera->backgroundColor = {0.f, 0.f, 1.f, 1.f};
+    camera->viewport = {0.5f, 0.f, 0.5f, 1.f};  // the right half
+    camera->isMain = true;
+    // Seen through the camera, under the overlay canvas.
+    GameObject* world = UiFactory::canvas("Seen", {320.f, 180.f});
+    world->getComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+    s.box("Red", 140, 70, 40, 40, {1.f, 0.f, 0.f, 1.f}, world);
+    s.box("Green", 10, 10, 20, 20, {0.f, 1.f, 0.f, 1.f});
+    const auto screen = s.render();
+    expectPixels(screen, {
+        {.name = "left half: the clear colour", .x = 60, .y = 150, .expected = kBlack},
+        {.name = "right half: the camera's background", .x = 260, .y = 150, .expected = {0, 0, 255}},
+        {.name = "camera canvas", .x = 160, .y = 90, .expected = kRed},
+        {.name = "overlay canvas", .x = 20, .y = 20, .expected = {0, 255, 0}},
+    });
+    OffscreenRenderer target(320, 180);
+    ASSERT_EQ(target.renderCamera(s.engine, *camera), "");
+    expectPixels(target.pixels(), {
+        {.name = "the target is cleared whole", .x = 60, .y = 150, .expected = {0, 0, 255}},
+        {.name = "what the camera sees", .x = 160, .y = 90, .expected = kRed},
+        {.name = "no overlay", .x = 20, .y = 20, .expected = {0, 0, 255}},
+    });
 }
 
 }  // namespace

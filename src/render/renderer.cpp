@@ -161,9 +161,11 @@ void Renderer::draw(engine::Engine& engine) {
         c32.a = 255;
         return c32;
     };
-    fillRect({0.f, 0.f, static_cast<float>(surface_->w), height_}, opaque(clearColor));
-    for (const engine::anim::CameraComponent* camera : engine::anim::CameraComponent::allCameras())
-        fillRect(camera->pixelRect(), opaque(camera->backgroundColor));
+    const Rect whole{0.f, 0.f, static_cast<float>(surface_->w), height_};
+    fillRect(whole, opaque(only_ ? only_->backgroundColor : clearColor));
+    if (!only_)
+        for (const engine::anim::CameraComponent* camera : engine::anim::CameraComponent::allCameras())
+            fillRect(camera->pixelRect(), opaque(camera->backgroundColor));
     drawVideos(engine, false);
 
     // Particles, by sorting layer and order.
@@ -203,6 +205,8 @@ void Renderer::draw(engine::Engine& engine) {
     };
     const std::vector<DrawItem>& list = engine.canvases().drawList();
     for (const bool overlay : {false, true}) {
+        if (overlay && only_)
+            break;
         std::size_t next = 0;
         const auto particlesUpTo = [&](int layer, int order, bool all) {
             for (; next < particles.size(); ++next) {
@@ -224,6 +228,12 @@ void Renderer::draw(engine::Engine& engine) {
             drawVideos(engine, true);
     }
     setClip(nullptr);
+}
+
+void Renderer::drawCamera(engine::Engine& engine, const engine::anim::CameraComponent& camera) {
+    only_ = &camera;
+    draw(engine);
+    only_ = nullptr;
 }
 
 void Renderer::drawItem(const DrawItem& item) {

@@ -37,6 +37,9 @@ struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace qm::engine {
+namespace anim {
+class CameraComponent;
+}
 class Engine;
 struct DrawItem;
 class Canvas;
@@ -65,6 +68,9 @@ class Renderer {
     // Draws the engine's picture; the target should have the engine's screen size (what lies
     // outside it is cut).
     void draw(engine::Engine& engine);
+    // What one camera renders into its target: the whole target cleared to its background,
+    // then the camera and world canvases and videos it sees (no overlay canvases).
+    void drawCamera(engine::Engine& engine, const engine::anim::CameraComponent& camera);
     const std::string& error() const { return error_; }
 
     const RenderStats& stats() const { return stats_; }
@@ -87,6 +93,7 @@ class Renderer {
     void geometry(SDL_Texture* texture, std::vector<SDL_Vertex>& triangles);
     SDL_Vertex vertex(engine::Vector2 screen, engine::Color32 color, engine::Vector2 uv) const;
 
+    const engine::anim::CameraComponent* only_ = nullptr;  // drawing for one camera's target
     SDL_Surface* surface_;
     SDL_Renderer* renderer_ = nullptr;  // SDL's software renderer on the surface
     PixelTarget pixels_;

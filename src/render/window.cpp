@@ -62,10 +62,24 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     w->id_ = SDL_GetWindowID(w->window_);
     w->syncInput();
     SDL_StartTextInput();
+    engine::Clipboard::setBackend(&w->clipboard_);
     return w;
 }
 
+std::string Window::SystemClipboard::text() {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+void Window::SystemClipboard::setText(std::string_view text) {
+    SDL_SetClipboardText(std::string(text).c_str());
+}
+
 Window::~Window() {
+    if (window_)
+        engine::Clipboard::setBackend(nullptr);
     frame_.reset();
     if (shown_)
         SDL_DestroyTexture(shown_);

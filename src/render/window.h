@@ -13,11 +13,14 @@
 // (Screen::setResolution) is applied to the window. The display's modes are the screen's
 // supported resolutions.
 //
+// While it is open the engine's Clipboard is the system's.
+//
 // open() needs a display: without one it fails with SDL's reason and nothing is left open.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/clipboard.h"
 #include "platform/image_codec.h"
 #include "render/offscreen_renderer.h"
 #include "render/sdl_input.h"
@@ -76,9 +79,15 @@ class Window {
     int height() const;
 
   private:
+    struct SystemClipboard final : engine::ClipboardBackend {
+        std::string text() override;
+        void setText(std::string_view text) override;
+    };
+
     Window() = default;
     void syncInput();
 
+    SystemClipboard clipboard_;
     SDL_Window* window_ = nullptr;
     struct SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<OffscreenRenderer> frame_;
