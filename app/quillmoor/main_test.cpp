@@ -6,19 +6,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
 #include <string>
+#include <vector>
+
+#include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
 struct ProgramRun {
     int code = -1;
-    std::string output;  // standard output and error
+    std::string output;  // standard output, and error unless left out
 };
 
-ProgramRun run(const std::string& arguments, const std::string& environment = "") {
-    const std::string command =
-        environment + " " + std::string(QM_QUILLMOOR_EXE) + " " + arguments + " 2>&1";
+ProgramRun run(const std::string& arguments, const std::string& environment = "", bool withErrors = true) {
+    const std::string command = environment + " " + std::string(QM_QUILLMOOR_EXE) + " " + arguments +
+                                (withErrors ? " 2>&1" : " 2>/dev/null");
     ProgramRun r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -104,14 +112,61 @@ TEST(QuillmoorProgram, TheWindowDumpsAndDrawsWhatAHeadlessRunDoesAtOneSize) {
     TempDir dir;
     const auto w = dir.path / "w.png", h = dir.path / "h.png";
     const std::string common = " --frames 20 --dt 0.02 --screen 640x360 --dump --png ";
-    const ProgramRun windowed = run("--window" + common + w.string(), "QM_RENDERER=software");
+    // Standard output only: the tree.
+    const ProgramRun windowed = run("--window" + common + w.string(), "QM_RENDERER=software", false);
     ASSERT_EQ(windowed.code, 0) << windowed.output;
-    const ProgramRun headless = run("--headless" + common + h.string());
+    const ProgramRun headless = run("--headless" + common + h.string(), "", false);
     ASSERT_EQ(headless.code, 0) << headless.output;
     EXPECT_FALSE(treeOf(headless.output).empty());
     EXPECT_EQ(treeOf(windowed.output), treeOf(headless.output));
     // One renderer in both: the same picture.
     EXPECT_EQ(read(w), read(h));
+}
+
+TEST(QuillmoorProgram, TheWindowRunsUntilTheSystemAsksItToQuitThenExitsZero) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        if (std::getenv("CI"))
+            FAIL() << "no display under CI";
+        GTEST_SKIP() << "no display";
+    }
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> env{"QM_RENDERER=software"};
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = QM_QUILLMOOR_EXE, window = "--window", screen = "--screen", size = "320x180";
+    char* argv[] = {exe.data(), window.data(), screen.data(), size.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    // It says when its window is up; the system's quit (SDL turns SIGTERM into one) closes it.
+    std::string said;
+    for (int i = 0; i < 100 && said.find("quillmoor: window ") == std::string::npos; ++i) {
+        pollfd p{out[0], POLLIN, 0};
+        if (poll(&p, 1, 100) > 0) {
+            char buffer[512];
+            const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            said.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    EXPECT_NE(said.find("quillmoor: window 320x180"), std::string::npos) << said;
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(out[0]);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

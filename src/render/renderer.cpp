@@ -467,7 +467,7 @@ void Renderer::drawVideos(engine::Engine& engine, bool nearPlane) {
         fillRect(r, clipColor(v->clip()->name()));
         char label[256];
         std::snprintf(label, sizeof label, "%s %.2f s", v->clip()->name().c_str(), v->time());
-        const int px = std::clamp(roundToInt(r.height / 20.f), 8, 64);
+        const int px = std::clamp(roundToInt(r.height / 12.f), 14, 64);
         drawString(label, r.x + static_cast<float>(px), height_ - r.yMax() + static_cast<float>(px), px,
                    {255, 255, 255, 255});
     }

@@ -34,8 +34,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!w->window_) {
         error = std::string("can't open a window: ") + SDL_GetError();
-        w.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     const char* env = std::getenv("QM_RENDERER");
@@ -85,10 +83,10 @@ Window::~Window() {
         SDL_DestroyTexture(shown_);
     if (sdl_)
         SDL_DestroyRenderer(sdl_);
-    if (window_) {
+    // SDL's video stays up for the process: quitting it unloads the display's libraries, whose
+    // state (X11's, D-Bus's) would then read as leaked.
+    if (window_)
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
 }
 
 int Window::width() const {
