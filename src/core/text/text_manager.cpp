@@ -11,6 +11,7 @@
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
 #include "core/services/text_lookup.h"
+#include "engine/text/hex.h"
 #include "core/services/user_prefs.h"
 #include "core/services/utf8.h"
 #include "core/text/keyword.h"
@@ -46,16 +47,6 @@ void plainLog(std::string_view line) {
     engine::writeLog(engine::LogSeverity::Log, line);
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool isWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -66,7 +57,7 @@ std::optional<char32_t> readHex(std::string_view s, std::size_t i, int digits) {
         return std::nullopt;
     char32_t v = 0;
     for (int k = 0; k < digits; ++k) {
-        const int h = hexValue(s[i + k]);
+        const int h = engine::hexDigitValue(s[i + k]);
         if (h < 0)
             return std::nullopt;
         v = v * 16 + static_cast<char32_t>(h);

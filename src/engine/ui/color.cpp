@@ -1,5 +1,7 @@
 #include "engine/ui/color.h"
 
+#include "engine/text/hex.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,16 +21,6 @@ constexpr std::array<std::pair<std::string_view, std::uint32_t>, 22> kNames{{
     {"silver", 0xc0c0c0ff},    {"teal", 0x008080ff},   {"white", 0xffffffff},
     {"yellow", 0xffff00ff},
 }};
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 Color fromRgba(std::uint32_t v) {
     return {((v >> 24) & 0xFF) / 255.f, ((v >> 16) & 0xFF) / 255.f, ((v >> 8) & 0xFF) / 255.f,
@@ -55,7 +47,7 @@ std::optional<Color> parseColor(std::string_view text) {
     const std::string_view digits = text.substr(1);
     std::uint32_t value = 0;
     for (char c : digits) {
-        const int d = hexDigit(c);
+        const int d = hexDigitValue(c);
         if (d < 0)
             return std::nullopt;
         value = (value << 4) | static_cast<std::uint32_t>(d);
@@ -66,7 +58,7 @@ std::optional<Color> parseColor(std::string_view text) {
             // Each digit stands for a doubled pair: #F80 is #FF8800.
             std::uint32_t wide = 0;
             for (char c : digits)
-                wide = (wide << 8) | static_cast<std::uint32_t>(hexDigit(c) * 17);
+                wide = (wide << 8) | static_cast<std::uint32_t>(hexDigitValue(c) * 17);
             return fromRgba(digits.size() == 3 ? (wide << 8) | 0xFF : wide);
         }
         case 6:
