@@ -50,33 +50,6 @@ Color32 clipColor(std::string_view name) {
 // The white texture's one texel.
 constexpr Vector2 kWhiteUv{0.5f, 0.5f};
 
-// Moves each triangle's texture coordinates by half a target pixel's worth (right and down),
-// kept inside the texture, so that a renderer sampling at pixel corners samples near their
-// centres.
-void sampleAtCentres(std::vector<SDL_Vertex>& triangles) {
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        SDL_Vertex& a = triangles[i];
-        SDL_Vertex& b = triangles[i + 1];
-        SDL_Vertex& c = triangles[i + 2];
-        const float ex = b.position.x - a.position.x, ey = b.position.y - a.position.y;
-        const float fx = c.position.x - a.position.x, fy = c.position.y - a.position.y;
-        const float det = ex * fy - fx * ey;
-        if (!(std::fabs(det) > 1e-6f))
-            continue;
-        const auto half = [&](float ta, float tb, float tc) {
-            const float d1 = tb - ta, d2 = tc - ta;
-            const float ddx = (d1 * fy - d2 * ey) / det, ddy = (d2 * ex - d1 * fx) / det;
-            return 0.5f * (ddx + ddy);
-        };
-        const float du = half(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x);
-        const float dv = half(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y);
-        for (SDL_Vertex* v : {&a, &b, &c}) {
-            v->tex_coord.x = std::clamp(v->tex_coord.x + du, 0.f, 1.f);
-            v->tex_coord.y = std::clamp(v->tex_coord.y + dv, 0.f, 1.f);
-        }
-    }
-}
-
 int roundToInt(float v) {
     return std::isfinite(v) ? static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))) : 0;
 }
@@ -139,7 +112,8 @@ void Renderer::setClip(const DrawItem* item) {
 void Renderer::geometry(SDL_Texture* texture, std::vector<SDL_Vertex>& triangles) {
     if (triangles.empty())
         return;
-    sampleAtCentres(triangles);
+    // SDL's software triangles sample textures from whole-texel corners, which can be a texel
+    // off from the centre rule of the direct path; only radial fills and rotated quads come here.
     SDL_RenderGeometry(renderer_, texture ? texture : white_, triangles.data(),
                        static_cast<int>(triangles.size()), nullptr, 0);
     // Direct drawing follows: SDL's queue must be on the surface first.
@@ -184,8 +158,8 @@ void Renderer::draw(engine::Engine& engine) {
         if (canvas)
             canvas = const_cast<engine::Canvas*>(canvas)->rootCanvas();
         l.overlay = canvas && canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay;
+        // World units are pixels under an overlay canvas; elsewhere the main camera scales them.
         if (!l.overlay) {
-            // Under an overlay canvas world units are pixels already.
             const engine::anim::CameraComponent* main = engine::anim::CameraComponent::main();
             const float ortho = main ? main->orthographicSize : engine.mainCamera().orthographicSize();
             l.scale = height_ / (2.f * ortho);
