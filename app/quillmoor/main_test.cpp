@@ -24,9 +24,11 @@ struct ProgramRun {
     std::string output;  // standard output, and error unless left out
 };
 
-ProgramRun run(const std::string& arguments, const std::string& environment = "", bool withErrors = true) {
+// Without `withErrors` standard error goes to `errors` instead of the output.
+ProgramRun run(const std::string& arguments, const std::string& environment = "", bool withErrors = true,
+               const std::filesystem::path& errors = "/dev/null") {
     const std::string command = environment + " " + std::string(QM_QUILLMOOR_EXE) + " " + arguments +
-                                (withErrors ? " 2>&1" : " 2>/dev/null");
+                                (withErrors ? " 2>&1" : " 2>" + errors.string());
     ProgramRun r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -50,8 +52,11 @@ std::string treeOf(const std::string& output) {
     return at == std::string::npos ? "" : output.substr(at);
 }
 
+// One per test and process: ctest runs the tests side by side.
 struct TempDir {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "qm_main_test";
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("qm_main_test_" + std::to_string(getpid()) + "_" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TempDir() { std::filesystem::create_directories(path); }
     ~TempDir() { std::filesystem::remove_all(path); }
 };
@@ -113,8 +118,9 @@ TEST(QuillmoorProgram, TheWindowDumpsAndDrawsWhatAHeadlessRunDoesAtOneSize) {
     const auto w = dir.path / "w.png", h = dir.path / "h.png";
     const std::string common = " --frames 20 --dt 0.02 --screen 640x360 --dump --png ";
     // Standard output only: the tree.
-    const ProgramRun windowed = run("--window" + common + w.string(), "QM_RENDERER=software", false);
-    ASSERT_EQ(windowed.code, 0) << windowed.output;
+    const auto errors = dir.path / "errors.txt";
+    const ProgramRun windowed = run("--window" + common + w.string(), "QM_RENDERER=software", false, errors);
+    ASSERT_EQ(windowed.code, 0) << read(errors);
     const ProgramRun headless = run("--headless" + common + h.string(), "", false);
     ASSERT_EQ(headless.code, 0) << headless.output;
     EXPECT_FALSE(treeOf(headless.output).empty());

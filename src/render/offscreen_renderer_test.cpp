@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/anim/camera_component.h"
 #include "engine/anim/particle_renderer.h"
 #include "engine/anim/particle_system.h"
@@ -362,7 +364,7 @@ TEST(OffscreenRenderer, SameTreeGivesTheSameBytesAndAnUnwritablePathIsNamed) {
     Scene320 s;
     s.box("Red", 10, 10, 100, 50, {1.f, 0.f, 0.f, 1.f});
     UiFactory::text("Label", s.canvas, "Hello, world", 20, {200.f, 40.f});
-    const auto dir = std::filesystem::temp_directory_path() / "qm_render_png_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("qm_render_png_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_EQ(renderToPng(s.engine, 320, 180, dir / "a.png"), "");
     ASSERT_EQ(renderToPng(s.engine, 320, 180, dir / "b.png"), "");

@@ -522,3 +522,26 @@ TEST_F(BattleCardTest, SmallChampionsTakeTheirSidesBackAndRankFrame) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(BattleCardTest, ArtSizeFollowsReplicasAndStopsOnACycle) {
+    CardBattleRefs* a = allyView();
+    CardBattleRefs* b = factory->instantiateCardBattleSmall(instance(ally()), canvas());
+    // Two views that mirror each other would otherwise pass the change back and forth forever.
+    a->handReplica = b;
+    b->handReplica = a;
+    b->SetManaCost(9);
+    ASSERT_TRUE(b->topRefs->usesThickOutline());
+    a->replaceAssetsForSize(CardSize::NORMAL);
+    EXPECT_EQ(a->currentAssetSize, CardSize::NORMAL);
+    EXPECT_EQ(b->currentAssetSize, CardSize::NORMAL);
+    EXPECT_FALSE(b->topRefs->usesThickOutline());
+    b->SetManaCost(9);
+    a->replaceAssetsForSize(CardSize::NORMAL);
+    EXPECT_TRUE(b->topRefs->usesThickOutline()) << "the same size again changes nothing";
+}
+
+}  // namespace
+}  // namespace qm
