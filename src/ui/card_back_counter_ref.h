@@ -25,23 +25,4 @@ class CardBackCounterRef : public engine::Component {
     void setCard(engine::GameObject& cardView);
 };
 
-// One row of a detail box with two columns; the screens that write detail boxes fill them.
-class CardDetailBoxSplitRow : public engine::Component {
-  public:
-    CardDetailBoxSplitRow() = default;
-    CardDetailBoxSplitRow(const CardDetailBoxSplitRow&) = default;
-    engine::Ref<engine::GameObject> leftColumn;
-    engine::Ref<engine::GameObject> rightColumn;
-};
-
-// An older card holder: a name and two images, filled by no operation.
-class CardRefs : public engine::Component {
-  public:
-    CardRefs() = default;
-    CardRefs(const CardRefs&) = default;
-    engine::Ref<engine::Text> Name;
-    engine::Ref<engine::Component> CardImage;
-    engine::Ref<engine::Component> CardLock;
-};
-
 }  // namespace qm

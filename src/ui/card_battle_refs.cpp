@@ -23,6 +23,7 @@
 #include "ui/card_rarity_refs.h"
 #include "ui/card_stats_refs.h"
 #include "ui/drop_zone.h"
+#include "ui/idraggable.h"
 #include "ui/show_asc_img.h"
 #include "ui/status_icon_view.h"
 #include "ui/ui_hooks.h"

@@ -16,6 +16,8 @@
 #include "ui/card_content_refs.h"
 #include "ui/card_stats_refs.h"
 #include "ui/drop_zone.h"
+#include "ui/idraggable.h"
+#include "ui/rank_frame_ui.h"
 #include "ui/show_asc_img.h"
 #include "ui/status_icon_view.h"
 #include "ui/testing/card_view_fixture.h"
@@ -516,6 +518,29 @@ TEST_F(BattleCardTest, SmallChampionsTakeTheirSidesBackAndRankFrame) {
     EXPECT_EQ(mine->size, CardSize::SMALL);
     EXPECT_EQ(mine->getLogName(), "Second");
     EXPECT_FALSE(mine->topRefs->realmIcons[1]->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(BattleCardTest, ArtSizeFollowsReplicasAndStopsOnACycle) {
+    CardBattleRefs* a = allyView();
+    CardBattleRefs* b = factory->instantiateCardBattleSmall(instance(ally()), canvas());
+    // Two views that mirror each other would otherwise pass the change back and forth forever.
+    a->handReplica = b;
+    b->handReplica = a;
+    b->SetManaCost(9);
+    ASSERT_TRUE(b->topRefs->usesThickOutline());
+    a->replaceAssetsForSize(CardSize::NORMAL);
+    EXPECT_EQ(a->currentAssetSize, CardSize::NORMAL);
+    EXPECT_EQ(b->currentAssetSize, CardSize::NORMAL);
+    EXPECT_FALSE(b->topRefs->usesThickOutline());
+    b->SetManaCost(9);
+    a->replaceAssetsForSize(CardSize::NORMAL);
+    EXPECT_TRUE(b->topRefs->usesThickOutline()) << "the same size again changes nothing";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/card_battle_refs.h"
 #include "ui/card_content_refs.h"
 #include "ui/card_info_refs.h"
+#include "ui/rank_frame_ui.h"
 #include "ui/show_asc_img.h"
 #include "ui/ui_hooks.h"
 

@@ -327,3 +327,29 @@ TEST_F(CardViewTest, OddContentGivesAViewWithWhatIsKnown) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+class CardViewWithBrokenRarities : public CardViewTest {
+  protected:
+    CardViewWithBrokenRarities() { withRarities = false; }
+    void SetUp() override {
+        CardViewTest::SetUp();
+        setList("Rarity", R"([{"rarity": "RARE", "starsAmount": "three"}])");
+    }
+};
+
+TEST_F(CardViewWithBrokenRarities, AnUnreadableListIsLoggedAndTheViewStillBuilds) {
+    engine::LogCapture log;
+    CardInfoRefs* view = factory->instantiateCardBookSmall(ally(), canvas(), false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->rarityRefs->rarityVFX.get(), nullptr);
+    EXPECT_EQ(view->statsRefs->attack->text(), "2");
+    // Content is outside input: the mapping error is logged with its place, not thrown.
+    EXPECT_TRUE(log.contains("The rarity list could not be read"));
+    EXPECT_TRUE(log.contains("list Rarity, index 0, key starsAmount"));
+}
+
+}  // namespace
+}  // namespace qm

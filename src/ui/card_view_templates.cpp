@@ -21,6 +21,7 @@
 #include "ui/card_rarity_refs.h"
 #include "ui/card_stats_refs.h"
 #include "ui/multi_particle_effect.h"
+#include "ui/rank_frame_ui.h"
 #include "ui/show_asc_img.h"
 #include "ui/status_icon_view.h"
 

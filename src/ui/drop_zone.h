@@ -3,22 +3,12 @@
 // whether it shows a flying card. The battle view completes these.
 namespace qm {
 
-class CardBattleRefs;
-
 class DropZone {
   public:
     virtual ~DropZone() = default;
     // True when the zone has an animator to show a flying card with.
     virtual bool canFly() const = 0;
     virtual void setFlying(bool flying) = 0;
-};
-
-// The drag behaviour of a battle card: its current drop zone and the card's view.
-class IDraggable {
-  public:
-    virtual ~IDraggable() = default;
-    virtual DropZone* currentZone() const = 0;
-    virtual CardBattleRefs* cardObject() const = 0;
 };
 
 }  // namespace qm
