@@ -2,6 +2,7 @@
 
 #include <unicode/unistr.h>
 
+#include "engine/game_object.h"
 #include "engine/ui/input_field.h"
 
 namespace qm {

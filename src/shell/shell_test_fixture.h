@@ -1,5 +1,5 @@
 #pragma once
-// Test support for the shell: a fresh engine on a manual clock, a fresh data folder, an in-memory
+// Test support for the shell: a fresh engine on a manual clock with a screen canvas, a fresh data folder, an in-memory
 // preference store, and the shell's static state (remote configuration, flags, analytics and
 // platform stand-ins) back to the start of a process. Lines of the stand-ins' JSON-lines files
 // are read back parsed.
@@ -17,6 +17,7 @@
 #include "core/user/user_services.h"
 #include "engine/log_capture.h"
 #include "engine/test_support.h"
+#include "engine/ui/ui_test_world.h"
 #include "net/hm_config.h"
 #include "platform/analytics_client.h"
 #include "platform/crash_report.h"
@@ -85,7 +86,7 @@ class ShellTest : public ::testing::Test {
 
     engine::LogCapture log;
     platform::TestDataFolder folder;
-    engine::testing::TestWorld world;
+    engine::testing::UiWorld world;
     platform::MemoryPreferenceStore* prefs = nullptr;
     std::unique_ptr<platform::PreferenceStore> previousStore;
     platform::DeviceInfo previousDevice;

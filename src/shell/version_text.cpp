@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/services/notification_manager.h"
+#include "engine/game_object.h"
 #include "engine/ui/text.h"
 #include "net/hm_config.h"
 #include "shell/current_app_version.h"
