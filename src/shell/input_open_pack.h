@@ -8,13 +8,17 @@
 
 namespace qm {
 
-class InputOpenPack : public engine::UIBehaviour, public engine::PointerUpHandler {
+class InputOpenPack : public engine::UIBehaviour,
+                      public engine::PointerDownHandler,
+                      public engine::PointerUpHandler {
   public:
     static inline bool overCardOnLastClick = false;
     static inline bool pressedMouse = false;
 
     void start() override;
     void update() override;
+    // Taking the press is what sends its release here.
+    void onPointerDown(engine::PointerEventData&) override {}
     void onPointerUp(engine::PointerEventData& e) override;
 };
 
