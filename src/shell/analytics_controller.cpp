@@ -33,27 +33,6 @@ constexpr std::string_view kPrefix = "AnalyticsController";
 
 AnalyticsController* live = nullptr;
 
-// Runs one operation; a failure is one error line naming it, and goes no further.
-template <class F>
-void guarded(std::string_view operation, F&& body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        Logger::error(kPrefix, "{0} failed: {1}", std::string(operation), std::string(e.what()));
-    }
-}
-
-std::shared_ptr<User> sessionUser() {
-    return DataStore::session().GetData<User>();
-}
-
-std::shared_ptr<User> requireUser() {
-    auto user = sessionUser();
-    if (!user)
-        throw std::runtime_error("no user record in the session");
-    return user;
-}
-
 struct TutorialStep {
     std::string_view operation, name, type, location;
 };
@@ -89,6 +68,21 @@ bool isSpecialOffer(std::string_view id) {
 }
 
 }  // namespace
+
+void AnalyticsController::guarded(std::string_view operation, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        Logger::error(kPrefix, "{0} failed: {1}", std::string(operation), std::string(e.what()));
+    }
+}
+
+std::shared_ptr<User> AnalyticsController::requireUser() {
+    auto user = DataStore::session().GetData<User>();
+    if (!user)
+        throw std::runtime_error("no user record in the session");
+    return user;
+}
 
 AnalyticsController* AnalyticsController::current() {
     return live;

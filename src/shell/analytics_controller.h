@@ -109,6 +109,10 @@ class AnalyticsController : public engine::Component {
     ExperimentHandler experimentHandler;
 
   private:
+    // Runs one operation; a failure is one error line naming it, and goes no further.
+    static void guarded(std::string_view operation, const std::function<void()>& body);
+    // The session's user record; throws without one.
+    static std::shared_ptr<User> requireUser();
     void tutorialStep(std::string_view operation, std::string_view name, std::string_view type,
                       std::string_view location);
     void record(std::string_view event, const Parameters& parameters, bool runTriggers);

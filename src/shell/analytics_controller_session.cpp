@@ -35,22 +35,6 @@ using platform::AnalyticsClient;
 using Parameters = AnalyticsController::Parameters;
 constexpr std::string_view kPrefix = "AnalyticsController";
 
-template <class F>
-void guarded(std::string_view operation, F&& body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        Logger::error(kPrefix, "{0} failed: {1}", std::string(operation), std::string(e.what()));
-    }
-}
-
-std::shared_ptr<User> requireUser() {
-    auto user = DataStore::session().GetData<User>();
-    if (!user)
-        throw std::runtime_error("no user record in the session");
-    return user;
-}
-
 Parameters oneItem(const std::string& name, const std::string& type, int amount) {
     Parameters item{{"itemName", name}, {"itemType", type}, {"itemAmount", amount}};
     Parameters list = Parameters::array();
