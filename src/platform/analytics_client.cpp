@@ -74,8 +74,20 @@ void AnalyticsClient::setDefaultGameParameterHandler(GameParameterHandler handle
     gameParameterHandler_ = std::move(handler);
 }
 
-void AnalyticsClient::addSessionConfiguredListener(SessionConfiguredListener listener) {
-    sessionListeners_.push_back(std::move(listener));
+int AnalyticsClient::addSessionConfiguredListener(SessionConfiguredListener listener) {
+    const int token = nextListenerToken_++;
+    sessionListeners_.emplace_back(token, std::move(listener));
+    return token;
+}
+
+void AnalyticsClient::removeSessionConfiguredListener(int token) {
+    std::erase_if(sessionListeners_, [token](const auto& entry) { return entry.first == token; });
+}
+
+void AnalyticsClient::notifySessionConfigured() {
+    for (const auto& [token, listener] : decltype(sessionListeners_)(sessionListeners_))
+        if (listener)
+            listener(false);
 }
 
 void AnalyticsClient::applySettings(const Settings& settings) {
@@ -96,17 +108,13 @@ void AnalyticsClient::start(std::string_view configuration, std::string_view use
     userId_ = std::string(userId);
     // The configuration document is the deployment's; only its size is worth keeping.
     call("start", {{"userId", userId}, {"configurationBytes", configuration.size()}});
-    for (const auto& listener : std::vector(sessionListeners_))
-        if (listener)
-            listener(false);
+    notifySessionConfigured();
 }
 
 void AnalyticsClient::startWithoutConfiguration() {
     started_ = true;
     call("startWithoutConfiguration", Parameters::object());
-    for (const auto& listener : std::vector(sessionListeners_))
-        if (listener)
-            listener(false);
+    notifySessionConfigured();
 }
 
 void AnalyticsClient::record(std::string_view name, const Parameters& parameters) {
@@ -150,6 +158,18 @@ AnalyticsClient::DeviceInformation AnalyticsClient::deviceInformation() const {
     out.timezoneOffset = timezoneOffsetText();
     out.userLanguage = std::string(languageCode(device.language));
     return out;
+}
+
+void AnalyticsClient::deliverPush(const std::string& text, bool launchedFromIt) {
+    const auto& handler = launchedFromIt ? push_.launched : push_.received;
+    if (handler)
+        handler(text);
+}
+
+void AnalyticsClient::registerPushToken(const std::string& token) {
+    registrationId_ = token;
+    if (push_.tokenRegistered)
+        push_.tokenRegistered(token);
 }
 
 void AnalyticsClient::queueTriggerParameters(const Parameters& parameters) {

@@ -52,7 +52,9 @@ class AnalyticsClient {
     void setLogLevel(std::string_view level);
     void setPlatform(std::string_view platform);
     void setDefaultGameParameterHandler(GameParameterHandler handler);
-    void addSessionConfiguredListener(SessionConfiguredListener listener);
+    // A token for removeSessionConfiguredListener.
+    int addSessionConfiguredListener(SessionConfiguredListener listener);
+    void removeSessionConfiguredListener(int token);
     void applySettings(const Settings& settings);
     const Settings& settings() const { return settings_; }
     void registerForPushNotifications();
@@ -71,6 +73,18 @@ class AnalyticsClient {
     void setAndroidRegistrationId(std::string id) { registrationId_ = std::move(id); }
     DeviceInformation deviceInformation() const;
 
+    // Push notifications: the handlers of a received notification, of a launch from one, and of
+    // a registration token (which also becomes the Android registration id).
+    struct PushHandlers {
+        std::function<void(const std::string& text)> received;
+        std::function<void(const std::string& text)> launched;
+        std::function<void(const std::string& token)> tokenRegistered;
+    };
+    void setPushHandlers(PushHandlers handlers) { push_ = std::move(handlers); }
+    // What the platform feeds (or a test).
+    void deliverPush(const std::string& text, bool launchedFromIt);
+    void registerPushToken(const std::string& token);
+
     // The game parameters the next event with triggers delivers.
     void queueTriggerParameters(const Parameters& parameters);
 
@@ -78,11 +92,14 @@ class AnalyticsClient {
     AnalyticsClient();
     void call(std::string_view name, const Parameters& args);
     void record(std::string_view name, const Parameters& parameters);
+    void notifySessionConfigured();
 
     Settings settings_;
     GameParameterHandler gameParameterHandler_;
-    std::vector<SessionConfiguredListener> sessionListeners_;
+    std::vector<std::pair<int, SessionConfiguredListener>> sessionListeners_;
+    int nextListenerToken_ = 1;
     std::vector<Parameters> queued_;
+    PushHandlers push_;
     std::string userId_;
     std::string registrationId_;
     bool started_ = false;

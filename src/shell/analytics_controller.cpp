@@ -102,7 +102,7 @@ void AnalyticsController::awake() {
     client->setPlatform(AppConfig::getPlatform());
     client->setDefaultGameParameterHandler(
         [this](const Parameters& parameters) { gameParameterHandler(parameters); });
-    client->addSessionConfiguredListener([this](bool) { onSessionConfig(); });
+    sessionListener_ = client->addSessionConfiguredListener([this](bool) { onSessionConfig(); });
     AnalyticsClient::Settings settings;
     settings.multipleActionsPerTrigger = true;
     settings.sessionTimeoutSeconds = 86400;
@@ -111,6 +111,18 @@ void AnalyticsController::awake() {
     settings.automaticClientDevice = false;
     client->applySettings(settings);
     client->registerForPushNotifications();
+    AnalyticsClient::PushHandlers push;
+    push.received = [](const std::string& text) {
+        Logger::info(kPrefix, "Push notification received: {0}", text);
+    };
+    push.launched = [](const std::string& text) {
+        Logger::info(kPrefix, "Launched from a push notification: {0}", text);
+    };
+    // The token is a credential of the device: its value stays out of the log.
+    push.tokenRegistered = [](const std::string&) {
+        Logger::info(kPrefix, "Push registration token received");
+    };
+    client->setPushHandlers(std::move(push));
 }
 
 void AnalyticsController::start() {
@@ -124,8 +136,11 @@ void AnalyticsController::onDestroy() {
         bus->removeObserver(NotificationManager::SET_STAGE_MODE,
                             NotificationCallback::bind<&AnalyticsController::onStageMode>(this));
     if (AnalyticsClient* client = AnalyticsClient::instance()) {
-        client->setDefaultGameParameterHandler({});
-        client->addSessionConfiguredListener({});
+        client->removeSessionConfiguredListener(sessionListener_);
+        if (live == this) {
+            client->setDefaultGameParameterHandler({});
+            client->setPushHandlers({});
+        }
     }
     if (live == this)
         live = nullptr;

@@ -117,6 +117,8 @@ class AnalyticsController : public engine::Component {
                       std::string_view location);
     void record(std::string_view event, const Parameters& parameters, bool runTriggers);
     void onStageMode();
+
+    int sessionListener_ = 0;
 };
 
 }  // namespace qm

@@ -515,6 +515,33 @@ TEST_F(AnalyticsTest, AnExperimentParameterReachesTheHandlerOnlyWhenItNamesOne) 
     }
 }
 
+TEST_F(AnalyticsTest, PushNotificationsAreLoggedButTheTokenIsNot) {
+    auto* client = AnalyticsClient::instance();
+    client->deliverPush("Your quest is ready", false);
+    client->deliverPush("Come back", true);
+    client->registerPushToken("tok-SECRET-123");
+    EXPECT_TRUE(log.contains("Push notification received: Your quest is ready"));
+    EXPECT_TRUE(log.contains("Launched from a push notification: Come back"));
+    EXPECT_TRUE(log.contains("Push registration token received"));
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.find("tok-SECRET"), std::string::npos) << line;
+    EXPECT_EQ(client->androidRegistrationId(), "tok-SECRET-123");
+}
+
+TEST_F(AnalyticsTest, ADestroyedControllerHearsNothingMore) {
+    addUser();
+    engine::Object::destroy(object);
+    frame();
+    EXPECT_EQ(AnalyticsController::current(), nullptr);
+    AnalyticsClient::instance()->start("<configuration/>", "501");
+    AnalyticsClient::instance()->queueTriggerParameters({{"experiment", "{}"}});
+    AnalyticsClient::instance()->recordEventWithTriggers("e", AnalyticsClient::Parameters::object());
+    std::vector<std::string> names;
+    for (const auto& e : events())
+        names.push_back(e["event"]);
+    EXPECT_EQ(names, std::vector<std::string>{"e"}) << "no gameStarted from a gone controller";
+}
+
 TEST_F(AnalyticsTest, WithoutAClientNothingIsSetUpOrRecorded) {
     engine::Object::destroy(object);
     frame();

@@ -34,8 +34,9 @@ TEST(TimeSpanParse, ReadsTheStandardForms) {
         SCOPED_TRACE(c.text);
         const auto parsed = TimeSpan::parse(c.text);
         ASSERT_EQ(parsed.has_value(), c.seconds.has_value());
-        if (c.seconds)
+        if (c.seconds) {
             EXPECT_DOUBLE_EQ(parsed->totalSeconds(), *c.seconds);
+        }
     }
 }
 
