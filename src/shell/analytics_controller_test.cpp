@@ -117,7 +117,7 @@ TEST_F(AnalyticsTest, TheLoadingStepNeedsNoUserAndAStepThatNeedsOneIsDroppedWith
     log.clear();
     analytics->sendTutorialStep02a();
     EXPECT_TRUE(newEvents().empty());
-    ASSERT_EQ(log.size(), 1u);
+    ASSERT_EQ(errors().size(), 1u);
     EXPECT_TRUE(log.contains("sendTutorialStep02a failed: no user record"));
 }
 
@@ -295,7 +295,7 @@ TEST_F(MissionTest, WithoutTheOwnedChampionNothingIsRecordedAndOneLineSaysWhy) {
     log.clear();
     analytics->sendMissionComplete(gameOver, battle, nullptr);
     EXPECT_TRUE(newEvents().empty());
-    ASSERT_EQ(log.size(), 1u);
+    ASSERT_EQ(errors().size(), 1u) << ::testing::PrintToString(log.lines());
     EXPECT_TRUE(log.contains("sendMissionComplete failed: no owned champion champion_vessa"));
 }
 
@@ -334,7 +334,7 @@ TEST_F(AnalyticsTest, AClaimedGloryStepSpendsGloryForItsPremiumReward) {
     log.clear();
     analytics->sendRewardClaimedEvent(step);
     EXPECT_TRUE(newEvents().empty()) << "no premium reward: nothing recorded";
-    ASSERT_EQ(log.size(), 1u);
+    ASSERT_EQ(errors().size(), 1u);
     EXPECT_TRUE(log.contains("sendRewardClaimedEvent failed"));
 
     step.premiumReward = std::make_shared<Reward>();

@@ -83,6 +83,14 @@ class ShellTest : public ::testing::Test {
         platform::Device::set(info);
     }
     void frame() { world.engine.step(1.0 / 60); }
+    // The error lines logged so far.
+    std::vector<std::string> errors() const {
+        std::vector<std::string> out;
+        for (const auto& e : log.entries())
+            if (e.severity == engine::LogSeverity::Error)
+                out.push_back(e.line);
+        return out;
+    }
 
     engine::LogCapture log;
     platform::TestDataFolder folder;
