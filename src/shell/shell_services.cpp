@@ -11,10 +11,13 @@
 #include "net/hm_config.h"
 #include "net/session_hooks.h"
 #include "platform/crash_report.h"
+#include "platform/soft_keyboard.h"
+#include "platform/url_opener.h"
 #include "shell/analytics_controller.h"
 #include "shell/attribution_controller.h"
 #include "shell/current_app_version.h"
 #include "shell/remote_config_manager.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 
@@ -56,6 +59,10 @@ void ShellServices::install() {
     HMConfig::onCrashReportMetadata = [](const std::string& key, const std::string& value) {
         platform::CrashReport::setMetadata(key, value);
     };
+
+    auto& ui = UiHooks::current();
+    ui.keyboardVisible = [] { return platform::SoftKeyboard::visible(); };
+    ui.openUrl = [](const std::string& address) { platform::UrlOpener::open(address); };
 }
 
 void ShellServices::uninstall() {
@@ -63,6 +70,7 @@ void ShellServices::uninstall() {
     EndBattleHooks::restoreDefaults();
     CheckClientVersionService::remoteValue = {};
     HMConfig::onCrashReportMetadata = {};
+    UiHooks::restoreDefaults();
 }
 
 }  // namespace qm

@@ -14,6 +14,7 @@
 #include "shell/analytics_controller.h"
 #include "shell/shell_settings.h"
 #include "shell/shell_test_fixture.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 namespace {
@@ -101,6 +102,17 @@ TEST_F(ShellSessionTest, ALoginFetchesTheUsersConfigurationAndStartsItsAnalytics
               "https://example.org/review");
     EXPECT_EQ(CheckClientVersionService::remoteValue("UrlStoreAndroid"), std::nullopt);
     EXPECT_EQ(platform::CrashReport::metadata("environment"), "PROD");
+
+    // The card views' platform questions reach the platform.
+    platform::SoftKeyboard::set({.visible = true, .keyboardHeight = 300});
+    EXPECT_TRUE(UiHooks::current().keyboardVisible());
+    UiHooks::current().openUrl("https://example.org/help");
+    UiHooks::current().openUrl("file:///etc/passwd");
+    std::vector<std::string> opened;
+    for (const auto& c : lines(platform::CallLog::FILE))
+        if (c["service"] == "url")
+            opened.push_back(c["args"]["url"]);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/help"});
 }
 
 TEST_F(ShellSessionTest, TheServersFlagsWinFromTheNextInit) {
