@@ -193,6 +193,8 @@ int runWindow(const Options& o, bool fallBack) {
     qm::app::EngineServices services(true);
     // Over the device's screen, which the services set.
     window->attach(engine);
+    std::fprintf(stderr, "quillmoor: window %dx%d (%s renderer); close it to quit\n", window->width(),
+                 window->height(), window->software() ? "software" : "accelerated");
     qm::showcase::build(&services.catalog());
     UiDriver driver(engine, o.dt);
     window->setCapture(!o.png.empty());

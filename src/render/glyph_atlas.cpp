@@ -1,15 +1,11 @@
 #include "render/glyph_atlas.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-
-#include "engine/log_console.h"
 
 namespace qm::render {
 namespace {
 
-constexpr int kPad = 1;  // between glyphs, so sampling never bleeds into a neighbour
+constexpr int kPad = 1;  // between glyphs
 
 std::uint64_t key(FaceGlyph g, int size) {
     return (static_cast<std::uint64_t>(g.face & 0xff) << 56) |
@@ -18,10 +14,9 @@ std::uint64_t key(FaceGlyph g, int size) {
 
 }  // namespace
 
-GlyphAtlas::~GlyphAtlas() {
-    for (Page& p : pages_)
-        if (p.texture)
-            SDL_DestroyTexture(p.texture);
+PixelSource GlyphAtlas::page(int index) const {
+    const Page& p = pages_[static_cast<std::size_t>(index)];
+    return {p.coverage.data(), kPageSize, kPageSize, kPageSize, true};
 }
 
 bool GlyphAtlas::place(int width, int height, AtlasGlyph& out) {
@@ -45,20 +40,8 @@ bool GlyphAtlas::place(int width, int height, AtlasGlyph& out) {
             }
         }
         Page page;
-        page.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         kPageSize, kPageSize);
-        if (!page.texture) {
-            if (!pageFailed_)
-                engine::writeLog(engine::LogSeverity::Error,
-                                 std::string("render: can't make a glyph page: ") + SDL_GetError());
-            pageFailed_ = true;
-            return false;
-        }
-        std::vector<std::uint32_t> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0u);
-        SDL_UpdateTexture(page.texture, nullptr, clear.data(), kPageSize * 4);
-        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeNearest);
-        pages_.push_back(page);
+        page.coverage.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+        pages_.push_back(std::move(page));
     }
     return false;
 }
@@ -70,9 +53,8 @@ const AtlasGlyph& GlyphAtlas::glyph(FaceGlyph g, int pixelSize) {
     AtlasGlyph& out = it->second;
     GlyphBitmap bitmap;
     ++rasterised_;
-    if (!fonts_->rasterize(g, pixelSize, bitmap) || bitmap.width == 0 || bitmap.height == 0)
-        return out;
-    if (!place(bitmap.width, bitmap.height, out)) {
+    if (!fonts_->rasterize(g, pixelSize, bitmap) || bitmap.width == 0 || bitmap.height == 0 ||
+        !place(bitmap.width, bitmap.height, out)) {
         out.page = -1;
         return out;
     }
@@ -80,17 +62,10 @@ const AtlasGlyph& GlyphAtlas::glyph(FaceGlyph g, int pixelSize) {
     out.height = bitmap.height;
     out.left = bitmap.left;
     out.top = bitmap.top;
-    scratch_.resize(bitmap.coverage.size());
-    // RGBA32 is R, G, B, A in memory: white with the coverage as alpha.
-    for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) {
-        const std::uint8_t a = bitmap.coverage[i];
-        std::uint8_t* px = reinterpret_cast<std::uint8_t*>(&scratch_[i]);
-        px[0] = px[1] = px[2] = 255;
-        px[3] = a;
-    }
-    const SDL_Rect rect{out.x, out.y, out.width, out.height};
-    SDL_UpdateTexture(pages_[static_cast<std::size_t>(out.page)].texture, &rect, scratch_.data(),
-                      out.width * 4);
+    std::vector<std::uint8_t>& page = pages_[static_cast<std::size_t>(out.page)].coverage;
+    for (int y = 0; y < out.height; ++y)
+        std::copy_n(bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(y) * out.width, out.width,
+                    page.begin() + static_cast<std::ptrdiff_t>(out.y + y) * kPageSize + out.x);
     return out;
 }
 

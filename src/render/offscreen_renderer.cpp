@@ -14,32 +14,54 @@ namespace qm::render {
 OffscreenRenderer::OffscreenRenderer(int width, int height, const FreeTypeFonts& fonts)
     : width_(std::clamp(width, 1, 8192)), height_(std::clamp(height, 1, 8192)) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface_)
-        sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!surface_ || !sdl_) {
+    if (!surface_) {
         error_ = std::string("can't make an off-screen surface: ") + SDL_GetError();
         return;
     }
-    renderer_ = std::make_unique<Renderer>(sdl_, fonts);
+    renderer_ = std::make_unique<Renderer>(surface_, fonts);
+    error_ = renderer_->error();
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
     renderer_.reset();
-    if (sdl_)
-        SDL_DestroyRenderer(sdl_);
     if (surface_)
         SDL_FreeSurface(surface_);
 }
 
+void OffscreenRenderer::draw(engine::Engine& engine) {
+    if (renderer_)
+        renderer_->draw(engine);
+}
+
+const std::uint8_t* OffscreenRenderer::data() const {
+    return surface_ ? static_cast<const std::uint8_t*>(surface_->pixels) : nullptr;
+}
+
+int OffscreenRenderer::stride() const {
+    return surface_ ? surface_->pitch : 0;
+}
+
 std::string OffscreenRenderer::render(engine::Engine& engine) {
+    return renderWith(engine, nullptr);
+}
+
+std::string OffscreenRenderer::renderCamera(engine::Engine& engine,
+                                            const engine::anim::CameraComponent& camera) {
+    return renderWith(engine, &camera);
+}
+
+std::string OffscreenRenderer::renderWith(engine::Engine& engine,
+                                          const engine::anim::CameraComponent* camera) {
     if (!error_.empty())
         return error_;
     engine::ScreenState& screen = engine.screen();
     if (screen.width() != width_ || screen.height() != height_)
         screen.setSize(width_, height_);
     engine.canvases().update();
-    renderer_->draw(engine);
-    SDL_RenderFlush(sdl_);
+    if (camera)
+        renderer_->drawCamera(engine, *camera);
+    else
+        renderer_->draw(engine);
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Drawing without a display: a software SDL renderer on an RGBA surface, read back as pixels
-// or written as a PNG (through SDL2_image). The same tree at one size always gives the same
-// bytes.
+// Drawing without a display: the renderer on an RGBA surface, read back as pixels or written
+// as a PNG (through SDL2_image). The same tree at one size always gives the same bytes. The
+// window shows such a surface too, so what it shows is what this writes.
 //
 //   std::string error = qm::render::renderToPng(engine, 1280, 720, "shot.png");
 //
@@ -22,7 +22,10 @@ struct SDL_Surface;
 
 namespace qm::engine {
 class Engine;
+namespace anim {
+class CameraComponent;
 }
+}  // namespace qm::engine
 
 namespace qm::render {
 
@@ -42,6 +45,14 @@ class OffscreenRenderer {
     // Fits the engine's screen to the surface, updates the canvases and draws; the error text
     // or empty.
     std::string render(engine::Engine& engine);
+    // Draws the draw list as it is (the frame's render step, after its canvas update).
+    void draw(engine::Engine& engine);
+    // A camera's render target: what that camera alone renders (see Renderer::drawCamera),
+    // after a canvas update as render() does; read it back with pixels().
+    std::string renderCamera(engine::Engine& engine, const engine::anim::CameraComponent& camera);
+    // The surface's rows, for a window to show.
+    const std::uint8_t* data() const;
+    int stride() const;
     // The surface's pixels, top row first.
     platform::DecodedImage pixels() const;
     // Empty on success, else the reason naming the file.
@@ -50,9 +61,10 @@ class OffscreenRenderer {
     Renderer* renderer() { return renderer_.get(); }
 
   private:
+    std::string renderWith(engine::Engine& engine, const engine::anim::CameraComponent* camera);
+
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
-    struct SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::string error_;
 };

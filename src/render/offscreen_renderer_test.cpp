@@ -6,9 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
+#include "engine/anim/camera_component.h"
 #include "engine/anim/particle_renderer.h"
 #include "engine/anim/particle_system.h"
 #include "engine/engine.h"
+#include "engine/video/video_player.h"
 #include "engine/log_capture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -360,7 +364,7 @@ TEST(OffscreenRenderer, SameTreeGivesTheSameBytesAndAnUnwritablePathIsNamed) {
     Scene320 s;
     s.box("Red", 10, 10, 100, 50, {1.f, 0.f, 0.f, 1.f});
     UiFactory::text("Label", s.canvas, "Hello, world", 20, {200.f, 40.f});
-    const auto dir = std::filesystem::temp_directory_path() / "qm_render_png_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("qm_render_png_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_EQ(renderToPng(s.engine, 320, 180, dir / "a.png"), "");
     ASSERT_EQ(renderToPng(s.engine, 320, 180, dir / "b.png"), "");
@@ -389,6 +393,90 @@ TEST(OffscreenRenderer, RenderingAtAnotherSizeLaysTheScreenOutAgain) {
     const auto png = big.pixels();
     EXPECT_EQ(at(png, 0, 0), kWhite);
     EXPECT_EQ(at(png, 639, 359), kWhite);
+}
+
+TEST(OffscreenRenderer, CamerasClearTheirViewportsAndTheirTargetHoldsOnlyWhatTheySee) {
+    Scene320 s;
+    auto* camera = s.engine.createObject("Camera")->addComponent<anim::CameraComponent>();
+    camera->backgroundColor = {0.f, 0.f, 1.f, 1.f};
+    camera->viewport = {0.5f, 0.f, 0.5f, 1.f};  // the right half
+    camera->isMain = true;
+    // Seen through the camera, under the overlay canvas.
+    GameObject* world = UiFactory::canvas("Seen", {320.f, 180.f});
+    world->getComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+    s.box("Red", 140, 70, 40, 40, {1.f, 0.f, 0.f, 1.f}, world);
+    s.box("Green", 10, 10, 20, 20, {0.f, 1.f, 0.f, 1.f});
+    const auto screen = s.render();
+    expectPixels(screen, {
+        {.name = "left half: the clear colour", .x = 60, .y = 150, .expected = kBlack},
+        {.name = "right half: the camera's background", .x = 260, .y = 150, .expected = {0, 0, 255}},
+        {.name = "camera canvas", .x = 160, .y = 90, .expected = kRed},
+        {.name = "overlay canvas", .x = 20, .y = 20, .expected = {0, 255, 0}},
+    });
+    OffscreenRenderer target(320, 180);
+    ASSERT_EQ(target.renderCamera(s.engine, *camera), "");
+    expectPixels(target.pixels(), {
+        {.name = "the target is cleared whole", .x = 60, .y = 150, .expected = {0, 0, 255}},
+        {.name = "what the camera sees", .x = 160, .y = 90, .expected = kRed},
+        {.name = "no overlay", .x = 20, .y = 20, .expected = {0, 0, 255}},
+    });
+}
+
+TEST(OffscreenRenderer, APlayingVideoShowsItsClipOnTheCamerasNearOrFarPlane) {
+    struct Case {
+        const char* name;
+        VideoRenderMode mode;
+        bool play;
+        bool overCameraCanvas;
+        bool shows;
+    };
+    const Case cases[] = {
+        {.name = "near plane: over the camera's canvases", .mode = VideoRenderMode::CameraNearPlane, .play = true,
+         .overCameraCanvas = true, .shows = true},
+        {.name = "far plane: behind them", .mode = VideoRenderMode::CameraFarPlane, .play = true,
+         .overCameraCanvas = false, .shows = true},
+        {.name = "a render texture is not on screen", .mode = VideoRenderMode::RenderTexture, .play = true,
+         .overCameraCanvas = false, .shows = false},
+        {.name = "not playing", .mode = VideoRenderMode::CameraNearPlane, .play = false, .overCameraCanvas = false,
+         .shows = false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene320 s;
+        GameObject* world = UiFactory::canvas("Seen", {320.f, 180.f});
+        world->getComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+        s.box("Red", 140, 70, 40, 40, {1.f, 0.f, 0.f, 1.f}, world);
+        s.box("Green", 300, 160, 20, 20, {0.f, 1.f, 0.f, 1.f});
+        auto* player = s.engine.createObject("Video")->addComponent<VideoPlayer>();
+        player->setClip(std::make_shared<const VideoClip>("video_logo", 3.0, 1280, 720, 30.0));
+        player->setRenderMode(c.mode);
+        if (c.play)
+            player->play();
+        for (int i = 0; i < 10; ++i)
+            s.engine.step(0.05);
+        ASSERT_EQ(player->isPlaying(), c.play);
+        const auto png = s.render();
+        const Rgb background = at(png, 100, 170);  // away from the label at the top left
+        EXPECT_EQ(!(background == kBlack), c.shows) << background;
+        EXPECT_EQ(at(png, 160, 90) == kRed, !c.overCameraCanvas);
+        EXPECT_EQ(at(png, 310, 170), (Rgb{0, 255, 0})) << "the overlay stays on top";
+        if (!c.shows)
+            continue;
+        // Its colour is the clip's own, the same every run; its label is light ink.
+        Scene320 other;
+        auto* again = other.engine.createObject("Video")->addComponent<VideoPlayer>();
+        again->setClip(std::make_shared<const VideoClip>("video_logo", 3.0, 1280, 720, 30.0));
+        again->setRenderMode(VideoRenderMode::CameraNearPlane);
+        again->play();
+        other.engine.step(0.05);
+        other.engine.step(0.05);
+        EXPECT_EQ(at(other.render(), 100, 170), background);
+        int light = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 160; ++x)
+                light += at(png, x, y).r > 220 && at(png, x, y).g > 220 && at(png, x, y).b > 220 ? 1 : 0;
+        EXPECT_GT(light, 20) << "its name and time";
+    }
 }
 
 }  // namespace

@@ -50,44 +50,22 @@ Color32 clipColor(std::string_view name) {
 // The white texture's one texel.
 constexpr Vector2 kWhiteUv{0.5f, 0.5f};
 
-// Moves each triangle's texture coordinates by half a target pixel's worth (right and down),
-// kept inside the texture, so that a renderer sampling at pixel corners samples near their
-// centres.
-void sampleAtCentres(std::vector<SDL_Vertex>& triangles) {
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        SDL_Vertex& a = triangles[i];
-        SDL_Vertex& b = triangles[i + 1];
-        SDL_Vertex& c = triangles[i + 2];
-        const float ex = b.position.x - a.position.x, ey = b.position.y - a.position.y;
-        const float fx = c.position.x - a.position.x, fy = c.position.y - a.position.y;
-        const float det = ex * fy - fx * ey;
-        if (!(std::fabs(det) > 1e-6f))
-            continue;
-        const auto half = [&](float ta, float tb, float tc) {
-            const float d1 = tb - ta, d2 = tc - ta;
-            const float ddx = (d1 * fy - d2 * ey) / det, ddy = (d2 * ex - d1 * fx) / det;
-            return 0.5f * (ddx + ddy);
-        };
-        const float du = half(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x);
-        const float dv = half(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y);
-        for (SDL_Vertex* v : {&a, &b, &c}) {
-            v->tex_coord.x = std::clamp(v->tex_coord.x + du, 0.f, 1.f);
-            v->tex_coord.y = std::clamp(v->tex_coord.y + dv, 0.f, 1.f);
-        }
-    }
-}
-
 int roundToInt(float v) {
     return std::isfinite(v) ? static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))) : 0;
 }
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, const FreeTypeFonts& fonts)
-    : renderer_(renderer), fonts_(&fonts), textures_(renderer), atlas_(renderer, fonts) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && ((info.flags & SDL_RENDERER_SOFTWARE) || std::string_view(info.name) == "software"))
-        shift_ = 0.5f;
+Renderer::Renderer(SDL_Surface* target, const FreeTypeFonts& fonts)
+    : surface_(target), fonts_(&fonts), atlas_(fonts) {
+    if (target)
+        renderer_ = SDL_CreateSoftwareRenderer(target);
+    if (!renderer_) {
+        error_ = std::string("can't draw on the surface: ") + SDL_GetError();
+        return;
+    }
+    pixels_ = PixelTarget(static_cast<std::uint8_t*>(target->pixels), target->w, target->h, target->pitch);
+    textures_ = std::make_unique<TextureCache>(renderer_);
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_) {
         const std::uint32_t white = 0xffffffffu;
@@ -97,8 +75,11 @@ Renderer::Renderer(SDL_Renderer* renderer, const FreeTypeFonts& fonts)
 }
 
 Renderer::~Renderer() {
+    textures_.reset();
     if (white_)
         SDL_DestroyTexture(white_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
 }
 
 SDL_Vertex Renderer::vertex(Vector2 p, Color32 c, Vector2 uv) const {
@@ -110,17 +91,13 @@ SDL_Vertex Renderer::vertex(Vector2 p, Color32 c, Vector2 uv) const {
 }
 
 void Renderer::fillRect(Rect r, Color32 c) {
-    const SDL_FRect f{r.x, height_ - r.yMax(), r.width, r.height};
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &f);
-    // Untextured geometry blends by the draw blend mode.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pixels_.fill(r.x, height_ - r.yMax(), r.xMax(), height_ - r.yMin(), c);
 }
 
 void Renderer::setClip(const DrawItem* item) {
     if (!item || !item->clipped) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        pixels_.clearClip();
         return;
     }
     // Whole pixels whose centres lie inside the clip.
@@ -129,28 +106,40 @@ void Renderer::setClip(const DrawItem* item) {
     const int top = roundToInt(height_ - c.yMax()), bottom = roundToInt(height_ - c.yMin());
     const SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
     SDL_RenderSetClipRect(renderer_, &r);
+    pixels_.setClip({r.x, r.y, r.w, r.h});
+}
+
+void Renderer::geometry(SDL_Texture* texture, std::vector<SDL_Vertex>& triangles) {
+    if (triangles.empty())
+        return;
+    // SDL's software triangles sample textures from whole-texel corners, which can be a texel
+    // off from the centre rule of the direct path; only radial fills and rotated quads come here.
+    SDL_RenderGeometry(renderer_, texture ? texture : white_, triangles.data(),
+                       static_cast<int>(triangles.size()), nullptr, 0);
+    // Direct drawing follows: SDL's queue must be on the surface first.
+    SDL_RenderFlush(renderer_);
 }
 
 void Renderer::draw(engine::Engine& engine) {
     stats_.items = stats_.particles = 0;
     ++stats_.frames;
-    textures_.sweep();
-    const engine::ScreenState& screen = engine.screen();
-    height_ = static_cast<float>(screen.height());
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    SDL_RenderSetScale(renderer_, outW > 0 ? static_cast<float>(outW) / screen.width() : 1.f,
-                       outH > 0 ? static_cast<float>(outH) / screen.height() : 1.f);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!renderer_)
+        return;
+    textures_->sweep();
+    height_ = static_cast<float>(engine.screen().height());
+    setClip(nullptr);
 
-    const std::vector<engine::anim::CameraComponent*> cameras =
-        engine::anim::CameraComponent::allCameras();
-    const Color32 clear = Color32::from(clearColor);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const engine::anim::CameraComponent* camera : cameras)
-        fillRect(camera->pixelRect(), Color32::from(camera->backgroundColor));
+    // A camera clears its viewport: its colour replaces what was there.
+    const auto opaque = [](engine::Color c) {
+        Color32 c32 = Color32::from(c);
+        c32.a = 255;
+        return c32;
+    };
+    const Rect whole{0.f, 0.f, static_cast<float>(surface_->w), height_};
+    fillRect(whole, opaque(only_ ? only_->backgroundColor : clearColor));
+    if (!only_)
+        for (const engine::anim::CameraComponent* camera : engine::anim::CameraComponent::allCameras())
+            fillRect(camera->pixelRect(), opaque(camera->backgroundColor));
     drawVideos(engine, false);
 
     // Particles, by sorting layer and order.
@@ -169,8 +158,8 @@ void Renderer::draw(engine::Engine& engine) {
         if (canvas)
             canvas = const_cast<engine::Canvas*>(canvas)->rootCanvas();
         l.overlay = canvas && canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay;
+        // World units are pixels under an overlay canvas; elsewhere the main camera scales them.
         if (!l.overlay) {
-            // Under an overlay canvas world units are pixels already.
             const engine::anim::CameraComponent* main = engine::anim::CameraComponent::main();
             const float ortho = main ? main->orthographicSize : engine.mainCamera().orthographicSize();
             l.scale = height_ / (2.f * ortho);
@@ -190,6 +179,8 @@ void Renderer::draw(engine::Engine& engine) {
     };
     const std::vector<DrawItem>& list = engine.canvases().drawList();
     for (const bool overlay : {false, true}) {
+        if (overlay && only_)
+            break;
         std::size_t next = 0;
         const auto particlesUpTo = [&](int layer, int order, bool all) {
             for (; next < particles.size(); ++next) {
@@ -210,7 +201,13 @@ void Renderer::draw(engine::Engine& engine) {
         if (!overlay)
             drawVideos(engine, true);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    setClip(nullptr);
+}
+
+void Renderer::drawCamera(engine::Engine& engine, const engine::anim::CameraComponent& camera) {
+    only_ = &camera;
+    draw(engine);
+    only_ = nullptr;
 }
 
 void Renderer::drawItem(const DrawItem& item) {
@@ -221,7 +218,6 @@ void Renderer::drawItem(const DrawItem& item) {
     const Color32 tint = Color32::from(item.tint);
     if (tint.a == 0)
         return;
-    SDL_Texture* texture = white_;
     if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
         setClip(&item);
         drawText(item, *text);
@@ -235,51 +231,48 @@ void Renderer::drawItem(const DrawItem& item) {
     } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(item.graphic)) {
         source = raw->texture();
     }
+    SDL_Texture* texture = nullptr;
+    PixelSource pixels;
     if (source) {
-        const TextureCache::Upload upload = textures_.get(source);
+        const TextureCache::Upload upload = textures_->get(source);
         if (upload.use == TextureCache::Use::Nothing)
             return;
-        if (upload.use == TextureCache::Use::Texture)
+        if (upload.use == TextureCache::Use::Texture) {
             texture = upload.texture;
+            pixels = {source->rgba->data(), source->width, source->height, source->width * 4, false};
+        }
     }
     vertices_.clear();
     for (const engine::UIVertex& v : item.mesh->vertices())
         vertices_.push_back(vertex(item.toScreen.apply({v.position.x, v.position.y}),
-                                   Color32::multiply(v.color, tint), texture == white_ ? kWhiteUv : v.uv));
+                                   Color32::multiply(v.color, tint), texture ? v.uv : kWhiteUv));
     setClip(&item);
-    if (texture != white_) {
-        // Axis-aligned quads copy their texture's rectangle (exact nearest sampling in every
-        // renderer); other triangles go through the geometry path.
-        const auto& idx = item.mesh->indices();
-        triangles_.clear();
-        std::size_t t = 0;
-        for (; t + 6 <= idx.size(); t += 6) {
-            if (!copyQuad(texture, idx.data() + t))
-                for (std::size_t k = 0; k < 6; ++k)
-                    if (idx[t + k] < vertices_.size())
-                        triangles_.push_back(vertices_[idx[t + k]]);
-        }
-        for (; t < idx.size(); ++t)
-            if (idx[t] < vertices_.size())
-                triangles_.push_back(vertices_[idx[t]]);
-        triangles_.resize(triangles_.size() / 3 * 3);
+    // Axis-aligned quads are drawn straight into the surface; other triangles go through
+    // SDL's software renderer, in order.
+    const auto& idx = item.mesh->indices();
+    triangles_.clear();
+    std::size_t t = 0;
+    for (; t + 6 <= idx.size(); t += 6) {
         if (!triangles_.empty()) {
-            if (shift_ > 0.f)
-                sampleAtCentres(triangles_);
-            SDL_RenderGeometry(renderer_, texture, triangles_.data(), static_cast<int>(triangles_.size()),
-                               nullptr, 0);
+            geometry(texture, triangles_);
+            triangles_.clear();
         }
-    } else {
-        indices_.clear();
-        for (const std::uint32_t i : item.mesh->indices())
-            indices_.push_back(i < vertices_.size() ? static_cast<int>(i) : 0);
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        if (copyQuad(texture ? &pixels : nullptr, idx.data() + t))
+            continue;
+        for (std::size_t k = 0; k < 6; ++k)
+            if (idx[t + k] < vertices_.size())
+                triangles_.push_back(vertices_[idx[t + k]]);
+        triangles_.resize(triangles_.size() / 3 * 3);
     }
+    for (; t < idx.size(); ++t)
+        if (idx[t] < vertices_.size())
+            triangles_.push_back(vertices_[idx[t]]);
+    triangles_.resize(triangles_.size() / 3 * 3);
+    geometry(texture, triangles_);
     ++stats_.items;
 }
 
-bool Renderer::copyQuad(SDL_Texture* texture, const std::uint32_t* six) {
+bool Renderer::copyQuad(const PixelSource* source, const std::uint32_t* six) {
     // The two triangles of Mesh::addQuad: (a, a+1, a+2), (a+2, a+3, a).
     const std::uint32_t a = six[0];
     if (six[1] != a + 1 || six[2] != a + 2 || six[3] != a + 2 || six[4] != a + 3 || six[5] != a ||
@@ -293,16 +286,15 @@ bool Renderer::copyQuad(SDL_Texture* texture, const std::uint32_t* six) {
     // Corners bottom-left, top-left, top-right, bottom-right (in the engine's y-up space).
     if (!same(v[0].position.x, v[1].position.x) || !same(v[1].position.y, v[2].position.y) ||
         !same(v[2].position.x, v[3].position.x) || !same(v[3].position.y, v[0].position.y) ||
-        !same(v[0].tex_coord.x, v[1].tex_coord.x) || !same(v[1].tex_coord.y, v[2].tex_coord.y) ||
-        !same(v[2].tex_coord.x, v[3].tex_coord.x) || !same(v[3].tex_coord.y, v[0].tex_coord.y) ||
         !sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) ||
         !sameColor(v[0].color, v[3].color))
         return false;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (source && (!same(v[0].tex_coord.x, v[1].tex_coord.x) || !same(v[1].tex_coord.y, v[2].tex_coord.y) ||
+                   !same(v[2].tex_coord.x, v[3].tex_coord.x) || !same(v[3].tex_coord.y, v[0].tex_coord.y)))
+        return false;
+    const Color32 color{v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a};
     float x0 = v[0].position.x, x1 = v[2].position.x, y0 = v[1].position.y, y1 = v[0].position.y;
     float u0 = v[0].tex_coord.x, u1 = v[2].tex_coord.x, t0 = v[1].tex_coord.y, t1 = v[0].tex_coord.y;
-    int flip = SDL_FLIP_NONE;
     if (x1 < x0) {
         std::swap(x0, x1);
         std::swap(u0, u1);
@@ -311,34 +303,26 @@ bool Renderer::copyQuad(SDL_Texture* texture, const std::uint32_t* six) {
         std::swap(y0, y1);
         std::swap(t0, t1);
     }
-    if (u1 < u0) {
+    if (!source) {
+        pixels_.fill(x0, y0, x1, y1, color);
+        return true;
+    }
+    const bool flipX = u1 < u0, flipY = t1 < t0;
+    if (flipX)
         std::swap(u0, u1);
-        flip |= SDL_FLIP_HORIZONTAL;
-    }
-    if (t1 < t0) {
+    if (flipY)
         std::swap(t0, t1);
-        flip |= SDL_FLIP_VERTICAL;
-    }
-    const int sx0 = roundToInt(u0 * static_cast<float>(tw)), sx1 = roundToInt(u1 * static_cast<float>(tw));
-    const int sy0 = roundToInt(t0 * static_cast<float>(th)), sy1 = roundToInt(t1 * static_cast<float>(th));
-    if (sx1 <= sx0 || sy1 <= sy0 || x1 - x0 <= 0.f || y1 - y0 <= 0.f)
-        return true;  // nothing to show
-    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-    SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
-    SDL_SetTextureAlphaMod(texture, v[0].color.a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const float tw = static_cast<float>(source->width), th = static_cast<float>(source->height);
+    const int sx0 = roundToInt(u0 * tw), sx1 = roundToInt(u1 * tw);
+    const int sy0 = roundToInt(t0 * th), sy1 = roundToInt(t1 * th);
+    pixels_.copy(*source, {sx0, sy0, sx1 - sx0, sy1 - sy0}, x0, y0, x1, y1, color, flipX, flipY);
     return true;
 }
 
 void Renderer::copyGlyph(const AtlasGlyph& a, float penX, float baseline, Color32 color) {
-    SDL_Texture* page = atlas_.page(a.page);
-    const SDL_Rect src{a.x, a.y, a.width, a.height};
-    const SDL_FRect dst{penX + static_cast<float>(a.left), baseline - static_cast<float>(a.top),
-                        static_cast<float>(a.width), static_cast<float>(a.height)};
-    SDL_SetTextureColorMod(page, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(page, color.a);
-    SDL_RenderCopyF(renderer_, page, &src, &dst);
+    const float x = penX + static_cast<float>(a.left), y = baseline - static_cast<float>(a.top);
+    pixels_.copy(atlas_.page(a.page), {a.x, a.y, a.width, a.height}, x, y, x + static_cast<float>(a.width),
+                 y + static_cast<float>(a.height), color);
 }
 
 void Renderer::drawText(const DrawItem& item, const engine::Text& text) {
@@ -410,9 +394,8 @@ void Renderer::drawParticles(const Layered& p) {
     p.renderer->collect(points);
     if (points.empty())
         return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    setClip(nullptr);
     const engine::anim::CameraComponent* main = engine::anim::CameraComponent::main();
-    vertices_.clear();
     for (const auto& v : points) {
         Vector2 at{v.position.x, v.position.y};
         if (!p.overlay)
@@ -420,16 +403,9 @@ void Renderer::drawParticles(const Layered& p) {
         const float half = 0.5f * v.size * p.scale;
         if (!(half > 0.f) || !std::isfinite(at.x) || !std::isfinite(at.y))
             continue;
-        const Color32 c = Color32::from(v.color);
-        const SDL_Vertex a = vertex({at.x - half, at.y - half}, c, kWhiteUv),
-                         b = vertex({at.x - half, at.y + half}, c, kWhiteUv),
-                         d = vertex({at.x + half, at.y + half}, c, kWhiteUv),
-                         e = vertex({at.x + half, at.y - half}, c, kWhiteUv);
-        vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+        fillRect({at.x - half, at.y - half, 2.f * half, 2.f * half}, Color32::from(v.color));
         ++stats_.particles;
     }
-    if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_, white_, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void Renderer::drawString(std::string_view text, float x, float top, int pixelSize, Color32 color) {
@@ -461,11 +437,11 @@ void Renderer::drawVideos(engine::Engine& engine, bool nearPlane) {
         const engine::anim::CameraComponent* camera = engine::anim::CameraComponent::main();
         const Rect r = camera ? camera->pixelRect()
                               : Rect{0.f, 0.f, static_cast<float>(engine.screen().width()), height_};
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        setClip(nullptr);
         fillRect(r, clipColor(v->clip()->name()));
         char label[256];
         std::snprintf(label, sizeof label, "%s %.2f s", v->clip()->name().c_str(), v->time());
-        const int px = std::clamp(roundToInt(r.height / 20.f), 8, 64);
+        const int px = std::clamp(roundToInt(r.height / 12.f), 14, 64);
         drawString(label, r.x + static_cast<float>(px), height_ - r.yMax() + static_cast<float>(px), px,
                    {255, 255, 255, 255});
     }

@@ -13,9 +13,14 @@
 // as glyph quads from the atlas, clipped by their rect masks. Engine coordinates (origin
 // bottom-left) become the target's (top-left): y = height - y.
 //
+// The target is an RGBA surface of the engine's screen size. Axis-aligned quads of one colour
+// (nearly everything a screen holds) and glyphs are drawn straight into it (pixel_target.h);
+// other triangles go through SDL's software renderer on the same surface.
+//
 // It reads the draw list as the last canvas update left it and changes nothing in the engine.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,13 +28,18 @@
 #include "engine/ui/color.h"
 #include "render/free_type_fonts.h"
 #include "render/glyph_atlas.h"
+#include "render/pixel_target.h"
 #include "render/texture_cache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace qm::engine {
+namespace anim {
+class CameraComponent;
+}
 class Engine;
 struct DrawItem;
 class Canvas;
@@ -46,20 +56,26 @@ struct RenderStats {
 
 class Renderer {
   public:
-    // The renderer must outlive this; the fonts too.
-    Renderer(SDL_Renderer* renderer, const FreeTypeFonts& fonts = FreeTypeFonts::system());
+    // An RGBA32 surface; it and the fonts must outlive this. error() tells when SDL's software
+    // renderer could not be made on it (the renderer then draws nothing).
+    explicit Renderer(SDL_Surface* target, const FreeTypeFonts& fonts = FreeTypeFonts::system());
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     engine::Color clearColor{0.f, 0.f, 0.f, 1.f};
 
-    // Draws the engine's picture at its screen size (scaled to the target when they differ).
+    // Draws the engine's picture; the target should have the engine's screen size (what lies
+    // outside it is cut).
     void draw(engine::Engine& engine);
+    // What one camera renders into its target: the whole target cleared to its background,
+    // then the camera and world canvases and videos it sees (no overlay canvases).
+    void drawCamera(engine::Engine& engine, const engine::anim::CameraComponent& camera);
+    const std::string& error() const { return error_; }
 
     const RenderStats& stats() const { return stats_; }
     std::uint64_t glyphsRasterised() const { return atlas_.rasterised(); }
-    const TextureCache& textures() const { return textures_; }
+    const TextureCache& textures() const { return *textures_; }
 
   private:
     struct Layered;
@@ -70,28 +86,28 @@ class Renderer {
     void drawString(std::string_view text, float x, float top, int pixelSize, engine::Color32 color);
     void fillRect(engine::Rect r, engine::Color32 color);
     void setClip(const engine::DrawItem* item);
-    // Copies one quad of vertices_ when it is an axis-aligned rectangle of one colour; false
-    // when it is not.
-    bool copyQuad(SDL_Texture* texture, const std::uint32_t* six);
+    // Draws one quad of vertices_ when it is an axis-aligned rectangle of one colour, from
+    // `source` (null: plain); false when it is not such a quad.
+    bool copyQuad(const PixelSource* source, const std::uint32_t* six);
     void copyGlyph(const AtlasGlyph& glyph, float penX, float baseline, engine::Color32 color);
+    void geometry(SDL_Texture* texture, std::vector<SDL_Vertex>& triangles);
     SDL_Vertex vertex(engine::Vector2 screen, engine::Color32 color, engine::Vector2 uv) const;
 
-    SDL_Renderer* renderer_;
-    // Untextured meshes draw with this 1 x 1 white texture: the software renderer blends
+    const engine::anim::CameraComponent* only_ = nullptr;  // drawing for one camera's target
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_ = nullptr;  // SDL's software renderer on the surface
+    PixelTarget pixels_;
+    // Plain triangles draw with this 1 x 1 white texture: the software renderer blends
     // textured triangles exactly (x / 255), plain ones approximately (x >> 8).
     SDL_Texture* white_ = nullptr;
-    // SDL's software renderer covers pixels by their centres but samples textures at their
-    // top-left corners: there, textured triangles get their texture coordinates moved by half
-    // a pixel.
-    float shift_ = 0.f;
     const FreeTypeFonts* fonts_;
-    TextureCache textures_;
+    std::string error_;
+    std::unique_ptr<TextureCache> textures_;
     GlyphAtlas atlas_;
     RenderStats stats_;
     float height_ = 0.f;  // of the engine's screen, for the flip
     // Scratch, kept between frames so a frame allocates nothing once warmed up.
     std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
     std::vector<SDL_Vertex> triangles_;
     std::vector<const void*> visibleGlyphs_;
 };

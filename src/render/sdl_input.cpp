@@ -84,7 +84,7 @@ bool SdlInput::feed(const SDL_Event& e, engine::Engine& engine) {
             pointer.releaseButton(button);
         if (button == 0 && mouseAsTouch && down != leftDown_) {
             if (down)
-                pointer.touchDown(kMouseFinger, p);
+                pointer.touchDown(kMouseFinger, p, true);
             else
                 pointer.touchUp(kMouseFinger);
         }

@@ -31,6 +31,8 @@ class SdlInput {
     // The window whose events count (0: any) and its size in points.
     void setWindow(std::uint32_t id, int width, int height);
     bool mouseAsTouch = true;
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     // True when the event was input for the engine (fed or deliberately ignored as such).
     bool feed(const SDL_Event& event, engine::Engine& engine);

@@ -34,8 +34,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!w->window_) {
         error = std::string("can't open a window: ") + SDL_GetError();
-        w.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     const char* env = std::getenv("QM_RENDERER");
@@ -60,20 +58,35 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     if (SDL_GetRendererInfo(w->sdl_, &info) == 0)
         w->pace_ = o.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0;
     w->id_ = SDL_GetWindowID(w->window_);
-    w->renderer_ = std::make_unique<Renderer>(w->sdl_);
     w->syncInput();
     SDL_StartTextInput();
+    engine::Clipboard::setBackend(&w->clipboard_);
     return w;
 }
 
+std::string Window::SystemClipboard::text() {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+void Window::SystemClipboard::setText(std::string_view text) {
+    SDL_SetClipboardText(std::string(text).c_str());
+}
+
 Window::~Window() {
-    renderer_.reset();
+    if (window_)
+        engine::Clipboard::setBackend(nullptr);
+    frame_.reset();
+    if (shown_)
+        SDL_DestroyTexture(shown_);
     if (sdl_)
         SDL_DestroyRenderer(sdl_);
-    if (window_) {
+    // SDL's video stays up for the process: quitting it unloads the display's libraries, whose
+    // state (X11's, D-Bus's) would then read as leaked.
+    if (window_)
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
 }
 
 int Window::width() const {
@@ -187,7 +200,24 @@ void Window::follow(engine::Engine& engine) {
 }
 
 void Window::present(engine::Engine& engine) {
-    renderer_->draw(engine);
+    const int w = engine.screen().width(), h = engine.screen().height();
+    if (!frame_ || frame_->width() != w || frame_->height() != h) {
+        frame_ = std::make_unique<OffscreenRenderer>(w, h);
+        if (shown_)
+            SDL_DestroyTexture(shown_);
+        shown_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!shown_ || !frame_->error().empty())
+            engine::writeLog(engine::LogSeverity::Error,
+                             "render: can't show a " + std::to_string(w) + "x" + std::to_string(h) +
+                                 " frame: " + (frame_->error().empty() ? SDL_GetError() : frame_->error()));
+    }
+    frame_->draw(engine);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    if (shown_ && frame_->data()) {
+        SDL_UpdateTexture(shown_, nullptr, frame_->data(), frame_->stride());
+        SDL_RenderCopy(sdl_, shown_, nullptr, nullptr);
+    }
     if (capture_)
         lastFrame_ = readPixels();
     SDL_RenderPresent(sdl_);

@@ -1,7 +1,8 @@
 #pragma once
 // The engine in a real window: a resizable SDL window with an accelerated, vsynced renderer
-// (the software one when none is offered, or when asked for), drawing the engine's picture
-// each frame. Between frames pump() hands the system's events to the engine:
+// (the software one when none is offered, or when asked for) showing the engine's picture
+// each frame. The picture is drawn as off-screen (offscreen_renderer.h) at the screen's size
+// and shown through a streaming texture, so the window shows exactly what a PNG would hold. Between frames pump() hands the system's events to the engine:
 //   - input through SdlInput (the window's size in points sets the y flip);
 //   - the close button and the quit event take the quit path (Engine::quit, which runs
 //     onApplicationQuit), after which pump() is false;
@@ -12,16 +13,20 @@
 // (Screen::setResolution) is applied to the window. The display's modes are the screen's
 // supported resolutions.
 //
+// While it is open the engine's Clipboard is the system's.
+//
 // open() needs a display: without one it fails with SDL's reason and nothing is left open.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/clipboard.h"
 #include "platform/image_codec.h"
-#include "render/renderer.h"
+#include "render/offscreen_renderer.h"
 #include "render/sdl_input.h"
 
 struct SDL_Window;
+struct SDL_Texture;
 
 namespace qm::engine {
 class Engine;
@@ -57,13 +62,15 @@ class Window {
     // Draws the engine's picture and shows it.
     void present(engine::Engine& engine);
 
-    // Keeps a copy of each frame drawn from now on, read back before it is shown.
+    // Keeps a copy of each frame drawn from now on, read back from the window's renderer
+    // before it is shown.
     void setCapture(bool on) { capture_ = on; }
     const platform::DecodedImage& lastFrame() const { return lastFrame_; }
     platform::DecodedImage readPixels() const;
 
     SdlInput& input() { return input_; }
-    Renderer& renderer() { return *renderer_; }
+    // Null before the first frame is drawn.
+    Renderer* renderer() { return frame_ ? frame_->renderer() : nullptr; }
     bool software() const { return software_; }
     std::uint32_t id() const { return id_; }
     SDL_Window* sdlWindow() const { return window_; }
@@ -72,12 +79,19 @@ class Window {
     int height() const;
 
   private:
+    struct SystemClipboard final : engine::ClipboardBackend {
+        std::string text() override;
+        void setText(std::string_view text) override;
+    };
+
     Window() = default;
     void syncInput();
 
+    SystemClipboard clipboard_;
     SDL_Window* window_ = nullptr;
     struct SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<OffscreenRenderer> frame_;
+    SDL_Texture* shown_ = nullptr;  // the frame's upload, at its size
     SdlInput input_;
     std::uint32_t id_ = 0;
     bool software_ = false;

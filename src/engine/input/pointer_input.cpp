@@ -34,7 +34,7 @@ PointerInput::Finger* PointerInput::finger(int id) {
     return nullptr;
 }
 
-void PointerInput::touchDown(int id, Vector2 position) {
+void PointerInput::touchDown(int id, Vector2 position, bool mirrorsMouse) {
     if (Finger* f = finger(id)) {
         f->position = position;
         return;
@@ -42,6 +42,7 @@ void PointerInput::touchDown(int id, Vector2 position) {
     Finger f;
     f.id = id;
     f.position = f.framePosition = position;
+    f.mirrorsMouse = mirrorsMouse;
     fingers_.push_back(f);
 }
 
@@ -83,6 +84,7 @@ void PointerInput::sample() {
         Touch t;
         t.fingerId = f.id;
         t.position = f.position;
+        t.mirrorsMouse = f.mirrorsMouse;
         if (!f.reported) {
             f.reported = true;
             t.phase = TouchPhase::Began;

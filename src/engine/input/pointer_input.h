@@ -22,6 +22,9 @@ struct Touch {
     Vector2 position;
     Vector2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
+    // The left mouse button shown as a finger (for code that reads only touches): the UI's
+    // events come from the mouse for it, never twice.
+    bool mirrorsMouse = false;
 };
 
 class PointerInput {
@@ -33,7 +36,7 @@ class PointerInput {
     void pressButton(int button);
     void releaseButton(int button);
     void scroll(float notches);
-    void touchDown(int fingerId, Vector2 position);
+    void touchDown(int fingerId, Vector2 position, bool mirrorsMouse = false);
     void touchMove(int fingerId, Vector2 position);
     void touchUp(int fingerId);
     void touchCancel(int fingerId);
@@ -62,6 +65,7 @@ class PointerInput {
         bool lifted = false;
         bool canceled = false;
         bool gone = false;  // Ended was seen
+        bool mirrorsMouse = false;
     };
     Finger* finger(int id);
 

@@ -133,6 +133,8 @@ void EventSystem::process() {
     }
 
     for (const Touch& t : input.touches()) {
+        if (t.mirrorsMouse)
+            continue;
         const bool pressed = t.phase == TouchPhase::Began;
         const bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
         Pointer& p = pointer(t.fingerId);

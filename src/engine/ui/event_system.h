@@ -6,7 +6,8 @@
 // Per frame: the selected object gets onUpdateSelected; unless it used the event, arrow keys
 // move the selection (onMove), Return submits and Escape cancels. Then the mouse (pointer ids
 // -1, -2, -3 for left, right, middle: press, enter and exit, drag, release, then the wheel
-// to the object under it) and each touch (its finger id as pointer id).
+// to the object under it) and each touch (its finger id as pointer id) but the one that
+// mirrors the mouse.
 //
 // A press sends onPointerDown to the nearest handler above the object hit; the release sends
 // onPointerUp to it, then onPointerClick when the click handler under the pointer is the

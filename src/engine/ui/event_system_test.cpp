@@ -187,6 +187,25 @@ TEST_F(EventTest, AFingerGoesThroughItsPhasesOneFrameEach) {
     EXPECT_EQ(j, (Journal{"Pad.enter 3", "Pad.down 3", "Pad.up 3", "Pad.click 3", "Pad.exit 3"}));
 }
 
+TEST_F(EventTest, AFingerMirroringTheMouseIsInTheTouchListButSendsNoSecondEvents) {
+    listening("Pad", at, {200, 200});
+    w.driver.step();
+    PointerInput& p = w.engine.pointer();
+    p.moveMouse(at);
+    p.pressButton(0);
+    p.touchDown(0, at, true);
+    w.driver.step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(Input::getTouch(0).mirrorsMouse);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+    p.releaseButton(0);
+    p.touchUp(0);
+    w.driver.step();
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+    // Only the mouse's pointer (-1) reaches the UI.
+    EXPECT_EQ(j, (Journal{"Pad.down -1", "Pad.enter -1", "Pad.up -1", "Pad.click -1"}));
+}
+
 TEST_F(EventTest, MultiTouchOffSeesOnlyTheFirstFinger) {
     w.engine.pointer().touchDown(0, at);
     w.engine.pointer().touchDown(1, at);

@@ -1,0 +1,93 @@
+// The renderer on the 1,000-object screen at 1280 x 720, off-screen in software (CI has no
+// GPU): a changed frame (every graphic dirty: layout, meshes, draw list, one raycast, the
+// draw), an unchanged one (its "glyphs" counter: glyphs rasterised by the second frame, 0
+// when the atlas serves them all), and 300 labels of 200 characters laid out again with the
+// FreeType metric.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/text/font_metrics.h"
+#include "engine/text/text_layout.h"
+#include "render/free_type_fonts.h"
+#include "render/offscreen_renderer.h"
+#include "ui_screen.h"
+
+namespace qm::engine {
+namespace {
+
+struct RenderedScreen {
+    // Labels measure with FreeType, as in the program, from the first layout on.
+    struct Metric {
+        Metric() { FontMetrics::setStandard(&render::FreeTypeFonts::system()); }
+        ~Metric() { FontMetrics::setStandard(nullptr); }
+    } metric;
+    UiScreen screen{1280, 720};
+    render::OffscreenRenderer target{1280, 720};
+
+    RenderedScreen() {
+        // The icons' sprite gets pixels, so that it uploads and draws as a texture.
+        auto pixels = std::make_shared<std::vector<std::uint8_t>>(64 * 64 * 4, 200);
+        for (Graphic* g : screen.graphics)
+            if (auto* image = dynamic_cast<Image*>(g); image && image->sprite())
+                image->sprite()->texture->rgba = pixels;
+        target.render(screen.engine);
+    }
+    void frame() {
+        screen.frame();
+        target.render(screen.engine);
+    }
+};
+
+void BM_RenderFrameAllDirty(benchmark::State& state) {
+    RenderedScreen s;
+    for (auto _ : state) {
+        for (Graphic* g : s.screen.graphics)
+            g->setVerticesDirty();
+        s.frame();
+    }
+    state.counters["objects"] = static_cast<double>(s.screen.graphics.size());
+}
+BENCHMARK(BM_RenderFrameAllDirty)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrameUnchanged(benchmark::State& state) {
+    RenderedScreen s;
+    s.frame();
+    const std::uint64_t before = s.target.renderer()->glyphsRasterised();
+    s.frame();
+    state.counters["glyphs"] = static_cast<double>(s.target.renderer()->glyphsRasterised() - before);
+    for (auto _ : state)
+        s.frame();
+    state.counters["items"] = static_cast<double>(s.target.renderer()->stats().items);
+}
+BENCHMARK(BM_RenderFrameUnchanged)->Unit(benchmark::kMillisecond);
+
+void BM_Relayout300LabelsFreeType(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 300; ++i) {
+        std::string text = "Deal <b>" + std::to_string(i % 9) + "</b> damage to each enemy ally. ";
+        while (text.size() < 200)
+            text += "When it dies, draw a card. ";
+        text.resize(200);
+        texts.push_back(text);
+    }
+    TextSettings s;
+    s.metrics = &render::FreeTypeFonts::system();
+    s.fontSize = 20;
+    s.width = 300;
+    s.height = 400;
+    s.truncate = true;
+    std::vector<TextLayout> layouts(texts.size());
+    for (auto _ : state)
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            layouts[i].build(texts[i], s);
+            benchmark::DoNotOptimize(layouts[i].lines().data());
+        }
+    state.counters["labels"] = static_cast<double>(texts.size());
+}
+BENCHMARK(BM_Relayout300LabelsFreeType)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qm::engine

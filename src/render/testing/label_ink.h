@@ -1,0 +1,26 @@
+#pragma once
+// Test support: where a label's drawn ink lies against its layout. The screen is drawn
+// off-screen twice, with the label and with it hidden; the pixels that differ are its ink.
+// Each laid-out line with a visible glyph must have ink inside its box, starting within its
+// first glyph's cell, and no ink may lie outside every line's box (1 pixel of slack for
+// antialiasing and overhangs). Lines outside the label's clip are not asked for ink.
+#include <string>
+#include <vector>
+
+namespace qm::engine {
+class Engine;
+class Text;
+}  // namespace qm::engine
+
+namespace qm::render::testing {
+
+struct LabelInk {
+    int lines = 0;         // laid-out lines with a visible glyph
+    int linesWithInk = 0;  // of those, the ones drawn
+    std::vector<std::string> problems;
+};
+
+// The label must be in the last canvas update's draw list.
+LabelInk checkLabelInk(engine::Engine& engine, engine::Text& label, int width, int height);
+
+}  // namespace qm::render::testing
