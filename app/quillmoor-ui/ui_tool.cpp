@@ -121,41 +121,13 @@ class Sheet {
     int run(UiToolResult& result) {
         engine::Engine engine;
         engine.useManualClock();
-        engine::AssetCatalog catalog(engine::CatalogOptions{.folder = assetsFolder()});
-        engine::AssetCatalog::setMain(&catalog);
-        struct Unset {
-            ~Unset() { engine::AssetCatalog::setMain(nullptr); }
-        } unset;
-        try {
-            sim::installContent(options_.content.empty() ? std::filesystem::path(QM_DEFAULT_CONTENT)
-                                                         : std::filesystem::path(options_.content));
-        } catch (const std::exception& e) {
-            result.err += std::string("no content: ") + e.what() + "\n";
+        CardStage stage(engine, options_.content);
+        if (!stage.factory()) {
+            result.err += stage.error() + "\n";
             return 1;
         }
-        // The card texts come from the content's language tables.
-        TextEnvironment::archiveEntry = [](const std::string& name) {
-            return JsonTools::getJsonsText(name);
-        };
-        struct UnplugTexts {
-            ~UnplugTexts() { TextEnvironment::archiveEntry = nullptr; }
-        } unplugTexts;
-        TextManager::loadTranslation(LoadFrom::Remote);
-        registerCardViewTemplates();
-        engine::GameObject* factoryObject = engine.instantiate("CardFactory");
-        factory_ = factoryObject ? factoryObject->getComponent<CardFactory>() : nullptr;
-        if (!factory_) {
-            result.err += "the CardFactory template gives no factory\n";
-            return 1;
-        }
-        loadCardFactoryArt(*factory_);
-        canvas_ = engine::UiFactory::canvas("Canvas");
-        // One canvas unit per pixel, whatever size each picture has.
-        if (auto* scaler = canvas_->getComponent<engine::CanvasScaler>())
-            scaler->setEnabled(false);
-        if (auto* canvas = canvas_->getComponent<engine::Canvas>())
-            canvas->scaleFactor = 1.f;
-        settle(engine);
+        factory_ = stage.factory();
+        canvas_ = stage.canvas();
         std::filesystem::create_directories(options_.out);
 
         std::vector<std::shared_ptr<Card>> cards = allCards();
@@ -183,7 +155,6 @@ class Sheet {
                     return view ? &view->gameObject() : nullptr;
                 });
             }
-        engine::Engine::current().destroy(factoryObject);
         return failures ? 1 : 0;
     }
 
@@ -255,13 +226,7 @@ class Sheet {
         }
     }
 
-    // Frames until nothing waits for the catalogue, then one more for the layout.
-    static void settle(engine::Engine& engine) {
-        auto* catalog = engine::AssetCatalog::main();
-        for (int i = 0; i < 600 && catalog && catalog->pendingCount() > 0; ++i)
-            engine.step(1.0 / 60.0);
-        engine.step(1.0 / 60.0);
-    }
+    static void settle(engine::Engine& engine) { CardStage::settle(engine); }
 
     bool shoot(engine::Engine& engine, UiToolResult& result, const Card& card, const char* family,
                CardSize size, const std::function<engine::GameObject*()>& build) {
@@ -318,6 +283,54 @@ class Sheet {
 };
 
 }  // namespace
+
+CardStage::CardStage(engine::Engine& engine, const std::string& content) {
+    catalog_ = std::make_unique<engine::AssetCatalog>(engine::CatalogOptions{.folder = assetsFolder()});
+    engine::AssetCatalog::setMain(catalog_.get());
+    try {
+        sim::installContent(content.empty() ? std::filesystem::path(QM_DEFAULT_CONTENT)
+                                            : std::filesystem::path(content));
+    } catch (const std::exception& e) {
+        error_ = std::string("no content: ") + e.what();
+        return;
+    }
+    // The card texts come from the content's language tables.
+    TextEnvironment::archiveEntry = [](const std::string& name) {
+        return JsonTools::getJsonsText(name);
+    };
+    textsPlugged_ = true;
+    TextManager::loadTranslation(LoadFrom::Remote);
+    registerCardViewTemplates();
+    factoryObject_ = engine.instantiate("CardFactory");
+    factory_ = factoryObject_ ? factoryObject_->getComponent<CardFactory>() : nullptr;
+    if (!factory_) {
+        error_ = "the CardFactory template gives no factory";
+        return;
+    }
+    loadCardFactoryArt(*factory_);
+    canvas_ = engine::UiFactory::canvas("Canvas");
+    // One canvas unit per pixel, whatever size each picture has.
+    if (auto* scaler = canvas_->getComponent<engine::CanvasScaler>())
+        scaler->setEnabled(false);
+    if (auto* canvas = canvas_->getComponent<engine::Canvas>())
+        canvas->scaleFactor = 1.f;
+    settle(engine);
+}
+
+CardStage::~CardStage() {
+    if (factoryObject_)
+        engine::Engine::current().destroy(factoryObject_);
+    if (textsPlugged_)
+        TextEnvironment::archiveEntry = nullptr;
+    engine::AssetCatalog::setMain(nullptr);
+}
+
+void CardStage::settle(engine::Engine& engine) {
+    auto* catalog = engine::AssetCatalog::main();
+    for (int i = 0; i < 600 && catalog && catalog->pendingCount() > 0; ++i)
+        engine.step(1.0 / 60.0);
+    engine.step(1.0 / 60.0);
+}
 
 UiToolResult runUiTool(const std::vector<std::string>& args) {
     UiToolResult result;

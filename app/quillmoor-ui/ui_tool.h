@@ -12,8 +12,18 @@
 //
 // Exit codes: 0 done, 1 a card or file that could not be made (named on standard error), 2 bad
 // arguments.
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace qm {
+class CardFactory;
+namespace engine {
+class AssetCatalog;
+class Engine;
+class GameObject;
+}  // namespace engine
+}  // namespace qm
 
 namespace qm::tools {
 
@@ -24,5 +34,32 @@ struct UiToolResult {
 };
 
 UiToolResult runUiTool(const std::vector<std::string>& args);
+
+// What card views need on a headless engine, for the length of one command: the sample asset
+// catalogue as the main one, the content (SOURCE, or the built archive when empty) with its
+// texts, the card templates, a CardFactory with its art, and a canvas of one unit per pixel.
+// On failure factory() is null and error() says why.
+class CardStage {
+  public:
+    CardStage(engine::Engine& engine, const std::string& content);
+    ~CardStage();
+    CardStage(const CardStage&) = delete;
+    CardStage& operator=(const CardStage&) = delete;
+
+    CardFactory* factory() const { return factory_; }
+    engine::GameObject* canvas() const { return canvas_; }
+    const std::string& error() const { return error_; }
+
+    // Frames until nothing waits for the catalogue, then one more for the layout.
+    static void settle(engine::Engine& engine);
+
+  private:
+    std::unique_ptr<engine::AssetCatalog> catalog_;
+    engine::GameObject* factoryObject_ = nullptr;
+    CardFactory* factory_ = nullptr;
+    engine::GameObject* canvas_ = nullptr;
+    std::string error_;
+    bool textsPlugged_ = false;
+};
 
 }  // namespace qm::tools

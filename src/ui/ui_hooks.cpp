@@ -3,11 +3,14 @@
 #include "core/content/card.h"
 #include "core/content/champion.h"
 #include "core/content/cosmetic.h"
+#include "core/content/user_progress.h"
+#include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "core/services/utf8.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/ui/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
@@ -125,10 +128,17 @@ bool defaultRegisterKeyListener(engine::GameObject* screen, engine::KeyCode key,
     return true;
 }
 
+bool defaultIsHintAlreadyViewed(const std::string& hint) {
+    const auto record = DataStore::session().GetData<UserTutorialProgression>();
+    return record && record->isHintAlreadyViewed(hint);
+}
+
 UiHooks defaults() {
     UiHooks h;
     h.setSprite = defaultSetSprite;
     h.setCardSpriteNormal = defaultSetCardSpriteNormal;
+    h.getTouches = [] { return engine::Input::touches(); };
+    h.isHintAlreadyViewed = defaultIsHintAlreadyViewed;
     h.instantiateTemplate = defaultInstantiateTemplate;
     h.autotestingWithoutVfx = [] { return false; };
     h.onCardSelected = defaultOnCardSelected;

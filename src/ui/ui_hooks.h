@@ -6,6 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/input/pointer_input.h"
 
 #include "engine/input.h"
 
@@ -19,6 +22,9 @@ class Image;
 class Card;
 class Cosmetic;
 
+// TutorialHint.MARKET
+inline constexpr const char* kTutorialHintMarket = "market";
+
 struct UiHooks {
     // AssetManager.setSprite: makes the image transparent, then loads the sprite (a final "."
     // and three characters are cut) and shows it, opaque white with `overrideColor`, and calls
@@ -31,6 +37,11 @@ struct UiHooks {
     std::function<void(const std::string& nameImage, engine::Image* image,
                        const Cosmetic* cosmetic)>
         setCardSpriteNormal;
+    // InputHelper.GetTouches: a new list of the engine's current touches, in its order.
+    std::function<std::vector<engine::Touch>()> getTouches;
+    // TutorialEventsHandler.isHintAlreadyViewed: whether the user's tutorial record in the
+    // session store lists the hint; false without a record.
+    std::function<bool(const std::string& hint)> isHintAlreadyViewed;
     // TemplateFactory.InstantiateTemplate: none for an empty or unknown id.
     std::function<engine::GameObject*(const std::string& id, engine::GameObject* parent)>
         instantiateTemplate;
