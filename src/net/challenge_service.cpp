@@ -21,9 +21,10 @@ constexpr std::string_view kPrefix = "ChallengeService";
 }  // namespace
 
 void ChallengeService::init(NodeConnector& ws) {
-    if (hasSetListeners)
+    if (hasSetListeners && listenersOn == &ws)
         return;
     hasSetListeners = true;
+    listenersOn = &ws;
     ws.setCallbackForMessage(
         "incomingChallenge",
         std::make_shared<MessageHandler>(
@@ -59,6 +60,7 @@ void ChallengeService::init(NodeConnector& ws) {
 
 void ChallengeService::reset() {
     hasSetListeners = false;
+    listenersOn = nullptr;
     onAcceptChallenge = nullptr;
     onIncomingChallenge = nullptr;
     onCanceledChallenge = nullptr;

@@ -4,7 +4,7 @@
 // with "gameStarted" like any server game) and decline, each with the caller's error callback.
 // The pushes "incomingChallenge" (stored, then onIncomingChallenge), "challengeCancelled"
 // (onCanceledChallenge with the push's reason, none without one) and "challengeAccepted"
-// (onAcceptChallenge) are registered once by init. A text that does not map to the challenge
+// (onAcceptChallenge) are registered once per connector by init. A text that does not map to the challenge
 // record stores nothing. Main thread only.
 #include <functional>
 #include <memory>
@@ -34,7 +34,10 @@ class ChallengeService : public WebsocketServiceBase {
 
     using OnSuccess = std::function<void(const std::optional<std::string>& text)>;
 
+    // Set once the pushes are registered on the connector below; another connector (a later
+    // session in the same process) registers them anew, else it would never hear a challenge.
     static inline bool hasSetListeners = false;
+    static inline const NodeConnector* listenersOn = nullptr;
     static inline std::function<void()> onAcceptChallenge;
     static inline std::function<void()> onIncomingChallenge;
     static inline std::function<void(const std::optional<std::string>& reason)>

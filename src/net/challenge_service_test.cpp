@@ -134,6 +134,13 @@ TEST_F(ChallengeServiceTest, PushesReachTheScreensCallbacksOnceRegistered) {
                                                 "cancelled:<none>", "accepted"}));
     ASSERT_TRUE(stored());
     EXPECT_EQ(stored()->id, "ch-2");
+
+    // A later session's connector hears the pushes too.
+    NodeConnector next;
+    ChallengeService::init(next);
+    calls.clear();
+    next.onMessageReceived(json{{"message", "challengeAccepted"}}.dump());
+    EXPECT_EQ(calls, std::vector<std::string>{"accepted"});
 }
 
 }  // namespace

@@ -73,9 +73,7 @@ void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> inst
         moves_->startFrameLoop(view_->taskHost());
     SetBattleState(BattleState::STATE_INIT);
     syncBattle(false);
-    if (gameInstance)
-        if (const GameUser* starting = gameInstance->getStartingUser())
-            resetTurnTimer(starting->userId());
+    resetStartingUsersTurnTimer();
 }
 
 void BattleController::prepare(BattleView* view, std::shared_ptr<GameInstance> instance,

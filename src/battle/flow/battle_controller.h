@@ -100,6 +100,8 @@ class BattleController : public BattleContext, public BattleFlowContext {
     // 45 s reduced after one idle turn, 25 s reduced after more.
     void resetTurnTimer(std::int64_t userId);
     void startTurnTimer(std::int64_t userId) { resetTurnTimer(userId); }
+    // init's last step: the starting user's turn timer.
+    void resetStartingUsersTurnTimer();
     // The server's deadline.
     void restartTurnTimer(const DateTime& endDate, std::int64_t userId);
     bool restartTurnTimer() { return _turnTimer.restart(); }

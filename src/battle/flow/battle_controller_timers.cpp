@@ -37,6 +37,13 @@ void BattleController::resetTurnTimer(std::int64_t userId) {
     _turnTimer.reset(duration, userId, reduced);
 }
 
+void BattleController::resetStartingUsersTurnTimer() {
+    if (!gameInstance)
+        return;
+    if (const GameUser* starting = gameInstance->getStartingUser())
+        resetTurnTimer(starting->userId());
+}
+
 void BattleController::restartTurnTimer(const DateTime& endDate, std::int64_t userId) {
     _turnTimer.restart(endDate, userId);
 }
