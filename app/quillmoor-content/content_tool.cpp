@@ -8,15 +8,22 @@
 #include <set>
 #include <sstream>
 
+#include "collection/model/card_filter_name.h"
+#include "collection_queries.h"
+#include "core/content/card_services.h"
 #include "core/content/content_list_registry.h"
 #include "core/content/content_queries.h"
 #include "core/content/json_cards_manager.h"
 #include "core/content/json_table_source.h"
 #include "core/content/jsons_server_loader.h"
 #include "core/services/data_store.h"
+#include "core/text/text_environment.h"
+#include "core/text/text_manager.h"
 #include "core/user/status_replay.h"
+#include "core/user/user_services.h"
 #include "engine/log_console.h"
 #include "platform/command_line.h"
+#include "platform/preference_store.h"
 
 namespace qm::tools {
 namespace {
@@ -36,9 +43,17 @@ const char* USAGE =
     "       quillmoor-content SOURCE campaign ID DIFFICULTY [PROGRESS]\n"
     "       quillmoor-content SOURCE news FILE AT\n"
     "       quillmoor-content SOURCE rank POINTS\n"
+    "       quillmoor-content SOURCE [--status FILE]... filter [--language LANG] DESC\n"
+    "       quillmoor-content SOURCE [--status FILE]... book [--per-page N] [--filter DESC] "
+    "[--page P]\n"
+    "       quillmoor-content SOURCE [--status FILE]... complete (--deck ID | --champion ID\n"
+    "                         [--third-realm NAME]) [--seed S] [--trace]\n"
     "AT is yyyyMMddHHmmss (UTC) or milliseconds; PROGRESS is the missions map of a campaign\n"
     "progress record as JSON ({\"101\":2}); FILE is a JSON list of news entries\n"
-    "SOURCE is a content folder (one JSON list per file) or a content archive (.zip)\n";
+    "SOURCE is a content folder (one JSON list per file) or a content archive (.zip)\n"
+    "DESC is a JSON filter description: {\"mana\":[2,8], \"lore\":[\"Order\"], "
+    "\"rarity\":[\"COMMON\"], \"type\":[\"SPELL\"], \"owned\":[\"User\"], \"name\":\"guard\"}\n"
+    "--status FILE applies a status push (as status does) before filter, book and complete\n";
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -334,12 +349,32 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
     std::vector<std::string> words;
     app.add_option("SOURCE", sourceArg, "a content folder or archive (.zip)")->required();
     app.add_option("COMMAND", words, "the command and its arguments")->required();
+    CollectionQuery collection;
+    std::vector<std::string> statusFiles;
+    std::string language, bookFilter, deckId, championId, thirdRealm;
+    int perPage = 0, page = 0;
+    std::vector<const CLI::Option*> collectionOptions = {
+        app.add_option("--status", statusFiles, "a status push applied first (repeatable)")
+            ->expected(1)
+            ->allow_extra_args(false)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll),
+        app.add_option("--language", language, "filter: the language of the search"),
+        app.add_option("--per-page", perPage, "book: cards on a page"),
+        app.add_option("--filter", bookFilter, "book: a filter description"),
+        app.add_option("--page", page, "book: the one page to print"),
+        app.add_option("--deck", deckId, "complete: a deck of the status"),
+        app.add_option("--champion", championId, "complete: a new deck of that champion"),
+        app.add_option("--third-realm", thirdRealm, "complete: the new deck's third realm"),
+        app.add_option("--seed", collection.seed, "complete: the random source's seed"),
+        app.add_flag("--trace", collection.trace, "complete: every pick's figures"),
+    };
     if (const auto done = platform::parseCommandLine(app, commandLine)) {
         result.out = done->out;
         result.err = done->err;
         result.exitCode = done->code;
         return result;
     }
+    const auto given = [&](std::size_t i) { return collectionOptions[i]->count() > 0; };
     std::vector<std::string> args{sourceArg};
     args.insert(args.end(), words.begin(), words.end());
     const bool list = args.size() == 3 && args[1] == "list";
@@ -349,11 +384,48 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
                                                   "rank"};
     const bool query = args.size() >= 3 && queries.count(args[1]) != 0;
     const bool status = args.size() >= 3 && args[1] == "status";
-    if (!list && !get && !check && !query && !status) {
+    collection.command = args.size() > 1 ? args[1] : std::string();
+    const bool filter = args.size() == 3 && collection.command == "filter";
+    const bool book = args.size() == 2 && collection.command == "book";
+    const bool complete = args.size() == 2 && collection.command == "complete" &&
+                          given(5) != given(6) && (!given(7) || given(6));
+    // Each option belongs to the commands it names.
+    const bool optionsFit = (filter || book || complete || !given(0)) && (filter || !given(1)) &&
+                            (book || (!given(2) && !given(3) && !given(4))) &&
+                            (complete || (!given(5) && !given(6) && !given(7) && !given(8) &&
+                                          !given(9)));
+    if ((!list && !get && !check && !query && !status && !filter && !book && !complete) ||
+        !optionsFit) {
         result.err = USAGE;
         result.exitCode = EXIT_USAGE;
         return result;
     }
+    std::optional<Languages> searchLanguage;
+    if (given(1)) {
+        searchLanguage = languageFromName(language);
+        if (!searchLanguage) {
+            result.err = "unknown language " + language + "\n" + USAGE;
+            result.exitCode = EXIT_USAGE;
+            return result;
+        }
+    }
+    if (filter)
+        collection.description = args[2];
+    if (given(2))
+        collection.perPage = perPage;
+    if (given(3))
+        collection.bookFilter = bookFilter;
+    if (given(4))
+        collection.page = page;
+    if (given(5))
+        collection.deckId = deckId;
+    if (given(6))
+        collection.championId = championId;
+    if (given(7))
+        collection.thirdRealm = thirdRealm;
+    // The language is a preference: kept in memory for this run, never in the user's store.
+    auto previousStore =
+        platform::PreferenceStore::setInstance(std::make_unique<platform::MemoryPreferenceStore>());
 
     // Log lines (lookup warnings, unreadable lists) go to standard error, never into the output.
     auto previousSink = engine::setLogSink([&result](engine::LogSeverity, std::string_view line) {
@@ -376,6 +448,29 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
             }
         } else if (status) {
             runStatus({args.begin() + 2, args.end()}, result);
+        } else if (filter || book || complete) {
+            std::vector<std::pair<std::string, std::string>> pushes;
+            for (const auto& file : statusFiles)
+                pushes.emplace_back(file, readFile(file));
+            const auto replay = replayStatusPushes(pushes);
+            if (!replay.allApplied) {
+                result.err += replay.report;
+                result.exitCode = EXIT_PROBLEM;
+            } else {
+                // Card names and texts in the language asked, from the source's tables.
+                TextEnvironment::archiveEntry = [source](const std::string& name) {
+                    const auto it = source->texts.find(name);
+                    return it == source->texts.end() ? std::nullopt
+                                                     : std::optional<std::string>(it->second);
+                };
+                // The sample content has English tables only: the texts stay English and the
+                // language asked decides how the search matches.
+                TextManager::setLanguage(Languages::English);
+                TextManager::loadTranslation(LoadFrom::Remote);
+                TextManager::setLanguage(searchLanguage.value_or(Languages::English));
+                CardFilterName::resetWordsDictionary();
+                runCollectionQuery(collection, result);
+            }
         } else if (const auto* type = findType(args[2], result)) {
             if (list)
                 runList(*type, result);
@@ -389,6 +484,14 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
         result.err += std::string(e.what()) + "\n";
         result.exitCode = EXIT_PROBLEM;
     }
+    if (filter || book || complete) {
+        CardFilterName::resetWordsDictionary();
+        TextManager::reset();
+        TextEnvironment::archiveEntry = nullptr;
+        UserServices::restoreDefaults();
+        CardServices::restoreDefaults();
+    }
+    platform::PreferenceStore::setInstance(std::move(previousStore));
     JsonTools::setEntrySource(nullptr);
     DataStore::session().clear();
     JsonCardsManager::clearCachedJsons();

@@ -19,7 +19,8 @@ struct ContentToolResult {
 // --help prints the usage (exit 0); an unknown option prints it on standard error (exit 2).
 // args: SOURCE list TYPE | SOURCE get TYPE ID | SOURCE check | SOURCE status FILE..., or a query
 // of the records at a moment: SOURCE offers AT | glorypaths AT GLORY |
-// campaign ID DIFFICULTY [PROGRESS] | news FILE AT | rank POINTS
+// campaign ID DIFFICULTY [PROGRESS] | news FILE AT | rank POINTS, or, after the status files
+// of --status, a collection query: filter DESC | book | complete (collection_queries.h)
 ContentToolResult runContentTool(const std::vector<std::string>& commandLine);
 
 // Entry name -> JSON text of a content folder or archive, named the way the archive loader names

@@ -311,3 +311,163 @@ TEST(ContentToolQueries, BadArgumentsAreUsageErrors) {
 
 }  // namespace
 }  // namespace qm::tools
+
+namespace qm::tools {
+namespace {
+
+// Shadow, Order and Neutral cards of the sample content, kept as they were, with their English texts.
+const std::string kSample = std::string(QM_CONTENT_FIXTURES) + "/collection/content";
+const std::string kStatus = std::string(QM_CONTENT_FIXTURES) + "/collection/status.json";
+
+std::vector<std::string> outLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ContentToolCollection, FilterPrintsThePassingCardsInCatalogueOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {.name = "owned cards of buckets 2 and 8",
+         .args = {kSample, "--status", kStatus, "filter", R"({"mana":[2,8], "owned":["User"]})"},
+         .lines = {"ally_whispering_imp", "spell_meteor_storm", "spell_far_sight", "count 3"}},
+        {.name = "costs beyond every bucket clamp to 0 and 8",
+         .args = {kSample, "filter", R"({"mana":[-5, 99999999999]})"},
+         .lines = {"spell_meteor_storm", "count 1"}},
+        {.name = "without a status nothing is owned",
+         .args = {kSample, "filter", R"({"owned":["User"]})"},
+         .lines = {"count 0"}},
+        {.name = "new: owned and not viewed",
+         .args = {kSample, "--status", kStatus, "filter", R"({"name":"NEW"})"},
+         .lines = {"ally_whispering_imp", "count 1"}},
+        {.name = "realm and type", .args = {kSample, "filter", R"({"lore":["Shadow"], "type":["SPELL"], "rarity":["EPIC_RARE"]})"},
+         .lines = {"spell_mind_blast", "spell_rise_of_the_undead", "count 2"}},
+        {.name = "a keyword matches whole words in English",
+         .args = {kSample, "filter", R"({"name":"mage"})"},
+         .lines = {"ally_void_mage", "count 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = runContentTool(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(outLines(r.out), c.lines);
+    }
+    const auto french = runContentTool({kSample, "filter", "--language", "French", R"({"name":"mage"})"});
+    EXPECT_EQ(french.exitCode, 0) << french.err;
+    EXPECT_EQ(outLines(french.out),
+              (std::vector<std::string>{"ally_void_mage", "ally_screaming_imp", "ally_tartarus",
+                                        "ally_archer_adept", "spell_thunderbolt", "spell_mind_blast",
+                                        "spell_meteor_storm", "count 7"}))
+        << "another language searches inside words (\"damage\")";
+    EXPECT_EQ(lastLine(runContentTool({kSample, "filter", R"({"name":"mage"})"}).out), "count 1")
+        << "the next run builds the keyword set again";
+}
+
+TEST(ContentToolCollection, BadArgumentsAreUsageErrors) {
+    const std::vector<std::vector<std::string>> bad = {
+        {kSample, "filter", R"({"colour":["red"]})"},
+        {kSample, "filter", R"({"mana":"two"})"},
+        {kSample, "filter", R"({"lore":[1]})"},
+        {kSample, "filter", "not json"},
+        {kSample, "filter", "--language", "Klingon", "{}"},
+        {kSample, "--status", kStatus, "list", "Ally"},
+        {kSample, "book", "--filter", "[]"},
+        {kSample, "book", "--seed", "3"},
+        {kSample, "complete"},
+        {kSample, "complete", "--deck", "d", "--champion", "c"},
+        {kSample, "complete", "--deck", "d", "--third-realm", "Order"},
+        {kSample, "complete", "--champion", "champion_vessa", "--third-realm", "Void"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[1] + " " + args.back());
+        EXPECT_EQ(runContentTool(args).exitCode, 2);
+    }
+    EXPECT_EQ(runContentTool({kSample, "--status", kStatus, "complete", "--deck", "nope"}).exitCode, 1);
+    EXPECT_EQ(runContentTool({kSample, "complete", "--champion", "nope"}).exitCode, 1);
+    EXPECT_EQ(runContentTool({kSample, "--status", kStatus + ".missing", "filter", "{}"}).exitCode, 1);
+}
+
+TEST(ContentToolCollection, BookPrintsPagesFirstPagesAndCards) {
+    const auto r = runContentTool({kSample, "book", "--per-page", "6", "--filter",
+                                   R"({"lore":["Order","Neutral"]})"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> expected = {
+        "pages 4",
+        "Order first=1",
+        "Chaos first=-1",
+        "Nature first=-1",
+        "Myth first=-1",
+        "Light first=-1",
+        "Shadow first=-1",
+        "Neutral first=4",
+        "page 1 Order: ally_peasant_recruit ally_archer_adept ally_bola_scout ally_hired_steel "
+        "ally_molosser spell_charge",
+        "page 2 Order: ally_field_sergeant spell_phalanx_formation spell_thunderbolt "
+        "spell_cull_the_weak spell_inspire_to_arms ally_nemean_lion",
+        "page 3 Order: ally_captain_of_the_guard ally_lionheart_knight ally_commander",
+        "page 4 Neutral: spell_far_sight spell_meteor_storm",
+    };
+    EXPECT_EQ(outLines(r.out), expected);
+
+    const auto one = runContentTool({kSample, "book", "--page", "3", "--per-page", "6", "--filter",
+                                     R"({"lore":["Order","Neutral"]})"});
+    EXPECT_EQ(lastLine(one.out), expected[10]);
+    // 5 pages at 8 a page: page 12 holds none and keeps the realm the book starts with.
+    const auto beyond = runContentTool({kSample, "book", "--page", "12"});
+    EXPECT_EQ(outLines(beyond.out).front(), "pages 5");
+    EXPECT_EQ(lastLine(beyond.out), "page 12 Order: none");
+    const auto empty = runContentTool({kSample, "book", "--per-page", "0"});
+    EXPECT_EQ(outLines(empty.out).front(), "pages 0");
+    EXPECT_EQ(outLines(empty.out).size(), 8u);
+}
+
+TEST(ContentToolCollection, CompleteFillsTheDeckAndTracesEveryPick) {
+    const auto r = runContentTool({kSample, "--status", kStatus, "complete", "--deck", "deck_shadow",
+                                   "--seed", "7"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = outLines(r.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "count 24");
+    EXPECT_EQ(lines[0], "ally_void_mage 2") << "the deck's own entries stay first";
+    EXPECT_EQ(lines[1].substr(0, 13), "spell_torment");
+    int total = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        total += std::stoi(lines[i].substr(lines[i].find(' ') + 1));
+    EXPECT_EQ(total, 24);
+    EXPECT_EQ(runContentTool({kSample, "--status", kStatus, "complete", "--deck", "deck_shadow",
+                              "--seed", "7"})
+                  .out,
+              r.out)
+        << "the seed decides";
+
+    const auto traced = runContentTool({kSample, "--status", kStatus, "complete", "--champion",
+                                        "champion_vessa", "--third-realm", "Order", "--seed", "3",
+                                        "--trace"});
+    ASSERT_EQ(traced.exitCode, 0) << traced.err;
+    const auto tlines = outLines(traced.out);
+    ASSERT_GE(tlines.size(), 3u);
+    EXPECT_EQ(tlines[0].substr(0, 39), "pick n=0 bias=0 ally=0 other=300 rolls=");
+    EXPECT_NE(traced.out.find(" drawn="), std::string::npos);
+    EXPECT_NE(traced.out.find("ally_field_sergeant"), std::string::npos) << "the third realm's cards";
+
+    const auto unowned = runContentTool({kSample, "--status", kStatus, "complete", "--champion",
+                                         "champion_corvin"});
+    EXPECT_EQ(unowned.exitCode, 0);
+    EXPECT_EQ(unowned.out, "count 0\n");
+    EXPECT_NE(unowned.err.find("owns no champion champion_corvin"), std::string::npos);
+
+    // The sample content itself: a deck of the status completed.
+    const auto sample = runContentTool({QM_SAMPLE_CONTENT, "--status", kStatus, "complete",
+                                        "--deck", "deck_shadow"});
+    EXPECT_EQ(sample.exitCode, 0) << sample.err;
+    EXPECT_EQ(lastLine(sample.out), "count 24");
+}
+
+}  // namespace
+}  // namespace qm::tools
