@@ -101,6 +101,7 @@ void SimBattle::start(bool autoplay, const RngLists* startDraws) {
     controller_.getMovesController()->startFrameLoop(host_);
     controller_.SetBattleState(BattleState::STATE_INIT);
     controller_.syncBattle(false);
+    controller_.resetStartingUsersTurnTimer();
 }
 
 void SimBattle::closeRecord() {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/services/logger.h"
+#include "core/user/user_services.h"
 
 namespace qm {
 
@@ -32,6 +33,8 @@ SessionHooks defaults() {
     h.goToMainAndRemoveAll = [] {};
     h.stopMusic = [] {};
     h.configId = [] { return std::optional<std::string>(); };
+    h.reversedDecks = [] { return false; };
+    h.calculateSoloFinishDate = [] { ManagerCallLog::record("SoloManager.calculateFinishDate()"); };
     h.configureAnalyticsUser = [](const std::string&) {};
     h.isInLocalGame = [] { return false; };
     h.clientVersion = [] { return std::string("1.0.20.4"); };
