@@ -201,6 +201,8 @@ class Builder {
                 return resourceIcons(item);
             if (what == "cardArt")
                 return cardArt(item);
+            if (what == "cardViewArt")
+                return cardViewArt(item);
             throw Failure{"unknown generator '" + what + "'"};
         }
         const std::string address = item.value("address", "");
@@ -296,6 +298,68 @@ class Builder {
             entry(item, image, AssetKind::SpriteSheet, "art/" + image + ".png", png(c),
                   {rectOf("main", 128, 96), rectOf("frame", 32, 32, 0.f, 128, 0)});
         }
+    }
+
+    // The art the card views name: a frame per realm and view size (a window left clear where the
+    // card's art shows through), an icon per realm, star icons for 0 to 5 stars per size, and
+    // the small champion's backs and mask. Names follow src/ui/card_view_templates.cpp.
+    void cardViewArt(const json& item) {
+        struct Size {
+            const char* word;
+            int w, h;
+        };
+        const Size sizes[] = {{"small", 100, 140}, {"normal", 130, 182}, {"large", 180, 252},
+                              {"simple", 100, 100}};
+        const char* realms[] = {"Chaos", "Light", "Myth", "Nature", "Neutral", "Order", "Shadow"};
+        for (const Size& size : sizes) {
+            for (const char* realm : realms) {
+                const Colour tint = colourOf(std::string("realm ") + realm);
+                PixelCanvas c(size.w, size.h, tint.mix({40, 34, 30, 255}, 0.55f));
+                c.strokeRect(0, 0, size.w, size.h, 3, tint);
+                c.strokeRect(3, 3, size.w - 6, size.h - 6, 1, tint.mix({255, 255, 255, 255}, 0.5f));
+                // The art window: the view's image, (width - 24) x 45 % of the height, its centre
+                // 12 % of the height above the card's; pixel rows count from the top.
+                const int ww = size.w - 12, wh = size.h * 45 / 100;
+                const int wx = (size.w - ww) / 2, wy = size.h / 2 - size.h * 12 / 100 - wh / 2;
+                c.fillRect(wx, wy, ww, wh, {0, 0, 0, 0});
+                c.strokeRect(wx - 1, wy - 1, ww + 2, wh + 2, 1, tint.mix({0, 0, 0, 255}, 0.4f));
+                drawCentred(c, size.h - 10, size.w - 8, size.w, upper(realm), 1,
+                            tint.mix({255, 255, 255, 255}, 0.6f));
+                const std::string address = "card_realm_" + lower(realm) + "_" + size.word;
+                entry(item, address, AssetKind::Sprite, "cardviews/" + address + ".png", png(c));
+            }
+            for (int stars = 0; stars <= 5; ++stars) {
+                PixelCanvas c(32, 32, {0, 0, 0, 0});
+                c.fillCircle(16, 16, 15, {60, 50, 40, 255});
+                c.fillCircle(16, 16, 13, stars == 0 ? Colour{120, 120, 120, 255}
+                                                    : Colour{90, 70, 150, 255});
+                for (int s = 0; s < stars; ++s)
+                    c.fillDiamond(16 - (stars - 1) * 3 + s * 6, 16, 3, {250, 220, 90, 255});
+                const std::string address =
+                    "rarity_stars_" + std::to_string(stars) + "_" + size.word;
+                entry(item, address, AssetKind::Sprite, "cardviews/" + address + ".png", png(c));
+            }
+        }
+        for (const char* realm : realms) {
+            const Colour tint = colourOf(std::string("realm ") + realm);
+            PixelCanvas c(32, 32, {0, 0, 0, 0});
+            c.fillCircle(16, 16, 15, tint.mix({0, 0, 0, 255}, 0.4f));
+            c.fillCircle(16, 16, 12, tint);
+            const std::string initial = upper(std::string(realm).substr(0, 1));
+            c.drawText(16 - PixelCanvas::textWidth(initial, 1) / 2, 13, initial, 1, {255, 255, 255, 255});
+            const std::string address = "realm_icon_" + lower(realm);
+            entry(item, address, AssetKind::Sprite, "cardviews/" + address + ".png", png(c));
+        }
+        for (const auto& [address, colour] :
+             {std::pair<std::string, Colour>{"champion_back_player", {60, 90, 160, 255}},
+              {"champion_back_enemy", {160, 60, 60, 255}}}) {
+            PixelCanvas c(100, 140, colour.mix({20, 20, 20, 255}, 0.5f));
+            c.strokeRect(0, 0, 100, 140, 4, colour);
+            entry(item, address, AssetKind::Sprite, "cardviews/" + address + ".png", png(c));
+        }
+        PixelCanvas mask(64, 64, {0, 0, 0, 0});
+        mask.fillCircle(32, 32, 31, {255, 255, 255, 255});
+        entry(item, "champion_mask", AssetKind::Sprite, "cardviews/champion_mask.png", png(mask));
     }
 
     static Colour colourFrom(const json& item, Colour fallback) {

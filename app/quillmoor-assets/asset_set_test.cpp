@@ -80,7 +80,8 @@ TEST(AssetSet, FollowsTheContentAndUsesOnlyMemoryTagLabels) {
         addresses.insert(e.address);
         for (const auto& l : e.labels)
             EXPECT_TRUE(isKnownLabel(l)) << l;
-        if (e.kind == engine::AssetKind::Scene)
+        // Scenes and object templates name builders of the program, not files.
+        if (e.kind == engine::AssetKind::Scene || e.kind == engine::AssetKind::Template)
             continue;
         const auto* file = fileOf(set, e);
         ASSERT_NE(file, nullptr);

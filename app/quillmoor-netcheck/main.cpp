@@ -3,6 +3,7 @@
 
 #include "net_battle.h"
 #include "net_check.h"
+#include "request_runner.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -16,6 +17,16 @@ int main(int argc, char** argv) {
             return 2;
         }
         return qm::runNetBattle(options, std::cout, std::cerr);
+    }
+    if (argc > 1 && std::string(argv[1]) == "requests") {
+        qm::RequestRunOptions options;
+        if (!qm::parseRequestRunArguments(argc, argv, options, error)) {
+            std::cerr << error
+                      << "\nusage: quillmoor-netcheck requests --url URL --data DIR FILE "
+                         "[--press LABEL]... [--events NAME,...]\n";
+            return 2;
+        }
+        return qm::runRequests(options, std::cout, std::cerr);
     }
     qm::NetCheckOptions options;
     bool help = false;

@@ -59,17 +59,8 @@ bool parseNetBattleArguments(int argc, const char* const* argv, NetBattleOptions
         } else if (arg == "--content" && hasValue) {
             options.content = argv[++i];
         } else if (arg == "--events" && hasValue) {
-            const std::string list = argv[++i];
-            std::size_t at = 0;
-            while (at <= list.size()) {
-                const auto comma = list.find(',', at);
-                const auto name = list.substr(at, comma == std::string::npos ? comma : comma - at);
-                if (!name.empty())
-                    options.events.push_back(name);
-                if (comma == std::string::npos)
-                    break;
-                at = comma + 1;
-            }
+            const auto names = splitNames(argv[++i]);
+            options.events.insert(options.events.end(), names.begin(), names.end());
         } else if (arg == "--trace") {
             options.trace = true;
         } else {

@@ -66,6 +66,21 @@ std::string netCheckUsage() {
     return describe(app, ignored).help();
 }
 
+std::vector<std::string> splitNames(const std::string& list) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at <= list.size()) {
+        const auto comma = list.find(',', at);
+        const auto name = list.substr(at, comma == std::string::npos ? comma : comma - at);
+        if (!name.empty())
+            out.push_back(name);
+        if (comma == std::string::npos)
+            break;
+        at = comma + 1;
+    }
+    return out;
+}
+
 bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& options,
                             std::string& error, bool* help) {
     error.clear();

@@ -38,6 +38,9 @@ bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& 
 // The usage text, for --help and for arguments that cannot be used.
 std::string netCheckUsage();
 
+// The names of a comma-separated list ("A,B,,C" gives A, B, C).
+std::vector<std::string> splitNames(const std::string& list);
+
 // A popup's action quit the application.
 inline constexpr int NET_CHECK_QUIT = 3;
 

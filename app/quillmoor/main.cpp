@@ -1,11 +1,15 @@
-// The client's main program. For now it shows the engine: without flags, a few frames of the
-// frame loop on a manual clock, each line saying what ran in which step; with --headless (or
-// --showcase), the engine's showcase screen run for a number of frames, driven by an input
-// script, its tree printed at the end.
+// The client's main program. For now it shows the engine's showcase screen: in a window, or
+// headless for a number of frames on a manual clock, driven by an input script, its tree
+// printed and its last frame written as a PNG at the end. Without a mode flag it opens the
+// window when a display is set and opens, else runs headless, saying so. --demo prints a few
+// frames of the frame loop, each line saying what ran in which step.
 //
-//   quillmoor --headless --frames N [--dt S] [--input FILE] [--dump]
+//   quillmoor [--window | --headless] [--frames N] [--dt S] [--screen WxH] [--input FILE]
+//             [--dump] [--png FILE]
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,7 +22,11 @@
 #include "engine/ui/ui_driver.h"
 #include "engine_services.h"
 #include "input_script.h"
+#include "engine/text/font_metrics.h"
 #include "platform/command_line.h"
+#include "render/free_type_fonts.h"
+#include "render/offscreen_renderer.h"
+#include "render/window.h"
 #include "showcase.h"
 
 namespace {
@@ -101,40 +109,138 @@ int frameLoopDemo() {
 }
 
 struct Options {
-    bool showcase = false;
-    int frames = 1;
+    bool window = false;
+    bool headless = false;
+    bool demo = false;
+    int frames = -1;  // -1: the mode's default
     double dt = 1.0 / 60.0;
+    bool dtSet = false;
     std::string input;
     bool dump = false;
+    std::string screen;
+    int width = 1920, height = 1080;
+    std::string png;
+    bool mouseAsTouch = true;
 };
 
-int runShowcase(const Options& o) {
+// Frames a headless run takes when no mode was asked for and no display opened.
+constexpr int kFallbackFrames = 60;
+
+// "WxH" with both sides in 1-8192.
+bool parseScreen(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    const auto number = [](std::string_view digits, int& out) {
+        if (digits.empty() || digits.size() > 4)
+            return false;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return ec == std::errc() && end == digits.data() + digits.size() && out >= 1 && out <= 8192;
+    };
+    const std::string_view all(text);
+    return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
+}
+
+bool readInput(const Options& o, qm::showcase::InputScript& script) {
+    if (o.input.empty())
+        return true;
+    std::ifstream file(o.input, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "quillmoor: can't read the input file '%s'\n", o.input.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    script = qm::showcase::InputScript::parse(text.str());
+    for (const std::string& e : script.errors)
+        writeLog(LogSeverity::Error, "input " + e);
+    return true;
+}
+
+bool displaySet() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+int runHeadless(const Options& o, int frames);
+
+// The window until it is closed (or for --frames), on the system clock unless --dt is given.
+// Without --window a window that does not open falls back to a headless run.
+int runWindow(const Options& o, bool fallBack) {
+    std::string error;
+    qm::render::WindowOptions wo;
+    // The window opens at 1280 x 720 unless --screen says otherwise.
+    wo.width = o.screen.empty() ? 1280 : o.width;
+    wo.height = o.screen.empty() ? 720 : o.height;
+    auto window = qm::render::Window::open(wo, error);
+    if (!window) {
+        if (fallBack) {
+            std::fprintf(stderr, "quillmoor: no window (%s): running %d frames headless\n",
+                         error.c_str(), o.frames < 0 ? kFallbackFrames : o.frames);
+            return runHeadless(o, o.frames < 0 ? kFallbackFrames : o.frames);
+        }
+        std::fprintf(stderr, "quillmoor: --window: %s\n", error.c_str());
+        return 1;
+    }
+    window->input().mouseAsTouch = o.mouseAsTouch;
+    Engine engine;
+    if (o.dtSet)
+        engine.useManualClock();
+    qm::showcase::InputScript script;
+    if (!readInput(o, script))
+        return 1;
+    qm::app::EngineServices services(true);
+    // Over the device's screen, which the services set.
+    window->attach(engine);
+    qm::showcase::build(&services.catalog());
+    UiDriver driver(engine, o.dt);
+    window->setCapture(!o.png.empty());
+    for (int f = 1; o.frames < 0 || f <= o.frames; ++f) {
+        if (!window->pump(engine))
+            break;
+        script.feed(f, driver);
+        driver.step();
+        window->follow(engine);
+    }
+    if (o.dump)
+        std::fputs(TreeDump::dump(engine).c_str(), stdout);
+    if (!o.png.empty()) {
+        const std::string error = qm::render::writePngFile(window->lastFrame(), o.png);
+        if (!error.empty()) {
+            std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int runHeadless(const Options& o, int frames) {
     Engine engine;
     engine.useManualClock();
     qm::showcase::InputScript script;
-    if (!o.input.empty()) {
-        std::ifstream file(o.input, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "quillmoor: can't read the input file '%s'\n", o.input.c_str());
-            return 1;
-        }
-        std::ostringstream text;
-        text << file.rdbuf();
-        script = qm::showcase::InputScript::parse(text.str());
-        for (const std::string& e : script.errors)
-            writeLog(LogSeverity::Error, "input " + e);
-    }
+    if (!readInput(o, script))
+        return 1;
     // Headless: the catalogue gives the buttons their sprite and the counter its click sound,
     // heard by the null audio backend.
     qm::app::EngineServices services(false);
+    // Over the device's screen, which the services set.
+    engine.screen().setSize(o.width, o.height);
     qm::showcase::build(&services.catalog());
     UiDriver driver(engine, o.dt);
-    for (int f = 1; f <= o.frames; ++f) {
+    for (int f = 1; f <= frames; ++f) {
         script.feed(f, driver);
         driver.step();
     }
     if (o.dump)
         std::fputs(TreeDump::dump(engine).c_str(), stdout);
+    if (!o.png.empty()) {
+        if (const std::string error = qm::render::renderToPng(engine, o.width, o.height, o.png);
+            !error.empty()) {
+            std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+            return 1;
+        }
+    }
     return 0;
 }
 
@@ -143,22 +249,49 @@ int runShowcase(const Options& o) {
 int main(int argc, char** argv) {
     Options o;
     CLI::App app(
-        "The Quillmoor client; for now a demo of the engine's frame loop, and with "
-        "--headless the engine's showcase screen.",
+        "The Quillmoor client; for now the engine's showcase screen, in a window or headless.",
         "quillmoor");
-    app.footer("usage: quillmoor [--headless --frames N [--dt S] [--input FILE] [--dump]]");
-    app.add_flag("--headless,--showcase", o.showcase, "run the showcase screen without a window");
-    app.add_option("--frames", o.frames, "frames to run")->check(CLI::NonNegativeNumber);
-    app.add_option("--dt", o.dt, "seconds per frame (default 1/60)")->check(CLI::NonNegativeNumber);
+    app.footer(
+        "usage: quillmoor [--window | --headless] [--frames N] [--dt S] [--screen WxH] "
+        "[--input FILE] [--dump] [--png FILE] [--demo]");
+    app.add_flag("--window", o.window, "show the screen in a window (exit 1 without a display)");
+    app.add_flag("--headless,--showcase", o.headless, "run the screen without a window");
+    app.add_flag("--demo", o.demo, "print a few frames of the engine's frame loop");
+    app.add_option("--frames", o.frames, "frames to run (the window: until closed)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--dt", o.dt, "seconds per frame (default 1/60; the window: the system clock)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--screen", o.screen, "screen size in pixels, WxH (1-8192 each)");
     app.add_option("--input", o.input, "input script: one JSON event per line");
     app.add_flag("--dump", o.dump, "print the tree after the last frame");
+    app.add_option("--png", o.png, "write the last frame to this PNG file");
+    app.add_flag("!--no-mouse-touch", o.mouseAsTouch,
+                 "in the window, the left mouse button does not also show as finger 0");
     if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
         return qm::platform::finish(*done);
     if (!std::isfinite(o.dt))
         return qm::platform::finish(qm::platform::usageError(app, "--dt must be a finite number"));
-    if (o.showcase)
-        return runShowcase(o);
-    qm::Logger::info("Quillmoor", "client starting");
-    qm::installComputerPlayer();
-    return frameLoopDemo();
+    o.dtSet = app.count("--dt") > 0;
+    if (!o.screen.empty() && !parseScreen(o.screen, o.width, o.height))
+        return qm::platform::finish(
+            qm::platform::usageError(app, "--screen must be WxH with each side in 1-8192"));
+    if (o.window && o.headless)
+        return qm::platform::finish(
+            qm::platform::usageError(app, "--window and --headless exclude each other"));
+    if (o.demo) {
+        qm::Logger::info("Quillmoor", "client starting");
+        qm::installComputerPlayer();
+        return frameLoopDemo();
+    }
+    // One measurer for layout and drawing, so lines break alike headless and on screen.
+    qm::engine::FontMetrics::setStandard(&qm::render::FreeTypeFonts::system());
+    if (o.headless)
+        return runHeadless(o, o.frames < 0 ? 1 : o.frames);
+    if (o.window)
+        return runWindow(o, false);
+    if (displaySet())
+        return runWindow(o, true);
+    const int frames = o.frames < 0 ? kFallbackFrames : o.frames;
+    std::fprintf(stderr, "quillmoor: no display: running %d frames headless\n", frames);
+    return runHeadless(o, frames);
 }

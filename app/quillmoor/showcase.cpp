@@ -167,7 +167,7 @@ GameObject* build(AssetCatalog* catalog) {
 
     Toggle* sound = UiFactory::toggle("Sound", canvas, "Sound");
     UiFactory::place(sound->gameObject(), {kColumn, 200.f}, {300.f, 30.f});
-    sound->gameObject().find("Label")->getComponent<Text>()->setFontSize(24);
+    sound->gameObject().find("Label")->getComponent<Text>()->setFontSize(22);
     sound->setIsOnWithoutNotify(true);
 
     Slider* volume = UiFactory::slider("Volume", canvas, 0.f, 100.f);

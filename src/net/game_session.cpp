@@ -16,6 +16,9 @@
 #include "net/hm_config.h"
 #include "net/login_service.h"
 #include "net/ping_service.h"
+#include "net/requests/account_requests.h"
+#include "net/requests/collection_requests.h"
+#include "net/requests/data_requests.h"
 #include "net/session_hooks.h"
 
 namespace qm {
@@ -30,17 +33,17 @@ std::vector<GameSession::ServiceInit> defaultServices() {
         {"LoginService", [](NodeConnector& c) { LoginService::init(c); }},
         {"FriendsService", none},
         {"ChallengeService", none},
-        {"VerifyEmailService", none},
+        {"VerifyEmailService", [](NodeConnector& c) { VerifyEmailService::init(c); }},
         {"GameServerMessagesService", [](NodeConnector& c) { GameServerMessagesService::init(c); }},
         {"GameServerDisconnectedService",
          [](NodeConnector& c) { GameServerDisconnectedService::init(c); }},
         {"GameMessageService", [](NodeConnector& c) { GameMessageService::init(c); }},
         {"BattleService", [](NodeConnector& c) { BattleService::init(c); }},
-        {"MarkCardSeenService", none},
+        {"MarkCardSeenService", [](NodeConnector& c) { MarkCardSeenService::init(c); }},
         {"ChatService", none},
         {"PingService", [](NodeConnector& c) { PingService::init(c); }},
-        {"ChangeUsernameService", none},
-        {"UserReviewService", none},
+        {"ChangeUsernameService", [](NodeConnector& c) { ChangeUsernameService::init(c); }},
+        {"UserReviewService", [](NodeConnector& c) { UserReviewService::init(c); }},
     };
 }
 

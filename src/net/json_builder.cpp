@@ -156,6 +156,15 @@ std::string JsonBuilder::build() const {
     return out;
 }
 
+JsonBuilder JsonBuilder::ofTexts(
+    std::string_view message,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {
+    JsonBuilder builder(message);
+    for (const auto& [key, value] : texts)
+        builder.addStringField(key, value);
+    return builder;
+}
+
 JsonBuilder JsonBuilder::fromObject(const nlohmann::json& object) {
     JsonBuilder builder;
     if (!object.is_object())

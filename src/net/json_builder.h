@@ -9,10 +9,12 @@
 // from it.
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -83,6 +85,11 @@ class JsonBuilder {
 
     // A text as a JSON string literal.
     static std::string quote(std::string_view text);
+    // A frame named `message` with text fields in the order given (the request services' usual
+    // form).
+    static JsonBuilder ofTexts(
+        std::string_view message,
+        std::initializer_list<std::pair<std::string_view, std::string_view>> texts);
     // A frame of a JSON object's members: its "message" (none when absent), then the rest in the
     // object's order.
     static JsonBuilder fromObject(const nlohmann::json& object);

@@ -11,6 +11,7 @@
 #include "net/login_data.h"
 #include "net/login_handler.h"
 #include "net/login_verify_data.h"
+#include "net/requests/account_requests.h"
 #include "net/session_hooks.h"
 #include "net/ws_connector.h"
 #include "net/ws_controller.h"
@@ -26,19 +27,41 @@ std::function<LoginManager*()>& instanceSource() {
 }
 
 AccountRequests accountDefaults() {
-    auto unavailable = [](const char* what) {
-        return [what](auto&&...) {
-            Logger::warn(kPrefix, "The account request {0} is not available", what);
-        };
-    };
     AccountRequests r;
-    r.signUp = unavailable("signUp");
-    r.verifyEmail = unavailable("verifyEmail");
-    r.requestEmailCode = unavailable("requestEmailCode");
-    r.requestPasswordReset = unavailable("requestPasswordReset");
-    r.resetPassword = unavailable("resetPassword");
-    r.unlinkUID = unavailable("unlinkUID");
+    r.signUp = &SignUpService::signUp;
+    r.verifyEmail = &VerifyEmailService::verifyEmail;
+    r.requestEmailCode = &RequestEmailCodeService::requestEmailCode;
+    r.requestPasswordReset = &RequestPasswordResetService::requestPasswordReset;
+    r.resetPassword = &ResetPasswordService::resetPassword;
+    r.unlinkUID = &UnlinkUIDService::unlinkUID;
     return r;
+}
+
+// The handlers of the account services that report to this manager, or none.
+void installAccountHandlers(LoginManager* m) {
+    auto success = [m](void (LoginManager::*f)()) -> AccountSuccessHandler {
+        if (!m)
+            return {};
+        return [m, f] { (m->*f)(); };
+    };
+    auto failure = [m](void (LoginManager::*f)(const std::string&, int)) -> AccountErrorHandler {
+        if (!m)
+            return {};
+        return [m, f](const std::string& error, int code) { (m->*f)(error, code); };
+    };
+    SignUpService::successHandler = success(&LoginManager::onSignUpSuccess);
+    SignUpService::errorHandler = failure(&LoginManager::onSignUpError);
+    VerifyEmailService::successHandler = success(&LoginManager::onVerifyEmailSuccess);
+    VerifyEmailService::errorHandler = failure(&LoginManager::onVerifyEmailError);
+    RequestEmailCodeService::successHandler = success(&LoginManager::onResendCodeSuccess);
+    RequestEmailCodeService::errorHandler = failure(&LoginManager::onResendCodeError);
+    RequestPasswordResetService::successHandler =
+        success(&LoginManager::onRequestPasswordResetSuccess);
+    RequestPasswordResetService::errorHandler = failure(&LoginManager::onRequestPasswordResetError);
+    ResetPasswordService::successHandler = success(&LoginManager::onResetPasswordSuccess);
+    ResetPasswordService::errorHandler = failure(&LoginManager::onResetPasswordError);
+    VerifyEmailService::registrationCompleteHandler =
+        success(&LoginManager::onRegistrationComplete);
 }
 
 void post(std::string_view event, const std::any& argument = {}) {
@@ -95,6 +118,8 @@ LoginManager::~LoginManager() {
     LoginService::loginSuccessHandler = nullptr;
     LoginService::loginErrorHandler = nullptr;
     LoginService::userLoginHandler = nullptr;
+    if (installedAccountHandlers_)
+        installAccountHandlers(nullptr);
     if (bus_)
         bus_->removeObserver(WSConnector::WS_ON_CLOSE,
                              NotificationCallback::bind<&LoginManager::onWSClose>(this));
@@ -106,6 +131,8 @@ void LoginManager::setup() {
         onLoginError(code, error);
     };
     LoginService::userLoginHandler = [this] { onUserLoginSuccess(); };
+    installAccountHandlers(this);
+    installedAccountHandlers_ = true;
     if (!bus_ && (bus_ = NotificationManager::Instance()))
         bus_->addObserver(WSConnector::WS_ON_CLOSE,
                           NotificationCallback::bind<&LoginManager::onWSClose>(this));
@@ -335,6 +362,9 @@ void LoginManager::onResetPasswordSuccess() {
 }
 void LoginManager::onResetPasswordError(const std::string& error, int code) {
     post(RESET_PASSWORD_FAILED, ServiceErrorData(error, code));
+}
+void LoginManager::onRegistrationComplete() {
+    post(ACCOUNT_REGISTRATION_COMPLETE);
 }
 
 }  // namespace qm

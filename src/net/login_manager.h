@@ -35,8 +35,8 @@ struct SignOutNotification {
 };
 
 // The account requests the login manager forwards (sign-up, e-mail verification and its code,
-// password reset); the account-request area installs them. The defaults log that the request is
-// not available.
+// password reset, unlinking); the defaults are the account services (net/requests/
+// account_requests.h), and a test may put its own in their place.
 struct AccountRequests {
     std::function<void(const std::string& username, const std::string& email,
                        const std::string& password)>
@@ -96,7 +96,9 @@ class LoginManager {
     LoginManager(const LoginManager&) = delete;
     LoginManager& operator=(const LoginManager&) = delete;
 
-    // Installs the login replies' handlers and the close listener. Once, before the connector.
+    // Installs the login replies' handlers, the account services' handlers (their outcomes become
+    // this manager's events; a verified registration posts "ACCOUNT_REGISTRATION_COMPLETE") and
+    // the close listener. Once, before the connector.
     void setup();
     // After each successful version check: picks the credentials and posts "LOGIN_INITIALIZED".
     void init();
@@ -147,6 +149,8 @@ class LoginManager {
     void onRequestPasswordResetError(const std::string& error, int code);
     void onResetPasswordSuccess();
     void onResetPasswordError(const std::string& error, int code);
+    // The server pushed that the registration's e-mail was verified.
+    void onRegistrationComplete();
 
     LoginManagerStatus status = LoginManagerStatus::NOT_INITIALIZED;
     std::unique_ptr<LoginHandler> handler;
@@ -157,6 +161,8 @@ class LoginManager {
   private:
     // The bus the close listener is registered on.
     NotificationManager* bus_ = nullptr;
+    // setup() pointed the account services' handlers here; the destructor takes them back.
+    bool installedAccountHandlers_ = false;
 };
 
 }  // namespace qm

@@ -91,6 +91,24 @@ TEST(ServerScript, AnswersMergeIntoTheDefaultReplyInTurnAndTheLastRepeats) {
     EXPECT_EQ(pack.value("content", ""), R"({"message":"OpenPackResult"})");
 }
 
+TEST(ServerReplies, TheBackendsFixtureContentIsAddedToItsRequestsReplyOnly) {
+    TestGameServer server;
+    ASSERT_TRUE(server.start());
+    Client client(server.port());
+    client.send(
+        R"({"message":"backendMessage","id":7,"content":{"message":"RerollQuest","questId":"q"}})");
+    const json reroll = json::parse(client.read());
+    EXPECT_EQ(reroll.value("id", 0), 7);
+    EXPECT_EQ(reroll.value("result", ""), "OK");
+    const json content = json::parse(reroll.value("content", ""), nullptr, false);
+    ASSERT_TRUE(content.is_object()) << reroll.dump();
+    EXPECT_EQ(content.value("message", ""), "RerollQuestResult");
+    EXPECT_EQ(content["newQuest"].value("questId", ""), "q_rerolled");
+    client.send(R"({"message":"backendMessage","id":8,"content":{"message":"RefreshQuest"}})");
+    EXPECT_EQ(json::parse(client.read()).value("content", ""),
+              R"({"message":"RefreshQuestResult"})");
+}
+
 TEST(ServerScript, MalformedScriptsAreRefusedWhole) {
     struct Case {
         const char* name;

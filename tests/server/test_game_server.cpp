@@ -99,6 +99,16 @@ const json& guestFixture() {
     return fixture;
 }
 
+// Members the backend adds to the content of its answer to an inner request, by inner name.
+const json& backendReplies() {
+    static const json fixture = [] {
+        std::ifstream in(std::string(QM_TEST_SERVER_FIXTURES) + "/backend_replies.json");
+        json parsed = json::parse(in, nullptr, false);
+        return parsed.is_object() ? parsed : json::object();
+    }();
+    return fixture;
+}
+
 std::string text(const json& j, const char* key) {
     if (j.is_object() && j.contains(key) && j[key].is_string())
         return j[key].get<std::string>();
@@ -152,7 +162,11 @@ std::string TestGameServer::replyTo(const Request& request, const json& extra) {
         std::string inner;
         if (request.json.contains("content") && request.json["content"].is_object())
             inner = request.json["content"].value("message", "");
-        out["content"] = json{{"message", inner + "Result"}}.dump();
+        json content{{"message", inner + "Result"}};
+        if (const auto it = backendReplies().find(inner);
+            it != backendReplies().end() && it->is_object())
+            content.update(*it);
+        out["content"] = content.dump();
     } else {
         out["message"] = name + "Result";
         if (auto id = request.id())

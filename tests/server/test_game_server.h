@@ -16,7 +16,9 @@
 // Default replies: a frame with "message" X and an "id" gets
 //   {"message":"XResult", "id":<id>, "result":"OK", "resultCode":0}
 // and a "backendMessage" envelope gets "backendMessageResult" with the same id and a "content"
-// text naming the inner request's result ("<inner>Result"). Frames without id get no reply.
+// text naming the inner request's result ("<inner>Result") with the members that
+// fixtures/backend_replies.json gives the inner request (a rerolled quest's "newQuest"). Frames
+// without id get no reply.
 //
 // All networking runs on one thread of the server's own; the calls below are safe from the test.
 #include <chrono>

@@ -77,6 +77,9 @@ int RecruitService::getAmountRecruitedReward() const {
 std::shared_ptr<Quest> QuestDefinitionService::getQuest(std::string_view) const {
     return nullptr;
 }
+std::shared_ptr<Reward> QuestDefinitionService::getQuestReward(std::string_view) const {
+    return nullptr;
+}
 std::string QuestDefinitionService::getDescription(const Quest&) const {
     return {};
 }

@@ -17,6 +17,7 @@ class MonetizationPack;
 class GloryPathReward;
 class RewardOccurrence;
 class Quest;
+class Reward;
 enum class StateGloryReward : int;
 
 // The user's owned cosmetics (CosmeticManager).
@@ -75,6 +76,9 @@ class QuestDefinitionService {
     virtual std::shared_ptr<Quest> getQuest(std::string_view questId) const;
     virtual std::string getDescription(const Quest& quest) const;
     virtual std::string getCompleteDescription(const Quest& quest) const;
+    // The reward of the quest definition with that id; null when there is no such definition or
+    // it has no reward (the default).
+    virtual std::shared_ptr<Reward> getQuestReward(std::string_view questId) const;
 };
 
 class MetaServices {

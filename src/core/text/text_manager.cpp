@@ -1,5 +1,7 @@
 #include "core/text/text_manager.h"
 
+#include "engine/ui/text.h"
+
 #include "core/content/card_services.h"
 
 #include <array>
@@ -527,6 +529,16 @@ void TextManager::reset() {
     ContentText::setKeywordFinder(nullptr);
     TextLookup::setProvider(nullptr);
     CardServices::setText(nullptr);
+}
+
+void TextManager::setText(engine::Text* label, std::string_view textKey, const FormatArgs& replace) {
+    if (label)
+        label->setText(getText(textKey, replace));
+}
+
+void TextManager::setTextTranslation(std::string_view id, engine::Text* label) {
+    if (label)
+        label->setText(getText(id));
 }
 
 }  // namespace qm

@@ -37,6 +37,10 @@ struct Rgba32 {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
 };
 
+namespace engine {
+class Text;
+}
+
 class TextManager {
   public:
     static constexpr std::string_view PATH_FILES = "Languages/";
@@ -60,6 +64,10 @@ class TextManager {
     static std::string getText(std::string_view id, StyleText styleText,
                                std::span<const std::string> replace);
     static bool hasText(std::string_view id);
+    // Labels: the text of the key (with its arguments) written into the label; none is ignored.
+    static void setText(engine::Text* label, std::string_view textKey,
+                        const FormatArgs& replace = {});
+    static void setTextTranslation(std::string_view id, engine::Text* label);
     static std::optional<std::vector<std::string>> getKeywords(std::string_view id);
     static std::string getErrorText(std::int64_t code);
 

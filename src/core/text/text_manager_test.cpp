@@ -5,6 +5,9 @@
 #include "core/services/notification_manager.h"
 #include "core/text/text_test_fixture.h"
 #include "engine/log_capture.h"
+#include "engine/test_support.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
 
 namespace qm {
 namespace {
@@ -38,6 +41,20 @@ TEST_F(TextManagerTest, FallsBackToEnglishWithOneWarningPerRequest) {
     log.clear();
     EXPECT_EQ(TextManager::getText("nowhere_at_all"), "");
     EXPECT_EQ(log.size(), 0u);
+}
+
+TEST_F(TextManagerTest, LabelSettersWriteTheTextOfTheKey) {
+    loadEnglish({{"card_title", "Bone {0}"}, {"button_ok", "OK"}});
+    engine::testing::TestWorld world;
+    engine::Text* label = engine::UiFactory::text("Label", nullptr, "before");
+    TextManager::setText(label, "card_title", {FormatArg(std::string("Giant"))});
+    EXPECT_EQ(label->text(), "Bone Giant");
+    TextManager::setTextTranslation("button_ok", label);
+    EXPECT_EQ(label->text(), "OK");
+    TextManager::setText(label, "no_such_key");
+    EXPECT_EQ(label->text(), "");
+    TextManager::setText(nullptr, "button_ok");
+    TextManager::setTextTranslation("button_ok", nullptr);
 }
 
 TEST_F(TextManagerTest, EnglishSelectedMissingKeyIsSilentlyEmpty) {

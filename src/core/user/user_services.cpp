@@ -202,6 +202,10 @@ std::shared_ptr<UserDeck> RecordingCollectionManager::getSelectedDeck() const {
     return decks_->front();
 }
 
+std::shared_ptr<JsonList<UserQuest>> QuestService::getQuests() const {
+    return DataStore::session().GetData<JsonList<UserQuest>>();
+}
+
 void RecordingQuestService::updateQuests(std::shared_ptr<JsonList<UserQuest>> quests) {
     if (!quests)
         quests = std::make_shared<JsonList<UserQuest>>();

@@ -141,6 +141,9 @@ class QuestService {
     // Whether the quest definitions are loaded (the status hands the quests over only then).
     virtual bool hasQuestDefinitions() const = 0;
     virtual void updateQuests(std::shared_ptr<JsonList<UserQuest>> quests) = 0;
+    // The quest manager's list; default: the session's (what updateQuests stored), null when
+    // none arrived.
+    virtual std::shared_ptr<JsonList<UserQuest>> getQuests() const;
 };
 
 // Stores the quests in the session and posts "QUESTS_CHANGED".

@@ -14,8 +14,10 @@ SpritePtr makeSprite(std::string address, ImagePtr image, float pixelsPerUnit) {
     return makeSprite(std::move(address), std::move(image), rect);
 }
 
-std::shared_ptr<Texture> makeTexture(std::string name, const platform::DecodedImage& image) {
-    return std::make_shared<Texture>(Texture{std::move(name), image.width, image.height});
+std::shared_ptr<Texture> makeTexture(std::string name, const ImagePtr& image) {
+    auto texture = std::make_shared<Texture>(Texture{std::move(name), image->width, image->height});
+    texture->rgba = std::shared_ptr<const std::vector<std::uint8_t>>(image, &image->rgba);
+    return texture;
 }
 
 SpritePtr makeSprite(std::string address, ImagePtr image, const SpriteRect& rect,
@@ -26,7 +28,7 @@ SpritePtr makeSprite(std::string address, ImagePtr image, const SpriteRect& rect
         return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->name = rect.name;
-    sprite->texture = texture ? std::move(texture) : makeTexture(address, *image);
+    sprite->texture = texture ? std::move(texture) : makeTexture(address, image);
     sprite->rect = {rect.rect.x, static_cast<float>(image->height) - rect.rect.y - rect.rect.height,
                     rect.rect.width, rect.rect.height};
     sprite->pivot = rect.pivot;

@@ -38,15 +38,15 @@ class Asset {
 using AssetPtr = std::shared_ptr<Asset>;
 using ImagePtr = std::shared_ptr<const platform::DecodedImage>;
 
-// The screen's texture of an image, named `name`.
-std::shared_ptr<Texture> makeTexture(std::string name, const platform::DecodedImage& image);
+// The screen's texture of an image, named `name`; it shares the image's pixels.
+std::shared_ptr<Texture> makeTexture(std::string name, const ImagePtr& image);
 
 class TextureAsset final : public Asset {
   public:
     TextureAsset(std::string address, ImagePtr image)
         : Asset(address, AssetKind::Texture),
           image_(std::move(image)),
-          texture_(makeTexture(std::move(address), *image_)) {}
+          texture_(makeTexture(std::move(address), image_)) {}
     int width() const { return texture_->width; }
     int height() const { return texture_->height; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }

@@ -548,7 +548,7 @@ AssetPtr CatalogCore::build(const CatalogEntry& entry, const std::string& key,
                 return std::make_shared<TextureAsset>(key, shared);
             if (kind == AssetKind::SpriteSheet) {
                 std::vector<SpritePtr> sprites;
-                const auto texture = makeTexture(entry.address, *shared);
+                const auto texture = makeTexture(entry.address, shared);
                 for (const auto& r : entry.sprites) {
                     auto s = makeSprite(std::string(entry.address) + "[" + r.name + "]", shared, r,
                                         texture);

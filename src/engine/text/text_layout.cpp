@@ -138,7 +138,7 @@ void TextLayout::place(const TextSettings& s) {
 }
 
 void TextLayout::build(std::string_view text, const TextSettings& s) {
-    metrics_ = s.metrics ? s.metrics : &FixedFontMetrics::instance();
+    metrics_ = s.metrics ? s.metrics : &FontMetrics::standard();
     rich_.parse(text, s.richText);
     int size = std::max(s.fontSize, 0);
     if (s.bestFit) {

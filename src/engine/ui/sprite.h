@@ -4,9 +4,11 @@
 // image keeps unscaled) and a material (a named shader setting with colour and float
 // properties). They are shared values: graphics hold them through shared pointers, the asset
 // side creates them.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/ui/color.h"
@@ -17,6 +19,9 @@ struct Texture {
     std::string name;
     int width = 0;
     int height = 0;
+    // What it shows, width * height RGBA bytes, top row first, for a renderer to upload; null
+    // for a texture known only by its size (drawn white).
+    std::shared_ptr<const std::vector<std::uint8_t>> rgba = nullptr;
 };
 
 struct Border {

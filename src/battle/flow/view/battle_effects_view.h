@@ -10,6 +10,8 @@
 
 #include "battle/flow/card_object.h"
 #include "battle/rules/state/battle_view_sink.h"
+#include "core/content/ability.h"
+#include "core/content/card.h"
 #include "core/content/json_enum.h"
 
 namespace qm {
@@ -36,11 +38,48 @@ enum class BattleWidget { MANA_ICON = 0, BLOOD_ICON = 1, CARD_PILE = 2 };
 // The stat icons of a card view.
 enum class CardStatIcon { ATTACK, HEALTH };
 
-// One status icon of a card view: the attached ability it shows, and where its tooltip opens.
+// Where a card view puts a status icon: upkeep icons in the left column, the others in the row.
+enum class StatusIconPosition { UP = 0, LEFT = 1 };
+
+// One status icon of a card view: the attached ability it shows, the trigger moment or template
+// it stands for, and where its tooltip opens.
 struct StatusIcon {
-    std::string abilityId;
-    std::string name;
+    std::string abilityId{};
+    std::string name{};
     bool tooltipBelow = false;
+    ExecutionTime executionTime = ExecutionTime::NONE;
+    AbilityTemplateName templateName = AbilityTemplateName::DAMAGE;
+    // Quoted in log lines; empty unless a caller names it.
+    std::string title{};
+    std::string subtext{};
+    std::string attachedVfx{};
+
+    bool basedOnExecutionTime() const { return executionTime != ExecutionTime::NONE; }
+    // Views keep an icon across refreshes while its record still matches.
+    bool matches(const StatusIcon& other) const {
+        return basedOnExecutionTime() ? executionTime == other.executionTime
+                                      : templateName == other.templateName;
+    }
+    StatusIconPosition getPosition() const {
+        return !basedOnExecutionTime() && templateName == AbilityTemplateName::UPKEEP
+                   ? StatusIconPosition::LEFT
+                   : StatusIconPosition::UP;
+    }
+};
+
+// One lasting effect of a card view: the combat state it shows (or the ability's own animation),
+// its side and the card's kind.
+struct StatusEffect {
+    AbilityTemplateName templateName = AbilityTemplateName::TARGETING;
+    std::string statusAnimation{};
+    bool isPlayer = true;
+    CardType cardType = CardType::ALLY;
+
+    bool matches(const StatusEffect& other) const {
+        return statusAnimation.empty() && other.statusAnimation.empty()
+                   ? templateName == other.templateName
+                   : statusAnimation == other.statusAnimation;
+    }
 };
 
 // What the effects manager played: the effect's pause (seconds) and whether a group of such

@@ -300,7 +300,7 @@ std::vector<StatusIcon> HeadlessBattleScreen::GetIconsForCard(const CardInstance
     std::vector<StatusIcon> icons;
     for (const auto& ability : card.attachedAbilities)
         if (ability)
-            icons.push_back({ability->id, ability->ToString(), false});
+            icons.push_back({.abilityId = ability->id, .name = ability->ToString()});
     return icons;
 }
 

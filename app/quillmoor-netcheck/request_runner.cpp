@@ -1,0 +1,263 @@
+#include "request_runner.h"
+
+#include <chrono>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/engine.h"
+#include "net/game_session.h"
+#include "net/headless_net_popups.h"
+#include "net/message_handler.h"
+
+namespace qm {
+
+bool parseRequestRunArguments(int argc, const char* const* argv, RequestRunOptions& options,
+                              std::string& error) {
+    // The network check's options that take a value, handed on with it.
+    static const std::vector<std::string_view> valued = {
+        "--url",     "--data",          "--press",           "--server",
+        "--network", "--local-ws-port", "--local-http-port", "--maintenance-path"};
+    std::vector<const char*> rest{argv[0]};
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--events" && i + 1 < argc) {
+            const auto names = splitNames(argv[++i]);
+            options.events.insert(options.events.end(), names.begin(), names.end());
+        } else if (std::find(valued.begin(), valued.end(), arg) != valued.end() && i + 1 < argc) {
+            rest.push_back(argv[i]);
+            rest.push_back(argv[++i]);
+        } else if (!arg.starts_with("-") && options.file.empty()) {
+            options.file = arg;
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    if (!parseNetCheckArguments(static_cast<int>(rest.size()), rest.data(), options.session, error))
+        return false;
+    if (options.file.empty()) {
+        error = "missing the operations FILE";
+        return false;
+    }
+    return true;
+}
+
+void RequestOutcome::report(std::string line) {
+    if (line_.empty())
+        line_ = std::move(line);
+}
+
+void RequestOutcome::watch(std::string_view successEvent, std::string_view failureEvent) {
+    auto* bus = NotificationManager::Instance();
+    if (!bus)
+        return;
+    NotificationCallback onSuccess([this] { success(); });
+    NotificationCallback onFailure([this](const std::any& argument) {
+        const auto* failure = std::any_cast<ServiceErrorData>(&argument);
+        if (failure)
+            error(failure->code, failure->error);
+        else
+            report("error ? (no error data)");
+    });
+    bus->addObserver(successEvent, onSuccess);
+    bus->addObserver(failureEvent, onFailure);
+    observers_.emplace_back(std::string(successEvent), onSuccess);
+    observers_.emplace_back(std::string(failureEvent), onFailure);
+}
+
+void RequestOutcome::unwatch() {
+    if (auto* bus = NotificationManager::Instance())
+        for (const auto& [name, callback] : observers_)
+            bus->removeObserver(name, callback);
+    observers_.clear();
+}
+
+RequestOutcome::~RequestOutcome() {
+    unwatch();
+}
+
+const nlohmann::json& RequestArguments::at(std::string_view key) const {
+    const auto it = entry_.find(key);
+    if (it == entry_.end() || it->is_null())
+        throw std::invalid_argument("missing \"" + std::string(key) + "\"");
+    return *it;
+}
+
+std::string RequestArguments::text(std::string_view key) const {
+    const auto& value = at(key);
+    if (!value.is_string())
+        throw std::invalid_argument("\"" + std::string(key) + "\" is not a text");
+    return value.get<std::string>();
+}
+
+std::vector<std::string> RequestArguments::texts(std::string_view key) const {
+    const auto& value = at(key);
+    std::vector<std::string> out;
+    if (value.is_array())
+        for (const auto& item : value)
+            if (item.is_string())
+                out.push_back(item.get<std::string>());
+    if (!value.is_array() || out.size() != value.size())
+        throw std::invalid_argument("\"" + std::string(key) + "\" is not a list of texts");
+    return out;
+}
+
+bool RequestArguments::flag(std::string_view key) const {
+    const auto it = entry_.find(key);
+    if (it == entry_.end())
+        return false;
+    if (!it->is_boolean())
+        throw std::invalid_argument("\"" + std::string(key) + "\" is not true or false");
+    return it->get<bool>();
+}
+
+void RequestOperations::add(std::string name, RequestOperation operation) {
+    operations_.insert_or_assign(std::move(name), std::move(operation));
+}
+
+const RequestOperation* RequestOperations::find(std::string_view name) const {
+    const auto it = operations_.find(name);
+    return it == operations_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> RequestOperations::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, operation] : operations_)
+        out.push_back(name);
+    return out;
+}
+
+const RequestOperations& RequestOperations::all() {
+    static const RequestOperations table = [] {
+        RequestOperations operations;
+        addAccountOperations(operations);
+        addMetaGameOperations(operations);
+        return operations;
+    }();
+    return table;
+}
+
+namespace {
+
+class RequestRun {
+  public:
+    RequestRun(const RequestRunOptions& options, const nlohmann::json& list, std::ostream& out)
+        : options_(options), list_(list), out_(out) {}
+
+    int run(engine::Engine& engine) {
+        auto* bus = NotificationManager::Instance();
+        std::vector<std::pair<std::string, NotificationCallback>> printers;
+        for (const auto& name : options_.events) {
+            NotificationCallback print([this, name] { out_ << "event: " << name << std::endl; });
+            if (bus)
+                bus->addObserver(name, print);
+            printers.emplace_back(name, print);
+        }
+        for (const auto& entry : list_)
+            runOne(engine, entry);
+        // The last frames leave before the session closes.
+        settle(engine);
+        if (bus)
+            for (const auto& [name, print] : printers)
+                bus->removeObserver(name, print);
+        return 0;
+    }
+
+  private:
+    void runOne(engine::Engine& engine, const nlohmann::json& entry) {
+        const auto op = entry.is_object() && entry.contains("op") && entry["op"].is_string()
+                            ? entry["op"].get<std::string>()
+                            : std::string("?");
+        const RequestOperation* operation = RequestOperations::all().find(op);
+        if (!operation) {
+            out_ << op << ": unknown operation" << std::endl;
+            return;
+        }
+        auto* popups = dynamic_cast<HeadlessNetPopups*>(&NetPopups::current());
+        const std::size_t linesBefore = popups ? popups->lines().size() : 0;
+        auto outcome = std::make_shared<RequestOutcome>();
+        try {
+            (*operation)(RequestArguments(entry), outcome);
+        } catch (const std::exception& e) {
+            out_ << op << ": bad arguments: " << e.what() << std::endl;
+            outcome->unwatch();
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(options_.operationSeconds));
+        for (;;) {
+            if (outcome->ended() && (outcome->line() != "sent" || nothingQueued())) {
+                out_ << op << ": " << outcome->line() << std::endl;
+                break;
+            }
+            if (popups && !outcome->ended() && errorShownSince(*popups, linesBefore) &&
+                !popups->hasQueuedPresses() && nothingQueued() && nothingWaiting())
+                break;
+            if (std::chrono::steady_clock::now() > deadline) {
+                out_ << op << ": no outcome" << std::endl;
+                break;
+            }
+            step(engine, popups);
+        }
+        outcome->unwatch();
+    }
+
+    static bool errorShownSince(const HeadlessNetPopups& popups, std::size_t from) {
+        const auto& lines = popups.lines();
+        for (std::size_t i = from; i < lines.size(); ++i)
+            if (lines[i].starts_with("popup error"))
+                return true;
+        return false;
+    }
+    static WSConnector* connector() {
+        return GameSession::Exists() ? GameSession::Instance()->ws() : nullptr;
+    }
+    static bool nothingQueued() {
+        auto* ws = connector();
+        return !ws || ws->queued().empty();
+    }
+    static bool nothingWaiting() {
+        auto* ws = connector();
+        return !ws || ws->waiting().empty();
+    }
+    static void step(engine::Engine& engine, HeadlessNetPopups* popups) {
+        engine.frame();
+        if (popups)
+            popups->pressQueued();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void settle(engine::Engine& engine) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!nothingQueued() && std::chrono::steady_clock::now() < end)
+            step(engine, nullptr);
+        for (int i = 0; i < 20; ++i)
+            step(engine, nullptr);
+    }
+
+    const RequestRunOptions& options_;
+    const nlohmann::json& list_;
+    std::ostream& out_;
+};
+
+}  // namespace
+
+int runRequests(const RequestRunOptions& options, std::ostream& out, std::ostream& err) {
+    std::ifstream in(options.file);
+    if (!in) {
+        err << "cannot read " << options.file << "\n";
+        return 1;
+    }
+    const auto list = nlohmann::json::parse(in, nullptr, false);
+    if (!list.is_array()) {
+        err << options.file << " is not a JSON list of operations\n";
+        return 1;
+    }
+    return runLoggedIn(
+        options.session, err,
+        [&](engine::Engine& engine) { return RequestRun(options, list, out).run(engine); }, &out);
+}
+
+}  // namespace qm

@@ -1,0 +1,13 @@
+#include <iostream>
+
+#include "ui_tool.h"
+#include "widget_commands.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto widgets = qm::tools::runWidgetCommand(args);
+    const auto result = widgets ? *widgets : qm::tools::runUiTool(args);
+    std::cout << result.out;
+    std::cerr << result.err;
+    return result.exitCode;
+}

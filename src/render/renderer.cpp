@@ -1,0 +1,474 @@
+#include "render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "engine/anim/camera_component.h"
+#include "engine/anim/particle_renderer.h"
+#include "engine/engine.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/video/video_player.h"
+
+namespace qm::render {
+
+using engine::Color32;
+using engine::DrawItem;
+using engine::Rect;
+using engine::Vector2;
+
+struct Renderer::Layered {
+    int layer = 0;
+    int order = 0;
+    bool overlay = true;
+    const engine::anim::ParticleRenderer* renderer = nullptr;
+    float scale = 1.f;  // world units to pixels
+};
+
+namespace {
+
+bool before(int layerA, int orderA, int layerB, int orderB) {
+    return layerA != layerB ? layerA < layerB : orderA < orderB;
+}
+
+// A clip's colour: its name hashed (FNV-1a) into a mid-bright colour, the same every run.
+Color32 clipColor(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name)
+        h = (h ^ c) * 16777619u;
+    const auto channel = [&](int shift) { return static_cast<std::uint8_t>(64 + ((h >> shift) & 0x7f)); };
+    return {channel(0), channel(8), channel(16), 255};
+}
+
+// The white texture's one texel.
+constexpr Vector2 kWhiteUv{0.5f, 0.5f};
+
+// Moves each triangle's texture coordinates by half a target pixel's worth (right and down),
+// kept inside the texture, so that a renderer sampling at pixel corners samples near their
+// centres.
+void sampleAtCentres(std::vector<SDL_Vertex>& triangles) {
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        SDL_Vertex& a = triangles[i];
+        SDL_Vertex& b = triangles[i + 1];
+        SDL_Vertex& c = triangles[i + 2];
+        const float ex = b.position.x - a.position.x, ey = b.position.y - a.position.y;
+        const float fx = c.position.x - a.position.x, fy = c.position.y - a.position.y;
+        const float det = ex * fy - fx * ey;
+        if (!(std::fabs(det) > 1e-6f))
+            continue;
+        const auto half = [&](float ta, float tb, float tc) {
+            const float d1 = tb - ta, d2 = tc - ta;
+            const float ddx = (d1 * fy - d2 * ey) / det, ddy = (d2 * ex - d1 * fx) / det;
+            return 0.5f * (ddx + ddy);
+        };
+        const float du = half(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x);
+        const float dv = half(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y);
+        for (SDL_Vertex* v : {&a, &b, &c}) {
+            v->tex_coord.x = std::clamp(v->tex_coord.x + du, 0.f, 1.f);
+            v->tex_coord.y = std::clamp(v->tex_coord.y + dv, 0.f, 1.f);
+        }
+    }
+}
+
+int roundToInt(float v) {
+    return std::isfinite(v) ? static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))) : 0;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const FreeTypeFonts& fonts)
+    : renderer_(renderer), fonts_(&fonts), textures_(renderer), atlas_(renderer, fonts) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && ((info.flags & SDL_RENDERER_SOFTWARE) || std::string_view(info.name) == "software"))
+        shift_ = 0.5f;
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_) {
+        const std::uint32_t white = 0xffffffffu;
+        SDL_UpdateTexture(white_, nullptr, &white, 4);
+        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+Renderer::~Renderer() {
+    if (white_)
+        SDL_DestroyTexture(white_);
+}
+
+SDL_Vertex Renderer::vertex(Vector2 p, Color32 c, Vector2 uv) const {
+    SDL_Vertex v;
+    v.position = {p.x, height_ - p.y};
+    v.color = {c.r, c.g, c.b, c.a};
+    v.tex_coord = {uv.x, 1.f - uv.y};
+    return v;
+}
+
+void Renderer::fillRect(Rect r, Color32 c) {
+    const SDL_FRect f{r.x, height_ - r.yMax(), r.width, r.height};
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &f);
+    // Untextured geometry blends by the draw blend mode.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::setClip(const DrawItem* item) {
+    if (!item || !item->clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole pixels whose centres lie inside the clip.
+    const Rect& c = item->clip;
+    const int x0 = roundToInt(c.xMin()), x1 = roundToInt(c.xMax());
+    const int top = roundToInt(height_ - c.yMax()), bottom = roundToInt(height_ - c.yMin());
+    const SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Renderer::draw(engine::Engine& engine) {
+    stats_.items = stats_.particles = 0;
+    ++stats_.frames;
+    textures_.sweep();
+    const engine::ScreenState& screen = engine.screen();
+    height_ = static_cast<float>(screen.height());
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    SDL_RenderSetScale(renderer_, outW > 0 ? static_cast<float>(outW) / screen.width() : 1.f,
+                       outH > 0 ? static_cast<float>(outH) / screen.height() : 1.f);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    const std::vector<engine::anim::CameraComponent*> cameras =
+        engine::anim::CameraComponent::allCameras();
+    const Color32 clear = Color32::from(clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const engine::anim::CameraComponent* camera : cameras)
+        fillRect(camera->pixelRect(), Color32::from(camera->backgroundColor));
+    drawVideos(engine, false);
+
+    // Particles, by sorting layer and order.
+    std::vector<Layered> particles;
+    engine::SortingLayers& layers = engine.canvases().sortingLayers();
+    const int defaultLayer = std::max(0, layers.indexOf("Default"));
+    for (const auto* p : engine.findObjectsOfType<engine::anim::ParticleRenderer>()) {
+        if (!p->isActiveAndEnabled())
+            continue;
+        Layered l;
+        l.renderer = p;
+        const int index = layers.indexOf(p->sortingLayerName);
+        l.layer = index >= 0 ? index : defaultLayer;
+        l.order = p->sortingOrder;
+        const engine::Canvas* canvas = p->gameObject().getComponentInParent<engine::Canvas>();
+        if (canvas)
+            canvas = const_cast<engine::Canvas*>(canvas)->rootCanvas();
+        l.overlay = canvas && canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay;
+        if (!l.overlay) {
+            // Under an overlay canvas world units are pixels already.
+            const engine::anim::CameraComponent* main = engine::anim::CameraComponent::main();
+            const float ortho = main ? main->orthographicSize : engine.mainCamera().orthographicSize();
+            l.scale = height_ / (2.f * ortho);
+        }
+        particles.push_back(l);
+    }
+    std::stable_sort(particles.begin(), particles.end(), [](const Layered& a, const Layered& b) {
+        return before(a.layer, a.order, b.layer, b.order);
+    });
+
+    std::unordered_map<const engine::Canvas*, bool> overlayOf;
+    const auto isOverlay = [&](const DrawItem& item) {
+        const auto [it, fresh] = overlayOf.try_emplace(item.canvas, true);
+        if (fresh && item.canvas)
+            it->second = item.canvas->rootCanvas()->renderMode == engine::RenderMode::ScreenSpaceOverlay;
+        return it->second;
+    };
+    const std::vector<DrawItem>& list = engine.canvases().drawList();
+    for (const bool overlay : {false, true}) {
+        std::size_t next = 0;
+        const auto particlesUpTo = [&](int layer, int order, bool all) {
+            for (; next < particles.size(); ++next) {
+                const Layered& p = particles[next];
+                if (!all && !before(p.layer, p.order, layer, order))
+                    break;
+                if (p.overlay == overlay)
+                    drawParticles(p);
+            }
+        };
+        for (const DrawItem& item : list) {
+            if (isOverlay(item) != overlay)
+                continue;
+            particlesUpTo(item.sortingLayer, item.sortingOrder, false);
+            drawItem(item);
+        }
+        particlesUpTo(0, 0, true);
+        if (!overlay)
+            drawVideos(engine, true);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::drawItem(const DrawItem& item) {
+    if (!item.mesh || item.mesh->triangleCount() == 0 || item.tint.a <= 0.f)
+        return;
+    if (item.clipped && (item.clip.width <= 0.f || item.clip.height <= 0.f))
+        return;
+    const Color32 tint = Color32::from(item.tint);
+    if (tint.a == 0)
+        return;
+    SDL_Texture* texture = white_;
+    if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
+        setClip(&item);
+        drawText(item, *text);
+        ++stats_.items;
+        return;
+    }
+    std::shared_ptr<engine::Texture> source;
+    if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
+        if (image->sprite())
+            source = image->sprite()->texture;
+    } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(item.graphic)) {
+        source = raw->texture();
+    }
+    if (source) {
+        const TextureCache::Upload upload = textures_.get(source);
+        if (upload.use == TextureCache::Use::Nothing)
+            return;
+        if (upload.use == TextureCache::Use::Texture)
+            texture = upload.texture;
+    }
+    vertices_.clear();
+    for (const engine::UIVertex& v : item.mesh->vertices())
+        vertices_.push_back(vertex(item.toScreen.apply({v.position.x, v.position.y}),
+                                   Color32::multiply(v.color, tint), texture == white_ ? kWhiteUv : v.uv));
+    setClip(&item);
+    if (texture != white_) {
+        // Axis-aligned quads copy their texture's rectangle (exact nearest sampling in every
+        // renderer); other triangles go through the geometry path.
+        const auto& idx = item.mesh->indices();
+        triangles_.clear();
+        std::size_t t = 0;
+        for (; t + 6 <= idx.size(); t += 6) {
+            if (!copyQuad(texture, idx.data() + t))
+                for (std::size_t k = 0; k < 6; ++k)
+                    if (idx[t + k] < vertices_.size())
+                        triangles_.push_back(vertices_[idx[t + k]]);
+        }
+        for (; t < idx.size(); ++t)
+            if (idx[t] < vertices_.size())
+                triangles_.push_back(vertices_[idx[t]]);
+        triangles_.resize(triangles_.size() / 3 * 3);
+        if (!triangles_.empty()) {
+            if (shift_ > 0.f)
+                sampleAtCentres(triangles_);
+            SDL_RenderGeometry(renderer_, texture, triangles_.data(), static_cast<int>(triangles_.size()),
+                               nullptr, 0);
+        }
+    } else {
+        indices_.clear();
+        for (const std::uint32_t i : item.mesh->indices())
+            indices_.push_back(i < vertices_.size() ? static_cast<int>(i) : 0);
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    }
+    ++stats_.items;
+}
+
+bool Renderer::copyQuad(SDL_Texture* texture, const std::uint32_t* six) {
+    // The two triangles of Mesh::addQuad: (a, a+1, a+2), (a+2, a+3, a).
+    const std::uint32_t a = six[0];
+    if (six[1] != a + 1 || six[2] != a + 2 || six[3] != a + 2 || six[4] != a + 3 || six[5] != a ||
+        a + 3 >= vertices_.size())
+        return false;
+    const SDL_Vertex* v = vertices_.data() + a;
+    const auto same = [](float x, float y) { return std::fabs(x - y) < 1e-4f; };
+    const auto sameColor = [](SDL_Color x, SDL_Color y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    // Corners bottom-left, top-left, top-right, bottom-right (in the engine's y-up space).
+    if (!same(v[0].position.x, v[1].position.x) || !same(v[1].position.y, v[2].position.y) ||
+        !same(v[2].position.x, v[3].position.x) || !same(v[3].position.y, v[0].position.y) ||
+        !same(v[0].tex_coord.x, v[1].tex_coord.x) || !same(v[1].tex_coord.y, v[2].tex_coord.y) ||
+        !same(v[2].tex_coord.x, v[3].tex_coord.x) || !same(v[3].tex_coord.y, v[0].tex_coord.y) ||
+        !sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) ||
+        !sameColor(v[0].color, v[3].color))
+        return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float x0 = v[0].position.x, x1 = v[2].position.x, y0 = v[1].position.y, y1 = v[0].position.y;
+    float u0 = v[0].tex_coord.x, u1 = v[2].tex_coord.x, t0 = v[1].tex_coord.y, t1 = v[0].tex_coord.y;
+    int flip = SDL_FLIP_NONE;
+    if (x1 < x0) {
+        std::swap(x0, x1);
+        std::swap(u0, u1);
+    }
+    if (y1 < y0) {
+        std::swap(y0, y1);
+        std::swap(t0, t1);
+    }
+    if (u1 < u0) {
+        std::swap(u0, u1);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (t1 < t0) {
+        std::swap(t0, t1);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const int sx0 = roundToInt(u0 * static_cast<float>(tw)), sx1 = roundToInt(u1 * static_cast<float>(tw));
+    const int sy0 = roundToInt(t0 * static_cast<float>(th)), sy1 = roundToInt(t1 * static_cast<float>(th));
+    if (sx1 <= sx0 || sy1 <= sy0 || x1 - x0 <= 0.f || y1 - y0 <= 0.f)
+        return true;  // nothing to show
+    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(texture, v[0].color.a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void Renderer::copyGlyph(const AtlasGlyph& a, float penX, float baseline, Color32 color) {
+    SDL_Texture* page = atlas_.page(a.page);
+    const SDL_Rect src{a.x, a.y, a.width, a.height};
+    const SDL_FRect dst{penX + static_cast<float>(a.left), baseline - static_cast<float>(a.top),
+                        static_cast<float>(a.width), static_cast<float>(a.height)};
+    SDL_SetTextureColorMod(page, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(page, color.a);
+    SDL_RenderCopyF(renderer_, page, &src, &dst);
+}
+
+void Renderer::drawText(const DrawItem& item, const engine::Text& text) {
+    // The label's mesh holds one quad per visible glyph, in the layout's order, after any
+    // copies a shadow or outline put first; each quad is drawn as its glyph.
+    const engine::TextLayout& layout = text.layout();
+    visibleGlyphs_.clear();
+    for (const engine::TextLine& line : layout.lines())
+        for (std::size_t i = line.firstGlyph; i < line.glyphEnd && i < layout.glyphs().size(); ++i) {
+            const engine::Glyph& g = layout.glyphs()[i];
+            if (g.visible() && g.advance > 0.f)
+                visibleGlyphs_.push_back(&g);
+        }
+    if (visibleGlyphs_.empty())
+        return;
+    const bool bold = text.fontStyle() == engine::FontStyle::Bold ||
+                      text.fontStyle() == engine::FontStyle::BoldAndItalic;
+    const bool italic = text.fontStyle() == engine::FontStyle::Italic ||
+                        text.fontStyle() == engine::FontStyle::BoldAndItalic;
+    const Color32 tint = Color32::from(item.tint);
+    const auto& verts = item.mesh->vertices();
+    const auto& idx = item.mesh->indices();
+    const std::size_t quads = idx.size() / 6;
+    for (std::size_t q = 0; q < quads; ++q) {
+        float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+        bool bad = false;
+        for (std::size_t k = 0; k < 6; ++k) {
+            const std::uint32_t vi = idx[q * 6 + k];
+            if (vi >= verts.size()) {
+                bad = true;
+                break;
+            }
+            const Vector2 p = item.toScreen.apply({verts[vi].position.x, verts[vi].position.y});
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        if (bad)
+            continue;
+        const Color32 color = Color32::multiply(verts[idx[q * 6]].color, tint);
+        if (color.a == 0)
+            continue;
+        const auto& g = *static_cast<const engine::Glyph*>(visibleGlyphs_[q % visibleGlyphs_.size()]);
+        if (g.sprite >= 0) {
+            // An inline sprite shows as its quad.
+            const Rect r{x0, y0, x1 - x0, y1 - y0};
+            fillRect(r, color);
+            continue;
+        }
+        const int pixelSize = roundToInt(y1 - y0);
+        if (pixelSize <= 0)
+            continue;
+        const FaceGlyph face = fonts_->resolve(g.codePoint, bold || g.bold, italic || g.italic);
+        if (face.face < 0)
+            continue;
+        const AtlasGlyph& a = atlas_.glyph(face, pixelSize);
+        if (a.page < 0)
+            continue;
+        const float penX = static_cast<float>(roundToInt(x0));
+        const float baseline = static_cast<float>(
+            roundToInt(height_ - y1 + fonts_->ascent(static_cast<float>(pixelSize))));
+        copyGlyph(a, penX, baseline, color);
+    }
+}
+
+void Renderer::drawParticles(const Layered& p) {
+    std::vector<engine::anim::ParticleVertex> points;
+    p.renderer->collect(points);
+    if (points.empty())
+        return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const engine::anim::CameraComponent* main = engine::anim::CameraComponent::main();
+    vertices_.clear();
+    for (const auto& v : points) {
+        Vector2 at{v.position.x, v.position.y};
+        if (!p.overlay)
+            at = main ? main->worldToScreenPoint(v.position) : engine::Camera::main().worldToScreenPoint(v.position);
+        const float half = 0.5f * v.size * p.scale;
+        if (!(half > 0.f) || !std::isfinite(at.x) || !std::isfinite(at.y))
+            continue;
+        const Color32 c = Color32::from(v.color);
+        const SDL_Vertex a = vertex({at.x - half, at.y - half}, c, kWhiteUv),
+                         b = vertex({at.x - half, at.y + half}, c, kWhiteUv),
+                         d = vertex({at.x + half, at.y + half}, c, kWhiteUv),
+                         e = vertex({at.x + half, at.y - half}, c, kWhiteUv);
+        vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+        ++stats_.particles;
+    }
+    if (!vertices_.empty())
+        SDL_RenderGeometry(renderer_, white_, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void Renderer::drawString(std::string_view text, float x, float top, int pixelSize, Color32 color) {
+    // Top is in target pixels from the top; the pen moves by the same advances layout uses.
+    float pen = x;
+    const float baseline = top + std::round(fonts_->ascent(static_cast<float>(pixelSize)));
+    for (std::size_t at = 0; at < text.size();) {
+        const engine::utf8::Decoded d = engine::utf8::decode(text, at);
+        at += d.length;
+        const char32_t cp = d.codePoint;
+        const FaceGlyph face = fonts_->resolve(cp, false, false);
+        if (face.face >= 0) {
+            const AtlasGlyph& a = atlas_.glyph(face, pixelSize);
+            if (a.page >= 0)
+                copyGlyph(a, std::round(pen), baseline, color);
+        }
+        pen += fonts_->advance(cp, static_cast<float>(pixelSize), false, false);
+    }
+}
+
+void Renderer::drawVideos(engine::Engine& engine, bool nearPlane) {
+    for (const engine::VideoPlayer* v : engine.findObjectsOfType<engine::VideoPlayer>()) {
+        if (!v->isActiveAndEnabled() || !v->isPlaying() || !v->clip())
+            continue;
+        const bool isNear = v->renderMode() == engine::VideoRenderMode::CameraNearPlane;
+        const bool isFar = v->renderMode() == engine::VideoRenderMode::CameraFarPlane;
+        if ((nearPlane && !isNear) || (!nearPlane && !isFar))
+            continue;
+        const engine::anim::CameraComponent* camera = engine::anim::CameraComponent::main();
+        const Rect r = camera ? camera->pixelRect()
+                              : Rect{0.f, 0.f, static_cast<float>(engine.screen().width()), height_};
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        fillRect(r, clipColor(v->clip()->name()));
+        char label[256];
+        std::snprintf(label, sizeof label, "%s %.2f s", v->clip()->name().c_str(), v->time());
+        const int px = std::clamp(roundToInt(r.height / 20.f), 8, 64);
+        drawString(label, r.x + static_cast<float>(px), height_ - r.yMax() + static_cast<float>(px), px,
+                   {255, 255, 255, 255});
+    }
+}
+
+}  // namespace qm::render

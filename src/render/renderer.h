@@ -1,0 +1,99 @@
+#pragma once
+// Draws an engine's current picture into one SDL renderer, in this order:
+//   1. each camera by depth clears its viewport to its background colour (without camera
+//      objects the whole target is cleared to clearColor)
+//   2. videos playing on a camera's far plane
+//   3. the canvases seen by cameras (camera and world canvases), then videos on the near
+//      plane (their clip's colour, name and time over the camera's picture)
+//   4. the overlay canvases
+// Within 3 and 4 the canvas update's draw list keeps its order (sorting layer, sorting order,
+// hierarchy), and particle systems go in by their renderer's sorting layer and order, over the
+// graphics of the same layer and order, as squares of their size and colour. Graphics draw
+// their meshes with vertex colours times the tint, textured by their sprite or texture, text
+// as glyph quads from the atlas, clipped by their rect masks. Engine coordinates (origin
+// bottom-left) become the target's (top-left): y = height - y.
+//
+// It reads the draw list as the last canvas update left it and changes nothing in the engine.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ui/color.h"
+#include "render/free_type_fonts.h"
+#include "render/glyph_atlas.h"
+#include "render/texture_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace qm::engine {
+class Engine;
+struct DrawItem;
+class Canvas;
+class Text;
+}  // namespace qm::engine
+
+namespace qm::render {
+
+struct RenderStats {
+    std::uint64_t frames = 0;
+    std::uint64_t items = 0;      // graphics drawn in the last frame
+    std::uint64_t particles = 0;  // particles drawn in the last frame
+};
+
+class Renderer {
+  public:
+    // The renderer must outlive this; the fonts too.
+    Renderer(SDL_Renderer* renderer, const FreeTypeFonts& fonts = FreeTypeFonts::system());
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    engine::Color clearColor{0.f, 0.f, 0.f, 1.f};
+
+    // Draws the engine's picture at its screen size (scaled to the target when they differ).
+    void draw(engine::Engine& engine);
+
+    const RenderStats& stats() const { return stats_; }
+    std::uint64_t glyphsRasterised() const { return atlas_.rasterised(); }
+    const TextureCache& textures() const { return textures_; }
+
+  private:
+    struct Layered;
+    void drawItem(const engine::DrawItem& item);
+    void drawText(const engine::DrawItem& item, const engine::Text& text);
+    void drawParticles(const Layered& p);
+    void drawVideos(engine::Engine& engine, bool nearPlane);
+    void drawString(std::string_view text, float x, float top, int pixelSize, engine::Color32 color);
+    void fillRect(engine::Rect r, engine::Color32 color);
+    void setClip(const engine::DrawItem* item);
+    // Copies one quad of vertices_ when it is an axis-aligned rectangle of one colour; false
+    // when it is not.
+    bool copyQuad(SDL_Texture* texture, const std::uint32_t* six);
+    void copyGlyph(const AtlasGlyph& glyph, float penX, float baseline, engine::Color32 color);
+    SDL_Vertex vertex(engine::Vector2 screen, engine::Color32 color, engine::Vector2 uv) const;
+
+    SDL_Renderer* renderer_;
+    // Untextured meshes draw with this 1 x 1 white texture: the software renderer blends
+    // textured triangles exactly (x / 255), plain ones approximately (x >> 8).
+    SDL_Texture* white_ = nullptr;
+    // SDL's software renderer covers pixels by their centres but samples textures at their
+    // top-left corners: there, textured triangles get their texture coordinates moved by half
+    // a pixel.
+    float shift_ = 0.f;
+    const FreeTypeFonts* fonts_;
+    TextureCache textures_;
+    GlyphAtlas atlas_;
+    RenderStats stats_;
+    float height_ = 0.f;  // of the engine's screen, for the flip
+    // Scratch, kept between frames so a frame allocates nothing once warmed up.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<SDL_Vertex> triangles_;
+    std::vector<const void*> visibleGlyphs_;
+};
+
+}  // namespace qm::render

@@ -1,0 +1,547 @@
+#include "ui/card_battle_refs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle/flow/view/battle_view_layer.h"
+#include "core/content/cosmetic.h"
+#include "core/services/general_utility.h"
+#include "engine/anim/particle_system.h"
+#include "engine/log_capture.h"
+#include "engine/screen.h"
+#include "engine/ui/canvas.h"
+#include "ui/battle_card_effects.h"
+#include "ui/battle_effect.h"
+#include "ui/card_content_refs.h"
+#include "ui/card_stats_refs.h"
+#include "ui/drop_zone.h"
+#include "ui/idraggable.h"
+#include "ui/rank_frame_ui.h"
+#include "ui/show_asc_img.h"
+#include "ui/status_icon_view.h"
+#include "ui/testing/card_view_fixture.h"
+#include "ui/testing/recording_card_battle_view.h"
+
+namespace qm {
+namespace {
+
+using testing::CardViewTest;
+
+constexpr engine::Color kWhite{1.f, 1.f, 1.f, 1.f};
+
+void expectColor(engine::Color actual, engine::Color expected) {
+    EXPECT_FLOAT_EQ(actual.r, expected.r);
+    EXPECT_FLOAT_EQ(actual.g, expected.g);
+    EXPECT_FLOAT_EQ(actual.b, expected.b);
+    EXPECT_FLOAT_EQ(actual.a, expected.a);
+}
+
+class BattleCardTest : public CardViewTest {
+  protected:
+    CardBattleRefs* allyView(int mana = 3, int strength = 2, int health = 5) {
+        inst = instance(ally(mana, strength, health));
+        return factory->instantiateCardBattleSmall(inst, canvas());
+    }
+    CardInstanceAttack& attack() { return dynamic_cast<CardInstanceAttack&>(*inst); }
+    std::shared_ptr<CardInstance> inst;
+    testing::RecordingCardBattleView battle;
+};
+
+TEST_F(BattleCardTest, StrengthColoursOfAnAlly) {
+    CardBattleRefs* view = allyView(3, 2, 5);
+    view->SetStrength(3);
+    expectColor(view->statsRefs->attack->color(), GeneralUtility::greenTextColor);
+    view->SetStrength(1);
+    expectColor(view->statsRefs->attack->color(), GeneralUtility::belowValueRedColor);
+    EXPECT_EQ(view->statsRefs->attack->text(), "1");
+    view->SetStrength(2);
+    expectColor(view->statsRefs->attack->color(), kWhite);
+}
+
+TEST_F(BattleCardTest, HealthColoursAgainstPrintedAndMaximum) {
+    struct Case {
+        const char* name;
+        int maxHealth;
+        int value;
+        engine::Color expected;
+    };
+    const Case cases[] = {
+        {.name = "healed above printed at a raised maximum",
+         .maxHealth = 7,
+         .value = 7,
+         .expected = GeneralUtility::overValueHealth},
+        {.name = "damaged below a raised maximum, above printed",
+         .maxHealth = 7,
+         .value = 6,
+         .expected = GeneralUtility::belowValueRedColor},
+        {.name = "at a maximum lowered below printed",
+         .maxHealth = 4,
+         .value = 4,
+         .expected = GeneralUtility::belowValueRedColor},
+        {.name = "full at printed", .maxHealth = 5, .value = 5, .expected = kWhite},
+        {.name = "damaged",
+         .maxHealth = 5,
+         .value = 2,
+         .expected = GeneralUtility::belowValueRedColor},
+    };
+    CardBattleRefs* view = allyView(3, 2, 5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        attack().maxHealth = c.maxHealth;
+        view->SetHealth(c.value);
+        expectColor(view->statsRefs->health->color(), c.expected);
+    }
+}
+
+TEST_F(BattleCardTest, ChampionValuesStayUncoloured) {
+    auto hero = champion();
+    CardBattleRefs* view = factory->instantiateChampion(hero, canvas(), true, nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->statsRefs.get(), nullptr) << "champion views carry no stats box";
+    EXPECT_EQ(view->championData, hero);
+    EXPECT_EQ(view->ascensionIcon->shownLevel(), 1) << "no images configured: clamped to the first";
+    view->ascensionIcon->levelImages = {engine::Sprite::create("asc1", 4, 4),
+                                        engine::Sprite::create("asc2", 4, 4)};
+    view->ascensionIcon->showAscensionLevel(hero->level);
+    EXPECT_EQ(view->ascensionIcon->image->sprite()->name, "asc2");
+    // Realm icons follow the champion's realms.
+    auto& icons = view->topRefs->realmIcons;
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_TRUE(icons[0]->gameObject().activeSelf());
+    EXPECT_TRUE(icons[1]->gameObject().activeSelf());
+    EXPECT_FALSE(icons[2]->gameObject().activeSelf());
+    bool askedOrder = false;
+    for (const auto& r : spriteRequests)
+        askedOrder |= r.name == "realm_order";
+    EXPECT_TRUE(askedOrder);
+}
+
+TEST_F(BattleCardTest, ManaCostColourAndThickOutline) {
+    CardBattleRefs* view = allyView(3);
+    CardTopRefs& top = *view->topRefs;
+    view->SetManaCost(2);
+    expectColor(top.manaCost->color(), GeneralUtility::greenTextColor);
+    EXPECT_FALSE(top.usesThickOutline());
+    view->SetManaCost(5);
+    expectColor(top.manaCost->color(), GeneralUtility::redTextColor);
+    expectColor(top.manaCostThick->color(), GeneralUtility::redTextColor);
+    EXPECT_TRUE(top.usesThickOutline());
+    EXPECT_FALSE(top.manaCost->gameObject().activeSelf());
+    view->replaceAssetsForSize(CardSize::LARGE);
+    EXPECT_FALSE(top.usesThickOutline()) << "an art size change turns the outline off";
+    EXPECT_EQ(view->currentAssetSize, CardSize::LARGE);
+    EXPECT_EQ(view->size, CardSize::SMALL);
+}
+
+TEST_F(BattleCardTest, ShieldWritesOnceAndPlaysGainsTwoFramesLater) {
+    CardBattleRefs* view = allyView();
+    CardStatsRefs& stats = *view->statsRefs;
+    EXPECT_EQ(stats.currentShield, 0) << "filling wrote the first value over -1";
+    EXPECT_EQ(stats.shield->text(), "0");
+    stats.shield->setText("untouched");
+    view->SetShield(&battle, 0);
+    EXPECT_EQ(stats.shield->text(), "untouched") << "a repeat changes nothing";
+
+    view->SetShield(&battle, 3);
+    EXPECT_TRUE(stats.shieldIcon->gameObject().activeSelf());
+    EXPECT_EQ(stats.shield->text(), "3");
+    const auto asked = world.engine.frameCount();
+    frame();
+    EXPECT_TRUE(battle.played.empty());
+    frame();
+    ASSERT_EQ(battle.played.size(), 1u);
+    EXPECT_EQ(battle.played[0].effectPath, "generic_shield_upgrade");
+    EXPECT_EQ(battle.played[0].target, "ShieldIcon");
+    EXPECT_EQ(battle.played[0].layer, BattleViewLayer::ABILITY_VFX);
+    EXPECT_EQ(battle.played[0].frame, asked + 2);
+
+    view->SetShield(&battle, 0);
+    frame();
+    frame();
+    frame();
+    EXPECT_FALSE(stats.shieldIcon->gameObject().activeSelf());
+    EXPECT_EQ(battle.played.size(), 1u) << "losing the shield plays nothing";
+    view->SetShield(nullptr, 2);
+    frame();
+    frame();
+    EXPECT_EQ(battle.played.size(), 1u) << "without a battle view nothing plays";
+}
+
+TEST_F(BattleCardTest, LayersOfHandPositionsAndNone) {
+    struct Case {
+        int index;
+        int layer;
+    };
+    const Case cases[] = {{0, 120}, {5, 170}, {6, 180}, {7, 190}, {-1, 190}};
+    CardBattleRefs* view = allyView();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(view->updateBattleViewLayerForHandIndex(c.index), c.layer);
+        EXPECT_EQ(view->currentLayer, c.layer);
+        EXPECT_EQ(view->imageCanvas->sortingOrder, c.layer - 2);
+        EXPECT_EQ(view->leftIconsCanvas->sortingOrder, c.layer + 2);
+        EXPECT_EQ(view->imageMask->gameObject().parent(), &view->imageCanvas->gameObject());
+    }
+    view->updateBattleViewLayer(BattleViewLayer::NONE);
+    EXPECT_EQ(view->imageCanvas->sortingOrder, -2);
+    EXPECT_TRUE(view->imageCanvas->overrideSorting);
+    EXPECT_EQ(view->imageMask->gameObject().parent(), view->imageNoCanvas.get());
+    EXPECT_EQ(view->currentLayer, 0);
+}
+
+StatusIcon icon(AbilityTemplateName t, ExecutionTime when = ExecutionTime::NONE,
+                bool below = false) {
+    StatusIcon i;
+    i.templateName = t;
+    i.executionTime = when;
+    i.tooltipBelow = below;
+    i.title = std::string(enumName(t));
+    return i;
+}
+
+TEST_F(BattleCardTest, StatusIconsAreKeptReusedAndPlaced) {
+    CardBattleRefs* view = allyView();
+    view->updateBattleViewLayer(BattleViewLayer::FIELD);
+    const std::vector<StatusIcon> first{
+        icon(AbilityTemplateName::SHIELD),
+        icon(AbilityTemplateName::UPKEEP, ExecutionTime::NONE, true),
+        icon(AbilityTemplateName::DAMAGE, ExecutionTime::BEGIN_TURN)};
+    view->SetStatusIcons(&battle, &first);
+    ASSERT_EQ(view->statusIconViews.size(), 3u);
+    std::vector<StatusIconView*> objects;
+    for (auto& v : view->statusIconViews)
+        objects.push_back(v.get());
+    EXPECT_EQ(objects[0]->gameObject().parent(), view->Abilities.get());
+    EXPECT_EQ(objects[1]->gameObject().parent(), view->leftIcons.get());
+    EXPECT_EQ(objects[2]->gameObject().name(), "BEGIN_TURN");
+    EXPECT_EQ(objects[1]->tooltipArrangement, AbilitiesZoomContentArrangement::BELOW);
+    EXPECT_EQ(objects[0]->tooltipArrangement, AbilitiesZoomContentArrangement::ABOVE);
+    EXPECT_EQ(objects[0]->viewLayer(), BattleViewLayer::FIELD);
+    EXPECT_EQ(view->getShieldIcon(), objects[0]);
+    auto upkeep = view->getUpkeepIcons();
+    ASSERT_TRUE(upkeep.has_value());
+    EXPECT_EQ(*upkeep, std::vector<StatusIconView*>{objects[1]});
+
+    view->SetStatusIcons(&battle, &first);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(view->statusIconViews[i].get(), objects[i])
+            << "the same records keep the same objects";
+
+    // A trigger icon of another moment re-uses a left-over view rather than making one.
+    const std::vector<StatusIcon> second{icon(AbilityTemplateName::SHIELD),
+                                         icon(AbilityTemplateName::HEAL, ExecutionTime::END_TURN)};
+    view->SetStatusIcons(&battle, &second);
+    ASSERT_EQ(view->statusIconViews.size(), 2u);
+    EXPECT_EQ(view->statusIconViews[0].get(), objects[0]);
+    EXPECT_EQ(view->statusIconViews[1].get(), objects[1]);
+    EXPECT_EQ(objects[1]->gameObject().parent(), view->Abilities.get());
+    EXPECT_GE(objects[2]->hideCount(), 1);
+    EXPECT_TRUE(objects[2]->gameObject().isDestroyed());
+    EXPECT_FALSE(view->getUpkeepIcons().has_value());
+}
+
+TEST_F(BattleCardTest, AFailedIconTemplateIsLoggedAndSkipped) {
+    CardBattleRefs* view = allyView();
+    view->AbilityIconTemplate = "Nothing Here";
+    engine::LogCapture log;
+    const std::vector<StatusIcon> icons{icon(AbilityTemplateName::SHIELD)};
+    view->SetStatusIcons(&battle, &icons);
+    EXPECT_TRUE(view->statusIconViews.empty());
+    EXPECT_TRUE(
+        log.contains("The ability is invalid, status icon was not created for ability: "
+                     "'SHIELD' of type: 'Nothing Here'."));
+    EXPECT_FALSE(view->getUpkeepIcons().has_value()) << "no icons gives none, not an empty list";
+}
+
+StatusEffect effect(AbilityTemplateName t, std::string animation = "") {
+    StatusEffect e;
+    e.templateName = t;
+    e.statusAnimation = std::move(animation);
+    return e;
+}
+
+TEST_F(BattleCardTest, StatusEffectsAreKeptOrRemoved) {
+    CardBattleRefs* view = allyView();
+    const std::vector<StatusEffect> first{effect(AbilityTemplateName::FREEZE),
+                                          effect(AbilityTemplateName::TARGETING, "glow")};
+    view->SetStatusEffects(&battle, &first, nullptr);
+    ASSERT_EQ(view->statusEffects.size(), 2u);
+    BattleEffect* frozen = view->statusEffects[0].get();
+    BattleEffect* glow = view->statusEffects[1].get();
+    const std::vector<StatusEffect> second{effect(AbilityTemplateName::TARGETING, "glow")};
+    view->SetStatusEffects(&battle, &second, nullptr);
+    ASSERT_EQ(view->statusEffects.size(), 1u);
+    EXPECT_EQ(view->statusEffects[0].get(), glow);
+    EXPECT_FALSE(frozen->gameObject().activeSelf());
+
+    engine::LogCapture log;
+    const std::vector<StatusEffect> broken{effect(AbilityTemplateName::TARGETING, "missing")};
+    view->SetStatusEffects(&battle, &broken, nullptr);
+    EXPECT_TRUE(log.contains("Could not instantiate Battle Effect for Status Effect TARGETING"));
+    UiHooks::current().autotestingWithoutVfx = [] { return true; };
+    engine::LogCapture quiet;
+    view->SetStatusEffects(&battle, &broken, nullptr);
+    EXPECT_FALSE(quiet.contains("Could not instantiate"));
+}
+
+TEST_F(BattleCardTest, LeavingTheBoardHandsLiveOneShotsToTheDragPanel) {
+    CardBattleRefs* view = allyView();
+    auto add = [&](const char* name, bool persistent, bool playing) {
+        auto* object = world.engine.createObject(name, view->effectsParent.get());
+        auto* ps = object->addComponent<engine::anim::ParticleSystem>();
+        ps->main.playOnAwake = false;
+        ps->stop();
+        ps->clear();
+        if (playing)
+            ps->play();
+        auto* e = object->addComponent<BattleEffect>();
+        e->persistent = persistent;
+        return e;
+    };
+    BattleEffect* oneShot = add("OneShot", false, true);
+    BattleEffect* lasting = add("Lasting", true, true);
+    BattleEffect* spent = add("Spent", false, false);
+    const std::vector<StatusEffect> none;
+    view->SetStatusEffects(&battle, &none, nullptr);
+    engine::GameObject* panel = battle.getDragPanel();
+    view->moveOneShotEffectsToDragPanel(panel);
+    view->hideRemainingVFX();
+    EXPECT_EQ(oneShot->gameObject().parent(), panel);
+    EXPECT_EQ(oneShot->viewLayer(), BattleViewLayer::DRAG_PANEL);
+    EXPECT_TRUE(oneShot->gameObject().activeSelf());
+    EXPECT_EQ(lasting->gameObject().parent(), view->effectsParent.get());
+    EXPECT_FALSE(lasting->gameObject().activeSelf());
+    EXPECT_FALSE(spent->gameObject().activeSelf());
+}
+
+TEST_F(BattleCardTest, StatsBoxRisesWidensAndLocksDown) {
+    CardBattleRefs* view = allyView();
+    CardStatsRefs& stats = *view->statsRefs;
+    EXPECT_EQ(stats.upPosition.y, 129.f);
+    EXPECT_EQ(stats.upSize.x, 219.f);
+    EXPECT_EQ(stats.downSize.x, 201.f);
+    const float downY = stats.transform().localPosition().y;
+    EXPECT_EQ(downY, 0.f);
+    view->moveCardContentUp(true);
+    // The first tween step comes one frame later; then 0.125 s of 0.25 s along easeOutCirc.
+    frame();
+    world.engine.step(0.125 - 1.0 / 60.0);
+    EXPECT_NEAR(stats.transform().localPosition().y, 111.7f, 0.1f);
+    EXPECT_NEAR(stats.getSizeDelta().x, 216.6f, 0.1f);
+    for (int i = 0; i < 20; ++i)
+        frame();
+    EXPECT_FLOAT_EQ(stats.transform().localPosition().y, 129.f);
+    EXPECT_FLOAT_EQ(stats.getSizeDelta().x, 219.f);
+    view->lockCardContentDown();
+    EXPECT_FLOAT_EQ(stats.transform().localPosition().y, 0.f);
+    EXPECT_FLOAT_EQ(stats.getSizeDelta().x, 201.f);
+    view->moveCardContentUp(false);
+    stats.moveUpInDropZone();
+    stats.moveUpInDropZoneWorld({0.f, 500.f, 0.f}, {0.f, 0.f, 0.f});
+    EXPECT_FALSE(stats.isUp);
+    EXPECT_FLOAT_EQ(stats.transform().localPosition().y, 0.f);
+}
+
+TEST_F(BattleCardTest, AnInterruptedMoveRestartsFromTheFarEnd) {
+    CardBattleRefs* view = allyView();
+    CardStatsRefs& stats = *view->statsRefs;
+    view->moveCardContentUp(true);
+    frame();
+    frame();
+    const float stoppedAt = stats.transform().localPosition().y;
+    view->moveCardContentDown(true);
+    frame();
+    // Going down starts at the top (t = 0), whatever height the rise had reached: one step of
+    // 1/60 s of 0.25 s along easeOutCirc.
+    const double u = (1.0 / 60.0) / 0.25;
+    const double eased = std::sqrt(1.0 - (u - 1.0) * (u - 1.0));
+    EXPECT_LT(stoppedAt, 100.f);
+    EXPECT_NEAR(stats.transform().localPosition().y, 129.0 * (1.0 - eased), 0.1);
+}
+
+TEST_F(BattleCardTest, NullCardWarnsAndKeepsTheView) {
+    CardBattleRefs* view = allyView();
+    engine::LogCapture log;
+    view->SetValues(nullptr, CardSize::LARGE);
+    EXPECT_TRUE(log.contains("CardInfoRefs received a null UserCard value."));
+    EXPECT_EQ(view->size, CardSize::SMALL);
+    EXPECT_EQ(view->getLogName(), "Test Footman");
+}
+
+TEST_F(BattleCardTest, SkinArtComesFromTheSkin) {
+    auto skin = std::make_shared<Cosmetic>();
+    skin->itemType = ItemType::Skin;
+    skin->image = "winter";
+    auto hero = champion();
+    std::vector<std::string> art;
+    UiHooks::current().setCardSpriteNormal = [&art](const std::string& path, engine::Image*,
+                                                    const Cosmetic* cosmetic) {
+        art.push_back(cosmetic ? "skin:" + cosmetic->image : path);
+    };
+    factory->instantiateChampionLarge(hero, canvas(), true, skin);
+    factory->instantiateChampionLarge(hero, canvas(), true, nullptr);
+    EXPECT_EQ(art, (std::vector<std::string>{"skin:winter", "champion_oren.png"}));
+    EXPECT_EQ(skinSpriteName(*skin), "_winter[main]") << "a skin without its champion";
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+class FakeZone : public DropZone {
+  public:
+    bool animator = true;
+    std::vector<bool> flying;
+    bool canFly() const override { return animator; }
+    void setFlying(bool value) override { flying.push_back(value); }
+};
+
+class FakeDrag : public IDraggable {
+  public:
+    FakeZone* zone = nullptr;
+    CardBattleRefs* view = nullptr;
+    DropZone* currentZone() const override { return zone; }
+    CardBattleRefs* cardObject() const override { return view; }
+};
+
+TEST_F(BattleCardTest, StatusEffectsTellTheZoneAboutFlightAndTheCardAboutEvasion) {
+    CardBattleRefs* view = allyView();
+    FakeZone zone;
+    FakeDrag drag;
+    drag.zone = &zone;
+    drag.view = view;
+    view->iDraggable = &drag;
+    view->effects = view->gameObject().addComponent<BattleCardEffects>();
+    auto& fighter = attack();
+    const std::vector<StatusEffect> flight{effect(AbilityTemplateName::FLIGHT)};
+    const std::vector<StatusEffect> none;
+
+    struct Case {
+        const char* name;
+        bool hasFlight;
+        bool zoneAnimator;
+        bool withAttack;
+        const std::vector<StatusEffect>* records;
+        bool flying;
+    };
+    const Case cases[] = {
+        {.name = "a flier with its effect",
+         .hasFlight = true,
+         .zoneAnimator = true,
+         .withAttack = true,
+         .records = &flight,
+         .flying = true},
+        {.name = "the effect gone",
+         .hasFlight = true,
+         .zoneAnimator = true,
+         .withAttack = true,
+         .records = &none,
+         .flying = false},
+        {.name = "a zone without an animator",
+         .hasFlight = true,
+         .zoneAnimator = false,
+         .withAttack = true,
+         .records = &flight,
+         .flying = false},
+        {.name = "no card given",
+         .hasFlight = true,
+         .zoneAnimator = true,
+         .withAttack = false,
+         .records = &flight,
+         .flying = false},
+        {.name = "a card without flight",
+         .hasFlight = false,
+         .zoneAnimator = true,
+         .withAttack = true,
+         .records = &flight,
+         .flying = false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fighter.flight = c.hasFlight;
+        zone.animator = c.zoneAnimator;
+        view->SetStatusEffects(&battle, c.records, c.withAttack ? &fighter : nullptr);
+        ASSERT_FALSE(zone.flying.empty());
+        EXPECT_EQ(zone.flying.back(), c.flying);
+    }
+    fighter.dodgeProbability = 40;
+    view->SetStatusEffects(&battle, &none, &fighter);
+    EXPECT_TRUE(view->effects->evading());
+    fighter.dodgeProbability = 0;
+    view->SetStatusEffects(&battle, &none, &fighter);
+    EXPECT_FALSE(view->effects->evading());
+}
+
+TEST_F(BattleCardTest, TheIconUnderThePointer) {
+    CardBattleRefs* view = allyView();
+    const std::vector<StatusIcon> icons{icon(AbilityTemplateName::SHIELD),
+                                        icon(AbilityTemplateName::UPKEEP)};
+    view->SetStatusIcons(&battle, &icons);
+    frame();
+    ASSERT_EQ(view->statusIconViews.size(), 2u);
+    StatusIconView* left = view->statusIconViews[1].get();
+    // The pointer is taken through the main camera, as on the battle's canvas.
+    const engine::Vector3 at =
+        engine::Camera::main().worldToScreenPoint(left->transform().position());
+    EXPECT_EQ(view->getStatusIconAtPointerPosition({at.x, at.y}), left);
+    EXPECT_EQ(view->getStatusIconAtPointerPosition({-500.f, -500.f}), nullptr);
+}
+
+TEST_F(BattleCardTest, SmallChampionsTakeTheirSidesBackAndRankFrame) {
+    auto hero = champion();
+    hero->rankPoints = 1234;
+    factory->playerChampionSprites.background = engine::Sprite::create("back_player", 4, 4);
+    factory->enemyChampionSprites.background = engine::Sprite::create("back_enemy", 4, 4);
+    factory->enemyChampionSprites.mask = engine::Sprite::create("mask", 4, 4);
+    CardBattleRefs* mine = factory->instantiateChampionSmall(hero, canvas(), true, nullptr, true);
+    CardBattleRefs* theirs =
+        factory->instantiateChampionSmall(hero, canvas(), false, nullptr, false);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(mine->commonRefs->background->sprite()->name, "back_player");
+    EXPECT_EQ(theirs->commonRefs->background->sprite()->name, "back_enemy");
+    EXPECT_EQ(theirs->imageMask->sprite()->name, "mask");
+    EXPECT_EQ(mine->rankFrame->points(), 1234);
+    EXPECT_EQ(theirs->rankFrame->points(), -1) << "no rank frame asked";
+
+    auto other = champion();
+    other->card =
+        card<Champion>(R"({"idString": "champion_two", "name": "Second", "cardType": "CHAMPION",
+        "mana": 0, "strength": 2, "health": 25, "_image": "champion_two.jpg",
+        "loreSpheres": [{"lore": {"refId": "lore_shadow"}}]})");
+    other->loreSpheres = other->card->loreSpheres;
+    factory->repurposeChampion(*mine, other, nullptr);
+    EXPECT_EQ(mine->championData, other);
+    EXPECT_EQ(mine->size, CardSize::SMALL);
+    EXPECT_EQ(mine->getLogName(), "Second");
+    EXPECT_FALSE(mine->topRefs->realmIcons[1]->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(BattleCardTest, ArtSizeFollowsReplicasAndStopsOnACycle) {
+    CardBattleRefs* a = allyView();
+    CardBattleRefs* b = factory->instantiateCardBattleSmall(instance(ally()), canvas());
+    // Two views that mirror each other would otherwise pass the change back and forth forever.
+    a->handReplica = b;
+    b->handReplica = a;
+    b->SetManaCost(9);
+    ASSERT_TRUE(b->topRefs->usesThickOutline());
+    a->replaceAssetsForSize(CardSize::NORMAL);
+    EXPECT_EQ(a->currentAssetSize, CardSize::NORMAL);
+    EXPECT_EQ(b->currentAssetSize, CardSize::NORMAL);
+    EXPECT_FALSE(b->topRefs->usesThickOutline());
+    b->SetManaCost(9);
+    a->replaceAssetsForSize(CardSize::NORMAL);
+    EXPECT_TRUE(b->topRefs->usesThickOutline()) << "the same size again changes nothing";
+}
+
+}  // namespace
+}  // namespace qm

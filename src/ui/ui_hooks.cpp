@@ -1,0 +1,189 @@
+#include "ui/ui_hooks.h"
+
+#include "core/content/card.h"
+#include "core/content/champion.h"
+#include "core/content/cosmetic.h"
+#include "core/services/logger.h"
+#include "core/services/utf8.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/asset_catalog.h"
+#include "engine/engine.h"
+#include "engine/ui/color.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_factory.h"
+#include "ui/card_size.h"
+#include "ui/cards_zoom_factory.h"
+#include "ui/key_listeners.h"
+#include "ui/zoom_view_templates.h"
+
+namespace qm {
+
+const char* cardSizeName(CardSize size) {
+    switch (normalizedCardSize(size)) {
+        case CardSize::SMALL:
+            return "SMALL";
+        case CardSize::NORMAL:
+            return "NORMAL";
+        case CardSize::SIMPLE:
+            return "SIMPLE";
+        default:
+            return "LARGE";
+    }
+}
+
+namespace {
+
+void defaultSetSprite(const std::string& spriteName, engine::Image* image,
+                      std::function<void(engine::Image*)> onComplete, bool overrideColor) {
+    if (spriteName.empty()) {
+        Logger::warn("setSprite", "Sprite Name can't be empty");
+        return;
+    }
+    if (!image)
+        return;
+    image->setColor({0.f, 0.f, 0.f, 0.f});
+    auto* catalog = engine::AssetCatalog::main();
+    if (!catalog)
+        return;
+    engine::Ref<engine::Image> target(image);
+    const std::string name = spriteAddress(spriteName);
+    catalog->loadAsset(name, engine::AssetKind::Sprite,
+                       [target, name, overrideColor,
+                        onComplete = std::move(onComplete)](engine::AssetHandle handle) {
+                           engine::Image* img = target.get();
+                           auto sprite = handle.result<engine::SpriteAsset>();
+                           if (!img || !sprite) {
+                               if (!sprite)
+                                   Logger::warn("setSprite", "Sprite {0} could not be loaded: {1}",
+                                                name, handle.error());
+                               return;
+                           }
+                           img->setSprite(sprite->sprite());
+                           if (overrideColor)
+                               img->setColor(engine::Color::white());
+                           if (onComplete)
+                               onComplete(img);
+                       });
+}
+
+void defaultSetCardSpriteNormal(const std::string& nameImage, engine::Image* image,
+                                const Cosmetic* cosmetic) {
+    const std::string name =
+        cosmetic && !cosmetic->isDefault() ? skinSpriteName(*cosmetic) : cardSpriteName(nameImage);
+    UiHooks::current().setSprite(name, image, {}, true);
+}
+
+engine::GameObject* defaultInstantiateTemplate(const std::string& id, engine::GameObject* parent) {
+    auto& engine = engine::Engine::current();
+    if (id.empty() || !engine.hasTemplate(id))
+        return nullptr;
+    return engine.instantiate(id, parent);
+}
+
+void defaultOnCardSelected(const std::shared_ptr<Card>& card, engine::GameObject* view) {
+    engine::Recorder::current().record("card zoom", card ? card->name : std::string());
+    CardsZoomFactory::OnCardSelected(card, view, nullptr);
+}
+
+void record(std::string_view name, std::string_view payload = {}) {
+    engine::Recorder::current().record(name, payload);
+}
+
+// Made on first use in the current engine; a new engine (or a reset) makes it again.
+engine::GameObject* keptObject(engine::Ref<engine::GameObject>& slot,
+                               engine::GameObject* (*make)()) {
+    if (!slot) {
+        engine::GameObject* object = make();
+        engine::Engine::current().dontDestroyOnLoad(*object);
+        slot = object;
+    }
+    return slot.get();
+}
+
+engine::GameObject* defaultModalViews() {
+    static engine::Ref<engine::GameObject> modal;
+    return keptObject(modal, [] { return engine::UiFactory::canvas("ModalViews"); });
+}
+
+class TaskHost : public engine::Component {};
+
+engine::Component* defaultSessionTaskHost() {
+    static engine::Ref<engine::GameObject> host;
+    engine::GameObject* object = keptObject(host, [] {
+        engine::GameObject* o = engine::Engine::current().createObject("ZoomTaskHost");
+        o->addComponent<TaskHost>();
+        return o;
+    });
+    return object->getComponent<TaskHost>();
+}
+
+bool defaultRegisterKeyListener(engine::GameObject* screen, engine::KeyCode key,
+                                std::function<void(engine::KeyCode)> onKey) {
+    if (!screen)
+        return false;
+    screen->getOrAddComponent<KeyListeners>()->add(key, std::move(onKey));
+    return true;
+}
+
+UiHooks defaults() {
+    UiHooks h;
+    h.setSprite = defaultSetSprite;
+    h.setCardSpriteNormal = defaultSetCardSpriteNormal;
+    h.instantiateTemplate = defaultInstantiateTemplate;
+    h.autotestingWithoutVfx = [] { return false; };
+    h.onCardSelected = defaultOnCardSelected;
+    h.backView = [] { record("back view"); };
+    h.goToDialog = [](int viewType) { record("open", std::to_string(viewType)); };
+    h.exitTopPopup = [] { return false; };
+    h.exitScreen = [](engine::GameObject* screen) {
+        if (!screen)
+            return;
+        record("exit", screen->path());
+        engine::Object::destroy(screen);
+    };
+    h.registerKeyListener = defaultRegisterKeyListener;
+    h.hideAllHeaderPanels = [] {};
+    h.onUIAction = [] { record("tutorial ui action"); };
+    h.keyboardVisible = [] { return false; };
+    h.openUrl = [](const std::string& address) { record("url", address); };
+    h.playSfx = [](const std::string& clip, const std::string& category) {
+        record("sfx", clip + ":" + category);
+    };
+    h.modalViews = defaultModalViews;
+    h.instantiateZoomView = instantiateZoomViewTemplate;
+    h.sessionTaskHost = defaultSessionTaskHost;
+    h.getCosmetic = [](const std::string& id) { return CosmeticReference(id).cosmetic(); };
+    return h;
+}
+
+}  // namespace
+
+UiHooks& UiHooks::current() {
+    static UiHooks hooks = defaults();
+    return hooks;
+}
+
+void UiHooks::restoreDefaults() {
+    current() = defaults();
+}
+
+std::string spriteAddress(const std::string& name) {
+    if (name.size() >= 4 && name[name.size() - 4] == '.')
+        return name.substr(0, name.size() - 4);
+    return name;
+}
+
+std::string cardSpriteName(const std::string& nameImage) {
+    std::string name = nameImage;
+    for (auto at = name.find(".png"); at != std::string::npos; at = name.find(".png", at))
+        name.erase(at, 4);
+    return name + "[main]";
+}
+
+std::string skinSpriteName(const Cosmetic& cosmetic) {
+    const auto champion = cosmetic.getChampion();
+    const std::string owner = champion ? utf8::toLower(champion->name) : std::string();
+    return owner + "_" + cosmetic.image + "[main]";
+}
+
+}  // namespace qm

@@ -1,0 +1,95 @@
+#pragma once
+// What the card views ask of the areas built above them: sprites through the asset manager, card
+// art by image name, object templates by id, the automatic test's switch and the card zoom. Each
+// hook's default works headless over the engine's asset catalogue and template registry; the
+// shell, the collection, the developer tools and the zoom install their own. Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/input.h"
+
+namespace qm {
+
+namespace engine {
+class Component;
+class GameObject;
+class Image;
+}  // namespace engine
+class Card;
+class Cosmetic;
+
+struct UiHooks {
+    // AssetManager.setSprite: makes the image transparent, then loads the sprite (a final "."
+    // and three characters are cut) and shows it, opaque white with `overrideColor`, and calls
+    // `onComplete`. An empty name warns "Sprite Name can't be empty". A failed load leaves the
+    // image transparent.
+    std::function<void(const std::string& spriteName, engine::Image* image,
+                       std::function<void(engine::Image*)> onComplete, bool overrideColor)>
+        setSprite;
+    // CardsManager.setCardSpriteNormal: a card's art by its image path, or a skin's art.
+    std::function<void(const std::string& nameImage, engine::Image* image,
+                       const Cosmetic* cosmetic)>
+        setCardSpriteNormal;
+    // TemplateFactory.InstantiateTemplate: none for an empty or unknown id.
+    std::function<engine::GameObject*(const std::string& id, engine::GameObject* parent)>
+        instantiateTemplate;
+    // AutoTestController.autotestingWithoutVfx (default: false).
+    std::function<bool()> autotestingWithoutVfx;
+    // CardsZoomFactory.OnCardSelected (default: recorded as "card zoom" with the card's name).
+    std::function<void(const std::shared_ptr<Card>& card, engine::GameObject* view)> onCardSelected;
+
+    // ---- the shell's views, audio and tutorial, for the widgets and the zoom
+
+    // MenuManager.backView (default: recorded as "back view").
+    std::function<void()> backView;
+    // MenuManager.goToDialog(type) without completion callback, force false (default: recorded
+    // as "open" with the number).
+    std::function<void(int viewType)> goToDialog;
+    // MenuManager.getTopPopup and its MenuController.onExit; false without a popup (default:
+    // none).
+    std::function<bool()> exitTopPopup;
+    // MenuController.onExit of the screen that holds the object (default: recorded as "exit"
+    // with the object's path, and the object destroyed).
+    std::function<void(engine::GameObject* screen)> exitScreen;
+    // MenuController's key listeners of the screen object: `onKey` runs when `key` is released.
+    // False when the object is no screen. Default: a listener component on the object.
+    std::function<bool(engine::GameObject* screen, engine::KeyCode key,
+                       std::function<void(engine::KeyCode)> onKey)>
+        registerKeyListener;
+    // MenuHeader.hideAllPanels (default: nothing).
+    std::function<void()> hideAllHeaderPanels;
+    // TutorialEventsHandler.onUIAction (default: recorded as "tutorial ui action").
+    std::function<void()> onUIAction;
+    // Whether the on-screen keyboard shows (default: false).
+    std::function<bool()> keyboardVisible;
+    // The platform's open-URL (default: recorded as "url").
+    std::function<void(const std::string& address)> openUrl;
+    // AudioManager.PlaySFXClip(clip, category) (default: recorded as "sfx" with
+    // "clip:CATEGORY").
+    std::function<void(const std::string& clip, const std::string& category)> playSfx;
+    // MenuManager's ModalViews, the parent of popups (default: a keep-across-loads canvas
+    // "ModalViews" made on first use).
+    std::function<engine::GameObject*()> modalViews;
+    // FactoryPopups.getZoomView(battle), instantiated under `parent` (default: our templates
+    // "ZoomView" and "BattleZoomView").
+    std::function<engine::GameObject*(bool battle, engine::GameObject* parent)> instantiateZoomView;
+    // GameSession, as the host of tasks that outlive screens (default: a keep-across-loads
+    // object "ZoomTaskHost" made on first use).
+    std::function<engine::Component*()> sessionTaskHost;
+    // CosmeticManager.getCosmetic (default: the cosmetic content list's record of that id).
+    std::function<std::shared_ptr<Cosmetic>(const std::string& id)> getCosmetic;
+
+    static UiHooks& current();
+    static void restoreDefaults();
+};
+
+// The catalogue address a sprite name loads: only a final "." and three characters are cut, so
+// "a.png" loads "a" and "a.b[main]" loads itself.
+std::string spriteAddress(const std::string& spriteName);
+// The sprite that a card's image path names: ".png" removed, "[main]" appended.
+std::string cardSpriteName(const std::string& nameImage);
+// A skin's art: lower-case champion name, "_", the skin's image, "[main]".
+std::string skinSpriteName(const Cosmetic& cosmetic);
+
+}  // namespace qm
