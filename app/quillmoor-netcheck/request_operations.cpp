@@ -4,6 +4,7 @@
 #include "core/content/item.h"
 #include "core/content/monetization_pack.h"
 #include "core/content/popup_definition.h"
+#include "core/content/record_json.h"
 #include "core/content/record_mapping.h"
 #include "core/content/user_progress.h"
 #include "core/user/user_deck.h"

@@ -405,7 +405,7 @@ TEST(BattleMovesController, MadeMoveIsShownAtOnce) {
         if (auto* castable = dynamic_cast<CastableCard*>(card->card.get()))
             castable->autoTarget = true;
         if (!c.hasView)
-            s.screen.missingCardViews.push_back(card->id);
+            s.screen.missingCardViews.insert(card->id);
         auto gm = std::make_shared<GameMessage>(s.player(), c.type, card, slot);
         if (c.selectTarget)
             gm->SetupSelectTarget(Type::SUMMON_MINION_SELECT_TARGET, nullptr);
