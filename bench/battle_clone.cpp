@@ -5,6 +5,7 @@
 
 #include "battle/rules/state/game_instance_data.h"
 #include "battle/rules/testing/sample_battle.h"
+#include "core/content/record_json.h"
 #include "engine/allocation_counter.h"
 
 namespace {

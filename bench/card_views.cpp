@@ -10,6 +10,7 @@
 #include "core/content/ally.h"
 #include "core/content/json_table_source.h"
 #include "core/content/json_tools.h"
+#include "core/content/record_json.h"
 #include "core/content/record_mapping.h"
 #include "core/content/spell.h"
 #include "engine/allocation_counter.h"

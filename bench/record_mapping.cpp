@@ -6,6 +6,7 @@
 
 #include "core/content/ability.h"
 #include "core/content/ally.h"
+#include "core/content/record_json.h"
 #include "core/content/record_mapping.h"
 
 namespace qm::bench {

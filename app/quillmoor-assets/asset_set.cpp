@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/content/record_json.h"
 #include "engine/video/video_clip.h"
 #include "pixel_canvas.h"
 #include "platform/image_codec.h"

@@ -16,6 +16,7 @@
 #include "core/content/json_cards_manager.h"
 #include "core/content/json_table_source.h"
 #include "core/content/jsons_server_loader.h"
+#include "core/content/record_json.h"
 #include "core/services/data_store.h"
 #include "core/text/text_environment.h"
 #include "core/text/text_manager.h"

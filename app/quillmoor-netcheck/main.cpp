@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
         if (!qm::parseNetBattleArguments(argc, argv, options, error)) {
             std::cerr << error
                       << "\nusage: quillmoor-netcheck battle --url URL --data DIR --games N "
-                         "[--player random|ai] [--content SOURCE] [--events NAME,...] [--trace]\n";
+                         "[--mode versus|challenge|solo] [--friend ID] [--player random|ai|idle]\n"
+                         "       [--content SOURCE] [--events NAME,...] [--trace]\n";
             return 2;
         }
         return qm::runNetBattle(options, std::cout, std::cerr);

@@ -23,7 +23,14 @@
 #include "engine/engine.h"
 #include "engine/log_console.h"
 #include "engine/random.h"
+#include "core/content/card_reference.h"
+#include "core/content/mode_records.h"
+#include "core/user/challenge.h"
+#include "core/user/user_champion.h"
+#include "core/user/user_resources.h"
+#include "net/challenge_service.h"
 #include "net/game_message_service.h"
+#include "net/play_game_service.h"
 #include "net/net_battle_bridge.h"
 #include "net/ws_battle_server_link.h"
 #include "net/ws_controller.h"
@@ -51,11 +58,26 @@ bool parseNetBattleArguments(int argc, const char* const* argv, NetBattleOptions
             }
         } else if (arg == "--player" && hasValue) {
             const std::string player = argv[++i];
-            if (player != "random" && player != "ai") {
-                error = "--player is random or ai";
+            if (player != "random" && player != "ai" && player != "idle") {
+                error = "--player is random, ai or idle";
                 return false;
             }
             options.aiPlayer = player == "ai";
+            options.idlePlayer = player == "idle";
+        } else if (arg == "--mode" && hasValue) {
+            const std::string mode = argv[++i];
+            if (mode == "versus")
+                options.mode = NetBattleOptions::Mode::VERSUS;
+            else if (mode == "challenge")
+                options.mode = NetBattleOptions::Mode::CHALLENGE;
+            else if (mode == "solo")
+                options.mode = NetBattleOptions::Mode::SOLO;
+            else {
+                error = "--mode is versus, challenge or solo";
+                return false;
+            }
+        } else if (arg == "--friend" && hasValue) {
+            options.friendId = argv[++i];
         } else if (arg == "--content" && hasValue) {
             options.content = argv[++i];
         } else if (arg == "--events" && hasValue) {
@@ -66,6 +88,11 @@ bool parseNetBattleArguments(int argc, const char* const* argv, NetBattleOptions
         } else {
             rest.push_back(argv[i]);
         }
+    }
+    if (options.idlePlayer && options.mode == NetBattleOptions::Mode::SOLO) {
+        // Only the server ends an idle player's turns.
+        error = "--player idle needs a battle the server plays (--mode versus or challenge)";
+        return false;
     }
     return parseNetCheckArguments(static_cast<int>(rest.size()), rest.data(), options.session,
                                   error);
@@ -108,6 +135,8 @@ struct ClientBattle {
     std::unique_ptr<sim::SimBattle> sim;
     std::unique_ptr<ServerBattleDuties> duties;
     int pollsBefore = 0;
+    // Played on the client's rules.
+    bool local = false;
 };
 
 std::shared_ptr<UserDeck> firstDeck() {
@@ -127,6 +156,7 @@ class BattleRun {
 
     int run(engine::Engine& engine) {
         auto bridge = std::make_shared<NetBattleBridge>();
+        bridge_ = bridge;
         bridge->openBattle = [this](std::shared_ptr<GameInstance> instance,
                                     const nlohmann::json& body) {
             announced_ = std::move(instance);
@@ -153,6 +183,8 @@ class BattleRun {
         for (auto& [name, print] : printers)
             bus->removeObserver(name, print);
         BattleBridge::set(nullptr);
+        bridge_ = nullptr;
+        ChallengeService::onAcceptChallenge = nullptr;
         out_ << "total: games=" << options_.games << " wins_a=" << winsA_ << " wins_b=" << winsB_
              << " failed=" << failed_ << " signature=" << sim::hex(total.value()) << std::endl;
         return failed_ ? 1 : 0;
@@ -162,13 +194,13 @@ class BattleRun {
     // Empty when the battle ended with its reply; else the line that reports the failure.
     std::string playOne(engine::Engine& engine) {
         announced_ = nullptr;
+        localState_ = nullptr;
+        challengeAccepted_ = challengeStarted_ = false;
         WSController* controller = WSController::Instance();
         if (!controller)
             return "battle=? failed: no session";
-        auto info = BattleInfo::createVersusBotBattleInfo();
-        info->deck = firstDeck();
-        DataStore::session().UpdateOrAddData(info);
-        controller->playVersusWithBots(std::any(info));
+        const auto deck = firstDeck();
+        request(*controller, deck);
 
         const auto start = std::chrono::steady_clock::now();
         auto lastProgress = start;
@@ -181,8 +213,16 @@ class BattleRun {
             const auto now = std::chrono::steady_clock::now();
             const double dt = std::chrono::duration<double>(now - last).count();
             last = now;
+            if (challengeAccepted_ && !challengeStarted_) {
+                challengeStarted_ = true;
+                const auto challenge = DataStore::session().GetData<Challenge>();
+                ChallengeService::startChallenge(challenge ? challenge->id : std::string(),
+                                                 deck->idString, nullptr, nullptr);
+            }
             if (announced_ && !battle)
                 battle = open(failure);
+            if (localState_ && !battle)
+                battle = openLocal(failure);
             if (!failure.empty())
                 break;
             if (battle) {
@@ -191,7 +231,9 @@ class BattleRun {
                     break;
             }
             const std::size_t seen =
-                (battle ? battle->link->executed.size() + 1 : 0) + (announced_ ? 1 : 0);
+                (battle ? battle->link->executed.size() + battle->sim->results().size() + 1
+                        : 0) +
+                (announced_ || localState_ ? 1 : 0) + (challengeAccepted_ ? 1 : 0);
             if (seen != progress) {
                 progress = seen;
                 lastProgress = now;
@@ -214,26 +256,106 @@ class BattleRun {
         }
         sim::SimBattle& sim = *battle->sim;
         const std::string winner = sim.winner();
-        lastSignature_ = BattleSignature::of(battle->link->executed, sim.instance());
+        // A battle on the client's rules has no server results: its own moves' results count.
+        const auto& executed = battle->local ? sim.results() : battle->link->executed;
+        lastSignature_ = BattleSignature::of(executed, sim.instance());
         winsA_ += winner == "a";
         winsB_ += winner == "b";
         out_ << "battle=" << battle->seed << " game=" << battle->gameId << " winner=" << winner
-             << " turns=" << sim.turns() << " results=" << battle->link->executed.size()
+             << " turns=" << sim.turns() << " results=" << executed.size()
              << " polls=" << GameMessageService::pollsSent - battle->pollsBefore
              << " signature=" << sim::hex(lastSignature_) << std::endl;
         close(battle);
         return {};
     }
 
-    std::unique_ptr<ClientBattle> open(std::string& failure) {
+    // Asks for the battle of the run's mode.
+    void request(WSController& controller, const std::shared_ptr<UserDeck>& deck) {
+        switch (options_.mode) {
+            case NetBattleOptions::Mode::VERSUS: {
+                auto info = BattleInfo::createVersusBotBattleInfo();
+                info->deck = deck;
+                DataStore::session().UpdateOrAddData(info);
+                controller.playVersusWithBots(std::any(info));
+                break;
+            }
+            case NetBattleOptions::Mode::CHALLENGE: {
+                auto info = BattleInfo::createChallengeBattleInfo();
+                info->deck = deck;
+                DataStore::session().UpdateOrAddData(info);
+                ChallengeService::onAcceptChallenge = [this] { challengeAccepted_ = true; };
+                ChallengeService::createChallenge(options_.friendId, nullptr, nullptr);
+                break;
+            }
+            case NetBattleOptions::Mode::SOLO: {
+                auto match = std::make_shared<SoloMatch>();
+                match->opponentPos = 0;
+                auto info = BattleInfo::createSoloBattleInfo(championOf(*deck), deck, match);
+                DataStore::session().UpdateOrAddData(info);
+                PlayGameService::sendPlayMessage(
+                    *info, [this](std::shared_ptr<GameInstance> state, const std::string&) {
+                        localState_ = std::move(state);
+                    });
+                break;
+            }
+        }
+    }
+
+    // The deck's champion as the status's inventory holds it.
+    static std::shared_ptr<UserChampion> championOf(const UserDeck& deck) {
+        const auto status = DataStore::session().GetData<UserLoginStatus>();
+        if (status && status->inventory)
+            for (const auto& champion : status->inventory->userChampions)
+                if (champion && champion->championReference &&
+                    champion->championReference->id == deck.championId)
+                    return champion;
+        auto champion = std::make_shared<UserChampion>();
+        champion->championReference = std::make_shared<CardReference>(deck.championId);
+        return champion;
+    }
+
+    // Both sides played here on the client's rules; the battle announces itself and reports its
+    // end to the server.
+    std::unique_ptr<ClientBattle> openLocal(std::string& failure) {
+        auto battle = makeBattle(*localState_, nullptr,
+                                 bridge_ ? bridge_->body() : nlohmann::json(), failure);
+        if (!battle->sim)
+            return battle;
+        const std::uint64_t seed = battle->seed;
+        const bool ai = options_.aiPlayer;
+        if (ai)
+            engine::Random::seed(sim::sideSeed(seed, 2));
+        auto sides = std::make_shared<std::uint32_t>(0);
+        Opponent::computerPlayerFactory = [seed, ai, sides](BattleController& c) -> OpponentPtr {
+            const std::uint32_t side = (*sides)++;
+            if (ai)
+                return std::make_unique<AIPlayer>(c);
+            return std::make_unique<sim::RandomPlayer>(c, sim::sideSeed(seed, side));
+        };
+        battle->sim->useServerLink(battle->link.get());
+        BattleController& controller = battle->sim->controller();
+        battle->duties = std::make_unique<ServerBattleDuties>(battle->sim->screen(), controller);
+        sim::SimBattle* sim = battle->sim.get();
+        battle->duties->open([sim] { sim->start(true); });
+        controller.sendBattleStarted();
+        return battle;
+    }
+
+    // The battle of a stored state and its body; played by the server when `game` is set, else
+    // on the client's rules. Without a sim when the body makes no battle (`failure` says why).
+    static std::unique_ptr<ClientBattle> makeBattle(const GameInstance& state,
+                                                    std::shared_ptr<WSGame> game,
+                                                    const nlohmann::json& body,
+                                                    std::string& failure) {
         auto battle = std::make_unique<ClientBattle>();
-        battle->seed = static_cast<std::uint64_t>(announced_->battleId);
-        battle->gameId = announced_->id;
-        battle->link = std::make_unique<CountingLink>(WSGame::current());
+        battle->local = game == nullptr;
+        battle->seed = static_cast<std::uint64_t>(state.battleId);
+        battle->gameId = state.id;
+        battle->link = std::make_unique<CountingLink>(std::move(game));
         battle->pollsBefore = GameMessageService::pollsSent;
         try {
-            battle->sim =
-                std::make_unique<sim::SimBattle>(body_, User::getCurrentUserId(), false, false);
+            battle->sim = std::make_unique<sim::SimBattle>(body, User::getCurrentUserId(),
+                                                           battle->local, false);
         } catch (const std::exception& e) {
             failure = e.what();
             return battle;
@@ -243,22 +365,35 @@ class BattleRun {
         if (BattleSettings* settings = BattleSettings::Instance()) {
             settings->AnimMultip1x = settings->AnimMultip2x = settings->AnimMultip4x = kPace;
         }
+        return battle;
+    }
+
+    std::unique_ptr<ClientBattle> open(std::string& failure) {
+        auto battle = makeBattle(*announced_, WSGame::current(), body_, failure);
+        if (!battle->sim)
+            return battle;
         const std::uint64_t seed = battle->seed;
         const bool ai = options_.aiPlayer;
+        const bool idle = options_.idlePlayer;
         if (ai)
             engine::Random::seed(sim::sideSeed(seed, 2));
-        Opponent::computerPlayerFactory = [seed, ai](BattleController& c) -> OpponentPtr {
+        Opponent::computerPlayerFactory = [seed, ai, idle](BattleController& c) -> OpponentPtr {
+            if (idle)
+                return std::make_unique<Opponent>(c);
             if (ai)
                 return std::make_unique<AIPlayer>(c);
             return std::make_unique<sim::RandomPlayer>(c, sim::sideSeed(seed, 0));
         };
+        // The idle player's choices wait like its moves: the server makes them when time runs out.
+        if (idle)
+            battle->sim->screen().answersLocalPlayer = false;
         battle->sim->useServerLink(battle->link.get());
         BattleController& controller = battle->sim->controller();
         controller.useLocalEngine = false;
         controller.setServerLink(battle->link.get());
         battle->duties = std::make_unique<ServerBattleDuties>(battle->sim->screen(), controller);
         sim::SimBattle* sim = battle->sim.get();
-        battle->duties->open([sim] { sim->start(true); });
+        battle->duties->open([sim, idle] { sim->start(!idle); });
         return battle;
     }
 
@@ -273,11 +408,16 @@ class BattleRun {
         if (WSController* controller = WSController::Instance())
             controller->removeGame();
         announced_ = nullptr;
+        localState_ = nullptr;
     }
 
     const NetBattleOptions& options_;
     std::ostream& out_;
     std::shared_ptr<GameInstance> announced_;
+    std::shared_ptr<GameInstance> localState_;
+    std::shared_ptr<NetBattleBridge> bridge_;
+    bool challengeAccepted_ = false;
+    bool challengeStarted_ = false;
     nlohmann::json body_;
     std::uint64_t lastSignature_ = 0;
     int winsA_ = 0, winsB_ = 0, failed_ = 0;

@@ -1,8 +1,13 @@
 #pragma once
-// The network check's battle mode: logs in, then N times asks the server for a battle against
-// its bots ("startGameWithBots", "versus") and plays it through the real session and socket, the
-// local side played by the random or the computer player (seeded from the battle id as the
-// simulator seeds), until the end-of-battle reply. One line per battle, then the total:
+// The network check's battle mode: logs in, then N times opens a battle and plays it through the
+// real session and socket, the local side played by the random or the computer player (seeded
+// from the battle id as the simulator seeds) or by an idle player that never moves, until the
+// end-of-battle reply. The battle: "versus" asks for one against the server's bots
+// ("startGameWithBots"); "challenge" challenges a friend ("createChallenge"), waits for the
+// acceptance and starts it ("startChallenge"); both are played by the server. "solo" asks for a
+// solo match ("PlayGameSolo", position 0, the status's first deck and its champion), plays it on
+// the client's rules, announces it ("battleStarted") and reports its end ("EndGame"). One line
+// per battle, then the total:
 //   battle=7 game=g-7 winner=a turns=13 results=60 polls=0 signature=HEX
 //   total: games=N wins_a=A wins_b=B failed=F signature=HEX
 // A battle that stalls or lasts over 120 s prints "battle=7 failed: REASON" and the exit code is
@@ -16,9 +21,15 @@
 namespace qm {
 
 struct NetBattleOptions {
+    enum class Mode { VERSUS, CHALLENGE, SOLO };
     NetCheckOptions session;
     int games = 1;
     bool aiPlayer = false;
+    // Never moves: its turns end by the server's time limit.
+    bool idlePlayer = false;
+    Mode mode = Mode::VERSUS;
+    // The friend a challenge goes to.
+    std::string friendId = "1002";
     std::string content;  // a content folder or archive
     // Bus events printed as "event: NAME" when posted.
     std::vector<std::string> events;
@@ -28,8 +39,9 @@ struct NetBattleOptions {
     double stallSeconds = 30;
 };
 
-// "battle --url URL --data DIR --games N [--player random|ai] [--content SOURCE]
-// [--events NAME,...] [--trace]"; argv[1] is "battle". False with a message in `error`.
+// "battle --url URL --data DIR --games N [--mode versus|challenge|solo] [--friend ID]
+// [--player random|ai|idle] [--content SOURCE] [--events NAME,...] [--trace]"; argv[1] is
+// "battle". False with a message in `error`.
 bool parseNetBattleArguments(int argc, const char* const* argv, NetBattleOptions& options,
                              std::string& error);
 

@@ -8,6 +8,7 @@
 #include "core/content/item.h"
 #include "core/content/monetization_pack.h"
 #include "core/content/popup_definition.h"
+#include "core/content/record_json.h"
 #include "core/content/record_mapping.h"
 #include "core/content/user_progress.h"
 #include "core/services/data_store.h"

@@ -9,6 +9,7 @@
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/rules/state/battle_hooks.h"
 #include "battle/rules/state/game_instance.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 #include "core/services/uid_generator.h"
 #include "core/user/user.h"
@@ -101,6 +102,7 @@ void SimBattle::start(bool autoplay, const RngLists* startDraws) {
     controller_.getMovesController()->startFrameLoop(host_);
     controller_.SetBattleState(BattleState::STATE_INIT);
     controller_.syncBattle(false);
+    controller_.resetStartingUsersTurnTimer();
 }
 
 void SimBattle::closeRecord() {

@@ -15,6 +15,7 @@
 #include "battle/rules/state/game_instance_data.h"
 #include "core/content/content_lookup.h"
 #include "core/content/json_cards_manager.h"
+#include "core/content/record_json.h"
 #include "core/user/user_services.h"
 #include "engine/log_console.h"
 #include "engine/random.h"

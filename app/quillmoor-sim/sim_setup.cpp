@@ -14,6 +14,7 @@
 #include "core/content/json_cards_manager.h"
 #include "core/content/json_table_source.h"
 #include "core/content/mode_records.h"
+#include "core/content/record_json.h"
 #include "core/content/relic.h"
 #include "core/services/data_store.h"
 #include "sim_random.h"

@@ -8,6 +8,7 @@
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
 #include "core/content/json_tools.h"
+#include "core/content/record_json.h"
 #include "core/content/record_mapping.h"
 #include "core/content/user_progress.h"
 #include "core/services/data_store.h"

@@ -8,7 +8,7 @@
 #include "core/services/notification_manager.h"
 #include "net/json_builder.h"
 #include "net/node_connector.h"
-#include "net/timer_reset_notification.h"
+#include "battle/flow/timer_reset_notification.h"
 #include "net/ws_controller.h"
 #include "net/ws_game.h"
 
@@ -159,13 +159,18 @@ void GameServerMessagesService::onTimerReset(const nlohmann::json& json) {
     const auto timerEnd = jsonText(json, "timerEnd");
     if (!timerEnd || timerEnd->empty())
         return;
+    const DateTime read = DateUtils::stringToDateTime(*timerEnd);
+    // An unreadable end would count as long past and expire the timer at once.
+    if (read == DateUtils::MinValue) {
+        Logger::error(kPrefix, "Timer not moved: timerEnd '{0}' is not a date", *timerEnd);
+        return;
+    }
     double duration = 0;
     if (const auto it = json.find("timerDuration"); it != json.end() && it->is_number())
         duration = it->get<double>();
     const std::int64_t userId = jsonInt(json, "timerUserId", -1);
     const auto timerType = jsonText(json, "timerType");
-    const DateTime turnEnd =
-        DateUtils::correctEndDate(DateUtils::stringToDateTime(*timerEnd), duration);
+    const DateTime turnEnd = DateUtils::correctEndDate(read, duration);
     NotificationManager::post(NotificationManager::REMOTE_TIMER_RESET_EVENT,
                               TimerResetNotification(userId, turnEnd, duration, timerType));
 }

@@ -7,7 +7,7 @@
 #include "battle/rules/state/game_instance.h"
 #include "core/user/user.h"
 #include "net/net_game_fixture.h"
-#include "net/timer_reset_notification.h"
+#include "battle/flow/timer_reset_notification.h"
 
 namespace qm {
 namespace {
@@ -181,6 +181,19 @@ TEST_F(GameServerMessagesTest, ATimerResetNamesItsUserOrMinusOne) {
          .content = {{"message", "timerReset"}, {"timerEnd", ""}},
          .posts = 0,
          .user = 0,
+         .conjure = false},
+        {.name = "an end that is no date posts nothing",
+         .content = {{"message", "timerReset"}, {"timerEnd", "tomorrow"}, {"timerDuration", 20}},
+         .posts = 0,
+         .user = 0,
+         .conjure = false},
+        {.name = "a duration that is text leaves the end alone",
+         .content = {{"message", "timerReset"},
+                     {"timerEnd", "20261228060000000"},
+                     {"timerDuration", "20"},
+                     {"timerUserId", 3}},
+         .posts = 1,
+         .user = 3,
          .conjure = false},
     };
     for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "core/user/user_services.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "net/challenge_service.h"
 #include "net/chat_service.h"
 #include "net/check_client_version_service.h"
 #include "net/friends_service.h"
@@ -34,7 +35,7 @@ std::vector<GameSession::ServiceInit> defaultServices() {
         {"CheckClientVersionService", [](NodeConnector&) { CheckClientVersionService::init(); }},
         {"LoginService", [](NodeConnector& c) { LoginService::init(c); }},
         {"FriendsService", [](NodeConnector& c) { FriendsService::init(c); }},
-        {"ChallengeService", none},
+        {"ChallengeService", [](NodeConnector& c) { ChallengeService::init(c); }},
         {"VerifyEmailService", [](NodeConnector& c) { VerifyEmailService::init(c); }},
         {"GameServerMessagesService", [](NodeConnector& c) { GameServerMessagesService::init(c); }},
         {"GameServerDisconnectedService",
@@ -77,6 +78,8 @@ bool GameSession::setServiceInit(std::string_view name, std::function<void(NodeC
 
 void GameSession::restoreServiceDefaults() {
     services() = defaultServices();
+    // The challenge pushes register once per process; a fresh set of services registers anew.
+    ChallengeService::reset();
 }
 
 std::int64_t GameSession::nowTicks() {

@@ -6,6 +6,7 @@
 #include <TargetConditionals.h>
 #endif
 
+#include "core/content/record_json.h"
 #include "core/content/record_mapping.h"
 #include "core/services/logger.h"
 #include "engine/task.h"

@@ -28,6 +28,8 @@ class NetBattleBridge : public BattleBridge {
     void addRewards(std::any& gameOverInfo, const std::shared_ptr<void>& fromGame) override;
     std::optional<std::string> deckIdOf(const std::any& battleInfo) const override;
     void goToBattle() override;
+    // The last "game" body stored.
+    const nlohmann::json& body() const { return body_; }
 
   private:
     nlohmann::json body_;

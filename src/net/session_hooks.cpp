@@ -6,6 +6,7 @@
 
 #include "core/content/app_config.h"
 #include "core/services/logger.h"
+#include "core/user/user_services.h"
 
 namespace qm {
 
@@ -40,6 +41,8 @@ SessionHooks defaults() {
     h.goToMainAndRemoveAll = [] {};
     h.stopMusic = [] {};
     h.configId = [] { return std::optional<std::string>(); };
+    h.reversedDecks = [] { return false; };
+    h.calculateSoloFinishDate = [] { ManagerCallLog::record("SoloManager.calculateFinishDate()"); };
     h.configureAnalyticsUser = [](const std::string&) {};
     h.sendIngamePurchase = [](const std::string& itemType, const std::string& itemName,
                               double price, const std::string& currency) {

@@ -61,6 +61,11 @@ struct SessionHooks {
     std::function<void()> stopMusic;
     // Developer console: the computer opponent's configuration id chosen there (default: none).
     std::function<std::optional<std::string>()> configId;
+    // Developer console: the reversed-decks switch (default: off).
+    std::function<bool()> reversedDecks;
+    // Solo arena manager: the session's end date from the status just received (default: a
+    // manager-call line).
+    std::function<void()> calculateSoloFinishDate;
     // Analytics: start the session of a user (decimal id) (default: nothing).
     std::function<void(const std::string& userId)> configureAnalyticsUser;
     // Analytics: a purchase with an in-game currency (item type, item name, price, currency

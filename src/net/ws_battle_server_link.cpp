@@ -55,6 +55,10 @@ void WSBattleServerLink::sendRequest(const Frame& frame, ReplyHandler onReply) {
         nullptr);
 }
 
+void WSBattleServerLink::sendSelectionAppeared() {
+    GameServerMessagesService::sendSelectionAppeared();
+}
+
 void WSBattleServerLink::sendAttackFinished() {
     GameServerMessagesService::sendAttackFinished();
 }

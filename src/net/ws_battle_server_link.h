@@ -37,6 +37,7 @@ class WSBattleServerLink : public BattleServerLink {
     void requestBattleState() override;
     void declareBattleStarted() override;
     void pollRemoteGame() override;
+    void sendSelectionAppeared() override;
     void sendEndBattle(const Frame& frame, EndBattleHandler onResult) override;
 
     const std::shared_ptr<WSGame>& game() const { return game_; }

@@ -1,6 +1,7 @@
 #include "net/ws_controller.h"
 
 #include "core/content/json_tools.h"
+#include "core/content/record_json.h"
 #include "core/content/record_mapping.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"

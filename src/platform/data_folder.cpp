@@ -169,6 +169,23 @@ bool DataFolder::writeFile(std::string_view name, std::string_view content, std:
     return true;
 }
 
+bool DataFolder::appendFile(std::string_view name, std::string_view content, std::string* error) {
+    const auto file = resolve(name);
+    if (!file)
+        return fail(error, "Unsafe name " + std::string(name));
+    if (!makeFolders(file->parent_path(), error))
+        return false;
+    const int fd = ::open(file->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return fail(error, systemError("Cannot open", *file));
+    const bool written = writeAll(fd, content);
+    const std::string writeError = written ? "" : systemError("Cannot write", *file);
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed)
+        return fail(error, written ? systemError("Cannot close", *file) : writeError);
+    return true;
+}
+
 bool DataFolder::deleteFile(std::string_view name, std::string* error) {
     const auto file = resolve(name);
     if (!file)

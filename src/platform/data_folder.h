@@ -27,6 +27,10 @@ class DataFolder {
     static std::optional<std::string> readFile(std::string_view name, std::string* error = nullptr);
     static bool writeFile(std::string_view name, std::string_view content,
                           std::string* error = nullptr);
+    // Adds `content` at the end of the file (created owner-only when missing); not atomic, for
+    // logs whose lines are whole.
+    static bool appendFile(std::string_view name, std::string_view content,
+                           std::string* error = nullptr);
     static bool deleteFile(std::string_view name, std::string* error = nullptr);
     static bool renameFile(std::string_view from, std::string_view to,
                            std::string* error = nullptr);

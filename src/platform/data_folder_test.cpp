@@ -49,6 +49,16 @@ TEST(DataFolder, FailedWriteKeepsTheFolderClean) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.root()), fs::directory_iterator()), 1);
 }
 
+TEST(DataFolder, AppendsLinesToAnOwnerOnlyFile) {
+    TestDataFolder folder;
+    ASSERT_TRUE(DataFolder::appendFile("logs/calls.jsonl", "one\n"));
+    ASSERT_TRUE(DataFolder::appendFile("logs/calls.jsonl", "two\n"));
+    EXPECT_EQ(DataFolder::readFile("logs/calls.jsonl"), "one\ntwo\n");
+    EXPECT_EQ(permissions(folder.root() / "logs" / "calls.jsonl"), 0600u);
+    EXPECT_FALSE(DataFolder::appendFile("../escape.jsonl", "x"));
+    EXPECT_FALSE(fs::exists(folder.root().parent_path() / "escape.jsonl"));
+}
+
 TEST(DataFolder, RefusesNamesOutsideTheFolder) {
     TestDataFolder folder;
     for (const char* name : {"", "/etc/passwd", "../escape", "data/../../escape", ".."}) {

@@ -76,6 +76,13 @@ std::string_view runtimePlatformName(RuntimePlatform p) {
     return "LinuxPlayer";
 }
 
+std::string_view languageCode(std::string_view languageName) {
+    for (const auto& [code, name] : kLanguages)
+        if (name == languageName)
+            return code;
+    return "en";
+}
+
 bool DeviceInfo::supportsTextureFormat(std::string_view name) const {
     return std::find(textureFormats.begin(), textureFormats.end(), name) != textureFormats.end();
 }

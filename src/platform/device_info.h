@@ -25,6 +25,8 @@ namespace qm::platform {
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
 
 std::string_view runtimePlatformName(RuntimePlatform p);
+// The two-letter code of a language name ("French" -> "fr"); "en" for a name not known.
+std::string_view languageCode(std::string_view languageName);
 
 struct DeviceInfo {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/rules/state/game_instance.h"
+#include "core/content/record_json.h"
 #include "core/content/record_mapping.h"
 #include "fuzz/fuzz_support.h"
 

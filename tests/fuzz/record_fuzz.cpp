@@ -18,6 +18,7 @@
 #include "core/content/mode_records.h"
 #include "core/content/monetization_pack.h"
 #include "core/content/rarity.h"
+#include "core/content/record_json.h"
 #include "core/content/record_mapping.h"
 #include "core/content/relic.h"
 #include "core/content/spell.h"

@@ -18,6 +18,8 @@
 #include "battle/rules/state/game_instance.h"
 #include "engine/random.h"
 #include "random_player.h"
+#include "core/services/date_utils.h"
+#include "server/battle_timers.h"
 #include "server/test_game_server.h"
 #include "sim_battle.h"
 #include "sim_runs.h"
@@ -38,8 +40,11 @@ class BattlePeer::Impl {
   public:
     Impl(TestGameServer& server, BattlePeerOptions options, std::ostream& out)
         : server_(server), options_(std::move(options)), out_(out) {
-        for (const char* name : {"startGameWithBots", "gameServerMessage", "gameMessage",
-                                 "pollGameMessages", "backend/GetBattleResult"})
+        for (const char* name :
+             {"startGameWithBots", "gameServerMessage", "gameMessage", "pollGameMessages",
+              "backend/GetBattleResult", "backend/EndGame", "backend/PlayGameSolo",
+              "backend/PlayGameCampaign", "backend/PlayGameCampaignReversed",
+              "backend/PlayGameTutorial", "createChallenge", "startChallenge"})
             server_.onRequest(name, [this](const TestGameServer::Request& request) {
                 std::lock_guard lock(mutex_);
                 inbox_.push_back(request);
@@ -89,7 +94,10 @@ class BattlePeer::Impl {
         std::size_t recorded = 0;
         int live = 0;
         int stableFrames = 0;
+        BattleTimers timers;
     };
+
+    static std::int64_t nowMs() { return DateUtils::toUnixMilliseconds(DateUtils::utcNow()); }
 
     void logFrames() {
         if (!frames_.is_open())
@@ -122,23 +130,96 @@ class BattlePeer::Impl {
             answerPoll(request);
         else if (name == "backendMessage" && innerName(request) == "GetBattleResult")
             answerResult(request);
+        else if (name == "backendMessage" && innerName(request) == "EndGame")
+            answerEndGame(request);
+        else if (name == "backendMessage")
+            answerPlay(request);
+        else if (name == "createChallenge")
+            answerCreateChallenge(request);
+        else if (name == "startChallenge")
+            answerStartChallenge(request);
+    }
+
+    // The next seed's battle as its "game" body names it.
+    std::optional<std::pair<std::uint64_t, json>> nextBody() {
+        const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(announced_++);
+        try {
+            json body = sim::gameBody(seed);
+            body["id"] = "g-" + std::to_string(seed);
+            body["challenger"]["user"]["id"] = server_.lastLoginAccountId();
+            return std::make_pair(seed, std::move(body));
+        } catch (const std::exception& e) {
+            out_ << "battle=" << seed << " failed: " << e.what() << std::endl;
+            return std::nullopt;
+        }
+    }
+
+    void answerPlay(const TestGameServer::Request& request) {
+        const auto next = nextBody();
+        if (!next) {
+            server_.push(TestGameServer::failureTo(request, "NoBattle", 1));
+            return;
+        }
+        server_.push(TestGameServer::replyTo(request, json{{"body", "game"}}) +
+                     std::string(kSeparator) + next->second.dump());
+    }
+
+    void answerEndGame(const TestGameServer::Request& request) {
+        const json& inner = request.json["content"];
+        const auto number = [&inner](const char* key) {
+            const auto it = inner.find(key);
+            return it != inner.end() && it->is_number_integer() ? it->get<std::int64_t>() : -1;
+        };
+        const std::int64_t winner = number("winner");
+        out_ << "local battle=" << number("battleId") << " game=" << inner.value("gameId", "")
+             << " winner=" << winner << " turn=" << number("turn")
+             << " challengerHp=" << number("challengerHp")
+             << " challengedHp=" << number("challengedHp") << std::endl;
+        const json content{{"message", "EndGameResult"},
+                           {"gameOverNotification", {{"winner", {{"id", winner}}}}},
+                           {"battleInfo", json::object()}};
+        server_.push(TestGameServer::replyTo(request, json{{"content", content.dump()}}));
+    }
+
+    json challengeRecord(const std::string& id, const json& receiver) const {
+        return {{"id", id},
+                {"sender", {{"id", server_.lastLoginAccountId()}}},
+                {"receiver", {{"id", receiver}}}};
+    }
+
+    void answerCreateChallenge(const TestGameServer::Request& request) {
+        const std::string id = "ch-" + std::to_string(++challenges_);
+        const json receiver = request.json.value("receiverId", json());
+        const json record = challengeRecord(id, receiver);
+        lastChallenge_ = record;
+        server_.push(TestGameServer::replyTo(request, json{{"challenge", record}}));
+        server_.push(json{{"message", "challengeAccepted"},
+                          {"result", "OK"},
+                          {"resultCode", 0},
+                          {"challenge", record}}
+                         .dump());
+    }
+
+    void answerStartChallenge(const TestGameServer::Request& request) {
+        json record = lastChallenge_.is_object() ? lastChallenge_ : challengeRecord("", nullptr);
+        if (const auto it = request.json.find("challengeId"); it != request.json.end())
+            record["id"] = *it;
+        server_.push(TestGameServer::replyTo(request, json{{"challenge", record}}));
+        announce();
     }
 
     void announce() {
         battle_.reset();
         running_ = false;
+        auto next = nextBody();
+        if (!next)
+            return;
         auto battle = std::make_unique<Battle>();
-        battle->seed = options_.seed + static_cast<std::uint64_t>(announced_++);
+        battle->timers = BattleTimers(options_.turnSeconds);
+        battle->seed = next->first;
         battle->gameId = "g-" + std::to_string(battle->seed);
         battle->accountId = server_.lastLoginAccountId();
-        try {
-            battle->body = sim::gameBody(battle->seed);
-        } catch (const std::exception& e) {
-            out_ << "battle=" << battle->seed << " failed: " << e.what() << std::endl;
-            return;
-        }
-        battle->body["id"] = battle->gameId;
-        battle->body["challenger"]["user"]["id"] = battle->accountId;
+        battle->body = std::move(next->second);
         const json frame{{"message", "gameStarted"},
                          {"body", "game"},
                          {"result", "OK"},
@@ -201,9 +282,11 @@ class BattlePeer::Impl {
         };
         b.started = true;
         running_ = true;
-        server_.push(json{
-            {"message", "battleStarted"}, {"result", "OK"}, {"resultCode", 0}, {"gameId", b.gameId}}
-                         .dump());
+        b.timers.follow(b.sim->instance(), b.sim->controller().GetBattleState(), nowMs());
+        json started{
+            {"message", "battleStarted"}, {"result", "OK"}, {"resultCode", 0}, {"gameId", b.gameId}};
+        b.timers.stamp(started);
+        server_.push(started.dump());
     }
 
     // The battle waits for its client: a move or a choice of side a.
@@ -240,6 +323,50 @@ class BattlePeer::Impl {
         }
     }
 
+    // The client's side ran out of time: its starting cards kept, the first revealed card taken,
+    // or its turn ended (a turn ends after its attack: the attack first, then the end once the
+    // battle settled). True when the move was the last one the deadline asks for.
+    bool moveForClient(Battle& b) {
+        GameInstance& instance = b.sim->instance();
+        const auto side = instance.challenger;
+        if (!side)
+            return true;
+        GameMessagePtr move;
+        bool last = true;
+        if (side->isSelectingCards()) {
+            for (const auto& slot : side->revealedSlots)
+                if (slot && slot->card && !move)
+                    move = std::make_shared<GameMessage>(side, GameMessageType::SELECT_SPELL,
+                                                         slot->card, nullptr);
+        } else if (b.sim->controller().GetBattleState() == BattleState::STATE_DRAW_CARDS) {
+            move = std::make_shared<GameMessage>(side, GameMessageType::SELECT_STARTING_CARDS,
+                                                 std::vector<std::shared_ptr<CardInstance>>{});
+        } else {
+            // The end of the turn, or first the attack the end waits for; nothing the rules
+            // refuse (a refused move here would stand for no move of the client's).
+            BattleController& controller = b.sim->controller();
+            const auto accepted = [&](const GameMessagePtr& gm) {
+                return GameMessageController::ValidateGameMessage(*gm, side->user.get(), instance,
+                                                                  controller) ==
+                       GameMessageCode::OK;
+            };
+            auto end = std::make_shared<GameMessage>(side, GameMessageType::END_TURN);
+            auto attack = std::make_shared<GameMessage>(side, GameMessageType::ATTACK);
+            if (accepted(end)) {
+                move = end;
+            } else if (accepted(attack)) {
+                move = attack;
+                last = false;
+            }
+        }
+        if (!move)
+            return true;
+        if (move->shouldIncludeSequenceNumber())
+            move->sequenceNumber = b.sim->controller().currentSequenceNumber + 1;
+        b.sim->play(std::move(move));
+        return last;
+    }
+
     // How much the battle has drawn since the last move's record was closed.
     static std::size_t drawn(sim::SimBattle& sim) {
         const RNGGenerator* rng = sim.controller().rng.get();
@@ -255,6 +382,14 @@ class BattlePeer::Impl {
             if (sim.status() != sim::SimBattle::Status::RUNNING)
                 break;
             if (needsClient(sim) && b.stableFrames >= kSettledFrames) {
+                // The time-out's moves go out with what follows them, so that the client sees
+                // one expired deadline per turn, not one per move.
+                if (b.clientMoves.empty() && b.timers.due(nowMs())) {
+                    if (moveForClient(b))
+                        b.timers.handled();
+                    b.stableFrames = 0;
+                    continue;
+                }
                 flush(b, false);
                 if (b.clientMoves.empty())
                     return;
@@ -280,9 +415,20 @@ class BattlePeer::Impl {
 
     // The results since the last flush; the battle has settled after the last of them.
     void flush(Battle& b, bool last) {
-        for (auto& failed : b.failed)
+        sim::SimBattle& sim = *b.sim;
+        const bool conjureBegan =
+            b.timers.follow(sim.instance(), sim.controller().GetBattleState(), nowMs());
+        for (auto& failed : b.failed) {
+            b.timers.stamp(failed);
             send(b, std::move(failed));
+        }
         b.failed.clear();
+        sendResults(b, last);
+        if (conjureBegan && !last)
+            send(b, b.timers.conjureNotice());
+    }
+
+    void sendResults(Battle& b, bool last) {
         sim::SimBattle& sim = *b.sim;
         if (b.recorded == sim.results().size())
             return;
@@ -291,6 +437,7 @@ class BattlePeer::Impl {
         for (; b.recorded < results.size(); ++b.recorded) {
             json frame = json::parse(results[b.recorded].EncodeFrame().text());
             frame["gameId"] = b.gameId;
+            b.timers.stamp(frame);
             b.results.push_back(frame);
             ++b.live;
             const bool lastOfBatch = b.recorded + 1 == results.size();
@@ -370,6 +517,8 @@ class BattlePeer::Impl {
     std::atomic<bool> running_{false};
     std::unique_ptr<Battle> battle_;
     int announced_ = 0;
+    int challenges_ = 0;
+    json lastChallenge_;
     std::int64_t winner_ = -1;
     int games_ = 0, winsA_ = 0, winsB_ = 0;
     RecordHash total_;

@@ -8,6 +8,19 @@
 // card ids drawn since the move. Polls, battle-state questions and "GetBattleResult" are answered;
 // a finished battle pushes "gameFinished". One battle at a time.
 //
+// Time limits: every result and "battleStarted" carry the running timer (battle_timers.h); one
+// second after a deadline passed with the client's side still to move, the server moves for it
+// (its starting cards kept, the first revealed card, or the end of its turn). A conjure choice of
+// the side not of turn is announced with a "timerReset" of the conjure kind.
+//
+// Battles on the client's rules: the play requests ("PlayGameSolo", "PlayGameCampaign",
+// "PlayGameCampaignReversed", "PlayGameTutorial") are answered with the "game" body of the next
+// seed and play nothing here; "EndGame" is answered with the game-over record of the winner the
+// client reports, printed as "local battle=7 game=g-7 winner=1001 turn=13 challengerHp=12
+// challengedHp=0". Challenges: "createChallenge" is answered with a challenge record and followed
+// by "challengeAccepted"; "startChallenge" is answered with the record and opens a battle as
+// "startGameWithBots" does.
+//
 // Threads: the server's thread only hands requests over; tick() (the main thread's) runs the
 // battles and sends. The rules keep process-wide state, so the server process plays no other
 // battle.
@@ -29,6 +42,8 @@ struct BattlePeerOptions {
     // When above 0, every K-th live result is withheld (a poll still gets it); never the last one
     // of a batch, which the client could otherwise only wait for.
     int dropResult = 0;
+    // When above 0, every turn and conjure choice lasts this many seconds (battle_timers.h).
+    double turnSeconds = 0;
 };
 
 class BattlePeer {

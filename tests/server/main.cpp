@@ -1,6 +1,6 @@
 // Runs the local game server on loopback until standard input closes (or Ctrl+C):
 //   quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai] [--frames FILE]
-//                         [--drop-result K] [--http-root DIR] [--script FILE]
+//                         [--drop-result K] [--turn-seconds T] [--http-root DIR] [--script FILE]
 // and prints the controller address to connect to and, with --http-root, the address of the
 // HTTP server that serves DIR as its second line. Battles against its bots are played here on
 // the project's rules (battle_peer.h); each prints its line, the total comes at the end. Each
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
                  "quillmoor-test-server");
     app.footer(
         "usage: quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai]\n"
-        "       [--frames FILE] [--drop-result K] [--http-root DIR] [--script FILE]\n"
+        "       [--frames FILE] [--drop-result K] [--turn-seconds T] [--http-root DIR]\n"
+        "       [--script FILE]\n"
         "       (PORT 0 or nothing: a free port)\n"
         "standard input: ping | push FRAME | drop | close CODE REASON | stop | start");
     int port = 0;
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     app.add_option("--frames", peer.framesFile, "appends every received frame, one a line");
     app.add_option("--drop-result", peer.dropResult, "withholds every K-th live result")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--turn-seconds", peer.turnSeconds,
+                   "every turn and conjure choice lasts T seconds (default 25 s at turn 0, then "
+                   "60 s, 20 s for a conjure choice)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--http-root", httpRoot,
                    "serves the files below DIR over HTTP (its address is the second line)");
     app.add_option("--script", script,

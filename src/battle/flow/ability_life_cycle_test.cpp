@@ -4,6 +4,7 @@
 
 #include "battle/flow/rules_fixture.h"
 #include "battle/rules/abilities/ability_life_cycle_controller.h"
+#include "core/content/record_json.h"
 #include "engine/log_capture.h"
 
 namespace qm {

@@ -53,7 +53,11 @@ std::int64_t utcTicksNow() {
 }  // namespace
 
 BattleController::BattleController()
-    : serverLink(&recordingLink_), moves_(std::make_unique<BattleMovesController>()) {}
+    : serverLink(&recordingLink_), moves_(std::make_unique<BattleMovesController>()) {
+    moves_->restartTurnTimer = [this](const DateTime& endDate, std::int64_t userId) {
+        restartTurnTimer(endDate, userId);
+    };
+}
 
 BattleController::~BattleController() {
     moves_->stopFrameLoop();
@@ -69,6 +73,7 @@ void BattleController::init(BattleView* view, std::shared_ptr<GameInstance> inst
         moves_->startFrameLoop(view_->taskHost());
     SetBattleState(BattleState::STATE_INIT);
     syncBattle(false);
+    resetStartingUsersTurnTimer();
 }
 
 void BattleController::prepare(BattleView* view, std::shared_ptr<GameInstance> instance,

@@ -16,6 +16,7 @@
 #include "battle/flow/battle_service_handler.h"
 #include "battle/flow/battle_state.h"
 #include "battle/flow/opponent.h"
+#include "battle/flow/tick_timer.h"
 #include "battle/rules/context/battle_context.h"
 
 namespace qm {
@@ -88,6 +89,37 @@ class BattleController : public BattleContext, public BattleFlowContext {
     void refreshAvailableMoves();
     // Writes the queue and the pending actions at debug level.
     void printEngineState() const;
+
+    // --- turn and conjure timers (battle_controller_timers.cpp) ------------------------------------
+    // The conjure timer while a revealed-card choice is open, else the turn timer.
+    TickTimer& currentTimer();
+    const TickTimer& currentTimer() const;
+    double tickTimeRemaining() const { return currentTimer().timeRemaining(); }
+    bool tick() { return currentTimer().tick(); }
+    // 25 s on turn 0; then by the away count of the user of turn (whoever `userId` names): 60 s,
+    // 45 s reduced after one idle turn, 25 s reduced after more.
+    void resetTurnTimer(std::int64_t userId);
+    void startTurnTimer(std::int64_t userId) { resetTurnTimer(userId); }
+    // init's last step: the starting user's turn timer.
+    void resetStartingUsersTurnTimer();
+    // The server's deadline.
+    void restartTurnTimer(const DateTime& endDate, std::int64_t userId);
+    bool restartTurnTimer() { return _turnTimer.restart(); }
+    // The turn timer's deadline in the server's date format.
+    std::string getTurnEndDate() const;
+    // The time left plus 15 s, no longer reduced: the idle player acted.
+    void addTurnTimeAfterUserReturns(std::int64_t userId);
+    // A new conjure timer: 20 s in the playing phase, 30 s outside it.
+    void startConjureTimer(std::int64_t userId) override;
+    // Without a conjure timer these do nothing (and the second answers false).
+    void restartConjureTimer(const DateTime& endDate, std::int64_t userId);
+    bool restartConjureTimer();
+    void stopConjureTimer() override { _conjureTimer.reset(); }
+    bool usingConjureTimer() const { return _conjureTimer != nullptr; }
+    // Counts the conjure timers started in this battle, so a watcher tells a new choice from a
+    // moved deadline.
+    std::uint64_t conjureTimersStarted() const { return conjureTimersStarted_; }
+    const TickTimer& turnTimer() const { return _turnTimer; }
 
     BattleView* getBattleView() const { return view_; }
     IBattleFlow* getBattleFlow() const { return battleFlow.get(); }
@@ -197,6 +229,8 @@ class BattleController : public BattleContext, public BattleFlowContext {
     std::int64_t startTime = 0;  // 100 ns ticks, UTC
     DefeatEnemyAnimation* defeatEnemy = nullptr;
     BattleServerLink* serverLink;
+    TickTimer _turnTimer{TURN_STARTED_NOTIFICATION_THRESHOLD};
+    std::unique_ptr<TickTimer> _conjureTimer;
 
   private:
     void appendRemoveSummoningSickness(const std::string& cardInstanceId);
@@ -207,6 +241,7 @@ class BattleController : public BattleContext, public BattleFlowContext {
     RecordingServerLink recordingLink_;
     std::unique_ptr<BattleMovesController> moves_;
     std::vector<std::string> reportedMissing_;
+    std::uint64_t conjureTimersStarted_ = 0;
 };
 
 }  // namespace qm

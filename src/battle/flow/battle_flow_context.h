@@ -22,6 +22,11 @@ class BattleFlowContext {
     // Decides the battle's next step once a playback batch has been shown; nothing without a flow.
     virtual void UpdateBattleState(GameInstance*) {}
 
+    // A revealed-card choice opened for a side not of turn, and closed; no timers without a
+    // battle controller.
+    virtual void startConjureTimer(std::int64_t /*userId*/) {}
+    virtual void stopConjureTimer() {}
+
     // Serial numbers of the playback commands of this battle.
     std::int64_t actionsCount = 0;
 };

@@ -67,6 +67,9 @@ class BattleServerLink {
     virtual void declareBattleStarted() {}
     // Asks for more results (the poll of the remote game's own number).
     virtual void pollRemoteGame() {}
+    // The game-server message "selectionAppeared": the local player chooses among revealed cards
+    // outside its turn.
+    virtual void sendSelectionAppeared() {}
 
     // The end-of-battle request ("EndGame" or "GetBattleResult"). The reply is read once, here:
     // `onResult` gets the stored game-over record when it names a winner without an error, and
@@ -116,6 +119,12 @@ class RecordingServerLink : public BattleServerLink {
     void sendGameJoined() override { sent.push_back(Frame{{"message", "gameJoined"}}); }
     void requestBattleState() override { sent.push_back(Frame{{"message", "getBattleState"}}); }
     void declareBattleStarted() override;
+    // Polls of the remote game's own number, and "selectionAppeared" recorded in `sent`.
+    int remotePolls = 0;
+    void pollRemoteGame() override { ++remotePolls; }
+    void sendSelectionAppeared() override {
+        sent.push_back(Frame{{"message", "selectionAppeared"}});
+    }
 
     // The frames sent with that message name.
     std::vector<Frame> sentNamed(const std::string& message) const;

@@ -1,6 +1,7 @@
 #pragma once
 // A step of the battle's command queue: it runs, it says when it is done (inside Execute or later
 // from a view callback) and it can say what it is.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +28,19 @@ class CallbackList {
     bool empty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }
     void raise(A... args) const {
+        // Most lists hold one or two callbacks, raised for every command: their copy stays on
+        // the stack.
+        constexpr std::size_t onStack = 4;
+        if (entries_.size() <= onStack) {
+            std::array<Fn, onStack> copy;
+            const std::size_t count = entries_.size();
+            for (std::size_t i = 0; i < count; ++i)
+                copy[i] = entries_[i].fn;
+            for (std::size_t i = 0; i < count; ++i)
+                if (copy[i])
+                    copy[i](args...);
+            return;
+        }
         auto copy = entries_;
         for (const auto& e : copy)
             if (e.fn)

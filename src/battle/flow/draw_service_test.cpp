@@ -22,6 +22,7 @@
 #include "battle/flow/draw_service.h"
 #include "battle/flow/rules_fixture.h"
 #include "battle/flow/view/headless_battle_screen.h"
+#include "core/content/record_json.h"
 #include "engine/log_capture.h"
 #include "engine/test_support.h"
 

@@ -1,5 +1,6 @@
 #include "battle/flow/execute_battle_actions_command.h"
 
+#include <array>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -27,16 +28,16 @@ std::string actionText(const std::shared_ptr<BattleAction>& action) {
     return describeAction(action.get());
 }
 
-// The local player's side first, then the opponent's; a missing side is left out.
-std::vector<std::pair<bool, GameUser*>> sidesOf(GameInstance* instance) {
-    std::vector<std::pair<bool, GameUser*>> sides;
+// The local player's side first, then the opponent's; a missing side is left null. No list is
+// built: the screen is refreshed after every batch of actions.
+struct Side {
+    bool playerSide;
+    GameUser* user;
+};
+std::array<Side, 2> sidesOf(GameInstance* instance) {
     if (!instance)
-        return sides;
-    if (GameUser* player = instance->GetPlayer())
-        sides.emplace_back(true, player);
-    if (GameUser* opponent = instance->GetOpponent())
-        sides.emplace_back(false, opponent);
-    return sides;
+        return {Side{true, nullptr}, Side{false, nullptr}};
+    return {Side{true, instance->GetPlayer()}, Side{false, instance->GetOpponent()}};
 }
 
 }  // namespace
@@ -53,6 +54,8 @@ void SynchronizeGameInstanceCommand::SyncViewMap() {
     if (!battleView)
         return;
     for (auto [playerSide, side] : sidesOf(gameInstance)) {
+        if (!side)
+            continue;
         for (const auto& slot : side->slots) {
             if (!slot)
                 continue;
@@ -78,6 +81,8 @@ void SynchronizeGameInstanceCommand::SyncChampionData() {
     if (!battleView)
         return;
     for (auto [playerSide, side] : sidesOf(gameInstance)) {
+        if (!side)
+            continue;
         if (auto champion = side->champion()) {
             battleView->showChampionMana(playerSide, champion->manaCurrent);
             battleView->showChampionBlood(playerSide, champion->skillCurrent);

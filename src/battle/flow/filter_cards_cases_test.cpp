@@ -5,6 +5,7 @@
 #include "battle/rules/handlers/filter_cards_handler.h"
 #include "core/content/ally.h"
 #include "core/content/json_tools.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 namespace {

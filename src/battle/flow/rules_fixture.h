@@ -12,6 +12,7 @@
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/testing/sample_battle.h"
 #include "core/content/json_cards_manager.h"
+#include "core/content/record_json.h"
 
 namespace qm::fixture {
 

@@ -9,7 +9,10 @@
 namespace qm {
 
 ServerBattleDuties::ServerBattleDuties(BattleView& view, BattleController& controller)
-    : view_(view), controller_(controller), bus_(NotificationManager::Instance()) {
+    : view_(view),
+      controller_(controller),
+      bus_(NotificationManager::Instance()),
+      timers_(controller) {
     if (bus_)
         bus_->addObserver(
             WS_ON_CLOSE, NotificationCallback::bind<&ServerBattleDuties::onConnectionClosed>(this));
@@ -36,7 +39,11 @@ void ServerBattleDuties::update(double dt) {
         return;
     const auto flags = controller_.getServerLink().remoteGameFlags();
     if (finishedFor_ < 0) {
-        if (!flags || !flags->finished || !controller_.serviceHandler.isIdleOrWaitingForSelection())
+        if (!flags || !flags->finished) {
+            timers_.update();
+            return;
+        }
+        if (!controller_.serviceHandler.isIdleOrWaitingForSelection())
             return;
         finishedFor_ = 0;
         return;

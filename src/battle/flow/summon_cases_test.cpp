@@ -4,6 +4,7 @@
 
 #include "battle/flow/rules_fixture.h"
 #include "battle/rules/handlers/summon_handler.h"
+#include "core/content/record_json.h"
 #include "engine/log_capture.h"
 
 namespace qm {

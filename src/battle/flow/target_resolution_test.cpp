@@ -6,6 +6,7 @@
 
 #include "battle/flow/rules_fixture.h"
 #include "battle/rules/targets/target_resolver.h"
+#include "core/content/record_json.h"
 #include "engine/log_capture.h"
 
 namespace qm {

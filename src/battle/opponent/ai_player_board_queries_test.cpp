@@ -6,6 +6,7 @@
 #include "battle/opponent/ai_fixture.h"
 #include "battle/opponent/ai_model_fixture.h"
 #include "battle/rules/state/castable_cards.h"
+#include "core/content/record_json.h"
 #include "core/content/spell.h"
 #include "engine/random.h"
 

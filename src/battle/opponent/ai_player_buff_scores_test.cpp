@@ -3,6 +3,7 @@
 #include "battle/opponent/ai_fixture.h"
 #include "battle/rules/state/castable_cards.h"
 #include "core/content/json_cards_manager.h"
+#include "core/content/record_json.h"
 #include "core/content/spell.h"
 
 namespace qm {

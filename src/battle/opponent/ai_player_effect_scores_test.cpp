@@ -5,6 +5,7 @@
 
 #include "battle/opponent/ai_fixture.h"
 #include "battle/rules/state/castable_cards.h"
+#include "core/content/record_json.h"
 #include "core/content/spell.h"
 
 namespace qm {

@@ -12,6 +12,7 @@
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/content/content_text.h"
 #include "core/content/record_copy.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 #include "core/text/text_icons_parser.h"
 

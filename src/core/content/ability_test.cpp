@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/content/content_text.h"
+#include "core/content/record_json.h"
 #include "engine/log_capture.h"
 
 namespace qm {

@@ -1,6 +1,7 @@
 #include "core/content/battle_config.h"
 
 #include "core/content/content_lookup.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 

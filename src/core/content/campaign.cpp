@@ -5,6 +5,7 @@
 #include "core/content/champion.h"
 #include "core/content/json_tools.h"
 #include "core/content/meta_services.h"
+#include "core/content/record_json.h"
 #include "core/services/data_store.h"
 #include "core/services/format.h"
 #include "core/services/user_prefs.h"

@@ -7,6 +7,7 @@
 #include "core/content/ally.h"
 #include "core/content/card_services.h"
 #include "core/content/champion.h"
+#include "core/content/record_json.h"
 #include "core/content/spell.h"
 #include "core/services/logger.h"
 

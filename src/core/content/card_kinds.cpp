@@ -3,6 +3,7 @@
 #include "core/content/content_lookup.h"
 #include "core/content/equipment.h"
 #include "core/content/json_cards_manager.h"
+#include "core/content/record_json.h"
 #include "core/content/relic.h"
 #include "core/content/spell.h"
 #include "core/services/logger.h"

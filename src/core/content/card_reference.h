@@ -24,7 +24,7 @@ class CardReference {
     // The catalogue's card (warnings on a miss); a miss is looked up again on the next read.
     std::shared_ptr<Card> card() const;
 
-    void writeJsonCustom(Json& j) const { j = Json::object(); }
+    void writeJsonCustom(Json& j) const;
 
     template <class V>
     void fields(V& v) {

@@ -6,6 +6,7 @@
 #include "core/content/card_test_support.h"
 #include "core/content/champion.h"
 #include "core/content/equipment.h"
+#include "core/content/record_json.h"
 #include "core/content/relic.h"
 #include "core/content/spell.h"
 #include "engine/log_capture.h"

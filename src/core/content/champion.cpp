@@ -5,6 +5,7 @@
 #include "core/content/card_services.h"
 #include "core/content/content_lookup.h"
 #include "core/content/json_cards_manager.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 
 namespace qm {
@@ -48,6 +49,10 @@ std::vector<std::string> Champion::getBloodAbilityNames(int championLevel) const
         names.push_back(equipments[i] && equipments[i]->reference ? equipments[i]->reference->name
                                                                   : std::string());
     return names;
+}
+
+void CardReference::writeJsonCustom(Json& j) const {
+    j = Json::object();
 }
 
 std::shared_ptr<Card> CardReference::card() const {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/content/json_tools.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 

@@ -5,6 +5,7 @@
 #include "core/content/champion.h"
 #include "core/content/meta_services.h"
 #include "core/content/monetization_pack.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
 #include "core/user/user_services.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/content/meta_test_support.h"
+#include "core/content/record_json.h"
 #include "engine/log_capture.h"
 
 namespace qm {

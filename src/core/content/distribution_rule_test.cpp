@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/content/open_pack_data.h"
+#include "core/content/record_json.h"
 #include "engine/log_capture.h"
 
 namespace qm {

@@ -1,4 +1,5 @@
 #include "core/content/experiment_manager.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 

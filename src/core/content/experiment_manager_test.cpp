@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/content/json_table_source.h"
+#include "core/content/record_json.h"
 
 namespace qm::experimenttest {
 

@@ -1,4 +1,5 @@
 #include "core/content/friend_data.h"
+#include "core/content/record_json.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "core/content/client_clock.h"
 #include "core/content/meta_services.h"
+#include "core/content/record_json.h"
 #include "core/services/date_utils.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"

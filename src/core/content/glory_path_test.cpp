@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/content/meta_test_support.h"
+#include "core/content/record_json.h"
 #include "core/services/date_utils.h"
 #include "core/user/user_resources.h"
 #include "engine/log_capture.h"

@@ -1,6 +1,7 @@
 #include "core/content/item.h"
 
 #include "core/content/content_text.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 

@@ -1,4 +1,5 @@
 #include "core/content/item.h"
+#include "core/content/record_json.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/content/card_test_support.h"
+#include "core/content/record_json.h"
 #include "core/content/relic.h"
 #include "core/services/notification_manager.h"
 #include "engine/log_capture.h"

@@ -1,4 +1,5 @@
 #include "core/content/json_object_base.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 

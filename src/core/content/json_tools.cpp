@@ -9,6 +9,7 @@
 #include "core/content/rarity.h"
 #include "core/content/spell.h"
 
+#include "core/content/record_json.h"
 #include "engine/log_console.h"
 
 namespace qm {

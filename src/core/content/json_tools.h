@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "core/content/json_object_base.h"
-#include "core/content/record_mapping.h"
+#include "core/content/record_json.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/content/record_json.h"
 #include "engine/log_capture.h"
 
 namespace qm::listtest {

@@ -5,10 +5,15 @@
 
 #include "core/content/card_services.h"
 #include "core/content/json_cards_manager.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 
 QM_RECORD_DEFINE(Lore)
+
+void LoreReference::writeJsonCustom(Json& j) const {
+    j = Json{{"refId", refId}};
+}
 
 std::string Lore::nameKey() const {
     std::string lower = name;

@@ -43,7 +43,7 @@ class LoreReference {
     // The realm whose idString is refId; null (and looked up again next time) when there is none.
     std::shared_ptr<Lore> referencedLore() const;
 
-    void writeJsonCustom(Json& j) const { j = Json{{"refId", refId}}; }
+    void writeJsonCustom(Json& j) const;
 
     template <class V>
     void fields(V& v) {

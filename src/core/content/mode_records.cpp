@@ -4,6 +4,7 @@
 #include "core/content/client_clock.h"
 #include "core/content/json_tools.h"
 #include "core/content/lore.h"
+#include "core/content/record_json.h"
 #include "core/services/date_utils.h"
 #include "core/services/logger.h"
 #include "core/services/text_utils.h"

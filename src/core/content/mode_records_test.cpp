@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/content/record_json.h"
 #include "core/services/date_utils.h"
 #include "core/services/text_utils.h"
 #include "core/user/user_test_support.h"

@@ -2,6 +2,7 @@
 
 #include "core/content/client_clock.h"
 #include "core/content/json_tools.h"
+#include "core/content/record_json.h"
 #include "core/services/date_utils.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"

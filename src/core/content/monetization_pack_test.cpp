@@ -4,6 +4,7 @@
 
 #include "core/content/cosmetic.h"
 #include "core/content/meta_test_support.h"
+#include "core/content/record_json.h"
 #include "core/services/date_utils.h"
 #include "core/user/user.h"
 #include "engine/log_capture.h"

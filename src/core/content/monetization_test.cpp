@@ -4,6 +4,7 @@
 
 #include "core/content/app_config.h"
 #include "core/content/monetization_pack.h"
+#include "core/content/record_json.h"
 #include "core/text/text_manager.h"
 #include "core/user/user_resources.h"
 #include "core/user/user_test_support.h"

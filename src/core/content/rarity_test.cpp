@@ -4,6 +4,7 @@
 
 #include "core/content/card_test_support.h"
 #include "core/content/json_tools.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 namespace {

@@ -104,8 +104,8 @@ struct FieldCopier {
 };
 
 template <class T>
-Json writeExactJson(const T& value) {
-    Json j;
+detail::JsonOf<T> writeExactJson(const T& value) {
+    detail::JsonOf<T> j;
     detail::writeRecordExact(value, j);
     return j;
 }
@@ -158,7 +158,7 @@ Ptr wrap(std::unique_ptr<E> made) {
 // The copy of *source as the JSON reader would build it from source's JSON.
 template <class E>
 std::unique_ptr<E> cloneByJson(const E& source) {
-    Json j;
+    detail::JsonOf<E> j;
     detail::writeValue(source, j);
     std::unique_ptr<E> made = detail::createFor<E>(j);
     if (made)
@@ -194,13 +194,13 @@ void copyValue(const T& source, T& target, CopyContext& context) {
         // As the round trip: a value without a name is written as a number the reader refuses.
         const auto value = static_cast<long long>(source);
         if (!enumDefined<T>(value))
-            detail::throwUnknownEnum(enumTypeName<T>(), Json(value));
+            detail::throwUnknownEnum(enumTypeName<T>(), detail::JsonOf<T>(value));
         target = source;
     } else if constexpr (PlainCopy<T>::value || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
                          std::is_same_v<T, std::string>) {
         target = source;
     } else if constexpr (detail::HasCodec<T>) {
-        Json j;
+        detail::JsonOf<T> j;
         JsonCodec<T>::write(source, j);
         JsonCodec<T>::read(j, target);
     } else if constexpr (detail::IsOptional<T>::value) {
@@ -273,23 +273,5 @@ struct ObjectDeepCloner {
         return deepCopy(sourceObj);
     }
 };
-
-// Reads exactly T's fields from `j` into `target`, for custom readers that add a step after the
-// field-by-field reading.
-template <class T>
-void readFieldsOnly(const Json& j, T& target) {
-    if (!j.is_object())
-        detail::throwWrongType("an object", j);
-    const detail::KeyTable& table = detail::keyTable(target);
-    std::vector<const Json*> found(table.count, nullptr);
-    const auto& object = j.get_ref<const Json::object_t&>();
-    for (const auto& [key, index] : table.sorted) {
-        const auto it = object.find(std::string(key));
-        if (it != object.end())
-            found[index] = &it->second;
-    }
-    detail::FieldReader reader{found.data()};
-    target.fields(reader);
-}
 
 }  // namespace qm

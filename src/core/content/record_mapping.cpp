@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <limits>
 
+#include "core/content/record_json.h"
+
 namespace qm {
 namespace {
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/content/json_object_base.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 namespace {

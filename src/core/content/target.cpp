@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/content/record_json.h"
+
 namespace qm {
 namespace {
 

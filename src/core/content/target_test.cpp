@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/content/record_json.h"
+
 namespace qm {
 namespace {
 

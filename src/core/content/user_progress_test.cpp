@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/content/meta_services.h"
+#include "core/content/record_json.h"
 #include "core/services/date_utils.h"
 #include "core/user/user.h"
 #include "core/user/user_test_support.h"

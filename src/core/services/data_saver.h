@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/content/record_mapping.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "core/services/numeric.h"
 
@@ -49,6 +51,66 @@ class TimeSpan {
     constexpr double totalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
     constexpr double totalMilliseconds() const {
         return static_cast<double>(ticks_) / TicksPerMillisecond;
+    }
+
+    // The standard text form [-][d.]hh:mm[:ss[.fffffff]], or a whole number of days: "00:00:01.500",
+    // "1.02:03:04", "-00:30". None for anything else (hours above 23, minutes or seconds above 59,
+    // more than seven fraction digits, spaces, a trailing text).
+    static constexpr std::optional<TimeSpan> parse(std::string_view text) {
+        std::size_t at = 0;
+        const bool negative = at < text.size() && text[at] == '-';
+        if (negative)
+            ++at;
+        const auto number = [&](std::int64_t& out, std::size_t maxDigits) {
+            std::size_t digits = 0;
+            out = 0;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9' && digits < maxDigits) {
+                out = out * 10 + (text[at] - '0');
+                ++at;
+                ++digits;
+            }
+            return digits > 0 && !(at < text.size() && text[at] >= '0' && text[at] <= '9');
+        };
+        std::int64_t first = 0, days = 0, hours = 0, minutes = 0, seconds = 0, ticks = 0;
+        if (!number(first, 8))
+            return std::nullopt;
+        if (at == text.size())
+            days = first;
+        else {
+            if (text[at] == '.') {
+                days = first;
+                ++at;
+                if (!number(hours, 2))
+                    return std::nullopt;
+            } else {
+                hours = first;
+            }
+            if (at >= text.size() || text[at] != ':')
+                return std::nullopt;
+            ++at;
+            if (!number(minutes, 2))
+                return std::nullopt;
+            if (at < text.size() && text[at] == ':') {
+                ++at;
+                if (!number(seconds, 2))
+                    return std::nullopt;
+                if (at < text.size() && text[at] == '.') {
+                    ++at;
+                    const std::size_t start = at;
+                    std::int64_t fraction = 0;
+                    if (!number(fraction, 7))
+                        return std::nullopt;
+                    for (std::size_t d = at - start; d < 7; ++d)
+                        fraction *= 10;
+                    ticks = fraction;
+                }
+            }
+            if (at != text.size() || hours > 23 || minutes > 59 || seconds > 59)
+                return std::nullopt;
+        }
+        const TimeSpan span = fromTicks(days * TicksPerDay + hours * TicksPerHour +
+                                        minutes * TicksPerMinute + seconds * TicksPerSecond + ticks);
+        return negative ? -span : span;
     }
 
     constexpr TimeSpan operator-() const { return fromTicks(-ticks_); }

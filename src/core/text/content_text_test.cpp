@@ -4,6 +4,7 @@
 #include "core/content/ability.h"
 #include "core/content/ally.h"
 #include "core/content/content_text.h"
+#include "core/content/record_json.h"
 #include "core/content/record_mapping.h"
 #include "core/services/text_lookup.h"
 #include "core/text/text_icons_parser.h"

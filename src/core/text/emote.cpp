@@ -1,6 +1,7 @@
 #include "core/text/emote.h"
 
 #include "core/content/json_tools.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
 #include "core/text/unicode_text.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/content/record_json.h"
 #include "core/user/user_resources.h"
 #include "core/user/user_test_support.h"
 

@@ -2,6 +2,8 @@
 // The status push's parts whose records live with the content records (versus seasons, news
 // entries, opened packs, recruitment), a record carried as the JSON it arrives with, and the
 // JSON mapping of a raw JSON value.
+#include <nlohmann/json.hpp>
+
 #include "core/content/glory_path.h"
 #include "core/content/mode_records.h"
 #include "core/content/open_pack_data.h"

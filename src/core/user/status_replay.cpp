@@ -2,6 +2,7 @@
 
 #include "core/content/json_cards_manager.h"
 #include "core/content/json_tools.h"
+#include "core/content/record_json.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"

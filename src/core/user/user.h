@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/content/json_value.h"
 #include "core/content/record_mapping.h"
 #include "core/content/user_stats.h"
 #include "core/services/format.h"
@@ -160,7 +161,7 @@ class UserLevel {
     float coinsMultiplier = 0;
     std::int64_t raidXpReward = 0;
     std::int64_t raidSpheresReward = 0;
-    Json restrictions;  // carried as it arrives
+    JsonValue restrictions;  // carried as it arrives
     std::int64_t maxFriendsAllowed = 0;
     std::string idString;
     bool persisted = false;

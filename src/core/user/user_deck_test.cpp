@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/content/content_text.h"
+#include "core/content/record_json.h"
 #include "core/services/text_utils.h"
 #include "core/user/user_test_support.h"
 #include "engine/log_capture.h"

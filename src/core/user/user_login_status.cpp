@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/content/json_tools.h"
+#include "core/content/record_json.h"
 #include "core/services/data_store.h"
 #include "core/services/date_utils.h"
 #include "core/services/logger.h"

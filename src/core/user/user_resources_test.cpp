@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/content/record_json.h"
 #include "core/user/user_deck.h"
 #include "core/user/user_test_support.h"
 #include "engine/log_capture.h"

@@ -146,6 +146,8 @@ void InputField::insert(char32_t c) {
     if (characterLimit > 0 && utf8::length(text_) >= static_cast<std::size_t>(characterLimit))
         return;
     c = validate(characterValidation, text_, caret_, c);
+    if (c != 0 && onValidateInput)
+        c = onValidateInput(text_, caret_, c);
     if (c == 0)
         return;
     std::string bytes;

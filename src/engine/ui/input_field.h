@@ -6,6 +6,7 @@
 // Home and End move the caret, Return submits then ends the edit (a newline in a
 // multi-line field that takes them), Escape puts the text back as it was and ends the edit.
 // A password field shows one asterisk per code point.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ class InputField : public Selectable, public PointerClickHandler, public UpdateS
     InputType inputType = InputType::Standard;
     CharacterValidation characterValidation = CharacterValidation::None;
     LineType lineType = LineType::SingleLine;
+
+    // A field's own check of each typed character, after the validation above: the text, the
+    // caret's byte offset and the character in; the character to insert, or 0 to refuse it.
+    std::function<char32_t(std::string_view text, std::size_t caret, char32_t c)> onValidateInput;
 
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onSubmit;

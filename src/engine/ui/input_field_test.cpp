@@ -108,6 +108,22 @@ TEST(InputField, ReturnSubmitsThenEndsTheEdit) {
     EXPECT_EQ(f->text(), "ab") << "no typing once the edit ended";
 }
 
+TEST(InputField, ItsOwnCheckSeesEachCharacterAfterTheValidation) {
+    UiWorld w;
+    InputField* f = UiFactory::inputField("Name", w.canvas, "");
+    f->setContentType(InputField::ContentType::Alphanumeric);
+    std::vector<std::size_t> carets;
+    f->onValidateInput = [&](std::string_view, std::size_t caret, char32_t c) -> char32_t {
+        carets.push_back(caret);
+        return c == U'x' ? 0 : (c == U'a' ? U'A' : c);
+    };
+    w.driver.step();
+    w.driver.click("Canvas/Name");
+    w.driver.type("a-xb");
+    EXPECT_EQ(f->text(), "Ab") << "'-' never reaches the check, 'x' is refused, 'a' replaced";
+    EXPECT_EQ(carets, (std::vector<std::size_t>{0, 1, 1}));
+}
+
 TEST(InputField, EscapePutsTheTextBack) {
     UiWorld w;
     InputField* f = UiFactory::inputField("Name", w.canvas, "");

@@ -6,6 +6,7 @@
 #include "core/content/json_tools.h"
 #include "core/content/meta_services.h"
 #include "core/content/popup_definition.h"
+#include "core/content/record_json.h"
 #include "core/content/user_progress.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"

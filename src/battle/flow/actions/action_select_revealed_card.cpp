@@ -27,6 +27,8 @@ void ActionSelectRevealedCard::Execute() {
     if (auto* rules = dynamic_cast<BattleContext*>(battleController);
         rules && instance && !effectOwnerId.empty())
         instance->log.addSelectedCard(*rules, effectOwnerId, cardInstance);
+    if (battleController)
+        battleController->stopConjureTimer();
     gameUser->stopRevealingCards();
     if (!battleView) {
         ActionFinished();

@@ -130,7 +130,7 @@ TEST(ActionSummonCard, PlacementAndAnimationCases) {
                 {{"name", "Devour"}, {"templateName", "DAMAGE"}, {"executionTime", "CONSUME"}},
                 side + "H0", false));
         if (c.value("noView", false))
-            p.screen.missingCardViews.push_back("new");
+            p.screen.missingCardViews.insert("new");
         const CardSlotPtr target = p.board.slot(side + "F2");
 
         engine::LogCapture log;

@@ -140,7 +140,7 @@ TEST_F(EffectTest, AnEffectOnACardWithAViewPlaysInTheCardsLayer) {
     ASSERT_EQ(screen.effectCalls.size(), 1u);
     EXPECT_EQ(screen.effectCalls[0], "playEffectInCard(Abilities/Glow, " + champion->id + ", 215)");
 
-    screen.missingCardViews.push_back(champion->id);
+    screen.missingCardViews.insert(champion->id);
     ActionPlayVFX inSlot(ctx.get(), nullptr, "Abilities/Glow", champion, board.slot("aF0"));
     EXPECT_EQ(framesUntilDone(inSlot), 0);
     EXPECT_NE(screen.effectCalls.back().find("playEffectInSlot"), std::string::npos);

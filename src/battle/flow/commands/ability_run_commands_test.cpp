@@ -8,6 +8,7 @@
 #include "battle/flow/commands/run_start_for_user_command.h"
 #include "battle/flow/rules_fixture.h"
 #include "battle/flow/view/headless_battle_screen.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 namespace {

@@ -15,6 +15,7 @@
 #include "battle/flow/game_engine.h"
 #include "battle/rules/state/castable_cards.h"
 #include "core/content/battle_config.h"
+#include "core/content/record_json.h"
 #include "engine/log_capture.h"
 
 namespace qm {

@@ -17,6 +17,7 @@
 #include "battle/flow/messages/game_message.h"
 #include "battle/rules/state/select_card_resolver.h"
 #include "core/content/battle_config.h"
+#include "core/content/record_json.h"
 #include "engine/log_capture.h"
 
 namespace qm {

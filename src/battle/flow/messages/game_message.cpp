@@ -10,6 +10,7 @@
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
+#include "core/services/logger.h"
 #include "core/services/numeric.h"
 
 namespace qm {
@@ -435,8 +436,14 @@ GameMessageResult::GameMessageResult(const nlohmann::json& json) {
     code = static_cast<GameMessageCode>(readInteger<std::int32_t>(*resultCode, "code"));
     if (const auto* value = member(json, "timerEnd"))
         timerEnd = textOf(*value);
-    if (const auto* value = member(json, "timerDuration"))
-        timerDuration = readDouble(*value, "timerDuration");
+    // A duration that does not read leaves the end date alone to count, not the whole result lost.
+    if (const auto* value = member(json, "timerDuration")) {
+        try {
+            timerDuration = readDouble(*value, "timerDuration");
+        } catch (const GameMessageException& e) {
+            Logger::warn("GameMessageResult", "{0}", e.what());
+        }
+    }
     if (const auto* value = member(json, "timerUserId"))
         timerUserId = readInteger<std::int64_t>(*value, "timerUserId");
     const auto* move = member(json, "gameMessage");

@@ -131,8 +131,13 @@ void BattleMovesController::ExecuteGameMessage(std::shared_ptr<GameMessage> gm,
 }
 
 void BattleMovesController::restartTimerFrom(const GameMessageResult& gmr) {
-    const DateTime end =
-        DateUtils::correctEndDate(DateUtils::stringToDateTime(gmr.timerEnd), gmr.timerDuration);
+    const DateTime read = DateUtils::stringToDateTime(gmr.timerEnd);
+    // An unreadable end would count as long past and expire the turn at once.
+    if (read == DateUtils::MinValue) {
+        Logger::error(kPrefix, "Turn timer not moved: timerEnd '{0}' is not a date", gmr.timerEnd);
+        return;
+    }
+    const DateTime end = DateUtils::correctEndDate(read, gmr.timerDuration);
     if (restartTurnTimer)
         restartTurnTimer(end, gmr.timerUserId);
 }

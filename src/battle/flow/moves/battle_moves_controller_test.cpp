@@ -3,6 +3,8 @@
 // an idle command queue.
 #include <gtest/gtest.h>
 
+#include "engine/log_capture.h"
+
 #include <algorithm>
 
 #include "battle/flow/battle_controller.h"
@@ -403,7 +405,7 @@ TEST(BattleMovesController, MadeMoveIsShownAtOnce) {
         if (auto* castable = dynamic_cast<CastableCard*>(card->card.get()))
             castable->autoTarget = true;
         if (!c.hasView)
-            s.screen.missingCardViews.push_back(card->id);
+            s.screen.missingCardViews.insert(card->id);
         auto gm = std::make_shared<GameMessage>(s.player(), c.type, card, slot);
         if (c.selectTarget)
             gm->SetupSelectTarget(Type::SUMMON_MINION_SELECT_TARGET, nullptr);
@@ -447,6 +449,47 @@ TEST(BattleMovesController, TurnTimerFollowsTheResultsTimerEnd) {
         ASSERT_EQ(restarts.size(), 1u);
         EXPECT_EQ(restarts[0].first, c.expectedEndMs);
         EXPECT_EQ(restarts[0].second, 4000000000LL);
+    }
+    DateUtils::setClock(nullptr);
+}
+
+TEST(BattleMovesController, AResultsTimerThatDoesNotReadMovesNoTimer) {
+    struct Case {
+        const char* name;
+        const char* timerEnd;
+        nlohmann::json duration;
+        int restarts;
+    };
+    const std::int64_t now = 1767225600000;
+    const Case cases[] = {
+        {.name = "not a date", .timerEnd = "soon", .duration = 30, .restarts = 0},
+        {.name = "no such day", .timerEnd = "20260231000000000", .duration = 30, .restarts = 0},
+        {.name = "a duration that is text", .timerEnd = "20260101000010000", .duration = "long",
+         .restarts = 1},
+        {.name = "a negative duration", .timerEnd = "20260101000010000", .duration = -5,
+         .restarts = 1},
+    };
+    DateUtils::setClock([now] { return now; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        MoveBattle s(true);
+        std::vector<std::int64_t> ends;
+        s.moves.restartTurnTimer = [&](const DateTime& end, std::int64_t) {
+            ends.push_back(DateUtils::toUnixMilliseconds(end));
+        };
+        const nlohmann::json frame = {{"code", 0},
+                                      {"sequenceNumber", 8},
+                                      {"timerEnd", c.timerEnd},
+                                      {"timerDuration", c.duration},
+                                      {"timerUserId", 9},
+                                      {"gameMessage", {{"type", 4}, {"userId", 9}}}};
+        s.link.deliverResult(std::make_shared<GameMessageResult>(frame));
+        ASSERT_EQ(ends.size(), static_cast<std::size_t>(c.restarts));
+        if (c.restarts)
+            EXPECT_EQ(ends[0], now + 10000) << "the end date alone counts";
+        else
+            EXPECT_TRUE(log.contains("is not a date"));
     }
     DateUtils::setClock(nullptr);
 }

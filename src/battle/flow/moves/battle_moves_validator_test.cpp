@@ -15,6 +15,7 @@
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
+#include "core/content/record_json.h"
 #include "core/content/spell.h"
 
 namespace qm {

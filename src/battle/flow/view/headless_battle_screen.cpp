@@ -15,8 +15,7 @@
 namespace qm {
 
 bool HeadlessBattleScreen::hasCardView(const std::string& id) const {
-    return std::find(missingCardViews.begin(), missingCardViews.end(), id) ==
-           missingCardViews.end();
+    return !missingCardViews.contains(id);
 }
 
 void HeadlessBattleScreen::completeCall(std::string call, std::function<void()> onComplete) {
@@ -137,7 +136,7 @@ void HeadlessBattleScreen::DissolveCard(const CardInstance& card) {
 }
 
 void HeadlessBattleScreen::destroyCardView(const std::string& id) {
-    missingCardViews.push_back(id);
+    missingCardViews.insert(id);
     calls.push_back("destroyCardView(" + id + ")");
 }
 

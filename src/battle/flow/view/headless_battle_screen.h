@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ class HeadlessBattleScreen : public BattleView {
 
     std::vector<const GameLogEntry*> logEntries;
     std::vector<std::string> effectsPlayed;
-    std::vector<std::string> missingCardViews;
+    // A set: a long battle destroys many views and every refresh asks for each card's.
+    std::set<std::string, std::less<>> missingCardViews;
     std::vector<std::string> refreshedCards;
     std::map<bool, int> mana, blood, pileSize;
     int hitsShown = 0;

@@ -31,7 +31,7 @@ bool HeadlessBattleScreen::ClearCardViewByInstanceId(const std::string& id, bool
     calls.push_back("ClearCardViewByInstanceId(" + id + ", " + (destroyCard ? "true" : "false") +
                     ")");
     if (had)
-        missingCardViews.push_back(id);
+        missingCardViews.insert(id);
     return had;
 }
 
@@ -131,8 +131,7 @@ CardObject HeadlessBattleScreen::GetNewCard(const CardInstance& card, SlotType s
     calls.push_back("GetNewCard(" + card.id + ", " + std::string(enumName(slotType)) + ", " +
                     std::to_string(slotIndex) + ", " + (fullCard ? "true" : "false") + ", " +
                     (doDrop ? "true" : "false") + ")");
-    missingCardViews.erase(std::remove(missingCardViews.begin(), missingCardViews.end(), card.id),
-                           missingCardViews.end());
+    missingCardViews.erase(card.id);
     return CardObject::view(card.id);
 }
 

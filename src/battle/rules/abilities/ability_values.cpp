@@ -10,6 +10,7 @@
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/targets/target_resolver.h"
 #include "core/content/attack_card.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 #include "core/services/numeric.h"
 

@@ -4,6 +4,7 @@
 #include "battle/rules/context/battle_context.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 
 namespace qm {

@@ -2,6 +2,7 @@
 
 #include "battle/rules/state/battle_hooks.h"
 #include "battle/rules/state/card_instance.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 
 namespace qm {

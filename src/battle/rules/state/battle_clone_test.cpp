@@ -2,6 +2,7 @@
 
 #include "battle/rules/state/battle_test_fixture.h"
 #include "battle/rules/state/game_instance.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 namespace {

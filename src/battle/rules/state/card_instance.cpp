@@ -9,12 +9,21 @@
 #include "core/content/attack_card.h"
 #include "core/content/card_services.h"
 #include "core/content/champion.h"
+#include "core/content/record_json.h"
 #include "core/content/relic.h"
 #include "core/services/logger.h"
 
 namespace qm {
 
 QM_RECORD_DEFINE(CardInstance)
+void JsonCodec<AnyJsonValue>::read(const Json& j, AnyJsonValue& out) {
+    out.value = j;
+}
+
+void JsonCodec<AnyJsonValue>::write(const AnyJsonValue& in, Json& out) {
+    out = in.value.tree();
+}
+
 const std::vector<LookupValue>* CardLookupValues::GetValues(const std::string& key) const {
     const auto it = lookupValues.find(key);
     return it == lookupValues.end() ? nullptr : &it->second;
@@ -471,7 +480,7 @@ void CardInstance::AddLookupValue(const std::string& key, std::optional<LookupVa
         return;
     if (!lookupValues)
         lookupValues = std::make_shared<CardLookupValues>();
-    Logger::debug(this, "Lookup value {0} key {1} added to {2}", value->value.dump(), key,
+    Logger::debug(this, "Lookup value {0} key {1} added to {2}", value->value.tree().dump(), key,
                   ToString());
     lookupValues->AddValue(key, std::move(*value));
 }

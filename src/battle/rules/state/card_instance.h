@@ -18,6 +18,7 @@
 #include "battle/rules/state/field_table.h"
 #include "core/content/card.h"
 #include "core/content/equipment.h"
+#include "core/content/json_value.h"
 #include "core/content/record_copy.h"
 
 namespace qm {
@@ -25,13 +26,13 @@ namespace qm {
 // Any JSON value kept as it came: the values lookup abilities store on a card, records whose
 // type is read later.
 struct AnyJsonValue {
-    Json value;
+    JsonValue value;
     bool operator==(const AnyJsonValue&) const = default;
 };
 template <>
 struct JsonCodec<AnyJsonValue> {
-    static void read(const Json& j, AnyJsonValue& out) { out.value = j; }
-    static void write(const AnyJsonValue& in, Json& out) { out = in.value; }
+    static void read(const Json& j, AnyJsonValue& out);
+    static void write(const AnyJsonValue& in, Json& out);
 };
 template <>
 struct PlainCopy<AnyJsonValue> : std::true_type {};

@@ -3,6 +3,7 @@
 #include "battle/rules/state/battle_test_fixture.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "core/content/content_lookup.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,7 @@
 #include "battle/rules/state/castable_cards.h"
 
 #include "core/content/castable_card.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 

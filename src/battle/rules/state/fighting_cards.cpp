@@ -6,6 +6,7 @@
 #include "battle/rules/state/castable_cards.h"
 #include "core/content/card_services.h"
 #include "core/content/content_lookup.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 
 namespace qm {

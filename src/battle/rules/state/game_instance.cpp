@@ -6,6 +6,7 @@
 #include "battle/rules/state/game_body_check.h"
 #include "battle/rules/state/game_instance_data.h"
 #include "core/content/content_lookup.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 
 namespace qm {

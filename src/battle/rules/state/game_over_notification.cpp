@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/content/record_json.h"
 #include "core/services/data_store.h"
 
 namespace qm {

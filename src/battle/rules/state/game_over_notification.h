@@ -9,6 +9,7 @@
 
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_enums.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 #include "core/user/reward.h"
 #include "core/user/user.h"

@@ -11,6 +11,7 @@
 #include "core/content/card_services.h"
 #include "core/content/json_cards_manager.h"
 #include "core/content/json_table_source.h"
+#include "core/content/record_json.h"
 #include "core/services/data_store.h"
 
 namespace qm::sample {

@@ -1,0 +1,76 @@
+#include "shell/shell_services.h"
+
+#include <optional>
+#include <string>
+
+#include "core/services/data_store.h"
+#include "core/user/user_login_status.h"
+#include "engine/game_object.h"
+#include "net/check_client_version_service.h"
+#include "net/end_battle_service.h"
+#include "net/hm_config.h"
+#include "net/session_hooks.h"
+#include "platform/crash_report.h"
+#include "platform/soft_keyboard.h"
+#include "platform/url_opener.h"
+#include "shell/analytics_controller.h"
+#include "shell/attribution_controller.h"
+#include "shell/current_app_version.h"
+#include "shell/remote_config_manager.h"
+#include "ui/ui_hooks.h"
+
+namespace qm {
+
+void ShellServices::install() {
+    auto& hooks = SessionHooks::current();
+    hooks.clientVersion = [] { return std::string(CurrentAppVersion::version); };
+    hooks.configureAnalyticsUser = [](const std::string&) {
+        if (AnalyticsController* analytics = AnalyticsController::current())
+            analytics->configureUser(DataStore::session().GetData<UserLoginStatus>().get());
+    };
+    auto attachedBefore = hooks.attachSessionComponents;
+    hooks.attachSessionComponents = [attachedBefore](engine::GameObject& sessionObject) {
+        if (attachedBefore)
+            attachedBefore(sessionObject);
+        sessionObject.getOrAddComponent<AnalyticsController>();
+        sessionObject.getOrAddComponent<AttributionController>();
+        sessionObject.getOrAddComponent<RemoteConfigManager>();
+    };
+
+    auto& endBattle = EndBattleHooks::current();
+    endBattle.sendMissionComplete = [](const GameOverNotification& gameOver,
+                                       const BattleNotification& battle,
+                                       const GameInstance* gameInstance) {
+        if (AnalyticsController* analytics = AnalyticsController::current())
+            analytics->sendMissionComplete(gameOver, battle, gameInstance);
+    };
+    endBattle.sendTutorialStep = [](const std::string& step) {
+        if (AnalyticsController* analytics = AnalyticsController::current())
+            analytics->sendTutorialStep(step);
+    };
+
+    CheckClientVersionService::remoteValue =
+        [](std::string_view key) -> std::optional<std::string> {
+        std::string value = RemoteConfigManager::getString(key, "");
+        if (value.empty())
+            return std::nullopt;
+        return value;
+    };
+    HMConfig::onCrashReportMetadata = [](const std::string& key, const std::string& value) {
+        platform::CrashReport::setMetadata(key, value);
+    };
+
+    auto& ui = UiHooks::current();
+    ui.keyboardVisible = [] { return platform::SoftKeyboard::visible(); };
+    ui.openUrl = [](const std::string& address) { platform::UrlOpener::open(address); };
+}
+
+void ShellServices::uninstall() {
+    SessionHooks::restoreDefaults();
+    EndBattleHooks::restoreDefaults();
+    CheckClientVersionService::remoteValue = {};
+    HMConfig::onCrashReportMetadata = {};
+    UiHooks::restoreDefaults();
+}
+
+}  // namespace qm
