@@ -1,6 +1,6 @@
 #include "net/challenge_service.h"
 
-#include "core/content/record_mapping.h"
+#include "core/content/record_json.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "net/json_builder.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/content/record_mapping.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
 #include "core/services/text_utils.h"

@@ -1,6 +1,6 @@
 #include "net/friends_service.h"
 
-#include "core/content/record_mapping.h"
+#include "core/content/record_json.h"
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
 #include "core/text/unicode_text.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/content/record_json.h"
 #include "core/user/user.h"
 #include "core/user/user_progress.h"
 #include "engine/recorder.h"

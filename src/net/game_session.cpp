@@ -30,7 +30,6 @@ namespace {
 constexpr std::string_view kPrefix = "GameSession";
 
 std::vector<GameSession::ServiceInit> defaultServices() {
-    const auto none = [](NodeConnector&) {};
     return {
         {"CheckClientVersionService", [](NodeConnector&) { CheckClientVersionService::init(); }},
         {"LoginService", [](NodeConnector& c) { LoginService::init(c); }},
