@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "core/content/app_config.h"
+#include "core/content/json_enum.h"
 #include "core/services/data_store.h"
+#include "core/services/logger.h"
 #include "core/user/user_login_status.h"
 #include "engine/game_object.h"
 #include "net/check_client_version_service.h"
@@ -35,6 +38,24 @@ void ShellServices::install() {
         sessionObject.getOrAddComponent<AnalyticsController>();
         sessionObject.getOrAddComponent<AttributionController>();
         sessionObject.getOrAddComponent<RemoteConfigManager>();
+    };
+
+    hooks.sendIngamePurchase = [](const std::string& itemType, const std::string& itemName,
+                                  double price, const std::string& currency) {
+        AnalyticsController* analytics = AnalyticsController::current();
+        if (!analytics)
+            return;
+        if (auto type = enumFromName<MonetizationType>(currency))
+            analytics->sendIngamePurchase(itemType, itemName, price, *type);
+        else
+            Logger::warn("[Analytics]", "a purchase in the unknown currency '{0}' is not sent",
+                         currency);
+    };
+    hooks.buyChangeUsernameInGamePuchase = [](const AppConfig& config) {
+        AnalyticsController* analytics = AnalyticsController::current();
+        // Without a price the event says 0 in the first currency, as other purchases do.
+        if (analytics)
+            analytics->buyChangeUsernameInGamePuchase(config.monetization.value_or(Monetization{}));
     };
 
     auto& endBattle = EndBattleHooks::current();

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/state/game_over_notification.h"
+#include "core/content/app_config.h"
 #include "net/battle_notification.h"
 #include "net/check_client_version_service.h"
 #include "net/end_battle_service.h"
+#include "net/session_hooks.h"
 #include "net/session_test_support.h"
 #include "platform/call_log.h"
 #include "shell/analytics_controller.h"
@@ -53,7 +55,8 @@ class ShellSessionTest : public testing::SessionTest {
         if (!connect())
             return false;
         session->loginManager().doGuestLogin(true);
-        return pump([&] { return session->loginManager().status == LoginManagerStatus::LOGGED_IN; });
+        return pump(
+            [&] { return session->loginManager().status == LoginManagerStatus::LOGGED_IN; });
     }
 
     platform::TestDataFolder folder;
@@ -131,7 +134,8 @@ TEST_F(ShellSessionTest, TheServersFlagsWinFromTheNextInit) {
     status["serverFlags"] = {{"EnablePreloadAssets", false}};
     server.pushStatus(status, true);
     ASSERT_TRUE(pump([] { return AccountHooks::serverFlags.count("EnablePreloadAssets") == 1; }));
-    EXPECT_TRUE(FeaturesActivator::isEnableFeature(Feature::PreloadAssets)) << "until the next init";
+    EXPECT_TRUE(FeaturesActivator::isEnableFeature(Feature::PreloadAssets))
+        << "until the next init";
     FeaturesActivator::init();
     EXPECT_FALSE(FeaturesActivator::isEnableFeature(Feature::PreloadAssets));
 }
@@ -149,6 +153,32 @@ TEST_F(ShellSessionTest, TheEndOfABattleReachesTheAnalyticsController) {
     ASSERT_EQ(names.size(), before + 1);
     EXPECT_EQ(lines(platform::AnalyticsClient::FILE).back()["params"]["UIName"],
               "Mission Complete - Pixie Queen");
+}
+
+TEST_F(ShellSessionTest, PurchasesWithTheGamesCurrenciesReachTheAnalyticsController) {
+    ASSERT_TRUE(logIn());
+    auto& hooks = SessionHooks::current();
+    const auto before = eventNames().size();
+    hooks.sendIngamePurchase("CHAMPION", "Pixie Queen", 500, "Gold");
+    ASSERT_EQ(eventNames().size(), before + 1);
+    const json champion = lines(platform::AnalyticsClient::FILE).back()["params"];
+    EXPECT_EQ(champion["transactionName"], "CHAMPION:Pixie Queen");
+    const json& spent = champion["productsSpent"]["virtualCurrencies"][0]["virtualCurrency"];
+    EXPECT_EQ(spent["virtualCurrencyName"], "Gold");
+    EXPECT_EQ(spent["virtualCurrencyAmount"], 500);
+
+    hooks.sendIngamePurchase("CHAMPION", "Pixie Queen", 500, "Pebbles");
+    EXPECT_EQ(eventNames().size(), before + 1) << "an unknown currency sends nothing";
+
+    AppConfig config;
+    config.monetization = Monetization{.price = 20, .type = MonetizationType::Emeralds};
+    hooks.buyChangeUsernameInGamePuchase(config);
+    ASSERT_EQ(eventNames().size(), before + 2);
+    const json rename = lines(platform::AnalyticsClient::FILE).back()["params"];
+    EXPECT_EQ(rename["transactionName"], "Change Username:Change Username");
+    EXPECT_EQ(
+        rename["productsSpent"]["virtualCurrencies"][0]["virtualCurrency"]["virtualCurrencyName"],
+        "Emeralds");
 }
 
 }  // namespace
