@@ -11,21 +11,14 @@
 #include "engine/assets/asset_catalog.h"
 #include "engine/assets/catalog_index.h"
 #include "platform/image_codec.h"
+#include "platform/test_data_folder.h"
 #include "ui/card_view_templates.h"
 
 namespace qm::tools {
 namespace {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm-ui-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
+struct TempDir : platform::TempFolder {
+    TempDir() : TempFolder("qm-ui") {}
 };
 
 std::string readFile(const std::filesystem::path& p) {

@@ -10,20 +10,13 @@
 #include <vector>
 
 #include "platform/image_codec.h"
+#include "platform/test_data_folder.h"
 
 namespace qm::tools {
 namespace {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm-widgets-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
+struct TempDir : platform::TempFolder {
+    TempDir() : TempFolder("qm-widgets") {}
 };
 
 std::string readFile(const std::filesystem::path& p) {

@@ -1,5 +1,6 @@
 #pragma once
-// Test helper: points the data folder at a fresh temporary folder while it lives.
+// Test helpers: a fresh temporary folder removed with its owner, and the data folder pointed at
+// one while it lives.
 #include <unistd.h>
 #include <filesystem>
 #include <string>
@@ -8,19 +9,27 @@
 
 namespace qm::platform {
 
+struct TempFolder {
+    std::filesystem::path path;
+    explicit TempFolder(const std::string& prefix = "qm-test") {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+};
+
 class TestDataFolder {
   public:
-    TestDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm-data-XXXXXX").string();
-        base_ = ::mkdtemp(pattern.data());
-        root_ = base_ / "quillmoor";
+    TestDataFolder() : base_("qm-data"), root_(base_.path / "quillmoor") {
         DataFolder::setPath(root_);
     }
-    ~TestDataFolder() {
-        DataFolder::setPath({});
-        std::error_code ec;
-        std::filesystem::remove_all(base_, ec);
-    }
+    ~TestDataFolder() { DataFolder::setPath({}); }
     TestDataFolder(const TestDataFolder&) = delete;
     TestDataFolder& operator=(const TestDataFolder&) = delete;
 
@@ -28,7 +37,8 @@ class TestDataFolder {
     const std::filesystem::path& root() const { return root_; }
 
   private:
-    std::filesystem::path base_, root_;
+    TempFolder base_;
+    std::filesystem::path root_;
 };
 
 }  // namespace qm::platform
