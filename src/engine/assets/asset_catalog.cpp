@@ -215,8 +215,37 @@ std::shared_ptr<AssetOperation> CatalogCore::newOperation(AssetOperation::Type t
     return op;
 }
 
+namespace {
+
+std::string requestLine(const AssetOperation& op) {
+    using T = AssetOperation::Type;
+    switch (op.type) {
+        case T::Load:
+            return "load " + std::string(assetKindName(op.kind)) + " " + op.key;
+        case T::List:
+            return "list " + std::to_string(op.locations.size()) + " " + op.key;
+        case T::Locations:
+            return "locations " + op.key +
+                   (op.kindFilter ? " of " + std::string(assetKindName(op.kind)) : std::string());
+        case T::Size:
+            return "size " + op.key;
+        case T::Download:
+            return "download " + op.key;
+        case T::Scene:
+            return "scene " + op.key;
+        case T::UnloadScene:
+            return "unload scene " + op.key;
+        case T::Resource:
+            return "resource " + op.key;
+    }
+    return op.key;
+}
+
+}  // namespace
+
 AssetHandle CatalogCore::enqueue(std::shared_ptr<AssetOperation> op) {
     ensurePump();
+    requestLog.push_back(requestLine(*op));
     op->serial = nextSerial_++;
     op->dueFrame = Engine::current().frameCount() + 1 + static_cast<std::uint64_t>(frameDelay);
     pending_.push_back(op);
@@ -275,6 +304,10 @@ bool CatalogCore::step(AssetOperation& op) {
             return true;
         }
         case AssetOperation::Type::Size:
+            if (auto f = injectedFailures.find(op.key); f != injectedFailures.end()) {
+                finish(op, OperationStatus::Failed, f->second);
+                return true;
+            }
             op.size = uncachedBytes(op.key, nullptr);
             finish(op, OperationStatus::Succeeded);
             return true;
@@ -759,6 +792,10 @@ void CatalogCore::pollDownloads() {
 }
 
 bool CatalogCore::stepDownload(AssetOperation& op) {
+    if (auto f = injectedFailures.find(op.key); f != injectedFailures.end() && op.sceneState == 0) {
+        finish(op, OperationStatus::Failed, f->second);
+        return true;
+    }
     if (op.downloads.empty() && op.progress.totalBytes == 0 && op.sceneState == 0) {
         op.sceneState = 1;  // started
         std::vector<const BundleInfo*> bundles;
@@ -994,6 +1031,12 @@ void AssetCatalog::clearInjectedFailures() {
 }
 std::size_t AssetCatalog::fileReads() const {
     return core_->fileReads;
+}
+const std::vector<std::string>& AssetCatalog::requestLog() const {
+    return core_->requestLog;
+}
+void AssetCatalog::clearRequestLog() {
+    core_->requestLog.clear();
 }
 std::size_t AssetCatalog::loadedCount() const {
     return core_->loadedCount();

@@ -81,6 +81,42 @@ TEST(AssetCatalog, InjectedFailureFailsTheLoadWithItsMessage) {
     EXPECT_EQ(handle.asset(), nullptr);
 }
 
+TEST(AssetCatalog, InjectedFailuresAlsoFailSizeQueriesAndDownloadsOfTheKey) {
+    SampleCatalog f;
+    AssetCatalog catalog(f.options());
+    catalog.injectFailure("battle", "no network");
+    auto size = catalog.downloadSize("battle");
+    auto download = catalog.downloadDependencies("battle");
+    auto other = catalog.downloadSize("audio");
+    f.stepUntil([&] { return size.isDone() && download.isDone() && other.isDone(); });
+    EXPECT_EQ(size.status(), OperationStatus::Failed);
+    EXPECT_EQ(size.error(), "no network");
+    EXPECT_EQ(download.status(), OperationStatus::Failed);
+    EXPECT_EQ(download.error(), "no network");
+    EXPECT_EQ(other.status(), OperationStatus::Succeeded) << "other keys are untouched";
+}
+
+TEST(AssetCatalog, TheRequestLogListsEveryOperationInOrder) {
+    SampleCatalog f;
+    AssetCatalog catalog(f.options());
+    catalog.loadAsset("gem", AssetKind::Sprite);
+    catalog.loadLocations("battle");
+    catalog.loadLocations("battle", AssetKind::Template);
+    auto locations = catalog.loadLocations("audio");
+    f.stepUntil([&] { return locations.isDone(); });
+    catalog.loadAssets(locations.locations());
+    catalog.downloadSize("download");
+    catalog.downloadDependencies("download");
+    catalog.loadResourceAsync("a/b.txt");
+    EXPECT_EQ(catalog.requestLog(),
+              (std::vector<std::string>{"load sprite gem", "locations battle",
+                                        "locations battle of template", "locations audio",
+                                        "list 1 audio_click", "size download",
+                                        "download download", "resource a/b.txt"}));
+    catalog.clearRequestLog();
+    EXPECT_TRUE(catalog.requestLog().empty());
+}
+
 TEST(AssetCatalog, SheetSpritesLoadByNameAndMeasureInUnits) {
     SampleCatalog f;
     AssetCatalog catalog(f.options());

@@ -89,6 +89,7 @@ class CatalogCore : public std::enable_shared_from_this<CatalogCore> {
     int frameDelay = 0;
     std::map<std::string, std::string, std::less<>> injectedFailures;
     std::size_t fileReads = 0;
+    std::vector<std::string> requestLog;
     std::size_t loadedCount() const { return slots_.size(); }
     std::size_t pendingCount() const { return pending_.size(); }
     void shutDown();
