@@ -4,8 +4,10 @@
 // asset manager's static state back to the start of a process before and after each test.
 // Tests read what the catalogue was asked (requestLog) and the registry (AssetManager::dump).
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/asset_catalog.h"
@@ -35,6 +37,17 @@ class AssetTest : public ShellTest {
     bool stepUntil(F done, int limit = 600) {
         for (int n = 0; n < limit && !done(); ++n)
             frame();
+        return done();
+    }
+    // The same with a short real pause per frame, for work on other threads (downloads, the
+    // HTTP server); gives up after about ten seconds.
+    template <class F>
+    bool stepUntilReal(F done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return done();
     }
     // How often the catalogue was asked exactly `request`.

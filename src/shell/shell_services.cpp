@@ -17,6 +17,7 @@
 #include "platform/soft_keyboard.h"
 #include "platform/url_opener.h"
 #include "shell/analytics_controller.h"
+#include "shell/asset_manager.h"
 #include "shell/attribution_controller.h"
 #include "shell/current_app_version.h"
 #include "shell/remote_config_manager.h"
@@ -84,6 +85,10 @@ void ShellServices::install() {
     auto& ui = UiHooks::current();
     ui.keyboardVisible = [] { return platform::SoftKeyboard::visible(); };
     ui.openUrl = [](const std::string& address) { platform::UrlOpener::open(address); };
+    ui.setSprite = [](const std::string& spriteName, engine::Image* image,
+                      std::function<void(engine::Image*)> onComplete, bool overrideColor) {
+        AssetManager::setSprite(spriteName, image, std::move(onComplete), overrideColor);
+    };
 }
 
 void ShellServices::uninstall() {
