@@ -202,23 +202,27 @@ void labelFailed(std::string_view label, const std::string& why,
     callSafely(onComplete, label);
 }
 
-void registerLabelResults(const std::string& label, const std::vector<engine::ResourceLocation>& locations,
-                          const std::vector<engine::AssetPtr>& results) {
-    auto add = [&](const std::string& key, engine::AssetPtr asset) {
+void registerLabelResults(const std::string& label,
+                          const std::vector<engine::ResourceLocation>& locations,
+                          const engine::AssetHandle& batch) {
+    const std::vector<engine::AssetPtr> results = batch.assets();
+    auto add = [&](const std::string& key, engine::AssetPtr asset, const engine::AssetPtr& holder) {
         Entry e = AssetManager::addAssetLoad(key, label, true, {});
         e->loaded = true;
         e->loadedWithLabel = true;
         e->kind = asset ? asset->kind() : AssetKind::Texture;
         e->asset = std::move(asset);
+        e->batch = batch;
+        e->holder = holder;
     };
     for (std::size_t i = 0; i < locations.size() && i < results.size(); ++i) {
         const engine::AssetPtr& object = results[i];
         if (auto sheet = std::dynamic_pointer_cast<engine::SpriteSheetAsset>(object)) {
             for (const auto& sprite : sheet->sprites())
                 if (sprite)
-                    add(keyOfSprite(locations[i].primaryKey, *sprite), sprite);
+                    add(keyOfSprite(locations[i].primaryKey, *sprite), sprite, object);
         } else {
-            add(locations[i].primaryKey, object);
+            add(locations[i].primaryKey, object, object);
         }
     }
 }
@@ -439,7 +443,7 @@ void AssetManager::loadAssetsByLabel(std::string_view labelName, AssetKind kind,
                 labelFailed(label, batch.error(), onComplete);
                 return;
             }
-            registerLabelResults(label, locations, batch.assets());
+            registerLabelResults(label, locations, batch);
             auto& labels = state().labelsToRelease;
             auto release = [batch]() mutable {
                 if (batch.isValid())
@@ -608,16 +612,30 @@ void AssetManager::releaseAssetExcludingLabels(const std::vector<std::string>& t
 }
 
 void AssetManager::releaseAssetSection(std::string_view globalTag) {
+    std::vector<Entry> fromLabels;
     std::erase_if(state().registry, [&](auto& kv) {
         AssetsLoaded& e = *kv.second;
         if (e.globalTag != globalTag || !e.asset || !e.isAssetSystemItem)
             return false;
         Logger::debug(kPrefix, " <color={0}> Release asset section</color>  {1}, asset {2}", 2,
                       std::string(globalTag), kv.first);
-        if (e.handle.isValid())
+        if (e.loadedWithLabel)
+            fromLabels.push_back(kv.second);
+        else if (e.handle.isValid())
             giveBack(e.handle, e.asset.get());
         return true;
     });
+    // A label entry's object goes back alone, once no registered sprite of its sheet is left;
+    // the label's own release gives back the rest.
+    for (const Entry& e : fromLabels) {
+        if (!e->holder || !e->batch.isValid())
+            continue;
+        const bool stillUsed = std::any_of(
+            state().registry.begin(), state().registry.end(),
+            [&](const auto& kv) { return kv.second->holder == e->holder; });
+        if (!stillUsed && !e->batch.releaseAsset(e->holder.get()))
+            Logger::debug(kPrefix, "Release not neeed for:" + e->holder->name());
+    }
 }
 
 void AssetManager::setGameGlobalTag(std::string_view tag) {

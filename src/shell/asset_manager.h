@@ -89,6 +89,10 @@ class AssetManager : public engine::Behaviour {
         engine::AssetKind kind = engine::AssetKind::Template;
         // The catalogue load that holds the asset (none for label, resource and web entries).
         engine::AssetHandle handle{};
+        // Of a label entry: the batch it came with and the batch's object that holds its asset
+        // (a sprite's sheet, else the asset).
+        engine::AssetHandle batch{};
+        engine::AssetPtr holder{};
         // Whether complete[0] is the starting request's own callback.
         bool starterWaits = false;
 

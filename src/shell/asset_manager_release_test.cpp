@@ -86,6 +86,8 @@ TEST_F(AssetReleaseTest, ASectionReleaseGivesBackOnlyThatSectionsLoadedEntries) 
     Entry menus = load("background_menu", AssetKind::Texture, "dialog");
     AssetManager::setGameGlobalTag("battle");
     Entry battle = load("background_battle", AssetKind::Texture, "battle");
+    loadLabel("battleDialog", AssetKind::SpriteSheet);
+    loadLabel("battle", AssetKind::SpriteSheet);
     Entry stillLoading = AssetManager::loadAssetAsync<engine::TextureAsset>("background_season");
     EXPECT_EQ(battle->globalTag, "battle");
     EXPECT_EQ(menus->globalTag, "loadOnMenus");
@@ -97,6 +99,13 @@ TEST_F(AssetReleaseTest, ASectionReleaseGivesBackOnlyThatSectionsLoadedEntries) 
     EXPECT_FALSE(unloaded("background_menu"));
     EXPECT_EQ(AssetManager::find("background_season"), stillLoading)
         << "an entry of the section that still loads stays";
+    EXPECT_EQ(AssetManager::find("panel_battle"), nullptr) << "label entries go one by one";
+    EXPECT_TRUE(unloaded("panel_battle"));
+    EXPECT_EQ(AssetManager::find("ally_angel_of_hope[frame]"), nullptr);
+    EXPECT_TRUE(unloaded("ally_angel_of_hope")) << "a sheet goes back with its last sprite";
+    EXPECT_TRUE(AssetManager::isLabelLoaded("battleDialog")) << "labels are not touched";
+    AssetManager::releaseAssetExcludingLabels({});
+    EXPECT_EQ(catalog->loadedCount(), 0u) << "the label's release gives back the rest, once";
 }
 
 TEST_F(AssetReleaseTest, ReleasingAnObjectGivesItBackOnlyWhenAnEntryHeldIt) {

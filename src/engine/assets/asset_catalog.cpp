@@ -129,6 +129,10 @@ const std::string& AssetHandle::sceneName() const {
     static const std::string none;
     return op_ ? op_->sceneTarget : none;
 }
+bool AssetHandle::releaseAsset(const Asset* object) {
+    auto core = op_ ? op_->core.lock() : nullptr;
+    return core && object && core->releaseOne(*op_, object);
+}
 bool AssetHandle::release() {
     if (!op_) {
         writeLog(LogSeverity::Warning, "Release of an empty asset handle");
@@ -660,6 +664,25 @@ bool CatalogCore::release(AssetOperation& op) {
     op.slots.clear();
     op.results.clear();
     return true;
+}
+
+bool CatalogCore::releaseOne(AssetOperation& op, const Asset* object) {
+    if (op.released)
+        return false;
+    for (std::size_t i = 0; i < op.slots.size(); ++i) {
+        if (op.slots[i]->asset.get() != object)
+            continue;
+        auto slot = op.slots[i];
+        op.slots.erase(op.slots.begin() + static_cast<std::ptrdiff_t>(i));
+        // A list keeps its order: the given-back place reads as none.
+        for (auto& r : op.results)
+            if (r.get() == object)
+                r = nullptr;
+        if (--slot->count == 0)
+            unload(*slot);
+        return true;
+    }
+    return false;
 }
 
 bool CatalogCore::release(const Asset* object) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/testing/catalog_fixture.h"
 #include "engine/log_capture.h"
+#include "engine/recorder.h"
 
 namespace qm::engine {
 namespace {
@@ -94,6 +95,31 @@ TEST(AssetCatalog, InjectedFailuresAlsoFailSizeQueriesAndDownloadsOfTheKey) {
     EXPECT_EQ(download.status(), OperationStatus::Failed);
     EXPECT_EQ(download.error(), "no network");
     EXPECT_EQ(other.status(), OperationStatus::Succeeded) << "other keys are untouched";
+}
+
+TEST(AssetCatalog, OneAssetOfAListLoadGoesBackAloneAndTheRestStayHeld) {
+    SampleCatalog f;
+    AssetCatalog catalog(f.options());
+    auto locations = catalog.loadLocations("battle");
+    f.stepUntil([&] { return locations.isDone(); });
+    // One location per key: the sheet is also listed as a texture.
+    std::vector<ResourceLocation> wanted;
+    for (const auto& l : locations.locations())
+        if (wanted.empty() || wanted.back().primaryKey != l.primaryKey)
+            wanted.push_back(l);
+    auto list = catalog.loadAssets(wanted);
+    f.stepUntil([&] { return list.isDone(); });
+    const auto assets = list.assets();
+    ASSERT_EQ(assets.size(), 3u);
+    const Asset* sheet = assets[0].get();
+    EXPECT_TRUE(list.releaseAsset(sheet));
+    EXPECT_FALSE(list.releaseAsset(sheet)) << "held once, given back once";
+    EXPECT_EQ(Recorder::current().count("asset unloaded"), 1u);
+    EXPECT_EQ(list.assets()[0], nullptr) << "the list keeps its order";
+    EXPECT_EQ(list.assets()[1], assets[1]);
+    EXPECT_TRUE(list.release());
+    EXPECT_EQ(Recorder::current().count("asset unloaded"), 3u);
+    EXPECT_EQ(catalog.loadedCount(), 0u);
 }
 
 TEST(AssetCatalog, TheRequestLogListsEveryOperationInOrder) {

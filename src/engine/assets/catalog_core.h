@@ -79,6 +79,7 @@ class CatalogCore : public std::enable_shared_from_this<CatalogCore> {
     std::shared_ptr<AssetOperation> newOperation(AssetOperation::Type type, CompletionCallback done);
     void pump();
     bool release(AssetOperation& op);
+    bool releaseOne(AssetOperation& op, const Asset* object);
     bool release(const Asset* object);
 
     std::vector<ResourceLocation> locationsOf(std::string_view key) const;
