@@ -89,6 +89,13 @@ void ShellServices::install() {
                       std::function<void(engine::Image*)> onComplete, bool overrideColor) {
         AssetManager::setSprite(spriteName, image, std::move(onComplete), overrideColor);
     };
+    ui.loadTemplate = [](const std::string& key, std::function<void(const std::string&)> onLoaded) {
+        AssetManager::loadAssetAsync<engine::TemplateAsset>(
+            key, [onLoaded = std::move(onLoaded)](const AssetManager::Entry& e) {
+                if (auto t = e->as<engine::TemplateAsset>(); t && onLoaded)
+                    onLoaded(t->templateName());
+            });
+    };
 }
 
 void ShellServices::uninstall() {
