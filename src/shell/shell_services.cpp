@@ -21,6 +21,7 @@
 #include "shell/attribution_controller.h"
 #include "shell/current_app_version.h"
 #include "shell/remote_config_manager.h"
+#include "shell/template_factory.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -88,6 +89,13 @@ void ShellServices::install() {
     ui.setSprite = [](const std::string& spriteName, engine::Image* image,
                       std::function<void(engine::Image*)> onComplete, bool overrideColor) {
         AssetManager::setSprite(spriteName, image, std::move(onComplete), overrideColor);
+    };
+    auto instantiateBefore = ui.instantiateTemplate;
+    ui.instantiateTemplate = [instantiateBefore](const std::string& id, engine::GameObject* parent) {
+        // Headless tools that make no factory keep the engine's registered templates.
+        if (TemplateFactory::started())
+            return TemplateFactory::Instance()->InstantiateTemplate(id, parent);
+        return instantiateBefore ? instantiateBefore(id, parent) : nullptr;
     };
     ui.loadTemplate = [](const std::string& key, std::function<void(const std::string&)> onLoaded) {
         AssetManager::loadAssetAsync<engine::TemplateAsset>(

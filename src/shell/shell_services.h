@@ -8,7 +8,7 @@
 //   - the client-version check's remote values (store and review addresses);
 //   - the crash reporter's metadata (HMConfig's environment and user id);
 //   - UiHooks: whether the on-screen keyboard shows, opening web addresses, and sprites and
-//     object templates through the asset manager.
+//     object templates through the asset manager, templates by id from the template factory.
 // install() is idempotent per process state; uninstall() puts the defaults back (tests).
 // Main thread only.
 namespace qm {
