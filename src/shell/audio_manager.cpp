@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/log_console.h"
 #include "platform/device_info.h"
+#include "shell/asset_manager.h"
 #include "shell/audio_fade.h"
 #include "ui/ui_hooks.h"
 
@@ -29,9 +30,33 @@ std::string sfxNotFound(const std::string& name) {
 
 }  // namespace
 
+AudioClipLoader AudioClipLoader::assetManager() {
+    AudioClipLoader l;
+    l.load = [](const std::string& address, const std::string& tag,
+                std::function<void(engine::AudioClipPtr)> done) {
+        AssetManager::loadAssetAsync<engine::AudioClipAsset>(
+            address,
+            [done = std::move(done)](const AssetManager::Entry& entry) {
+                // A failed load, or an asset of another kind, is a missing clip.
+                auto asset = entry ? entry->as<engine::AudioClipAsset>() : nullptr;
+                if (done)
+                    done(asset ? asset->clip() : nullptr);
+            },
+            tag);
+    };
+    l.release = [](const engine::AudioClipPtr& clip) {
+        // A catalogue clip is named by its address, the registry's key.
+        if (auto entry = AssetManager::find(clip->name()); entry && entry->asset)
+            if (auto asset = entry->as<engine::AudioClipAsset>(); asset && asset->clip() == clip)
+                AssetManager::releaseAsset(entry->asset.get());
+    };
+    return l;
+}
+
 AudioManager::AudioManager()
     : battleMusic_{"ferociousmystical", "ferociousmystical", "martialexalted",
-                   "martialominous",    "mysticalexalted",   "mysticalominous"} {}
+                   "martialominous",    "mysticalexalted",   "mysticalominous"},
+      loader_(AudioClipLoader::assetManager()) {}
 
 AudioManager::~AudioManager() {
     if (_instance == this)
@@ -390,8 +415,16 @@ void AudioManager::crossfadeTo(const engine::AudioClipPtr& clip, bool loop) {
         next->setVolume(0.f);
         next->play();
     }
-    if (engine::AudioSource* spare = musicAudioSourceAux_.get(); exists(spare) && spare->clip())
-        startFadeAudio(spare, kCrossfadeSeconds, spare->volume(), 0.f, 0.f);
+    if (engine::AudioSource* spare = musicAudioSourceAux_.get(); exists(spare) && spare->clip()) {
+        // A fade from silence to silence would be no fade-out, and its source would stay
+        // for good: one that is silent already goes now.
+        if (spare->volume() > 0.f)
+            startFadeAudio(spare, kCrossfadeSeconds, spare->volume(), 0.f, 0.f);
+        else {
+            stopFadeAudio(spare);
+            finishFadeOut(spare);
+        }
+    }
     if (engine::AudioSource* music = musicAudioSource_.get(); exists(music))
         startFadeAudio(music, kCrossfadeSeconds, 0.f, 1.f, 0.f);
 }

@@ -40,6 +40,9 @@ struct AudioClipLoader {
                        std::function<void(engine::AudioClipPtr)> done)>
         load;
     std::function<void(const engine::AudioClipPtr& clip)> release;
+
+    // Through the asset manager (the manager's default).
+    static AudioClipLoader assetManager();
 };
 
 class AudioManager final : public engine::Component {

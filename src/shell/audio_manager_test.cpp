@@ -295,6 +295,19 @@ TEST_F(AudioManagerTest, CrossfadesInQuickSuccessionKeepAtMostTwoMusicSources) {
     EXPECT_EQ(clips.released, (std::vector<std::string>{"audio_menu", "audio_battle"}));
 }
 
+TEST_F(AudioManagerTest, ACrossfadeFromATrackStillSilentRemovesItAtOnce) {
+    manager->CrossfadeCurrentMusic("menu", true);
+    loadAndFrame();  // menu is at volume 0: its fade-in has not stepped yet
+    AudioSource* menu = manager->musicSource();
+    ASSERT_EQ(menu->volume(), 0.f);
+    manager->CrossfadeCurrentMusic("battle", true);
+    loadAndFrame();
+    EXPECT_TRUE(menu->isDestroyed() || !manager->getAudioSource("menu"));
+    EXPECT_EQ(clips.released, std::vector<std::string>{"audio_menu"});
+    EXPECT_EQ(musicSourceCount(), 1u);
+    EXPECT_EQ(manager->fadeCount(), 1u) << "only the new track fades in";
+}
+
 TEST_F(AudioManagerTest, CrossfadeToTheCurrentTrackOnlyRestoresFullVolume) {
     const struct Case {
         const char* name;
