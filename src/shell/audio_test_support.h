@@ -22,7 +22,8 @@ inline engine::AudioClipPtr clipOf(std::string name, double seconds = 10.0) {
 
 struct FakeClipCatalogue {
     std::map<std::string, engine::AudioClipPtr> clips;  // by address
-    std::vector<std::string> loads;                      // addresses, in load order
+    std::vector<std::string> loads;     // addresses, in load order
+    std::vector<std::string> requests;  // every request's address, joined ones included
     std::vector<std::string> tags;
     std::vector<std::string> released;                   // clip names
     std::map<std::string, std::vector<std::function<void(engine::AudioClipPtr)>>> pending;
@@ -36,6 +37,7 @@ struct FakeClipCatalogue {
         AudioClipLoader l;
         l.load = [this](const std::string& address, const std::string& tag,
                         std::function<void(engine::AudioClipPtr)> done) {
+            requests.push_back(address);
             auto& waiting = pending[address];
             if (waiting.empty()) {
                 loads.push_back(address);
