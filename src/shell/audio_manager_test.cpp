@@ -8,6 +8,7 @@
 #include "shell/audio_fade.h"
 #include "battle/flow/view/battle_effects_view.h"
 #include "shell/audio_test_support.h"
+#include "shell/shell_services.h"
 #include "shell/shell_test_fixture.h"
 #include "ui/ui_hooks.h"
 
@@ -180,6 +181,19 @@ TEST_F(AudioManagerTest, OneShotClipNamesAreCutLoweredAndLoadedOnce) {
         EXPECT_EQ(rig.backend.voices().size(), c.voices);
     }
     EXPECT_EQ(clips.tags, (std::vector<std::string>{"audio", "audio", "audio"}));
+}
+
+TEST_F(AudioManagerTest, TheWidgetsSoundHookReachesTheManagerOnceOneExists) {
+    ShellServices::install();
+    UiHooks::current().playSfx("Attack.Hit", "ATTACK");
+    EXPECT_EQ(clips.loads, std::vector<std::string>{"audio_attack"});
+    engine::Object::destroy(manager);
+    frame0();
+    ASSERT_EQ(AudioManager::instance(), nullptr);
+    const auto before = world.engine.recorder().count("sfx");
+    UiHooks::current().playSfx("ui_click", "UI_GAME");
+    EXPECT_EQ(world.engine.recorder().count("sfx"), before + 1) << "the recording default";
+    ShellServices::uninstall();
 }
 
 TEST_F(AudioManagerTest, OneShotsThatCannotPlayWarnAndPlayNothing) {
