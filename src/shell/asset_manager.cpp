@@ -545,7 +545,10 @@ namespace {
 
 engine::Task webSpriteTask(std::string uri, Entry entry) {
     auto request = std::make_shared<engine::WebTextureRequest>(uri);
-    co_await engine::until([request] { return request->isDone(); });
+    // A raw pointer in the wait's predicate: g++ 12 destroys a shared_ptr captured by a
+    // temporary in a co_await expression twice.
+    engine::WebTextureRequest* pending = request.get();
+    co_await engine::until([pending] { return pending->isDone(); });
     entry->loaded = true;
     auto texture = request->texture();
     if (!request->error().empty() || !texture) {
