@@ -15,6 +15,7 @@
 #include "engine/task.h"
 #include "engine/ui/color.h"
 #include "engine/ui/image.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 
@@ -470,10 +471,7 @@ bool AssetManager::isLabelLoaded(std::string_view label) {
 // ---- sprites --------------------------------------------------------------------------------
 
 std::string AssetManager::removeExtension(std::string_view name) {
-    const auto dot = name.rfind('.');
-    if (dot != std::string_view::npos && name.size() >= 4 && dot == name.size() - 4)
-        return std::string(name.substr(0, name.size() - 4));
-    return std::string(name);
+    return spriteAddress(name);
 }
 
 void AssetManager::setSprite(std::string_view spriteName, engine::Image* image,
