@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/services/logger.h"
 #include "engine/assets/asset_catalog.h"
@@ -597,13 +598,16 @@ void AssetManager::releaseAssetSection(std::string_view globalTag) {
     });
     // A label entry's object goes back alone, once no registered sprite of its sheet is left;
     // the label's own release gives back the rest.
+    if (fromLabels.empty())
+        return;
+    std::unordered_set<const engine::Asset*> stillUsed;
+    for (const auto& kv : state().registry)
+        if (kv.second->holder)
+            stillUsed.insert(kv.second->holder.get());
     for (const Entry& e : fromLabels) {
-        if (!e->holder || !e->batch.isValid())
-            continue;
-        const bool stillUsed = std::any_of(
-            state().registry.begin(), state().registry.end(),
-            [&](const auto& kv) { return kv.second->holder == e->holder; });
-        if (!stillUsed && !e->batch.releaseAsset(e->holder.get()))
+        if (!e->holder || !e->batch.isValid() || !stillUsed.insert(e->holder.get()).second)
+            continue;  // still in use, or given back with an earlier sprite of its sheet
+        if (!e->batch.releaseAsset(e->holder.get()))
             Logger::debug(kPrefix, "Release not neeed for:" + e->holder->name());
     }
 }
