@@ -21,8 +21,9 @@ class AssetTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         AssetManager::reset();
+        // The set's own folder serves as the built-in resources too (catalog.json is a text).
         catalog = std::make_unique<engine::AssetCatalog>(
-            engine::CatalogOptions{.folder = QM_ASSETS_BUILT});
+            engine::CatalogOptions{.folder = QM_ASSETS_BUILT, .resourceFolder = QM_ASSETS_BUILT});
         engine::AssetCatalog::setMain(catalog.get());
     }
     void TearDown() override {

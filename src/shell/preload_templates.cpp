@@ -179,9 +179,12 @@ engine::Task PreloadTemplates::preload() {
                 updateProgress();
                 continue;
             }
-            AssetManager::Entry entry = templatesToLoad_[i].load();
-            co_await engine::until([entry] { return entry->loaded; });
-            templatesToLoad_[i].templ = entry->as<engine::TemplateAsset>();
+            // The predicate captures `this`: g++ 12 destroys a shared_ptr captured by a
+            // temporary in a co_await expression twice.
+            waiting_ = templatesToLoad_[i].load();
+            co_await engine::until([this] { return !waiting_ || waiting_->loaded; });
+            templatesToLoad_[i].templ = waiting_ ? waiting_->as<engine::TemplateAsset>() : nullptr;
+            waiting_ = nullptr;
         }
         if (!templatesToLoad_[i].templ) {
             Logger::warn("PreloadTemplates", "Failed to preload item at path {0}.",

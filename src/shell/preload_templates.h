@@ -29,11 +29,11 @@
 namespace qm {
 
 struct PreloadTemplateItem {
-    std::string path;
-    std::shared_ptr<const engine::TemplateAsset> templ;
+    std::string path{};
+    std::shared_ptr<const engine::TemplateAsset> templ{};
     SharedCacheType type = SharedCacheType::BATTLE_VFX;
     int amount = 0;
-    std::vector<engine::Ref<engine::GameObject>> instances;
+    std::vector<engine::Ref<engine::GameObject>> instances{};
     bool useSharedCache = false;
     // Recorded only: every template loads from the catalogue.
     bool fromResources = false;
@@ -86,6 +86,7 @@ class PreloadTemplates : public engine::Component {
     int totalItemsLoaded_ = 0;
     int totalItemCount_ = 0;
     float progress_ = 0.f;
+    AssetManager::Entry waiting_;
     static inline engine::Ref<PreloadTemplates> instance_;
 };
 

@@ -36,34 +36,34 @@ engine::GameObject* SceneObjectsContainer::getObject(std::string_view name) {
 }
 
 void SceneObjectLoader::init() {
-    if (initialised_)
+    if (initialised)
         return;
-    initialised_ = true;
-    object_ = copyOf(templ, container.get());
-    if (engine::GameObject* o = object_.get())
+    initialised = true;
+    created = copyOf(templ, container.get());
+    if (engine::GameObject* o = created.get())
         o->transform().setLocalPosition({0.f, 0.f, 0.f});
 }
 
 engine::GameObject* SceneObjectLoader::getObject() {
     init();
-    return object_.get();
+    return created.get();
 }
 
 void SceneObjectsLoader::init() {
-    if (initialised_)
+    if (initialised)
         return;
-    initialised_ = true;
+    initialised = true;
     engine::GameObject* copy = copyOf(templ, container.get());
     if (!copy)
         return;
-    created_ = copy->getComponent<SceneObjectsContainer>();
-    if (!created_)
+    created = copy->getComponent<SceneObjectsContainer>();
+    if (!created)
         Logger::error("SceneObjectsLoader", "'{0}' carries no SceneObjectsContainer", templ);
 }
 
 engine::GameObject* SceneObjectsLoader::getObject(std::string_view name) {
     init();
-    SceneObjectsContainer* c = created_.get();
+    SceneObjectsContainer* c = created.get();
     return c ? c->getObject(name) : nullptr;
 }
 

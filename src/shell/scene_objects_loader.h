@@ -30,27 +30,23 @@ class SceneObjectsContainer : public engine::Component {
 };
 
 struct SceneObjectLoader {
-    std::string templ;  // a registered template
-    engine::Ref<engine::GameObject> container;
+    std::string templ{};  // a registered template
+    engine::Ref<engine::GameObject> container{};
+    engine::Ref<engine::GameObject> created{};
+    bool initialised = false;
 
     void init();
     engine::GameObject* getObject();
-
-  private:
-    engine::Ref<engine::GameObject> object_;
-    bool initialised_ = false;
 };
 
 struct SceneObjectsLoader {
-    std::string templ;  // a registered template whose root carries a SceneObjectsContainer
-    engine::Ref<engine::GameObject> container;
+    std::string templ{};  // a registered template whose root carries a SceneObjectsContainer
+    engine::Ref<engine::GameObject> container{};
+    engine::Ref<SceneObjectsContainer> created{};
+    bool initialised = false;
 
     void init();
     engine::GameObject* getObject(std::string_view name);
-
-  private:
-    engine::Ref<SceneObjectsContainer> created_;
-    bool initialised_ = false;
 };
 
 }  // namespace qm
