@@ -370,5 +370,58 @@ TEST_F(LayoutSelectorsTest, QualityStartsAt2AndStoresOnlyZeroToThree) {
     }
 }
 
+#if __has_include("ui/helpers/fixed_scale.h")
+TEST_F(LayoutSelectorsTest, PlatformFixedScaleTakesTheMobileScaleOnlyOnSmallScreens) {
+    for (bool small : {false, true}) {
+        SCOPED_TRACE(small ? "small screen" : "standard");
+        GamePlatform::setForceMobile(small);
+        GameObject* go = asleep("Fixed");
+        auto* fixed = go->addComponent<PlatformFixedScale>();
+        fixed->_scaleFixed = {2.f, 2.f, 1.f};
+        fixed->_scaleFixedMobile = {0.5f, 0.5f, 1.f};
+        go->setActive(true);
+        EXPECT_EQ(fixed->_scaleFixed, small ? Vector3(0.5f, 0.5f, 1.f) : Vector3(2.f, 2.f, 1.f));
+    }
+}
+#endif
+
+#if __has_include("ui/helpers/menu_resolution_tools.h")
+TEST_F(LayoutSelectorsTest, RatioParentSelectorMovesTheObjectUnderTheParentOfItsRatio) {
+    const struct Case {
+        const char* name;
+        int width, height;
+        const char* parent;
+    } cases[] = {
+        {.name = "16:9", .width = 1920, .height = 1080, .parent = "Parent169"},
+        {.name = "wider", .width = 2400, .height = 1080, .parent = "Parent169"},
+        {.name = "4:3", .width = 1024, .height = 768, .parent = "Parent43"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screenSize(c.width, c.height);
+        GameObject* wide = variant("Parent169");
+        GameObject* narrow = variant("Parent43");
+        wide->transform().setLocalPosition({100.f, 0.f, 0.f});
+        narrow->transform().setLocalPosition({-100.f, 0.f, 0.f});
+        GameObject* go = world.engine.createObject("Moved");
+        go->setActive(false);
+        go->transform().setLocalPosition({5.f, 6.f, 7.f});
+        auto* selector = go->addComponent<RatioUIParentTransformSelector>();
+        selector->parent_16_9 = wide;
+        selector->parent_4_3 = narrow;
+        go->setActive(true);
+        ASSERT_NE(go->parent(), nullptr);
+        EXPECT_EQ(go->parent()->name(), c.parent);
+        EXPECT_EQ(go->transform().localPosition(), Vector3(0.f, 0.f, 0.f));
+        go->transform().setLocalPosition({1.f, 1.f, 0.f});
+        selector->setup(go->parent() == wide);
+        EXPECT_EQ(go->transform().localPosition(), Vector3(1.f, 1.f, 0.f)) << "already there";
+        selector->parent_4_3 = nullptr;
+        selector->setup(false);
+        EXPECT_EQ(go->parent()->name(), c.parent) << "a missing parent changes nothing";
+    }
+}
+#endif
+
 }  // namespace
 }  // namespace qm

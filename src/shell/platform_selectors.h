@@ -10,6 +10,7 @@
 //   PlatformTextSize     the point size of its kind of text (the maximum of a best-fit text)
 //   PlatformScale        the local scale
 //   PlatformGridElementSize, PlatformLayoutElementMinWidth  a grid's cell size, a minimum width
+//   PlatformFixedScale   the mobile fixed scale for the UI's FixedScale (built with that class)
 #include <map>
 
 #include "engine/component.h"
@@ -17,6 +18,10 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "shell/layout_variant.h"
+// The UI's fixed scale comes with its layout helpers.
+#if __has_include("ui/helpers/fixed_scale.h")
+#include "ui/helpers/fixed_scale.h"
+#endif
 
 namespace qm {
 
@@ -107,5 +112,17 @@ class PlatformLayoutElementMinWidth : public engine::Component {
 
     void awake() override;
 };
+
+#if __has_include("ui/helpers/fixed_scale.h")
+class PlatformFixedScale : public FixedScale {
+  public:
+    PlatformFixedScale() = default;
+    PlatformFixedScale(const PlatformFixedScale&) = default;
+
+    engine::Vector3 _scaleFixedMobile = engine::Vector3::one();
+
+    void awake() override;
+};
+#endif
 
 }  // namespace qm

@@ -5,6 +5,9 @@
 #include "engine/screen.h"
 #include "engine/transform.h"
 #include "shell/resolution_manager.h"
+#if __has_include("ui/helpers/menu_resolution_tools.h")
+#include "ui/helpers/menu_resolution_tools.h"
+#endif
 
 namespace qm {
 
@@ -94,5 +97,24 @@ void RatiosRange::update() {
         rect->setAnchorMax({1.f, 1.f});
     }
 }
+
+#if __has_include("ui/helpers/menu_resolution_tools.h")
+// ---- RatioUIParentTransformSelector
+
+void RatioUIParentTransformSelector::awake() {
+    setup(MenuResolutionTools::isIn16_9());
+}
+
+void RatioUIParentTransformSelector::setup(bool in169) {
+    updateParent((in169 ? parent_16_9 : parent_4_3).get());
+}
+
+void RatioUIParentTransformSelector::updateParent(engine::GameObject* parent) {
+    if (!parent || gameObject().parent() == parent)
+        return;
+    gameObject().setParent(parent);
+    transform().setLocalPosition({0.f, 0.f, 0.f});
+}
+#endif
 
 }  // namespace qm

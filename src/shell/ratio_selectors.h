@@ -7,6 +7,8 @@
 //                       4:3 one, the other switched off; without it, it never selects or listens
 //   RatiosRange         keeps its rectangle between two ratios: narrowed, widened or stretched
 //                       over its parent, checked every frame (changes under 0.01 are ignored)
+//   RatioUIParentTransformSelector  moves its object under the 16:9 or the 4:3 parent at local
+//                       position zero (built with the UI's 16:9 test)
 // A screen without a ratio (0) changes no layout. Main thread only.
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -86,5 +88,23 @@ class RatiosRange : public engine::Component {
     float _vMaxRatio = 0.f;
     float _screenRatio = 0.f;
 };
+
+#if __has_include("ui/helpers/menu_resolution_tools.h")
+class RatioUIParentTransformSelector : public engine::Component {
+  public:
+    RatioUIParentTransformSelector() = default;
+    RatioUIParentTransformSelector(const RatioUIParentTransformSelector&) = default;
+
+    engine::Ref<engine::GameObject> parent_16_9;
+    engine::Ref<engine::GameObject> parent_4_3;
+
+    void setup(bool in169);
+    void awake() override;
+
+  private:
+    // Nothing for a missing parent or the present one.
+    void updateParent(engine::GameObject* parent);
+};
+#endif
 
 }  // namespace qm
