@@ -110,8 +110,8 @@ struct UiHooks {
     // The yes-or-no popup (YES_OR_NO) with its texts already localised (default: recorded as
     // "yes or no" with "title|message|yes|no"; nothing is answered).
     struct YesOrNo {
-        std::string title, message, yesText, noText;
-        std::function<void()> onYes, onNo;
+        std::string title{}, message{}, yesText{}, noText{};
+        std::function<void()> onYes{}, onNo{};
     };
     std::function<void(YesOrNo popup)> showYesOrNo;
     // AnalyticsController's client-device record (default: recorded as "client device").
