@@ -120,7 +120,7 @@ struct UiHooks {
     // game" with "hard" or "soft").
     std::function<void(bool hardReset)> resetGame;
     // TutorialManager.getUserDataCheckpoint (default: the session store's tutorial record's
-    // checkpoint, 0 without one).
+    // checkpoint; Completed, 7, without a record or at checkpoint 0).
     std::function<int()> tutorialCheckpoint;
     // AudioManager.LoopSFXClip without callback; a name already looping is not started again
     // (default: recorded as "loop sfx" once per name until stopped).

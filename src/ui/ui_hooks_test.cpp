@@ -81,7 +81,7 @@ TEST(UiHooks, TheShellsDefaultsRecordWhatWasAskedAndWorkHeadless) {
     h.showYesOrNo({.title = "T", .message = "M", .yesText = "Y", .noText = "N"});
     ASSERT_NE(recorder.last("yes or no"), nullptr);
     EXPECT_EQ(recorder.last("yes or no")->payload, "T|M|Y|N");
-    EXPECT_EQ(h.tutorialCheckpoint(), 0) << "no tutorial record";
+    EXPECT_EQ(h.tutorialCheckpoint(), 7) << "no tutorial record: completed";
     EXPECT_EQ(h.dialogViewType(opened), -1);
     UiHooks::restoreDefaults();
 }
