@@ -345,6 +345,11 @@ TEST_F(LayoutHelpers, LocksHoldPlaceAndScale) {
     locked->addComponent<LockPosition>();
     frame();
     EXPECT_EQ(child->transform().localScale(), (engine::Vector3{0.5f, 0.25f, 1.f}));
+    GameObject* scaled = object("Scaled");
+    scaled->transform().setLocalScale({3.f, 3.f, 1.f});
+    scaled->addComponent<FixCanvas>();
+    frame();
+    EXPECT_EQ(scaled->transform().localScale(), engine::Vector3::one());
     locked->transform().setPosition({0.f, 0.f, 0.f});
     frame();
     EXPECT_EQ(locked->transform().position(), (engine::Vector3{30.f, 40.f, 0.f}));
