@@ -370,7 +370,6 @@ TEST_F(LayoutSelectorsTest, QualityStartsAt2AndStoresOnlyZeroToThree) {
     }
 }
 
-#if __has_include("ui/helpers/fixed_scale.h")
 TEST_F(LayoutSelectorsTest, PlatformFixedScaleTakesTheMobileScaleOnlyOnSmallScreens) {
     for (bool small : {false, true}) {
         SCOPED_TRACE(small ? "small screen" : "standard");
@@ -383,9 +382,7 @@ TEST_F(LayoutSelectorsTest, PlatformFixedScaleTakesTheMobileScaleOnlyOnSmallScre
         EXPECT_EQ(fixed->_scaleFixed, small ? Vector3(0.5f, 0.5f, 1.f) : Vector3(2.f, 2.f, 1.f));
     }
 }
-#endif
 
-#if __has_include("ui/helpers/menu_resolution_tools.h")
 TEST_F(LayoutSelectorsTest, RatioParentSelectorMovesTheObjectUnderTheParentOfItsRatio) {
     const struct Case {
         const char* name;
@@ -421,7 +418,6 @@ TEST_F(LayoutSelectorsTest, RatioParentSelectorMovesTheObjectUnderTheParentOfIts
         EXPECT_EQ(go->parent()->name(), c.parent) << "a missing parent changes nothing";
     }
 }
-#endif
 
 }  // namespace
 }  // namespace qm

@@ -68,12 +68,10 @@ void PlatformLayoutElementMinWidth::awake() {
         element->minWidthValue = mobile() ? _mobileMinWidth : _minWidth;
 }
 
-#if __has_include("ui/helpers/fixed_scale.h")
 void PlatformFixedScale::awake() {
     FixedScale::awake();
     if (mobile())
         _scaleFixed = _scaleFixedMobile;
 }
-#endif
 
 }  // namespace qm

@@ -10,7 +10,7 @@
 //   PlatformTextSize     the point size of its kind of text (the maximum of a best-fit text)
 //   PlatformScale        the local scale
 //   PlatformGridElementSize, PlatformLayoutElementMinWidth  a grid's cell size, a minimum width
-//   PlatformFixedScale   the mobile fixed scale for the UI's FixedScale (built with that class)
+//   PlatformFixedScale   the UI's FixedScale with the mobile fixed scale on small screens
 #include <map>
 
 #include "engine/component.h"
@@ -18,10 +18,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "shell/layout_variant.h"
-// The UI's fixed scale comes with its layout helpers.
-#if __has_include("ui/helpers/fixed_scale.h")
 #include "ui/helpers/fixed_scale.h"
-#endif
 
 namespace qm {
 
@@ -113,7 +110,6 @@ class PlatformLayoutElementMinWidth : public engine::Component {
     void awake() override;
 };
 
-#if __has_include("ui/helpers/fixed_scale.h")
 class PlatformFixedScale : public FixedScale {
   public:
     PlatformFixedScale() = default;
@@ -123,6 +119,5 @@ class PlatformFixedScale : public FixedScale {
 
     void awake() override;
 };
-#endif
 
 }  // namespace qm

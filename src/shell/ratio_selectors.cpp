@@ -5,9 +5,7 @@
 #include "engine/screen.h"
 #include "engine/transform.h"
 #include "shell/resolution_manager.h"
-#if __has_include("ui/helpers/menu_resolution_tools.h")
 #include "ui/helpers/menu_resolution_tools.h"
-#endif
 
 namespace qm {
 
@@ -98,7 +96,6 @@ void RatiosRange::update() {
     }
 }
 
-#if __has_include("ui/helpers/menu_resolution_tools.h")
 // ---- RatioUIParentTransformSelector
 
 void RatioUIParentTransformSelector::awake() {
@@ -115,6 +112,5 @@ void RatioUIParentTransformSelector::updateParent(engine::GameObject* parent) {
     gameObject().setParent(parent);
     transform().setLocalPosition({0.f, 0.f, 0.f});
 }
-#endif
 
 }  // namespace qm

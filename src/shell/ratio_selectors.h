@@ -7,8 +7,8 @@
 //                       4:3 one, the other switched off; without it, it never selects or listens
 //   RatiosRange         keeps its rectangle between two ratios: narrowed, widened or stretched
 //                       over its parent, checked every frame (changes under 0.01 are ignored)
-//   RatioUIParentTransformSelector  moves its object under the 16:9 or the 4:3 parent at local
-//                       position zero (built with the UI's 16:9 test)
+//   RatioUIParentTransformSelector  moves its object under the 16:9 (MenuResolutionTools) or
+//                       the 4:3 parent at local position zero
 // A screen without a ratio (0) changes no layout. Main thread only.
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -89,7 +89,6 @@ class RatiosRange : public engine::Component {
     float _screenRatio = 0.f;
 };
 
-#if __has_include("ui/helpers/menu_resolution_tools.h")
 class RatioUIParentTransformSelector : public engine::Component {
   public:
     RatioUIParentTransformSelector() = default;
@@ -105,6 +104,5 @@ class RatioUIParentTransformSelector : public engine::Component {
     // Nothing for a missing parent or the present one.
     void updateParent(engine::GameObject* parent);
 };
-#endif
 
 }  // namespace qm

@@ -1,5 +1,5 @@
-// The UI's loop, size and ratio hooks as the shell answers them. The hook table gains them with
-// the UI helpers' and tooltips' work; until it has them these tests are skipped.
+// The UI's loop, size and ratio hooks as the shell answers them. The size hook joins the table
+// with the tooltips' work; until it has it, its part is skipped.
 #include <gtest/gtest.h>
 
 #include "shell/audio_manager.h"
@@ -12,17 +12,6 @@
 namespace qm {
 namespace {
 
-template <class H>
-constexpr bool kHasLoopHooks = requires(H& h) {
-    h.loopSfx;
-    h.stopAudio;
-    h.audioManagerExists;
-};
-template <class H>
-constexpr bool kHasRatioHooks = requires(H& h) {
-    h.addRatioListener;
-    h.removeRatioListener;
-};
 template <class H>
 constexpr bool kHasResolutionHooks = requires(H& h) {
     h.addChangedResolutionHandler;
@@ -61,36 +50,21 @@ class ShellScreenHooksTest : public testing::ShellTest {
     }
 };
 
-template <class H>
-void checkLoops(H& ui, testing::FakeClipCatalogue& clips, AudioManager& manager) {
-    if constexpr (kHasLoopHooks<H>) {
-        EXPECT_TRUE(ui.audioManagerExists());
-        ui.loopSfx("Rain");
-        ui.loopSfx("Rain");
-        EXPECT_EQ(clips.requests, std::vector<std::string>{"audio_rain"});
-        EXPECT_TRUE(manager.isLoopRegistered("Rain"));
-        ui.stopAudio("Rain");
-        EXPECT_FALSE(manager.isLoopRegistered("Rain"));
-    }
-}
-
 TEST_F(ShellScreenHooksTest, LoopHooksReachTheAudioManager) {
-    if constexpr (!kHasLoopHooks<UiHooks>) {
-        GTEST_SKIP() << "the hook table has no loop hooks yet";
-    }
     testing::AudioRig rig;
     testing::FakeClipCatalogue clips;
     clips.add("rain");
     auto* manager = world.engine.createObject("AudioManager")->addComponent<AudioManager>();
     manager->setClipLoader(clips.loader());
     frame();
-    checkLoops(UiHooks::current(), clips, *manager);
-}
-
-template <class H, class Test>
-void checkRatio(H& ui, Test& test, std::vector<int>& out) {
-    if constexpr (kHasRatioHooks<H>)
-        out = test.heard(ui.addRatioListener, ui.removeRatioListener);
+    auto& ui = UiHooks::current();
+    EXPECT_TRUE(ui.audioManagerExists());
+    ui.loopSfx("Rain");
+    ui.loopSfx("Rain");
+    EXPECT_EQ(clips.requests, std::vector<std::string>{"audio_rain"});
+    EXPECT_TRUE(manager->isLoopRegistered("Rain"));
+    ui.stopAudio("Rain");
+    EXPECT_FALSE(manager->isLoopRegistered("Rain"));
 }
 
 template <class H, class Test>
@@ -99,19 +73,18 @@ void checkResolution(H& ui, Test& test, std::vector<int>& out) {
         out = test.heard(ui.addChangedResolutionHandler, ui.removeChangedResolutionHandler);
 }
 
-TEST_F(ShellScreenHooksTest, RatioAndSizeAnnouncementsReachTheUIsListenersUntilRemoved) {
-    if constexpr (!kHasRatioHooks<UiHooks> && !kHasResolutionHooks<UiHooks>) {
-        GTEST_SKIP() << "the hook table has no size or ratio hooks yet";
+TEST_F(ShellScreenHooksTest, RatioAnnouncementsReachTheUIsListenersUntilRemoved) {
+    auto& ui = UiHooks::current();
+    EXPECT_EQ(heard(ui.addRatioListener, ui.removeRatioListener), std::vector<int>{1});
+}
+
+TEST_F(ShellScreenHooksTest, SizeAnnouncementsReachTheUIsHandlersUntilRemoved) {
+    if constexpr (!kHasResolutionHooks<UiHooks>) {
+        GTEST_SKIP() << "the hook table has no size hook yet";
     }
-    std::vector<int> ratio, size;
-    checkRatio(UiHooks::current(), *this, ratio);
+    std::vector<int> size;
     checkResolution(UiHooks::current(), *this, size);
-    if constexpr (kHasRatioHooks<UiHooks>) {
-        EXPECT_EQ(ratio, std::vector<int>{1});
-    }
-    if constexpr (kHasResolutionHooks<UiHooks>) {
-        EXPECT_EQ(size, std::vector<int>{1});
-    }
+    EXPECT_EQ(size, std::vector<int>{1});
 }
 
 }  // namespace

@@ -29,44 +29,39 @@
 namespace qm {
 namespace {
 
-// The UI's helpers and tooltips declare hooks for loops, the manager's presence and the
-// screen's size and ratio announcements in their own branches of the hook table: each is
-// answered here once the table has it.
+// The loop hooks, the manager's presence and the ratio announcements, over the real manager
+// when there is one (tools without one keep the defaults).
+void installAudioAndRatioHooks(UiHooks& ui) {
+    ui.loopSfx = [before = ui.loopSfx](const std::string& clip) {
+        if (AudioManager* audio = AudioManager::instance())
+            audio->LoopSFXClip(clip);
+        else if (before)
+            before(clip);
+    };
+    ui.stopAudio = [before = ui.stopAudio](const std::string& clip) {
+        if (AudioManager* audio = AudioManager::instance())
+            audio->stopAudio(clip);
+        else if (before)
+            before(clip);
+    };
+    ui.audioManagerExists = [before = ui.audioManagerExists] {
+        return AudioManager::instance() != nullptr || (before && before());
+    };
+    ui.addRatioListener = [](std::function<void()> listener) {
+        return ResolutionManager::onChangedRatio().addListener(
+            [listener = std::move(listener)](ResolutionManager*) {
+                if (listener)
+                    listener();
+            });
+    };
+    ui.removeRatioListener = [](int token) {
+        ResolutionManager::onChangedRatio().removeListener(token);
+    };
+}
+
+// The tooltips' size announcement joins the table with their branch: answered once declared.
 template <class Hooks>
-void installAudioAndScreenHooks(Hooks& ui) {
-    if constexpr (requires { ui.loopSfx; }) {
-        ui.loopSfx = [before = ui.loopSfx](const std::string& clip) {
-            if (AudioManager* audio = AudioManager::instance())
-                audio->LoopSFXClip(clip);
-            else if (before)
-                before(clip);
-        };
-    }
-    if constexpr (requires { ui.stopAudio; }) {
-        ui.stopAudio = [before = ui.stopAudio](const std::string& clip) {
-            if (AudioManager* audio = AudioManager::instance())
-                audio->stopAudio(clip);
-            else if (before)
-                before(clip);
-        };
-    }
-    if constexpr (requires { ui.audioManagerExists; }) {
-        ui.audioManagerExists = [before = ui.audioManagerExists] {
-            return AudioManager::instance() != nullptr || (before && before());
-        };
-    }
-    if constexpr (requires { ui.addRatioListener; ui.removeRatioListener; }) {
-        ui.addRatioListener = [](std::function<void()> listener) {
-            return ResolutionManager::onChangedRatio().addListener(
-                [listener = std::move(listener)](ResolutionManager*) {
-                    if (listener)
-                        listener();
-                });
-        };
-        ui.removeRatioListener = [](int token) {
-            ResolutionManager::onChangedRatio().removeListener(token);
-        };
-    }
+void installResolutionHooks(Hooks& ui) {
     if constexpr (requires { ui.addChangedResolutionHandler; ui.removeChangedResolutionHandler; }) {
         ui.addChangedResolutionHandler = [](std::function<void()> handler) {
             return ResolutionManager::onChangedResolution().addListener(
@@ -155,7 +150,8 @@ void ShellServices::install() {
         else if (playSfxBefore)
             playSfxBefore(clip, category);
     };
-    installAudioAndScreenHooks(ui);
+    installAudioAndRatioHooks(ui);
+    installResolutionHooks(ui);
     auto instantiateBefore = ui.instantiateTemplate;
     ui.instantiateTemplate = [instantiateBefore](const std::string& id, engine::GameObject* parent) {
         // Headless tools that make no factory keep the engine's registered templates.
