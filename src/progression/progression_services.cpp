@@ -1,0 +1,43 @@
+#include "progression/progression_services.h"
+
+#include <memory>
+
+#include "core/content/card_services.h"
+#include "core/content/meta_services.h"
+#include "core/content/record_json.h"
+#include "core/user/user_services.h"
+#include "net/end_battle_service.h"
+#include "net/session_hooks.h"
+#include "progression/glory_path_manager.h"
+#include "progression/quest_manager.h"
+#include "progression/rewards_manager.h"
+
+namespace qm {
+
+void installProgression() {
+    MetaServices::setRewards(std::make_shared<RewardsService>());
+    MetaServices::setGloryPath(std::make_shared<GloryPathSeasons>());
+    MetaServices::setQuests(std::make_shared<QuestDefinitions>());
+    CardServices::setGloryPath(std::make_shared<GloryPathCardSeasons>());
+    UserServices::setQuests(std::make_shared<QuestListService>());
+    SessionHooks::current().clearQuests = [] { QuestManager::Instance().clearQuests(); };
+    EndBattleHooks::current().createQuestDiff = [](const EndBattleHooks::Quests& before,
+                                                   const EndBattleHooks::Quests& now) {
+        std::vector<nlohmann::json> out;
+        for (const auto& record : QuestManager::createQuestDiff(before, now))
+            out.push_back(toJson(*record));
+        return out;
+    };
+}
+
+void uninstallProgression() {
+    MetaServices::setRewards(nullptr);
+    MetaServices::setGloryPath(nullptr);
+    MetaServices::setQuests(nullptr);
+    CardServices::setGloryPath(nullptr);
+    UserServices::setQuests(nullptr);
+    SessionHooks::current().clearQuests = [] {};
+    EndBattleHooks::restoreDefaults();
+}
+
+}  // namespace qm
