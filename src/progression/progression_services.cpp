@@ -13,8 +13,28 @@
 #include "progression/rewards_manager.h"
 
 namespace qm {
+namespace {
+
+// The hooks in force before the install, put back by the uninstall: only these two entries of
+// the tables are ours.
+struct Previous {
+    bool saved = false;
+    decltype(SessionHooks::clearQuests) clearQuests;
+    decltype(EndBattleHooks::createQuestDiff) createQuestDiff;
+};
+
+Previous& previous() {
+    static Previous p;
+    return p;
+}
+
+}  // namespace
 
 void installProgression() {
+    if (!previous().saved) {
+        previous() = {true, SessionHooks::current().clearQuests,
+                      EndBattleHooks::current().createQuestDiff};
+    }
     MetaServices::setRewards(std::make_shared<RewardsService>());
     MetaServices::setGloryPath(std::make_shared<GloryPathSeasons>());
     MetaServices::setQuests(std::make_shared<QuestDefinitions>());
@@ -36,8 +56,11 @@ void uninstallProgression() {
     MetaServices::setQuests(nullptr);
     CardServices::setGloryPath(nullptr);
     UserServices::setQuests(nullptr);
-    SessionHooks::current().clearQuests = [] {};
-    EndBattleHooks::restoreDefaults();
+    if (previous().saved) {
+        SessionHooks::current().clearQuests = previous().clearQuests;
+        EndBattleHooks::current().createQuestDiff = previous().createQuestDiff;
+        previous() = {};
+    }
 }
 
 }  // namespace qm
