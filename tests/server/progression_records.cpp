@@ -118,10 +118,12 @@ std::vector<std::string> ProgressionRecords::handle(const TestGameServer::Reques
         for (auto& quest : r["userQuests"]) {
             if (!quest.is_object() || quest.value("questId", "") != questId)
                 continue;
-            const std::string next = kRotation[static_cast<std::size_t>(rerolls_) % kRotation.size()];
-            ++rerolls_;
+            // The next quest id of the rotation that is not the one rerolled.
+            std::string next = kRotation[static_cast<std::size_t>(rerolls_++) % kRotation.size()];
+            if (next == questId)
+                next = kRotation[static_cast<std::size_t>(rerolls_++) % kRotation.size()];
             fresh = {{"idString", "uq_reroll_" + std::to_string(rerolls_)},
-                     {"questId", next == questId ? kRotation[static_cast<std::size_t>(rerolls_) % kRotation.size()] : next},
+                     {"questId", next},
                      {"completed", false}, {"collected", false}, {"expired", false},
                      {"viewed", false},
                      {"objectives", json::array({{{"id", "1"}, {"progress", 0}, {"completed", false}}})}};

@@ -117,6 +117,21 @@ TEST_F(ProgressionRecordsTest, ARerollReplacesTheQuestAndStampsTheHistory) {
         << "not this account's quest: left to the default reply";
 }
 
+TEST_F(ProgressionRecordsTest, ARerollNeverHandsBackTheQuestRerolled) {
+    records.seed(kAccount, json::parse(R"({"userQuests": [{"idString":"u1","questId":"quest_win_arena"}]})"));
+    std::vector<std::string> handedOut;
+    for (int i = 0; i < 4; ++i) {
+        const std::string before = records.recordsOf(kAccount)["userQuests"][0]["questId"];
+        const auto answer = read(records.handle(
+            envelope({{"message", "RerollQuest"}, {"questId", before}}), kAccount, i));
+        ASSERT_TRUE(answer.reply);
+        const std::string after = (*answer.reply)["newQuest"]["questId"];
+        EXPECT_NE(after, before) << "reroll " << i;
+        handedOut.push_back(after);
+    }
+    EXPECT_EQ(handedOut.front(), "quest_play_spells") << "the rotation's first is the one rerolled";
+}
+
 TEST_F(ProgressionRecordsTest, CollectionMarksCompletedQuestsWithoutReply) {
     const auto answer = read(records.handle(envelope({{"message", "CollectAllQuest"}}, std::nullopt), kAccount, 0));
     EXPECT_FALSE(answer.reply);
