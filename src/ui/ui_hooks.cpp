@@ -14,6 +14,7 @@
 #include "engine/ui/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
+#include "platform/device_info.h"
 #include "ui/card_size.h"
 #include "ui/cards_zoom_factory.h"
 #include "ui/key_listeners.h"
@@ -133,6 +134,23 @@ bool defaultIsHintAlreadyViewed(const std::string& hint) {
     return record && record->isHintAlreadyViewed(hint);
 }
 
+void defaultLoadTemplate(const std::string& name, const std::string&,
+                         std::function<void(const std::string&)> onComplete) {
+    auto* catalog = engine::AssetCatalog::main();
+    if (!catalog) {
+        const bool known = !name.empty() && engine::Engine::current().hasTemplate(name);
+        if (onComplete)
+            onComplete(known ? name : std::string());
+        return;
+    }
+    catalog->loadAsset(name, engine::AssetKind::Template,
+                       [onComplete = std::move(onComplete)](engine::AssetHandle handle) {
+                           auto loaded = handle.result<engine::TemplateAsset>();
+                           if (onComplete)
+                               onComplete(loaded ? loaded->templateName() : std::string());
+                       });
+}
+
 UiHooks defaults() {
     UiHooks h;
     h.setSprite = defaultSetSprite;
@@ -163,6 +181,15 @@ UiHooks defaults() {
     h.instantiateZoomView = instantiateZoomViewTemplate;
     h.sessionTaskHost = defaultSessionTaskHost;
     h.getCosmetic = [](const std::string& id) { return CosmeticReference(id).cosmetic(); };
+    h.isMobileDevice = [] { return platform::Device::info().isMobile(); };
+    h.isMovingBattleObject = [] { return false; };
+    h.isShowingTutorialStepTooltip = [] { return false; };
+    h.loadTemplate = defaultLoadTemplate;
+    h.addChangedResolutionHandler = [](std::function<void()>) {
+        static int next = 0;
+        return ++next;
+    };
+    h.removeChangedResolutionHandler = [](int) {};
     return h;
 }
 
