@@ -134,6 +134,27 @@ engine::Image* ToolTipTitle::drawImageFromSprite(const SpritePtr& sprite, float 
     return image;
 }
 
+namespace {
+
+// The object of `copy` at the place `target` holds under `original`; a copy keeps the
+// references of its components as they were, so the columns are found again by place.
+engine::GameObject* counterpart(const engine::GameObject& original, engine::GameObject& copy,
+                                engine::GameObject* target) {
+    std::vector<int> path;
+    for (const engine::Transform* t = target ? &target->transform() : nullptr;
+         t && &t->gameObject() != &original; t = t->parent()) {
+        if (!t->parent())
+            return target;
+        path.push_back(t->siblingIndex());
+    }
+    engine::Transform* at = &copy.transform();
+    for (auto it = path.rbegin(); it != path.rend() && at; ++it)
+        at = static_cast<std::size_t>(*it) < at->childCount() ? at->getChild(*it) : nullptr;
+    return at ? &at->gameObject() : nullptr;
+}
+
+}  // namespace
+
 void ToolTipTitle::addSplitRow(const std::vector<std::string>& leftTexts,
                                const std::vector<std::string>& rightTexts) {
     CardDetailBoxSplitRow* rowTemplate = splitRowTemplate.get();
@@ -148,6 +169,8 @@ void ToolTipTitle::addSplitRow(const std::vector<std::string>& leftTexts,
     auto* row = copy->getComponent<CardDetailBoxSplitRow>();
     if (!row)
         return;
+    row->leftColumn = counterpart(rowTemplate->gameObject(), *copy, row->leftColumn.get());
+    row->rightColumn = counterpart(rowTemplate->gameObject(), *copy, row->rightColumn.get());
     for (const auto& text : leftTexts)
         addText(text, boldText.get(), false, false, true, row->leftColumn.get(), false);
     for (const auto& text : rightTexts)
