@@ -20,6 +20,12 @@ std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& arg
         return runTraceCommand(rest);
     if (args[0] == "zoom")
         return runZoomCommand(rest);
+    if (args[0] == "tooltip")
+        return runTooltipCommand(rest);
+    if (args[0] == "icontext")
+        return runIconTextCommand(rest);
+    if (args[0] == "title")
+        return runTitleCommand(rest);
     return std::nullopt;
 }
 

@@ -76,6 +76,8 @@ void buildIconTextFactory(GameObject& root) {
     factory->boldText = rowTemplate("BoldText", root, 56, engine::FontStyle::Bold, 980.f);
     factory->italicText = rowTemplate("ItalicText", root, 56, engine::FontStyle::Italic, 980.f);
     engine::Image* icon = UiFactory::image("Icon", &root, Color::white(), {57.f, 57.f});
+    // An icon starts where its token started: its pivot is its left edge.
+    icon->rectTransform().setPivot({0.f, 0.5f});
     icon->gameObject().setActive(false);
     factory->icon = icon;
 }
