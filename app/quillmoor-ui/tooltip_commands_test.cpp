@@ -10,6 +10,7 @@
 #include "platform/image_codec.h"
 #include "platform/test_data_folder.h"
 #include "widget_commands.h"
+#include "tool_test_support.h"
 
 namespace qm::tools {
 namespace {
@@ -18,13 +19,7 @@ struct TempDir : platform::TempFolder {
     TempDir() : TempFolder("qm-tooltips") {}
 };
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l);
-    return out;
-}
+using testing::lines;
 
 UiToolResult run(std::vector<std::string> args) {
     auto r = runWidgetCommand(args);
