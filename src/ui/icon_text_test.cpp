@@ -159,6 +159,10 @@ TEST_F(IconTextTest, RowsFollowTheGeneratorsLines) {
         {"a line break is removed from the rows", "aaaa\nbbbb cccc", {"aaaa", "bbbb ", "cccc"}},
         {"an unknown token is still six blanks", "{zz} aaaa", {kSix + " ", "aaaa"}},
         {"an unclosed brace ends the scan", "{hp} {at", {kSix + " ", "{at"}},
+        // Twelve lines of 56 are taller than the generator's 500: none is lost.
+        {"a tall text keeps every row", "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll",
+         {"aaaa ", "bbbb ", "cccc ", "dddd ", "eeee ", "ffff ", "gggg ", "hhhh ", "iiii ", "jjjj ",
+          "kkkk ", "llll"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,7 +15,9 @@
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "platform/device_info.h"
@@ -476,6 +478,14 @@ TEST_F(TooltipTest, OurTemplatesCarryTheirPanels) {
         EXPECT_GT(panel->gameObject().rectTransform()->rect().height, 40.f);
         panel->show("", "");
         EXPECT_FALSE(panel->gameObject().activeSelf());
+        panel->updateLayoutAlignment(engine::TextAnchor::LowerRight);
+        EXPECT_EQ(panel->_layoutGroup.get()->childAlignment, engine::TextAnchor::LowerRight);
+        panel->setCanvasOverrideSortingEnabled(true);  // no canvas of its own: nothing
+        auto* own = panel->gameObject().addComponent<engine::Canvas>();
+        panel->setCanvasOverrideSortingEnabled(true);
+        EXPECT_TRUE(own->overrideSorting);
+        panel->setCanvasOverrideSortingEnabled(false);
+        EXPECT_FALSE(own->overrideSorting);
     }
 }
 
