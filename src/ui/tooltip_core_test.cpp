@@ -434,12 +434,19 @@ TEST_F(TooltipTest, TextsFollowTheirKeysAndTheLanguage) {
 }
 
 TEST_F(TooltipTest, WithoutATextThePanelStaysInactive) {
-    TooltipCore* tip = element("Empty", {960.f, 540.f}, "");
-    frame();
-    tip->show();
-    EXPECT_EQ(tip->getState(), S::showing);
-    ASSERT_NE(tip->_toolTipUI.get(), nullptr);
-    EXPECT_FALSE(panelShows(*tip));
+    for (const char* id : {"", "no_such_key"}) {
+        SCOPED_TRACE(id);
+        TooltipCore* tip = element(id, {960.f, 540.f}, id);
+        frame();
+        EXPECT_EQ(tip->_text, "");
+        tip->show();
+        EXPECT_EQ(tip->getState(), S::showing);
+        ASSERT_NE(tip->_toolTipUI.get(), nullptr);
+        EXPECT_FALSE(panelShows(*tip));
+        tip->hide();
+        engine::Object::destroy(&tip->gameObject());
+        frame();
+    }
 }
 
 TEST_F(TooltipTest, ADestroyedTooltipLeavesTheStatics) {
