@@ -159,12 +159,17 @@ void ShellServices::install() {
             return TemplateFactory::Instance()->InstantiateTemplate(id, parent);
         return instantiateBefore ? instantiateBefore(id, parent) : nullptr;
     };
-    ui.loadTemplate = [](const std::string& key, std::function<void(const std::string&)> onLoaded) {
+    ui.loadTemplate = [](const std::string& key, const std::string& tag,
+                         std::function<void(const std::string&)> onLoaded) {
         AssetManager::loadAssetAsync<engine::TemplateAsset>(
-            key, [onLoaded = std::move(onLoaded)](const AssetManager::Entry& e) {
-                if (auto t = e->as<engine::TemplateAsset>(); t && onLoaded)
-                    onLoaded(t->templateName());
-            });
+            key,
+            [onLoaded = std::move(onLoaded)](const AssetManager::Entry& e) {
+                // A failed load answers an empty name, as the hook's default does.
+                auto t = e ? e->as<engine::TemplateAsset>() : nullptr;
+                if (onLoaded)
+                    onLoaded(t ? t->templateName() : std::string());
+            },
+            tag);
     };
 }
 

@@ -86,8 +86,9 @@ void ObjectCache::checkLoadReference() {
         return;
     referenced_ = std::make_shared<std::string>();
     std::weak_ptr<std::string> slot = referenced_;
-    load(assetReference, [slot](const std::string& loaded) {
-        if (auto s = slot.lock())
+    // No memory tag; a failed load answers an empty name and leaves the pool without one.
+    load(assetReference, std::string(), [slot](const std::string& loaded) {
+        if (auto s = slot.lock(); s && !loaded.empty())
             *s = loaded;
     });
 }

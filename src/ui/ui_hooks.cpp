@@ -82,17 +82,6 @@ void defaultSetCardSpriteNormal(const std::string& nameImage, engine::Image* ima
     UiHooks::current().setSprite(name, image, {}, true);
 }
 
-void defaultLoadTemplate(const std::string& key, std::function<void(const std::string&)> onLoaded) {
-    auto* catalog = engine::AssetCatalog::main();
-    if (!catalog)
-        return;
-    catalog->loadAsset(key, engine::AssetKind::Template,
-                       [onLoaded = std::move(onLoaded)](engine::AssetHandle handle) {
-                           if (auto t = handle.result<engine::TemplateAsset>(); t && onLoaded)
-                               onLoaded(t->templateName());
-                       });
-}
-
 engine::GameObject* defaultInstantiateTemplate(const std::string& id, engine::GameObject* parent) {
     auto& engine = engine::Engine::current();
     if (id.empty() || !engine.hasTemplate(id))
@@ -273,7 +262,6 @@ UiHooks defaults() {
     h.isMobileDevice = [] { return platform::Device::info().isMobile(); };
     h.isMovingBattleObject = [] { return false; };
     h.isShowingTutorialStepTooltip = [] { return false; };
-    h.loadTemplate = defaultLoadTemplate;
     h.addChangedResolutionHandler = [](std::function<void()>) {
         static int next = 0;
         return ++next;
