@@ -1,5 +1,4 @@
-// The UI's loop, size and ratio hooks as the shell answers them. The size hook joins the table
-// with the tooltips' work; until it has it, its part is skipped.
+// The UI's loop, size and ratio hooks as the shell answers them.
 #include <gtest/gtest.h>
 
 #include "shell/audio_manager.h"
@@ -11,12 +10,6 @@
 
 namespace qm {
 namespace {
-
-template <class H>
-constexpr bool kHasResolutionHooks = requires(H& h) {
-    h.addChangedResolutionHandler;
-    h.removeChangedResolutionHandler;
-};
 
 class ShellScreenHooksTest : public testing::ShellTest {
   protected:
@@ -67,24 +60,15 @@ TEST_F(ShellScreenHooksTest, LoopHooksReachTheAudioManager) {
     EXPECT_FALSE(manager->isLoopRegistered("Rain"));
 }
 
-template <class H, class Test>
-void checkResolution(H& ui, Test& test, std::vector<int>& out) {
-    if constexpr (kHasResolutionHooks<H>)
-        out = test.heard(ui.addChangedResolutionHandler, ui.removeChangedResolutionHandler);
-}
-
 TEST_F(ShellScreenHooksTest, RatioAnnouncementsReachTheUIsListenersUntilRemoved) {
     auto& ui = UiHooks::current();
     EXPECT_EQ(heard(ui.addRatioListener, ui.removeRatioListener), std::vector<int>{1});
 }
 
 TEST_F(ShellScreenHooksTest, SizeAnnouncementsReachTheUIsHandlersUntilRemoved) {
-    if constexpr (!kHasResolutionHooks<UiHooks>) {
-        GTEST_SKIP() << "the hook table has no size hook yet";
-    }
-    std::vector<int> size;
-    checkResolution(UiHooks::current(), *this, size);
-    EXPECT_EQ(size, std::vector<int>{1});
+    auto& ui = UiHooks::current();
+    EXPECT_EQ(heard(ui.addChangedResolutionHandler, ui.removeChangedResolutionHandler),
+              std::vector<int>{1});
 }
 
 }  // namespace

@@ -59,21 +59,17 @@ void installAudioAndRatioHooks(UiHooks& ui) {
     };
 }
 
-// The tooltips' size announcement joins the table with their branch: answered once declared.
-template <class Hooks>
-void installResolutionHooks(Hooks& ui) {
-    if constexpr (requires { ui.addChangedResolutionHandler; ui.removeChangedResolutionHandler; }) {
-        ui.addChangedResolutionHandler = [](std::function<void()> handler) {
-            return ResolutionManager::onChangedResolution().addListener(
-                [handler = std::move(handler)](ResolutionManager*) {
-                    if (handler)
-                        handler();
-                });
-        };
-        ui.removeChangedResolutionHandler = [](int id) {
-            ResolutionManager::onChangedResolution().removeListener(id);
-        };
-    }
+void installResolutionHooks(UiHooks& ui) {
+    ui.addChangedResolutionHandler = [](std::function<void()> handler) {
+        return ResolutionManager::onChangedResolution().addListener(
+            [handler = std::move(handler)](ResolutionManager*) {
+                if (handler)
+                    handler();
+            });
+    };
+    ui.removeChangedResolutionHandler = [](int id) {
+        ResolutionManager::onChangedResolution().removeListener(id);
+    };
 }
 
 }  // namespace
