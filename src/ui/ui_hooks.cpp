@@ -82,6 +82,17 @@ void defaultSetCardSpriteNormal(const std::string& nameImage, engine::Image* ima
     UiHooks::current().setSprite(name, image, {}, true);
 }
 
+void defaultLoadTemplate(const std::string& key, std::function<void(const std::string&)> onLoaded) {
+    auto* catalog = engine::AssetCatalog::main();
+    if (!catalog)
+        return;
+    catalog->loadAsset(key, engine::AssetKind::Template,
+                       [onLoaded = std::move(onLoaded)](engine::AssetHandle handle) {
+                           if (auto t = handle.result<engine::TemplateAsset>(); t && onLoaded)
+                               onLoaded(t->templateName());
+                       });
+}
+
 engine::GameObject* defaultInstantiateTemplate(const std::string& id, engine::GameObject* parent) {
     auto& engine = engine::Engine::current();
     if (id.empty() || !engine.hasTemplate(id))
@@ -239,6 +250,7 @@ UiHooks defaults() {
     h.setCardSpriteNormal = defaultSetCardSpriteNormal;
     h.getTouches = [] { return engine::Input::touches(); };
     h.isHintAlreadyViewed = defaultIsHintAlreadyViewed;
+    h.loadTemplate = defaultLoadTemplate;
     h.instantiateTemplate = defaultInstantiateTemplate;
     h.autotestingWithoutVfx = [] { return false; };
     h.onCardSelected = defaultOnCardSelected;
@@ -297,10 +309,11 @@ void UiHooks::restoreDefaults() {
     current() = defaults();
 }
 
-std::string spriteAddress(const std::string& name) {
-    if (name.size() >= 4 && name[name.size() - 4] == '.')
-        return name.substr(0, name.size() - 4);
-    return name;
+std::string spriteAddress(std::string_view name) {
+    const auto dot = name.rfind('.');
+    if (dot != std::string_view::npos && name.size() >= 4 && dot == name.size() - 4)
+        return std::string(name.substr(0, name.size() - 4));
+    return std::string(name);
 }
 
 std::string cardSpriteName(const std::string& nameImage) {

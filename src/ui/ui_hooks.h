@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/pointer_input.h"
@@ -42,6 +43,10 @@ struct UiHooks {
     // TutorialEventsHandler.isHintAlreadyViewed: whether the user's tutorial record in the
     // session store lists the hint; false without a record.
     std::function<bool(const std::string& hint)> isHintAlreadyViewed;
+    // AssetManager.loadAssetAsync of an object template (no tag): `onLoaded` gets the loaded
+    // template's name, or nothing when the load fails. Default: the engine's catalogue.
+    std::function<void(const std::string& key, std::function<void(const std::string&)> onLoaded)>
+        loadTemplate;
     // TemplateFactory.InstantiateTemplate: none for an empty or unknown id.
     std::function<engine::GameObject*(const std::string& id, engine::GameObject* parent)>
         instantiateTemplate;
@@ -158,9 +163,10 @@ struct UiHooks {
     static void restoreDefaults();
 };
 
-// The catalogue address a sprite name loads: only a final "." and three characters are cut, so
-// "a.png" loads "a" and "a.b[main]" loads itself.
-std::string spriteAddress(const std::string& spriteName);
+// The catalogue address a sprite name loads: the last four characters are cut only when the
+// last "." is the fourth from the end, so "a.png" loads "a" and "a.b[main]" and "a.b.c" load
+// themselves.
+std::string spriteAddress(std::string_view spriteName);
 // The sprite that a card's image path names: ".png" removed, "[main]" appended.
 std::string cardSpriteName(const std::string& nameImage);
 // A skin's art: lower-case champion name, "_", the skin's image, "[main]".
