@@ -166,6 +166,41 @@ class AssetDownloadTest : public testing::AssetTest {
     std::vector<std::string> reports;
 };
 
+TEST_F(AssetDownloadTest, TheAddressTransformKeepsAddressesAndRecordsTheRemoteFolderOnce) {
+    struct Case {
+        const char* name;
+        engine::ResourceLocation location;
+        std::string pathAfter;
+        std::size_t logLines;
+    };
+    const Case cases[] = {
+        {.name = "a local bundle",
+         .location = {.primaryKey = "ui", .internalId = "ui.zip", .bundle = "ui", .bundleLocation = true},
+         .pathAfter = "",
+         .logLines = 0},
+        {.name = "a file in a bundle",
+         .location = {.primaryKey = "x", .internalId = "https://cdn.example/b/x.png", .bundle = "ui"},
+         .pathAfter = "",
+         .logLines = 0},
+        {.name = "a remote bundle",
+         .location = {.primaryKey = "extra", .internalId = "https://cdn.example/b/extra.zip",
+                      .bundle = "extra", .bundleLocation = true},
+         .pathAfter = "https://cdn.example/b",
+         .logLines = 1},
+        {.name = "the same again: listed already",
+         .location = {.primaryKey = "extra", .internalId = "https://cdn.example/b/extra.zip",
+                      .bundle = "extra", .bundleLocation = true},
+         .pathAfter = "https://cdn.example/b",
+         .logLines = 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AssetManager::addressTransform(c.location), c.location.internalId);
+        EXPECT_EQ(AssetManager::pathCatalog(), c.pathAfter);
+        EXPECT_EQ(linesContaining("Bundles catalog path "), c.logLines);
+    }
+}
+
 TEST_F(AssetDownloadTest, ASizeQueryFailingOnceIsAskedAgainAndLeavesNoRetryForTheDownload) {
     const std::int64_t size = expectedSize();
     ASSERT_GT(size, 0);

@@ -155,6 +155,10 @@ void ShellServices::install() {
             return TemplateFactory::Instance()->InstantiateTemplate(id, parent);
         return instantiateBefore ? instantiateBefore(id, parent) : nullptr;
     };
+    ui.instantiateAsync = [](const std::string& id, engine::GameObject* parent,
+                             std::function<void(engine::GameObject*)> onDone) {
+        AssetManager::instantiateAsync(id, parent, std::move(onDone));
+    };
     ui.loadTemplate = [](const std::string& key, const std::string& tag,
                          std::function<void(const std::string&)> onLoaded) {
         AssetManager::loadAssetAsync<engine::TemplateAsset>(

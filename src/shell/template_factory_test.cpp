@@ -103,6 +103,13 @@ TEST_F(TemplateTest, TheInstalledHookCreatesTemplatesByIdFromTheFactory) {
     EXPECT_NE(hooks.instantiateTemplate("StatusIcon", parent), nullptr);
     EXPECT_EQ(hooks.instantiateTemplate("", parent), nullptr);
     EXPECT_EQ(hooks.instantiateTemplate("not in the catalogue", parent), nullptr);
+
+    // Loads by catalogue key go through the asset manager, which registers them.
+    engine::GameObject* loaded = nullptr;
+    hooks.instantiateAsync("battlevfx_hit", parent, [&](engine::GameObject* o) { loaded = o; });
+    ASSERT_TRUE(stepUntil([&] { return loaded != nullptr; }));
+    EXPECT_EQ(loaded->parent(), parent);
+    EXPECT_NE(AssetManager::find("battlevfx_hit"), nullptr);
     ShellServices::uninstall();
 }
 
