@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -146,125 +147,194 @@ class CollectionRun {
             out_ << name << ": done\n";
     }
 
-    // Runs the step; a reply to wait for comes back as its flag.
-    std::shared_ptr<bool> perform(const std::string& name, const json& step) {
-        if (name == "collection") {
-            const auto entries = CardsManager::getUserCards();
-            out_ << "collection: " << entries.size() << " entries, essence "
-                 << CraftManager::getUserCraftingEssence() << "\n";
-            for (const auto& entry : entries)
-                out_ << "  " << entry->id << " amount:" << entry->amount
-                     << " glimmer:" << entry->glimmerAmount << (entry->viewed ? "" : " new")
-                     << "\n";
-        } else if (name == "card") {
-            const auto card = cardOf(step);
-            const auto blocking = CraftManager::getBlockingCraftingText(*card);
-            out_ << "card " << card->idString << ": copies " << card->getUserCount() << ", new "
-                 << yesNo(CardsManager::isNewCard(*card)) << ", obtained "
-                 << yesNo(CardsManager::hasObtainedCard(*card)) << ", craft "
-                 << CraftManager::getCostCraft(*card) << ", break "
-                 << CraftManager::getCostBreak(*card) << ", can craft "
-                 << yesNo(CraftManager::canCraftCard(*card)) << ", can break "
-                 << yesNo(CraftManager::canBreakCard(*card))
-                 << (blocking ? ", blocked: " + *blocking : std::string()) << "\n";
-        } else if (name == "decks") {
-            setScreen(step);
-            printDecks();
-        } else if (name == "sort") {
-            setScreen(step);
-            const std::string mode = text(step, "mode");
-            const auto value = enumFromName<SortDeckBy>(mode);
-            if (!value)
-                throw std::invalid_argument("no sort mode " + mode);
-            DecksManager::selectSortMode(*value);
-            printPref(DecksManager::getDeckSortPrefSave(DecksManager::sortScreen()));
-        } else if (name == "select") {
-            const std::string deck = text(step, "deck");
-            const bool solo = step.value("solo", false);
-            if (solo)
-                DecksManager::selectedDeckSolo(deck);
-            else
-                DecksManager::selectedDeck(deck);
-            printPref(solo ? DecksManager::getDeckSoloIdPrefSave()
-                           : DecksManager::getDeckIdPrefSave());
-        } else if (name == "edit") {
-            if (step.contains("deck")) {
-                auto edit = DecksManager::getDeckForEdit(text(step, "deck"));
-                if (!edit)
-                    throw std::invalid_argument("no deck " + text(step, "deck"));
-                DecksManager::editDeck = edit;
-            } else {
-                const std::string champion = text(step, "champion");
-                auto created = std::make_shared<DeckForEdit>(
-                    std::make_shared<UserDeck>(true, champion, ""), champion);
-                created->isNew = true;
-                DecksManager::editDeck = created;
-            }
-            printEdited("edit");
-        } else if (name == "add" || name == "remove") {
-            auto& edit = edited();
-            const auto card = cardOf(step);
-            if (name == "remove")
-                edit.removeCard(card->idString);
-            else if (!edit.addCard(card->idString))
-                out_ << "add " << card->idString << ": refused\n";
-            out_ << name << " " << card->idString << ": " << edit.getCountCardsOfId(card->idString)
-                 << " in the deck, " << edit.getCountCards() << " cards\n";
-        } else if (name == "rename") {
-            auto& edit = edited();
-            edit.name = text(step, "name");
-            out_ << "rename: \"" << edit.name << "\", changed " << yesNo(edit.hasDeckChanged())
-                 << "\n";
-        } else if (name == "complete") {
-            auto& edit = edited();
-            edit.updateDeck();
-            edit.completeDeck();
-            printEdited("complete");
-        } else if (name == "save") {
-            auto replied = std::make_shared<bool>(false);
-            if (!edited().save([replied] { *replied = true; })) {
-                out_ << "save: unchanged\n";
-                return nullptr;
-            }
-            return replied;
-        } else if (name == "craft") {
-            const auto card = cardOf(step);
-            if (!CraftManager::canCraftCard(*card)) {
-                out_ << "craft " << card->idString << ": refused\n";
-                return nullptr;
-            }
-            auto replied = std::make_shared<bool>(false);
-            CraftManager::craftCard(*card, [replied] { *replied = true; });
-            out_ << "craft " << card->idString << ": essence "
-                 << CraftManager::getUserCraftingEssence() << "\n";
-            return replied;
-        } else if (name == "break") {
-            const auto card = cardOf(step);
-            if (!CraftManager::canBreakCard(*card)) {
-                out_ << "break " << card->idString << ": refused\n";
-                return nullptr;
-            }
-            CraftManager::breakCard(*card);
-            out_ << "break " << card->idString << ": copies " << card->getUserCount()
-                 << ", essence " << CraftManager::getUserCraftingEssence() << "\n";
-        } else if (name == "breakAll") {
-            const auto count = CraftManager::getMassiveBreakableCards().size();
-            auto replied = std::make_shared<bool>(false);
-            CraftManager::breakCards([replied] { *replied = true; });
-            out_ << "breakAll: " << count << " copies, essence "
-                 << CraftManager::getUserCraftingEssence() << "\n";
-            return replied;
-        } else if (name == "surplus") {
-            out_ << "surplus:";
-            for (const auto& card : CraftManager::getMassiveBreakableCards())
-                out_ << " " << card->idString;
-            out_ << " (essence " << CraftManager::getCostMassiveBreak() << ")\n";
-        } else if (name == "markSeen") {
-            const auto card = cardOf(step);
-            CardsManager::markCardAsSeen(*card);
-        } else {
+    // A step's answer: the flag a reply due sets, or none.
+    using Reply = std::shared_ptr<bool>;
+    using Step = Reply (CollectionRun::*)(const json& step);
+
+    Reply perform(const std::string& name, const json& step) {
+        static const std::map<std::string, Step, std::less<>> steps = {
+            {"collection", &CollectionRun::showCollection},
+            {"card", &CollectionRun::showCard},
+            {"decks", &CollectionRun::showDecks},
+            {"sort", &CollectionRun::sort},
+            {"select", &CollectionRun::select},
+            {"edit", &CollectionRun::edit},
+            {"add", &CollectionRun::addOrRemove},
+            {"remove", &CollectionRun::addOrRemove},
+            {"rename", &CollectionRun::rename},
+            {"complete", &CollectionRun::complete},
+            {"save", &CollectionRun::save},
+            {"craft", &CollectionRun::craft},
+            {"break", &CollectionRun::breakOne},
+            {"breakAll", &CollectionRun::breakAll},
+            {"surplus", &CollectionRun::surplus},
+            {"markSeen", &CollectionRun::markSeen},
+        };
+        const auto it = steps.find(name);
+        if (it == steps.end())
             throw std::invalid_argument("unknown step");
+        return (this->*(it->second))(step);
+    }
+
+    Reply showCollection(const json&) {
+        const auto entries = CardsManager::getUserCards();
+        out_ << "collection: " << entries.size() << " entries, essence "
+             << CraftManager::getUserCraftingEssence() << "\n";
+        for (const auto& entry : entries)
+            out_ << "  " << entry->id << " amount:" << entry->amount
+                 << " glimmer:" << entry->glimmerAmount << (entry->viewed ? "" : " new") << "\n";
+        return nullptr;
+    }
+
+    Reply showCard(const json& step) {
+        const auto card = cardOf(step);
+        const auto blocking = CraftManager::getBlockingCraftingText(*card);
+        out_ << "card " << card->idString << ": copies " << card->getUserCount() << ", new "
+             << yesNo(CardsManager::isNewCard(*card)) << ", obtained "
+             << yesNo(CardsManager::hasObtainedCard(*card)) << ", craft "
+             << CraftManager::getCostCraft(*card) << ", break " << CraftManager::getCostBreak(*card)
+             << ", can craft " << yesNo(CraftManager::canCraftCard(*card)) << ", can break "
+             << yesNo(CraftManager::canBreakCard(*card))
+             << (blocking ? ", blocked: " + *blocking : std::string()) << "\n";
+        return nullptr;
+    }
+
+    Reply showDecks(const json& step) {
+        setScreen(step);
+        const auto selected = DecksManager::getSelectedDeck();
+        const auto solo = DecksManager::getSelectedSoloDeck();
+        const auto decks = DecksManager::getDecksForEdit();
+        out_ << "decks (" << enumName(DecksManager::getSortMode()) << "): " << decks.size() << "\n";
+        for (const auto& deck : decks)
+            out_ << "  " << deck->idDeck() << " \"" << deck->getName()
+                 << "\" champion:" << deck->championId() << " cards:" << deck->getCountCards()
+                 << (deck->isComplete() ? " complete" : "")
+                 << (deck->getDeck() == selected ? " selected" : "")
+                 << (deck->getDeck() == solo ? " solo" : "") << "\n";
+        return nullptr;
+    }
+
+    Reply sort(const json& step) {
+        setScreen(step);
+        const std::string mode = text(step, "mode");
+        const auto value = enumFromName<SortDeckBy>(mode);
+        if (!value)
+            throw std::invalid_argument("no sort mode " + mode);
+        DecksManager::selectSortMode(*value);
+        printPref(DecksManager::getDeckSortPrefSave(DecksManager::sortScreen()));
+        return nullptr;
+    }
+
+    Reply select(const json& step) {
+        const std::string deck = text(step, "deck");
+        const bool solo = step.value("solo", false);
+        if (solo)
+            DecksManager::selectedDeckSolo(deck);
+        else
+            DecksManager::selectedDeck(deck);
+        printPref(solo ? DecksManager::getDeckSoloIdPrefSave() : DecksManager::getDeckIdPrefSave());
+        return nullptr;
+    }
+
+    Reply edit(const json& step) {
+        if (step.contains("deck")) {
+            auto stored = DecksManager::getDeckForEdit(text(step, "deck"));
+            if (!stored)
+                throw std::invalid_argument("no deck " + text(step, "deck"));
+            DecksManager::editDeck = stored;
+        } else {
+            const std::string champion = text(step, "champion");
+            auto created = std::make_shared<DeckForEdit>(
+                std::make_shared<UserDeck>(true, champion, ""), champion);
+            created->isNew = true;
+            DecksManager::editDeck = created;
         }
+        printEdited("edit");
+        return nullptr;
+    }
+
+    Reply addOrRemove(const json& step) {
+        auto& deck = edited();
+        const auto card = cardOf(step);
+        const bool add = step["step"] == "add";
+        if (!add)
+            deck.removeCard(card->idString);
+        else if (!deck.addCard(card->idString))
+            out_ << "add " << card->idString << ": refused\n";
+        out_ << (add ? "add " : "remove ") << card->idString << ": "
+             << deck.getCountCardsOfId(card->idString) << " in the deck, " << deck.getCountCards()
+             << " cards\n";
+        return nullptr;
+    }
+
+    Reply rename(const json& step) {
+        auto& deck = edited();
+        deck.name = text(step, "name");
+        out_ << "rename: \"" << deck.name << "\", changed " << yesNo(deck.hasDeckChanged()) << "\n";
+        return nullptr;
+    }
+
+    Reply complete(const json&) {
+        auto& deck = edited();
+        // As the editor completes: its third realm and champion first.
+        deck.updateDeck();
+        deck.completeDeck();
+        printEdited("complete");
+        return nullptr;
+    }
+
+    Reply save(const json&) {
+        auto replied = std::make_shared<bool>(false);
+        if (edited().save([replied] { *replied = true; }))
+            return replied;
+        out_ << "save: unchanged\n";
+        return nullptr;
+    }
+
+    Reply craft(const json& step) {
+        const auto card = cardOf(step);
+        if (!CraftManager::canCraftCard(*card)) {
+            out_ << "craft " << card->idString << ": refused\n";
+            return nullptr;
+        }
+        auto replied = std::make_shared<bool>(false);
+        CraftManager::craftCard(*card, [replied] { *replied = true; });
+        out_ << "craft " << card->idString << ": essence " << CraftManager::getUserCraftingEssence()
+             << "\n";
+        return replied;
+    }
+
+    Reply breakOne(const json& step) {
+        const auto card = cardOf(step);
+        if (!CraftManager::canBreakCard(*card)) {
+            out_ << "break " << card->idString << ": refused\n";
+            return nullptr;
+        }
+        CraftManager::breakCard(*card);
+        out_ << "break " << card->idString << ": copies " << card->getUserCount() << ", essence "
+             << CraftManager::getUserCraftingEssence() << "\n";
+        return nullptr;
+    }
+
+    Reply breakAll(const json&) {
+        const auto count = CraftManager::getMassiveBreakableCards().size();
+        auto replied = std::make_shared<bool>(false);
+        CraftManager::breakCards([replied] { *replied = true; });
+        out_ << "breakAll: " << count << " copies, essence "
+             << CraftManager::getUserCraftingEssence() << "\n";
+        return replied;
+    }
+
+    Reply surplus(const json&) {
+        out_ << "surplus:";
+        for (const auto& card : CraftManager::getMassiveBreakableCards())
+            out_ << " " << card->idString;
+        out_ << " (essence " << CraftManager::getCostMassiveBreak() << ")\n";
+        return nullptr;
+    }
+
+    Reply markSeen(const json& step) {
+        CardsManager::markCardAsSeen(*cardOf(step));
         return nullptr;
     }
 
@@ -281,19 +351,6 @@ class CollectionRun {
         if (screen != "collection" && screen != "default")
             throw std::invalid_argument("no deck list " + screen);
         DecksManager::setSortScreen(screen == "collection" ? DecksManager::VIEW_COLLECTION : 0);
-    }
-
-    void printDecks() {
-        const auto selected = DecksManager::getSelectedDeck();
-        const auto solo = DecksManager::getSelectedSoloDeck();
-        const auto decks = DecksManager::getDecksForEdit();
-        out_ << "decks (" << enumName(DecksManager::getSortMode()) << "): " << decks.size() << "\n";
-        for (const auto& deck : decks)
-            out_ << "  " << deck->idDeck() << " \"" << deck->getName()
-                 << "\" champion:" << deck->championId() << " cards:" << deck->getCountCards()
-                 << (deck->isComplete() ? " complete" : "")
-                 << (deck->getDeck() == selected ? " selected" : "")
-                 << (deck->getDeck() == solo ? " solo" : "") << "\n";
     }
 
     void printEdited(const char* what) {

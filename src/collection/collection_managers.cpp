@@ -38,7 +38,9 @@ class ModelCollectionManager final : public CollectionManager {
         DecksManager::updateDecks(std::move(decks));
     }
     void removeDecks() override { DecksManager::removeDecks(); }
-    void addDeck(std::shared_ptr<UserDeck> deck) override { DecksManager::addDeck(std::move(deck)); }
+    void addDeck(std::shared_ptr<UserDeck> deck) override {
+        DecksManager::addDeck(std::move(deck));
+    }
     std::shared_ptr<UserDeck> getSelectedDeck() const override {
         return DecksManager::getSelectedDeck();
     }

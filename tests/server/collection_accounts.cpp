@@ -154,7 +154,7 @@ std::optional<CollectionAccounts::Change> CollectionAccounts::apply(std::int64_t
     const json deckBody = json::parse(body.empty() ? "{}" : body, nullptr, false);
     if (inner == "NewDeck") {
         if (!deckBody.is_object() || textOf(deckBody, "championId").empty())
-            return refused("MissingField", 4);
+            return std::nullopt;
         json deck{
             {"idString", "deck_" + std::to_string(account) + "_" + std::to_string(next.nextDeck++)},
             {"name", textOf(deckBody, "name")},
@@ -170,7 +170,7 @@ std::optional<CollectionAccounts::Change> CollectionAccounts::apply(std::int64_t
         auto at = std::find_if(next.decks.begin(), next.decks.end(),
                                [&](const json& d) { return textOf(d, "idString") == deckId; });
         if (at == next.decks.end())
-            return refused("DeckNotFound", 5);
+            return std::nullopt;
         if (inner == "RemoveDeck") {
             next.decks.erase(at);
         } else {
@@ -205,7 +205,7 @@ std::optional<CollectionAccounts::Change> CollectionAccounts::apply(std::int64_t
     } else {
         json* entry = entryOf(next, textOf(content, "idCard"));
         if (!entry)
-            return refused("CardNotFound", 10);
+            return std::nullopt;
         (*entry)["viewed"] = true;
         change.push = json{{"collection", {{"cards", next.cards}}}};
     }

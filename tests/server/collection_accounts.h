@@ -12,10 +12,11 @@
 //   "BreakMass"   the same for each id of "list"
 //   "MarkAsSeen"  the card of "idCard" marked viewed; "collection" pushed
 // Prices come from a lookup the program installs (from the content); without one a card costs
-// and gives nothing. A craft or break naming a card the lookup does not know is no collection
-// request (the default reply answers it); a card priced −1 for one side cannot be crafted (or
-// broken). A request
-// the account cannot afford, or that names what it does not hold, fails with nothing changed.
+// and gives nothing. A request naming a card the lookup does not know, a deck the account does
+// not have (or no champion for a new one) or a card it never listed to mark is no collection
+// request: the default reply answers it and nothing changes. A card priced −1 for one side
+// cannot be crafted (or broken). A craft the account cannot afford, or a break of copies it does
+// not hold, fails with nothing changed.
 // Used on the server's I/O thread only.
 #include <cstdint>
 #include <functional>

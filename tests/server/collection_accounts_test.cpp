@@ -64,8 +64,6 @@ TEST(CollectionAccounts, EachRequestChangesTheAccountAsTheBackendDoes) {
                  EXPECT_EQ(push["newDeck"]["skinId"], "sk");
                  EXPECT_EQ(push["newDeck"]["cards"], json::parse(R"([{"id":"a","amount":2}])"));
              }},
-        {.name = "a new deck without a champion", .inner = "NewDeck", .body = R"({"name":"x"})",
-         .failure = "MissingField"},
         {.name = "a saved deck",
          .inner = "SaveDeck",
          .body = R"({"deckId":"d1", "cardBackId":"cb", "skinId":"", "name":"U2F2ZWQ=",
@@ -77,8 +75,6 @@ TEST(CollectionAccounts, EachRequestChangesTheAccountAsTheBackendDoes) {
                  EXPECT_EQ(push["decks"][0]["cardBackId"], "cb");
                  EXPECT_EQ(push["decks"][0]["cards"], json::parse(R"([{"id":"c","amount":1}])"));
              }},
-        {.name = "saving an unknown deck", .inner = "SaveDeck", .body = R"({"deckId":"d9"})",
-         .failure = "DeckNotFound"},
         {.name = "a removed deck", .inner = "RemoveDeck",
          .content = {{"deckId", "d1"}, {"championId", "ch"}},
          .check = [](const json& push) { EXPECT_TRUE(push["decks"].empty()); }},
@@ -139,8 +135,6 @@ TEST(CollectionAccounts, EachRequestChangesTheAccountAsTheBackendDoes) {
          .inner = "MarkAsSeen",
          .content = {{"idCard", "c"}},
          .check = [](const json& push) { EXPECT_EQ((*entry(push, "c"))["viewed"], true); }},
-        {.name = "marking an unknown card", .inner = "MarkAsSeen", .content = {{"idCard", "q"}},
-         .failure = "CardNotFound"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,6 +165,12 @@ TEST(CollectionAccounts, OtherRequestsAndOtherAccountsAreLeftAlone) {
     // Cards the content does not know are left to the default reply.
     EXPECT_FALSE(accounts.apply(kAccount, "CraftCard", {{"cardId", "y"}}, ""));
     EXPECT_FALSE(accounts.apply(kAccount, "BreakMass", {{"list", {"a", "y"}}}, ""));
+    // So are requests about what the account never had, and a new deck without a champion.
+    EXPECT_FALSE(accounts.apply(kAccount, "SaveDeck", json::object(), R"({"deckId":"d9"})"));
+    EXPECT_FALSE(accounts.apply(kAccount, "SaveDeck", json::object(), ""));
+    EXPECT_FALSE(accounts.apply(kAccount, "RemoveDeck", {{"deckId", "d9"}}, ""));
+    EXPECT_FALSE(accounts.apply(kAccount, "NewDeck", json::object(), R"({"name":"x"})"));
+    EXPECT_FALSE(accounts.apply(kAccount, "MarkAsSeen", {{"idCard", "q"}}, ""));
     const auto change = accounts.apply(2002, "CraftCard", {{"cardId", "a"}}, "");
     ASSERT_TRUE(change);
     EXPECT_EQ(change->failure, "NotEnoughResources") << "an account never seen holds nothing";

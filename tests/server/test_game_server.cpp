@@ -383,7 +383,8 @@ class TestGameServer::Impl {
     std::optional<std::vector<std::string>> collectionChange(const Session& s,
                                                              const std::string& name,
                                                              const Request& request) {
-        if (!name.starts_with("backend/"))
+        // A frame named "backend/..." itself carries no envelope: only envelopes count.
+        if (!name.starts_with("backend/") || request.name() != "backendMessage")
             return std::nullopt;
         const auto change = collections_.apply(s.accountId, name.substr(8),
                                                request.json["content"], request.body);

@@ -45,8 +45,8 @@ class CollectionModelTest : public CollectionTest {
         NotificationManager::Instance()->listenToUserResourcesChanges(resourcesChanged);
     }
     void TearDown() override {
-        NotificationManager::Instance()->removeObserver(NotificationManager::REMOVED_CARDS_FROM_DECK,
-                                                        removed);
+        NotificationManager::Instance()->removeObserver(
+            NotificationManager::REMOVED_CARDS_FROM_DECK, removed);
         NotificationManager::Instance()->stopListeningToUserResourcesChanges(resourcesChanged);
         WSController::setInstanceSource({});
         CollectionManagers::uninstall();

@@ -188,10 +188,9 @@ bool DeckForEdit::hasDeckChanged() const {
     Cards now = cardsInstance();
     sortCards(before);
     sortCards(now);
-    return !std::equal(before.begin(), before.end(), now.begin(), now.end(),
-                       [](const auto& a, const auto& b) {
-                           return a && b ? a->idString == b->idString : a == b;
-                       });
+    return !std::equal(
+        before.begin(), before.end(), now.begin(), now.end(),
+        [](const auto& a, const auto& b) { return a && b ? a->idString == b->idString : a == b; });
 }
 
 bool DeckForEdit::save(std::function<void()> onFinish) {

@@ -160,8 +160,7 @@ void DecksManager::selectTutorialDeck() {
         selectedDeck(deck->idString);
 }
 
-std::vector<std::shared_ptr<UserDeck>> DecksManager::getDecksChampion(
-    std::string_view championId) {
+std::vector<std::shared_ptr<UserDeck>> DecksManager::getDecksChampion(std::string_view championId) {
     std::vector<std::shared_ptr<UserDeck>> out;
     for (const auto& deck : getDecks())
         if (deck && deck->championId == championId)
@@ -169,8 +168,7 @@ std::vector<std::shared_ptr<UserDeck>> DecksManager::getDecksChampion(
     return out;
 }
 
-std::vector<std::shared_ptr<UserDeck>> DecksManager::getChampionDecks(
-    std::string_view championId) {
+std::vector<std::shared_ptr<UserDeck>> DecksManager::getChampionDecks(std::string_view championId) {
     return getDecksChampion(championId);
 }
 
@@ -214,7 +212,8 @@ void DecksManager::sortDeckForEdit(std::vector<std::shared_ptr<DeckForEdit>>& de
                                    sortDeckScreen screen) {
     init();
     const auto it = currentSortDeckBy_.find(screen);
-    const SortDeckBy mode = it == currentSortDeckBy_.end() ? SortDeckBy::Alphabetically : it->second;
+    const SortDeckBy mode =
+        it == currentSortDeckBy_.end() ? SortDeckBy::Alphabetically : it->second;
     switch (mode) {
         case SortDeckBy::Champion: {
             std::vector<std::pair<std::string, std::shared_ptr<DeckForEdit>>> keyed;
