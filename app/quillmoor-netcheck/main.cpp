@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 
+#include "collection_runner.h"
 #include "net_battle.h"
 #include "net_check.h"
 #include "request_runner.h"
@@ -29,6 +30,17 @@ int main(int argc, char** argv) {
             return 2;
         }
         return qm::runRequests(options, std::cout, std::cerr);
+    }
+    if (argc > 1 && std::string(argv[1]) == "collection") {
+        qm::CollectionRunOptions options;
+        options.content = QM_NETCHECK_CONTENT;
+        if (!qm::parseCollectionRunArguments(argc, argv, options, error)) {
+            std::cerr << error
+                      << "\nusage: quillmoor-netcheck collection --url URL --data DIR FILE "
+                         "[--seed S] [--content SOURCE]\n";
+            return 2;
+        }
+        return qm::runCollection(options, std::cout, std::cerr);
     }
     qm::NetCheckOptions options;
     bool help = false;

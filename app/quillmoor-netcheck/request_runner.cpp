@@ -154,6 +154,50 @@ const RequestOperations& RequestOperations::all() {
     return table;
 }
 
+WSConnector* SessionPump::connector() {
+    return GameSession::Exists() ? GameSession::Instance()->ws() : nullptr;
+}
+
+bool SessionPump::nothingQueued() {
+    auto* ws = connector();
+    return !ws || ws->queued().empty();
+}
+
+bool SessionPump::nothingWaiting() {
+    auto* ws = connector();
+    return !ws || ws->waiting().empty();
+}
+
+void SessionPump::step(engine::Engine& engine, HeadlessNetPopups* popups) {
+    engine.frame();
+    if (popups)
+        popups->pressQueued();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void SessionPump::settle(engine::Engine& engine) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!nothingQueued() && std::chrono::steady_clock::now() < end)
+        step(engine, nullptr);
+    for (int i = 0; i < 20; ++i)
+        step(engine, nullptr);
+}
+
+std::optional<nlohmann::json> readJsonList(const std::string& file, std::ostream& err,
+                                           std::string_view what) {
+    std::ifstream in(file);
+    if (!in) {
+        err << "cannot read " << file << "\n";
+        return std::nullopt;
+    }
+    auto list = nlohmann::json::parse(in, nullptr, false);
+    if (!list.is_array()) {
+        err << file << " is not a JSON list of " << what << "\n";
+        return std::nullopt;
+    }
+    return list;
+}
+
 namespace {
 
 class RequestRun {
@@ -236,30 +280,12 @@ class RequestRun {
                 return true;
         return false;
     }
-    static WSConnector* connector() {
-        return GameSession::Exists() ? GameSession::Instance()->ws() : nullptr;
-    }
-    static bool nothingQueued() {
-        auto* ws = connector();
-        return !ws || ws->queued().empty();
-    }
-    static bool nothingWaiting() {
-        auto* ws = connector();
-        return !ws || ws->waiting().empty();
-    }
+    static bool nothingQueued() { return SessionPump::nothingQueued(); }
+    static bool nothingWaiting() { return SessionPump::nothingWaiting(); }
     static void step(engine::Engine& engine, HeadlessNetPopups* popups) {
-        engine.frame();
-        if (popups)
-            popups->pressQueued();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        SessionPump::step(engine, popups);
     }
-    void settle(engine::Engine& engine) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!nothingQueued() && std::chrono::steady_clock::now() < end)
-            step(engine, nullptr);
-        for (int i = 0; i < 20; ++i)
-            step(engine, nullptr);
-    }
+    static void settle(engine::Engine& engine) { SessionPump::settle(engine); }
 
     const RequestRunOptions& options_;
     const nlohmann::json& list_;
@@ -270,16 +296,9 @@ class RequestRun {
 }  // namespace
 
 int runRequests(const RequestRunOptions& options, std::ostream& out, std::ostream& err) {
-    std::ifstream in(options.file);
-    if (!in) {
-        err << "cannot read " << options.file << "\n";
+    const auto list = readJsonList(options.file, err, "operations");
+    if (!list)
         return 1;
-    }
-    const auto list = nlohmann::json::parse(in, nullptr, false);
-    if (!list.is_array()) {
-        err << options.file << " is not a JSON list of operations\n";
-        return 1;
-    }
     // The managers read the content's quest definitions and glory paths; the status the login
     // brings reaches them through the user services they install.
     struct Progression {
@@ -306,7 +325,8 @@ int runRequests(const RequestRunOptions& options, std::ostream& out, std::ostrea
     }
     return runLoggedIn(
         options.session, err,
-        [&](engine::Engine& engine) { return RequestRun(options, list, out).run(engine); }, &out);
+        [&](engine::Engine& engine) { return RequestRun(options, *list, out).run(engine); },
+        &out);
 }
 
 }  // namespace qm

@@ -107,6 +107,24 @@ class RequestOperations {
     std::map<std::string, RequestOperation, std::less<>> operations_;
 };
 
+// How the runners drive the signed-in session: one frame at a time (with the queued popup
+// presses), until the request queue is empty.
+class WSConnector;
+class HeadlessNetPopups;
+struct SessionPump {
+    static WSConnector* connector();
+    static bool nothingQueued();
+    static bool nothingWaiting();
+    static void step(engine::Engine& engine, HeadlessNetPopups* popups);
+    // Until the last frames have left (5 s at most), then 20 frames more.
+    static void settle(engine::Engine& engine);
+};
+
+// The JSON list of FILE; none, with the reason on `err`, when it cannot be read or is no list
+// (`what` names its entries).
+std::optional<nlohmann::json> readJsonList(const std::string& file, std::ostream& err,
+                                           std::string_view what);
+
 // The families (request_operations.cpp).
 void addAccountOperations(RequestOperations& operations);
 void addMetaGameOperations(RequestOperations& operations);

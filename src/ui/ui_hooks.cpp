@@ -313,8 +313,9 @@ std::string cardSpriteName(const std::string& nameImage) {
 
 std::string skinSpriteName(const Cosmetic& cosmetic) {
     const auto champion = cosmetic.getChampion();
-    const std::string owner = champion ? utf8::toLower(champion->name) : std::string();
-    return owner + "_" + cosmetic.image + "[main]";
+    // The whole name is lower case: the atlases are named so, whatever the skin's image says.
+    const std::string owner = champion ? champion->name : std::string();
+    return utf8::toLower(owner + "_" + cosmetic.image + "[main]");
 }
 
 }  // namespace qm

@@ -165,7 +165,7 @@ struct UiHooks {
 std::string spriteAddress(std::string_view spriteName);
 // The sprite that a card's image path names: ".png" removed, "[main]" appended.
 std::string cardSpriteName(const std::string& nameImage);
-// A skin's art: lower-case champion name, "_", the skin's image, "[main]".
+// A skin's art: champion name, "_", the skin's image, "[main]", all lower-cased.
 std::string skinSpriteName(const Cosmetic& cosmetic);
 
 }  // namespace qm

@@ -10,9 +10,13 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "collection/model/craft_manager.h"
+#include "core/content/json_cards_manager.h"
 #include "core/user/user_services.h"
 #include "platform/command_line.h"
 #include "server/battle_peer.h"
@@ -74,6 +78,20 @@ int main(int argc, char** argv) {
     qm::testing::TestGameServer server;
     qm::testing::ProgressionRecords progression;
     progression.install(server);
+    // Prices are read once here: the server's thread must not fill the content caches.
+    std::map<std::string, qm::testing::CollectionAccounts::Prices> prices;
+    for (const auto& card : qm::JsonCardsManager::getCards()) {
+        if (!card)
+            continue;
+        using qm::CraftManager;
+        prices[card->idString] = {
+            .craft = CraftManager::isCraftableCard(*card) ? CraftManager::getCostCraft(*card) : -1,
+            .gain = CraftManager::isBreakableCard(*card) ? CraftManager::getCostBreak(*card) : -1};
+    }
+    server.setCardPrices([prices](const std::string& id) {
+        const auto it = prices.find(id);
+        return it == prices.end() ? std::nullopt : std::optional(it->second);
+    });
     if (!script.empty()) {
         std::string error;
         if (!qm::testing::loadServerScriptFile(script, server, error))

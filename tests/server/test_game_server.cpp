@@ -143,6 +143,8 @@ json TestGameServer::fullStatusFor(const Account& account) {
     user["mail"] = account.mail;
     if (status.contains("userResources") && status["userResources"].is_object())
         status["userResources"]["user"] = std::to_string(account.id);
+    if (status.contains("inventory") && status["inventory"].is_object())
+        status["inventory"]["user"] = std::to_string(account.id);
     return status;
 }
 
@@ -214,6 +216,7 @@ class TestGameServer::Impl {
         std::deque<std::pair<std::string, bool>> outbox;
         bool writing = false;
         bool open = false;
+        std::int64_t accountId = 0;  // signed in on this connection; 0 before
     };
 
     Impl() : work_(asio::make_work_guard(io_)), thread_([this] { io_.run(); }) {}
@@ -353,7 +356,9 @@ class TestGameServer::Impl {
         if (auto it = responders_.find(name); it != responders_.end()) {
             replies = it->second(request);
         } else if (name == "login") {
-            replies = login(request);
+            replies = login(request, *s);
+        } else if (auto changed = collectionChange(*s, name, request)) {
+            replies = std::move(*changed);
         } else if (request.id()) {
             if (const auto it = statusPushes().find(name);
                 it != statusPushes().end() && it->is_object())
@@ -373,6 +378,28 @@ class TestGameServer::Impl {
         }
     }
 
+    // A collection request changes the signed-in account: its status is pushed first, then the
+    // reply (a refusal only replies); without an id nothing is answered.
+    std::optional<std::vector<std::string>> collectionChange(const Session& s,
+                                                             const std::string& name,
+                                                             const Request& request) {
+        // A frame named "backend/..." itself carries no envelope: only envelopes count.
+        if (!name.starts_with("backend/") || request.name() != "backendMessage")
+            return std::nullopt;
+        const auto change = collections_.apply(s.accountId, name.substr(8),
+                                               request.json["content"], request.body);
+        if (!change)
+            return std::nullopt;
+        std::vector<std::string> replies;
+        if (change->push)
+            replies.push_back(statusFrame("status", *change->push, false));
+        if (request.id())
+            replies.push_back(change->push
+                                  ? replyTo(request)
+                                  : failureTo(request, change->failure, change->failureCode));
+        return replies;
+    }
+
     std::string newToken() {
         std::uniform_int_distribution<int> digit(0, 15);
         std::string token;
@@ -389,7 +416,7 @@ class TestGameServer::Impl {
         return accounts_.back();
     }
 
-    std::vector<std::string> login(const Request& request) {
+    std::vector<std::string> login(const Request& request, Session& session) {
         {
             std::lock_guard lock(mutex_);
             ++logins_;
@@ -433,11 +460,13 @@ class TestGameServer::Impl {
             std::lock_guard lock(mutex_);
             lastLoginAccountId_ = account->id;
         }
+        session.accountId = account->id;
         const json user{{"name", account->nickname},
                         {"token", account->token},
                         {"playerId", std::to_string(account->id)}};
-        return {replyTo(request, user),
-                statusFrame("userLoginResult", fullStatusFor(*account), true)};
+        json status = fullStatusFor(*account);
+        collections_.fillStatus(account->id, status);
+        return {replyTo(request, user), statusFrame("userLoginResult", status, true)};
     }
 
     void write(const std::shared_ptr<Session>& s, std::string data, bool binary) {
@@ -491,6 +520,7 @@ class TestGameServer::Impl {
     std::unique_ptr<tcp::socket> placeholder_;
     std::vector<std::shared_ptr<Session>> sessions_;
     std::map<std::string, Responder> responders_;
+    CollectionAccounts collections_;
     bool silent_ = false;
     bool rejectHandshakes_ = false;
     bool stallHandshakes_ = false;
@@ -521,6 +551,9 @@ bool TestGameServer::start(std::uint16_t port) {
 }
 void TestGameServer::stop() {
     impl_->runOnIo([this] { impl_->stopOnIo(); });
+}
+void TestGameServer::setCardPrices(CollectionAccounts::PriceLookup prices) {
+    impl_->runOnIo([&] { impl_->collections_.setPrices(std::move(prices)); });
 }
 std::uint16_t TestGameServer::port() const {
     return impl_->port_;

@@ -21,7 +21,9 @@
 // reply carries the members fixtures/direct_replies.json gives its request (the friend a friend
 // request adds). A request named in fixtures/status_pushes.json ("backend/<inner>" for the
 // envelope) changes the account: that status body is pushed first, then the reply ("buy" with new
-// balances, "getUserFriends" with the friends list). Frames without id get no reply.
+// balances, "getUserFriends" with the friends list). Frames without id get no reply. The
+// collection requests change each account's cards, decks and essence (collection_accounts.h),
+// kept across its logins.
 //
 // All networking runs on one thread of the server's own; the calls below are safe from the test.
 #include <chrono>
@@ -33,6 +35,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "server/collection_accounts.h"
 
 namespace qm::testing {
 
@@ -81,6 +85,8 @@ class TestGameServer {
     // Replaces the answers for one request name ("backendMessage" envelopes are looked up by
     // their inner name with the prefix "backend/").
     void onRequest(const std::string& name, Responder responder);
+    // What crafting costs and breaking gives, by card id (default: nothing).
+    void setCardPrices(CollectionAccounts::PriceLookup prices);
     // Frames are read and recorded but never answered.
     void setSilent(bool silent);
     // Every answer waits this long before it is written.

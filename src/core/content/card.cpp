@@ -18,8 +18,14 @@ namespace {
 
 constexpr std::string_view SEASON_ICON = "season";
 
-// English-culture order of names: letters compare without case first, then a lower-case letter
-// sorts before its upper-case form, then byte order decides.
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
 int cultureCompare(std::string_view a, std::string_view b) {
     const auto lower = [](unsigned char c) { return std::tolower(c); };
     const std::size_t n = std::min(a.size(), b.size());
@@ -39,14 +45,6 @@ int cultureCompare(std::string_view a, std::string_view b) {
     }
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
-
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-}  // namespace
 
 std::optional<std::string> Card::image() const {
     if (!_image)

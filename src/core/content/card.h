@@ -18,6 +18,10 @@ namespace qm {
 
 class UserCardInfo;
 
+// English-culture order of names (<0, 0, >0): letters compare without case first, then a
+// lower-case letter sorts before its upper-case form, then byte order decides.
+int cultureCompare(std::string_view a, std::string_view b);
+
 QM_ENUM(CardType, SPELL = 0, ALLY = 1, CHAMPION = 2, EQUIPMENT = 3, RELIC = 4)
 QM_ENUM(CardRarity, COMMON = 0, UNCOMMON = 1, RARE = 2, EPIC_RARE = 3, ULTRA_RARE = 4,
         LEGEND_RARE = 5, DRAGON_HUNTER_RARITY = 6, SOUL_RARITY = 7, SPELL_RARITY = 8)

@@ -1,0 +1,183 @@
+#include "server/collection_accounts.h"
+
+#include <gtest/gtest.h>
+
+namespace qm::testing {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::int64_t kAccount = 1001;
+
+json firstStatus() {
+    return json::parse(R"({
+        "collection": {"cards": [
+            {"id": "a", "amount": 2, "glimmerAmount": 0, "viewed": true},
+            {"id": "b", "amount": 0, "glimmerAmount": 1, "viewed": true},
+            {"id": "c", "amount": 1, "glimmerAmount": 0, "viewed": false}]},
+        "decks": [{"idString": "d1", "name": "RGVjaw==", "championId": "ch",
+                   "cards": [{"id": "a", "amount": 2}, {"id": "c", "amount": 1}]}],
+        "userResources": {"resources": {"CraftingEssence": 100, "Gold": 5}}})");
+}
+
+CollectionAccounts seeded() {
+    CollectionAccounts accounts;
+    accounts.setPrices([](const std::string& id) -> std::optional<CollectionAccounts::Prices> {
+        if (id == "a" || id == "c" || id == "z")
+            return CollectionAccounts::Prices{.craft = 40, .gain = 5};
+        if (id == "b")
+            return CollectionAccounts::Prices{.craft = 400, .gain = 100};
+        if (id == "x")
+            return CollectionAccounts::Prices{.craft = -1, .gain = -1};
+        return std::nullopt;
+    });
+    json status = firstStatus();
+    accounts.fillStatus(kAccount, status);
+    return accounts;
+}
+
+const json* entry(const json& push, const std::string& id) {
+    for (const auto& e : push["collection"]["cards"])
+        if (e["id"] == id)
+            return &e;
+    return nullptr;
+}
+
+TEST(CollectionAccounts, EachRequestChangesTheAccountAsTheBackendDoes) {
+    struct Case {
+        const char* name = "";
+        std::string inner = {};
+        json content = json::object();
+        std::string body = {};
+        std::string failure = {};  // a refusal's result text; nothing is pushed then
+        std::function<void(const json& push)> check = {};
+    };
+    const Case cases[] = {
+        {.name = "a new deck under a new id",
+         .inner = "NewDeck",
+         .body = R"({"championId":"ch", "cardBackId":"", "skinId":"sk", "name":"TmV3",
+                     "cards":[{"id":"a","amount":2},{"id":"q","amount":0}]})",
+         .check =
+             [](const json& push) {
+                 EXPECT_EQ(push["newDeck"]["idString"], "deck_1001_1");
+                 EXPECT_EQ(push["newDeck"]["name"], "TmV3") << "Base64, as names travel";
+                 EXPECT_EQ(push["newDeck"]["skinId"], "sk");
+                 EXPECT_EQ(push["newDeck"]["cards"], json::parse(R"([{"id":"a","amount":2}])"));
+             }},
+        {.name = "a saved deck",
+         .inner = "SaveDeck",
+         .body = R"({"deckId":"d1", "cardBackId":"cb", "skinId":"", "name":"U2F2ZWQ=",
+                     "cards":[{"id":"c","amount":1}]})",
+         .check =
+             [](const json& push) {
+                 ASSERT_EQ(push["decks"].size(), 1u);
+                 EXPECT_EQ(push["decks"][0]["name"], "U2F2ZWQ=");
+                 EXPECT_EQ(push["decks"][0]["cardBackId"], "cb");
+                 EXPECT_EQ(push["decks"][0]["cards"], json::parse(R"([{"id":"c","amount":1}])"));
+             }},
+        {.name = "a removed deck", .inner = "RemoveDeck",
+         .content = {{"deckId", "d1"}, {"championId", "ch"}},
+         .check = [](const json& push) { EXPECT_TRUE(push["decks"].empty()); }},
+        {.name = "a crafted copy for its price",
+         .inner = "CraftCard",
+         .content = {{"cardId", "a"}},
+         .check =
+             [](const json& push) {
+                 EXPECT_EQ((*entry(push, "a"))["amount"], 3);
+                 EXPECT_EQ(push["userResources"]["resources"]["CraftingEssence"], 60);
+                 EXPECT_EQ(push["userResources"]["resources"]["Gold"], 5) << "the rest kept";
+             }},
+        {.name = "a first copy is new",
+         .inner = "CraftCard",
+         .content = {{"cardId", "z"}},
+         .check =
+             [](const json& push) {
+                 ASSERT_NE(entry(push, "z"), nullptr);
+                 EXPECT_EQ(*entry(push, "z"),
+                           json::parse(R"({"id":"z","amount":1,"glimmerAmount":0,"viewed":false})"));
+             }},
+        {.name = "too dear", .inner = "CraftCard", .content = {{"cardId", "b"}},
+         .failure = "NotEnoughResources"},
+        {.name = "never crafted", .inner = "CraftCard", .content = {{"cardId", "x"}},
+         .failure = "NotCraftable"},
+        {.name = "the last copy broken: listed at none, and out of the deck",
+         .inner = "BreakCard",
+         .content = {{"cardId", "c"}},
+         .check =
+             [](const json& push) {
+                 EXPECT_EQ((*entry(push, "c"))["amount"], 0);
+                 EXPECT_EQ(push["userResources"]["resources"]["CraftingEssence"], 105);
+                 ASSERT_TRUE(push.contains("decks"));
+                 EXPECT_EQ(push["decks"][0]["cards"], json::parse(R"([{"id":"a","amount":2}])"));
+             }},
+        {.name = "a glimmer copy when no plain one is left",
+         .inner = "BreakCard",
+         .content = {{"cardId", "b"}},
+         .check =
+             [](const json& push) {
+                 EXPECT_EQ((*entry(push, "b"))["glimmerAmount"], 0);
+                 EXPECT_EQ(push["userResources"]["resources"]["CraftingEssence"], 200);
+                 EXPECT_FALSE(push.contains("decks")) << "no deck held it";
+             }},
+        {.name = "breaking what is not held", .inner = "BreakCard", .content = {{"cardId", "z"}},
+         .failure = "NotEnoughCards"},
+        {.name = "a mass break trims the deck to what is left",
+         .inner = "BreakMass",
+         .content = {{"list", {"a"}}},
+         .check =
+             [](const json& push) {
+                 EXPECT_EQ((*entry(push, "a"))["amount"], 1);
+                 EXPECT_EQ(push["decks"][0]["cards"][0], json::parse(R"({"id":"a","amount":1})"));
+             }},
+        {.name = "a mass break past the copies held changes nothing", .inner = "BreakMass",
+         .content = {{"list", {"a", "a", "a"}}}, .failure = "NotEnoughCards"},
+        {.name = "a card marked seen",
+         .inner = "MarkAsSeen",
+         .content = {{"idCard", "c"}},
+         .check = [](const json& push) { EXPECT_EQ((*entry(push, "c"))["viewed"], true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto accounts = seeded();
+        const auto change = accounts.apply(kAccount, c.inner, c.content, c.body);
+        ASSERT_TRUE(change);
+        EXPECT_EQ(change->failure, c.failure);
+        ASSERT_EQ(change->push.has_value(), c.failure.empty());
+        if (c.check)
+            c.check(*change->push);
+        // What the next login sees: the change kept, a refusal left no trace.
+        json later = firstStatus();
+        later["collection"]["cards"] = json::array();
+        accounts.fillStatus(kAccount, later);
+        if (!c.failure.empty()) {
+            EXPECT_EQ(later["collection"], firstStatus()["collection"]);
+            EXPECT_EQ(later["decks"], firstStatus()["decks"]);
+            EXPECT_EQ(later["userResources"], firstStatus()["userResources"]);
+        } else if (change->push->contains("collection")) {
+            EXPECT_EQ(later["collection"], (*change->push)["collection"]);
+        }
+    }
+}
+
+TEST(CollectionAccounts, OtherRequestsAndOtherAccountsAreLeftAlone) {
+    auto accounts = seeded();
+    EXPECT_FALSE(accounts.apply(kAccount, "OpenPack", json::object(), ""));
+    // Cards the content does not know are left to the default reply.
+    EXPECT_FALSE(accounts.apply(kAccount, "CraftCard", {{"cardId", "y"}}, ""));
+    EXPECT_FALSE(accounts.apply(kAccount, "BreakMass", {{"list", {"a", "y"}}}, ""));
+    // So are requests about what the account never had, and a new deck without a champion.
+    EXPECT_FALSE(accounts.apply(kAccount, "SaveDeck", json::object(), R"({"deckId":"d9"})"));
+    EXPECT_FALSE(accounts.apply(kAccount, "SaveDeck", json::object(), ""));
+    EXPECT_FALSE(accounts.apply(kAccount, "RemoveDeck", {{"deckId", "d9"}}, ""));
+    EXPECT_FALSE(accounts.apply(kAccount, "NewDeck", json::object(), R"({"name":"x"})"));
+    EXPECT_FALSE(accounts.apply(kAccount, "MarkAsSeen", {{"idCard", "q"}}, ""));
+    const auto change = accounts.apply(2002, "CraftCard", {{"cardId", "a"}}, "");
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->failure, "NotEnoughResources") << "an account never seen holds nothing";
+    json status = firstStatus();
+    accounts.fillStatus(kAccount, status);
+    EXPECT_EQ(status, firstStatus());
+}
+
+}  // namespace
+}  // namespace qm::testing
