@@ -10,6 +10,7 @@
 #include "core/content/record_json.h"
 #include "core/content/spell.h"
 #include "core/services/logger.h"
+#include "core/services/text_utils.h"
 
 namespace qm {
 
@@ -18,9 +19,12 @@ namespace {
 
 constexpr std::string_view SEASON_ICON = "season";
 
+
+}  // namespace
+
 // English-culture order of names: letters compare without case first, then a lower-case letter
 // sorts before its upper-case form, then byte order decides.
-int cultureCompare(std::string_view a, std::string_view b) {
+int Card::cultureCompare(std::string_view a, std::string_view b) {
     const auto lower = [](unsigned char c) { return std::tolower(c); };
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -40,18 +44,10 @@ int cultureCompare(std::string_view a, std::string_view b) {
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-}  // namespace
-
 std::optional<std::string> Card::image() const {
     if (!_image)
         return std::nullopt;
-    return replaceAll(*_image, ".jpg", ".png");
+    return TextUtils::replaceAll(*_image, ".jpg", ".png");
 }
 
 std::string Card::description() const {

@@ -107,6 +107,9 @@ class Card : public Item {
     std::optional<std::string> getIconToShow();
     void resetIconName() { cardIconName.reset(); }
 
+    // English-culture order of names: letters without case first, then lower case before upper
+    // case, then bytes; <0, 0, >0.
+    static int cultureCompare(std::string_view a, std::string_view b);
     // <0, 0, >0; a missing card sorts after a present one, then mana, then name.
     static int compareByManaAndName(const Card* x, const Card* y);
     static void sortByManaAndName(std::vector<std::shared_ptr<Card>>& cards);
