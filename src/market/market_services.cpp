@@ -1,5 +1,7 @@
 #include "market/market_services.h"
 
+#include <utility>
+
 #include "core/content/card_services.h"
 #include "core/content/json_tools.h"
 #include "core/content/meta_services.h"
@@ -100,6 +102,11 @@ class MarketChampions final : public ChampionService {
     }
 };
 
+std::function<std::shared_ptr<Cosmetic>(const std::string&)>& previousCosmeticLookup() {
+    static std::function<std::shared_ptr<Cosmetic>(const std::string&)> previous;
+    return previous;
+}
+
 }  // namespace
 
 void MarketServices::install() {
@@ -107,9 +114,19 @@ void MarketServices::install() {
     MetaServices::setCosmetics(std::make_shared<MarketCosmetics>());
     MetaServices::setOffers(std::make_shared<MarketOffers>());
     CardServices::setChampions(std::make_shared<MarketChampions>());
-    UiHooks::current().getCosmetic = [](const std::string& id) {
-        return CosmeticManager::getCosmetic(id);
-    };
+    auto& lookup = UiHooks::current().getCosmetic;
+    if (!previousCosmeticLookup())
+        previousCosmeticLookup() = lookup;
+    lookup = [](const std::string& id) { return CosmeticManager::getCosmetic(id); };
+}
+
+void MarketServices::uninstall() {
+    UserServices::setItems(nullptr);
+    MetaServices::setCosmetics(nullptr);
+    MetaServices::setOffers(nullptr);
+    CardServices::setChampions(nullptr);
+    if (auto& previous = previousCosmeticLookup())
+        UiHooks::current().getCosmetic = std::exchange(previous, nullptr);
 }
 
 }  // namespace qm

@@ -8,6 +8,8 @@ namespace qm {
 class MarketServices {
   public:
     static void install();
+    // The lookups back at their defaults (the card views' cosmetic lookup as it was before).
+    static void uninstall();
 };
 
 }  // namespace qm

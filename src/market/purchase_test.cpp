@@ -89,6 +89,23 @@ TEST_F(PurchaseTest, ASuccessWithoutCallbacksStillAnnounces) {
         << "the second success finds the popup closed already";
 }
 
+TEST_F(PurchaseTest, ASuccessCallbackThatStartsTheNextPurchaseKeepsItsCallbacks) {
+    MonetizationPackManager::purchase(
+        MonetizationPackManager::getMonetizationPack("o_packs"),
+        [this](const std::string&) {
+            steps.push_back("first success");
+            buy("o_packs");
+        },
+        {}, {});
+    flush();
+    answerLast("buy");
+    EXPECT_TRUE(object().hasListeners()) << "the second purchase is still waiting for its reply";
+    flush();
+    answerLast("buy");
+    EXPECT_EQ(steps.back(), "success ''");
+    EXPECT_FALSE(object().hasListeners());
+}
+
 TEST_F(PurchaseTest, AnOfferWithoutAPriceIsNotBought) {
     buy("o_free");
     flush();
