@@ -533,6 +533,7 @@ TEST_F(RequestRunnerTest, MarketOperationsBuyAnOfferAndSendTheCosmeticChoices) {
         {{"op", "MonetizationPackManager.purchase"}, {"offerId", "offer_nowhere"}},
         {{"op", "MonetizationPackManager.markPacksAsViewed"}, {"offerIds", json::array()}},
         {{"op", "MonetizationPackManager.markPacksAsViewed"}, {"offerIds", {"offer_packs_1"}}},
+        {{"op", "MonetizationPackManager.markPacksAsViewed"}, {"offerIds", {"offer_packs_4"}}},
         {{"op", "CosmeticManager.setFavorite"}, {"cosmeticId", "cardback_royal"}},
         {{"op", "CosmeticManager.setFavorite"}, {"cosmeticId", "skin_vessa_frost"}},
         {{"op", "CosmeticManager.setBadge"}, {"cosmeticId", "badge_dragon"}},
@@ -545,11 +546,12 @@ TEST_F(RequestRunnerTest, MarketOperationsBuyAnOfferAndSendTheCosmeticChoices) {
         if (line.starts_with("MonetizationPackManager.") || line.starts_with("CosmeticManager."))
             got.push_back(line);
     EXPECT_EQ(got, (std::vector<std::string>{
-                       "MonetizationPackManager.purchase: success ''; no record",
+                       "MonetizationPackManager.purchase: success ''; purchased 1",
                        "MonetizationPackManager.purchase: bad arguments: no offer offer_nowhere",
                        "MonetizationPackManager.markPacksAsViewed: sent; new special offers no",
+                       "MonetizationPackManager.markPacksAsViewed: sent; new special offers no",
                        "MonetizationPackManager.markPacksAsViewed: bad arguments: no record of "
-                       "offer offer_packs_1",
+                       "offer offer_packs_4",
                        "CosmeticManager.setFavorite: sent; favourites [cardback_royal]",
                        "CosmeticManager.setFavorite: sent; favourites [cardback_royal, "
                        "skin_vessa_frost]",
@@ -560,7 +562,8 @@ TEST_F(RequestRunnerTest, MarketOperationsBuyAnOfferAndSendTheCosmeticChoices) {
     for (const char* frame : {
              R"({"message":"backendMessage", "id":N, "content":{"message":"buy", "purchase":{"type":"MONETIZATION_PACK", "id":"offer_packs_1", "platform":"ANDROID"}}})",
              R"({"message":"backendMessage", "content":{"message":"SetCosmeticGlobalFavorite", "cosmeticId":"skin_vessa_frost"}})",
-             R"({"message":"backendMessage", "content":{"message":"setFavoriteBadge", "badgeId":"badge_dragon"}})"}) {
+             R"({"message":"backendMessage", "content":{"message":"setFavoriteBadge", "badgeId":"badge_dragon"}})",
+             R"({"message":"backendMessage", "content":{"message":"MarkMonetizationPackSeen", "packIds":["offer_packs_1"]}})"}) {
         SCOPED_TRACE(frame);
         EXPECT_NE(std::find(frames.begin(), frames.end(), frame), frames.end())
             << ::testing::PrintToString(frames);
@@ -569,8 +572,8 @@ TEST_F(RequestRunnerTest, MarketOperationsBuyAnOfferAndSendTheCosmeticChoices) {
                             [](const std::string& f) {
                                 return f.find("MarkMonetizationPackSeen") != std::string::npos;
                             }),
-              0)
-        << "no records: no seen mark";
+              1)
+        << "an empty list sends no seen mark; the record the purchase made gets one";
 }
 
 }  // namespace qm

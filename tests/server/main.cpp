@@ -13,10 +13,12 @@
 #include <string>
 #include <thread>
 
+#include "core/content/json_tools.h"
 #include "core/user/user_services.h"
 #include "platform/command_line.h"
 #include "server/battle_peer.h"
 #include "server/http_fixture_server.h"
+#include "server/market_records.h"
 #include "server/progression_records.h"
 #include "server/server_script.h"
 #include "server/test_game_server.h"
@@ -74,6 +76,14 @@ int main(int argc, char** argv) {
     qm::testing::TestGameServer server;
     qm::testing::ProgressionRecords progression;
     progression.install(server);
+    // The market's catalogue: the content's offer and cosmetic lists as they stand.
+    const auto listOf = [](const char* name) {
+        const auto text = qm::JsonTools::getJsonsText(name);
+        auto list = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::array();
+        return list.is_array() ? list : nlohmann::json::array();
+    };
+    qm::testing::MarketRecords market(progression, listOf("MonetizationPack"), listOf("Cosmetic"));
+    market.install(server);
     if (!script.empty()) {
         std::string error;
         if (!qm::testing::loadServerScriptFile(script, server, error))
