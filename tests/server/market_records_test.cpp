@@ -4,21 +4,14 @@
 
 #include <map>
 
+#include "server/backend_envelope.h"
+
 namespace qm::testing {
 namespace {
 
 using nlohmann::json;
 
 constexpr std::int64_t kAccount = 1001;
-
-TestGameServer::Request envelope(const json& content, std::optional<int> id = 7) {
-    TestGameServer::Request request;
-    request.json = {{"message", "backendMessage"}, {"content", content}};
-    if (id)
-        request.json["id"] = *id;
-    request.text = request.json.dump();
-    return request;
-}
 
 json buy(const std::string& type, const std::string& id) {
     return {{"message", "buy"}, {"purchase", {{"type", type}, {"id", id}, {"platform", "ANDROID"}}}};
