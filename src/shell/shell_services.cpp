@@ -17,12 +17,62 @@
 #include "platform/soft_keyboard.h"
 #include "platform/url_opener.h"
 #include "shell/analytics_controller.h"
+#include "shell/asset_manager.h"
 #include "shell/attribution_controller.h"
+#include "shell/audio_manager.h"
 #include "shell/current_app_version.h"
 #include "shell/remote_config_manager.h"
+#include "shell/resolution_manager.h"
+#include "shell/template_factory.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
+namespace {
+
+// The loop hooks, the manager's presence and the ratio announcements, over the real manager
+// when there is one (tools without one keep the defaults).
+void installAudioAndRatioHooks(UiHooks& ui) {
+    ui.loopSfx = [before = ui.loopSfx](const std::string& clip) {
+        if (AudioManager* audio = AudioManager::instance())
+            audio->LoopSFXClip(clip);
+        else if (before)
+            before(clip);
+    };
+    ui.stopAudio = [before = ui.stopAudio](const std::string& clip) {
+        if (AudioManager* audio = AudioManager::instance())
+            audio->stopAudio(clip);
+        else if (before)
+            before(clip);
+    };
+    ui.audioManagerExists = [before = ui.audioManagerExists] {
+        return AudioManager::instance() != nullptr || (before && before());
+    };
+    ui.addRatioListener = [](std::function<void()> listener) {
+        return ResolutionManager::onChangedRatio().addListener(
+            [listener = std::move(listener)](ResolutionManager*) {
+                if (listener)
+                    listener();
+            });
+    };
+    ui.removeRatioListener = [](int token) {
+        ResolutionManager::onChangedRatio().removeListener(token);
+    };
+}
+
+void installResolutionHooks(UiHooks& ui) {
+    ui.addChangedResolutionHandler = [](std::function<void()> handler) {
+        return ResolutionManager::onChangedResolution().addListener(
+            [handler = std::move(handler)](ResolutionManager*) {
+                if (handler)
+                    handler();
+            });
+    };
+    ui.removeChangedResolutionHandler = [](int id) {
+        ResolutionManager::onChangedResolution().removeListener(id);
+    };
+}
+
+}  // namespace
 
 void ShellServices::install() {
     auto& hooks = SessionHooks::current();
@@ -84,6 +134,43 @@ void ShellServices::install() {
     auto& ui = UiHooks::current();
     ui.keyboardVisible = [] { return platform::SoftKeyboard::visible(); };
     ui.openUrl = [](const std::string& address) { platform::UrlOpener::open(address); };
+    ui.setSprite = [](const std::string& spriteName, engine::Image* image,
+                      std::function<void(engine::Image*)> onComplete, bool overrideColor) {
+        AssetManager::setSprite(spriteName, image, std::move(onComplete), overrideColor);
+    };
+    auto playSfxBefore = ui.playSfx;
+    ui.playSfx = [playSfxBefore](const std::string& clip, const std::string& category) {
+        // Tools that make no audio manager keep the recording default.
+        if (AudioManager* audio = AudioManager::instance())
+            audio->PlaySFXClip(clip, category);
+        else if (playSfxBefore)
+            playSfxBefore(clip, category);
+    };
+    installAudioAndRatioHooks(ui);
+    installResolutionHooks(ui);
+    auto instantiateBefore = ui.instantiateTemplate;
+    ui.instantiateTemplate = [instantiateBefore](const std::string& id, engine::GameObject* parent) {
+        // Headless tools that make no factory keep the engine's registered templates.
+        if (TemplateFactory::started())
+            return TemplateFactory::Instance()->InstantiateTemplate(id, parent);
+        return instantiateBefore ? instantiateBefore(id, parent) : nullptr;
+    };
+    ui.instantiateAsync = [](const std::string& id, engine::GameObject* parent,
+                             std::function<void(engine::GameObject*)> onDone) {
+        AssetManager::instantiateAsync(id, parent, std::move(onDone));
+    };
+    ui.loadTemplate = [](const std::string& key, const std::string& tag,
+                         std::function<void(const std::string&)> onLoaded) {
+        AssetManager::loadAssetAsync<engine::TemplateAsset>(
+            key,
+            [onLoaded = std::move(onLoaded)](const AssetManager::Entry& e) {
+                // A failed load answers an empty name, as the hook's default does.
+                auto t = e ? e->as<engine::TemplateAsset>() : nullptr;
+                if (onLoaded)
+                    onLoaded(t ? t->templateName() : std::string());
+            },
+            tag);
+    };
 }
 
 void ShellServices::uninstall() {

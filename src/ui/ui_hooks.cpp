@@ -239,6 +239,7 @@ UiHooks defaults() {
     h.setCardSpriteNormal = defaultSetCardSpriteNormal;
     h.getTouches = [] { return engine::Input::touches(); };
     h.isHintAlreadyViewed = defaultIsHintAlreadyViewed;
+    h.loadTemplate = defaultLoadTemplate;
     h.instantiateTemplate = defaultInstantiateTemplate;
     h.autotestingWithoutVfx = [] { return false; };
     h.onCardSelected = defaultOnCardSelected;
@@ -261,7 +262,6 @@ UiHooks defaults() {
     h.isMobileDevice = [] { return platform::Device::info().isMobile(); };
     h.isMovingBattleObject = [] { return false; };
     h.isShowingTutorialStepTooltip = [] { return false; };
-    h.loadTemplate = defaultLoadTemplate;
     h.addChangedResolutionHandler = [](std::function<void()>) {
         static int next = 0;
         return ++next;
@@ -297,10 +297,11 @@ void UiHooks::restoreDefaults() {
     current() = defaults();
 }
 
-std::string spriteAddress(const std::string& name) {
-    if (name.size() >= 4 && name[name.size() - 4] == '.')
-        return name.substr(0, name.size() - 4);
-    return name;
+std::string spriteAddress(std::string_view name) {
+    const auto dot = name.rfind('.');
+    if (dot != std::string_view::npos && name.size() >= 4 && dot == name.size() - 4)
+        return std::string(name.substr(0, name.size() - 4));
+    return std::string(name);
 }
 
 std::string cardSpriteName(const std::string& nameImage) {
