@@ -10,12 +10,14 @@
 
 #include "collection/model/card_filter_name.h"
 #include "collection_queries.h"
+#include "market_queries.h"
 #include "progress_queries.h"
 #include "core/content/card_services.h"
 #include "core/content/content_list_registry.h"
 #include "core/content/content_queries.h"
 #include "core/content/json_cards_manager.h"
 #include "core/content/json_table_source.h"
+#include "core/content/meta_services.h"
 #include "core/content/jsons_server_loader.h"
 #include "core/content/record_json.h"
 #include "core/services/data_store.h"
@@ -53,12 +55,15 @@ const char* USAGE =
     "[--page P]\n"
     "       quillmoor-content SOURCE [--status FILE]... complete (--deck ID | --champion ID\n"
     "                         [--third-realm NAME]) [--seed S] [--trace]\n"
+    "       quillmoor-content SOURCE [--status FILE]... market (champions [Name|Ascension] |\n"
+    "                         cosmetics TYPE | pack ID LEVEL | offers SECTION)\n"
     "AT is yyyyMMddHHmmss (UTC) or milliseconds; PROGRESS is the missions map of a campaign\n"
     "progress record as JSON ({\"101\":2}); FILE is a JSON list of news entries\n"
     "SOURCE is a content folder (one JSON list per file) or a content archive (.zip)\n"
     "DESC is a JSON filter description: {\"mana\":[2,8], \"lore\":[\"Order\"], "
     "\"rarity\":[\"COMMON\"], \"type\":[\"SPELL\"], \"owned\":[\"User\"], \"name\":\"guard\"}\n"
-    "--status FILE applies a status push (as status does) before filter, book and complete\n"
+    "--status FILE applies a status push (as status does) before filter, book, complete and\n"
+    "market\n"
     "progress applies the STATUS pushes and prints the glory path, the season-end and login\n"
     "reward decisions and the quests, at AT when given; BEFORE and NOW are JSON lists of user\n"
     "quests\n";
@@ -395,6 +400,7 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
     const bool status = args.size() >= 3 && args[1] == "status";
     collection.command = args.size() > 1 ? args[1] : std::string();
     const bool filter = args.size() == 3 && collection.command == "filter";
+    const bool market = args.size() >= 3 && collection.command == "market";
     const bool book = args.size() == 2 && collection.command == "book";
     const bool complete = args.size() == 2 && collection.command == "complete" &&
                           given(5) != given(6) && (!given(7) || given(6));
@@ -402,13 +408,14 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
     const bool questdiff = args.size() == 4 && args[1] == "questdiff";
     const bool levels = args.size() == 4 && args[1] == "levels";
     // Each option belongs to the commands it names.
-    const bool optionsFit = (filter || book || complete || !given(0)) && (filter || !given(1)) &&
+    const bool optionsFit = (filter || book || complete || market || !given(0)) &&
+                            (filter || !given(1)) &&
                             (book || (!given(2) && !given(3) && !given(4))) &&
                             (complete || (!given(5) && !given(6) && !given(7) && !given(8) &&
                                           !given(9))) &&
                             (progress || !given(10));
     if ((!list && !get && !check && !query && !status && !filter && !book && !complete &&
-         !progress && !questdiff && !levels) ||
+         !market && !progress && !questdiff && !levels) ||
         !optionsFit) {
         result.err = USAGE;
         result.exitCode = EXIT_USAGE;
@@ -472,7 +479,7 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
             runQuestDiff(args[2], args[3], result);
         } else if (levels) {
             runLevels(args[2], args[3], result);
-        } else if (filter || book || complete) {
+        } else if (filter || book || complete || market) {
             std::vector<std::pair<std::string, std::string>> pushes;
             for (const auto& file : statusFiles)
                 pushes.emplace_back(file, readFile(file));
@@ -493,7 +500,12 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
                 TextManager::loadTranslation(LoadFrom::Remote);
                 TextManager::setLanguage(searchLanguage.value_or(Languages::English));
                 CardFilterName::resetWordsDictionary();
-                runCollectionQuery(collection, result);
+                if (!market) {
+                    runCollectionQuery(collection, result);
+                } else if (!runMarketQuery({args.begin() + 2, args.end()}, result)) {
+                    result.err += USAGE;
+                    result.exitCode = EXIT_USAGE;
+                }
             }
         } else if (const auto* type = findType(args[2], result)) {
             if (list)
@@ -508,12 +520,13 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
         result.err += std::string(e.what()) + "\n";
         result.exitCode = EXIT_PROBLEM;
     }
-    if (filter || book || complete) {
+    if (filter || book || complete || market) {
         CardFilterName::resetWordsDictionary();
         TextManager::reset();
         TextEnvironment::archiveEntry = nullptr;
         UserServices::restoreDefaults();
         CardServices::restoreDefaults();
+        MetaServices::restoreDefaults();
     }
     platform::PreferenceStore::setInstance(std::move(previousStore));
     JsonTools::setEntrySource(nullptr);

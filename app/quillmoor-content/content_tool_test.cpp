@@ -475,6 +475,93 @@ TEST(ContentToolCollection, CompleteFillsTheDeckAndTracesEveryPick) {
 namespace qm::tools {
 namespace {
 
+const std::string kContent = QM_SAMPLE_CONTENT;
+const std::string kMarketStatus = std::string(QM_CONTENT_FIXTURES) + "/market/status.json";
+
+// The first word of every output line.
+std::vector<std::string> firstWords(const std::string& out) {
+    std::vector<std::string> words;
+    for (const auto& line : outLines(out))
+        words.push_back(line.substr(0, line.find(' ')));
+    return words;
+}
+
+TEST(ContentToolMarket, QueriesListOneLinePerEntry) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> query;
+        std::vector<std::string> firstWords;
+        std::vector<std::string> fragments;  // each found in the output
+    } cases[] = {
+        {.name = "champions by name: owned first",
+         .query = {"champions"},
+         .firstWords = {"champion_corvin", "champion_vessa", "champion_oren", "champion_solenne"},
+         .fragments = {"champion_vessa Vessa, Hollow Queen owned level 5 xp 300",
+                       "portrait champ_portrait_vessa[main]", "champion_oren Oren of the Thorns unowned"}},
+        {.name = "champions by ascension: less experience first within a level",
+         .query = {"champions", "Ascension"},
+         .firstWords = {"champion_corvin", "champion_vessa", "champion_oren", "champion_solenne"},
+         .fragments = {"champion_corvin Marshal Corvin owned level 5 xp 120"}},
+        {.name = "card backs: the disabled one is gone, the owned one is not for sale",
+         .query = {"cosmetics", "CardBack"},
+         .firstWords = {"cardback_default", "cardback_royal", "cardback_founder"},
+         .fragments = {"cardback_royal owned yes favourite yes market no sprite cardback_royal_icon",
+                       "cardback_founder owned yes favourite no market no"}},
+        {.name = "badges: an unknown favourite badge gives the default one",
+         .query = {"cosmetics", "Badge"},
+         .firstWords = {"badge_default", "badge_dragon", "badge"},
+         .fragments = {"badge_dragon owned no favourite no market yes", "badge badge_default"}},
+        {.name = "skins grouped by champion, the default look first",
+         .query = {"cosmetics", "Skin"},
+         .firstWords = {"skin_corvin_default", "skin_corvin_frost", "skin_oren_default",
+                        "skin_oren_frost", "skin_solenne_default", "skin_solenne_frost",
+                        "skin_vessa_default", "skin_vessa_frost", "skin_vessa_ember"},
+         .fragments = {"skin_vessa_frost champion_vessa owned no favourite yes market yes"}},
+        {.name = "the core pack: visible rows by stars, the starred row left out",
+         .query = {"pack", "4fe333af17ff31fea7cf6b88", "1"},
+         .firstWords = {"available", "cards", "owned", "row", "row", "row", "row", "info",
+                        "description", "distribution"},
+         .fragments = {"available yes", "cards 5", "owned 2", "row COMMON 3 Common",
+                       "row LEGEND_RARE 1 Legendary", "{ord}  Order"}},
+        {.name = "a season pack that cannot be bought",
+         .query = {"pack", "pack_season_one", "5"},
+         .firstWords = {"available", "cards", "owned", "row", "row", "info", "description",
+                        "distribution"},
+         .fragments = {"available no"}},
+        {.name = "pack offers by order, priced in gold and emeralds",
+         .query = {"offers", "MarketPack"},
+         .firstWords = {"offer_packs_1", "offer_packs_4", "new"},
+         .fragments = {"offer_packs_1 100 Gold purchased 2 max 0 viewed yes affordable yes",
+                       "offer_packs_4 60 Emeralds purchased 0 max 0 viewed yes affordable no"}},
+        {.name = "special offers: bought-up, disabled and unknown records are left out",
+         .query = {"offers", "MarketOffer"},
+         .firstWords = {"offer_weekend_deal", "new"},
+         .fragments = {"purchased 1 max 3 viewed no affordable no expires 1924992000000",
+                       "new special offers yes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{kContent, "--status", kMarketStatus, "market"};
+        args.insert(args.end(), c.query.begin(), c.query.end());
+        const auto r = runContentTool(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(firstWords(r.out), c.firstWords) << r.out;
+        for (const auto& fragment : c.fragments)
+            EXPECT_NE(r.out.find(fragment), std::string::npos) << fragment << "\n" << r.out;
+    }
+}
+
+TEST(ContentToolMarket, UnknownQueriesPrintTheUsageAndUnknownPacksFail) {
+    for (const std::vector<std::string>& query :
+         {std::vector<std::string>{"market", "champions", "Level"}, {"market", "cosmetics", "Hat"},
+          {"market", "pack", "x"}, {"market", "offers", "Nowhere"}, {"market", "stalls"}}) {
+        std::vector<std::string> args{kContent};
+        args.insert(args.end(), query.begin(), query.end());
+        EXPECT_EQ(runContentTool(args).exitCode, 2) << query.back();
+    }
+    EXPECT_EQ(runContentTool({kContent, "market", "pack", "pack_nowhere", "1"}).exitCode, 1);
+}
+
 const std::string kProgress = std::string(QM_CONTENT_FIXTURES) + "/progress";
 
 bool hasLine(const std::string& out, const std::string& line) {

@@ -13,6 +13,7 @@
 #include "net/headless_net_popups.h"
 #include "net/message_handler.h"
 #include "net/session_hooks.h"
+#include "market/market_services.h"
 #include "progression/progression_services.h"
 #include "sim_setup.h"
 
@@ -149,6 +150,7 @@ const RequestOperations& RequestOperations::all() {
         addMetaGameOperations(operations);
         addSocialOperations(operations);
         addProgressionOperations(operations);
+        addMarketOperations(operations);
         return operations;
     }();
     return table;
@@ -306,12 +308,14 @@ int runRequests(const RequestRunOptions& options, std::ostream& out, std::ostrea
             if (!installed)
                 return;
             sim::installContent(content);
+            MarketServices::install();
             installProgression();
         }
         ~Progression() {
             if (!installed)
                 return;
             uninstallProgression();
+            MarketServices::uninstall();
             sim::uninstallContent();
         }
         bool installed;

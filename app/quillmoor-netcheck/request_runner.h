@@ -133,5 +133,8 @@ void addSocialOperations(RequestOperations& operations);
 // The progression managers: claims, the login-reward check, reroll, refresh and collection, on
 // the content of `RequestRunOptions::content` (progression_operations.cpp).
 void addProgressionOperations(RequestOperations& operations);
+// The market managers: an offer's purchase, seen marks, the favourite cosmetic and the badge, on
+// the same content (market_operations.cpp).
+void addMarketOperations(RequestOperations& operations);
 
 }  // namespace qm

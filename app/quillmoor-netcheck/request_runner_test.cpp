@@ -526,4 +526,54 @@ TEST_F(RequestRunnerTest, ProgressionOperationsReportThePendingRewardsAndResourc
         << "nothing to claim or collect: nothing sent";
 }
 
+TEST_F(RequestRunnerTest, MarketOperationsBuyAnOfferAndSendTheCosmeticChoices) {
+    content = QM_NETCHECK_CONTENT;
+    const json operations = {
+        {{"op", "MonetizationPackManager.purchase"}, {"offerId", "offer_packs_1"}},
+        {{"op", "MonetizationPackManager.purchase"}, {"offerId", "offer_nowhere"}},
+        {{"op", "MonetizationPackManager.markPacksAsViewed"}, {"offerIds", json::array()}},
+        {{"op", "MonetizationPackManager.markPacksAsViewed"}, {"offerIds", {"offer_packs_1"}}},
+        {{"op", "MonetizationPackManager.markPacksAsViewed"}, {"offerIds", {"offer_packs_4"}}},
+        {{"op", "CosmeticManager.setFavorite"}, {"cosmeticId", "cardback_royal"}},
+        {{"op", "CosmeticManager.setFavorite"}, {"cosmeticId", "skin_vessa_frost"}},
+        {{"op", "CosmeticManager.setBadge"}, {"cosmeticId", "badge_dragon"}},
+        {{"op", "CosmeticManager.setBadge"}, {"cosmeticId", "badge_nowhere"}},
+    };
+    const auto lines = run(operations, {});
+    EXPECT_EQ(code, 0) << errors;
+    std::vector<std::string> got;
+    for (const auto& line : lines)
+        if (line.starts_with("MonetizationPackManager.") || line.starts_with("CosmeticManager."))
+            got.push_back(line);
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "MonetizationPackManager.purchase: success ''; purchased 1",
+                       "MonetizationPackManager.purchase: bad arguments: no offer offer_nowhere",
+                       "MonetizationPackManager.markPacksAsViewed: sent; new special offers no",
+                       "MonetizationPackManager.markPacksAsViewed: sent; new special offers no",
+                       "MonetizationPackManager.markPacksAsViewed: bad arguments: no record of "
+                       "offer offer_packs_4",
+                       "CosmeticManager.setFavorite: sent; favourites [cardback_royal]",
+                       "CosmeticManager.setFavorite: sent; favourites [cardback_royal, "
+                       "skin_vessa_frost]",
+                       "CosmeticManager.setBadge: sent; badge badge_dragon",
+                       "CosmeticManager.setBadge: bad arguments: no cosmetic badge_nowhere",
+                   }));
+    const auto frames = serverFrames();
+    for (const char* frame : {
+             R"({"message":"backendMessage", "id":N, "content":{"message":"buy", "purchase":{"type":"MONETIZATION_PACK", "id":"offer_packs_1", "platform":"ANDROID"}}})",
+             R"({"message":"backendMessage", "content":{"message":"SetCosmeticGlobalFavorite", "cosmeticId":"skin_vessa_frost"}})",
+             R"({"message":"backendMessage", "content":{"message":"setFavoriteBadge", "badgeId":"badge_dragon"}})",
+             R"({"message":"backendMessage", "content":{"message":"MarkMonetizationPackSeen", "packIds":["offer_packs_1"]}})"}) {
+        SCOPED_TRACE(frame);
+        EXPECT_NE(std::find(frames.begin(), frames.end(), frame), frames.end())
+            << ::testing::PrintToString(frames);
+    }
+    EXPECT_EQ(std::count_if(frames.begin(), frames.end(),
+                            [](const std::string& f) {
+                                return f.find("MarkMonetizationPackSeen") != std::string::npos;
+                            }),
+              1)
+        << "an empty list sends no seen mark; the record the purchase made gets one";
+}
+
 }  // namespace qm

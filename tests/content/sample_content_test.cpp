@@ -16,6 +16,7 @@
 
 #include "core/content/ally.h"
 #include "core/content/battle_config.h"
+#include "core/content/card_pack_definition.h"
 #include "core/content/card_services.h"
 #include "core/content/champion.h"
 #include "core/content/content_list_registry.h"
@@ -26,6 +27,7 @@
 #include "core/content/jsons_server_loader.h"
 #include "core/content/lore.h"
 #include "core/content/mode_records.h"
+#include "core/content/monetization_pack.h"
 #include "core/content/rarity.h"
 #include "core/content/relic.h"
 #include "core/content/spell.h"
@@ -432,6 +434,65 @@ TEST_F(SampleContent, EveryCardRarityHasARarityRecordAndTheKeywordsAreNamedInThe
         ASSERT_NE(translated, nullptr) << k->keyword;
         EXPECT_EQ(translated->keyword, k->keyword);
     }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(SampleContent, MarketRecordsResolveAndNameTheirTexts) {
+    std::vector<std::string> problems;
+    const auto need = [&problems](bool ok, const std::string& what) {
+        if (!ok)
+            problems.push_back(what);
+    };
+    const auto packs = JsonTools::getList<CardPackDefinition>();
+    ASSERT_NE(packs, nullptr);
+    const auto packNamed = [&packs](const std::string& id) {
+        for (const auto& p : *packs)
+            if (p->idString == id)
+                return p;
+        return std::shared_ptr<CardPackDefinition>();
+    };
+    const auto core = packNamed(std::string(CardPackDefinition::CORE_PACK_ID));
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->amountOfCards, 5);
+    EXPECT_LT(core->sortAndFilterDistributionRules().size(), core->distributionRules.size())
+        << "the core pack has a hidden row";
+    for (const auto& pack : *packs) {
+        for (const auto& key : {pack->nameKey, pack->getDescriptionKey(), pack->packInfoKey,
+                                pack->packInfo2Key})
+            need(TextManager::hasText(key), "text " + key + " of pack " + pack->idString);
+        for (const auto& rule : pack->distributionRules)
+            need(rule->expression.ends_with("@" + std::string(enumName(rule->getRarity()))),
+                 "the row " + rule->expression + " of pack " + pack->idString);
+    }
+    for (const auto& cosmetic : *JsonTools::getList<Cosmetic>()) {
+        need(TextManager::hasText(cosmetic->nameKey), "text of cosmetic " + cosmetic->idString);
+        need(cosmetic->getCosmeticType().has_value(), "kind of cosmetic " + cosmetic->idString);
+        if (cosmetic->champion)
+            need(cosmetic->getChampion() != nullptr, "champion of skin " + cosmetic->idString);
+    }
+    std::set<std::string> offerIds;
+    int tutorialOffers = 0;
+    for (const auto& offer : *JsonTools::getList<MonetizationPack>()) {
+        offerIds.insert(offer->idString);
+        tutorialOffers += offer->ftuePack ? 1 : 0;
+        need(TextManager::hasText(offer->nameKey), "text of offer " + offer->idString);
+        if (offer->reward)
+            for (const auto& entry : offer->reward->cardPacks)
+                need(entry && entry->item && packNamed(entry->item->id),
+                     "pack of offer " + offer->idString);
+    }
+    EXPECT_EQ(offerIds.count("5d0a4e3112c28fdfd1b71af2"), 1u) << "the offer the tutorial replaces";
+    EXPECT_GE(tutorialOffers, 1);
+    for (const auto& cosmetic : *JsonTools::getList<Cosmetic>())
+        if (cosmetic->bundleOffer)
+            need(offerIds.count(cosmetic->bundleOffer->idString) == 1,
+                 "bundle of cosmetic " + cosmetic->idString);
+    EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -17,10 +17,12 @@
 
 #include "collection/model/craft_manager.h"
 #include "core/content/json_cards_manager.h"
+#include "core/content/json_tools.h"
 #include "core/user/user_services.h"
 #include "platform/command_line.h"
 #include "server/battle_peer.h"
 #include "server/http_fixture_server.h"
+#include "server/market_records.h"
 #include "server/progression_records.h"
 #include "server/server_script.h"
 #include "server/test_game_server.h"
@@ -92,6 +94,14 @@ int main(int argc, char** argv) {
         const auto it = prices.find(id);
         return it == prices.end() ? std::nullopt : std::optional(it->second);
     });
+    // The market's catalogue: the content's offer and cosmetic lists as they stand.
+    const auto listOf = [](const char* name) {
+        const auto text = qm::JsonTools::getJsonsText(name);
+        auto list = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::array();
+        return list.is_array() ? list : nlohmann::json::array();
+    };
+    qm::testing::MarketRecords market(progression, listOf("MonetizationPack"), listOf("Cosmetic"));
+    market.install(server);
     if (!script.empty()) {
         std::string error;
         if (!qm::testing::loadServerScriptFile(script, server, error))

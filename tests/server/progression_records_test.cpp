@@ -2,21 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "server/backend_envelope.h"
+
 namespace qm::testing {
 namespace {
 
 using nlohmann::json;
 
 constexpr std::int64_t kAccount = 1001;
-
-TestGameServer::Request envelope(const json& content, std::optional<int> id = 7) {
-    TestGameServer::Request request;
-    request.json = {{"message", "backendMessage"}, {"content", content}};
-    if (id)
-        request.json["id"] = *id;
-    request.text = request.json.dump();
-    return request;
-}
 
 // The body of the status pushed and the reply's result and inner content.
 struct Answer {

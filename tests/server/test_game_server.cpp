@@ -132,6 +132,25 @@ std::string text(const json& j, const char* key) {
 }
 }  // namespace
 
+std::vector<std::string> TestGameServer::cannedAnswer(const Request& request) {
+    std::string name = request.name();
+    if (name == "backendMessage" && request.json.contains("content") &&
+        request.json["content"].is_object())
+        name = "backend/" + request.json["content"].value("message", "");
+    return cannedAnswer(request, name);
+}
+
+std::vector<std::string> TestGameServer::cannedAnswer(const Request& request,
+                                                      const std::string& name) {
+    std::vector<std::string> replies;
+    if (!request.id())
+        return replies;
+    if (const auto it = statusPushes().find(name); it != statusPushes().end() && it->is_object())
+        replies.push_back(statusFrame("status", *it, false));
+    replies.push_back(replyTo(request));
+    return replies;
+}
+
 json TestGameServer::fullStatusFor(const Account& account) {
     json status = guestFixture();
     json& user = status["user"];
@@ -359,11 +378,8 @@ class TestGameServer::Impl {
             replies = login(request, *s);
         } else if (auto changed = collectionChange(*s, name, request)) {
             replies = std::move(*changed);
-        } else if (request.id()) {
-            if (const auto it = statusPushes().find(name);
-                it != statusPushes().end() && it->is_object())
-                replies.push_back(statusFrame("status", *it, false));
-            replies.push_back(replyTo(request));
+        } else {
+            replies = cannedAnswer(request, name);
         }
         for (auto& reply : replies) {
             if (replyDelay_.count() > 0) {

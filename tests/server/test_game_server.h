@@ -79,6 +79,10 @@ class TestGameServer {
     // The default reply to a request, with `extra` members merged in after "resultCode".
     static std::string replyTo(const Request& request,
                                const nlohmann::json& extra = nlohmann::json::object());
+    // The answer a request gets without a responder of its own: the fixture's status push
+    // first when the fixtures name one, then the default reply; nothing without an id.
+    static std::vector<std::string> cannedAnswer(const Request& request);
+    static std::vector<std::string> cannedAnswer(const Request& request, const std::string& name);
     // A reply that fails with the given result text and code.
     static std::string failureTo(const Request& request, const std::string& result, int resultCode);
 

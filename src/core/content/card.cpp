@@ -10,6 +10,7 @@
 #include "core/content/record_json.h"
 #include "core/content/spell.h"
 #include "core/services/logger.h"
+#include "core/services/text_utils.h"
 
 namespace qm {
 
@@ -17,12 +18,6 @@ QM_RECORD_DEFINE(Card)
 namespace {
 
 constexpr std::string_view SEASON_ICON = "season";
-
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 }  // namespace
 
@@ -49,7 +44,7 @@ int cultureCompare(std::string_view a, std::string_view b) {
 std::optional<std::string> Card::image() const {
     if (!_image)
         return std::nullopt;
-    return replaceAll(*_image, ".jpg", ".png");
+    return TextUtils::replaceAll(*_image, ".jpg", ".png");
 }
 
 std::string Card::description() const {

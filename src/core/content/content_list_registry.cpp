@@ -7,6 +7,7 @@
 #include "core/content/app_config.h"
 #include "core/content/battle_config.h"
 #include "core/content/campaign.h"
+#include "core/content/card_pack_definition.h"
 #include "core/content/champion.h"
 #include "core/content/cosmetic.h"
 #include "core/content/equipment.h"
@@ -83,6 +84,7 @@ void registerContentLists() {
     ContentListRegistry::add<FusionCost>();
     ContentListRegistry::add<MonetizationPack>();
     ContentListRegistry::add<Cosmetic>();
+    ContentListRegistry::add<CardPackDefinition>();
     ContentListRegistry::add<Consumable>();
     ContentListRegistry::add<Resource>();
     ContentListRegistry::add<Campaign>();

@@ -61,6 +61,14 @@ std::string decodeBase64(std::string_view text) {
 
 }  // namespace
 
+std::string TextUtils::replaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty())
+        return text;
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 std::string TextUtils::Base64Encode(std::string_view text) {
     std::string out;
     out.reserve((text.size() + 2) / 3 * 4);

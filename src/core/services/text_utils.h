@@ -27,6 +27,8 @@ class TextUtils {
     static constexpr std::size_t TRAILING_WS_MESSAGE_CHARACTERS = 20;
 
     // Standard Base64 of the text's bytes. On failure: an error line and the input unchanged.
+    // Every occurrence of `from` (not empty), left to right; replaced text is not searched again.
+    static std::string replaceAll(std::string text, std::string_view from, std::string_view to);
     static std::string Base64Encode(std::string_view text);
     // The UTF-8 text of Base64 data (white space ignored; invalid UTF-8 becomes U+FFFD). Data that
     // is not Base64 gives an error line and the input unchanged.

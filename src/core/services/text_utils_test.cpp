@@ -120,3 +120,26 @@ TEST(TextUtils, UntranslatedTimeTexts) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(TextUtilsReplaceAll, ReplacesEveryOccurrenceWithoutSearchingTheReplacement) {
+    struct Case {
+        const char* name;
+        std::string text, from, to, expected;
+    } cases[] = {
+        {"every occurrence", "a.jpg b.jpg", ".jpg", ".png", "a.png b.png"},
+        {"a replacement holding the word is not searched again", "Rare", "Rare", "<c>Rare</c>",
+         "<c>Rare</c>"},
+        {"an empty word changes nothing", "abc", "", "x", "abc"},
+        {"no occurrence", "abc", "z", "y", "abc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextUtils::replaceAll(c.text, c.from, c.to), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,82 @@
+#include "market/market_hooks.h"
+
+#include <utility>
+
+#include "engine/recorder.h"
+
+namespace qm {
+
+namespace {
+
+struct HeadlessState {
+    bool loadingOpen = false;
+    std::function<void()> messageButton;
+};
+
+HeadlessState& headless() {
+    static HeadlessState state;
+    return state;
+}
+
+void record(std::string_view name, std::string_view payload = {}) {
+    engine::Recorder::current().record(name, payload);
+}
+
+MarketHooks makeDefaults() {
+    MarketHooks h;
+    h.createLoadingPopup = [](const std::string& text) {
+        headless().loadingOpen = true;
+        record("loading popup", text);
+    };
+    h.removeLoadingPopup = [] {
+        if (!std::exchange(headless().loadingOpen, false))
+            return;
+        record("loading popup closed");
+    };
+    h.isLoadingPopupOpen = [] { return headless().loadingOpen; };
+    h.setLoadingPopupText = [](const std::string& text) {
+        if (!headless().loadingOpen)
+            return false;
+        record("loading popup text", text);
+        return true;
+    };
+    h.removeMessagePopup = [] {
+        if (headless().messageButton)
+            record("message popup closed");
+        headless().messageButton = nullptr;
+    };
+    h.showMessagePopup = [](const std::string& body, const std::string& title,
+                            std::function<void()> onButton) {
+        // An empty button still closes the popup: keep a callable so the press is seen.
+        headless().messageButton = onButton ? std::move(onButton) : [] {};
+        record("message popup", title + "|" + body);
+    };
+    h.showMessagePopupWait = [](const std::string& body, const std::string& title) {
+        record("message popup wait", title + "|" + body);
+    };
+    h.tutorialAtBuyPack = [] { return false; };
+    h.updateMarketBadge = [](const std::string& state) { record("market badge", state); };
+    return h;
+}
+
+}  // namespace
+
+bool MarketHooks::pressMessageButton() {
+    auto button = std::exchange(headless().messageButton, nullptr);
+    if (!button)
+        return false;
+    button();
+    return true;
+}
+
+MarketHooks& MarketHooks::current() {
+    static MarketHooks hooks = makeDefaults();
+    return hooks;
+}
+
+void MarketHooks::restoreDefaults() {
+    headless() = {};
+    current() = makeDefaults();
+}
+
+}  // namespace qm

@@ -1,0 +1,48 @@
+#pragma once
+// What the market's models ask of the screens and subsystems above them: the loading and message
+// popups of the view manager, the pack-info popup, the tutorial's checkpoint and the header's
+// market badge. Each default works headless and writes what it was asked to the engine's recorder
+// ("loading popup", "message popup", ...), so tests and tools read the flow; the view manager, the
+// menus and the tutorial install the real ones at start-up. Main thread only.
+#include <functional>
+#include <string>
+
+namespace qm {
+
+struct MarketHooks {
+    // FactoryPopups.CreateLoadingPopup (view LOADING_ICON) with a translated text; an open one is
+    // replaced (default: recorded as "loading popup" with the text).
+    std::function<void(const std::string& text)> createLoadingPopup;
+    // The LOADING_ICON popup closed through its own exit, when open (default: recorded as
+    // "loading popup closed" when one was open).
+    std::function<void()> removeLoadingPopup;
+    std::function<bool()> isLoadingPopupOpen;
+    // Replaces the open loading popup's message; false when it has no message text (default:
+    // recorded as "loading popup text", true while one is open).
+    std::function<bool(const std::string& text)> setLoadingPopupText;
+    // FactoryPopups.RemoveMessagePopup (default: recorded as "message popup closed").
+    std::function<void()> removeMessagePopup;
+    // FactoryPopups.CreateMessagePopup with one button that runs `onButton` (may be empty)
+    // (default: recorded as "message popup" with "title|body"; the button is kept in
+    // `pressMessageButton`).
+    std::function<void(const std::string& body, const std::string& title,
+                       std::function<void()> onButton)>
+        showMessagePopup;
+    // FactoryPopups.CreateMessagePopupWait: no buttons (default: recorded as "message popup
+    // wait" with "title|body").
+    std::function<void(const std::string& body, const std::string& title)> showMessagePopupWait;
+    // TutorialManager: whether the first-time tutorial is active at its BuyPack checkpoint
+    // (default: false).
+    std::function<bool()> tutorialAtBuyPack;
+    // The header's market notice follows the offers: called after seen marks and purchases
+    // (default: recorded as "market badge" with "new", "timer" or "none").
+    std::function<void(const std::string& state)> updateMarketBadge;
+
+    // The default message popup's button; pressing runs and forgets it (tests and tools).
+    static bool pressMessageButton();
+
+    static MarketHooks& current();
+    static void restoreDefaults();
+};
+
+}  // namespace qm

@@ -1,0 +1,132 @@
+#include "market/market_services.h"
+
+#include <utility>
+
+#include "core/content/card_services.h"
+#include "core/content/json_tools.h"
+#include "core/content/meta_services.h"
+#include "core/user/user_services.h"
+#include "market/card_pack_manager.h"
+#include "market/champions_manager.h"
+#include "market/cosmetic_manager.h"
+#include "market/monetization_pack_manager.h"
+#include "ui/ui_hooks.h"
+
+namespace qm {
+
+namespace {
+
+class OfferTermsOf final : public OfferTerms {
+  public:
+    explicit OfferTermsOf(std::shared_ptr<MonetizationPack> offer) : offer_(std::move(offer)) {}
+    int maxPurchases() const override { return offer_->maxPurchases; }
+    const Reward* reward() const override { return offer_->reward.get(); }
+    bool hasMonetization() const override { return offer_->monetization.has_value(); }
+
+  private:
+    std::shared_ptr<MonetizationPack> offer_;
+};
+
+template <class T, class Match>
+std::shared_ptr<Item> findIn(Match match) {
+    try {
+        if (const auto list = JsonTools::getList<T>(false))
+            for (const auto& record : *list)
+                if (record && match(*record))
+                    return record;
+    } catch (const std::exception&) {
+        // A list that cannot be read was reported where it was first read.
+    }
+    return nullptr;
+}
+
+template <class Match>
+std::shared_ptr<Item> findItem(Match match) {
+    if (auto item = findIn<Resource>(match))
+        return item;
+    if (auto item = findIn<CardPackDefinition>(match))
+        return item;
+    for (const auto& cosmetic : CosmeticManager::getCosmetics())
+        if (match(*cosmetic))
+            return cosmetic;
+    return findIn<Consumable>(match);
+}
+
+class MarketItemCatalogue final : public ItemCatalogue {
+  public:
+    std::shared_ptr<Item> getItem(std::string_view id) const override {
+        return findItem([id](const Item& item) { return item.idString == id; });
+    }
+    std::shared_ptr<Item> getItemByName(std::string_view name, ItemType type) const override {
+        return findItem(
+            [name, type](const Item& item) { return item.itemType == type && item.name == name; });
+    }
+    std::shared_ptr<Item> getPackDefinition(std::string_view id) const override {
+        return CardPackManager::getPackDefinition(id);
+    }
+    std::shared_ptr<Item> getCosmetic(std::string_view id) const override {
+        return CosmeticManager::getCosmetic(id);
+    }
+    std::shared_ptr<Item> getSelectedFavorite(CosmeticKind kind,
+                                              std::string_view championId) const override {
+        const auto ref = championId.empty() ? std::nullopt
+                                            : std::optional<std::string>(std::string(championId));
+        return CosmeticManager::getSelectedFavorite(static_cast<Cosmetic::type>(kind), ref);
+    }
+    std::shared_ptr<const OfferTerms> getMonetizationPack(std::string_view id) const override {
+        UserMonetizationPack record;
+        record.monetizationPackId = std::string(id);
+        auto offer = MonetizationPackManager::offerOf(record);
+        return offer ? std::make_shared<OfferTermsOf>(std::move(offer)) : nullptr;
+    }
+};
+
+class MarketCosmetics final : public CosmeticOwnershipService {
+  public:
+    bool hasCosmetic(const Cosmetic& cosmetic) const override {
+        return CosmeticManager::hasCosmetic(cosmetic);
+    }
+};
+
+class MarketOffers final : public OfferCatalogueService {
+  public:
+    std::shared_ptr<MonetizationPack> getMonetizationPack(std::string_view id) const override {
+        return MonetizationPackManager::getMonetizationPack(id);
+    }
+};
+
+class MarketChampions final : public ChampionService {
+  public:
+    std::shared_ptr<UserChampion> getUserChampion(std::string_view id) const override {
+        return ChampionsManager::getUserChampion(id);
+    }
+};
+
+std::function<std::shared_ptr<Cosmetic>(const std::string&)>& previousCosmeticLookup() {
+    static std::function<std::shared_ptr<Cosmetic>(const std::string&)> previous;
+    return previous;
+}
+
+}  // namespace
+
+void MarketServices::install() {
+    UserServices::setItems(std::make_shared<MarketItemCatalogue>());
+    MetaServices::setCosmetics(std::make_shared<MarketCosmetics>());
+    MetaServices::setOffers(std::make_shared<MarketOffers>());
+    CardServices::setChampions(std::make_shared<MarketChampions>());
+    auto& lookup = UiHooks::current().getCosmetic;
+    if (!previousCosmeticLookup())
+        previousCosmeticLookup() = lookup;
+    lookup = [](const std::string& id) { return CosmeticManager::getCosmetic(id); };
+}
+
+void MarketServices::uninstall() {
+    UserServices::setItems(nullptr);
+    MetaServices::setCosmetics(nullptr);
+    MetaServices::setOffers(nullptr);
+    CardServices::setChampions(nullptr);
+    if (auto& previous = previousCosmeticLookup())
+        UiHooks::current().getCosmetic = std::exchange(previous, nullptr);
+}
+
+}  // namespace qm

@@ -1,0 +1,180 @@
+#include "server/market_records.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm::testing {
+namespace {
+
+using nlohmann::json;
+
+std::string innerReply(const TestGameServer::Request& request, const std::string& result,
+                       int code) {
+    json out = json::parse(TestGameServer::replyTo(request));
+    out["content"] = json{{"message", "buyResult"}}.dump();
+    out["result"] = result;
+    out["resultCode"] = code;
+    return out.dump();
+}
+
+const json* findById(const json& list, const std::string& id) {
+    if (!list.is_array())
+        return nullptr;
+    for (const auto& entry : list)
+        if (entry.is_object() && entry.value("idString", "") == id)
+            return &entry;
+    return nullptr;
+}
+
+std::string championOf(const json& cosmetic) {
+    const auto it = cosmetic.find("champion");
+    return it != cosmetic.end() && it->is_object() ? it->value("id", "") : std::string();
+}
+
+}  // namespace
+
+MarketRecords::MarketRecords(ProgressionRecords& resources, json offers, json cosmetics)
+    : resources_(resources), offers_(std::move(offers)), cosmetics_(std::move(cosmetics)) {}
+
+const json* MarketRecords::offer(const std::string& id) const {
+    return findById(offers_, id);
+}
+
+const json* MarketRecords::cosmetic(const std::string& id) const {
+    return findById(cosmetics_, id);
+}
+
+json& MarketRecords::records(std::int64_t account) {
+    auto [it, added] = accounts_.try_emplace(account);
+    if (added) {
+        TestGameServer::Account holder;
+        holder.id = account;
+        const json full = TestGameServer::fullStatusFor(holder);
+        json& r = it->second;
+        r["inventory"] = full.contains("inventory") && full["inventory"].is_object()
+                             ? full["inventory"]
+                             : json::object();
+        r["monetizationPacks"] = full.contains("monetizationPacks") &&
+                                         full["monetizationPacks"].is_array()
+                                     ? full["monetizationPacks"]
+                                     : json::array();
+    }
+    return it->second;
+}
+
+json MarketRecords::recordsOf(std::int64_t account) {
+    std::lock_guard lock(mutex_);
+    return records(account);
+}
+
+std::optional<std::vector<std::string>> MarketRecords::handle(
+    const TestGameServer::Request& request, std::int64_t account) {
+    const json& content = request.json.contains("content") ? request.json["content"] : json();
+    if (!content.is_object())
+        return std::nullopt;
+    const std::string name = content.value("message", "");
+    std::lock_guard lock(mutex_);
+    json& r = records(account);
+    json& inventory = r["inventory"];
+    if (name == "setFavoriteBadge") {
+        inventory["favoriteBadge"] = content.value("badgeId", "");
+        return std::vector<std::string>{};
+    }
+    if (name == "SetCosmeticGlobalFavorite") {
+        const std::string id = content.value("cosmeticId", "");
+        const json* chosen = cosmetic(id);
+        json kept = json::array();
+        const json favorites = inventory.value("favoriteCosmetics", json::array());
+        for (const auto& favorite : favorites) {
+            const json* other = favorite.is_string() ? cosmetic(favorite.get<std::string>()) : nullptr;
+            const bool sameKind = chosen && other &&
+                                  other->value("itemType", "") == chosen->value("itemType", "") &&
+                                  championOf(*other) == championOf(*chosen);
+            if (!sameKind)
+                kept.push_back(favorite);
+        }
+        kept.push_back(id);
+        inventory["favoriteCosmetics"] = kept;
+        return std::vector<std::string>{};
+    }
+    if (name == "MarkMonetizationPackSeen") {
+        const json ids = content.value("packIds", json::array());
+        for (auto& record : r["monetizationPacks"])
+            if (record.is_object() &&
+                std::find(ids.begin(), ids.end(), record.value("monetizationPackId", "")) != ids.end())
+                record["viewed"] = true;
+        return std::vector<std::string>{};
+    }
+    if (name != "buy")
+        return std::nullopt;
+    const json purchase = content.value("purchase", json::object());
+    const json* bought = purchase.value("type", "") == "MONETIZATION_PACK"
+                             ? offer(purchase.value("id", ""))
+                             : nullptr;
+    if (!bought)
+        return std::nullopt;
+    json* record = nullptr;
+    for (auto& entry : r["monetizationPacks"])
+        if (entry.is_object() && entry.value("monetizationPackId", "") == purchase.value("id", ""))
+            record = &entry;
+    const int max = bought->value("maxPurchases", 0);
+    if (max > 0 && record && record->value("purchased", 0) >= max)
+        return std::vector<std::string>{innerReply(request, "MaxPurchases", 11)};
+    json userResources = resources_.recordsOf(account)["userResources"];
+    if (!userResources["resources"].is_object())
+        userResources["resources"] = json::object();
+    json& held = userResources["resources"];
+    const json price = bought->value("monetization", json::object());
+    const std::string currency = price.value("type", "Emeralds");
+    if (currency != "Dollars" && price.is_object()) {
+        const int cost = static_cast<int>(std::ceil(price.value("price", 0.0)));
+        if (held.value(currency, 0) < cost)
+            return std::vector<std::string>{innerReply(request, "NotEnoughResources", 10)};
+        held[currency] = held.value(currency, 0) - cost;
+    }
+    const json reward = bought->value("reward", json::object());
+    const json gained = reward.value("resources", json::object());
+    for (const auto& [resource, amount] : gained.items())
+        if (amount.is_number_integer())
+            held[resource] = held.value(resource, 0) + amount.get<int>();
+    if (!inventory["packs"].is_object())
+        inventory["packs"] = json::object();
+    const json packs = reward.value("cardPacks", json::array());
+    for (const auto& entry : packs)
+        if (entry.is_object() && entry.contains("item") && entry["item"].is_object()) {
+            const std::string pack = entry["item"].value("id", "");
+            inventory["packs"][pack] = inventory["packs"].value(pack, 0) + entry.value("amount", 1);
+        }
+    if (reward.contains("cosmetic") && reward["cosmetic"].is_object()) {
+        if (!inventory["cosmetics"].is_array())
+            inventory["cosmetics"] = json::array();
+        inventory["cosmetics"].push_back(reward["cosmetic"].value("id", ""));
+    }
+    if (!record) {
+        r["monetizationPacks"].push_back({{"monetizationPackId", purchase.value("id", "")},
+                                          {"purchased", 0},
+                                          {"viewed", false}});
+        record = &r["monetizationPacks"].back();
+    }
+    (*record)["purchased"] = record->value("purchased", 0) + 1;
+    resources_.seed(account, {{"userResources", userResources}});
+    const json body{{"userResources", userResources},
+                    {"inventory", inventory},
+                    {"monetizationPacks", r["monetizationPacks"]}};
+    return std::vector<std::string>{TestGameServer::statusFrame("status", body, false),
+                                    innerReply(request, "OK", 0)};
+}
+
+void MarketRecords::install(TestGameServer& server) {
+    for (const char* name :
+         {"buy", "SetCosmeticGlobalFavorite", "setFavoriteBadge", "MarkMonetizationPackSeen"}) {
+        server.onRequest(std::string("backend/") + name,
+                         [this, &server](const TestGameServer::Request& request) {
+                             if (auto frames = handle(request, server.lastLoginAccountId()))
+                                 return *frames;
+                             return server.cannedAnswer(request);
+                         });
+    }
+}
+
+}  // namespace qm::testing
