@@ -20,6 +20,7 @@
 #include "shell/attribution_controller.h"
 #include "shell/current_app_version.h"
 #include "shell/remote_config_manager.h"
+#include "shell/view_services.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -84,6 +85,7 @@ void ShellServices::install() {
     auto& ui = UiHooks::current();
     ui.keyboardVisible = [] { return platform::SoftKeyboard::visible(); };
     ui.openUrl = [](const std::string& address) { platform::UrlOpener::open(address); };
+    ViewServices::install();
 }
 
 void ShellServices::uninstall() {
@@ -92,6 +94,7 @@ void ShellServices::uninstall() {
     CheckClientVersionService::remoteValue = {};
     HMConfig::onCrashReportMetadata = {};
     UiHooks::restoreDefaults();
+    ViewServices::uninstall();
 }
 
 }  // namespace qm

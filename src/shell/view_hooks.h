@@ -1,0 +1,94 @@
+#pragma once
+// What the views and popups ask of the areas around them that are built elsewhere: the asset
+// manager's template loads and memory tags, the header bar, the main menu's start mode, the intro
+// popups, the tutorial, the tooltip and particle hides, audio, start-up videos, the market's start
+// tab, the battle being entered and the platform's task switch. Each default works headless (a
+// test, a tool) and records what it was asked in the engine's recorder; the owning area installs
+// its own. Main thread only.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/view_type.h"
+
+namespace qm {
+
+namespace engine {
+class GameObject;
+class TemplateAsset;
+}  // namespace engine
+class MenuController;
+
+// MarketTabsUI.Tab
+enum class MarketTab { MarketOffer = 0, MarketPack = 1, MarketChampion = 2, MarketCurrency = 3, MarketCosmetic = 4 };
+
+// The champion a battle loading screen presents: its card art and texts (a versus battle gives
+// the art alone).
+struct LoadingChampion {
+    std::string cardImage;
+    std::string nameKey;  // translated on the screen; empty: no texts
+    std::string longDescription;
+};
+
+struct ShellViewHooks {
+    using TemplatePtr = std::shared_ptr<const engine::TemplateAsset>;
+
+    // AssetManager.loadAssetAsync of an object template under a memory tag; null on failure.
+    // Default: the engine's main asset catalogue (null without one), answered on a later frame.
+    std::function<void(const std::string& name, const std::string& tag,
+                       std::function<void(TemplatePtr)> onLoaded)>
+        loadTemplate;
+    // MemoryManager.onEnterDialog / onExitDialog (default: recorded "enter dialog" / "exit
+    // dialog" with the name).
+    std::function<void(const std::string& name)> onEnterDialog;
+    std::function<void(const std::string& name)> onExitDialog;
+    // MarketController.startTab (default: recorded "market start tab" with the number).
+    std::function<void(MarketTab tab)> setMarketStartTab;
+
+    // The header bar: whether it exists (default false; then nothing else of it is asked),
+    // onNewView(type), onNewView(controller), setVisible, its left buttons (showHeader), showAll,
+    // and whether its friends panel shows.
+    std::function<bool()> headerExists;
+    std::function<void(ViewType type)> headerOnNewView;
+    std::function<void(MenuController& controller)> headerOnNewController;
+    std::function<void(bool visible)> headerSetVisible;
+    std::function<void(bool show)> headerShowLeftButtons;
+    std::function<void(bool show)> headerShowAll;
+    std::function<bool()> friendsPanelShowing;
+    // The glory-path and open-pack buttons of the header (default: nothing).
+    std::function<void(bool show)> showGloryPathButton;
+    std::function<void(bool show)> showOpenPackButton;
+
+    // MainMenuController's start mode back to Normal (default: recorded "main menu mode normal").
+    std::function<void()> setMainMenuModeNormal;
+    // IntroPopups.onFocusDialog (default: recorded "intro popups on focus").
+    std::function<void()> introPopupsOnFocus;
+    // The tutorial is active and shows a step tooltip (default: false).
+    std::function<bool()> tutorialShowsStepTooltip;
+    // TooltipCore.hideCurrentTooltip (default: nothing); ParticlesOnDialog.hideAllParticles under
+    // a screen (default: every particle system under it stopped and cleared).
+    std::function<void()> hideCurrentTooltip;
+    std::function<void(engine::GameObject& screen)> hideAllParticles;
+
+    // AudioManager.restart and the music cross-fade (defaults: recorded "audio restart" and
+    // "music" with "NAME loop|once").
+    std::function<void()> restartAudio;
+    std::function<void(const std::string& clip, bool loop)> crossFadeMusic;
+    // A start-up video shows now (default: false).
+    std::function<bool()> isShowingVideo;
+    // The screen's sleep time-out off (default: recorded "sleep timeout never").
+    std::function<void()> neverSleep;
+    // The opponent champion of the battle being entered; none without battle information
+    // (default: none).
+    std::function<std::optional<LoadingChampion>()> loadingChampion;
+    // The platform's "send the task to the background" (default: recorded "task to back").
+    std::function<void()> moveTaskToBack;
+    // GameAssetsLoader.enablePreload cleared (default: recorded "preload disabled").
+    std::function<void()> disablePreload;
+
+    static ShellViewHooks& current();
+    static void restoreDefaults();
+};
+
+}  // namespace qm
