@@ -23,6 +23,9 @@
 #include "shell/shell_test_fixture.h"
 #include "shell/toast_text.h"
 #include "shell/view_hooks.h"
+#include "shell/view_services.h"
+#include "net/session_hooks.h"
+#include "ui/ui_hooks.h"
 
 namespace qm::testing {
 
@@ -33,11 +36,15 @@ class ViewTest : public ShellTest {
         resetViews();
         registerPopupTemplates();
         menus = MenuScene::build();
+        ViewServices::install();
         frame();  // MenuConfig binds the panels
     }
     void TearDown() override {
         if (catalog)
             engine::AssetCatalog::setMain(previousCatalog_);
+        ViewServices::uninstall();
+        SessionHooks::restoreDefaults();
+        UiHooks::restoreDefaults();
         resetViews();
         ShellTest::TearDown();
     }
