@@ -198,7 +198,7 @@ bool MenuController::isMobileVersion() const {
 }
 
 void MenuController::onDestroy() {
-    if (_applicationDestroying)
+    if (_applicationDestroying || engine::Application::isQuitting())
         return;
     if (auto* manager = MenuManager::Instance())
         manager->focusCurrentDialog();

@@ -51,6 +51,8 @@ void MenuManager::onDestroy() {
 
 void MenuManager::onApplicationQuit() {
     _quittingApplication = true;
+    // Before the screens go: none of them hands the focus back or runs its exit call.
+    MenuController::_applicationDestroying = true;
     Logger::info(this, "Application is Quitting");
     removeAllPopupsAndViews();
 }
