@@ -9,6 +9,7 @@
 #include "shell/view_data.h"
 #include "shell/view_hooks.h"
 #include "ui/back_button.h"
+#include "ui/helpers/particles_canvas_layer.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -116,7 +117,7 @@ void MenuController::playAnimExit() {
     onDisableScreen();
     runAll(_onStartTransitionExit, "exit-start");
     if (hideParticlesOnExit)
-        ShellViewHooks::current().hideAllParticles(gameObject());
+        ParticlesOnDialog::hideAllParticles(&gameObject());
     if (_state == state::Starting) {
         // The show is cut short: its listeners and the manager still hear of its end.
         finishAnimStart();

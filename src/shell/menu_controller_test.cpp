@@ -4,6 +4,7 @@
 #include "core/text/text_manager.h"
 #include "core/text/text_test_fixture.h"
 #include "engine/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "net/net_popups.h"
@@ -12,6 +13,7 @@
 #include "shell/exit_on_input_back_mobile.h"
 #include "shell/error_controller.h"
 #include "shell/loading_icon_controller.h"
+#include "shell/message_controller.h"
 #include "shell/view_test_fixture.h"
 #include "ui/back_button.h"
 #include "ui/ui_hooks.h"
@@ -201,6 +203,37 @@ TEST_F(ScreenController, TheInstalledHooksReachTheViewManager) {
     SessionHooks::current().goToMainAndRemoveAll();
     frames(3);
     EXPECT_EQ(history(), (std::vector<V>{V::MAIN}));
+
+    EXPECT_EQ(ui.dialogViewType(engine::UiFactory::object("Loose", menus)), -1);
+    EXPECT_EQ(ui.dialogViewType(manager().getCurrentView()), static_cast<int>(V::MAIN));
+    engine::GameObject* reopened = nullptr;
+    engine::GameObject* before = manager().getCurrentView();
+    ui.goToDialogForced(static_cast<int>(V::MAIN), [&](engine::GameObject* d) { reopened = d; });
+    frames(3);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened, before) << "the kept main menu comes back";
+    engine::GameObject* arena = open(V::ARENA_SELECTOR);
+    const engine::Ref<engine::GameObject> ref(arena);
+    ui.destroyDialog(arena);
+    frame();
+    EXPECT_FALSE(ref);
+
+    std::vector<std::string> answers;
+    ui.showYesOrNo({.title = "Language",
+                    .message = "Restart in French?",
+                    .yesText = "Yes",
+                    .noText = "No",
+                    .onYes = [&] { answers.push_back("yes"); },
+                    .onNo = [&] { answers.push_back("no"); }});
+    frames(3);
+    engine::GameObject* yesNo = manager().getPopup(V::YES_OR_NO);
+    ASSERT_NE(yesNo, nullptr);
+    auto* message = yesNo->getComponent<MessageController>();
+    EXPECT_EQ(message->Title->text(), "Language");
+    EXPECT_EQ(MessageController::labelOf(message->OptionsButton[1].get())->text(), "No");
+    message->OptionsButton[1]->press();
+    frames(3);
+    EXPECT_EQ(answers, (std::vector<std::string>{"no"}));
 }
 
 TEST_F(ScreenController, AGenericPopupClosesByItsKeysAndRunsItsCallback) {

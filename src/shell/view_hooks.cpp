@@ -1,7 +1,6 @@
 #include "shell/view_hooks.h"
 
 #include "core/services/logger.h"
-#include "engine/anim/particle_system.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
@@ -30,11 +29,6 @@ void catalogueTemplate(const std::string& name, const std::string& /*tag*/,
                        });
 }
 
-void stopParticles(engine::GameObject& screen) {
-    for (auto* particles : screen.getComponentsInChildren<engine::anim::ParticleSystem>(true))
-        particles->stop(false, engine::anim::ParticleStopBehavior::StopEmittingAndClear);
-}
-
 ShellViewHooks defaults() {
     ShellViewHooks h;
     h.loadTemplate = catalogueTemplate;
@@ -56,7 +50,6 @@ ShellViewHooks defaults() {
     h.introPopupsOnFocus = [] { record("intro popups on focus"); };
     h.tutorialShowsStepTooltip = [] { return false; };
     h.hideCurrentTooltip = [] {};
-    h.hideAllParticles = stopParticles;
     h.restartAudio = [] { record("audio restart"); };
     h.crossFadeMusic = [](const std::string& clip, bool loop) {
         record("music", clip + (loop ? " loop" : " once"));

@@ -66,10 +66,8 @@ struct ShellViewHooks {
     std::function<void()> introPopupsOnFocus;
     // The tutorial is active and shows a step tooltip (default: false).
     std::function<bool()> tutorialShowsStepTooltip;
-    // TooltipCore.hideCurrentTooltip (default: nothing); ParticlesOnDialog.hideAllParticles under
-    // a screen (default: every particle system under it stopped and cleared).
+    // TooltipCore.hideCurrentTooltip (default: nothing).
     std::function<void()> hideCurrentTooltip;
-    std::function<void(engine::GameObject& screen)> hideAllParticles;
 
     // AudioManager.restart and the music cross-fade (defaults: recorded "audio restart" and
     // "music" with "NAME loop|once").

@@ -10,6 +10,7 @@
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_net_popups.h"
+#include "shell/view_data.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -76,6 +77,39 @@ void ViewServices::install() {
             return false;
         controller->addKeyListener(key, std::move(onKey));
         return true;
+    };
+    ui.dialogViewType = [](engine::GameObject* dialog) {
+        const MenuController* controller = screenController(dialog);
+        return controller && controller->viewData ? static_cast<int>(controller->viewData->type())
+                                                  : -1;
+    };
+    ui.goToDialogForced = [](int viewType, std::function<void(engine::GameObject*)> onComplete) {
+        MenuManager* manager = MenuManager::Instance();
+        const auto type = viewTypeFromInt(viewType);
+        if (!type) {
+            Logger::error("ViewServices", "No view type {0}", viewType);
+            return;
+        }
+        if (!manager)
+            return;
+        manager->goToDialog(
+            *type,
+            [onComplete = std::move(onComplete)](MenuController* controller) {
+                if (onComplete)
+                    onComplete(MenuManager::screenObject(controller));
+            },
+            true);
+    };
+    ui.destroyDialog = [fallback = defaults.destroyDialog](engine::GameObject* dialog) {
+        if (MenuManager* manager = MenuManager::Instance())
+            manager->destroyDialog(dialog);
+        else if (fallback)
+            fallback(dialog);
+    };
+    ui.showYesOrNo = [](UiHooks::YesOrNo popup) {
+        // Its texts come localised; both buttons show, each closing before its action.
+        PopupMessages::showYesNo(popup.title, popup.message, std::move(popup.onYes),
+                                 std::move(popup.onNo), popup.yesText, popup.noText);
     };
     ui.modalViews = [fallback = defaults.modalViews]() -> engine::GameObject* {
         if (MenuManager* manager = MenuManager::Instance(); manager && manager->ModalViews)

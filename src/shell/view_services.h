@@ -4,8 +4,9 @@
 //     loading icon);
 //   - SessionHooks: hide the loading icon, the message popup without close button, the restart
 //     (MenuManager::LoadMainScene) and back to the main menu dropping every other view;
-//   - UiHooks: back, open by number, close the top popup or a screen, a screen's key listeners
-//     and the modal panel.
+//   - UiHooks: back, open by number (forced too), close the top popup or a screen, a screen's
+//     key listeners, a dialog's view type, destroying a dialog, the localised yes-or-no popup and
+//     the modal panel.
 // Each goes through MenuManager::Instance() when it runs; without a manager it does what the
 // hook's default did. install() is idempotent; uninstall() puts the defaults back (tests).
 namespace qm {
