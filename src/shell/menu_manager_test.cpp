@@ -337,5 +337,49 @@ TEST_F(ViewManager, TheBackKeySendsTheTaskBackOnlyFromTheMainMenuWithoutPopups) 
     }
 }
 
+TEST_F(ViewManager, ScreensThatStayThroughTransitionsLeaveOnlyWhenForced) {
+    open(V::MAIN);
+    engine::GameObject* staying = open(V::ARENA_SELECTOR);
+    staying->getComponent<MenuController>()->removeOnTransitions = false;
+    const engine::Ref<engine::GameObject> ref(staying);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool survives;
+    };
+    const Case cases[] = {
+        {"a full-view change", [this] { open(V::COLLECTION); }, true},
+        {"back", [this] { manager().backView(); }, true},
+        {"back to the main menu", [this] { manager().goToMainAndRemoveAll(false); }, true},
+        {"the removal of popups", [this] { manager().removeAllPopups(false); }, true},
+        {"the forced removal", [this] { manager().removeAllPopups(true); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        frames(3);
+        EXPECT_EQ(static_cast<bool>(ref), c.survives);
+    }
+}
+
+TEST_F(ViewManager, ReloadViewMakesTheCurrentViewAgainAndPreloadOnlyFetches) {
+    engine::GameObject* main = open(V::MAIN);
+    const engine::Ref<engine::GameObject> first(main);
+    manager().reloadView();
+    frames(3);
+    EXPECT_FALSE(first);
+    ASSERT_NE(manager().getCurrentView(), nullptr);
+    EXPECT_EQ(manager().getCurrentViewType(), V::MAIN);
+
+    requested.clear();
+    const std::size_t children = manager().ModalViews->childCount();
+    manager().preloadDialog(V::LOADING_ICON);
+    frames(2);
+    EXPECT_EQ(requested, (std::vector<std::string>{"Loading Icon Popup@dialog"}));
+    EXPECT_EQ(manager().ModalViews->childCount(), children);
+    manager().preloadDialog(V::MARKET_GOLD);
+    EXPECT_TRUE(log.contains("No view defined for MARKET_GOLD"));
+}
+
 }  // namespace
 }  // namespace qm

@@ -13,6 +13,7 @@
 #include "engine/ui/toggle.h"
 #include "net/connectivity_popup.h"
 #include "net/error_action.h"
+#include "net/maintenance_check.h"
 #include "shell/error_controller.h"
 #include "shell/loading_icon_controller.h"
 #include "shell/message_controller.h"
@@ -436,6 +437,30 @@ TEST_F(Popups, TheNetworkLayersViewsOpenAsRowsWithTheirLogic) {
     yesNo->OptionsButton[0]->press();
     settle();
     EXPECT_EQ(ran, (std::vector<std::string>{"yes"}));
+}
+
+TEST_F(Popups, TheMaintenanceViewShowsTheStatusTextsAndClearsThePopups) {
+    const MaintenanceData saved = MaintenanceCheck::data;
+    MaintenanceCheck::data.en.title = "Down for maintenance";
+    MaintenanceCheck::data.en.body = "Back at noon.";
+    FactoryPopups::showLoadingGame();
+    FactoryPopups::CreateMessagePopup("covering", "it", {});
+    settle();
+    ASSERT_EQ(popupCount(), 2u);
+    NetPopups::current().openView(NetView::MAINTENANCE);
+    settle();
+    EXPECT_TRUE(NetPopups::current().isViewOpen(NetView::MAINTENANCE));
+    engine::GameObject* view = manager().getCurrentView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->name(), "Maintenance Popup");
+    EXPECT_EQ(view->find("Title")->getComponent<engine::Text>()->text(), "Down for maintenance");
+    EXPECT_EQ(view->find("Message")->getComponent<engine::Text>()->text(), "Back at noon.");
+    EXPECT_EQ(popupCount(), 0u);
+    EXPECT_FALSE(FactoryPopups::showingLoadingGame());
+    NetPopups::current().removeView(NetView::MAINTENANCE);
+    frames(2);
+    EXPECT_FALSE(NetPopups::current().isViewOpen(NetView::MAINTENANCE));
+    MaintenanceCheck::data = saved;
 }
 
 }  // namespace
