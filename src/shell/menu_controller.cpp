@@ -179,7 +179,8 @@ void MenuController::onUpdateCheckKeys() {
     for (const auto& [key, callback] : callbacks) {
         if (!callback || !engine::Input::getKeyUp(key))
             continue;
-        if (key == engine::KeyCode::Escape) {
+        // An inactive screen hosts no task: its Escape runs at once.
+        if (key == engine::KeyCode::Escape && gameObject().activeInHierarchy()) {
             startTask([callback, key]() -> engine::Task {
                 co_await engine::endOfFrame();
                 guarded("MenuController", [&] { callback(key); }, "A key callback failed");

@@ -243,6 +243,23 @@ void errorPopup(GameObject& root) {
     root.setActive(false);
 }
 
+// The yes-or-no popup with a cost line above its buttons (hidden until showCost).
+void resourcesPopup(GameObject& root, bool mobile) {
+    messagePopup(root, 2, mobile);
+    auto* message = root.getComponent<MessageController>();
+    GameObject* body = root.find("Panel");
+    const float scale = mobile ? 1.5f : 1.f;
+    GameObject* line = UiFactory::object("Cost", body, {400.f * scale, 50.f * scale});
+    UiFactory::place(*line, {0.f, -80.f * scale}, {400.f * scale, 50.f * scale});
+    engine::Image* coin = UiFactory::image("Coin", line, {0.95f, 0.78f, 0.2f, 1.f},
+                                           {40.f * scale, 40.f * scale});
+    UiFactory::place(coin->gameObject(), {-60.f * scale, 0.f}, {40.f * scale, 40.f * scale});
+    message->cost = label("Amount", line, "", static_cast<int>(30 * scale),
+                          {200.f * scale, 50.f * scale}, {40.f * scale, 0.f});
+    message->goldCost = line;
+    line->setActive(false);
+}
+
 struct Entry {
     const char* name;
     void (*build)(GameObject&);
@@ -253,6 +270,8 @@ const Entry kTemplates[] = {
     {"Message Popup Mobile", [](GameObject& g) { messagePopup(g, 1, true); }},
     {"DynamicYesOrNo Popup", [](GameObject& g) { messagePopup(g, 2, false); }},
     {"DynamicYesOrNo Popup Mobile", [](GameObject& g) { messagePopup(g, 2, true); }},
+    {"DynamicYesOrNo Resources Popup", [](GameObject& g) { resourcesPopup(g, false); }},
+    {"DynamicYesOrNo Resources Popup Mobile", [](GameObject& g) { resourcesPopup(g, true); }},
     {"Loading Popup", loadingPopup},
     {"Loading Icon Popup", loadingIconPopup},
     {"Loading Battle Popup", loadingBattlePopup},

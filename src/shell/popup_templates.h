@@ -1,6 +1,7 @@
 #pragma once
 // Our templates of the standard popups, registered with the engine by name and listed in the
-// sample asset set: "Message Popup", "DynamicYesOrNo Popup" (each also " Mobile"),
+// sample asset set: "Message Popup", "DynamicYesOrNo Popup", "DynamicYesOrNo Resources Popup"
+// (each also " Mobile"),
 // "Loading Popup", "Loading Icon Popup", "Loading Battle Popup", "Connectivity Popup",
 // "Maintenance Popup" and "Error Popup" (the error manager's popup; not a view-table row).
 // Each root fills its parent, carries a MenuController with the screen's logic beside it and

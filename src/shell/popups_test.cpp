@@ -171,6 +171,52 @@ TEST_F(Popups, AYesOrNoPopupWithOnlyYesShowsOneButtonAndEscapeStillRunsYes) {
     EXPECT_EQ(popupCount(), 0u);
 }
 
+TEST_F(Popups, EveryTemplateOfTheStandardPopupsLoadsFromTheCatalogueUnderItsName) {
+    struct Case {
+        ViewType type;
+        bool smallScreen;
+        const char* name;
+    };
+    const Case cases[] = {
+        {V::MESSAGE, false, "Message Popup"},
+        {V::MESSAGE, true, "Message Popup Mobile"},
+        {V::YES_OR_NO, true, "DynamicYesOrNo Popup Mobile"},
+        {V::YES_OR_NO_RESOURCES, false, "DynamicYesOrNo Resources Popup"},
+        {V::LOADING, false, "Loading Popup"},
+        {V::LOADING_ICON, false, "Loading Icon Popup"},
+        {V::LOADING_BATTLE, false, "Loading Battle Popup"},
+        {V::CONNECTIVITY, false, "Connectivity Popup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePlatform::setForceMobile(c.smallScreen);
+        manager().goToDialog(c.type);
+        settle();
+        engine::GameObject* popup = manager().getPopup(c.type);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->name(), c.name);
+        EXPECT_NE(popup->getComponent<MenuController>(), nullptr);
+        manager().destroyAllPopups();
+        settle();
+    }
+    EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+TEST_F(Popups, TheResourcesPopupShowsItsCostLine) {
+    FactoryPopups::CreateYesOrNoPopup(V::YES_OR_NO_RESOURCES, "Buy?", "A new deck slot", note("buy"),
+                                      note("no"));
+    settle();
+    MessageController* popup = message(V::YES_OR_NO_RESOURCES);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->goldCost->activeSelf());
+    popup->showCost("250");
+    EXPECT_TRUE(popup->goldCost->activeSelf());
+    EXPECT_EQ(popup->cost->text(), "250");
+    popup->OptionsButton[0]->press();
+    settle();
+    EXPECT_EQ(ran, (std::vector<std::string>{"buy"}));
+}
+
 TEST_F(Popups, ShowYesNoRunsTheNoActionWhenAllPopupsAreRemoved) {
     PopupMessages::showYesNo("t", "b", note("1"), note("2"), std::string("A"), std::string("B"), true);
     settle();
