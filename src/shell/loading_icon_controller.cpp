@@ -101,10 +101,13 @@ void LoadingPopController::onDestroy() {
 }
 
 void LoadingController::awake() {
+    // The animation fades the screen in; without one it stays as it is, never invisible.
+    auto* animator = getComponent<engine::anim::Animator>();
+    if (!animator)
+        return;
     if (auto* group = getComponent<engine::CanvasGroup>())
         group->alpha = 0.f;
-    if (auto* animator = getComponent<engine::anim::Animator>())
-        animator->play("AnimIn", -1, 0.0);
+    animator->play("AnimIn", -1, 0.0);
 }
 
 void LoadingController::start() {

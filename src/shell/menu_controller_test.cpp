@@ -5,6 +5,7 @@
 #include "core/text/text_test_fixture.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "net/net_popups.h"
@@ -293,10 +294,14 @@ TEST_F(ScreenController, TheBattleLoadingScreenShowsTheOpponentChampionOrNothing
         auto* loading = screen->getComponent<LoadingController>();
         loading->title->setText("keep");
         loading->description->setText("keep");
+        auto* group = screen->getComponent<engine::CanvasGroup>();
+        EXPECT_FLOAT_EQ(group->alpha, 0.f) << "it fades in";
         frame();
         EXPECT_EQ(loading->title->text(), c.title);
         EXPECT_EQ(loading->description->text(), c.description);
         EXPECT_EQ(art.size(), c.art ? 1u : 0u);
+        advance(0.3);
+        EXPECT_FLOAT_EQ(group->alpha, 1.f);
         engine::Object::destroy(screen);
         frame();
     }

@@ -76,6 +76,22 @@ std::shared_ptr<const engine::anim::AnimatorController> screenAnimations() {
     return controller;
 }
 
+// The battle loading screen's own fade in: no end event, its controller does not animate.
+std::shared_ptr<const engine::anim::AnimatorController> fadeInAnimation() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::anim::AnimatorController>();
+        c->name = "FadeIn";
+        engine::anim::AnimatorLayerData layer;
+        layer.states.push_back({.name = "Idle", .length = 1.0, .loop = true});
+        layer.states.push_back({.name = "AnimIn",
+                                .length = kAnimSeconds,
+                                .behaviours = {[] { return std::make_unique<AlphaFade>(true); }}});
+        c->layers.push_back(std::move(layer));
+        return std::shared_ptr<const engine::anim::AnimatorController>(std::move(c));
+    }();
+    return controller;
+}
+
 // The root: fills the parent, a canvas group, the controller (and its animations).
 MenuController* screenRoot(GameObject& root, bool animated) {
     root.ensureRectTransform();
@@ -99,13 +115,13 @@ engine::Text* label(const std::string& name, GameObject* parent, const std::stri
 }
 
 engine::Button* button(const std::string& name, GameObject* parent, const std::string& caption,
-                       Color colour, Vector2 at, Vector2 size = kButtonSize) {
+                       Color colour, Vector2 at, Vector2 size = kButtonSize, int fontSize = 28) {
     engine::Button* b = UiFactory::button(name, parent, caption);
     UiFactory::place(b->gameObject(), at, size);
     if (auto* image = b->gameObject().getComponent<engine::Image>())
         image->setColor(colour);
     if (auto* text = MessageController::labelOf(b)) {
-        text->setFontSize(28);
+        text->setFontSize(fontSize);
         text->setColor(kWhite);
     }
     return b;
@@ -155,7 +171,8 @@ void messagePopup(GameObject& root, int buttons, bool mobile) {
         const float x = buttons == 1 ? 0.f : (i == 0 ? -kButtonSpacing / 2 : kButtonSpacing / 2) * scale;
         message->OptionsButton.push_back(button("Button " + std::to_string(i), row, captions[i],
                                                 colours[i], {x, 0.f},
-                                                {kButtonSize.x * scale, kButtonSize.y * scale}));
+                                                {kButtonSize.x * scale, kButtonSize.y * scale},
+                                                static_cast<int>(28 * scale)));
     }
 }
 
@@ -188,6 +205,7 @@ void loadingBattlePopup(GameObject& root) {
     MenuController* controller = screenRoot(root, false);
     controller->showBlackLayer = false;
     controller->enableKeyInput = false;
+    root.addComponent<engine::anim::Animator>(fadeInAnimation());
     auto* loading = root.addComponent<LoadingController>();
     engine::Image* back = UiFactory::image("Background", &root, kLoading);
     UiFactory::stretch(back->gameObject());
@@ -229,7 +247,12 @@ void errorPopup(GameObject& root) {
     error->title = label("Title", body, "", 40, {920.f, 70.f}, {0.f, 260.f});
     error->message = label("Message", body, "", 30, {920.f, 160.f}, {0.f, 140.f});
     engine::Toggle* toggle = UiFactory::toggle("Details", body, "Details");
-    UiFactory::place(toggle->gameObject(), {-380.f, 40.f}, {200.f, 30.f});
+    UiFactory::place(toggle->gameObject(), {-360.f, 40.f}, {200.f, 30.f});
+    if (GameObject* caption = toggle->gameObject().find("Label"))
+        if (auto* text = caption->getComponent<engine::Text>()) {
+            text->setColor(kWhite);
+            text->setFontSize(22);
+        }
     error->detailsToggle = toggle;
     GameObject* details = UiFactory::object("DetailsContent", body, {920.f, 200.f});
     UiFactory::place(*details, {0.f, -90.f}, {920.f, 200.f});
