@@ -3,6 +3,15 @@
 #include "core/text/text_environment.h"
 #include "core/text/text_manager.h"
 #include "core/text/text_test_fixture.h"
+#include "battle/flow/battle_info.h"
+#include "core/content/campaign.h"
+#include "core/content/card_reference.h"
+#include "core/content/json_cards_manager.h"
+#include "core/content/json_table_source.h"
+#include "core/content/json_tools.h"
+#include "core/content/mode_records.h"
+#include "core/services/data_store.h"
+#include "core/user/user_champion.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -307,6 +316,65 @@ TEST_F(ScreenController, TheBattleLoadingScreenShowsTheOpponentChampionOrNothing
     }
     TextEnvironment::archiveEntry = nullptr;
     TextManager::reset();
+}
+
+TEST_F(ScreenController, TheDefaultChampionComesFromTheBattleBeingEntered) {
+    auto source = std::make_shared<JsonTableSource>();
+    source->texts["Champion"] = R"([{"idString": "c1", "name": "Warden", "nameKey": "champion_warden",
+        "cardType": "CHAMPION", "itemType": "Champion", "imagePath": "champions/warden.png"}])";
+    JsonTools::setEntrySource(source);
+    const auto champion = [] {
+        auto c = std::make_shared<UserChampion>();
+        c->championReference = std::make_shared<CardReference>("c1");
+        return c;
+    };
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<BattleInfo>()> info;
+        std::optional<std::string> image;  // none: no battle information
+        std::string nameKey;
+    };
+    const Case cases[] = {
+        {"no battle information", [] { return nullptr; }, std::nullopt, ""},
+        {"a campaign mission's enemy",
+         [] {
+             auto info = std::make_shared<BattleInfo>();
+             info->campaign = std::make_shared<Campaign>();
+             info->mission = std::make_shared<Mission>();
+             info->mission->enemy = std::make_shared<CardReference>("c1");
+             return info;
+         },
+         "champions/warden.png", "champion_warden"},
+        {"the solo opponent",
+         [&] {
+             auto info = std::make_shared<BattleInfo>();
+             info->soloMatch = std::make_shared<SoloMatch>();
+             info->soloMatch->champion = champion();
+             return info;
+         },
+         "champions/warden.png", "champion_warden"},
+        {"a versus battle without a battle state: nothing chosen",
+         [] {
+             auto info = std::make_shared<BattleInfo>();
+             info->leaderboardId = BattleInfo::VERSUS_LEADERBOARD_ID;
+             return info;
+         },
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataStore::session().clear();
+        if (auto info = c.info())
+            DataStore::session().UpdateOrAddData(info);
+        const auto got = ShellViewHooks::current().loadingChampion();
+        ASSERT_EQ(got.has_value(), c.image.has_value());
+        if (!got)
+            continue;
+        EXPECT_EQ(got->cardImage, *c.image);
+        EXPECT_EQ(got->nameKey, c.nameKey);
+    }
+    JsonTools::resetForTests();
+    JsonCardsManager::clearCachedJsons();
 }
 
 TEST_F(ScreenController, LoadMainLoadsTheMainSceneFromTheCatalogue) {

@@ -1,6 +1,15 @@
 #include "shell/view_hooks.h"
 
+#include "battle/flow/battle_info.h"
+#include "battle/rules/state/card_instance.h"
+#include "battle/rules/state/game_instance.h"
+#include "battle/rules/state/game_user.h"
+#include "core/content/campaign.h"
+#include "core/content/champion.h"
+#include "core/content/mode_records.h"
+#include "core/services/data_store.h"
 #include "core/services/logger.h"
+#include "core/user/user_champion.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
@@ -27,6 +36,29 @@ void catalogueTemplate(const std::string& name, const std::string& /*tag*/,
                            if (onLoaded)
                                onLoaded(handle.result<engine::TemplateAsset>());
                        });
+}
+
+// The battle being entered: the mission's enemy (campaign, tutorial), the solo opponent's
+// champion, or for a versus battle the opponent's champion art in the session's battle state.
+std::optional<LoadingChampion> battleChampion() {
+    const auto info = BattleInfo::getActive();
+    if (!info)
+        return std::nullopt;
+    std::shared_ptr<Card> champion;
+    if ((info->isCampaign() || info->isTutorial()) && info->mission)
+        champion = info->mission->getEnemyChampion();
+    else if (info->isSolo() && info->soloMatch->champion)
+        champion = info->soloMatch->champion->card();
+    if (champion)
+        return LoadingChampion{champion->imagePath, champion->nameKey,
+                               champion->abilityDescriptionLong()};
+    LoadingChampion none;
+    if (info->isVersus())
+        if (const auto state = DataStore::session().GetData<GameInstance>())
+            if (const GameUser* opponent = state->GetOpponent())
+                if (const auto card = opponent->champion(); card && card->card)
+                    none.cardImage = card->card->imagePath;
+    return none;
 }
 
 ShellViewHooks defaults() {
@@ -56,7 +88,7 @@ ShellViewHooks defaults() {
     };
     h.isShowingVideo = [] { return false; };
     h.neverSleep = [] { record("sleep timeout never"); };
-    h.loadingChampion = []() -> std::optional<LoadingChampion> { return std::nullopt; };
+    h.loadingChampion = battleChampion;
     h.moveTaskToBack = [] { record("task to back"); };
     h.disablePreload = [] { record("preload disabled"); };
     return h;

@@ -78,7 +78,8 @@ struct ShellViewHooks {
     // The screen's sleep time-out off (default: recorded "sleep timeout never").
     std::function<void()> neverSleep;
     // The opponent champion of the battle being entered; none without battle information
-    // (default: none).
+    // (default: the session's BattleInfo: the mission's enemy, the solo opponent's champion, a
+    // versus opponent's art alone).
     std::function<std::optional<LoadingChampion>()> loadingChampion;
     // The platform's "send the task to the background" (default: recorded "task to back").
     std::function<void()> moveTaskToBack;
