@@ -319,6 +319,8 @@ TEST_F(ScreenController, TheBattleLoadingScreenShowsTheOpponentChampionOrNothing
 }
 
 TEST_F(ScreenController, TheDefaultChampionComesFromTheBattleBeingEntered) {
+    JsonTools::resetForTests();
+    JsonCardsManager::clearCachedJsons();
     auto source = std::make_shared<JsonTableSource>();
     source->texts["Champion"] = R"([{"idString": "c1", "name": "Warden", "nameKey": "champion_warden",
         "cardType": "CHAMPION", "itemType": "Champion", "imagePath": "champions/warden.png"}])";
