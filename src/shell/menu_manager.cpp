@@ -7,6 +7,7 @@
 #include "net/guarded.h"
 #include "shell/black_layer_popups.h"
 #include "shell/define_views.h"
+#include "shell/memory_manager.h"
 #include "shell/menu_controller.h"
 #include "shell/view_hooks.h"
 #include "ui/back_button.h"
@@ -87,7 +88,7 @@ void MenuManager::goToDialog(ViewType viewType, OnComplete onComplete, bool forc
     _startingDialog = true;
     row->setGlobalParameters();
     setBlockInputLayer(true);
-    ShellViewHooks::current().onEnterDialog(std::string(viewTypeName(viewType)));
+    MemoryManager::onEnterDialog(viewTypeName(viewType));
     engine::Ref<MenuManager> self(this);
     row->loadView(
         parent,
@@ -260,7 +261,7 @@ void MenuManager::destroyDialog(engine::GameObject* obj) {
         name = std::string(viewTypeName(row->type()));
     engine::Object::destroy(obj);
     if (!name.empty() && !row->isModal())
-        ShellViewHooks::current().onExitDialog(name);
+        MemoryManager::onExitDialog(name);
 }
 
 void MenuManager::destroyAllPopups() {

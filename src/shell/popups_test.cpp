@@ -196,10 +196,25 @@ TEST_F(Popups, EveryTemplateOfTheStandardPopupsLoadsFromTheCatalogueUnderItsName
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->name(), c.name);
         EXPECT_NE(popup->getComponent<MenuController>(), nullptr);
+        ASSERT_NE(AssetManager::find(c.name), nullptr);
+        EXPECT_EQ(AssetManager::find(c.name)->tag, "dialog");
         manager().destroyAllPopups();
         settle();
     }
     EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+TEST_F(Popups, ATemplateTheCatalogueLacksLogsItsNameAndLeavesTheScreensUsable) {
+    manager().goToDialog(V::SIGN_IN);
+    EXPECT_TRUE(manager().isBlockedInput());
+    settle();
+    EXPECT_TRUE(log.contains("Cant instance dialog Sign In View"));
+    EXPECT_FALSE(manager().isStartingDialog());
+    EXPECT_FALSE(manager().isBlockedInput());
+    EXPECT_EQ(manager().getCurrentViewType(), V::NULL_VIEW);
+    FactoryPopups::CreateMessagePopup("still", "works", {});
+    settle();
+    EXPECT_NE(message(), nullptr);
 }
 
 TEST_F(Popups, TheResourcesPopupShowsItsCostLine) {

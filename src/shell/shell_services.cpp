@@ -17,9 +17,11 @@
 #include "platform/soft_keyboard.h"
 #include "platform/url_opener.h"
 #include "shell/analytics_controller.h"
+#include "shell/asset_manager.h"
 #include "shell/attribution_controller.h"
 #include "shell/current_app_version.h"
 #include "shell/remote_config_manager.h"
+#include "shell/template_factory.h"
 #include "shell/view_services.h"
 #include "ui/ui_hooks.h"
 
@@ -85,6 +87,24 @@ void ShellServices::install() {
     auto& ui = UiHooks::current();
     ui.keyboardVisible = [] { return platform::SoftKeyboard::visible(); };
     ui.openUrl = [](const std::string& address) { platform::UrlOpener::open(address); };
+    ui.setSprite = [](const std::string& spriteName, engine::Image* image,
+                      std::function<void(engine::Image*)> onComplete, bool overrideColor) {
+        AssetManager::setSprite(spriteName, image, std::move(onComplete), overrideColor);
+    };
+    auto instantiateBefore = ui.instantiateTemplate;
+    ui.instantiateTemplate = [instantiateBefore](const std::string& id, engine::GameObject* parent) {
+        // Headless tools that make no factory keep the engine's registered templates.
+        if (TemplateFactory::started())
+            return TemplateFactory::Instance()->InstantiateTemplate(id, parent);
+        return instantiateBefore ? instantiateBefore(id, parent) : nullptr;
+    };
+    ui.loadTemplate = [](const std::string& key, std::function<void(const std::string&)> onLoaded) {
+        AssetManager::loadAssetAsync<engine::TemplateAsset>(
+            key, [onLoaded = std::move(onLoaded)](const AssetManager::Entry& e) {
+                if (auto t = e->as<engine::TemplateAsset>(); t && onLoaded)
+                    onLoaded(t->templateName());
+            });
+    };
     ViewServices::install();
 }
 

@@ -7,7 +7,8 @@
 //   - EndBattleHooks: the mission and tutorial-step events of a finished battle;
 //   - the client-version check's remote values (store and review addresses);
 //   - the crash reporter's metadata (HMConfig's environment and user id);
-//   - UiHooks: whether the on-screen keyboard shows, and opening web addresses;
+//   - UiHooks: whether the on-screen keyboard shows, opening web addresses, and sprites and
+//     object templates through the asset manager, templates by id from the template factory;
 //   - the views and popups (view_services.h).
 // install() is idempotent per process state; uninstall() puts the defaults back (tests).
 // Main thread only.

@@ -4,6 +4,7 @@
 #include "engine/assets/asset.h"
 #include "engine/engine.h"
 #include "shell/game_platform.h"
+#include "shell/memory_manager.h"
 
 namespace qm {
 
@@ -62,7 +63,8 @@ void ViewData::getTemplateView(std::function<void(TemplatePtr)> onComplete) {
         return;
     }
     if (!fromLocal_) {
-        ShellViewHooks::current().loadTemplate(name, kTemplateTag, std::move(onComplete));
+        ShellViewHooks::current().loadTemplate(
+            name, MemoryManager::tagName(MemoryManager::TagMem::dialog), std::move(onComplete));
         return;
     }
     const std::string path = pathAppend_ + name;

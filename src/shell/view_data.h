@@ -5,7 +5,7 @@
 //
 // Contract: getTemplateView resolves the full name at every call and drops a built-in template
 // remembered under another name; catalogue templates come through the asset manager under the
-// memory tag "dialog" (ShellViewHooks::loadTemplate), built-in ones from the engine's template
+// memory tag "dialog" (MemoryManager::TagMem::dialog, through ShellViewHooks::loadTemplate), built-in ones from the engine's template
 // registry under pathAppend + name. loadView hands over a new instance named exactly like the
 // template, or the kept instance of a cached row stretched over the parent; a template that
 // cannot be had logs "Cant instance dialog " + name and calls nothing back. Main thread only.
@@ -29,7 +29,6 @@ class ViewData {
   public:
     enum class ModeMobile { Normal = 0, ForcedOn = 1, ForcedOff = 2 };
     using TemplatePtr = std::shared_ptr<const engine::TemplateAsset>;
-    static constexpr const char* kTemplateTag = "dialog";
 
     ViewData() = default;
     ViewData(ViewType viewType, std::string templateName, bool isModal, bool mobileVersion,

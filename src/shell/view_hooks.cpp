@@ -10,8 +10,8 @@
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "core/user/user_champion.h"
+#include "shell/asset_manager.h"
 #include "engine/assets/asset.h"
-#include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
 
 namespace qm {
@@ -22,20 +22,15 @@ void record(std::string_view name, std::string_view payload = {}) {
     engine::Recorder::current().record(name, payload);
 }
 
-void catalogueTemplate(const std::string& name, const std::string& /*tag*/,
-                       std::function<void(ShellViewHooks::TemplatePtr)> onLoaded) {
-    auto* catalog = engine::AssetCatalog::main();
-    if (!catalog) {
-        Logger::warn("ViewData", "No asset catalogue for {0}", name);
-        if (onLoaded)
-            onLoaded(nullptr);
-        return;
-    }
-    catalog->loadAsset(name, engine::AssetKind::Template,
-                       [onLoaded = std::move(onLoaded)](engine::AssetHandle handle) {
-                           if (onLoaded)
-                               onLoaded(handle.result<engine::TemplateAsset>());
-                       });
+void assetManagerTemplate(const std::string& name, const std::string& tag,
+                          std::function<void(ShellViewHooks::TemplatePtr)> onLoaded) {
+    AssetManager::loadAssetAsync<engine::TemplateAsset>(
+        name,
+        [onLoaded = std::move(onLoaded)](const AssetManager::Entry& entry) {
+            if (onLoaded)
+                onLoaded(entry ? entry->as<engine::TemplateAsset>() : nullptr);
+        },
+        tag);
 }
 
 // The battle being entered: the mission's enemy (campaign, tutorial), the solo opponent's
@@ -63,9 +58,7 @@ std::optional<LoadingChampion> battleChampion() {
 
 ShellViewHooks defaults() {
     ShellViewHooks h;
-    h.loadTemplate = catalogueTemplate;
-    h.onEnterDialog = [](const std::string& name) { record("enter dialog", name); };
-    h.onExitDialog = [](const std::string& name) { record("exit dialog", name); };
+    h.loadTemplate = assetManagerTemplate;
     h.setMarketStartTab = [](MarketTab tab) {
         record("market start tab", std::to_string(static_cast<int>(tab)));
     };

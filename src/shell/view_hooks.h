@@ -1,6 +1,5 @@
 #pragma once
-// What the views and popups ask of the areas around them that are built elsewhere: the asset
-// manager's template loads and memory tags, the header bar, the main menu's start mode, the intro
+// What the views and popups ask of the areas around them that are built elsewhere: the header bar, the main menu's start mode, the intro
 // popups, the tutorial, the tooltip and particle hides, audio, start-up videos, the market's start
 // tab, the battle being entered and the platform's task switch. Each default works headless (a
 // test, a tool) and records what it was asked in the engine's recorder; the owning area installs
@@ -34,15 +33,12 @@ struct LoadingChampion {
 struct ShellViewHooks {
     using TemplatePtr = std::shared_ptr<const engine::TemplateAsset>;
 
-    // AssetManager.loadAssetAsync of an object template under a memory tag; null on failure.
-    // Default: the engine's main asset catalogue (null without one), answered on a later frame.
+    // An object template under a memory tag; null on failure. Default: the asset manager's
+    // load (AssetManager::loadAssetAsync), joined by name and answered on a later frame; tests
+    // put a registry of their own here.
     std::function<void(const std::string& name, const std::string& tag,
                        std::function<void(TemplatePtr)> onLoaded)>
         loadTemplate;
-    // MemoryManager.onEnterDialog / onExitDialog (default: recorded "enter dialog" / "exit
-    // dialog" with the name).
-    std::function<void(const std::string& name)> onEnterDialog;
-    std::function<void(const std::string& name)> onExitDialog;
     // MarketController.startTab (default: recorded "market start tab" with the number).
     std::function<void(MarketTab tab)> setMarketStartTab;
 

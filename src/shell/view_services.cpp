@@ -8,6 +8,7 @@
 #include "net/session_hooks.h"
 #include "shell/factory_popups.h"
 #include "shell/menu_controller.h"
+#include "shell/memory_manager.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_net_popups.h"
 #include "shell/view_data.h"
@@ -36,6 +37,11 @@ void ViewServices::install() {
     session.goToMainAndRemoveAll = [] {
         if (MenuManager* manager = MenuManager::Instance())
             manager->goToMainAndRemoveAll(false);
+    };
+
+    MemoryManager::clearCacheDialogs = [] {
+        if (MenuManager* manager = MenuManager::Instance())
+            manager->clearCacheDialogs();
     };
 
     auto& ui = UiHooks::current();
@@ -120,6 +126,7 @@ void ViewServices::install() {
 
 void ViewServices::uninstall() {
     NetPopups::install(nullptr);
+    MemoryManager::clearCacheDialogs = nullptr;
     // SessionHooks and UiHooks go back to their defaults with the rest of the shell's services.
 }
 

@@ -3,7 +3,8 @@
 // main scene, our popup templates, and full-view templates made here (a root with a
 // MenuController, animated or not). Templates come either through a loader that serves the
 // engine's registry on the next frame (`useRegistryTemplates`, the asked names kept in
-// `requested`) or through the sample asset set's catalogue (`useSampleCatalogue`).
+// `requested`) or through the asset manager over the sample asset set's catalogue
+// (`useSampleCatalogue`).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,8 +15,10 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/ui/ui_factory.h"
+#include "shell/asset_manager.h"
 #include "shell/define_views.h"
 #include "shell/factory_popups.h"
+#include "shell/memory_manager.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
 #include "shell/menu_scene.h"
@@ -49,6 +52,8 @@ class ViewTest : public ShellTest {
         ShellTest::TearDown();
     }
     static void resetViews() {
+        AssetManager::reset();
+        MemoryManager::reset();
         DefineViews::reset();
         ShellViewHooks::restoreDefaults();
         FactoryPopups::setShowingLoadingGame(false);

@@ -2,6 +2,9 @@
 // A particle effect of the battle attached to a card: the status effect it shows, whether it
 // lasts (persistent) or plays once, and the battle layer it is sorted in. The battle view plays
 // and completes these.
+#include <string>
+#include <vector>
+
 #include "battle/flow/view/battle_effects_view.h"
 #include "ui/multi_particle_effect.h"
 
@@ -14,6 +17,8 @@ class BattleEffect : public MultiParticleEffect {
 
     StatusEffect statusEffect;
     bool persistent = false;
+    // Paths of the effects it plays with it, preloaded with it before a battle.
+    std::vector<std::string> childEffects;
 
     // Re-sorts its particles for the layer.
     virtual void setupForBattleViewLayer(int viewLayer);

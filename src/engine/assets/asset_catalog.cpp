@@ -129,6 +129,10 @@ const std::string& AssetHandle::sceneName() const {
     static const std::string none;
     return op_ ? op_->sceneTarget : none;
 }
+bool AssetHandle::releaseAsset(const Asset* object) {
+    auto core = op_ ? op_->core.lock() : nullptr;
+    return core && object && core->releaseOne(*op_, object);
+}
 bool AssetHandle::release() {
     if (!op_) {
         writeLog(LogSeverity::Warning, "Release of an empty asset handle");
@@ -215,8 +219,37 @@ std::shared_ptr<AssetOperation> CatalogCore::newOperation(AssetOperation::Type t
     return op;
 }
 
+namespace {
+
+std::string requestLine(const AssetOperation& op) {
+    using T = AssetOperation::Type;
+    switch (op.type) {
+        case T::Load:
+            return "load " + std::string(assetKindName(op.kind)) + " " + op.key;
+        case T::List:
+            return "list " + std::to_string(op.locations.size()) + " " + op.key;
+        case T::Locations:
+            return "locations " + op.key +
+                   (op.kindFilter ? " of " + std::string(assetKindName(op.kind)) : std::string());
+        case T::Size:
+            return "size " + op.key;
+        case T::Download:
+            return "download " + op.key;
+        case T::Scene:
+            return "scene " + op.key;
+        case T::UnloadScene:
+            return "unload scene " + op.key;
+        case T::Resource:
+            return "resource " + op.key;
+    }
+    return op.key;
+}
+
+}  // namespace
+
 AssetHandle CatalogCore::enqueue(std::shared_ptr<AssetOperation> op) {
     ensurePump();
+    requestLog.push_back(requestLine(*op));
     op->serial = nextSerial_++;
     op->dueFrame = Engine::current().frameCount() + 1 + static_cast<std::uint64_t>(frameDelay);
     pending_.push_back(op);
@@ -275,6 +308,10 @@ bool CatalogCore::step(AssetOperation& op) {
             return true;
         }
         case AssetOperation::Type::Size:
+            if (auto f = injectedFailures.find(op.key); f != injectedFailures.end()) {
+                finish(op, OperationStatus::Failed, f->second);
+                return true;
+            }
             op.size = uncachedBytes(op.key, nullptr);
             finish(op, OperationStatus::Succeeded);
             return true;
@@ -629,6 +666,25 @@ bool CatalogCore::release(AssetOperation& op) {
     return true;
 }
 
+bool CatalogCore::releaseOne(AssetOperation& op, const Asset* object) {
+    if (op.released)
+        return false;
+    for (std::size_t i = 0; i < op.slots.size(); ++i) {
+        if (op.slots[i]->asset.get() != object)
+            continue;
+        auto slot = op.slots[i];
+        op.slots.erase(op.slots.begin() + static_cast<std::ptrdiff_t>(i));
+        // A list keeps its order: the given-back place reads as none.
+        for (auto& r : op.results)
+            if (r.get() == object)
+                r = nullptr;
+        if (--slot->count == 0)
+            unload(*slot);
+        return true;
+    }
+    return false;
+}
+
 bool CatalogCore::release(const Asset* object) {
     if (object)
         for (auto& weak : live_)
@@ -759,6 +815,10 @@ void CatalogCore::pollDownloads() {
 }
 
 bool CatalogCore::stepDownload(AssetOperation& op) {
+    if (auto f = injectedFailures.find(op.key); f != injectedFailures.end() && op.sceneState == 0) {
+        finish(op, OperationStatus::Failed, f->second);
+        return true;
+    }
     if (op.downloads.empty() && op.progress.totalBytes == 0 && op.sceneState == 0) {
         op.sceneState = 1;  // started
         std::vector<const BundleInfo*> bundles;
@@ -994,6 +1054,12 @@ void AssetCatalog::clearInjectedFailures() {
 }
 std::size_t AssetCatalog::fileReads() const {
     return core_->fileReads;
+}
+const std::vector<std::string>& AssetCatalog::requestLog() const {
+    return core_->requestLog;
+}
+void AssetCatalog::clearRequestLog() {
+    core_->requestLog.clear();
 }
 std::size_t AssetCatalog::loadedCount() const {
     return core_->loadedCount();

@@ -94,13 +94,18 @@ class AssetCatalog {
     AssetHandle loadResourceAsync(std::string_view path, CompletionCallback done = {});
 
     // Test hooks: operations started from now on complete `frames` frames later than usual; a
-    // load of `address` fails with `message`.
+    // load of `address` (or a size query or download of that key) fails with `message`.
     void setFrameDelay(int frames);
     void injectFailure(std::string address, std::string message);
     void clearInjectedFailures();
 
     // Files read out of bundles so far (tests see that a second load reads nothing).
     std::size_t fileReads() const;
+    // Every operation asked for, in order, one line each: "load sprite KEY", "locations KEY"
+    // (with " of KIND" when filtered), "list N KEY" (N locations, KEY the first), "size KEY",
+    // "download KEY", "scene KEY", "unload scene KEY", "resource PATH".
+    const std::vector<std::string>& requestLog() const;
+    void clearRequestLog();
     // Assets held by at least one load.
     std::size_t loadedCount() const;
     // Operations not yet completed.

@@ -4,6 +4,7 @@
 
 #include "engine/assets/testing/catalog_fixture.h"
 #include "engine/log_capture.h"
+#include "engine/recorder.h"
 
 namespace qm::engine {
 namespace {
@@ -79,6 +80,67 @@ TEST(AssetCatalog, InjectedFailureFailsTheLoadWithItsMessage) {
     EXPECT_EQ(handle.status(), OperationStatus::Failed);
     EXPECT_EQ(handle.error(), "disk on fire");
     EXPECT_EQ(handle.asset(), nullptr);
+}
+
+TEST(AssetCatalog, InjectedFailuresAlsoFailSizeQueriesAndDownloadsOfTheKey) {
+    SampleCatalog f;
+    AssetCatalog catalog(f.options());
+    catalog.injectFailure("battle", "no network");
+    auto size = catalog.downloadSize("battle");
+    auto download = catalog.downloadDependencies("battle");
+    auto other = catalog.downloadSize("audio");
+    f.stepUntil([&] { return size.isDone() && download.isDone() && other.isDone(); });
+    EXPECT_EQ(size.status(), OperationStatus::Failed);
+    EXPECT_EQ(size.error(), "no network");
+    EXPECT_EQ(download.status(), OperationStatus::Failed);
+    EXPECT_EQ(download.error(), "no network");
+    EXPECT_EQ(other.status(), OperationStatus::Succeeded) << "other keys are untouched";
+}
+
+TEST(AssetCatalog, OneAssetOfAListLoadGoesBackAloneAndTheRestStayHeld) {
+    SampleCatalog f;
+    AssetCatalog catalog(f.options());
+    auto locations = catalog.loadLocations("battle");
+    f.stepUntil([&] { return locations.isDone(); });
+    // One location per key: the sheet is also listed as a texture.
+    std::vector<ResourceLocation> wanted;
+    for (const auto& l : locations.locations())
+        if (wanted.empty() || wanted.back().primaryKey != l.primaryKey)
+            wanted.push_back(l);
+    auto list = catalog.loadAssets(wanted);
+    f.stepUntil([&] { return list.isDone(); });
+    const auto assets = list.assets();
+    ASSERT_EQ(assets.size(), 3u);
+    const Asset* sheet = assets[0].get();
+    EXPECT_TRUE(list.releaseAsset(sheet));
+    EXPECT_FALSE(list.releaseAsset(sheet)) << "held once, given back once";
+    EXPECT_EQ(Recorder::current().count("asset unloaded"), 1u);
+    EXPECT_EQ(list.assets()[0], nullptr) << "the list keeps its order";
+    EXPECT_EQ(list.assets()[1], assets[1]);
+    EXPECT_TRUE(list.release());
+    EXPECT_EQ(Recorder::current().count("asset unloaded"), 3u);
+    EXPECT_EQ(catalog.loadedCount(), 0u);
+}
+
+TEST(AssetCatalog, TheRequestLogListsEveryOperationInOrder) {
+    SampleCatalog f;
+    AssetCatalog catalog(f.options());
+    catalog.loadAsset("gem", AssetKind::Sprite);
+    catalog.loadLocations("battle");
+    catalog.loadLocations("battle", AssetKind::Template);
+    auto locations = catalog.loadLocations("audio");
+    f.stepUntil([&] { return locations.isDone(); });
+    catalog.loadAssets(locations.locations());
+    catalog.downloadSize("download");
+    catalog.downloadDependencies("download");
+    catalog.loadResourceAsync("a/b.txt");
+    EXPECT_EQ(catalog.requestLog(),
+              (std::vector<std::string>{"load sprite gem", "locations battle",
+                                        "locations battle of template", "locations audio",
+                                        "list 1 audio_click", "size download",
+                                        "download download", "resource a/b.txt"}));
+    catalog.clearRequestLog();
+    EXPECT_TRUE(catalog.requestLog().empty());
 }
 
 TEST(AssetCatalog, SheetSpritesLoadByNameAndMeasureInUnits) {

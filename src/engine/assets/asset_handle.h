@@ -75,6 +75,9 @@ class AssetHandle {
     // Gives back what the operation holds. False, with a warning, when it was released before
     // or is empty.
     bool release();
+    // Gives back only the count this operation holds on `object` (one asset of a list load);
+    // the rest stay held. False for an object it does not hold.
+    bool releaseAsset(const Asset* object);
 
     explicit operator bool() const { return static_cast<bool>(op_); }
     bool operator==(const AssetHandle& o) const { return op_ == o.op_; }

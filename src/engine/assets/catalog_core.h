@@ -79,6 +79,7 @@ class CatalogCore : public std::enable_shared_from_this<CatalogCore> {
     std::shared_ptr<AssetOperation> newOperation(AssetOperation::Type type, CompletionCallback done);
     void pump();
     bool release(AssetOperation& op);
+    bool releaseOne(AssetOperation& op, const Asset* object);
     bool release(const Asset* object);
 
     std::vector<ResourceLocation> locationsOf(std::string_view key) const;
@@ -89,6 +90,7 @@ class CatalogCore : public std::enable_shared_from_this<CatalogCore> {
     int frameDelay = 0;
     std::map<std::string, std::string, std::less<>> injectedFailures;
     std::size_t fileReads = 0;
+    std::vector<std::string> requestLog;
     std::size_t loadedCount() const { return slots_.size(); }
     std::size_t pendingCount() const { return pending_.size(); }
     void shutDown();
