@@ -246,6 +246,33 @@ TEST_F(ScreenController, TheInstalledHooksReachTheViewManager) {
     EXPECT_EQ(answers, (std::vector<std::string>{"no"}));
 }
 
+TEST_F(ScreenController, TheSessionsPopupAndViewHooksReachTheViewManager) {
+    auto& session = SessionHooks::current();
+    int pressed = 0;
+    session.showMessagePopup("Update", "A new version is out.", "Later", [&] { ++pressed; });
+    frames(3);
+    engine::GameObject* popup = manager().getPopup(V::MESSAGE);
+    ASSERT_NE(popup, nullptr);
+    auto* message = popup->getComponent<MessageController>();
+    EXPECT_EQ(message->Title->text(), "Update");
+    EXPECT_EQ(MessageController::labelOf(message->OptionsButton[0].get())->text(), "Later");
+    EXPECT_FALSE(message->crossButton->gameObject().activeSelf());
+    EXPECT_FALSE(message->exitOnClickObject->activeSelf());
+    message->OptionsButton[0]->press();
+    frames(3);
+    EXPECT_EQ(pressed, 1);
+
+    open(V::LOADING_ICON);
+    session.hideLoadingPopup();
+    frames(3);
+    EXPECT_EQ(manager().getPopup(V::LOADING_ICON), nullptr);
+
+    registerView("Loading Popup");
+    session.loadMainScene();
+    frames(3);
+    EXPECT_EQ(manager().getTopPopupType(), V::LOADING);
+}
+
 TEST_F(ScreenController, AGenericPopupClosesByItsKeysAndRunsItsCallback) {
     struct Case {
         const char* name;
