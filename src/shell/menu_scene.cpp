@@ -24,18 +24,9 @@ using engine::UiFactory;
 constexpr double kOverlaySeconds = 0.2;
 
 std::shared_ptr<const engine::anim::AnimatorController> overlayAnimations() {
-    static const auto controller = [] {
-        auto c = std::make_shared<engine::anim::AnimatorController>();
-        c->name = "BlackOverlay";
-        engine::anim::AnimatorLayerData layer;
-        layer.states.push_back({.name = "Shown", .length = 1.0, .loop = true});
-        layer.states.push_back({.name = "BlackOverlayIn", .length = kOverlaySeconds});
-        layer.states.push_back({.name = "BlackOverlayOut",
-                                .length = kOverlaySeconds,
-                                .events = {{.time = kOverlaySeconds, .function = "finisAnimOut"}}});
-        c->layers.push_back(std::move(layer));
-        return std::shared_ptr<const engine::anim::AnimatorController>(std::move(c));
-    }();
+    static const auto controller = restAndStates(
+        "BlackOverlay", {oneShotState("BlackOverlayIn", kOverlaySeconds, "", Fade::None),
+                         oneShotState("BlackOverlayOut", kOverlaySeconds, "finisAnimOut", Fade::None)});
     return controller;
 }
 

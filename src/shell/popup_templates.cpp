@@ -40,7 +40,7 @@ constexpr Vector2 kButtonSize{260.f, 70.f};
 constexpr float kButtonRow = -160.f;  // below the panel's centre
 constexpr float kButtonSpacing = 300.f;
 
-// Fades the screen's canvas group in ("AnimIn") or out ("AnimOut") as the state plays.
+// Fades the screen's canvas group in or out as the state plays.
 class AlphaFade final : public engine::anim::StateBehaviour {
   public:
     explicit AlphaFade(bool in) : in_(in) {}
@@ -57,40 +57,45 @@ class AlphaFade final : public engine::anim::StateBehaviour {
 };
 
 std::shared_ptr<const engine::anim::AnimatorController> screenAnimations() {
-    static const auto controller = [] {
-        auto c = std::make_shared<engine::anim::AnimatorController>();
-        c->name = "Screen";
-        engine::anim::AnimatorLayerData layer;
-        layer.states.push_back({.name = "Idle", .length = 1.0, .loop = true});
-        layer.states.push_back({.name = "AnimIn",
-                                .length = kAnimSeconds,
-                                .events = {{.time = kAnimSeconds, .function = "finishAnimStart"}},
-                                .behaviours = {[] { return std::make_unique<AlphaFade>(true); }}});
-        layer.states.push_back({.name = "AnimOut",
-                                .length = kAnimSeconds,
-                                .events = {{.time = kAnimSeconds, .function = "finishAnimExit"}},
-                                .behaviours = {[] { return std::make_unique<AlphaFade>(false); }}});
-        c->layers.push_back(std::move(layer));
-        return std::shared_ptr<const engine::anim::AnimatorController>(std::move(c));
-    }();
+    static const auto controller = restAndStates(
+        "Screen", {oneShotState("AnimIn", kAnimSeconds, "finishAnimStart", Fade::In),
+                   oneShotState("AnimOut", kAnimSeconds, "finishAnimExit", Fade::Out)});
     return controller;
 }
 
 // The battle loading screen's own fade in: no end event, its controller does not animate.
 std::shared_ptr<const engine::anim::AnimatorController> fadeInAnimation() {
-    static const auto controller = [] {
-        auto c = std::make_shared<engine::anim::AnimatorController>();
-        c->name = "FadeIn";
-        engine::anim::AnimatorLayerData layer;
-        layer.states.push_back({.name = "Idle", .length = 1.0, .loop = true});
-        layer.states.push_back({.name = "AnimIn",
-                                .length = kAnimSeconds,
-                                .behaviours = {[] { return std::make_unique<AlphaFade>(true); }}});
-        c->layers.push_back(std::move(layer));
-        return std::shared_ptr<const engine::anim::AnimatorController>(std::move(c));
-    }();
+    static const auto controller =
+        restAndStates("FadeIn", {oneShotState("AnimIn", kAnimSeconds, "", Fade::In)});
     return controller;
 }
+
+}  // namespace
+
+engine::anim::AnimatorStateData oneShotState(std::string name, double seconds,
+                                             std::string endEvent, Fade fade) {
+    engine::anim::AnimatorStateData state{.name = std::move(name), .length = seconds};
+    if (!endEvent.empty())
+        state.events.push_back({.time = seconds, .function = std::move(endEvent)});
+    if (fade != Fade::None)
+        state.behaviours.push_back(
+            [in = fade == Fade::In] { return std::make_unique<AlphaFade>(in); });
+    return state;
+}
+
+std::shared_ptr<const engine::anim::AnimatorController> restAndStates(
+    std::string name, std::vector<engine::anim::AnimatorStateData> states) {
+    auto c = std::make_shared<engine::anim::AnimatorController>();
+    c->name = std::move(name);
+    engine::anim::AnimatorLayerData layer;
+    layer.states.push_back({.name = "Idle", .length = 1.0, .loop = true});
+    for (auto& state : states)
+        layer.states.push_back(std::move(state));
+    c->layers.push_back(std::move(layer));
+    return c;
+}
+
+namespace {
 
 // The root: fills the parent, a canvas group, the controller (and its animations).
 MenuController* screenRoot(GameObject& root, bool animated) {

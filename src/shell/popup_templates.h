@@ -8,12 +8,23 @@
 // names every part stably ("Panel/Title", "Panel/Buttons/Button 0"). Animated ones fade in and
 // out through "AnimIn" and "AnimOut" (kAnimSeconds each). Layout numbers live beside the
 // builders.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/anim/animator.h"
 
 namespace qm {
 
 inline constexpr double kAnimSeconds = 0.2;
+
+// The screens' animations: a looping rest state "Idle" (the default) and one-shot states, each
+// sending its end event by name (none when empty) and fading the object's canvas group along.
+enum class Fade { None, In, Out };
+engine::anim::AnimatorStateData oneShotState(std::string name, double seconds,
+                                             std::string endEvent, Fade fade);
+std::shared_ptr<const engine::anim::AnimatorController> restAndStates(
+    std::string name, std::vector<engine::anim::AnimatorStateData> states);
 
 // Registers every template (again, replacing earlier builders of the same names).
 void registerPopupTemplates();

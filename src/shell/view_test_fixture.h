@@ -76,17 +76,8 @@ class ViewTest : public ShellTest {
         });
     }
     static std::shared_ptr<const engine::anim::AnimatorController> animations(double seconds) {
-        auto c = std::make_shared<engine::anim::AnimatorController>();
-        engine::anim::AnimatorLayerData layer;
-        layer.states.push_back({.name = "Idle", .length = 1.0, .loop = true});
-        layer.states.push_back({.name = "AnimIn",
-                                .length = seconds,
-                                .events = {{.time = seconds, .function = "finishAnimStart"}}});
-        layer.states.push_back({.name = "AnimOut",
-                                .length = seconds,
-                                .events = {{.time = seconds, .function = "finishAnimExit"}}});
-        c->layers.push_back(std::move(layer));
-        return c;
+        return restAndStates("Test", {oneShotState("AnimIn", seconds, "finishAnimStart", Fade::None),
+                                      oneShotState("AnimOut", seconds, "finishAnimExit", Fade::None)});
     }
 
     void useRegistryTemplates() {
