@@ -43,6 +43,11 @@ class ViewTest : public ShellTest {
         frame();  // MenuConfig binds the panels
     }
     void TearDown() override {
+        // The screens' exit calls run now, while the test's state they may reach still exists.
+        if (MenuManager* manager = MenuManager::Instance()) {
+            manager->removeAllPopupsAndViews();
+            frame();
+        }
         if (catalog)
             engine::AssetCatalog::setMain(previousCatalog_);
         ViewServices::uninstall();
