@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "net/guarded.h"
+#include "shell/audio_manager.h"
 #include "shell/factory_popups.h"
 #include "shell/menu_manager.h"
 #include "shell/view_hooks.h"
@@ -71,7 +72,8 @@ void LoadingIconController::clickRetry() {
 
 namespace {
 void playLoadingMusic() {
-    ShellViewHooks::current().crossFadeMusic(LoadingPopController::MUSIC, true);
+    if (AudioManager* audio = AudioManager::instance())
+        audio->CrossfadeCurrentMusic(LoadingPopController::MUSIC, true);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/ui/canvas_group.h"
 #include "net/guarded.h"
+#include "shell/audio_manager.h"
 #include "shell/menu_manager.h"
 #include "shell/view_data.h"
 #include "shell/view_hooks.h"
@@ -192,7 +193,8 @@ void MenuController::onUpdateCheckKeys() {
 }
 
 void MenuController::PlaySFX(const std::string& clipName) {
-    UiHooks::current().playSfx(clipName, "");
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlaySFXClip(clipName);
 }
 
 bool MenuController::isMobileVersion() const {

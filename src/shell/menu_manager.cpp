@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/ui/canvas_group.h"
 #include "net/guarded.h"
+#include "shell/audio_manager.h"
 #include "shell/black_layer_popups.h"
 #include "shell/define_views.h"
 #include "shell/memory_manager.h"
@@ -29,6 +30,12 @@ ViewType rowTypeOf(const engine::GameObject* obj) {
 // keeps it; the choices below rely on that).
 std::vector<engine::GameObject*> childrenOf(const engine::Ref<engine::GameObject>& panel) {
     return panel ? panel->children() : std::vector<engine::GameObject*>{};
+}
+
+// AudioManager.restart when the audio manager exists.
+void restartAudio() {
+    if (AudioManager* audio = AudioManager::instance())
+        audio->restart();
 }
 
 }  // namespace
@@ -449,7 +456,7 @@ void MenuManager::LoadMainScene() {
     MenuManager* manager = Instance();
     if (!manager) {
         Logger::warn("MenuManager", "LoadMainScene without a view manager: LoadMain at once");
-        ShellViewHooks::current().restartAudio();
+        restartAudio();
         engine::SceneManager::loadScene("LoadMain");
         return;
     }
@@ -465,7 +472,7 @@ void MenuManager::LoadMainScene() {
         return;
     manager->startTask([manager]() -> engine::Task {
         co_await engine::seconds(RESTART_DELAY);
-        ShellViewHooks::current().restartAudio();
+        restartAudio();
         engine::SceneManager::loadScene("LoadMain");
         manager->_currentDialogType = ViewType::NULL_VIEW;
     });
@@ -474,7 +481,7 @@ void MenuManager::LoadMainScene() {
 void MenuManager::LoadSceneByName(const std::string& name) {
     removeAllPopupsAndViews();
     engine::SceneManager::loadScene(name);
-    ShellViewHooks::current().restartAudio();
+    restartAudio();
 }
 
 void MenuManager::clearViewData(engine::GameObject* obj) {

@@ -283,6 +283,11 @@ TEST_F(ViewManager, TheRestartClearsEverythingOpensLoadingAndReloadsTheMainScene
         scene.createObject("LoadMain")->addComponent<LoadMain>();
     });
     world.engine.registerScene("Main", [](engine::Scene&) { MenuScene::build(); });
+    AudioManager* audio = addAudioManager();
+    clips.add("menu");
+    audio->PlayMusic("menu", true);
+    clips.finishLoads();
+    ASSERT_NE(audio->musicSource()->clip(), nullptr);
     open(V::MAIN);
     open(V::COLLECTION);
     open(V::ARENA_SELECTOR);
@@ -293,9 +298,10 @@ TEST_F(ViewManager, TheRestartClearsEverythingOpensLoadingAndReloadsTheMainScene
     EXPECT_EQ(manager().ViewsCache->childCount(), 0u);
     EXPECT_EQ(DefineViews::getViewData(V::MAIN).getView(), nullptr);
     EXPECT_EQ(engine::Recorder::current().count("main menu mode normal"), 1u);
-    EXPECT_EQ(engine::Recorder::current().count("audio restart"), 0u);
-    advance(2.1);
-    EXPECT_EQ(engine::Recorder::current().count("audio restart"), 1u);
+    advance(1.9);
+    EXPECT_NE(audio->musicSource()->clip(), nullptr) << "the audio restarts 2 s later";
+    advance(0.2);
+    EXPECT_EQ(audio->musicSource()->clip(), nullptr);
     frames(3);
     ASSERT_NE(MenuManager::Instance(), nullptr);
     EXPECT_NE(world.engine.sceneByName("Main"), nullptr);

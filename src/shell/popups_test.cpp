@@ -288,6 +288,7 @@ TEST_F(Popups, DisableCloseForTimeBringsTheOptionButtonsBackButNotTheCloseButton
 }
 
 TEST_F(Popups, TwoQuickLoadingScreensOpenOne) {
+    addAudioManager();
     int completions = 0;
     FactoryPopups::showLoadingGame([&](MenuController*) { ++completions; });
     FactoryPopups::showLoadingGame([&](MenuController*) { completions += 100; });
@@ -295,7 +296,7 @@ TEST_F(Popups, TwoQuickLoadingScreensOpenOne) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(popupCount(), 1u);
     EXPECT_EQ(manager().getTopPopupType(), V::LOADING);
-    EXPECT_EQ(engine::Recorder::current().last("music")->payload, "loading_loop loop");
+    EXPECT_EQ(clips.requests, (std::vector<std::string>{"audio_loading_loop"}));
     FactoryPopups::removeLoadingGame();
     settle();
     EXPECT_FALSE(FactoryPopups::showingLoadingGame());
@@ -303,18 +304,23 @@ TEST_F(Popups, TwoQuickLoadingScreensOpenOne) {
 }
 
 TEST_F(Popups, TheLoadingMusicWaitsForTheStartUpVideo) {
+    AudioManager* audio = addAudioManager();
+    clips.add("loading_loop");
     bool video = true;
     ShellViewHooks::current().isShowingVideo = [&] { return video; };
     FactoryPopups::showLoadingGame();
     settle();
-    EXPECT_EQ(engine::Recorder::current().count("music"), 0u);
+    EXPECT_TRUE(clips.requests.empty());
     video = false;
     NotificationManager::post(LoadingPopController::FINISH_PLAYING_VIDEO);
-    EXPECT_EQ(engine::Recorder::current().count("music"), 1u);
+    EXPECT_EQ(clips.requests, (std::vector<std::string>{"audio_loading_loop"}));
+    clips.finishLoads();
+    advance(2.5);
+    EXPECT_EQ(audio->getNameMusicPlaying(), "loading_loop");
     FactoryPopups::removeLoadingGame();
     settle();
     NotificationManager::post(LoadingPopController::FINISH_PLAYING_VIDEO);
-    EXPECT_EQ(engine::Recorder::current().count("music"), 1u) << "a closed screen plays nothing";
+    EXPECT_EQ(clips.requests.size(), 1u) << "a closed screen plays nothing";
 }
 
 TEST_F(Popups, TheLoadingIconRunsItsActionOnceTheNetworkIsThere) {

@@ -19,6 +19,7 @@
 #include "shell/analytics_controller.h"
 #include "shell/asset_manager.h"
 #include "shell/attribution_controller.h"
+#include "shell/audio_manager.h"
 #include "shell/current_app_version.h"
 #include "shell/remote_config_manager.h"
 #include "shell/template_factory.h"
@@ -90,6 +91,14 @@ void ShellServices::install() {
     ui.setSprite = [](const std::string& spriteName, engine::Image* image,
                       std::function<void(engine::Image*)> onComplete, bool overrideColor) {
         AssetManager::setSprite(spriteName, image, std::move(onComplete), overrideColor);
+    };
+    auto playSfxBefore = ui.playSfx;
+    ui.playSfx = [playSfxBefore](const std::string& clip, const std::string& category) {
+        // Tools that make no audio manager keep the recording default.
+        if (AudioManager* audio = AudioManager::instance())
+            audio->PlaySFXClip(clip, category);
+        else if (playSfxBefore)
+            playSfxBefore(clip, category);
     };
     auto instantiateBefore = ui.instantiateTemplate;
     ui.instantiateTemplate = [instantiateBefore](const std::string& id, engine::GameObject* parent) {

@@ -75,10 +75,6 @@ ShellViewHooks defaults() {
     h.introPopupsOnFocus = [] { record("intro popups on focus"); };
     h.tutorialShowsStepTooltip = [] { return false; };
     h.hideCurrentTooltip = [] {};
-    h.restartAudio = [] { record("audio restart"); };
-    h.crossFadeMusic = [](const std::string& clip, bool loop) {
-        record("music", clip + (loop ? " loop" : " once"));
-    };
     h.isShowingVideo = [] { return false; };
     h.neverSleep = [] { record("sleep timeout never"); };
     h.loadingChampion = battleChampion;

@@ -1,9 +1,9 @@
 #pragma once
-// What the views and popups ask of the areas around them that are built elsewhere: the header bar, the main menu's start mode, the intro
-// popups, the tutorial, the tooltip and particle hides, audio, start-up videos, the market's start
-// tab, the battle being entered and the platform's task switch. Each default works headless (a
-// test, a tool) and records what it was asked in the engine's recorder; the owning area installs
-// its own. Main thread only.
+// What the views and popups ask of areas built elsewhere: the header bar, the main menu's start
+// mode, the intro popups, the tutorial, the tooltip hide, start-up videos, the market's start tab,
+// the battle being entered, the platform's task switch, and the template loads (the asset
+// manager's unless a test puts its own). Each default works headless (a test, a tool) and records
+// what it was asked in the engine's recorder; the owning area installs its own. Main thread only.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,10 +65,6 @@ struct ShellViewHooks {
     // TooltipCore.hideCurrentTooltip (default: nothing).
     std::function<void()> hideCurrentTooltip;
 
-    // AudioManager.restart and the music cross-fade (defaults: recorded "audio restart" and
-    // "music" with "NAME loop|once").
-    std::function<void()> restartAudio;
-    std::function<void(const std::string& clip, bool loop)> crossFadeMusic;
     // A start-up video shows now (default: false).
     std::function<bool()> isShowingVideo;
     // The screen's sleep time-out off (default: recorded "sleep timeout never").

@@ -16,6 +16,7 @@
 #include "engine/assets/asset_catalog.h"
 #include "engine/ui/ui_factory.h"
 #include "shell/asset_manager.h"
+#include "shell/audio_test_support.h"
 #include "shell/define_views.h"
 #include "shell/factory_popups.h"
 #include "shell/memory_manager.h"
@@ -44,10 +45,11 @@ class ViewTest : public ShellTest {
     }
     void TearDown() override {
         // The screens' exit calls run now, while the test's state they may reach still exists.
-        if (MenuManager* manager = MenuManager::Instance()) {
+        if (MenuManager* manager = MenuManager::Instance())
             manager->removeAllPopupsAndViews();
-            frame();
-        }
+        if (audioObject)
+            engine::Object::destroy(audioObject.get());
+        frame();
         if (catalog)
             engine::AssetCatalog::setMain(previousCatalog_);
         ViewServices::uninstall();
@@ -83,6 +85,18 @@ class ViewTest : public ShellTest {
     static std::shared_ptr<const engine::anim::AnimatorController> animations(double seconds) {
         return restAndStates("Test", {oneShotState("AnimIn", seconds, "finishAnimStart", Fade::None),
                                       oneShotState("AnimOut", seconds, "finishAnimExit", Fade::None)});
+    }
+
+    // An audio manager kept across scene loads, loading clips from `clips`; the audio system is
+    // the fixture's (null back end). Destroyed with the fixture's screens.
+    AudioManager* addAudioManager() {
+        engine::GameObject* object = world.engine.createObject("AudioManager");
+        world.engine.dontDestroyOnLoad(*object);
+        auto* audio = object->addComponent<AudioManager>();
+        audio->setClipLoader(clips.loader());
+        audioObject = object;
+        frame();
+        return audio;
     }
 
     void useRegistryTemplates() {
@@ -149,6 +163,9 @@ class ViewTest : public ShellTest {
     };
 
     engine::GameObject* menus = nullptr;
+    AudioRig audioRig;
+    FakeClipCatalogue clips;
+    engine::Ref<engine::GameObject> audioObject;
     std::vector<std::string> requested;
     std::vector<std::function<void()>> pendingLoads;
     LoadDriver* loaderHost = nullptr;

@@ -58,28 +58,32 @@ void AudioSource::play() {
 }
 
 void AudioSource::stop() {
-    if (voice_)
-        if (AudioSystem* audio = system())
-            audio->stop(voice_);
-    voice_ = 0;
-    paused_ = false;
+    stopAll();
     startAt_ = 0.0;
 }
 
 void AudioSource::pause() {
     AudioSystem* audio = system();
-    if (audio && voice_ && !paused_) {
+    if (!audio || paused_ || (!voice_ && oneShots_.empty()))
+        return;
+    if (voice_)
         audio->pause(voice_, true);
-        paused_ = true;
-    }
+    for (int v : oneShots_)
+        if (audio->exists(v))
+            audio->pause(v, true);
+    paused_ = true;
 }
 
 void AudioSource::unPause() {
     AudioSystem* audio = system();
-    if (audio && voice_ && paused_) {
+    if (!audio || !paused_)
+        return;
+    if (voice_)
         audio->pause(voice_, false);
-        paused_ = false;
-    }
+    for (int v : oneShots_)
+        if (audio->exists(v))
+            audio->pause(v, false);
+    paused_ = false;
 }
 
 void AudioSource::playOneShot(AudioClipPtr clip, float volumeScale) {

@@ -31,6 +31,7 @@ class AudioSource final : public Component {
 
     // From the start (or from the time set); a clip already playing restarts.
     void play();
+    // Stop and pause reach the one-shots too, as on a real source.
     void stop();
     void pause();
     void unPause();

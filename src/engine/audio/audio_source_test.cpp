@@ -169,3 +169,43 @@ TEST(AudioSource, AStaleVoiceNeverReachesAnotherSystem) {
 
 }  // namespace
 }  // namespace qm::engine
+
+namespace qm::engine {
+namespace {
+
+TEST(AudioSource, StopAndPauseReachTheOneShotsToo) {
+    const struct Case {
+        const char* name;
+        bool withClip;  // the source also plays a clip of its own
+    } cases[] = {
+        {.name = "one-shots only", .withClip = false},
+        {.name = "one-shots over a clip", .withClip = true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioWorld w;
+        AudioSource& s = w.source(c.withClip ? clipOf("hum", 5.0) : nullptr);
+        if (c.withClip)
+            s.play();
+        s.playOneShot(clipOf("click", 2.0));
+        s.playOneShot(clipOf("click", 2.0));
+        const std::size_t voices = c.withClip ? 3u : 2u;
+        ASSERT_EQ(w.backend.voices().size(), voices);
+        s.pause();
+        for (const auto& [id, v] : w.backend.voices())
+            EXPECT_TRUE(v.paused) << "voice " << id;
+        EXPECT_FALSE(s.isPlaying());
+        w.world.engine.step(3.0);  // paused voices do not run out
+        EXPECT_EQ(w.backend.voices().size(), voices);
+        s.unPause();
+        for (const auto& [id, v] : w.backend.voices())
+            EXPECT_FALSE(v.paused) << "voice " << id;
+        EXPECT_TRUE(s.isPlaying());
+        s.stop();
+        EXPECT_TRUE(w.backend.voices().empty());
+        EXPECT_FALSE(s.isPlaying());
+    }
+}
+
+}  // namespace
+}  // namespace qm::engine
