@@ -67,6 +67,26 @@ TEST_F(ViewManager, TheHistoryKeepsEachViewOnceAndBackReturnsThroughIt) {
         EXPECT_TRUE(log.contains(line)) << line;
 }
 
+TEST_F(ViewManager, AMarketTabSetsItsStartTabBeforeTheMarketLoads) {
+    std::vector<std::string> order;
+    auto load = ShellViewHooks::current().loadTemplate;
+    ShellViewHooks::current().loadTemplate = [&, load](const std::string& name, const std::string& tag,
+                                                       std::function<void(ShellViewHooks::TemplatePtr)> done) {
+        order.push_back("load " + name);
+        load(name, tag, std::move(done));
+    };
+    ShellViewHooks::current().setMarketStartTab = [&](MarketTab tab) {
+        order.push_back("tab " + std::to_string(static_cast<int>(tab)));
+    };
+    open(V::MAIN);
+    order.clear();
+    open(V::MARKET_COINS);
+    EXPECT_EQ(order, (std::vector<std::string>{"tab 3", "load Market View"}));
+    EXPECT_EQ(manager().currentDialogType(), V::MARKET_COINS);
+    EXPECT_EQ(manager().getCurrentViewType(), V::MARKET) << "the row reports the market";
+    EXPECT_EQ(history(), (std::vector<V>{V::MAIN, V::MARKET_COINS}));
+}
+
 TEST_F(ViewManager, OpeningTheCurrentTypeOnlyCompletes) {
     open(V::MAIN);
     const int before = transitions;
