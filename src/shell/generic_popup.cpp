@@ -2,6 +2,7 @@
 
 #include "core/services/logger.h"
 #include "engine/engine.h"
+#include "engine/ui/text.h"
 #include "net/guarded.h"
 #include "shell/menu_controller.h"
 
@@ -23,6 +24,11 @@ void GenericPopup::onClickClose() {
         controller->onExit({});
     else
         engine::Object::destroy(&gameObject());
+}
+
+void ModalVisible::setText(const std::string& text) {
+    if (textoModal)
+        textoModal->setText(text);
 }
 
 void GenericPopupLoginScreen::update() {

@@ -197,6 +197,10 @@ void MenuController::PlaySFX(const std::string& clipName) {
         audio->PlaySFXClip(clipName);
 }
 
+BackButton* MenuController::getBackButton() {
+    return BackButton::instance.get();
+}
+
 bool MenuController::isMobileVersion() const {
     return viewData && viewData->toShowMobileVersion();
 }

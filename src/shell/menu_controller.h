@@ -29,6 +29,7 @@
 
 namespace qm {
 
+class BackButton;
 class ViewData;
 
 using KeyPressCallback = std::function<void(engine::KeyCode)>;
@@ -98,6 +99,8 @@ class MenuController : public engine::Component, public engine::anim::MessageRec
     state getState() const { return _state; }
     bool isExiting() const { return _isExiting; }
     bool isMobileVersion() const;
+    // The header's back button, or null.
+    static BackButton* getBackButton();
     void setCheckDialogsOnFocus(bool on) { checkShowOnFocusGameDialogs = on; }
     void setEnableAnimOut(bool on) { playAnimOut = on; }
 

@@ -431,6 +431,22 @@ TEST_F(ScreenController, AQuitPromptQuitsOnReturnAndHidesOnEscape) {
     EXPECT_TRUE(world.engine.quitRequested());
 }
 
+TEST_F(ScreenController, ALegacyModalPanelShowsHidesAndTakesItsText) {
+    engine::GameObject* object = engine::UiFactory::object("Legacy", menus);
+    auto* panel = object->addComponent<ModalVisible>();
+    panel->modal = engine::UiFactory::object("Modal", object);
+    panel->textoModal = engine::UiFactory::text("Text", object, "");
+    panel->closeModal();
+    EXPECT_FALSE(panel->modal->activeSelf());
+    panel->showModal();
+    EXPECT_TRUE(panel->modal->activeSelf());
+    panel->setText("Saving");
+    EXPECT_EQ(panel->textoModal->text(), "Saving");
+    EXPECT_EQ(MenuController::getBackButton(), nullptr);
+    makeBackButton();
+    EXPECT_EQ(MenuController::getBackButton(), BackButton::instance.get());
+}
+
 TEST_F(ScreenController, AnInlineErrorLineShowsItsText) {
     engine::GameObject* object = engine::UiFactory::object("Error", menus);
     auto* line = object->addComponent<ErrorMessageUI>();

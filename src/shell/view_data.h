@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/component.h"
 #include "engine/object.h"
 #include "shell/view_hooks.h"
 #include "shell/view_type.h"
@@ -96,6 +98,13 @@ class ViewData {
     TemplatePtr templateView_;
     std::string loadedTemplateName_;
     engine::Ref<engine::GameObject> view_;
+};
+
+// References set in a scene (the view and the modal panels); no operation reads them.
+class ViewReference : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> View;
+    std::vector<engine::Ref<engine::GameObject>> ModalViews;
 };
 
 // The market under one of its tabs: always "Market View", a full view; opening it sets the
