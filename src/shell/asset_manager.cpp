@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/services/logger.h"
 #include "engine/assets/asset_catalog.h"
@@ -15,6 +16,7 @@
 #include "engine/task.h"
 #include "engine/ui/color.h"
 #include "engine/ui/image.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 
@@ -96,9 +98,7 @@ void answer(const Entry& entry, AssetKind kind, const AssetManager::OnLoaded& on
     if (!onComplete)
         return;
     if (entry->asset && !kindFits(kind, *entry->asset)) {
-        Logger::error(kPrefix, "Asset {0} is a {1}, not a {2}", std::string(name),
-                      std::string(engine::assetKindName(entry->asset->kind())),
-                      std::string(engine::assetKindName(kind)));
+        AssetManager::logWrongKind(name, entry->asset->kind(), kind);
         callSafely(onComplete, name, emptyLoadedEntry());
         return;
     }
@@ -114,10 +114,7 @@ void runChain(const Entry& entry, std::string_view name, bool skipStarter) {
 }
 
 void giveBack(engine::AssetHandle& handle, const engine::Asset* object) {
-    if (!handle.isValid() || !handle.release())
-        Logger::debug(kPrefix, std::string("Release not neeed for:") +
-                                   (object ? object->name() : std::string("null")));
-    handle = {};
+    AssetManager::releaseFromAssetSystem(handle, object);
 }
 
 // A load whose entry left the registry while it ran gives its asset back at once.
@@ -139,16 +136,11 @@ bool isWebAddress(std::string_view uri) {
 }
 
 void reportDownloadFailure(const std::string& text) {
-    const std::string details = "Assets Manager Cant download asset bundles path " +
-                                state().pathCatalog + " " + text;
-    // A copy: a listener may remove itself.
-    const auto listeners = state().listeners;
-    for (const auto& [id, listener] : listeners)
-        callSafely(listener, "the download error listener", std::string(), details);
+    AssetManager::sendErrorDownload(text);
 }
 
 void logDownloadFailure(const std::string& text) {
-    Logger::info("", "Downloading assets failed, catalog path {0}: {1}", state().pathCatalog, text);
+    AssetManager::logErrorDownloadingAssets(text);
 }
 
 // True when the failure is the last one allowed (the count is shared by query and download).
@@ -160,28 +152,7 @@ bool countDownloadFailure(const std::string& text) {
 }
 
 void startDownloadInto(const std::shared_ptr<AssetManager::AssetsDownload>& download) {
-    auto* catalog = engine::AssetCatalog::main();
-    if (!catalog) {
-        if (countDownloadFailure("no asset catalogue")) {
-            state().sizeOfNewContent = 0;
-            reportDownloadFailure("no asset catalogue");
-        } else {
-            startDownloadInto(download);
-        }
-        return;
-    }
-    download->setOperation(
-        catalog->downloadDependencies(kDownloadKey, [download](engine::AssetHandle h) {
-            if (h.status() != engine::OperationStatus::Failed)
-                return;
-            const std::string text = h.error();
-            if (countDownloadFailure(text)) {
-                state().sizeOfNewContent = 0;
-                reportDownloadFailure(text);
-            } else {
-                startDownloadInto(download);
-            }
-        }));
+    AssetManager::startDownloadAssetsInternal(download);
 }
 
 std::string keyOfSprite(const std::string& sheetKey, const engine::SpriteAsset& sprite) {
@@ -470,10 +441,7 @@ bool AssetManager::isLabelLoaded(std::string_view label) {
 // ---- sprites --------------------------------------------------------------------------------
 
 std::string AssetManager::removeExtension(std::string_view name) {
-    const auto dot = name.rfind('.');
-    if (dot != std::string_view::npos && name.size() >= 4 && dot == name.size() - 4)
-        return std::string(name.substr(0, name.size() - 4));
-    return std::string(name);
+    return spriteAddress(name);
 }
 
 void AssetManager::setSprite(std::string_view spriteName, engine::Image* image,
@@ -630,13 +598,16 @@ void AssetManager::releaseAssetSection(std::string_view globalTag) {
     });
     // A label entry's object goes back alone, once no registered sprite of its sheet is left;
     // the label's own release gives back the rest.
+    if (fromLabels.empty())
+        return;
+    std::unordered_set<const engine::Asset*> stillUsed;
+    for (const auto& kv : state().registry)
+        if (kv.second->holder)
+            stillUsed.insert(kv.second->holder.get());
     for (const Entry& e : fromLabels) {
-        if (!e->holder || !e->batch.isValid())
-            continue;
-        const bool stillUsed = std::any_of(
-            state().registry.begin(), state().registry.end(),
-            [&](const auto& kv) { return kv.second->holder == e->holder; });
-        if (!stillUsed && !e->batch.releaseAsset(e->holder.get()))
+        if (!e->holder || !e->batch.isValid() || !stillUsed.insert(e->holder.get()).second)
+            continue;  // still in use, or given back with an earlier sprite of its sheet
+        if (!e->batch.releaseAsset(e->holder.get()))
             Logger::debug(kPrefix, "Release not neeed for:" + e->holder->name());
     }
 }
@@ -699,6 +670,54 @@ void AssetManager::getDownloadSizeAsync(std::function<void(std::int64_t)> onComp
         state().sizeOfNewContent = h.downloadSize();
         callSafely(onComplete, "the download size", h.downloadSize());
     });
+}
+
+engine::AssetHandle AssetManager::startDownloadAssetsInternal(
+    const std::shared_ptr<AssetsDownload>& download) {
+    auto failed = [download](const std::string& text) {
+        if (countDownloadFailure(text)) {
+            state().sizeOfNewContent = 0;
+            reportDownloadFailure(text);
+        } else {
+            startDownloadInto(download);
+        }
+    };
+    auto* catalog = engine::AssetCatalog::main();
+    if (!catalog) {
+        failed("no asset catalogue");
+        return {};
+    }
+    download->setOperation(
+        catalog->downloadDependencies(kDownloadKey, [failed](engine::AssetHandle h) {
+            if (h.status() == engine::OperationStatus::Failed)
+                failed(h.error());
+        }));
+    return download->operation();
+}
+
+void AssetManager::logErrorDownloadingAssets(const std::string& text) {
+    Logger::info("", "Downloading assets failed, catalog path {0}: {1}", state().pathCatalog, text);
+}
+
+void AssetManager::sendErrorDownload(const std::string& text) {
+    const std::string details = "Assets Manager Cant download asset bundles path " +
+                                state().pathCatalog + " " + text;
+    // A copy: a listener may remove itself.
+    const auto listeners = state().listeners;
+    for (const auto& [id, listener] : listeners)
+        callSafely(listener, "the download error listener", std::string(), details);
+}
+
+void AssetManager::releaseFromAssetSystem(engine::AssetHandle& handle, const engine::Asset* object) {
+    if (!handle.isValid() || !handle.release())
+        Logger::debug(kPrefix, std::string("Release not neeed for:") +
+                                   (object ? object->name() : std::string("null")));
+    handle = {};
+}
+
+void AssetManager::logWrongKind(std::string_view name, AssetKind has, AssetKind asked) {
+    Logger::error(kPrefix, "Asset {0} is a {1}, not a {2}", std::string(name),
+                  std::string(engine::assetKindName(has)), std::string(engine::assetKindName(asked)));
 }
 
 std::shared_ptr<AssetManager::AssetsDownload> AssetManager::startDownloadAssets() {

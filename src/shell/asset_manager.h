@@ -147,8 +147,14 @@ class AssetManager : public engine::Behaviour {
     static engine::AssetPtr getLoadedAsset(std::string_view name);
     template <class T>
     static std::shared_ptr<T> getLoadedAsset(std::string_view name) {
-        return std::dynamic_pointer_cast<T>(getLoadedAsset(name));
+        engine::AssetPtr asset = getLoadedAsset(name);
+        auto typed = std::dynamic_pointer_cast<T>(asset);
+        if (asset && !typed)
+            logWrongKind(name, asset->kind(), assetKindOf<T>());
+        return typed;
     }
+    // "Asset NAME is a KIND, not a KIND" (error).
+    static void logWrongKind(std::string_view name, engine::AssetKind has, engine::AssetKind asked);
 
     // Loads a template (no tag) and makes one copy under `parent` per call; a failed load makes
     // none and calls nothing.
@@ -204,6 +210,9 @@ class AssetManager : public engine::Behaviour {
 
     // ---- release
     static void releaseAsset(const engine::Asset* object);
+    // Gives a load back to the catalogue; a refused or empty one logs "Release not neeed for:"
+    // + the object's name (debug).
+    static void releaseFromAssetSystem(engine::AssetHandle& handle, const engine::Asset* object);
     static void releaseAssetExcludingLabels(const std::vector<std::string>& tagsToKeep);
     static void releaseAssetSection(std::string_view globalTag);
     static void setGameGlobalTag(std::string_view tag);
@@ -214,6 +223,13 @@ class AssetManager : public engine::Behaviour {
     static std::shared_ptr<AssetsDownload> startDownloadAssets();
     // -1 not known (also after a failed query), 0 nothing (also after a final failure).
     static std::int64_t sizeOfNewContent();
+    // Starts the download of "download" into `download` (the handle held before is given
+    // back); its failure counts, retries once in all, then reports.
+    static engine::AssetHandle startDownloadAssetsInternal(
+        const std::shared_ptr<AssetsDownload>& download);
+    // The info line of a failure that is retried, and the report of the final one.
+    static void logErrorDownloadingAssets(const std::string& text);
+    static void sendErrorDownload(const std::string& text);
     // Listeners combine; the id removes one.
     static int addErrorListener(ErrorAssets listener);
     static void removeErrorListener(int id);

@@ -31,6 +31,8 @@ TEST_F(AssetSpriteTest, RemoveExtensionCutsOnlyAThreeLetterExtension) {
         {.name = "sheet.a[main]", .expected = "sheet.a[main]"},
         {.name = "clip.jpeg", .expected = "clip.jpeg"},
         {.name = "a.b", .expected = "a.b"},
+        {.name = "a.b.c", .expected = "a.b.c"},
+        {.name = "x.y.png", .expected = "x.y"},
         {.name = "", .expected = ""},
     };
     for (const auto& c : cases) {

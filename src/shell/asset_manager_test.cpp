@@ -118,6 +118,8 @@ TEST_F(AssetManagerTest, AKeyAskedAsAnotherKindGivesAnErrorAndAnEmptyEntry) {
     EXPECT_TRUE(got->loaded);
     EXPECT_EQ(linesContaining(std::string("Asset ") + kSprite + " is a sprite, not a template"), 1u);
     EXPECT_EQ(AssetManager::getLoadedAsset<engine::TemplateAsset>(kSprite), nullptr);
+    EXPECT_EQ(linesContaining(std::string("Asset ") + kSprite + " is a sprite, not a template"), 2u)
+        << "the getter names it too";
 
     // Asked while it loads: the same answer once the load ends.
     Entry clipWanted;
@@ -177,19 +179,33 @@ TEST_F(AssetManagerTest, ALabelSkipsKeysAlreadyRegistered) {
 }
 
 TEST_F(AssetManagerTest, AFailingLabelReportsCallsBackAndIsNotRecorded) {
-    catalog->injectFailure("background_loading", "bundle gone");
-    int done = 0;
-    AssetManager::loadAssetsByLabel<engine::SpriteSheetAsset>("dialog", [&] { ++done; });
-    ASSERT_TRUE(stepUntil([&] { return done == 1; }));
-    EXPECT_EQ(linesContaining("Can't load label dialog"), 1u);
-    EXPECT_FALSE(AssetManager::isLabelLoaded("dialog"));
-    EXPECT_EQ(AssetManager::registeredCount(), 0u);
+    struct Case {
+        const char* name;
+        const char* failing;  // the key whose catalogue request fails
+    };
+    const Case cases[] = {
+        {.name = "the location query", .failing = "dialog"},
+        {.name = "the batch", .failing = "background_loading"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssetManager::releaseAssetExcludingLabels({});  // the catalogue holds nothing of before
+        catalog->clearRequestLog();
+        const std::size_t before = linesContaining("Can't load label dialog");
+        catalog->injectFailure(c.failing, "bundle gone");
+        int done = 0;
+        AssetManager::loadAssetsByLabel<engine::SpriteSheetAsset>("dialog", [&] { ++done; });
+        ASSERT_TRUE(stepUntil([&] { return done == 1; }));
+        EXPECT_EQ(linesContaining("Can't load label dialog") - before, 1u);
+        EXPECT_FALSE(AssetManager::isLabelLoaded("dialog"));
+        EXPECT_EQ(AssetManager::registeredCount(), 0u);
 
-    catalog->clearInjectedFailures();
-    AssetManager::loadAssetsByLabel<engine::SpriteSheetAsset>("dialog", [&] { ++done; });
-    ASSERT_TRUE(stepUntil([&] { return done == 2; }));
-    EXPECT_EQ(asked("locations dialog"), 2u) << "a later call tries again";
-    EXPECT_TRUE(AssetManager::isLabelLoaded("dialog"));
+        catalog->clearInjectedFailures();
+        AssetManager::loadAssetsByLabel<engine::SpriteSheetAsset>("dialog", [&] { ++done; });
+        ASSERT_TRUE(stepUntil([&] { return done == 2; }));
+        EXPECT_EQ(asked("locations dialog"), 2u) << "a later call tries again";
+        EXPECT_TRUE(AssetManager::isLabelLoaded("dialog"));
+    }
 }
 
 }  // namespace

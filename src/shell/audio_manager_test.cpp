@@ -115,6 +115,7 @@ TEST_F(AudioManagerTest, UpdateVolumesAppliesTheStoredPreferences) {
         const char* name;
         std::function<void(platform::MemoryPreferenceStore&)> store;
         float music, sfx;  // decibels
+        bool muteMusic = false;
     } cases[] = {
         {.name = "nothing stored: 0.5 and 1", .store = {}, .music = -6.0206f, .sfx = 0.f},
         {.name = "a stored negative value counts as 1",
@@ -126,6 +127,9 @@ TEST_F(AudioManagerTest, UpdateVolumesAppliesTheStoredPreferences) {
         {.name = "small values mute",
          .store = [](auto& p) { p.SetFloat("MusicVolumeV3_", 0.01f); p.SetFloat("SFXVolumeV3_", 0.03f); },
          .music = -1000.f, .sfx = -30.4576f},
+        {.name = "music within 0.001 of 0 is muted",
+         .store = [](auto& p) { p.SetFloat("MusicVolumeV3_", 0.0009f); },
+         .music = -1000.f, .sfx = 0.f, .muteMusic = true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +139,7 @@ TEST_F(AudioManagerTest, UpdateVolumesAppliesTheStoredPreferences) {
         manager->updateVolumes();
         EXPECT_NEAR(manager->getMusicVolume(), c.music, 1e-3);
         EXPECT_NEAR(manager->getSFXVolume(), c.sfx, 1e-3);
+        EXPECT_EQ(AudioManager::isMuteMusic(), c.muteMusic);
     }
 }
 
@@ -312,11 +317,11 @@ TEST_F(AudioManagerTest, CrossfadesInQuickSuccessionKeepAtMostTwoMusicSources) {
 TEST_F(AudioManagerTest, ACrossfadeFromATrackStillSilentRemovesItAtOnce) {
     manager->CrossfadeCurrentMusic("menu", true);
     loadAndFrame();  // menu is at volume 0: its fade-in has not stepped yet
-    AudioSource* menu = manager->musicSource();
+    engine::Ref<AudioSource> menu(manager->musicSource());
     ASSERT_EQ(menu->volume(), 0.f);
     manager->CrossfadeCurrentMusic("battle", true);
     loadAndFrame();
-    EXPECT_TRUE(menu->isDestroyed() || !manager->getAudioSource("menu"));
+    EXPECT_FALSE(menu) << "gone with the frame";
     EXPECT_EQ(clips.released, std::vector<std::string>{"audio_menu"});
     EXPECT_EQ(musicSourceCount(), 1u);
     EXPECT_EQ(manager->fadeCount(), 1u) << "only the new track fades in";
@@ -357,9 +362,17 @@ TEST_F(AudioManagerTest, CrossfadeToTheCurrentTrackOnlyRestoresFullVolume) {
 
 TEST_F(AudioManagerTest, AMissingMusicClipWarnsAndKeepsTheMusic) {
     playMenu();
-    for (auto play : {&AudioManager::CrossfadeCurrentMusic, &AudioManager::PlayMusic}) {
+    const struct Case {
+        const char* name;
+        std::function<void(AudioManager&)> play;
+    } cases[] = {
+        {.name = "crossfade", .play = [](AudioManager& m) { m.CrossfadeCurrentMusic("silence", true); }},
+        {.name = "direct", .play = [](AudioManager& m) { m.PlayMusic("silence", true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         log.clear();
-        (manager->*play)("silence", true);
+        c.play(*manager);
         clips.finishLoads();
         EXPECT_TRUE(log.contains("Could not find music clip with name: silence"));
         EXPECT_EQ(manager->getNameMusicPlaying(), "menu");
@@ -469,19 +482,19 @@ TEST_F(AudioManagerTest, FadesFollowEaseOutExpoAndEndExactlyOnTheTarget) {
 TEST_F(AudioManagerTest, ASourceHasOneNamedFadeAtATime) {
     AudioSource* source = manager->addAudioSource();
     source->setClip(clips.clips["audio_wind"]);
-    manager->startFadeAudio(source, 1.f, 0.f, 1.f, 0.f);
-    manager->startFadeAudio(source, 1.f, 1.f, 0.5f, 0.f);
+    manager->startFadeAudio(source, 1.f, 1.f, 0.f, 0.f);  // a fade-out, cancelled by the next
+    manager->startFadeAudio(source, 1.f, 0.2f, 0.6f, 0.f);
     frame0();
     EXPECT_EQ(manager->fadeCount(), 1u);
     AudioFade* fade = manager->getFaidingAudio("wind");
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->gameObject().name(), "AudioFade_wind");
     EXPECT_EQ(fade->transform().parent(), &manager->transform());
-    EXPECT_TRUE(fade->faidingOut());
+    EXPECT_FALSE(fade->faidingOut());
     advance(1.0);
     frame0();
-    EXPECT_EQ(source->volume(), 0.5f) << "the second fade won";
-    EXPECT_TRUE(source->isDestroyed()) << "a finished fade-out removes an added source";
+    EXPECT_EQ(source->volume(), 0.6f) << "the second fade won";
+    EXPECT_FALSE(source->isDestroyed()) << "the cancelled fade-out removed nothing";
     EXPECT_EQ(manager->fadeCount(), 0u);
     EXPECT_EQ(manager->transform().childCount(), 0u) << "fade objects are destroyed";
     // After the quit nothing fades.

@@ -17,9 +17,9 @@ namespace {
 using Feature = FeaturesActivator::Feature;
 
 struct Memory {
-    std::function<void()> onFinishLoad;
-    // Callbacks of menu preloads asked for while one ran.
-    std::vector<std::function<void()>> waitingMenus;
+    // The callbacks of the menu preloads not yet ended, in the order they were asked for (a
+    // preload asked during another, or one a battle preload took over, keeps its own).
+    std::vector<std::function<void()>> onFinishLoad;
     MemoryManager::State state = MemoryManager::State::Idle;
     bool loadedInitAssets = false;
     std::string loadingName;
@@ -87,13 +87,11 @@ void MemoryManager::queue(TagMem tag, TypeLoad type) {
 
 void MemoryManager::loadOnMenus(std::function<void()> onFinish) {
     auto& m = memory();
-    if (m.state == State::LoadingMenus) {
-        if (onFinish)
-            m.waitingMenus.push_back(std::move(onFinish));
+    if (onFinish)
+        m.onFinishLoad.push_back(std::move(onFinish));
+    if (m.state == State::LoadingMenus)
         return;
-    }
     m.state = State::LoadingMenus;
-    m.onFinishLoad = std::move(onFinish);
     AssetManager::setGameGlobalTag("loadOnMenus");
     if (FeaturesActivator::isEnableFeature(Feature::PreloadAssets)) {
         queue(TagMem::menusDialog, TypeLoad::SceneObject);
@@ -135,12 +133,9 @@ void MemoryManager::loadMemory(std::function<void()> onFinish) {
 void MemoryManager::finishLoad() {
     auto& m = memory();
     m.state = State::Idle;
-    auto first = std::move(m.onFinishLoad);
-    m.onFinishLoad = nullptr;
-    auto waiting = std::move(m.waitingMenus);
-    m.waitingMenus.clear();
-    callSafely(first);
-    for (const auto& f : waiting)
+    auto callbacks = std::move(m.onFinishLoad);
+    m.onFinishLoad.clear();
+    for (const auto& f : callbacks)
         callSafely(f);
 }
 

@@ -127,6 +127,22 @@ TEST_F(MemoryManagerTest, AMenuPreloadAskedDuringOneKeepsItsCallbackForItsEnd) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(MemoryManagerTest, ABattlePreloadDuringAMenuPreloadSharesItsQueueAndEndsBoth) {
+    FeaturesActivator::enableFeature(Feature::PreloadAssets, true);
+    std::vector<std::string> calls;
+    MemoryManager::loadOnMenus([&] { calls.push_back("menus"); });
+    MemoryManager::loadOnBattle({});
+    EXPECT_EQ(MemoryManager::state(), State::LoadingBattle);
+    // The menus are no longer loading: a new menu preload starts, and both ends are kept.
+    MemoryManager::loadOnMenus([&] { calls.push_back("menus again"); });
+    ASSERT_TRUE(stepUntil([] { return !MemoryManager::isLoading(); }));
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"menus", "menus again"}));
+    for (const char* label : {"menusDialog", "battle", "battleDialog", "menusAndBattleTemplate"})
+        EXPECT_TRUE(AssetManager::isLabelLoaded(label)) << label;
+}
+
 TEST_F(MemoryManagerTest, ABattlePreloadLoadsItsGroupsUnderTheBattleSection) {
     bool called = false;
     MemoryManager::loadOnBattle([&] { called = true; });

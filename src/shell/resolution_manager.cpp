@@ -62,12 +62,13 @@ void ResolutionManager::setResolution(int width, int height, bool fullScreen) {
         engine::Screen::fullScreen() == fullScreen)
         return;
     engine::Screen::setResolution(width, height, fullScreen);
+    ResolutionManager* host = _instance;
+    // Without a live instance nothing follows the change, so none is marked running.
+    if (!host || host->isDestroyed() || !host->gameObject().activeInHierarchy())
+        return;
     _changingScreenMode = true;
     _changingResolutionMode = true;
     _timeStartedChangingResolution = static_cast<float>(engine::Time::time());
-    ResolutionManager* host = _instance;
-    if (!host || host->isDestroyed() || !host->gameObject().activeInHierarchy())
-        return;
     host->screenModeCheck_.stop();
     host->resolutionCheck_.stop();
     host->screenModeCheck_ = host->startTask(host->checkScreenMode(fullScreen));

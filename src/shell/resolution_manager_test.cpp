@@ -169,6 +169,17 @@ TEST_F(ResolutionTest, OfferedSizesStartAt4To3WidestFirstWithTheCurrentOne) {
     }
 }
 
+TEST_F(ResolutionTest, WithoutAnInstanceAChangeIsAppliedButNothingFollowsIt) {
+    engine::Object::destroy(manager);
+    frame();
+    ASSERT_EQ(ResolutionManager::instance(), nullptr);
+    ResolutionManager::setResolution(1280, 720, true);
+    EXPECT_FALSE(ResolutionManager::isChangingMode());
+    frame();
+    EXPECT_EQ(screen().width(), 1280);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(ResolutionTest, TheScreenRatioNeverDividesByZero) {
     EXPECT_FLOAT_EQ(ResolutionManager::getScreenRatio(), 1920.f / 1080);
     showNow(0, 0, true);  // raised to 1 x 1 by the screen

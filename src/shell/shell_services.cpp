@@ -22,11 +22,67 @@
 #include "shell/audio_manager.h"
 #include "shell/current_app_version.h"
 #include "shell/remote_config_manager.h"
+#include "shell/resolution_manager.h"
 #include "shell/template_factory.h"
 #include "shell/view_services.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
+namespace {
+
+// The UI's helpers and tooltips declare hooks for loops, the manager's presence and the
+// screen's size and ratio announcements in their own branches of the hook table: each is
+// answered here once the table has it.
+template <class Hooks>
+void installAudioAndScreenHooks(Hooks& ui) {
+    if constexpr (requires { ui.loopSfx; }) {
+        ui.loopSfx = [before = ui.loopSfx](const std::string& clip) {
+            if (AudioManager* audio = AudioManager::instance())
+                audio->LoopSFXClip(clip);
+            else if (before)
+                before(clip);
+        };
+    }
+    if constexpr (requires { ui.stopAudio; }) {
+        ui.stopAudio = [before = ui.stopAudio](const std::string& clip) {
+            if (AudioManager* audio = AudioManager::instance())
+                audio->stopAudio(clip);
+            else if (before)
+                before(clip);
+        };
+    }
+    if constexpr (requires { ui.audioManagerExists; }) {
+        ui.audioManagerExists = [before = ui.audioManagerExists] {
+            return AudioManager::instance() != nullptr || (before && before());
+        };
+    }
+    if constexpr (requires { ui.addRatioListener; ui.removeRatioListener; }) {
+        ui.addRatioListener = [](std::function<void()> listener) {
+            return ResolutionManager::onChangedRatio().addListener(
+                [listener = std::move(listener)](ResolutionManager*) {
+                    if (listener)
+                        listener();
+                });
+        };
+        ui.removeRatioListener = [](int token) {
+            ResolutionManager::onChangedRatio().removeListener(token);
+        };
+    }
+    if constexpr (requires { ui.addChangedResolutionHandler; ui.removeChangedResolutionHandler; }) {
+        ui.addChangedResolutionHandler = [](std::function<void()> handler) {
+            return ResolutionManager::onChangedResolution().addListener(
+                [handler = std::move(handler)](ResolutionManager*) {
+                    if (handler)
+                        handler();
+                });
+        };
+        ui.removeChangedResolutionHandler = [](int id) {
+            ResolutionManager::onChangedResolution().removeListener(id);
+        };
+    }
+}
+
+}  // namespace
 
 void ShellServices::install() {
     auto& hooks = SessionHooks::current();
@@ -100,6 +156,7 @@ void ShellServices::install() {
         else if (playSfxBefore)
             playSfxBefore(clip, category);
     };
+    installAudioAndScreenHooks(ui);
     auto instantiateBefore = ui.instantiateTemplate;
     ui.instantiateTemplate = [instantiateBefore](const std::string& id, engine::GameObject* parent) {
         // Headless tools that make no factory keep the engine's registered templates.

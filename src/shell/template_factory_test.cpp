@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/scene.h"
 #include "shell/asset_async_load_operation.h"
 #include "shell/asset_test_fixture.h"
 #include "shell/scene_objects_loader.h"
@@ -70,6 +71,24 @@ TEST_F(TemplateTest, TheFirstFactoryLoadsItsKeyedEntriesAndLaterOnesDestroyThems
     EXPECT_FALSE(laterObject) << "a later factory destroys itself";
     EXPECT_TRUE(catalog->requestLog().empty()) << "and loads nothing";
     EXPECT_EQ(TemplateFactory::Instance(), factory);
+}
+
+TEST_F(TemplateTest, TheFactoryAndTheAssetManagerOutliveASceneLoadAndCopiesGo) {
+    engine::SceneManager::registerScene("Next", [](engine::Scene&) {});
+    auto* factory = engine::GameObject::create("Factory")->addComponent<TemplateFactory>();
+    auto* first = engine::GameObject::create("Assets")->addComponent<AssetManager>();
+    auto* copy = engine::GameObject::create("Assets again")->addComponent<AssetManager>();
+    engine::Ref<engine::GameObject> copyObject(&copy->gameObject());
+    engine::Engine::current().dontDestroyOnLoad(first->gameObject());
+    frame();
+    EXPECT_FALSE(copyObject) << "a second asset manager destroys its own object";
+    EXPECT_EQ(AssetManager::instance(), first);
+    engine::Ref<TemplateFactory> kept(factory);
+    ASSERT_TRUE(engine::SceneManager::loadScene("Next"));
+    frame();
+    frame();
+    EXPECT_TRUE(kept) << "kept across scene loads: a later factory would make none";
+    EXPECT_EQ(AssetManager::instance(), first);
 }
 
 TEST_F(TemplateTest, TheInstalledHookCreatesTemplatesByIdFromTheFactory) {

@@ -280,10 +280,11 @@ void UiHooks::restoreDefaults() {
     current() = defaults();
 }
 
-std::string spriteAddress(const std::string& name) {
-    if (name.size() >= 4 && name[name.size() - 4] == '.')
-        return name.substr(0, name.size() - 4);
-    return name;
+std::string spriteAddress(std::string_view name) {
+    const auto dot = name.rfind('.');
+    if (dot != std::string_view::npos && name.size() >= 4 && dot == name.size() - 4)
+        return std::string(name.substr(0, name.size() - 4));
+    return std::string(name);
 }
 
 std::string cardSpriteName(const std::string& nameImage) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/pointer_input.h"
@@ -143,9 +144,10 @@ struct UiHooks {
     static void restoreDefaults();
 };
 
-// The catalogue address a sprite name loads: only a final "." and three characters are cut, so
-// "a.png" loads "a" and "a.b[main]" loads itself.
-std::string spriteAddress(const std::string& spriteName);
+// The catalogue address a sprite name loads: the last four characters are cut only when the
+// last "." is the fourth from the end, so "a.png" loads "a" and "a.b[main]" and "a.b.c" load
+// themselves.
+std::string spriteAddress(std::string_view spriteName);
 // The sprite that a card's image path names: ".png" removed, "[main]" appended.
 std::string cardSpriteName(const std::string& nameImage);
 // A skin's art: lower-case champion name, "_", the skin's image, "[main]".

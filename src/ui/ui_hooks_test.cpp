@@ -19,6 +19,7 @@ TEST(UiHooks, SpriteAddressesCutOnlyAThreeLetterExtension) {
                           {"a.b[main]", "a.b[main]"},
                           {"icon.jpeg", "icon.jpeg"},
                           {".png", ""},
+                          {"a.b.c", "a.b.c"},
                           {"ab", "ab"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -300,6 +300,10 @@ bool CatalogCore::step(AssetOperation& op) {
         case AssetOperation::Type::List:
             return stepList(op);
         case AssetOperation::Type::Locations: {
+            if (auto f = injectedFailures.find(op.key); f != injectedFailures.end()) {
+                finish(op, OperationStatus::Failed, f->second);
+                return true;
+            }
             auto all = locationsOf(op.key);
             if (op.kindFilter)
                 std::erase_if(all, [&](const ResourceLocation& l) { return l.kind != op.kind; });

@@ -94,7 +94,8 @@ class AssetCatalog {
     AssetHandle loadResourceAsync(std::string_view path, CompletionCallback done = {});
 
     // Test hooks: operations started from now on complete `frames` frames later than usual; a
-    // load of `address` (or a size query or download of that key) fails with `message`.
+    // load of `address` (or a location query, size query or download of that key) fails with
+    // `message`.
     void setFrameDelay(int frames);
     void injectFailure(std::string address, std::string message);
     void clearInjectedFailures();

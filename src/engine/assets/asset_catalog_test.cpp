@@ -82,14 +82,19 @@ TEST(AssetCatalog, InjectedFailureFailsTheLoadWithItsMessage) {
     EXPECT_EQ(handle.asset(), nullptr);
 }
 
-TEST(AssetCatalog, InjectedFailuresAlsoFailSizeQueriesAndDownloadsOfTheKey) {
+TEST(AssetCatalog, InjectedFailuresAlsoFailQueriesAndDownloadsOfTheKey) {
     SampleCatalog f;
     AssetCatalog catalog(f.options());
     catalog.injectFailure("battle", "no network");
     auto size = catalog.downloadSize("battle");
     auto download = catalog.downloadDependencies("battle");
+    auto locations = catalog.loadLocations("battle");
     auto other = catalog.downloadSize("audio");
-    f.stepUntil([&] { return size.isDone() && download.isDone() && other.isDone(); });
+    f.stepUntil([&] {
+        return size.isDone() && download.isDone() && locations.isDone() && other.isDone();
+    });
+    EXPECT_EQ(locations.status(), OperationStatus::Failed);
+    EXPECT_TRUE(locations.locations().empty());
     EXPECT_EQ(size.status(), OperationStatus::Failed);
     EXPECT_EQ(size.error(), "no network");
     EXPECT_EQ(download.status(), OperationStatus::Failed);
