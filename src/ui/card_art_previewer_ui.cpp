@@ -66,8 +66,11 @@ engine::Task CardArtPreviewerUI::animate(std::string state, int order) {
     _playingAnim = true;
     if (auto* canvas = gameObject().getComponent<engine::Canvas>())
         canvas->sortingOrder = order;
-    if (engine::anim::Animator* animator = _animator.get())
-        animator->play(state);
+    engine::anim::Animator* animator = _animator.get();
+    // Without the state nothing would ever end the animation and the tile would stay locked:
+    // it ends at once.
+    if (!animator || !animator->play(state))
+        _playingAnim = false;
     // The end event clears the mark; hold the task until then so that running() tells.
     while (_playingAnim)
         co_await engine::nextFrame();

@@ -101,5 +101,29 @@ TEST_F(ArtTiles, NoImageNameHidesTheArtsFrame) {
     EXPECT_FALSE(t->art->gameObject().parent()->activeSelf());
 }
 
+TEST_F(ArtTiles, ATileWithoutItsAnimationsNeverLocks) {
+    struct Case {
+        const char* name;
+        bool withAnimator;
+    };
+    const Case cases[] = {{.name = "no animator", .withAnimator = false},
+                          {.name = "an animator without the states", .withAnimator = true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* t = object("Bare");
+        t->addComponent<engine::Canvas>();
+        if (c.withAnimator)
+            t->addComponent<engine::anim::Animator>(std::make_shared<engine::anim::AnimatorController>());
+        auto* art = t->addComponent<CardArtPreviewerUI>();
+        art->setup(nullptr, {});
+        art->select();
+        EXPECT_FALSE(art->playingAnim());
+        art->unSelect(0);
+        frame();
+        EXPECT_FALSE(art->playingAnim());
+        EXPECT_EQ(order(art), 50) << "the deselection ran after the selection";
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -210,9 +210,11 @@ void defaultResetGame(bool hardReset) {
     record("reset game", hardReset ? "hard" : "soft");
 }
 
+// Completed (7) without a record or with checkpoint 0, as the tutorial manager answers.
 int defaultTutorialCheckpoint() {
+    constexpr int kCompleted = 7;
     const auto record = DataStore::session().GetData<UserTutorialProgression>();
-    return record ? record->checkpoint : 0;
+    return record && record->checkpoint != 0 ? record->checkpoint : kCompleted;
 }
 
 void defaultInstantiateAsync(const std::string& id, engine::GameObject* parent,

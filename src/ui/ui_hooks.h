@@ -115,8 +115,8 @@ struct UiHooks {
     // The yes-or-no popup (YES_OR_NO) with its texts already localised (default: recorded as
     // "yes or no" with "title|message|yes|no"; nothing is answered).
     struct YesOrNo {
-        std::string title, message, yesText, noText;
-        std::function<void()> onYes, onNo;
+        std::string title{}, message{}, yesText{}, noText{};
+        std::function<void()> onYes{}, onNo{};
     };
     std::function<void(YesOrNo popup)> showYesOrNo;
     // AnalyticsController's client-device record (default: recorded as "client device").
@@ -125,7 +125,7 @@ struct UiHooks {
     // game" with "hard" or "soft").
     std::function<void(bool hardReset)> resetGame;
     // TutorialManager.getUserDataCheckpoint (default: the session store's tutorial record's
-    // checkpoint, 0 without one).
+    // checkpoint; Completed, 7, without a record or at checkpoint 0).
     std::function<int()> tutorialCheckpoint;
     // AudioManager.LoopSFXClip without callback; a name already looping is not started again
     // (default: recorded as "loop sfx" once per name until stopped).

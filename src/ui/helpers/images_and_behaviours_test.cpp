@@ -129,6 +129,16 @@ TEST_F(ImagesAndBehaviours, OnlyTheFirstDontDestroySurvivesAndOutlivesAScene) {
     engine::Ref<GameObject> thirdRef(third);
     frame();
     EXPECT_FALSE(thirdRef) << "the new scene's copy goes too";
+
+    GameObject* any = world.engine.createObject("Any");
+    any->addComponent<AutoDontDestroy>();
+    GameObject* another = world.engine.createObject("Another");
+    another->addComponent<AutoDontDestroy>();
+    engine::Ref<GameObject> anyRef(any), anotherRef(another);
+    world.engine.loadScene("Next");
+    frame();
+    EXPECT_TRUE(anyRef) << "no uniqueness check: both kept";
+    EXPECT_TRUE(anotherRef);
 }
 
 TEST_F(ImagesAndBehaviours, AudioOnEnablingAndDestruction) {
@@ -197,6 +207,7 @@ TEST_F(ImagesAndBehaviours, SceneLoadsOrderAndRaycasterBehaviours) {
     GameObject* made = create->on_Click();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->parent(), holder);
+    EXPECT_EQ(made->transform().localPosition(), (engine::Vector3{})) << "local values kept";
     auto* load = object("Loader")->addComponent<ObjectReferenceLoad>();
     load->_objectToLoad = "Badge";
     frame();

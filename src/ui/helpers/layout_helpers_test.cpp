@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/transform.h"
 #include "engine/ui/layout_group.h"
@@ -344,6 +345,11 @@ TEST_F(LayoutHelpers, LocksHoldPlaceAndScale) {
     locked->addComponent<LockPosition>();
     frame();
     EXPECT_EQ(child->transform().localScale(), (engine::Vector3{0.5f, 0.25f, 1.f}));
+    GameObject* scaled = object("Scaled");
+    scaled->transform().setLocalScale({3.f, 3.f, 1.f});
+    scaled->addComponent<FixCanvas>();
+    frame();
+    EXPECT_EQ(scaled->transform().localScale(), engine::Vector3::one());
     locked->transform().setPosition({0.f, 0.f, 0.f});
     frame();
     EXPECT_EQ(locked->transform().position(), (engine::Vector3{30.f, 40.f, 0.f}));
@@ -361,6 +367,48 @@ TEST_F(LayoutHelpers, LocksHoldPlaceAndScale) {
     grows->rectTransform()->setSizeDelta({100.f, 500.05f});
     anchor->update();
     EXPECT_FLOAT_EQ(mover->transform().localPosition().y, y - 95.f) << "0.05 is no change";
+}
+
+TEST_F(LayoutHelpers, ActiveInsideRectShowsItsObjectOnlyInside) {
+    engine::Image* area = world.box("Area", {500.f, 500.f}, {200.f, 200.f});
+    GameObject* follower = object("Follower");
+    GameObject* shown = object("Shown");
+    follower->transform().setPosition({500.f, 500.f, 0.f});
+    auto* inside = follower->addComponent<ActiveInsideRect>();
+    int calls = 0;
+    inside->addOnActive([&calls] { ++calls; });
+    inside->_rect = &area->gameObject();
+    inside->_object = shown;
+    inside->checkIsVisible(true);
+    EXPECT_TRUE(shown->activeSelf());
+    EXPECT_TRUE(inside->isVisible);
+    frame();
+    EXPECT_EQ(calls, 2) << "called on every check that finds it inside";
+    follower->transform().setPosition({50.f, 50.f, 0.f});
+    frame();
+    EXPECT_FALSE(shown->activeSelf());
+    EXPECT_EQ(calls, 2);
+    shown->setActive(true);  // someone else showed it: only a change or a forced check acts
+    frame();
+    EXPECT_TRUE(shown->activeSelf());
+    inside->checkIsVisible(true);
+    EXPECT_FALSE(shown->activeSelf());
+}
+
+TEST_F(LayoutHelpers, OneMainCameraOutlivesSceneLoads) {
+    world.engine.registerScene("Next", [](engine::Scene&) {});
+    GameObject* first = world.engine.createObject("Camera");
+    first->addComponent<MainCamera>();
+    GameObject* second = world.engine.createObject("Camera2");
+    second->addComponent<MainCamera>();
+    engine::Ref<GameObject> firstRef(first), secondRef(second);
+    frame();
+    EXPECT_FALSE(secondRef);
+    ASSERT_NE(MainCamera::Instance(), nullptr);
+    EXPECT_EQ(&MainCamera::Instance()->gameObject(), first);
+    world.engine.loadScene("Next");
+    frame();
+    EXPECT_TRUE(firstRef);
 }
 
 }  // namespace

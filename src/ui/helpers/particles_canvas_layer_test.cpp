@@ -95,6 +95,7 @@ TEST_F(ParticlesOnCanvases, TheCollectionCheckpointsSwitchItOff) {
         {.name = "collection deck", .checkpoint = 13, .follows = false},
         {.name = "before them", .checkpoint = 11, .follows = true},
         {.name = "after them", .checkpoint = 14, .follows = true},
+        {.name = "checkpoint 0 reads as completed", .checkpoint = 0, .follows = true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
