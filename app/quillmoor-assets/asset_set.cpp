@@ -423,6 +423,16 @@ class Builder {
             return entry(item, address, AssetKind::Sprite, "ui/" + address + ".png", png(c),
                          {rectOf(address, w, h, static_cast<float>(border))});
         }
+        if (type == "icon") {
+            // A round badge with the item's label, for the inline icons of texts.
+            PixelCanvas c(48, 48, {0, 0, 0, 0});
+            c.fillCircle(24, 24, 23, colour.mix({20, 20, 20, 255}, 0.35f));
+            c.fillCircle(24, 24, 19, colour);
+            const std::string label = upper(item.value("label", address.substr(0, 2)));
+            c.drawText(24 - PixelCanvas::textWidth(label, 2) / 2,
+                       24 - PixelCanvas::kGlyphHeight, label, 2, {255, 255, 255, 255});
+            return entry(item, address, AssetKind::Sprite, "icons/" + address + ".png", png(c));
+        }
         throw Failure{"'" + address + "' has unknown drawing '" + type + "'"};
     }
 

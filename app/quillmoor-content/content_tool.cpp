@@ -10,6 +10,7 @@
 
 #include "collection/model/card_filter_name.h"
 #include "collection_queries.h"
+#include "progress_queries.h"
 #include "core/content/card_services.h"
 #include "core/content/content_list_registry.h"
 #include "core/content/content_queries.h"
@@ -44,6 +45,9 @@ const char* USAGE =
     "       quillmoor-content SOURCE campaign ID DIFFICULTY [PROGRESS]\n"
     "       quillmoor-content SOURCE news FILE AT\n"
     "       quillmoor-content SOURCE rank POINTS\n"
+    "       quillmoor-content SOURCE progress STATUS... [--at AT]\n"
+    "       quillmoor-content SOURCE questdiff BEFORE NOW\n"
+    "       quillmoor-content SOURCE levels T1,T2,... PROGRESS\n"
     "       quillmoor-content SOURCE [--status FILE]... filter [--language LANG] DESC\n"
     "       quillmoor-content SOURCE [--status FILE]... book [--per-page N] [--filter DESC] "
     "[--page P]\n"
@@ -54,7 +58,10 @@ const char* USAGE =
     "SOURCE is a content folder (one JSON list per file) or a content archive (.zip)\n"
     "DESC is a JSON filter description: {\"mana\":[2,8], \"lore\":[\"Order\"], "
     "\"rarity\":[\"COMMON\"], \"type\":[\"SPELL\"], \"owned\":[\"User\"], \"name\":\"guard\"}\n"
-    "--status FILE applies a status push (as status does) before filter, book and complete\n";
+    "--status FILE applies a status push (as status does) before filter, book and complete\n"
+    "progress applies the STATUS pushes and prints the glory path, the season-end and login\n"
+    "reward decisions and the quests, at AT when given; BEFORE and NOW are JSON lists of user\n"
+    "quests\n";
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -352,7 +359,7 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
     app.add_option("COMMAND", words, "the command and its arguments")->required();
     CollectionQuery collection;
     std::vector<std::string> statusFiles;
-    std::string language, bookFilter, deckId, championId, thirdRealm;
+    std::string language, bookFilter, deckId, championId, thirdRealm, atText;
     int perPage = 0, page = 0;
     std::vector<const CLI::Option*> collectionOptions = {
         app.add_option("--status", statusFiles, "a status push applied first (repeatable)")
@@ -368,6 +375,7 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
         app.add_option("--third-realm", thirdRealm, "complete: the new deck's third realm"),
         app.add_option("--seed", collection.seed, "complete: the random source's seed"),
         app.add_flag("--trace", collection.trace, "complete: every pick's figures"),
+        app.add_option("--at", atText, "progress: the moment (yyyyMMddHHmmss UTC or milliseconds)"),
     };
     if (const auto done = platform::parseCommandLine(app, commandLine)) {
         result.out = done->out;
@@ -390,12 +398,17 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
     const bool book = args.size() == 2 && collection.command == "book";
     const bool complete = args.size() == 2 && collection.command == "complete" &&
                           given(5) != given(6) && (!given(7) || given(6));
+    const bool progress = args.size() >= 3 && args[1] == "progress";
+    const bool questdiff = args.size() == 4 && args[1] == "questdiff";
+    const bool levels = args.size() == 4 && args[1] == "levels";
     // Each option belongs to the commands it names.
     const bool optionsFit = (filter || book || complete || !given(0)) && (filter || !given(1)) &&
                             (book || (!given(2) && !given(3) && !given(4))) &&
                             (complete || (!given(5) && !given(6) && !given(7) && !given(8) &&
-                                          !given(9)));
-    if ((!list && !get && !check && !query && !status && !filter && !book && !complete) ||
+                                          !given(9))) &&
+                            (progress || !given(10));
+    if ((!list && !get && !check && !query && !status && !filter && !book && !complete &&
+         !progress && !questdiff && !levels) ||
         !optionsFit) {
         result.err = USAGE;
         result.exitCode = EXIT_USAGE;
@@ -449,6 +462,16 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
             }
         } else if (status) {
             runStatus({args.begin() + 2, args.end()}, result);
+        } else if (progress) {
+            std::optional<std::int64_t> at;
+            if (given(10))
+                at = momentArg(atText, result);
+            if (!given(10) || at)
+                runProgressQuery({args.begin() + 2, args.end()}, at, result);
+        } else if (questdiff) {
+            runQuestDiff(args[2], args[3], result);
+        } else if (levels) {
+            runLevels(args[2], args[3], result);
         } else if (filter || book || complete) {
             std::vector<std::pair<std::string, std::string>> pushes;
             for (const auto& file : statusFiles)

@@ -471,3 +471,97 @@ TEST(ContentToolCollection, CompleteFillsTheDeckAndTracesEveryPick) {
 
 }  // namespace
 }  // namespace qm::tools
+
+namespace qm::tools {
+namespace {
+
+const std::string kProgress = std::string(QM_CONTENT_FIXTURES) + "/progress";
+
+bool hasLine(const std::string& out, const std::string& line) {
+    std::istringstream in(out);
+    for (std::string got; std::getline(in, got);)
+        if (got == line)
+            return true;
+    return false;
+}
+
+TEST(ContentToolProgress, ProgressPrintsTheSeasonTheDecisionsAndTheQuests) {
+    const auto r = runContentTool({QM_SAMPLE_CONTENT, "progress", kProgress + "/season.json",
+                                   "--at", "20261228120000"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* line : {
+             "path: s1",
+             "level: 12",
+             "max level: 10",
+             "max glory: 1000",
+             "step 10 1000 normal free ForClaim s1-1000-f premium PremiumLocked s1-1000-p",
+             "step 11 1100 bonus free ForClaim s1-1100-f premium PremiumLocked s1-1100-p",
+             "step 13 1300 bonus free Locked s1-1300-f premium Locked s1-1300-p",
+             "claimable: 10 11 12",
+             "active bonus step: 11",
+             "bonus reward: Gold 150",
+             "season end: no",
+             "login reward: yes",
+             "  open: REWARD_ITEM",
+             "quests: 2",
+             "quest uq1 quest_win_arena OBJECTIVE total 3 progress 1=2",
+             "quest uq3 quest_weekly_damage WEEKLY total 100 progress 1=100 2=5 flags completed "
+             "viewed",
+             "next quest time: 2020-03-02 00:03:59 UTC",
+             "reroll: not yet",
+             "quests unlocked: no",
+         }) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(hasLine(r.out, line)) << r.out;
+    }
+    const auto later = runContentTool({QM_SAMPLE_CONTENT, "progress", kProgress + "/season.json",
+                                       "--at", "20270302000000"});
+    EXPECT_TRUE(hasLine(later.out, "season end: yes")) << later.out;
+    EXPECT_TRUE(hasLine(later.out, "  open: FINISH_SEASON")) << later.out;
+    EXPECT_TRUE(hasLine(later.out, "reroll: available"));
+}
+
+TEST(ContentToolProgress, QuestDiffPrintsTheBattlesProgress) {
+    const auto r = runContentTool(
+        {QM_SAMPLE_CONTENT, "questdiff", kProgress + "/before.json", kProgress + "/now.json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"([
+        {"questId":"quest_win_arena","progress":[1],"before":[2],"total":[3],"complete":true},
+        {"questId":"quest_weekly_damage","progress":[0,1],"before":[40,1],"total":[100,5],
+         "complete":false}])"));
+}
+
+TEST(ContentToolProgress, LevelsPrintTheBarsFigures) {
+    struct Case {
+        std::string name, thresholds, progress;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {.name = "inside the first level", .thresholds = "0,10,20", .progress = "5",
+         .lines = {"level: 1", "label: 2", "bar: 5/10", "fill: 0.50"}},
+        {.name = "past the last threshold", .thresholds = "0,10,20", .progress = "25",
+         .lines = {"level: 3", "label: 3", "bar: bar_max_level", "fill: 1.00"}},
+        {.name = "below the first threshold", .thresholds = "10,20", .progress = "5",
+         .lines = {"level: 0", "label: 1", "bar: 5/10", "fill: 0.50"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = runContentTool({QM_SAMPLE_CONTENT, "levels", c.thresholds, c.progress});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        std::string expected;
+        for (const auto& line : c.lines)
+            expected += line + "\n";
+        EXPECT_EQ(r.out, expected);
+    }
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{QM_SAMPLE_CONTENT, "levels", "0,,10", "5"},
+          {QM_SAMPLE_CONTENT, "levels", "0,10", "five"},
+          {QM_SAMPLE_CONTENT, "progress", kProgress + "/season.json", "--at", "soon"},
+          {QM_SAMPLE_CONTENT, "levels", "0,10", "5", "--at", "20261228120000"}}) {
+        SCOPED_TRACE(bad[2]);
+        EXPECT_EQ(runContentTool(bad).exitCode, 2);
+    }
+}
+
+}  // namespace
+}  // namespace qm::tools

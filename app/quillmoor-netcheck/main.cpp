@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string(argv[1]) == "requests") {
         qm::RequestRunOptions options;
+        options.content = QM_NETCHECK_CONTENT;
         if (!qm::parseRequestRunArguments(argc, argv, options, error)) {
             std::cerr << error
                       << "\nusage: quillmoor-netcheck requests --url URL --data DIR FILE "

@@ -1,6 +1,7 @@
 #include "request_runner.h"
 
 #include <chrono>
+#include <optional>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include "net/headless_net_popups.h"
 #include "net/message_handler.h"
 #include "net/session_hooks.h"
+#include "progression/progression_services.h"
+#include "sim_setup.h"
 
 namespace qm {
 
@@ -145,6 +148,7 @@ const RequestOperations& RequestOperations::all() {
         addAccountOperations(operations);
         addMetaGameOperations(operations);
         addSocialOperations(operations);
+        addProgressionOperations(operations);
         return operations;
     }();
     return table;
@@ -274,6 +278,30 @@ int runRequests(const RequestRunOptions& options, std::ostream& out, std::ostrea
     const auto list = nlohmann::json::parse(in, nullptr, false);
     if (!list.is_array()) {
         err << options.file << " is not a JSON list of operations\n";
+        return 1;
+    }
+    // The managers read the content's quest definitions and glory paths; the status the login
+    // brings reaches them through the user services they install.
+    struct Progression {
+        explicit Progression(const std::string& content) : installed(!content.empty()) {
+            if (!installed)
+                return;
+            sim::installContent(content);
+            installProgression();
+        }
+        ~Progression() {
+            if (!installed)
+                return;
+            uninstallProgression();
+            sim::uninstallContent();
+        }
+        bool installed;
+    };
+    std::optional<Progression> progression;
+    try {
+        progression.emplace(options.content);
+    } catch (const std::exception& e) {
+        err << "cannot read the content " << options.content << ": " << e.what() << "\n";
         return 1;
     }
     return runLoggedIn(

@@ -38,6 +38,8 @@ struct RequestRunOptions {
     std::string file;
     std::vector<std::string> events;
     double operationSeconds = 35;
+    // The content the progression managers read (quest definitions, glory paths); none: empty.
+    std::string content;
 };
 
 // "requests --url URL --data DIR FILE [--press LABEL]... [--events NAME,...]" and the network
@@ -110,5 +112,8 @@ void addAccountOperations(RequestOperations& operations);
 void addMetaGameOperations(RequestOperations& operations);
 // Friends, chat, recruit data and purchases, and "session.dump" of a session record.
 void addSocialOperations(RequestOperations& operations);
+// The progression managers: claims, the login-reward check, reroll, refresh and collection, on
+// the content of `RequestRunOptions::content` (progression_operations.cpp).
+void addProgressionOperations(RequestOperations& operations);
 
 }  // namespace qm

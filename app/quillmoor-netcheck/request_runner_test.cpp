@@ -182,6 +182,7 @@ class RequestRunnerTest : public ::testing::Test {
         options.file = write("operations.json", operations);
         options.operationSeconds = seconds;
         options.events = std::move(events);
+        options.content = content;
         std::ostringstream out, err;
         std::thread side([&] {
             if (meanwhile)
@@ -226,6 +227,8 @@ class RequestRunnerTest : public ::testing::Test {
     platform::TestDataFolder folder;
     int code = -1;
     std::string errors;
+    // The content the progression managers read; none by default.
+    std::string content;
 };
 
 TEST_F(RequestRunnerTest, OneOperationOfEachServicePrintsItsOutcomeAndTheServerLogsItsExactFrame) {
@@ -475,4 +478,52 @@ TEST(RequestRunnerArguments, TheFileIsThePositionalArgumentAndTheRestIsTheNetwor
 }
 
 }  // namespace
+TEST_F(RequestRunnerTest, ProgressionOperationsReportThePendingRewardsAndResourcesTheyLeave) {
+    content = QM_NETCHECK_CONTENT;
+    const json operations = {
+        {{"op", "RewardsManager.checkShowPendingLoginRewardDialog"}},
+        {{"op", "GloryPathManager.claimAllRewards"}},
+        {{"op", "QuestManager.refreshQuest"}},
+        {{"op", "QuestManager.checkForCompletedQuests"}},
+        {{"op", "RewardsManager.claimPendingReward"}, {"rewardId", "nope"}},
+        {{"op", "QuestManager.rerollQuest"}, {"idString", "uq_none"}},
+        {{"op", "GloryPathManager.claimGloryReward"}, {"order", "1"}},
+    };
+    const auto lines = run(operations, {});
+    EXPECT_EQ(code, 0) << errors;
+    const std::string guest =
+        "pending [] resources {CraftingEssence: 120, Emeralds: 15, Glory: 0, Gold: 250, Shards: 40}";
+    std::vector<std::string> got;
+    for (const auto& line : lines)
+        if (line.starts_with("RewardsManager.") || line.starts_with("GloryPathManager.") ||
+            line.starts_with("QuestManager."))
+            got.push_back(line);
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "RewardsManager.checkShowPendingLoginRewardDialog: no dialog; " + guest,
+                       "GloryPathManager.claimAllRewards: success; " + guest,
+                       "QuestManager.refreshQuest: success 0 quests; " + guest,
+                       "QuestManager.checkForCompletedQuests: sent; " + guest,
+                       "RewardsManager.claimPendingReward: bad arguments: no pending reward nope",
+                       "QuestManager.rerollQuest: bad arguments: no quest uq_none in the quest "
+                       "manager's list",
+                       "GloryPathManager.claimGloryReward: bad arguments: no step 1 on the current "
+                       "glory path",
+                   }));
+    const auto frames = serverFrames();
+    for (const char* frame :
+         {R"({"message":"backendMessage", "id":N, "content":{"message":"ClaimAllGloryPathRewards"}})",
+          R"({"message":"backendMessage", "id":N, "content":{"message":"RefreshQuest"}})"}) {
+        SCOPED_TRACE(frame);
+        EXPECT_NE(std::find(frames.begin(), frames.end(), frame), frames.end())
+            << ::testing::PrintToString(frames);
+    }
+    EXPECT_EQ(std::count_if(frames.begin(), frames.end(),
+                            [](const std::string& f) {
+                                return f.find("\"claim\"") != std::string::npos ||
+                                       f.find("CollectAllQuest") != std::string::npos;
+                            }),
+              0)
+        << "nothing to claim or collect: nothing sent";
+}
+
 }  // namespace qm

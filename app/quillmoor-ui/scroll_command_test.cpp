@@ -9,16 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "tool_test_support.h"
+
 namespace qm::tools {
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l);
-    return out;
-}
+using testing::lines;
 
 UiToolResult run(const std::vector<std::string>& args) {
     auto result = runScrollCommand(args);

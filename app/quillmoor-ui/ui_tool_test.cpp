@@ -13,6 +13,7 @@
 #include "platform/image_codec.h"
 #include "platform/test_data_folder.h"
 #include "ui/card_view_templates.h"
+#include "ui/tooltip_templates.h"
 
 namespace qm::tools {
 namespace {
@@ -110,8 +111,11 @@ TEST(QuillmoorUi, TheSampleSetHoldsEveryArtAndTemplateTheViewsName) {
         addresses.insert(e.address);
     for (const auto& name : cardViewArtNames())
         EXPECT_TRUE(addresses.contains(name)) << name;
+    for (const auto& name : cardDetailSpriteNames())
+        EXPECT_TRUE(addresses.contains(name)) << name;
     for (const char* t : {"CardFactory", "CardBattle SMALL", "highlight_card_flat_under",
-                          "rarity_vfx_5", "StatusIcon LARGE"})
+                          "rarity_vfx_5", "StatusIcon LARGE", "TooltipCoreUI", "HintKeyword",
+                          "IconTextFactory", "ToolTipTitle"})
         EXPECT_TRUE(addresses.contains(t)) << t;
 }
 

@@ -58,6 +58,12 @@ std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& arg
         return runLanguagesCommand(rest);
     if (args[0] == "ratio")
         return runRatioCommand(rest);
+    if (args[0] == "tooltip")
+        return runTooltipCommand(rest);
+    if (args[0] == "icontext")
+        return runIconTextCommand(rest);
+    if (args[0] == "title")
+        return runTitleCommand(rest);
     return std::nullopt;
 }
 

@@ -17,13 +17,26 @@
 //       texts), the answer, and the preference stored
 //   quillmoor-ui ratio W H
 //       the 16:9 answer and the resolution string for a screen of W x H
+//   quillmoor-ui tooltip [--side Bottom|Top|Left|Right] [--mobile] [--element WxH] [--at X,Y]
+//       --dt S --frames N --out DIR
+//       a hover tooltip on an element: per frame its state, then the panel's local and world
+//       position; DIR/tooltip.png and .txt
+//   quillmoor-ui icontext --text T [--font N] [--width W] [--check-images] --out DIR
+//       the text's rows with their icons (sprite, size, local x); DIR/icontext.png and .txt
+//   quillmoor-ui title --card ID [--level N] --out DIR
+//       the card's detail box, row by row; DIR/title-<id>.png and .txt
 //
 // Exit codes as the tool's: 0 done, 1 a card or file that could not be made, 2 bad arguments.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ui_tool.h"
+
+namespace qm {
+class Card;
+}
 
 namespace qm::tools {
 
@@ -37,6 +50,12 @@ UiToolResult runZoomCommand(const std::vector<std::string>& args);
 UiToolResult runHelpersCommand(const std::vector<std::string>& args);
 UiToolResult runLanguagesCommand(const std::vector<std::string>& args);
 UiToolResult runRatioCommand(const std::vector<std::string>& args);
+UiToolResult runTooltipCommand(const std::vector<std::string>& args);
+UiToolResult runIconTextCommand(const std::vector<std::string>& args);
+UiToolResult runTitleCommand(const std::vector<std::string>& args);
+
+// A card of the installed content by id, of any kind; none when there is none.
+std::shared_ptr<Card> findSampleCard(const std::string& id);
 
 // Shared by the commands: a result from a parse that ended the run.
 UiToolResult finished(int code, std::string out, std::string err);

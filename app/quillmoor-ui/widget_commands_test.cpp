@@ -11,6 +11,7 @@
 
 #include "platform/image_codec.h"
 #include "platform/test_data_folder.h"
+#include "tool_test_support.h"
 
 namespace qm::tools {
 namespace {
@@ -26,13 +27,7 @@ std::string readFile(const std::filesystem::path& p) {
     return ss.str();
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l);
-    return out;
-}
+using testing::lines;
 
 UiToolResult run(std::vector<std::string> args) {
     auto r = runWidgetCommand(args);

@@ -51,22 +51,6 @@ std::filesystem::path assetsFolder() {
     return QM_DEFAULT_ASSETS_DIR;
 }
 
-std::shared_ptr<Card> findCard(const std::string& id) {
-    std::shared_ptr<Card> found;
-    auto look = [&](auto list) {
-        if (list && !found)
-            for (const auto& c : *list)
-                if (c && c->idString == id)
-                    found = c;
-    };
-    look(JsonTools::getList<Ally>(false));
-    look(JsonTools::getList<Spell>(false));
-    look(JsonTools::getList<Champion>(false));
-    look(JsonTools::getList<Equipment>(false));
-    look(JsonTools::getList<Relic>(false));
-    return found;
-}
-
 // A battlefield with its zoom container and drag panel, on the tool's canvas.
 class ToolBattleView : public ZoomBattleView {
   public:
@@ -92,6 +76,22 @@ std::string fixed(double v) {
 }
 
 }  // namespace
+
+std::shared_ptr<Card> findSampleCard(const std::string& id) {
+    std::shared_ptr<Card> found;
+    auto look = [&](auto list) {
+        if (list && !found)
+            for (const auto& c : *list)
+                if (c && c->idString == id)
+                    found = c;
+    };
+    look(JsonTools::getList<Ally>(false));
+    look(JsonTools::getList<Spell>(false));
+    look(JsonTools::getList<Champion>(false));
+    look(JsonTools::getList<Equipment>(false));
+    look(JsonTools::getList<Relic>(false));
+    return found;
+}
 
 UiToolResult runZoomCommand(const std::vector<std::string>& args) {
     ZoomOptions o;
@@ -131,7 +131,7 @@ UiToolResult runZoomCommand(const std::vector<std::string>& args) {
     if (!factory)
         return finished(1, "", "the CardFactory template gives no factory\n");
     loadCardFactoryArt(*factory);
-    std::shared_ptr<Card> card = findCard(o.card);
+    std::shared_ptr<Card> card = findSampleCard(o.card);
     if (!card)
         return finished(1, "", "no card " + o.card + "\n");
 

@@ -11,6 +11,7 @@
 #include "core/services/logger.h"
 #include "core/user/user_champion.h"
 #include "shell/asset_manager.h"
+#include "ui/tooltip_core.h"
 #include "engine/assets/asset.h"
 #include "engine/engine.h"
 
@@ -74,7 +75,7 @@ ShellViewHooks defaults() {
     h.setMainMenuModeNormal = [] { record("main menu mode normal"); };
     h.introPopupsOnFocus = [] { record("intro popups on focus"); };
     h.tutorialShowsStepTooltip = [] { return false; };
-    h.hideCurrentTooltip = [] {};
+    h.hideCurrentTooltip = [] { TooltipCore::hideCurrentTooltip(); };
     h.isShowingVideo = [] { return false; };
     h.neverSleep = [] { record("sleep timeout never"); };
     h.loadingChampion = battleChampion;

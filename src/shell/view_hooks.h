@@ -62,7 +62,7 @@ struct ShellViewHooks {
     std::function<void()> introPopupsOnFocus;
     // The tutorial is active and shows a step tooltip (default: false).
     std::function<bool()> tutorialShowsStepTooltip;
-    // TooltipCore.hideCurrentTooltip (default: nothing).
+    // TooltipCore.hideCurrentTooltip (default: that one).
     std::function<void()> hideCurrentTooltip;
 
     // A start-up video shows now (default: false).

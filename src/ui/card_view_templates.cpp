@@ -17,6 +17,7 @@
 #include "ui/card_battle_refs.h"
 #include "ui/card_content_refs.h"
 #include "ui/card_factory.h"
+#include "ui/tooltip_templates.h"
 #include "ui/card_highlight.h"
 #include "ui/card_rarity_refs.h"
 #include "ui/card_stats_refs.h"
@@ -454,6 +455,9 @@ void loadCardFactoryArt(CardFactory& factory) {
         f.playerChampionSprites.mask = s;
         f.enemyChampionSprites.mask = std::move(s);
     });
+    // The icons of icon texts and detail boxes, in the order they arrive.
+    for (const std::string& name : cardDetailSpriteNames())
+        load(name, [](CardFactory& f, SpritePtr s) { f.cardDetailsImages.push_back(std::move(s)); });
 }
 
 }  // namespace qm

@@ -25,18 +25,22 @@ void ProgressBarUI::setAmount(int amount, int max, bool isMaxLevel) {
         text->setText(std::to_string(amount) + "/" + std::to_string(max));
         text->gameObject().setActive(!isMaxLevel);
     }
-    // Maxima come from the server: a maximum of 0 or below has no ratio and fills nothing,
-    // unless the bar is marked maxed.
-    const double fill = isMaxLevel && max <= 0 ? 1.0
-                        : max <= 0            ? 0.0
-                                              : static_cast<double>(amount) / max;
     if (engine::Image* image = _imageFill.get())
-        image->setFillAmount(clamp01(fill));
+        image->setFillAmount(static_cast<float>(fillFor(amount, max, isMaxLevel)));
     if (engine::Text* maxLevel = _maxLevel.get()) {
         maxLevel->gameObject().setActive(isMaxLevel);
         if (isMaxLevel)
             maxLevel->setText(TextManager::getText("bar_max_level"));
     }
+}
+
+double ProgressBarUI::fillFor(int amount, int max, bool isMaxLevel) {
+    // Maxima come from the server: a maximum of 0 or below has no ratio and fills nothing,
+    // unless the bar is marked maxed.
+    const double fill = isMaxLevel && max <= 0 ? 1.0
+                        : max <= 0            ? 0.0
+                                              : static_cast<double>(amount) / max;
+    return clamp01(fill);
 }
 
 void ProgressBarDailyUI::setAmount(int amount, int max, bool) {

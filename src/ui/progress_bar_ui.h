@@ -32,6 +32,8 @@ class ProgressBarUI : public engine::Component {
     engine::Ref<engine::Text> _maxLevel;
 
     virtual void setAmount(int amount, int max, bool isMaxLevel);
+    // The fill setAmount gives, 0 to 1.
+    static double fillFor(int amount, int max, bool isMaxLevel);
 };
 
 class ProgressBarDailyUI : public ProgressBarUI {

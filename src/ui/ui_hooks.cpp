@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
 #include "net/game_session.h"
+#include "platform/device_info.h"
 #include "ui/card_size.h"
 #include "ui/cards_zoom_factory.h"
 #include "ui/key_listeners.h"
@@ -149,6 +150,23 @@ bool defaultIsHintAlreadyViewed(const std::string& hint) {
     return record && record->isHintAlreadyViewed(hint);
 }
 
+void defaultLoadTemplate(const std::string& name, const std::string&,
+                         std::function<void(const std::string&)> onComplete) {
+    auto* catalog = engine::AssetCatalog::main();
+    if (!catalog) {
+        const bool known = !name.empty() && engine::Engine::current().hasTemplate(name);
+        if (onComplete)
+            onComplete(known ? name : std::string());
+        return;
+    }
+    catalog->loadAsset(name, engine::AssetKind::Template,
+                       [onComplete = std::move(onComplete)](engine::AssetHandle handle) {
+                           auto loaded = handle.result<engine::TemplateAsset>();
+                           if (onComplete)
+                               onComplete(loaded ? loaded->templateName() : std::string());
+                       });
+}
+
 // Records the object's path under `what`, then destroys it.
 std::function<void(engine::GameObject*)> recordedDestroy(const char* what) {
     return [what](engine::GameObject* object) {
@@ -252,6 +270,15 @@ UiHooks defaults() {
     h.instantiateZoomView = instantiateZoomViewTemplate;
     h.sessionTaskHost = defaultSessionTaskHost;
     h.getCosmetic = [](const std::string& id) { return CosmeticReference(id).cosmetic(); };
+    h.isMobileDevice = [] { return platform::Device::info().isMobile(); };
+    h.isMovingBattleObject = [] { return false; };
+    h.isShowingTutorialStepTooltip = [] { return false; };
+    h.loadTemplate = defaultLoadTemplate;
+    h.addChangedResolutionHandler = [](std::function<void()>) {
+        static int next = 0;
+        return ++next;
+    };
+    h.removeChangedResolutionHandler = [](int) {};
     h.dialogViewType = [](engine::GameObject*) { return -1; };
     h.goToDialogForced = defaultGoToDialogForced;
     h.destroyDialog = recordedDestroy("destroy dialog");

@@ -96,6 +96,25 @@ struct UiHooks {
     // CosmeticManager.getCosmetic (default: the cosmetic content list's record of that id).
     std::function<std::shared_ptr<Cosmetic>(const std::string& id)> getCosmetic;
 
+    // ---- the tooltips
+
+    // GamePlatform.isMobileDevice (default: the device is a mobile platform).
+    std::function<bool()> isMobileDevice;
+    // BattleInputManager.isMovingObject (default: false, no battle).
+    std::function<bool()> isMovingBattleObject;
+    // TutorialManager active, its instance there and isShowingStepTooltip (default: false).
+    std::function<bool()> isShowingTutorialStepTooltip;
+    // AssetManager.loadAssetAsync of an object template with a memory tag (empty: none); the
+    // completion gets the template's name in the engine's registry, empty for a failed load.
+    // Default: the main asset catalogue, else the engine's registry at once.
+    std::function<void(const std::string& name, const std::string& tag,
+                       std::function<void(const std::string& templateName)> onComplete)>
+        loadTemplate;
+    // ResolutionManager.onChangedResolution: adds a handler and returns its id for the removal
+    // (default: nothing is ever posted; ids count up).
+    std::function<int(std::function<void()> handler)> addChangedResolutionHandler;
+    std::function<void(int id)> removeChangedResolutionHandler;
+
     // ---- layout helpers, small behaviours and the language selector
 
     // MenuController.viewType of the dialog that holds the object; -1 when none (default: -1).

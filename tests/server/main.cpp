@@ -17,6 +17,7 @@
 #include "platform/command_line.h"
 #include "server/battle_peer.h"
 #include "server/http_fixture_server.h"
+#include "server/progression_records.h"
 #include "server/server_script.h"
 #include "server/test_game_server.h"
 #include "sim_setup.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     if (peer.aiBot)
         qm::UserServices::installCardServices();
     qm::testing::TestGameServer server;
+    qm::testing::ProgressionRecords progression;
+    progression.install(server);
     if (!script.empty()) {
         std::string error;
         if (!qm::testing::loadServerScriptFile(script, server, error))

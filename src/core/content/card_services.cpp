@@ -29,8 +29,8 @@ const CardCollectionService& CardServices::collection() {
 const ChampionService& CardServices::champions() {
     return *slot<ChampionService>();
 }
-const GloryPathService& CardServices::gloryPath() {
-    return *slot<GloryPathService>();
+const CardSeasonService& CardServices::gloryPath() {
+    return *slot<CardSeasonService>();
 }
 const AscensionService& CardServices::ascension() {
     return *slot<AscensionService>();
@@ -45,7 +45,7 @@ void CardServices::setCollection(std::shared_ptr<const CardCollectionService> s)
 void CardServices::setChampions(std::shared_ptr<const ChampionService> s) {
     install(std::move(s));
 }
-void CardServices::setGloryPath(std::shared_ptr<const GloryPathService> s) {
+void CardServices::setGloryPath(std::shared_ptr<const CardSeasonService> s) {
     install(std::move(s));
 }
 void CardServices::setAscension(std::shared_ptr<const AscensionService> s) {
@@ -58,7 +58,7 @@ void CardServices::setText(std::shared_ptr<const CardTextService> s) {
 void CardServices::restoreDefaults() {
     install<CardCollectionService>(nullptr);
     install<ChampionService>(nullptr);
-    install<GloryPathService>(nullptr);
+    install<CardSeasonService>(nullptr);
     install<AscensionService>(nullptr);
     install<CardTextService>(nullptr);
 }

@@ -36,10 +36,11 @@ class ChampionService {
     }
 };
 
-// Glory path seasons (GloryPathManager and the GloryPath records). Default: no season is known.
-class GloryPathService {
+// Glory path seasons as the card records ask them (GloryPathManager; the name GloryPathService
+// is the glory path requests'). Default: no season is known.
+class CardSeasonService {
   public:
-    virtual ~GloryPathService() = default;
+    virtual ~CardSeasonService() = default;
     // The `order` of the season with that id; nullopt for an unknown season.
     virtual std::optional<int> seasonOrder(std::string_view /*gloryPathId*/) const {
         return std::nullopt;
@@ -83,14 +84,14 @@ class CardServices {
   public:
     static const CardCollectionService& collection();
     static const ChampionService& champions();
-    static const GloryPathService& gloryPath();
+    static const CardSeasonService& gloryPath();
     static const AscensionService& ascension();
     static const CardTextService& text();
 
     // A null service restores the default.
     static void setCollection(std::shared_ptr<const CardCollectionService> service);
     static void setChampions(std::shared_ptr<const ChampionService> service);
-    static void setGloryPath(std::shared_ptr<const GloryPathService> service);
+    static void setGloryPath(std::shared_ptr<const CardSeasonService> service);
     static void setAscension(std::shared_ptr<const AscensionService> service);
     static void setText(std::shared_ptr<const CardTextService> service);
     static void restoreDefaults();

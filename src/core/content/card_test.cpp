@@ -311,7 +311,7 @@ TEST(CardRecord, TextsGoThroughTheLocalisationWithTheirStyles) {
     CardServices::setText(nullptr);
 }
 
-class Seasons : public GloryPathService {
+class Seasons : public CardSeasonService {
   public:
     std::map<std::string, int> orders;
     std::optional<int> current, started;

@@ -13,6 +13,7 @@
 #include "core/content/glory_path.h"
 #include "core/content/lore.h"
 #include "core/content/mode_records.h"
+#include "core/content/quest.h"
 #include "core/content/monetization_pack.h"
 #include "core/content/rarity.h"
 #include "core/content/relic.h"
@@ -92,6 +93,7 @@ void registerContentLists() {
     ContentListRegistry::add<VersusReward>();
     ContentListRegistry::add<GloryPath>();
     ContentListRegistry::add<RecruitReward>();
+    ContentListRegistry::add<Quest>();
 }
 
 std::string ContentListProblem::toString() const {

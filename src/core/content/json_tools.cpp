@@ -6,6 +6,7 @@
 #include "core/content/ally.h"
 #include "core/content/champion.h"
 #include "core/content/equipment.h"
+#include "core/content/quest.h"
 #include "core/content/rarity.h"
 #include "core/content/spell.h"
 
@@ -80,6 +81,7 @@ void JsonTools::RegisterJsonImporters() {
     registerHeavyList<Spell>();
     registerHeavyList<Champion>();
     registerHeavyList<Equipment>();
+    registerHeavyList<Quest>();
     registerHeavyList<Rarity>();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/content/meta_services.h"
+#include "core/content/quest.h"
 #include "core/content/record_json.h"
 #include "core/services/date_utils.h"
 #include "core/user/user.h"
@@ -10,14 +11,15 @@
 
 namespace qm {
 
-// The quest definition belongs to the quest area; these tests need only its two texts.
-class Quest {
-  public:
-    std::string description;
-    std::string completeDescription;
-};
-
 namespace {
+
+// A definition whose two description keys stand for their texts.
+std::shared_ptr<Quest> questWithTexts(std::string description, std::string completeDescription) {
+    auto quest = std::make_shared<Quest>();
+    quest->descriptionKey = std::move(description);
+    quest->completeDescriptionKey = std::move(completeDescription);
+    return quest;
+}
 
 class FakeQuests : public QuestDefinitionService {
   public:
@@ -28,9 +30,9 @@ class FakeQuests : public QuestDefinitionService {
         const auto it = quests.find(id);
         return it == quests.end() ? nullptr : it->second;
     }
-    std::string getDescription(const Quest& q) const override { return q.description; }
+    std::string getDescription(const Quest& q) const override { return q.descriptionKey; }
     std::string getCompleteDescription(const Quest& q) const override {
-        return q.completeDescription;
+        return q.completeDescriptionKey;
     }
 };
 
@@ -106,8 +108,8 @@ TEST_F(UserProgressTest, RerollAfterAWholeDay) {
 
 TEST_F(UserProgressTest, QuestTextsFallBackToTheDescription) {
     auto quests = std::make_shared<FakeQuests>();
-    quests->quests["q1"] = std::make_shared<Quest>(Quest{"Win 3", "Done!"});
-    quests->quests["q2"] = std::make_shared<Quest>(Quest{"Play 5", ""});
+    quests->quests["q1"] = questWithTexts("Win 3", "Done!");
+    quests->quests["q2"] = questWithTexts("Play 5", "");
     MetaServices::setQuests(quests);
     struct Case {
         const char* questId;

@@ -47,6 +47,8 @@ class Text : public Graphic, public LayoutSource {
     // The layout in the current rectangle, brought up to date first.
     const TextLayout& layout() const;
     const std::vector<TextLine>& lines() const { return layout().lines(); }
+    // What a text generator needs to lay this label's text out in a rectangle of that size.
+    TextSettings generationSettings(Vector2 extents) const { return settings(extents.x, extents.y); }
     std::size_t lineCount() const { return layout().lines().size(); }
 
     LayoutSource* layoutSource() override { return this; }

@@ -1,0 +1,17 @@
+#pragma once
+// Test support for the tool's commands: their output split into lines.
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace qm::tools::testing {
+
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
+    return out;
+}
+
+}  // namespace qm::tools::testing

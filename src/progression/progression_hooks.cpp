@@ -1,0 +1,81 @@
+#include "progression/progression_hooks.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/content/user_progress.h"
+#include "core/user/user_services.h"
+#include "net/session_hooks.h"
+#include "shell/analytics_controller.h"
+
+namespace qm {
+namespace {
+
+// Stands in for every dialog: each call becomes one ManagerCallLog line under the view's name.
+class RecordingDialogs : public RewardItemDialog,
+                         public QuestProgressDialog,
+                         public QuestCompleteDialog {
+  public:
+    explicit RecordingDialogs(std::string view) : view_(std::move(view)) {}
+
+    void init(std::shared_ptr<Reward>, std::function<void()>, const std::string& titleTextKey,
+              const std::string& bodyTextKey) override {
+        record("init(" + titleTextKey + ", " + bodyTextKey + ")");
+    }
+    void initWithDynamicTitle(std::shared_ptr<Reward>, std::function<void()>,
+                              const std::string& titleKey, const std::string& body) override {
+        record("initWithDynamicTitle(" + titleKey + ", " + body + ")");
+    }
+    void showOpenPackButton() override { record("showOpenPackButton()"); }
+    void setQuestsProgress(const std::vector<std::shared_ptr<QuestProgressData>>& list) override {
+        record("setQuestsProgress(" + std::to_string(list.size()) + ")");
+    }
+    void setQuest(std::shared_ptr<UserQuest> quest) override {
+        record("setQuest(" + (quest ? quest->idString : std::string("null")) + ")");
+    }
+    void initQuestRow(std::shared_ptr<UserQuest> quest, int position) override {
+        record("initQuestRow(" + (quest ? quest->idString : std::string("null")) + ", " +
+               std::to_string(position) + ")");
+    }
+
+  private:
+    void record(const std::string& call) const { ManagerCallLog::record(view_ + "." + call); }
+    std::string view_;
+};
+
+ProgressionHooks defaults() {
+    ProgressionHooks h;
+    h.openView = [](const std::string& viewType, std::function<void(const OpenedView&)> onOpen) {
+        ManagerCallLog::record("ViewManager.openView(" + viewType + ")");
+        if (!onOpen)
+            return;
+        RecordingDialogs dialogs(viewType);
+        onOpen(OpenedView{&dialogs, &dialogs, &dialogs});
+    };
+    h.setPendingAction = [](int action, bool persist) {
+        ManagerCallLog::record("PendingActionsManager.setPendingAction(" + std::to_string(action) +
+                               ", " + (persist ? "true" : "false") + ")");
+    };
+    h.sendFeatureUnlockedEvent = [](const std::string& name, const std::string& type) {
+        AnalyticsLog::record("sendFeatureUnlockedEvent",
+                             nlohmann::json{{"featureName", name}, {"featureType", type}}.dump());
+        if (AnalyticsController* analytics = AnalyticsController::current())
+            analytics->sendFeatureUnlockedEvent(name, type);
+    };
+    h.calculateNextPushNotifications = [] {
+        ManagerCallLog::record("PushNotificationManager.calculateNextPushNotifications()");
+    };
+    return h;
+}
+
+}  // namespace
+
+ProgressionHooks& ProgressionHooks::current() {
+    static ProgressionHooks hooks = defaults();
+    return hooks;
+}
+
+void ProgressionHooks::restoreDefaults() {
+    current() = defaults();
+}
+
+}  // namespace qm

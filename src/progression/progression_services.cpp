@@ -1,0 +1,66 @@
+#include "progression/progression_services.h"
+
+#include <memory>
+
+#include "core/content/card_services.h"
+#include "core/content/meta_services.h"
+#include "core/content/record_json.h"
+#include "core/user/user_services.h"
+#include "net/end_battle_service.h"
+#include "net/session_hooks.h"
+#include "progression/glory_path_manager.h"
+#include "progression/quest_manager.h"
+#include "progression/rewards_manager.h"
+
+namespace qm {
+namespace {
+
+// The hooks in force before the install, put back by the uninstall: only these two entries of
+// the tables are ours.
+struct Previous {
+    bool saved = false;
+    decltype(SessionHooks::clearQuests) clearQuests;
+    decltype(EndBattleHooks::createQuestDiff) createQuestDiff;
+};
+
+Previous& previous() {
+    static Previous p;
+    return p;
+}
+
+}  // namespace
+
+void installProgression() {
+    if (!previous().saved) {
+        previous() = {true, SessionHooks::current().clearQuests,
+                      EndBattleHooks::current().createQuestDiff};
+    }
+    MetaServices::setRewards(std::make_shared<RewardsService>());
+    MetaServices::setGloryPath(std::make_shared<GloryPathSeasons>());
+    MetaServices::setQuests(std::make_shared<QuestDefinitions>());
+    CardServices::setGloryPath(std::make_shared<GloryPathCardSeasons>());
+    UserServices::setQuests(std::make_shared<QuestListService>());
+    SessionHooks::current().clearQuests = [] { QuestManager::Instance().clearQuests(); };
+    EndBattleHooks::current().createQuestDiff = [](const EndBattleHooks::Quests& before,
+                                                   const EndBattleHooks::Quests& now) {
+        std::vector<nlohmann::json> out;
+        for (const auto& record : QuestManager::createQuestDiff(before, now))
+            out.push_back(toJson(*record));
+        return out;
+    };
+}
+
+void uninstallProgression() {
+    MetaServices::setRewards(nullptr);
+    MetaServices::setGloryPath(nullptr);
+    MetaServices::setQuests(nullptr);
+    CardServices::setGloryPath(nullptr);
+    UserServices::setQuests(nullptr);
+    if (previous().saved) {
+        SessionHooks::current().clearQuests = previous().clearQuests;
+        EndBattleHooks::current().createQuestDiff = previous().createQuestDiff;
+        previous() = {};
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,166 @@
+#include "server/progression_records.h"
+
+#include <chrono>
+
+namespace qm::testing {
+namespace {
+
+using nlohmann::json;
+
+// The inner reply of the envelope, its "message" first.
+std::string backendReply(const TestGameServer::Request& request, const std::string& message,
+                         const std::string& result, int code, const json& members = json::object()) {
+    json content{{"message", message}};
+    content.update(members);
+    json out = json::parse(TestGameServer::replyTo(request));
+    out["content"] = content.dump();
+    out["result"] = result;
+    out["resultCode"] = code;
+    return out.dump();
+}
+
+void addResources(json& resources, const json& reward) {
+    if (!reward.is_object() || !reward.contains("resources") || !reward["resources"].is_object())
+        return;
+    for (const auto& [name, amount] : reward["resources"].items())
+        if (amount.is_number_integer())
+            resources[name] = resources.value(name, 0) + amount.get<int>();
+}
+
+// Takes the entries that `match` out of the pending list and adds their resources; how many.
+template <class Match>
+int claimPending(json& userResources, Match match) {
+    json kept = json::array();
+    int claimed = 0;
+    if (!userResources["resources"].is_object())
+        userResources["resources"] = json::object();
+    for (const auto& entry : userResources["pendingRewards"]) {
+        if (entry.is_object() && match(entry)) {
+            addResources(userResources["resources"], entry.value("reward", json::object()));
+            ++claimed;
+        } else {
+            kept.push_back(entry);
+        }
+    }
+    userResources["pendingRewards"] = kept;
+    return claimed;
+}
+
+}  // namespace
+
+json& ProgressionRecords::records(std::int64_t account) {
+    auto [it, added] = accounts_.try_emplace(account);
+    if (added) {
+        TestGameServer::Account holder;
+        holder.id = account;
+        const json full = TestGameServer::fullStatusFor(holder);
+        json& r = it->second;
+        r["userResources"] = full.value("userResources", json::object());
+        if (!r["userResources"]["pendingRewards"].is_array())
+            r["userResources"]["pendingRewards"] = json::array();
+        r["gloryPath"] = full.value("gloryPath", json{{"pathId", ""}, {"prologueCompleted", false}});
+        r["userQuests"] = full.contains("userQuests") && full["userQuests"].is_array()
+                              ? full["userQuests"]
+                              : json::array();
+        r["questHistory"] = full.value("questHistory", json::object());
+    }
+    return it->second;
+}
+
+json ProgressionRecords::recordsOf(std::int64_t account) {
+    std::lock_guard lock(mutex_);
+    return records(account);
+}
+
+void ProgressionRecords::seed(std::int64_t account, const json& status) {
+    std::lock_guard lock(mutex_);
+    json& r = records(account);
+    for (const char* key : {"userResources", "gloryPath", "userQuests", "questHistory"})
+        if (status.is_object() && status.contains(key))
+            r[key] = status[key];
+}
+
+std::vector<std::string> ProgressionRecords::handle(const TestGameServer::Request& request,
+                                                    std::int64_t account, std::int64_t nowMs) {
+    const json& inner = request.json.contains("content") && request.json["content"].is_object()
+                            ? request.json["content"]
+                            : json::object();
+    const std::string name = inner.value("message", "");
+    std::lock_guard lock(mutex_);
+    json& r = records(account);
+    const auto status = [&](std::initializer_list<const char*> keys) {
+        json body = json::object();
+        for (const char* key : keys)
+            body[key] = r[key];
+        return TestGameServer::statusFrame("status", body, false);
+    };
+    if (name == "claim") {
+        const json claim = inner.value("claim", json::object());
+        const std::string id = claim.value("rewardId", "");
+        const std::string key = claim.value("rewardKey", "");
+        const int claimed = id.empty() ? 0 : claimPending(r["userResources"], [&](const json& e) {
+            return e.value("rewardId", "") == id && e.value("rewardKey", "") == key;
+        });
+        if (claimed == 0)
+            return {backendReply(request, "claim", "NotFound", 1)};
+        return {status({"userResources"}), backendReply(request, "claim", "OK", 0)};
+    }
+    if (name == "ClaimAllGloryPathRewards") {
+        claimPending(r["userResources"], [](const json& e) {
+            return e.value("rewardKey", "") == "GLORY_PATH_REWARD";
+        });
+        return {status({"userResources"}),
+                backendReply(request, "ClaimAllGloryPathRewardsResult", "OK", 0)};
+    }
+    if (name == "RerollQuest") {
+        const std::string questId = inner.value("questId", "");
+        json fresh;
+        for (auto& quest : r["userQuests"]) {
+            if (!quest.is_object() || quest.value("questId", "") != questId)
+                continue;
+            // The next quest id of the rotation that is not the one rerolled.
+            std::string next = kRotation[static_cast<std::size_t>(rerolls_++) % kRotation.size()];
+            if (next == questId)
+                next = kRotation[static_cast<std::size_t>(rerolls_++) % kRotation.size()];
+            fresh = {{"idString", "uq_reroll_" + std::to_string(rerolls_)},
+                     {"questId", next},
+                     {"completed", false}, {"collected", false}, {"expired", false},
+                     {"viewed", false},
+                     {"objectives", json::array({{{"id", "1"}, {"progress", 0}, {"completed", false}}})}};
+            quest = fresh;
+            break;
+        }
+        if (fresh.is_null())
+            return {};  // not one of this account's quests: the default reply answers
+        r["questHistory"]["lastObjectiveQuestReroll"] = nowMs;
+        return {status({"userQuests", "questHistory"}),
+                backendReply(request, "RerollQuestResult", "OK", 0, {{"newQuest", fresh}})};
+    }
+    if (name == "RefreshQuest")
+        return {status({"userQuests"}), backendReply(request, "RefreshQuestResult", "OK", 0)};
+    if (name == "CollectAllQuest") {
+        for (auto& quest : r["userQuests"])
+            if (quest.is_object() && quest.value("completed", false))
+                quest["collected"] = true;
+        return {status({"userQuests"})};
+    }
+    return {};
+}
+
+void ProgressionRecords::install(TestGameServer& server) {
+    for (const char* name : {"claim", "ClaimAllGloryPathRewards", "RerollQuest", "RefreshQuest",
+                             "CollectAllQuest"}) {
+        server.onRequest(std::string("backend/") + name,
+                         [this, &server](const TestGameServer::Request& request) {
+                             const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::system_clock::now().time_since_epoch())
+                                                  .count();
+                             auto frames = handle(request, server.lastLoginAccountId(), now);
+                             if (frames.empty() && request.id())
+                                 frames.push_back(TestGameServer::replyTo(request));
+                             return frames;
+                         });
+    }
+}
+
+}  // namespace qm::testing

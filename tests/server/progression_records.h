@@ -1,0 +1,52 @@
+#pragma once
+// The local server's progression records: each account's glory path record, resources with their
+// pending rewards, quests and quest history, as the full status at its login holds them (so a
+// status file merged into the full status seeds them too). The requests that change them push
+// the changed records as a "status" first, then reply:
+//   "claim"                     the pending entry of that id and key leaves, its resources are
+//                               added; without such an entry the reply fails ("NotFound", 1)
+//   "ClaimAllGloryPathRewards"  every "GLORY_PATH_REWARD" entry is claimed so
+//   "RerollQuest"               the quest of that quest id becomes a fresh quest of the next id
+//                               of the rotation, the reroll time is now; the reply's "newQuest"
+//   "RefreshQuest"              the quests as they are
+//   "CollectAllQuest"           completed quests are marked collected (no reply: it has no id)
+// Handlers run on the server's thread; records are guarded by their own lock.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "server/test_game_server.h"
+
+namespace qm::testing {
+
+class ProgressionRecords {
+  public:
+    // The quest ids a reroll hands out in turn.
+    static inline const std::vector<std::string> kRotation = {
+        "quest_win_arena", "quest_play_spells", "quest_summon_allies"};
+
+    // Answers the requests above for the account of the server's last login.
+    void install(TestGameServer& server);
+
+    // The frames answering `request` (an envelope) for `account`; empty when it is none of these.
+    std::vector<std::string> handle(const TestGameServer::Request& request, std::int64_t account,
+                                    std::int64_t nowMs);
+    // The account's records as the next status push carries them.
+    nlohmann::json recordsOf(std::int64_t account);
+    // Replaces the account's records named in `status` ("userResources", "gloryPath",
+    // "userQuests", "questHistory"); other keys are left alone.
+    void seed(std::int64_t account, const nlohmann::json& status);
+
+  private:
+    nlohmann::json& records(std::int64_t account);
+
+    std::mutex mutex_;
+    std::map<std::int64_t, nlohmann::json> accounts_;
+    int rerolls_ = 0;
+};
+
+}  // namespace qm::testing

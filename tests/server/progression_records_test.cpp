@@ -1,0 +1,154 @@
+#include "server/progression_records.h"
+
+#include <gtest/gtest.h>
+
+namespace qm::testing {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::int64_t kAccount = 1001;
+
+TestGameServer::Request envelope(const json& content, std::optional<int> id = 7) {
+    TestGameServer::Request request;
+    request.json = {{"message", "backendMessage"}, {"content", content}};
+    if (id)
+        request.json["id"] = *id;
+    request.text = request.json.dump();
+    return request;
+}
+
+// The body of the status pushed and the reply's result and inner content.
+struct Answer {
+    std::optional<json> status;
+    std::string result;
+    std::optional<json> reply;
+};
+
+Answer read(const std::vector<std::string>& frames) {
+    Answer out;
+    for (const auto& frame : frames) {
+        const json whole = json::parse(frame, nullptr, false);
+        if (!whole.is_discarded()) {
+            out.result = whole.value("result", "");
+            out.reply = json::parse(whole.value("content", "{}"));
+            continue;
+        }
+        // A status: its head, the marker, then the body.
+        const std::string headEnd = "\"resultCode\":0}";
+        const auto at = frame.find('{', frame.find(headEnd) + headEnd.size());
+        out.status = json::parse(frame.substr(at));
+    }
+    return out;
+}
+
+class ProgressionRecordsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        records.seed(kAccount, json::parse(R"({
+            "userResources": {"resources": {"Gold": 5},
+              "pendingRewards": [
+                {"rewardId":"s1-100-f","rewardKey":"GLORY_PATH_REWARD","reward":{"resources":{"Gold":10}}},
+                {"rewardId":"s1-100-p","rewardKey":"GLORY_PATH_REWARD","reward":{"resources":{"Emeralds":2}}},
+                {"rewardId":"1","rewardKey":"REGISTRATION_REWARD","reward":{"resources":{"Gold":100}}}]},
+            "userQuests": [
+              {"idString":"u1","questId":"quest_play_spells","completed":true},
+              {"idString":"u2","questId":"quest_daily_battle"}]})"));
+    }
+    std::vector<std::string> pendingIds() {
+        std::vector<std::string> out;
+        const json held = records.recordsOf(kAccount);
+        for (const auto& e : held["userResources"]["pendingRewards"])
+            out.push_back(e.value("rewardId", ""));
+        return out;
+    }
+    ProgressionRecords records;
+};
+
+TEST_F(ProgressionRecordsTest, ClaimsTakeTheirEntriesAndAddTheirResources) {
+    struct Case {
+        std::string name;
+        json content;
+        std::string result;
+        std::vector<std::string> pendingAfter;
+        int gold, emeralds;
+    };
+    const Case cases[] = {
+        {.name = "a claim of another key finds nothing",
+         .content = {{"message", "claim"}, {"claim", {{"rewardId", "1"}, {"rewardKey", "VERSUS_REWARD"}}}},
+         .result = "NotFound", .pendingAfter = {"s1-100-f", "s1-100-p", "1"}, .gold = 5, .emeralds = 0},
+        {.name = "the registration reward",
+         .content = {{"message", "claim"}, {"claim", {{"rewardId", "1"}, {"rewardKey", "REGISTRATION_REWARD"}}}},
+         .result = "OK", .pendingAfter = {"s1-100-f", "s1-100-p"}, .gold = 105, .emeralds = 0},
+        {.name = "every glory path reward at once",
+         .content = {{"message", "ClaimAllGloryPathRewards"}},
+         .result = "OK", .pendingAfter = {}, .gold = 115, .emeralds = 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = read(records.handle(envelope(c.content), kAccount, 0));
+        EXPECT_EQ(answer.result, c.result);
+        ASSERT_TRUE(answer.reply);
+        EXPECT_EQ(answer.status.has_value(), c.result == "OK") << "a change is pushed first";
+        EXPECT_EQ(pendingIds(), c.pendingAfter);
+        const auto resources = records.recordsOf(kAccount)["userResources"]["resources"];
+        EXPECT_EQ(resources.value("Gold", 0), c.gold);
+        EXPECT_EQ(resources.value("Emeralds", 0), c.emeralds);
+    }
+    EXPECT_EQ(read(records.handle(envelope({{"message", "claim"}}), kAccount, 0)).result, "NotFound")
+        << "a claim without fields";
+}
+
+TEST_F(ProgressionRecordsTest, ARerollReplacesTheQuestAndStampsTheHistory) {
+    const auto answer = read(records.handle(
+        envelope({{"message", "RerollQuest"}, {"questId", "quest_daily_battle"}}), kAccount, 4242));
+    ASSERT_TRUE(answer.reply && answer.status);
+    const json fresh = (*answer.reply)["newQuest"];
+    EXPECT_EQ((*answer.reply)["message"], "RerollQuestResult");
+    EXPECT_NE(fresh.value("questId", ""), "quest_daily_battle");
+    const auto quests = records.recordsOf(kAccount)["userQuests"];
+    ASSERT_EQ(quests.size(), 2u);
+    EXPECT_EQ(quests[1], fresh) << "in the place of the old quest";
+    EXPECT_EQ((*answer.status)["userQuests"], quests);
+    EXPECT_EQ((*answer.status)["questHistory"]["lastObjectiveQuestReroll"], 4242);
+    EXPECT_TRUE(records.handle(envelope({{"message", "RerollQuest"}, {"questId", "nope"}}),
+                               kAccount, 0)
+                    .empty())
+        << "not this account's quest: left to the default reply";
+}
+
+TEST_F(ProgressionRecordsTest, ARerollNeverHandsBackTheQuestRerolled) {
+    records.seed(kAccount, json::parse(R"({"userQuests": [{"idString":"u1","questId":"quest_win_arena"}]})"));
+    std::vector<std::string> handedOut;
+    for (int i = 0; i < 4; ++i) {
+        const std::string before = records.recordsOf(kAccount)["userQuests"][0]["questId"];
+        const auto answer = read(records.handle(
+            envelope({{"message", "RerollQuest"}, {"questId", before}}), kAccount, i));
+        ASSERT_TRUE(answer.reply);
+        const std::string after = (*answer.reply)["newQuest"]["questId"];
+        EXPECT_NE(after, before) << "reroll " << i;
+        handedOut.push_back(after);
+    }
+    EXPECT_EQ(handedOut.front(), "quest_play_spells") << "the rotation's first is the one rerolled";
+}
+
+TEST_F(ProgressionRecordsTest, CollectionMarksCompletedQuestsWithoutReply) {
+    const auto answer = read(records.handle(envelope({{"message", "CollectAllQuest"}}, std::nullopt), kAccount, 0));
+    EXPECT_FALSE(answer.reply);
+    ASSERT_TRUE(answer.status);
+    const auto quests = records.recordsOf(kAccount)["userQuests"];
+    EXPECT_TRUE(quests[0].value("collected", false));
+    EXPECT_FALSE(quests[1].value("collected", false));
+    EXPECT_EQ((*answer.status)["userQuests"], quests);
+}
+
+TEST_F(ProgressionRecordsTest, AccountsKeepTheirOwnRecords) {
+    records.handle(envelope({{"message", "ClaimAllGloryPathRewards"}}), kAccount, 0);
+    EXPECT_EQ(pendingIds(), std::vector<std::string>{"1"});
+    const auto other = records.recordsOf(kAccount + 1);
+    EXPECT_TRUE(other["userResources"]["pendingRewards"].empty()) << "from the guest fixture";
+    EXPECT_EQ(other["userResources"]["resources"].value("Gold", 0), 250);
+}
+
+}  // namespace
+}  // namespace qm::testing
