@@ -164,12 +164,17 @@ void ShellServices::install() {
             return TemplateFactory::Instance()->InstantiateTemplate(id, parent);
         return instantiateBefore ? instantiateBefore(id, parent) : nullptr;
     };
-    ui.loadTemplate = [](const std::string& key, std::function<void(const std::string&)> onLoaded) {
+    ui.loadTemplate = [](const std::string& name, const std::string& tag,
+                         std::function<void(const std::string&)> onLoaded) {
+        // A failed load answers with an empty name.
         AssetManager::loadAssetAsync<engine::TemplateAsset>(
-            key, [onLoaded = std::move(onLoaded)](const AssetManager::Entry& e) {
-                if (auto t = e->as<engine::TemplateAsset>(); t && onLoaded)
-                    onLoaded(t->templateName());
-            });
+            name,
+            [onLoaded = std::move(onLoaded)](const AssetManager::Entry& e) {
+                const auto t = e ? e->as<engine::TemplateAsset>() : nullptr;
+                if (onLoaded)
+                    onLoaded(t ? t->templateName() : std::string());
+            },
+            tag);
     };
     ViewServices::install();
 }

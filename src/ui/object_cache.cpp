@@ -86,7 +86,8 @@ void ObjectCache::checkLoadReference() {
         return;
     referenced_ = std::make_shared<std::string>();
     std::weak_ptr<std::string> slot = referenced_;
-    load(assetReference, [slot](const std::string& loaded) {
+    // No tag; an empty name is a failed load, which leaves the pool without a template.
+    load(assetReference, "", [slot](const std::string& loaded) {
         if (auto s = slot.lock())
             *s = loaded;
     });

@@ -99,7 +99,7 @@ TEST_F(ObjectCacheTest, CacheAllParksEveryVisibleCopyWhereItIs) {
 TEST_F(ObjectCacheTest, APoolWithOnlyAReferenceLoadsItsTemplateOnce) {
     std::vector<std::string> asked;
     std::function<void(const std::string&)> answer;
-    UiHooks::current().loadTemplate = [&](const std::string& key,
+    UiHooks::current().loadTemplate = [&](const std::string& key, const std::string&,
                                           std::function<void(const std::string&)> onLoaded) {
         asked.push_back(key);
         answer = std::move(onLoaded);

@@ -82,17 +82,6 @@ void defaultSetCardSpriteNormal(const std::string& nameImage, engine::Image* ima
     UiHooks::current().setSprite(name, image, {}, true);
 }
 
-void defaultLoadTemplate(const std::string& key, std::function<void(const std::string&)> onLoaded) {
-    auto* catalog = engine::AssetCatalog::main();
-    if (!catalog)
-        return;
-    catalog->loadAsset(key, engine::AssetKind::Template,
-                       [onLoaded = std::move(onLoaded)](engine::AssetHandle handle) {
-                           if (auto t = handle.result<engine::TemplateAsset>(); t && onLoaded)
-                               onLoaded(t->templateName());
-                       });
-}
-
 engine::GameObject* defaultInstantiateTemplate(const std::string& id, engine::GameObject* parent) {
     auto& engine = engine::Engine::current();
     if (id.empty() || !engine.hasTemplate(id))
@@ -250,7 +239,6 @@ UiHooks defaults() {
     h.setCardSpriteNormal = defaultSetCardSpriteNormal;
     h.getTouches = [] { return engine::Input::touches(); };
     h.isHintAlreadyViewed = defaultIsHintAlreadyViewed;
-    h.loadTemplate = defaultLoadTemplate;
     h.instantiateTemplate = defaultInstantiateTemplate;
     h.autotestingWithoutVfx = [] { return false; };
     h.onCardSelected = defaultOnCardSelected;

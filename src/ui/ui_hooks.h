@@ -43,10 +43,6 @@ struct UiHooks {
     // TutorialEventsHandler.isHintAlreadyViewed: whether the user's tutorial record in the
     // session store lists the hint; false without a record.
     std::function<bool(const std::string& hint)> isHintAlreadyViewed;
-    // AssetManager.loadAssetAsync of an object template (no tag): `onLoaded` gets the loaded
-    // template's name, or nothing when the load fails. Default: the engine's catalogue.
-    std::function<void(const std::string& key, std::function<void(const std::string&)> onLoaded)>
-        loadTemplate;
     // TemplateFactory.InstantiateTemplate: none for an empty or unknown id.
     std::function<engine::GameObject*(const std::string& id, engine::GameObject* parent)>
         instantiateTemplate;
