@@ -24,6 +24,7 @@
 #include "shell/remote_config_manager.h"
 #include "shell/resolution_manager.h"
 #include "shell/template_factory.h"
+#include "shell/view_services.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -171,6 +172,7 @@ void ShellServices::install() {
             },
             tag);
     };
+    ViewServices::install();
 }
 
 void ShellServices::uninstall() {
@@ -179,6 +181,7 @@ void ShellServices::uninstall() {
     CheckClientVersionService::remoteValue = {};
     HMConfig::onCrashReportMetadata = {};
     UiHooks::restoreDefaults();
+    ViewServices::uninstall();
 }
 
 }  // namespace qm

@@ -10,7 +10,8 @@
 //   - UiHooks: whether the on-screen keyboard shows, opening web addresses, and sprites and
 //     object templates through the asset manager, templates by id from the template factory,
 //     sound effects and loops (the audio manager's instance, the defaults without one), and
-//     the screen's size and ratio announcements.
+//     the screen's size and ratio announcements;
+//   - the views and popups (view_services.h).
 // install() is idempotent per process state; uninstall() puts the defaults back (tests).
 // Main thread only.
 namespace qm {

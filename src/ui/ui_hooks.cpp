@@ -239,7 +239,6 @@ UiHooks defaults() {
     h.setCardSpriteNormal = defaultSetCardSpriteNormal;
     h.getTouches = [] { return engine::Input::touches(); };
     h.isHintAlreadyViewed = defaultIsHintAlreadyViewed;
-    h.loadTemplate = defaultLoadTemplate;
     h.instantiateTemplate = defaultInstantiateTemplate;
     h.autotestingWithoutVfx = [] { return false; };
     h.onCardSelected = defaultOnCardSelected;

@@ -1,0 +1,76 @@
+#include "shell/toast_text.h"
+
+#include "core/text/text_manager.h"
+#include "engine/engine.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+
+namespace qm {
+
+std::vector<std::string>& ToastText::queue() {
+    static std::vector<std::string> toShow;
+    return toShow;
+}
+
+void ToastText::awake() {
+    instance = this;
+    gameObject().setActive(false);
+}
+
+void ToastText::onDestroy() {
+    if (instance.get() == this)
+        instance.reset();
+}
+
+void ToastText::show(const std::string& message) {
+    show(message, FADE_DELAY);
+}
+
+void ToastText::show(const std::string& message, float fadeDelay) {
+    if (ToastText* toast = instance.get())
+        toast->showNow(message, fadeDelay, FADE_DURATION);
+}
+
+void ToastText::showById(const std::string& id) {
+    show(TextManager::getText(id));
+}
+
+bool ToastText::showQueuedToast() {
+    auto& pending = queue();
+    if (pending.empty())
+        return false;
+    const std::string first = pending.front();
+    pending.erase(pending.begin());
+    show(first);
+    return true;
+}
+
+void ToastText::showNow(const std::string& message, float fadeDelay, float fadeDuration) {
+    currentFadeDelay = fadeDelay;
+    currentFadeDuration = fadeDuration;
+    gameObject().setActive(true);
+    setAlpha(1.f);
+    if (text)
+        text->setText(message);
+    timer = 0.f;
+    engine::Recorder::current().record("toast", message);
+}
+
+void ToastText::setAlpha(float alpha) {
+    if (canvasGroup)
+        canvasGroup->alpha = alpha;
+}
+
+void ToastText::update() {
+    timer += static_cast<float>(engine::Time::deltaTime());
+    if (timer <= currentFadeDelay)
+        return;
+    const float fading = timer - currentFadeDelay;
+    if (fading > currentFadeDuration || currentFadeDuration <= 0.f) {
+        gameObject().setActive(false);
+        return;
+    }
+    setAlpha(1.f - fading / currentFadeDuration);
+}
+
+}  // namespace qm

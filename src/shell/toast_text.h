@@ -1,0 +1,52 @@
+#pragma once
+// One fading line of text (one in the main scene), with a queue of texts to show later. A toast
+// stays fully visible for the fade delay (2 s), fades out over the fade duration (0.5 s) on
+// scaled time, so it is frozen while the error popup stops game time, and then hides. A new
+// toast replaces the one on screen; without an instance nothing shows (and nothing queues).
+// Main thread only.
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/object.h"
+
+namespace qm {
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+class ToastText : public engine::Component {
+  public:
+    static inline engine::Ref<ToastText> instance;
+    static constexpr float FADE_DELAY = 2.0f;
+    static constexpr float FADE_DURATION = 0.5f;
+
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    float timer = 0.f;
+    float currentFadeDelay = FADE_DELAY;
+    float currentFadeDuration = FADE_DURATION;
+    engine::Ref<engine::GameObject> _content;
+
+    static void show(const std::string& message);
+    static void show(const std::string& message, float fadeDelay);
+    static void showById(const std::string& id);
+    static void addToShowToast(const std::string& text) { queue().push_back(text); }
+    // Shows the first queued text and drops it; false when none waits.
+    static bool showQueuedToast();
+    static std::vector<std::string>& queue();
+
+    void setAlpha(float alpha);
+
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+  private:
+    void showNow(const std::string& message, float fadeDelay, float fadeDuration);
+};
+
+}  // namespace qm
