@@ -28,7 +28,13 @@ class HeadlessBattleScreen : public BattleView {
     std::vector<const GameLogEntry*> logEntries;
     std::vector<std::string> effectsPlayed;
     // A hashed set: a long battle destroys many views and every refresh asks for each card's.
-    std::unordered_set<std::string> missingCardViews;
+    // Its own hasher, because with the standard one a set of up to 20 ids compares them all.
+    struct IdHash {
+        std::size_t operator()(const std::string& id) const noexcept {
+            return std::hash<std::string>{}(id);
+        }
+    };
+    std::unordered_set<std::string, IdHash> missingCardViews;
     // The cards refreshed, in order, while `keepRefreshedCards` (the simulator's long battles
     // clear it: a refresh goes over the whole board after every batch of actions).
     std::vector<std::string> refreshedCards;
