@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -199,6 +200,8 @@ class Builder {
                 return cardFrames(item);
             if (what == "resourceIcons")
                 return resourceIcons(item);
+            if (what == "currencyIcons")
+                return currencyIcons(item);
             if (what == "cardArt")
                 return cardArt(item);
             if (what == "cardViewArt")
@@ -255,19 +258,45 @@ class Builder {
         }
     }
 
+    // A coin of that size: a rim, the resource's colour and its two first letters.
+    static PixelCanvas coin(const std::string& path, const std::string& name, int size) {
+        PixelCanvas c(size, size, {0, 0, 0, 0});
+        const int half = size / 2;
+        c.fillCircle(half, half, half - 1, colourOf(path).mix({20, 20, 20, 255}, 0.3f));
+        c.fillCircle(half, half, half * 3 / 4, colourOf(path));
+        const std::string initials = upper(name.substr(0, 2));
+        const int scale = std::max(1, size / 32);
+        c.drawText(half - PixelCanvas::textWidth(initials, scale) / 2,
+                   half - PixelCanvas::kGlyphHeight * scale / 2, initials, scale,
+                   {255, 255, 255, 255});
+        return c;
+    }
+
     void resourceIcons(const json& item) {
         for (const auto& r : content("Resource.json")) {
             const std::string path = r.value("imagePath", "");
             if (path.empty())
                 continue;
             const std::string name = path.rfind("resource_", 0) == 0 ? path.substr(9) : path;
-            PixelCanvas c(32, 32, {0, 0, 0, 0});
-            c.fillCircle(16, 16, 15, colourOf(path).mix({20, 20, 20, 255}, 0.3f));
-            c.fillCircle(16, 16, 12, colourOf(path));
-            const std::string initials = upper(name.substr(0, 2));
-            c.drawText(16 - PixelCanvas::textWidth(initials, 1) / 2, 13, initials, 1,
-                       {255, 255, 255, 255});
-            entry(item, path, AssetKind::Sprite, "icons/" + path + ".png", png(c));
+            entry(item, path, AssetKind::Sprite, "icons/" + path + ".png", png(coin(path, name, 32)));
+        }
+    }
+
+    // The currency sprites by size that the price images load: "<name in lower case>_<size>".
+    void currencyIcons(const json& item) {
+        const std::pair<const char*, int> sizes[] = {{"icon", 24}, {"small", 32}, {"medium", 48}, {"big", 64}};
+        for (const auto& r : content("Resource.json")) {
+            const std::string path = r.value("imagePath", "");
+            std::string name = r.value("name", "");
+            if (path.empty() || name.empty())
+                continue;
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+            for (const auto& [size, pixels] : sizes) {
+                const std::string address = name + "_" + size;
+                entry(item, address, AssetKind::Sprite, "icons/" + address + ".png",
+                      png(coin(path, name, pixels)));
+            }
         }
     }
 

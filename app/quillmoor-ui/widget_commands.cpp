@@ -1,5 +1,15 @@
 #include "widget_commands.h"
 
+#include <filesystem>
+
+#include "core/content/json_tools.h"
+#include "core/text/text_environment.h"
+#include "core/text/text_manager.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/tree_dump.h"
+#include "sim_setup.h"
+
 namespace qm::tools {
 
 UiToolResult finished(int code, std::string out, std::string err) {
@@ -8,6 +18,28 @@ UiToolResult finished(int code, std::string out, std::string err) {
     r.out = std::move(out);
     r.err = std::move(err);
     return r;
+}
+
+std::string installContentTexts(const std::string& content) {
+    try {
+        sim::installContent(content.empty() ? std::filesystem::path(QM_DEFAULT_CONTENT)
+                                            : std::filesystem::path(content));
+    } catch (const std::exception& e) {
+        return std::string("no content: ") + e.what();
+    }
+    TextEnvironment::archiveEntry = [](const std::string& name) {
+        return JsonTools::getJsonsText(name);
+    };
+    TextManager::loadTranslation(LoadFrom::Remote);
+    return {};
+}
+
+void appendTreeDump(engine::Engine& engine, const engine::GameObject& object, std::string& out) {
+    if (!object.activeInHierarchy())
+        return;
+    out += engine::TreeDump::line(engine, object) + "\n";
+    for (engine::GameObject* child : object.children())
+        appendTreeDump(engine, *child, out);
 }
 
 std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& args) {
@@ -20,6 +52,12 @@ std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& arg
         return runTraceCommand(rest);
     if (args[0] == "zoom")
         return runZoomCommand(rest);
+    if (args[0] == "helpers")
+        return runHelpersCommand(rest);
+    if (args[0] == "languages")
+        return runLanguagesCommand(rest);
+    if (args[0] == "ratio")
+        return runRatioCommand(rest);
     return std::nullopt;
 }
 

@@ -9,6 +9,14 @@
 //   quillmoor-ui zoom --card ID [--battle] [--content SOURCE] --dt S --frames N --out DIR
 //       a zoom of the card frame by frame: per frame the card's position and scale, the
 //       backdrop's alpha and whether the details show; DIR/zoom-NNN.png for each frame
+//   quillmoor-ui helpers --out DIR [--content SOURCE]
+//       the layout and image helpers, three art tiles and the language list: DIR/helpers.png
+//       and the tree dump DIR/helpers.txt
+//   quillmoor-ui languages [--current LANG] [--pick N (--confirm|--cancel)] [--content SOURCE]
+//       the settings' language list: its options and selection, a pick's popup (keys and
+//       texts), the answer, and the preference stored
+//   quillmoor-ui ratio W H
+//       the 16:9 answer and the resolution string for a screen of W x H
 //
 // Exit codes as the tool's: 0 done, 1 a card or file that could not be made, 2 bad arguments.
 #include <optional>
@@ -26,8 +34,16 @@ std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& arg
 UiToolResult runWidgetsCommand(const std::vector<std::string>& args);
 UiToolResult runTraceCommand(const std::vector<std::string>& args);
 UiToolResult runZoomCommand(const std::vector<std::string>& args);
+UiToolResult runHelpersCommand(const std::vector<std::string>& args);
+UiToolResult runLanguagesCommand(const std::vector<std::string>& args);
+UiToolResult runRatioCommand(const std::vector<std::string>& args);
 
 // Shared by the commands: a result from a parse that ended the run.
 UiToolResult finished(int code, std::string out, std::string err);
+// Installs the content (SOURCE, or the built archive when empty) and loads its language
+// tables; the error text, empty when done. The caller unplugs TextEnvironment::archiveEntry.
+std::string installContentTexts(const std::string& content);
+// The tree dump of an object and its active descendants, one line each.
+void appendTreeDump(engine::Engine& engine, const engine::GameObject& object, std::string& out);
 
 }  // namespace qm::tools

@@ -159,14 +159,6 @@ void buildSamples(GameObject* canvas) {
     }
 }
 
-void appendDump(engine::Engine& engine, const GameObject& object, std::string& out) {
-    if (!object.activeInHierarchy())
-        return;
-    out += engine::TreeDump::line(engine, object) + "\n";
-    for (GameObject* child : object.children())
-        appendDump(engine, *child, out);
-}
-
 }  // namespace
 
 UiToolResult runWidgetsCommand(const std::vector<std::string>& args) {
@@ -187,17 +179,9 @@ UiToolResult runWidgetsCommand(const std::vector<std::string>& args) {
             TextEnvironment::archiveEntry = nullptr;
         }
     } restore;
-    try {
-        sim::installContent(content.empty() ? std::filesystem::path(QM_DEFAULT_CONTENT)
-                                            : std::filesystem::path(content));
-    } catch (const std::exception& e) {
-        return finished(1, "", std::string("no content: ") + e.what() + "\n");
-    }
     // The unit and bar texts come from the content's language tables.
-    TextEnvironment::archiveEntry = [](const std::string& name) {
-        return JsonTools::getJsonsText(name);
-    };
-    TextManager::loadTranslation(LoadFrom::Remote);
+    if (std::string error = installContentTexts(content); !error.empty())
+        return finished(1, "", error + "\n");
 
     GameObject* canvas = UiFactory::canvas("Canvas", {static_cast<float>(kWidth), static_cast<float>(kHeight)});
     buildSamples(canvas);
@@ -209,7 +193,7 @@ UiToolResult runWidgetsCommand(const std::vector<std::string>& args) {
     std::filesystem::create_directories(out, ec);
     const auto base = std::filesystem::path(out) / "widgets";
     std::string dump;
-    appendDump(engine, *canvas, dump);
+    appendTreeDump(engine, *canvas, dump);
     std::ofstream(base.string() + ".txt") << dump;
     const std::string error = render::renderToPng(engine, kWidth, kHeight, base.string() + ".png");
     if (!error.empty())

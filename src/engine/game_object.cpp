@@ -73,6 +73,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     const Vector3 scale = transform_->lossyScale();
     Scene& home = scene();
     ++engine_->hierarchyRevision_;
+    transform_->touch();
     std::unique_ptr<GameObject> self = detach();
     if (parent) {
         parent->children_.push_back(std::move(self));

@@ -98,7 +98,25 @@ float Transform::rotationZ() const {
 
 void Transform::setRotationZ(float degrees) {
     const Transform* up = parent();
-    localRotationZ_ = degrees - (up ? up->rotationZ() : 0.f);
+    const float local = degrees - (up ? up->rotationZ() : 0.f);
+    if (local == localRotationZ_)
+        return;
+    localRotationZ_ = local;
+    touch();
+}
+
+bool Transform::hasChanged() const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t->changedAt_ > clearedAt_)
+            return true;
+    return false;
+}
+
+void Transform::setHasChanged(bool value) {
+    if (value)
+        touch();
+    else
+        clearedAt_ = ++changeClock_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -112,6 +130,7 @@ void Transform::copyFrom(const Transform& o) {
     localPosition_ = o.localPosition();
     localScale_ = o.localScale_;
     localRotationZ_ = o.localRotationZ_;
+    touch();
 }
 
 Rect RectTransform::parentRect() const {
@@ -137,10 +156,12 @@ Vector2 RectTransform::localPositionIn(const Rect& parent) const {
 
 void RectTransform::setSizeWithCurrentAnchors(int axis, float size) {
     const Rect parent = parentRect();
+    Vector2 delta = sizeDelta_;
     if (axis == 0)
-        sizeDelta_.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
+        delta.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta_.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
+        delta.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
+    setSizeDelta(delta);
 }
 
 Vector2 RectTransform::anchorReference() const {
@@ -153,8 +174,11 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::setLocalPosition(Vector3 p) {
+    if (localPosition() == p)
+        return;
     anchoredPosition_ = p.xy() - anchorReference();
     localPosition_ = {0.f, 0.f, p.z};
+    touch();
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -167,14 +191,20 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::setOffsetMin(Vector2 v) {
     const Vector2 offset = v - offsetMin();
+    if (offset == Vector2{})
+        return;
     sizeDelta_ -= offset;
     anchoredPosition_ += Vector2::scale(offset, Vector2{1.f, 1.f} - pivot_);
+    touch();
 }
 
 void RectTransform::setOffsetMax(Vector2 v) {
     const Vector2 offset = v - offsetMax();
+    if (offset == Vector2{})
+        return;
     sizeDelta_ += offset;
     anchoredPosition_ += Vector2::scale(offset, pivot_);
+    touch();
 }
 
 void RectTransform::getLocalCorners(Vector3 (&corners)[4]) const {
@@ -201,6 +231,7 @@ void RectTransform::copyFrom(const Transform& o) {
         localPosition_ = r->localPosition_;
         localScale_ = r->localScale_;
         localRotationZ_ = r->localRotationZ_;
+        touch();
         return;
     }
     Transform::copyFrom(o);

@@ -4,12 +4,17 @@
 // localPosition + rotateZ(localScale * p). World values compose these up to the root; nothing
 // is cached, so they are always current.
 //
+// The changed flag (hasChanged) is set by every change of placement, rectangle or parent of
+// the transform or of any transform above it, and is only ever cleared by its user: a
+// component that looks at it now and then instead of every frame.
+//
 // RectTransform adds the UI layout of a rectangle inside its parent's rectangle: anchors (as
 // fractions of the parent's rectangle), pivot (as a fraction of its own), sizeDelta (its size
 // minus the anchors' span) and anchoredPosition (the pivot's offset from the anchor reference
 // point). Its localPosition follows from these; setting it moves anchoredPosition. A parent
 // without a RectTransform counts as an empty rectangle at its origin.
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/math.h"
 
@@ -32,11 +37,34 @@ class Transform {
     void setSiblingIndex(int index);
 
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void setLocalPosition(Vector3 p) {
+        if (localPosition_ == p)
+            return;
+        localPosition_ = p;
+        touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        if (localScale_ == s)
+            return;
+        localScale_ = s;
+        touch();
+    }
     float localRotationZ() const { return localRotationZ_; }
-    void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    void setLocalRotationZ(float degrees) {
+        if (localRotationZ_ == degrees)
+            return;
+        localRotationZ_ = degrees;
+        touch();
+    }
+
+    // True after a change here or above since the flag was last cleared; a new transform
+    // starts changed.
+    bool hasChanged() const;
+    void setHasChanged(bool value);
+    // Marks a change of this transform (its setters, when the value differs, and re-parenting
+    // call it).
+    void touch() { changedAt_ = ++changeClock_; }
 
     Vector3 position() const;
     void setPosition(Vector3 world);
@@ -57,6 +85,11 @@ class Transform {
 
   protected:
     GameObject* owner_;
+    // One counter for all transforms: a transform has changed when it, or one above it, was
+    // touched after its flag was cleared. Main thread only, as the whole tree.
+    static inline std::uint64_t changeClock_ = 0;
+    std::uint64_t changedAt_ = ++changeClock_;
+    std::uint64_t clearedAt_ = 0;
     Vector3 localPosition_;
     Vector3 localScale_ = Vector3::one();
     float localRotationZ_ = 0.f;
@@ -71,11 +104,36 @@ class RectTransform final : public Transform {
     Vector2 pivot() const { return pivot_; }
     Vector2 sizeDelta() const { return sizeDelta_; }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
-    void setAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void setAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void setPivot(Vector2 v) { pivot_ = v; }
-    void setSizeDelta(Vector2 v) { sizeDelta_ = v; }
-    void setAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+    void setAnchorMin(Vector2 v) {
+        if (anchorMin_ == v)
+            return;
+        anchorMin_ = v;
+        touch();
+    }
+    void setAnchorMax(Vector2 v) {
+        if (anchorMax_ == v)
+            return;
+        anchorMax_ = v;
+        touch();
+    }
+    void setPivot(Vector2 v) {
+        if (pivot_ == v)
+            return;
+        pivot_ = v;
+        touch();
+    }
+    void setSizeDelta(Vector2 v) {
+        if (sizeDelta_ == v)
+            return;
+        sizeDelta_ = v;
+        touch();
+    }
+    void setAnchoredPosition(Vector2 v) {
+        if (anchoredPosition_ == v)
+            return;
+        anchoredPosition_ = v;
+        touch();
+    }
 
     // Corner offsets from the anchors: bottom-left and top-right.
     Vector2 offsetMin() const;

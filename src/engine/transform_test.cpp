@@ -149,5 +149,59 @@ TEST(RectTransform, EnsureKeepsPlacementAndOffsetsMoveEdges) {
     EXPECT_EQ(r.offsetMax(), (Vector2{60.f, 50.f}));
 }
 
+TEST(Transform, TheChangedFlagFollowsRealChangesHereAndAbove) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& parent, GameObject& child, GameObject& other);
+        bool changed;
+    };
+    const Case cases[] = {
+        {.name = "nothing done", .change = [](GameObject&, GameObject&, GameObject&) {},
+         .changed = false},
+        {.name = "the same position again",
+         .change = [](GameObject&, GameObject& c, GameObject&) {
+             c.transform().setLocalPosition(c.transform().localPosition());
+         },
+         .changed = false},
+        {.name = "moved", .change = [](GameObject&, GameObject& c, GameObject&) {
+             c.transform().setLocalPosition({1.f, 2.f, 0.f});
+         },
+         .changed = true},
+        {.name = "scaled", .change = [](GameObject&, GameObject& c, GameObject&) {
+             c.transform().setLocalScale({2.f, 2.f, 1.f});
+         },
+         .changed = true},
+        {.name = "its parent moved", .change = [](GameObject& p, GameObject&, GameObject&) {
+             p.transform().setLocalPosition({5.f, 0.f, 0.f});
+         },
+         .changed = true},
+        {.name = "re-parented", .change = [](GameObject&, GameObject& c, GameObject& o) {
+             c.setParent(&o);
+         },
+         .changed = true},
+        {.name = "a sibling tree moved", .change = [](GameObject&, GameObject&, GameObject& o) {
+             o.transform().setLocalPosition({0.f, 9.f, 0.f});
+         },
+         .changed = false},
+        {.name = "its rectangle resized", .change = [](GameObject&, GameObject& c, GameObject&) {
+             c.ensureRectTransform().setSizeDelta({10.f, 20.f});
+         },
+         .changed = true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld w;
+        GameObject* parent = w.engine.createObject("P");
+        GameObject* child = w.engine.createObject("C", parent);
+        GameObject* other = w.engine.createObject("O");
+        child->ensureRectTransform();
+        EXPECT_TRUE(child->transform().hasChanged()) << "a new transform starts changed";
+        child->transform().setHasChanged(false);
+        EXPECT_FALSE(child->transform().hasChanged());
+        c.change(*parent, *child, *other);
+        EXPECT_EQ(child->transform().hasChanged(), c.changed);
+    }
+}
+
 }  // namespace
 }  // namespace qm::engine

@@ -1,5 +1,9 @@
 #include "ui/ui_hooks.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/content/card.h"
 #include "core/content/champion.h"
 #include "core/content/cosmetic.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
+#include "net/game_session.h"
 #include "ui/card_size.h"
 #include "ui/cards_zoom_factory.h"
 #include "ui/key_listeners.h"
@@ -133,7 +138,84 @@ bool defaultIsHintAlreadyViewed(const std::string& hint) {
     return record && record->isHintAlreadyViewed(hint);
 }
 
+// Records the object's path under `what`, then destroys it.
+std::function<void(engine::GameObject*)> recordedDestroy(const char* what) {
+    return [what](engine::GameObject* object) {
+        if (!object)
+            return;
+        record(what, object->path());
+        engine::Object::destroy(object);
+    };
+}
+
+// The ratio listeners until the shell's resolution manager takes them over.
+std::vector<std::pair<int, std::function<void()>>>& ratioListeners() {
+    static std::vector<std::pair<int, std::function<void()>>> listeners;
+    return listeners;
+}
+
+int defaultAddRatioListener(std::function<void()> listener) {
+    static int next = 0;
+    ratioListeners().emplace_back(++next, std::move(listener));
+    return next;
+}
+
+void defaultRemoveRatioListener(int token) {
+    std::erase_if(ratioListeners(), [token](const auto& l) { return l.first == token; });
+}
+
+void defaultGoToDialogForced(int viewType, std::function<void(engine::GameObject*)> onComplete) {
+    record("open forced", std::to_string(viewType));
+    engine::GameObject* dialog = engine::UiFactory::object(
+        "Dialog " + std::to_string(viewType), UiHooks::current().modalViews());
+    if (onComplete)
+        onComplete(dialog);
+}
+
+// Names looping now, as the audio manager refuses a second loop of one name.
+std::vector<std::string>& loopingNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+void defaultLoopSfx(const std::string& clip) {
+    auto& names = loopingNames();
+    if (std::find(names.begin(), names.end(), clip) != names.end())
+        return;
+    names.push_back(clip);
+    record("loop sfx", clip);
+}
+
+void defaultStopAudio(const std::string& clip) {
+    std::erase(loopingNames(), clip);
+    record("stop audio", clip);
+}
+
+void defaultResetGame(bool hardReset) {
+    if (GameSession::Exists()) {
+        GameSession::Instance()->resetGame(hardReset);
+        return;
+    }
+    record("reset game", hardReset ? "hard" : "soft");
+}
+
+// Completed (7) without a record or with checkpoint 0, as the tutorial manager answers.
+int defaultTutorialCheckpoint() {
+    constexpr int kCompleted = 7;
+    const auto record = DataStore::session().GetData<UserTutorialProgression>();
+    return record && record->checkpoint != 0 ? record->checkpoint : kCompleted;
+}
+
+void defaultInstantiateAsync(const std::string& id, engine::GameObject* parent,
+                             std::function<void(engine::GameObject*)> onDone) {
+    engine::GameObject* made = UiHooks::current().instantiateTemplate(id, parent);
+    if (onDone)
+        onDone(made);
+}
+
 UiHooks defaults() {
+    ratioListeners().clear();
+    loopingNames().clear();
     UiHooks h;
     h.setSprite = defaultSetSprite;
     h.setCardSpriteNormal = defaultSetCardSpriteNormal;
@@ -145,12 +227,7 @@ UiHooks defaults() {
     h.backView = [] { record("back view"); };
     h.goToDialog = [](int viewType) { record("open", std::to_string(viewType)); };
     h.exitTopPopup = [] { return false; };
-    h.exitScreen = [](engine::GameObject* screen) {
-        if (!screen)
-            return;
-        record("exit", screen->path());
-        engine::Object::destroy(screen);
-    };
+    h.exitScreen = recordedDestroy("exit");
     h.registerKeyListener = defaultRegisterKeyListener;
     h.hideAllHeaderPanels = [] {};
     h.onUIAction = [] { record("tutorial ui action"); };
@@ -163,6 +240,22 @@ UiHooks defaults() {
     h.instantiateZoomView = instantiateZoomViewTemplate;
     h.sessionTaskHost = defaultSessionTaskHost;
     h.getCosmetic = [](const std::string& id) { return CosmeticReference(id).cosmetic(); };
+    h.dialogViewType = [](engine::GameObject*) { return -1; };
+    h.goToDialogForced = defaultGoToDialogForced;
+    h.destroyDialog = recordedDestroy("destroy dialog");
+    h.addRatioListener = defaultAddRatioListener;
+    h.removeRatioListener = defaultRemoveRatioListener;
+    h.showYesOrNo = [](UiHooks::YesOrNo popup) {
+        record("yes or no",
+               popup.title + "|" + popup.message + "|" + popup.yesText + "|" + popup.noText);
+    };
+    h.sendClientDevice = [] { record("client device"); };
+    h.resetGame = defaultResetGame;
+    h.tutorialCheckpoint = defaultTutorialCheckpoint;
+    h.loopSfx = defaultLoopSfx;
+    h.stopAudio = defaultStopAudio;
+    h.audioManagerExists = [] { return true; };
+    h.instantiateAsync = defaultInstantiateAsync;
     return h;
 }
 

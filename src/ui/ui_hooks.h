@@ -91,6 +91,50 @@ struct UiHooks {
     // CosmeticManager.getCosmetic (default: the cosmetic content list's record of that id).
     std::function<std::shared_ptr<Cosmetic>(const std::string& id)> getCosmetic;
 
+    // ---- layout helpers, small behaviours and the language selector
+
+    // MenuController.viewType of the dialog that holds the object; -1 when none (default: -1).
+    std::function<int(engine::GameObject* dialog)> dialogViewType;
+    // MenuManager.goToDialog(type, onComplete, force true): `onComplete` gets the new dialog's
+    // object (default: recorded as "open forced" with the number, and an object "Dialog N"
+    // under the modal views handed back at once).
+    std::function<void(int viewType, std::function<void(engine::GameObject*)> onComplete)>
+        goToDialogForced;
+    // MenuManager.destroyDialog (default: recorded as "destroy dialog" with the object's path,
+    // and the object destroyed).
+    std::function<void(engine::GameObject* dialog)> destroyDialog;
+    // ResolutionManager.onChangedRatio: adds a listener and gives the token that removes it
+    // (default: a list the shell's resolution manager replaces; nothing fires it headless).
+    std::function<int(std::function<void()> listener)> addRatioListener;
+    std::function<void(int token)> removeRatioListener;
+    // The yes-or-no popup (YES_OR_NO) with its texts already localised (default: recorded as
+    // "yes or no" with "title|message|yes|no"; nothing is answered).
+    struct YesOrNo {
+        std::string title{}, message{}, yesText{}, noText{};
+        std::function<void()> onYes{}, onNo{};
+    };
+    std::function<void(YesOrNo popup)> showYesOrNo;
+    // AnalyticsController's client-device record (default: recorded as "client device").
+    std::function<void()> sendClientDevice;
+    // GameSession.resetGame (default: the session's when one exists, else recorded as "reset
+    // game" with "hard" or "soft").
+    std::function<void(bool hardReset)> resetGame;
+    // TutorialManager.getUserDataCheckpoint (default: the session store's tutorial record's
+    // checkpoint; Completed, 7, without a record or at checkpoint 0).
+    std::function<int()> tutorialCheckpoint;
+    // AudioManager.LoopSFXClip without callback; a name already looping is not started again
+    // (default: recorded as "loop sfx" once per name until stopped).
+    std::function<void(const std::string& clip)> loopSfx;
+    // AudioManager.stopAudio (default: recorded as "stop audio").
+    std::function<void(const std::string& clip)> stopAudio;
+    // Whether the audio manager exists (default: true).
+    std::function<bool()> audioManagerExists;
+    // AssetManager.instantiateAsync of an asset id under `parent` (default: the template of
+    // that id through instantiateTemplate, handed back at once; null when unknown).
+    std::function<void(const std::string& id, engine::GameObject* parent,
+                       std::function<void(engine::GameObject*)> onDone)>
+        instantiateAsync;
+
     static UiHooks& current();
     static void restoreDefaults();
 };

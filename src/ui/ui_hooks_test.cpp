@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log_capture.h"
+#include "engine/recorder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_test_world.h"
 
@@ -40,6 +41,49 @@ TEST(UiHooks, DefaultSpriteHookWaitsTransparentAndWarnsOnNoName) {
     EXPECT_FALSE(UiHooks::current().autotestingWithoutVfx());
     EXPECT_EQ(UiHooks::current().instantiateTemplate("", nullptr), nullptr);
     EXPECT_EQ(UiHooks::current().instantiateTemplate("Unknown", nullptr), nullptr);
+}
+
+TEST(UiHooks, TheShellsDefaultsRecordWhatWasAskedAndWorkHeadless) {
+    engine::testing::UiWorld w;
+    UiHooks::restoreDefaults();
+    auto& recorder = engine::Recorder::current();
+    recorder.clear();
+    UiHooks& h = UiHooks::current();
+
+    engine::GameObject* opened = nullptr;
+    h.goToDialogForced(21, [&opened](engine::GameObject* d) { opened = d; });
+    ASSERT_NE(opened, nullptr) << "a headless dialog is handed back at once";
+    EXPECT_EQ(opened->name(), "Dialog 21");
+    ASSERT_NE(recorder.last("open forced"), nullptr);
+    EXPECT_EQ(recorder.last("open forced")->payload, "21");
+    engine::Ref<engine::GameObject> ref(opened);
+    h.destroyDialog(opened);
+    w.engine.step(0.01);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(recorder.count("destroy dialog"), 1u);
+
+    // The audio manager starts a name's loop once until it is stopped.
+    h.loopSfx("hum");
+    h.loopSfx("hum");
+    h.loopSfx("wind");
+    h.stopAudio("hum");
+    h.loopSfx("hum");
+    EXPECT_EQ(recorder.count("loop sfx"), 3u);
+
+    int heard = 0;
+    const int token = h.addRatioListener([&heard] { ++heard; });
+    h.removeRatioListener(token);
+    EXPECT_EQ(heard, 0);
+
+    h.resetGame(true);
+    ASSERT_NE(recorder.last("reset game"), nullptr) << "no session: recorded";
+    EXPECT_EQ(recorder.last("reset game")->payload, "hard");
+    h.showYesOrNo({.title = "T", .message = "M", .yesText = "Y", .noText = "N"});
+    ASSERT_NE(recorder.last("yes or no"), nullptr);
+    EXPECT_EQ(recorder.last("yes or no")->payload, "T|M|Y|N");
+    EXPECT_EQ(h.tutorialCheckpoint(), 7) << "no tutorial record: completed";
+    EXPECT_EQ(h.dialogViewType(opened), -1);
+    UiHooks::restoreDefaults();
 }
 
 }  // namespace

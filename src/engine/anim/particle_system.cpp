@@ -127,9 +127,22 @@ bool ParticleSystem::emissionOver() const {
     return elapsed_ + kTimeSlack >= main.duration;
 }
 
+const Transform* ParticleSystem::simulationTransform() const {
+    switch (main.space) {
+        case SimulationSpace::World:
+            return nullptr;
+        case SimulationSpace::Custom:
+            if (const GameObject* space = main.customSimulationSpace.get())
+                return &space->transform();
+            return &transform();
+        default:
+            return &transform();
+    }
+}
+
 Vector3 ParticleSystem::worldPosition(const Particle& p) const {
-    return main.space == SimulationSpace::Local ? transform().transformPoint(p.position)
-                                                : p.position;
+    const Transform* space = simulationTransform();
+    return space ? space->transformPoint(p.position) : p.position;
 }
 
 void ParticleSystem::updateLook(Particle& p) const {
@@ -175,10 +188,13 @@ void ParticleSystem::spawn(double age) {
     Particle p;
     p.velocity = direction * speed;
     p.position = position;
-    if (main.space == SimulationSpace::World) {
+    if (const Transform* space = simulationTransform(); space != &transform()) {
+        // Born at the emitter, then kept in world space or in the custom object's space.
         const Transform& t = transform();
-        p.position = t.transformPoint(position);
-        p.velocity = t.transformPoint(position + p.velocity) - p.position;
+        const Vector3 from = t.transformPoint(position);
+        const Vector3 to = t.transformPoint(position + p.velocity);
+        p.position = space ? space->inverseTransformPoint(from) : from;
+        p.velocity = (space ? space->inverseTransformPoint(to) : to) - p.position;
     }
     p.startSize = size;
     p.startColor = main.startColor;

@@ -25,6 +25,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/random.h"
 
 namespace qm::engine::anim {
@@ -51,7 +52,9 @@ enum class ParticleShape {
     Box,     // inside a box, along +y
 };
 
-enum class SimulationSpace { Local, World };
+// Custom: the particles live in the space of `Main::customSimulationSpace` and move with that
+// object (Local while it is not set).
+enum class SimulationSpace { Local, World, Custom };
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 struct Particle {
@@ -80,6 +83,7 @@ class ParticleSystem : public Component {
         bool useUnscaledTime = false;
         int maxParticles = 1000;
         SimulationSpace space = SimulationSpace::Local;
+        Ref<GameObject> customSimulationSpace{};
     };
     struct Emission {
         bool enabled = true;
@@ -155,6 +159,8 @@ class ParticleSystem : public Component {
     void simulate(double dt);
     void emitDue(double from, double to);
     void updateLook(Particle& p) const;
+    // The transform the particles live in; null for world space.
+    const Transform* simulationTransform() const;
 
     State state_ = State::Stopped;
     std::vector<Particle> particles_;

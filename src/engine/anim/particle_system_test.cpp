@@ -288,5 +288,39 @@ TEST(ParticleSystem, WorldSpaceParticlesStayWhereTheyWereBorn) {
     EXPECT_EQ(w.ps->worldPosition(w.ps->particles()[0]), (Vector3{5.f, 0.f, 0.f}));
 }
 
+TEST(ParticleSystem, ACustomSpaceCarriesItsParticlesWithThatObject) {
+    struct Case {
+        const char* name;
+        SimulationSpace space;
+        bool withSpaceObject;
+        float expectedX;  // of the first particle after the carrier moved by 10
+    };
+    // Born at x = 0 with no speed; only the carrier's move of 10 can move them.
+    const Case cases[] = {
+        {.name = "custom space: moves with the carrier", .space = SimulationSpace::Custom,
+         .withSpaceObject = true, .expectedX = 10.f},
+        {.name = "world space: stays", .space = SimulationSpace::World, .withSpaceObject = true,
+         .expectedX = 0.f},
+        {.name = "custom without an object reads as local: stays with the emitter",
+         .space = SimulationSpace::Custom, .withSpaceObject = false, .expectedX = 0.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleWorld w;
+        GameObject* carrier = w.engine.createObject("Carrier");
+        w.ps->main.startSpeed = 0.f;
+        w.ps->main.startLifetime = 5.f;
+        w.ps->shape.type = ParticleShape::Point;
+        w.ps->main.space = c.space;
+        if (c.withSpaceObject)
+            w.ps->main.customSimulationSpace = carrier;
+        w.ps->play();
+        w.engine.step(0.1);
+        ASSERT_GT(w.ps->particleCount(), 0u);
+        carrier->transform().setLocalPosition({10.f, 0.f, 0.f});
+        EXPECT_NEAR(w.ps->worldPosition(w.ps->particles()[0]).x, c.expectedX, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace qm::engine::anim

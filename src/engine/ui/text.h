@@ -83,4 +83,11 @@ class Text : public Graphic, public LayoutSource {
     mutable std::uint64_t heightRevision_ = 0;
 };
 
+// The rich-text kind of label that newer screens use beside the plain one: the same layout,
+// with rich tags always read. Code that must tell the two apart asks for this type.
+class RichTextLabel : public Text {
+  public:
+    RichTextLabel() { setSupportRichText(true); }
+};
+
 }  // namespace qm::engine
