@@ -1,8 +1,10 @@
-// Copying a mid-game battle: the direct deep copy against the JSON text round trip, and reading
-// a full "game" body into a battle. The copy reports its heap allocations and their bytes, the
-// size of a mid-game state in memory (beside the definitions a copy shares).
+// Copying a mid-game battle: the direct deep copy against the JSON text round trip, hashing it
+// for the battle signature, and reading a full "game" body into a battle. The copy reports its
+// heap allocations and their bytes, the size of a mid-game state in memory (beside the
+// definitions a copy shares).
 #include <benchmark/benchmark.h>
 
+#include "battle/flow/battle_signature.h"
 #include "battle/rules/state/game_instance_data.h"
 #include "battle/rules/testing/sample_battle.h"
 #include "core/content/record_json.h"
@@ -51,6 +53,17 @@ void BM_JsonTreeRoundTrip(benchmark::State& state) {
         benchmark::DoNotOptimize(qm::GameInstance::FromJson(qm::toJson(*source)));
 }
 BENCHMARK(BM_JsonTreeRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The final-state part of the battle signature, which every simulated battle ends with.
+void BM_StateSignature(benchmark::State& state) {
+    const auto source = battle();
+    for (auto _ : state) {
+        qm::BattleSignature signature;
+        signature.addFinalState(*source);
+        benchmark::DoNotOptimize(signature.value());
+    }
+}
+BENCHMARK(BM_StateSignature)->Unit(benchmark::kMicrosecond);
 
 // The "game" body of the mid-game battle (34 cards in each pile, champions with equipment and
 // relics), read and built as a server battle starts.

@@ -83,6 +83,8 @@ void SimBattle::start(bool autoplay, const RngLists* startDraws) {
     controller_.setServerLink(serverLink_);
     GameMessageController::localMoveObserver =
         [this](const GameMessage&, const GameMessageResult* result) { noteMove(result); };
+    // Nothing here reads the refreshed cards, and a long battle refreshes thousands of them.
+    screen_.keepRefreshedCards = false;
     controller_.prepare(&screen_, instance_, localEngine_);
     // The screen's switch too: the local side's choices then go to its controller as well.
     screen_.autoplay = autoplay;

@@ -59,7 +59,7 @@ void SynchronizeGameInstanceCommand::SyncViewMap() {
         for (const auto& slot : side->slots) {
             if (!slot)
                 continue;
-            auto* card = dynamic_cast<CardInstanceAttack*>(slot->card.get());
+            const CardInstanceAttack* card = slot->card ? slot->card->asAttackCard() : nullptr;
             if (!card)
                 continue;
             if (battleView->hasCardView(card->id)) {

@@ -1,7 +1,9 @@
 #include "core/content/record_mapping.h"
 
 #include <cfloat>
+#include <deque>
 #include <limits>
+#include <mutex>
 
 #include "core/content/record_json.h"
 
@@ -73,6 +75,32 @@ const std::string* jsonString(const Json& j, std::string_view key) {
     const Json* member = jsonMember(j, key);
     return member && member->is_string() ? &member->get_ref<const std::string&>() : nullptr;
 }
+
+constinit const FnvRun RecordHash::SEVEN_ZERO_BYTES{std::string_view("\0\0\0\0\0\0\0", 7)};
+constinit const FnvRun RecordHash::SEVEN_FF_BYTES{
+    std::string_view("\xff\xff\xff\xff\xff\xff\xff", 7)};
+
+namespace detail {
+
+const HashKey& hashKey(std::string_view name) {
+    // Filled once per record type, from its first hash on; a deque keeps the references valid.
+    static std::mutex mutex;
+    static std::deque<HashKey> keys;
+    static std::unordered_map<std::string_view, const HashKey*> byName;
+    const std::lock_guard lock(mutex);
+    if (const auto it = byName.find(name); it != byName.end())
+        return *it->second;
+    std::string lengthAndName(8, '\0');
+    for (std::size_t i = 0; i < 8; ++i)
+        lengthAndName[i] = static_cast<char>((static_cast<std::uint64_t>(name.size()) >> (8 * i)) & 0xff);
+    lengthAndName += name;
+    const HashKey& made = keys.emplace_back(HashKey{static_cast<std::uint32_t>(keys.size()),
+                                                    std::string(name), FnvRun(lengthAndName)});
+    byName.emplace(made.name, &made);
+    return made;
+}
+
+}  // namespace detail
 
 void RecordHash::json(const Json& value) {
     // A number read from text is unsigned when it is not negative, the same number built in

@@ -75,6 +75,7 @@
 // name the list and the record's index). A .cpp that reads, writes, copies through JSON or
 // defines a record (QM_RECORD_DEFINE) includes record_json.h.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -152,6 +153,50 @@ const std::string* jsonString(const Json& j, std::string_view key);
 // The member j[key] when j is an object holding it, else null (e.g. a battle card's nested "card").
 const Json* jsonMember(const Json& j, std::string_view key);
 
+// What hashing one fixed byte string does to a 64-bit FNV-1a state, in one multiply and one
+// look-up: the low byte of the state after a byte depends only on the low byte before it, so the
+// state after the whole string is before * prime^n + tail[before & 0xff] (mod 2^64), the very
+// value the byte loop gives. Record keys and the high bytes of small numbers, hashed again and
+// again, go this way.
+class FnvRun {
+  public:
+    static constexpr std::uint64_t PRIME = 0x100000001b3ull;
+
+    constexpr explicit FnvRun(std::string_view bytes) {
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            factor_ *= PRIME;
+        for (std::uint64_t low = 0; low < 256; ++low) {
+            std::uint64_t state = low;
+            for (const char c : bytes) {
+                state ^= static_cast<unsigned char>(c);
+                state *= PRIME;
+            }
+            tail_[low] = state - low * factor_;
+        }
+    }
+    constexpr std::uint64_t apply(std::uint64_t state) const {
+        return state * factor_ + tail_[state & 0xff];
+    }
+
+  private:
+    std::uint64_t factor_ = 1;
+    std::array<std::uint64_t, 256> tail_{};
+};
+
+namespace detail {
+
+// A record key as the hash takes it (its length, then its bytes), once per distinct name for the
+// life of the process; `id` numbers the names from 0.
+struct HashKey {
+    std::uint32_t id;
+    std::string name;
+    FnvRun run;
+};
+// Thread-safe; the reference stays valid.
+const HashKey& hashKey(std::string_view name);
+
+}  // namespace detail
+
 // A 64-bit FNV-1a hash fed value by value (numbers by their bits, low byte first), so it is the
 // same on every machine and build. Keys in `skip` are left out wherever they occur.
 class RecordHash {
@@ -167,32 +212,68 @@ class RecordHash {
     }
 
     void bytes(std::string_view data) {
-        for (const unsigned char c : data) {
-            hash_ ^= c;
-            hash_ *= 0x100000001b3ull;
-        }
+        for (const unsigned char c : data)
+            byte(c);
     }
     template <class T>
     requires std::is_arithmetic_v<T>
     void bits(T number) {
+        if constexpr (std::is_integral_v<T> && sizeof(T) == 8) {
+            // Most numbers and lengths fit in their low byte: the seven bytes above it are all
+            // zero, or all ones for a small negative number.
+            const auto raw = static_cast<std::uint64_t>(number);
+            if (raw < 256) {
+                byte(static_cast<unsigned char>(raw));
+                hash_ = SEVEN_ZERO_BYTES.apply(hash_);
+                return;
+            }
+            if (raw >= ~std::uint64_t{255}) {
+                byte(static_cast<unsigned char>(raw & 0xff));
+                hash_ = SEVEN_FF_BYTES.apply(hash_);
+                return;
+            }
+        }
         unsigned char raw[sizeof(T)];
         std::memcpy(raw, &number, sizeof(T));
-        for (std::size_t i = 0; i < sizeof(T); ++i) {
-            hash_ ^= raw[std::endian::native == std::endian::little ? i : sizeof(T) - 1 - i];
-            hash_ *= 0x100000001b3ull;
-        }
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            byte(raw[std::endian::native == std::endian::little ? i : sizeof(T) - 1 - i]);
     }
     // Its length, then its bytes, so that ("ab", "c") and ("a", "bc") differ.
     void text(std::string_view s) {
         bits(static_cast<std::uint64_t>(s.size()));
         bytes(s);
     }
+    // text(key.name) unless the key is skipped; says whether it was hashed.
+    bool key(const detail::HashKey& key) {
+        if (!skip_.empty() && skippedKey(key))
+            return false;
+        hash_ = key.run.apply(hash_);
+        return true;
+    }
     // A JSON tree taken value by value (no text is made): types, keys in order, numbers by bits.
     void json(const Json& value);
 
   private:
+    static const FnvRun SEVEN_ZERO_BYTES;
+    static const FnvRun SEVEN_FF_BYTES;
+
+    void byte(unsigned char c) {
+        hash_ ^= c;
+        hash_ *= FnvRun::PRIME;
+    }
+    bool skippedKey(const detail::HashKey& key) {
+        // Per key id: 0 not known yet, 1 hashed, 2 skipped.
+        if (key.id >= skipped_.size())
+            skipped_.resize(key.id + 1, 0);
+        char& known = skipped_[key.id];
+        if (!known)
+            known = skips(key.name) ? 2 : 1;
+        return known == 2;
+    }
+
     std::uint64_t hash_;
     std::span<const std::string_view> skip_;
+    std::vector<char> skipped_;
 };
 
 namespace detail {
@@ -363,18 +444,34 @@ using JsonOf = typename JsonFor<T>::type;
 template <class T>
 void hashValue(const T& in, RecordHash& hash);
 
+// Per type: the hash's form of each entry of its fields() list.
+template <class T>
+const std::vector<const HashKey*>& hashKeys(T& sample) {
+    static const std::vector<const HashKey*> keys = [&sample] {
+        FieldNames names;
+        sample.fields(names);
+        std::vector<const HashKey*> k;
+        k.reserve(names.names.size());
+        for (const std::string_view name : names.names)
+            k.push_back(&hashKey(name));
+        return k;
+    }();
+    return keys;
+}
+
 // Hashes what the writer writes: the same keys, properties and ignored keys left out, plus the
 // keys the hash skips.
 struct FieldHasher {
     RecordHash& hash;
     const char* shadowed;
+    const HashKey* const* keys;
     std::size_t index = 0;
 
     template <class M>
-    void operator()(std::string_view key, M& member) {
-        if (shadowed[index++] || hash.skips(key))
+    void operator()(std::string_view, M& member) {
+        const std::size_t k = index++;
+        if (shadowed[k] || !hash.key(*keys[k]))
             return;
-        hash.text(key);
         hashValue(static_cast<const M&>(member), hash);
     }
     template <class G, class S>
@@ -393,7 +490,7 @@ void hashRecordExact(const T& t, RecordHash& hash) {
     } else {
         static_assert(HasFields<T>, "a record needs a fields() list or a custom writer");
         T& self = const_cast<T&>(t);  // fields() is shared with reading; the hasher only reads
-        FieldHasher hasher{hash, shadowedKeys(self).data()};
+        FieldHasher hasher{hash, shadowedKeys(self).data(), hashKeys(self).data()};
         self.fields(hasher);
     }
 }

@@ -416,6 +416,106 @@ TEST(RecordMapping, HashOfAnUnorderedMapIgnoresItsBucketOrder) {
     EXPECT_NE(z.value(), x.value());
 }
 
+// FNV-1a one byte at a time, as the hash is defined: the shortcuts must land on the same state.
+std::uint64_t fnvByBytes(std::uint64_t state, std::string_view bytes) {
+    for (const unsigned char c : bytes) {
+        state ^= c;
+        state *= 0x100000001b3ull;
+    }
+    return state;
+}
+
+std::string littleEndian(std::uint64_t value) {
+    std::string out(8, '\0');
+    for (std::size_t i = 0; i < 8; ++i)
+        out[i] = static_cast<char>((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+TEST(RecordMapping, HashShortcutsGiveTheByteLoopsState) {
+    struct Case {
+        const char* name;
+        std::function<void(RecordHash&)> feed;
+        std::string bytes;  // what the definition hashes
+    };
+    const std::vector<Case> cases = {
+        {.name = "zero", .feed = [](RecordHash& h) { h.bits(std::int64_t{0}); },
+         .bytes = littleEndian(0)},
+        {.name = "the largest one-byte number",
+         .feed = [](RecordHash& h) { h.bits(std::uint64_t{255}); },
+         .bytes = littleEndian(255)},
+        {.name = "the smallest two-byte number",
+         .feed = [](RecordHash& h) { h.bits(std::uint64_t{256}); },
+         .bytes = littleEndian(256)},
+        {.name = "minus one", .feed = [](RecordHash& h) { h.bits(std::int64_t{-1}); },
+         .bytes = littleEndian(~std::uint64_t{0})},
+        {.name = "the smallest negative one-byte number",
+         .feed = [](RecordHash& h) { h.bits(std::int64_t{-256}); },
+         .bytes = littleEndian(static_cast<std::uint64_t>(std::int64_t{-256}))},
+        {.name = "just below it", .feed = [](RecordHash& h) { h.bits(std::int64_t{-257}); },
+         .bytes = littleEndian(static_cast<std::uint64_t>(std::int64_t{-257}))},
+        {.name = "a large number",
+         .feed = [](RecordHash& h) { h.bits(std::uint64_t{0x0102030405060708ull}); },
+         .bytes = littleEndian(0x0102030405060708ull)},
+        {.name = "a 32-bit number", .feed = [](RecordHash& h) { h.bits(std::int32_t{7}); },
+         .bytes = std::string("\x07\0\0\0", 4)},
+        {.name = "a text", .feed = [](RecordHash& h) { h.text("mana"); },
+         .bytes = littleEndian(4) + "mana"},
+        {.name = "a key, as its text",
+         .feed = [](RecordHash& h) { h.key(detail::hashKey("currentLevel")); },
+         .bytes = littleEndian(12) + "currentLevel"},
+        {.name = "the empty key", .feed = [](RecordHash& h) { h.key(detail::hashKey("")); },
+         .bytes = littleEndian(0)},
+        {.name = "a key twice",
+         .feed =
+             [](RecordHash& h) {
+                 h.key(detail::hashKey("id"));
+                 h.key(detail::hashKey("id"));
+             },
+         .bytes = littleEndian(2) + "id" + littleEndian(2) + "id"},
+    };
+    // States whose low bytes cover every table entry's neighbourhood, and the usual start.
+    const std::vector<std::uint64_t> starts = {RecordHash::START, 0, 1, 0xff, 0x100,
+                                               0xffffffffffffffffull, 0x8000000000000080ull};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::uint64_t start : starts) {
+            SCOPED_TRACE(start);
+            RecordHash hash({}, start);
+            c.feed(hash);
+            EXPECT_EQ(hash.value(), fnvByBytes(start, c.bytes));
+        }
+    }
+}
+
+TEST(RecordMapping, OneFixedRunPerByteStringForEveryStartingState) {
+    for (const std::string_view bytes :
+         {std::string_view(""), std::string_view("x"), std::string_view("\0\0\0\0\0\0\0", 7),
+          std::string_view("attachedAbilities")}) {
+        SCOPED_TRACE(std::string(bytes));
+        const FnvRun run(bytes);
+        for (std::uint64_t low = 0; low < 256; ++low)
+            for (const std::uint64_t high : {0ull, 0x1234567800ull, 0xffffffffffffff00ull}) {
+                const std::uint64_t start = high | low;
+                ASSERT_EQ(run.apply(start), fnvByBytes(start, bytes)) << start;
+            }
+    }
+}
+
+TEST(RecordMapping, KeysAreOneEachAndSkippedOnlyWhereListed) {
+    EXPECT_EQ(&detail::hashKey("health"), &detail::hashKey(std::string("heal") + "th"));
+    EXPECT_NE(detail::hashKey("health").id, detail::hashKey("mana").id);
+    static constexpr std::array<std::string_view, 1> skip = {"mana"};
+    RecordHash skipping(skip), plain;
+    EXPECT_FALSE(skipping.key(detail::hashKey("mana")));
+    EXPECT_TRUE(skipping.key(detail::hashKey("health")));
+    EXPECT_FALSE(skipping.key(detail::hashKey("mana")));  // the second time, from its cache
+    EXPECT_TRUE(plain.key(detail::hashKey("mana")));
+    RecordHash onlyHealth;
+    onlyHealth.text("health");
+    EXPECT_EQ(skipping.value(), onlyHealth.value());
+}
+
 TEST(RecordMapping, HashIsTheSameOnEveryBuild) {
     // FNV-1a of a known input: a change of the byte order or the number encoding shows here.
     RecordHash empty;

@@ -15,7 +15,8 @@
 namespace qm {
 
 bool HeadlessBattleScreen::hasCardView(const std::string& id) const {
-    return !missingCardViews.contains(id);
+    // Asked for every board card after every command; no hashing while no view is gone.
+    return missingCardViews.empty() || !missingCardViews.contains(id);
 }
 
 void HeadlessBattleScreen::completeCall(std::string call, std::function<void()> onComplete) {
@@ -155,7 +156,8 @@ void HeadlessBattleScreen::tutorialCardPlayed(const CardInstance& card, const Ca
 }
 
 void HeadlessBattleScreen::refreshCardStatus(const CardInstance& card) {
-    refreshedCards.push_back(card.id);
+    if (keepRefreshedCards)
+        refreshedCards.push_back(card.id);
 }
 
 namespace {

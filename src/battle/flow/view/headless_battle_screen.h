@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "battle/flow/asset_async_load_operation.h"
@@ -26,9 +27,18 @@ class HeadlessBattleScreen : public BattleView {
 
     std::vector<const GameLogEntry*> logEntries;
     std::vector<std::string> effectsPlayed;
-    // A set: a long battle destroys many views and every refresh asks for each card's.
-    std::set<std::string, std::less<>> missingCardViews;
+    // A hashed set: a long battle destroys many views and every refresh asks for each card's.
+    // Its own hasher, because with the standard one a set of up to 20 ids compares them all.
+    struct IdHash {
+        std::size_t operator()(const std::string& id) const noexcept {
+            return std::hash<std::string>{}(id);
+        }
+    };
+    std::unordered_set<std::string, IdHash> missingCardViews;
+    // The cards refreshed, in order, while `keepRefreshedCards` (the simulator's long battles
+    // clear it: a refresh goes over the whole board after every batch of actions).
     std::vector<std::string> refreshedCards;
+    bool keepRefreshedCards = true;
     std::map<bool, int> mana, blood, pileSize;
     int hitsShown = 0;
     // Every view operation with a completion callback, as "operation(arguments)", in call order.

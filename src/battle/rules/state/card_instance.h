@@ -106,6 +106,7 @@ class EquipmentInstanceData : public CardInstanceData {
 
 class Champion;
 class Relic;
+class CardInstanceAttack;
 
 class ChampionInstanceData : public CardInstanceData {
   public:
@@ -232,6 +233,13 @@ class CardInstance : public IDeepCloneable<CardInstance> {
     // A new, empty card of the same kind, and the field-by-field copy into it.
     virtual std::shared_ptr<CardInstance> newOfSameKind() const = 0;
     virtual void copyFieldsFrom(const CardInstance& source, CopyContext& context) = 0;
+
+    // The card as an ally or champion, else null: a refresh asks this of every card on the
+    // board, more cheaply than a dynamic_cast.
+    virtual CardInstanceAttack* asAttackCard() { return nullptr; }
+    const CardInstanceAttack* asAttackCard() const {
+        return const_cast<CardInstance&>(*this).asAttackCard();
+    }
 
     virtual std::string ToString() const;
     virtual bool AffiliatesTo(AffiliationObject) const { return true; }

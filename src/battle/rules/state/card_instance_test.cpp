@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/state/battle_test_fixture.h"
+#include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "core/content/content_lookup.h"
 #include "core/content/record_json.h"
@@ -69,6 +70,29 @@ TEST_F(CardInstanceTest, FieldTablesListEveryKindsFieldsWithTheBaseFields) {
     EXPECT_EQ(imp->manaCost, std::numeric_limits<std::int32_t>::max());
     EXPECT_FALSE(writeIntField(imp->fieldRef("frozen"), 1));
     EXPECT_FALSE(writeIntField(imp->fieldRef("noSuchField"), 1));
+}
+
+TEST_F(CardInstanceTest, OnlyAlliesAndChampionsAreAttackCards) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<CardInstance> card;
+        bool attacks;
+    };
+    const std::vector<Case> cases = {
+        {.name = "an ally", .card = std::make_shared<CardInstanceAlly>(), .attacks = true},
+        {.name = "a champion", .card = std::make_shared<CardInstanceChampion>(), .attacks = true},
+        {.name = "a sorcery", .card = std::make_shared<CardInstanceSpell>(), .attacks = false},
+        {.name = "an equipment", .card = std::make_shared<EquipmentInstance>(), .attacks = false},
+        {.name = "a relic", .card = std::make_shared<RelicInstance>(), .attacks = false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CardInstance& asConst = *c.card;
+        EXPECT_EQ(c.card->asAttackCard() != nullptr, c.attacks);
+        // The very object, as the cast finds it, through both overloads.
+        EXPECT_EQ(c.card->asAttackCard(), dynamic_cast<CardInstanceAttack*>(c.card.get()));
+        EXPECT_EQ(asConst.asAttackCard(), dynamic_cast<const CardInstanceAttack*>(&asConst));
+    }
 }
 
 TEST_F(CardInstanceTest, StrengthAndFreezeRules) {

@@ -22,6 +22,8 @@ class ChampionInstanceData;
 class CardInstanceAttack : public CardInstance {
     QM_BATTLE_CARD_BASE(CardInstanceAttack)
   public:
+    CardInstanceAttack* asAttackCard() override { return this; }
+    using CardInstance::asAttackCard;
     std::int32_t maxHealth = 0;
     std::int32_t healthCurrent = 0;
     std::int32_t strengthCurrent = 0;

@@ -1,6 +1,8 @@
 #include "battle/rules/state/game_instance.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/game_body_check.h"
@@ -143,7 +145,8 @@ std::shared_ptr<GameInstance> GameInstance::DeepClone() const {
 
 void GameInstance::relink() {
     slotMap.clear();
-    std::map<std::string, CardSlotPtr> everySlot;
+    // Keyed by views of the slots' own ids, which outlive the relink.
+    std::unordered_map<std::string_view, CardSlotPtr> everySlot;
     for (const auto& side : {challenger, challenged}) {
         if (!side)
             continue;
@@ -183,7 +186,7 @@ void GameInstance::relink() {
                         slot->card = own;
         }
         const auto relinkCard = [&everySlot](const CardInstancePtr& card) {
-            auto* fighter = dynamic_cast<CardInstanceAttack*>(card.get());
+            auto* fighter = card ? card->asAttackCard() : nullptr;
             if (!fighter)
                 return;
             for (SlotLink* link : {&fighter->lastAttackerSlot, &fighter->lastAttackSlot}) {
