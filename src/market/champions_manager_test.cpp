@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "collection/collection_hooks.h"
 #include "core/content/champion.h"
 #include "core/content/cosmetic.h"
 #include "core/services/user_prefs.h"
 #include "core/user/user_deck.h"
 #include "engine/log_capture.h"
+#include "market/market_services.h"
 #include "market/market_test_fixture.h"
 #include "platform/preference_store.h"
 #include "platform/test_data_folder.h"
@@ -155,6 +157,25 @@ TEST_F(ChampionsTest, TheHeroCardFindsItsChampion) {
     EXPECT_EQ(ChampionsManager::getChampionAcensionCards(hero)->idString, "c_vessa");
     hero.idString = "hero_nobody";
     EXPECT_EQ(ChampionsManager::getChampionAcensionCards(hero), nullptr);
+}
+
+TEST_F(ChampionsTest, TheCollectionAsksTheMarketAboutHeroCardsWhileItIsInstalled) {
+    auto& hooks = CollectionHooks::current();
+    int earlierAnswers = 0;
+    hooks.getChampionAcensionCards = [&earlierAnswers](const Card&) {
+        ++earlierAnswers;
+        return std::shared_ptr<Champion>();
+    };
+    Card hero;
+    hero.idString = "hero_vessa";
+    MarketServices::install();
+    const auto champion = hooks.getChampionAcensionCards(hero);
+    ASSERT_NE(champion, nullptr);
+    EXPECT_EQ(champion->idString, "c_vessa");
+    EXPECT_EQ(earlierAnswers, 0);
+    MarketServices::uninstall();
+    EXPECT_EQ(hooks.getChampionAcensionCards(hero), nullptr);
+    EXPECT_EQ(earlierAnswers, 1);
 }
 
 TEST_F(ChampionsTest, TheVersusChampionFallsBackWithoutForgettingTheStoredChoice) {

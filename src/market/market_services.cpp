@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "collection/collection_hooks.h"
 #include "core/content/card_services.h"
 #include "core/content/json_tools.h"
 #include "core/content/meta_services.h"
@@ -107,6 +108,18 @@ std::function<std::shared_ptr<Cosmetic>(const std::string&)>& previousCosmeticLo
     return previous;
 }
 
+// The collection's champion questions, as they stood before the market answered them.
+struct PreviousCollectionHooks {
+    bool saved = false;
+    decltype(CollectionHooks::getChampionAcensionCards) heroCardChampion;
+    decltype(CollectionHooks::getTutorialChampion) tutorialChampion;
+};
+
+PreviousCollectionHooks& previousCollectionHooks() {
+    static PreviousCollectionHooks previous;
+    return previous;
+}
+
 }  // namespace
 
 void MarketServices::install() {
@@ -118,6 +131,13 @@ void MarketServices::install() {
     if (!previousCosmeticLookup())
         previousCosmeticLookup() = lookup;
     lookup = [](const std::string& id) { return CosmeticManager::getCosmetic(id); };
+    auto& collection = CollectionHooks::current();
+    if (auto& previous = previousCollectionHooks(); !previous.saved)
+        previous = {true, collection.getChampionAcensionCards, collection.getTutorialChampion};
+    collection.getChampionAcensionCards = [](const Card& card) {
+        return ChampionsManager::getChampionAcensionCards(card);
+    };
+    collection.getTutorialChampion = [] { return ChampionsManager::getTutorialChampion(); };
 }
 
 void MarketServices::uninstall() {
@@ -127,6 +147,12 @@ void MarketServices::uninstall() {
     CardServices::setChampions(nullptr);
     if (auto& previous = previousCosmeticLookup())
         UiHooks::current().getCosmetic = std::exchange(previous, nullptr);
+    if (auto& previous = previousCollectionHooks(); previous.saved) {
+        auto& collection = CollectionHooks::current();
+        collection.getChampionAcensionCards = std::move(previous.heroCardChampion);
+        collection.getTutorialChampion = std::move(previous.tutorialChampion);
+        previous = {};
+    }
 }
 
 }  // namespace qm

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/collection_hooks.h"
 #include "core/content/card_services.h"
 #include "core/content/content_text.h"
 #include "core/content/json_cards_manager.h"
@@ -144,11 +145,14 @@ class MarketTest : public SocialTest {
         DataStore::session().clear();
         JsonCardsManager::clearCachedJsons();
         ChampionAscension::reset();
+        // What an earlier test installed must not be taken for the state before it.
+        MarketServices::uninstall();
         CardServices::restoreDefaults();
         UserServices::restoreDefaults();
         MetaServices::restoreDefaults();
         UiHooks::restoreDefaults();
         MarketHooks::restoreDefaults();
+        CollectionHooks::restoreDefaults();
         CosmeticManager::reset();
         ChampionsManager::reset();
         MonetizationPackManager::reset();
