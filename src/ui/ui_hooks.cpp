@@ -236,6 +236,7 @@ UiHooks defaults() {
     loopingNames().clear();
     UiHooks h;
     h.setSprite = defaultSetSprite;
+    h.loadTemplate = defaultLoadTemplate;
     h.setCardSpriteNormal = defaultSetCardSpriteNormal;
     h.getTouches = [] { return engine::Input::touches(); };
     h.isHintAlreadyViewed = defaultIsHintAlreadyViewed;
