@@ -11,7 +11,7 @@ namespace qm {
 namespace {
 
 // Season "gp_now" is the one started at server time, "gp_old" an earlier one.
-class Seasons final : public GloryPathService {
+class Seasons final : public CardSeasonService {
   public:
     std::optional<int> seasonOrder(std::string_view id) const override {
         if (id == "gp_now")
