@@ -160,6 +160,7 @@ TEST_F(ChampionsTest, TheHeroCardFindsItsChampion) {
 }
 
 TEST_F(ChampionsTest, TheCollectionAsksTheMarketAboutHeroCardsWhileItIsInstalled) {
+    MarketServices::uninstall();
     auto& hooks = CollectionHooks::current();
     int earlierAnswers = 0;
     hooks.getChampionAcensionCards = [&earlierAnswers](const Card&) {
