@@ -256,7 +256,7 @@ void rewardsFlyAnimPopup(GameObject& root) {
     dialog->_centerRewardPos = centre;
     GameObject* origin = UiFactory::object("Origin", &root, kItemSize);
     UiFactory::place(*origin, kFlyOrigin, kItemSize);
-    dialog->_rewardsLoader = rewardsRow(&root, {0.f, kSlotY}, false);
+    dialog->_rewardsLoader = rewardsRow(&root, kFlyOrigin, false);
     engine::Button* button = UiFactory::button("DismissButton", &root, "OK");
     UiFactory::place(button->gameObject(), {0.f, -430.f}, {260.f, 64.f});
     button->onClick.addListener(dismiss);

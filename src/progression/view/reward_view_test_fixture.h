@@ -80,6 +80,10 @@ class RewardViewTest : public MarketTest {
         auto bare = item<CardPackDefinition>("pk_bare", "Bare Pack", ItemType::CardPack);
         bare->imagePath = "pack_bare";
         catalogue->add(bare);
+        auto keyOnly = item<CardPackDefinition>("pk_key", "Key Pack", ItemType::CardPack);
+        keyOnly->imagePath = "pack_key";
+        keyOnly->nameKey = "pack_key_name";
+        catalogue->add(keyOnly);
         auto campaign = item<Campaign>("cp_story", "Story", ItemType::Campaign);
         campaign->nameKey = "cp_story_name";
         catalogue->add(campaign);
