@@ -1,5 +1,7 @@
 #include "progression/view/reward_cards_box.h"
 
+#include <algorithm>
+
 #include "core/content/card.h"
 #include "core/services/logger.h"
 #include "core/user/reward.h"
@@ -47,11 +49,7 @@ int RewardCardsController::getCountCardsOnReward(const Card& card,
 }
 
 bool RewardCardsController::hasAddedCard(const Card& card) const {
-    for (const auto& view : _cards)
-        if (auto* refs = view.get(); refs && refs->cardDataInfo &&
-                                     refs->cardDataInfo->idString == card.idString)
-            return true;
-    return false;
+    return std::find(_shownIds.begin(), _shownIds.end(), card.idString) != _shownIds.end();
 }
 
 void RewardCardsController::addCard(const std::shared_ptr<Card>& card,
@@ -64,6 +62,7 @@ void RewardCardsController::addCard(const std::shared_ptr<Card>& card,
     engine::GameObject* frame = engine::Engine::current().instantiate(_rewardTemplate, parent);
     if (!frame)
         return;
+    _shownIds.push_back(card->idString);
     frame->setActive(true);
     auto* counter = frame->getComponent<CardBackCounterRef>();
     if (counter)

@@ -15,6 +15,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui/event_data.h"
+#include "engine/ui/ui_behaviour.h"
 #include "progression/view/reward_item_ui.h"
 
 namespace qm {
@@ -47,10 +48,11 @@ class RewardCardsController : public engine::Component {
 
   private:
     std::function<void()> _onFinish;
+    std::vector<std::string> _shownIds;
     bool _init = false;
 };
 
-class RewardBoxRollOverUI : public engine::Component,
+class RewardBoxRollOverUI : public engine::UIBehaviour,
                             public engine::PointerEnterHandler,
                             public engine::PointerExitHandler,
                             public engine::PointerDownHandler,

@@ -19,6 +19,7 @@
 #include "core/services/notification_manager.h"
 #include "core/user/reward.h"
 #include "core/user/user_services.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_test_world.h"
 #include "market/market_test_fixture.h"
@@ -142,6 +143,8 @@ class RewardViewTest : public MarketTest {
     // A list view as the dialogs build it, under the canvas.
     RewardsLoaderUI* listView() {
         engine::GameObject* row = engine::UiFactory::object("Rewards", world.canvas, {1000.f, 200.f});
+        auto* group = row->addComponent<engine::HorizontalLayoutGroup>();
+        group->spacing = 10.f;
         auto* loader = row->addComponent<RewardsLoaderUI>();
         loader->rewardItemTemplate = kRewardItemTemplate;
         loader->_rewardCardsTemplate = kRewardCardsBoxTemplate;
