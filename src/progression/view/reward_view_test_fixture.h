@@ -64,6 +64,7 @@ class RewardViewTest : public MarketTest {
   protected:
     void SetUp() override {
         MarketTest::SetUp();
+        NotificationManager::setInstanceSource([this] { return &bus; });
         ProgressionHooks::restoreDefaults();
         RewardViewHooks::restoreDefaults();
         RewardViewHooks::current().isMobile = [this] { return mobile; };
@@ -124,6 +125,7 @@ class RewardViewTest : public MarketTest {
         world.engine.step(dt);
         RewardViewHooks::restoreDefaults();
         ProgressionHooks::restoreDefaults();
+        NotificationManager::setInstanceSource({});
         MarketTest::TearDown();
     }
 
@@ -182,6 +184,7 @@ class RewardViewTest : public MarketTest {
     }
 
     static constexpr double dt = 0.02;
+    NotificationManager bus;
     AudioRig rig;
     FakeClipCatalogue clips;
     engine::testing::UiWorld world;

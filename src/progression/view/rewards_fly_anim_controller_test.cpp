@@ -82,9 +82,10 @@ TEST_F(RewardsFlyAnimTest, TheFirstDismissClaimsAndClosesTwoSecondsLater) {
     auto& gold = headerItem("Gold", {800.f, 900.f}, 10);
     int dismissed = 0;
     int enabledHeader = 0;
-    NotificationManager::Instance()->addObserver(
+    bus.addObserver(
         NotificationManager::ENABLE_UPDATE_HEADER_VALUES, [&](const std::any&) { ++enabledHeader; });
     RewardsFlyAnimController* dialog = open();
+    const engine::Ref<engine::GameObject> held(root);
     dialog->setReward(reward(R"({"resources": {"Gold": 25}})"), originPoint(),
                       [&] { ++dismissed; });
     EXPECT_EQ(sounds(), std::vector<std::string>{"ui_rewards_fly_display"});
@@ -105,7 +106,7 @@ TEST_F(RewardsFlyAnimTest, TheFirstDismissClaimsAndClosesTwoSecondsLater) {
     EXPECT_EQ(dismissed, 1);
     EXPECT_EQ(enabledHeader, 1);
     EXPECT_EQ(gold.arrivals, 1);
-    EXPECT_EQ(world.engine.findObject(root->name()), nullptr);
+    EXPECT_EQ(held.get(), nullptr);
 }
 
 }  // namespace
