@@ -32,7 +32,7 @@ using engine::Vector2;
 
 const Color kDim{0.f, 0.f, 0.f, 0.7f};
 const Color kPanel{0.2f, 0.19f, 0.26f, 1.f};
-const Color kGlow{1.f, 0.9f, 0.5f, 0.35f};
+const Color kGlow{1.f, 0.9f, 0.5f, 0.15f};
 const Color kBox{0.55f, 0.36f, 0.2f, 1.f};
 const Color kCircle{0.25f, 0.45f, 0.9f, 1.f};
 
@@ -46,6 +46,7 @@ constexpr int kSlotCount = 4;
 constexpr Vector2 kBottomSlot{0.f, -220.f};
 constexpr Vector2 kFlyOrigin{0.f, -420.f};
 constexpr Vector2 kStripEntry{120.f, 140.f};
+constexpr float kCardScale = 0.55f;
 
 // The currency sprites an amount item picks from by name; their art comes from the catalogue.
 const char* const kCurrencySprites[] = {"gold_big", "emeralds_big", "shards_big",
@@ -98,16 +99,21 @@ View* itemView(GameObject& root) {
     return view;
 }
 
+// The fly dialog's arrival of an item view.
+void arrival(GameObject& root, const RewardItemUI& view) {
+    auto* move = root.addComponent<MoveRewardUI>();
+    move->_icon = view._icon;
+    move->_text = view._text;
+    move->_effects = view._effects;
+}
+
 void rewardItem(GameObject& root) {
     RewardItemUI* view = itemView<RewardItemUI>(root);
     view->useCompleteNameConsumable = true;
     auto* flight = root.addComponent<RewardFlyToHeader>();
     flight->_effects = view->_effects;
     flight->_hideOnFly = true;
-    auto* move = root.addComponent<MoveRewardUI>();
-    move->_icon = view->_icon;
-    move->_text = view->_text;
-    move->_effects = view->_effects;
+    arrival(root, *view);
 }
 
 void rewardCosmetic(GameObject& root) {
@@ -117,10 +123,7 @@ void rewardCosmetic(GameObject& root) {
         if (auto* v = ref.get())
             v->onClickZoom();
     });
-    auto* move = root.addComponent<MoveRewardUI>();
-    move->_icon = view->_icon;
-    move->_text = view->_text;
-    move->_effects = view->_effects;
+    arrival(root, *view);
 }
 
 void cardFrame(GameObject& root) {
@@ -165,6 +168,8 @@ void cardsBox(GameObject& root) {
     box->_countCardsText = label("Text", count, 26, {60.f, 40.f}, {0.f, 0.f});
     count->setActive(false);
     GameObject* container = UiFactory::object("ContainerCard", &root, kItemSize);
+    // A book card is taller than an item; it shows at the item's height.
+    container->transform().setLocalScale({kCardScale, kCardScale, 1.f});
     box->_containerCard = container;
     GameObject* rollOver = UiFactory::object("RollOver", &root, {700.f, 320.f});
     RewardCardsController* list = cardsList(*rollOver, false);
@@ -172,6 +177,7 @@ void cardsBox(GameObject& root) {
     auto* roll = root.addComponent<RewardBoxRollOverUI>();
     roll->_rollover = list;
     box->_rollOver = roll;
+    arrival(root, *box);
 }
 
 MenuController* screen(GameObject& root) {
