@@ -14,6 +14,8 @@
 #include "core/content/campaign.h"
 #include "core/content/card.h"
 #include "core/content/card_pack_definition.h"
+#include "core/content/card_reference.h"
+#include "core/content/champion.h"
 #include "core/content/cosmetic.h"
 #include "core/content/record_json.h"
 #include "core/services/notification_manager.h"
@@ -94,6 +96,14 @@ class RewardViewTest : public MarketTest {
             card->nameKey = std::string(id) + "_name";
             catalogue->add(card);
         }
+        setList("Champion", R"([{"idString": "ch_vessa", "name": "Vessa", "nameKey": "ch_vessa_name",
+                                 "cardType": "CHAMPION", "itemType": "Champion"}])");
+        if (auto champion = std::dynamic_pointer_cast<Champion>(CardReference("ch_vessa").card()))
+            catalogue->add(champion);
+        auto skin = item<Cosmetic>("sk_vessa_frost", "Vessa Frost", ItemType::Skin);
+        skin->image = "frost";
+        skin->champion = std::make_shared<CardReference>("ch_vessa");
+        catalogue->add(skin);
         auto back = item<Cosmetic>("cb_red", "Red Back", ItemType::CardBack);
         back->nameKey = "cb_red_name";
         catalogue->add(back);
@@ -105,6 +115,8 @@ class RewardViewTest : public MarketTest {
                   {"c_wolf_name", "wolf"},
                   {"c_owl_name", "owl"},
                   {"cb_red_name", "Red Back"},
+                  {"ch_vessa_name", "Vessa"},
+                  {"cosmetic_skin", "skin"},
                   {"earned_reward", "earned!"},
                   {"general_reward_popup_title", "New reward"},
                   {"general_reward_popup_body_new", "You got a new {0}"},

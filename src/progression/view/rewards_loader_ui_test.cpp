@@ -77,6 +77,12 @@ TEST_F(RewardsLoaderUITest, EachEntryGetsTheViewAndTextOfItsKind) {
         {.name = "a card back is a cosmetic item with its name key's text",
          .reward = R"({"cosmetic": {"id": "cb_red"}})",
          .views = {{"cosmetic", "Red Back", "Red Back", ""}}},
+        {.name = "a skin names its champion",
+         .reward = R"({"cosmetics": [{"id": "sk_vessa_frost"}]})",
+         .views = {{"cosmetic", "Vessa Frost", "Vessa skin", ""}}},
+        {.name = "a champion is a cosmetic item with its name",
+         .reward = R"({"items": [{"item": {"id": "ch_vessa"}, "amount": 1}]})",
+         .views = {{"cosmetic", "Vessa", "Vessa", ""}}},
         {.name = "a card is a closed box",
          .reward = R"({"cardRewards": [{"card": {"id": "c_wolf"}}]})",
          .views = {{"box", "", "", ""}}},
@@ -109,6 +115,36 @@ TEST_F(RewardsLoaderUITest, EachEntryGetsTheViewAndTextOfItsKind) {
         engine::Object::destroy(&list->gameObject());
         step();
     }
+}
+
+TEST_F(RewardsLoaderUITest, APackPictureIsScaledAndCosmeticsZoomByKind) {
+    RewardsLoaderUI* list = listView();
+    list->setReward(reward(R"({"cardPack": {"id": "pk_core"},
+                               "cosmetics": [{"id": "cb_red"}, {"id": "sk_vessa_frost"}]})"),
+                    false, nullptr);
+    auto views = list->getRewards();
+    ASSERT_EQ(views.size(), 3u);
+    views[2]->scalePack = 1.5f;
+    views[2]->initPack(views[2]->getItem());
+    EXPECT_TRUE(views[2]->isPackItem());
+    EXPECT_FLOAT_EQ(views[2]->getIcon()->gameObject().transform().localScale().x, 1.5f);
+    for (RewardItemUI* view : {views[0], views[1]})
+        dynamic_cast<RewardCosmeticUI*>(view)->onClickZoom();
+    EXPECT_EQ(ManagerCallLog::calls(),
+              (std::vector<std::string>{"ViewManager.openView(CARD_BACK_ZOOM)",
+                                        "CARD_BACK_ZOOM.init(cb_red, false)",
+                                        "ViewManager.openView(SKIN_ZOOM)",
+                                        "SKIN_ZOOM.init(sk_vessa_frost, true)"}));
+}
+
+TEST_F(RewardsLoaderUITest, AChampionOpensItsPopupOnTheClaim) {
+    RewardsLoaderUI* list = listView();
+    list->setReward(reward(R"({"items": [{"item": {"id": "ch_vessa"}, "amount": 1}]})"), false,
+                    nullptr);
+    list->playAnimClaim();
+    EXPECT_EQ(ManagerCallLog::calls(),
+              (std::vector<std::string>{"ViewManager.openView(PURCHASED_CHAMPION)",
+                                        "PURCHASED_CHAMPION.init(ch_vessa)"}));
 }
 
 TEST_F(RewardsLoaderUITest, ARefillDestroysTheViewsOfTheLastFill) {
