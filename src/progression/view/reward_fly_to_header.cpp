@@ -148,9 +148,14 @@ void RewardFlyToHeader::onComplete() {
     if (auto* icon = _icon.get())
         engine::anim::Tweens::stop(*icon);
     engine::anim::Tweens::stop(gameObject());
-    RewardFlightTarget* target = std::exchange(_headerItem, nullptr);
+    // Asked again rather than trusted: the header may have gone (a scene change) mid-flight.
+    const bool started = std::exchange(_headerItem, nullptr) != nullptr;
+    auto& lookup = RewardViewHooks::current().getHeaderItem;
+    RewardFlightTarget* target = started && lookup ? lookup(_type) : nullptr;
     if (target)
         target->finishIconFlightTo(_amount, _amountAdded, _icon.get());
+    else if (auto* icon = _icon.get())
+        engine::Object::destroy(icon);
     _icon.reset();
 }
 

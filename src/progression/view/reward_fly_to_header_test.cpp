@@ -112,6 +112,21 @@ TEST_F(RewardFlyToHeaderTest, AViewDestroyedMidFlightCreditsAtOnceAndRemovesTheI
     (void)flight;
 }
 
+TEST_F(RewardFlyToHeaderTest, AHeaderGoneMidFlightIsNotCreditedAndTheIconGoes) {
+    auto& gold = headerItem("Gold", {600.f, 400.f}, 100);
+    RewardFlyToHeader* flight = goldFlight(75);
+    list->playAnimClaim();
+    step();
+    advance(0.2);
+    RewardViewHooks::current().getHeaderItem = [](const std::string&) -> RewardFlightTarget* {
+        return nullptr;
+    };
+    advance(0.4);
+    EXPECT_FALSE(flight->flying());
+    EXPECT_EQ(gold.shown, 100);
+    EXPECT_EQ(gold.object_->childCount(), 0u);
+}
+
 TEST_F(RewardFlyToHeaderTest, AGivenTypeAndIconFlyWithoutAnItemView) {
     auto& essence = headerItem("CraftingEssence", {100.f, 700.f}, 0);
     engine::GameObject* host = engine::UiFactory::object("BrokenCard", world.canvas);

@@ -12,7 +12,10 @@ namespace {
 
 RewardViewHooks defaults() {
     RewardViewHooks h;
-    h.getHeaderItem = [](const std::string&) -> RewardFlightTarget* { return nullptr; };
+    h.getHeaderItem = [](const std::string& type) -> RewardFlightTarget* {
+        ManagerCallLog::record("HeaderController.getHeaderItem(" + type + ")");
+        return nullptr;
+    };
     h.showPurchasedChampion = [](std::shared_ptr<Champion> champion) {
         ManagerCallLog::record("ViewManager.openView(PURCHASED_CHAMPION)");
         ManagerCallLog::record("PURCHASED_CHAMPION.init(" +

@@ -1,7 +1,8 @@
 #pragma once
 // What the reward views ask of the screens beside and above them: the header item an amount
 // flies to, the champion-received popup and the cosmetic zooms, and the picture of a catalogue
-// item. Each default works headless: the header has no items (nothing flies), the popups write
+// item. Each default works headless: the header has no items (nothing flies; each question is
+// written as "HeaderController.getHeaderItem(Gold)"), the popups write
 // one ManagerCallLog line ("ViewManager.openView(PURCHASED_CHAMPION)", then
 // "PURCHASED_CHAMPION.init(id)"), an item picture loads "<imagePath>_big" through the asset
 // manager. The header, the champion screens and the item catalogue install the real ones.
