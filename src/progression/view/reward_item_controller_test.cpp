@@ -15,6 +15,7 @@
 #include "progression/rewards_manager.h"
 #include "progression/view/reward_item_ui.h"
 #include "progression/view/reward_views.h"
+#include "progression/view/rewards_fly_anim_controller.h"
 #include "progression/view/rewards_loader_ui.h"
 #include "shell/view_test_fixture.h"
 
@@ -106,6 +107,23 @@ TEST_F(RewardItemDialogTest, TheTitleNamesTheFirstCardAndClosingRunsNoCompletion
     frames(2);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(nextSteps, 1);
+}
+
+TEST_F(RewardItemDialogTest, TheFlyDialogOpenedByTheViewManagerLeavesItWhenItCloses) {
+    RewardsFlyAnimController* fly = nullptr;
+    manager().goToDialog<RewardsFlyAnimController>(
+        ViewType::REWARDS_FLY_ANIM, [&](RewardsFlyAnimController* c) { fly = c; });
+    frames(3);
+    ASSERT_NE(fly, nullptr);
+    int dismissed = 0;
+    fly->setReward(std::make_shared<Reward>(fromJsonText<Reward>(R"({"resources": {"Gold": 5}})")),
+                   {0.f, 0.f, 0.f}, [&] { ++dismissed; });
+    advance(0.5);
+    fly->onClickDismiss();
+    advance(2.1);
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(manager().getPopup(ViewType::REWARDS_FLY_ANIM), nullptr);
+    EXPECT_FALSE(manager().hasPopups());
 }
 
 }  // namespace
