@@ -456,9 +456,9 @@ std::optional<UiToolResult> runRewardsCommand(const std::vector<std::string>& ar
         } else {
             result.exitCode = trace(engine, stage, reward, o, result);
         }
-        for (auto* object : engine.activeScene().rootObjects())
-            if (object != cards.canvas())
-                engine.destroy(object);
+        // The screens go while the stage's header and hooks still stand.
+        for (auto* object : cards.canvas()->children())
+            engine.destroy(object);
         engine.step(o.dt);
     }
     return result;
