@@ -33,6 +33,13 @@ class BuyingTest : public MarketTest {
         for (double t = 0; t < seconds - 1e-9; t += dt)
             world.engine.step(dt);
     }
+    // Destroyed by the end of one frame, as a close does.
+    void destroyNow(engine::Object* object) {
+        if (!object)
+            return;
+        engine::Object::destroy(object);
+        world.engine.step(1.0 / 60);
+    }
     // The live popup made from `templateName`, null when none.
     engine::GameObject* popup(const std::string& templateName) {
         for (auto* child : world.canvas->children())

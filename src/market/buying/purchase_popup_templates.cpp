@@ -112,23 +112,8 @@ void purchasedChampionPopup(GameObject& root) {
         label("ChampionSubtitle", panel, 24, {kPanelSize.x - 80.f, 80.f}, {0.f, -140.f});
 }
 
-// A buy button: background, currency icon, the price beside it, a plain price (Dollars) and
-// the disabled look's material component.
 void buyButton(GameObject& root) {
-    root.ensureRectTransform();
-    root.rectTransform()->setSizeDelta(kButtonSize);
-    auto* background = root.addComponent<engine::Image>();
-    background->setColor(kPrimary);
-    root.addComponent<engine::Button>();
-    root.addComponent<MaterialToImages>();
-    auto* buy = root.addComponent<BuyButtonSeason>();
-    engine::Image* icon = picture("Icon", &root, {-90.f, 0.f}, {48.f, 48.f});
-    auto* resource = icon->gameObject().addComponent<ResourceImageUI>();
-    resource->image = icon;
-    buy->_iconImage = resource;
-    buy->_textPriceWithIcon = label("PriceWithIcon", &root, 30, {180.f, 60.f}, {30.f, 0.f});
-    buy->_textPrice = label("Price", &root, 30, {260.f, 60.f}, {0.f, 0.f});
-    buy->_textPrice->gameObject().setActive(false);
+    makeBuyButton<BuyButton>(root);
 }
 
 void purchaseSeasonPopup(GameObject& root) {
@@ -145,10 +130,9 @@ void purchaseSeasonPopup(GameObject& root) {
     auto* timer = timerText->gameObject().addComponent<TimerText>();
     timer->text = timerText;
     c->_timerText = timer;
-    GameObject* button = engine::Engine::current().instantiate(kBuyButtonTemplate, body);
-    button->setName("BuyButton");
+    GameObject* button = UiFactory::object("BuyButton", body, kButtonSize);
     UiFactory::place(*button, {0.f, -120.f}, kButtonSize);
-    c->_buyButton = button->getComponent<BuyButtonSeason>();
+    c->_buyButton = makeBuyButton<BuyButtonSeason>(*button);
     engine::Button* close = UiFactory::button("Close", body, "X");
     UiFactory::place(close->gameObject(), {kPanelSize.x / 2 - 40.f, kPanelSize.y / 2 - 40.f},
                      {56.f, 56.f});
@@ -175,6 +159,28 @@ const std::vector<Entry>& entries() {
 }
 
 }  // namespace
+
+// Background, currency icon, the price beside it, a plain price (Dollars) and the disabled
+// look's material component.
+BuyButton* buildBuyButton(GameObject& root, BuyButton* buy) {
+    root.ensureRectTransform();
+    root.rectTransform()->setSizeDelta(kButtonSize);
+    root.getOrAddComponent<engine::Image>()->setColor(kPrimary);
+    root.getOrAddComponent<engine::Button>()->onClick.addListener(
+        [ref = engine::Ref<BuyButton>(buy)] {
+            if (auto* b = ref.get())
+                b->onClickPurchase();
+        });
+    root.getOrAddComponent<MaterialToImages>();
+    engine::Image* icon = picture("Icon", &root, {-90.f, 0.f}, {48.f, 48.f});
+    auto* resource = icon->gameObject().addComponent<ResourceImageUI>();
+    resource->image = icon;
+    buy->_iconImage = resource;
+    buy->_textPriceWithIcon = label("PriceWithIcon", &root, 30, {180.f, 60.f}, {30.f, 0.f});
+    buy->_textPrice = label("Price", &root, 30, {260.f, 60.f}, {0.f, 0.f});
+    buy->_textPrice->gameObject().setActive(false);
+    return buy;
+}
 
 void registerPurchasePopupTemplates() {
     auto& engine = engine::Engine::current();

@@ -7,11 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
+
 namespace qm {
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+class BuyButton;
 
 inline constexpr const char* kBuyButtonTemplate = "BuyButton";
 
+// The buy button's parts on `root` around its button component.
+BuyButton* buildBuyButton(engine::GameObject& root, BuyButton* button);
+template <class T>
+T* makeBuyButton(engine::GameObject& root);
+
 void registerPurchasePopupTemplates();
+
+template <class T>
+T* makeBuyButton(engine::GameObject& root) {
+    auto* button = root.addComponent<T>();
+    buildBuyButton(root, button);
+    return button;
+}
 std::vector<std::string> purchasePopupTemplateNames();
 
 }  // namespace qm
