@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
 #include "market/cosmetic_manager.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 
@@ -30,9 +31,13 @@ void AddedCosmeticController::init(const Cosmetic& cosmetic, const std::string& 
     }
     if (image) {
         // The size follows the sprite once it has loaded.
-        CosmeticManager::setCosmeticSprite(&cosmetic, image, CosmeticManager::SizeImage::big);
-        if (nativeSize)
-            image->setNativeSize();
+        if (auto& setSprite = UiHooks::current().setSprite)
+            setSprite(CosmeticManager::spriteName(cosmetic, CosmeticManager::SizeImage::big), image,
+                      [nativeSize](engine::Image* loaded) {
+                          if (loaded && nativeSize)
+                              loaded->setNativeSize();
+                      },
+                      true);
         image->gameObject().setActive(true);
     }
     NotificationManager::post(NotificationManager::ADDED_COSMETIC);

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "market/buying/buying_hooks.h"
 #include "shell/menu_controller.h"
+#include "shell/menu_manager.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -93,7 +94,8 @@ void AddedItemController::onTap(engine::PointerEventData&) {
 }
 
 void AddedItemController::close(std::function<void()> then) {
-    if (auto* screen = gameObject().getComponent<MenuController>()) {
+    auto* screen = gameObject().getComponent<MenuController>();
+    if (screen && MenuManager::Instance()) {
         screen->onExit(std::move(then));
         return;
     }

@@ -63,7 +63,7 @@ class AddedItemController : public engine::Component, public engine::PointerClic
     void onDestroy() override;
 
   protected:
-    // The screen's exit, then `then` (when set); without a screen the object goes at once.
+    // The screen's exit, then `then` (when set); without a view manager the object goes at once.
     void close(std::function<void()> then);
     // Title and body from their keys, the extra button hidden.
     void setTexts(const std::string& titleTextKey, const std::string& bodyTextKey);

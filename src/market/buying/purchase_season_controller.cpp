@@ -8,6 +8,7 @@
 #include "market/buying/buy_button_campaign.h"
 #include "market/buying/buying_hooks.h"
 #include "shell/menu_controller.h"
+#include "shell/menu_manager.h"
 #include "ui/timer_text.h"
 #include "ui/ui_hooks.h"
 
@@ -41,7 +42,7 @@ void PurchaseSeasonController::setTimer() {
 }
 
 void PurchaseSeasonController::close() {
-    if (auto* screen = gameObject().getComponent<MenuController>())
+    if (auto* screen = gameObject().getComponent<MenuController>(); screen && MenuManager::Instance())
         screen->onExit({});
     else if (auto& exit = UiHooks::current().exitScreen)
         exit(&gameObject());
