@@ -18,7 +18,10 @@
 #include "shell/define_views.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
+#include "shell/toast_text.h"
 #include "shell/view_data.h"
+
+#include <cstdio>
 
 namespace qm {
 
@@ -116,6 +119,27 @@ BuyingHooks makeDefaults() {
                                       "|" + std::string(enumName(currency)));
         if (AnalyticsController* analytics = AnalyticsController::current())
             analytics->sendIngamePurchase(type, name, price, currency);
+    };
+    h.showToastById = [](const std::string& id) {
+        record("toast", id);
+        ToastText::showById(id);
+    };
+    h.ascensionInit = [](engine::GameObject*, const std::string& championId) {
+        record("ascension init", championId);
+    };
+    h.ascensionShowBarIncreaseXP = [](engine::GameObject*, std::function<void()> onFinish) {
+        record("ascension bar");
+        if (onFinish)
+            onFinish();
+    };
+    h.ascensionOnClick = [](engine::GameObject*) { record("ascension click"); };
+    h.ascensionIcon = [](engine::GameObject*) -> engine::GameObject* { return nullptr; };
+    h.shotMissile = [](engine::GameObject*, engine::GameObject*, engine::GameObject* from,
+                       engine::GameObject* to, double seconds) {
+        char duration[32];
+        std::snprintf(duration, sizeof duration, "%g", seconds);
+        record("missile", (from ? from->name() : std::string("none")) + " -> " +
+                              (to ? to->name() : std::string("none")) + " " + duration);
     };
     return h;
 }

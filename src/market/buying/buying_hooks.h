@@ -70,6 +70,24 @@ struct BuyingHooks {
                        MonetizationType currency)>
         sendIngamePurchase;
 
+    // ToastText.showById (default: the toast's, recorded as "toast" with the id).
+    std::function<void(const std::string& id)> showToastById;
+    // The champion view's AscensionAnim of the elixir panel on `panel`: init with the
+    // champion's record (default: recorded as "ascension init" with the champion id), the bar's
+    // experience animation (default: recorded as "ascension bar" and its end callback at once),
+    // its click (default: recorded as "ascension click") and the ascension icon's object, the
+    // target of the elixir's flight (default: none).
+    std::function<void(engine::GameObject* panel, const std::string& championId)> ascensionInit;
+    std::function<void(engine::GameObject* panel, std::function<void()> onFinish)>
+        ascensionShowBarIncreaseXP;
+    std::function<void(engine::GameObject* panel)> ascensionOnClick;
+    std::function<engine::GameObject*(engine::GameObject* panel)> ascensionIcon;
+    // ShotMissileVFX: the effect `source` flies from `from` to `to` over `seconds`, made under
+    // `container` (default: recorded as "missile" with "FROM -> TO SECONDS").
+    std::function<void(engine::GameObject* source, engine::GameObject* container,
+                       engine::GameObject* from, engine::GameObject* to, double seconds)>
+        shotMissile;
+
     // Presses a button of the default emerald confirmation popup; false when none is open.
     static bool answerYesOrNo(bool yes);
 

@@ -11,6 +11,8 @@
 #include "engine/ui/ui_factory.h"
 #include "market/buying/added_cosmetic_controller.h"
 #include "market/buying/buy_button_campaign.h"
+#include "market/buying/elixir_item_ui.h"
+#include "market/buying/item_image_ui.h"
 #include "market/buying/purchase_season_controller.h"
 #include "market/buying/purchased_champion_controller.h"
 #include "shell/menu_controller.h"
@@ -142,6 +144,28 @@ void purchaseSeasonPopup(GameObject& root) {
     });
 }
 
+// One elixir of the panel: picture, name and the use button, each greyed by its material when
+// locked.
+void elixirItem(GameObject& root) {
+    root.ensureRectTransform();
+    root.rectTransform()->setSizeDelta({360.f, 96.f});
+    auto* entry = root.addComponent<ElixirItemUI>();
+    entry->_background = root.addComponent<engine::Image>();
+    entry->_background->setColor(kPanel);
+    engine::Image* image = picture("Picture", &root, {-130.f, 0.f}, {80.f, 80.f});
+    entry->_itemImageUI = image->gameObject().addComponent<ItemImageUI>();
+    image->gameObject().addComponent<SetImageMaterial>()->_image = image;
+    entry->_textName = label("Name", &root, 24, {140.f, 40.f}, {-10.f, 20.f});
+    engine::Button* use = UiFactory::button("Use", &root, "");
+    UiFactory::place(use->gameObject(), {100.f, -10.f}, {140.f, 56.f});
+    if (auto* background = use->gameObject().getComponent<engine::Image>()) {
+        background->setColor(kPrimary);
+        use->gameObject().addComponent<SetImageMaterial>()->_image = background;
+    }
+    entry->_button = use;
+    entry->_textButton = use->gameObject().getComponentInChildren<engine::Text>();
+}
+
 struct Entry {
     const char* name;
     std::function<void(GameObject&)> build;
@@ -150,6 +174,7 @@ struct Entry {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> list = {
         {kBuyButtonTemplate, buyButton},
+        {kElixirItemTemplate, elixirItem},
         {"AddedItem Popup", addedItemPopup},
         {"AddedCosmetic Popup", addedCosmeticPopup},
         {"PurchasedChampion Popup", purchasedChampionPopup},
