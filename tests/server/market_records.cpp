@@ -114,8 +114,12 @@ std::optional<std::vector<std::string>> MarketRecords::handle(
                 record["viewed"] = true;
         return std::vector<std::string>{};
     }
-    if (name == "useItem")
+    if (name == "useItem") {
+        // An item outside the catalogue is left to the canned reply, as other requests are.
+        if (!findById(consumables_, content.value("itemId", "")))
+            return std::nullopt;
         return useItem(request, account, content);
+    }
     if (name != "buy")
         return std::nullopt;
     const json purchase = content.value("purchase", json::object());

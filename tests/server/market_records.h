@@ -16,7 +16,7 @@
 //   "useItem"  one consumable "itemId" less, the champion "toId" gains its "amount" of xp and its
 //        level follows the ascension table (the highest level whose "xpRequired" it reaches);
 //        status first, then the reply; none held: "NotEnoughItems" (14), an unowned champion:
-//        "UnknownChampion" (15).
+//        "UnknownChampion" (15); an item outside the catalogue is left to the canned reply.
 //   "SetCosmeticGlobalFavorite"  the cosmetic replaces the favourite of its kind and champion
 //   "setFavoriteBadge"           the profile badge
 //   "MarkMonetizationPackSeen"   the named records are viewed

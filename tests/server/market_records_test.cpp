@@ -235,6 +235,9 @@ TEST_F(MarketCatalogueTest, AnElixirRaisesTheChampionsXpAndLevelByTheAscensionTa
         return *market.handle(envelope({{"message", "useItem"}, {"itemId", item}, {"toId", to}}), kAccount);
     };
     EXPECT_EQ(read(use("elixir", "ch_a")).result, "NotEnoughItems") << "none held yet";
+    EXPECT_FALSE(market.handle(envelope({{"message", "useItem"}, {"itemId", "not_in_catalogue"}, {"toId", "ch_a"}}),
+                               kAccount))
+        << "left to the canned reply";
     struct Case {
         const char* name;
         std::string to;
