@@ -102,6 +102,17 @@ TEST_F(AddedItemTest, ThePopupPlaysItsSoundsClosesOnATapAndFinishesOnceWhenDestr
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(AddedItemTest, TheItemsManagerOpensThePurchaseCompletePopup) {
+    int finished = 0;
+    ItemsManager::showPopupAddedItem([&] { ++finished; }, picture(10.f, 20.f));
+    auto* popup = popupOf<AddedItemController>("AddedItem Popup");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->_title->text(), "Done");
+    EXPECT_EQ(popup->_itemImage->sprite()->name, "picture");
+    destroyNow(&popup->gameObject());
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(AddedItemTest, TheExtraButtonOpensThePacksScreenAfterTheClose) {
     auto* popup = openPopup<AddedItemController>(ViewType::ADDED_ITEM, "AddedItem Popup",
                                                  [](AddedItemController& p) {

@@ -99,6 +99,19 @@ void BuyButton::requestSuccessIcon(const std::string& spriteName) {
         }));
 }
 
+void BuyButton::startDirectBuy(
+    const std::function<void(TextCallback onSuccess, TextCallback onError)>& send) {
+    setWaitingForPurchase();
+    showLoading();
+    send(whileAlive(this, [](BuyButton& self, const std::string& id) { self.onSuccess(id); }),
+         whileAlive(this, [](BuyButton& self, const std::string& key) { self.onError(key); }));
+}
+
+void BuyButton::endDirectBuy() {
+    isWaitingPurchase = false;
+    closeLoading();
+}
+
 void BuyButton::showLoading() {
     if (auto& loading = MarketHooks::current().createLoadingPopup)
         loading("");

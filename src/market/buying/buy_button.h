@@ -93,6 +93,12 @@ class BuyButton : public engine::Component {
     // The loading popup of the direct buys (empty text).
     static void showLoading();
     static void closeLoading();
+    // The direct buys (champion, cosmetic): waiting set (mobile), the loading popup, then `send`
+    // with the button's success and error steps, which reach it only while it lives; the
+    // success ends the wait and closes the loading popup first.
+    using TextCallback = std::function<void(const std::string&)>;
+    void startDirectBuy(const std::function<void(TextCallback onSuccess, TextCallback onError)>& send);
+    void endDirectBuy();
     // Requests the sprite of that name; it becomes `_iconSuccess` when it arrives, at once when
     // it is loaded already.
     void requestSuccessIcon(const std::string& spriteName);

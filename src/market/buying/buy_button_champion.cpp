@@ -46,17 +46,15 @@ void BuyButtonChampion::onClickPurchase() {
 void BuyButtonChampion::purchase() {
     if (!_selectedChampion || !_monetization)
         return;
-    setWaitingForPurchase();
-    showLoading();
-    InGamePurchaseService::buyChampion(
-        _selectedChampion, _monetization->type,
-        whileAlive(this, [](BuyButtonChampion& self, const std::string& id) { self.onSuccess(id); }),
-        whileAlive(this, [](BuyButtonChampion& self, const std::string& key) { self.onError(key); }));
+    startDirectBuy([champion = _selectedChampion, currency = _monetization->type](
+                       auto onSuccess, auto onError) {
+        InGamePurchaseService::buyChampion(champion, currency, std::move(onSuccess),
+                                           std::move(onError));
+    });
 }
 
 void BuyButtonChampion::onSuccess(const std::string&) {
-    isWaitingPurchase = false;
-    closeLoading();
+    endDirectBuy();
     startTask([this, champion = _selectedChampion]() -> engine::Task {
         co_await engine::seconds(SUCCESS_DELAY);
         AddedItemController::open<PurchasedChampionController>(
@@ -77,17 +75,14 @@ void BuyButtonCosmetic::setCosmetic(std::shared_ptr<Cosmetic> cosmetic, std::siz
 void BuyButtonCosmetic::purchase() {
     if (!_cosmetic || !_monetization)
         return;
-    setWaitingForPurchase();
-    showLoading();
-    CosmeticManager::buyCosmetic(
-        _cosmetic, _monetization->type,
-        whileAlive(this, [](BuyButtonCosmetic& self, const std::string& id) { self.onSuccess(id); }),
-        whileAlive(this, [](BuyButtonCosmetic& self, const std::string& key) { self.onError(key); }));
+    startDirectBuy([cosmetic = _cosmetic, currency = _monetization->type](auto onSuccess,
+                                                                         auto onError) {
+        CosmeticManager::buyCosmetic(cosmetic, currency, std::move(onSuccess), std::move(onError));
+    });
 }
 
 void BuyButtonCosmetic::onSuccess(const std::string&) {
-    isWaitingPurchase = false;
-    closeLoading();
+    endDirectBuy();
     startTask([this, cosmetic = _cosmetic]() -> engine::Task {
         co_await engine::seconds(SUCCESS_DELAY);
         if (_closeCurrentPopup)
