@@ -65,6 +65,21 @@ TEST_F(PurchaseCommands, AnEmeraldPriceAsksAndANoBuysNothing) {
                              [](const std::string& l) { return l.rfind("request:", 0) == 0; }));
 }
 
+TEST_F(PurchaseCommands, AnOffersOwnPictureShowsInItsSuccessPopup) {
+    std::ofstream(folder.path / "rich.json") << R"({"userResources": {"resources": {"Emeralds": 400}}})";
+    const auto r = run({"buy", "--status", (folder.path / "rich.json").string(), "--kind", "offer",
+                        "--id", "offer_champion_solenne", "--click", "--dt", "0.05", "--frames", "3",
+                        "--out", folder.path.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto out = lines(r.out);
+    EXPECT_TRUE(has(out, "answer: yes"));
+    EXPECT_LT(at(out, "reply: OK"), at(out, "open: ADDED_ITEM"));
+    std::ifstream dump(folder.path / "buy.txt");
+    const std::string tree((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
+    EXPECT_NE(tree.find("AddedItem Popup(Clone)/Panel/Item rect="), std::string::npos);
+    EXPECT_NE(tree.find("sprite=offer_champion_solenne"), std::string::npos) << tree;
+}
+
 TEST_F(PurchaseCommands, TheElixirPanelUsesTheElixirHeld) {
     const auto r = run({"elixir", "--status", status(), "--champion", "champion_vessa", "--click", "1",
                         "--dt", "0.5", "--frames", "6"});
