@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "purchase_commands.h"
 #include "rewards_command.h"
 #include "scroll_command.h"
 #include "ui_tool.h"
@@ -7,7 +8,8 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto rewards = qm::tools::runRewardsCommand(args);
+    const auto purchase = qm::tools::runPurchaseCommand(args);
+    const auto rewards = purchase ? purchase : qm::tools::runRewardsCommand(args);
     const auto scroll = rewards ? rewards : qm::tools::runScrollCommand(args);
     const auto widgets = scroll ? scroll : qm::tools::runWidgetCommand(args);
     const auto result = widgets ? *widgets : qm::tools::runUiTool(args);

@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
         return list.is_array() ? list : nlohmann::json::array();
     };
     qm::testing::MarketRecords market(progression, listOf("MonetizationPack"), listOf("Cosmetic"));
+    market.setCatalogue(listOf("Champion"), listOf("Consumable"), listOf("ChampionAscension"));
     market.install(server);
     if (!script.empty()) {
         std::string error;
