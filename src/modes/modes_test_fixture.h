@@ -18,6 +18,7 @@
 #include "net/node_connector.h"
 #include "net/session_hooks.h"
 #include "net/ws_controller.h"
+#include "shell/view_hooks.h"
 #include "platform/preference_store.h"
 
 namespace qm::testing {
@@ -46,6 +47,7 @@ class ModesTest : public MetaRecordsTest {
         ModesHooks::restoreDefaults();
         SessionHooks::restoreDefaults();
         CollectionHooks::restoreDefaults();
+        ShellViewHooks::restoreDefaults();
         ManagerCallLog::clear();
         ModeManagers::install();
     }

@@ -16,7 +16,9 @@
 #include "core/user/user_login_status.h"
 #include "core/user/user_resources.h"
 #include "engine/recorder.h"
+#include "core/content/json_cards_manager.h"
 #include "market/champions_manager.h"
+#include "shell/view_hooks.h"
 #include "modes/modes_test_fixture.h"
 
 namespace qm {
@@ -253,9 +255,31 @@ TEST_F(SoloManagerTest, TheJustPlayedMatchTellsWinsFromLosses) {
         EXPECT_EQ(SoloManager::getJustWinToOpponentPos(), c.win);
         EXPECT_EQ(SoloManager::getJustLostToOpponentPos(), c.lost);
     }
+    // A match whose position the run does not hold (a server fault).
+    run({"WON", "LOST", "NOT_PLAYED"});
+    playedAgainst(5);
+    SoloManager::setJustPlayedMatch();
+    log.clear();
+    EXPECT_EQ(SoloManager::getJustWinToOpponentPos(), -1);
+    EXPECT_EQ(SoloManager::getJustLostToOpponentPos(), -1);
+    EXPECT_TRUE(logged("getOpponent(5): outside the 3 opponents"));
     DataStore::session().RemoveData<BattleInfo>();
     EXPECT_EQ(SoloManager::getJustWinToOpponentPos(), -1) << "no solo match";
     EXPECT_EQ(SoloManager::getJustLostToOpponentPos(), -1);
+}
+
+TEST_F(SoloManagerTest, TheLoadingScreenShowsTheOpponentAtTheMatchsPosition) {
+    ownChampion("c2");
+    const auto record = run({"WON", "NOT_PLAYED", "NOT_PLAYED"});
+    (*record->opponents)[1]->idChampion = "c1";
+    playedAgainst(1);
+    // The match's champion is the user's own, never the one shown.
+    DataStore::session().GetData<BattleInfo>()->soloMatch->champion = ChampionsManager::getUserChampion("c2");
+    const auto shown = ShellViewHooks::current().loadingChampion();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->nameKey, "champion_warden");
+    DataStore::session().RemoveData<BattleInfo>();
+    EXPECT_FALSE(ShellViewHooks::current().loadingChampion()) << "no battle: the shell's answer";
 }
 
 TEST_F(SoloManagerTest, RoutingFollowsTheRunAndItsChampion) {
