@@ -45,8 +45,12 @@ class ScriptSocketTest : public testing::SessionTest {
         EXPECT_EQ(parsed.error, "");
         code = runner.run(parsed.steps);
         EXPECT_EQ(err.str(), "");
+        return linesOf(out.str());
+    }
+    // The lines of the output, request ids shown as N.
+    static std::vector<std::string> linesOf(const std::string& text) {
         std::vector<std::string> lines;
-        std::istringstream in(out.str());
+        std::istringstream in(text);
         for (std::string line; std::getline(in, line);)
             lines.push_back(std::regex_replace(line, std::regex(R"("id":\d+)"), R"("id":N)"));
         return lines;
@@ -86,6 +90,30 @@ TEST_F(ScriptSocketTest, ASearchIsToldItsWaitAndCancelled) {
                   "op SeekManager.seekGame: false",  // 23 cards
               }));
     EXPECT_FALSE(records.isSeeking(server.lastLoginAccountId()));
+}
+
+TEST_F(ScriptSocketTest, AMatchedSearchEndsWhenTheGameStarts) {
+    testing::ModeRecords matching{{.seekWaitSeconds = 90, .seekMatchSeconds = 0.2, .champions = {"c1"}}};
+    matching.install(server);
+    EXPECT_EQ(only(run(R"js([{"op":"SeekManager.seekGame","deckId":"deck_oren"},{"until":"idle"}])js"),
+                   {"op "}),
+              std::vector<std::string>{"op SeekManager.seekGame: true"});
+    // The server's main thread: the match falls due and the bot game is announced.
+    ASSERT_TRUE(pump([&] {
+        const auto due = matching.takeDueMatches(
+            std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now().time_since_epoch())
+                .count());
+        return !due.empty();
+    }));
+    server.push(R"({"message":"gameStarted","result":"OK","resultCode":0,"gameId":"g-1"})");
+    std::ostringstream out, err;
+    ScriptRunOptions options;
+    options.events = {"WS_GAME_STARTING", "WS_SEEK_GAME_FAILED"};
+    ScriptRunner runner(world.engine, out, err, options);
+    EXPECT_EQ(runner.run(parseScript(R"js([{"wait":0.5},{"op":"SeekManager.isSeekingGame"}])js").steps), 0);
+    EXPECT_EQ(only(linesOf(out.str()), {"op ", "event: "}),
+              (std::vector<std::string>{"event: WS_GAME_STARTING", "op SeekManager.isSeekingGame: false"}));
 }
 
 TEST_F(ScriptSocketTest, AStartedRunWithoutChampionOpensTheSelector) {
