@@ -25,7 +25,8 @@ namespace {
 std::string lineOf(const engine::RecordedEvent& e) {
     if (e.name == "open") {
         // The widgets' hook records the view's number.
-        if (!e.payload.empty() && e.payload.find_first_not_of("0123456789") == std::string::npos)
+        if (!e.payload.empty() && e.payload.size() < 10 &&
+            e.payload.find_first_not_of("0123456789") == std::string::npos)
             if (const auto type = viewTypeFromInt(std::stoll(e.payload)))
                 return "open: " + std::string(viewTypeName(*type));
         return "open: " + e.payload;

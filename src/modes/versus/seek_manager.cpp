@@ -141,8 +141,14 @@ void SeekManager::onCancelSeekResultReceived(const nlohmann::json& reply) {
 
 void SeekManager::postSeekResult(const nlohmann::json& data) {
     const auto wait = data.is_object() ? data.find("secondsWait") : data.end();
-    if (!data.is_object() || wait == data.end() || !wait->is_number_integer() ||
-        wait->get<std::int64_t>() < INT32_MIN || wait->get<std::int64_t>() > INT32_MAX) {
+    // A whole number that fits the estimate; an unsigned one is read as such, never wrapped.
+    const bool readable =
+        data.is_object() && wait != data.end() &&
+        (wait->is_number_unsigned() ? wait->get<std::uint64_t>() <= INT32_MAX
+                                    : wait->is_number_integer() &&
+                                          wait->get<std::int64_t>() >= INT32_MIN &&
+                                          wait->get<std::int64_t>() <= INT32_MAX);
+    if (!readable) {
         Logger::warn(kTag, "No seconds wait parameter on postSeekResult");
         return;
     }

@@ -141,7 +141,8 @@ TEST_F(SeekManagerTest, AnUnreadableEstimateKeepsTheLastOne) {
          {nlohmann::json{{"message", "postSeekResult"}},
           nlohmann::json{{"message", "postSeekResult"}, {"secondsWait", "90"}},
           nlohmann::json{{"message", "postSeekResult"}, {"secondsWait", 1.5}},
-          nlohmann::json{{"message", "postSeekResult"}, {"secondsWait", 1LL << 40}}}) {
+          nlohmann::json{{"message", "postSeekResult"}, {"secondsWait", 1LL << 40}},
+          nlohmann::json{{"message", "postSeekResult"}, {"secondsWait", std::uint64_t{18446744073709551611u}}}}) {
         SCOPED_TRACE(push.dump());
         log.clear();
         receive(push);
