@@ -301,3 +301,35 @@ TEST_F(EmptyCampaignListTest, NothingToSelectGivesNoneAndAnError) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+class CampaignPurchaseTest : public testing::ModesSocketTest {
+  protected:
+    void SetUp() override {
+        ModesSocketTest::SetUp();
+        setList("Campaign", kCampaigns);
+    }
+};
+
+TEST_F(CampaignPurchaseTest, ABoughtCampaignIsABuyOfTheCampaignWithTheCurrency) {
+    bool bought = false;
+    CampaignManager::buyCampaign(CampaignManager::getCampaignById(kSecond), MonetizationType::Gold,
+                                 [&] { bought = true; });
+    const auto frames = flush();
+    ASSERT_EQ(frames.size(), 1u);
+    const auto frame = nlohmann::json::parse(frames[0]);
+    const auto& content = frame.at("content");
+    const auto inner = content.is_string() ? nlohmann::json::parse(content.get<std::string>()) : content;
+    EXPECT_EQ(inner.at("message"), "buy");
+    EXPECT_EQ(inner.at("purchase").at("type"), "CAMPAIGN");
+    EXPECT_EQ(inner.at("purchase").at("id"), kSecond);
+    EXPECT_EQ(inner.at("purchase").at("purchaseWith"), "Gold");
+    EXPECT_FALSE(bought);
+    answerBackend(lastId, "buyResult");
+    EXPECT_TRUE(bought);
+}
+
+}  // namespace
+}  // namespace qm
