@@ -16,25 +16,25 @@ namespace {
 
 constexpr const char* kTag = "SeekManager";
 
-std::unique_ptr<SeekManager>& instance() {
-    static std::unique_ptr<SeekManager> manager;
-    return manager;
-}
+// Never destroyed at exit: its destructor would ask for a bus that may already be gone.
+SeekManager* instance = nullptr;
 
 }  // namespace
 
 SeekManager* SeekManager::Instance() {
-    return instance().get();
+    return instance;
 }
 
 SeekManager& SeekManager::setupForSession(NodeConnector& ws) {
-    instance() = std::make_unique<SeekManager>();
-    instance()->setup(ws);
-    return *instance();
+    delete instance;
+    instance = new SeekManager();
+    instance->setup(ws);
+    return *instance;
 }
 
 void SeekManager::unload() {
-    instance().reset();
+    delete instance;
+    instance = nullptr;
     secondsWaitTime_ = -1;
 }
 
@@ -90,7 +90,11 @@ bool SeekManager::seekGame(std::shared_ptr<UserDeck> deck, const std::string& le
         [](const nlohmann::json&, const std::string&) {
             Logger::debug(kTag, "Seek game result received! Searching for game ...");
         },
-        [this](const std::string& error, int code) { return onSeekGameErrorReceived(error, code); },
+        // The session's manager at reply time: a reply never reaches a manager that is gone.
+        [](const std::string& error, int code) {
+            SeekManager* manager = Instance();
+            return manager ? manager->onSeekGameErrorReceived(error, code) : true;
+        },
         WSMessageLevel::USER);
     return true;
 }
@@ -118,8 +122,9 @@ void SeekManager::cancelSeek() {
     JsonBuilder frame("cancelSeek");
     controller->sendMessage(
         frame,
-        [this](const nlohmann::json& reply, const std::string&) {
-            onCancelSeekResultReceived(reply);
+        [](const nlohmann::json& reply, const std::string&) {
+            if (SeekManager* manager = Instance())
+                manager->onCancelSeekResultReceived(reply);
         },
         nullptr, WSMessageLevel::USER);
 }
