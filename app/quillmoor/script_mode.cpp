@@ -4,12 +4,17 @@
 
 #include "modes/mode_managers.h"
 #include "modes/script/script_runner.h"
+#include "modes/versus/seek_manager.h"
+#include "net/game_session.h"
 #include "render/offscreen_renderer.h"
 
 namespace qm::app {
 
 int runScriptMode(engine::Engine& engine, const ScriptModeOptions& options) {
     ModeManagers::install();
+    // A session made before the managers were installed has no seek manager yet.
+    if (GameSession::Exists() && GameSession::Instance()->ws() && !SeekManager::Instance())
+        SeekManager::setupForSession(*GameSession::Instance()->ws());
     ScriptRunOptions run;
     run.outDir = options.outDir;
     run.events = options.events;
