@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite_effect.h"
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
 
@@ -269,7 +270,32 @@ void Renderer::drawItem(const DrawItem& item) {
             triangles_.push_back(vertices_[idx[t]]);
     triangles_.resize(triangles_.size() / 3 * 3);
     geometry(texture, triangles_);
+    drawSpriteEffects(item);
     ++stats_.items;
+}
+
+void Renderer::drawSpriteEffects(const DrawItem& item) {
+    if (!item.object)
+        return;
+    for (const engine::SpriteEffect* effect : item.object->getComponents<engine::SpriteEffect>()) {
+        if (!effect->enabled())
+            continue;
+        const Color32 wash = Color32::multiply(Color32::from(effect->overlay()),
+                                               Color32::from(item.tint));
+        if (wash.a == 0)
+            continue;
+        triangles_.clear();
+        const auto& idx = item.mesh->indices();
+        for (std::size_t k = 0; k < idx.size(); ++k)
+            if (idx[k] < vertices_.size()) {
+                SDL_Vertex v = vertices_[idx[k]];
+                v.color = {wash.r, wash.g, wash.b, wash.a};
+                v.tex_coord = {kWhiteUv.x, kWhiteUv.y};
+                triangles_.push_back(v);
+            }
+        triangles_.resize(triangles_.size() / 3 * 3);
+        geometry(nullptr, triangles_);
+    }
 }
 
 bool Renderer::copyQuad(const PixelSource* source, const std::uint32_t* six) {
