@@ -76,8 +76,12 @@ void CardFX::removeFX() {
 }
 
 engine::GameObject* CardFXCraft::glow() {
-    return GamePlatform::hasToShowSmallScreenUI() ? _fxLoaderSmallScreen.getObject()
-                                                  : _fxLoader.getObject();
+    engine::GameObject* fx = GamePlatform::hasToShowSmallScreenUI() ? _fxLoaderSmallScreen.getObject()
+                                                                    : _fxLoader.getObject();
+    // A stable name for the tree dump and scripts, whichever template made it.
+    if (fx && fx->name() != "Glow")
+        fx->setName("Glow");
+    return fx;
 }
 
 void CardFXCraft::setAlpha(float alpha) {

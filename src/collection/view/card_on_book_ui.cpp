@@ -9,6 +9,7 @@
 #include "core/content/json_enum.h"
 #include "engine/game_object.h"
 #include "engine/recorder.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -70,6 +71,9 @@ CardOnBookUI& CardOnBookUI::decorate(CardInfoRefs& view) {
     engine::GameObject& root = view.gameObject();
     if (auto* existing = root.getComponent<CardOnBookUI>())
         return *existing;
+    // The view's pictures take no pointer; a clear hit area over the card does.
+    if (!root.getComponent<engine::Graphic>())
+        root.addComponent<engine::Image>()->setColor({1.f, 1.f, 1.f, 0.f});
     auto* onBook = root.addComponent<CardOnBookUI>();
     onBook->cardCounter = engine::Ref<CardCounterUI>(&buildCounter(view));
     auto* isNew = root.addComponent<CardIsNewUI>();
@@ -265,8 +269,10 @@ void CardOnBookHighlight::unlight() {
 
 void CardIsNewUI::setIsNew(bool on) {
     if (on || newFXLoader.created.get())
-        if (auto* fx = newFXLoader.getObject())
+        if (auto* fx = newFXLoader.getObject()) {
+            fx->setName("NewMark");
             fx->setActive(on);
+        }
     isNew = on;
 }
 

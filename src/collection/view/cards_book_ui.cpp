@@ -86,6 +86,8 @@ void CardsBookUI::back() {
 
 void CardsBookUI::showPage(int page) {
     currentCardsUI.clear();
+    // The views of the page left behind are never finished.
+    addingCardsRoutine.stop();
     if (!cardsBook || page <= 0) {
         refreshNavigationButtons();
         setTextCurrentPage(true);
