@@ -40,6 +40,7 @@ void CollectionController::start() {
         music(MUSIC, true);
     if (auto& done = CollectionViewHooks::current().donePendingAction)
         done(PENDING_ACTION_COLLECTION);
+    started_ = true;
 }
 
 void CollectionController::update() {
@@ -114,6 +115,9 @@ void CollectionController::startFromSelectDeck(std::shared_ptr<DeckForEdit> deck
 void CollectionController::setStartCreatChampion(const std::string& championId) {
     startTask([this, championId]() -> engine::Task {
         co_await engine::endOfFrame();
+        // The bars open their first bar when the screen starts; the new deck comes after that.
+        while (!started_)
+            co_await engine::nextFrame();
         if (EditBarsUI* bars = editBars.get())
             if (auto* list = bars->getBar<EditDecksUI>())
                 list->onSelectedChampion(championId, "");

@@ -49,6 +49,8 @@ class CollectionController : public engine::Component {
   private:
     MenuController* menuController() const;
     void setHeaderBackground(bool on);
+
+    bool started_ = false;
 };
 
 }  // namespace qm

@@ -105,6 +105,7 @@ DeckUI* EditDecksUI::addDeck(std::shared_ptr<DeckForEdit> deck) {
             engine::Object::destroy(object);
         return nullptr;
     }
+    object->setName("Deck " + std::to_string(_decks.size()));
     object->setActive(true);
     row->init(*this, std::move(deck));
     engine::Ref<DeckUI> held(row);
@@ -341,7 +342,6 @@ void DeckUI::update() {
         return;
     if (engine::Time::time() - _timePressed <= _timeWaitForShakeDeleteMobile)
         return;
-    _onPressing = false;
     stopHideDeleteButtonDelayed();
     const double wait = _timeForRemoveDeleteOnTap;
     _cRHiddeDeleteButton = startTask([this, wait]() -> engine::Task {
