@@ -48,15 +48,18 @@ CardCounterUI& buildCounter(CardInfoRefs& view) {
     engine::GameObject& root = view.gameObject();
     auto* object = engine::UiFactory::object("Counter", &root, {64.f, 40.f});
     auto& rect = *object->rectTransform();
-    rect.setAnchorMin({0.5f, 0.f});
-    rect.setAnchorMax({0.5f, 0.f});
-    rect.setAnchoredPosition({0.f, -10.f});
+    // At the foot of the card (280 high), whatever cell the view fills.
+    rect.setAnchorMin({0.5f, 0.5f});
+    rect.setAnchorMax({0.5f, 0.5f});
+    rect.setAnchoredPosition({0.f, -114.f});
     auto* counter = object->addComponent<CardCounterUI>();
     auto* plate = engine::UiFactory::image("Background", object, engine::Color{0.1f, 0.08f, 0.06f, 0.9f});
     engine::UiFactory::stretch(plate->gameObject());
     plate->raycastTarget = false;
     auto* text = engine::UiFactory::text("Text", object, "", 24);
     engine::UiFactory::stretch(text->gameObject());
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    text->setColor({1.f, 0.94f, 0.7f, 1.f});
     text->raycastTarget = false;
     counter->cardInfoRef = engine::Ref<CardInfoRefs>(&view);
     counter->normalBackground = &plate->gameObject();

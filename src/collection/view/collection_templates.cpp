@@ -40,8 +40,11 @@ constexpr Color kButton{0.24f, 0.43f, 0.78f, 1.f};
 constexpr Color kDanger{0.75f, 0.24f, 0.2f, 1.f};
 constexpr Color kGold{0.98f, 0.8f, 0.3f, 0.85f};
 constexpr Color kTab{0.4f, 0.32f, 0.22f, 1.f};
+constexpr Color kInk{0.95f, 0.93f, 0.88f, 1.f};
 constexpr float kHeaderHeight = 110.f;
 constexpr float kRowHeight = 72.f;
+// The small card view's outline (src/ui/card_view_templates.cpp).
+constexpr Vector2 kCardSize{200.f, 280.f};
 
 std::string text(std::string_view key) {
     return TextManager::getText(key);
@@ -52,6 +55,7 @@ engine::Text* label(const std::string& name, GameObject* parent, const std::stri
     auto* t = UiFactory::text(name, parent, value, size, box);
     UiFactory::place(t->gameObject(), at, box);
     t->setAlignment(engine::TextAnchor::MiddleCenter);
+    t->setColor(kInk);
     t->raycastTarget = false;
     return t;
 }
@@ -64,7 +68,10 @@ engine::Button* button(const std::string& name, GameObject* parent, const std::s
         image->setColor(colour);
     if (auto* caption_ = b->gameObject().find("Text"); caption_)
         if (auto* t = caption_->getComponent<engine::Text>())
+        {
             t->setFontSize(22);
+            t->setColor(kInk);
+        }
     return b;
 }
 
@@ -137,19 +144,17 @@ void buildDeckRow(GameObject& row) {
     deck->_deleteButton = engine::Ref<engine::Button>(remove);
 }
 
-// A golden frame around the card, drawn over it.
+// A golden frame around the card, drawn over it. The loader puts it at the view's centre; the
+// view's rectangle is the grid's cell, so the frame takes the card's own size.
 void buildGlow(GameObject& glow, float thickness) {
-    glow.ensureRectTransform();
-    UiFactory::stretch(glow, -thickness, -thickness, -thickness, -thickness);
+    auto& root = glow.ensureRectTransform();
+    root.setSizeDelta({kCardSize.x + 2.f * thickness, kCardSize.y + 2.f * thickness});
     struct Side {
         const char* name;
-        float l, b, r, t;
         Vector2 anchorMin, anchorMax;
     };
-    for (const Side& s : {Side{"Top", 0, 0, 0, 0, {0.f, 1.f}, {1.f, 1.f}},
-                          Side{"Bottom", 0, 0, 0, 0, {0.f, 0.f}, {1.f, 0.f}},
-                          Side{"Left", 0, 0, 0, 0, {0.f, 0.f}, {0.f, 1.f}},
-                          Side{"Right", 0, 0, 0, 0, {1.f, 0.f}, {1.f, 1.f}}}) {
+    for (const Side& s : {Side{"Top", {0.f, 1.f}, {1.f, 1.f}}, Side{"Bottom", {0.f, 0.f}, {1.f, 0.f}},
+                          Side{"Left", {0.f, 0.f}, {0.f, 1.f}}, Side{"Right", {1.f, 0.f}, {1.f, 1.f}}}) {
         auto* side = UiFactory::image(s.name, &glow, kGold);
         side->raycastTarget = false;
         auto& rect = side->rectTransform();
@@ -161,16 +166,17 @@ void buildGlow(GameObject& glow, float thickness) {
     }
 }
 
+// The mark covers the card (the loader puts it at the view's centre) with its badge in the
+// card's top right corner.
 void buildNewMark(GameObject& mark) {
-    auto& rect = mark.ensureRectTransform();
+    mark.ensureRectTransform().setSizeDelta(kCardSize);
+    auto* badge = UiFactory::image("Badge", &mark, kDanger, {70.f, 30.f});
+    badge->raycastTarget = false;
+    auto& rect = badge->rectTransform();
     rect.setAnchorMin({1.f, 1.f});
     rect.setAnchorMax({1.f, 1.f});
-    rect.setSizeDelta({70.f, 30.f});
-    rect.setAnchoredPosition({-30.f, -10.f});
-    auto* badge = mark.addComponent<engine::Image>();
-    badge->setColor(kDanger);
-    badge->raycastTarget = false;
-    label("Text", &mark, text("collection_new_card"), 18, {0.f, 0.f}, {70.f, 30.f});
+    rect.setAnchoredPosition({-30.f, -14.f});
+    label("Text", &badge->gameObject(), text("collection_new_card"), 18, {0.f, 0.f}, {70.f, 30.f});
 }
 
 // The book area, its page grid, page buttons and texts; the tabs at its right edge.

@@ -36,7 +36,7 @@ CollectionViewHooks defaults() {
     h.setChampionDeckSprite = [](const std::string& championName, engine::Image* image,
                                  const std::string&) {
         if (auto& set = UiHooks::current().setSprite)
-            set("champ_portrait_" + championName + "[deck]", image, {}, false);
+            set("champ_portrait_" + championName + "[deck]", image, {}, true);
     };
     h.setHeaderBackgroundMode = [](bool on) {
         engine::Recorder::current().record("header background", on ? "on" : "off");

@@ -3,14 +3,17 @@
 // graphic on the same object draws. They change no mesh and no colour of the graphic: the
 // renderer draws the effect over the graphic's own pixels (strength x alpha of its colour), and
 // the tree dump names each enabled effect ("fx=sepia(0.5,0.4)"). A disabled effect draws nothing.
+// A material with a "_Sepia" or "_Grey" strength draws the same wash.
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
+#include "engine/math.h"
 
 namespace qm::engine {
 
 class GameObject;
-struct Color;
+class Material;
 
 class SpriteEffect : public Component {
   public:
@@ -25,7 +28,11 @@ class SpriteEffect : public Component {
     float strength = 1.f;
 
     // The colour the renderer lays over the graphic: the effect's hue with alpha x strength.
-    Color overlay() const;
+    Color overlay() const { return washOf(kind, alpha, strength); }
+    static Color washOf(Kind kind, float alpha, float strength);
+    // The look a material asks for: its "_Sepia" or "_Grey" strength as an overlay; none for a
+    // material without either.
+    static std::optional<Color> materialOverlay(const Material& material);
     // " fx=NAME(alpha,strength)" for every enabled effect of the object, "" without one.
     static std::string describe(const GameObject& object);
 };
