@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "collection/model/card_filter.h"
+#include "collection/model/card_filter_multi.h"
+#include "collection/model/card_filter_name.h"
 #include "collection/model/cards_book.h"
+#include "collection/model/cards_filters.h"
 #include "collection/model/cards_manager.h"
 #include "collection/view/card_on_book_ui.h"
 #include "core/content/card.h"
@@ -12,6 +16,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "shell/define_views.h"
+#include "shell/menu_manager.h"
 #include "shell/resolution_manager.h"
 #include "ui/card_factory.h"
 #include "ui/card_info_refs.h"
@@ -183,6 +188,47 @@ void CardsBookUI::onClickLoreBookMark(CardLores lore) {
 CardLores CardsBookUI::getLoreCurrentPage() {
     init();
     return cardsBook ? cardsBook->currentPageLore : CardLores::Order;
+}
+
+void CardsBookUI::showFiltersPopup() {
+    if (MenuManager* menus = MenuManager::Instance())
+        menus->goToDialog(ViewType::FILTER);
+}
+
+bool CardsBookUI::isOnDefaultFiler(bool ignoreBottomFilters) {
+    if (!cardsBook)
+        return true;
+    for (const auto& filter : cardsBook->currentFilters()->filters) {
+        if (!filter || filter->isOnDefault())
+            continue;
+        const CardFilter& f = *filter;
+        if (typeid(f) == typeid(CardFilterLore))
+            continue;
+        if (ignoreBottomFilters &&
+            (typeid(f) == typeid(CardFilterMana) || typeid(f) == typeid(CardFilterName)))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+void CardsBookUI::resetFilterWithLores() {
+    if (!cardsBook)
+        return;
+    const auto& filters = cardsBook->currentFilters();
+    auto lore = filters->getFilter<CardFilterLore>(true);
+    filters->resetFilters();
+    filters->addFilter(lore);
+    updatedFilter(true);
+}
+
+void CardsBookUI::updateUserCards() {
+    auto cached = CardsManager::getCardsBook(cardsBook ? cardsBook->currentFilters() : nullptr);
+    CardsManager::setCardBook(nullptr);
+    if (cached)
+        cardsBook = cached;
+    updateAmountOfItemsPerPage();
+    showPage(currentPage);
 }
 
 void CardsBookUI::updateCard(const Card& card) {

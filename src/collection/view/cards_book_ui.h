@@ -52,6 +52,13 @@ class CardsBookUI : public BookUI {
     int addListenerChangePage(std::function<void()> handler) {
         return listenersChangePage.addListener(std::move(handler));
     }
+    // The filter popup (FILTER) bound to this book; the popup itself comes with the filters.
+    void showFiltersPopup();
+    // No filter away from its default, apart from the realm filter and, with the flag, the mana
+    // and text filters too (kinds matched exactly).
+    bool isOnDefaultFiler(bool ignoreBottomFilters);
+    void resetFilterWithLores();
+    void updateUserCards();
     void updateCard(const Card& card);
     void updateOnCrafting();
     void saveBook();

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "collection/model/card_filter.h"
+#include "collection/model/card_filter_multi.h"
 #include "collection/model/cards_book.h"
+#include "collection/model/cards_filters.h"
+#include "collection/view/book_marks_ui.h"
 #include "collection/view/collection_view_fixture.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
@@ -155,6 +159,51 @@ TEST_F(CardsBookUITest, BookCardsScaleByTheViewsVersion) {
         frames(2);
         DefineViews::reset();
     }
+}
+
+TEST_F(CardsBookUITest, DefaultFiltersIgnoreTheRealmAndWithTheFlagManaAndText) {
+    setRealmCards({{"Order", 12}, {"Chaos", 3}});
+    openCollection();
+    frames(12);
+    auto& filters = *book()->cardsBook->currentFilters();
+    struct Case {
+        const char* name;
+        bool mana, lore;
+        bool withFlag, withoutFlag;
+    } cases[] = {
+        {"no filter away from its default", false, false, true, true},
+        {"a realm filter only", false, true, true, true},
+        {"a mana filter: default only when ignored", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        filters.resetFilters();
+        if (c.mana)
+            filters.getFilter<CardFilterMana>(true)->setMana(3);
+        if (c.lore)
+            filters.getFilter<CardFilterLore>(true)->enableFilter("Order", false);
+        EXPECT_EQ(book()->isOnDefaultFiler(true), c.withFlag);
+        EXPECT_EQ(book()->isOnDefaultFiler(false), c.withoutFlag);
+    }
+}
+
+TEST_F(CardsBookUITest, FilteringAwayTheRealmShownGoesToPageOneAndItsTabHides) {
+    setRealmCards({{"Order", 12}, {"Chaos", 3}});
+    openCollection();
+    frames(12);
+    book()->showPage(3);
+    ASSERT_EQ(book()->cardsBook->currentPageLore, CardLores::Chaos);
+    book()->cardsBook->currentFilters()->getFilter<CardFilterLore>(true)->enableFilter("Chaos", false);
+    book()->updatedFilter(true);
+    EXPECT_EQ(book()->currentPage, 1);
+    EXPECT_EQ(book()->cardsBook->getPageForLore(CardLores::Chaos), -1);
+    auto* marks = DefineViews::find(ViewType::COLLECTION)->getView()->getComponentInChildren<BookMarksUI>(true);
+    EXPECT_FALSE(marks->getLoreBookMarkButton(CardLores::Chaos)->gameObject().activeSelf());
+
+    book()->cardsBook->currentFilters()->getFilter<CardFilterLore>(true)->enableAllFilter(true);
+    book()->updatedFilter(true);
+    EXPECT_TRUE(marks->getLoreBookMarkButton(CardLores::Chaos)->gameObject().activeSelf())
+        << "clearing the filter shows it again";
 }
 
 }  // namespace
