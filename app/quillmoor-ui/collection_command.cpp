@@ -79,96 +79,27 @@ class CollectionRun {
         : o_(o), result_(result), engine_(engine), driver_(engine, 1.0 / 60.0) {}
 
     int run(int width, int height) {
-        engine_.useManualClock();
-        engine::Screen::setSize(width, height);
-        CardStage stage(engine_, std::string());
-        if (!stage.factory()) {
-            result_.err += stage.error() + "\n";
+        CollectionStage stage(engine_, width, height);
+        stage_ = &stage;
+        if (const std::string error = stage.open(o_.status, o_.mobile, o_.handheld); !error.empty()) {
+            result_.err += error + "\n";
             return 1;
         }
-        if (o_.handheld) {
-            platform::DeviceInfo info = platform::Device::info();
-            info.handheld = true;
-            platform::Device::set(info);
-        }
-        GamePlatform::setForceMobile(o_.mobile);
-        CollectionManagers::install();
-        connector_.setMessageLevel(WSMessageLevel::USER);
-        controller_.setup(connector_);
-        WSController::setInstanceSource([this] { return &controller_; });
-        const std::string status = readFile(o_.status);
-        if (status.empty() || !UserLoginStatus::processStatusBody(status, true)) {
-            result_.err += "no status in " + o_.status + "\n";
-            return finish(1);
-        }
-        registerPopupTemplates();
-        registerTooltipTemplates();
-        registerCollectionTemplates();
-        if (!engine_.hasTemplate("Main Menu View"))
-            engine_.registerTemplate("Main Menu View", [](engine::GameObject& root) {
-                root.ensureRectTransform();
-                engine::UiFactory::stretch(root);
-                root.addComponent<MenuController>();
-            });
-        // Our templates come from the engine's registry, a frame after they are asked for.
-        ShellViewHooks::current().loadTemplate = [this](const std::string& name, const std::string&,
-                                                        std::function<void(ShellViewHooks::TemplatePtr)> done) {
-            engine::Recorder::current().record("template", name);
-            pending_.push_back([this, name, done] {
-                done(engine_.hasTemplate(name) ? std::make_shared<engine::TemplateAsset>(name, name)
-                                               : nullptr);
-            });
-        };
-        menus_ = MenuScene::build();
-        ViewServices::install();
-        settle(2);
-        MenuManager* manager = MenuManager::Instance();
-        if (!manager) {
-            result_.err += "no view manager\n";
-            return finish(1);
-        }
-        manager->goToDialog(ViewType::MAIN);
-        settle(4);
-        manager->goToDialog(ViewType::COLLECTION);
-        settle(20);
         int failures = 0;
         if (o_.script.empty()) {
             failures += shot("collection") ? 0 : 1;
         } else {
             std::istringstream script(readFile(o_.script));
-            if (!script.good()) {
-                result_.err += "no script " + o_.script + "\n";
-                return finish(1);
-            }
             for (std::string line; std::getline(script, line);)
                 failures += step(line) ? 0 : 1;
         }
         report();
-        return finish(failures ? 1 : 0);
+        return failures ? 1 : 0;
     }
 
   private:
-    int finish(int code) {
-        if (MenuManager* manager = MenuManager::Instance())
-            manager->removeAllPopupsAndViews();
-        settle(2);
-        ViewServices::uninstall();
-        WSController::setInstanceSource({});
-        CollectionManagers::uninstall();
-        return code;
-    }
-
-    void frame() {
-        auto loads = std::move(pending_);
-        pending_.clear();
-        for (auto& load : loads)
-            load();
-        engine_.step(1.0 / 60.0);
-    }
-    void settle(int frames) {
-        for (int i = 0; i < frames; ++i)
-            frame();
-    }
+    void frame() { stage_->frame(); }
+    void settle(int frames) { stage_->settle(frames); }
 
     bool step(const std::string& raw) {
         std::string line = raw;
@@ -310,7 +241,7 @@ class CollectionRun {
             else if (e.name == "template")
                 result_.out += "open: " + e.payload + "\n";
         }
-        for (const auto& msg : std::vector<WSMessagePtr>(connector_.queued())) {
+        for (const auto& msg : std::vector<WSMessagePtr>(stage_->connector().queued())) {
             const std::string& text = msg->message;
             const auto frame = nlohmann::json::parse(text.substr(0, text.find("#BODY_SEPARATOR#")), nullptr, false);
             if (frame.is_object() && frame.contains("content"))
@@ -322,13 +253,89 @@ class CollectionRun {
     UiToolResult& result_;
     engine::Engine& engine_;
     engine::UiDriver driver_;
-    NodeConnector connector_;
-    WSController controller_;
-    engine::GameObject* menus_ = nullptr;
-    std::vector<std::function<void()>> pending_;
+    CollectionStage* stage_ = nullptr;
 };
 
 }  // namespace
+
+CollectionStage::CollectionStage(engine::Engine& engine, int width, int height) : engine_(engine) {
+    engine_.useManualClock();
+    engine::Screen::setSize(width, height);
+}
+
+CollectionStage::~CollectionStage() {
+    if (MenuManager* manager = MenuManager::Instance())
+        manager->removeAllPopupsAndViews();
+    settle(2);
+    if (installed_) {
+        ViewServices::uninstall();
+        WSController::setInstanceSource({});
+        CollectionManagers::uninstall();
+    }
+}
+
+std::string CollectionStage::open(const std::string& statusFile, bool mobile, bool handheld) {
+    cards_ = std::make_unique<CardStage>(engine_, std::string());
+    if (!cards_->factory())
+        return cards_->error();
+    if (handheld) {
+        platform::DeviceInfo info = platform::Device::info();
+        info.handheld = true;
+        platform::Device::set(info);
+    }
+    GamePlatform::setForceMobile(mobile);
+    CollectionManagers::install();
+    installed_ = true;
+    connector_.setMessageLevel(WSMessageLevel::USER);
+    controller_.setup(connector_);
+    WSController::setInstanceSource([this] { return &controller_; });
+    const std::string status = readFile(statusFile);
+    if (status.empty() || !UserLoginStatus::processStatusBody(status, true))
+        return "no status in " + statusFile;
+    registerPopupTemplates();
+    registerTooltipTemplates();
+    registerCollectionTemplates();
+    if (!engine_.hasTemplate("Main Menu View"))
+        engine_.registerTemplate("Main Menu View", [](engine::GameObject& root) {
+            root.ensureRectTransform();
+            engine::UiFactory::stretch(root);
+            root.addComponent<MenuController>();
+        });
+    ShellViewHooks::current().loadTemplate = [this](const std::string& name, const std::string&,
+                                                    std::function<void(ShellViewHooks::TemplatePtr)> done) {
+        engine::Recorder::current().record("template", name);
+        pending_.push_back([this, name, done] {
+            done(engine_.hasTemplate(name) ? std::make_shared<engine::TemplateAsset>(name, name)
+                                           : nullptr);
+        });
+    };
+    MenuScene::build();
+    ViewServices::install();
+    settle(2);
+    MenuManager* manager = MenuManager::Instance();
+    if (!manager)
+        return "no view manager";
+    manager->goToDialog(ViewType::MAIN);
+    settle(4);
+    manager->goToDialog(ViewType::COLLECTION);
+    settle(20);
+    if (manager->getCurrentViewType() != ViewType::COLLECTION)
+        return "the collection did not open";
+    return {};
+}
+
+void CollectionStage::frame() {
+    auto loads = std::move(pending_);
+    pending_.clear();
+    for (auto& load : loads)
+        load();
+    engine_.step(1.0 / 60.0);
+}
+
+void CollectionStage::settle(int frames) {
+    for (int i = 0; i < frames; ++i)
+        frame();
+}
 
 std::optional<UiToolResult> runCollectionCommand(const std::vector<std::string>& args) {
     if (args.empty() || args[0] != "collection")
