@@ -133,13 +133,19 @@ void buildDeckRow(GameObject& row) {
     auto* rowButton = row.addComponent<engine::Button>();
     rowButton->targetGraphic = engine::Ref<engine::Graphic>(background);
     auto* deck = row.addComponent<DeckUI>();
+    // The row takes the list's width: the portrait keeps to its left edge, the delete button
+    // to its right.
     auto* icon = UiFactory::image("Icon", &row, Color::white(), {112.f, 56.f});
-    UiFactory::place(icon->gameObject(), {-126.f, 0.f}, {112.f, 56.f});
+    UiFactory::place(icon->gameObject(), {64.f, 0.f}, {112.f, 56.f});
+    icon->rectTransform().setAnchorMin({0.f, 0.5f});
+    icon->rectTransform().setAnchorMax({0.f, 0.5f});
     icon->raycastTarget = false;
     deck->_icon = engine::Ref<engine::Image>(icon);
-    auto* name = label("Name", &row, "", 24, {50.f, 0.f}, {230.f, 56.f});
+    auto* name = label("Name", &row, "", 24, {40.f, 0.f}, {200.f, 56.f});
     deck->_textName = engine::Ref<engine::Text>(name);
-    auto* remove = button("Delete", &row, "X", kDanger, {165.f, 0.f}, {44.f, 44.f});
+    auto* remove = button("Delete", &row, "X", kDanger, {-30.f, 0.f}, {44.f, 44.f});
+    remove->gameObject().rectTransform()->setAnchorMin({1.f, 0.5f});
+    remove->gameObject().rectTransform()->setAnchorMax({1.f, 0.5f});
     remove->gameObject().setActive(false);
     deck->_deleteButton = engine::Ref<engine::Button>(remove);
 }
