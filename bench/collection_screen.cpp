@@ -7,8 +7,8 @@
 #include "collection_command.h"
 #include "engine/allocation_counter.h"
 #include "engine/engine.h"
-#include "engine/input.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "shell/menu_manager.h"
 
 namespace {
@@ -33,7 +33,9 @@ void run(benchmark::State& state, bool holdLeft) {
         static_cast<double>(allocated) / static_cast<double>(state.iterations()));
 }
 
-void BM_CollectionAtRest(benchmark::State& state) { run(state, false); }
+void BM_CollectionAtRest(benchmark::State& state) {
+    run(state, false);
+}
 // The baseline: the same menus with the collection view hidden.
 void BM_MenusWithTheCollectionHidden(benchmark::State& state) {
     qm::engine::Engine engine;
@@ -49,7 +51,9 @@ void BM_MenusWithTheCollectionHidden(benchmark::State& state) {
         static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_MenusWithTheCollectionHidden);
-void BM_CollectionHoldingLeftOnPageOne(benchmark::State& state) { run(state, true); }
+void BM_CollectionHoldingLeftOnPageOne(benchmark::State& state) {
+    run(state, true);
+}
 BENCHMARK(BM_CollectionAtRest);
 BENCHMARK(BM_CollectionHoldingLeftOnPageOne);
 

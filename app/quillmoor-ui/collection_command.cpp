@@ -81,7 +81,8 @@ class CollectionRun {
     int run(int width, int height) {
         CollectionStage stage(engine_, width, height);
         stage_ = &stage;
-        if (const std::string error = stage.open(o_.status, o_.mobile, o_.handheld); !error.empty()) {
+        if (const std::string error = stage.open(o_.status, o_.mobile, o_.handheld);
+            !error.empty()) {
             result_.err += error + "\n";
             return 1;
         }
@@ -149,7 +150,8 @@ class CollectionRun {
         }
         if (verb == "until") {
             const auto type = viewTypeFromName(arg);
-            for (int i = 0; i < 600 && type && MenuManager::Instance()->getCurrentViewType() != *type; ++i)
+            for (int i = 0;
+                 i < 600 && type && MenuManager::Instance()->getCurrentViewType() != *type; ++i)
                 frame();
             if (type && MenuManager::Instance()->getCurrentViewType() == *type)
                 return true;
@@ -180,7 +182,8 @@ class CollectionRun {
         auto* book = screen->getComponentInChildren<CardsBookUI>(true);
         out += "[page]\n";
         if (book) {
-            const bool empty = book->nothingToDisplayText && book->nothingToDisplayText->gameObject().activeSelf();
+            const bool empty =
+                book->nothingToDisplayText && book->nothingToDisplayText->gameObject().activeSelf();
             out += empty ? book->nothingToDisplayText->text() + "\n"
                          : (book->pageNumber ? book->pageNumber->text() : std::string()) + "\n";
         }
@@ -195,8 +198,13 @@ class CollectionRun {
                 auto* sepia = card->gameObject().getComponent<CardFXSepia>();
                 auto* isNew = card->gameObject().getComponent<CardIsNewUI>();
                 out += card->cardDataInfo->name + "\tcount=" +
-                       (counter && counter->gameObject().activeSelf() ? std::to_string(counter->countCards) : "0") +
-                       "\tlook=" + (craft && craft->_isApplied ? "craft" : sepia && sepia->_isApplied ? "sepia" : "none") +
+                       (counter && counter->gameObject().activeSelf()
+                            ? std::to_string(counter->countCards)
+                            : "0") +
+                       "\tlook=" +
+                       (craft && craft->_isApplied   ? "craft"
+                        : sepia && sepia->_isApplied ? "sepia"
+                                                     : "none") +
                        "\tmark=" + (isNew && isNew->isNew ? "new" : "-") + "\n";
             }
         out += "[decks]\n";
@@ -204,8 +212,10 @@ class CollectionRun {
         if (list)
             for (const auto& ref : list->_decks)
                 if (DeckUI* row = ref.get(); row && row->_textName)
-                    out += row->_textName->text() + (row->deckForEdit && row->deckForEdit->isComplete() ? "" : "\tincomplete") +
-                           (row->isActiveDelete() ? "\tdelete shown" : "") + "\n";
+                    out +=
+                        row->_textName->text() +
+                        (row->deckForEdit && row->deckForEdit->isComplete() ? "" : "\tincomplete") +
+                        (row->isActiveDelete() ? "\tdelete shown" : "") + "\n";
         out += "[bars]\n";
         if (list && list->editBars)
             for (const auto& ref : list->editBars->_stackShowBar)
@@ -222,8 +232,8 @@ class CollectionRun {
         settle(2);
         const auto base = std::filesystem::path(o_.out) / name;
         std::ofstream(base.string() + ".txt") << engine::TreeDump::dump(engine_) << summary();
-        const std::string error = render::renderToPng(engine_, engine::Screen::width(),
-                                                      engine::Screen::height(), base.string() + ".png");
+        const std::string error = render::renderToPng(
+            engine_, engine::Screen::width(), engine::Screen::height(), base.string() + ".png");
         if (!error.empty()) {
             result_.err += name + ": " + error + "\n";
             return false;
@@ -243,7 +253,8 @@ class CollectionRun {
         }
         for (const auto& msg : std::vector<WSMessagePtr>(stage_->connector().queued())) {
             const std::string& text = msg->message;
-            const auto frame = nlohmann::json::parse(text.substr(0, text.find("#BODY_SEPARATOR#")), nullptr, false);
+            const auto frame = nlohmann::json::parse(text.substr(0, text.find("#BODY_SEPARATOR#")),
+                                                     nullptr, false);
             if (frame.is_object() && frame.contains("content"))
                 result_.out += "frame: " + frame["content"].dump() + " (not sent)\n";
         }
@@ -301,14 +312,15 @@ std::string CollectionStage::open(const std::string& statusFile, bool mobile, bo
             engine::UiFactory::stretch(root);
             root.addComponent<MenuController>();
         });
-    ShellViewHooks::current().loadTemplate = [this](const std::string& name, const std::string&,
-                                                    std::function<void(ShellViewHooks::TemplatePtr)> done) {
-        engine::Recorder::current().record("template", name);
-        pending_.push_back([this, name, done] {
-            done(engine_.hasTemplate(name) ? std::make_shared<engine::TemplateAsset>(name, name)
-                                           : nullptr);
-        });
-    };
+    ShellViewHooks::current().loadTemplate =
+        [this](const std::string& name, const std::string&,
+               std::function<void(ShellViewHooks::TemplatePtr)> done) {
+            engine::Recorder::current().record("template", name);
+            pending_.push_back([this, name, done] {
+                done(engine_.hasTemplate(name) ? std::make_shared<engine::TemplateAsset>(name, name)
+                                               : nullptr);
+            });
+        };
     MenuScene::build();
     ViewServices::install();
     settle(2);
@@ -358,8 +370,8 @@ std::optional<UiToolResult> runCollectionCommand(const std::vector<std::string>&
         return result;
     }
     int width = 0, height = 0;
-    if (std::sscanf(o.screen.c_str(), "%dx%d", &width, &height) != 2 || width < 320 || height < 240 ||
-        width > 8192 || height > 8192) {
+    if (std::sscanf(o.screen.c_str(), "%dx%d", &width, &height) != 2 || width < 320 ||
+        height < 240 || width > 8192 || height > 8192) {
         result.exitCode = platform::EXIT_USAGE;
         result.err = "--screen takes WxH, from 320x240 to 8192x8192\n";
         return result;

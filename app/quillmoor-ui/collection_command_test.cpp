@@ -19,9 +19,10 @@ std::string readAll(const std::filesystem::path& file) {
 class CollectionCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        out = std::filesystem::temp_directory_path() /
-              ("qm-collection-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        out =
+            std::filesystem::temp_directory_path() /
+            ("qm-collection-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(out);
     }
     void TearDown() override {
@@ -38,7 +39,8 @@ TEST_F(CollectionCommandTest, AScriptTurnsPagesAndEachShotWritesAPictureAndASumm
                              "click Menus/Views/Collections View/Books/Cards/CardBook/Next\n"
                              "wait 0.3\n"
                              "shot second\n";
-    const auto result = runCollectionCommand({"collection", "--script", script.string(), "--out", out.string()});
+    const auto result =
+        runCollectionCommand({"collection", "--script", script.string(), "--out", out.string()});
     ASSERT_TRUE(result);
     EXPECT_EQ(result->exitCode, 0) << result->err;
     EXPECT_NE(result->out.find("sound: music_collection"), std::string::npos) << result->out;

@@ -132,7 +132,7 @@ void BookMarksUI::awake() {
             continue;
         if (!stringToLores(tab->gameObject().name())) {
             Logger::warn(this, "BookMarksUI skips the realm tab {0}: no realm of that name",
-                            tab->gameObject().name());
+                         tab->gameObject().name());
             tab->gameObject().setActive(false);
             continue;
         }

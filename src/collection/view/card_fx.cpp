@@ -76,8 +76,9 @@ void CardFX::removeFX() {
 }
 
 engine::GameObject* CardFXCraft::glow() {
-    engine::GameObject* fx = GamePlatform::hasToShowSmallScreenUI() ? _fxLoaderSmallScreen.getObject()
-                                                                    : _fxLoader.getObject();
+    engine::GameObject* fx = GamePlatform::hasToShowSmallScreenUI()
+                                 ? _fxLoaderSmallScreen.getObject()
+                                 : _fxLoader.getObject();
     // A stable name for the tree dump and scripts, whichever template made it.
     if (fx && fx->name() != "Glow")
         fx->setName("Glow");

@@ -53,7 +53,8 @@ CardCounterUI& buildCounter(CardInfoRefs& view) {
     rect.setAnchorMax({0.5f, 0.5f});
     rect.setAnchoredPosition({0.f, -114.f});
     auto* counter = object->addComponent<CardCounterUI>();
-    auto* plate = engine::UiFactory::image("Background", object, engine::Color{0.1f, 0.08f, 0.06f, 0.9f});
+    auto* plate =
+        engine::UiFactory::image("Background", object, engine::Color{0.1f, 0.08f, 0.06f, 0.9f});
     engine::UiFactory::stretch(plate->gameObject());
     plate->raycastTarget = false;
     auto* text = engine::UiFactory::text("Text", object, "", 24);

@@ -65,7 +65,8 @@ class CardCounterUI : public engine::Component {
     void hideAllCardsCounters();
 };
 
-class CardOnBookUI : public engine::Component, public engine::PointerDownHandler,
+class CardOnBookUI : public engine::Component,
+                     public engine::PointerDownHandler,
                      public engine::PointerClickHandler {
   public:
     static constexpr double STARTING_FX_DELAY = 0.01;
@@ -94,8 +95,10 @@ class CardOnBookUI : public engine::Component, public engine::PointerDownHandler
     void onPointerClick(engine::PointerEventData& e) override;
 };
 
-class CardOnBookHighlight : public engine::Component, public engine::PointerEnterHandler,
-                            public engine::PointerExitHandler, public engine::PointerDownHandler,
+class CardOnBookHighlight : public engine::Component,
+                            public engine::PointerEnterHandler,
+                            public engine::PointerExitHandler,
+                            public engine::PointerDownHandler,
                             public engine::PointerUpHandler {
   public:
     engine::Ref<CardHighlight> highlight;

@@ -14,8 +14,8 @@
 #include "shell/game_platform.h"
 #include "shell/toast_text.h"
 #include "ui/card_content_refs.h"
-#include "ui/card_stats_refs.h"
 #include "ui/card_rarity_refs.h"
+#include "ui/card_stats_refs.h"
 
 namespace qm {
 namespace {
@@ -45,8 +45,9 @@ class CardOnBookTest : public testing::CollectionViewTest {
         return group ? group->alpha : 1.f;
     }
     static bool applied(const CardInfoRefs& v, bool craft) {
-        const CardFX* fx = craft ? static_cast<const CardFX*>(v.gameObject().getComponent<CardFXCraft>())
-                                 : v.gameObject().getComponent<CardFXSepia>();
+        const CardFX* fx =
+            craft ? static_cast<const CardFX*>(v.gameObject().getComponent<CardFXCraft>())
+                  : v.gameObject().getComponent<CardFXSepia>();
         return fx && fx->_isApplied;
     }
     static std::string counter(const CardInfoRefs& v) {
@@ -144,7 +145,8 @@ TEST_F(CardOnBookTest, OnAHandheldDeviceAnyPressAsksForTheZoom) {
     EXPECT_EQ(toasts("Right-click a card to craft it"), 0u);
 }
 
-TEST_F(CardOnBookTest, TheNewMarkShowsOnUnseenOwnedCardsAndAClickInTheCollectionSendsOneMarkAsSeen) {
+TEST_F(CardOnBookTest,
+       TheNewMarkShowsOnUnseenOwnedCardsAndAClickInTheCollectionSendsOneMarkAsSeen) {
     setCollection({{.id = "owned", .amount = 2, .viewed = false},
                    {.id = "soul", .amount = 1, .viewed = false},
                    {.id = "cheap", .amount = 1, .viewed = true}});
@@ -175,13 +177,13 @@ TEST_F(CardOnBookTest, NoNewMarkWhileABattleRunsAndNoMarkAsSeenOutsideTheCollect
     CollectionViewHooks::current().battleGameRunning = [] { return true; };
     openAndFill();
     EXPECT_EQ(view("owned")->gameObject().getComponent<CardIsNewUI>(), nullptr);
-
 }
 
 TEST_F(CardOnBookTest, AClickOnANewCardOutsideTheCollectionMarksNothing) {
     setCollection({{.id = "owned", .amount = 2, .viewed = false}});
     open(ViewType::MAIN);
-    auto* view = factory->instantiateCardBookSmall(JsonCardsManager::getCard("owned"), world.canvas, false);
+    auto* view =
+        factory->instantiateCardBookSmall(JsonCardsManager::getCard("owned"), world.canvas, false);
     CardOnBookUI::decorate(*view);
     frames(2);
     auto* isNew = view->gameObject().getComponent<CardIsNewUI>();
@@ -195,7 +197,8 @@ class CardFXTest : public testing::CollectionViewTest {
   protected:
     CardInfoRefs* makeView() {
         setCards({{.id = "plain"}});
-        auto* view = factory->instantiateCardBookSmall(JsonCardsManager::getCard("plain"), world.canvas, false);
+        auto* view = factory->instantiateCardBookSmall(JsonCardsManager::getCard("plain"),
+                                                       world.canvas, false);
         CardOnBookUI::decorate(*view);
         return view;
     }
@@ -259,7 +262,8 @@ TEST_F(CardFXTest, TheNoCraftLookAddsSepiaTintsEnabledAtTheFramesEndAndNeverRemo
     for (auto* tint : tints)
         EXPECT_TRUE(tint->enabled());
     look->removeFX();
-    EXPECT_EQ(view->gameObject().getComponentsInChildren<engine::SpriteEffect>(true).size(), tints.size());
+    EXPECT_EQ(view->gameObject().getComponentsInChildren<engine::SpriteEffect>(true).size(),
+              tints.size());
     EXPECT_NE(engine::SpriteEffect::describe(view->gameObject()).find("fx=sepia(0.5,0.4)"),
               std::string::npos)
         << "the tree dump names the tint";

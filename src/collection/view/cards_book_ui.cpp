@@ -138,7 +138,8 @@ void CardsBookUI::addCard(const std::shared_ptr<Card>& card, int position) {
         currentCardsUI.emplace_back(view);
     } else {
         view->gameObject().setSiblingIndex(position);
-        const auto at = std::min<std::size_t>(static_cast<std::size_t>(position), currentCardsUI.size());
+        const auto at =
+            std::min<std::size_t>(static_cast<std::size_t>(position), currentCardsUI.size());
         currentCardsUI.insert(currentCardsUI.begin() + static_cast<std::ptrdiff_t>(at),
                               engine::Ref<CardInfoRefs>(view));
     }
@@ -258,7 +259,8 @@ void CardsBookUI::saveBook() {
 
 engine::GameObject* CardsBookUI::getCardObject(const std::string& cardName) const {
     for (const auto& ref : currentCardsUI)
-        if (auto* view = ref.get(); view && view->cardDataInfo && view->cardDataInfo->name == cardName)
+        if (auto* view = ref.get();
+            view && view->cardDataInfo && view->cardDataInfo->name == cardName)
             return &view->gameObject();
     return nullptr;
 }

@@ -10,8 +10,10 @@
 #include "collection/view/collection_view_fixture.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
 #include "shell/game_platform.h"
 #include "shell/resolution_manager.h"
+#include "ui/card_info_refs.h"
 
 namespace qm {
 namespace {
@@ -37,10 +39,8 @@ TEST_F(CardsBookUITest, ColumnsAreTheRoundedWidthRatioLessOneOnTwoRows) {
         float cells;
         int columns;
     } cases[] = {
-        {"5.5 cells round to 6", 5.5f, 5},
-        {"4.5 cells round to 4 (halves to even)", 4.5f, 3},
-        {"6.5 cells round to 6", 6.5f, 5},
-        {"3.6 cells round to 4", 3.6f, 3},
+        {"5.5 cells round to 6", 5.5f, 5}, {"4.5 cells round to 4 (halves to even)", 4.5f, 3},
+        {"6.5 cells round to 6", 6.5f, 5}, {"3.6 cells round to 4", 3.6f, 3},
         {"1.5 cells round to 2", 1.5f, 1},
     };
     for (const auto& c : cases) {
@@ -50,7 +50,8 @@ TEST_F(CardsBookUITest, ColumnsAreTheRoundedWidthRatioLessOneOnTwoRows) {
         EXPECT_EQ(book()->computeColumns(), c.columns);
         EXPECT_EQ(book()->cardsBook->cardsPerPage, 2 * c.columns);
         EXPECT_EQ(book()->itemsPerPage, 2 * c.columns);
-        EXPECT_EQ(book()->content->getComponent<engine::GridLayoutGroup>()->constraintCount, c.columns);
+        EXPECT_EQ(book()->content->getComponent<engine::GridLayoutGroup>()->constraintCount,
+                  c.columns);
     }
 }
 
@@ -71,7 +72,8 @@ TEST_F(CardsBookUITest, TheFirstPageFillsOnePerFrameLaterPagesFourAndANewPageSto
     int seenAtHandler = -1;
     CollectionController* controller = openCollection(1);
     ASSERT_NE(controller, nullptr);
-    book()->addListenerChangePage([&] { seenAtHandler = static_cast<int>(book()->currentCardsUI.size()); });
+    book()->addListenerChangePage(
+        [&] { seenAtHandler = static_cast<int>(book()->currentCardsUI.size()); });
     frames(12);
     ASSERT_EQ(book()->currentCardsUI.size(), 10u);
 
@@ -120,7 +122,8 @@ TEST_F(CardsBookUITest, NavigationButtonsAndPageText) {
     EXPECT_EQ(book()->currentPage, 3) << "next on the last page does nothing";
 }
 
-TEST_F(CardsBookUITest, ARatioChangeReLaysOutATenthOfASecondLaterAndRedrawsOnlyWhenThePageSizeChanged) {
+TEST_F(CardsBookUITest,
+       ARatioChangeReLaysOutATenthOfASecondLaterAndRedrawsOnlyWhenThePageSizeChanged) {
     setRealmCards({{"Order", 30}});
     openCollection();
     frames(12);
@@ -161,6 +164,38 @@ TEST_F(CardsBookUITest, BookCardsScaleByTheViewsVersion) {
     }
 }
 
+TEST_F(CardsBookUITest, UpdatingACardRemakesItsViewInPlaceAndOthersAreLeftAlone) {
+    setRealmCards({{"Order", 4}});
+    openCollection();
+    frames(8);
+    CardInfoRefs* second = book()->currentCardsUI[1].get();
+    CardInfoRefs* third = book()->currentCardsUI[2].get();
+    book()->updateCard(*second->cardDataInfo);
+    frame();
+    EXPECT_NE(book()->currentCardsUI[1].get(), second);
+    EXPECT_EQ(book()->currentCardsUI[1]->cardDataInfo->idString, "Or11");
+    EXPECT_EQ(book()->currentCardsUI[1]->gameObject().siblingIndex(), 1);
+    EXPECT_EQ(book()->currentCardsUI[2].get(), third);
+    EXPECT_EQ(book()->getCardObject("Or12"), &third->gameObject());
+    EXPECT_EQ(book()->getCardObject("nothing"), nullptr);
+}
+
+TEST_F(CardsBookUITest, TheBaseBookShowsOneRowOfTheRoundedColumns) {
+    auto* area = engine::UiFactory::object("Area", world.canvas, {4.5f * 100.f, 300.f});
+    auto* content = engine::UiFactory::object("Content", area);
+    content->addComponent<engine::GridLayoutGroup>()->cellSize = {100.f, 100.f};
+    auto* base = area->addComponent<BookUI>();
+    base->background = area;
+    base->content = content;
+    base->updateAmountOfItemsPerPage();
+    EXPECT_EQ(base->itemsPerPage, 3);
+    EXPECT_FALSE(base->onBackButtonPressed());
+    base->content = {};
+    base->itemsPerPage = 7;
+    base->updateAmountOfItemsPerPage();
+    EXPECT_EQ(base->itemsPerPage, 7) << "without content nothing changes";
+}
+
 TEST_F(CardsBookUITest, DefaultFiltersIgnoreTheRealmAndWithTheFlagManaAndText) {
     setRealmCards({{"Order", 12}, {"Chaos", 3}});
     openCollection();
@@ -193,11 +228,14 @@ TEST_F(CardsBookUITest, FilteringAwayTheRealmShownGoesToPageOneAndItsTabHides) {
     frames(12);
     book()->showPage(3);
     ASSERT_EQ(book()->cardsBook->currentPageLore, CardLores::Chaos);
-    book()->cardsBook->currentFilters()->getFilter<CardFilterLore>(true)->enableFilter("Chaos", false);
+    book()->cardsBook->currentFilters()->getFilter<CardFilterLore>(true)->enableFilter("Chaos",
+                                                                                       false);
     book()->updatedFilter(true);
     EXPECT_EQ(book()->currentPage, 1);
     EXPECT_EQ(book()->cardsBook->getPageForLore(CardLores::Chaos), -1);
-    auto* marks = DefineViews::find(ViewType::COLLECTION)->getView()->getComponentInChildren<BookMarksUI>(true);
+    auto* marks = DefineViews::find(ViewType::COLLECTION)
+                      ->getView()
+                      ->getComponentInChildren<BookMarksUI>(true);
     EXPECT_FALSE(marks->getLoreBookMarkButton(CardLores::Chaos)->gameObject().activeSelf());
 
     book()->cardsBook->currentFilters()->getFilter<CardFilterLore>(true)->enableAllFilter(true);

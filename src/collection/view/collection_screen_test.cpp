@@ -18,7 +18,9 @@ class CollectionScreenTest : public testing::CollectionViewTest {
         setRealmCards({{"Order", 12}, {"Chaos", 3}});
     }
     BookMarksUI* marks() {
-        return DefineViews::find(ViewType::COLLECTION)->getView()->getComponentInChildren<BookMarksUI>(true);
+        return DefineViews::find(ViewType::COLLECTION)
+            ->getView()
+            ->getComponentInChildren<BookMarksUI>(true);
     }
     std::string selectedTab() {
         auto* current = marks()->currentTab;

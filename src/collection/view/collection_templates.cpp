@@ -50,8 +50,8 @@ std::string text(std::string_view key) {
     return TextManager::getText(key);
 }
 
-engine::Text* label(const std::string& name, GameObject* parent, const std::string& value,
-                    int size, Vector2 at, Vector2 box) {
+engine::Text* label(const std::string& name, GameObject* parent, const std::string& value, int size,
+                    Vector2 at, Vector2 box) {
     auto* t = UiFactory::text(name, parent, value, size, box);
     UiFactory::place(t->gameObject(), at, box);
     t->setAlignment(engine::TextAnchor::MiddleCenter);
@@ -67,8 +67,7 @@ engine::Button* button(const std::string& name, GameObject* parent, const std::s
     if (auto* image = b->gameObject().getComponent<engine::Image>())
         image->setColor(colour);
     if (auto* caption_ = b->gameObject().find("Text"); caption_)
-        if (auto* t = caption_->getComponent<engine::Text>())
-        {
+        if (auto* t = caption_->getComponent<engine::Text>()) {
             t->setFontSize(22);
             t->setColor(kInk);
         }
@@ -84,7 +83,8 @@ EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float he
     label("Title", root, text("collection_decks_title"), 30, {-40.f, height / 2 - 40.f},
           {l.barWidth - 120.f, 50.f});
 
-    auto* sort = button("Sort", root, "", kRow, {l.barWidth / 2 - 50.f, height / 2 - 40.f}, {70.f, 50.f});
+    auto* sort =
+        button("Sort", root, "", kRow, {l.barWidth / 2 - 50.f, height / 2 - 40.f}, {70.f, 50.f});
     sort->gameObject().addComponent<TooltipCore>();
     struct SortState {
         const char* name;
@@ -92,7 +92,8 @@ EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float he
     };
     for (const SortState& state : {SortState{"Alphabetically", "A-Z"}, SortState{"Champion", "CH"},
                                    SortState{"Chronologically", "NEW"}}) {
-        auto* t = label(state.name, &sort->gameObject(), state.caption, 20, {0.f, 0.f}, {70.f, 50.f});
+        auto* t =
+            label(state.name, &sort->gameObject(), state.caption, 20, {0.f, 0.f}, {70.f, 50.f});
         t->gameObject().setActive(false);
     }
     if (auto* caption = sort->gameObject().find("Text"))
@@ -114,12 +115,12 @@ EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float he
     list->content = content;
     list->deckToInstance = "CollectionDeckRow";
 
-    list->_createButton = engine::Ref<engine::Button>(
-        button("Create", root, text("collection_new_deck"), kButton, {0.f, -height / 2 + 100.f},
-               {l.barWidth - 40.f, 56.f}));
-    list->_craftButton = engine::Ref<engine::Button>(
-        button("Craft", root, text("collection_craft"), kRow, {0.f, -height / 2 + 40.f},
-               {l.barWidth - 40.f, 48.f}));
+    list->_createButton =
+        engine::Ref<engine::Button>(button("Create", root, text("collection_new_deck"), kButton,
+                                           {0.f, -height / 2 + 100.f}, {l.barWidth - 40.f, 56.f}));
+    list->_craftButton =
+        engine::Ref<engine::Button>(button("Craft", root, text("collection_craft"), kRow,
+                                           {0.f, -height / 2 + 40.f}, {l.barWidth - 40.f, 48.f}));
     auto* empty = label("EmptyChampion", root, "", 22, {0.f, 0.f}, {l.barWidth - 40.f, 120.f});
     empty->setHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     list->_textEmptyChampion = engine::Ref<engine::Text>(empty);
@@ -159,8 +160,9 @@ void buildGlow(GameObject& glow, float thickness) {
         const char* name;
         Vector2 anchorMin, anchorMax;
     };
-    for (const Side& s : {Side{"Top", {0.f, 1.f}, {1.f, 1.f}}, Side{"Bottom", {0.f, 0.f}, {1.f, 0.f}},
-                          Side{"Left", {0.f, 0.f}, {0.f, 1.f}}, Side{"Right", {1.f, 0.f}, {1.f, 1.f}}}) {
+    for (const Side& s :
+         {Side{"Top", {0.f, 1.f}, {1.f, 1.f}}, Side{"Bottom", {0.f, 0.f}, {1.f, 0.f}},
+          Side{"Left", {0.f, 0.f}, {0.f, 1.f}}, Side{"Right", {1.f, 0.f}, {1.f, 1.f}}}) {
         auto* side = UiFactory::image(s.name, &glow, kGold);
         side->raycastTarget = false;
         auto& rect = side->rectTransform();
@@ -216,14 +218,16 @@ void buildBooks(GameObject& root, const CollectionLayout& l, CollectionControlle
     grid->cellSize = {l.cellWidth, l.cellHeight};
     grid->childAlignment = engine::TextAnchor::UpperCenter;
     book->content = page;
-    book->pageNumber = engine::Ref<engine::Text>(
-        label("PageNumber", &area->gameObject(), "", 24, {0.f, -bookHeight / 2 + 22.f}, {300.f, 36.f}));
-    book->nothingToDisplayText = engine::Ref<engine::Text>(
-        label("Empty", &area->gameObject(), text("collection_no_cards"), 30, {0.f, 0.f}, {600.f, 60.f}));
+    book->pageNumber = engine::Ref<engine::Text>(label(
+        "PageNumber", &area->gameObject(), "", 24, {0.f, -bookHeight / 2 + 22.f}, {300.f, 36.f}));
+    book->nothingToDisplayText = engine::Ref<engine::Text>(label(
+        "Empty", &area->gameObject(), text("collection_no_cards"), 30, {0.f, 0.f}, {600.f, 60.f}));
     book->nextButton = engine::Ref<engine::Button>(
-        button("Next", &area->gameObject(), ">", kButton, {bookWidth / 2 - 40.f, -bookHeight / 2 + 22.f}, {60.f, 40.f}));
+        button("Next", &area->gameObject(), ">", kButton,
+               {bookWidth / 2 - 40.f, -bookHeight / 2 + 22.f}, {60.f, 40.f}));
     book->backButton = engine::Ref<engine::Button>(
-        button("Back", &area->gameObject(), "<", kButton, {-bookWidth / 2 + 40.f, -bookHeight / 2 + 22.f}, {60.f, 40.f}));
+        button("Back", &area->gameObject(), "<", kButton,
+               {-bookWidth / 2 + 40.f, -bookHeight / 2 + 22.f}, {60.f, 40.f}));
     booksUI->books.emplace_back(book);
     engine::Ref<CardsBookUI> heldBook(book);
     cards->actionActive = [heldBook] {
@@ -255,18 +259,21 @@ void buildBooks(GameObject& root, const CollectionLayout& l, CollectionControlle
         return &b->gameObject();
     };
     for (const char* realm : {"Order", "Chaos", "Nature", "Myth", "Light", "Shadow", "Neutral"}) {
-        GameObject* object = tab(realm, text(std::string("realm_") + char(realm[0] | 0x20) + (realm + 1)));
+        GameObject* object =
+            tab(realm, text(std::string("realm_") + char(realm[0] | 0x20) + (realm + 1)));
         auto* lore = object->addComponent<BookMarkButtonLoreUI>();
         object->getComponent<engine::Button>()->onClick.addListener([lore] { lore->onClick(); });
         marks->loresBookMarks.emplace_back(lore);
     }
     GameObject* championTab = tab("Champions", text("collection_tab_champions"));
     auto* champion = championTab->addComponent<BookMarkButtonChampionUI>();
-    championTab->getComponent<engine::Button>()->onClick.addListener([champion] { champion->onClick(); });
+    championTab->getComponent<engine::Button>()->onClick.addListener(
+        [champion] { champion->onClick(); });
     marks->championBookMark = engine::Ref<BookMarkButtonUI>(champion);
     GameObject* cosmeticTab = tab("Cosmetics", text("collection_tab_cosmetics"));
     auto* cosmetic = cosmeticTab->addComponent<BookMarkButtonCosmeticUI>();
-    cosmeticTab->getComponent<engine::Button>()->onClick.addListener([cosmetic] { cosmetic->onClick(); });
+    cosmeticTab->getComponent<engine::Button>()->onClick.addListener(
+        [cosmetic] { cosmetic->onClick(); });
     marks->cosmeticBookMark = engine::Ref<BookMarkButtonUI>(cosmetic);
 
     GameObject* navigation = UiFactory::object("Navigation", &root);
@@ -313,8 +320,9 @@ void dumpMaterial(const engine::GameObject& object, std::string& line) {
 
 void registerCollectionTemplates() {
     engine::Engine& engine = engine::Engine::current();
-    engine.registerTemplate("Collections View",
-                            [](GameObject& root) { buildCollectionView(root, kCollectionDesktop); });
+    engine.registerTemplate("Collections View", [](GameObject& root) {
+        buildCollectionView(root, kCollectionDesktop);
+    });
     engine.registerTemplate("Collections View Mobile",
                             [](GameObject& root) { buildCollectionView(root, kCollectionMobile); });
     engine.registerTemplate("CollectionDeckRow", buildDeckRow);
@@ -325,8 +333,8 @@ void registerCollectionTemplates() {
 }
 
 std::vector<std::string> collectionTemplateNames() {
-    return {"Collections View", "Collections View Mobile", "CollectionDeckRow", "CardCraftGlow",
-            "CardCraftGlowSmall", "CardNewMark"};
+    return {"Collections View", "Collections View Mobile", "CollectionDeckRow",
+            "CardCraftGlow",    "CardCraftGlowSmall",      "CardNewMark"};
 }
 
 }  // namespace qm

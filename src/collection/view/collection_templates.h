@@ -17,11 +17,15 @@ struct CollectionLayout {
     float bookCells;  // the book area's width in cells
     float tabHeight;
 };
-inline constexpr CollectionLayout kCollectionDesktop{.barWidth = 420.f, .cellWidth = 230.f,
-                                                     .cellHeight = 320.f, .bookCells = 5.5f,
+inline constexpr CollectionLayout kCollectionDesktop{.barWidth = 420.f,
+                                                     .cellWidth = 230.f,
+                                                     .cellHeight = 320.f,
+                                                     .bookCells = 5.5f,
                                                      .tabHeight = 62.f};
-inline constexpr CollectionLayout kCollectionMobile{.barWidth = 360.f, .cellWidth = 300.f,
-                                                    .cellHeight = 420.f, .bookCells = 4.5f,
+inline constexpr CollectionLayout kCollectionMobile{.barWidth = 360.f,
+                                                    .cellWidth = 300.f,
+                                                    .cellHeight = 420.f,
+                                                    .bookCells = 4.5f,
                                                     .tabHeight = 80.f};
 
 void registerCollectionTemplates();

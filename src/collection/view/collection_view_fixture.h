@@ -28,10 +28,10 @@
 #include "collection/view/edit_bar_ui.h"
 #include "collection/view/edit_decks_ui.h"
 #include "collection/view/navigation_book.h"
-#include "core/content/json_cards_manager.h"
-#include "core/content/json_table_source.h"
 #include "core/content/card_services.h"
 #include "core/content/content_text.h"
+#include "core/content/json_cards_manager.h"
+#include "core/content/json_table_source.h"
 #include "core/text/text_manager.h"
 #include "core/text/text_resources.h"
 #include "core/user/card_count.h"
@@ -39,10 +39,10 @@
 #include "core/user/user_deck.h"
 #include "core/user/user_resources.h"
 #include "core/user/user_services.h"
+#include "engine/ui/button.h"
 #include "net/node_connector.h"
 #include "net/ws_controller.h"
 #include "shell/view_test_fixture.h"
-#include "engine/ui/button.h"
 #include "ui/card_factory.h"
 #include "ui/card_info_refs.h"
 #include "ui/card_view_templates.h"
@@ -79,7 +79,8 @@ class CollectionViewTest : public ViewTest {
             {"idString": "lore_myth", "name": "Myth"}, {"idString": "lore_light", "name": "Light"},
             {"idString": "lore_shadow", "name": "Shadow"},
             {"idString": "lore_neutral", "name": "Neutral"}])");
-        setList("Rarity", R"([{"idString": "r_common", "order": 0, "starsAmount": 1, "rarity": "COMMON"},
+        setList("Rarity",
+                R"([{"idString": "r_common", "order": 0, "starsAmount": 1, "rarity": "COMMON"},
             {"idString": "r_rare", "order": 2, "starsAmount": 3, "rarity": "RARE"},
             {"idString": "r_soul", "order": 7, "starsAmount": 0, "rarity": "SOUL_RARITY"}])");
         setList("FusionCost", R"([
@@ -149,13 +150,16 @@ class CollectionViewTest : public ViewTest {
         return R"({"idString": ")" + c.id + R"(", "name": ")" + c.id + R"(", "nameKey": ")" + c.id +
                R"(_name", "cardType": ")" + c.type + R"(", "itemType": "Card", "mana": )" +
                std::to_string(c.mana) + R"(, "rarity": ")" + c.rarity +
-               R"(", "loreSphereNames": ")" + c.realm + R"(", "loreSpheres": [{"lore": {"refId": "lore_)" +
-               lower + R"("}}], "health": 1, "strength": 1, "_image": "ally_)" + c.id + R"(.png"})";
+               R"(", "loreSphereNames": ")" + c.realm +
+               R"(", "loreSpheres": [{"lore": {"refId": "lore_)" + lower +
+               R"("}}], "health": 1, "strength": 1, "_image": "ally_)" + c.id + R"(.png"})";
     }
     void setCards(const std::vector<BookCard>& cards) {
         std::string allies, spells, champions;
         for (const auto& c : cards) {
-            std::string& list = c.type == "SPELL" ? spells : c.type == "CHAMPION" ? champions : allies;
+            std::string& list = c.type == "SPELL"      ? spells
+                                : c.type == "CHAMPION" ? champions
+                                                       : allies;
             list += (list.empty() ? "" : ",") + cardJson(c);
         }
         setList("Ally", "[" + allies + "]");
@@ -167,7 +171,8 @@ class CollectionViewTest : public ViewTest {
         std::vector<BookCard> cards;
         for (const auto& [realm, count] : realms)
             for (int i = 0; i < count; ++i)
-                cards.push_back({.id = realm.substr(0, 2) + std::to_string(10 + i), .realm = realm});
+                cards.push_back(
+                    {.id = realm.substr(0, 2) + std::to_string(10 + i), .realm = realm});
         setCards(cards);
     }
     static void setCollection(const std::vector<OwnedCard>& owned) {
@@ -241,7 +246,8 @@ class CollectionViewTest : public ViewTest {
         std::vector<nlohmann::json> out;
         for (const auto& msg : written) {
             const std::string& text = msg->message;
-            auto frame = nlohmann::json::parse(text.substr(0, text.find("#BODY_SEPARATOR#")), nullptr, false);
+            auto frame = nlohmann::json::parse(text.substr(0, text.find("#BODY_SEPARATOR#")),
+                                               nullptr, false);
             if (frame.is_object() && frame.contains("content"))
                 out.push_back(frame["content"]);
         }

@@ -24,8 +24,8 @@ struct CollectionViewHooks {
     // The champion choice of a new deck (SELECT_CHAMPION_FOR_DECK): calls `onSelected` with the
     // chosen owned champion's id and an empty realm name. Default: the first owned champion of
     // the user's inventory, recorded as "select champion for deck"; nothing without one.
-    std::function<void(std::function<void(const std::string& championId,
-                                          const std::string& loreName)> onSelected)>
+    std::function<void(
+        std::function<void(const std::string& championId, const std::string& loreName)> onSelected)>
         selectChampionForDeck;
     // ChampionsManager.setChampionDeckSprite(champion name, image, deck skin id). Default: the
     // sprite "champ_portrait_<name>[deck]" through the UI's sprite hook.

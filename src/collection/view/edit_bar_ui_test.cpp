@@ -114,7 +114,8 @@ TEST_F(EditBarsTest, TheStartBarFollowsTheDeckAndTheSharedStartMode) {
     EXPECT_EQ(bars->getCurrentBar(), craft) << "a later one the craft bar";
     EXPECT_EQ(stack(), (std::vector<EditBarUI*>{decks, craft})) << "pushed over the deck list";
 
-    auto deck = std::make_shared<DeckForEdit>(std::make_shared<UserDeck>(true, "champ", "d1"), "champ");
+    auto deck =
+        std::make_shared<DeckForEdit>(std::make_shared<UserDeck>(true, "champ", "d1"), "champ");
     init(deck);
     EXPECT_EQ(bars->getCurrentBar(), editor);
     EXPECT_EQ(editor->deck, deck);

@@ -58,7 +58,8 @@ void EditDecksUI::awake() {
 
 void EditDecksUI::removeListener() {
     if (auto* bus = NotificationManager::Instance())
-        bus->removeObserver(NotificationManager::REMOVED_CARDS_FROM_DECK, removedCardsCallback(this));
+        bus->removeObserver(NotificationManager::REMOVED_CARDS_FROM_DECK,
+                            removedCardsCallback(this));
 }
 
 void EditDecksUI::onShow() {
@@ -98,7 +99,8 @@ void EditDecksUI::addDecks() {
 DeckUI* EditDecksUI::addDeck(std::shared_ptr<DeckForEdit> deck) {
     auto* parent = content.get();
     auto& instantiate = UiHooks::current().instantiateTemplate;
-    engine::GameObject* object = parent && instantiate ? instantiate(deckToInstance, parent) : nullptr;
+    engine::GameObject* object =
+        parent && instantiate ? instantiate(deckToInstance, parent) : nullptr;
     DeckUI* row = object ? object->getComponent<DeckUI>() : nullptr;
     if (!row) {
         if (object)
@@ -146,8 +148,9 @@ void EditDecksUI::updateChampion(std::shared_ptr<Champion> champion) {
     if (auto* text = _textEmptyChampion.get()) {
         text->gameObject().setActive(!owned);
         if (!owned && _selectedChampion)
-            text->setText(TextManager::getText("collection_visit_store_add_champion",
-                                               FormatArgs{TextManager::getText(_selectedChampion->nameKey)}));
+            text->setText(
+                TextManager::getText("collection_visit_store_add_champion",
+                                     FormatArgs{TextManager::getText(_selectedChampion->nameKey)}));
     }
 }
 
@@ -286,7 +289,8 @@ void DeckUI::updateCosmetic() {
 
 void DeckUI::removeCosmeticListener() {
     if (auto* bus = NotificationManager::Instance())
-        bus->removeObserver(NotificationManager::SELECTED_COSMETIC_FAVORITE, cosmeticCallback(this));
+        bus->removeObserver(NotificationManager::SELECTED_COSMETIC_FAVORITE,
+                            cosmeticCallback(this));
 }
 
 bool DeckUI::isActiveDelete() const {
@@ -410,7 +414,8 @@ void SortDecksButton::setState(int pos) {
     if (auto* state = gameObject().find(name)) {
         state->setActive(true);
         if (auto* button = _button.get())
-            button->targetGraphic = engine::Ref<engine::Graphic>(state->getComponent<engine::Graphic>());
+            button->targetGraphic =
+                engine::Ref<engine::Graphic>(state->getComponent<engine::Graphic>());
     }
     _pos = pos;
     if (auto* tooltip = getComponent<TooltipCore>())

@@ -67,7 +67,8 @@ class EditDecksUI : public EditBarUI {
     void removeListener();
 };
 
-class DeckUI : public engine::Component, public engine::PointerEnterHandler,
+class DeckUI : public engine::Component,
+               public engine::PointerEnterHandler,
                public engine::PointerExitHandler {
   public:
     engine::Ref<engine::Text> _textName;

@@ -5,6 +5,7 @@
 #include "collection/model/deck_for_edit.h"
 #include "collection/view/collection_view_fixture.h"
 #include "core/content/champion.h"
+#include "core/services/notification_manager.h"
 #include "engine/recorder.h"
 #include "engine/ui/sprite_effect.h"
 #include "engine/ui/text.h"
@@ -32,12 +33,15 @@ class EditDecksTest : public testing::CollectionViewTest {
                   {"collection_visit_store_add_champion", "Get {0} in the store"}});
         setCards({{.id = "champ_a", .type = "CHAMPION"}, {.id = "champ_b", .type = "CHAMPION"}});
         ownChampion("champ_a");
-        UiHooks::current().showYesOrNo = [this](UiHooks::YesOrNo popup) { questions.push_back(popup); };
+        UiHooks::current().showYesOrNo = [this](UiHooks::YesOrNo popup) {
+            questions.push_back(popup);
+        };
     }
     // A deck-editor bar beside the deck list, so that opening a deck shows somewhere.
     EditDeckUI* addEditor() {
         EditBarsUI* bars = deckList()->editBars;
-        auto* editor = engine::UiFactory::object("DeckEditor", &bars->gameObject())->addComponent<EditDeckUI>();
+        auto* editor = engine::UiFactory::object("DeckEditor", &bars->gameObject())
+                           ->addComponent<EditDeckUI>();
         editor->editBars = bars;
         editor->gameObject().setActive(false);
         bars->listBars.emplace_back(editor);
@@ -243,12 +247,24 @@ TEST_F(EditDecksTest, OpenedFromTheDeckChoiceWithAChampionItCreatesADeckAFrameLa
     EXPECT_TRUE(deckList()->editBars->_enterToEditDeck);
 }
 
+TEST_F(EditDecksTest, CardsTakenOutOfDecksRebuildTheListWhileItShows) {
+    setDecks({deck("d1", "champ_a", "Alpha", 24)});
+    openCollection();
+    DeckUI* before = row(0);
+    NotificationManager::post(NotificationManager::REMOVED_CARDS_FROM_DECK);
+    EXPECT_NE(row(0), before);
+    deckList()->gameObject().setActive(false);
+    deckList()->onHide();
+    before = row(0);
+    NotificationManager::post(NotificationManager::REMOVED_CARDS_FROM_DECK);
+    EXPECT_EQ(row(0), before) << "a hidden list does not listen";
+}
+
 TEST_F(EditDecksTest, ADeckOfAnUnknownChampionDrawsNoPortrait) {
     std::vector<std::string> sprites;
     UiHooks::current().setSprite = [&sprites](const std::string& name, engine::Image*,
-                                              std::function<void(engine::Image*)>, bool) {
-        sprites.push_back(name);
-    };
+                                              std::function<void(engine::Image*)>,
+                                              bool) { sprites.push_back(name); };
     setDecks({deck("d1", "champ_a", "Known", 24), deck("d2", "nobody", "Unknown", 24)});
     openCollection();
     EXPECT_EQ(std::count(sprites.begin(), sprites.end(), "champ_portrait_champ_a[deck]"), 1);

@@ -72,7 +72,8 @@ TEST_F(NavigationBookTest, LeftWinsOverRightAndOnPageOneItDoesNothing) {
 }
 
 TEST_F(NavigationBookTest, TheKeysWorkExactlyWhileNoPopupIsOpen) {
-    auto* controller = DefineViews::find(ViewType::COLLECTION)->getView()->getComponent<CollectionController>();
+    auto* controller =
+        DefineViews::find(ViewType::COLLECTION)->getView()->getComponent<CollectionController>();
     auto* panel = engine::UiFactory::object("Filters", &controller->gameObject());
     controller->popups.emplace_back(panel);
     frame();
@@ -86,7 +87,8 @@ TEST_F(NavigationBookTest, TheKeysWorkExactlyWhileNoPopupIsOpen) {
 }
 
 TEST_F(NavigationBookTest, BackClosesAnOwnPanelThenADraggedObjectThenGoesBackThroughTheBars) {
-    auto* controller = DefineViews::find(ViewType::COLLECTION)->getView()->getComponent<CollectionController>();
+    auto* controller =
+        DefineViews::find(ViewType::COLLECTION)->getView()->getComponent<CollectionController>();
     auto* panel = engine::UiFactory::object("Filters", &controller->gameObject());
     controller->popups.emplace_back(panel);
     auto* dragged = engine::UiFactory::object("Dragged", controller->dragLayer.get());

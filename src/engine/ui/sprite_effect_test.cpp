@@ -23,7 +23,8 @@ TEST(SpriteEffect, TheTreeDumpNamesEveryEnabledEffect) {
     EXPECT_NE(line.find(" fx=sepia(0.5,0.4)"), std::string::npos) << line;
     EXPECT_EQ(line.find("fx=grey"), std::string::npos) << "a disabled effect is left out";
     grey->setEnabled(true);
-    EXPECT_NE(TreeDump::line(world.engine, image->gameObject()).find(" fx=grey(1,1)"), std::string::npos);
+    EXPECT_NE(TreeDump::line(world.engine, image->gameObject()).find(" fx=grey(1,1)"),
+              std::string::npos);
 }
 
 TEST(SpriteEffect, MaterialsAskForAWashByName) {
