@@ -54,14 +54,6 @@ class CardOnBookTest : public testing::CollectionViewTest {
         auto* c = v.gameObject().getComponentInChildren<CardCounterUI>(true);
         return c && c->gameObject().activeSelf() ? c->counterText->text() : "";
     }
-    static std::size_t toasts(const std::string& text) {
-        std::size_t n = 0;
-        for (const auto& e : engine::Recorder::current().eventsNamed("toast"))
-            n += e.payload == text;
-        for (const auto& queued : ToastText::queue())
-            n += queued == text;
-        return n;
-    }
     std::size_t sentNamed(const std::string& name) {
         std::size_t n = 0;
         for (const auto& frame : sent())

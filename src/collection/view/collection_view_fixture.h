@@ -39,9 +39,11 @@
 #include "core/user/user_deck.h"
 #include "core/user/user_resources.h"
 #include "core/user/user_services.h"
+#include "engine/recorder.h"
 #include "engine/ui/button.h"
 #include "net/node_connector.h"
 #include "net/ws_controller.h"
+#include "shell/toast_text.h"
 #include "shell/view_test_fixture.h"
 #include "ui/card_factory.h"
 #include "ui/card_info_refs.h"
@@ -252,6 +254,16 @@ class CollectionViewTest : public ViewTest {
                 out.push_back(frame["content"]);
         }
         return out;
+    }
+
+    // How often a toast of that text showed (or waits to show).
+    static std::size_t toasts(const std::string& text) {
+        std::size_t n = 0;
+        for (const auto& e : engine::Recorder::current().eventsNamed("toast"))
+            n += e.payload == text;
+        for (const auto& queued : ToastText::queue())
+            n += queued == text;
+        return n;
     }
 
     NodeConnector connector;

@@ -62,14 +62,6 @@ class EditDecksTest : public testing::CollectionViewTest {
                 out.push_back(frame);
         return out;
     }
-    static std::size_t toasts(const std::string& text) {
-        std::size_t n = 0;
-        for (const auto& e : engine::Recorder::current().eventsNamed("toast"))
-            n += e.payload == text;
-        for (const auto& queued : ToastText::queue())
-            n += queued == text;
-        return n;
-    }
 
     std::vector<UiHooks::YesOrNo> questions;
 };
