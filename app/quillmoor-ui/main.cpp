@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "collection_command.h"
+#include "rewards_command.h"
 #include "scroll_command.h"
 #include "ui_tool.h"
 #include "widget_commands.h"
@@ -8,7 +9,8 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto collection = qm::tools::runCollectionCommand(args);
-    const auto scroll = collection ? collection : qm::tools::runScrollCommand(args);
+    const auto rewards = collection ? collection : qm::tools::runRewardsCommand(args);
+    const auto scroll = rewards ? rewards : qm::tools::runScrollCommand(args);
     const auto widgets = scroll ? scroll : qm::tools::runWidgetCommand(args);
     const auto result = widgets ? *widgets : qm::tools::runUiTool(args);
     std::cout << result.out;
