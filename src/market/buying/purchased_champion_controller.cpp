@@ -4,7 +4,7 @@
 #include "core/text/text_manager.h"
 #include "engine/task.h"
 #include "engine/ui/text.h"
-#include "market/champions_manager.h"
+#include "market/champions/champion_icon_ui.h"
 
 namespace qm {
 
@@ -16,7 +16,7 @@ void PurchasedChampionController::init(std::shared_ptr<Champion> champ,
     startTask([this, champ]() -> engine::Task {
         co_await engine::seconds(FILL_DELAY);
         if (auto* icon = _championIcon.get())
-            ChampionsManager::setChampionPortraitSprite(champ->name, icon, nullptr);
+            ChampionIconUI::setImage(*champ, icon, nullptr, ChampionIconUI::type::Icon);
         if (auto* text = _textChampionName.get())
             text->setText(TextManager::getText(champ->nameKey));
         if (auto* text = _textChampionSubtitle.get())
