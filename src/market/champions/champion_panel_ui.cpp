@@ -1,0 +1,84 @@
+#include "market/champions/champion_panel_ui.h"
+
+#include <string>
+
+#include "core/content/champion.h"
+#include "core/content/cosmetic.h"
+#include "core/services/data_store.h"
+#include "core/services/logger.h"
+#include "core/text/text_manager.h"
+#include "core/user/user_champion.h"
+#include "engine/game_object.h"
+#include "engine/ui/text.h"
+#include "market/buying/buying_hooks.h"
+#include "market/champions/champion_abilities_ui.h"
+#include "market/champions/champion_icon_ui.h"
+#include "market/champions/champion_realms_ui.h"
+#include "market/champions_manager.h"
+#include "market/cosmetic_manager.h"
+
+namespace qm {
+
+void ChampionAtackUI::init(const UserChampion* userChampion) {
+    const auto card = userChampion ? userChampion->champion() : nullptr;
+    if (!card)
+        return;
+    if (auto* text = _textStrenght.get())
+        text->setText(std::to_string(card->strength));
+    if (auto* text = _textHealth.get())
+        text->setText(std::to_string(card->health));
+}
+
+std::string ChampionPanelUI::descriptionOf(const Champion& champion, bool complete) {
+    if (complete)
+        return champion.abilityDescriptionLong();
+    const auto favourite = CosmeticManager::getSelectedFavorite(Cosmetic::type::Skin, champion.idString);
+    const auto standard = CosmeticManager::getDefault(Cosmetic::type::Skin, champion.idString);
+    const bool defaultLook = favourite == standard ||
+                             (favourite && standard && favourite->idString == standard->idString);
+    return defaultLook || !favourite ? champion.description() : favourite->nameTranslated();
+}
+
+void ChampionPanelUI::init(std::shared_ptr<Champion> champion, const UserDeck* deck) {
+    if (!champion) {
+        Logger::error("ChampionPanelUI", "init: no champion");
+        return;
+    }
+    const auto owned = ChampionsManager::getUserChampion(champion->idString);
+    if (auto* look = _vfx_buy.get())
+        look->setActive(!owned);
+    if (auto* buy = _buyButton.get())
+        buy->setActive(!owned);
+    if (auto& bar = BuyingHooks::current().ascensionInit)
+        bar(&gameObject(), owned ? champion->idString : std::string());
+    if (auto* realms = _championsRealms.get())
+        ChampionRealmsUI::setupLoreSphereIcons(realms->_images, owned.get(), *champion, deck, nullptr);
+    if (auto* abilities = _championAbilities.get()) {
+        abilities->gameObject().setActive(true);
+        abilities->init(champion);
+    }
+    if (auto* attack = _championAttack.get())
+        attack->init(owned.get());
+    if (auto* name = _nameText.get())
+        name->setText(TextManager::getText(champion->nameKey));
+    if (auto* description = _descriptionText.get())
+        description->setText(descriptionOf(*champion, _showCompleteDescription));
+    if (auto* icon = _championIcon.get())
+        icon->setImage(champion.get(), deck, _useSkin);
+    _champion = std::move(champion);
+}
+
+void ChampionPanelUI::show(std::shared_ptr<Champion> champion, const UserDeck* deck) {
+    gameObject().setActive(true);
+    init(std::move(champion), deck);
+}
+
+void ChampionPanelUI::onClickBuyChampion() {
+    if (!_champion)
+        return;
+    DataStore::session().UpdateOrAddData(_champion);
+    if (auto& open = BuyingHooks::current().goToDialog)
+        open(ViewType::MARKET_CHAMPIONS, {});
+}
+
+}  // namespace qm
