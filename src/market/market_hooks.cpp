@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/game_object.h"
 #include "engine/recorder.h"
 
 namespace qm {
@@ -56,6 +57,12 @@ MarketHooks makeDefaults() {
     };
     h.tutorialAtBuyPack = [] { return false; };
     h.updateMarketBadge = [](const std::string& state) { record("market badge", state); };
+    h.setFightButtonEnable = [](engine::GameObject* button, bool enable) {
+        record("fight button", (button ? button->name() : std::string("none")) + (enable ? " on" : " off"));
+    };
+    h.startExitBattle = [](bool switchChampion) {
+        record("exit battle", switchChampion ? "switch" : "stay");
+    };
     return h;
 }
 

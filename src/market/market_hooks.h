@@ -9,6 +9,10 @@
 
 namespace qm {
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 struct MarketHooks {
     // FactoryPopups.CreateLoadingPopup (view LOADING_ICON) with a translated text; an open one is
     // replaced (default: recorded as "loading popup" with the text).
@@ -37,6 +41,12 @@ struct MarketHooks {
     // The header's market notice follows the offers: called after seen marks and purchases
     // (default: recorded as "market badge" with "new", "timer" or "none").
     std::function<void(const std::string& state)> updateMarketBadge;
+    // FightButton.setEnable of a play button with an enabled and a disabled look (default:
+    // recorded as "fight button" with "NAME on" or "NAME off").
+    std::function<void(engine::GameObject* button, bool enable)> setFightButtonEnable;
+    // ExitBattle: `switchChampion` set, then startExitBattle (default: recorded as "exit
+    // battle" with "switch" or "stay").
+    std::function<void(bool switchChampion)> startExitBattle;
 
     // The default message popup's button; pressing runs and forgets it (tests and tools).
     static bool pressMessageButton();

@@ -10,8 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "market/buying/buying_hooks.h"
-#include "shell/menu_controller.h"
-#include "shell/menu_manager.h"
+#include "market/buying/close_screen.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -94,15 +93,7 @@ void AddedItemController::onTap(engine::PointerEventData&) {
 }
 
 void AddedItemController::close(std::function<void()> then) {
-    auto* screen = gameObject().getComponent<MenuController>();
-    if (screen && MenuManager::Instance()) {
-        screen->onExit(std::move(then));
-        return;
-    }
-    if (auto& exit = UiHooks::current().exitScreen)
-        exit(&gameObject());
-    if (then)
-        then();
+    closeScreen(gameObject(), std::move(then));
 }
 
 void AddedItemController::playAudio() {

@@ -73,10 +73,10 @@ void ChampionPanelUI::show(std::shared_ptr<Champion> champion, const UserDeck* d
     init(std::move(champion), deck);
 }
 
-void ChampionPanelUI::onClickBuyChampion() {
-    if (!_champion)
+void ChampionPanelUI::openMarketOn(std::shared_ptr<Champion> champion) {
+    if (!champion)
         return;
-    DataStore::session().UpdateOrAddData(_champion);
+    DataStore::session().UpdateOrAddData(std::move(champion));
     if (auto& open = BuyingHooks::current().goToDialog)
         open(ViewType::MARKET_CHAMPIONS, {});
 }

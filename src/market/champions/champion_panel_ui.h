@@ -46,7 +46,10 @@ class ChampionPanelUI : public engine::Component {
 
     void init(std::shared_ptr<Champion> champion, const UserDeck* deck);
     void show(std::shared_ptr<Champion> champion, const UserDeck* deck);
-    void onClickBuyChampion();
+    void onClickBuyChampion() { openMarketOn(_champion); }
+    // Stores the champion as the session's current one (the champion tab starts on it when the
+    // user does not own it) and opens the tab.
+    static void openMarketOn(std::shared_ptr<Champion> champion);
     // The text under the name: the long ability description, the champion's own text for its
     // default look, or the favourite skin's name.
     static std::string descriptionOf(const Champion& champion, bool complete);
