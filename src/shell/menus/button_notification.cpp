@@ -2,6 +2,7 @@
 
 #include "core/content/user_progress.h"
 #include "core/services/data_store.h"
+#include "core/services/notification_listener_behaviour.h"
 #include "core/text/text_manager.h"
 #include "core/user/user.h"
 #include "core/user/user_login_status.h"
@@ -20,21 +21,6 @@ const std::string kMarketHint = kTutorialHintMarket;
 const std::string kCollectionHint = "collection";
 constexpr int kCheckpointStart = 1;
 
-void observe(std::string_view event, NotificationCallback& slot, NotificationCallback callback) {
-    NotificationManager* bus = NotificationManager::Instance();
-    if (!bus)
-        return;
-    if (slot)
-        bus->removeObserver(event, slot);
-    slot = std::move(callback);
-    bus->addObserver(event, slot);
-}
-
-void forget(std::string_view event, NotificationCallback& slot) {
-    if (NotificationManager* bus = NotificationManager::Instance(); bus && slot)
-        bus->removeObserver(event, slot);
-    slot = {};
-}
 }  // namespace
 
 bool ButtonNotification::isHintViewed(const std::string& hint) {
@@ -71,11 +57,10 @@ void ButtonShopNotification::awake() {
 }
 
 void ButtonShopNotification::init() {
-    observe(NotificationManager::CLOSED_STORE, closedStore_,
-            NotificationCallback::bind<&ButtonShopNotification::closedStore>(this));
+    NotificationListenerBehaviour::addTo(*this).addObserver(
+        NotificationManager::CLOSED_STORE,
+        NotificationCallback::bind<&ButtonShopNotification::closedStore>(this));
 }
-
-void ButtonShopNotification::onDestroy() { forget(NotificationManager::CLOSED_STORE, closedStore_); }
 
 void ButtonShopNotification::checkShowNotification() {
     if (!checkShowNotificationTimer())
@@ -120,12 +105,9 @@ void ButtonShopNotification::showNotificationTimer(bool show) {
 
 void NotificationIconUI::awake() {
     watched_.insert(notifications.begin(), notifications.end());
-    observe(NotificationManager::UPDATE_NOTIFICATION_ACTIONS, update_,
-            NotificationCallback::bind<&NotificationIconUI::updateNotificationActions>(this));
-}
-
-void NotificationIconUI::onDestroy() {
-    forget(NotificationManager::UPDATE_NOTIFICATION_ACTIONS, update_);
+    NotificationListenerBehaviour::addTo(*this).addObserver(
+        NotificationManager::UPDATE_NOTIFICATION_ACTIONS,
+        NotificationCallback::bind<&NotificationIconUI::updateNotificationActions>(this));
 }
 
 void NotificationIconUI::addNotifications(PendingAction action) {
@@ -154,12 +136,11 @@ void NotificationActionLoader::addNotifications(const UserTutorialProgression* p
 }
 
 void ScrollNotificationUI::awake() {
-    observe(NotificationManager::UPDATE_REVIEW_STATE, update_,
-            NotificationCallback::bind<&ScrollNotificationUI::updateMode>(this));
+    NotificationListenerBehaviour::addTo(*this).addObserver(
+        NotificationManager::UPDATE_REVIEW_STATE,
+        NotificationCallback::bind<&ScrollNotificationUI::updateMode>(this));
     updateMode();
 }
-
-void ScrollNotificationUI::onDestroy() { forget(NotificationManager::UPDATE_REVIEW_STATE, update_); }
 
 void ScrollNotificationUI::updateMode() {
     Mode mode = Mode::Disable;

@@ -66,10 +66,6 @@ class ButtonShopNotification : public ButtonNotification {
     void closedStore() { checkShowNotification(); }
 
     void awake() override;
-    void onDestroy() override;
-
-  private:
-    NotificationCallback closedStore_;
 };
 
 class NotificationIconUI : public engine::Component {
@@ -88,11 +84,9 @@ class NotificationIconUI : public engine::Component {
 
     void awake() override;
     void onEnable() override { checkShow(); }
-    void onDestroy() override;
 
   private:
     std::set<PendingAction> watched_;
-    NotificationCallback update_;
 };
 
 // Collection pending (in memory) while the collection hint is unviewed; run at every start and
@@ -117,10 +111,6 @@ class ScrollNotificationUI : public engine::Component {
 
     void awake() override;
     void onEnable() override { updateMode(); }
-    void onDestroy() override;
-
-  private:
-    NotificationCallback update_;
 };
 
 }  // namespace qm

@@ -2,17 +2,16 @@
 
 #include "core/services/notification_manager.h"
 #include "shell/menus/menu_hooks.h"
-#include "shell/view_test_fixture.h"
+#include "shell/menus/menus_test_fixture.h"
 
 namespace qm::testing {
 namespace {
 
-class IntroPopupsTest : public ViewTest {
+class IntroPopupsTest : public MenusTest {
   protected:
     void SetUp() override {
-        ViewTest::SetUp();
+        MenusTest::SetUp();
         IntroPopups::reset();
-        MenuHooks::restoreDefaults();
         auto& hooks = MenuHooks::current();
         hooks.isFirstTutorial = [this] { return firstTutorial; };
         hooks.showPendingLoginReward = [this] {
@@ -30,8 +29,7 @@ class IntroPopupsTest : public ViewTest {
     }
     void TearDown() override {
         IntroPopups::reset();
-        MenuHooks::restoreDefaults();
-        ViewTest::TearDown();
+        MenusTest::TearDown();
     }
 
     bool firstTutorial = false;

@@ -13,6 +13,11 @@ std::string flag(bool on) { return on ? "true" : "false"; }
 MenuHooks defaults() {
     MenuHooks h;
     h.hasNewSpecialOffer = [] { return false; };
+    h.selectMarketTab = [](int) { return false; };
+    h.setPackCounter = [](int packs) {
+        ManagerCallLog::record("OpenPackButton.setPacks(" + std::to_string(packs) + ")");
+    };
+    h.refreshGloryPathButton = [] {};
     h.isArenaUnlocked = [] { return false; };
     h.showPendingLoginReward = [] {
         ManagerCallLog::record("RewardsManager.checkShowPendingLoginRewardDialog()");
@@ -36,6 +41,7 @@ MenuHooks defaults() {
     h.showFriendsPanel = [](bool show) {
         ManagerCallLog::record("FriendsPanel.show(" + flag(show) + ")");
     };
+    h.hasToShowIntroVideo = [] { return false; };
     h.isFirstTutorial = [] {
         const auto& checkpoint = UiHooks::current().tutorialCheckpoint;
         return checkpoint && checkpoint() < 7;

@@ -18,6 +18,14 @@ struct MenuHooks {
     // A market-offer section offer the user has not viewed (default: false).
     std::function<bool()> hasNewSpecialOffer;
 
+    // MarketController of the current view: selects the tab and returns true; false when the
+    // current view carries no market (default: false).
+    std::function<bool(int tab)> selectMarketTab;
+    // OpenPackButton: its pack counter set and its updates paused (default: recorded).
+    std::function<void(int packs)> setPackCounter;
+    // GloryPathButton refreshes its state for the new view (default: nothing).
+    std::function<void()> refreshGloryPathButton;
+
     // ---- quests, rewards, glory path (11)
     // QuestManager.isFeatureUnlocked, the arena's unlock (default: false).
     std::function<bool()> isArenaUnlocked;
@@ -48,6 +56,10 @@ struct MenuHooks {
     std::function<std::optional<FriendAnnouncement>()> nextFriendAnnouncement;
     // The friends panel toggled with its animation (default: recorded).
     std::function<void(bool show)> showFriendsPanel;
+
+    // ---- shell parts built with the start-up
+    // VideosManager.hasToShowIntroVideo (default: false).
+    std::function<bool()> hasToShowIntroVideo;
 
     // ---- tutorial (13)
     // TutorialManager: the first tutorial runs (default: the tutorial checkpoint below 7).

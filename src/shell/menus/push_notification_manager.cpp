@@ -104,7 +104,7 @@ void GameNotificationsManagerSingleton::onDestroy() {
         Instance = nullptr;
 }
 
-void NotificationsSettingsUI::start() {
+void NotificationsSettingsUI::awake() {
     if (!GamePlatform::isMobileDevice()) {
         if (notificationsPanel)
             notificationsPanel->setActive(false);

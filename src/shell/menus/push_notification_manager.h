@@ -59,7 +59,7 @@ class NotificationsSettingsUI : public engine::Component {
     engine::Ref<CheckSlideUI> slideAllowNotifications;
     engine::Ref<engine::Toggle> togglerNewQuests, toggleNewContent, toggleArena;
 
-    void start() override;
+    void awake() override;
     void updateStateNotifications();
     void onClickAllowNotifications(bool on);
     void onClickNewQuests(bool on);
