@@ -5,6 +5,7 @@
 #include "core/user/user_services.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
 #include "net/game_session.h"
 #include "net/session_hooks.h"
 #include "shell/menu_controller.h"
@@ -103,8 +104,15 @@ engine::GameObject* MenuServices::addHeader(engine::GameObject& menusRoot) {
     if (!engine.hasTemplate("Header"))
         registerMenuTemplates();
     engine::GameObject* header = engine.instantiate("Header", &menusRoot);
-    if (header)
-        header->setName("Header");
+    if (!header)
+        return nullptr;
+    header->setName("Header");
+    // Over the views, under the popups' dimming layer and the popups.
+    for (const char* above : {"Black Layer", "Modal Views"})
+        if (engine::GameObject* panel = menusRoot.find(above)) {
+            header->transform().setSiblingIndex(panel->transform().siblingIndex());
+            break;
+        }
     return header;
 }
 

@@ -293,8 +293,9 @@ void mainMenuView(GameObject& root) {
     GameObject* content = UiFactory::object("Content", &root, {1920.f, 1080.f});
     UiFactory::stretch(*content);
     main->_content = content;
-    auto* buttons = content->addComponent<MainMenuButtons>();
+    // The selector first: it switches both blocks off when it wakes, the buttons then take one.
     auto* selector = content->addComponent<PlatformUISelector>();
+    auto* buttons = content->addComponent<MainMenuButtons>();
     selector->_standaloneUI = buttonBlock("Buttons", content, 1.f, buttons);
     selector->_mobileUI = buttonBlock("Buttons Mobile", content, 1.4f, buttons);
     buttons->_contentSelector = selector;
@@ -390,27 +391,29 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
 }
 
 HeaderButtonsLeft* leftLayout(GameObject* root, const std::string& name, float scale) {
-    const Vector2 size{260.f * scale, 70.f * scale};
+    const float height = 70.f * scale;
     GameObject* block = UiFactory::object(name, root, {600.f * scale, 90.f * scale});
     UiFactory::place(*block, {-960.f + 300.f * scale, 540.f - 135.f * scale}, {600.f * scale, 90.f * scale});
     auto* left = block->addComponent<HeaderButtonsLeft>();
-    engine::Button* back = button("Back", block, "Back", kSecondary, {-160.f * scale, 0.f}, {120.f * scale, size.y}, 24);
-    GameObject* backContent = UiFactory::object("Content", &back->gameObject(), {120.f * scale, size.y});
-    auto* backButton = back->gameObject().addComponent<BackButton>();
-    backButton->_content = backContent;
-    left->back = &back->gameObject();
-    auto item = [&](const std::string& caption, float x) {
-        engine::Button* b = button(caption, block, caption, kPrimary, {x, 0.f}, {140.f * scale, size.y}, 22);
-        auto* headerItem = b->gameObject().addComponent<HeaderItemUI>();
-        GameObject* content = UiFactory::object("Content", &b->gameObject(), {140.f * scale, size.y});
-        headerItem->content = content;
-        headerItem->flyTo = content;
-        return &b->gameObject();
+    // Each part: a holder at its place, its visible button as "Content".
+    auto part = [&](const std::string& partName, const std::string& caption, Color colour, float x, float width) {
+        GameObject* holder = UiFactory::object(partName, block, {width * scale, height});
+        UiFactory::place(*holder, {x * scale, 0.f}, {width * scale, height});
+        engine::Button* b = button("Content", holder, caption, colour, {0.f, 0.f}, {width * scale, height}, 22);
+        return std::pair{holder, &b->gameObject()};
     };
-    left->gloryPath = item("GloryPath", 0.f);
-    left->packButton = item("Packs", 160.f * scale);
-    left->profileButton =
-        &button("Profile", block, "Profile", kSecondary, {320.f * scale, 0.f}, {140.f * scale, size.y}, 22)->gameObject();
+    auto [back, backContent] = part("Back", "Back", kSecondary, -230.f, 120.f);
+    back->addComponent<BackButton>()->_content = backContent;
+    left->back = back;
+    for (auto [slot, partName] : {std::pair{&HeaderButtonsLeft::gloryPath, "GloryPath"},
+                                  std::pair{&HeaderButtonsLeft::packButton, "Packs"}}) {
+        auto [holder, content] = part(partName, partName, kPrimary, slot == &HeaderButtonsLeft::gloryPath ? -80.f : 80.f, 140.f);
+        auto* item = holder->addComponent<HeaderItemUI>();
+        item->content = content;
+        item->flyTo = content;
+        left->*slot = holder;
+    }
+    left->profileButton = part("Profile", "Profile", kSecondary, 230.f, 140.f).first;
     return left;
 }
 
@@ -418,10 +421,8 @@ HeaderButtonsLeft* leftLayout(GameObject* root, const std::string& name, float s
 void headerTemplate(GameObject& root) {
     root.ensureRectTransform();
     UiFactory::stretch(root);
-    auto* canvas = root.addComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    // Above the views and popups of the menus' canvas; behind them in background mode.
-    canvas->setSortingLayerName("Views");
+    // Drawn in the menus' canvas order: above the views, below the popups (MenuServices places it).
+    root.addComponent<engine::Canvas>();
     root.addComponent<HeaderCanvas>();
     auto* instance = root.addComponent<HeadersInstanceUI>();
     instance->headerStandalone = headerLayout(&root, "Header Standalone", 1.f);
