@@ -23,11 +23,14 @@ class MainMenuTest : public MenusTest {
         registerView("Arena Popup");
         registerView("Locked Arena Popup");
         audio = addAudioManager();
-        auto* bus = NotificationManager::Instance();
-        for (auto name : {NotificationManager::ENTER_MAIN_MENU, NotificationManager::EXITING_MAINMENU})
-            bus->addObserver(name, NotificationCallback([this, name] { posted.emplace_back(name); }));
+        for (auto name : kEvents) {
+            observers.emplace_back([this, name] { posted.emplace_back(name); });
+            NotificationManager::Instance()->addObserver(name, observers.back());
+        }
     }
     void TearDown() override {
+        for (std::size_t i = 0; i < observers.size(); ++i)
+            NotificationManager::Instance()->removeObserver(kEvents[i], observers[i]);
         MenuServices::uninstall();
         MainMenuController::setModeToStart(MainMenuController::Mode::Normal);
         MenusTest::TearDown();
@@ -47,6 +50,9 @@ class MainMenuTest : public MenusTest {
                                                    "audio_" + std::string(MainMenuController::kMusic)));
     }
 
+    static constexpr std::string_view kEvents[] = {NotificationManager::ENTER_MAIN_MENU,
+                                                   NotificationManager::EXITING_MAINMENU};
+    std::vector<NotificationCallback> observers;
     AudioManager* audio = nullptr;
     int checkpoint = 7;
     std::vector<std::string> posted;
