@@ -11,6 +11,7 @@
 #include "market/champions_manager.h"
 #include "market/cosmetic_manager.h"
 #include "market/monetization_pack_manager.h"
+#include "shell/menus/menu_hooks.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -108,6 +109,12 @@ std::function<std::shared_ptr<Cosmetic>(const std::string&)>& previousCosmeticLo
     return previous;
 }
 
+// The menus' special-offer question, as it stood before the market answered it.
+std::function<bool()>& previousSpecialOffer() {
+    static std::function<bool()> previous;
+    return previous;
+}
+
 // The collection's champion questions, as they stood before the market answered them.
 struct PreviousCollectionHooks {
     bool saved = false;
@@ -138,6 +145,10 @@ void MarketServices::install() {
         return ChampionsManager::getChampionAcensionCards(card);
     };
     collection.getTutorialChampion = [] { return ChampionsManager::getTutorialChampion(); };
+    auto& menus = MenuHooks::current();
+    if (!previousSpecialOffer())
+        previousSpecialOffer() = menus.hasNewSpecialOffer;
+    menus.hasNewSpecialOffer = [] { return MonetizationPackManager::hasNewSpecialOfferPacks(); };
 }
 
 void MarketServices::uninstall() {
@@ -153,6 +164,8 @@ void MarketServices::uninstall() {
         collection.getTutorialChampion = std::move(previous.tutorialChampion);
         previous = {};
     }
+    if (auto& previous = previousSpecialOffer())
+        MenuHooks::current().hasNewSpecialOffer = std::exchange(previous, nullptr);
 }
 
 }  // namespace qm
