@@ -25,7 +25,9 @@
 #include "shell/menu_manager.h"
 #include "shell/menus/intro_popups.h"
 #include "shell/menus/menu_hooks.h"
+#include "platform/url_opener.h"
 #include "shell/resolution_manager.h"
+#include "shell/shell_settings.h"
 
 namespace qm {
 
@@ -341,6 +343,23 @@ void SettingsController::onDestroy() {
     if (manager && manager->getCurrentViewType() == ViewType::MAIN)
         IntroPopups::setCurrentDialogCheckOnFocus(true);
 }
+
+void EmotesSettingsController::awake() {
+    if (title)
+        startingColor = title->color();
+    if (!inTutorial())
+        return;
+    for (engine::Toggle* toggle : {onToggle.get(), offToggle.get()})
+        if (toggle)
+            toggle->interactable = false;
+    for (engine::Text* label : {title.get(), onText.get(), offText.get()})
+        if (label)
+            label->setColor(disabledColor);
+}
+
+std::string TermsOfServiceLink::getUrl() const { return ShellSettings::get().links.termsOfService; }
+
+void SettingsReportRef::onClick() { platform::UrlOpener::open(ShellSettings::get().links.forumAnnouncements); }
 
 void CreditsController::start() { startTask(hideSettings()); }
 

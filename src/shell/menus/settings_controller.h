@@ -10,6 +10,8 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/task.h"
+#include "engine/ui/color.h"
+#include "shell/press_handler.h"
 
 namespace qm {
 
@@ -89,6 +91,29 @@ class SettingsController : public engine::Component {
     void openAfterClose(int viewType);
     engine::Task updateScreenTask(bool fullscreen, bool detectedChange);
     int windowListener_ = -1;
+};
+
+// The battle settings' emote switch, greyed out during the tutorial.
+class EmotesSettingsController : public engine::Component {
+  public:
+    engine::Ref<engine::Text> title, onText, offText;
+    engine::Ref<engine::Toggle> onToggle, offToggle;
+    engine::Color disabledColor{0.5f, 0.5f, 0.5f, 1.f};
+    engine::Color startingColor;
+
+    void awake() override;
+};
+
+// The maker's terms-of-service page.
+class TermsOfServiceLink : public PressHandler {
+  public:
+    std::string getUrl() const override;
+};
+
+// The announcements page of the player forum.
+class SettingsReportRef : public engine::Component {
+  public:
+    void onClick();
 };
 
 // The credits popup hides the settings popup while it shows.

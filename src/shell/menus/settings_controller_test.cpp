@@ -15,6 +15,7 @@
 #include "shell/menus/menu_templates.h"
 #include "shell/menus/menus_test_fixture.h"
 #include "shell/message_controller.h"
+#include "shell/shell_settings.h"
 
 namespace qm::testing {
 namespace {
@@ -204,6 +205,34 @@ TEST_F(SettingsTest, TheCreditsHideTheSettingsWhileTheyShow) {
     EXPECT_FALSE(settingsObject->activeSelf());
     credits->getComponent<MenuController>()->onExit({});
     EXPECT_TRUE(settingsObject->activeSelf()) << "back when the credits' exit starts";
+}
+
+TEST_F(SettingsTest, TheEmoteSwitchGreysOutDuringTheTutorial) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "after it");
+        MenuHooks::current().isFirstTutorial = [tutorial] { return tutorial; };
+        auto* root = world.engine.createObject("Emotes", world.canvas);
+        root->setActive(false);
+        auto* emotes = root->addComponent<EmotesSettingsController>();
+        emotes->title = world.engine.createObject("Title", root)->addComponent<engine::Text>();
+        emotes->title->setColor(engine::Color::white());
+        emotes->onToggle = world.engine.createObject("On", root)->addComponent<engine::Toggle>();
+        emotes->disabledColor = {0.5f, 0.5f, 0.5f, 1.f};
+        root->setActive(true);
+        EXPECT_EQ(emotes->startingColor, engine::Color::white());
+        EXPECT_EQ(emotes->onToggle->interactable, !tutorial);
+        EXPECT_EQ(emotes->title->color(), tutorial ? emotes->disabledColor : engine::Color::white());
+    }
+}
+
+TEST_F(SettingsTest, TheLinksOpenTheConfiguredPages) {
+    auto* object = world.engine.createObject("Links", world.canvas);
+    object->addComponent<SettingsReportRef>()->onClick();
+    EXPECT_EQ(object->addComponent<TermsOfServiceLink>()->getUrl(), ShellSettings::get().links.termsOfService);
+    const auto lines = calls();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["args"]["url"], ShellSettings::get().links.forumAnnouncements);
+    EXPECT_FALSE(ShellSettings::get().links.forumAnnouncements.empty());
 }
 
 }  // namespace
