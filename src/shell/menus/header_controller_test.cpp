@@ -6,6 +6,7 @@
 #include "core/user/user_login_status.h"
 #include "core/user/user_resources.h"
 #include "engine/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "shell/menus/header_item_ui.h"
@@ -212,6 +213,40 @@ TEST_F(HeaderTest, AGuestsFriendsClickAsksForAnAccountEmeraldsOpenTheCurrencyTab
     EXPECT_TRUE(header->headerFriends->isShowingFriendsPanel());
     open(ViewType::MAIN);
     EXPECT_FALSE(header->headerFriends->isShowingFriendsPanel()) << "a new view hides it";
+}
+
+TEST_F(HeaderTest, TheCountersCountToTheRealAmountOnRequestAndTheNewsBadgeFollows) {
+    HeaderItemUI* gold = goldItem();
+    status->userResources->resources["Gold"] = 180;  // changed without an announcement
+    NotificationManager::post(NotificationManager::ANIM_HEADER_VALUES);
+    EXPECT_EQ(gold->numberAnimation->_from, 150);
+    EXPECT_EQ(gold->numberAnimation->_to, 180);
+
+    bool unviewed = true;
+    MenuHooks::current().hasUnviewedNews = [&unviewed] { return unviewed; };
+    NotificationManager::post(NotificationManager::NEWS_CHANGED_NOTIFICATION);
+    EXPECT_TRUE(header->newsHeaderUI->newsNotificationGO->activeSelf());
+    unviewed = false;
+    open(ViewType::COLLECTION);  // every new view refreshes it too
+    EXPECT_FALSE(header->newsHeaderUI->newsNotificationGO->activeSelf());
+}
+
+TEST_F(HeaderTest, AHighlightButtonIsLitAndDisabledOnItsOwnView) {
+    auto* object = world.engine.createObject("Highlighted", world.canvas);
+    object->setActive(false);
+    auto* button = object->addComponent<engine::Button>();
+    auto* highlight = object->addComponent<HeaderButtonHighlightOnView>();
+    highlight->view = ViewType::MARKET;
+    highlight->highlight = world.engine.createObject("Light", object);
+    object->setActive(true);
+    highlight->checkShowHighLight(ViewType::MARKET);
+    EXPECT_TRUE(highlight->highlight->activeSelf());
+    EXPECT_FALSE(button->interactable);
+    highlight->checkShowHighLight(ViewType::NULL_VIEW);  // ignored
+    EXPECT_FALSE(button->interactable);
+    highlight->checkShowHighLight(ViewType::MAIN);
+    EXPECT_FALSE(highlight->highlight->activeSelf());
+    EXPECT_TRUE(button->interactable);
 }
 
 }  // namespace

@@ -112,6 +112,13 @@ TEST_F(PendingActionsTest, DoneTwiceAndEverySaveWritesAgain) {
     EXPECT_EQ(stored(PendingAction::Collection), "done");
 }
 
+TEST_F(PendingActionsTest, TheComponentSavesAtQuit) {
+    world.engine.createObject("Session")->addComponent<PendingActionsManager>();
+    PendingActionsManager::setPendingText(PendingAction::Store, "s1", true);
+    world.engine.quit();
+    EXPECT_EQ(stored(PendingAction::Store), "\"s1\"");
+}
+
 TEST_F(PendingActionsTest, TheComponentSavesWhenDestroyed) {
     auto& object = *world.engine.createObject("Session");
     object.addComponent<PendingActionsManager>();

@@ -1,6 +1,9 @@
 #include "shell/menus/push_notification_manager.h"
 
+#include "core/services/date_utils.h"
+#include "core/services/time_span.h"
 #include "core/services/user_prefs.h"
+#include "shell/menus/menu_hooks.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/toggle.h"
@@ -138,6 +141,22 @@ TEST_F(PushNotificationTest, TheChannelIsRegisteredAndNothingIsScheduled) {
     engine::Object::destroy(object);
     frame();
     EXPECT_EQ(GameNotificationsManagerSingleton::Instance, nullptr);
+}
+
+TEST_F(PushNotificationTest, TheWeeklyQuestNotificationIsDeliveredWhenTheQuestEnds) {
+    MenuHooks::current().weeklyQuestSecondsLeft = [] { return std::optional<double>{3600.0}; };
+    PNM::calculateNotificationForWeeklyObjective();
+    MenuHooks::restoreDefaults();
+    const auto lines = calls();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["call"], "schedule");
+    EXPECT_EQ(lines[0]["args"]["title"], "Quillmoor");
+    EXPECT_EQ(lines[0]["args"]["body"], "You have a new weekly quest.");
+    const std::string when = lines[0]["args"]["fireTime"];
+    EXPECT_TRUE(log.contains("PushNotificationManager - Created weekly push notification for " + when));
+    const auto expected = DateUtils::add(DateUtils::localNow(), TimeSpan::fromSeconds(3600.0));
+    EXPECT_NEAR(static_cast<double>(DateUtils::toUnixMilliseconds(DateUtils::stringToDateTime(when))),
+                static_cast<double>(DateUtils::toUnixMilliseconds(expected)), 2000.0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/user/user_login_status.h"
 #include "core/user/user_resources.h"
 #include "engine/game_object.h"
+#include "engine/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
@@ -233,6 +234,31 @@ TEST_F(SettingsTest, TheLinksOpenTheConfiguredPages) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["args"]["url"], ShellSettings::get().links.forumAnnouncements);
     EXPECT_FALSE(ShellSettings::get().links.forumAnnouncements.empty());
+}
+
+TEST_F(SettingsTest, TheScreenTogglesFollowTheModeAndSetIt) {
+    engine::Screen::setFullScreen(false);
+    frame();
+    SettingsController* settings = openSettings();
+    advance(0.2);
+    EXPECT_FALSE(settings->fullscreenT->isOn());
+    EXPECT_TRUE(settings->winmodeT->isOn());
+    engine::Screen::setFullScreen(true);  // changed outside the popup
+    advance(0.3);
+    EXPECT_TRUE(settings->fullscreenT->isOn());
+    EXPECT_FALSE(settings->winmodeT->isOn());
+    EXPECT_TRUE(settings->onFullScreenTogle);
+    settings->winmodeT->setIsOn(true);  // the player picks the window
+    advance(0.3);
+    EXPECT_FALSE(engine::Screen::fullScreen());
+    EXPECT_FALSE(settings->fullscreenT->isOn());
+}
+
+TEST_F(SettingsTest, FindSettingsAndCloseClosesTheFirstSettingsPopup) {
+    EXPECT_FALSE(SettingsController::findSettingsAndClose());
+    SettingsController* settings = openSettings();
+    EXPECT_TRUE(SettingsController::findSettingsAndClose());
+    EXPECT_TRUE(settings->closing);
 }
 
 }  // namespace
