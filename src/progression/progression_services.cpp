@@ -39,6 +39,7 @@ void installProgression() {
     }
     auto& menus = MenuHooks::current();
     menus.isArenaUnlocked = [] { return QuestManager::isFeatureUnlocked(); };
+    menus.isQuestFeatureUnlocked = [] { return QuestManager::isFeatureUnlocked(); };
     menus.showPendingLoginReward = [] { return RewardsManager::checkShowPendingLoginRewardDialog(); };
     menus.showSeasonPopup = [] { return GloryPathManager::checkShowCompleteSeason(); };
     MetaServices::setRewards(std::make_shared<RewardsService>());
@@ -67,6 +68,7 @@ void uninstallProgression() {
         EndBattleHooks::current().createQuestDiff = previous().createQuestDiff;
         auto& menus = MenuHooks::current();
         menus.isArenaUnlocked = previous().menus.isArenaUnlocked;
+        menus.isQuestFeatureUnlocked = previous().menus.isQuestFeatureUnlocked;
         menus.showPendingLoginReward = previous().menus.showPendingLoginReward;
         menus.showSeasonPopup = previous().menus.showSeasonPopup;
         previous() = {};

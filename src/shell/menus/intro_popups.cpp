@@ -1,6 +1,8 @@
 #include "shell/menus/intro_popups.h"
 
+#include "core/services/data_store.h"
 #include "core/services/notification_manager.h"
+#include "core/user/user.h"
 #include "engine/component.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
@@ -35,6 +37,22 @@ void IntroPopups::reset() {
     firstFocus_ = true;
     enableOnFocus_ = true;
     showedUnlockedSeason_ = false;
+    showedQuest_ = false;
+}
+
+bool IntroPopups::checkShowQuestPopup() {
+    if (showedQuest_ || !MenuHooks::current().isQuestFeatureUnlocked())
+        return false;
+    const auto& viewed = UiHooks::current().isHintAlreadyViewed;
+    if (!viewed || !viewed("quest"))
+        return false;
+    const auto user = DataStore::session().GetData<User>();
+    MenuManager* manager = MenuManager::Instance();
+    if (!user || !user->firstLoginInTheDay || !manager)
+        return false;
+    showedQuest_ = true;
+    manager->goToDialog(ViewType::QUEST_LOGIN);
+    return true;
 }
 
 void IntroPopups::setCurrentDialogCheckOnFocus(bool check) {

@@ -22,6 +22,9 @@ class IntroPopups {
     static void setEnableOnFocus(bool enable) { enableOnFocus_ = enable; }
     static void onCompleteBattle() { showedUnlockedSeason_ = false; }
     static bool showedUnlockedSeason() { return showedUnlockedSeason_; }
+    // QUEST_LOGIN once per process: the quest feature unlocked, the "quest" hint viewed, and the
+    // user's first login of the day. No flow calls it.
+    static bool checkShowQuestPopup();
     // Back to the start of a process (tests, a new run).
     static void reset();
 
@@ -34,6 +37,7 @@ class IntroPopups {
     static inline bool enableOnFocus_ = true;
     static inline engine::TaskHandle onFocusRoutine_;
     static inline bool showedUnlockedSeason_ = false;
+    static inline bool showedQuest_ = false;
 };
 
 }  // namespace qm

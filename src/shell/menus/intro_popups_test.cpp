@@ -1,6 +1,9 @@
 #include "shell/menus/intro_popups.h"
 
+#include "core/content/user_progress.h"
+#include "core/services/data_store.h"
 #include "core/services/notification_manager.h"
+#include "core/user/user.h"
 #include "shell/menus/menu_hooks.h"
 #include "shell/menus/menus_test_fixture.h"
 
@@ -99,6 +102,25 @@ TEST_F(IntroPopupsTest, DisabledFocusChecksStartNothing) {
     IntroPopups::onFocusDialog();
     frames(20);
     EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(IntroPopupsTest, TheQuestPopupOpensOnceOnTheFirstLoginOfTheDay) {
+    registerView("QuestLogin Popup");
+    auto user = std::make_shared<User>();
+    DataStore::session().UpdateOrAddData(user);
+    auto progression = std::make_shared<UserTutorialProgression>();
+    progression->hints = std::vector<std::string>{"quest"};
+    DataStore::session().UpdateOrAddData(progression);
+    bool unlocked = false;
+    MenuHooks::current().isQuestFeatureUnlocked = [&unlocked] { return unlocked; };
+    user->firstLoginInTheDay = true;
+    EXPECT_FALSE(IntroPopups::checkShowQuestPopup()) << "locked";
+    unlocked = true;
+    user->firstLoginInTheDay = false;
+    EXPECT_FALSE(IntroPopups::checkShowQuestPopup()) << "not the first login";
+    user->firstLoginInTheDay = true;
+    EXPECT_TRUE(IntroPopups::checkShowQuestPopup());
+    EXPECT_FALSE(IntroPopups::checkShowQuestPopup()) << "once per process";
 }
 
 }  // namespace

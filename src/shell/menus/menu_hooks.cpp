@@ -19,6 +19,7 @@ MenuHooks defaults() {
     };
     h.refreshGloryPathButton = [] {};
     h.isArenaUnlocked = [] { return false; };
+    h.isQuestFeatureUnlocked = [] { return false; };
     h.showPendingLoginReward = [] {
         ManagerCallLog::record("RewardsManager.checkShowPendingLoginRewardDialog()");
         return false;

@@ -29,6 +29,8 @@ struct MenuHooks {
     // ---- quests, rewards, glory path (11)
     // QuestManager.isFeatureUnlocked, the arena's unlock (default: false).
     std::function<bool()> isArenaUnlocked;
+    // QuestManager.isFeatureUnlocked, the quests' unlock (default: false).
+    std::function<bool()> isQuestFeatureUnlocked;
     // RewardsManager.checkShowPendingLoginRewardDialog (default: recorded, false).
     std::function<bool()> showPendingLoginReward;
     // GloryPathManager.checkShowCompleteSeason (default: recorded, false).
