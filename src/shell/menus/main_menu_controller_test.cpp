@@ -1,8 +1,12 @@
 #include "shell/menus/main_menu_controller.h"
 
 #include "core/services/notification_manager.h"
+#include "engine/assets/asset_catalog.h"
+#include "engine/assets/catalog_index.h"
 #include "engine/game_object.h"
+#include "shell/menus/intro_popups.h"
 #include "shell/menus/menu_services.h"
+#include "shell/menus/menu_templates.h"
 #include "shell/menus/menus_test_fixture.h"
 #include "shell/toast_text.h"
 #include "ui/ui_hooks.h"
@@ -140,6 +144,39 @@ TEST_F(MainMenuTest, TheButtonsOpenTheirViews) {
     EXPECT_FALSE(main->_mainMenuController->playAnimOut) << "the campaign turns off the exit animation";
     const auto calls = ManagerCallLog::calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "CampaignUI.CampaignSelect.init(true)"), calls.end());
+}
+
+TEST_F(MainMenuTest, ClosingTheSettingsMakesTheNextFocusAskForIntroPopups) {
+    IntroPopups::reset();
+    int asked = 0;
+    MenuHooks::current().showPendingLoginReward = [&asked] {
+        ++asked;
+        return false;
+    };
+    MainMenuController* main = enter();
+    frames(3);
+    const int onEntry = asked;
+    main->_mainMenuController->checkShowOnFocusGameDialogs = false;
+    open(ViewType::SETTINGS, false, 20);
+    manager().getPopup(ViewType::SETTINGS)->getComponent<MenuController>()->onExit({});
+    advance(0.5);
+    EXPECT_EQ(asked, onEntry + 1) << "the main menu's focus after the close";
+    IntroPopups::reset();
+}
+
+// The sample asset set lists our templates: the main menu opens through the asset manager.
+TEST_F(MainMenuTest, TheSampleSetCarriesTheMenusTemplates) {
+    ShellViewHooks::restoreDefaults();
+    MenuServices::install();
+    useSampleCatalogue();
+    const auto& entries = catalog->index().entries;
+    for (const std::string& name : menuTemplateNames()) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&name](const engine::CatalogEntry& e) {
+            return e.address == name && e.kind == engine::AssetKind::Template;
+        }));
+    }
+    EXPECT_NE(enter(), nullptr);
 }
 
 }  // namespace
