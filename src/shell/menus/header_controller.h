@@ -139,8 +139,11 @@ class HeadersInstanceUI : public engine::Component {
 // A set of mutually exclusive header panels.
 class MenuHeader : public engine::Component {
   public:
+    // The last one created: the one a panel-switch button reaches.
+    static inline engine::Ref<MenuHeader> instance;
     std::vector<engine::Ref<engine::GameObject>> _panels;
     void hideAllPanels();
+    void awake() override { instance = this; }
 };
 
 }  // namespace qm

@@ -77,6 +77,11 @@ void MenuServices::install() {
     views.setMainMenuModeNormal = [] { MainMenuController::setModeToStart(MainMenuController::Mode::Normal); };
     views.introPopupsOnFocus = [] { IntroPopups::onFocusDialog(); };
 
+    UiHooks::current().hideAllHeaderPanels = [] {
+        if (MenuHeader* panels = MenuHeader::instance.get())
+            panels->hideAllPanels();
+    };
+
     auto& session = SessionHooks::current();
     session.attachSessionComponents = [before = session.attachSessionComponents](engine::GameObject& object) {
         if (before)
@@ -93,6 +98,7 @@ void MenuServices::install() {
 
 void MenuServices::uninstall() {
     ShellViewHooks::restoreDefaults();
+    UiHooks::current().hideAllHeaderPanels = [] {};
     IntroPopups::reset();
     PendingActionsManager::init();
 }

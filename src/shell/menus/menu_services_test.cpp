@@ -5,10 +5,12 @@
 #include "core/user/user_services.h"
 #include "engine/game_object.h"
 #include "net/session_hooks.h"
+#include "shell/menus/header_controller.h"
 #include "shell/menus/main_menu_controller.h"
 #include "shell/menus/menus_test_fixture.h"
 #include "shell/menus/pending_actions_manager.h"
 #include "shell/menus/push_notification_manager.h"
+#include "ui/ui_hooks.h"
 
 namespace qm::testing {
 namespace {
@@ -58,6 +60,16 @@ TEST_F(MenuServicesTest, TheViewHooksReachTheHeaderAndTheMainMenu) {
     MainMenuController::setModeToStart(MainMenuController::Mode::Campaign);
     views.setMainMenuModeNormal();
     EXPECT_EQ(MainMenuController::_currentMode, MainMenuController::Mode::Normal);
+}
+
+TEST_F(MenuServicesTest, APanelSwitchHidesEveryPanelOfTheMenuHeader) {
+    auto* root = world.engine.createObject("Panels", world.canvas);
+    auto* panels = root->addComponent<MenuHeader>();
+    for (const char* name : {"A", "B"})
+        panels->_panels.emplace_back(world.engine.createObject(name, root));
+    UiHooks::current().hideAllHeaderPanels();
+    for (const auto& panel : panels->_panels)
+        EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace

@@ -244,7 +244,9 @@ engine::Task SettingsController::updateScreenTask(bool fullscreen, bool detected
 void SettingsController::update() {
     if (!menuController && engine::Input::getKeyUp(engine::KeyCode::Escape))
         onClickClose();
-    if (isEnableScreenSettings() && fullScreenNow() != onFullScreenTogle && !onChangingTogleFullScreen)
+    // Without both toggles the update would do nothing, and start again every frame.
+    if (isEnableScreenSettings() && fullscreenT && winmodeT && fullScreenNow() != onFullScreenTogle &&
+        !onChangingTogleFullScreen)
         updateScreenButons(fullScreenNow(), true);
 }
 
