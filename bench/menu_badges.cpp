@@ -46,8 +46,8 @@ void BM_MenuBadgesFrame(benchmark::State& state) {
     UserServices::setItems(catalogue);
     DataStore::session().UpdateOrAddData(status);
     auto progression = std::make_shared<UserTutorialProgression>();
-    progression->hints = std::vector<std::string>{"quest", "arena", "market", "campaign", "deck",
-                                                  "gloryPath", "void", "collection"};
+    progression->hints = std::vector<std::string>{"quest", "arena",     "market", "campaign",
+                                                  "deck",  "gloryPath", "void",   "collection"};
     DataStore::session().UpdateOrAddData(progression);
 
     engine::GameObject* root = world.createObject("Menu");

@@ -88,7 +88,9 @@ bool ButtonShopNotification::hasExpirationBundles() {
     return false;
 }
 
-bool ButtonShopNotification::isOnTutorial() { return !isHintViewed(kMarketHint); }
+bool ButtonShopNotification::isOnTutorial() {
+    return !isHintViewed(kMarketHint);
+}
 
 bool ButtonShopNotification::checkShowHint() {
     const bool show = isOnTutorial() || MenuHooks::current().hasNewSpecialOffer();
@@ -96,7 +98,9 @@ bool ButtonShopNotification::checkShowHint() {
     return show;
 }
 
-void ButtonShopNotification::showNotification(bool show) { ButtonNotification::showNotification(show); }
+void ButtonShopNotification::showNotification(bool show) {
+    ButtonNotification::showNotification(show);
+}
 
 void ButtonShopNotification::showNotificationTimer(bool show) {
     if (notificationTimer && notificationTimer->activeSelf() != show)
@@ -128,7 +132,9 @@ void NotificationActionLoader::init() {
     addNotifications(DataStore::session().GetData<UserTutorialProgression>().get());
 }
 
-void NotificationActionLoader::addNotifications() { init(); }
+void NotificationActionLoader::addNotifications() {
+    init();
+}
 
 void NotificationActionLoader::addNotifications(const UserTutorialProgression* progression) {
     if (progression && !progression->isHintAlreadyViewed(kCollectionHint))
@@ -163,9 +169,12 @@ void ScrollNotificationUI::updateMode() {
 
 std::string ScrollNotificationUI::getText() const {
     switch (currentMode) {
-        case Mode::Review: return TextManager::getText("review_suggestion");
-        case Mode::Login: return TextManager::getText("account_suggestion");
-        default: return {};
+        case Mode::Review:
+            return TextManager::getText("review_suggestion");
+        case Mode::Login:
+            return TextManager::getText("account_suggestion");
+        default:
+            return {};
     }
 }
 

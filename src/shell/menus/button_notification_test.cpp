@@ -11,8 +11,8 @@
 #include "engine/ui/text.h"
 #include "shell/features_activator.h"
 #include "shell/menus/menu_hooks.h"
-#include "shell/rate_game_manager.h"
 #include "shell/menus/menus_test_fixture.h"
+#include "shell/rate_game_manager.h"
 #include "ui/ui_hooks.h"
 
 namespace qm::testing {
@@ -101,13 +101,62 @@ TEST_F(BadgeTest, TheShopShowsTheTimerOnlyOnceTheMarketHintIsViewed) {
         bool badge, timer;
     };
     const Case cases[] = {
-        {.name = "market hint not viewed", .hintViewed = false, .expiresOn = 5, .purchased = 0, .max = 1, .special = false, .badge = true, .timer = false},
-        {.name = "expiring and buyable", .hintViewed = true, .expiresOn = 5, .purchased = 0, .max = 1, .special = false, .badge = false, .timer = true},
-        {.name = "maximum 0 counts as buyable", .hintViewed = true, .expiresOn = 5, .purchased = 9, .max = 0, .special = false, .badge = false, .timer = true},
-        {.name = "bought out", .hintViewed = true, .expiresOn = 5, .purchased = 1, .max = 1, .special = false, .badge = false, .timer = false},
-        {.name = "not expiring", .hintViewed = true, .expiresOn = 0, .purchased = 0, .max = 1, .special = false, .badge = false, .timer = false},
-        {.name = "no definition", .hintViewed = true, .expiresOn = 5, .purchased = 0, .max = -1, .special = false, .badge = false, .timer = false},
-        {.name = "a new special offer", .hintViewed = true, .expiresOn = 0, .purchased = 0, .max = 1, .special = true, .badge = true, .timer = false},
+        {.name = "market hint not viewed",
+         .hintViewed = false,
+         .expiresOn = 5,
+         .purchased = 0,
+         .max = 1,
+         .special = false,
+         .badge = true,
+         .timer = false},
+        {.name = "expiring and buyable",
+         .hintViewed = true,
+         .expiresOn = 5,
+         .purchased = 0,
+         .max = 1,
+         .special = false,
+         .badge = false,
+         .timer = true},
+        {.name = "maximum 0 counts as buyable",
+         .hintViewed = true,
+         .expiresOn = 5,
+         .purchased = 9,
+         .max = 0,
+         .special = false,
+         .badge = false,
+         .timer = true},
+        {.name = "bought out",
+         .hintViewed = true,
+         .expiresOn = 5,
+         .purchased = 1,
+         .max = 1,
+         .special = false,
+         .badge = false,
+         .timer = false},
+        {.name = "not expiring",
+         .hintViewed = true,
+         .expiresOn = 0,
+         .purchased = 0,
+         .max = 1,
+         .special = false,
+         .badge = false,
+         .timer = false},
+        {.name = "no definition",
+         .hintViewed = true,
+         .expiresOn = 5,
+         .purchased = 0,
+         .max = -1,
+         .special = false,
+         .badge = false,
+         .timer = false},
+        {.name = "a new special offer",
+         .hintViewed = true,
+         .expiresOn = 0,
+         .purchased = 0,
+         .max = 1,
+         .special = true,
+         .badge = true,
+         .timer = false},
     };
     auto* shop = build<ButtonShopNotification>();
     EXPECT_TRUE(shop->hasNotificationTimer);
@@ -155,7 +204,8 @@ TEST_F(BadgeTest, TheStripSuggestsAnAccountToAGuestAtTheStartThenTheReview) {
     root->setActive(false);
     auto* strip = root->addComponent<ScrollNotificationUI>();
     strip->content = world.engine.createObject("Content", root);
-    strip->text = world.engine.createObject("Text", strip->content.get())->addComponent<engine::Text>();
+    strip->text =
+        world.engine.createObject("Text", strip->content.get())->addComponent<engine::Text>();
     root->setActive(true);
     EXPECT_EQ(strip->currentMode, ScrollNotificationUI::Mode::Login);
     EXPECT_EQ(strip->text->text(), "Create an account");

@@ -45,8 +45,9 @@ void goTo(ViewType type) {
 }
 
 // The back button shows its content, not its object.
-void showBack(bool show) { BackButton::show(show); }
-
+void showBack(bool show) {
+    BackButton::show(show);
+}
 
 int packsIn(const Reward& reward) {
     std::int64_t packs = reward.cardPack ? 1 : 0;
@@ -103,7 +104,9 @@ void HeaderNewsUI::updateNewsButton() {
     setActive(vfxNotification, unviewed);
 }
 
-void HeaderNewsUI::onClickNews() { goTo(ViewType::NEWS); }
+void HeaderNewsUI::onClickNews() {
+    goTo(ViewType::NEWS);
+}
 
 // ---- friends
 
@@ -137,9 +140,12 @@ void HeaderFriendsUI::hidePanel() {
         showFriendsPanel(false);
 }
 
-void HeaderFriendsUI::onNewView(ViewType) { hidePanel(); }
+void HeaderFriendsUI::onNewView(ViewType) {
+    hidePanel();
+}
 
-std::string HeaderFriendsUI::announcementLine(const std::string& userName, const std::string& type) {
+std::string HeaderFriendsUI::announcementLine(const std::string& userName,
+                                              const std::string& type) {
     std::string key;
     if (type == "RECEIVED")
         key = "friend_notification_invite";
@@ -162,7 +168,8 @@ void HeaderFriendsUI::checkShowNotifications() {
     auto next = MenuHooks::current().nextFriendAnnouncement();
     if (!next || !onlineFriendTemplate || !friendsOnlineContainer)
         return;
-    engine::GameObject* line = engine::Engine::current().instantiate(*onlineFriendTemplate, friendsOnlineContainer.get());
+    engine::GameObject* line =
+        engine::Engine::current().instantiate(*onlineFriendTemplate, friendsOnlineContainer.get());
     if (!line)
         return;
     line->setActive(true);
@@ -256,7 +263,8 @@ void HeaderController::showLeftButtons(bool show) {
 void HeaderController::showMainContent(bool show) {
     showHeaderItems(show);
     setActive(background, show);
-    if (HeaderButtonsLeft* left = HeadersInstanceUI::getHeaderButtonsLeft(); left && left->profileButton)
+    if (HeaderButtonsLeft* left = HeadersInstanceUI::getHeaderButtonsLeft();
+        left && left->profileButton)
         MenuHooks::current().showProfileButton(false);
 }
 
@@ -319,7 +327,8 @@ void HeaderController::removeRewardValues(const Reward* reward) {
         return;
     for (const auto& [resource, amount] : reward->resources)
         if (HeaderCurrencyCounter* counter = getMonetizationControler(resource))
-            counter->setShownAmount(static_cast<int>(std::int64_t{counter->shownAmount()} - amount));
+            counter->setShownAmount(
+                static_cast<int>(std::int64_t{counter->shownAmount()} - amount));
     MenuHooks::current().setPackCounter(userPacks() - packsIn(*reward));
 }
 
@@ -330,9 +339,15 @@ void HeaderController::goToMarketView(ViewType targetView, MarketTab tab) {
     goTo(targetView);
 }
 
-void HeaderController::onClickAddEmeralds() { goToMarketView(ViewType::MARKET_COINS, MarketTab::MarketCurrency); }
-void HeaderController::onClickPacks() { goTo(ViewType::PACKS); }
-void HeaderController::onClickSettings() { goTo(ViewType::SETTINGS); }
+void HeaderController::onClickAddEmeralds() {
+    goToMarketView(ViewType::MARKET_COINS, MarketTab::MarketCurrency);
+}
+void HeaderController::onClickPacks() {
+    goTo(ViewType::PACKS);
+}
+void HeaderController::onClickSettings() {
+    goTo(ViewType::SETTINGS);
+}
 void HeaderController::onClickHome() {
     if (MenuManager* manager = MenuManager::Instance())
         manager->goToMainAndRemoveAll(false);

@@ -53,9 +53,16 @@ TEST_F(HeaderTest, ItemsAreFoundByRewardTypeIgnoringCase) {
         const char* found;  // the object's name; null: none
     };
     const Case cases[] = {
-        {"CraftingEssence", "Essence"}, {"essence", "Essence"}, {"GOLD", "Gold"}, {"gold", "Gold"},
-        {"Emeralds", "Emeralds"},       {"Glory", "GloryPath"}, {"CardPack", "Packs"},
-        {"Silver", nullptr},            {"Potion", nullptr},    {"", nullptr},
+        {"CraftingEssence", "Essence"},
+        {"essence", "Essence"},
+        {"GOLD", "Gold"},
+        {"gold", "Gold"},
+        {"Emeralds", "Emeralds"},
+        {"Glory", "GloryPath"},
+        {"CardPack", "Packs"},
+        {"Silver", nullptr},
+        {"Potion", nullptr},
+        {"", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -183,7 +190,8 @@ TEST_F(HeaderTest, FriendLines) {
         EXPECT_EQ(HeaderFriendsUI::announcementLine(c.name, c.type), c.line);
     }
     std::vector<MenuHooks::FriendAnnouncement> queue{{"Cy", "FRIEND"}};
-    MenuHooks::current().nextFriendAnnouncement = [&queue]() -> std::optional<MenuHooks::FriendAnnouncement> {
+    MenuHooks::current().nextFriendAnnouncement =
+        [&queue]() -> std::optional<MenuHooks::FriendAnnouncement> {
         if (queue.empty())
             return std::nullopt;
         auto next = queue.front();
@@ -194,7 +202,8 @@ TEST_F(HeaderTest, FriendLines) {
     NotificationManager::post(NotificationManager::FRIEND_NOTIFICATION);  // none left
     const auto lines = header->headerFriends->friendsOnlineContainer->children();
     ASSERT_EQ(lines.size(), 2u) << "the template and one copy";
-    EXPECT_EQ(lines[1]->getComponent<engine::Text>()->text(), "<color=#00D2FF>Cy</color> is online");
+    EXPECT_EQ(lines[1]->getComponent<engine::Text>()->text(),
+              "<color=#00D2FF>Cy</color> is online");
 }
 
 TEST_F(HeaderTest, AGuestsFriendsClickAsksForAnAccountEmeraldsOpenTheCurrencyTab) {
@@ -202,7 +211,8 @@ TEST_F(HeaderTest, AGuestsFriendsClickAsksForAnAccountEmeraldsOpenTheCurrencyTab
     header->headerFriends->onClickOnButton();
     header->onClickAddEmeralds();
     frames(2);
-    EXPECT_EQ(requested, (std::vector<std::string>{"CreateAccountInfo Popup@dialog", "Market View@dialog"}));
+    EXPECT_EQ(requested,
+              (std::vector<std::string>{"CreateAccountInfo Popup@dialog", "Market View@dialog"}));
     EXPECT_EQ(world.engine.recorder().last("market start tab")->payload, "3");
     EXPECT_FALSE(header->headerFriends->isShowingFriendsPanel());
 

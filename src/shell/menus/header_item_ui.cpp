@@ -17,22 +17,32 @@ namespace qm {
 
 std::string_view guiMonetizationTypeName(GUIMonetizationType type) {
     switch (type) {
-        case GUIMonetizationType::GOLD: return "GOLD";
-        case GUIMonetizationType::SILVER: return "SILVER";
-        case GUIMonetizationType::ESSENCE: return "ESSENCE";
-        case GUIMonetizationType::SHARDS: return "SHARDS";
-        case GUIMonetizationType::EMERALDS: return "EMERALDS";
+        case GUIMonetizationType::GOLD:
+            return "GOLD";
+        case GUIMonetizationType::SILVER:
+            return "SILVER";
+        case GUIMonetizationType::ESSENCE:
+            return "ESSENCE";
+        case GUIMonetizationType::SHARDS:
+            return "SHARDS";
+        case GUIMonetizationType::EMERALDS:
+            return "EMERALDS";
     }
     return "";
 }
 
 std::string_view HeaderCurrencyCounter::resourceName() const {
     switch (type) {
-        case GUIMonetizationType::GOLD: return UserResources::RESOURCE_GOLD;
-        case GUIMonetizationType::SILVER: return "Silver";
-        case GUIMonetizationType::ESSENCE: return UserResources::RESOURCE_CRAFTING;
-        case GUIMonetizationType::SHARDS: return UserResources::RESOURCE_SHARDS;
-        case GUIMonetizationType::EMERALDS: return UserResources::RESOURCE_EMERALDS;
+        case GUIMonetizationType::GOLD:
+            return UserResources::RESOURCE_GOLD;
+        case GUIMonetizationType::SILVER:
+            return "Silver";
+        case GUIMonetizationType::ESSENCE:
+            return UserResources::RESOURCE_CRAFTING;
+        case GUIMonetizationType::SHARDS:
+            return UserResources::RESOURCE_SHARDS;
+        case GUIMonetizationType::EMERALDS:
+            return UserResources::RESOURCE_EMERALDS;
     }
     return "";
 }
@@ -50,9 +60,13 @@ void HeaderCurrencyCounter::setShownAmount(int amount) {
         amountText->setText(std::to_string(amount));
 }
 
-void HeaderCurrencyCounter::enableUpdates(bool updates) { updates_ = updates; }
+void HeaderCurrencyCounter::enableUpdates(bool updates) {
+    updates_ = updates;
+}
 
-void HeaderCurrencyCounter::refresh() { setShownAmount(realAmount()); }
+void HeaderCurrencyCounter::refresh() {
+    setShownAmount(realAmount());
+}
 
 void HeaderCurrencyCounter::onResources() {
     if (updates_)
@@ -150,7 +164,8 @@ void HeaderItemUI::finishIconFlightTo(int amount, bool amountAdded, engine::Game
     }
     enableUpdates(false);
     if (icon) {
-        std::erase_if(iconFly, [icon](const engine::Ref<engine::GameObject>& r) { return r.get() == icon; });
+        std::erase_if(iconFly,
+                      [icon](const engine::Ref<engine::GameObject>& r) { return r.get() == icon; });
         engine::Object::destroy(icon);
     }
     if (gameObject().activeInHierarchy() && monetizationController) {

@@ -63,7 +63,8 @@ TEST_F(IntroPopupsTest, NothingShowsUnderAPopupOrInTheFirstTutorialAndTheFlagSta
         const char* name;
         bool popup, tutorial;
     };
-    for (const Case& c : {Case{"a popup open", true, false}, Case{"the first tutorial", false, true}}) {
+    for (const Case& c :
+         {Case{"a popup open", true, false}, Case{"the first tutorial", false, true}}) {
         SCOPED_TRACE(c.name);
         asked.clear();
         firstTutorial = c.tutorial;

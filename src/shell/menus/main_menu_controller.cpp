@@ -26,7 +26,9 @@ namespace qm {
 
 namespace {
 
-MenuHooks& hooks() { return MenuHooks::current(); }
+MenuHooks& hooks() {
+    return MenuHooks::current();
+}
 
 void goTo(ViewType type) {
     if (MenuManager* manager = MenuManager::Instance())
@@ -54,7 +56,8 @@ void MainMenuController::onEnable() {
     if (bus) {
         if (registration_)
             bus->removeObserver(LoginManager::ACCOUNT_REGISTRATION_COMPLETE, registration_);
-        registration_ = NotificationCallback::bind<&MainMenuController::onRegistrationComplete>(this);
+        registration_ =
+            NotificationCallback::bind<&MainMenuController::onRegistrationComplete>(this);
         bus->addObserver(LoginManager::ACCOUNT_REGISTRATION_COMPLETE, registration_);
     }
 
@@ -79,9 +82,15 @@ void MainMenuController::onEnable() {
     }
 
     switch (_currentMode) {
-        case Mode::Normal: showNormalMode(true); break;
-        case Mode::Campaign: showCampaignMode(false); break;
-        case Mode::Tutorial: showTutorialMode(); break;
+        case Mode::Normal:
+            showNormalMode(true);
+            break;
+        case Mode::Campaign:
+            showCampaignMode(false);
+            break;
+        case Mode::Tutorial:
+            showTutorialMode();
+            break;
     }
 
     const auto& video = ShellViewHooks::current().isShowingVideo;
@@ -194,7 +203,9 @@ void MainMenuController::startTransitionExit() {
     NotificationManager::post(NotificationManager::EXITING_MAINMENU);
 }
 
-void MainMenuController::onFocus() { hooks().campaign("setMouseScroll", true); }
+void MainMenuController::onFocus() {
+    hooks().campaign("setMouseScroll", true);
+}
 
 void MainMenuController::onOutOfFocus() {
     hooks().campaign("onOutOfFocus", true);
@@ -222,9 +233,15 @@ void MainMenuButtons::awake() {
         _content->setActive(true);
 }
 
-void MainMenuButtons::oClickMarket(const std::string&) { goTo(ViewType::MARKET); }
-void MainMenuButtons::onClickCollection() { goTo(ViewType::COLLECTION); }
-void MainMenuButtons::onClickSettings() { goTo(ViewType::SETTINGS); }
+void MainMenuButtons::oClickMarket(const std::string&) {
+    goTo(ViewType::MARKET);
+}
+void MainMenuButtons::onClickCollection() {
+    goTo(ViewType::COLLECTION);
+}
+void MainMenuButtons::onClickSettings() {
+    goTo(ViewType::SETTINGS);
+}
 
 void MainMenuButtons::onClickCombat() {
     goTo(hooks().isArenaUnlocked() ? ViewType::ARENA_SELECTOR : ViewType::LOCKED_ARENA);

@@ -50,8 +50,9 @@ class MainMenuTest : public MenusTest {
         return n;
     }
     std::size_t musicRequests() {
-        return static_cast<std::size_t>(std::count(clips.requests.begin(), clips.requests.end(),
-                                                   "audio_" + std::string(MainMenuController::kMusic)));
+        return static_cast<std::size_t>(
+            std::count(clips.requests.begin(), clips.requests.end(),
+                       "audio_" + std::string(MainMenuController::kMusic)));
     }
 
     static constexpr std::string_view kEvents[] = {NotificationManager::ENTER_MAIN_MENU,
@@ -91,8 +92,10 @@ TEST_F(MainMenuTest, TheTutorialCampaignForcesTutorialMode) {
     enter();
     EXPECT_EQ(MainMenuController::_currentMode, MainMenuController::Mode::Tutorial);
     const auto calls = ManagerCallLog::calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "CampaignUI.UnlockCampaignAnim.init(true)"), calls.end());
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialMainMenuUI.startedTutorial()"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "CampaignUI.UnlockCampaignAnim.init(true)"),
+              calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialMainMenuUI.startedTutorial()"),
+              calls.end());
 }
 
 TEST_F(MainMenuTest, BackInCampaignModeNeedsTheTutorialPastCheckpointSix) {
@@ -139,11 +142,14 @@ TEST_F(MainMenuTest, TheButtonsOpenTheirViews) {
     frames(3);
     buttons->onClickCampaign();
     frames(3);
-    EXPECT_EQ(requested, (std::vector<std::string>{"Locked Arena Popup@dialog", "Arena Popup@dialog",
-                                                   "CampaignSelect Popup@dialog"}));
-    EXPECT_FALSE(main->_mainMenuController->playAnimOut) << "the campaign turns off the exit animation";
+    EXPECT_EQ(requested,
+              (std::vector<std::string>{"Locked Arena Popup@dialog", "Arena Popup@dialog",
+                                        "CampaignSelect Popup@dialog"}));
+    EXPECT_FALSE(main->_mainMenuController->playAnimOut)
+        << "the campaign turns off the exit animation";
     const auto calls = ManagerCallLog::calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "CampaignUI.CampaignSelect.init(true)"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "CampaignUI.CampaignSelect.init(true)"),
+              calls.end());
 }
 
 TEST_F(MainMenuTest, ClosingTheSettingsMakesTheNextFocusAskForIntroPopups) {
@@ -172,9 +178,10 @@ TEST_F(MainMenuTest, TheSampleSetCarriesTheMenusTemplates) {
     const auto& entries = catalog->index().entries;
     for (const std::string& name : menuTemplateNames()) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&name](const engine::CatalogEntry& e) {
-            return e.address == name && e.kind == engine::AssetKind::Template;
-        }));
+        EXPECT_TRUE(
+            std::any_of(entries.begin(), entries.end(), [&name](const engine::CatalogEntry& e) {
+                return e.address == name && e.kind == engine::AssetKind::Template;
+            }));
     }
     EXPECT_NE(enter(), nullptr);
 }

@@ -55,8 +55,10 @@ TEST_F(MenuDrawing, TheMainMenuItsHeaderAndTheSettings) {
     const auto menu = shot("main_menu.png");
     ASSERT_EQ(menu.width, 960);
     // The map fills the screen (70, 60, 120); the header's bar runs along the top 45 pixels.
-    EXPECT_TRUE(render::testing::at(menu, 20, 300).near({70, 60, 120}, 3)) << render::testing::at(menu, 20, 300);
-    EXPECT_FALSE(render::testing::at(menu, 20, 10).near({70, 60, 120}, 10)) << "the header covers the top";
+    EXPECT_TRUE(render::testing::at(menu, 20, 300).near({70, 60, 120}, 3))
+        << render::testing::at(menu, 20, 300);
+    EXPECT_FALSE(render::testing::at(menu, 20, 10).near({70, 60, 120}, 10))
+        << "the header covers the top";
     // The market button: 260 x 70 at the top of the block right of the centre.
     const Rgb market = render::testing::at(menu, 720, 283);
     EXPECT_TRUE(market.near({60, 110, 200}, 3)) << market;

@@ -8,7 +8,9 @@
 namespace qm {
 namespace {
 
-std::string flag(bool on) { return on ? "true" : "false"; }
+std::string flag(bool on) {
+    return on ? "true" : "false";
+}
 
 MenuHooks defaults() {
     MenuHooks h;
@@ -47,8 +49,12 @@ MenuHooks defaults() {
         const auto& checkpoint = UiHooks::current().tutorialCheckpoint;
         return checkpoint && checkpoint() < 7;
     };
-    h.tutorialMainMenuStarted = [] { ManagerCallLog::record("TutorialMainMenuUI.startedTutorial()"); };
-    h.tutorialMainMenuOutOfFocus = [] { ManagerCallLog::record("TutorialMainMenuUI.onOutOfFocus()"); };
+    h.tutorialMainMenuStarted = [] {
+        ManagerCallLog::record("TutorialMainMenuUI.startedTutorial()");
+    };
+    h.tutorialMainMenuOutOfFocus = [] {
+        ManagerCallLog::record("TutorialMainMenuUI.onOutOfFocus()");
+    };
     h.showRewardItem = [](std::shared_ptr<Reward> reward, const std::string& titleKey,
                           const std::string& bodyKey) {
         std::string items;
@@ -69,6 +75,8 @@ MenuHooks& MenuHooks::current() {
     return hooks;
 }
 
-void MenuHooks::restoreDefaults() { current() = defaults(); }
+void MenuHooks::restoreDefaults() {
+    current() = defaults();
+}
 
 }  // namespace qm

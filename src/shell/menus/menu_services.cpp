@@ -32,7 +32,9 @@ class MenuAccountHooks : public SessionAccountHooks {
     }
 };
 
-HeaderController* header() { return HeadersInstanceUI::getHeader(); }
+HeaderController* header() {
+    return HeadersInstanceUI::getHeader();
+}
 
 }  // namespace
 
@@ -74,7 +76,9 @@ void MenuServices::install() {
             if (HeaderItemUI* item = left->packItem())
                 item->show(show);
     };
-    views.setMainMenuModeNormal = [] { MainMenuController::setModeToStart(MainMenuController::Mode::Normal); };
+    views.setMainMenuModeNormal = [] {
+        MainMenuController::setModeToStart(MainMenuController::Mode::Normal);
+    };
     views.introPopupsOnFocus = [] { IntroPopups::onFocusDialog(); };
 
     UiHooks::current().hideAllHeaderPanels = [] {
@@ -83,17 +87,18 @@ void MenuServices::install() {
     };
 
     auto& session = SessionHooks::current();
-    session.attachSessionComponents = [before = session.attachSessionComponents](engine::GameObject& object) {
-        if (before)
-            before(object);
-        PendingActionsManager::init();
-        object.getOrAddComponent<PendingActionsManager>();
-        object.getOrAddComponent<GameNotificationsManagerSingleton>();
-        UserServices::setAccount(std::make_shared<MenuAccountHooks>());
-        NotificationActionLoader::init();
-        PushNotificationManager::hasPermission();
-        PushNotificationManager::calculateNextPushNotifications();
-    };
+    session.attachSessionComponents =
+        [before = session.attachSessionComponents](engine::GameObject& object) {
+            if (before)
+                before(object);
+            PendingActionsManager::init();
+            object.getOrAddComponent<PendingActionsManager>();
+            object.getOrAddComponent<GameNotificationsManagerSingleton>();
+            UserServices::setAccount(std::make_shared<MenuAccountHooks>());
+            NotificationActionLoader::init();
+            PushNotificationManager::hasPermission();
+            PushNotificationManager::calculateNextPushNotifications();
+        };
 }
 
 void MenuServices::uninstall() {

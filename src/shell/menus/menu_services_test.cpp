@@ -35,7 +35,8 @@ TEST_F(MenuServicesTest, TheSessionObjectGetsTheManagersAndTheLoginStatusItsPend
     SessionHooks::current().attachSessionComponents(*session);
     EXPECT_NE(session->getComponent<PendingActionsManager>(), nullptr);
     EXPECT_NE(session->getComponent<GameNotificationsManagerSingleton>(), nullptr);
-    EXPECT_EQ(UserPrefs::GetInt(PushNotificationManager::PF_KEY_MOBILE_NOTIFICATION_INITIAL_ANDROID), 1)
+    EXPECT_EQ(
+        UserPrefs::GetInt(PushNotificationManager::PF_KEY_MOBILE_NOTIFICATION_INITIAL_ANDROID), 1)
         << "the start-up asks for permission, which writes the defaults";
 
     auto progression = std::make_shared<UserTutorialProgression>();
@@ -43,7 +44,8 @@ TEST_F(MenuServicesTest, TheSessionObjectGetsTheManagersAndTheLoginStatusItsPend
     UserServices::account().addNotifications(progression);
     EXPECT_TRUE(PendingActionsManager::hasPendingAction(PendingAction::Collection));
     EXPECT_EQ(PendingActionsManager::getActionDataInternal(PendingAction::Collection).state,
-              PendingActionsManager::ActionData::State::Idle) << "in memory only";
+              PendingActionsManager::ActionData::State::Idle)
+        << "in memory only";
     UserServices::account().addNotifications(nullptr);  // no record: nothing, no crash
 }
 
@@ -55,7 +57,8 @@ TEST_F(MenuServicesTest, TheViewHooksReachTheHeaderAndTheMainMenu) {
     EXPECT_EQ(MenuServices::addHeader(*menus), header) << "once";
     frame();
     EXPECT_TRUE(views.headerExists());
-    EXPECT_LT(header->transform().siblingIndex(), menus->find("Modal Views")->transform().siblingIndex());
+    EXPECT_LT(header->transform().siblingIndex(),
+              menus->find("Modal Views")->transform().siblingIndex());
 
     MainMenuController::setModeToStart(MainMenuController::Mode::Campaign);
     views.setMainMenuModeNormal();

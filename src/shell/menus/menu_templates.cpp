@@ -1,8 +1,11 @@
 #include "shell/menus/menu_templates.h"
 
+#include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
@@ -10,21 +13,18 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_factory.h"
 #include "shell/menu_controller.h"
-#include "engine/anim/animator.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "shell/menus/button_notification.h"
 #include "shell/menus/header_controller.h"
 #include "shell/menus/header_item_ui.h"
 #include "shell/menus/main_menu_controller.h"
 #include "shell/menus/push_notification_manager.h"
+#include "shell/menus/review_us_controller.h"
+#include "shell/menus/settings_controller.h"
 #include "shell/platform_selectors.h"
+#include "shell/popup_templates.h"
 #include "ui/anim_fade_ui.h"
 #include "ui/anim_number.h"
 #include "ui/back_button.h"
-#include "shell/menus/review_us_controller.h"
-#include "shell/menus/settings_controller.h"
-#include "shell/popup_templates.h"
 #include "ui/check_slide_ui.h"
 
 namespace qm {
@@ -96,7 +96,8 @@ void soundAndSpeed(SettingsController& settings, GameObject* body) {
     settings.Speed_1x = toggle("Speed1x", speed, "1x", {0.f, 40.f});
     settings.Speed_2x = toggle("Speed2x", speed, "2x", {0.f, -20.f});
     settings.Speed_4x = toggle("Speed4x", speed, "4x", {0.f, -80.f});
-    for (engine::Toggle* t : {settings.Speed_1x.get(), settings.Speed_2x.get(), settings.Speed_4x.get()})
+    for (engine::Toggle* t :
+         {settings.Speed_1x.get(), settings.Speed_2x.get(), settings.Speed_4x.get()})
         t->setGroup(group);
 }
 
@@ -117,7 +118,8 @@ void screenAndNotifications(SettingsController& settings, GameObject* body) {
     label("Title", panel, "Notifications", 32, {400.f, 50.f}, {0.f, 110.f});
     auto* notifications = body->addComponent<NotificationsSettingsUI>();
     notifications->notificationsPanel = panel;
-    engine::Button* allow = button("Allow", panel, "On / off", kPrimary, {0.f, 50.f}, {200.f, 44.f}, 22);
+    engine::Button* allow =
+        button("Allow", panel, "On / off", kPrimary, {0.f, 50.f}, {200.f, 44.f}, 22);
     engine::Slider* knob = slider("Knob", &allow->gameObject(), {0.f, -30.f});
     auto* slide = allow->gameObject().addComponent<CheckSlideUI>();
     slide->_slider = knob;
@@ -144,16 +146,21 @@ void account(SettingsController& settings, GameObject* body) {
         void (SettingsController::*click)();
     };
     const Row rows[] = {
-        {"SignIn", "Sign in", kPrimary, &SettingsController::signInButton, &SettingsController::onClickSignIn},
-        {"SignUp", "Sign up", kPrimary, &SettingsController::signUpButton, &SettingsController::onClickSignUp},
+        {"SignIn", "Sign in", kPrimary, &SettingsController::signInButton,
+         &SettingsController::onClickSignIn},
+        {"SignUp", "Sign up", kPrimary, &SettingsController::signUpButton,
+         &SettingsController::onClickSignUp},
         {"ChangePassword", "Password", kSecondary, &SettingsController::changePasswordButton,
          &SettingsController::onClickChangePassword},
-        {"SignOut", "Sign out", kSecondary, &SettingsController::signOutButton, &SettingsController::onClickSignOut},
-        {"Quit", "Quit", kDanger, &SettingsController::quitButton, &SettingsController::onClickQuit},
+        {"SignOut", "Sign out", kSecondary, &SettingsController::signOutButton,
+         &SettingsController::onClickSignOut},
+        {"Quit", "Quit", kDanger, &SettingsController::quitButton,
+         &SettingsController::onClickQuit},
     };
     float y = 90.f;
     for (const Row& row : rows) {
-        engine::Button* b = button(row.name, panel, row.caption, row.colour, {0.f, y}, kSmallButton, 24);
+        engine::Button* b =
+            button(row.name, panel, row.caption, row.colour, {0.f, y}, kSmallButton, 24);
         settings.*row.slot = b;
         onClick(b, &settings, row.click);
         y -= 72.f;
@@ -172,8 +179,9 @@ void settingsPopup(GameObject& root) {
     soundAndSpeed(*settings, body);
     screenAndNotifications(*settings, body);
     account(*settings, body);
-    engine::Button* close = button("Close", body, "X", kDanger,
-                                   {kSettingsSize.x / 2 - 40.f, kSettingsSize.y / 2 - 40.f}, {56.f, 56.f});
+    engine::Button* close =
+        button("Close", body, "X", kDanger,
+               {kSettingsSize.x / 2 - 40.f, kSettingsSize.y / 2 - 40.f}, {56.f, 56.f});
     close->onClick.addListener([ref = engine::Ref<SettingsController>(settings)] {
         if (SettingsController* s = ref.get()) {
             s->onClickClose();
@@ -201,9 +209,12 @@ void reviewUsPopup(GameObject& root) {
     auto* review = root.addComponent<ReviewUsController>();
     GameObject* body = panel(root, {1000.f, 560.f});
     label("Title", body, "Enjoying Quillmoor?", 44, {900.f, 70.f}, {0.f, 200.f});
-    label("Message", body, "Tell others what you think in the store.", 30, {900.f, 160.f}, {0.f, 60.f});
-    onClick(button("Review", body, "Review", kPrimary, {-300.f, -180.f}), review, &ReviewUsController::onClickReview);
-    onClick(button("Later", body, "Later", kSecondary, {0.f, -180.f}), review, &ReviewUsController::onClickLater);
+    label("Message", body, "Tell others what you think in the store.", 30, {900.f, 160.f},
+          {0.f, 60.f});
+    onClick(button("Review", body, "Review", kPrimary, {-300.f, -180.f}), review,
+            &ReviewUsController::onClickReview);
+    onClick(button("Later", body, "Later", kSecondary, {0.f, -180.f}), review,
+            &ReviewUsController::onClickLater);
     onClick(button("NoThanks", body, "No thanks", kSecondary, {300.f, -180.f}), review,
             &ReviewUsController::onClickNoThanks);
 }
@@ -213,13 +224,13 @@ void notificationPermissionPopup(GameObject& root) {
     auto* permission = root.addComponent<NotificationPermissionController>();
     GameObject* body = panel(root, {900.f, 480.f});
     label("Title", body, "Notifications", 44, {800.f, 70.f}, {0.f, 160.f});
-    label("Message", body, "Allow Quillmoor to tell you about new quests?", 30, {800.f, 160.f}, {0.f, 20.f});
+    label("Message", body, "Allow Quillmoor to tell you about new quests?", 30, {800.f, 160.f},
+          {0.f, 20.f});
     onClick(button("Accept", body, "Allow", kPrimary, {-160.f, -160.f}), permission,
             &NotificationPermissionController::onClickAccept);
     onClick(button("Cancel", body, "Not now", kSecondary, {160.f, -160.f}), permission,
             &NotificationPermissionController::onClickCancel);
 }
-
 
 // ---- the main menu: a map backdrop, the five buttons bottom right (a bigger block on small
 // screens), and the suggestion strip at the bottom.
@@ -236,41 +247,51 @@ GameObject* badge(const std::string& name, GameObject* button, Color colour, Vec
 
 // One button block: market, combat, collection, campaign, settings in a column, with their
 // badges; its animator plays "ButtonsIn", "ButtonsOut" and "HideButtons".
-GameObject* buttonBlock(const std::string& name, GameObject* parent, float scale, MainMenuButtons* buttons) {
+GameObject* buttonBlock(const std::string& name, GameObject* parent, float scale,
+                        MainMenuButtons* buttons) {
     const Vector2 size{300.f * scale, 460.f * scale};
     GameObject* block = UiFactory::object(name, parent, size);
     UiFactory::place(*block, {760.f - size.x / 2, -200.f}, size);
     block->addComponent<engine::CanvasGroup>();
-    block->addComponent<engine::anim::Animator>(restAndStates(
-        "MainMenuButtons", {oneShotState("ButtonsIn", 0.3, "", Fade::In),
-                            oneShotState("ButtonsOut", 0.3, "", Fade::Out),
-                            oneShotState("HideButtons", 0.01, "", Fade::Out)}));
+    block->addComponent<engine::anim::Animator>(
+        restAndStates("MainMenuButtons", {oneShotState("ButtonsIn", 0.3, "", Fade::In),
+                                          oneShotState("ButtonsOut", 0.3, "", Fade::Out),
+                                          oneShotState("HideButtons", 0.01, "", Fade::Out)}));
     const Vector2 buttonSize{260.f * scale, 70.f * scale};
     const int fontSize = static_cast<int>(28 * scale);
     auto at = [&](int row) { return Vector2{0.f, size.y / 2 - (45.f + 90.f * row) * scale}; };
-    engine::Button* market = button("Market", block, "Market", kPrimary, at(0), buttonSize, fontSize);
+    engine::Button* market =
+        button("Market", block, "Market", kPrimary, at(0), buttonSize, fontSize);
     market->onClick.addListener([ref = engine::Ref<MainMenuButtons>(buttons)] {
         if (MainMenuButtons* b = ref.get())
             b->oClickMarket("");
     });
     auto* shop = market->gameObject().addComponent<ButtonShopNotification>();
-    shop->container = badge("Badge", &market->gameObject(), kBadge, {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
-    shop->notificationTimer = badge("Timer", &market->gameObject(), kTimer, {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
-    engine::Button* combat = button("Combat", block, "Combat", kPrimary, at(1), buttonSize, fontSize);
+    shop->container = badge("Badge", &market->gameObject(), kBadge,
+                            {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
+    shop->notificationTimer = badge("Timer", &market->gameObject(), kTimer,
+                                    {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
+    engine::Button* combat =
+        button("Combat", block, "Combat", kPrimary, at(1), buttonSize, fontSize);
     onClick(combat, buttons, &MainMenuButtons::onClickCombat);
     auto* arena = combat->gameObject().addComponent<ButtonNotification>();
     arena->idHint = "arena";
-    arena->container = badge("Badge", &combat->gameObject(), kBadge, {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
-    engine::Button* collection = button("Collection", block, "Collection", kPrimary, at(2), buttonSize, fontSize);
+    arena->container = badge("Badge", &combat->gameObject(), kBadge,
+                             {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
+    engine::Button* collection =
+        button("Collection", block, "Collection", kPrimary, at(2), buttonSize, fontSize);
     onClick(collection, buttons, &MainMenuButtons::onClickCollection);
     auto* pending = collection->gameObject().addComponent<NotificationIconUI>();
-    pending->icon = badge("Badge", &collection->gameObject(), kBadge, {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
+    pending->icon = badge("Badge", &collection->gameObject(), kBadge,
+                          {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
     pending->notifications = {PendingAction::Collection};
-    engine::Button* campaign = button("Campaign", block, "Campaign", kPrimary, at(3), buttonSize, fontSize);
+    engine::Button* campaign =
+        button("Campaign", block, "Campaign", kPrimary, at(3), buttonSize, fontSize);
     onClick(campaign, buttons, &MainMenuButtons::onClickCampaign);
     auto* campaignBadge = campaign->gameObject().addComponent<ButtonNotification>();
     campaignBadge->idHint = "campaign";
-    campaignBadge->container = badge("Badge", &campaign->gameObject(), kBadge, {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
+    campaignBadge->container = badge("Badge", &campaign->gameObject(), kBadge,
+                                     {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
     onClick(button("Settings", block, "Settings", kSecondary, at(4), buttonSize, fontSize), buttons,
             &MainMenuButtons::onClickSettings);
     return block;
@@ -324,7 +345,8 @@ void counter(HeaderController& header, GameObject* parent, GUIMonetizationType t
     GameObject* content = UiFactory::object("Content", &object, size);
     UiFactory::stretch(*content);
     engine::Image* icon = UiFactory::image("Icon", content, colour, {40.f * scale, 40.f * scale});
-    UiFactory::place(icon->gameObject(), {-size.x / 2 + 28.f * scale, 0.f}, {40.f * scale, 40.f * scale});
+    UiFactory::place(icon->gameObject(), {-size.x / 2 + 28.f * scale, 0.f},
+                     {40.f * scale, 40.f * scale});
     auto* amounts = object.addComponent<HeaderCurrencyCounter>();
     amounts->type = type;
     amounts->amountText = label("Amount", content, "0", static_cast<int>(26 * scale),
@@ -345,7 +367,8 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
     GameObject* bar = UiFactory::object(name, root, {1920.f, height});
     UiFactory::place(*bar, {0.f, 540.f - height / 2}, {1920.f, height});
     auto* header = bar->addComponent<HeaderController>();
-    engine::Image* back = UiFactory::image("Background", bar, {30 / 255.f, 28 / 255.f, 40 / 255.f, 0.9f}, {1920.f, height});
+    engine::Image* back = UiFactory::image(
+        "Background", bar, {30 / 255.f, 28 / 255.f, 40 / 255.f, 0.9f}, {1920.f, height});
     UiFactory::stretch(back->gameObject());
     header->background = &back->gameObject();
     GameObject* main = UiFactory::object("MainContent", bar, {1920.f, height});
@@ -353,25 +376,33 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
     main->addComponent<engine::CanvasGroup>();
     header->fadeOutMainContent = main->addComponent<AnimFadeOutUI>();
     header->mainContent = main;
-    counter(*header, main, GUIMonetizationType::GOLD, "Gold", {0.95f, 0.78f, 0.2f, 1.f}, -120.f * scale, scale);
-    counter(*header, main, GUIMonetizationType::ESSENCE, "Essence", {0.5f, 0.8f, 0.95f, 1.f}, 100.f * scale, scale);
-    counter(*header, main, GUIMonetizationType::SHARDS, "Shards", {0.7f, 0.5f, 0.9f, 1.f}, 320.f * scale, scale);
-    counter(*header, main, GUIMonetizationType::EMERALDS, "Emeralds", {0.3f, 0.8f, 0.4f, 1.f}, 540.f * scale, scale);
-    engine::Button* add = button("AddEmeralds", main, "+", kPrimary, {660.f * scale, 0.f}, {44.f * scale, 44.f * scale}, 28);
+    counter(*header, main, GUIMonetizationType::GOLD, "Gold", {0.95f, 0.78f, 0.2f, 1.f},
+            -120.f * scale, scale);
+    counter(*header, main, GUIMonetizationType::ESSENCE, "Essence", {0.5f, 0.8f, 0.95f, 1.f},
+            100.f * scale, scale);
+    counter(*header, main, GUIMonetizationType::SHARDS, "Shards", {0.7f, 0.5f, 0.9f, 1.f},
+            320.f * scale, scale);
+    counter(*header, main, GUIMonetizationType::EMERALDS, "Emeralds", {0.3f, 0.8f, 0.4f, 1.f},
+            540.f * scale, scale);
+    engine::Button* add = button("AddEmeralds", main, "+", kPrimary, {660.f * scale, 0.f},
+                                 {44.f * scale, 44.f * scale}, 28);
     onClick(add, header, &HeaderController::onClickAddEmeralds);
 
     GameObject* right = UiFactory::object("RightContent", bar, {360.f * scale, height});
     UiFactory::place(*right, {960.f - 180.f * scale, 0.f}, {360.f * scale, height});
     header->rightContent = right;
     const Vector2 small{100.f * scale, 56.f * scale};
-    engine::Button* news = button("News", right, "News", kSecondary, {-120.f * scale, 0.f}, small, 22);
+    engine::Button* news =
+        button("News", right, "News", kSecondary, {-120.f * scale, 0.f}, small, 22);
     header->newsButton = &news->gameObject();
     auto* newsUi = bar->addComponent<HeaderNewsUI>();
     newsUi->newsButton = &news->gameObject();
-    newsUi->newsNotificationGO = badge("Badge", &news->gameObject(), kBadge, {small.x / 2 - 8.f, small.y / 2 - 8.f});
+    newsUi->newsNotificationGO =
+        badge("Badge", &news->gameObject(), kBadge, {small.x / 2 - 8.f, small.y / 2 - 8.f});
     onClick(news, newsUi, &HeaderNewsUI::onClickNews);
     header->newsHeaderUI = newsUi;
-    engine::Button* friends = button("Friends", right, "Friends", kSecondary, {0.f, 0.f}, small, 22);
+    engine::Button* friends =
+        button("Friends", right, "Friends", kSecondary, {0.f, 0.f}, small, 22);
     header->friendsButton = &friends->gameObject();
     auto* friendsUi = bar->addComponent<HeaderFriendsUI>();
     friendsUi->friendButton = &friends->gameObject();
@@ -383,7 +414,8 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
     friendsUi->onlineFriendTemplate = &line->gameObject();
     onClick(friends, friendsUi, &HeaderFriendsUI::onClickOnButton);
     header->headerFriends = friendsUi;
-    header->settingsButton = button("Settings", right, "Settings", kSecondary, {120.f * scale, 0.f}, small, 22);
+    header->settingsButton =
+        button("Settings", right, "Settings", kSecondary, {120.f * scale, 0.f}, small, 22);
     onClick(header->settingsButton.get(), header, &HeaderController::onClickSettings);
     header->layerNameOnBackgroundMode = "Default";
     header->layerOrderOnBackgroundMode = -1;
@@ -393,13 +425,16 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
 HeaderButtonsLeft* leftLayout(GameObject* root, const std::string& name, float scale) {
     const float height = 70.f * scale;
     GameObject* block = UiFactory::object(name, root, {600.f * scale, 90.f * scale});
-    UiFactory::place(*block, {-960.f + 300.f * scale, 540.f - 135.f * scale}, {600.f * scale, 90.f * scale});
+    UiFactory::place(*block, {-960.f + 300.f * scale, 540.f - 135.f * scale},
+                     {600.f * scale, 90.f * scale});
     auto* left = block->addComponent<HeaderButtonsLeft>();
     // Each part: a holder at its place, its visible button as "Content".
-    auto part = [&](const std::string& partName, const std::string& caption, Color colour, float x, float width) {
+    auto part = [&](const std::string& partName, const std::string& caption, Color colour, float x,
+                    float width) {
         GameObject* holder = UiFactory::object(partName, block, {width * scale, height});
         UiFactory::place(*holder, {x * scale, 0.f}, {width * scale, height});
-        engine::Button* b = button("Content", holder, caption, colour, {0.f, 0.f}, {width * scale, height}, 22);
+        engine::Button* b =
+            button("Content", holder, caption, colour, {0.f, 0.f}, {width * scale, height}, 22);
         return std::pair{holder, &b->gameObject()};
     };
     auto [back, backContent] = part("Back", "Back", kSecondary, -230.f, 120.f);
@@ -407,7 +442,8 @@ HeaderButtonsLeft* leftLayout(GameObject* root, const std::string& name, float s
     left->back = back;
     for (auto [slot, partName] : {std::pair{&HeaderButtonsLeft::gloryPath, "GloryPath"},
                                   std::pair{&HeaderButtonsLeft::packButton, "Packs"}}) {
-        auto [holder, content] = part(partName, partName, kPrimary, slot == &HeaderButtonsLeft::gloryPath ? -80.f : 80.f, 140.f);
+        auto [holder, content] = part(partName, partName, kPrimary,
+                                      slot == &HeaderButtonsLeft::gloryPath ? -80.f : 80.f, 140.f);
         auto* item = holder->addComponent<HeaderItemUI>();
         item->content = content;
         item->flyTo = content;
@@ -442,8 +478,12 @@ const TemplateEntry kTemplates[] = {
 
 }  // namespace
 
-void registerMenuTemplates() { registerTemplates(kTemplates); }
+void registerMenuTemplates() {
+    registerTemplates(kTemplates);
+}
 
-std::vector<std::string> menuTemplateNames() { return templateNames(kTemplates); }
+std::vector<std::string> menuTemplateNames() {
+    return templateNames(kTemplates);
+}
 
 }  // namespace qm

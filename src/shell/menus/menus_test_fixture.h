@@ -28,8 +28,8 @@ class MenusTest : public ViewTest {
         TextManager::reset();
     }
     static void useTexts(TextRows rows) {
-        TextEnvironment::archiveEntry = [rows = std::move(rows)](const std::string& name)
-            -> std::optional<std::string> {
+        TextEnvironment::archiveEntry =
+            [rows = std::move(rows)](const std::string& name) -> std::optional<std::string> {
             if (name != "English")
                 return std::nullopt;
             return tableJson(rows);

@@ -10,12 +10,18 @@ namespace qm {
 
 std::string_view pendingActionName(PendingAction action) {
     switch (action) {
-        case PendingAction::ElixirUnlock: return "ElixirUnlock";
-        case PendingAction::Store: return "Store";
-        case PendingAction::Collection: return "Collection";
-        case PendingAction::UnlockCampaignShowBoss: return "UnlockCampaignShowBoss";
-        case PendingAction::UnlockCampaignShowAnim: return "UnlockCampaignShowAnim";
-        case PendingAction::UnlockCampaignDifficulty: return "UnlockCampaignDifficulty";
+        case PendingAction::ElixirUnlock:
+            return "ElixirUnlock";
+        case PendingAction::Store:
+            return "Store";
+        case PendingAction::Collection:
+            return "Collection";
+        case PendingAction::UnlockCampaignShowBoss:
+            return "UnlockCampaignShowBoss";
+        case PendingAction::UnlockCampaignShowAnim:
+            return "UnlockCampaignShowAnim";
+        case PendingAction::UnlockCampaignDifficulty:
+            return "UnlockCampaignDifficulty";
     }
     return "Unknown";
 }
@@ -38,7 +44,8 @@ void PendingActionsManager::ActionData::load() {
         done = false;
         auto parsed = nlohmann::json::parse(text, nullptr, false);
         if (parsed.is_discarded())
-            Logger::warn("PendingActionsManager", "the stored value of {0} is no JSON; pending without data",
+            Logger::warn("PendingActionsManager",
+                         "the stored value of {0} is no JSON; pending without data",
                          getPrefSave(pendingId));
         else
             data = std::make_shared<const nlohmann::json>(std::move(parsed));
@@ -64,7 +71,9 @@ std::map<PendingAction, PendingActionsManager::ActionData>& PendingActionsManage
     return entries;
 }
 
-void PendingActionsManager::init() { table().clear(); }
+void PendingActionsManager::init() {
+    table().clear();
+}
 
 PendingActionsManager::ActionData& PendingActionsManager::entry(PendingAction action) {
     auto& entries = table();
@@ -77,11 +86,14 @@ PendingActionsManager::ActionData& PendingActionsManager::entry(PendingAction ac
     return entries.emplace(action, std::move(loaded)).first->second;
 }
 
-PendingActionsManager::ActionData PendingActionsManager::getActionDataInternal(PendingAction action) {
+PendingActionsManager::ActionData PendingActionsManager::getActionDataInternal(
+    PendingAction action) {
     return entry(action);
 }
 
-bool PendingActionsManager::hasPendingAction(PendingAction action) { return !entry(action).done; }
+bool PendingActionsManager::hasPendingAction(PendingAction action) {
+    return !entry(action).done;
+}
 
 template <class T>
 T PendingActionsManager::getActionData(PendingAction action, T aDefault) {
@@ -121,7 +133,8 @@ void PendingActionsManager::setPendingAction(PendingAction action,
     NotificationManager::post(NotificationManager::UPDATE_NOTIFICATION_ACTIONS);
 }
 
-void PendingActionsManager::setPendingText(PendingAction action, std::string_view text, bool persist) {
+void PendingActionsManager::setPendingText(PendingAction action, std::string_view text,
+                                           bool persist) {
     setPendingAction(action, std::make_shared<const nlohmann::json>(std::string(text)), persist);
 }
 
@@ -144,6 +157,8 @@ void PendingActionsManager::saveAll() {
     UserPrefs::Save();
 }
 
-void PendingActionsManager::onDestroy() { saveAll(); }
+void PendingActionsManager::onDestroy() {
+    saveAll();
+}
 
 }  // namespace qm

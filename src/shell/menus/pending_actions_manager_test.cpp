@@ -32,7 +32,8 @@ class PendingActionsTest : public ShellTest {
     }
     std::string stored(PendingAction action) {
         return platform::PreferenceStore::instance().GetString(
-            "PREF_PENDING_NOTIFICATIONS_" + std::string(pendingActionName(action)) + "_LOCAL", "<missing>");
+            "PREF_PENDING_NOTIFICATIONS_" + std::string(pendingActionName(action)) + "_LOCAL",
+            "<missing>");
     }
 
     int posts = 0;
@@ -56,19 +57,36 @@ TEST_F(PendingActionsTest, StoredTextsReadAfterRestart) {
     const Case cases[] = {
         {.name = "empty is done", .text = "", .pending = false, .asText = "d", .asInt = -1},
         {.name = "done", .text = "done", .pending = false, .asText = "d", .asInt = -1},
-        {.name = "none is pending without data", .text = "none", .pending = true, .asText = "d", .asInt = -1},
+        {.name = "none is pending without data",
+         .text = "none",
+         .pending = true,
+         .asText = "d",
+         .asInt = -1},
         {.name = "a campaign id", .text = "\"c7\"", .pending = true, .asText = "c7", .asInt = -1},
-        {.name = "a number read as text gives the default", .text = "12", .pending = true, .asText = "d", .asInt = 12},
-        {.name = "no JSON: pending without data", .text = "c7", .pending = true, .asText = "d", .asInt = -1},
+        {.name = "a number read as text gives the default",
+         .text = "12",
+         .pending = true,
+         .asText = "d",
+         .asInt = 12},
+        {.name = "no JSON: pending without data",
+         .text = "c7",
+         .pending = true,
+         .asText = "d",
+         .asInt = -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UserPrefs::SetString("PREF_PENDING_NOTIFICATIONS_UnlockCampaignShowBoss", c.text);
         UserPrefs::Save();
         restart();
-        EXPECT_EQ(PendingActionsManager::hasPendingAction(PendingAction::UnlockCampaignShowBoss), c.pending);
-        EXPECT_EQ(PendingActionsManager::getActionData<std::string>(PendingAction::UnlockCampaignShowBoss, "d"), c.asText);
-        EXPECT_EQ(PendingActionsManager::getActionData<int>(PendingAction::UnlockCampaignShowBoss, -1), c.asInt);
+        EXPECT_EQ(PendingActionsManager::hasPendingAction(PendingAction::UnlockCampaignShowBoss),
+                  c.pending);
+        EXPECT_EQ(PendingActionsManager::getActionData<std::string>(
+                      PendingAction::UnlockCampaignShowBoss, "d"),
+                  c.asText);
+        EXPECT_EQ(
+            PendingActionsManager::getActionData<int>(PendingAction::UnlockCampaignShowBoss, -1),
+            c.asInt);
     }
     std::size_t noJson = 0;
     for (const auto& line : log.lines())
@@ -89,7 +107,9 @@ TEST_F(PendingActionsTest, PersistedSurvivesRestartUnpersistedIsLost) {
 
     restart();
     EXPECT_TRUE(PendingActionsManager::hasPendingAction(PendingAction::UnlockCampaignShowBoss));
-    EXPECT_EQ(PendingActionsManager::getActionData<std::string>(PendingAction::UnlockCampaignShowBoss, ""), "c7");
+    EXPECT_EQ(PendingActionsManager::getActionData<std::string>(
+                  PendingAction::UnlockCampaignShowBoss, ""),
+              "c7");
     EXPECT_TRUE(PendingActionsManager::hasPendingAction(PendingAction::Collection));
     EXPECT_FALSE(PendingActionsManager::hasPendingAction(PendingAction::ElixirUnlock));
     const PendingAction listed[] = {PendingAction::ElixirUnlock, PendingAction::Collection};
@@ -126,7 +146,9 @@ TEST_F(PendingActionsTest, TheComponentSavesWhenDestroyed) {
     engine::Object::destroy(&object);
     frame();
     restart();
-    EXPECT_EQ(PendingActionsManager::getActionData<std::string>(PendingAction::UnlockCampaignDifficulty, ""), "c2");
+    EXPECT_EQ(PendingActionsManager::getActionData<std::string>(
+                  PendingAction::UnlockCampaignDifficulty, ""),
+              "c2");
 }
 
 }  // namespace

@@ -89,10 +89,9 @@ void PushNotificationManager::calculateNotificationForWeeklyObjective() {
 void GameNotificationsManagerSingleton::awake() {
     Instance = this;
     try {
-        platform::CallLog::record("notifications", "initialize",
-                                  {{"id", CHANNEL_ID},
-                                   {"name", CHANNEL_NAME},
-                                   {"description", CHANNEL_DESCRIPTION}});
+        platform::CallLog::record(
+            "notifications", "initialize",
+            {{"id", CHANNEL_ID}, {"name", CHANNEL_NAME}, {"description", CHANNEL_DESCRIPTION}});
     } catch (const std::exception& e) {
         Logger::info(PushNotificationManager::LOG_PREFIX,
                      std::string("Error in starting notifications ") + e.what());
@@ -116,9 +115,11 @@ void NotificationsSettingsUI::awake() {
     if (slideAllowNotifications)
         slideAllowNotifications->isOn = PushNotificationManager::isEnableNotifications();
     if (togglerNewQuests)
-        togglerNewQuests->setIsOnWithoutNotify(PushNotificationManager::isEnableNotifications(T::Quests));
+        togglerNewQuests->setIsOnWithoutNotify(
+            PushNotificationManager::isEnableNotifications(T::Quests));
     if (toggleNewContent)
-        toggleNewContent->setIsOnWithoutNotify(PushNotificationManager::isEnableNotifications(T::NewContent));
+        toggleNewContent->setIsOnWithoutNotify(
+            PushNotificationManager::isEnableNotifications(T::NewContent));
     if (toggleArena)
         toggleArena->setIsOnWithoutNotify(PushNotificationManager::isEnableNotifications(T::Arena));
     if (slideAllowNotifications)

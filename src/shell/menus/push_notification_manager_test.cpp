@@ -3,10 +3,10 @@
 #include "core/services/date_utils.h"
 #include "core/services/time_span.h"
 #include "core/services/user_prefs.h"
-#include "shell/menus/menu_hooks.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/toggle.h"
+#include "shell/menus/menu_hooks.h"
 #include "shell/shell_test_fixture.h"
 #include "ui/check_slide_ui.h"
 
@@ -44,9 +44,12 @@ class PushNotificationTest : public ShellTest {
         auto* panel = world.engine.createObject("Notifications", root);
         auto* ui = root->addComponent<NotificationsSettingsUI>();
         ui->notificationsPanel = panel;
-        ui->slideAllowNotifications = world.engine.createObject("Allow", panel)->addComponent<CheckSlideUI>();
-        ui->togglerNewQuests = world.engine.createObject("Quests", panel)->addComponent<engine::Toggle>();
-        ui->toggleNewContent = world.engine.createObject("Content", panel)->addComponent<engine::Toggle>();
+        ui->slideAllowNotifications =
+            world.engine.createObject("Allow", panel)->addComponent<CheckSlideUI>();
+        ui->togglerNewQuests =
+            world.engine.createObject("Quests", panel)->addComponent<engine::Toggle>();
+        ui->toggleNewContent =
+            world.engine.createObject("Content", panel)->addComponent<engine::Toggle>();
         ui->toggleArena = world.engine.createObject("Arena", panel)->addComponent<engine::Toggle>();
         root->setActive(true);
         frame();
@@ -61,8 +64,9 @@ class PushNotificationTest : public ShellTest {
 TEST_F(PushNotificationTest, FirstPermissionWritesTheDefaultsOnce) {
     EXPECT_FALSE(PNM::isEnableNotifications());
     EXPECT_TRUE(PNM::hasPermission());
-    for (auto key : {PNM::PF_KEY_MOBILE_NOTIFICATION, PNM::PF_KEY_MOBILE_NOTIFICATION_QUEST,
-                     PNM::PF_KEY_MOBILE_NOTIFICATION_ARENA, PNM::PF_KEY_MOBILE_NOTIFICATION_INITIAL_ANDROID}) {
+    for (auto key :
+         {PNM::PF_KEY_MOBILE_NOTIFICATION, PNM::PF_KEY_MOBILE_NOTIFICATION_QUEST,
+          PNM::PF_KEY_MOBILE_NOTIFICATION_ARENA, PNM::PF_KEY_MOBILE_NOTIFICATION_INITIAL_ANDROID}) {
         SCOPED_TRACE(key);
         EXPECT_EQ(stored(key), 1);
         EXPECT_TRUE(prefs->HasKey(std::string(key) + "_DEV"));
@@ -98,8 +102,8 @@ TEST_F(PushNotificationTest, MasterSwitchStoresInOrderAndGreysTheToggles) {
     store->writes.clear();
     ui->slideAllowNotifications->onClick();  // off
     EXPECT_EQ(store->writes, (std::vector<std::string>{"PF_KEY_MOBILE_NOTIFICATION_ARENA_DEV",
-                                                         "PF_KEY_MOBILE_NOTIFICATION_QUEST_DEV",
-                                                         "PF_KEY_MOBILE_NOTIFICATION_DEV"}));
+                                                       "PF_KEY_MOBILE_NOTIFICATION_QUEST_DEV",
+                                                       "PF_KEY_MOBILE_NOTIFICATION_DEV"}));
     EXPECT_FALSE(PNM::isEnableNotifications());
     for (engine::Toggle* toggle : {ui->togglerNewQuests.get(), ui->toggleArena.get()}) {
         EXPECT_FALSE(toggle->interactable);
@@ -153,10 +157,12 @@ TEST_F(PushNotificationTest, TheWeeklyQuestNotificationIsDeliveredWhenTheQuestEn
     EXPECT_EQ(lines[0]["args"]["title"], "Quillmoor");
     EXPECT_EQ(lines[0]["args"]["body"], "You have a new weekly quest.");
     const std::string when = lines[0]["args"]["fireTime"];
-    EXPECT_TRUE(log.contains("PushNotificationManager - Created weekly push notification for " + when));
+    EXPECT_TRUE(
+        log.contains("PushNotificationManager - Created weekly push notification for " + when));
     const auto expected = DateUtils::add(DateUtils::localNow(), TimeSpan::fromSeconds(3600.0));
-    EXPECT_NEAR(static_cast<double>(DateUtils::toUnixMilliseconds(DateUtils::stringToDateTime(when))),
-                static_cast<double>(DateUtils::toUnixMilliseconds(expected)), 2000.0);
+    EXPECT_NEAR(
+        static_cast<double>(DateUtils::toUnixMilliseconds(DateUtils::stringToDateTime(when))),
+        static_cast<double>(DateUtils::toUnixMilliseconds(expected)), 2000.0);
 }
 
 }  // namespace

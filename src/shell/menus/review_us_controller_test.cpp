@@ -3,8 +3,8 @@
 #include "core/user/user_services.h"
 #include "engine/game_object.h"
 #include "shell/menus/menu_hooks.h"
-#include "shell/rate_game_manager.h"
 #include "shell/menus/menus_test_fixture.h"
+#include "shell/rate_game_manager.h"
 
 namespace qm::testing {
 namespace {
@@ -31,14 +31,19 @@ TEST_F(ReviewUsTest, EachAnswerClosesThenMovesTheState) {
         RateGameManager::State state;
     };
     const Case cases[] = {
-        {.name = "later", .click = &ReviewUsController::onClickLater, .state = RateGameManager::State::Later},
-        {.name = "no thanks", .click = &ReviewUsController::onClickNoThanks, .state = RateGameManager::State::Canceled},
+        {.name = "later",
+         .click = &ReviewUsController::onClickLater,
+         .state = RateGameManager::State::Later},
+        {.name = "no thanks",
+         .click = &ReviewUsController::onClickNoThanks,
+         .state = RateGameManager::State::Canceled},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RateGameManager::setState(RateGameManager::State::ToSelect);
         (review->*c.click)();
-        EXPECT_EQ(RateGameManager::getState(), RateGameManager::State::ToSelect) << "not before the close";
+        EXPECT_EQ(RateGameManager::getState(), RateGameManager::State::ToSelect)
+            << "not before the close";
         frames(5);
         EXPECT_EQ(RateGameManager::getState(), c.state);
         EXPECT_EQ(manager().getTopPopup(), nullptr);
@@ -51,9 +56,10 @@ TEST_F(ReviewUsTest, AgreeingRatesAndShowsTheReviewReward) {
     frames(6);
     EXPECT_EQ(RateGameManager::getState(), RateGameManager::State::Rated);
     EXPECT_EQ(requested, std::vector<std::string>{"RewardItem Popup@dialog"});
-    EXPECT_EQ(ManagerCallLog::calls(),
-              std::vector<std::string>{"RewardItemController.showReward(4fe333af17ff31fea7cf6b88 x 1, "
-                                       "pending_title_review_reward, pending_body_review_reward)"});
+    EXPECT_EQ(
+        ManagerCallLog::calls(),
+        std::vector<std::string>{"RewardItemController.showReward(4fe333af17ff31fea7cf6b88 x 1, "
+                                 "pending_title_review_reward, pending_body_review_reward)"});
     // No connection here: the request shows in the controller's refusal.
     EXPECT_TRUE(log.contains("UserReview is not sent"));
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "net/login_manager.h"
+#include "platform/url_opener.h"
 #include "shell/audio_manager.h"
 #include "shell/factory_popups.h"
 #include "shell/game_platform.h"
@@ -25,7 +26,6 @@
 #include "shell/menu_manager.h"
 #include "shell/menus/intro_popups.h"
 #include "shell/menus/menu_hooks.h"
-#include "platform/url_opener.h"
 #include "shell/resolution_manager.h"
 #include "shell/shell_settings.h"
 
@@ -46,11 +46,15 @@ void setActive(engine::GameObject* object, bool on) {
         object->setActive(on);
 }
 
-bool fullScreenNow() { return engine::Screen::fullScreen(); }
+bool fullScreenNow() {
+    return engine::Screen::fullScreen();
+}
 
 }  // namespace
 
-bool SettingsController::isEnableScreenSettings() { return !GamePlatform::isMobileDevice(); }
+bool SettingsController::isEnableScreenSettings() {
+    return !GamePlatform::isMobileDevice();
+}
 
 void SettingsController::setButtonVisible(engine::Button* button, bool visible) {
     if (button)
@@ -124,7 +128,8 @@ void SettingsController::setupSupport() {
     if (userId) {
         const auto status = DataStore::session().GetData<UserLoginStatus>();
         if (status && status->inventory) {
-            userId->setTextWithoutNotify(TextManager::getText("user_id", FormatArgs{status->inventory->user}));
+            userId->setTextWithoutNotify(
+                TextManager::getText("user_id", FormatArgs{status->inventory->user}));
             userId->gameObject().setActive(true);
         } else {
             userId->gameObject().setActive(false);
@@ -245,8 +250,8 @@ void SettingsController::update() {
     if (!menuController && engine::Input::getKeyUp(engine::KeyCode::Escape))
         onClickClose();
     // Without both toggles the update would do nothing, and start again every frame.
-    if (isEnableScreenSettings() && fullscreenT && winmodeT && fullScreenNow() != onFullScreenTogle &&
-        !onChangingTogleFullScreen)
+    if (isEnableScreenSettings() && fullscreenT && winmodeT &&
+        fullScreenNow() != onFullScreenTogle && !onChangingTogleFullScreen)
         updateScreenButons(fullScreenNow(), true);
 }
 
@@ -261,8 +266,12 @@ void SettingsController::openAfterClose(int viewType) {
         open();
 }
 
-void SettingsController::onClickSignIn() { openAfterClose(static_cast<int>(ViewType::SIGN_IN)); }
-void SettingsController::onClickSignUp() { openAfterClose(static_cast<int>(ViewType::SIGN_UP)); }
+void SettingsController::onClickSignIn() {
+    openAfterClose(static_cast<int>(ViewType::SIGN_IN));
+}
+void SettingsController::onClickSignUp() {
+    openAfterClose(static_cast<int>(ViewType::SIGN_UP));
+}
 void SettingsController::onClickChangePassword() {
     openAfterClose(static_cast<int>(ViewType::CHANGE_PASSWORD));
 }
@@ -284,7 +293,9 @@ void SettingsController::onClickQuit() {
                                 &SettingsController::exitApp, {}, "button_quit", "button_cancel");
 }
 
-void SettingsController::exitApp() { engine::Application::quit(); }
+void SettingsController::exitApp() {
+    engine::Application::quit();
+}
 
 void SettingsController::onClickSurrender() {
     onClickClose();
@@ -309,7 +320,9 @@ void SettingsController::onClickClose() {
     }
 }
 
-void SettingsController::hideSetting() { gameObject().setActive(false); }
+void SettingsController::hideSetting() {
+    gameObject().setActive(false);
+}
 
 bool SettingsController::findSettingsAndClose() {
     MenuManager* manager = MenuManager::Instance();
@@ -333,8 +346,8 @@ void SettingsController::onDestroy() {
     saveSound();
     if (NotificationManager* bus = NotificationManager::Instance()) {
         if (type == SettingsType::MENU)
-            bus->removeObserver(kRegistration,
-                                NotificationCallback::bind<&SettingsController::setupSupport>(this));
+            bus->removeObserver(
+                kRegistration, NotificationCallback::bind<&SettingsController::setupSupport>(this));
         auto refresh = NotificationCallback::bind<&SettingsController::setEmailAndUserName>(this);
         bus->removeObserver(kLoginSuccess, refresh);
         bus->removeObserver(kRegistration, refresh);
@@ -359,11 +372,17 @@ void EmotesSettingsController::awake() {
             label->setColor(disabledColor);
 }
 
-std::string TermsOfServiceLink::getUrl() const { return ShellSettings::get().links.termsOfService; }
+std::string TermsOfServiceLink::getUrl() const {
+    return ShellSettings::get().links.termsOfService;
+}
 
-void SettingsReportRef::onClick() { platform::UrlOpener::open(ShellSettings::get().links.forumAnnouncements); }
+void SettingsReportRef::onClick() {
+    platform::UrlOpener::open(ShellSettings::get().links.forumAnnouncements);
+}
 
-void CreditsController::start() { startTask(hideSettings()); }
+void CreditsController::start() {
+    startTask(hideSettings());
+}
 
 engine::Task CreditsController::hideSettings() {
     co_await engine::seconds(kHideSettingsDelay);

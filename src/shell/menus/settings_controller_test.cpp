@@ -54,10 +54,25 @@ TEST_F(SettingsTest, TheSpeedTogglesShowTheStoredSpeed) {
         bool on1, on2, on4;
     };
     const Case cases[] = {
-        {.name = "nothing stored: 1x", .stored = 0, .tutorial = false, .on1 = true, .on2 = false, .on4 = false},
+        {.name = "nothing stored: 1x",
+         .stored = 0,
+         .tutorial = false,
+         .on1 = true,
+         .on2 = false,
+         .on4 = false},
         {.name = "2x", .stored = 2, .tutorial = false, .on1 = false, .on2 = true, .on4 = false},
-        {.name = "3 switches on none", .stored = 3, .tutorial = false, .on1 = false, .on2 = false, .on4 = false},
-        {.name = "the tutorial shows 1x", .stored = 4, .tutorial = true, .on1 = true, .on2 = false, .on4 = false},
+        {.name = "3 switches on none",
+         .stored = 3,
+         .tutorial = false,
+         .on1 = false,
+         .on2 = false,
+         .on4 = false},
+        {.name = "the tutorial shows 1x",
+         .stored = 4,
+         .tutorial = true,
+         .on1 = true,
+         .on2 = false,
+         .on4 = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +113,8 @@ TEST_F(SettingsTest, VolumesDefaultAndMuteStoresZero) {
 TEST_F(SettingsTest, MobileHidesQuitAndTheScreenPanel) {
     for (bool mobile : {false, true}) {
         SCOPED_TRACE(mobile ? "mobile" : "desktop");
-        setDevice(mobile ? platform::RuntimePlatform::Android : platform::RuntimePlatform::LinuxPlayer);
+        setDevice(mobile ? platform::RuntimePlatform::Android
+                         : platform::RuntimePlatform::LinuxPlayer);
         SettingsController* settings = openSettings();
         EXPECT_EQ(shown(settings->quitButton), !mobile);
         EXPECT_EQ(settings->_panelScreen->activeSelf(), !mobile);
@@ -149,7 +165,9 @@ TEST_F(SettingsTest, SignOutAndQuitAskFirst) {
               {"sign_out_confirmation_body", "You will leave this account."},
               {"confirmation_title", "Are you sure?"},
               {"quit_confimation_body", "Quit the game?"},
-              {"button_ok", "OK"}, {"button_cancel", "Cancel"}, {"button_quit", "Quit"}});
+              {"button_ok", "OK"},
+              {"button_cancel", "Cancel"},
+              {"button_quit", "Quit"}});
     registerPopupTemplates();
     struct Case {
         const char* name;
@@ -157,10 +175,16 @@ TEST_F(SettingsTest, SignOutAndQuitAskFirst) {
         const char *title, *body, *yes;
     };
     const Case cases[] = {
-        {.name = "sign out", .click = &SettingsController::onClickSignOut, .title = "Sign out?",
-         .body = "You will leave this account.", .yes = "OK"},
-        {.name = "quit", .click = &SettingsController::onClickQuit, .title = "Are you sure?",
-         .body = "Quit the game?", .yes = "Quit"},
+        {.name = "sign out",
+         .click = &SettingsController::onClickSignOut,
+         .title = "Sign out?",
+         .body = "You will leave this account.",
+         .yes = "OK"},
+        {.name = "quit",
+         .click = &SettingsController::onClickQuit,
+         .title = "Are you sure?",
+         .body = "Quit the game?",
+         .yes = "Quit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,14 +246,16 @@ TEST_F(SettingsTest, TheEmoteSwitchGreysOutDuringTheTutorial) {
         root->setActive(true);
         EXPECT_EQ(emotes->startingColor, engine::Color::white());
         EXPECT_EQ(emotes->onToggle->interactable, !tutorial);
-        EXPECT_EQ(emotes->title->color(), tutorial ? emotes->disabledColor : engine::Color::white());
+        EXPECT_EQ(emotes->title->color(),
+                  tutorial ? emotes->disabledColor : engine::Color::white());
     }
 }
 
 TEST_F(SettingsTest, TheLinksOpenTheConfiguredPages) {
     auto* object = world.engine.createObject("Links", world.canvas);
     object->addComponent<SettingsReportRef>()->onClick();
-    EXPECT_EQ(object->addComponent<TermsOfServiceLink>()->getUrl(), ShellSettings::get().links.termsOfService);
+    EXPECT_EQ(object->addComponent<TermsOfServiceLink>()->getUrl(),
+              ShellSettings::get().links.termsOfService);
     const auto lines = calls();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["args"]["url"], ShellSettings::get().links.forumAnnouncements);
