@@ -168,16 +168,21 @@ void HeaderItemUI::finishIconFlightTo(int amount, bool amountAdded, engine::Game
                       [icon](const engine::Ref<engine::GameObject>& r) { return r.get() == icon; });
         engine::Object::destroy(icon);
     }
-    if (gameObject().activeInHierarchy() && monetizationController) {
-        const int shown = monetizationController->shownAmount();
-        // 64 bits, narrowed on purpose: the counters hold 32-bit amounts.
-        if (amountAdded)
-            animNumbers(static_cast<int>(std::int64_t{shown} - amount), shown);
-        else
-            animNumbers(shown, static_cast<int>(std::int64_t{shown} + amount));
-    } else {
+    if (gameObject().activeInHierarchy() && monetizationController)
+        animNumbers(amount, amountAdded);
+    else
         onFinishAnimNumbers();
-    }
+}
+
+void HeaderItemUI::animNumbers(int amount, bool amountAdded) {
+    if (!monetizationController)
+        return;
+    const int shown = monetizationController->shownAmount();
+    // 64 bits, narrowed on purpose: the counters hold 32-bit amounts.
+    if (amountAdded)
+        animNumbers(static_cast<int>(std::int64_t{shown} - amount), shown);
+    else
+        animNumbers(shown, static_cast<int>(std::int64_t{shown} + amount));
 }
 
 void HeaderItemUI::animNumbers(int from, int to) {

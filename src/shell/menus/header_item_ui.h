@@ -83,6 +83,9 @@ class HeaderItemUI : public engine::Component {
     engine::Vector2 getFlyToLocation() const;
     std::vector<engine::Vector2> getFlyWayPoints() const { return waypoints; }
     void finishIconFlightTo(int amount, bool amountAdded, engine::GameObject* icon);
+    // From the shown amount t: t - amount -> t when the amount was already added, else
+    // t -> t + amount.
+    void animNumbers(int amount, bool amountAdded);
     void animNumbers(int from, int to);
     void enableUpdates(bool updates);
     void setOnTopLayer();

@@ -2,7 +2,9 @@
 
 #include "core/user/user_services.h"
 #include "engine/game_object.h"
+#include "engine/ui/button.h"
 #include "shell/menus/menu_hooks.h"
+#include "shell/menus/menu_templates.h"
 #include "shell/menus/menus_test_fixture.h"
 #include "shell/rate_game_manager.h"
 
@@ -62,6 +64,21 @@ TEST_F(ReviewUsTest, AgreeingRatesAndShowsTheReviewReward) {
                                  "pending_title_review_reward, pending_body_review_reward)"});
     // No connection here: the request shows in the controller's refusal.
     EXPECT_TRUE(log.contains("UserReview is not sent"));
+}
+
+// The permission popup from our template: either button closes it.
+TEST_F(ReviewUsTest, ThePermissionPopupClosesOnEitherAnswer) {
+    registerMenuTemplates();
+    for (const char* answer : {"Panel/Accept", "Panel/Cancel"}) {
+        SCOPED_TRACE(answer);
+        engine::GameObject* popup = open(ViewType::NOTIFICATION_PERMISSION, false, 20);
+        ASSERT_NE(popup, nullptr);
+        engine::GameObject* button = popup->find(answer);
+        ASSERT_NE(button, nullptr);
+        button->getComponent<engine::Button>()->press();
+        advance(0.5);
+        EXPECT_EQ(manager().getPopup(ViewType::NOTIFICATION_PERMISSION), nullptr);
+    }
 }
 
 }  // namespace
