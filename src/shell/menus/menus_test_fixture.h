@@ -11,6 +11,7 @@
 #include "core/user/user_services.h"
 #include "shell/menus/menu_hooks.h"
 #include "shell/view_test_fixture.h"
+#include "ui/back_button.h"
 
 namespace qm::testing {
 
@@ -24,6 +25,9 @@ class MenusTest : public ViewTest {
     void TearDown() override {
         MenuHooks::restoreDefaults();
         ViewTest::TearDown();
+        // The header's back button registers itself process-wide.
+        BackButton::instance = nullptr;
+        BackButton::_action = {};
         TextEnvironment::archiveEntry = {};
         TextManager::reset();
     }
