@@ -11,6 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "shell/header_counter.h"
+#include "shell/view_hooks.h"
 #include "ui/anim_number.h"
 
 namespace qm {
@@ -48,14 +50,25 @@ std::string_view HeaderCurrencyCounter::resourceName() const {
 }
 
 int HeaderCurrencyCounter::realAmount() const {
+    if (external_)
+        return external_->getAmountResource();
     const auto status = DataStore::session().GetData<UserLoginStatus>();
     if (!status || !status->userResources)
         return 0;
     return status->userResources->getResourceCount(resourceName());
 }
 
+int HeaderCurrencyCounter::shownAmount() const {
+    return external_ ? external_->getCurrentAmount() : shown_;
+}
+
 void HeaderCurrencyCounter::setShownAmount(int amount) {
     shown_ = amount;
+    if (external_) {
+        external_->setCurrentAmount(amount);
+        external_->setText(amount);
+        return;
+    }
     if (amountText)
         amountText->setText(std::to_string(amount));
 }
@@ -69,11 +82,14 @@ void HeaderCurrencyCounter::refresh() {
 }
 
 void HeaderCurrencyCounter::onResources() {
-    if (updates_)
+    // An attached counter follows the resources itself.
+    if (updates_ && !external_)
         refresh();
 }
 
 void HeaderCurrencyCounter::awake() {
+    if (const auto& attach = ShellViewHooks::current().attachHeaderCounter)
+        external_ = attach(gameObject(), amountText.get(), std::string(resourceName()));
     refresh();
     listener_ = UserResourcesChanged::bind<&HeaderCurrencyCounter::onResources>(this);
     if (NotificationManager* bus = NotificationManager::Instance())

@@ -3,7 +3,8 @@
 //
 // HeaderCurrencyCounter shows one currency of the user (the session's resources): it follows
 // every resource change while its updates are on; the shown amount can be set apart from the
-// real one (a reward subtracted before its flight). The market's counters derive from it.
+// real one (a reward subtracted before its flight). When the market attaches its own counter to
+// the item (ShellViewHooks::attachHeaderCounter), every step goes to that one instead.
 //
 // HeaderItemUI is on each counter and on the glory-path and open-pack buttons:
 //   startIconFlightTo (Flying: drawn on "OverTopmostHUD", the counter paused) ->
@@ -30,6 +31,7 @@ class Canvas;
 }  // namespace engine
 class AnimNumber;
 class HeaderButtonHighlightOnView;
+class HeaderCounter;
 
 enum class GUIMonetizationType { GOLD = 0, SILVER = 1, ESSENCE = 2, SHARDS = 3, EMERALDS = 4 };
 std::string_view guiMonetizationTypeName(GUIMonetizationType type);
@@ -42,7 +44,7 @@ class HeaderCurrencyCounter : public engine::Component {
     // The resource name of the type in the user's resources ("Gold", "CraftingEssence", ...).
     std::string_view resourceName() const;
     virtual int realAmount() const;
-    virtual int shownAmount() const { return shown_; }
+    virtual int shownAmount() const;
     virtual void setShownAmount(int amount);
     virtual void enableUpdates(bool updates);
     bool updatesEnabled() const { return updates_; }
@@ -54,6 +56,7 @@ class HeaderCurrencyCounter : public engine::Component {
 
   private:
     void onResources();
+    HeaderCounter* external_ = nullptr;
     int shown_ = 0;
     bool updates_ = true;
     UserResourcesChanged listener_;
