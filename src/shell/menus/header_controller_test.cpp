@@ -9,9 +9,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "shell/header_counter.h"
 #include "shell/menus/header_item_ui.h"
 #include "shell/menus/menu_services.h"
 #include "shell/menus/menus_test_fixture.h"
+#include "shell/view_hooks.h"
 #include "ui/anim_number.h"
 
 namespace qm::testing {
@@ -257,6 +259,67 @@ TEST_F(HeaderTest, AHighlightButtonIsLitAndDisabledOnItsOwnView) {
     highlight->checkShowHighLight(ViewType::MAIN);
     EXPECT_FALSE(highlight->highlight->activeSelf());
     EXPECT_TRUE(button->interactable);
+}
+
+// A counter the market attaches: the header drives it instead of its own stand-in.
+class MarketCounter : public HeaderCounter {
+  public:
+    int getAmountResource() const override { return real; }
+    int getCurrentAmount() const override { return current; }
+    void setCurrentAmount(int amount) override { current = amount; }
+    void setText(int amount) override { text = amount; }
+    void addAmount(int amount) override { current += amount; }
+    void enableUpdate(bool enable) override { updates = enable; }
+    void updateText() override {
+        current = real;
+        text = real;
+        ++refreshes;
+    }
+    int real = 500, current = 0, text = 0, refreshes = 0;
+    bool updates = true;
+};
+
+class HeaderWithMarketTest : public MenusTest {
+  protected:
+    void SetUp() override {
+        MenusTest::SetUp();
+        ShellViewHooks::current().attachHeaderCounter =
+            [this](engine::GameObject&, engine::Text*,
+                   const std::string& resource) -> HeaderCounter* {
+            return resource == "Gold" ? &gold : nullptr;
+        };
+        MenuServices::install();
+        useRegistryTemplates();
+        registerView("Collections View");
+        MenuServices::addHeader(*menus);
+        frame();
+        header = HeadersInstanceUI::getHeader();
+    }
+    void TearDown() override {
+        MenuServices::uninstall();
+        MenusTest::TearDown();
+    }
+    MarketCounter gold;
+    HeaderController* header = nullptr;
+};
+
+TEST_F(HeaderWithMarketTest, TheMarketsCounterIsDrivenInsteadOfTheStandIn) {
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(gold.refreshes, 1) << "refreshed when the header woke";
+    Reward reward;
+    reward.resources = {{"Gold", 50}};
+    header->removeRewardValues(&reward);
+    EXPECT_EQ(gold.current, 450);
+    EXPECT_EQ(gold.text, 450);
+    HeaderItemUI* item = header->getHeaderItem("Gold");
+    item->startIconFlightTo(nullptr);
+    EXPECT_FALSE(gold.updates);
+    item->finishIconFlightTo(50, false, nullptr);
+    EXPECT_EQ(item->numberAnimation->_from, 450);
+    EXPECT_EQ(item->numberAnimation->_to, 500);
+    open(ViewType::COLLECTION);
+    EXPECT_TRUE(gold.updates);
+    EXPECT_EQ(gold.refreshes, 2) << "every view change refreshes it";
 }
 
 }  // namespace

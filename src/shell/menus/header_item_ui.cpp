@@ -75,9 +75,16 @@ void HeaderCurrencyCounter::setShownAmount(int amount) {
 
 void HeaderCurrencyCounter::enableUpdates(bool updates) {
     updates_ = updates;
+    if (external_)
+        external_->enableUpdate(updates);
 }
 
 void HeaderCurrencyCounter::refresh() {
+    if (external_) {
+        external_->updateText();
+        shown_ = external_->getCurrentAmount();
+        return;
+    }
     setShownAmount(realAmount());
 }
 

@@ -109,7 +109,8 @@ void MenuServices::uninstall() {
 }
 
 engine::GameObject* MenuServices::addHeader(engine::GameObject& menusRoot) {
-    if (engine::GameObject* existing = menusRoot.find("Header"))
+    if (engine::GameObject* existing = menusRoot.find("Header");
+        existing && !existing->isDestroyed())
         return existing;
     auto& engine = engine::Engine::current();
     if (!engine.hasTemplate("Header"))
