@@ -63,8 +63,7 @@ class StartupTest : public ViewTest {
             if (NotificationManager* bus = NotificationManager::Instance())
                 bus->removeObserver(name, callback);
         watchers.clear();
-        if (startup)
-            engine::Object::destroy(startup.get());
+        dropJoin();
         if (errorObject)
             engine::Object::destroy(errorObject.get());
         if (GameSession::Exists())
@@ -91,13 +90,22 @@ class StartupTest : public ViewTest {
 
     // The start-up object alone (no films, no InitLegal): the join and the game initialisation.
     InitLoginAndDownload* makeJoin() {
-        engine::GameObject* gameObject = world.engine.createObject("InitGame");
-        initGame = gameObject->addComponent<InitGame>();
+        dropJoin();
+        gameObject_ = world.engine.createObject("InitGame");
+        initGame = gameObject_->addComponent<InitGame>();
         startup = world.engine.createObject("Startup");
         startup->addComponent<MaintenanceCheck>();
         join = startup->addComponent<InitLoginAndDownload>();
         join->initGame = initGame;
         return join;
+    }
+    // Destroys the start-up objects of an earlier case, their tasks with them.
+    void dropJoin() {
+        if (startup)
+            engine::Object::destroy(startup.get());
+        if (gameObject_)
+            engine::Object::destroy(gameObject_.get());
+        frame();
     }
     LoginManager& login() { return *LoginManager::Instance(); }
     void versionChecked() { CheckClientVersionService::doVersionAction(); }
@@ -148,6 +156,7 @@ class StartupTest : public ViewTest {
     }
 
     engine::Ref<engine::GameObject> startup;
+    engine::Ref<engine::GameObject> gameObject_;
     engine::Ref<engine::GameObject> errorObject;
     InitLoginAndDownload* join = nullptr;
     InitGame* initGame = nullptr;
