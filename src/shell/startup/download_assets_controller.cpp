@@ -87,8 +87,11 @@ void DownloadAssetsController::startDownload() {
     justPaused = false;
     InitLoginAndDownload::log(this, "downloading startDownload");
     const std::int64_t megabytes = getToDownloadMB();
-    if (platform::Device::info().isMobile() &&
-        platform::Device::freeDiskSpaceMB() < megabytes + SPARE_MB) {
+    const platform::DeviceInfo& device = platform::Device::info();
+    // The device's figure (its file may stand in for a phone), else the disk's live one.
+    const std::int64_t freeMB =
+        device.freeDiskMB >= 0 ? device.freeDiskMB : platform::Device::freeDiskSpaceMB();
+    if (device.isMobile() && freeMB < megabytes + SPARE_MB) {
         InitLoginAndDownload::log(this, "downloading startDownload No Space on Device");
         FactoryPopups::CreateMessagePopup(
             TextManager::getText("no_space_device_body",
