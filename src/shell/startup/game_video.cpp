@@ -11,6 +11,7 @@
 #include "engine/assets/asset.h"
 #include "shell/asset_manager.h"
 #include "shell/audio_manager.h"
+#include "shell/startup/init_login_and_download.h"
 #include "shell/startup/video_subtitles_ui.h"
 
 namespace qm {
@@ -66,6 +67,7 @@ void GameVideo::prepare() {
 }
 
 void GameVideo::onStartedPlayer() {
+    InitLoginAndDownload::log(this, "video started");
     state = State::Playing;
     // The scene task of a started film: one zero-second step, nothing else.
     startTask([]() -> engine::Task { co_await engine::seconds(0); });
@@ -74,6 +76,7 @@ void GameVideo::onStartedPlayer() {
 }
 
 void GameVideo::onEndOfFilm() {
+    InitLoginAndDownload::log(this, "video ended");
     state = State::Finished;
     finishShowingVideo();
     if (videoSubtitles)

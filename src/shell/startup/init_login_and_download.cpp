@@ -11,6 +11,7 @@
 #include "net/check_client_version_service.h"
 #include "net/error_manager.h"
 #include "net/game_session.h"
+#include "net/hm_config.h"
 #include "net/login_manager.h"
 #include "net/maintenance_check.h"
 #include "net/session_hooks.h"
@@ -265,6 +266,9 @@ void InitLoginAndDownload::onFinishPlayingLogo() {
 
 void InitLoginAndDownload::onFinishCheckingVersion() {
     log(this, "onFinishCheckingVersion");
+    LogTime::start("downloadJsons");
+    // The environment is known by now (the session set it up): the archive comes from there.
+    JsonsServerLoader::hooks().jsonUrl = HMConfig::jsonUrl;
     JsonsServerLoader::startDownload();
     checkFinishLoginAndDownloading();
 }

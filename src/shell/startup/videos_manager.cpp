@@ -44,6 +44,7 @@ void VideosManager::onDestroy() {
 }
 
 bool VideosManager::checkHasToPlayLogoVideo(std::function<void()> onFinish) {
+    InitLoginAndDownload::log(this, "checkHasToPlayLogoVideo");
     onFinishPlayingLogoVideo = std::move(onFinish);
     if (!hasToPlayLogoVideo || !logoVideo) {
         hasToPlayLogoVideo = false;
