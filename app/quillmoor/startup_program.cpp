@@ -218,21 +218,20 @@ int runStartup(const StartupOptions& o) {
             }
             if (o.dump)
                 std::fputs(engine::TreeDump::dump(engine).c_str(), stdout);
-            if (!startupOver()) {
-                std::printf("%s\n", viewStackLine().c_str());
+            const bool over = startupOver();
+            std::printf("%s\n", viewStackLine().c_str());
+            if (!over) {
                 std::printf("start-up did not finish: state=%s\n", stateText().c_str());
                 code = 1;
-            } else {
-                std::printf("%s\n", viewStackLine().c_str());
-                if (!o.png.empty()) {
-                    if (const std::string error =
-                            render::renderToPng(engine, o.width, o.height, o.png);
-                        !error.empty()) {
-                        std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
-                        code = 1;
-                    } else {
-                        std::printf("png: %s\n", o.png.c_str());
-                    }
+            }
+            // Also when it did not finish: the picture shows where it stopped.
+            if (!o.png.empty()) {
+                if (const std::string error = render::renderToPng(engine, o.width, o.height, o.png);
+                    !error.empty()) {
+                    std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+                    code = 1;
+                } else {
+                    std::printf("png: %s\n", o.png.c_str());
                 }
             }
             std::fflush(stdout);

@@ -42,6 +42,7 @@ const Color kPanel{50 / 255.f, 48 / 255.f, 60 / 255.f, 1.f};
 const Color kBarBack{25 / 255.f, 25 / 255.f, 30 / 255.f, 1.f};
 const Color kBarFill{90 / 255.f, 170 / 255.f, 110 / 255.f, 1.f};
 const Color kPrimary{60 / 255.f, 110 / 255.f, 200 / 255.f, 1.f};
+const Color kClickArea{0.f, 0.f, 0.f, 0.f};
 
 // The download popup: a 1000 x 360 panel, its title, the 800 x 40 bar and the percentage.
 constexpr Vector2 kDownloadPanel{1000.f, 360.f};
@@ -78,8 +79,8 @@ void downloadingAssetsPopup(GameObject& g) {
     UiFactory::place(slider->gameObject(), {0.f, 0.f}, kBarSize);
     auto* bar = slider->gameObject().addComponent<ProgressLoadingUI>();
     bar->_progressBar = slider;
-    if (auto* fill = slider->gameObject().getComponentInChildren<engine::Image>())
-        fill->setColor(kBarBack);
+    for (engine::Image* part : slider->gameObject().getComponentsInChildren<engine::Image>(true))
+        part->setColor(part->gameObject().name() == "Fill" ? kBarFill : kBarBack);
     download->progressBar = bar;
     download->textToDownload = label("TextToDownload", body, "", 34, {300.f, 60.f}, {0.f, -90.f});
     download->textPercentage = label("TextPercentage", body, "", 24, {300.f, 40.f}, {0.f, -140.f});
@@ -88,8 +89,8 @@ void downloadingAssetsPopup(GameObject& g) {
 void introVideo(GameObject& g) {
     g.ensureRectTransform();
     UiFactory::stretch(g);
-    engine::Image* black = g.addComponent<engine::Image>();
-    black->setColor(Color{0.f, 0.f, 0.f, 1.f});
+    // Clear: it only takes the clicks; the film draws on the camera's near plane.
+    g.addComponent<engine::Image>()->setColor(kClickArea);
     auto* player = g.addComponent<engine::VideoPlayer>();
     auto* film = g.addComponent<IntroVideo>();
     film->video = player;
@@ -133,7 +134,7 @@ void buildMain(engine::Scene& scene, const std::function<void(engine::Scene&)>& 
     manager->templateIntroVideo = "Intro Video";
     GameObject* logo = UiFactory::object("Logo Video", videos);
     UiFactory::stretch(*logo);
-    logo->addComponent<engine::Image>()->setColor(Color{0.f, 0.f, 0.f, 1.f});
+    logo->addComponent<engine::Image>()->setColor(kClickArea);
     auto* logoFilm = logo->addComponent<LogoVideo>();
     logoFilm->video = logo->addComponent<engine::VideoPlayer>();
     logoFilm->clipAddress = "video_logo";
