@@ -93,6 +93,18 @@ void InitLoginAndDownload::awake() {
     }
 }
 
+void InitLoginAndDownload::update() {
+    // The archive's two load-time spans: asked to arrived, arrived to parsed.
+    using Loader = JsonsServerLoader::state;
+    if (LogTime::isRunning("downloadJsons") &&
+        JsonsServerLoader::currentState() >= Loader::Unzipping) {
+        LogTime::end("downloadJsons");
+        LogTime::start("unzipJsons");
+    }
+    if (LogTime::isRunning("unzipJsons") && JsonsServerLoader::hasfinishedLoading())
+        LogTime::end("unzipJsons");
+}
+
 void InitLoginAndDownload::registerEvents() {
     NotificationManager* bus = NotificationManager::Instance();
     if (!bus)

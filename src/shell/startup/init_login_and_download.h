@@ -68,6 +68,7 @@ class InitLoginAndDownload : public engine::Component {
     void showLoadingDialog();
 
     void awake() override;
+    void update() override;
     void onDestroy() override;
 
   private:
