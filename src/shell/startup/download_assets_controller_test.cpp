@@ -69,6 +69,7 @@ TEST_F(DownloadTest, OnCarrierDataNothingDownloadsBeforeTheButton) {
             return std::nullopt;
         return tableJson({{"carrier_download_notification_body", "Get {0} MB"}});
     };
+    TextManager::reset();  // English, whatever an earlier test chose
     TextManager::loadTranslation(LoadFrom::Remote);
     TextEnvironment::archiveEntry = nullptr;
     DownloadAssetsController* download = openPopup();
@@ -122,6 +123,29 @@ TEST_F(DownloadTest, OnAPhoneTheFreeSpaceMustHoldTheDownloadAndTenMegabytes) {
         frames(2);
         log.clear();
     }
+}
+
+TEST_F(DownloadTest, AfterAResumeTheErrorListenerStaysOffForThreeSeconds) {
+    newContentBytes = 0;
+    DownloadAssetsController* download = openPopup();
+    ASSERT_TRUE(download);
+    advance(0.2);  // past the start check, whose start clears the flag
+    std::vector<bool> listening;
+    ErrorManager::assetErrorListener = [&](bool listen) { listening.push_back(listen); };
+    download->onApplicationPause(true);  // going to the background
+    download->onApplicationPause(false);  // back
+    EXPECT_TRUE(download->justPaused);
+    EXPECT_EQ(listening, (std::vector<bool>{false}));
+    EXPECT_TRUE(logged("downloading checkStartDownload focus:True"));
+    EXPECT_TRUE(logged("downloading ccontinueFromPause"));
+    EXPECT_TRUE(logged("downloading pauseApp"));
+    advance(2.9);
+    EXPECT_TRUE(download->justPaused) << "still inside the grace period";
+    advance(0.2);
+    EXPECT_FALSE(download->justPaused);
+    EXPECT_EQ(listening, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(logged("downloading ccontinueFromPause set error"));
+    ErrorManager::assetErrorListener = {};
 }
 
 }  // namespace

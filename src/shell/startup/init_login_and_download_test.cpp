@@ -6,6 +6,7 @@
 
 #include "core/services/user_prefs.h"
 #include "engine/engine.h"
+#include "engine/ui/button.h"
 #include "shell/define_views.h"
 #include "shell/startup/startup_test_fixture.h"
 
@@ -245,6 +246,35 @@ TEST_F(JoinTest, FramePacingFollowsThePlatform) {
         EXPECT_EQ(engine::Application::targetFrameRate(), c.fps);
         engine::Object::destroy(startup.get());
         frame();
+    }
+}
+
+TEST_F(JoinTest, TheWelcomeViewsGuestButtonLogsInOrGoesOn) {
+    struct Case {
+        const char* name;
+        LoginManagerStatus status;
+        LoginManagerStatus after;
+        bool finished;
+    };
+    for (const Case& c : {Case{"not logged in: a guest login", LoginManagerStatus::NOT_LOGGED_IN,
+                               LoginManagerStatus::LOGGING_IN, false},
+                          Case{"logged in: the start-up goes on", LoginManagerStatus::LOGGED_IN,
+                               LoginManagerStatus::LOGGED_IN, true}}) {
+        SCOPED_TRACE(c.name);
+        restart();
+        makeJoin();
+        login().status = c.status;
+        engine::GameObject* welcome = open(ViewType::WELCOME_VIEW);
+        ASSERT_TRUE(welcome);
+        auto* button = welcome->find("GuestButton")->getComponent<engine::Button>();
+        ASSERT_TRUE(button);
+        button->onClick.invoke();
+        EXPECT_EQ(login().status, c.after);
+        EXPECT_EQ(join->currentState() == S::Finish, c.finished);
+        open(ViewType::MAIN);  // the view manager reopens nothing it shows already
+        manager().removeAllPopupsAndViews();
+        manager().clearViewsHistory();
+        frames(2);
     }
 }
 

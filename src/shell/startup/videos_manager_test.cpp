@@ -5,7 +5,14 @@
 #include "core/services/user_prefs.h"
 #include "engine/engine.h"
 #include "engine/video/video_player.h"
+#include "core/text/text_environment.h"
+#include "core/text/text_manager.h"
+#include "core/text/text_test_fixture.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
 #include "shell/startup/game_video.h"
+#include "shell/startup/video_subtitles_ui.h"
+#include "shell/subtitle.h"
 #include "shell/startup/startup_test_fixture.h"
 
 namespace qm::testing {
@@ -128,6 +135,44 @@ TEST_F(VideosTest, TheIntroIsDueOnceAtTheStartCheckpoint) {
         engine::Object::destroy(videosObject.get());
         frame();
     }
+}
+
+TEST_F(VideosTest, TouchingSubtitleLinesSwitchInTheFrameTheFirstEnds) {
+    TextEnvironment::archiveEntry = [](const std::string& name) -> std::optional<std::string> {
+        if (name != "English")
+            return std::nullopt;
+        return tableJson({{"intro_line_1", "first"}, {"intro_line_2", "second"}});
+    };
+    TextManager::reset();  // English, whatever an earlier test chose
+    TextManager::loadTranslation(LoadFrom::Remote);
+    TextEnvironment::archiveEntry = nullptr;
+    engine::GameObject* object = world.engine.createUIObject("Subtitles");
+    auto* line = engine::UiFactory::text("Line", object, "", 20, {400.f, 40.f});
+    auto* ui = object->addComponent<VideoSubtitlesUI>();
+    ui->subtitleText = line;
+    auto* player = object->addComponent<engine::VideoPlayer>();
+    player->setClip(std::make_shared<engine::VideoClip>("intro", 5.0, 64, 36, 30));
+    const auto subtitle = [](const char* start, const char* end, const char* key) {
+        auto s = std::make_shared<Subtitle>();
+        s->start = start;
+        s->end = end;
+        s->textKey = key;
+        return s;
+    };
+    ui->play({subtitle("00:00:00.500", "00:00:01", "intro_line_1"),
+              subtitle("00:00:01", "00:00:02", "intro_line_2")},
+             player);
+    player->play();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 150; ++i) {
+        world.engine.step(0.02);
+        const std::string now = line->gameObject().activeSelf() ? line->text() : "";
+        if (shown.empty() || shown.back() != now)
+            shown.push_back(now);
+    }
+    // Nothing shows between the two lines.
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "first", "second", ""}));
+    engine::Object::destroy(object);
 }
 
 }  // namespace
