@@ -9,6 +9,8 @@
 //
 //   quillmoor [--window | --headless] [--screen WxH] [--dt S] [--png FILE] [--dump]
 //             [--timeout S] [--server=NAME ...]
+//   quillmoor --headless --script FILE [--out DIR] [--events NAME,...]   (script_mode.h: once
+//             the start-up is over; with --showcase, on the showcase screen)
 //   quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]
 //             [--input FILE] [--dump] [--png FILE]
 #include <charconv>
@@ -33,6 +35,7 @@
 #include "render/free_type_fonts.h"
 #include "render/offscreen_renderer.h"
 #include "render/window.h"
+#include "script_mode.h"
 #include "showcase.h"
 #include "startup_program.h"
 
@@ -131,6 +134,7 @@ struct Options {
     bool showcase = false;
     double timeout = 60.0;
     std::vector<std::string> settings;
+    qm::app::ScriptModeOptions script;
 };
 
 // The environment settings the start-up reads (HMConfig, NetSettings), taken out of argv.
@@ -265,6 +269,14 @@ int runHeadless(const Options& o, int frames) {
         script.feed(f, driver);
         driver.step();
     }
+    if (!o.script.file.empty()) {
+        qm::app::ScriptModeOptions scriptMode = o.script;
+        scriptMode.dt = o.dt;
+        scriptMode.width = o.width;
+        scriptMode.height = o.height;
+        if (const int code = qm::app::runScriptMode(engine, scriptMode); code != 0)
+            return code;
+    }
     if (o.dump)
         std::fputs(TreeDump::dump(engine).c_str(), stdout);
     if (!o.png.empty()) {
@@ -288,6 +300,7 @@ int main(int argc, char** argv) {
         "usage: quillmoor [--window | --headless] [--screen WxH] [--dt S] [--png FILE] [--dump]\n"
         "                 [--timeout S] [--server=NAME] [--local-ws-port=N] "
         "[--local-http-port=N]\n"
+        "       quillmoor --headless --script FILE [--out DIR] [--events NAME,...]\n"
         "       quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]\n"
         "                 [--input FILE] [--dump] [--png FILE]\n"
         "       quillmoor --demo");
@@ -306,6 +319,12 @@ int main(int argc, char** argv) {
     app.add_option("--input", o.input, "input script: one JSON event per line");
     app.add_flag("--dump", o.dump, "print the tree after the last frame");
     app.add_option("--png", o.png, "write the last frame to this PNG file");
+    app.add_option("--script", o.script.file,
+                   "headless: run the steps of this client script once started (exit 2 for a bad "
+                   "step, 1 for an until that timed out)");
+    app.add_option("--out", o.script.outDir, "the folder of the script's shots (default: here)");
+    app.add_option("--events", o.script.events, "bus events the script prints, NAME,...")
+        ->delimiter(',');
     app.add_flag("!--no-mouse-touch", o.mouseAsTouch,
                  "in the window, the left mouse button does not also show as finger 0");
     if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
@@ -319,6 +338,8 @@ int main(int argc, char** argv) {
     if (o.window && o.headless)
         return qm::platform::finish(
             qm::platform::usageError(app, "--window and --headless exclude each other"));
+    if (!o.script.file.empty() && !o.headless)
+        return qm::platform::finish(qm::platform::usageError(app, "--script runs with --headless"));
     if (o.demo) {
         qm::Logger::info("Quillmoor", "client starting");
         qm::installComputerPlayer();
@@ -339,6 +360,10 @@ int main(int argc, char** argv) {
         startup.timeoutSeconds = o.timeout;
         startup.mouseAsTouch = o.mouseAsTouch;
         startup.settings = o.settings;
+        startup.script = o.script;
+        startup.script.dt = o.dt;
+        startup.script.width = o.width;
+        startup.script.height = o.height;
         if (!startup.window && !o.headless)
             std::fprintf(stderr, "quillmoor: no display: running the start-up headless\n");
         return qm::app::runStartup(startup);

@@ -224,6 +224,8 @@ int runStartup(const StartupOptions& o) {
                 std::printf("start-up did not finish: state=%s\n", stateText().c_str());
                 code = 1;
             }
+            if (over && !o.script.file.empty())
+                code = runScriptMode(engine, o.script);
             // Also when it did not finish: the picture shows where it stopped.
             if (!o.png.empty()) {
                 if (const std::string error = render::renderToPng(engine, o.width, o.height, o.png);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "script_mode.h"
+
 namespace qm::app {
 
 struct StartupOptions {
@@ -25,6 +27,8 @@ struct StartupOptions {
     bool mouseAsTouch = true;
     // --server=NAME and the other environment settings, passed on as they came.
     std::vector<std::string> settings;
+    // Headless: the client script run once start-up is over (its exit code is the program's).
+    ScriptModeOptions script;
 };
 
 int runStartup(const StartupOptions& options);
