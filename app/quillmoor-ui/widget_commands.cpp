@@ -12,6 +12,12 @@
 
 namespace qm::tools {
 
+std::filesystem::path sampleAssetsFolder() {
+    if (const char* dir = std::getenv("QM_ASSETS_DIR"); dir && *dir)
+        return dir;
+    return QM_DEFAULT_ASSETS_DIR;
+}
+
 UiToolResult finished(int code, std::string out, std::string err) {
     UiToolResult r;
     r.exitCode = code;
@@ -64,6 +70,8 @@ std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& arg
         return runIconTextCommand(rest);
     if (args[0] == "title")
         return runTitleCommand(rest);
+    if (args[0] == "battle")
+        return runBattleCommand(rest);
     return std::nullopt;
 }
 

@@ -34,10 +34,11 @@ struct BattlePendingState {
     std::string ToString() const;
 };
 
-// Where a card is dropped: a field slot of either side, or a hand slot.
-enum class ZoneType { PlayerSlot = 1, HandSlot = 2 };
+// Where a card is dropped: a field slot of either side, a hand slot or a blood-ability widget.
+// The screen's drop zones (ui/drop_zone.h) hand their slot and kind to the validator as this.
+enum class ZoneType { EnemySlot = 0, PlayerSlot = 1, HandSlot = 2, AbilitySlot = 3 };
 
-struct DropZone {
+struct DropTarget {
     std::shared_ptr<CardSlot> slot;
     ZoneType DropType = ZoneType::PlayerSlot;
     bool IsFull() const;
@@ -45,7 +46,7 @@ struct DropZone {
 
 class BattleMovesValidator : public BattleViewComponent {
   public:
-    using DropValidation = std::function<bool(const DropZone& zone)>;
+    using DropValidation = std::function<bool(const DropTarget& zone)>;
     using BattleViewComponent::onBattleStarted;
 
     BattlePendingMoves* pendingMoves = nullptr;
@@ -63,7 +64,7 @@ class BattleMovesValidator : public BattleViewComponent {
     DropValidation SpellDropValidate(std::shared_ptr<CardInstance> cardInstance);
     DropValidation EquipmentDropValidate(std::shared_ptr<EquipmentInstance> equipmentInstance);
     // The zone has a slot on a field of either side and the optimistic state covers the costs.
-    bool ValidateSlotAndCost(const DropZone& dropZone, const CardInstance& cardInstance);
+    bool ValidateSlotAndCost(const DropTarget& dropZone, const CardInstance& cardInstance);
     bool ValidateCost(const CardInstance& cardInstance) const;
     std::int32_t GetRemainingMana();
     std::int32_t GetRemainingBlood();
@@ -75,7 +76,7 @@ class BattleMovesValidator : public BattleViewComponent {
     void onBattleStarted() override { RefreshPendingState(); }
 
   private:
-    bool allyDropAllowed(const CardInstance& card, const DropZone& zone);
+    bool allyDropAllowed(const CardInstance& card, const DropTarget& zone);
 };
 
 }  // namespace qm
