@@ -10,6 +10,7 @@
 #include "platform/command_line.h"
 #include "sim_battle.h"
 #include "sim_runs.h"
+#include "sim_view_check.h"
 #include "sim_setup.h"
 
 namespace qm::sim {
@@ -22,11 +23,13 @@ const char* USAGE =
     "usage: quillmoor-sim --games N --seed S [--trace] [--content SOURCE] [--players "
     "random|ai|ai-vs-random]\n"
     "       quillmoor-sim replay --games N --seed S [--trace] [--content SOURCE]\n"
+    "       quillmoor-sim view-check --games N --seed S [--trace] [--content SOURCE] [--players "
+    "random|ai|ai-vs-random]\n"
     "       quillmoor-sim scenario FILE [--trace]\n"
     "SOURCE is a content folder or archive (default: the built sample archive)\n";
 
 struct Options {
-    std::string command;  // "", "replay" or "scenario"
+    std::string command;  // "", "replay", "view-check" or "scenario"
     std::string file;
     std::uint64_t games = 1;
     std::uint64_t seed = 1;
@@ -52,6 +55,11 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
         ->check(CLI::IsMember({"random", "ai", "ai-vs-random"}));
     auto* replay = app.add_subcommand("replay", "the replay check of each battle");
     battleOptions(*replay);
+    auto* viewCheckCommand =
+        app.add_subcommand("view-check", "each battle headless, then through the battle screen");
+    battleOptions(*viewCheckCommand);
+    viewCheckCommand->add_option("--players", players, "who plays the two sides")
+        ->check(CLI::IsMember({"random", "ai", "ai-vs-random"}));
     auto* scenario = app.add_subcommand("scenario", "one scenario document");
     scenario->add_option("FILE", options.file, "the scenario")->required();
     scenario->add_flag("--trace", options.trace, "every log line to standard error");
@@ -60,6 +68,8 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
         return done;
     if (replay->parsed())
         options.command = "replay";
+    else if (viewCheckCommand->parsed())
+        options.command = "view-check";
     else if (scenario->parsed())
         options.command = "scenario";
     options.players = players == "ai"             ? Players::AI
@@ -140,6 +150,21 @@ void runReplays(const Options& options, SimToolResult& result, Output& out) {
     out.line("replay: games=" + std::to_string(options.games) + " equal");
 }
 
+void runViewChecks(const Options& options, SimToolResult& result, Output& out) {
+    const auto log = logTo(result, options.trace);
+    for (std::uint64_t i = 0; i < options.games; ++i) {
+        const auto report = viewCheck(options.seed + i, options.players, log);
+        std::string line = battleLine(report.headless);
+        line += report.equal ? " view=equal" : " view=differs: " + report.difference;
+        out.line(line);
+        if (!report.equal) {
+            result.exitCode = EXIT_FAILED;
+            return;
+        }
+    }
+    out.line("view-check: games=" + std::to_string(options.games) + " equal");
+}
+
 void runScenarioFile(const Options& options, SimToolResult& result, Output& out) {
     std::ifstream in(options.file, std::ios::binary);
     if (!in) {
@@ -187,6 +212,8 @@ SimToolResult runSimTool(const std::vector<std::string>& args, const std::string
             installContent(options.content.empty() ? defaultContent : options.content);
             if (options.command == "replay")
                 runReplays(options, result, out);
+            else if (options.command == "view-check")
+                runViewChecks(options, result, out);
             else
                 runBattles(options, result, out);
         }

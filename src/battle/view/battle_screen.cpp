@@ -147,7 +147,7 @@ void BattleScreen::start() {
     }
     if (BattleSettings::autotesting())
         UserPreferences::SetAnimationSpeedPreference(4);
-    if (!gameInstance)
+    if (!gameInstance || !ownsBattle)
         return;
     if (!remoteBattle) {
         startBattle();
@@ -175,6 +175,13 @@ void BattleScreen::startBattle() {
         if (battleController->useLocalEngine)
             battleController->sendBattleStarted();
     });
+}
+
+void BattleScreen::adoptBattle(BattleController& controller) {
+    if (battleController)
+        return;
+    battleController = &controller;
+    forEachComponent([this](BattleViewComponent& c) { c.onBattleStarted(*battleController); });
 }
 
 void BattleScreen::update() {
@@ -317,9 +324,10 @@ std::shared_ptr<CardInstance> BattleScreen::findCard(const std::string& id) cons
         for (const auto& slot : side->allSlots())
             if (slot && slot->card && slot->card->id == id)
                 return slot->card;
-        for (const auto& card : side->pileCards)
-            if (card && card->id == id)
-                return card;
+        for (const auto* list : {&side->pileCards, &side->graveyard})
+            for (const auto& card : *list)
+                if (card && card->id == id)
+                    return card;
         if (const auto champion = side->champion(); champion && champion->id == id)
             return champion;
     }
@@ -420,8 +428,11 @@ CardObject BattleScreen::GetNewCard(const CardInstance& card, SlotType slotType,
     HeadlessBattleScreen::GetNewCard(card, slotType, slotIndex, fullCard, doDrop);
     if (!cards)
         return {};
-    CardBattleRefs* view =
-        cards->GetNewCard(findCard(card.id), slotType, slotIndex, fullCard, doDrop);
+    // A card outside the side's lists (in limbo, just made) is shown as it is now.
+    std::shared_ptr<CardInstance> instance = findCard(card.id);
+    if (!instance)
+        instance = card.Clone();
+    CardBattleRefs* view = cards->GetNewCard(instance, slotType, slotIndex, fullCard, doDrop);
     if (!view)
         return {};
     wireCardDraggable(*view, fullCard);

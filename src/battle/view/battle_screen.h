@@ -62,6 +62,9 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     bool exitedBattle = false;
     // Whether the battle runs through the server; read from the session's battle info.
     bool remoteBattle = false;
+    // Cleared when a runner owns the battle controller (the simulator); it hands the controller
+    // over with adoptBattle once the battle has started.
+    bool ownsBattle = true;
     // What the screen was asked to show that its later parts will draw: effects sent from one
     // object to another, the leave popup.
     struct EffectFlight {
@@ -80,6 +83,7 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void update() override;
     void onDestroy() override;
     void startBattle();
+    void adoptBattle(BattleController& controller);
     void onRemoteBattleStarted() { startBattle(); }
     bool isBattleStarted() const { return battleController != nullptr; }
     bool isInLocalGame() const;
