@@ -21,7 +21,7 @@ constexpr int EXIT_USAGE = 2;
 
 const char* USAGE =
     "usage: quillmoor-sim --games N --seed S [--trace] [--content SOURCE] [--players "
-    "random|ai|ai-vs-random]\n"
+    "random|ai|ai-vs-random] [--view battle]\n"
     "       quillmoor-sim replay --games N --seed S [--trace] [--content SOURCE]\n"
     "       quillmoor-sim view-check --games N --seed S [--trace] [--content SOURCE] [--players "
     "random|ai|ai-vs-random]\n"
@@ -36,6 +36,8 @@ struct Options {
     bool trace = false;
     std::string content;
     Players players = Players::RANDOM;
+    // "battle": the battles play through the battle screen.
+    std::string view;
 };
 
 // The options, or how the tool ends at once (its usage asked for, or arguments it cannot use).
@@ -53,6 +55,8 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
     std::string players = "random";
     app.add_option("--players", players, "who plays the two sides")
         ->check(CLI::IsMember({"random", "ai", "ai-vs-random"}));
+    app.add_option("--view", options.view, "the screen the battles play through")
+        ->check(CLI::IsMember({"battle"}));
     auto* replay = app.add_subcommand("replay", "the replay check of each battle");
     battleOptions(*replay);
     auto* viewCheckCommand =
@@ -110,12 +114,14 @@ std::string battleLine(const BattleReport& report) {
 }
 
 void runBattles(const Options& options, SimToolResult& result, Output& out) {
+    const SimBattle::Screen screen = options.view == "battle" ? battleScreen() : SimBattle::Screen{};
     std::uint64_t winsA = 0, winsB = 0, stalled = 0, crashed = 0;
     RecordHash signature;
     const auto log = logTo(result, options.trace);
     const auto began = std::chrono::steady_clock::now();
     for (std::uint64_t i = 0; i < options.games; ++i) {
-        const auto report = playBattle(options.seed + i, options.players, log, Records::DROP);
+        const auto report = playBattle(options.seed + i, options.players, log, Records::DROP,
+                                       screen);
         out.line(battleLine(report));
         winsA += report.winner == "a";
         winsB += report.winner == "b";
