@@ -1,0 +1,95 @@
+// The battle screen's popups through the view manager: the abrupt leave and the surrender
+// question.
+#include <gtest/gtest.h>
+
+#include "battle/flow/rules_fixture.h"
+#include "battle/flow/server_battle_hooks.h"
+#include "battle/view/battle_screen.h"
+#include "battle/view/battle_screen_template.h"
+#include "core/text/text_environment.h"
+#include "core/text/text_manager.h"
+#include "core/text/text_test_fixture.h"
+#include "core/user/user.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "shell/message_controller.h"
+#include "shell/view_test_fixture.h"
+
+namespace qm {
+namespace {
+
+class BattlePopupsTest : public testing::ViewTest {
+  protected:
+    fixture::Board board;
+    BattleScreen* screen = nullptr;
+
+    void SetUp() override {
+        ViewTest::SetUp();
+        useRegistryTemplates();
+        ServerBattleHooks::restoreDefaults();
+        ServerBattleHooks::calls.clear();
+        board = fixture::makeBoard(Json::object());
+        TextEnvironment::archiveEntry = [](const std::string& name) -> std::optional<std::string> {
+            if (name != "English")
+                return std::nullopt;
+            return testing::tableJson({{"error_on_battle_leave_title", "Battle left"},
+                                       {"error_game_lost", "The game is lost."},
+                                       {"error_reconnect_failed", "Could not reconnect."},
+                                       {"error_on_battle_leave_button", "Restart"}});
+        };
+        TextManager::loadTranslation(LoadFrom::Remote);
+        User::currentUserId = board.a->userId();
+        registerBattleScreenTemplate();
+        engine::GameObject* root = world.engine.instantiate(BattleScreen::TEMPLATE, world.canvas);
+        ASSERT_NE(root, nullptr);
+        screen = root->getComponent<BattleScreen>();
+        screen->ownsBattle = false;  // the popups need no running battle
+        screen->create(board.battle);
+    }
+    void TearDown() override {
+        TextEnvironment::archiveEntry = nullptr;
+        TextManager::reset();
+        ServerBattleHooks::restoreDefaults();
+        User::currentUserId = -1;
+        ViewTest::TearDown();
+    }
+    MessageController* popup(ViewType type) {
+        engine::GameObject* p = manager().getPopup(type);
+        return p ? p->getComponent<MessageController>() : nullptr;
+    }
+};
+
+TEST_F(BattlePopupsTest, TheAbruptLeaveShowsItsTextsAndResetsTheGameHard) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> message;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {.name = "without a message the game is lost",
+         .message = std::nullopt,
+         .shown = "The game is lost."},
+        {.name = "a reconnection that failed",
+         .message = "Could not reconnect.",
+         .shown = "Could not reconnect."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerBattleHooks::calls.clear();
+        screen->exitBattleAbruptly(c.message);
+        EXPECT_TRUE(screen->exitedBattle);
+        advance(0.5);
+        MessageController* shown = popup(ViewType::MESSAGE);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Title->text(), "Battle left");
+        EXPECT_EQ(shown->Message->text(), c.shown);
+        ASSERT_FALSE(shown->OptionsButton.empty());
+        EXPECT_EQ(MessageController::labelOf(shown->OptionsButton[0].get())->text(), "Restart");
+        shown->OptionsButton[0]->press();
+        advance(0.5);
+        EXPECT_EQ(ServerBattleHooks::calls, (std::vector<std::string>{"resetGame(true)"}));
+    }
+}
+
+}  // namespace
+}  // namespace qm
