@@ -8,6 +8,7 @@
 #include "battle/flow/commands/autoplay_command.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/moves/battle_moves_controller.h"
+#include "battle/flow/battle_start_checker.h"
 #include "battle/flow/server_battle_duties.h"
 #include "battle/flow/server_battle_hooks.h"
 #include "battle/flow/tutorial_hooks.h"
@@ -27,6 +28,8 @@
 #include "core/content/battle_config.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
+#include "core/services/notification_listener_behaviour.h"
+#include "core/services/notification_manager.h"
 #include "core/services/user_preferences.h"
 #include "core/text/text_manager.h"
 #include "engine/engine.h"
@@ -36,6 +39,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "net/ws_controller.h"
 #include "shell/audio_manager.h"
 #include "shell/factory_popups.h"
 #include "shell/menu_manager.h"
@@ -125,6 +129,15 @@ void BattleScreen::create(std::shared_ptr<GameInstance> instance) {
     }
     forEachComponent([this](BattleViewComponent& c) { c.init(this, gameInstance.get()); });
     SetupChampions();
+    NotificationListenerBehaviour::addTo(*this)
+        .addObserver(WSController::WS_RECONNECT_TO_GAME_FAILED,
+                     NotificationCallback::bind<&BattleScreen::onReconnectToGameFailed>(this))
+        .addObserver(BattleStartChecker::BATTLE_FINISHED_ABRUPTLY,
+                     NotificationCallback::bind<&BattleScreen::onBattleFinishedAbruptly>(this))
+        .addObserver(ServerBattleDuties::WS_ON_CLOSE,
+                     NotificationCallback::bind<&BattleScreen::onWSClose>(this))
+        .addObserver(VFX_SETTINGS_CHANGED,
+                     NotificationCallback::bind<&BattleScreen::onVFXSettingsChanged>(this));
     if (BattleViewReferences* r = refs.get()) {
         for (const bool isPlayer : {true, false})
             if (GameUser* side = gameInstance->GetGameUser(isPlayer))
@@ -237,6 +250,29 @@ void BattleScreen::exitBattleAbruptly(const std::optional<std::string>& message)
         text, TextManager::getText("error_on_battle_leave_title"),
         [] { ServerBattleHooks::current().resetGame(true); },
         TextManager::getText("error_on_battle_leave_button"));
+}
+
+void BattleScreen::onReconnectToGameFailed(const std::any&) {
+    Logger::debug(*this, "onReconnectFailed");
+    destroyPopups();
+    exitBattleAbruptly(TextManager::getText("error_reconnect_failed"));
+}
+
+void BattleScreen::onBattleFinishedAbruptly(const std::any&) {
+    if (remoteBattle)
+        exitBattleAbruptly(std::nullopt);
+}
+
+void BattleScreen::onWSClose(const std::any&) {
+    if (duties_)
+        return;
+    if (BattleMovesController* moves = moveController())
+        moves->OnDisconnected();
+}
+
+void BattleScreen::onVFXSettingsChanged(const std::any&) {
+    if (battleController)
+        battleController->vfxSettingsChanged();
 }
 
 void BattleScreen::onClickSurrender() {

@@ -14,10 +14,12 @@
 // arrive. Presentation randomness draws from the engine's presentation source, never from the
 // battle's.
 // Main thread only; no exception leaves a callback or a frame step.
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/flow/messages/game_message.h"
@@ -46,6 +48,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
   public:
     static constexpr float GAME_FINISHED_WAIT_PERIOD = 5;
     static constexpr const char* TEMPLATE = "Battlefield View";
+    // Posted by the battle settings panel when the effects setting changes.
+    static constexpr std::string_view VFX_SETTINGS_CHANGED = "VFX_SETTINGS_CHANGED";
 
     BattleScreen();
     ~BattleScreen() override;
@@ -98,6 +102,12 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void ExecuteButtonCallback(GameMessageType messageType);
     void AutoPlayButtonCallback(bool isOn);
     void refreshMoves() { RefreshAvailableActions(); }
+    // The event bus. A remote timer reset goes to the server battle's timers, which observe it
+    // themselves; a closed connection of a remote battle to its duties.
+    void onReconnectToGameFailed(const std::any&);
+    void onBattleFinishedAbruptly(const std::any&);
+    void onWSClose(const std::any&);
+    void onVFXSettingsChanged(const std::any&);
     // The registry told the input that a view went.
     void onCardViewRemoved(CardBattleRefs& view);
     void playEffectFromTo(const std::string& path, engine::GameObject& target,

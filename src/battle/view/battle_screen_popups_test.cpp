@@ -2,6 +2,7 @@
 // question.
 #include <gtest/gtest.h>
 
+#include "battle/flow/battle_start_checker.h"
 #include "battle/flow/rules_fixture.h"
 #include "battle/flow/server_battle_hooks.h"
 #include "battle/view/battle_screen.h"
@@ -10,7 +11,9 @@
 #include "core/text/text_manager.h"
 #include "core/text/text_test_fixture.h"
 #include "core/user/user.h"
+#include "core/services/notification_manager.h"
 #include "engine/ui/button.h"
+#include "net/ws_controller.h"
 #include "engine/ui/text.h"
 #include "shell/message_controller.h"
 #include "shell/view_test_fixture.h"
@@ -89,6 +92,17 @@ TEST_F(BattlePopupsTest, TheAbruptLeaveShowsItsTextsAndResetsTheGameHard) {
         advance(0.5);
         EXPECT_EQ(ServerBattleHooks::calls, (std::vector<std::string>{"resetGame(true)"}));
     }
+}
+
+TEST_F(BattlePopupsTest, AFailedReconnectionLeavesTheBattleAndADisconnectedServerOnlyARemoteOne) {
+    NotificationManager::post(BattleStartChecker::BATTLE_FINISHED_ABRUPTLY);
+    EXPECT_FALSE(screen->exitedBattle) << "a local battle ignores the game server";
+    NotificationManager::post(WSController::WS_RECONNECT_TO_GAME_FAILED);
+    EXPECT_TRUE(screen->exitedBattle);
+    advance(0.5);
+    MessageController* shown = popup(ViewType::MESSAGE);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Message->text(), "Could not reconnect.");
 }
 
 }  // namespace
