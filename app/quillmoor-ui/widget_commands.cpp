@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "core/content/json_tools.h"
 #include "core/text/text_environment.h"
 #include "core/text/text_manager.h"
 #include "engine/engine.h"
@@ -33,10 +32,7 @@ std::string installContentTexts(const std::string& content) {
     } catch (const std::exception& e) {
         return std::string("no content: ") + e.what();
     }
-    TextEnvironment::archiveEntry = [](const std::string& name) {
-        return JsonTools::getJsonsText(name);
-    };
-    TextManager::loadTranslation(LoadFrom::Remote);
+    sim::useContentTexts();
     return {};
 }
 

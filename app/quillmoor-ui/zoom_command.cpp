@@ -115,10 +115,7 @@ UiToolResult runZoomCommand(const std::vector<std::string>& args) {
     } catch (const std::exception& e) {
         return finished(1, "", std::string("no content: ") + e.what() + "\n");
     }
-    TextEnvironment::archiveEntry = [](const std::string& name) {
-        return JsonTools::getJsonsText(name);
-    };
-    TextManager::loadTranslation(LoadFrom::Remote);
+    sim::useContentTexts();
     registerCardViewTemplates();
     engine::GameObject* factoryObject = engine.instantiate("CardFactory");
     CardFactory* factory = factoryObject ? factoryObject->getComponent<CardFactory>() : nullptr;

@@ -2,10 +2,11 @@
 // headless for a number of frames on a manual clock, driven by an input script, its tree
 // printed and its last frame written as a PNG at the end. Without a mode flag it opens the
 // window when a display is set and opens, else runs headless, saying so. --demo prints a few
-// frames of the frame loop, each line saying what ran in which step.
+// frames of the frame loop, each line saying what ran in which step. --battle shows a local
+// battle of the sample content (the seed's, side b the computer) instead of the showcase.
 //
 //   quillmoor [--window | --headless] [--frames N] [--dt S] [--screen WxH] [--input FILE]
-//             [--dump] [--png FILE]
+//             [--dump] [--png FILE] [--battle [--seed S] [--content SOURCE]]
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <string_view>
 
 #include "battle/opponent/ai_player.h"
+#include "battle_scene.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
 #include "engine/ui/tree_dump.h"
@@ -121,6 +123,10 @@ struct Options {
     int width = 1920, height = 1080;
     std::string png;
     bool mouseAsTouch = true;
+    // The local battle instead of the showcase.
+    bool battle = false;
+    std::uint64_t seed = 1;
+    std::string content = QM_DEFAULT_CONTENT;
 };
 
 // Frames a headless run takes when no mode was asked for and no display opened.
@@ -165,6 +171,18 @@ bool displaySet() {
 
 int runHeadless(const Options& o, int frames);
 
+// The showcase, or the local battle; false (with one error line) when the battle cannot be made.
+bool buildScene(const Options& o, qm::app::EngineServices& services) {
+    if (!o.battle) {
+        qm::showcase::build(&services.catalog());
+        return true;
+    }
+    const std::string error = qm::app::buildBattle(o.content, o.seed, services.catalog());
+    if (!error.empty())
+        std::fprintf(stderr, "quillmoor: --battle: %s\n", error.c_str());
+    return error.empty();
+}
+
 // The window until it is closed (or for --frames), on the system clock unless --dt is given.
 // Without --window a window that does not open falls back to a headless run.
 int runWindow(const Options& o, bool fallBack) {
@@ -195,7 +213,8 @@ int runWindow(const Options& o, bool fallBack) {
     window->attach(engine);
     std::fprintf(stderr, "quillmoor: window %dx%d (%s renderer); close it to quit\n", window->width(),
                  window->height(), window->software() ? "software" : "accelerated");
-    qm::showcase::build(&services.catalog());
+    if (!buildScene(o, services))
+        return 2;
     UiDriver driver(engine, o.dt);
     window->setCapture(!o.png.empty());
     for (int f = 1; o.frames < 0 || f <= o.frames; ++f) {
@@ -228,7 +247,8 @@ int runHeadless(const Options& o, int frames) {
     qm::app::EngineServices services(false);
     // Over the device's screen, which the services set.
     engine.screen().setSize(o.width, o.height);
-    qm::showcase::build(&services.catalog());
+    if (!buildScene(o, services))
+        return 2;
     UiDriver driver(engine, o.dt);
     for (int f = 1; f <= frames; ++f) {
         script.feed(f, driver);
@@ -255,10 +275,13 @@ int main(int argc, char** argv) {
         "quillmoor");
     app.footer(
         "usage: quillmoor [--window | --headless] [--frames N] [--dt S] [--screen WxH] "
-        "[--input FILE] [--dump] [--png FILE] [--demo]");
+        "[--input FILE] [--dump] [--png FILE] [--demo] [--battle [--seed S] [--content SOURCE]]");
     app.add_flag("--window", o.window, "show the screen in a window (exit 1 without a display)");
     app.add_flag("--headless,--showcase", o.headless, "run the screen without a window");
     app.add_flag("--demo", o.demo, "print a few frames of the engine's frame loop");
+    app.add_flag("--battle", o.battle, "a local battle of the sample content instead of the showcase");
+    app.add_option("--seed", o.seed, "the local battle's seed (S)");
+    app.add_option("--content", o.content, "the local battle's content folder or archive");
     app.add_option("--frames", o.frames, "frames to run (the window: until closed)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--dt", o.dt, "seconds per frame (default 1/60; the window: the system clock)")
