@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_start_checker.h"
+#include "battle/flow/controller_fixture.h"
 #include "battle/flow/rules_fixture.h"
 #include "battle/flow/server_battle_hooks.h"
 #include "battle/view/battle_screen.h"
@@ -103,6 +104,40 @@ TEST_F(BattlePopupsTest, AFailedReconnectionLeavesTheBattleAndADisconnectedServe
     MessageController* shown = popup(ViewType::MESSAGE);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Message->text(), "Could not reconnect.");
+}
+
+TEST_F(BattlePopupsTest, SurrenderingAsksFirstAndResignsOnYes) {
+    std::vector<std::string> turns;
+    Opponent::computerPlayerFactory = [&turns](BattleController& c) -> OpponentPtr {
+        return std::make_unique<flowtest::RecordingOpponent>(c, turns);
+    };
+    screen->onClickSurrender();
+    advance(0.5);
+    EXPECT_EQ(popup(ViewType::YES_OR_NO), nullptr) << "nothing before the battle started";
+    screen->startBattle();
+    struct Case {
+        const char* name;
+        std::size_t button;
+        std::size_t resigns;
+    };
+    const Case cases[] = {{.name = "no keeps the battle", .button = 1, .resigns = 0},
+                          {.name = "yes resigns", .button = 0, .resigns = 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->executedMessages.clear();
+        screen->onClickSurrender();
+        advance(0.5);
+        MessageController* question = popup(ViewType::YES_OR_NO);
+        ASSERT_NE(question, nullptr);
+        ASSERT_EQ(question->OptionsButton.size(), 2u);
+        question->OptionsButton[c.button]->press();
+        advance(0.5);
+        ASSERT_EQ(screen->executedMessages.size(), c.resigns);
+        if (c.resigns) {
+            EXPECT_EQ(screen->executedMessages[0]->messageType, GameMessageType::RESIGN);
+        }
+    }
+    Opponent::computerPlayerFactory = nullptr;
 }
 
 }  // namespace
