@@ -218,7 +218,7 @@ void BattleViewCards::showUpkeepVFX(const GameUser& gameUser) {
     if (!screen)
         return;
     engine::GameObject* source =
-        r->getBattleWidgetRectTransform(BattleWidgetKind::MANA_ICON, gameUser.isPlayer());
+        r->getBattleWidgetRectTransform(BattleWidget::MANA_ICON, gameUser.isPlayer());
     for (engine::GameObject* target : targets)
         screen->playEffectFromTo(UPKEEP_PROJECTILE, *target, source, BattleViewLayer::ABILITY_VFX);
 }

@@ -156,17 +156,17 @@ void BattleViewReferences::setRaycastObjectsActive(bool active) {
             image->raycastTarget = active;
 }
 
-engine::GameObject* BattleViewReferences::getBattleWidgetRectTransform(BattleWidgetKind widget,
+engine::GameObject* BattleViewReferences::getBattleWidgetRectTransform(BattleWidget widget,
                                                                        bool isPlayer) const {
     BattleViewUserReferences* side = getUserRefs(isPlayer);
     if (!side)
         return nullptr;
     switch (widget) {
-        case BattleWidgetKind::CARD_PILE:
+        case BattleWidget::CARD_PILE:
             return side->pile.get();
-        case BattleWidgetKind::BLOOD_ICON:
+        case BattleWidget::BLOOD_ICON:
             return side->bloodSupply ? &side->bloodSupply->gameObject() : nullptr;
-        case BattleWidgetKind::MANA_ICON:
+        case BattleWidget::MANA_ICON:
             if (BattleManaUI* mana = side->manaSupply.get())
                 return mana->manaText ? &mana->manaText->gameObject() : nullptr;
             return nullptr;
@@ -196,7 +196,7 @@ bool BattleViewReferences::IsOpponentSlot(const engine::GameObject* source) cons
 }
 
 engine::GameObject* BattleViewReferences::getBattleWidgetRectTransform(
-    BattleWidgetKind widget, engine::GameObject* slotTransform, bool inverse) const {
+    BattleWidget widget, engine::GameObject* slotTransform, bool inverse) const {
     if (!slotTransform || !slotTransform->getComponent<BattleDropZone>())
         return nullptr;
     const bool playerSlot = IsPlayerSlot(slotTransform);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/flow/moves/battle_view_component.h"
+#include "battle/flow/view/battle_effects_view.h"
 #include "engine/component.h"
 #include "engine/object.h"
 
@@ -33,9 +34,6 @@ class BattleViewUserReferences;
 class CardInstanceChampion;
 class EquipmentInstance;
 class GameUser;
-
-// A side's widget that effects fly from or to.
-enum class BattleWidgetKind { MANA_ICON = 0, BLOOD_ICON = 1, CARD_PILE = 2 };
 
 class BattleViewReferences : public engine::Component, public BattleViewComponent {
   public:
@@ -106,8 +104,8 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     void setRaycastObjectsActive(bool active);
 
     // Widget lookups for effects; none for what is neither side's.
-    engine::GameObject* getBattleWidgetRectTransform(BattleWidgetKind widget, bool isPlayer) const;
-    engine::GameObject* getBattleWidgetRectTransform(BattleWidgetKind widget,
+    engine::GameObject* getBattleWidgetRectTransform(BattleWidget widget, bool isPlayer) const;
+    engine::GameObject* getBattleWidgetRectTransform(BattleWidget widget,
                                                      engine::GameObject* slotTransform,
                                                      bool inverse) const;
     bool IsPlayerSlot(const engine::GameObject* source) const;

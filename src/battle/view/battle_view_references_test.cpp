@@ -218,11 +218,11 @@ TEST_F(HudTest, WidgetLookupsFollowTheSlotsSide) {
     engine::GameObject* playerSlot = &side(true).slots[3]->gameObject();
     engine::GameObject* playerMana = &side(true).manaSupply->manaText->gameObject();
     engine::GameObject* opponentMana = &side(false).manaSupply->manaText->gameObject();
-    EXPECT_EQ(refs().getBattleWidgetRectTransform(BattleWidgetKind::MANA_ICON, playerSlot, false),
+    EXPECT_EQ(refs().getBattleWidgetRectTransform(BattleWidget::MANA_ICON, playerSlot, false),
               playerMana);
-    EXPECT_EQ(refs().getBattleWidgetRectTransform(BattleWidgetKind::MANA_ICON, playerSlot, true),
+    EXPECT_EQ(refs().getBattleWidgetRectTransform(BattleWidget::MANA_ICON, playerSlot, true),
               opponentMana);
-    EXPECT_EQ(refs().getBattleWidgetRectTransform(BattleWidgetKind::CARD_PILE,
+    EXPECT_EQ(refs().getBattleWidgetRectTransform(BattleWidget::CARD_PILE,
                                                   refs().DragPanel.get(), false),
               nullptr);
     EXPECT_EQ(refs().getEnemyChampion(playerSlot), &side(false).champion->gameObject());
