@@ -18,7 +18,7 @@ void BattleDraggable::setDragAllowed(bool allowed, std::optional<std::string> re
 }
 
 bool BattleDraggable::validates(const BattleDropZone& zone) const {
-    return dragValidationCallBack && dragValidationCallBack(zone.target());
+    return dragValidationCallBack && dragValidationCallBack(zone);
 }
 
 }  // namespace qm

@@ -5,10 +5,9 @@
 // the availability.
 #include <memory>
 
-#include "battle/flow/moves/battle_moves_validator.h"
+#include "battle/flow/moves/drop_zone.h"
 #include "engine/component.h"
 #include "engine/object.h"
-#include "ui/drop_zone.h"
 
 namespace qm {
 
@@ -23,8 +22,6 @@ class BattleDropZone : public engine::Component, public DropZone {
     BattleDropZone() = default;
     BattleDropZone(const BattleDropZone&) = default;
 
-    std::shared_ptr<CardSlot> slot;
-    ZoneType type = ZoneType::PlayerSlot;
     // The layer a card dropped here takes.
     int layer = 0;
     engine::Ref<engine::GameObject> highlight;
@@ -40,8 +37,6 @@ class BattleDropZone : public engine::Component, public DropZone {
     // Parents the object to the zone at zero local position, on the zone's layer when it is a
     // card view.
     void DropObject(engine::GameObject& object);
-    // What the move validator reads of the zone.
-    DropTarget target() const { return {slot, type}; }
 
   private:
     bool available_ = false;

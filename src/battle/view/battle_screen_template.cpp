@@ -64,7 +64,7 @@ BattleDropZone* dropZone(const std::string& name, GameObject* parent, Vector2 po
     engine::Image* image = UiFactory::image(name, parent, color, size);
     UiFactory::place(image->gameObject(), position, size);
     auto* zone = image->gameObject().addComponent<BattleDropZone>();
-    zone->type = type;
+    zone->DropType = type;
     zone->layer = layer;
     engine::Image* highlight = UiFactory::image("Highlight", &image->gameObject(), kAvailable, size);
     highlight->raycastTarget = false;

@@ -110,7 +110,7 @@ TEST_F(HudTest, HandCardsAreCheckedForManaThenBloodThenTargets) {
                                      true, true),
                   nullptr);
         cards().GetDraggableByInstanceId(card->id)->dragValidationCallBack =
-            [playable = c.playable](const DropTarget& zone) {
+            [playable = c.playable](const DropZone& zone) {
                 return playable && zone.DropType == ZoneType::PlayerSlot;
             };
     }
@@ -193,7 +193,7 @@ TEST_F(HudTest, BloodAbilitiesAreRefusedWithTheirReasons) {
         equipment->lastTurnActivated = c.usedThisTurn ? 4 : 1;
         BattleBloodAbility& widget = *side(true).abilities[0];
         widget.available = !c.available;  // so the test sees the change
-        widget.draggable->dragValidationCallBack = [&c](const DropTarget&) { return c.playable; };
+        widget.draggable->dragValidationCallBack = [&c](const DropZone&) { return c.playable; };
         BattlePendingState state;
         state.remainingBlood = c.blood;
         if (c.pendingUse)

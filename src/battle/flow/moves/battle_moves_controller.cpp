@@ -275,7 +275,7 @@ std::function<void()> BattleMovesController::CardFailedToPlay(
 BattleMovesController::DropAction BattleMovesController::AllyDropAction(
     std::shared_ptr<CardInstance> cardInstance) {
     std::weak_ptr<bool> alive = alive_;
-    return [this, alive, cardInstance](const DropTarget& zone, ResultHandler onResult) {
+    return [this, alive, cardInstance](const DropZone& zone, ResultHandler onResult) {
         if (alive.expired() || !cardInstance) {
             if (onResult)
                 onResult(false);
@@ -297,7 +297,7 @@ BattleMovesController::DropAction BattleMovesController::AllyDropAction(
 BattleMovesController::DropAction BattleMovesController::GenericDropAction(
     std::shared_ptr<CardInstance> card, GameMessageType type) {
     std::weak_ptr<bool> alive = alive_;
-    return [this, alive, card, type](const DropTarget& zone, ResultHandler onResult) {
+    return [this, alive, card, type](const DropZone& zone, ResultHandler onResult) {
         if (alive.expired()) {
             if (onResult)
                 onResult(false);
@@ -314,7 +314,7 @@ BattleMovesController::AutoCastAction BattleMovesController::GenericAutoCastActi
     std::shared_ptr<CardInstance> card, GameMessageType type) {
     // A drop on no zone: the move gets its target when it is executed.
     return [drop = GenericDropAction(std::move(card), type)](ResultHandler onResult) {
-        drop(DropTarget{}, std::move(onResult));
+        drop(DropZone{}, std::move(onResult));
     };
 }
 

@@ -34,7 +34,7 @@ class BattleMovesController : public BattleViewComponent {
   public:
     using ResultHandler = BattleMove::ResultHandler;
     // A card dropped on a zone, then told whether the move succeeded.
-    using DropAction = std::function<void(const DropTarget& zone, ResultHandler onResult)>;
+    using DropAction = std::function<void(const DropZone& zone, ResultHandler onResult)>;
     using AutoCastAction = std::function<void(ResultHandler onResult)>;
     // Moves the turn timer to a new end for a user (the turn timers hook in here).
     using TurnTimerRestart = std::function<void(const DateTime& endDate, std::int64_t userId)>;

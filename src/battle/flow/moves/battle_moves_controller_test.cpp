@@ -510,7 +510,7 @@ TEST(BattleMovesController, CardCallbacksMakeTheirMoves) {
                                            "b": {"hand": {"0": {"card": "ally_imp"}}}})"));
         const auto card = s.board.slot(s.mine("H0"))->card;
         const auto slot = s.board.slot(s.mine("F2"));
-        const DropTarget zone{slot, ZoneType::PlayerSlot};
+        const DropZone zone{slot, ZoneType::PlayerSlot};
         bool answered = false;
         const auto onResult = [&](bool) { answered = true; };
         if (c.type == Type::SUMMON_MINION)

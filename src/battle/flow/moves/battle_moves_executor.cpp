@@ -172,7 +172,7 @@ bool BattleMovesExecutor::isSpecialMoveValid(const BattleMove& move) {
         !battleView->hasDropZone(*slot) || !controller)
         return false;
     controller->validator.RefreshPendingState();
-    return controller->validator.AllyDropValidation(card)(DropTarget{slot, ZoneType::PlayerSlot});
+    return controller->validator.AllyDropValidation(card)(DropZone{slot, ZoneType::PlayerSlot});
 }
 
 }  // namespace qm

@@ -34,7 +34,7 @@ std::string BattlePendingState::ToString() const {
                       remainingBlood);
 }
 
-bool DropTarget::IsFull() const {
+bool DropZone::IsFull() const {
     return slot && !slot->IsEmpty();
 }
 
@@ -112,7 +112,7 @@ bool BattleMovesValidator::ValidateCost(const CardInstance& cardInstance) const 
            state.remainingBlood >= cardInstance.bloodCost;
 }
 
-bool BattleMovesValidator::ValidateSlotAndCost(const DropTarget& dropZone,
+bool BattleMovesValidator::ValidateSlotAndCost(const DropZone& dropZone,
                                                const CardInstance& cardInstance) {
     if (!dropZone.slot || !gameInstance)
         return false;
@@ -126,7 +126,7 @@ bool BattleMovesValidator::ValidateSlotAndCost(const DropTarget& dropZone,
     return onField && ValidateCost(cardInstance);
 }
 
-bool BattleMovesValidator::allyDropAllowed(const CardInstance& card, const DropTarget& zone) {
+bool BattleMovesValidator::allyDropAllowed(const CardInstance& card, const DropZone& zone) {
     if (!gameInstance || !zone.slot || zone.DropType != ZoneType::PlayerSlot ||
         !isFieldSlotOf(*zone.slot, gameInstance->GetPlayer()))
         return false;
@@ -146,14 +146,14 @@ bool BattleMovesValidator::allyDropAllowed(const CardInstance& card, const DropT
 
 BattleMovesValidator::DropValidation BattleMovesValidator::AllyDropValidation(
     std::shared_ptr<CardInstance> cardInstance) {
-    return [this, cardInstance](const DropTarget& zone) {
+    return [this, cardInstance](const DropZone& zone) {
         return cardInstance && allyDropAllowed(*cardInstance, zone);
     };
 }
 
 BattleMovesValidator::DropValidation BattleMovesValidator::SpellDropValidate(
     std::shared_ptr<CardInstance> cardInstance) {
-    return [this, cardInstance](const DropTarget& zone) {
+    return [this, cardInstance](const DropZone& zone) {
         if (!cardInstance || !cardInstance->card || !ValidateSlotAndCost(zone, *cardInstance))
             return false;
         const bool own = isFieldSlotOf(*zone.slot, gameInstance->GetPlayer());
@@ -166,7 +166,7 @@ BattleMovesValidator::DropValidation BattleMovesValidator::SpellDropValidate(
 
 BattleMovesValidator::DropValidation BattleMovesValidator::EquipmentDropValidate(
     std::shared_ptr<EquipmentInstance> equipmentInstance) {
-    return [this, equipmentInstance](const DropTarget& zone) {
+    return [this, equipmentInstance](const DropZone& zone) {
         if (!equipmentInstance || !equipmentInstance->card ||
             !ValidateSlotAndCost(zone, *equipmentInstance))
             return false;

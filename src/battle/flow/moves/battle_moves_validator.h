@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/flow/moves/battle_view_component.h"
+#include "battle/flow/moves/drop_zone.h"
 
 namespace qm {
 
@@ -34,19 +35,9 @@ struct BattlePendingState {
     std::string ToString() const;
 };
 
-// Where a card is dropped: a field slot of either side, a hand slot or a blood-ability widget.
-// The screen's drop zones (ui/drop_zone.h) hand their slot and kind to the validator as this.
-enum class ZoneType { EnemySlot = 0, PlayerSlot = 1, HandSlot = 2, AbilitySlot = 3 };
-
-struct DropTarget {
-    std::shared_ptr<CardSlot> slot;
-    ZoneType DropType = ZoneType::PlayerSlot;
-    bool IsFull() const;
-};
-
 class BattleMovesValidator : public BattleViewComponent {
   public:
-    using DropValidation = std::function<bool(const DropTarget& zone)>;
+    using DropValidation = std::function<bool(const DropZone& zone)>;
     using BattleViewComponent::onBattleStarted;
 
     BattlePendingMoves* pendingMoves = nullptr;
@@ -64,7 +55,7 @@ class BattleMovesValidator : public BattleViewComponent {
     DropValidation SpellDropValidate(std::shared_ptr<CardInstance> cardInstance);
     DropValidation EquipmentDropValidate(std::shared_ptr<EquipmentInstance> equipmentInstance);
     // The zone has a slot on a field of either side and the optimistic state covers the costs.
-    bool ValidateSlotAndCost(const DropTarget& dropZone, const CardInstance& cardInstance);
+    bool ValidateSlotAndCost(const DropZone& dropZone, const CardInstance& cardInstance);
     bool ValidateCost(const CardInstance& cardInstance) const;
     std::int32_t GetRemainingMana();
     std::int32_t GetRemainingBlood();
@@ -76,7 +67,7 @@ class BattleMovesValidator : public BattleViewComponent {
     void onBattleStarted() override { RefreshPendingState(); }
 
   private:
-    bool allyDropAllowed(const CardInstance& card, const DropTarget& zone);
+    bool allyDropAllowed(const CardInstance& card, const DropZone& zone);
 };
 
 }  // namespace qm

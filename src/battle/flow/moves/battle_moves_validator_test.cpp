@@ -166,7 +166,7 @@ TEST(BattleMovesValidator, AllyDrops) {
                                  "aH0");
         s.validator.RefreshPendingState();
         const auto check = s.validator.AllyDropValidation(s.board.slot("aH0")->card);
-        EXPECT_EQ(check(DropTarget{s.board.slot(c.target), ZoneType::PlayerSlot}), c.allowed);
+        EXPECT_EQ(check(DropZone{s.board.slot(c.target), ZoneType::PlayerSlot}), c.allowed);
     }
 }
 
@@ -206,7 +206,7 @@ TEST(BattleMovesValidator, SpellAndBloodAbilityDrops) {
         spell->card = std::make_shared<Spell>();
         spell->card->abilities = {aimAt("ANY")};
         s.validator.RefreshPendingState();
-        EXPECT_EQ(s.validator.SpellDropValidate(spell)(DropTarget{s.board.slot(c.target)}),
+        EXPECT_EQ(s.validator.SpellDropValidate(spell)(DropZone{s.board.slot(c.target)}),
                   c.allowed);
     }
     for (const auto& c : bloodCases) {
@@ -217,7 +217,7 @@ TEST(BattleMovesValidator, SpellAndBloodAbilityDrops) {
         equipment->bloodCost = 0;
         equipment->card->abilities = {aimAt("ENEMY")};
         s.validator.RefreshPendingState();
-        EXPECT_EQ(s.validator.EquipmentDropValidate(equipment)(DropTarget{s.board.slot(c.target)}),
+        EXPECT_EQ(s.validator.EquipmentDropValidate(equipment)(DropZone{s.board.slot(c.target)}),
                   c.allowed);
     }
 }
@@ -261,7 +261,7 @@ TEST(BattleMovesValidator, SelectTargetSummonWaitsForPendingMovesThenSendsAnOrdi
     s.moves.ExecuteGameMessage(end, nullptr);
     bool summoned = false;
     const auto drop = s.moves.AllyDropAction(s.board.slot("aH0")->card);
-    drop(DropTarget{s.board.slot("aF2"), ZoneType::PlayerSlot}, [&](bool ok) { summoned = ok; });
+    drop(DropZone{s.board.slot("aF2"), ZoneType::PlayerSlot}, [&](bool ok) { summoned = ok; });
     ASSERT_NE(s.moves.executor.specialMove, nullptr);
     EXPECT_FALSE(s.validator.IsInteractionEnabled());
     EXPECT_EQ(s.link.sent.size(), 1u);  // the select-target summon never leaves the client
