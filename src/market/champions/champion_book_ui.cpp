@@ -20,6 +20,7 @@
 #include "market/champions/champion_on_book_fx.h"
 #include "market/champions/champion_panel_ui.h"
 #include "market/champions/champion_realms_ui.h"
+#include "market/champions/champion_zoom_popup.h"
 #include "market/champions/sort_champions_button.h"
 #include "ui/ui_hooks.h"
 
@@ -72,8 +73,14 @@ void ChampionOnBookUI::onClickButton() {
     if (!_enableClick || !_champion)
         return;
     if (_zoomOnClick)
-        if (auto& open = UiHooks::current().goToDialog)
-            open(static_cast<int>(ViewType::CHAMPION_ZOOM));
+        if (auto& open = BuyingHooks::current().goToDialog)
+            open(ViewType::CHAMPION_ZOOM, [champion = _champion, deck = _deck](engine::GameObject* made) {
+                auto* zoom = made ? made->getComponent<ChampionOnBookZoomController>() : nullptr;
+                if (zoom)
+                    zoom->init(champion, deck);
+                else
+                    Logger::error(kPrefix, "onClickButton: no champion zoom popup");
+            });
     if (_onClickEvent)
         _onClickEvent(_champion);
 }
