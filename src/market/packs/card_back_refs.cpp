@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "market/packs/pack_card_break_ui.h"
-#include "market/packs/pack_sounds.h"
+#include "market/effects/pack_sounds.h"
 #include "shell/input_open_pack.h"
 #include "ui/card_back_movable_content.h"
 #include "ui/multi_particle_effect.h"

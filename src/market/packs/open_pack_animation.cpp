@@ -4,7 +4,7 @@
 #include "engine/anim/animator.h"
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
-#include "market/packs/pack_sounds.h"
+#include "market/effects/pack_sounds.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {

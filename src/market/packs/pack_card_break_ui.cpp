@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "market/market_hooks.h"
-#include "market/packs/pack_sounds.h"
+#include "market/effects/pack_sounds.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include "market/market_hooks.h"
 #include "market/packs/pack_selected_ui.h"
-#include "market/packs/pack_sounds.h"
+#include "market/effects/pack_sounds.h"
 #include "market/packs/packs_ui.h"
 
 namespace qm {

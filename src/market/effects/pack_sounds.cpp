@@ -1,4 +1,4 @@
-#include "market/packs/pack_sounds.h"
+#include "market/effects/pack_sounds.h"
 
 #include <sstream>
 
