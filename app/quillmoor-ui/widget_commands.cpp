@@ -64,6 +64,8 @@ std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& arg
         return runIconTextCommand(rest);
     if (args[0] == "title")
         return runTitleCommand(rest);
+    if (args[0] == "open-pack")
+        return runOpenPackCommand(rest);
     return std::nullopt;
 }
 

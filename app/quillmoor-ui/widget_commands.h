@@ -25,6 +25,11 @@
 //       the text's rows with their icons (sprite, size, local x); DIR/icontext.png and .txt
 //   quillmoor-ui title --card ID [--level N] --out DIR
 //       the card's detail box, row by row; DIR/title-<id>.png and .txt
+//   quillmoor-ui open-pack --pack ID --data FILE [--at T:back:I|T:background|T:key:Escape|T:next]...
+//       [--content SOURCE] --dt S --frames N --out DIR
+//       the reveal of the opened cards in FILE (the status's "openPackData"): per frame each
+//       back's state, the popup's state and input, the next-pack button, the essence and what
+//       was heard; DIR/open-pack-NNN.png for each frame
 //
 // Exit codes as the tool's: 0 done, 1 a card or file that could not be made, 2 bad arguments.
 #include <memory>
@@ -53,6 +58,7 @@ UiToolResult runRatioCommand(const std::vector<std::string>& args);
 UiToolResult runTooltipCommand(const std::vector<std::string>& args);
 UiToolResult runIconTextCommand(const std::vector<std::string>& args);
 UiToolResult runTitleCommand(const std::vector<std::string>& args);
+UiToolResult runOpenPackCommand(const std::vector<std::string>& args);
 
 // A card of the installed content by id, of any kind; none when there is none.
 std::shared_ptr<Card> findSampleCard(const std::string& id);

@@ -76,6 +76,8 @@ void CardBackRefs::showFrom(engine::Vector3 position) {
                                        if (!object)
                                            return;
                                        float v = std::clamp(std::get<float>(value), 0.f, 1.f);
+                                       // The layout may still move the back: follow it.
+                                       showTarget = transform().position();
                                        const float s = 0.5f + 0.5f * v;
                                        object->transform().setLocalScale({s, s, s});
                                        object->transform().setPosition(
@@ -83,8 +85,10 @@ void CardBackRefs::showFrom(engine::Vector3 position) {
                                    },
                   .completeCallback =
                       [this, moved] {
-                          if (auto* object = moved.get())
+                          if (auto* object = moved.get()) {
                               object->transform().setLocalScale({1.f, 1.f, 1.f});
+                              object->transform().setPosition(transform().position());
+                          }
                           presentationReady = true;
                       }});
 }

@@ -154,13 +154,14 @@ TEST_F(CardBackTest, TheContentFliesInFromHalfSizeToItsPlace) {
     EXPECT_EQ(content.localScale().x, 0.5f);
     EXPECT_EQ(content.position().x, 0.f);
     step(0.1);
-    EXPECT_GT(content.position().x, 200.f) << "an exponential ease-out covers most of it at once";
+    EXPECT_GT(content.position().x, made->transform().position().x / 2)
+        << "an exponential ease-out covers most of it at once";
     EXPECT_FALSE(back->presentationReady);
     step(0.5);
     EXPECT_TRUE(back->presentationReady);
     EXPECT_EQ(content.localScale().x, 1.f);
-    EXPECT_FLOAT_EQ(content.position().x, 400.f);
-    EXPECT_FLOAT_EQ(content.position().y, 300.f);
+    EXPECT_FLOAT_EQ(content.position().x, made->transform().position().x) << "where the layout put it";
+    EXPECT_FLOAT_EQ(content.position().y, made->transform().position().y);
 }
 
 }  // namespace

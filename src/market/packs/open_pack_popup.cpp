@@ -143,10 +143,13 @@ engine::Task OpenPackPopup::fillCards() {
         Logger::error("", "Null card on pack:{0}", packName);
     if (auto* holder = packAnimationParent.get(); holder && holder->children().empty())
         holder->setActive(false);
+    // The backs come from the middle of the popup, where the pack burst (the world's origin
+    // of a camera canvas; an overlay canvas has its origin in a corner).
+    const engine::Vector3 from = transform().position();
     for (std::size_t i = 0; i < cardBacks.size(); ++i)
         if (auto* back = cardBacks[i].get()) {
             back->transform().setSiblingIndex(static_cast<int>(i));
-            back->showFrom({0.f, 0.f, 0.f});
+            back->showFrom(from);
         }
     filling_ = false;
     co_await engine::endOfFrame();

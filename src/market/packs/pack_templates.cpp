@@ -152,12 +152,14 @@ void buildCardBack(GameObject& g) {
     auto* part = breakObject->addComponent<PackCardBreakUI>();
     part->_animator = breakObject->addComponent<anim::Animator>(breakController());
     part->_contentCard = container;
-    auto* shown = UiFactory::object("Essence", breakObject, {260.f, 80.f});
+    auto* plate = UiFactory::image("Essence", breakObject, kDim);
+    auto* shown = &plate->gameObject();
     UiFactory::place(*shown, {0.f, -150.f}, {260.f, 80.f});
     part->_content = shown;
     part->_image = UiFactory::image("Icon", shown, kEssence);
     UiFactory::place(part->_image->gameObject(), {-100.f, 0.f}, {56.f, 56.f});
     part->_countText = UiFactory::text("Count", shown, "", 30);
+    part->_countText->setColor(kEssence);
     UiFactory::place(part->_countText->gameObject(), {30.f, 0.f}, {200.f, 60.f});
     shown->setActive(false);
     refs->packCardBreak = part;
