@@ -23,6 +23,7 @@
 #include "server/battle_peer.h"
 #include "server/http_fixture_server.h"
 #include "server/market_records.h"
+#include "server/pack_openings.h"
 #include "server/progression_records.h"
 #include "server/server_script.h"
 #include "server/test_game_server.h"
@@ -102,6 +103,9 @@ int main(int argc, char** argv) {
     };
     qm::testing::MarketRecords market(progression, listOf("MonetizationPack"), listOf("Cosmetic"));
     market.install(server);
+    qm::testing::PackOpenings openings(market, listOf("CardPackDefinition"),
+                                       {listOf("Ally"), listOf("Spell")});
+    openings.install(server);
     if (!script.empty()) {
         std::string error;
         if (!qm::testing::loadServerScriptFile(script, server, error))

@@ -38,6 +38,9 @@ class MarketRecords {
     std::optional<std::vector<std::string>> handle(const TestGameServer::Request& request,
                                                    std::int64_t account);
     nlohmann::json recordsOf(std::int64_t account);
+    // One pack of `packId` taken from the account's inventory; the inventory after it, none
+    // when the account holds none.
+    std::optional<nlohmann::json> takePack(std::int64_t account, const std::string& packId);
 
   private:
     nlohmann::json& records(std::int64_t account);
