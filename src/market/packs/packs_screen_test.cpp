@@ -15,9 +15,11 @@
 #include "market/packs/pack_counter_ui.h"
 #include "market/packs/pack_drag.h"
 #include "market/packs/pack_selected_ui.h"
+#include "market/packs/pack_services.h"
 #include "market/packs/pack_ui.h"
 #include "market/packs/packs_test_fixture.h"
 #include "market/packs/packs_ui.h"
+#include "shell/view_hooks.h"
 #include "shell/view_type.h"
 
 namespace qm {
@@ -296,6 +298,19 @@ TEST_F(PackCounterTest, TheButtonLeadsToThePacksScreen) {
     EXPECT_EQ(recordedLines({"open"}),
               (std::vector<std::string>{"open " + std::to_string(static_cast<int>(ViewType::PACKS))}));
     EXPECT_EQ(OpenPackButton::instance->highlightView, static_cast<int>(ViewType::PACKS));
+}
+
+TEST_F(PackCounterTest, TheHeaderShowsAndHidesTheRegisteredButtonThroughTheShellHook) {
+    PackServices::install();
+    makeCounter();
+    auto& button = OpenPackButton::instance->gameObject();
+    ShellViewHooks::current().showOpenPackButton(false);
+    EXPECT_FALSE(button.activeSelf());
+    ShellViewHooks::current().showOpenPackButton(true);
+    EXPECT_TRUE(button.activeSelf());
+    PackServices::uninstall();
+    ShellViewHooks::current().showOpenPackButton(false);
+    EXPECT_TRUE(button.activeSelf()) << "the shell's default does nothing";
 }
 
 }  // namespace
