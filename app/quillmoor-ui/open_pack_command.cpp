@@ -25,6 +25,7 @@
 #include "render/offscreen_renderer.h"
 #include "ui/card_factory.h"
 #include "ui/card_view_templates.h"
+#include "tool_stage.h"
 #include "widget_commands.h"
 
 namespace qm::tools {
@@ -32,17 +33,6 @@ namespace qm::tools {
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
-
-struct Step {
-    double at = 0.0;
-    std::string action;  // "back:I", "background", "key:Escape", "next"
-};
-
-std::filesystem::path assetsFolder() {
-    if (const char* dir = std::getenv("QM_ASSETS_DIR"); dir && *dir)
-        return dir;
-    return QM_DEFAULT_ASSETS_DIR;
-}
 
 std::string fixed(double v) {
     char buf[32];
@@ -91,31 +81,13 @@ UiToolResult runOpenPackCommand(const std::vector<std::string>& args) {
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
-    std::vector<Step> steps;
-    for (const auto& text : at) {
-        const auto colon = text.find(':');
-        char* end = nullptr;
-        const double t = colon == std::string::npos ? -1 : std::strtod(text.c_str(), &end);
-        const std::string action = colon == std::string::npos ? "" : text.substr(colon + 1);
-        const bool known = action == "background" || action == "key:Escape" || action == "next" ||
-                           (action.starts_with("back:") && action.size() > 5);
-        if (t < 0 || end != text.c_str() + colon || !known)
-            return finished(2, "", "--at " + text + ": expected T:back:I, T:background, T:key:Escape or T:next\n" + app.help());
-        steps.push_back({t, action});
-    }
+    const auto steps = parseTimedSteps(at, {"back:", "background", "key:Escape", "next"});
+    if (!steps)
+        return finished(2, "", "--at: expected T:back:I, T:background, T:key:Escape or T:next\n" + app.help());
 
-    engine::Engine engine;
-    engine.useManualClock();
-    engine::AssetCatalog catalog(engine::CatalogOptions{.folder = assetsFolder()});
-    engine::AssetCatalog::setMain(&catalog);
-    struct Restore {
-        ~Restore() {
-            engine::AssetCatalog::setMain(nullptr);
-            TextEnvironment::archiveEntry = nullptr;
-            DataStore::session().clear();
-        }
-    } restore;
-    if (const std::string error = installContentTexts(content); !error.empty())
+    ToolStage stage;
+    engine::Engine& engine = stage.engine;
+    if (const std::string error = stage.installContent(content); !error.empty())
         return finished(1, "", error);
     auto definition = CardPackManager::getPackDefinition(pack);
     if (!definition)
@@ -156,8 +128,8 @@ UiToolResult runOpenPackCommand(const std::vector<std::string>& args) {
     for (int i = 1; i <= frames; ++i) {
         engine.step(dt);
         std::string acted;
-        while (nextStep < steps.size() && steps[nextStep].at <= engine.time() + 1e-9) {
-            const std::string& action = steps[nextStep++].action;
+        while (nextStep < steps->size() && (*steps)[nextStep].at <= engine.time() + 1e-9) {
+            const std::string& action = (*steps)[nextStep++].action;
             acted += (acted.empty() ? "" : ",") + action;
             OpenPackPopup* p = popup.get();
             if (!p)
@@ -194,23 +166,12 @@ UiToolResult runOpenPackCommand(const std::vector<std::string>& args) {
             line += " popup=closed";
         }
         line += " essence=" + std::to_string(resources->getCraftingEssence());
-        const auto& events = recorder.events();
-        std::string heard;
-        for (; seen < events.size(); ++seen) {
-            const auto& e = events[seen];
-            if (e.name == "sfx" || e.name == "loop sfx" || e.name == "stop loop sfx" ||
-                e.name == "reward flight" || e.name == "tutorial" || e.name == "exit")
-                heard += (heard.empty() ? "" : ";") + e.name + (e.payload.empty() ? "" : " " + e.payload);
-        }
+        const std::string heard = ToolStage::heardSince(seen, {"sfx", "loop sfx", "stop loop sfx", "reward flight", "tutorial", "exit"});
         if (!heard.empty())
             line += " heard=" + heard;
-        char name[32];
-        std::snprintf(name, sizeof name, "open-pack-%03d.png", i);
-        const auto file = std::filesystem::path(out) / name;
-        const std::string error = render::renderToPng(engine, kWidth, kHeight, file.string());
-        if (!error.empty()) {
+        if (const std::string error = stage.shoot(out, "open-pack", i, kWidth, kHeight); !error.empty()) {
             result.exitCode = 1;
-            result.err += std::string(name) + ": " + error + "\n";
+            result.err += error + "\n";
         }
         result.out += line + "\n";
     }

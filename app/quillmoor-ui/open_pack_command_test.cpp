@@ -67,5 +67,26 @@ TEST(OpenPackCommand, UnknownPacksAndBadStepsAreRefused) {
               2);
 }
 
+TEST(PacksCommand, ADroppedPackPlaysBothPartsAroundTheReplyAndHandsOverToTheReveal) {
+    TempDir out;
+    const auto status = out.path / "status.json";
+    std::ofstream(status) << R"({"inventory": {"packs": {"4fe333af17ff31fea7cf6b88": 2, "spent": 0}}})";
+    const auto r = run({"packs", "--status", status.string(), "--at", "0.5:drag:0", "--at", "1:drop:0",
+                        "--at", "1.4:reply", "--dt", "0.1", "--frames", "30", "--out", out.path.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto got = lines(r.out);
+    ASSERT_EQ(got.size(), 30u);
+    EXPECT_NE(got[0].find("packs=4fe333af17ff31fea7cf6b88x2 opening=idle input=1 buy=hidden"),
+              std::string::npos)
+        << got[0];
+    EXPECT_NE(got[4].find("opening=idle"), std::string::npos) << "let go outside: " << got[4];
+    EXPECT_NE(got[10].find("opening=part1 input=0"), std::string::npos) << got[10];
+    EXPECT_NE(got[18].find("opening=part1"), std::string::npos) << "part 1 lasts 1 s: " << got[18];
+    EXPECT_NE(got[19].find("opening=part2"), std::string::npos) << got[19];
+    EXPECT_NE(got[25].find("opening=idle input=1"), std::string::npos) << got[25];
+    EXPECT_NE(got[25].find("heard=open 34;tutorial onPackOpened"), std::string::npos) << got[25];
+    EXPECT_TRUE(std::filesystem::exists(out.path / "packs-030.png"));
+}
+
 }  // namespace
 }  // namespace qm::tools

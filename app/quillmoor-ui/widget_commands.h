@@ -30,6 +30,10 @@
 //       the reveal of the opened cards in FILE (the status's "openPackData"): per frame each
 //       back's state, the popup's state and input, the next-pack button, the essence and what
 //       was heard; DIR/open-pack-NNN.png for each frame
+//   quillmoor-ui packs --status FILE [--at T:click:I|T:drag:I|T:drop:I|T:reply]... [--content SOURCE]
+//       --dt S --frames N --out DIR
+//       the packs screen over the inventory of a full status: per frame the entries and their
+//       counts, the opening's part, input and what was heard; DIR/packs-NNN.png for each frame
 //
 // Exit codes as the tool's: 0 done, 1 a card or file that could not be made, 2 bad arguments.
 #include <memory>
@@ -59,6 +63,7 @@ UiToolResult runTooltipCommand(const std::vector<std::string>& args);
 UiToolResult runIconTextCommand(const std::vector<std::string>& args);
 UiToolResult runTitleCommand(const std::vector<std::string>& args);
 UiToolResult runOpenPackCommand(const std::vector<std::string>& args);
+UiToolResult runPacksCommand(const std::vector<std::string>& args);
 
 // A card of the installed content by id, of any kind; none when there is none.
 std::shared_ptr<Card> findSampleCard(const std::string& id);

@@ -16,7 +16,7 @@ void OpenPackAnimation::showIdle(const CardPackDefinition& pack) {
     if (auto* source = sourceImage.get())
         image->setSprite(source->sprite());
     if (auto& setSprite = UiHooks::current().setSprite)
-        setSprite(pack.imagePath, image, {}, false);
+        setSprite(pack.imagePath, image, {}, true);
 }
 
 void OpenPackAnimation::playAnimPart1(std::function<void()> onFinish) {

@@ -33,7 +33,7 @@ void PackSelectedUI::select(std::shared_ptr<CardPackDefinition> pack) {
         return;
     if (auto* icon = _icon.get()) {
         if (auto& setSprite = UiHooks::current().setSprite)
-            setSprite(pack->imagePath, icon, {}, false);
+            setSprite(pack->imagePath, icon, {}, true);
         icon->gameObject().setActive(true);
     }
     _selected = std::move(pack);

@@ -229,11 +229,13 @@ void buildEntry(GameObject& g) {
     UiFactory::place(icon->gameObject(), {0.f, 20.f}, {180.f, 240.f});
     entry->_icon = icon;
     auto* count = UiFactory::text("Count", &g, "0", 32);
+    count->setColor(Color::white());
     UiFactory::place(count->gameObject(), {80.f, 120.f}, {60.f, 50.f});
     entry->_countText = count;
     auto* name = UiFactory::object("Name", &g, {220.f, 40.f});
     UiFactory::place(*name, {0.f, -130.f}, {220.f, 40.f});
     entry->_namePackText = UiFactory::text("Text", name, "", 22);
+    entry->_namePackText->setColor(Color::white());
     entry->_nameContainer = name;
     auto* drag = g.addComponent<PackDrag>();
     drag->_image = icon;

@@ -47,7 +47,7 @@ void PackUI::init(const std::string& id, int count) {
         text->setText(TextManager::getText(_packDef->nameKey));
     updateCount(count);
     if (auto& setSprite = UiHooks::current().setSprite; setSprite && _icon.get())
-        setSprite(_packDef->imagePath, _icon.get(), {}, false);
+        setSprite(_packDef->imagePath, _icon.get(), {}, true);
     if (auto* name = _nameContainer.get())
         name->setActive(false);
 }
