@@ -93,6 +93,8 @@ std::optional<std::vector<std::string>> PackOpenings::handle(const TestGameServe
         for (const auto& entry : packs_)
             if (entry.is_object() && entry.value("idString", "") == packId)
                 pack = &entry;
+    if (!pack)
+        return std::nullopt;  // the canned reply answers packs the content does not define
     std::lock_guard lock(mutex_);
     Held& held = held_[account];
     if (!held.seeded) {
@@ -108,9 +110,7 @@ std::optional<std::vector<std::string>> PackOpenings::handle(const TestGameServe
                 held.copies[entry.value("id", "")] +=
                     entry.value("amount", 0) + entry.value("glimmerAmount", 0);
     }
-    std::optional<json> inventory;
-    if (pack)
-        inventory = market_.takePack(account, packId);
+    const std::optional<json> inventory = market_.takePack(account, packId);
     if (!inventory)
         return std::vector<std::string>{TestGameServer::failureTo(request, "NoPacks", 3)};
     const auto drawn = draw(*pack, fnv(packId) ^ static_cast<std::uint32_t>(account) ^

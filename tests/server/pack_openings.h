@@ -6,9 +6,10 @@
 // seeded by the pack, the account and the number of packs it opened. A card the account holds
 // at its deck limit ("deckLimit", 2 when 0 or less) is listed in "cardsAutoBreak"; the others
 // count as held from then on. The status with "inventory" and "openPackData" is pushed first,
-// then the reply; the essence of broken cards is the client's to add (it reaches later
-// statuses only through the account's own records). A pack it does not hold, or one without a
-// definition, fails with "NoPacks" (code 3) and changes nothing. Handlers run on the server's
+// then the reply; the essence of broken cards is the client's to add, this server does not
+// credit it. A pack it does not hold fails with
+// "NoPacks" (code 3) and changes nothing; one the content does not define is left to the canned
+// reply. Handlers run on the server's
 // thread; the records have their own lock.
 #include <cstdint>
 #include <map>

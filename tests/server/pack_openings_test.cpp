@@ -77,17 +77,14 @@ TEST_F(PackOpeningsTest, OpeningDrawsThePacksRowsBreaksCardsAtTheirLimitAndCount
         << "the first pack's new card counts as held: its limit is 1";
 }
 
-TEST_F(PackOpeningsTest, APackNotHeldOrWithoutDefinitionFailsAndChangesNothing) {
-    struct Case {
-        const char* name;
-        std::string pack;
-    } cases[] = {{"no definition", "pk_core"}, {"not held", "pack_none"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto answer = read(*openings.handle(envelope(openPack(c.pack)), kAccount));
-        EXPECT_EQ(answer.result, "NoPacks");
-        EXPECT_TRUE(answer.status.is_null());
-    }
+TEST_F(PackOpeningsTest, APackNotHeldFailsAndOneWithoutDefinitionIsLeftToTheCannedReply) {
+    for (int i = 0; i < 2; ++i)
+        openings.handle(envelope(openPack(kCore)), kAccount);
+    const auto answer = read(*openings.handle(envelope(openPack(kCore)), kAccount));
+    EXPECT_EQ(answer.result, "NoPacks");
+    EXPECT_TRUE(answer.status.is_null());
+    EXPECT_EQ(market.recordsOf(kAccount)["inventory"]["packs"][kCore], 0);
+    EXPECT_FALSE(openings.handle(envelope(openPack("pk_core")), kAccount));
     EXPECT_EQ(market.recordsOf(kAccount)["inventory"]["packs"]["pk_core"], 2);
     EXPECT_FALSE(openings.handle(envelope({{"message", "buy"}}), kAccount));
 }
