@@ -8,6 +8,7 @@
 #include "core/content/record_json.h"
 #include "core/services/data_store.h"
 #include "core/text/text_environment.h"
+#include "core/user/user_resources.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
 #include "engine/recorder.h"
@@ -20,12 +21,11 @@
 #include "market/packs/open_pack_popup.h"
 #include "market/packs/pack_card_break_ui.h"
 #include "market/packs/pack_templates.h"
-#include "core/user/user_resources.h"
 #include "platform/command_line.h"
 #include "render/offscreen_renderer.h"
+#include "tool_stage.h"
 #include "ui/card_factory.h"
 #include "ui/card_view_templates.h"
-#include "tool_stage.h"
 #include "widget_commands.h"
 
 namespace qm::tools {
@@ -77,13 +77,16 @@ UiToolResult runOpenPackCommand(const std::vector<std::string>& args) {
     app.add_option("--at", at, "at T seconds: back:I, background, key:Escape or next (T:ACTION)");
     app.add_option("--content", content, "a content folder or archive (SOURCE)");
     app.add_option("--dt", dt, "seconds per frame (S)")->required()->check(CLI::PositiveNumber);
-    app.add_option("--frames", frames, "frames to record (N)")->required()->check(CLI::Range(1, 10000));
+    app.add_option("--frames", frames, "frames to record (N)")
+        ->required()
+        ->check(CLI::Range(1, 10000));
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
     const auto steps = parseTimedSteps(at, {"back:", "background", "key:Escape", "next"});
     if (!steps)
-        return finished(2, "", "--at: expected T:back:I, T:background, T:key:Escape or T:next\n" + app.help());
+        return finished(
+            2, "", "--at: expected T:back:I, T:background, T:key:Escape or T:next\n" + app.help());
 
     ToolStage stage;
     engine::Engine& engine = stage.engine;
@@ -139,7 +142,8 @@ UiToolResult runOpenPackCommand(const std::vector<std::string>& args) {
             else if (action == "key:Escape")
                 p->onClickBack();
             else if (action == "next") {
-                if (auto* next = p->_nextPackButton.get(); next && next->gameObject().activeInHierarchy())
+                if (auto* next = p->_nextPackButton.get();
+                    next && next->gameObject().activeInHierarchy())
                     next->onClick();
             } else {
                 const auto index = static_cast<std::size_t>(std::atoi(action.c_str() + 5));
@@ -159,17 +163,21 @@ UiToolResult runOpenPackCommand(const std::vector<std::string>& args) {
                 if (auto* back = p->cardBacks[b].get())
                     line += (b ? "," : "") + backState(*back);
             auto* next = p->_nextPackButton.get();
-            line += std::string(" next=") + (next && next->gameObject().activeInHierarchy()
-                                                  ? (next->canvasGroup.get() && next->canvasGroup->alpha == 0.f ? "waiting" : "shown")
-                                                  : "hidden");
+            line += std::string(" next=") +
+                    (next && next->gameObject().activeInHierarchy()
+                         ? (next->canvasGroup.get() && next->canvasGroup->alpha == 0.f ? "waiting"
+                                                                                       : "shown")
+                         : "hidden");
         } else {
             line += " popup=closed";
         }
         line += " essence=" + std::to_string(resources->getCraftingEssence());
-        const std::string heard = ToolStage::heardSince(seen, {"sfx", "loop sfx", "stop loop sfx", "reward flight", "tutorial", "exit"});
+        const std::string heard = ToolStage::heardSince(
+            seen, {"sfx", "loop sfx", "stop loop sfx", "reward flight", "tutorial", "exit"});
         if (!heard.empty())
             line += " heard=" + heard;
-        if (const std::string error = stage.shoot(out, "open-pack", i, kWidth, kHeight); !error.empty()) {
+        if (const std::string error = stage.shoot(out, "open-pack", i, kWidth, kHeight);
+            !error.empty()) {
             result.exitCode = 1;
             result.err += error + "\n";
         }

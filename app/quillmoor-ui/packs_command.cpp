@@ -53,13 +53,16 @@ UiToolResult runPacksCommand(const std::vector<std::string>& args) {
                    "or reply (the server's answer) (T:ACTION)");
     app.add_option("--content", content, "a content folder or archive (SOURCE)");
     app.add_option("--dt", dt, "seconds per frame (S)")->required()->check(CLI::PositiveNumber);
-    app.add_option("--frames", frames, "frames to record (N)")->required()->check(CLI::Range(1, 10000));
+    app.add_option("--frames", frames, "frames to record (N)")
+        ->required()
+        ->check(CLI::Range(1, 10000));
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
     const auto steps = parseTimedSteps(at, {"click:", "drag:", "drop:", "reply"});
     if (!steps)
-        return finished(2, "", "--at: expected T:click:I, T:drag:I, T:drop:I or T:reply\n" + app.help());
+        return finished(2, "",
+                        "--at: expected T:click:I, T:drag:I, T:drop:I or T:reply\n" + app.help());
 
     ToolStage stage;
     engine::Engine& engine = stage.engine;
@@ -97,7 +100,8 @@ UiToolResult runPacksCommand(const std::vector<std::string>& args) {
             const TimedStep& step = (*steps)[nextStep++];
             const auto colon = step.action.find(':');
             const std::string action = step.action.substr(0, colon);
-            const int index = colon == std::string::npos ? 0 : std::atoi(step.action.c_str() + colon + 1);
+            const int index =
+                colon == std::string::npos ? 0 : std::atoi(step.action.c_str() + colon + 1);
             acted += (acted.empty() ? "" : ",") + step.action;
             PacksController* c = screen.get();
             if (!c)
@@ -139,21 +143,25 @@ UiToolResult runPacksCommand(const std::vector<std::string>& args) {
             bool first = true;
             for (auto& ref : c->_packs->_packs)
                 if (PackUI* entry = ref.get()) {
-                    line += (first ? "" : ",") + (entry->getPackDef() ? entry->getId() : "?") + "x" +
-                            std::to_string(entry->countPacks) +
+                    line += (first ? "" : ",") + (entry->getPackDef() ? entry->getId() : "?") +
+                            "x" + std::to_string(entry->countPacks) +
                             (PackUI::_currentHighlighted.get() == entry ? "*" : "");
                     first = false;
                 }
             PackSelectedUI* area = c->_packSelected.get();
             line += std::string(" opening=") +
-                    (!area->opening() ? "idle" : area->startedAnimPart2 ? "part2" : "part1") +
-                    " input=" + (c->canvasGroup->interactable ? "1" : "0") +
-                    " buy=" + (c->_packs->_buyPackButton->gameObject().activeSelf() ? "shown" : "hidden");
+                    (!area->opening()         ? "idle"
+                     : area->startedAnimPart2 ? "part2"
+                                              : "part1") +
+                    " input=" + (c->canvasGroup->interactable ? "1" : "0") + " buy=" +
+                    (c->_packs->_buyPackButton->gameObject().activeSelf() ? "shown" : "hidden");
         }
-        const std::string heard = ToolStage::heardSince(seen, {"sfx", "loop sfx slowly", "stop loop sfx", "music", "open", "tutorial"});
+        const std::string heard = ToolStage::heardSince(
+            seen, {"sfx", "loop sfx slowly", "stop loop sfx", "music", "open", "tutorial"});
         if (!heard.empty())
             line += " heard=" + heard;
-        if (const std::string error = stage.shoot(out, "packs", i, kWidth, kHeight); !error.empty()) {
+        if (const std::string error = stage.shoot(out, "packs", i, kWidth, kHeight);
+            !error.empty()) {
             result.exitCode = 1;
             result.err += error + "\n";
         }

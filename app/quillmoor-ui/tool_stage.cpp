@@ -34,7 +34,8 @@ std::optional<std::vector<TimedStep>> parseTimedSteps(const std::vector<std::str
         const double t = std::strtod(text.c_str(), &end);
         const std::string action = text.substr(colon + 1);
         const bool isKnown = std::any_of(known.begin(), known.end(), [&](const std::string& k) {
-            return action == k || (k.ends_with(":") && action.starts_with(k) && action.size() > k.size());
+            return action == k ||
+                   (k.ends_with(":") && action.starts_with(k) && action.size() > k.size());
         });
         if (end != text.c_str() + colon || t < 0 || !isKnown)
             return std::nullopt;
@@ -64,7 +65,8 @@ std::string ToolStage::heardSince(std::size_t& seen, const std::vector<std::stri
     for (; seen < events.size(); ++seen) {
         const auto& e = events[seen];
         if (std::find(names.begin(), names.end(), e.name) != names.end())
-            heard += (heard.empty() ? "" : ";") + e.name + (e.payload.empty() ? "" : " " + e.payload);
+            heard +=
+                (heard.empty() ? "" : ";") + e.name + (e.payload.empty() ? "" : " " + e.payload);
     }
     return heard;
 }

@@ -132,7 +132,8 @@ std::optional<std::vector<std::string>> PackOpenings::handle(const TestGameServe
                     {"openPackData", {{"cards", cards}, {"cardsAutoBreak", broken}}}};
     json reply = json::parse(TestGameServer::replyTo(request));
     reply["content"] = json{{"message", "OpenPackResult"}}.dump();
-    return std::vector<std::string>{TestGameServer::statusFrame("status", body, false), reply.dump()};
+    return std::vector<std::string>{TestGameServer::statusFrame("status", body, false),
+                                    reply.dump()};
 }
 
 void PackOpenings::install(TestGameServer& server) {

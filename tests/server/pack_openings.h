@@ -7,10 +7,9 @@
 // at its deck limit ("deckLimit", 2 when 0 or less) is listed in "cardsAutoBreak"; the others
 // count as held from then on. The status with "inventory" and "openPackData" is pushed first,
 // then the reply; the essence of broken cards is the client's to add, this server does not
-// credit it. A pack it does not hold fails with
-// "NoPacks" (code 3) and changes nothing; one the content does not define is left to the canned
-// reply. Handlers run on the server's
-// thread; the records have their own lock.
+// credit it. A pack it does not hold fails with "NoPacks" (code 3) and changes nothing; one the
+// content does not define is left to the canned reply. Handlers run on the server's thread; the
+// records have their own lock.
 #include <cstdint>
 #include <map>
 #include <mutex>

@@ -13,7 +13,9 @@ using nlohmann::json;
 constexpr std::int64_t kAccount = 1001;
 constexpr const char* kCore = "4fe333af17ff31fea7cf6b88";
 
-json openPack(const std::string& id) { return {{"message", "OpenPack"}, {"packId", id}}; }
+json openPack(const std::string& id) {
+    return {{"message", "OpenPack"}, {"packId", id}};
+}
 
 // The reply's result and the status pushed before it (null when none).
 struct Answer {
@@ -30,7 +32,8 @@ Answer read(const std::vector<std::string>& frames) {
             continue;
         }
         const std::string headEnd = "\"resultCode\":0}";
-        out.status = json::parse(frame.substr(frame.find('{', frame.find(headEnd) + headEnd.size())));
+        out.status =
+            json::parse(frame.substr(frame.find('{', frame.find(headEnd) + headEnd.size())));
     }
     return out;
 }
@@ -40,20 +43,21 @@ class PackOpeningsTest : public ::testing::Test {
     ProgressionRecords resources;
     MarketRecords market{resources, json::array(), json::array()};
     // One card per rarity, so that every draw is known.
-    PackOpenings openings{market, json::parse(R"([
+    PackOpenings openings{market,
+                          json::parse(R"([
         {"idString": "4fe333af17ff31fea7cf6b88", "amountOfCards": 5, "distributionRules": [
             {"quantity": 1, "expression": "rarity@LEGEND_RARE", "probability": 0, "description": "never"},
             {"quantity": 1, "expression": "rarity@RARE", "probability": 100, "description": "Rare"},
             {"quantity": 1, "expression": "rarity@COMMON", "probability": 100, "description": "Common"},
             {"quantity": 1, "expression": "rarity@UNCOMMON", "probability": 100, "description": "Uncommon"},
             {"quantity": 1, "expression": "rarity@RARE", "probability": 100, "description": "*filler"}]}])"),
-        {json::parse(R"([
+                          {json::parse(R"([
             {"idString": "ally_void_mage", "rarity": "RARE"},
             {"idString": "ally_whispering_imp", "rarity": "COMMON"},
             {"idString": "ally_tartarus", "rarity": "LEGEND_RARE"},
             {"idString": "ally_new", "rarity": "UNCOMMON", "deckLimit": 1},
             {"idString": "ally_token", "rarity": "COMMON", "excludeFromCollection": true}])"),
-         json::array()}};
+                           json::array()}};
 };
 
 TEST_F(PackOpeningsTest, OpeningDrawsThePacksRowsBreaksCardsAtTheirLimitAndCountsThePackDown) {
@@ -61,8 +65,9 @@ TEST_F(PackOpeningsTest, OpeningDrawsThePacksRowsBreaksCardsAtTheirLimitAndCount
     EXPECT_EQ(answer.result, "OK");
     ASSERT_TRUE(answer.status.is_object()) << "the status goes out before the reply";
     EXPECT_EQ(answer.status["inventory"]["packs"][kCore], 1);
-    EXPECT_EQ(answer.status["openPackData"]["cards"],
-              json::parse(R"([{"id":"ally_void_mage","amount":1},{"id":"ally_whispering_imp","amount":1},
+    EXPECT_EQ(
+        answer.status["openPackData"]["cards"],
+        json::parse(R"([{"id":"ally_void_mage","amount":1},{"id":"ally_whispering_imp","amount":1},
                               {"id":"ally_new","amount":1},{"id":"ally_void_mage","amount":1},{"id":"ally_void_mage","amount":1}])"))
         << "rows in order, a row of 0 % never, the filler to the count";
     EXPECT_EQ(answer.status["openPackData"]["cardsAutoBreak"],

@@ -146,7 +146,8 @@ TEST_F(EffectsTest, TheExplosionStateFadesTheGodPackModel) {
     auto* explosionChild = engine::GameObject::create("Explosion", go);
     explosionChild->setActive(false);
     auto* model = engine::GameObject::create("mars_godpack", go);
-    auto* mesh = engine::GameObject::create("Mesh", model)->addComponent<engine::SkinnedMeshRenderer>();
+    auto* mesh =
+        engine::GameObject::create("Mesh", model)->addComponent<engine::SkinnedMeshRenderer>();
     auto material = std::make_shared<engine::Material>("godpack");
     material->setColor("_TintColor", {1.f, 0.5f, 0.25f, 1.f});
     mesh->setMaterial(material);
@@ -169,12 +170,21 @@ TEST_F(EffectsTest, AProjectileReachesItsTargetOnceWhicheverEndsFirst) {
         bool withEnds;
         double reachedAt;
     } cases[] = {
-        {.name = "the effect ends before the flight", .effectSeconds = 0.2, .flightSeconds = 1.f,
-         .withEnds = true, .reachedAt = 0.35},
-        {.name = "the flight ends first", .effectSeconds = 3.0, .flightSeconds = 0.5f,
-         .withEnds = true, .reachedAt = 0.55},
-        {.name = "no source or target effect", .effectSeconds = 3.0, .flightSeconds = 0.5f,
-         .withEnds = false, .reachedAt = 0.55},
+        {.name = "the effect ends before the flight",
+         .effectSeconds = 0.2,
+         .flightSeconds = 1.f,
+         .withEnds = true,
+         .reachedAt = 0.35},
+        {.name = "the flight ends first",
+         .effectSeconds = 3.0,
+         .flightSeconds = 0.5f,
+         .withEnds = true,
+         .reachedAt = 0.55},
+        {.name = "no source or target effect",
+         .effectSeconds = 3.0,
+         .flightSeconds = 0.5f,
+         .withEnds = false,
+         .reachedAt = 0.55},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +203,8 @@ TEST_F(EffectsTest, AProjectileReachesItsTargetOnceWhicheverEndsFirst) {
         const auto before = world.canvas->children().size();
         projectile->show({0.f, 0.f, 0.f}, {300.f, 200.f, 0.f}, [&reached] { ++reached; });
         EXPECT_EQ(sounds(), (std::vector<std::string>{"ui_store_single_core_pack_pt1:UI_GAME"}));
-        EXPECT_EQ(world.canvas->children().size(), before + (c.withEnds ? 1 : 0)) << "the source copy";
+        EXPECT_EQ(world.canvas->children().size(), before + (c.withEnds ? 1 : 0))
+            << "the source copy";
         step(c.reachedAt - 0.15);
         EXPECT_EQ(reached, 0);
         step(0.2);
@@ -211,8 +222,9 @@ TEST_F(EffectsTest, AProjectileReachesItsTargetOnceWhicheverEndsFirst) {
 
 TEST_F(EffectsTest, TheForgeHolderLoadsItsTwelveParticlesInPlaceAndHidden) {
     for (auto name : ForgeUpgradeParticlesReference::kNames)
-        world.engine.registerTemplate("ForgeParticles/" + std::string(name),
-                                      [](engine::GameObject& g) { g.addComponent<anim::ParticleSystem>(); });
+        world.engine.registerTemplate(
+            "ForgeParticles/" + std::string(name),
+            [](engine::GameObject& g) { g.addComponent<anim::ParticleSystem>(); });
     auto* go = engine::GameObject::create("Forge", world.canvas);
     auto* forge = go->addComponent<ForgeUpgradeParticlesReference>();
     auto fields = forge->fields();
@@ -231,15 +243,18 @@ TEST_F(EffectsTest, TheForgeHolderLoadsItsTwelveParticlesInPlaceAndHidden) {
         SCOPED_TRACE(ForgeUpgradeParticlesReference::kNames[i]);
         auto* ps = fields[i]->get();
         ASSERT_NE(ps, nullptr);
-        EXPECT_EQ(ps->gameObject().name(),
-                  "ForgeParticles/" + std::string(ForgeUpgradeParticlesReference::kNames[i]) + "(Clone)");
+        EXPECT_EQ(
+            ps->gameObject().name(),
+            "ForgeParticles/" + std::string(ForgeUpgradeParticlesReference::kNames[i]) + "(Clone)");
         EXPECT_EQ(names[i], ps->gameObject().name()) << "created in the fields' order";
         EXPECT_FALSE(ps->gameObject().activeSelf());
         EXPECT_EQ(ps->transform().localPosition().x, 10.f * static_cast<float>(i));
         EXPECT_EQ(ps->transform().localScale().x, 2.f);
     }
-    EXPECT_EQ(forge->orderLightningParticle->gameObject().name(), "ForgeParticles/order_lightning_particle(Clone)");
-    EXPECT_EQ(forge->shadowSelectedParticle->gameObject().name(), "ForgeParticles/shadow_selected_particle(Clone)");
+    EXPECT_EQ(forge->orderLightningParticle->gameObject().name(),
+              "ForgeParticles/order_lightning_particle(Clone)");
+    EXPECT_EQ(forge->shadowSelectedParticle->gameObject().name(),
+              "ForgeParticles/shadow_selected_particle(Clone)");
     forge->mythSelectedParticle->gameObject().setActive(true);
     forge->orderLightningParticle->gameObject().setActive(true);
     forge->hideAllSelectedParticles();
@@ -250,7 +265,8 @@ TEST_F(EffectsTest, TheForgeHolderLoadsItsTwelveParticlesInPlaceAndHidden) {
 TEST_F(EffectsTest, AMissingForgeTemplateKeepsItsPlaceholderAndIsLogged) {
     auto* go = engine::GameObject::create("Forge", world.canvas);
     auto* forge = go->addComponent<ForgeUpgradeParticlesReference>();
-    forge->lightLightningParticle = engine::GameObject::create("Placeholder", go)->addComponent<anim::ParticleSystem>();
+    forge->lightLightningParticle =
+        engine::GameObject::create("Placeholder", go)->addComponent<anim::ParticleSystem>();
     engine::LogCapture log;
     step(0.05);
     EXPECT_EQ(countLines(log, "No built-in resource ForgeParticles/"), 12u);

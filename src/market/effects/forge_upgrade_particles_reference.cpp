@@ -11,10 +11,10 @@
 namespace qm {
 
 std::array<ForgeUpgradeParticlesReference::Field*, 12> ForgeUpgradeParticlesReference::fields() {
-    return {&orderLightningParticle, &lightLightningParticle,  &mythLightningParticle,
+    return {&orderLightningParticle,  &lightLightningParticle, &mythLightningParticle,
             &natureLightningParticle, &chaosLightningParticle, &shadowLightningParticle,
-            &orderSelectedParticle,  &lightSelectedParticle,   &mythSelectedParticle,
-            &natureSelectedParticle, &chaosSelectedParticle,   &shadowSelectedParticle};
+            &orderSelectedParticle,   &lightSelectedParticle,  &mythSelectedParticle,
+            &natureSelectedParticle,  &chaosSelectedParticle,  &shadowSelectedParticle};
 }
 
 void ForgeUpgradeParticlesReference::start() {

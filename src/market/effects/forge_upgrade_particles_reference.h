@@ -20,10 +20,10 @@ class ForgeUpgradeParticlesReference : public engine::Component {
   public:
     using Field = engine::Ref<engine::anim::ParticleSystem>;
     static constexpr std::array<std::string_view, 12> kNames = {
-        "order_lightning_particle",  "light_lightning_particle",  "myth_lightning_particle",
-        "nature_lightning_particle", "chaos_lightning_particle",  "shadow_lightning_particle",
-        "order_selected_particle",   "light_selected_particle",   "myth_selected_particle",
-        "nature_selected_particle",  "chaos_selected_particle",   "shadow_selected_particle"};
+        "order_lightning_particle",  "light_lightning_particle", "myth_lightning_particle",
+        "nature_lightning_particle", "chaos_lightning_particle", "shadow_lightning_particle",
+        "order_selected_particle",   "light_selected_particle",  "myth_selected_particle",
+        "nature_selected_particle",  "chaos_selected_particle",  "shadow_selected_particle"};
 
     ForgeUpgradeParticlesReference() = default;
     ForgeUpgradeParticlesReference(const ForgeUpgradeParticlesReference&) = default;

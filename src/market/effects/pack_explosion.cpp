@@ -42,10 +42,13 @@ void PackExplosion::execute(std::function<void()> callback) {
     debugLog("PackExplosion.execute");
     onFinishCallback = std::move(callback);
     engine::Ref<PackExplosion> self(this);
-    GameTimer::start(&gameObject(), kSeconds, [self](GameTimer& timer) {
-        if (auto* explosion = self.get())
-            explosion->animationFinished(timer);
-    }, true);
+    GameTimer::start(
+        &gameObject(), kSeconds,
+        [self](GameTimer& timer) {
+            if (auto* explosion = self.get())
+                explosion->animationFinished(timer);
+        },
+        true);
 }
 
 void PackExplosion::animationFinished(GameTimer&) {
@@ -54,7 +57,9 @@ void PackExplosion::animationFinished(GameTimer&) {
         callback();
 }
 
-void PackExplosion::onDestroy() { debugLog("PackExplosion.OnDestroy"); }
+void PackExplosion::onDestroy() {
+    debugLog("PackExplosion.OnDestroy");
+}
 
 void ExplosionEffect::onStateEnter(engine::anim::Animator& animator,
                                    const engine::anim::AnimatorStateInfo&, int) {

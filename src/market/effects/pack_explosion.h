@@ -47,8 +47,8 @@ class ExplosionEffect : public engine::anim::StateBehaviour {
 
     void onStateEnter(engine::anim::Animator& animator, const engine::anim::AnimatorStateInfo& info,
                       int layer) override;
-    void onStateUpdate(engine::anim::Animator& animator, const engine::anim::AnimatorStateInfo& info,
-                       int layer) override;
+    void onStateUpdate(engine::anim::Animator& animator,
+                       const engine::anim::AnimatorStateInfo& info, int layer) override;
 
   private:
     bool lookedUp_ = false;

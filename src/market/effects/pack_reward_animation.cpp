@@ -28,7 +28,9 @@ void PackRewardAnimation::onAnimatorExplode() {
         callback();
 }
 
-void PackRewardAnimation::onAnimatorFinish() { engine::Object::destroy(&gameObject()); }
+void PackRewardAnimation::onAnimatorFinish() {
+    engine::Object::destroy(&gameObject());
+}
 
 bool PackRewardAnimation::receiveMessage(std::string_view name, const engine::anim::MessageArg&) {
     if (name == "onAnimatorPlaySound")

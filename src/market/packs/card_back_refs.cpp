@@ -11,8 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
-#include "market/packs/pack_card_break_ui.h"
 #include "market/effects/pack_sounds.h"
+#include "market/packs/pack_card_break_ui.h"
 #include "shell/input_open_pack.h"
 #include "ui/card_back_movable_content.h"
 #include "ui/multi_particle_effect.h"
@@ -22,10 +22,14 @@ namespace qm {
 
 engine::Color CardBackRefs::getEffectColor(int level) {
     switch (level) {
-        case 5: return legendaryColor;
-        case 4: return epicColor;
-        case 3: return rareColor;
-        default: return commonColor;
+        case 5:
+            return legendaryColor;
+        case 4:
+            return epicColor;
+        case 3:
+            return rareColor;
+        default:
+            return commonColor;
     }
 }
 
@@ -83,14 +87,14 @@ void CardBackRefs::showFrom(engine::Vector3 position) {
                                        object->transform().setPosition(
                                            showOrigin + (showTarget - showOrigin) * v);
                                    },
-                  .completeCallback =
-                      [this, moved] {
-                          if (auto* object = moved.get()) {
-                              object->transform().setLocalScale({1.f, 1.f, 1.f});
-                              object->transform().setPosition(transform().position());
-                          }
-                          presentationReady = true;
-                      }});
+                               .completeCallback =
+                                   [this, moved] {
+                                       if (auto* object = moved.get()) {
+                                           object->transform().setLocalScale({1.f, 1.f, 1.f});
+                                           object->transform().setPosition(transform().position());
+                                       }
+                                       presentationReady = true;
+                                   }});
 }
 
 void CardBackRefs::setup(engine::GameObject* cardView, std::shared_ptr<Card> card,
@@ -230,11 +234,17 @@ void CardBackRefs::onPointerEnter(engine::PointerEventData&) {
         InputOpenPack::overCardOnLastClick = true;
 }
 
-void CardBackRefs::onPointerExit(engine::PointerEventData&) { hideMouseOver(); }
+void CardBackRefs::onPointerExit(engine::PointerEventData&) {
+    hideMouseOver();
+}
 
-void CardBackRefs::onPointerClick(engine::PointerEventData&) { onClickBack(); }
+void CardBackRefs::onPointerClick(engine::PointerEventData&) {
+    onClickBack();
+}
 
-void CardBackRefs::onDestroy() { stopMouseOverAudio(); }
+void CardBackRefs::onDestroy() {
+    stopMouseOverAudio();
+}
 
 MultiParticleEffect* CardBackRefs::createEffect(const std::vector<NameVFX>& list,
                                                 const std::string& name, std::string& created,

@@ -49,8 +49,7 @@ class CardBackRefs : public engine::UIBehaviour,
     static constexpr engine::Color commonColor{218 / 255.f, 231 / 255.f, 77 / 255.f, 100 / 255.f};
     static constexpr engine::Color rareColor{99 / 255.f, 161 / 255.f, 255 / 255.f, 140 / 255.f};
     static constexpr engine::Color epicColor{220 / 255.f, 45 / 255.f, 248 / 255.f, 140 / 255.f};
-    static constexpr engine::Color legendaryColor{253 / 255.f, 59 / 255.f, 22 / 255.f,
-                                                  140 / 255.f};
+    static constexpr engine::Color legendaryColor{253 / 255.f, 59 / 255.f, 22 / 255.f, 140 / 255.f};
     static constexpr float kPreferredWidth = 297.f;
     static constexpr float kPreferredHeight = 479.f;
     static constexpr float kFlyInSeconds = 0.55f;

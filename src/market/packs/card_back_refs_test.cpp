@@ -17,8 +17,7 @@ class CardBackTest : public testing::PacksTest {
     CardBackRefs* makeBack(const std::string& cardId, bool disableAutoTurn = false) {
         auto* made = world.engine.instantiate("PackCardBack", world.canvas);
         auto* back = made->getComponent<CardBackRefs>();
-        back->showHidden([this](CardBackRefs*) { ++turned; },
-                         [this](CardBackRefs*) { ++waiting; });
+        back->showHidden([this](CardBackRefs*) { ++turned; }, [this](CardBackRefs*) { ++waiting; });
         back->showFrom({0.f, 0.f, 0.f});
         step(0.6);
         back->setup(nullptr, JsonCardsManager::getAllyOrSpell(cardId), disableAutoTurn, false);
@@ -40,20 +39,41 @@ TEST_F(CardBackTest, RarityGivesColourSoundsAndWhetherTheBackTurnsItself) {
         const char* flip;
         bool turnsItself;
     } cases[] = {
-        {.name = "a common turns itself", .card = "c1", .color = CardBackRefs::commonColor,
-         .flip = "ui_packOpener_common_flip", .turnsItself = true},
-        {.name = "an uncommon is common to the eye", .card = "c2", .color = CardBackRefs::commonColor,
-         .flip = "ui_packOpener_common_flip", .turnsItself = true},
-        {.name = "a basic card (level 2) turns itself", .card = "b1",
-         .color = CardBackRefs::commonColor, .flip = "ui_packOpener_common_flip", .turnsItself = true},
-        {.name = "no rarity level: common looks, turns itself", .card = "x1",
-         .color = CardBackRefs::commonColor, .flip = "ui_packOpener_common_flip", .turnsItself = true},
-        {.name = "a rare waits for a click", .card = "r1", .color = CardBackRefs::rareColor,
-         .flip = "ui_packOpener_rare_click", .turnsItself = false},
-        {.name = "an epic plays its own click", .card = "e1", .color = CardBackRefs::epicColor,
-         .flip = "ui_packOpener_epic_click", .turnsItself = false},
-        {.name = "a legendary", .card = "l1", .color = CardBackRefs::legendaryColor,
-         .flip = "ui_packOpener_legendary_click", .turnsItself = false},
+        {.name = "a common turns itself",
+         .card = "c1",
+         .color = CardBackRefs::commonColor,
+         .flip = "ui_packOpener_common_flip",
+         .turnsItself = true},
+        {.name = "an uncommon is common to the eye",
+         .card = "c2",
+         .color = CardBackRefs::commonColor,
+         .flip = "ui_packOpener_common_flip",
+         .turnsItself = true},
+        {.name = "a basic card (level 2) turns itself",
+         .card = "b1",
+         .color = CardBackRefs::commonColor,
+         .flip = "ui_packOpener_common_flip",
+         .turnsItself = true},
+        {.name = "no rarity level: common looks, turns itself",
+         .card = "x1",
+         .color = CardBackRefs::commonColor,
+         .flip = "ui_packOpener_common_flip",
+         .turnsItself = true},
+        {.name = "a rare waits for a click",
+         .card = "r1",
+         .color = CardBackRefs::rareColor,
+         .flip = "ui_packOpener_rare_click",
+         .turnsItself = false},
+        {.name = "an epic plays its own click",
+         .card = "e1",
+         .color = CardBackRefs::epicColor,
+         .flip = "ui_packOpener_epic_click",
+         .turnsItself = false},
+        {.name = "a legendary",
+         .card = "l1",
+         .color = CardBackRefs::legendaryColor,
+         .flip = "ui_packOpener_legendary_click",
+         .turnsItself = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,9 +141,10 @@ TEST_F(CardBackTest, HoverLoopsTheSpecialRolloverAndFadesItOnExit) {
     epic->onPointerEnter(e);
     epic->onPointerEnter(e);
     epic->onPointerExit(e);
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"loop sfx ui_packOpener_epic_rollover",
-                                                  "sfx ui_packOpener_epic_rollover:UI_GAME",
-                                                  "stop loop sfx ui_packOpener_epic_rollover 0.3"}));
+    EXPECT_EQ(sounds(),
+              (std::vector<std::string>{"loop sfx ui_packOpener_epic_rollover",
+                                        "sfx ui_packOpener_epic_rollover:UI_GAME",
+                                        "stop loop sfx ui_packOpener_epic_rollover 0.3"}));
     engine::Recorder::current().clear();
     auto* common = makeBack("c1", true);
     common->onPointerEnter(e);
@@ -160,7 +181,8 @@ TEST_F(CardBackTest, TheContentFliesInFromHalfSizeToItsPlace) {
     step(0.5);
     EXPECT_TRUE(back->presentationReady);
     EXPECT_EQ(content.localScale().x, 1.f);
-    EXPECT_FLOAT_EQ(content.position().x, made->transform().position().x) << "where the layout put it";
+    EXPECT_FLOAT_EQ(content.position().x, made->transform().position().x)
+        << "where the layout put it";
     EXPECT_FLOAT_EQ(content.position().y, made->transform().position().y);
 }
 

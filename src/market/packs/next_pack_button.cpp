@@ -21,7 +21,8 @@ void NextPackButton::awake() {
     }
 }
 
-void NextPackButton::init(std::shared_ptr<CardPackDefinition> pack, std::function<void()> callback) {
+void NextPackButton::init(std::shared_ptr<CardPackDefinition> pack,
+                          std::function<void()> callback) {
     _cardPack = std::move(pack);
     _openBackCallBack = std::move(callback);
     const int count = _cardPack ? CardPackManager::getCountUserPacks(_cardPack->idString) : 0;

@@ -130,7 +130,8 @@ engine::Task OpenPackPopup::fillCards() {
             card = cards[i];
         CardBackRefs* back = i < cardBacks.size() ? cardBacks[i].get() : nullptr;
         engine::GameObject* parent = back ? back->cardContainer.get() : scrollContent.get();
-        CardInfoRefs* view = factory ? factory->instantiateCarBookNormal(card, parent, true) : nullptr;
+        CardInfoRefs* view =
+            factory ? factory->instantiateCarBookNormal(card, parent, true) : nullptr;
         if (view)
             visibleCards.emplace_back(view);
         if (back)
@@ -163,7 +164,9 @@ void OpenPackPopup::onCardBackTurned(CardBackRefs*) {
         state = OpenPackState::VIEWING_CARDS;
 }
 
-void OpenPackPopup::onCardBackWaitingToTurn(CardBackRefs*) { showLoading(); }
+void OpenPackPopup::onCardBackWaitingToTurn(CardBackRefs*) {
+    showLoading();
+}
 
 void OpenPackPopup::showLoading() {
     auto* loading = embeddedLoading.get();
@@ -208,9 +211,8 @@ void OpenPackPopup::onClickBackground() {
         return;
     }
     if (state == OpenPackState::VIEWING_CARD_BACKS) {
-        const bool turnable = std::any_of(cardBacks.begin(), cardBacks.end(), [](const auto& b) {
-            return b.get() && b->canTurn();
-        });
+        const bool turnable = std::any_of(cardBacks.begin(), cardBacks.end(),
+                                          [](const auto& b) { return b.get() && b->canTurn(); });
         if (!turnable)
             return;
         if (!turnAllcards() && state == OpenPackState::VIEWING_CARDS)

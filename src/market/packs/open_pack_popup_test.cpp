@@ -26,8 +26,8 @@ class OpenPackPopupTest : public testing::PacksTest {
     }
     static int turnedCount(OpenPackPopup& popup) {
         auto all = backs(popup);
-        return static_cast<int>(std::count_if(all.begin(), all.end(),
-                                              [](CardBackRefs* b) { return b->isCardTurned; }));
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [](CardBackRefs* b) { return b->isCardTurned; }));
     }
     static std::size_t exits() { return engine::Recorder::current().count("exit"); }
     static std::vector<std::string> flips() {
@@ -76,13 +76,22 @@ TEST_F(OpenPackPopupTest, CardsWithoutABackOrNoCardsAtAllAreLogged) {
         std::size_t logged;
         std::size_t setUp;
     } cases[] = {
-        {.name = "one card more than backs", .pack = "single", .cards = {"c1", "r1"}, .logged = 1,
+        {.name = "one card more than backs",
+         .pack = "single",
+         .cards = {"c1", "r1"},
+         .logged = 1,
          .setUp = 1},
         {.name = "an empty list", .pack = "core", .cards = {}, .logged = 1, .setUp = 0},
-        {.name = "only unknown cards", .pack = "core", .cards = {"nope", "gone"}, .logged = 1,
+        {.name = "only unknown cards",
+         .pack = "core",
+         .cards = {"nope", "gone"},
+         .logged = 1,
          .setUp = 0},
-        {.name = "as many as backs", .pack = "core", .cards = {"c1", "c2", "r1", "e1", "l1"},
-         .logged = 0, .setUp = 5},
+        {.name = "as many as backs",
+         .pack = "core",
+         .cards = {"c1", "c2", "r1", "e1", "l1"},
+         .logged = 0,
+         .setUp = 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,7 +106,8 @@ TEST_F(OpenPackPopupTest, CardsWithoutABackOrNoCardsAtAllAreLogged) {
                                 }),
                   static_cast<long>(c.logged));
         auto all = backs(*popup);
-        EXPECT_EQ(std::count_if(all.begin(), all.end(), [](CardBackRefs* b) { return b->cardSetupReady; }),
+        EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                                [](CardBackRefs* b) { return b->cardSetupReady; }),
                   static_cast<long>(c.setUp));
         engine::Object::destroy(&popup->gameObject());
     }
@@ -159,10 +169,12 @@ TEST_F(OpenPackPopupTest, AutoBrokenCardsShowTheirEssenceAndFlyItOnClose) {
     EXPECT_EQ(rare->_countText->text(), "+20 Essence");
     EXPECT_EQ(all[4]->packCardBreak->_countText->text(), "+400 Essence");
     EXPECT_FALSE(all[0]->packCardBreak->_content->activeSelf()) << "not broken";
-    EXPECT_EQ(recordedLines({"sfx"}), (std::vector<std::string>(2, "sfx ui_collection_auto_break:UI_GAME")));
+    EXPECT_EQ(recordedLines({"sfx"}),
+              (std::vector<std::string>(2, "sfx ui_collection_auto_break:UI_GAME")));
 
     popup->onClickBackground();
-    EXPECT_EQ(recordedLines({"reward flight"}), (std::vector<std::string>{"reward flight 20 CraftingEssence"}));
+    EXPECT_EQ(recordedLines({"reward flight"}),
+              (std::vector<std::string>{"reward flight 20 CraftingEssence"}));
     EXPECT_EQ(essence(), 30);
     step(0.25);
     EXPECT_EQ(recordedLines({"reward flight"}).size(), 2u);
@@ -205,13 +217,22 @@ TEST_F(OpenPackPopupTest, TheNextPackButtonWaitsByWhatIsLeftToSee) {
         bool turnFirst;
         double wait;
     } cases[] = {
-        {.name = "every card broken, none turned", .cards = {"r1", "r1", "e1", "e1", "r1"},
-         .broken = {"r1", "e1"}, .turnFirst = false, .wait = NextPackButton::kWaitAutoBreak},
-        {.name = "a legendary", .cards = {"r1", "r1", "e1", "e1", "l1"}, .turnFirst = false,
+        {.name = "every card broken, none turned",
+         .cards = {"r1", "r1", "e1", "e1", "r1"},
+         .broken = {"r1", "e1"},
+         .turnFirst = false,
+         .wait = NextPackButton::kWaitAutoBreak},
+        {.name = "a legendary",
+         .cards = {"r1", "r1", "e1", "e1", "l1"},
+         .turnFirst = false,
          .wait = NextPackButton::kWaitLegendary},
-        {.name = "anything else", .cards = {"r1", "r1", "e1", "e1", "r1"}, .turnFirst = false,
+        {.name = "anything else",
+         .cards = {"r1", "r1", "e1", "e1", "r1"},
+         .turnFirst = false,
          .wait = NextPackButton::kWaitDefault},
-        {.name = "all already turned", .cards = {"r1", "r1", "e1", "e1", "l1"}, .turnFirst = true,
+        {.name = "all already turned",
+         .cards = {"r1", "r1", "e1", "e1", "l1"},
+         .turnFirst = true,
          .wait = 0.0},
     };
     for (const auto& c : cases) {

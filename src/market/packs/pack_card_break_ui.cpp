@@ -11,8 +11,8 @@
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "market/market_hooks.h"
 #include "market/effects/pack_sounds.h"
+#include "market/market_hooks.h"
 
 namespace qm {
 

@@ -42,7 +42,9 @@ void PackCounterUI::stopListening() {
     }
 }
 
-void PackCounterUI::onDestroy() { stopListening(); }
+void PackCounterUI::onDestroy() {
+    stopListening();
+}
 
 void PackCounterUI::update() {
     if (pauseUpdate)

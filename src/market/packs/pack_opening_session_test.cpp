@@ -49,8 +49,8 @@ class PackOpeningSessionTest : public testing::SessionTest {
         JsonTools::resetForTests();
         JsonCardsManager::clearCachedJsons();
         auto entries = std::make_shared<JsonTableSource>();
-        entries->texts = {{"CardPackDefinition", kPacks}, {"Ally", kAllies}, {"Spell", "[]"},
-                          {"Champion", "[]"}};
+        entries->texts = {
+            {"CardPackDefinition", kPacks}, {"Ally", kAllies}, {"Spell", "[]"}, {"Champion", "[]"}};
         JsonTools::setEntrySource(entries);
         UiHooks::restoreDefaults();
         MarketHooks::restoreDefaults();
@@ -74,8 +74,8 @@ class PackOpeningSessionTest : public testing::SessionTest {
 
     testing::ProgressionRecords resources;
     testing::MarketRecords market{resources, nlohmann::json::array(), nlohmann::json::array()};
-    testing::PackOpenings openings{market, nlohmann::json::parse(kPacks),
-                                   {nlohmann::json::parse(kAllies)}};
+    testing::PackOpenings openings{
+        market, nlohmann::json::parse(kPacks), {nlohmann::json::parse(kAllies)}};
     engine::Ref<PacksController> screen;
 };
 
@@ -83,13 +83,15 @@ TEST_F(PackOpeningSessionTest, TheGuestOpensACorePackAndTheRevealGetsItsCards) {
     startSession();
     ASSERT_TRUE(connect());
     session->loginManager().doGuestLogin(false);
-    ASSERT_TRUE(pump([&] { return session->loginManager().status == LoginManagerStatus::LOGGED_IN; }));
+    ASSERT_TRUE(
+        pump([&] { return session->loginManager().status == LoginManagerStatus::LOGGED_IN; }));
 
     auto* canvas = engine::UiFactory::canvas("Canvas");
     screen = world.engine.instantiate("Packs View", canvas)->getComponent<PacksController>();
     world.engine.step(0.05);
     ASSERT_EQ(screen->_packs->_packs.size(), 3u) << "the guest's packs, one without definition";
-    auto* core = screen->_packs->getPack(CardPackManager::getPackDefinition("4fe333af17ff31fea7cf6b88").get());
+    auto* core = screen->_packs->getPack(
+        CardPackManager::getPackDefinition("4fe333af17ff31fea7cf6b88").get());
     ASSERT_NE(core, nullptr);
     EXPECT_EQ(core->countPacks, 2);
 
@@ -99,15 +101,17 @@ TEST_F(PackOpeningSessionTest, TheGuestOpensACorePackAndTheRevealGetsItsCards) {
     ASSERT_TRUE(settle(before + 1));
     const auto sent = framesNamed("backendMessage");
     ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.back()["content"], nlohmann::json::parse(
-                                          R"({"message":"OpenPack","packId":"4fe333af17ff31fea7cf6b88"})"));
+    EXPECT_EQ(
+        sent.back()["content"],
+        nlohmann::json::parse(R"({"message":"OpenPack","packId":"4fe333af17ff31fea7cf6b88"})"));
     // Game time runs while the reply travels: part 2 follows the later of the two.
     ASSERT_TRUE(pump([&] { return engine::Recorder::current().count("open") == 1; }, 0.05));
     EXPECT_TRUE(screen->canvasGroup->interactable) << "input back";
     auto data = DataStore::session().GetData<OpenPackData>();
     ASSERT_NE(data, nullptr) << "the status came before the reply";
     EXPECT_EQ(data->cards.size(), 5u);
-    auto rebuilt = screen->_packs->getPack(CardPackManager::getPackDefinition("4fe333af17ff31fea7cf6b88").get());
+    auto rebuilt = screen->_packs->getPack(
+        CardPackManager::getPackDefinition("4fe333af17ff31fea7cf6b88").get());
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_EQ(rebuilt->countPacks, 1) << "the list was rebuilt from the pushed inventory";
 }

@@ -7,8 +7,8 @@
 // leaves input blocked (the error handling resends or reloads).
 #include <memory>
 
-#include "engine/math.h"
 #include "engine/component.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/ui_behaviour.h"
@@ -64,8 +64,10 @@ class PackSelectedUI : public engine::Component {
 };
 
 // The drop area: a pack entry dropped here opens.
-class PackDrop : public engine::UIBehaviour, public engine::DropHandler,
-                 public engine::PointerEnterHandler, public engine::PointerExitHandler {
+class PackDrop : public engine::UIBehaviour,
+                 public engine::DropHandler,
+                 public engine::PointerEnterHandler,
+                 public engine::PointerExitHandler {
   public:
     PackDrop() = default;
     PackDrop(const PackDrop&) = default;

@@ -14,6 +14,8 @@ void PackServices::install() {
     };
 }
 
-void PackServices::uninstall() { ShellViewHooks::current().showOpenPackButton = [](bool) {}; }
+void PackServices::uninstall() {
+    ShellViewHooks::current().showOpenPackButton = [](bool) {};
+}
 
 }  // namespace qm

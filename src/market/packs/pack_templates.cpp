@@ -98,25 +98,29 @@ std::shared_ptr<const anim::AnimatorController> turnController() {
 }
 
 std::shared_ptr<const anim::AnimatorController> breakController() {
-    static const auto controller = restAndStates("AutoBreak", {oneShotState("autobreak", 0.5, "", Fade::None)});
+    static const auto controller =
+        restAndStates("AutoBreak", {oneShotState("autobreak", 0.5, "", Fade::None)});
     return controller;
 }
 
 std::shared_ptr<const anim::AnimatorController> openingController() {
     static const auto controller = restAndStates(
-        "OpenPack", {oneShotState("OpenPack_opening", kOpeningPart1Seconds, "onFinishPart1", Fade::None),
-                     oneShotState("OpenPack_open", kOpeningPart2Seconds, "onFinishPart2", Fade::None)});
+        "OpenPack",
+        {oneShotState("OpenPack_opening", kOpeningPart1Seconds, "onFinishPart1", Fade::None),
+         oneShotState("OpenPack_open", kOpeningPart2Seconds, "onFinishPart2", Fade::None)});
     return controller;
 }
 
 std::shared_ptr<const anim::AnimatorController> entryController() {
-    static const auto controller = restAndStates(
-        "PackEntry", {oneShotState("PackOnBarSelected", 0.15, "", Fade::None),
-                      oneShotState("PackOnBarUnselected", 0.15, "", Fade::None)});
+    static const auto controller =
+        restAndStates("PackEntry", {oneShotState("PackOnBarSelected", 0.15, "", Fade::None),
+                                    oneShotState("PackOnBarUnselected", 0.15, "", Fade::None)});
     return controller;
 }
 
-std::string effectTemplate(const std::string& name) { return "PackCardBack " + name; }
+std::string effectTemplate(const std::string& name) {
+    return "PackCardBack " + name;
+}
 
 void buildEffect(GameObject& g) {
     UiFactory::stretch(g, -12.f, -12.f, -12.f, -12.f);
@@ -164,7 +168,8 @@ void buildCardBack(GameObject& g) {
     shown->setActive(false);
     refs->packCardBreak = part;
 
-    refs->_onClickVFX.push_back({CardBackRefs::kMouseOverFx, effectTemplate(CardBackRefs::kMouseOverFx)});
+    refs->_onClickVFX.push_back(
+        {CardBackRefs::kMouseOverFx, effectTemplate(CardBackRefs::kMouseOverFx)});
     for (const char* rarity : kRarityNames) {
         refs->_onClickVFX.push_back({rarity, effectTemplate(rarity)});
         refs->_onTurnVFX.push_back({rarity, effectTemplate(std::string(rarity) + " Turn")});

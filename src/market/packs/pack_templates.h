@@ -10,9 +10,9 @@
 
 namespace qm {
 
-inline constexpr double kCardTurnSeconds = 0.4;     // the flip; its effect shows half-way
-inline constexpr double kOpeningPart1Seconds = 1.0; // the pack shakes
-inline constexpr double kOpeningPart2Seconds = 0.6; // the pack bursts
+inline constexpr double kCardTurnSeconds = 0.4;      // the flip; its effect shows half-way
+inline constexpr double kOpeningPart1Seconds = 1.0;  // the pack shakes
+inline constexpr double kOpeningPart2Seconds = 0.6;  // the pack bursts
 
 void registerPackTemplates();
 std::vector<std::string> packTemplateNames();

@@ -19,7 +19,9 @@ namespace qm {
 
 namespace {
 
-float now() { return static_cast<float>(engine::Time::time()); }
+float now() {
+    return static_cast<float>(engine::Time::time());
+}
 
 }  // namespace
 
@@ -58,7 +60,9 @@ void PackUI::updateCount(int count) {
         text->setText(std::to_string(count));
 }
 
-std::string PackUI::getId() const { return _packDef ? _packDef->idString : std::string(); }
+std::string PackUI::getId() const {
+    return _packDef ? _packDef->idString : std::string();
+}
 
 void PackUI::onClick() {
     PacksUI* packs = _packsUI.get();
@@ -150,8 +154,12 @@ void PackUI::onPointerEnter(engine::PointerEventData&) {
     _waitingForZoomIn = true;
 }
 
-void PackUI::onPointerExit(engine::PointerEventData&) { exitMouseOver(); }
+void PackUI::onPointerExit(engine::PointerEventData&) {
+    exitMouseOver();
+}
 
-void PackUI::onPointerClick(engine::PointerEventData&) { onClick(); }
+void PackUI::onPointerClick(engine::PointerEventData&) {
+    onClick();
+}
 
 }  // namespace qm

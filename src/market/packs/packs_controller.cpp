@@ -1,8 +1,8 @@
 #include "market/packs/packs_controller.h"
 
+#include "market/effects/pack_sounds.h"
 #include "market/market_hooks.h"
 #include "market/packs/pack_selected_ui.h"
-#include "market/effects/pack_sounds.h"
 #include "market/packs/packs_ui.h"
 
 namespace qm {

@@ -35,8 +35,9 @@ class PacksScreenTest : public testing::PacksTest {
     static std::vector<std::string> entries(PacksController& screen) {
         std::vector<std::string> out;
         for (auto& entry : screen._packs->_packs)
-            out.push_back(entry->getPackDef() ? entry->getId() + " " + std::to_string(entry->countPacks)
-                                              : "(no definition)");
+            out.push_back(entry->getPackDef()
+                              ? entry->getId() + " " + std::to_string(entry->countPacks)
+                              : "(no definition)");
         return out;
     }
     static std::string openFrame() {
@@ -55,18 +56,35 @@ TEST_F(PacksScreenTest, TheListShowsOwnedPacksInInventoryOrder) {
         bool buyButton;
     } cases[] = {
         {.name = "counts above 0, unknown ids as template entries",
-         .owned = {{"single", 1}, {"core", 2}, {"ghost", 1}, {"spent", 0}}, .checkpoint = 7,
-         .tutorialActive = false, .listed = {"core 2", "(no definition)", "single 1"},
+         .owned = {{"single", 1}, {"core", 2}, {"ghost", 1}, {"spent", 0}},
+         .checkpoint = 7,
+         .tutorialActive = false,
+         .listed = {"core 2", "(no definition)", "single 1"},
          .buyButton = false},
         {.name = "at the OpenPack checkpoint only the tutorial's pack",
-         .owned = {{"core", 2}, {"single", 1}}, .checkpoint = 4, .tutorialActive = true,
-         .listed = {"single 1"}, .buyButton = false},
-        {.name = "at ThirdBattle too", .owned = {{"core", 2}, {"single", 1}}, .checkpoint = 5,
-         .tutorialActive = true, .listed = {"single 1"}, .buyButton = false},
-        {.name = "nothing owned: the way to the market", .owned = {{"core", 0}}, .checkpoint = 7,
-         .tutorialActive = false, .listed = {}, .buyButton = true},
-        {.name = "nothing owned in the tutorial: no way out", .owned = {}, .checkpoint = 3,
-         .tutorialActive = true, .listed = {}, .buyButton = false},
+         .owned = {{"core", 2}, {"single", 1}},
+         .checkpoint = 4,
+         .tutorialActive = true,
+         .listed = {"single 1"},
+         .buyButton = false},
+        {.name = "at ThirdBattle too",
+         .owned = {{"core", 2}, {"single", 1}},
+         .checkpoint = 5,
+         .tutorialActive = true,
+         .listed = {"single 1"},
+         .buyButton = false},
+        {.name = "nothing owned: the way to the market",
+         .owned = {{"core", 0}},
+         .checkpoint = 7,
+         .tutorialActive = false,
+         .listed = {},
+         .buyButton = true},
+        {.name = "nothing owned in the tutorial: no way out",
+         .owned = {},
+         .checkpoint = 3,
+         .tutorialActive = true,
+         .listed = {},
+         .buyButton = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,8 +158,8 @@ TEST_F(PacksScreenTest, OpeningWaitsForTheLaterOfTheReplyAndPartOne) {
         EXPECT_NEAR(part2, c.part2At + 0.05, 0.06);
         EXPECT_EQ(recordedLines({"sfx", "open", "tutorial"}),
                   (std::vector<std::string>{"tutorial startDragPack", "tutorial startDragPack",
-                                            "sfx ui_packOpener_open_pack:UI_GAME", "open " + openView(),
-                                            "tutorial onPackOpened"}))
+                                            "sfx ui_packOpener_open_pack:UI_GAME",
+                                            "open " + openView(), "tutorial onPackOpened"}))
             << "each click tells the tutorial";
         EXPECT_TRUE(screen->canvasGroup->interactable);
         EXPECT_FALSE(area->_blockLayer->activeSelf());
@@ -295,8 +313,9 @@ TEST_F(PackCounterTest, ARewardStillToComeIsLeftOutUntilTheHeaderLetsGo) {
 TEST_F(PackCounterTest, TheButtonLeadsToThePacksScreen) {
     makeCounter();
     OpenPackButton::instance->onClickPacks();
-    EXPECT_EQ(recordedLines({"open"}),
-              (std::vector<std::string>{"open " + std::to_string(static_cast<int>(ViewType::PACKS))}));
+    EXPECT_EQ(
+        recordedLines({"open"}),
+        (std::vector<std::string>{"open " + std::to_string(static_cast<int>(ViewType::PACKS))}));
     EXPECT_EQ(OpenPackButton::instance->highlightView, static_cast<int>(ViewType::PACKS));
 }
 

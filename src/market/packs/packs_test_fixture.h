@@ -31,13 +31,18 @@ class PacksTest : public MarketTest {
         InputOpenPack::overCardOnLastClick = false;
         InputOpenPack::pressedMouse = false;
         std::string allies;
-        for (const auto& [id, rarity, essence] : std::vector<std::tuple<std::string, std::string, int>>{
-                 {"c1", "COMMON", 5}, {"c2", "UNCOMMON", 6}, {"b1", "SOUL_RARITY", 7},
-                 {"r1", "RARE", 20}, {"e1", "EPIC_RARE", 100}, {"l1", "LEGEND_RARE", 400},
-                 {"x1", "MYTHIC", 1}})
+        for (const auto& [id, rarity, essence] :
+             std::vector<std::tuple<std::string, std::string, int>>{{"c1", "COMMON", 5},
+                                                                    {"c2", "UNCOMMON", 6},
+                                                                    {"b1", "SOUL_RARITY", 7},
+                                                                    {"r1", "RARE", 20},
+                                                                    {"e1", "EPIC_RARE", 100},
+                                                                    {"l1", "LEGEND_RARE", 400},
+                                                                    {"x1", "MYTHIC", 1}})
             allies += std::string(allies.empty() ? "" : ",") + R"({"idString": ")" + id +
-                      R"(", "name": "Card )" + id + R"(", "cardType": "ALLY", "itemType": "Card", "rarity": ")" +
-                      rarity + R"(", "breakReward": {"CraftingEssence": )" + std::to_string(essence) + "}}";
+                      R"(", "name": "Card )" + id +
+                      R"(", "cardType": "ALLY", "itemType": "Card", "rarity": ")" + rarity +
+                      R"(", "breakReward": {"CraftingEssence": )" + std::to_string(essence) + "}}";
         setList("Ally", "[" + allies + "]");
         setList("Spell", "[]");
         setList("Champion", "[]");
@@ -46,7 +51,9 @@ class PacksTest : public MarketTest {
              "imagePath": "pack_core", "amountOfCards": 5},
             {"idString": "single", "name": "Single Pack", "itemType": "CardPack", "nameKey": "single_name",
              "imagePath": "pack_single", "amountOfCards": 1}])");
-        setTexts({{"resource_craftingessence", "Essence"}, {"core_name", "Core"}, {"single_name", "Single"}});
+        setTexts({{"resource_craftingessence", "Essence"},
+                  {"core_name", "Core"},
+                  {"single_name", "Single"}});
     }
 
     // The screens go before the content they hold cards of.
@@ -57,7 +64,8 @@ class PacksTest : public MarketTest {
 
     // The session's opened cards: ids in order (a repeated id counts as another copy), those
     // the server broke.
-    static void opened(const std::vector<std::string>& ids, const std::vector<std::string>& broken = {}) {
+    static void opened(const std::vector<std::string>& ids,
+                       const std::vector<std::string>& broken = {}) {
         auto data = std::make_shared<OpenPackData>();
         for (const auto& id : ids)
             data->cards.push_back(std::make_shared<UserCardInfo>(id, 1));
@@ -95,7 +103,8 @@ class PacksTest : public MarketTest {
             world.engine.step(0.05);
     }
 
-    std::unique_ptr<engine::testing::UiWorld> worldHolder = std::make_unique<engine::testing::UiWorld>();
+    std::unique_ptr<engine::testing::UiWorld> worldHolder =
+        std::make_unique<engine::testing::UiWorld>();
     engine::testing::UiWorld& world = *worldHolder;
 };
 
