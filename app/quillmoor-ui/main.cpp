@@ -1,12 +1,14 @@
 #include <iostream>
 
+#include "rewards_command.h"
 #include "scroll_command.h"
 #include "ui_tool.h"
 #include "widget_commands.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto scroll = qm::tools::runScrollCommand(args);
+    const auto rewards = qm::tools::runRewardsCommand(args);
+    const auto scroll = rewards ? rewards : qm::tools::runScrollCommand(args);
     const auto widgets = scroll ? scroll : qm::tools::runWidgetCommand(args);
     const auto result = widgets ? *widgets : qm::tools::runUiTool(args);
     std::cout << result.out;

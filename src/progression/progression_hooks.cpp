@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/content/campaign.h"
 #include "core/content/user_progress.h"
 #include "core/user/user_services.h"
 #include "net/session_hooks.h"
@@ -63,6 +64,12 @@ ProgressionHooks defaults() {
     };
     h.calculateNextPushNotifications = [] {
         ManagerCallLog::record("PushNotificationManager.calculateNextPushNotifications()");
+    };
+    h.showPopupUnlockedCampaign = [](std::shared_ptr<Campaign> campaign,
+                                     const std::string& iconSprite) {
+        ManagerCallLog::record("CampaignManager.showPopupUnlockedCampaign(" +
+                               (campaign ? campaign->idString : std::string("null")) + ", " +
+                               iconSprite + ")");
     };
     return h;
 }

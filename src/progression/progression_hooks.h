@@ -15,6 +15,7 @@
 
 namespace qm {
 
+class Campaign;
 class QuestProgressData;
 class Reward;
 class UserQuest;
@@ -77,6 +78,10 @@ struct ProgressionHooks {
     std::function<void(const std::string& name, const std::string& type)> sendFeatureUnlockedEvent;
     // Push notifications: reschedule the local notifications.
     std::function<void()> calculateNextPushNotifications;
+    // CampaignManager.showPopupUnlockedCampaign: the campaign marked as just unlocked and the
+    // item-added popup for it with the icon sprite (default: one ManagerCallLog line).
+    std::function<void(std::shared_ptr<Campaign> campaign, const std::string& iconSprite)>
+        showPopupUnlockedCampaign;
 
     static constexpr int PENDING_ACTION_ELIXIR_UNLOCK = 1;
     static constexpr int PENDING_ACTION_COLLECTION = 3;
