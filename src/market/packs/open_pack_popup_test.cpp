@@ -187,6 +187,19 @@ TEST_F(OpenPackPopupTest, AutoBrokenCardsShowTheirEssenceAndFlyItOnClose) {
     EXPECT_EQ(essence(), 430);
 }
 
+TEST_F(OpenPackPopupTest, AClosingBeforeTheBreakDisplayStillPaysTheEssenceOnce) {
+    opened({"r1", "r1", "e1", "e1", "r1"}, {"e1"});
+    auto* popup = openPopup("core");
+    popup->onClickBackground();
+    step(kCardTurnSeconds + 0.05);
+    ASSERT_EQ(popup->state, OpenPackPopup::OpenPackState::VIEWING_CARDS);
+    popup->onClickBackground();
+    step(2.0);
+    EXPECT_EQ(essence(), 200) << "both epics, though their display never came";
+    EXPECT_EQ(recordedLines({"reward flight"}),
+              (std::vector<std::string>(2, "reward flight 100 CraftingEssence")));
+}
+
 TEST_F(OpenPackPopupTest, TheTutorialCanKeepThePopupOpen) {
     MarketHooks::current().tutorialKeepsOpenPack = [] { return true; };
     opened({"c1", "c1", "c1", "c1", "c1"});

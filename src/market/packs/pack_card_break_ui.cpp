@@ -43,6 +43,9 @@ bool PackCardBreakUI::flyToHeader() {
     if (!_toAutoBreak || _flown)
         return false;
     _flown = true;
+    // A close within the display's delay still pays the card's essence.
+    if (_amount == 0 && _card)
+        _amount = CraftManager::getCostBreak(*_card);
     if (auto* card = _contentCard.get())
         card->setActive(false);
     if (auto* animator = _animator.get())
