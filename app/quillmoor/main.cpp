@@ -6,6 +6,7 @@
 //
 //   quillmoor [--window | --headless] [--frames N] [--dt S] [--screen WxH] [--input FILE]
 //             [--dump] [--png FILE]
+//   quillmoor --headless --script FILE [--out DIR] [--events NAME,...]   (script_mode.h)
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "render/free_type_fonts.h"
 #include "render/offscreen_renderer.h"
 #include "render/window.h"
+#include "script_mode.h"
 #include "showcase.h"
 
 namespace {
@@ -121,6 +123,7 @@ struct Options {
     int width = 1920, height = 1080;
     std::string png;
     bool mouseAsTouch = true;
+    qm::app::ScriptModeOptions script;
 };
 
 // Frames a headless run takes when no mode was asked for and no display opened.
@@ -234,6 +237,14 @@ int runHeadless(const Options& o, int frames) {
         script.feed(f, driver);
         driver.step();
     }
+    if (!o.script.file.empty()) {
+        qm::app::ScriptModeOptions scriptMode = o.script;
+        scriptMode.dt = o.dt;
+        scriptMode.width = o.width;
+        scriptMode.height = o.height;
+        if (const int code = qm::app::runScriptMode(engine, scriptMode); code != 0)
+            return code;
+    }
     if (o.dump)
         std::fputs(TreeDump::dump(engine).c_str(), stdout);
     if (!o.png.empty()) {
@@ -255,7 +266,8 @@ int main(int argc, char** argv) {
         "quillmoor");
     app.footer(
         "usage: quillmoor [--window | --headless] [--frames N] [--dt S] [--screen WxH] "
-        "[--input FILE] [--dump] [--png FILE] [--demo]");
+        "[--input FILE] [--dump] [--png FILE] [--demo]\n"
+        "       quillmoor --headless --script FILE [--out DIR] [--events NAME,...]");
     app.add_flag("--window", o.window, "show the screen in a window (exit 1 without a display)");
     app.add_flag("--headless,--showcase", o.headless, "run the screen without a window");
     app.add_flag("--demo", o.demo, "print a few frames of the engine's frame loop");
@@ -267,6 +279,12 @@ int main(int argc, char** argv) {
     app.add_option("--input", o.input, "input script: one JSON event per line");
     app.add_flag("--dump", o.dump, "print the tree after the last frame");
     app.add_option("--png", o.png, "write the last frame to this PNG file");
+    app.add_option("--script", o.script.file,
+                   "headless: run the steps of this client script once started (exit 2 for a bad "
+                   "step, 1 for an until that timed out)");
+    app.add_option("--out", o.script.outDir, "the folder of the script's shots (default: here)");
+    app.add_option("--events", o.script.events, "bus events the script prints, NAME,...")
+        ->delimiter(',');
     app.add_flag("!--no-mouse-touch", o.mouseAsTouch,
                  "in the window, the left mouse button does not also show as finger 0");
     if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
@@ -280,6 +298,8 @@ int main(int argc, char** argv) {
     if (o.window && o.headless)
         return qm::platform::finish(
             qm::platform::usageError(app, "--window and --headless exclude each other"));
+    if (!o.script.file.empty() && !o.headless)
+        return qm::platform::finish(qm::platform::usageError(app, "--script runs with --headless"));
     if (o.demo) {
         qm::Logger::info("Quillmoor", "client starting");
         qm::installComputerPlayer();

@@ -108,6 +108,38 @@ TEST(QuillmoorProgram, WithoutADisplayTheWindowIsAnErrorAndNoModeRunsHeadless) {
     EXPECT_NE(fallback.output.find("Canvas/Count/Text"), std::string::npos);
 }
 
+TEST(QuillmoorProgram, AScriptClicksShootsAndEndsWithItsCode) {
+    TempDir dir;
+    const auto script = dir.path / "steps.json";
+    std::ofstream(script) << R"([{"click":"Canvas/Count"},{"wait":0.1},{"shot":"count"}])";
+    const ProgramRun ok = run("--headless --script " + script.string() + " --out " + (dir.path / "out").string());
+    EXPECT_EQ(ok.code, 0) << ok.output;
+    EXPECT_NE(read(dir.path / "out" / "count.txt").find("Clicks: 1"), std::string::npos);
+    EXPECT_GT(read(dir.path / "out" / "count.png").size(), 1000u);
+
+    struct Case {
+        const char* name;
+        const char* steps;
+        int code;
+        const char* error;
+    };
+    for (const Case c : {Case{.name = "a bad step", .steps = R"([{"wait":1},{"jump":1}])", .code = 2,
+                              .error = "step 1: unknown step"},
+                         Case{.name = "a path that finds nothing", .steps = R"([{"click":"Canvas/Nope"}])",
+                              .code = 2, .error = "click: no object at Canvas/Nope"},
+                         Case{.name = "an until that never holds", .steps = R"([{"until":"popup MESSAGE"}])",
+                              .code = 1, .error = "until popup MESSAGE: not within 60 s"}}) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(script) << c.steps;
+        const ProgramRun r = run("--headless --dt 0.5 --script " + script.string());
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;
+    }
+    const ProgramRun window = run("--window --script " + script.string(), kNoDisplay);
+    EXPECT_EQ(window.code, 2);
+    EXPECT_NE(window.output.find("--script runs with --headless"), std::string::npos) << window.output;
+}
+
 TEST(QuillmoorProgram, TheWindowDumpsAndDrawsWhatAHeadlessRunDoesAtOneSize) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         if (std::getenv("CI"))

@@ -1,6 +1,7 @@
 // Runs the local game server on loopback until standard input closes (or Ctrl+C):
 //   quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai] [--frames FILE]
 //                         [--drop-result K] [--turn-seconds T] [--http-root DIR] [--script FILE]
+//                         [--seek-wait S] [--seek-match S]
 // and prints the controller address to connect to and, with --http-root, the address of the
 // HTTP server that serves DIR as its second line. Battles against its bots are played here on
 // the project's rules (battle_peer.h); each prints its line, the total comes at the end. Each
@@ -23,6 +24,7 @@
 #include "server/battle_peer.h"
 #include "server/http_fixture_server.h"
 #include "server/market_records.h"
+#include "server/mode_records.h"
 #include "server/pack_openings.h"
 #include "server/progression_records.h"
 #include "server/server_script.h"
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
     app.footer(
         "usage: quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai]\n"
         "       [--frames FILE] [--drop-result K] [--turn-seconds T] [--http-root DIR]\n"
-        "       [--script FILE]\n"
+        "       [--script FILE] [--seek-wait S] [--seek-match S]\n"
         "       (PORT 0 or nothing: a free port)\n"
         "standard input: ping | push FRAME | drop | close CODE REASON | stop | start");
     int port = 0;
@@ -66,6 +68,13 @@ int main(int argc, char** argv) {
                    "serves the files below DIR over HTTP (its address is the second line)");
     app.add_option("--script", script,
                    "a JSON object from request name to an answer merged into the default reply");
+    qm::testing::ModeRecordOptions modes;
+    double seekMatch = -1;
+    app.add_option("--seek-wait", modes.seekWaitSeconds,
+                   "the wait a search is told (\"postSeekResult\"; default 90 s)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--seek-match", seekMatch, "a search finds a bot game after S seconds")
+        ->check(CLI::NonNegativeNumber);
     if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
         return qm::platform::finish(*done);
     peer.aiBot = bot == "ai";
@@ -102,10 +111,19 @@ int main(int argc, char** argv) {
         return list.is_array() ? list : nlohmann::json::array();
     };
     qm::testing::MarketRecords market(progression, listOf("MonetizationPack"), listOf("Cosmetic"));
+    market.setCatalogue(listOf("Champion"), listOf("Consumable"), listOf("ChampionAscension"));
     market.install(server);
     qm::testing::PackOpenings openings(market, listOf("CardPackDefinition"),
                                        {listOf("Ally"), listOf("Spell")});
     openings.install(server);
+    // Solo runs and searches; the opponents are the sample champions.
+    if (seekMatch >= 0)
+        modes.seekMatchSeconds = seekMatch;
+    for (const auto& champion : listOf("Champion"))
+        if (champion.is_object() && champion.contains("idString") && champion["idString"].is_string())
+            modes.champions.push_back(champion["idString"].get<std::string>());
+    qm::testing::ModeRecords modeRecords(modes);
+    modeRecords.install(server);
     if (!script.empty()) {
         std::string error;
         if (!qm::testing::loadServerScriptFile(script, server, error))
@@ -143,6 +161,13 @@ int main(int argc, char** argv) {
     });
     reader.detach();
     while (!stopRequested) {
+        for (const std::string& frame : modeRecords.takePushes())
+            server.push(frame);
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        for (std::size_t n = modeRecords.takeDueMatches(now).size(); n > 0; --n)
+            battles.startBotGame();
         battles.tick();
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
