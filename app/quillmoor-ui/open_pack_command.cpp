@@ -21,7 +21,9 @@
 #include "market/packs/open_pack_popup.h"
 #include "market/packs/pack_card_break_ui.h"
 #include "market/packs/pack_templates.h"
+#include "market/market_hooks.h"
 #include "platform/command_line.h"
+#include "ui/ui_hooks.h"
 #include "render/offscreen_renderer.h"
 #include "tool_stage.h"
 #include "ui/card_factory.h"
@@ -88,6 +90,9 @@ UiToolResult runOpenPackCommand(const std::vector<std::string>& args) {
         return finished(
             2, "", "--at: expected T:back:I, T:background, T:key:Escape or T:next\n" + app.help());
 
+    // What an earlier command of this process installed must not answer for the screens here.
+    UiHooks::restoreDefaults();
+    MarketHooks::restoreDefaults();
     ToolStage stage;
     engine::Engine& engine = stage.engine;
     if (const std::string error = stage.installContent(content); !error.empty())

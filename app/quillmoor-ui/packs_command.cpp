@@ -20,7 +20,9 @@
 #include "market/packs/pack_ui.h"
 #include "market/packs/packs_controller.h"
 #include "market/packs/packs_ui.h"
+#include "market/market_hooks.h"
 #include "platform/command_line.h"
+#include "ui/ui_hooks.h"
 #include "render/offscreen_renderer.h"
 #include "tool_stage.h"
 #include "widget_commands.h"
@@ -64,6 +66,9 @@ UiToolResult runPacksCommand(const std::vector<std::string>& args) {
         return finished(2, "",
                         "--at: expected T:click:I, T:drag:I, T:drop:I or T:reply\n" + app.help());
 
+    // What an earlier command of this process installed must not answer for the screens here.
+    UiHooks::restoreDefaults();
+    MarketHooks::restoreDefaults();
     ToolStage stage;
     engine::Engine& engine = stage.engine;
     if (const std::string error = stage.installContent(content); !error.empty())
