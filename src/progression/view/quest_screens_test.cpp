@@ -21,6 +21,7 @@
 #include "progression/view/quest_objectives_ui.h"
 #include "progression/view/quest_progress_controller.h"
 #include "progression/view/quest_view_templates.h"
+#include "progression/view/quests_ui.h"
 #include "progression/view/reward_view_test_fixture.h"
 #include "shell/factory_popups.h"
 #include "ui/progress_bar_ui.h"
@@ -467,6 +468,96 @@ TEST_F(QuestProgressTest, TheCompletionDialogExitsOnAPressAndOpensTheNextQueued)
     go->getComponentInChildren<engine::Button>()->press();
     step(2);
     EXPECT_EQ(calls("ViewManager.openView(QUEST_COMPLETE)").size(), 1u);
+}
+
+class QuestsArenaTest : public QuestScreenTest {
+  protected:
+    QuestsUI* panel() {
+        engine::GameObject* go = world.engine.instantiate(kQuestsArenaPanel, world.canvas);
+        step();
+        return go->getComponent<QuestsUI>();
+    }
+    static std::vector<std::string> rowIds(QuestsUI* p) {
+        std::vector<std::string> out;
+        for (auto& r : p->_quests)
+            out.push_back(r ? r->_userQuest->idString : "gone");
+        return out;
+    }
+};
+
+TEST_F(QuestsArenaTest, CompletedQuestsStayUntilCollected) {
+    setQuests({userQuest("u0", "q_win", 10, true, true), userQuest("u1", "q_play", 1, true),
+               userQuest("u2", "q_cast", 5, true, true), userQuest("u3", "q_week", 0, true)});
+    QuestManager::getQuests()[2]->collected = true;
+    QuestsUI* p = panel();
+    EXPECT_EQ(rowIds(p), (std::vector<std::string>{"u0", "u1"}));
+    EXPECT_FALSE(p->_emptyQuests->activeSelf());
+    for (auto& r : p->_quests)
+        EXPECT_EQ(r->gameObject().parent(), p->_content.get());
+}
+
+TEST_F(QuestsArenaTest, TheEmptyStateCountsDownAndItsEndRefreshesOnce) {
+    auto history = std::make_shared<UserQuestHistory>();
+    history->lastObjectiveQuestAdded = 0;  // long past: the countdown ends at once
+    DataStore::session().UpdateOrAddData(history);
+    setQuests({});
+    QuestsUI* p = panel();
+    EXPECT_TRUE(p->_quests.empty());
+    EXPECT_TRUE(p->_emptyQuests->activeSelf());
+    EXPECT_EQ(p->timer->endTime, QuestManager::getNextQuestTime());
+    EXPECT_TRUE(p->finishedNewQuestsTimer) << "the countdown ended";
+    advance(0.45);
+    EXPECT_TRUE(backend().empty()) << "the refresh waits 0.5 s";
+    advance(0.1);
+    EXPECT_EQ(backendNames(), std::vector<std::string>{"RefreshQuest"});
+
+    // The reply brings no quest: the empty state counts again, and no second refresh is made.
+    answerLast("RefreshQuest");
+    advance(2.0);
+    EXPECT_EQ(backendNames(), std::vector<std::string>{"RefreshQuest"});
+}
+
+TEST_F(QuestsArenaTest, TheRefreshRebuildsTheRows) {
+    auto history = std::make_shared<UserQuestHistory>();
+    DataStore::session().UpdateOrAddData(history);
+    setQuests({});
+    QuestsUI* p = panel();
+    p->onFinishNewQuestsTime();
+    advance(0.6);
+    ASSERT_EQ(backendNames(), std::vector<std::string>{"RefreshQuest"});
+    DataStore::session().UpdateOrAddData(std::make_shared<QuestManager::Quests>(
+        QuestManager::Quests{userQuest("u5", "q_new"), userQuest("u6", "q_play")}));
+    answerLast("RefreshQuest");
+    step();
+    EXPECT_EQ(rowIds(p), (std::vector<std::string>{"u5", "u6"}));
+    EXPECT_FALSE(p->_emptyQuests->activeSelf());
+}
+
+TEST_F(QuestsArenaTest, ClaimAnimationsPlayApartThenTheActionFollows) {
+    DataStore::session().UpdateOrAddData(std::make_shared<UserResources>());
+    setQuests({userQuest("u0", "q_win", 10, true, true), userQuest("u1", "q_play", 1, true),
+               userQuest("u2", "q_cast", 5, true, true)});
+    QuestsUI* p = panel();
+    QuestObjectiveUI* second = p->_quests[2].get();
+    int done = 0;
+    p->playClaimAnims([&] { ++done; });
+    EXPECT_FALSE(rerollOn(p->_quests[0].get())) << "the first collection starts at once";
+    EXPECT_TRUE(rerollOn(p->_quests[1].get())) << "an open quest plays nothing";
+    advance(0.78);
+    EXPECT_TRUE(rerollOn(second));
+    advance(0.04);
+    EXPECT_FALSE(rerollOn(second)) << "the second starts 0.8 s after the first";
+    advance(2.26);
+    EXPECT_EQ(done, 0);
+    advance(0.04);
+    EXPECT_EQ(done, 1) << "2.3 s after the second start";
+    advance(1.0);
+    EXPECT_EQ(rowIds(p), std::vector<std::string>{"u1"}) << "the collected rows left";
+    EXPECT_EQ(backendNames(), std::vector<std::string>{"CollectAllQuest"});
+
+    int none = 0;
+    p->playClaimAnims([&] { ++none; });
+    EXPECT_EQ(none, 1) << "without a claim the action runs at once";
 }
 
 }  // namespace

@@ -16,10 +16,12 @@
 #include "progression/view/quest_objective_ui.h"
 #include "progression/view/quest_objectives_ui.h"
 #include "progression/view/quest_progress_controller.h"
+#include "progression/view/quests_ui.h"
 #include "progression/view/rewards_loader_ui.h"
 #include "progression/view/view_template_parts.h"
 #include "ui/anim_fade_ui.h"
 #include "ui/progress_bar_ui.h"
+#include "ui/timer_text.h"
 
 namespace qm {
 
@@ -172,6 +174,30 @@ void questCompletePopup(GameObject& root) {
     });
 }
 
+void questsArenaPanel(GameObject& root) {
+    const Vector2 size{kRowSize.x + 40.f, 700.f};
+    root.ensureRectTransform();
+    root.rectTransform()->setSizeDelta(size);
+    auto* panel = root.addComponent<QuestsUI>();
+    panel->_questTemplate = kQuestObjectiveTemplate;
+    GameObject* back = &picture("Panel", &root, kPanel, size, {})->gameObject();
+    GameObject* content = UiFactory::object("Content", back, size);
+    auto* layout = content->addComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 10.f;
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    panel->_content = content;
+    GameObject* empty = UiFactory::object("Empty", back, size);
+    empty->addComponent<engine::CanvasGroup>();
+    empty->addComponent<AnimFadeInUI>()->time = 1.f;
+    label("NoQuests", empty, 36, {900.f, 60.f}, {0.f, 40.f});
+    engine::Text* countdown = label("Timer", empty, 32, {600.f, 50.f}, {0.f, -30.f});
+    auto* timer = countdown->gameObject().addComponent<TimerText>();
+    timer->text = countdown;
+    panel->timer = timer;
+    panel->_emptyQuests = empty;
+    empty->setActive(false);
+}
+
 struct Entry {
     const char* name;
     void (*build)(GameObject&);
@@ -183,6 +209,7 @@ const Entry kTemplates[] = {
     {kQuestLoginPopup, questLoginPopup},
     {kQuestProgressPopup, questProgressPopup},
     {kQuestCompletePopup, questCompletePopup},
+    {kQuestsArenaPanel, questsArenaPanel},
 };
 
 }  // namespace
