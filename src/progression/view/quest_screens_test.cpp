@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
+#include "progression/view/quest_button.h"
 #include "progression/view/quest_complete_controller.h"
 #include "progression/view/quest_objective_ui.h"
 #include "progression/view/quest_objectives_ui.h"
@@ -24,7 +25,12 @@
 #include "progression/view/quests_ui.h"
 #include "progression/view/reward_view_test_fixture.h"
 #include "shell/factory_popups.h"
+#include "shell/audio_widgets.h"
+#include "shell/view_type.h"
 #include "ui/progress_bar_ui.h"
+#include "ui/tooltip_core.h"
+#include "ui/ui_hooks.h"
+#include "core/content/campaign.h"
 
 namespace qm {
 namespace {
@@ -558,6 +564,137 @@ TEST_F(QuestsArenaTest, ClaimAnimationsPlayApartThenTheActionFollows) {
     int none = 0;
     p->playClaimAnims([&] { ++none; });
     EXPECT_EQ(none, 1) << "without a claim the action runs at once";
+}
+
+class QuestButtonTest : public QuestScreenTest {
+  protected:
+    void SetUp() override {
+        QuestScreenTest::SetUp();
+        std::string missions;
+        for (int i = 1; i <= 10; ++i)
+            missions += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + "}";
+        setList("Campaign", std::string(R"([{"idString":")") + std::string(QuestManager::FIRST_CAMPAIGN_ID) +
+                                R"(","name":"Virode ro Zazizar","itemType":"Campaign","missions":[)" +
+                                missions + "]}]");
+        setTexts({{"tooltip_quests_locked_on_first_campaign", "Win the first campaign"},
+                  {"tooltip_quests", "Your quests"}});
+        for (const char* clip : {QuestButton::UNLOCK_SOUND, QuestButton::UNLOCK_LOOP, "ui_gen_locked"})
+            clips.add(clip);
+        UiHooks::current().isHintAlreadyViewed = [this](const std::string& hint) {
+            return hint == "quest" && hintViewed;
+        };
+    }
+    void TearDown() override {
+        UiHooks::restoreDefaults();
+        QuestScreenTest::TearDown();
+    }
+    static void unlock() {
+        auto progress = std::make_shared<UserCampaignProgression>();
+        progress->missions = {{std::to_string(QuestManager::UNLOCK_MISSION_ID), 2}};
+        DataStore::session().UpdateOrAddData(progress);
+    }
+    QuestButton* button() {
+        engine::GameObject* go = world.engine.instantiate(kQuestButtonTemplate, world.canvas);
+        step();
+        return go->getComponent<QuestButton>();
+    }
+    static bool shown(const engine::Ref<engine::GameObject>& object) { return object->activeSelf(); }
+
+    bool hintViewed = false;
+};
+
+TEST_F(QuestButtonTest, LockedUntilQuestsUnlock) {
+    QuestButton* b = button();
+    EXPECT_FALSE(b->_button->interactable);
+    EXPECT_TRUE(shown(b->_locked));
+    EXPECT_EQ(b->_tooltip->_id, "tooltip_quests_locked_on_first_campaign");
+    EXPECT_EQ(b->_tooltip->_text, "Win the first campaign");
+    EXPECT_EQ(b->getComponent<ButtonAudio>()->onClickAudio, "ui_gen_locked");
+    EXPECT_FALSE(shown(b->_unlockVFX));
+    advance(1.5);
+    EXPECT_TRUE(sounds().empty());
+
+    unlock();
+    b->gameObject().setActive(false);
+    b->gameObject().setActive(true);
+    EXPECT_TRUE(b->_button->interactable) << "the lock is looked at again on each enable";
+    EXPECT_FALSE(shown(b->_locked));
+    EXPECT_EQ(b->_tooltip->_text, "Your quests");
+    EXPECT_EQ(b->getComponent<ButtonAudio>()->onClickAudio, "ui_gen_big_click");
+}
+
+TEST_F(QuestButtonTest, TheUnlockPlaysWhileTheMarkIsSet) {
+    unlock();
+    QuestManager::setJustUnlocked();
+    QuestButton* b = button();
+    EXPECT_TRUE(shown(b->_locked));
+    advance(0.82);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_FALSE(shown(b->_unlockVFX));
+    advance(0.06);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{QuestButton::UNLOCK_SOUND, QuestButton::UNLOCK_LOOP}));
+    EXPECT_TRUE(shown(b->_unlockVFX));
+    EXPECT_TRUE(shown(b->_unlockExplotionsVFX));
+    EXPECT_TRUE(shown(b->_locked));
+    advance(0.2);
+    EXPECT_TRUE(shown(b->_locked));
+    advance(0.06);
+    EXPECT_FALSE(shown(b->_locked)) << "0.85 s + 0.25 s";
+    EXPECT_TRUE(shown(b->_unlockExplotionsVFX)) << "the burst stays";
+    EXPECT_TRUE(audio->isLoopRegistered(QuestButton::UNLOCK_LOOP));
+
+    b->gameObject().setActive(false);
+    advance(1.2);
+    EXPECT_FALSE(audio->isLoopRegistered(QuestButton::UNLOCK_LOOP)) << "the loop fades out when disabled";
+}
+
+TEST_F(QuestButtonTest, TheGlowWaitsForTheQuestHint) {
+    struct Case {
+        const char* name;
+        bool unlocked;
+        bool hintViewed;
+        bool glow;
+    };
+    const Case cases[] = {
+        {.name = "unlocked, hint unseen", .unlocked = true, .hintViewed = false, .glow = true},
+        {.name = "unlocked, hint seen", .unlocked = true, .hintViewed = true, .glow = false},
+        {.name = "locked", .unlocked = false, .hintViewed = false, .glow = false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataStore::session().RemoveData<UserCampaignProgression>();
+        if (c.unlocked)
+            unlock();
+        hintViewed = c.hintViewed;
+        clips.requests.clear();
+        QuestButton* b = button();
+        advance(1.5);
+        EXPECT_EQ(shown(b->_unlockVFX), c.glow);
+        EXPECT_FALSE(shown(b->_unlockExplotionsVFX));
+        EXPECT_EQ(sounds(), c.glow ? std::vector<std::string>{QuestButton::UNLOCK_LOOP}
+                                   : std::vector<std::string>{});
+        engine::Object::destroy(&b->gameObject());
+        step();
+    }
+}
+
+TEST_F(QuestButtonTest, TheHeaderRegistersItAndLeavingTheMenuHidesTheEffects) {
+    unlock();
+    QuestButton* b = button();
+    b->init();
+    EXPECT_EQ(QuestButton::instance.get(), b);
+    EXPECT_FALSE(b->gameObject().activeSelf());
+    QuestButton::show(true);
+    EXPECT_TRUE(b->gameObject().activeSelf());
+    EXPECT_TRUE(shown(b->_unlockVFX));
+    bus.postNotification(NotificationManager::EXITING_MAINMENU);
+    EXPECT_FALSE(shown(b->_unlockVFX));
+    EXPECT_FALSE(shown(b->_unlockExplotionsVFX));
+
+    int opened = -1;
+    UiHooks::current().goToDialog = [&](int type) { opened = type; };
+    b->_button->press();
+    EXPECT_EQ(opened, static_cast<int>(ViewType::QUEST_LOGIN));
 }
 
 }  // namespace

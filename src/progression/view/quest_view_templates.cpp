@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "progression/view/quest_button.h"
 #include "progression/view/quest_complete_controller.h"
 #include "progression/view/quest_objective_ui.h"
 #include "progression/view/quest_objectives_ui.h"
@@ -19,7 +20,11 @@
 #include "progression/view/quests_ui.h"
 #include "progression/view/rewards_loader_ui.h"
 #include "progression/view/view_template_parts.h"
+#include "shell/audio_widgets.h"
+#include "shell/view_type.h"
 #include "ui/anim_fade_ui.h"
+#include "ui/tooltip_core.h"
+#include "ui/ui_hooks.h"
 #include "ui/progress_bar_ui.h"
 #include "ui/timer_text.h"
 
@@ -198,6 +203,31 @@ void questsArenaPanel(GameObject& root) {
     empty->setActive(false);
 }
 
+void questButton(GameObject& root) {
+    const Vector2 size{120.f, 120.f};
+    root.ensureRectTransform();
+    root.rectTransform()->setSizeDelta(size);
+    GameObject* glow = &picture("UnlockVFX", &root, kGlow, size * 1.6f, {})->gameObject();
+    glow->setActive(false);
+    auto* image = root.addComponent<engine::Image>();
+    image->setColor(kReroll);
+    auto* button = root.addComponent<engine::Button>();
+    button->onClick.addListener([] {
+        if (auto& open = UiHooks::current().goToDialog)
+            open(static_cast<int>(ViewType::QUEST_LOGIN));
+    });
+    root.addComponent<ButtonAudio>();
+    root.addComponent<TooltipCore>()->_id = "tooltip_quests";
+    label("Label", &root, 26, {size.x, 40.f}, {0.f, -size.y / 2.f - 20.f});
+    GameObject* lock = &picture("Lock", &root, kBarBack, size * 0.5f, {})->gameObject();
+    GameObject* burst = &picture("UnlockExplosionVFX", &root, kGlow, size * 2.2f, {})->gameObject();
+    burst->setActive(false);
+    auto* quest = root.addComponent<QuestButton>();
+    quest->_locked = lock;
+    quest->_unlockVFX = glow;
+    quest->_unlockExplotionsVFX = burst;
+}
+
 struct Entry {
     const char* name;
     void (*build)(GameObject&);
@@ -210,6 +240,7 @@ const Entry kTemplates[] = {
     {kQuestProgressPopup, questProgressPopup},
     {kQuestCompletePopup, questCompletePopup},
     {kQuestsArenaPanel, questsArenaPanel},
+    {kQuestButtonTemplate, questButton},
 };
 
 }  // namespace
