@@ -96,16 +96,11 @@ void QuestButton::stopVFX() {
 void QuestButton::init() {
     instance = this;
     gameObject().setActive(false);
-    if (listening_)
-        return;
-    listening_ = true;
     engine::Ref<QuestButton> self(this);
-    exiting_ = NotificationCallback([self](const std::any&) {
+    exiting_.listen(NotificationManager::EXITING_MAINMENU, [self](const std::any&) {
         if (auto* button = self.get())
             button->exitingMainMenu();
     });
-    if (auto* bus = NotificationManager::Instance())
-        bus->addObserver(NotificationManager::EXITING_MAINMENU, exiting_);
 }
 
 void QuestButton::show(bool shown) {
@@ -114,10 +109,7 @@ void QuestButton::show(bool shown) {
 }
 
 void QuestButton::onDestroy() {
-    if (listening_)
-        if (auto* bus = NotificationManager::Instance())
-            bus->removeObserver(NotificationManager::EXITING_MAINMENU, exiting_);
-    listening_ = false;
+    exiting_.stop();
 }
 
 }  // namespace qm

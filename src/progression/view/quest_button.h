@@ -7,7 +7,7 @@
 // The header places it beside the glory path button and shows it through show().
 #include <string>
 
-#include "core/services/notification_manager.h"
+#include "progression/view/bus_listener.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/task.h"
@@ -60,8 +60,7 @@ class QuestButton : public engine::Component {
     static bool isUnlocked();
 
   private:
-    NotificationCallback exiting_;
-    bool listening_ = false;
+    BusListener exiting_;
 };
 
 }  // namespace qm

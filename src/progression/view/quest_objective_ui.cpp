@@ -93,16 +93,11 @@ void QuestObjectiveUI::init(std::shared_ptr<UserQuest> userQuest, int pos, RowAc
     setTimer(_userQuest);
     newQuestTask_.stop();
     newQuestTask_ = startTask(checkNewQuest());
-    if (!listening_) {
-        listening_ = true;
-        engine::Ref<QuestObjectiveUI> self(this);
-        usedReroll_ = NotificationCallback([self](const std::any&) {
-            if (auto* row = self.get())
-                row->disableReRoll();
-        });
-        if (auto* bus = NotificationManager::Instance())
-            bus->addObserver(NotificationManager::USED_REROLL_QUEST, usedReroll_);
-    }
+    engine::Ref<QuestObjectiveUI> self(this);
+    usedReroll_.listen(NotificationManager::USED_REROLL_QUEST, [self](const std::any&) {
+        if (auto* row = self.get())
+            row->disableReRoll();
+    });
 }
 
 void QuestObjectiveUI::showReloadButton(bool show) {
@@ -228,10 +223,7 @@ void QuestObjectiveUI::onDestroy() {
     // Only the row that waits for a reroll owns the reply; another row's end leaves it alone.
     if (_waitingReRoll)
         QuestManager::setOnDoneReRoll({});
-    if (listening_)
-        if (auto* bus = NotificationManager::Instance())
-            bus->removeObserver(NotificationManager::USED_REROLL_QUEST, usedReroll_);
-    listening_ = false;
+    usedReroll_.stop();
 }
 
 }  // namespace qm

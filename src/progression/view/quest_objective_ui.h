@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/services/notification_manager.h"
+#include "progression/view/bus_listener.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/task.h"
@@ -91,8 +91,7 @@ class QuestObjectiveUI : public engine::Component {
 
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::TaskHandle newQuestTask_;
-    NotificationCallback usedReroll_;
-    bool listening_ = false;
+    BusListener usedReroll_;
 };
 
 }  // namespace qm

@@ -58,18 +58,12 @@ QuestObjectiveUI::RowAction QuestObjectivesUI::rowTimerAction() {
 void QuestObjectivesUI::init() {
     initQuestObjectives();
     initQuest(QuestType::WEEKLY, _weekQuests.get());
-    if (!listening_) {
-        listening_ = true;
-        engine::Ref<QuestObjectivesUI> self(this);
-        rerolled_ = NotificationCallback([self](const std::any&) {
-            if (auto* list = self.get())
-                list->onReRolled();
-        });
-        if (auto* bus = NotificationManager::Instance())
-            bus->addObserver(NotificationManager::REROLLED, rerolled_);
-    }
+    engine::Ref<QuestObjectivesUI> self(this);
+    rerolled_.listen(NotificationManager::REROLLED, [self](const std::any&) {
+        if (auto* list = self.get())
+            list->onReRolled();
+    });
     if (auto* panel = _objectiveComeback.get()) {
-        engine::Ref<QuestObjectivesUI> self(this);
         panel->init([self](QuestObjectiveComebackUI* p) {
             if (auto* list = self.get())
                 list->onFinishQuestTimerComeBack(p);
@@ -138,10 +132,7 @@ void QuestObjectivesUI::onDoneRefresh() {
 }
 
 void QuestObjectivesUI::onDestroy() {
-    if (listening_)
-        if (auto* bus = NotificationManager::Instance())
-            bus->removeObserver(NotificationManager::REROLLED, rerolled_);
-    listening_ = false;
+    rerolled_.stop();
 }
 
 void QuestController::start() {

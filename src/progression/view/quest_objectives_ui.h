@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/services/notification_manager.h"
+#include "progression/view/bus_listener.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "progression/view/quest_objective_ui.h"
@@ -61,8 +61,7 @@ class QuestObjectivesUI : public engine::Component {
     void startRefresh();
     QuestObjectiveUI::RowAction rowTimerAction();
 
-    NotificationCallback rerolled_;
-    bool listening_ = false;
+    BusListener rerolled_;
 };
 
 // Controller of QUEST_LOGIN.

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
+#include "progression/view/quest_arena_unlocked_controller.h"
 #include "progression/view/quest_button.h"
 #include "progression/view/quest_complete_controller.h"
 #include "progression/view/quest_objective_ui.h"
@@ -695,6 +696,82 @@ TEST_F(QuestButtonTest, TheHeaderRegistersItAndLeavingTheMenuHidesTheEffects) {
     UiHooks::current().goToDialog = [&](int type) { opened = type; };
     b->_button->press();
     EXPECT_EQ(opened, static_cast<int>(ViewType::QUEST_LOGIN));
+}
+
+class QuestArenaUnlockedTest : public QuestScreenTest {
+  protected:
+    void SetUp() override {
+        QuestScreenTest::SetUp();
+        for (const char* clip : {"mus_menu", "mus_other", QuestArenaUnlockedController::MUSIC,
+                                 QuestArenaUnlockedController::SHIMMER_LOOP})
+            clips.add(clip);
+        UiHooks::current().goToDialog = [this](int type) { opened.push_back(type); };
+    }
+    void TearDown() override {
+        UiHooks::restoreDefaults();
+        QuestScreenTest::TearDown();
+    }
+    engine::GameObject* dialog() {
+        engine::GameObject* go = world.engine.instantiate(kQuestArenaUnlockedPopup, world.canvas);
+        step();
+        return go;
+    }
+    static void click(engine::GameObject* go, const std::string& name) {
+        for (auto* b : go->getComponentsInChildren<engine::Button>())
+            if (b->gameObject().name() == name)
+                b->press();
+    }
+    std::vector<int> opened;
+};
+
+TEST_F(QuestArenaUnlockedTest, ItPlaysItsMusicAndGivesTheMenuMusicBack) {
+    audio->PlayMusic("mus_menu", true);
+    clips.finishLoads();
+    step();
+    ASSERT_EQ(audio->getNameMusicPlaying(), "mus_menu");
+    engine::GameObject* go = dialog();
+    EXPECT_EQ(go->getComponent<QuestArenaUnlockedController>()->_nameMusicPlaying, "mus_menu");
+    EXPECT_TRUE(audio->isLoopRegistered(QuestArenaUnlockedController::SHIMMER_LOOP));
+    const auto heard = sounds();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "mus_campaign_completed"), heard.end());
+    audio->PlayMusic("mus_other", true);  // another track meanwhile
+    clips.finishLoads();
+    step();
+    ASSERT_EQ(audio->getNameMusicPlaying(), "mus_other");
+    click(go, "Campaign");
+    step();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(calls("MainMenuController").empty()) << "the campaign button only closes";
+    clips.finishLoads();
+    advance(3.0);
+    EXPECT_FALSE(audio->isLoopRegistered(QuestArenaUnlockedController::SHIMMER_LOOP));
+    EXPECT_EQ(audio->getNameMusicPlaying(), "mus_menu");
+}
+
+TEST_F(QuestArenaUnlockedTest, TheButtonsLeadOn) {
+    struct Case {
+        const char* button;
+        std::vector<std::string> calls;
+        std::vector<int> opened;
+    };
+    const Case cases[] = {
+        {.button = "Go", .calls = {"MainMenuController.onClickBack()"}, .opened = {}},
+        {.button = "GloryPath",
+         .calls = {"IntroPopups.setCurrentDialogCheckOnFocus(false)"},
+         .opened = {static_cast<int>(ViewType::GLORY_PATH)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ManagerCallLog::clear();
+        opened.clear();
+        engine::GameObject* go = dialog();
+        engine::Ref<engine::GameObject> ref(go);
+        click(go, c.button);
+        step();
+        EXPECT_FALSE(ref) << "the dialog closed";
+        EXPECT_EQ(ManagerCallLog::calls(), c.calls);
+        EXPECT_EQ(opened, c.opened);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "progression/view/quest_arena_unlocked_controller.h"
 #include "progression/view/quest_button.h"
 #include "progression/view/quest_complete_controller.h"
 #include "progression/view/quest_objective_ui.h"
@@ -228,6 +229,31 @@ void questButton(GameObject& root) {
     quest->_unlockExplotionsVFX = burst;
 }
 
+void questArenaUnlockedPopup(GameObject& root) {
+    screen(root);
+    auto* dialog = root.addComponent<QuestArenaUnlockedController>();
+    const Vector2 panelSize{1000.f, 600.f};
+    GameObject* panel = &picture("Panel", &root, kPanel, panelSize, {})->gameObject();
+    label("Title", panel, 48, {900.f, 70.f}, {0.f, 200.f});
+    label("Body", panel, 30, {860.f, 160.f}, {0.f, 40.f});
+    engine::Ref<QuestArenaUnlockedController> ref(dialog);
+    const struct {
+        const char* name;
+        float x;
+        void (QuestArenaUnlockedController::*click)();
+    } buttons[] = {{"Campaign", -320.f, &QuestArenaUnlockedController::onClickCampaign},
+                   {"Go", 0.f, &QuestArenaUnlockedController::onClickGo},
+                   {"GloryPath", 320.f, &QuestArenaUnlockedController::onClickGoToGloryPath}};
+    for (const auto& b : buttons) {
+        engine::Button* button = UiFactory::button(b.name, panel, "");
+        UiFactory::place(button->gameObject(), {b.x, -210.f}, {280.f, 70.f});
+        button->onClick.addListener([ref, click = b.click] {
+            if (auto* d = ref.get())
+                (d->*click)();
+        });
+    }
+}
+
 struct Entry {
     const char* name;
     void (*build)(GameObject&);
@@ -241,6 +267,7 @@ const Entry kTemplates[] = {
     {kQuestCompletePopup, questCompletePopup},
     {kQuestsArenaPanel, questsArenaPanel},
     {kQuestButtonTemplate, questButton},
+    {kQuestArenaUnlockedPopup, questArenaUnlockedPopup},
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 // "QuestObjective", the progress entry "QuestProgressEntry", the dialogs "QuestLogin Popup",
 // "QuestProgress Popup" and "QuestComplete Popup", and the arena lobby's quest panel
 // "QuestsArena Panel" ("Panel/Content" holds its rows, "Panel/Empty" the empty state), and the
-// header's "QuestButton" ("Lock", "UnlockVFX", "UnlockExplosionVFX"; its click opens QUEST_LOGIN). A row's parts: "Panel/Title",
+// header's "QuestButton" ("Lock", "UnlockVFX", "UnlockExplosionVFX"; its click opens QUEST_LOGIN);
+// "QuestArenaUnlocked Popup" has the buttons "Panel/Campaign", "Panel/Go" and "Panel/GloryPath". A row's parts: "Panel/Title",
 // "Panel/Description", "Panel/Progress" (fill and "Progress/Text"), "Panel/TimeLeft",
 // "Panel/Rewards", "Panel/Reroll", "Panel/Loading" and the effects "Panel/Effects/VfxNew" and
 // "Panel/Effects/VfxReRoll". The popup's rows are "Panel/Objectives/Row N" and "Panel/Weekly",
@@ -20,6 +21,7 @@ inline constexpr const char* kQuestProgressPopup = "QuestProgress Popup";
 inline constexpr const char* kQuestCompletePopup = "QuestComplete Popup";
 inline constexpr const char* kQuestsArenaPanel = "QuestsArena Panel";
 inline constexpr const char* kQuestButtonTemplate = "QuestButton";
+inline constexpr const char* kQuestArenaUnlockedPopup = "QuestArenaUnlocked Popup";
 inline constexpr int kQuestPopupObjectiveRows = 3;
 
 void registerQuestViewTemplates();
