@@ -23,6 +23,8 @@
 #include "progression/view/quest_objectives_ui.h"
 #include "progression/view/quest_progress_controller.h"
 #include "progression/view/quest_view_templates.h"
+#include "progression/view/reward_quest.h"
+#include "core/content/card_pack_definition.h"
 #include "progression/view/quests_ui.h"
 #include "progression/view/reward_view_test_fixture.h"
 #include "shell/factory_popups.h"
@@ -772,6 +774,70 @@ TEST_F(QuestArenaUnlockedTest, TheButtonsLeadOn) {
         EXPECT_EQ(ManagerCallLog::calls(), c.calls);
         EXPECT_EQ(opened, c.opened);
     }
+}
+
+TEST_F(QuestScreenTest, TheRewardBadgeShowsEachKindOfReward) {
+    std::vector<std::string> loaded;
+    UiHooks::current().setSprite = [&](const std::string& name, engine::Image*,
+                                       std::function<void(engine::Image*)>, bool) {
+        loaded.push_back(name);
+    };
+    auto pack = std::make_shared<CardPackDefinition>();
+    pack->amountOfCards = 5;
+    struct Case {
+        const char* name;
+        QuestRewardData data;
+        bool withRewardImage;
+        std::string title;      // "-" when hidden
+        std::string ownSprite;  // the badge's own image
+        std::vector<std::string> loaded;
+        std::string cards;  // "-" when hidden
+    };
+    const Case cases[] = {
+        {.name = "gold", .data = {RewardType::GOLD, "40", "", {}, nullptr}, .withRewardImage = true,
+         .title = "40", .ownSprite = "gold", .loaded = {}, .cards = "-"},
+        {.name = "silver", .data = {RewardType::SILVER, "15", "", {}, nullptr},
+         .withRewardImage = true, .title = "15", .ownSprite = "silver", .loaded = {}, .cards = "-"},
+        {.name = "craft essence", .data = {RewardType::CRAFT_ESSENCE, "3", "", {}, nullptr},
+         .withRewardImage = true, .title = "3", .ownSprite = "craftEssence", .loaded = {},
+         .cards = "-"},
+        {.name = "a pack", .data = {RewardType::CARDPACK, "Core", "pack_core", {}, pack},
+         .withRewardImage = true, .title = "Core", .ownSprite = "", .loaded = {"pack_core"},
+         .cards = "5"},
+        {.name = "a pack without its image part", .data = {RewardType::CARDPACK, "Core", "pack_core", {}, pack},
+         .withRewardImage = false, .title = "", .ownSprite = "", .loaded = {}, .cards = "-"},
+        {.name = "a card", .data = {RewardType::CARD, "", "", CardReference("c_wolf"), nullptr},
+         .withRewardImage = true, .title = "-", .ownSprite = "", .loaded = {}, .cards = "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loaded.clear();
+        engine::GameObject* go = engine::UiFactory::object("Badge", world.canvas);
+        auto* own = go->addComponent<engine::Image>();
+        auto* badge = go->addComponent<RewardQuest>();
+        for (auto [sprite, name] : {std::pair{&badge->gold, "gold"}, {&badge->silver, "silver"},
+                                    {&badge->craftEssence, "craftEssence"}}) {
+            *sprite = std::make_shared<engine::Sprite>();
+            (*sprite)->name = name;
+        }
+        badge->titulo = engine::UiFactory::text("Title", go, "");
+        badge->cardsText = engine::UiFactory::text("Cards", go, "");
+        badge->cardsText->gameObject().setActive(false);
+        if (c.withRewardImage)
+            badge->rewardImage = engine::UiFactory::image("Picture", go);
+        badge->setup(c.data);
+        EXPECT_EQ(badge->titulo->gameObject().activeSelf() ? badge->titulo->text() : "-", c.title);
+        EXPECT_EQ(own->sprite() ? own->sprite()->name : "", c.ownSprite);
+        EXPECT_EQ(loaded, c.loaded);
+        EXPECT_EQ(badge->cardsText->gameObject().activeSelf() ? badge->cardsText->text() : "-", c.cards);
+        if (c.data.type == RewardType::CARDPACK && c.withRewardImage) {
+            EXPECT_EQ(badge->rewardImage.get(), own) << "the badge's own image takes the picture";
+            EXPECT_EQ(badge->sImgQuest, "pack_core");
+        }
+        engine::Object::destroy(go);
+        step();
+    }
+    UiHooks::restoreDefaults();
 }
 
 }  // namespace
