@@ -79,7 +79,7 @@ Row* questRow(GameObject& host, GameObject& root, Vector2 size) {
     auto* timeLeft = timeText->gameObject().addComponent<QuestTimeLeftUI>();
     timeLeft->_timeText = timeText;
     row->_textTimeLeft = timeLeft;
-    RewardsLoaderUI* rewards = rewardsRow(panel, {300.f, 0.f}, true);
+    RewardsLoaderUI* rewards = rewardsRow(panel, {240.f, 0.f}, true);
     rewards->gameObject().transform().setLocalScale({kRewardScale, kRewardScale, 1.f});
     row->_rewardItem = rewards;
     engine::Button* reroll = UiFactory::button("Reroll", panel, "");
