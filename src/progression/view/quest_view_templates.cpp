@@ -142,7 +142,11 @@ void questLoginPopup(GameObject& root) {
     }
     GameObject* weekly = UiFactory::object("Weekly", panel, kRowSize);
     UiFactory::place(*weekly, {0.f, 300.f - kRowSpacing * kQuestPopupObjectiveRows - 30.f}, kRowSize);
-    list->_weekQuests = questRow<QuestObjectiveUI>(*weekly, *weekly, kRowSize);
+    QuestObjectiveUI* week = questRow<QuestObjectiveUI>(*weekly, *weekly, kRowSize);
+    // Only objective quests are rerolled.
+    week->_reloadButton->gameObject().setActive(false);
+    week->_reloadButton = nullptr;
+    list->_weekQuests = week;
     GameObject* comeback = &picture("Comeback", panel, kRowPanel, {600.f, 80.f},
                                     {0.f, 300.f - kRowSpacing * (kQuestPopupObjectiveRows - 1)})
                                 ->gameObject();
