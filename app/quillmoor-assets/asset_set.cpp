@@ -206,6 +206,8 @@ class Builder {
                 return cardArt(item);
             if (what == "cardViewArt")
                 return cardViewArt(item);
+            if (what == "championPortraits")
+                return championPortraits(item);
             throw Failure{"unknown generator '" + what + "'"};
         }
         const std::string address = item.value("address", "");
@@ -324,8 +326,31 @@ class Builder {
             // The frame sprite: a 32 x 32 portrait beside the art.
             c.fillRect(128, 0, 32, 32, base.mix({0, 0, 0, 255}, 0.4f));
             c.fillCircle(144, 16, 11, base);
+            // The deck row's strip is the band through the art's middle.
             entry(item, image, AssetKind::SpriteSheet, "art/" + image + ".png", png(c),
-                  {rectOf("main", 128, 96), rectOf("frame", 32, 32, 0.f, 128, 0)});
+                  {rectOf("main", 128, 96), rectOf("frame", 32, 32, 0.f, 128, 0),
+                   rectOf("deck", 128, 32, 0.f, 0, 32)});
+        }
+    }
+
+    // A portrait sheet per champion of the content, "champ_portrait_<name>": the square
+    // portrait ("main") and the deck row's strip through its middle ("deck").
+    void championPortraits(const json& item) {
+        std::set<std::string> names;
+        for (const auto& champion : content("Champion.json")) {
+            const std::string name = champion.value("name", "");
+            if (!name.empty() && engine::isContainedName("champ_portrait_" + name))
+                names.insert(name);
+        }
+        for (const auto& name : names) {
+            const Colour base = colourOf("champion " + name);
+            PixelCanvas c(128, 96, base.mix({20, 16, 24, 255}, 0.6f));
+            c.fillCircle(64, 34, 20, base.mix({255, 255, 255, 255}, 0.3f));
+            c.fillRect(34, 56, 60, 40, base);
+            drawCentred(c, 84, 120, 128, upper(name), 1, {250, 250, 250, 255});
+            const std::string address = "champ_portrait_" + name;
+            entry(item, address, AssetKind::SpriteSheet, "portraits/" + address + ".png", png(c),
+                  {rectOf("main", 96, 96, 0.f, 16, 0), rectOf("deck", 128, 32, 0.f, 0, 32)});
         }
     }
 

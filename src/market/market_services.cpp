@@ -10,6 +10,12 @@
 #include "market/card_pack_manager.h"
 #include "market/champions_manager.h"
 #include "market/cosmetic_manager.h"
+#include "market/items_manager.h"
+#include "engine/ui/text.h"
+#include "market/buying/gui_monetization_controller.h"
+#include "market/buying/purchase_popup_templates.h"
+#include "shell/view_hooks.h"
+#include "engine/game_object.h"
 #include "market/monetization_pack_manager.h"
 #include "ui/ui_hooks.h"
 
@@ -28,39 +34,13 @@ class OfferTermsOf final : public OfferTerms {
     std::shared_ptr<MonetizationPack> offer_;
 };
 
-template <class T, class Match>
-std::shared_ptr<Item> findIn(Match match) {
-    try {
-        if (const auto list = JsonTools::getList<T>(false))
-            for (const auto& record : *list)
-                if (record && match(*record))
-                    return record;
-    } catch (const std::exception&) {
-        // A list that cannot be read was reported where it was first read.
-    }
-    return nullptr;
-}
-
-template <class Match>
-std::shared_ptr<Item> findItem(Match match) {
-    if (auto item = findIn<Resource>(match))
-        return item;
-    if (auto item = findIn<CardPackDefinition>(match))
-        return item;
-    for (const auto& cosmetic : CosmeticManager::getCosmetics())
-        if (match(*cosmetic))
-            return cosmetic;
-    return findIn<Consumable>(match);
-}
-
 class MarketItemCatalogue final : public ItemCatalogue {
   public:
     std::shared_ptr<Item> getItem(std::string_view id) const override {
-        return findItem([id](const Item& item) { return item.idString == id; });
+        return ItemsManager::getItem(id);
     }
     std::shared_ptr<Item> getItemByName(std::string_view name, ItemType type) const override {
-        return findItem(
-            [name, type](const Item& item) { return item.itemType == type && item.name == name; });
+        return ItemsManager::getItemByName(name, type);
     }
     std::shared_ptr<Item> getPackDefinition(std::string_view id) const override {
         return CardPackManager::getPackDefinition(id);
@@ -108,6 +88,11 @@ std::function<std::shared_ptr<Cosmetic>(const std::string&)>& previousCosmeticLo
     return previous;
 }
 
+decltype(ShellViewHooks::attachHeaderCounter)& previousHeaderCounter() {
+    static decltype(ShellViewHooks::attachHeaderCounter) previous;
+    return previous;
+}
+
 // The collection's champion questions, as they stood before the market answered them.
 struct PreviousCollectionHooks {
     bool saved = false;
@@ -123,6 +108,7 @@ PreviousCollectionHooks& previousCollectionHooks() {
 }  // namespace
 
 void MarketServices::install() {
+    registerPurchasePopupTemplates();
     UserServices::setItems(std::make_shared<MarketItemCatalogue>());
     MetaServices::setCosmetics(std::make_shared<MarketCosmetics>());
     MetaServices::setOffers(std::make_shared<MarketOffers>());
@@ -138,9 +124,25 @@ void MarketServices::install() {
         return ChampionsManager::getChampionAcensionCards(card);
     };
     collection.getTutorialChampion = [] { return ChampionsManager::getTutorialChampion(); };
+    auto& header = ShellViewHooks::current().attachHeaderCounter;
+    if (!previousHeaderCounter())
+        previousHeaderCounter() = header;
+    header = [](engine::GameObject& item, engine::Text* text,
+           const std::string& resource) -> HeaderCounter* {
+        const auto type = GUIMonetizationController::typeOfResource(resource);
+        if (!type)
+            return nullptr;
+        auto* counter = item.getOrAddComponent<GUIMonetizationController>();
+        counter->monetizationType = *type;
+        counter->textFieldReference = text;
+        counter->updateText();
+        return counter;
+    };
 }
 
 void MarketServices::uninstall() {
+    if (auto& previous = previousHeaderCounter())
+        ShellViewHooks::current().attachHeaderCounter = std::exchange(previous, nullptr);
     UserServices::setItems(nullptr);
     MetaServices::setCosmetics(nullptr);
     MetaServices::setOffers(nullptr);

@@ -29,6 +29,7 @@
 #include "engine/recorder.h"
 #include "market/champions_manager.h"
 #include "market/cosmetic_manager.h"
+#include "market/items_manager.h"
 #include "market/market_hooks.h"
 #include "market/market_services.h"
 #include "market/monetization_pack_manager.h"
@@ -156,6 +157,7 @@ class MarketTest : public SocialTest {
         CosmeticManager::reset();
         ChampionsManager::reset();
         MonetizationPackManager::reset();
+        ItemsManager::reset();
         platform::StoreClient::reset();
         ContentText::setLookup({});
         TextManager::setLanguage(Languages::English);

@@ -22,6 +22,7 @@
 #include "engine/ui/tree_dump.h"
 #include "engine/ui/ui_factory.h"
 #include "render/testing/pixel_probe.h"
+#include "engine/ui/sprite_effect.h"
 
 namespace qm::render {
 namespace {
@@ -476,6 +477,49 @@ TEST(OffscreenRenderer, APlayingVideoShowsItsClipOnTheCamerasNearOrFarPlane) {
             for (int x = 0; x < 160; ++x)
                 light += at(png, x, y).r > 220 && at(png, x, y).g > 220 && at(png, x, y).b > 220 ? 1 : 0;
         EXPECT_GT(light, 20) << "its name and time";
+    }
+}
+
+}  // namespace
+}  // namespace qm::render
+
+namespace qm::render {
+namespace {
+
+TEST(OffscreenRenderer, SpriteEffectsAndEffectMaterialsWashWhatTheImageDraws) {
+    struct Case {
+        const char* name;
+        Color colour;
+        bool effect, enabled;
+        float alpha, strength;
+        float materialSepia;  // 0: no material
+        Rgb expected;
+    };
+    // The sepia wash is (112, 66, 20), laid with alpha x strength over the pixel.
+    const Case cases[] = {
+        {.name = "a full sepia wash", .colour = Color::white(), .effect = true, .enabled = true, .alpha = 1.f, .strength = 1.f, .materialSepia = 0.f, .expected = {112, 66, 20}},
+        {.name = "alpha 0.5, strength 0.4", .colour = Color::white(), .effect = true, .enabled = true, .alpha = 0.5f, .strength = 0.4f, .materialSepia = 0.f, .expected = {226, 217, 208}},
+        {.name = "a disabled effect draws nothing", .colour = Color::white(), .effect = true, .enabled = false, .alpha = 1.f, .strength = 1.f, .materialSepia = 0.f, .expected = kWhite},
+        {.name = "a sepia material of 0.6", .colour = Color::white(), .effect = false, .enabled = false, .alpha = 0.f, .strength = 0.f, .materialSepia = 0.6f, .expected = {169, 142, 114}},
+        {.name = "nothing drawn, nothing washed", .colour = Color{1.f, 1.f, 1.f, 0.f}, .effect = true, .enabled = true, .alpha = 1.f, .strength = 1.f, .materialSepia = 0.f, .expected = kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene320 s;
+        Image* image = s.box("Card", 100, 50, 100, 80, c.colour);
+        if (c.effect) {
+            auto* fx = image->gameObject().addComponent<SpriteEffect>(SpriteEffect::Kind::SepiaTint);
+            fx->alpha = c.alpha;
+            fx->strength = c.strength;
+            fx->setEnabled(c.enabled);
+        }
+        if (c.materialSepia > 0.f) {
+            auto material = std::make_shared<Material>("Sepia");
+            material->setFloat("_Sepia", c.materialSepia);
+            image->setMaterial(material);
+        }
+        expectPixels(s.render(), {{.name = "inside", .x = 150, .y = 90, .expected = c.expected, .tolerance = 2},
+                                  {.name = "outside", .x = 20, .y = 20, .expected = kBlack}});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite_effect.h"
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
 
@@ -269,7 +271,39 @@ void Renderer::drawItem(const DrawItem& item) {
             triangles_.push_back(vertices_[idx[t]]);
     triangles_.resize(triangles_.size() / 3 * 3);
     geometry(texture, triangles_);
+    drawSpriteEffects(item);
     ++stats_.items;
+}
+
+void Renderer::drawSpriteEffects(const DrawItem& item) {
+    if (!item.object)
+        return;
+    std::array<engine::Color, 8> washes;
+    std::size_t count = 0;
+    for (const engine::SpriteEffect* effect : item.object->getComponents<engine::SpriteEffect>())
+        if (effect->enabled() && count < washes.size())
+            washes[count++] = effect->overlay();
+    if (item.graphic && item.graphic->material() && count < washes.size())
+        if (const auto look = engine::SpriteEffect::materialOverlay(*item.graphic->material()))
+            washes[count++] = *look;
+    for (std::size_t w = 0; w < count; ++w) {
+        const Color32 wash = Color32::multiply(Color32::from(washes[w]), Color32::from(item.tint));
+        if (wash.a == 0)
+            continue;
+        triangles_.clear();
+        const auto& idx = item.mesh->indices();
+        for (std::size_t k = 0; k < idx.size(); ++k)
+            if (idx[k] < vertices_.size()) {
+                SDL_Vertex v = vertices_[idx[k]];
+                // Where the graphic draws nothing the wash draws nothing either.
+                const auto a = static_cast<Uint8>(wash.a * v.color.a / 255);
+                v.color = {wash.r, wash.g, wash.b, a};
+                v.tex_coord = {kWhiteUv.x, kWhiteUv.y};
+                triangles_.push_back(v);
+            }
+        triangles_.resize(triangles_.size() / 3 * 3);
+        geometry(nullptr, triangles_);
+    }
 }
 
 bool Renderer::copyQuad(const PixelSource* source, const std::uint32_t* six) {

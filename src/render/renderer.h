@@ -80,6 +80,8 @@ class Renderer {
   private:
     struct Layered;
     void drawItem(const engine::DrawItem& item);
+    // The sprite effects of the item's object, laid over what drawItem drew.
+    void drawSpriteEffects(const engine::DrawItem& item);
     void drawText(const engine::DrawItem& item, const engine::Text& text);
     void drawParticles(const Layered& p);
     void drawVideos(engine::Engine& engine, bool nearPlane);

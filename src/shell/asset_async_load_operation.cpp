@@ -1,7 +1,5 @@
 #include "shell/asset_async_load_operation.h"
 
-#include <algorithm>
-
 namespace qm {
 
 void AsyncAsset::beginAsyncLoad(std::string_view path, AssetManager::OnLoaded onComplete,
@@ -32,17 +30,12 @@ bool AsyncAsset::isFinished() const {
     return state == AsyncAssetState::COMPLETE || state == AsyncAssetState::ERROR;
 }
 
-void AssetAsyncLoadOperation::addAsyncLoad(std::string_view path,
-                                           AssetManager::OnLoaded onComplete,
-                                           std::string_view tag) {
+std::shared_ptr<AsyncAsset> addAsyncLoad(AssetAsyncLoadOperation& batch, std::string_view path,
+                                         AssetManager::OnLoaded onComplete, std::string_view tag) {
     auto asset = std::make_shared<AsyncAsset>();
-    assets.push_back(asset);
+    batch.assets.push_back(asset);
     asset->beginAsyncLoad(path, std::move(onComplete), tag);
-}
-
-bool AssetAsyncLoadOperation::allFinished() const {
-    return std::all_of(assets.begin(), assets.end(),
-                       [](const auto& a) { return a->isFinished(); });
+    return asset;
 }
 
 }  // namespace qm

@@ -120,17 +120,18 @@ TEST_F(TemplateTest, BatchesFinishWhenEveryLoadHasEndedWhateverItsResult) {
     AssetAsyncLoadOperation batch;
     std::vector<std::string> completed;
     auto note = [&](std::string who) { return [&, who](const Entry&) { completed.push_back(who); }; };
-    batch.addAsyncLoad("battlevfx_hit", note("hit"), "battle");
-    batch.addAsyncLoad("battlevfx_no_builder", note("broken"), "battle");
-    batch.addAsyncLoad("battlevfx_no_builder", note("joined broken"), "battle");
+    const std::vector<std::shared_ptr<AsyncAsset>> loads{
+        addAsyncLoad(batch, "battlevfx_hit", note("hit"), "battle"),
+        addAsyncLoad(batch, "battlevfx_no_builder", note("broken"), "battle"),
+        addAsyncLoad(batch, "battlevfx_no_builder", note("joined broken"), "battle")};
     ASSERT_EQ(batch.assets.size(), 3u);
-    for (const auto& a : batch.assets)
+    for (const auto& a : loads)
         EXPECT_EQ(a->state, AsyncAssetState::LOADING);
     EXPECT_FALSE(batch.allFinished());
     ASSERT_TRUE(stepUntil([&] { return batch.allFinished(); }));
-    EXPECT_EQ(batch.assets[0]->state, AsyncAssetState::COMPLETE);
-    EXPECT_EQ(batch.assets[1]->state, AsyncAssetState::ERROR);
-    EXPECT_EQ(batch.assets[2]->state, AsyncAssetState::ERROR) << "a joined failure finishes too";
+    EXPECT_EQ(loads[0]->state, AsyncAssetState::COMPLETE);
+    EXPECT_EQ(loads[1]->state, AsyncAssetState::ERROR);
+    EXPECT_EQ(loads[2]->state, AsyncAssetState::ERROR) << "a joined failure finishes too";
     EXPECT_EQ(completed, (std::vector<std::string>{"hit"}));
 }
 

@@ -72,6 +72,11 @@ ShellViewHooks defaults() {
     h.friendsPanelShowing = [] { return false; };
     h.showGloryPathButton = [](bool) {};
     h.showOpenPackButton = [](bool) {};
+    h.attachHeaderCounter = [](engine::GameObject&, engine::Text*,
+                               const std::string& resource) -> HeaderCounter* {
+        record("header counter", resource);
+        return nullptr;
+    };
     h.setMainMenuModeNormal = [] { record("main menu mode normal"); };
     h.introPopupsOnFocus = [] { record("intro popups on focus"); };
     h.tutorialShowsStepTooltip = [] { return false; };

@@ -17,7 +17,11 @@ namespace engine {
 class GameObject;
 class TemplateAsset;
 }  // namespace engine
+class HeaderCounter;
 class MenuController;
+namespace engine {
+class Text;
+}  // namespace engine
 
 // MarketTabsUI.Tab
 enum class MarketTab { MarketOffer = 0, MarketPack = 1, MarketChampion = 2, MarketCurrency = 3, MarketCosmetic = 4 };
@@ -55,6 +59,14 @@ struct ShellViewHooks {
     // The glory-path and open-pack buttons of the header (default: nothing).
     std::function<void(bool show)> showGloryPathButton;
     std::function<void(bool show)> showOpenPackButton;
+
+    // The header's counter of a resource ("Gold", "Emeralds", "Shards", "CraftingEssence") put on
+    // `item`, showing its amount in `text`; null when the resource has no counter. Default: none
+    // (recorded as "header counter" with the resource), the header keeps its own stand-in; the
+    // market installs its counters.
+    std::function<HeaderCounter*(engine::GameObject& item, engine::Text* text,
+                                 const std::string& resource)>
+        attachHeaderCounter;
 
     // MainMenuController's start mode back to Normal (default: recorded "main menu mode normal").
     std::function<void()> setMainMenuModeNormal;

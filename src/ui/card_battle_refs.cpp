@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/moves/drop_zone.h"
 #include "battle/flow/view/battle_view_layer.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "core/content/attack_card.h"
@@ -22,7 +23,6 @@
 #include "ui/card_highlight.h"
 #include "ui/card_rarity_refs.h"
 #include "ui/card_stats_refs.h"
-#include "ui/drop_zone.h"
 #include "ui/idraggable.h"
 #include "ui/show_asc_img.h"
 #include "ui/status_icon_view.h"

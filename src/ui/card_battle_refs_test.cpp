@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/flow/moves/drop_zone.h"
 #include "battle/flow/view/battle_view_layer.h"
 #include "core/content/cosmetic.h"
 #include "core/services/general_utility.h"
@@ -15,7 +16,6 @@
 #include "ui/battle_effect.h"
 #include "ui/card_content_refs.h"
 #include "ui/card_stats_refs.h"
-#include "ui/drop_zone.h"
 #include "ui/idraggable.h"
 #include "ui/rank_frame_ui.h"
 #include "ui/show_asc_img.h"

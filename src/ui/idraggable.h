@@ -4,7 +4,7 @@
 namespace qm {
 
 class CardBattleRefs;
-class DropZone;
+struct DropZone;
 
 // The drag behaviour of a battle card: its current drop zone and the card's view.
 class IDraggable {

@@ -73,6 +73,8 @@ class BattlePeer::Impl {
             play();
     }
 
+    void startBotGame() { announce(); }
+
     void printTotal() {
         out_ << "total: games=" << games_ << " wins_a=" << winsA_ << " wins_b=" << winsB_
              << " signature=" << sim::hex(total_.value()) << std::endl;
@@ -529,6 +531,9 @@ BattlePeer::BattlePeer(TestGameServer& server, BattlePeerOptions options, std::o
 BattlePeer::~BattlePeer() = default;
 void BattlePeer::tick() {
     impl_->tick();
+}
+void BattlePeer::startBotGame() {
+    impl_->startBotGame();
 }
 void BattlePeer::printTotal() {
     impl_->printTotal();

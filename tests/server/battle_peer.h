@@ -57,6 +57,9 @@ class BattlePeer {
     // One step of the main thread: the requests handed over, then the running battle until it
     // waits for its client.
     void tick();
+    // Opens a bot game for the last login as "startGameWithBots" does (a matched search); main
+    // thread.
+    void startBotGame();
     // "total: games=N wins_a=A wins_b=B signature=HEX".
     void printTotal();
 

@@ -1,6 +1,7 @@
 // Runs the local game server on loopback until standard input closes (or Ctrl+C):
 //   quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai] [--frames FILE]
 //                         [--drop-result K] [--turn-seconds T] [--http-root DIR] [--script FILE]
+//                         [--seek-wait S] [--seek-match S]
 // and prints the controller address to connect to and, with --http-root, the address of the
 // HTTP server that serves DIR as its second line. Battles against its bots are played here on
 // the project's rules (battle_peer.h); each prints its line, the total comes at the end. Each
@@ -9,9 +10,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -23,6 +26,7 @@
 #include "server/battle_peer.h"
 #include "server/http_fixture_server.h"
 #include "server/market_records.h"
+#include "server/mode_records.h"
 #include "server/progression_records.h"
 #include "server/server_script.h"
 #include "server/test_game_server.h"
@@ -41,7 +45,8 @@ int main(int argc, char** argv) {
     app.footer(
         "usage: quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai]\n"
         "       [--frames FILE] [--drop-result K] [--turn-seconds T] [--http-root DIR]\n"
-        "       [--script FILE]\n"
+        "       [--script FILE] [--seek-wait S] [--seek-match S] [--status FILE]\n"
+        "       [--accounts FILE]\n"
         "       (PORT 0 or nothing: a free port)\n"
         "standard input: ping | push FRAME | drop | close CODE REASON | stop | start");
     int port = 0;
@@ -49,6 +54,8 @@ int main(int argc, char** argv) {
     std::string bot = "random";
     std::string httpRoot;
     std::string script;
+    std::string statusFile;
+    std::string accountsFile;
     qm::testing::BattlePeerOptions peer;
     app.add_option("PORT", port, "the port to listen on")->check(CLI::Range(0, 65535));
     app.add_option("--content", content, "the content folder or archive the battles use");
@@ -65,6 +72,18 @@ int main(int argc, char** argv) {
                    "serves the files below DIR over HTTP (its address is the second line)");
     app.add_option("--script", script,
                    "a JSON object from request name to an answer merged into the default reply");
+    app.add_option("--status", statusFile,
+                   "a JSON object merged into every account's full status at login "
+                   "(fixtures/returning.json: a returning player)");
+    app.add_option("--accounts", accountsFile,
+                   "keeps the accounts (ids, guest ids, tokens) in this file across runs");
+    qm::testing::ModeRecordOptions modes;
+    double seekMatch = -1;
+    app.add_option("--seek-wait", modes.seekWaitSeconds,
+                   "the wait a search is told (\"postSeekResult\"; default 90 s)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--seek-match", seekMatch, "a search finds a bot game after S seconds")
+        ->check(CLI::NonNegativeNumber);
     if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
         return qm::platform::finish(*done);
     peer.aiBot = bot == "ai";
@@ -101,11 +120,35 @@ int main(int argc, char** argv) {
         return list.is_array() ? list : nlohmann::json::array();
     };
     qm::testing::MarketRecords market(progression, listOf("MonetizationPack"), listOf("Cosmetic"));
+    market.setCatalogue(listOf("Champion"), listOf("Consumable"), listOf("ChampionAscension"));
     market.install(server);
+    // Solo runs and searches; the opponents are the sample champions.
+    if (seekMatch >= 0)
+        modes.seekMatchSeconds = seekMatch;
+    for (const auto& champion : listOf("Champion"))
+        if (champion.is_object() && champion.contains("idString") && champion["idString"].is_string())
+            modes.champions.push_back(champion["idString"].get<std::string>());
+    qm::testing::ModeRecords modeRecords(modes);
+    modeRecords.install(server);
     if (!script.empty()) {
         std::string error;
         if (!qm::testing::loadServerScriptFile(script, server, error))
             return qm::platform::finish(qm::platform::usageError(app, error));
+    }
+    if (!statusFile.empty()) {
+        std::ifstream in(statusFile, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto overlay = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!in || !overlay.is_object())
+            return qm::platform::finish(
+                qm::platform::usageError(app, "--status: " + statusFile + " is not a JSON object"));
+        server.setStatusOverlay(overlay);
+    }
+    if (!accountsFile.empty()) {
+        std::string error;
+        if (!server.setAccountsFile(accountsFile, &error))
+            return qm::platform::finish(qm::platform::usageError(app, "--accounts: " + error));
     }
     if (!server.start(static_cast<std::uint16_t>(port))) {
         std::cerr << "cannot listen on 127.0.0.1:" << port << "\n";
@@ -139,6 +182,13 @@ int main(int argc, char** argv) {
     });
     reader.detach();
     while (!stopRequested) {
+        for (const std::string& frame : modeRecords.takePushes())
+            server.push(frame);
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        for (std::size_t n = modeRecords.takeDueMatches(now).size(); n > 0; --n)
+            battles.startBotGame();
         battles.tick();
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qm::testing {
 namespace {
@@ -67,6 +68,14 @@ json MarketRecords::recordsOf(std::int64_t account) {
     return records(account);
 }
 
+void MarketRecords::seedInventory(std::int64_t account, const json& keys) {
+    std::lock_guard lock(mutex_);
+    json& inventory = records(account)["inventory"];
+    if (keys.is_object())
+        for (const auto& [key, value] : keys.items())
+            inventory[key] = value;
+}
+
 std::optional<std::vector<std::string>> MarketRecords::handle(
     const TestGameServer::Request& request, std::int64_t account) {
     const json& content = request.json.contains("content") ? request.json["content"] : json();
@@ -105,21 +114,56 @@ std::optional<std::vector<std::string>> MarketRecords::handle(
                 record["viewed"] = true;
         return std::vector<std::string>{};
     }
+    if (name == "useItem") {
+        // An item outside the catalogue is left to the canned reply, as other requests are.
+        if (!findById(consumables_, content.value("itemId", "")))
+            return std::nullopt;
+        return useItem(request, account, content);
+    }
     if (name != "buy")
         return std::nullopt;
     const json purchase = content.value("purchase", json::object());
-    const json* bought = purchase.value("type", "") == "MONETIZATION_PACK"
-                             ? offer(purchase.value("id", ""))
-                             : nullptr;
-    if (!bought)
+    if (!purchase.is_object())
         return std::nullopt;
+    const std::string type = purchase.value("type", "");
+    const std::string id = purchase.value("id", "");
+    if (type == "MONETIZATION_PACK" && offer(id))
+        return buyOffer(request, account, purchase);
+    const json* direct = type == "CHAMPION"   ? findById(champions_, id)
+                         : type == "COSMETIC" ? cosmetic(id)
+                                              : nullptr;
+    if (direct)
+        return buyRecord(request, account, purchase, *direct);
+    return std::nullopt;
+}
+
+bool MarketRecords::addChampion(json& inventory, const std::string& id) const {
+    if (!findById(champions_, id))
+        return false;
+    if (!inventory["userChampions"].is_array())
+        inventory["userChampions"] = json::array();
+    for (const auto& owned : inventory["userChampions"])
+        if (owned.is_object() && owned.contains("championReference") &&
+            owned["championReference"].is_object() &&
+            owned["championReference"].value("id", "") == id)
+            return false;
+    inventory["userChampions"].push_back(
+        {{"championReference", {{"id", id}}}, {"level", 1}, {"xp", 0}});
+    return true;
+}
+
+std::vector<std::string> MarketRecords::buyOffer(const TestGameServer::Request& request,
+                                                 std::int64_t account, const json& purchase) {
+    json& r = records(account);
+    json& inventory = r["inventory"];
+    const json* bought = offer(purchase.value("id", ""));
     json* record = nullptr;
     for (auto& entry : r["monetizationPacks"])
         if (entry.is_object() && entry.value("monetizationPackId", "") == purchase.value("id", ""))
             record = &entry;
     const int max = bought->value("maxPurchases", 0);
     if (max > 0 && record && record->value("purchased", 0) >= max)
-        return std::vector<std::string>{innerReply(request, "MaxPurchases", 11)};
+        return {innerReply(request, "MaxPurchases", 11)};
     json userResources = resources_.recordsOf(account)["userResources"];
     if (!userResources["resources"].is_object())
         userResources["resources"] = json::object();
@@ -129,7 +173,7 @@ std::optional<std::vector<std::string>> MarketRecords::handle(
     if (currency != "Dollars" && price.is_object()) {
         const int cost = static_cast<int>(std::ceil(price.value("price", 0.0)));
         if (held.value(currency, 0) < cost)
-            return std::vector<std::string>{innerReply(request, "NotEnoughResources", 10)};
+            return {innerReply(request, "NotEnoughResources", 10)};
         held[currency] = held.value(currency, 0) - cost;
     }
     const json reward = bought->value("reward", json::object());
@@ -150,6 +194,10 @@ std::optional<std::vector<std::string>> MarketRecords::handle(
             inventory["cosmetics"] = json::array();
         inventory["cosmetics"].push_back(reward["cosmetic"].value("id", ""));
     }
+    const json items = reward.value("items", json::array());
+    for (const auto& entry : items)
+        if (entry.is_object() && entry.contains("item") && entry["item"].is_object())
+            addChampion(inventory, entry["item"].value("id", ""));
     if (!record) {
         r["monetizationPacks"].push_back({{"monetizationPackId", purchase.value("id", "")},
                                           {"purchased", 0},
@@ -161,13 +209,99 @@ std::optional<std::vector<std::string>> MarketRecords::handle(
     const json body{{"userResources", userResources},
                     {"inventory", inventory},
                     {"monetizationPacks", r["monetizationPacks"]}};
-    return std::vector<std::string>{TestGameServer::statusFrame("status", body, false),
-                                    innerReply(request, "OK", 0)};
+    return {TestGameServer::statusFrame("status", body, false), innerReply(request, "OK", 0)};
+}
+
+std::vector<std::string> MarketRecords::buyRecord(const TestGameServer::Request& request,
+                                                  std::int64_t account, const json& purchase,
+                                                  const json& bought) {
+    json& inventory = records(account)["inventory"];
+    const std::string id = purchase.value("id", "");
+    const std::string currency = purchase.value("purchaseWith", "");
+    // The last price in the chosen currency, as the client reads it.
+    std::optional<double> cost;
+    const json prices = bought.value("monetizations", json::array());
+    for (const auto& price : prices)
+        if (price.is_object() && price.value("type", "") == currency && price.contains("price") &&
+            price["price"].is_number())
+            cost = price["price"].get<double>();
+    if (!cost || currency == "Dollars")
+        return {innerReply(request, "NoPrice", 12)};
+    const bool isChampion = purchase.value("type", "") == "CHAMPION";
+    if (!isChampion) {
+        if (!inventory["cosmetics"].is_array())
+            inventory["cosmetics"] = json::array();
+        const auto& owned = inventory["cosmetics"];
+        if (std::find(owned.begin(), owned.end(), id) != owned.end())
+            return {innerReply(request, "AlreadyOwned", 13)};
+    } else {
+        json probe = inventory;
+        if (!addChampion(probe, id))
+            return {innerReply(request, "AlreadyOwned", 13)};
+    }
+    json userResources = resources_.recordsOf(account)["userResources"];
+    if (!userResources["resources"].is_object())
+        userResources["resources"] = json::object();
+    json& held = userResources["resources"];
+    const int whole = static_cast<int>(std::ceil(*cost));
+    if (held.value(currency, 0) < whole)
+        return {innerReply(request, "NotEnoughResources", 10)};
+    held[currency] = held.value(currency, 0) - whole;
+    if (isChampion)
+        addChampion(inventory, id);
+    else
+        inventory["cosmetics"].push_back(id);
+    resources_.seed(account, {{"userResources", userResources}});
+    const json body{{"userResources", userResources}, {"inventory", inventory}};
+    return {TestGameServer::statusFrame("status", body, false), innerReply(request, "OK", 0)};
+}
+
+std::vector<std::string> MarketRecords::useItem(const TestGameServer::Request& request,
+                                                std::int64_t account, const json& content) {
+    json& inventory = records(account)["inventory"];
+    const std::string itemId = content.value("itemId", "");
+    const std::string toId = content.value("toId", "");
+    if (!inventory["consumables"].is_object())
+        inventory["consumables"] = json::object();
+    json& counts = inventory["consumables"];
+    const json* item = findById(consumables_, itemId);
+    const json held = counts.value(itemId, json(0));
+    if (!item || !held.is_number_integer() || held.get<int>() <= 0)
+        return {innerReply(request, "NotEnoughItems", 14)};
+    json* champion = nullptr;
+    if (inventory["userChampions"].is_array())
+        for (auto& owned : inventory["userChampions"])
+            if (owned.is_object() && owned.contains("championReference") &&
+                owned["championReference"].is_object() &&
+                owned["championReference"].value("id", "") == toId)
+                champion = &owned;
+    if (!champion)
+        return {innerReply(request, "UnknownChampion", 15)};
+    counts[itemId] = held.get<int>() - 1;
+    const int xp = champion->value("xp", 0) + item->value("amount", 0);
+    (*champion)["xp"] = xp;
+    int level = champion->value("level", 1);
+    for (const auto& row : ascensions_)
+        if (row.is_object() && row.value("xpRequired", 0) <= xp)
+            level = std::max(level, row.value("level", 1));
+    (*champion)["level"] = level;
+    const json body{{"inventory", inventory}};
+    json reply = json::parse(TestGameServer::replyTo(request));
+    reply["result"] = "OK";
+    reply["resultCode"] = 0;
+    return {TestGameServer::statusFrame("status", body, false), reply.dump()};
+}
+
+void MarketRecords::setCatalogue(json champions, json consumables, json ascensions) {
+    std::lock_guard lock(mutex_);
+    champions_ = champions.is_array() ? std::move(champions) : json::array();
+    consumables_ = consumables.is_array() ? std::move(consumables) : json::array();
+    ascensions_ = ascensions.is_array() ? std::move(ascensions) : json::array();
 }
 
 void MarketRecords::install(TestGameServer& server) {
-    for (const char* name :
-         {"buy", "SetCosmeticGlobalFavorite", "setFavoriteBadge", "MarkMonetizationPackSeen"}) {
+    for (const char* name : {"buy", "useItem", "SetCosmeticGlobalFavorite", "setFavoriteBadge",
+                             "MarkMonetizationPackSeen"}) {
         server.onRequest(std::string("backend/") + name,
                          [this, &server](const TestGameServer::Request& request) {
                              if (auto frames = handle(request, server.lastLoginAccountId()))

@@ -7,12 +7,22 @@
 //        "purchased" + 1 (an unviewed record is made when the account has none); the status with
 //        "userResources", "inventory" and "monetizationPacks" is pushed first, then the reply.
 //        Too few resources fail with "NotEnoughResources" (code 10), an offer bought up with
-//        "MaxPurchases" (11). Any other "buy" is left to the canned reply (null answer).
+//        "MaxPurchases" (11). A champion named by the reward's "items" joins the account's
+//        champions at level 1 (an owned one is kept as it is).
+//   "buy" of a CHAMPION or COSMETIC of the catalogue with "purchaseWith": its last price in that
+//        currency off, the record added to the inventory, status then reply; a record without a
+//        price in that currency fails with "NoPrice" (12), an owned one with "AlreadyOwned" (13).
+//        Any other "buy" is left to the canned reply (null answer).
+//   "useItem"  one consumable "itemId" less, the champion "toId" gains its "amount" of xp and its
+//        level follows the ascension table (the highest level whose "xpRequired" it reaches);
+//        status first, then the reply; none held: "NotEnoughItems" (14), an unowned champion:
+//        "UnknownChampion" (15); an item outside the catalogue is left to the canned reply.
 //   "SetCosmeticGlobalFavorite"  the cosmetic replaces the favourite of its kind and champion
 //   "setFavoriteBadge"           the profile badge
 //   "MarkMonetizationPackSeen"   the named records are viewed
-// The last three have no reply (no id). The catalogue is the content's "MonetizationPack" and
-// "Cosmetic" lists as JSON. Handlers run on the server's thread; records have their own lock.
+// The favourite, badge and seen requests have no reply (no id). The catalogue is the content's
+// "MonetizationPack" and "Cosmetic" lists as JSON, and through setCatalogue the "Champion",
+// "Consumable" and "ChampionAscension" lists. Handlers run on the server's thread; records have their own lock.
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -31,6 +41,10 @@ class MarketRecords {
   public:
     MarketRecords(ProgressionRecords& resources, nlohmann::json offers, nlohmann::json cosmetics);
 
+    // The champion, consumable and ascension lists (each a JSON array; anything else is empty).
+    void setCatalogue(nlohmann::json champions, nlohmann::json consumables,
+                      nlohmann::json ascensions);
+
     void install(TestGameServer& server);
 
     // The frames answering `request` for `account`; none when it is not one of these requests
@@ -38,14 +52,26 @@ class MarketRecords {
     std::optional<std::vector<std::string>> handle(const TestGameServer::Request& request,
                                                    std::int64_t account);
     nlohmann::json recordsOf(std::int64_t account);
+    // Replaces the named keys of the account's inventory (tests).
+    void seedInventory(std::int64_t account, const nlohmann::json& keys);
 
   private:
     nlohmann::json& records(std::int64_t account);
     const nlohmann::json* offer(const std::string& id) const;
     const nlohmann::json* cosmetic(const std::string& id) const;
+    std::vector<std::string> buyOffer(const TestGameServer::Request& request, std::int64_t account,
+                                      const nlohmann::json& purchase);
+    std::vector<std::string> buyRecord(const TestGameServer::Request& request,
+                                       std::int64_t account, const nlohmann::json& purchase,
+                                       const nlohmann::json& bought);
+    std::vector<std::string> useItem(const TestGameServer::Request& request, std::int64_t account,
+                                     const nlohmann::json& content);
+    bool addChampion(nlohmann::json& inventory, const std::string& id) const;
 
     ProgressionRecords& resources_;
     nlohmann::json offers_, cosmetics_;
+    nlohmann::json champions_ = nlohmann::json::array(), consumables_ = nlohmann::json::array(),
+                   ascensions_ = nlohmann::json::array();
     std::mutex mutex_;
     std::map<std::int64_t, nlohmann::json> accounts_;
 };

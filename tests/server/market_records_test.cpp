@@ -138,5 +138,131 @@ TEST_F(MarketRecordsTest, FavouritesBadgeAndSeenMarksChangeTheRecordsWithoutARep
     EXPECT_EQ(viewed(), (std::map<std::string, bool>{{"o_gold", true}, {"o_skin", false}}));
 }
 
+
+json directBuy(const std::string& type, const std::string& id, const std::string& with) {
+    json out = buy(type, id);
+    out["purchase"]["purchaseWith"] = with;
+    return out;
+}
+
+class MarketCatalogueTest : public MarketRecordsTest {
+  protected:
+    void SetUp() override {
+        MarketRecordsTest::SetUp();
+        resources.seed(kAccount, json::parse(R"({"userResources": {"resources": {"Gold": 1000, "Emeralds": 40}}})"));
+        market.setCatalogue(json::parse(R"([
+            {"idString": "ch_a", "monetizations": [{"price": 300, "type": "Gold"}, {"price": 600, "type": "Gold"}]},
+            {"idString": "ch_b", "monetizations": [{"price": 50, "type": "Emeralds"}]},
+            {"idString": "ch_free"}])"),
+            json::parse(R"([{"idString": "elixir", "amount": 150}])"),
+            json::parse(R"([{"level": 1, "xpRequired": 0}, {"level": 2, "xpRequired": 100}, {"level": 3, "xpRequired": 300}])"));
+        market.seedInventory(kAccount, {{"userChampions", json::array()}});
+    }
+    std::vector<std::string> championIds() {
+        std::vector<std::string> out;
+        const json owned = market.recordsOf(kAccount)["inventory"].value("userChampions", json::array());
+        for (const auto& c : owned)
+            out.push_back(c["championReference"]["id"]);
+        return out;
+    }
+    int gold() { return resources.recordsOf(kAccount)["userResources"]["resources"].value("Gold", 0); }
+};
+
+TEST_F(MarketCatalogueTest, AChampionOrCosmeticIsBoughtWithItsLastPriceInTheChosenCurrency) {
+    struct Case {
+        const char* name;
+        json request;
+        std::string result;
+        int gold;
+        std::vector<std::string> champions;
+    } cases[] = {
+        {.name = "the last gold price of two", .request = directBuy("CHAMPION", "ch_a", "Gold"),
+         .result = "OK", .gold = 400, .champions = {"ch_a"}},
+        {.name = "an owned champion is not bought twice", .request = directBuy("CHAMPION", "ch_a", "Gold"),
+         .result = "AlreadyOwned", .gold = 400, .champions = {"ch_a"}},
+        {.name = "no price in that currency", .request = directBuy("CHAMPION", "ch_free", "Gold"),
+         .result = "NoPrice", .gold = 400, .champions = {"ch_a"}},
+        {.name = "too few emeralds", .request = directBuy("CHAMPION", "ch_b", "Emeralds"),
+         .result = "NotEnoughResources", .gold = 400, .champions = {"ch_a"}},
+        {.name = "a skin for gold", .request = directBuy("COSMETIC", "skin_a1", "Gold"),
+         .result = "NoPrice", .gold = 400, .champions = {"ch_a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto frames = market.handle(envelope(c.request), kAccount);
+        ASSERT_TRUE(frames.has_value());
+        const auto answer = read(*frames);
+        EXPECT_EQ(answer.result, c.result);
+        EXPECT_EQ(gold(), c.gold);
+        EXPECT_EQ(championIds(), c.champions);
+        if (c.result == "OK") {
+            ASSERT_TRUE(answer.status.is_object()) << "the status goes out before the reply";
+            EXPECT_EQ(answer.status["userResources"]["resources"]["Gold"], c.gold);
+        } else {
+            EXPECT_TRUE(answer.status.is_null());
+        }
+    }
+}
+
+TEST_F(MarketCatalogueTest, APricedCosmeticJoinsTheInventoryOnce) {
+    MarketRecords priced{resources, json::array(), json::parse(R"([
+        {"idString": "back_9", "itemType": "CardBack", "monetizations": [{"price": 250, "type": "Gold"}]}])")};
+    EXPECT_EQ(read(*priced.handle(envelope(directBuy("COSMETIC", "back_9", "Gold")), kAccount)).result, "OK");
+    EXPECT_EQ(read(*priced.handle(envelope(directBuy("COSMETIC", "back_9", "Gold")), kAccount)).result,
+              "AlreadyOwned");
+    EXPECT_EQ(priced.recordsOf(kAccount)["inventory"]["cosmetics"], json::array({"back_9"}));
+    EXPECT_EQ(gold(), 750);
+}
+
+TEST_F(MarketCatalogueTest, AnOfferRewardingAChampionAddsItOnce) {
+    MarketRecords withChampion{resources, json::parse(R"([
+        {"idString": "o_champ", "monetization": {"price": 100, "type": "Gold"},
+         "reward": {"items": [{"item": {"id": "ch_b"}, "amount": 1}, {"item": {"id": "not_a_champion"}, "amount": 1}]}}])"),
+        json::array()};
+    withChampion.setCatalogue(json::parse(R"([{"idString": "ch_b"}])"), json::array(), json::array());
+    withChampion.seedInventory(kAccount, {{"userChampions", json::array()}});
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(read(*withChampion.handle(envelope(buy("MONETIZATION_PACK", "o_champ")), kAccount)).result, "OK");
+    const json owned = withChampion.recordsOf(kAccount)["inventory"]["userChampions"];
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0]["championReference"]["id"], "ch_b");
+    EXPECT_EQ(owned[0]["level"], 1);
+}
+
+TEST_F(MarketCatalogueTest, AnElixirRaisesTheChampionsXpAndLevelByTheAscensionTable) {
+    market.handle(envelope(directBuy("CHAMPION", "ch_a", "Gold")), kAccount);
+    const auto use = [this](const std::string& item, const std::string& to) {
+        return *market.handle(envelope({{"message", "useItem"}, {"itemId", item}, {"toId", to}}), kAccount);
+    };
+    EXPECT_EQ(read(use("elixir", "ch_a")).result, "NotEnoughItems") << "none held yet";
+    EXPECT_FALSE(market.handle(envelope({{"message", "useItem"}, {"itemId", "not_in_catalogue"}, {"toId", "ch_a"}}),
+                               kAccount))
+        << "left to the canned reply";
+    struct Case {
+        const char* name;
+        std::string to;
+        std::string result;
+        int xp, level, left;
+    } cases[] = {
+        {.name = "150 xp reaches level 2", .to = "ch_a", .result = "OK", .xp = 150, .level = 2, .left = 1},
+        {.name = "an unowned champion", .to = "ch_b", .result = "UnknownChampion", .xp = 150, .level = 2, .left = 1},
+        {.name = "300 xp reaches level 3", .to = "ch_a", .result = "OK", .xp = 300, .level = 3, .left = 0},
+        {.name = "none left", .to = "ch_a", .result = "NotEnoughItems", .xp = 300, .level = 3, .left = 0},
+    };
+    market.seedInventory(kAccount, {{"consumables", {{"elixir", 2}}}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = read(use("elixir", c.to));
+        EXPECT_EQ(answer.result, c.result);
+        const json inventory = market.recordsOf(kAccount)["inventory"];
+        EXPECT_EQ(inventory["consumables"]["elixir"], c.left);
+        EXPECT_EQ(inventory["userChampions"][0]["xp"], c.xp);
+        EXPECT_EQ(inventory["userChampions"][0]["level"], c.level);
+        if (c.result == "OK") {
+            EXPECT_EQ(answer.status["inventory"], inventory) << "the status goes out before the reply";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm::testing

@@ -1,6 +1,9 @@
 #pragma once
 // A batch of asynchronous asset loads that a battle step waits for. Loaders add one entry per load
-// and mark it finished when it completes or fails; an empty batch counts as finished.
+// and end it when it completes or fails; an empty batch counts as finished. The shell's template
+// loads are entries of their own kind (shell/asset_async_load_operation.h), so there is one batch
+// class for every layer.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -8,23 +11,23 @@ namespace qm {
 
 class AssetAsyncLoadOperation {
   public:
-    struct AsyncAsset {
+    class AsyncAsset {
+      public:
+        virtual ~AsyncAsset() = default;
         bool finished = false;
-        bool isFinished() const { return finished; }
+        virtual bool isFinished() const { return finished; }
     };
 
     std::vector<std::shared_ptr<AsyncAsset>> assets;
 
-    // A new unfinished load of this batch; the loader finishes it.
+    // A new unfinished load of this batch; the loader sets `finished`.
     std::shared_ptr<AsyncAsset> addAsyncLoad() {
         assets.push_back(std::make_shared<AsyncAsset>());
         return assets.back();
     }
     bool allFinished() const {
-        for (const auto& asset : assets)
-            if (asset && !asset->isFinished())
-                return false;
-        return true;
+        return std::all_of(assets.begin(), assets.end(),
+                           [](const auto& asset) { return !asset || asset->isFinished(); });
     }
 };
 

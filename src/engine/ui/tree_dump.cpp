@@ -13,6 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/sprite_effect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -91,6 +92,7 @@ std::string TreeDump::line(Engine& engine, const GameObject& object) {
     } else if (object.getComponent<CanvasGroup>()) {
         s += " alpha=" + number(groupAlpha);
     }
+    s += SpriteEffect::describe(object);
     if (const Toggle* t = object.getComponent<Toggle>())
         s += std::string(" on=") + (t->isOn() ? "true" : "false");
     if (const Slider* sl = object.getComponent<Slider>())

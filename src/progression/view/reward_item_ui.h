@@ -24,15 +24,15 @@ struct Sprite;
 }  // namespace engine
 class Cosmetic;
 
-// A dedicated image for one item type.
-struct IconData {
-    ItemType itemType = ItemType::ElixirXP;
-    engine::Ref<engine::Image> image;
-    engine::Ref<engine::GameObject> container;  // optional
-};
-
 class RewardItemUI : public engine::Component {
   public:
+    // A dedicated image for one item type.
+    struct IconData {
+        ItemType itemType = ItemType::ElixirXP;
+        engine::Ref<engine::Image> image;
+        engine::Ref<engine::GameObject> container;  // optional
+    };
+
     static constexpr std::string_view kClaimVFXName = "RewardClaimFX";
 
     engine::Ref<engine::Image> _icon;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/flow/moves/battle_view_component.h"
+#include "battle/flow/moves/drop_zone.h"
 
 namespace qm {
 
@@ -32,15 +33,6 @@ struct BattlePendingState {
     bool isAbilityUsed(const std::string& equipmentId) const;
     // "{BattlePendingState:remainingMana=3, remainingBlood=1}".
     std::string ToString() const;
-};
-
-// Where a card is dropped: a field slot of either side, or a hand slot.
-enum class ZoneType { PlayerSlot = 1, HandSlot = 2 };
-
-struct DropZone {
-    std::shared_ptr<CardSlot> slot;
-    ZoneType DropType = ZoneType::PlayerSlot;
-    bool IsFull() const;
 };
 
 class BattleMovesValidator : public BattleViewComponent {

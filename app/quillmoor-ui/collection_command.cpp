@@ -1,0 +1,387 @@
+#include "collection_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "collection/collection_managers.h"
+#include "collection/model/cards_book.h"
+#include "collection/model/deck_for_edit.h"
+#include "collection/view/book_marks_ui.h"
+#include "collection/view/card_fx.h"
+#include "collection/view/card_on_book_ui.h"
+#include "collection/view/cards_book_ui.h"
+#include "collection/view/collection_templates.h"
+#include "collection/view/edit_bar_ui.h"
+#include "collection/view/edit_decks_ui.h"
+#include "core/content/card.h"
+#include "core/user/user_login_status.h"
+#include "engine/assets/asset.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/recorder.h"
+#include "engine/screen.h"
+#include "engine/ui/text.h"
+#include "engine/ui/tree_dump.h"
+#include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_factory.h"
+#include "net/node_connector.h"
+#include "net/ws_controller.h"
+#include "platform/command_line.h"
+#include "platform/device_info.h"
+#include "render/offscreen_renderer.h"
+#include "shell/define_views.h"
+#include "shell/game_platform.h"
+#include "shell/menu_controller.h"
+#include "shell/menu_manager.h"
+#include "shell/menu_scene.h"
+#include "shell/popup_templates.h"
+#include "shell/view_hooks.h"
+#include "shell/view_services.h"
+#include "ui/card_info_refs.h"
+#include "ui/tooltip_templates.h"
+
+#ifndef QM_GUEST_STATUS
+#define QM_GUEST_STATUS ""
+#endif
+
+namespace qm::tools {
+
+namespace {
+
+struct CollectionOptions {
+    std::string status = QM_GUEST_STATUS;
+    std::string screen = "1920x1080";
+    bool mobile = false;
+    bool handheld = false;
+    std::string script;
+    std::string out;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return {};
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class CollectionRun {
+  public:
+    CollectionRun(const CollectionOptions& o, UiToolResult& result, engine::Engine& engine)
+        : o_(o), result_(result), engine_(engine), driver_(engine, 1.0 / 60.0) {}
+
+    int run(int width, int height) {
+        CollectionStage stage(engine_, width, height);
+        stage_ = &stage;
+        if (const std::string error = stage.open(o_.status, o_.mobile, o_.handheld);
+            !error.empty()) {
+            result_.err += error + "\n";
+            return 1;
+        }
+        int failures = 0;
+        if (o_.script.empty()) {
+            failures += shot("collection") ? 0 : 1;
+        } else {
+            std::istringstream script(readFile(o_.script));
+            for (std::string line; std::getline(script, line);)
+                failures += step(line) ? 0 : 1;
+        }
+        report();
+        return failures ? 1 : 0;
+    }
+
+  private:
+    void frame() { stage_->frame(); }
+    void settle(int frames) { stage_->settle(frames); }
+
+    bool step(const std::string& raw) {
+        std::string line = raw;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            return true;
+        const auto space = line.find(' ');
+        const std::string verb = line.substr(0, space);
+        const std::string arg = space == std::string::npos ? "" : line.substr(space + 1);
+        if (verb == "click" || verb == "right-click") {
+            const auto at = driver_.centreOf(arg);
+            if (!at) {
+                result_.err += "no object " + arg + "\n";
+                return false;
+            }
+            driver_.clickAt(*at, verb == "click" ? 0 : 1);
+            settle(2);
+            return true;
+        }
+        if (verb == "key" || verb == "hold") {
+            std::istringstream words(arg);
+            std::string name;
+            int frames = 1;
+            words >> name >> frames;
+            const engine::KeyCode key = engine::keyCodeFromName(name);
+            if (key == engine::KeyCode::None) {
+                result_.err += "no key " + name + "\n";
+                return false;
+            }
+            engine_.keyboard().press(key);
+            settle(verb == "key" ? 1 : std::max(frames, 1));
+            engine_.keyboard().release(key);
+            settle(2);
+            return true;
+        }
+        if (verb == "type") {
+            engine_.keyboard().type(arg);
+            settle(2);
+            return true;
+        }
+        if (verb == "wait") {
+            const double seconds = std::atof(arg.c_str());
+            for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0)
+                frame();
+            return true;
+        }
+        if (verb == "until") {
+            const auto type = viewTypeFromName(arg);
+            for (int i = 0;
+                 i < 600 && type && MenuManager::Instance()->getCurrentViewType() != *type; ++i)
+                frame();
+            if (type && MenuManager::Instance()->getCurrentViewType() == *type)
+                return true;
+            result_.err += "not reached: " + arg + "\n";
+            return false;
+        }
+        if (verb == "shot")
+            return shot(arg);
+        result_.err += "unknown step: " + line + "\n";
+        return false;
+    }
+
+    engine::GameObject* view() const {
+        ViewData* row = DefineViews::find(ViewType::COLLECTION);
+        return row ? row->getView() : nullptr;
+    }
+
+    std::string summary() const {
+        std::string out;
+        engine::GameObject* screen = view();
+        if (!screen)
+            return "[screen]\nclosed\n";
+        out += "[tabs]\n";
+        if (auto* marks = screen->getComponentInChildren<BookMarksUI>(true))
+            for (BookMarkButtonUI* tab : marks->bookMarks)
+                out += tab->gameObject().name() + (tab == marks->currentTab ? " selected" : "") +
+                       (tab->gameObject().activeSelf() ? "" : " hidden") + "\n";
+        auto* book = screen->getComponentInChildren<CardsBookUI>(true);
+        out += "[page]\n";
+        if (book) {
+            const bool empty =
+                book->nothingToDisplayText && book->nothingToDisplayText->gameObject().activeSelf();
+            out += empty ? book->nothingToDisplayText->text() + "\n"
+                         : (book->pageNumber ? book->pageNumber->text() : std::string()) + "\n";
+        }
+        out += "[cards]\n";
+        if (book)
+            for (const auto& ref : book->currentCardsUI) {
+                CardInfoRefs* card = ref.get();
+                if (!card || !card->cardDataInfo)
+                    continue;
+                auto* counter = card->gameObject().getComponentInChildren<CardCounterUI>(true);
+                auto* craft = card->gameObject().getComponent<CardFXCraft>();
+                auto* sepia = card->gameObject().getComponent<CardFXSepia>();
+                auto* isNew = card->gameObject().getComponent<CardIsNewUI>();
+                out += card->cardDataInfo->name + "\tcount=" +
+                       (counter && counter->gameObject().activeSelf()
+                            ? std::to_string(counter->countCards)
+                            : "0") +
+                       "\tlook=" +
+                       (craft && craft->_isApplied   ? "craft"
+                        : sepia && sepia->_isApplied ? "sepia"
+                                                     : "none") +
+                       "\tmark=" + (isNew && isNew->isNew ? "new" : "-") + "\n";
+            }
+        out += "[decks]\n";
+        auto* list = screen->getComponentInChildren<EditDecksUI>(true);
+        if (list)
+            for (const auto& ref : list->_decks)
+                if (DeckUI* row = ref.get(); row && row->_textName)
+                    out +=
+                        row->_textName->text() +
+                        (row->deckForEdit && row->deckForEdit->isComplete() ? "" : "\tincomplete") +
+                        (row->isActiveDelete() ? "\tdelete shown" : "") + "\n";
+        out += "[bars]\n";
+        if (list && list->editBars)
+            for (const auto& ref : list->editBars->_stackShowBar)
+                if (EditBarUI* bar = ref.get())
+                    out += bar->gameObject().name() + "\n";
+        return out;
+    }
+
+    bool shot(const std::string& name) {
+        if (name.empty()) {
+            result_.err += "a shot needs a name\n";
+            return false;
+        }
+        settle(2);
+        const auto base = std::filesystem::path(o_.out) / name;
+        std::ofstream(base.string() + ".txt") << engine::TreeDump::dump(engine_) << summary();
+        const std::string error = render::renderToPng(
+            engine_, engine::Screen::width(), engine::Screen::height(), base.string() + ".png");
+        if (!error.empty()) {
+            result_.err += name + ": " + error + "\n";
+            return false;
+        }
+        result_.out += "shot: " + name + "\n";
+        return true;
+    }
+
+    void report() {
+        for (const auto& e : engine::Recorder::current().events()) {
+            if (e.name == "sfx" || e.name == "music" || e.name == "loop sfx")
+                result_.out += "sound: " + e.payload + "\n";
+            else if (e.name == "toast")
+                result_.out += "toast: " + e.payload + "\n";
+            else if (e.name == "template")
+                result_.out += "open: " + e.payload + "\n";
+        }
+        for (const auto& msg : std::vector<WSMessagePtr>(stage_->connector().queued())) {
+            const std::string& text = msg->message;
+            const auto frame = nlohmann::json::parse(text.substr(0, text.find("#BODY_SEPARATOR#")),
+                                                     nullptr, false);
+            if (frame.is_object() && frame.contains("content"))
+                result_.out += "frame: " + frame["content"].dump() + " (not sent)\n";
+        }
+    }
+
+    const CollectionOptions& o_;
+    UiToolResult& result_;
+    engine::Engine& engine_;
+    engine::UiDriver driver_;
+    CollectionStage* stage_ = nullptr;
+};
+
+}  // namespace
+
+CollectionStage::CollectionStage(engine::Engine& engine, int width, int height) : engine_(engine) {
+    engine_.useManualClock();
+    engine::Screen::setSize(width, height);
+}
+
+CollectionStage::~CollectionStage() {
+    if (MenuManager* manager = MenuManager::Instance())
+        manager->removeAllPopupsAndViews();
+    settle(2);
+    if (installed_) {
+        ViewServices::uninstall();
+        WSController::setInstanceSource({});
+        CollectionManagers::uninstall();
+    }
+}
+
+std::string CollectionStage::open(const std::string& statusFile, bool mobile, bool handheld) {
+    cards_ = std::make_unique<CardStage>(engine_, std::string());
+    if (!cards_->factory())
+        return cards_->error();
+    if (handheld) {
+        platform::DeviceInfo info = platform::Device::info();
+        info.handheld = true;
+        platform::Device::set(info);
+    }
+    GamePlatform::setForceMobile(mobile);
+    CollectionManagers::install();
+    installed_ = true;
+    connector_.setMessageLevel(WSMessageLevel::USER);
+    controller_.setup(connector_);
+    WSController::setInstanceSource([this] { return &controller_; });
+    const std::string status = readFile(statusFile);
+    if (status.empty() || !UserLoginStatus::processStatusBody(status, true))
+        return "no status in " + statusFile;
+    registerPopupTemplates();
+    registerTooltipTemplates();
+    registerCollectionTemplates();
+    if (!engine_.hasTemplate("Main Menu View"))
+        engine_.registerTemplate("Main Menu View", [](engine::GameObject& root) {
+            root.ensureRectTransform();
+            engine::UiFactory::stretch(root);
+            root.addComponent<MenuController>();
+        });
+    ShellViewHooks::current().loadTemplate =
+        [this](const std::string& name, const std::string&,
+               std::function<void(ShellViewHooks::TemplatePtr)> done) {
+            engine::Recorder::current().record("template", name);
+            pending_.push_back([this, name, done] {
+                done(engine_.hasTemplate(name) ? std::make_shared<engine::TemplateAsset>(name, name)
+                                               : nullptr);
+            });
+        };
+    MenuScene::build();
+    ViewServices::install();
+    settle(2);
+    MenuManager* manager = MenuManager::Instance();
+    if (!manager)
+        return "no view manager";
+    manager->goToDialog(ViewType::MAIN);
+    settle(4);
+    manager->goToDialog(ViewType::COLLECTION);
+    settle(20);
+    if (manager->getCurrentViewType() != ViewType::COLLECTION)
+        return "the collection did not open";
+    return {};
+}
+
+void CollectionStage::frame() {
+    auto loads = std::move(pending_);
+    pending_.clear();
+    for (auto& load : loads)
+        load();
+    engine_.step(1.0 / 60.0);
+}
+
+void CollectionStage::settle(int frames) {
+    for (int i = 0; i < frames; ++i)
+        frame();
+}
+
+std::optional<UiToolResult> runCollectionCommand(const std::vector<std::string>& args) {
+    if (args.empty() || args[0] != "collection")
+        return std::nullopt;
+    CollectionOptions o;
+    CLI::App app("The collection screen over the sample content, with PNG shots.",
+                 "quillmoor-ui collection");
+    app.add_option("--status", o.status, "a full status record (FILE)")->check(CLI::ExistingFile);
+    app.add_option("--screen", o.screen, "screen size (WxH)");
+    app.add_flag("--mobile", o.mobile, "the small-screen layout");
+    app.add_flag("--handheld", o.handheld, "a handheld device (a press opens the craft zoom)");
+    app.add_option("--script", o.script, "steps, one a line (FILE)")->check(CLI::ExistingFile);
+    app.add_option("--out", o.out, "write the shots into this folder (DIR)")->required();
+    UiToolResult result;
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (auto done = platform::parseCommandLine(app, rest)) {
+        result.exitCode = done->code;
+        result.out = done->out;
+        result.err = done->err;
+        return result;
+    }
+    int width = 0, height = 0;
+    if (std::sscanf(o.screen.c_str(), "%dx%d", &width, &height) != 2 || width < 320 ||
+        height < 240 || width > 8192 || height > 8192) {
+        result.exitCode = platform::EXIT_USAGE;
+        result.err = "--screen takes WxH, from 320x240 to 8192x8192\n";
+        return result;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(o.out, ec);
+    engine::Engine engine;
+    CollectionRun run(o, result, engine);
+    result.exitCode = run.run(width, height);
+    return result;
+}
+
+}  // namespace qm::tools

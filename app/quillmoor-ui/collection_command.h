@@ -1,0 +1,58 @@
+#pragma once
+// quillmoor-ui collection: opens the collection screen over the sample content and a status,
+// from the main menu through the view manager, runs a script of steps and takes shots.
+//
+//   quillmoor-ui collection [--status FILE] [--screen WxH] [--mobile] [--handheld]
+//       [--script FILE] --out DIR
+//
+// The status is a full status record (default: the local server's guest). A script holds one
+// step a line: "click PATH", "right-click PATH", "key NAME", "hold NAME N" (frames), "type TEXT",
+// "wait SECONDS", "until VIEW", "shot NAME"; "#" starts a comment. Without a script the screen
+// is shot once as "collection". Each shot writes NAME.png off-screen and NAME.txt (the tree dump,
+// then the blocks [tabs], [page], [cards], [decks] and [bars]). Standard output lists the
+// sounds, toasts, views asked for and the frames the screen would send (never sent).
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/node_connector.h"
+#include "net/ws_controller.h"
+#include "ui_tool.h"
+
+namespace qm::engine {
+class Engine;
+}
+
+namespace qm::tools {
+
+// The collection screen on a headless engine: the sample content and art, a status, the menus
+// and our templates (from the engine's registry, a frame after they are asked for), a connector
+// that keeps the frames the screen would send, and the screen opened from the main menu.
+// open() says what went wrong, empty on success; the destructor closes the views.
+class CollectionStage {
+  public:
+    CollectionStage(engine::Engine& engine, int width, int height);
+    ~CollectionStage();
+    CollectionStage(const CollectionStage&) = delete;
+    CollectionStage& operator=(const CollectionStage&) = delete;
+
+    std::string open(const std::string& statusFile, bool mobile, bool handheld);
+    // One frame of 1/60 s, after serving the template loads asked for.
+    void frame();
+    void settle(int frames);
+    const NodeConnector& connector() const { return connector_; }
+
+  private:
+    engine::Engine& engine_;
+    std::unique_ptr<CardStage> cards_;
+    NodeConnector connector_;
+    WSController controller_;
+    std::vector<std::function<void()>> pending_;
+    bool installed_ = false;
+};
+
+std::optional<UiToolResult> runCollectionCommand(const std::vector<std::string>& args);
+
+}  // namespace qm::tools

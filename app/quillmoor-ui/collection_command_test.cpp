@@ -1,0 +1,89 @@
+#include "collection_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace qm::tools {
+namespace {
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class CollectionCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        out =
+            std::filesystem::temp_directory_path() /
+            ("qm-collection-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(out);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(out, ec);
+    }
+    std::filesystem::path out;
+};
+
+TEST_F(CollectionCommandTest, AScriptTurnsPagesAndEachShotWritesAPictureAndASummary) {
+    const auto script = out / "steps.txt";
+    std::ofstream(script) << "# the first page, then the next one by its button\n"
+                             "shot first\n"
+                             "click Menus/Views/Collections View/Books/Cards/CardBook/Next\n"
+                             "wait 0.3\n"
+                             "shot second\n";
+    const auto result =
+        runCollectionCommand({"collection", "--script", script.string(), "--out", out.string()});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->exitCode, 0) << result->err;
+    EXPECT_NE(result->out.find("sound: music_collection"), std::string::npos) << result->out;
+    for (const char* shot : {"first", "second"}) {
+        SCOPED_TRACE(shot);
+        EXPECT_GT(std::filesystem::file_size(out / (std::string(shot) + ".png")), 0u);
+    }
+    const std::string first = readAll(out / "first.txt");
+    EXPECT_NE(first.find("Order selected"), std::string::npos);
+    EXPECT_NE(first.find("Page 1"), std::string::npos);
+    EXPECT_NE(first.find("Shadow Court"), std::string::npos) << "the guest's deck";
+    EXPECT_NE(first.find("[bars]\nDeckList"), std::string::npos);
+    EXPECT_NE(readAll(out / "second.txt").find("Page 2"), std::string::npos);
+}
+
+TEST_F(CollectionCommandTest, BadArgumentsAndStepsAreReported) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* script;
+        int code;
+        const char* err;
+    } cases[] = {
+        {"a bad screen size", {"--screen", "wide"}, nullptr, 2, "--screen takes WxH"},
+        {"an unknown step", {}, "dance now\n", 1, "unknown step: dance now"},
+        {"a path to nothing", {}, "click Menus/Nowhere\n", 1, "no object Menus/Nowhere"},
+        {"an unknown key", {}, "key Sideways\n", 1, "no key Sideways"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"collection", "--out", out.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        if (c.script) {
+            std::ofstream(out / "s.txt") << c.script;
+            args.insert(args.end(), {"--script", (out / "s.txt").string()});
+        }
+        const auto result = runCollectionCommand(args);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->exitCode, c.code);
+        EXPECT_NE(result->err.find(c.err), std::string::npos) << result->err;
+    }
+    EXPECT_FALSE(runCollectionCommand({"cards"})) << "another subcommand is not ours";
+}
+
+}  // namespace
+}  // namespace qm::tools

@@ -1,0 +1,30 @@
+#include "script_mode.h"
+
+#include <iostream>
+
+#include "modes/mode_managers.h"
+#include "modes/script/script_runner.h"
+#include "modes/versus/seek_manager.h"
+#include "net/game_session.h"
+#include "render/offscreen_renderer.h"
+
+namespace qm::app {
+
+int runScriptMode(engine::Engine& engine, const ScriptModeOptions& options) {
+    ModeManagers::install();
+    // A session made before the managers were installed has no seek manager yet.
+    if (GameSession::Exists() && GameSession::Instance()->ws() && !SeekManager::Instance())
+        SeekManager::setupForSession(*GameSession::Instance()->ws());
+    ScriptRunOptions run;
+    run.outDir = options.outDir;
+    run.events = options.events;
+    run.dt = options.dt;
+    run.writePng = [w = options.width, h = options.height](engine::Engine& e, const std::string& path) {
+        return render::renderToPng(e, w, h, path);
+    };
+    const int code = runScriptFile(engine, options.file, std::cout, std::cerr, std::move(run));
+    std::cout.flush();
+    return code;
+}
+
+}  // namespace qm::app

@@ -1,0 +1,312 @@
+#include "collection/view/card_on_book_ui.h"
+
+#include "collection/model/cards_manager.h"
+#include "collection/model/craft_manager.h"
+#include "collection/view/card_fx.h"
+#include "collection/view/cards_book_ui.h"
+#include "collection/view/collection_view_hooks.h"
+#include "core/content/card.h"
+#include "core/content/json_enum.h"
+#include "engine/game_object.h"
+#include "engine/recorder.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "platform/device_info.h"
+#include "shell/menu_manager.h"
+#include "shell/toast_text.h"
+#include "shell/view_type.h"
+#include "ui/card_highlight.h"
+#include "ui/card_info_refs.h"
+#include "ui/card_rarity_refs.h"
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kCraftMaterial = "CardCraft";
+constexpr const char* kSepiaMaterial = "CardSepia";
+
+const std::shared_ptr<engine::Material>& craftMaterial() {
+    static const auto material = std::make_shared<engine::Material>(kCraftMaterial);
+    return material;
+}
+
+const std::shared_ptr<engine::Material>& sepiaMaterial() {
+    static const auto material = [] {
+        auto m = std::make_shared<engine::Material>(kSepiaMaterial);
+        m->setFloat("_Sepia", 0.6f);
+        return m;
+    }();
+    return material;
+}
+
+// The copies counter at the foot of the card: a dark plate and the number.
+CardCounterUI& buildCounter(CardInfoRefs& view) {
+    engine::GameObject& root = view.gameObject();
+    auto* object = engine::UiFactory::object("Counter", &root, {64.f, 40.f});
+    auto& rect = *object->rectTransform();
+    // At the foot of the card (280 high), whatever cell the view fills.
+    rect.setAnchorMin({0.5f, 0.5f});
+    rect.setAnchorMax({0.5f, 0.5f});
+    rect.setAnchoredPosition({0.f, -114.f});
+    auto* counter = object->addComponent<CardCounterUI>();
+    auto* plate =
+        engine::UiFactory::image("Background", object, engine::Color{0.1f, 0.08f, 0.06f, 0.9f});
+    engine::UiFactory::stretch(plate->gameObject());
+    plate->raycastTarget = false;
+    auto* text = engine::UiFactory::text("Text", object, "", 24);
+    engine::UiFactory::stretch(text->gameObject());
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    text->setColor({1.f, 0.94f, 0.7f, 1.f});
+    text->raycastTarget = false;
+    counter->cardInfoRef = engine::Ref<CardInfoRefs>(&view);
+    counter->normalBackground = &plate->gameObject();
+    counter->counterText = engine::Ref<engine::Text>(text);
+    object->setActive(false);
+    return *counter;
+}
+
+}  // namespace
+
+CardOnBookUI& CardOnBookUI::decorate(CardInfoRefs& view) {
+    engine::GameObject& root = view.gameObject();
+    if (auto* existing = root.getComponent<CardOnBookUI>())
+        return *existing;
+    // The view's pictures take no pointer; a clear hit area over the card does.
+    if (!root.getComponent<engine::Graphic>())
+        root.addComponent<engine::Image>()->setColor({1.f, 1.f, 1.f, 0.f});
+    auto* onBook = root.addComponent<CardOnBookUI>();
+    onBook->cardCounter = engine::Ref<CardCounterUI>(&buildCounter(view));
+    auto* isNew = root.addComponent<CardIsNewUI>();
+    isNew->newFXLoader.templ = "CardNewMark";
+    isNew->newFXLoader.container = &root;
+    auto* craft = root.addComponent<CardFXCraft>();
+    craft->_materialCraft = craftMaterial();
+    craft->_fxLoader.templ = "CardCraftGlow";
+    craft->_fxLoader.container = &root;
+    craft->_fxLoaderSmallScreen.templ = "CardCraftGlowSmall";
+    craft->_fxLoaderSmallScreen.container = &root;
+    craft->setEnabled(false);
+    auto* highlight = root.addComponent<CardOnBookHighlight>();
+    highlight->highlight = view.highlight;
+    return *onBook;
+}
+
+void CardOnBookUI::init(std::shared_ptr<Card> definition, CardsBookUI* book, bool starting) {
+    card = std::move(definition);
+    if (auto* isNew = getComponent<CardIsNewUI>())
+        isNew->card = card;
+    updateCount(starting);
+    cardBookUI = engine::Ref<CardsBookUI>(book);
+}
+
+std::shared_ptr<Card> CardOnBookUI::getCard() const {
+    const auto* view = getComponent<CardInfoRefs>();
+    return view && view->cardDataInfo ? view->cardDataInfo : card;
+}
+
+void CardOnBookUI::updateCount(bool starting) {
+    const auto definition = getCard();
+    const int count = definition ? definition->getUserCount() : 0;
+    if (auto* counter = cardCounter.get())
+        counter->updateCount(count);
+    if (count != 0)
+        return;
+    if (!starting) {
+        setCardFx();
+        return;
+    }
+    startTask([this]() -> engine::Task {
+        co_await engine::seconds(STARTING_FX_DELAY);
+        setCardFx();
+    });
+}
+
+void CardOnBookUI::updateData() {
+    if (auto* sepia = getComponent<CardFXSepia>())
+        sepia->removeFX();
+    if (auto* craft = getComponent<CardFXCraft>())
+        craft->removeFX();
+    updateCount(true);
+    if (auto* edit = getComponent<CardOnBookEditDeckUI>(); edit && edit->enabled())
+        edit->setState();
+}
+
+void CardOnBookUI::setCardFx() {
+    const auto definition = getCard();
+    if (definition && CraftManager::canCraftCard(*definition))
+        setCraftingFX();
+    else
+        setCardSepia();
+}
+
+void CardOnBookUI::setCraftingFX() {
+    auto* craft = getComponent<CardFXCraft>();
+    if (!craft)
+        return;
+    craft->setEnabled(true);
+    craft->applyFX();
+}
+
+void CardOnBookUI::setCardSepia() {
+    auto* sepia = getComponent<CardFXSepia>();
+    if (!sepia) {
+        sepia = gameObject().addComponent<CardFXSepia>();
+        sepia->_materialSepia = sepiaMaterial();
+    }
+    sepia->setEnabled(true);
+    sepia->applyFX();
+    if (auto* view = getComponent<CardInfoRefs>())
+        if (auto* rarity = view->rarityRefs.get())
+            rarity->hideRarityVFX();
+}
+
+bool CardOnBookUI::isClickedZoom(const engine::PointerEventData& e) {
+    return platform::Device::info().handheld || e.button == engine::InputButton::Right;
+}
+
+void CardOnBookUI::showCardCraftZoom() {
+    MenuManager* menus = MenuManager::Instance();
+    if (!menus) {
+        engine::Recorder::current().record("open", "CARD_CRAFT");
+        return;
+    }
+    engine::Ref<CardInfoRefs> view(getComponent<CardInfoRefs>());
+    menus->goToDialog<CardCraftZoom>(ViewType::CARD_CRAFT, [view](CardCraftZoom* zoom) {
+        if (zoom && view.get())
+            zoom->init(*view.get());
+    });
+}
+
+void CardOnBookUI::checkShowToastLeftClick() {
+    if (!isOnEditDeckMode())
+        ToastText::showById("toast_right_click_zoom");
+}
+
+bool CardOnBookUI::isOnEditDeckMode() const {
+    const auto* edit = getComponent<CardOnBookEditDeckUI>();
+    return edit && edit->enabled();
+}
+
+void CardOnBookUI::onPointerDown(engine::PointerEventData&) {
+    if (platform::Device::info().handheld)
+        showCardCraftZoom();
+}
+
+void CardOnBookUI::onPointerClick(engine::PointerEventData& e) {
+    if (platform::Device::info().handheld)
+        return;
+    if (isClickedZoom(e))
+        showCardCraftZoom();
+    else
+        checkShowToastLeftClick();
+}
+
+void CardCounterOnDeckUI::updateCountCards(int deckCount, int ownedCount) {
+    countOnDeck = deckCount;
+    countCards = ownedCount;
+    gameObject().setActive(true);
+}
+
+void CardCounterUI::updateCount(int count) {
+    gameObject().setActive(count > 0);
+    if (count == 0)
+        return;
+    if (!onEditMode) {
+        SetCounterText(count);
+        return;
+    }
+    countCards = count;
+    updateCountCardsOnDeck(countCardsOnDeck);
+}
+
+void CardCounterUI::SetCounterText(int count) {
+    countCards = count;
+    if (auto* text = counterText.get())
+        text->setText(std::to_string(count));
+    if (auto* plate = normalBackground.get())
+        plate->setActive(count > 0);
+}
+
+void CardCounterUI::startEditDeckMode(int deckCount) {
+    countCardsOnDeck = deckCount;
+    onEditMode = true;
+    hideAllCardsCounters();
+    updateCount(countCards);
+}
+
+void CardCounterUI::setEditMode(bool on) {
+    onEditMode = on;
+    hideAllCardsCounters();
+    updateCount(countCards);
+}
+
+void CardCounterUI::updateCountCardsOnDeck(int deckCount) {
+    countCardsOnDeck = deckCount;
+    hideAllCardsCounters();
+    const auto* view = cardInfoRef.get();
+    const bool limitOne = view && view->cardDataInfo && view->cardDataInfo->deckLimit == 1;
+    if (auto* counter = (limitOne ? editDeckMax1 : editDeckMax2).get())
+        counter->updateCountCards(deckCount, countCards);
+}
+
+void CardCounterUI::hideAllCardsCounters() {
+    for (auto* counter : {editDeckMax1.get(), editDeckMax2.get()})
+        if (counter)
+            counter->gameObject().setActive(false);
+    if (auto* plate = normalBackground.get())
+        plate->setActive(false);
+}
+
+void CardOnBookHighlight::light() {
+    if (auto* h = highlight.get())
+        h->SetFlat(CardHighlightColor::DEFAULT);
+}
+
+void CardOnBookHighlight::unlight() {
+    if (auto* h = highlight.get())
+        h->Hide(false);
+}
+
+void CardIsNewUI::setIsNew(bool on) {
+    if (on || newFXLoader.created.get())
+        if (auto* fx = newFXLoader.getObject()) {
+            fx->setName("NewMark");
+            fx->setActive(on);
+        }
+    isNew = on;
+}
+
+void CardIsNewUI::markAsView() {
+    if (!isNew)
+        return;
+    if (card)
+        CardsManager::markCardAsSeen(*card);
+    setIsNew(false);
+}
+
+void CardIsNewUI::start() {
+    if (auto& running = CollectionViewHooks::current().battleGameRunning; running && running()) {
+        engine::Object::destroy(this);
+        return;
+    }
+    startTask([this]() -> engine::Task {
+        co_await engine::endOfFrame();
+        if (!card)
+            if (const auto* view = getComponent<CardInfoRefs>())
+                card = view->cardDataInfo;
+        setIsNew(card && CardsManager::isNewCard(*card) &&
+                 enumFromName<CardRarity>(card->rarity) != CardRarity::SOUL_RARITY);
+    });
+}
+
+void CardIsNewUI::onPointerClick(engine::PointerEventData&) {
+    MenuManager* menus = MenuManager::Instance();
+    if (menus && menus->getCurrentViewType() == ViewType::COLLECTION)
+        markAsView();
+}
+
+}  // namespace qm

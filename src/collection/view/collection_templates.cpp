@@ -1,0 +1,340 @@
+#include "collection/view/collection_templates.h"
+
+#include "collection/view/book_marks_ui.h"
+#include "collection/view/book_ui.h"
+#include "collection/view/cards_book_ui.h"
+#include "collection/view/collection_controller.h"
+#include "collection/view/edit_bar_ui.h"
+#include "collection/view/edit_decks_ui.h"
+#include "collection/view/navigation_book.h"
+#include "core/text/text_manager.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/tree_dump.h"
+#include "engine/ui/ui_factory.h"
+#include "shell/menu_controller.h"
+#include "ui/roll_over_resize.h"
+#include "ui/tooltip_core.h"
+
+namespace qm {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::UiFactory;
+using engine::Vector2;
+
+constexpr Color kScreen{0.09f, 0.08f, 0.11f, 1.f};
+constexpr Color kPanel{0.17f, 0.15f, 0.2f, 0.96f};
+constexpr Color kBook{0.32f, 0.25f, 0.18f, 1.f};
+constexpr Color kRow{0.24f, 0.22f, 0.3f, 1.f};
+constexpr Color kButton{0.24f, 0.43f, 0.78f, 1.f};
+constexpr Color kDanger{0.75f, 0.24f, 0.2f, 1.f};
+constexpr Color kGold{0.98f, 0.8f, 0.3f, 0.85f};
+constexpr Color kTab{0.4f, 0.32f, 0.22f, 1.f};
+constexpr Color kInk{0.95f, 0.93f, 0.88f, 1.f};
+constexpr float kHeaderHeight = 110.f;
+constexpr float kRowHeight = 72.f;
+// The small card view's outline (src/ui/card_view_templates.cpp).
+constexpr Vector2 kCardSize{200.f, 280.f};
+
+std::string text(std::string_view key) {
+    return TextManager::getText(key);
+}
+
+engine::Text* label(const std::string& name, GameObject* parent, const std::string& value, int size,
+                    Vector2 at, Vector2 box) {
+    auto* t = UiFactory::text(name, parent, value, size, box);
+    UiFactory::place(t->gameObject(), at, box);
+    t->setAlignment(engine::TextAnchor::MiddleCenter);
+    t->setColor(kInk);
+    t->raycastTarget = false;
+    return t;
+}
+
+engine::Button* button(const std::string& name, GameObject* parent, const std::string& caption,
+                       Color colour, Vector2 at, Vector2 box) {
+    auto* b = UiFactory::button(name, parent, caption);
+    UiFactory::place(b->gameObject(), at, box);
+    if (auto* image = b->gameObject().getComponent<engine::Image>())
+        image->setColor(colour);
+    if (auto* caption_ = b->gameObject().find("Text"); caption_)
+        if (auto* t = caption_->getComponent<engine::Text>()) {
+            t->setFontSize(22);
+            t->setColor(kInk);
+        }
+    return b;
+}
+
+// The deck list bar: title, sort button, rows, create and craft buttons, the champion notice.
+EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float height) {
+    auto* panel = UiFactory::image("DeckList", &bars, kPanel);
+    UiFactory::stretch(panel->gameObject());
+    GameObject* root = &panel->gameObject();
+    auto* list = root->addComponent<EditDecksUI>();
+    label("Title", root, text("collection_decks_title"), 30, {-40.f, height / 2 - 40.f},
+          {l.barWidth - 120.f, 50.f});
+
+    auto* sort =
+        button("Sort", root, "", kRow, {l.barWidth / 2 - 50.f, height / 2 - 40.f}, {70.f, 50.f});
+    sort->gameObject().addComponent<TooltipCore>();
+    struct SortState {
+        const char* name;
+        const char* caption;
+    };
+    for (const SortState& state : {SortState{"Alphabetically", "A-Z"}, SortState{"Champion", "CH"},
+                                   SortState{"Chronologically", "NEW"}}) {
+        auto* t =
+            label(state.name, &sort->gameObject(), state.caption, 20, {0.f, 0.f}, {70.f, 50.f});
+        t->gameObject().setActive(false);
+    }
+    if (auto* caption = sort->gameObject().find("Text"))
+        caption->setActive(false);
+    auto* sorter = sort->gameObject().addComponent<SortDecksButton>();
+    sorter->_button = engine::Ref<engine::Button>(sort);
+    engine::Ref<EditDecksUI> held(list);
+    sorter->_onClick = [held] {
+        if (EditDecksUI* decks = held.get())
+            decks->onClickSort();
+    };
+
+    GameObject* content = UiFactory::object("Decks", root);
+    UiFactory::stretch(*content, 16.f, 150.f, 16.f, 90.f);
+    auto* column = content->addComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 8.f;
+    column->childControlHeight = false;
+    column->childForceExpandHeight = false;
+    list->content = content;
+    list->deckToInstance = "CollectionDeckRow";
+
+    list->_createButton =
+        engine::Ref<engine::Button>(button("Create", root, text("collection_new_deck"), kButton,
+                                           {0.f, -height / 2 + 100.f}, {l.barWidth - 40.f, 56.f}));
+    list->_craftButton =
+        engine::Ref<engine::Button>(button("Craft", root, text("collection_craft"), kRow,
+                                           {0.f, -height / 2 + 40.f}, {l.barWidth - 40.f, 48.f}));
+    auto* empty = label("EmptyChampion", root, "", 22, {0.f, 0.f}, {l.barWidth - 40.f, 120.f});
+    empty->setHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    list->_textEmptyChampion = engine::Ref<engine::Text>(empty);
+    return list;
+}
+
+void buildDeckRow(GameObject& row) {
+    row.ensureRectTransform().setSizeDelta({380.f, kRowHeight});
+    auto* background = row.addComponent<engine::Image>();
+    background->setColor(kRow);
+    auto* rowButton = row.addComponent<engine::Button>();
+    rowButton->targetGraphic = engine::Ref<engine::Graphic>(background);
+    auto* deck = row.addComponent<DeckUI>();
+    // The row takes the list's width: the portrait keeps to its left edge, the delete button
+    // to its right.
+    auto* icon = UiFactory::image("Icon", &row, Color::white(), {112.f, 56.f});
+    UiFactory::place(icon->gameObject(), {64.f, 0.f}, {112.f, 56.f});
+    icon->rectTransform().setAnchorMin({0.f, 0.5f});
+    icon->rectTransform().setAnchorMax({0.f, 0.5f});
+    icon->raycastTarget = false;
+    deck->_icon = engine::Ref<engine::Image>(icon);
+    auto* name = label("Name", &row, "", 24, {40.f, 0.f}, {200.f, 56.f});
+    deck->_textName = engine::Ref<engine::Text>(name);
+    auto* remove = button("Delete", &row, "X", kDanger, {-30.f, 0.f}, {44.f, 44.f});
+    remove->gameObject().rectTransform()->setAnchorMin({1.f, 0.5f});
+    remove->gameObject().rectTransform()->setAnchorMax({1.f, 0.5f});
+    remove->gameObject().setActive(false);
+    deck->_deleteButton = engine::Ref<engine::Button>(remove);
+}
+
+// A golden frame around the card, drawn over it. The loader puts it at the view's centre; the
+// view's rectangle is the grid's cell, so the frame takes the card's own size.
+void buildGlow(GameObject& glow, float thickness) {
+    auto& root = glow.ensureRectTransform();
+    root.setSizeDelta({kCardSize.x + 2.f * thickness, kCardSize.y + 2.f * thickness});
+    struct Side {
+        const char* name;
+        Vector2 anchorMin, anchorMax;
+    };
+    for (const Side& s :
+         {Side{"Top", {0.f, 1.f}, {1.f, 1.f}}, Side{"Bottom", {0.f, 0.f}, {1.f, 0.f}},
+          Side{"Left", {0.f, 0.f}, {0.f, 1.f}}, Side{"Right", {1.f, 0.f}, {1.f, 1.f}}}) {
+        auto* side = UiFactory::image(s.name, &glow, kGold);
+        side->raycastTarget = false;
+        auto& rect = side->rectTransform();
+        rect.setAnchorMin(s.anchorMin);
+        rect.setAnchorMax(s.anchorMax);
+        const bool horizontal = s.anchorMin.y == s.anchorMax.y;
+        rect.setSizeDelta(horizontal ? Vector2{0.f, thickness} : Vector2{thickness, 0.f});
+        rect.setAnchoredPosition({0.f, 0.f});
+    }
+}
+
+// The mark covers the card (the loader puts it at the view's centre) with its badge in the
+// card's top right corner.
+void buildNewMark(GameObject& mark) {
+    mark.ensureRectTransform().setSizeDelta(kCardSize);
+    auto* badge = UiFactory::image("Badge", &mark, kDanger, {70.f, 30.f});
+    badge->raycastTarget = false;
+    auto& rect = badge->rectTransform();
+    rect.setAnchorMin({1.f, 1.f});
+    rect.setAnchorMax({1.f, 1.f});
+    rect.setAnchoredPosition({-30.f, -14.f});
+    label("Text", &badge->gameObject(), text("collection_new_card"), 18, {0.f, 0.f}, {70.f, 30.f});
+}
+
+// The book area, its page grid, page buttons and texts; the tabs at its right edge.
+void buildBooks(GameObject& root, const CollectionLayout& l, CollectionController& controller,
+                EditBarsUI& bars) {
+    const float bookWidth = l.cellWidth * l.bookCells;
+    const float bookHeight = 2.f * l.cellHeight + 60.f;
+    GameObject* books = UiFactory::object("Books", &root);
+    UiFactory::stretch(*books, l.barWidth + 30.f, 0.f, 90.f, kHeaderHeight);
+    auto* booksUI = books->addComponent<BooksUI>();
+    controller.booksUI = engine::Ref<BooksUI>(booksUI);
+
+    auto section = [&](const char* name) {
+        GameObject* object = UiFactory::object(name, books);
+        UiFactory::stretch(*object);
+        auto* content = object->addComponent<BookMarkContentUI>();
+        object->setActive(false);
+        return content;
+    };
+    auto* cards = section("Cards");
+    auto* champions = section("Champions");
+    auto* cosmetics = section("Cosmetics");
+
+    auto* area = UiFactory::image("CardBook", &cards->gameObject(), kBook);
+    UiFactory::place(area->gameObject(), {0.f, 0.f}, {bookWidth, bookHeight});
+    auto* book = area->gameObject().addComponent<CardsBookUI>();
+    book->background = &area->gameObject();
+    GameObject* page = UiFactory::object("Page", &area->gameObject());
+    UiFactory::stretch(*page, 0.f, 40.f, 0.f, 20.f);
+    auto* grid = page->addComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {l.cellWidth, l.cellHeight};
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
+    book->content = page;
+    book->pageNumber = engine::Ref<engine::Text>(label(
+        "PageNumber", &area->gameObject(), "", 24, {0.f, -bookHeight / 2 + 22.f}, {300.f, 36.f}));
+    book->nothingToDisplayText = engine::Ref<engine::Text>(label(
+        "Empty", &area->gameObject(), text("collection_no_cards"), 30, {0.f, 0.f}, {600.f, 60.f}));
+    book->nextButton = engine::Ref<engine::Button>(
+        button("Next", &area->gameObject(), ">", kButton,
+               {bookWidth / 2 - 40.f, -bookHeight / 2 + 22.f}, {60.f, 40.f}));
+    book->backButton = engine::Ref<engine::Button>(
+        button("Back", &area->gameObject(), "<", kButton,
+               {-bookWidth / 2 + 40.f, -bookHeight / 2 + 22.f}, {60.f, 40.f}));
+    booksUI->books.emplace_back(book);
+    engine::Ref<CardsBookUI> heldBook(book);
+    cards->actionActive = [heldBook] {
+        if (CardsBookUI* b = heldBook.get())
+            b->checkInitBook();
+    };
+    cards->actionRefresh = [heldBook] {
+        if (CardsBookUI* b = heldBook.get())
+            b->updateBook();
+    };
+
+    GameObject* tabs = UiFactory::object("BookMarks", books);
+    auto& tabsRect = *tabs->rectTransform();
+    tabsRect.setAnchorMin({0.5f, 0.5f});
+    tabsRect.setAnchorMax({0.5f, 0.5f});
+    tabsRect.setSizeDelta({110.f, 9.f * l.tabHeight});
+    tabsRect.setAnchoredPosition({bookWidth / 2 + 55.f, 0.f});
+    auto* marks = tabs->addComponent<BookMarksUI>();
+    marks->cardsBookUI = engine::Ref<BookMarkContentUI>(cards);
+    marks->championBookUI = engine::Ref<BookMarkContentUI>(champions);
+    marks->cosmeticSection = engine::Ref<BookMarkContentUI>(cosmetics);
+    marks->editBars = engine::Ref<EditBarsUI>(&bars);
+    bars._bookMarks = engine::Ref<BookMarksUI>(marks);
+    float y = 4.f * l.tabHeight;
+    auto tab = [&](const std::string& name, const std::string& caption) -> GameObject* {
+        auto* b = button(name, tabs, caption, kTab, {0.f, y}, {104.f, l.tabHeight - 6.f});
+        b->gameObject().addComponent<RollOverResize>();
+        y -= l.tabHeight;
+        return &b->gameObject();
+    };
+    for (const char* realm : {"Order", "Chaos", "Nature", "Myth", "Light", "Shadow", "Neutral"}) {
+        GameObject* object =
+            tab(realm, text(std::string("realm_") + char(realm[0] | 0x20) + (realm + 1)));
+        auto* lore = object->addComponent<BookMarkButtonLoreUI>();
+        object->getComponent<engine::Button>()->onClick.addListener([lore] { lore->onClick(); });
+        marks->loresBookMarks.emplace_back(lore);
+    }
+    GameObject* championTab = tab("Champions", text("collection_tab_champions"));
+    auto* champion = championTab->addComponent<BookMarkButtonChampionUI>();
+    championTab->getComponent<engine::Button>()->onClick.addListener(
+        [champion] { champion->onClick(); });
+    marks->championBookMark = engine::Ref<BookMarkButtonUI>(champion);
+    GameObject* cosmeticTab = tab("Cosmetics", text("collection_tab_cosmetics"));
+    auto* cosmetic = cosmeticTab->addComponent<BookMarkButtonCosmeticUI>();
+    cosmeticTab->getComponent<engine::Button>()->onClick.addListener(
+        [cosmetic] { cosmetic->onClick(); });
+    marks->cosmeticBookMark = engine::Ref<BookMarkButtonUI>(cosmetic);
+
+    GameObject* navigation = UiFactory::object("Navigation", &root);
+    auto* keys = navigation->addComponent<NavigationBook>();
+    keys->cardBookUI = heldBook;
+}
+
+void buildCollectionView(GameObject& root, const CollectionLayout& l) {
+    root.ensureRectTransform();
+    UiFactory::stretch(root);
+    auto* menu = root.addComponent<MenuController>();
+    menu->showHeader = true;
+    menu->showHeaderBackButton = true;
+    auto* backdrop = UiFactory::image("Background", &root, kScreen);
+    UiFactory::stretch(backdrop->gameObject());
+    auto* controller = root.addComponent<CollectionController>();
+
+    GameObject* barsObject = UiFactory::object("Bars", &root);
+    auto& barsRect = *barsObject->rectTransform();
+    barsRect.setAnchorMin({0.f, 0.f});
+    barsRect.setAnchorMax({0.f, 1.f});
+    barsRect.setSizeDelta({l.barWidth, -kHeaderHeight - 20.f});
+    barsRect.setAnchoredPosition({l.barWidth / 2 + 20.f, -kHeaderHeight / 2});
+    auto* bars = barsObject->addComponent<EditBarsUI>();
+    controller->editBars = engine::Ref<EditBarsUI>(bars);
+    EditDecksUI* deckList = buildDeckList(*barsObject, l, 1080.f - kHeaderHeight - 20.f);
+    bars->listBars.emplace_back(deckList);
+    bars->_defaultBar = engine::Ref<EditBarUI>(deckList);
+    deckList->gameObject().setActive(false);
+
+    buildBooks(root, l, *controller, *bars);
+    GameObject* drag = UiFactory::object("DragLayer", &root);
+    UiFactory::stretch(*drag);
+    controller->dragLayer = drag;
+}
+
+void dumpMaterial(const engine::GameObject& object, std::string& line) {
+    if (const auto* graphic = object.getComponent<engine::Graphic>())
+        if (const auto& material = graphic->material())
+            line += " material=" + material->name();
+}
+
+}  // namespace
+
+void registerCollectionTemplates() {
+    engine::Engine& engine = engine::Engine::current();
+    engine.registerTemplate("Collections View", [](GameObject& root) {
+        buildCollectionView(root, kCollectionDesktop);
+    });
+    engine.registerTemplate("Collections View Mobile",
+                            [](GameObject& root) { buildCollectionView(root, kCollectionMobile); });
+    engine.registerTemplate("CollectionDeckRow", buildDeckRow);
+    engine.registerTemplate("CardCraftGlow", [](GameObject& g) { buildGlow(g, 8.f); });
+    engine.registerTemplate("CardCraftGlowSmall", [](GameObject& g) { buildGlow(g, 12.f); });
+    engine.registerTemplate("CardNewMark", buildNewMark);
+    engine::TreeDump::addField("material", dumpMaterial);
+}
+
+std::vector<std::string> collectionTemplateNames() {
+    return {"Collections View", "Collections View Mobile", "CollectionDeckRow",
+            "CardCraftGlow",    "CardCraftGlowSmall",      "CardNewMark"};
+}
+
+}  // namespace qm

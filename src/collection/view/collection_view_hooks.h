@@ -1,0 +1,49 @@
+#pragma once
+// What the collection screen asks of the areas built above it or beside it: the battle view, the
+// tutorial, the champion book and the champion choice for a new deck, the champions' deck art and
+// the header's background mode. Each default works headless and records what it was asked in
+// the engine's recorder; the owners (battle view, tutorial, market, menus' header) install
+// theirs once. Main thread only.
+#include <functional>
+#include <string>
+
+namespace qm {
+
+namespace engine {
+class Image;
+}
+
+struct CollectionViewHooks {
+    // BattleView.find() exists and its isGameOver is false (default: false, recorded as
+    // "battle view find").
+    std::function<bool()> battleGameRunning;
+    // TutorialEventsHandler.onLandCollection (default: recorded as "tutorial land collection").
+    std::function<void()> onLandCollection;
+    // The champion book shows one champion zoomed (default: false).
+    std::function<bool()> championBookZoomMode;
+    // The champion choice of a new deck (SELECT_CHAMPION_FOR_DECK): calls `onSelected` with the
+    // chosen owned champion's id and an empty realm name. Default: the first owned champion of
+    // the user's inventory, recorded as "select champion for deck"; nothing without one.
+    std::function<void(
+        std::function<void(const std::string& championId, const std::string& loreName)> onSelected)>
+        selectChampionForDeck;
+    // ChampionsManager.setChampionDeckSprite(champion name, image, deck skin id). Default: the
+    // sprite "champ_portrait_<name>[deck]" through the UI's sprite hook.
+    std::function<void(const std::string& championName, engine::Image* image,
+                       const std::string& skinId)>
+        setChampionDeckSprite;
+    // HeaderController.setBackgroundMode (default: recorded as "header background" with
+    // "on"/"off").
+    std::function<void(bool on)> setHeaderBackgroundMode;
+    // AudioManager.CrossfadeCurrentMusic(name, loop) when an audio manager exists (default: the
+    // shell's audio manager when there is one, else recorded as "music" with the name).
+    std::function<void(const std::string& music, bool loop)> crossfadeMusic;
+    // PendingActionsManager.donePendingAction (default: recorded as "pending action done" with
+    // the number).
+    std::function<void(int action)> donePendingAction;
+
+    static CollectionViewHooks& current();
+    static void restoreDefaults();
+};
+
+}  // namespace qm

@@ -1,0 +1,168 @@
+#include "market/buying/buying_hooks.h"
+
+#include <utility>
+
+#include "core/content/app_config.h"
+#include "core/content/campaign.h"
+#include "core/content/glory_path.h"
+#include "core/content/json_tools.h"
+#include "core/content/user_progress.h"
+#include "core/services/general_utility.h"
+#include "core/services/data_store.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/recorder.h"
+#include "market/buying/market_controller.h"
+#include "net/requests/in_game_purchase_service.h"
+#include "shell/analytics_controller.h"
+#include "shell/define_views.h"
+#include "shell/menu_controller.h"
+#include "shell/menu_manager.h"
+#include "shell/toast_text.h"
+#include "shell/view_data.h"
+
+#include <cstdio>
+
+namespace qm {
+
+namespace {
+
+std::optional<UiHooks::YesOrNo>& openConfirmation() {
+    static std::optional<UiHooks::YesOrNo> popup;
+    return popup;
+}
+
+void record(std::string_view name, std::string_view payload = {}) {
+    engine::Recorder::current().record(name, payload);
+}
+
+std::string templateOf(ViewType type) {
+    if (ViewData* data = DefineViews::find(type))
+        return data->templateName();
+    return {};
+}
+
+BuyingHooks makeDefaults() {
+    BuyingHooks h;
+    h.goToDialog = [](ViewType type, std::function<void(engine::GameObject*)> onOpened) {
+        if (MenuManager* manager = MenuManager::Instance()) {
+            manager->goToDialog(type, [onOpened = std::move(onOpened)](MenuController* c) {
+                if (onOpened)
+                    onOpened(c ? &c->gameObject() : nullptr);
+            });
+            return;
+        }
+        record("open", viewTypeName(type));
+        auto& engine = engine::Engine::current();
+        const std::string name = templateOf(type);
+        engine::GameObject* made = nullptr;
+        if (!name.empty() && engine.hasTemplate(name)) {
+            auto& parent = UiHooks::current().modalViews;
+            made = engine.instantiate(name, parent ? parent() : nullptr);
+        }
+        if (onOpened)
+            onOpened(made);
+    };
+    h.showYesOrNoResources = [](UiHooks::YesOrNo popup) {
+        record("yes or no resources",
+               popup.title + "|" + popup.message + "|" + popup.yesText + "|" + popup.noText);
+        openConfirmation() = std::move(popup);
+    };
+    h.currentMarket = []() -> MarketController* {
+        MenuManager* manager = MenuManager::Instance();
+        engine::GameObject* view = manager ? manager->getCurrentView() : nullptr;
+        return view ? view->getComponent<MarketController>() : nullptr;
+    };
+    h.destroyAllPopups = [] {
+        record("destroy all popups");
+        if (MenuManager* manager = MenuManager::Instance())
+            manager->destroyAllPopups();
+    };
+    h.setBlockInputLayer = [](bool on) {
+        record("block input", on ? "on" : "off");
+        if (MenuManager* manager = MenuManager::Instance())
+            manager->setBlockInputLayer(on);
+    };
+    h.tutorialActive = [] { return false; };
+    h.onMonetizationPackPurchased = [] { record("tutorial pack purchased"); };
+    h.onPurchasePack = [] { record("tutorial purchase pack"); };
+    h.currentGloryPath = []() -> std::shared_ptr<GloryPath> {
+        const auto user = DataStore::session().GetData<UserGloryPath>();
+        if (!user)
+            return nullptr;
+        if (const auto paths = JsonTools::getList<GloryPath>(true))
+            for (const auto& path : *paths)
+                if (path && path->idString == user->pathId)
+                    return path;
+        return nullptr;
+    };
+    h.buyCampaign = [](std::shared_ptr<Campaign> campaign, MonetizationType currency,
+                       std::function<void()> onSuccess) {
+        InGamePurchaseService::buyCampaign(std::move(campaign), currency, std::move(onSuccess), {});
+    };
+    h.isCampaignAvailable = [](const Campaign& campaign) {
+        const auto progression = Campaign::getUserProgression();
+        return progression && progression->isCampaignAvailable(campaign);
+    };
+    h.monetizationChangeName = []() -> std::optional<Monetization> {
+        const auto config = AppConfig::GetConfig(AppConfig::CHANGE_USERNAME);
+        return config ? config->monetization : std::nullopt;
+    };
+    h.changeUserName = [](const std::string& name, std::function<void()> onFinish) {
+        InGamePurchaseService::buyChangeUsername(name, AppConfig::GetConfig(AppConfig::CHANGE_USERNAME),
+                                                 std::move(onFinish), {});
+    };
+    h.campaignUpdateOnPurchase = [] { record("campaign update on purchase"); };
+    h.sendIngamePurchase = [](const std::string& type, const std::string& name, double price,
+                              MonetizationType currency) {
+        record("ingame purchase", type + "|" + name + "|" + GeneralUtility::formatCost(price) +
+                                      "|" + std::string(enumName(currency)));
+        if (AnalyticsController* analytics = AnalyticsController::current())
+            analytics->sendIngamePurchase(type, name, price, currency);
+    };
+    h.showToastById = [](const std::string& id) {
+        record("toast", id);
+        ToastText::showById(id);
+    };
+    h.ascensionInit = [](engine::GameObject*, const std::string& championId) {
+        record("ascension init", championId);
+    };
+    h.ascensionShowBarIncreaseXP = [](engine::GameObject*, std::function<void()> onFinish) {
+        record("ascension bar");
+        if (onFinish)
+            onFinish();
+    };
+    h.ascensionOnClick = [](engine::GameObject*) { record("ascension click"); };
+    h.ascensionIcon = [](engine::GameObject*) -> engine::GameObject* { return nullptr; };
+    h.shotMissile = [](engine::GameObject*, engine::GameObject*, engine::GameObject* from,
+                       engine::GameObject* to, double seconds) {
+        char duration[32];
+        std::snprintf(duration, sizeof duration, "%g", seconds);
+        record("missile", (from ? from->name() : std::string("none")) + " -> " +
+                              (to ? to->name() : std::string("none")) + " " + duration);
+    };
+    return h;
+}
+
+}  // namespace
+
+bool BuyingHooks::answerYesOrNo(bool yes) {
+    auto popup = std::exchange(openConfirmation(), std::nullopt);
+    if (!popup)
+        return false;
+    if (auto& action = yes ? popup->onYes : popup->onNo)
+        action();
+    return true;
+}
+
+BuyingHooks& BuyingHooks::current() {
+    static BuyingHooks hooks = makeDefaults();
+    return hooks;
+}
+
+void BuyingHooks::restoreDefaults() {
+    openConfirmation().reset();
+    current() = makeDefaults();
+}
+
+}  // namespace qm

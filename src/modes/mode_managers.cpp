@@ -1,0 +1,49 @@
+#include "modes/mode_managers.h"
+
+#include "battle/flow/battle_info.h"
+#include "collection/collection_hooks.h"
+#include "core/content/json_cards_manager.h"
+#include "core/content/campaign.h"
+#include "core/content/champion.h"
+#include "modes/campaign/campaign_manager.h"
+#include "modes/solo/solo_manager.h"
+#include "modes/versus/seek_manager.h"
+#include "net/session_hooks.h"
+#include "shell/view_hooks.h"
+
+namespace qm {
+
+void ModeManagers::install() {
+    auto& session = SessionHooks::current();
+    session.setupSeekManager = [](NodeConnector& ws) { SeekManager::setupForSession(ws); };
+    session.calculateSoloFinishDate = [] { SoloManager::calculateFinishDate(); };
+    CollectionHooks::current().getMissionsWithReward = [](const Card& card) {
+        const MissionSelectionData found = CampaignManager::getMissionsWithReward(card);
+        CollectionHooks::MissionReward names;
+        if (!found.mision)
+            return names;
+        if (const auto enemy = found.mision->getEnemyChampion())
+            names.enemyName = enemy->nameTranslated();
+        names.campaignName = found.campaign->nameTranslated();
+        return names;
+    };
+    // The loading screen of a solo battle shows the run's opponent at the match's position.
+    auto& views = ShellViewHooks::current();
+    views.loadingChampion = [fallback = views.loadingChampion]() -> std::optional<LoadingChampion> {
+        const auto info = BattleInfo::getActive();
+        if (info && info->isSolo())
+            if (const auto opponent = SoloManager::getOpponent(info->soloMatch->opponentPos))
+                if (const auto champion = JsonCardsManager::getChampion(opponent->idChampion))
+                    return LoadingChampion{champion->imagePath, champion->nameKey,
+                                           champion->abilityDescriptionLong()};
+        return fallback ? fallback() : std::nullopt;
+    };
+}
+
+void ModeManagers::unload() {
+    CampaignManager::unload();
+    SoloManager::unload();
+    SeekManager::unload();
+}
+
+}  // namespace qm

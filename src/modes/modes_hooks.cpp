@@ -1,0 +1,109 @@
+#include "modes/modes_hooks.h"
+
+#include <map>
+
+#include "core/user/user_champion.h"
+#include "core/user/user_services.h"
+#include "engine/recorder.h"
+
+namespace qm {
+namespace {
+
+// The defaults' pending actions: one entry per action, as the menus keep them.
+std::map<int, RecordedPendingAction>& pendingTable() {
+    static std::map<int, RecordedPendingAction> table;
+    return table;
+}
+
+std::string flag(bool value) {
+    return value ? "true" : "false";
+}
+
+// Stands in for every dialog: each call becomes one ManagerCallLog line under the view's name.
+class RecordingDialogs : public AddedItemDialog, public ChampionSelectorDialog {
+  public:
+    explicit RecordingDialogs(std::string view) : view_(std::move(view)) {}
+
+    void init(const std::string& titleKey, const std::string& bodyKey, engine::Image* icon,
+              std::function<void()>) override {
+        record("init(" + titleKey + ", " + bodyKey + ", " + (icon ? "icon" : "null") + ")");
+    }
+    void setDescription(const std::string& text) override {
+        record("setDescription(" + text + ")");
+    }
+    void setOnClick(std::function<void(std::shared_ptr<UserChampion>)> onClick) override {
+        record(std::string("setOnClick(") + (onClick ? "action" : "null") + ")");
+    }
+
+  private:
+    void record(const std::string& call) const { ManagerCallLog::record(view_ + "." + call); }
+    std::string view_;
+};
+
+ModesHooks defaults() {
+    ModesHooks h;
+    h.onCampaignFinished = [] {};
+    h.onFinishCompleteMissionDialog = [] { return false; };
+    h.onLandArena = [] {};
+    h.onLandSelectCampaign = [] {};
+    h.onMissionCompleteDismissed = [] {};
+    h.addTutorialWidget = [](engine::GameObject*, const std::string&) {};
+    h.isOnFirstTutorial = [] { return false; };
+    h.autotesting = [] { return false; };
+    h.setPendingAction = [](int action, const std::string& data, bool persist) {
+        ManagerCallLog::record("PendingActionsManager.setPendingAction(" + std::to_string(action) +
+                               ", " + data + ", " + flag(persist) + ")");
+        pendingTable()[action] = {action, data, persist, false};
+    };
+    h.hasPendingAction = [](int action) {
+        const auto it = pendingTable().find(action);
+        return it != pendingTable().end() && !it->second.done;
+    };
+    h.getActionData = [](int action, const std::string& fallback) {
+        const auto it = pendingTable().find(action);
+        return it == pendingTable().end() || it->second.data.empty() ? fallback : it->second.data;
+    };
+    h.donePendingAction = [](int action) {
+        ManagerCallLog::record("PendingActionsManager.donePendingAction(" +
+                               std::to_string(action) + ")");
+        const auto it = pendingTable().find(action);
+        if (it == pendingTable().end() || it->second.done)
+            return false;
+        it->second.done = true;
+        return true;
+    };
+    h.openView = [](ViewType view, std::function<void(const OpenedModeView&)> onOpen) {
+        const std::string name(viewTypeName(view));
+        engine::Recorder::current().record("open", name);
+        ManagerCallLog::record("ViewManager.openView(" + name + ")");
+        if (!onOpen)
+            return;
+        RecordingDialogs dialogs(name);
+        onOpen(OpenedModeView{&dialogs, &dialogs});
+    };
+    h.showTopmostLoading = [](const std::string& text) {
+        engine::Recorder::current().record("topmost loading", text);
+    };
+    return h;
+}
+
+}  // namespace
+
+ModesHooks& ModesHooks::current() {
+    static ModesHooks hooks = defaults();
+    return hooks;
+}
+
+void ModesHooks::restoreDefaults() {
+    pendingTable().clear();
+    current() = defaults();
+}
+
+std::vector<RecordedPendingAction> recordedPendingActions() {
+    std::vector<RecordedPendingAction> out;
+    for (const auto& [action, entry] : pendingTable())
+        out.push_back(entry);
+    return out;
+}
+
+}  // namespace qm

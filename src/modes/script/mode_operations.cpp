@@ -1,0 +1,187 @@
+// The campaign, solo and seek managers' operations as script steps. Arguments come by name or,
+// in parentheses, by position in the order the operations take them; answers are the values
+// as text ("true", "42", an id, "none" for no record, "done" for an operation without answer).
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "collection/model/decks_manager.h"
+#include "core/content/user_progress.h"
+#include "core/user/user_champion.h"
+#include "core/user/user_deck.h"
+#include "market/champions_manager.h"
+#include "modes/campaign/campaign_manager.h"
+#include "modes/script/script_runner.h"
+#include "modes/solo/solo_manager.h"
+#include "modes/versus/seek_manager.h"
+
+namespace qm {
+namespace {
+
+using json = nlohmann::json;
+
+// The argument at `index` of a list, or the member `key` of an object; null when absent.
+const json& argument(const json& arguments, std::size_t index, const char* key) {
+    static const json none;
+    if (arguments.is_array())
+        return index < arguments.size() ? arguments[index] : none;
+    if (arguments.is_object() && arguments.contains(key))
+        return arguments[key];
+    return none;
+}
+
+std::string text(const json& arguments, std::size_t index, const char* key) {
+    const json& value = argument(arguments, index, key);
+    if (!value.is_string())
+        throw std::invalid_argument(std::string("\"") + key + "\" needs a text");
+    return value.get<std::string>();
+}
+
+std::string optionalText(const json& arguments, std::size_t index, const char* key,
+                         std::string fallback) {
+    const json& value = argument(arguments, index, key);
+    return value.is_null() ? fallback : text(arguments, index, key);
+}
+
+bool flag(const json& arguments, std::size_t index, const char* key, bool fallback) {
+    const json& value = argument(arguments, index, key);
+    if (value.is_null())
+        return fallback;
+    if (!value.is_boolean())
+        throw std::invalid_argument(std::string("\"") + key + "\" needs true or false");
+    return value.get<bool>();
+}
+
+int number(const json& arguments, std::size_t index, const char* key) {
+    const json& value = argument(arguments, index, key);
+    if (!value.is_number_integer())
+        throw std::invalid_argument(std::string("\"") + key + "\" needs a whole number");
+    return value.get<int>();
+}
+
+std::string yes(bool value) {
+    return value ? "true" : "false";
+}
+
+template <class T>
+std::string idOf(const std::shared_ptr<T>& record) {
+    return record ? record->idString : "none";
+}
+
+std::shared_ptr<Campaign> campaign(const json& arguments) {
+    const std::string id = text(arguments, 0, "campaignId");
+    auto found = CampaignManager::getCampaignById(id);
+    if (!found)
+        throw std::invalid_argument("no listed campaign " + id);
+    return found;
+}
+
+void addCampaignOperations(ScriptOperations& ops) {
+    ops.add("CampaignManager.getCampaigns", [](const json&) {
+        std::string ids;
+        for (const auto& c : CampaignManager::getCampaigns())
+            ids += (ids.empty() ? "" : ",") + c->idString;
+        return ids;
+    });
+    ops.add("CampaignManager.getCampaignSelected",
+            [](const json&) { return idOf(CampaignManager::getCampaignSelected()); });
+    ops.add("CampaignManager.getFirstCampaign",
+            [](const json&) { return idOf(CampaignManager::getFirstCampaign()); });
+    ops.add("CampaignManager.getTutorialCampaign",
+            [](const json&) { return idOf(CampaignManager::getTutorialCampaign()); });
+    ops.add("CampaignManager.getCampaign", [](const json& a) {
+        return idOf(CampaignManager::getCampaign(text(a, 0, "pos")));
+    });
+    ops.add("CampaignManager.selectCampaign", [](const json& a) {
+        CampaignManager::selectCampaign(campaign(a), flag(a, 1, "saveOnPref", true));
+        return std::string("done");
+    });
+    ops.add("CampaignManager.reset", [](const json&) {
+        CampaignManager::reset();
+        return std::string("done");
+    });
+    ops.add("CampaignManager.isCampaignAvailable",
+            [](const json& a) { return yes(CampaignManager::isCampaignAvailable(*campaign(a))); });
+    ops.add("CampaignManager.fixCampaignProgressionForCheckpoint", [](const json& a) {
+        CampaignManager::fixCampaignProgressionForCheckpoint(number(a, 0, "checkpoint"));
+        const auto progression = CampaignManager::getProgression();
+        return progression ? json(progression->missions).dump() : std::string("none");
+    });
+}
+
+void addSoloOperations(ScriptOperations& ops) {
+    ops.add("SoloManager.startSession", [](const json&) {
+        SoloManager::startSession({});
+        return std::string("sent");
+    });
+    ops.add("SoloManager.goToSoloView", [](const json& a) {
+        SoloManager::goToSoloView(flag(a, 0, "forceStart", false));
+        return std::string("done");
+    });
+    ops.add("SoloManager.selectUserChampion", [](const json& a) {
+        const std::string id = text(a, 0, "idChampion");
+        const auto champion = ChampionsManager::getUserChampion(id);
+        if (!champion)
+            throw std::invalid_argument("the user owns no champion " + id);
+        SoloManager::selectUserChampion(champion);
+        return std::string("sent");
+    });
+    ops.add("SoloManager.getUserSelectedChampion", [](const json&) {
+        const auto champion = SoloManager::getUserSelectedChampion();
+        return champion ? champion->id() : std::string("none");
+    });
+    ops.add("SoloManager.hasFreeTicket", [](const json&) { return yes(SoloManager::hasFreeTicket()); });
+    ops.add("SoloManager.getTimeSpanForNewTicket", [](const json&) {
+        return std::to_string(
+            static_cast<long long>(SoloManager::getTimeSpanForNewTicket().totalSeconds()));
+    });
+    ops.add("SoloManager.hasStartedSession",
+            [](const json&) { return yes(SoloManager::hasStartedSession()); });
+    ops.add("SoloManager.getCountWins",
+            [](const json&) { return std::to_string(SoloManager::getCountWins()); });
+    ops.add("SoloManager.getCountLoses",
+            [](const json&) { return std::to_string(SoloManager::getCountLoses()); });
+    ops.add("SoloManager.isUnlockedBoss", [](const json&) { return yes(SoloManager::isUnlockedBoss()); });
+    ops.add("SoloManager.getJustWinToOpponentPos",
+            [](const json&) { return std::to_string(SoloManager::getJustWinToOpponentPos()); });
+    ops.add("SoloManager.getJustLostToOpponentPos",
+            [](const json&) { return std::to_string(SoloManager::getJustLostToOpponentPos()); });
+}
+
+void addSeekOperations(ScriptOperations& ops) {
+    const auto manager = [] {
+        SeekManager* m = SeekManager::Instance();
+        if (!m)
+            throw std::invalid_argument("no session: no seek manager");
+        return m;
+    };
+    ops.add("SeekManager.seekGame", [manager](const json& a) {
+        const std::string deckId = optionalText(a, 0, "deckId", "");
+        auto deck = deckId.empty() ? DecksManager::getSelectedDeck() : DecksManager::getDeck(deckId);
+        return yes(manager()->seekGame(std::move(deck), optionalText(a, 1, "leaderboardId", "versus")));
+    });
+    ops.add("SeekManager.cancelSeek", [manager](const json&) {
+        manager()->cancelSeek();
+        return std::string("done");
+    });
+    ops.add("SeekManager.isSeekingGame",
+            [manager](const json&) { return yes(manager()->isSeekingGame()); });
+    ops.add("SeekManager.secondsWaitTime",
+            [](const json&) { return std::to_string(SeekManager::secondsWaitTime()); });
+}
+
+}  // namespace
+
+const ScriptOperations& ScriptOperations::modes() {
+    static const ScriptOperations table = [] {
+        ScriptOperations ops;
+        addCampaignOperations(ops);
+        addSoloOperations(ops);
+        addSeekOperations(ops);
+        return ops;
+    }();
+    return table;
+}
+
+}  // namespace qm

@@ -1,0 +1,248 @@
+#include "modes/script/script_runner.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/recorder.h"
+#include "engine/ui/tree_dump.h"
+#include "engine/ui/ui_driver.h"
+#include "net/game_session.h"
+#include "shell/menu_manager.h"
+
+namespace qm {
+namespace {
+
+// A recorded event's line; empty for events the script does not show.
+std::string lineOf(const engine::RecordedEvent& e) {
+    if (e.name == "open") {
+        // The widgets' hook records the view's number.
+        if (!e.payload.empty() && e.payload.size() < 10 &&
+            e.payload.find_first_not_of("0123456789") == std::string::npos)
+            if (const auto type = viewTypeFromInt(std::stoll(e.payload)))
+                return "open: " + std::string(viewTypeName(*type));
+        return "open: " + e.payload;
+    }
+    if (e.name == "toast")
+        return "toast: " + e.payload;
+    if (e.name == "sound played")
+        return "sound: " + e.payload;
+    if (e.name == "frame sent")
+        return "sent: " + e.payload;
+    return {};
+}
+
+bool defaultSendControl(const std::string& frame) {
+    if (!GameSession::Exists() || !GameSession::Instance()->ws())
+        return false;
+    GameSession::Instance()->ws()->debugSendDirect(frame);
+    return true;
+}
+
+}  // namespace
+
+void ScriptOperations::add(std::string name, ScriptOperation operation) {
+    operations_[std::move(name)] = std::move(operation);
+}
+
+const ScriptOperation* ScriptOperations::find(std::string_view name) const {
+    const auto it = operations_.find(name);
+    return it == operations_.end() ? nullptr : &it->second;
+}
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, std::ostream& out, std::ostream& err,
+                           ScriptRunOptions options, const ScriptOperations& operations)
+    : engine_(engine), out_(out), err_(err), options_(std::move(options)), operations_(operations) {
+    if (!options_.sendControl)
+        options_.sendControl = defaultSendControl;
+    recorded_ = engine::Recorder::current().events().size();
+    bus_ = NotificationManager::Instance();
+    if (bus_)
+        for (const std::string& name : options_.events) {
+            NotificationCallback callback([this, name](const std::any&) {
+                report();  // what led to the event comes first
+                out_ << "event: " << name << "\n";
+            });
+            bus_->addObserver(name, callback);
+            observers_.emplace_back(name, callback);
+        }
+}
+
+ScriptRunner::~ScriptRunner() {
+    if (bus_ && bus_ == NotificationManager::Instance())
+        for (const auto& [name, callback] : observers_)
+            bus_->removeObserver(name, callback);
+}
+
+void ScriptRunner::report() {
+    const auto& events = engine::Recorder::current().events();
+    if (recorded_ > events.size())
+        recorded_ = 0;  // the recorder was cleared
+    for (; recorded_ < events.size(); ++recorded_)
+        if (const std::string line = lineOf(events[recorded_]); !line.empty())
+            out_ << line << "\n";
+    const MenuManager* menus = MenuManager::Instance();
+    if (!menus)
+        return;
+    if (const ViewType view = menus->getCurrentViewType(); view != view_) {
+        view_ = view;
+        if (view != ViewType::NULL_VIEW)
+            out_ << "view: " << viewTypeName(view) << "\n";
+    }
+    for (auto it = popups_.begin(); it != popups_.end();) {
+        if (menus->getPopup(*it)) {
+            ++it;
+            continue;
+        }
+        out_ << "closed: " << viewTypeName(*it) << "\n";
+        it = popups_.erase(it);
+    }
+    if (const ViewType top = menus->getTopPopupType();
+        top != ViewType::NULL_VIEW && popups_.insert(top).second)
+        out_ << "popup: " << viewTypeName(top) << "\n";
+}
+
+void ScriptRunner::frame() {
+    const auto start = std::chrono::steady_clock::now();
+    engine_.step(options_.dt);
+    report();
+    // With a connection the frames keep to real time, so replies arrive within the waits.
+    if (GameSession::Exists())
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(options_.dt));
+}
+
+int ScriptRunner::fail(const std::string& line, int code) {
+    report();
+    err_ << line << "\n";
+    return code;
+}
+
+bool ScriptRunner::holds(const std::string& condition) const {
+    if (condition == "idle") {
+        const MenuManager* menus = MenuManager::Instance();
+        if (menus && menus->isStartingDialog())
+            return false;
+        const auto* ws = GameSession::Exists() ? GameSession::Instance()->ws() : nullptr;
+        return !ws || (ws->queued().empty() && ws->waiting().empty());
+    }
+    const bool view = condition.starts_with("view ");
+    const auto type = viewTypeFromName(condition.substr(view ? 5 : 6));
+    const MenuManager* menus = MenuManager::Instance();
+    if (!type || !menus)
+        return false;
+    return view ? menus->getCurrentViewType() == *type : menus->getPopup(*type) != nullptr;
+}
+
+int ScriptRunner::runStep(const ScriptStep& step) {
+    using Kind = ScriptStep::Kind;
+    engine::UiDriver driver(engine_, options_.dt);
+    switch (step.kind) {
+        case Kind::Click:
+            if (!driver.centreOf(step.text))
+                return fail("click: no object at " + step.text, 2);
+            driver.click(step.text);
+            report();
+            return 0;
+        case Kind::Key:
+            driver.key(engine::keyCodeFromName(step.text));
+            report();
+            return 0;
+        case Kind::Type:
+            driver.type(step.text);
+            report();
+            return 0;
+        case Kind::Wait: {
+            const double end = engine_.time() + step.seconds;
+            while (engine_.time() + 1e-9 < end)
+                frame();
+            return 0;
+        }
+        case Kind::Until: {
+            const bool known = step.text == "idle" ||
+                               viewTypeFromName(step.text.substr(step.text.find(' ') + 1));
+            if (!known)
+                return fail("until: no view " + step.text.substr(step.text.find(' ') + 1), 2);
+            const double end = engine_.time() + options_.untilSeconds;
+            while (!holds(step.text)) {
+                if (engine_.time() >= end)
+                    return fail("until " + step.text + ": not within " +
+                                    engine::TreeDump::number(options_.untilSeconds) + " s",
+                                1);
+                frame();
+            }
+            return 0;
+        }
+        case Kind::Op: {
+            const ScriptOperation* operation = operations_.find(step.text);
+            if (!operation)
+                return fail("op " + step.text + ": unknown operation", 2);
+            std::string answer;
+            try {
+                answer = (*operation)(step.arguments.tree());
+            } catch (const std::exception& e) {
+                return fail("op " + step.text + ": bad arguments: " + e.what(), 2);
+            }
+            report();
+            out_ << "op " << step.text << ": " << answer << "\n";
+            return 0;
+        }
+        case Kind::Push: {
+            const nlohmann::json frame{{"message", "testPush"}, {"frame", step.arguments.tree()}};
+            if (!options_.sendControl(frame.dump()))
+                return fail("push: no connection to the server", 2);
+            return 0;
+        }
+        case Kind::Shot: {
+            std::error_code ec;
+            std::filesystem::create_directories(options_.outDir, ec);
+            const auto base = std::filesystem::path(options_.outDir) / step.text;
+            std::ofstream dump(base.string() + ".txt", std::ios::binary);
+            dump << engine::TreeDump::dump(engine_);
+            if (!dump)
+                return fail("shot: cannot write " + base.string() + ".txt", 2);
+            if (options_.writePng)
+                if (const std::string error = options_.writePng(engine_, base.string() + ".png");
+                    !error.empty())
+                    return fail("shot: " + error, 2);
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int ScriptRunner::run(const std::vector<ScriptStep>& steps) {
+    report();
+    for (const ScriptStep& step : steps)
+        if (const int code = runStep(step); code != 0)
+            return code;
+    report();
+    return 0;
+}
+
+int runScriptFile(engine::Engine& engine, const std::string& file, std::ostream& out,
+                  std::ostream& err, ScriptRunOptions options) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err << "script: cannot read " << file << "\n";
+        return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const ScriptParse parsed = parseScript(text.str());
+    if (!parsed.error.empty()) {
+        err << "script " << file << ": " << parsed.error << "\n";
+        return 2;
+    }
+    ScriptRunner runner(engine, out, err, std::move(options));
+    return runner.run(parsed.steps);
+}
+
+}  // namespace qm

@@ -1,0 +1,97 @@
+#pragma once
+// Runs a client script's steps (script_step.h) against the running client, frame by frame, and
+// prints what the client did, in order, one line each:
+//   open: T        a view asked for            view: T     the current full view became T
+//   popup: T       a popup opened              closed: T   a popup closed
+//   toast: TEXT    a toast shown               sound: C    a sound played
+//   sent: FRAME    a frame sent (secrets masked)           event: NAME   a bus event of --events
+//   op NAME: ANSWER                            an operation's answer
+// Errors go to the error stream: a path that finds nothing, an unknown operation or arguments it
+// cannot use end the run with 2; an "until" that does not hold within 60 s with 1.
+//
+// Frames run on the engine's manual clock at `dt`; while a session object exists they are paced
+// to real time, so the local server's replies and timed pushes arrive within the waits they take.
+// Pushes travel as the local server's control frame "testPush" over the session's connection.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/services/notification_manager.h"
+#include "modes/script/script_step.h"
+#include "shell/view_type.h"
+
+namespace qm {
+
+namespace engine {
+class Engine;
+}
+
+struct ScriptRunOptions {
+    std::string outDir = ".";
+    std::vector<std::string> events;
+    double dt = 1.0 / 60.0;
+    double untilSeconds = 60;
+    // Writes the screen to a PNG file; an error text, empty on success. None: no picture.
+    std::function<std::string(engine::Engine& engine, const std::string& path)> writePng;
+    // Sends a control frame to the local server; false without a connection. Default: the
+    // session's connector, as the frame is.
+    std::function<bool(const std::string& frame)> sendControl;
+};
+
+// An operation's answer; std::invalid_argument for arguments it cannot use.
+using ScriptOperation = std::function<std::string(const nlohmann::json& arguments)>;
+
+class ScriptOperations {
+  public:
+    void add(std::string name, ScriptOperation operation);
+    const ScriptOperation* find(std::string_view name) const;
+    // The managers' operations (mode_operations.cpp).
+    static const ScriptOperations& modes();
+
+  private:
+    std::map<std::string, ScriptOperation, std::less<>> operations_;
+};
+
+class ScriptRunner {
+  public:
+    ScriptRunner(engine::Engine& engine, std::ostream& out, std::ostream& err,
+                 ScriptRunOptions options, const ScriptOperations& operations = ScriptOperations::modes());
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // 0 when every step ran, 1 when an "until" timed out, 2 for a step that could not run.
+    int run(const std::vector<ScriptStep>& steps);
+    // One frame, then its lines.
+    void frame();
+    // The lines of what happened since the last call.
+    void report();
+
+  private:
+    int runStep(const ScriptStep& step);
+    bool holds(const std::string& condition) const;
+    int fail(const std::string& line, int code);
+
+    engine::Engine& engine_;
+    std::ostream& out_;
+    std::ostream& err_;
+    ScriptRunOptions options_;
+    const ScriptOperations& operations_;
+    std::size_t recorded_ = 0;
+    ViewType view_ = ViewType::NULL_VIEW;
+    std::set<ViewType> popups_;
+    std::vector<std::pair<std::string, NotificationCallback>> observers_;
+    NotificationManager* bus_ = nullptr;
+};
+
+// Reads FILE and runs it; an unreadable file or script prints the reason and gives 2.
+int runScriptFile(engine::Engine& engine, const std::string& file, std::ostream& out,
+                  std::ostream& err, ScriptRunOptions options);
+
+}  // namespace qm

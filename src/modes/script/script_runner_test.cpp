@@ -1,0 +1,212 @@
+#include "modes/script/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/content/mode_records.h"
+#include "core/services/data_store.h"
+#include "core/services/notification_manager.h"
+#include "engine/recorder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_test_world.h"
+#include "modes/modes_test_fixture.h"
+#include "platform/test_data_folder.h"
+
+namespace qm {
+namespace {
+
+TEST(ScriptSteps, ReadStepsAndNameTheFirstBadOne) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* error;  // empty: it reads
+    };
+    for (const Case c : {
+             Case{.name = "every kind", .script = R"js([{"click":"Canvas/Play"},{"key":"Escape"},{"type":"hi"},
+                  {"wait":0.5},{"until":"view MAIN"},{"until":"idle"},{"op":"A.b","x":1},{"op":"A.b(1, \"t\")"},
+                  {"push":{"message":"x"}},{"push":"raw"},{"shot":"menu"}])js", .error = ""},
+             Case{.name = "not a list", .script = R"js({"wait":1})js", .error = "the script is not a JSON list of steps"},
+             Case{.name = "broken", .script = "[{", .error = "the script is not a JSON list of steps"},
+             Case{.name = "unknown step", .script = R"js([{"wait":1},{"jump":2}])js", .error = "step 1: unknown step \"jump\""},
+             Case{.name = "two keys", .script = R"js([{"wait":1,"key":"A"}])js", .error = "step 0: one key a step"},
+             Case{.name = "negative wait", .script = R"js([{"wait":-1}])js", .error = "step 0: \"wait\" needs seconds, 0 or more"},
+             Case{.name = "unknown key", .script = R"js([{"key":"Nope"}])js", .error = "step 0: unknown key Nope"},
+             Case{.name = "bad until", .script = R"js([{"until":"view"}])js", .error = "step 0: \"until\" takes \"view T\", \"popup T\" or \"idle\""},
+             Case{.name = "op without class", .script = R"js([{"op":"seek"}])js", .error = "step 0: \"op\" names Class.operation"},
+             Case{.name = "op arguments twice", .script = R"js([{"op":"A.b(1)","x":2}])js", .error = "step 0: \"op\" takes its arguments either in parentheses or as members"},
+             Case{.name = "op arguments not JSON", .script = R"js([{"op":"A.b(yes)"}])js", .error = "step 0: the arguments in parentheses are not JSON values"},
+             Case{.name = "shot outside the folder", .script = R"js([{"shot":"../x"}])js", .error = "step 0: \"shot\" needs a plain file name"},
+             Case{.name = "click without path", .script = R"js([{"click":""}])js", .error = "step 0: \"click\" needs a text"},
+             Case{.name = "push of a number", .script = R"js([{"push":3}])js", .error = "step 0: \"push\" needs a frame (an object or a text)"},
+         }) {
+        SCOPED_TRACE(c.name);
+        const ScriptParse parsed = parseScript(c.script);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_EQ(parsed.steps.empty(), *c.error != '\0');
+    }
+    const auto parsed = parseScript(R"js([{"op":"SoloManager.goToSoloView(false)"},{"op":"A.b","x":1}])js");
+    ASSERT_EQ(parsed.steps.size(), 2u);
+    EXPECT_EQ(parsed.steps[0].text, "SoloManager.goToSoloView");
+    EXPECT_EQ(parsed.steps[0].arguments, nlohmann::json::array({false}));
+    EXPECT_EQ(parsed.steps[1].arguments, (nlohmann::json{{"x", 1}}));
+}
+
+class ScriptRunnerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto* play = engine::UiFactory::button("Play", world.canvas, "Play");
+        play->rectTransform().setSizeDelta({200.f, 80.f});
+        play->onClick.addListener([] { engine::Recorder::current().record("toast", "Played"); });
+        ops.add("Test.answer", [](const nlohmann::json& a) { return a.dump(); });
+        ops.add("Test.post", [](const nlohmann::json&) {
+            NotificationManager::post("SOMETHING_HAPPENED");
+            return std::string("posted");
+        });
+        ops.add("Test.refuse", [](const nlohmann::json&) -> std::string {
+            throw std::invalid_argument("\"x\" needs a text");
+        });
+        options.outDir = (data.root() / "shots").string();
+        options.events = {"SOMETHING_HAPPENED"};
+        options.untilSeconds = 1;
+        options.writePng = [this](engine::Engine&, const std::string& path) {
+            pictures.push_back(path);
+            return std::string();
+        };
+        options.sendControl = [this](const std::string& frame) {
+            controls.push_back(frame);
+            return true;
+        };
+    }
+    // Runs the script; the lines printed and the error lines.
+    int run(const std::string& script) {
+        const ScriptParse parsed = parseScript(script);
+        EXPECT_EQ(parsed.error, "");
+        out.str("");
+        err.str("");
+        ScriptRunner runner(world.engine, out, err, options, ops);
+        return runner.run(parsed.steps);
+    }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);)
+            result.push_back(line);
+        return result;
+    }
+
+    platform::TestDataFolder data;
+    engine::testing::UiWorld world;
+    ScriptOperations ops;
+    ScriptRunOptions options;
+    std::vector<std::string> pictures, controls;
+    std::ostringstream out, err;
+};
+
+TEST_F(ScriptRunnerTest, StepsRunInOrderAndPrintWhatHappened) {
+    const double start = world.engine.time();
+    EXPECT_EQ(run(R"js([{"click":"Canvas/Play"},{"op":"Test.answer(1, \"a\")"},{"op":"Test.post"},
+                     {"wait":0.5},{"until":"idle"}])js"),
+              0);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"toast: Played", R"js(op Test.answer: [1,"a"])js",
+                                                 "event: SOMETHING_HAPPENED", "op Test.post: posted"}));
+    EXPECT_EQ(err.str(), "");
+    EXPECT_GE(world.engine.time() - start, 0.5);
+}
+
+TEST_F(ScriptRunnerTest, AShotWritesTheDumpAndThePicture) {
+    EXPECT_EQ(run(R"js([{"shot":"menu"}])js"), 0);
+    std::ifstream dump(options.outDir + "/menu.txt");
+    std::stringstream text;
+    text << dump.rdbuf();
+    EXPECT_NE(text.str().find("Canvas/Play"), std::string::npos) << text.str();
+    EXPECT_EQ(pictures, std::vector<std::string>{options.outDir + "/menu.png"});
+}
+
+TEST_F(ScriptRunnerTest, APushTravelsAsTheServersControlFrame) {
+    EXPECT_EQ(run(R"js([{"push":{"message":"friendNotification","type":"ONLINE"}},{"push":"text"}])js"), 0);
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(controls[0]),
+              (nlohmann::json{{"message", "testPush"},
+                              {"frame", {{"message", "friendNotification"}, {"type", "ONLINE"}}}}));
+    EXPECT_EQ(nlohmann::json::parse(controls[1]), (nlohmann::json{{"message", "testPush"}, {"frame", "text"}}));
+}
+
+TEST_F(ScriptRunnerTest, StepsThatCannotRunEndTheScript) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int code;
+        const char* error;
+    };
+    for (const Case c : {
+             Case{.name = "a path that finds nothing", .script = R"js([{"click":"Canvas/Nope"},{"op":"Test.post"}])js",
+                  .code = 2, .error = "click: no object at Canvas/Nope\n"},
+             Case{.name = "an unknown operation", .script = R"js([{"op":"Test.nothing"}])js", .code = 2,
+                  .error = "op Test.nothing: unknown operation\n"},
+             Case{.name = "arguments it cannot use", .script = R"js([{"op":"Test.refuse"}])js", .code = 2,
+                  .error = "op Test.refuse: bad arguments: \"x\" needs a text\n"},
+             Case{.name = "an unknown view", .script = R"js([{"until":"view NOWHERE"}])js", .code = 2,
+                  .error = "until: no view NOWHERE\n"},
+             Case{.name = "a view that never shows", .script = R"js([{"until":"view MAIN"},{"op":"Test.post"}])js",
+                  .code = 1, .error = "until view MAIN: not within 1 s\n"},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.script), c.code);
+        EXPECT_EQ(err.str(), c.error);
+        EXPECT_TRUE(lines().empty()) << "the steps after it do not run";
+    }
+    options.sendControl = nullptr;
+    EXPECT_EQ(run(R"js([{"push":"text"}])js"), 2) << "no session, no connection";
+    EXPECT_EQ(err.str(), "push: no connection to the server\n");
+}
+
+TEST_F(ScriptRunnerTest, AnUnreadableFileEndsWithTwo) {
+    const std::string file = (data.root() / "script.json").string();
+    std::filesystem::create_directories(data.root());
+    std::ofstream(file) << R"js([{"wait":1},{"jump":1}])js";
+    EXPECT_EQ(runScriptFile(world.engine, file, out, err, options), 2);
+    EXPECT_EQ(err.str(), "script " + file + ": step 1: unknown step \"jump\"\n");
+    err.str("");
+    EXPECT_EQ(runScriptFile(world.engine, file + ".missing", out, err, options), 2);
+    EXPECT_EQ(err.str(), "script: cannot read " + file + ".missing\n");
+}
+
+// The managers' operations through the runner.
+class ModeOperationsTest : public testing::ModesTest {
+  protected:
+    int run(const std::string& script) {
+        out.str("");
+        err.str("");
+        ScriptRunner runner(world.engine, out, err, {});
+        return runner.run(parseScript(script).steps);
+    }
+    engine::testing::UiWorld world;
+    std::ostringstream out, err;
+};
+
+TEST_F(ModeOperationsTest, TheSoloRoutingAndItsAnswersPrint) {
+    EXPECT_EQ(run(R"js([{"op":"SoloManager.hasStartedSession"},{"op":"SoloManager.goToSoloView(false)"},
+                     {"op":"SoloManager.goToSoloView","forceStart":true},{"op":"SoloManager.getCountWins"}])js"),
+              0);
+    EXPECT_EQ(out.str(),
+              "op SoloManager.hasStartedSession: false\n"
+              "open: ARENA_SOLO_ACTIVATE\nop SoloManager.goToSoloView: done\n"
+              "open: CHAMPION_SELECTOR\nop SoloManager.goToSoloView: done\n"
+              "op SoloManager.getCountWins: 0\n");
+    EXPECT_EQ(run(R"js([{"op":"SoloManager.goToSoloView(3)"}])js"), 2);
+    EXPECT_EQ(err.str(), "op SoloManager.goToSoloView: bad arguments: \"forceStart\" needs true or false\n");
+}
+
+TEST_F(ModeOperationsTest, TheSeekManagerNeedsASession) {
+    EXPECT_EQ(run(R"js([{"op":"SeekManager.secondsWaitTime"},{"op":"SeekManager.isSeekingGame"}])js"), 2);
+    EXPECT_EQ(out.str(), "op SeekManager.secondsWaitTime: -1\n");
+    EXPECT_EQ(err.str(), "op SeekManager.isSeekingGame: bad arguments: no session: no seek manager\n");
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,123 @@
+#include "modes/script/script_step.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input.h"
+
+namespace qm {
+namespace {
+
+using json = nlohmann::json;
+
+// Reads one step; an empty text when it reads, else why not.
+std::string readStep(const json& entry, ScriptStep& step) {
+    using Kind = ScriptStep::Kind;
+    if (!entry.is_object() || entry.empty())
+        return "not a step object";
+    const auto text = [&](const char* key, Kind kind) -> std::string {
+        const json& value = entry[key];
+        if (!value.is_string() || value.get<std::string>().empty())
+            return std::string("\"") + key + "\" needs a text";
+        step.kind = kind;
+        step.text = value.get<std::string>();
+        return {};
+    };
+    if (entry.contains("op")) {
+        if (auto error = text("op", Kind::Op); !error.empty())
+            return error;
+        json arguments = json::object();
+        for (const auto& [key, value] : entry.items())
+            if (key != "op")
+                arguments[key] = value;
+        if (const auto open = step.text.find('('); open != std::string::npos) {
+            if (step.text.back() != ')' || arguments.size() > 0)
+                return "\"op\" takes its arguments either in parentheses or as members";
+            auto list = json::parse("[" + step.text.substr(open + 1, step.text.size() - open - 2) + "]",
+                                    nullptr, false);
+            if (list.is_discarded())
+                return "the arguments in parentheses are not JSON values";
+            arguments = std::move(list);
+            step.text.resize(open);
+        }
+        if (step.text.find('.') == std::string::npos)
+            return "\"op\" names Class.operation";
+        step.arguments = std::move(arguments);
+        return {};
+    }
+    if (entry.size() != 1)
+        return "one key a step";
+    const std::string key = entry.begin().key();
+    if (key == "click")
+        return text("click", Kind::Click);
+    if (key == "key") {
+        if (auto error = text("key", Kind::Key); !error.empty())
+            return error;
+        return engine::keyCodeFromName(step.text) == engine::KeyCode::None ? "unknown key " + step.text
+                                                                           : std::string();
+    }
+    if (key == "type") {
+        if (!entry["type"].is_string())
+            return "\"type\" needs a text";
+        step.kind = Kind::Type;
+        step.text = entry["type"].get<std::string>();
+        return {};
+    }
+    if (key == "wait") {
+        const json& value = entry["wait"];
+        if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0)
+            return "\"wait\" needs seconds, 0 or more";
+        step.kind = Kind::Wait;
+        step.seconds = value.get<double>();
+        return {};
+    }
+    if (key == "until") {
+        if (auto error = text("until", Kind::Until); !error.empty())
+            return error;
+        if (step.text == "idle" || (step.text.starts_with("view ") && step.text.size() > 5) ||
+            (step.text.starts_with("popup ") && step.text.size() > 6))
+            return {};
+        return "\"until\" takes \"view T\", \"popup T\" or \"idle\"";
+    }
+    if (key == "push") {
+        const json& value = entry["push"];
+        if (!value.is_object() && !value.is_string())
+            return "\"push\" needs a frame (an object or a text)";
+        step.kind = Kind::Push;
+        step.arguments = value;
+        return {};
+    }
+    if (key == "shot") {
+        if (auto error = text("shot", Kind::Shot); !error.empty())
+            return error;
+        // The name becomes two file names in the output folder, nothing else.
+        if (step.text.find_first_of("/\\") != std::string::npos || step.text.starts_with("."))
+            return "\"shot\" needs a plain file name";
+        return {};
+    }
+    return "unknown step \"" + key + "\"";
+}
+
+}  // namespace
+
+ScriptParse parseScript(std::string_view text) {
+    ScriptParse out;
+    const json list = json::parse(text, nullptr, false);
+    if (list.is_discarded() || !list.is_array()) {
+        out.error = "the script is not a JSON list of steps";
+        return out;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ScriptStep step;
+        if (const std::string error = readStep(list[i], step); !error.empty()) {
+            out.steps.clear();
+            out.error = "step " + std::to_string(i) + ": " + error;
+            return out;
+        }
+        out.steps.push_back(std::move(step));
+    }
+    return out;
+}
+
+}  // namespace qm

@@ -1,0 +1,43 @@
+#pragma once
+// The steps of a client script: a JSON list of one-key objects, run in order once the client has
+// started.
+//   {"click": PATH}          the tree-dump path's object, at its centre
+//   {"key": K}               a key by its engine name ("Escape", "Return", "A")
+//   {"type": TEXT}           typed text
+//   {"wait": S}              S seconds of game time
+//   {"until": W}             W is "view T", "popup T" or "idle"; at most 60 s
+//   {"op": NAME, ...}        a manager operation "Class.operation"; its arguments are the other
+//                            members, or a JSON list in parentheses after the name
+//                            ("SoloManager.goToSoloView(false)")
+//   {"push": FRAME}          the local server pushes FRAME (an object or a text) to the client
+//   {"shot": NAME}           the screen to OUT/NAME.png and the tree dump to OUT/NAME.txt
+// A step that cannot be read makes the whole script unreadable: the error names its index.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/content/json_value.h"
+
+namespace qm {
+
+struct ScriptStep {
+    enum class Kind { Click, Key, Type, Wait, Until, Op, Push, Shot };
+    Kind kind = Kind::Wait;
+    // The path, key name, text, condition, operation name or shot name.
+    std::string text;
+    double seconds = 0;
+    // An operation's arguments (an object, or a list from the parentheses); a push's frame.
+    JsonValue arguments;
+};
+
+struct ScriptParse {
+    std::vector<ScriptStep> steps;
+    // "step N: why" (N from 0); empty when the script reads.
+    std::string error;
+};
+
+ScriptParse parseScript(std::string_view text);
+
+}  // namespace qm

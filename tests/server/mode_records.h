@@ -1,0 +1,65 @@
+#pragma once
+// The local server's solo runs and matchmaking, per account, and its test pushes:
+//   "StartSolo"           a new run of seven "NOT_PLAYED" opponents made from the sample
+//                         champions (the last one the boss), started now, no champion yet
+//   "SelectSoloChampion"  the run's champion ("idChampion"); without a run it fails ("NoRun", 1)
+//   "seekGame"            the default reply, then the push "postSeekResult" {"secondsWait": W};
+//                         with a match delay M, a bot game M seconds later (takeDueMatches)
+//   "cancelSeek"          "resultCode" 0 while the account seeks (the search ends), else 1
+//   "testPush"            a control frame: its "frame" (an object, or a text sent as it is) is
+//                         pushed to every connection by the main thread (takePushes); no reply
+// The two solo requests push the changed run as a "status" first, then reply. The search is kept
+// per account (the one of the server's last login), which is what one client at a time needs.
+// Handlers run on the server's thread; the records are guarded by their own lock.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "server/test_game_server.h"
+
+namespace qm::testing {
+
+struct ModeRecordOptions {
+    int seekWaitSeconds = 90;
+    // Seconds from a search to its bot game; none: searches are never matched.
+    std::optional<double> seekMatchSeconds;
+    // The champion ids the opponents are made from, in turn (the server reads the content once).
+    std::vector<std::string> champions;
+};
+
+class ModeRecords {
+  public:
+    static constexpr int kOpponents = 7;
+
+    explicit ModeRecords(ModeRecordOptions options) : options_(std::move(options)) {}
+
+    // Answers the requests above for the account of the server's last login.
+    void install(TestGameServer& server);
+    // The frames answering `request` for `account` at `nowMs`; empty when it is none of these.
+    std::vector<std::string> handle(const TestGameServer::Request& request, std::int64_t account,
+                                    std::int64_t nowMs);
+    // The accounts whose search is due for its bot game at `nowMs`; their searches end.
+    std::vector<std::int64_t> takeDueMatches(std::int64_t nowMs);
+    // The frames "testPush" asked for since the last call, in order.
+    std::vector<std::string> takePushes();
+    bool isSeeking(std::int64_t account);
+    // The account's run; null before its first "StartSolo".
+    nlohmann::json runOf(std::int64_t account);
+
+  private:
+    nlohmann::json newRun(std::int64_t nowMs) const;
+
+    ModeRecordOptions options_;
+    std::mutex mutex_;
+    std::map<std::int64_t, nlohmann::json> runs_;
+    // Account -> when its bot game is due (milliseconds; none when it is never matched).
+    std::map<std::int64_t, std::optional<std::int64_t>> seeking_;
+    std::vector<std::string> outbox_;
+};
+
+}  // namespace qm::testing
