@@ -264,6 +264,23 @@ TEST_F(QuestScreenTest, ARowDestroyedBeforeTheRerollReplyIsNeverCalled) {
     EXPECT_EQ(QuestManager::getQuests()[0]->idString, "u9") << "the list still takes the reply";
 }
 
+TEST_F(QuestScreenTest, AnotherRowsEndLeavesAPendingRerollAlone) {
+    setQuests({userQuest("u0", "q_win", 0, true), userQuest("u1", "q_play", 0, true)});
+    QuestObjectiveUI* waiting = row(QuestManager::getQuests()[0], 0);
+    QuestObjectiveUI* other = row(QuestManager::getQuests()[1], 1);
+    waiting->onClickReRoll();
+    ASSERT_EQ(backendNames(), std::vector<std::string>{"RerollQuest"});
+    engine::Object::destroy(&other->gameObject());
+    advance(1.1);
+    DataStore::session().UpdateOrAddData(
+        std::make_shared<QuestManager::Quests>(QuestManager::Quests{userQuest("u9", "q_new")}));
+    answer(writtenIds.back(), {{"message", "RerollQuestResult"},
+                               {"newQuest", {{"idString", "u9"}, {"questId", "q_new"}}}});
+    step(2);
+    EXPECT_EQ(waiting->_userQuest->idString, "u9") << "the waiting row still gets its quest";
+    EXPECT_FALSE(waiting->_loading->activeSelf());
+}
+
 TEST_F(QuestScreenTest, TheRerollImageFollowsTheDailyAllowance) {
     auto history = std::make_shared<UserQuestHistory>();
     history->lastObjectiveQuestReroll = DateUtils::toUnixMilliseconds(DateUtils::localNow());
