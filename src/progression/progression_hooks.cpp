@@ -72,10 +72,6 @@ ProgressionHooks defaults() {
                                iconSprite + ")");
     };
     h.onLandOnQuests = [] { ManagerCallLog::record("TutorialEventsHandler.onLandOnQuests()"); };
-    h.goToMainMenu = [] { ManagerCallLog::record("MainMenuController.onClickBack()"); };
-    h.stopIntroChecksOnFocus = [] {
-        ManagerCallLog::record("IntroPopups.setCurrentDialogCheckOnFocus(false)");
-    };
     return h;
 }
 

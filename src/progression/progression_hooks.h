@@ -85,11 +85,6 @@ struct ProgressionHooks {
     // TutorialEventsHandler.onLandOnQuests: the quests popup is shown (default: one
     // ManagerCallLog line).
     std::function<void()> onLandOnQuests;
-    // MainMenuController.onClickBack of the current view, when it has a main-menu controller
-    // (default: one ManagerCallLog line).
-    std::function<void()> goToMainMenu;
-    // IntroPopups.setCurrentDialogCheckOnFocus(false) (default: one ManagerCallLog line).
-    std::function<void()> stopIntroChecksOnFocus;
 
     static constexpr int PENDING_ACTION_ELIXIR_UNLOCK = 1;
     static constexpr int PENDING_ACTION_COLLECTION = 3;

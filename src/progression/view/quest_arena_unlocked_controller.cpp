@@ -1,8 +1,11 @@
 #include "progression/view/quest_arena_unlocked_controller.h"
 
-#include "progression/progression_hooks.h"
+#include "engine/game_object.h"
 #include "progression/view/dialog_exit.h"
 #include "shell/audio_manager.h"
+#include "shell/menu_manager.h"
+#include "shell/menus/intro_popups.h"
+#include "shell/menus/main_menu_controller.h"
 #include "shell/view_type.h"
 #include "ui/ui_hooks.h"
 
@@ -41,15 +44,16 @@ void QuestArenaUnlockedController::onClickGoToGloryPath() {
 }
 
 void QuestArenaUnlockedController::goToPathOfGlory() {
-    if (auto& stop = ProgressionHooks::current().stopIntroChecksOnFocus)
-        stop();
+    IntroPopups::setCurrentDialogCheckOnFocus(false);
     if (auto& open = UiHooks::current().goToDialog)
         open(static_cast<int>(ViewType::GLORY_PATH));
 }
 
 void QuestArenaUnlockedController::goToMainMenu() {
-    if (auto& back = ProgressionHooks::current().goToMainMenu)
-        back();
+    MenuManager* manager = MenuManager::Instance();
+    engine::GameObject* view = manager ? manager->getCurrentView() : nullptr;
+    if (auto* menu = view ? view->getComponent<MainMenuController>() : nullptr)
+        menu->onClickBack();
 }
 
 }  // namespace qm

@@ -770,25 +770,21 @@ TEST_F(QuestArenaUnlockedTest, ItPlaysItsMusicAndGivesTheMenuMusicBack) {
 TEST_F(QuestArenaUnlockedTest, TheButtonsLeadOn) {
     struct Case {
         const char* button;
-        std::vector<std::string> calls;
         std::vector<int> opened;
     };
+    // Without a view manager there is no main menu: "Go" only closes.
     const Case cases[] = {
-        {.button = "Go", .calls = {"MainMenuController.onClickBack()"}, .opened = {}},
-        {.button = "GloryPath",
-         .calls = {"IntroPopups.setCurrentDialogCheckOnFocus(false)"},
-         .opened = {static_cast<int>(ViewType::GLORY_PATH)}},
+        {.button = "Go", .opened = {}},
+        {.button = "GloryPath", .opened = {static_cast<int>(ViewType::GLORY_PATH)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        ManagerCallLog::clear();
         opened.clear();
         engine::GameObject* go = dialog();
         engine::Ref<engine::GameObject> ref(go);
         click(go, c.button);
         step();
         EXPECT_FALSE(ref) << "the dialog closed";
-        EXPECT_EQ(ManagerCallLog::calls(), c.calls);
         EXPECT_EQ(opened, c.opened);
     }
 }
