@@ -48,6 +48,22 @@ struct MarketHooks {
     // battle" with "switch" or "stay").
     std::function<void(bool switchChampion)> startExitBattle;
 
+    // The tutorial's moments of the pack opening (TutorialEventsHandler.startDragPack,
+    // onDraggedPackOutside, onLandOnOpenPack, onPackOpened, onCloseOpenPack by name; default:
+    // recorded as "tutorial" with the name).
+    std::function<void(const std::string& call)> tutorialPackEvent;
+    // TutorialEventsHandler.onClickCloseOpenPack: true keeps the reveal open (default: false).
+    std::function<bool()> tutorialKeepsOpenPack;
+    // TutorialManager.active (default: false) and TutorialCheckPoints.ID_FTUE_PACK (default: "").
+    std::function<bool()> tutorialActive;
+    std::function<std::string()> tutorialPackId;
+    // TutorialManager.addTutorialWidget (default: recorded as "tutorial widget" with the number).
+    std::function<void(engine::GameObject* object, int widget, bool takeInput)> addTutorialWidget;
+    // RewardFlyToHeader.startFlying: an amount flown from an icon into its header counter
+    // (default: recorded as "reward flight" with "amount resource").
+    std::function<void(int amount, const std::string& resource, engine::GameObject* from)>
+        flyRewardToHeader;
+
     // The default message popup's button; pressing runs and forgets it (tests and tools).
     static bool pressMessageButton();
 
