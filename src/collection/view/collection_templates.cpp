@@ -2,6 +2,7 @@
 
 #include "collection/view/book_marks_ui.h"
 #include "collection/view/book_ui.h"
+#include "collection/view/card_book_edit_deck_ui.h"
 #include "collection/view/card_deck_ui.h"
 #include "collection/view/cards_book_ui.h"
 #include "collection/view/collection_controller.h"
@@ -419,6 +420,9 @@ void buildCollectionView(GameObject& root, const CollectionLayout& l) {
     editor->gameObject().setActive(false);
 
     buildBooks(root, l, *controller, *bars);
+    if (auto* book = controller->booksUI->getComponentInChildren<CardsBookUI>(true))
+        editor->_cardBooksEditDeckUI =
+            engine::Ref<CardBookEditDeckUI>(book->gameObject().addComponent<CardBookEditDeckUI>());
     GameObject* drag = UiFactory::object("DragLayer", &root);
     UiFactory::stretch(*drag);
     controller->dragLayer = drag;

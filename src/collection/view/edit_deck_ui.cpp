@@ -4,6 +4,7 @@
 
 #include "collection/model/deck_for_edit.h"
 #include "collection/model/decks_manager.h"
+#include "collection/view/card_book_edit_deck_ui.h"
 #include "collection/view/card_deck_ui.h"
 #include "collection/view/collection_view_hooks.h"
 #include "core/content/card.h"
@@ -65,6 +66,9 @@ void EditDeckUI::setDecksMode() {
     sortRows();
     if (_mode != Mode::Cosmetic && editBars)
         editBars->setBookMarkEditMode();
+    if (CardBookEditDeckUI* book = _cardBooksEditDeckUI.get();
+        book && book->enabled() && book->gameObject().activeInHierarchy())
+        book->startEditDeckMode(deck->championId(), *this);
     settingInitCards = false;
     if (auto& land = CollectionViewHooks::current().onLandCollectionDeck)
         land();
@@ -81,6 +85,7 @@ void EditDeckUI::addCard(const Card& card) {
     }
     if (auto entry = deck->addCard(card.idString))
         addCardUIAndSort(card.idString, deck->getCountCardsOfId(card.idString));
+    recheckBookAtEndOfFrame();
     playSfx("ui_collection_add_rune");
 }
 
@@ -162,6 +167,7 @@ void EditDeckUI::removeCardDeckItem(CardDeckUI& row, bool removeFromDeck) {
     updateCountCardsText();
     if (!row.hasCards())
         destroyCardDeck(row);
+    recheckBookAtEndOfFrame();
     updateAutoCompleteButton();
     playSfx("ui_collection_remove_rune");
 }
@@ -352,6 +358,8 @@ void EditDeckUI::onFinishSaving() {
 }
 
 void EditDeckUI::onCloseBar() {
+    if (CardBookEditDeckUI* book = _cardBooksEditDeckUI.get())
+        book->stopEditMode(true);
     if (editBars && editBars->finishEditDeck(_exitingDialog))
         return;
     if (_goHomeWhenFinishSaving)
@@ -376,6 +384,14 @@ void EditDeckUI::checkIfUserCardWasBroken() {
         for (int i = std::max(owned, 0); i < count; ++i)
             removeCardDeckItem(*row, false);
     }
+}
+
+void EditDeckUI::recheckBookAtEndOfFrame() {
+    startTask([this]() -> engine::Task {
+        co_await engine::endOfFrame();
+        if (CardBookEditDeckUI* book = _cardBooksEditDeckUI.get())
+            book->updateCardsCanAdd();
+    });
 }
 
 void EditDeckUI::showToastMessageFull() {

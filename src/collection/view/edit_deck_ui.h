@@ -30,6 +30,7 @@ class ScrollRect;
 class Text;
 }  // namespace engine
 class Card;
+class CardBookEditDeckUI;
 class CardDeckUI;
 
 class EditDeckUI : public EditBarUI {
@@ -40,6 +41,7 @@ class EditDeckUI : public EditBarUI {
     static constexpr double FROM_COSMETIC_DELAY = 0.3;
 
     engine::Ref<engine::GameObject> content;
+    engine::Ref<CardBookEditDeckUI> _cardBooksEditDeckUI;
     std::string cardDeckToInstance = "CollectionDeckCardRow";
     engine::Ref<engine::Text> _textCount;
     engine::Ref<engine::Text> _title;
@@ -104,6 +106,7 @@ class EditDeckUI : public EditBarUI {
 
   private:
     void sortRows();
+    void recheckBookAtEndOfFrame();
     void removeBrokenListener();
 };
 

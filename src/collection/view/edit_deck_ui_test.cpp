@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "collection/model/card_filter_multi.h"
+#include "collection/model/cards_book.h"
+#include "collection/model/cards_filters.h"
 #include "collection/model/deck_for_edit.h"
 #include "collection/model/decks_manager.h"
+#include "collection/view/card_book_edit_deck_ui.h"
 #include "collection/view/card_deck_ui.h"
+#include "collection/view/card_on_book_ui.h"
+#include "collection/view/cards_book_ui.h"
 #include "collection/view/collection_view_fixture.h"
 #include "core/content/json_cards_manager.h"
 #include "core/services/notification_manager.h"
@@ -14,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/device_info.h"
+#include "ui/card_info_refs.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -32,12 +39,14 @@ class EditDeckTest : public testing::CollectionViewTest {
                   {"finish_dec_popup_title", "Unfinished deck"},
                   {"finish_dec_popup_body", "A deck holds {0} cards; yours has {1}."},
                   {"button_finish", "Finish"},
-                  {"button_dont_finish", "Leave it"}});
+                  {"button_dont_finish", "Leave it"},
+                  {"edit_deck_card_limit", "Limit {0}"}});
         std::vector<testing::BookCard> cards{{.id = "champ_a", .type = "CHAMPION"},
                                              {.id = "bolt", .mana = 2},
                                              {.id = "axe", .mana = 2},
                                              {.id = "cub", .mana = 1},
-                                             {.id = "relic", .mana = 3, .deckLimit = 1}};
+                                             {.id = "relic", .mana = 1, .deckLimit = 1},
+                                             {.id = "ghost", .mana = 1}};
         for (int i = 0; i < 14; ++i)
             cards.push_back({.id = "f" + std::to_string(10 + i), .mana = 1 + i % 6});
         setCards(cards);
@@ -110,8 +119,7 @@ TEST_F(EditDeckTest, RowsAreSortedByManaThenNameWithTheCountInRedAndAutoComplete
     EXPECT_EQ(editor->getCardDeckUI("bolt")->_textCount->text(), "2");
     auto& autoComplete = editor->_autoCompleteButton->gameObject();
     EXPECT_TRUE(autoComplete.activeSelf());
-    EXPECT_EQ(autoComplete.siblingIndex(),
-              static_cast<int>(editor->content->childCount()) - 1);
+    EXPECT_EQ(autoComplete.siblingIndex(), static_cast<int>(editor->content->childCount()) - 1);
     EXPECT_EQ(editor->getCardDeckUI("bolt")->gameObject().name(), "bolt");
     EXPECT_EQ(engine::Recorder::current().count("tutorial land collection deck"), 1u);
     EXPECT_TRUE(sounds().empty()) << "building the rows plays nothing";
@@ -127,7 +135,9 @@ TEST_F(EditDeckTest, AddingACopyIsRefusedAtTheLimitOrWithoutACopyLeft) {
     const Case cases[] = {
         {.name = "a copy left is added", .deck = {{"bolt", 1}}, .add = "bolt", .added = true},
         {.name = "a new card gets a row", .deck = {{"bolt", 1}}, .add = "axe", .added = true},
-        {.name = "the deck limit of one refuses", .deck = {{"relic", 1}}, .add = "relic",
+        {.name = "the deck limit of one refuses",
+         .deck = {{"relic", 1}},
+         .add = "relic",
          .added = false},
         {.name = "no copy left refuses", .deck = {{"cub", 1}}, .add = "cub", .added = false},
     };
@@ -252,6 +262,101 @@ TEST_F(EditDeckTest, BrokenCardsDropTheRowsToTheOwnedCountsWithoutTouchingTheDec
     NotificationManager::post(NotificationManager::FINISH_CRAFT_BREAK);
     EXPECT_EQ(rowsOf(*editor), (std::vector<std::string>{"axe x2", "bolt x1"}));
     EXPECT_EQ(editor->deck->getCountCardsOfId("bolt"), 3) << "the manager mends the deck";
+}
+
+class DeckEditBookTest : public EditDeckTest {
+  protected:
+    CardOnBookEditDeckUI* bookCard(const std::string& id) {
+        if (CardsBookUI* b = book())
+            for (const auto& ref : b->currentCardsUI)
+                if (auto* v = ref.get(); v && v->cardDataInfo && v->cardDataInfo->idString == id)
+                    return v->getComponent<CardOnBookEditDeckUI>();
+        return nullptr;
+    }
+    // "lock TEXT" or "open", then the deck counter: "pips P/N owned T", or "no counter".
+    std::string stateOf(const std::string& id) {
+        CardOnBookEditDeckUI* card = bookCard(id);
+        if (!card)
+            return "not on the page";
+        std::string out = card->_lockObject->activeSelf() ? "lock" + card->_textLock->text()
+                                                          : std::string("open");
+        CardCounterUI* counter = card->_cardCounterUI.get();
+        CardCounterOnDeckUI* shown = nullptr;
+        for (auto* c : {counter->editDeckMax1.get(), counter->editDeckMax2.get()})
+            if (c->gameObject().activeInHierarchy())
+                shown = c;
+        if (!shown)
+            return out + ", no counter";
+        int on = 0;
+        for (const auto& pip : shown->_on)
+            on += pip->activeSelf();
+        return out + ", pips " + std::to_string(on) + "/" + std::to_string(shown->_on.size()) +
+               " owned " + shown->counterText->text();
+    }
+};
+
+TEST_F(DeckEditBookTest, BookCardsShowLocksPipsAndOwnedCountsAndAClickAdds) {
+    EditDeckUI* editor = openEditor({{"relic", 1}, {"cub", 1}, {"bolt", 1}});
+    ASSERT_NE(editor, nullptr);
+    frames(20);
+    struct Case {
+        const char* name;
+        std::string id;
+        std::string state;
+    };
+    const Case cases[] = {
+        {.name = "a limit of one in the deck locks",
+         .id = "relic",
+         .state = "lockLimit 1, pips 1/1 owned 2"},
+        {.name = "every owned copy in the deck",
+         .id = "cub",
+         .state = "lock None Left, pips 1/2 owned 1"},
+        {.name = "copies left to add", .id = "bolt", .state = "open, pips 1/2 owned 3"},
+        {.name = "none in the deck yet", .id = "axe", .state = "open, pips 0/2 owned 2"},
+        {.name = "not owned", .id = "ghost", .state = "open, no counter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(stateOf(c.id), c.state);
+    }
+    EXPECT_FALSE(bookCard("ghost")->canDrag);
+    EXPECT_FALSE(bookCard("relic")->canDrag);
+    EXPECT_TRUE(bookCard("bolt")->canDrag);
+
+    world.driver.click(bookCard("bolt")->gameObject().path());
+    frame();
+    EXPECT_EQ(editor->deck->getCountCardsOfId("bolt"), 2);
+    EXPECT_EQ(stateOf("bolt"), "lockLimit 2, pips 2/2 owned 3") << "the default limit is 2";
+    world.driver.click(bookCard("relic")->gameObject().path());
+    frame();
+    EXPECT_EQ(editor->deck->getCountCardsOfId("relic"), 1) << "a locked card adds nothing";
+    EXPECT_EQ(toasts("Your deck is full"), 0u);
+
+    editor->getCardDeckUI("relic")->onClick();
+    frame();
+    EXPECT_EQ(stateOf("relic"), "open, pips 0/1 owned 2") << "removing it lifts the lock";
+}
+
+TEST_F(DeckEditBookTest, TheRealmFilterIsTheDecksRealmsWhileEditingAndGoesWithTheEditor) {
+    EditDeckUI* editor = openEditor({{"bolt", 1}});
+    ASSERT_NE(editor, nullptr);
+    frames(3);
+    auto filters = book()->cardsBook->currentFilters();
+    auto lore = filters->getFilter<CardFilterLore>(false);
+    ASSERT_NE(lore, nullptr);
+    std::vector<std::string> on;
+    for (const auto& [key, enabled] : lore->filters)
+        if (enabled)
+            on.push_back(key);
+    auto expected = editor->deck->getLoreNames();
+    std::sort(on.begin(), on.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(on, expected);
+    EXPECT_FALSE(lore->hasAllEnabled());
+
+    editor->clickNoFinishDeck();
+    advance(0.2);
+    EXPECT_EQ(book()->cardsBook->currentFilters()->getFilter<CardFilterLore>(false), nullptr);
 }
 
 }  // namespace
