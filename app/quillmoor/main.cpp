@@ -1,12 +1,20 @@
-// The client's main program. For now it shows the engine's showcase screen: in a window, or
-// headless for a number of frames on a manual clock, driven by an input script, its tree
-// printed and its last frame written as a PNG at the end. Without a mode flag it opens the
-// window when a display is set and opens, else runs headless, saying so. --demo prints a few
-// frames of the frame loop, each line saying what ran in which step.
+// The client's main program. It runs the start-up to the main menu (startup_program.h): in a
+// window when a display is set and opens (closing it quits), else headless until start-up is
+// over, writing --png FILE. --showcase shows the engine's showcase screen instead: in a window,
+// or headless for a number of frames on a manual clock, driven by an input script, its tree
+// printed and its last frame written as a PNG at the end. --demo prints a few frames of the
+// frame loop, each line saying what ran in which step. Environment settings (--server=NAME,
+// --local-ws-port=N, --local-http-port=N, --network=KIND, --maintenance-path=TEMPLATE) go to
+// the start-up.
 //
-//   quillmoor [--window | --headless] [--frames N] [--dt S] [--screen WxH] [--input FILE]
-//             [--dump] [--png FILE]
-//   quillmoor --headless --script FILE [--out DIR] [--events NAME,...]   (script_mode.h)
+//   quillmoor [--window | --headless] [--screen WxH] [--dt S] [--png FILE] [--dump]
+//             [--timeout S] [--server=NAME ...]
+//   quillmoor --headless --script FILE [--out DIR] [--events NAME,...]   (script_mode.h: once
+//             the start-up is over; with --showcase, on the showcase screen)
+//   quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]
+//             [--input FILE] [--dump] [--png FILE]
+//   quillmoor --battle [--seed S] [--content SOURCE] [the showcase's flags]   (a local battle of
+//             the sample content, the seed's, side b the computer, instead of the showcase)
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,8 +23,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/opponent/ai_player.h"
+#include "battle_scene.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
 #include "engine/ui/tree_dump.h"
@@ -30,6 +40,7 @@
 #include "render/window.h"
 #include "script_mode.h"
 #include "showcase.h"
+#include "startup_program.h"
 
 namespace {
 using namespace qm::engine;
@@ -123,8 +134,36 @@ struct Options {
     int width = 1920, height = 1080;
     std::string png;
     bool mouseAsTouch = true;
+    bool showcase = false;
+    double timeout = 60.0;
+    std::vector<std::string> settings;
     qm::app::ScriptModeOptions script;
+    // The local battle instead of the showcase.
+    bool battle = false;
+    std::uint64_t seed = 1;
+    std::string content = QM_DEFAULT_CONTENT;
 };
+
+// The environment settings the start-up reads (HMConfig, NetSettings), taken out of argv.
+std::vector<std::string> takeSettings(int& argc, char** argv) {
+    static constexpr std::string_view kPrefixes[] = {"--server=", "--local-ws-port=",
+                                                     "--local-http-port=", "--network=",
+                                                     "--maintenance-path="};
+    std::vector<std::string> settings;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        bool setting = false;
+        for (const auto prefix : kPrefixes)
+            setting = setting || arg.starts_with(prefix);
+        if (setting)
+            settings.emplace_back(arg);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return settings;
+}
 
 // Frames a headless run takes when no mode was asked for and no display opened.
 constexpr int kFallbackFrames = 60;
@@ -168,6 +207,18 @@ bool displaySet() {
 
 int runHeadless(const Options& o, int frames);
 
+// The showcase, or the local battle; false (with one error line) when the battle cannot be made.
+bool buildScene(const Options& o, qm::app::EngineServices& services) {
+    if (!o.battle) {
+        qm::showcase::build(&services.catalog());
+        return true;
+    }
+    const std::string error = qm::app::buildBattle(o.content, o.seed, services.catalog());
+    if (!error.empty())
+        std::fprintf(stderr, "quillmoor: --battle: %s\n", error.c_str());
+    return error.empty();
+}
+
 // The window until it is closed (or for --frames), on the system clock unless --dt is given.
 // Without --window a window that does not open falls back to a headless run.
 int runWindow(const Options& o, bool fallBack) {
@@ -198,7 +249,8 @@ int runWindow(const Options& o, bool fallBack) {
     window->attach(engine);
     std::fprintf(stderr, "quillmoor: window %dx%d (%s renderer); close it to quit\n", window->width(),
                  window->height(), window->software() ? "software" : "accelerated");
-    qm::showcase::build(&services.catalog());
+    if (!buildScene(o, services))
+        return 2;
     UiDriver driver(engine, o.dt);
     window->setCapture(!o.png.empty());
     for (int f = 1; o.frames < 0 || f <= o.frames; ++f) {
@@ -231,7 +283,8 @@ int runHeadless(const Options& o, int frames) {
     qm::app::EngineServices services(false);
     // Over the device's screen, which the services set.
     engine.screen().setSize(o.width, o.height);
-    qm::showcase::build(&services.catalog());
+    if (!buildScene(o, services))
+        return 2;
     UiDriver driver(engine, o.dt);
     for (int f = 1; f <= frames; ++f) {
         script.feed(f, driver);
@@ -261,16 +314,28 @@ int runHeadless(const Options& o, int frames) {
 
 int main(int argc, char** argv) {
     Options o;
-    CLI::App app(
-        "The Quillmoor client; for now the engine's showcase screen, in a window or headless.",
-        "quillmoor");
+    o.settings = takeSettings(argc, argv);
+    CLI::App app("The Quillmoor client: the start-up to the main menu, in a window or headless.",
+                 "quillmoor");
     app.footer(
-        "usage: quillmoor [--window | --headless] [--frames N] [--dt S] [--screen WxH] "
-        "[--input FILE] [--dump] [--png FILE] [--demo]\n"
-        "       quillmoor --headless --script FILE [--out DIR] [--events NAME,...]");
+        "usage: quillmoor [--window | --headless] [--screen WxH] [--dt S] [--png FILE] [--dump]\n"
+        "                 [--timeout S] [--server=NAME] [--local-ws-port=N] "
+        "[--local-http-port=N]\n"
+        "       quillmoor --headless --script FILE [--out DIR] [--events NAME,...]\n"
+        "       quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]\n"
+        "                 [--input FILE] [--dump] [--png FILE]\n"
+        "       quillmoor --battle [--seed S] [--content SOURCE] [the showcase's flags]\n"
+        "       quillmoor --demo");
     app.add_flag("--window", o.window, "show the screen in a window (exit 1 without a display)");
-    app.add_flag("--headless,--showcase", o.headless, "run the screen without a window");
+    app.add_flag("--headless", o.headless, "run the screen without a window");
+    app.add_flag("--showcase", o.showcase, "the engine's showcase screen instead of the start-up");
+    app.add_option("--timeout", o.timeout,
+                   "headless start-up: seconds of real time before giving up (default 60)")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--demo", o.demo, "print a few frames of the engine's frame loop");
+    app.add_flag("--battle", o.battle, "a local battle of the sample content instead of the showcase");
+    app.add_option("--seed", o.seed, "the local battle's seed (S)");
+    app.add_option("--content", o.content, "the local battle's content folder or archive");
     app.add_option("--frames", o.frames, "frames to run (the window: until closed)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--dt", o.dt, "seconds per frame (default 1/60; the window: the system clock)")
@@ -307,6 +372,28 @@ int main(int argc, char** argv) {
     }
     // One measurer for layout and drawing, so lines break alike headless and on screen.
     qm::engine::FontMetrics::setStandard(&qm::render::FreeTypeFonts::system());
+    // The local battle runs as the showcase does, in its place.
+    if (!o.showcase && !o.battle) {
+        qm::app::StartupOptions startup;
+        startup.window = o.window || (!o.headless && displaySet());
+        startup.dt = o.dt;
+        startup.dtSet = o.dtSet;
+        startup.width = o.width;
+        startup.height = o.height;
+        startup.screenSet = !o.screen.empty();
+        startup.png = o.png;
+        startup.dump = o.dump;
+        startup.timeoutSeconds = o.timeout;
+        startup.mouseAsTouch = o.mouseAsTouch;
+        startup.settings = o.settings;
+        startup.script = o.script;
+        startup.script.dt = o.dt;
+        startup.script.width = o.width;
+        startup.script.height = o.height;
+        if (!startup.window && !o.headless)
+            std::fprintf(stderr, "quillmoor: no display: running the start-up headless\n");
+        return qm::app::runStartup(startup);
+    }
     if (o.headless)
         return runHeadless(o, o.frames < 0 ? 1 : o.frames);
     if (o.window)
