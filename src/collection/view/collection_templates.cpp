@@ -181,6 +181,9 @@ EditDeckUI* buildDeckEditor(GameObject& bars, const CollectionLayout& l, float h
     auto* scroll = UiFactory::scrollView("Cards", container);
     UiFactory::stretch(scroll->gameObject());
     scroll->horizontal = false;
+    for (GameObject* part : {&scroll->gameObject(), scroll->gameObject().find("Viewport")})
+        if (auto* backdrop = part ? part->getComponent<engine::Image>() : nullptr)
+            backdrop->setColor(kPanel);
     editor->_scrollRect = engine::Ref<engine::ScrollRect>(scroll);
     GameObject* content = scroll->gameObject().find("Viewport/Content");
     auto& contentRect = *content->rectTransform();

@@ -26,6 +26,7 @@
 #include "collection/view/collection_templates.h"
 #include "collection/view/collection_view_hooks.h"
 #include "collection/view/edit_bar_ui.h"
+#include "collection/view/edit_deck_ui.h"
 #include "collection/view/edit_decks_ui.h"
 #include "collection/view/navigation_book.h"
 #include "core/content/card_services.h"
@@ -127,6 +128,7 @@ class CollectionViewTest : public ViewTest {
         CardServices::restoreDefaults();
         ContentText::setLookup({});
         EditBarsUI::startMode = EditBarsUI::Mode::Decks;
+        EditDeckUI::_cantQuit = true;
         DeckUI::_showingDeckToDelete = {};
         NavigationBook::instance = {};
     }
