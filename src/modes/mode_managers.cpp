@@ -6,6 +6,8 @@
 #include "core/content/campaign.h"
 #include "core/content/champion.h"
 #include "modes/campaign/campaign_manager.h"
+#include "modes/social/recruit_friend_manager.h"
+#include "modes/social/social_friends_manager.h"
 #include "modes/solo/solo_manager.h"
 #include "modes/versus/seek_manager.h"
 #include "net/session_hooks.h"
@@ -14,6 +16,8 @@
 namespace qm {
 
 void ModeManagers::install() {
+    SocialFriendsManager::installService();
+    RecruitFriendManager::installService();
     auto& session = SessionHooks::current();
     session.setupSeekManager = [](NodeConnector& ws) { SeekManager::setupForSession(ws); };
     session.calculateSoloFinishDate = [] { SoloManager::calculateFinishDate(); };
@@ -44,6 +48,8 @@ void ModeManagers::unload() {
     CampaignManager::unload();
     SoloManager::unload();
     SeekManager::unload();
+    SocialFriendsManager::unload();
+    RecruitFriendManager::init();
 }
 
 }  // namespace qm
