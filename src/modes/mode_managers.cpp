@@ -6,6 +6,7 @@
 #include "core/content/campaign.h"
 #include "core/content/champion.h"
 #include "modes/campaign/campaign_manager.h"
+#include "modes/social/challenge_manager.h"
 #include "modes/social/recruit_friend_manager.h"
 #include "modes/social/social_friends_manager.h"
 #include "modes/solo/solo_manager.h"
@@ -50,6 +51,7 @@ void ModeManagers::unload() {
     SeekManager::unload();
     SocialFriendsManager::unload();
     RecruitFriendManager::init();
+    ChallengeManager::unload();
 }
 
 }  // namespace qm
