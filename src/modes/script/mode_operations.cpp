@@ -1,4 +1,4 @@
-// The campaign, solo, seek and friends managers' operations as script steps. Arguments come by name or,
+// The campaign, solo, seek, friends and challenge managers' operations as script steps. Arguments come by name or,
 // in parentheses, by position in the order the operations take them; answers are the values
 // as text ("true", "42", an id, "none" for no record, "done" for an operation without answer).
 #include <stdexcept>
@@ -13,6 +13,7 @@
 #include "market/champions_manager.h"
 #include "modes/campaign/campaign_manager.h"
 #include "modes/script/script_runner.h"
+#include "modes/social/challenge_manager.h"
 #include "modes/social/social_friends_manager.h"
 #include "modes/solo/solo_manager.h"
 #include "modes/versus/seek_manager.h"
@@ -239,6 +240,33 @@ void addFriendsOperations(ScriptOperations& ops) {
     });
 }
 
+void addChallengeOperations(ScriptOperations& ops) {
+    ops.add("ChallengeManager.createChallange", [](const json& a) {
+        const std::string id = text(a, 0, "userId");
+        const auto invited = SocialFriendsManager::getFriend(id);
+        if (!invited)
+            throw std::invalid_argument("no friend entry " + id);
+        ChallengeManager::createChallange(*invited);
+        return std::string(enumName(ChallengeManager::state()));
+    });
+    ops.add("ChallengeManager.acceptChallenge", [](const json&) {
+        ChallengeManager::acceptChallenge();
+        return std::string(enumName(ChallengeManager::state()));
+    });
+    ops.add("ChallengeManager.declineChallenge", [](const json&) {
+        ChallengeManager::declineChallenge();
+        return std::string(enumName(ChallengeManager::state()));
+    });
+    ops.add("ChallengeManager.startChallenge", [](const json&) {
+        ChallengeManager::startChallenge();
+        return std::string(enumName(ChallengeManager::state()));
+    });
+    ops.add("ChallengeManager.getState",
+            [](const json&) { return std::string(enumName(ChallengeManager::state())); });
+    ops.add("ChallengeManager.getOpponentName",
+            [](const json&) { return ChallengeManager::getOpponentName(); });
+}
+
 }  // namespace
 
 const ScriptOperations& ScriptOperations::modes() {
@@ -248,6 +276,7 @@ const ScriptOperations& ScriptOperations::modes() {
         addSoloOperations(ops);
         addSeekOperations(ops);
         addFriendsOperations(ops);
+        addChallengeOperations(ops);
         return ops;
     }();
     return table;
