@@ -1,12 +1,18 @@
-// The client's main program. For now it shows the engine's showcase screen: in a window, or
-// headless for a number of frames on a manual clock, driven by an input script, its tree
-// printed and its last frame written as a PNG at the end. Without a mode flag it opens the
-// window when a display is set and opens, else runs headless, saying so. --demo prints a few
-// frames of the frame loop, each line saying what ran in which step.
+// The client's main program. It runs the start-up to the main menu (startup_program.h): in a
+// window when a display is set and opens (closing it quits), else headless until start-up is
+// over, writing --png FILE. --showcase shows the engine's showcase screen instead: in a window,
+// or headless for a number of frames on a manual clock, driven by an input script, its tree
+// printed and its last frame written as a PNG at the end. --demo prints a few frames of the
+// frame loop, each line saying what ran in which step. Environment settings (--server=NAME,
+// --local-ws-port=N, --local-http-port=N, --network=KIND, --maintenance-path=TEMPLATE) go to
+// the start-up.
 //
-//   quillmoor [--window | --headless] [--frames N] [--dt S] [--screen WxH] [--input FILE]
-//             [--dump] [--png FILE]
-//   quillmoor --headless --script FILE [--out DIR] [--events NAME,...]   (script_mode.h)
+//   quillmoor [--window | --headless] [--screen WxH] [--dt S] [--png FILE] [--dump]
+//             [--timeout S] [--server=NAME ...]
+//   quillmoor --headless --script FILE [--out DIR] [--events NAME,...]   (script_mode.h: once
+//             the start-up is over; with --showcase, on the showcase screen)
+//   quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]
+//             [--input FILE] [--dump] [--png FILE]
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/opponent/ai_player.h"
 #include "core/services/logger.h"
@@ -30,6 +37,7 @@
 #include "render/window.h"
 #include "script_mode.h"
 #include "showcase.h"
+#include "startup_program.h"
 
 namespace {
 using namespace qm::engine;
@@ -123,8 +131,32 @@ struct Options {
     int width = 1920, height = 1080;
     std::string png;
     bool mouseAsTouch = true;
+    bool showcase = false;
+    double timeout = 60.0;
+    std::vector<std::string> settings;
     qm::app::ScriptModeOptions script;
 };
+
+// The environment settings the start-up reads (HMConfig, NetSettings), taken out of argv.
+std::vector<std::string> takeSettings(int& argc, char** argv) {
+    static constexpr std::string_view kPrefixes[] = {"--server=", "--local-ws-port=",
+                                                     "--local-http-port=", "--network=",
+                                                     "--maintenance-path="};
+    std::vector<std::string> settings;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        bool setting = false;
+        for (const auto prefix : kPrefixes)
+            setting = setting || arg.starts_with(prefix);
+        if (setting)
+            settings.emplace_back(arg);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return settings;
+}
 
 // Frames a headless run takes when no mode was asked for and no display opened.
 constexpr int kFallbackFrames = 60;
@@ -261,15 +293,23 @@ int runHeadless(const Options& o, int frames) {
 
 int main(int argc, char** argv) {
     Options o;
-    CLI::App app(
-        "The Quillmoor client; for now the engine's showcase screen, in a window or headless.",
-        "quillmoor");
+    o.settings = takeSettings(argc, argv);
+    CLI::App app("The Quillmoor client: the start-up to the main menu, in a window or headless.",
+                 "quillmoor");
     app.footer(
-        "usage: quillmoor [--window | --headless] [--frames N] [--dt S] [--screen WxH] "
-        "[--input FILE] [--dump] [--png FILE] [--demo]\n"
-        "       quillmoor --headless --script FILE [--out DIR] [--events NAME,...]");
+        "usage: quillmoor [--window | --headless] [--screen WxH] [--dt S] [--png FILE] [--dump]\n"
+        "                 [--timeout S] [--server=NAME] [--local-ws-port=N] "
+        "[--local-http-port=N]\n"
+        "       quillmoor --headless --script FILE [--out DIR] [--events NAME,...]\n"
+        "       quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]\n"
+        "                 [--input FILE] [--dump] [--png FILE]\n"
+        "       quillmoor --demo");
     app.add_flag("--window", o.window, "show the screen in a window (exit 1 without a display)");
-    app.add_flag("--headless,--showcase", o.headless, "run the screen without a window");
+    app.add_flag("--headless", o.headless, "run the screen without a window");
+    app.add_flag("--showcase", o.showcase, "the engine's showcase screen instead of the start-up");
+    app.add_option("--timeout", o.timeout,
+                   "headless start-up: seconds of real time before giving up (default 60)")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--demo", o.demo, "print a few frames of the engine's frame loop");
     app.add_option("--frames", o.frames, "frames to run (the window: until closed)")
         ->check(CLI::NonNegativeNumber);
@@ -307,6 +347,27 @@ int main(int argc, char** argv) {
     }
     // One measurer for layout and drawing, so lines break alike headless and on screen.
     qm::engine::FontMetrics::setStandard(&qm::render::FreeTypeFonts::system());
+    if (!o.showcase) {
+        qm::app::StartupOptions startup;
+        startup.window = o.window || (!o.headless && displaySet());
+        startup.dt = o.dt;
+        startup.dtSet = o.dtSet;
+        startup.width = o.width;
+        startup.height = o.height;
+        startup.screenSet = !o.screen.empty();
+        startup.png = o.png;
+        startup.dump = o.dump;
+        startup.timeoutSeconds = o.timeout;
+        startup.mouseAsTouch = o.mouseAsTouch;
+        startup.settings = o.settings;
+        startup.script = o.script;
+        startup.script.dt = o.dt;
+        startup.script.width = o.width;
+        startup.script.height = o.height;
+        if (!startup.window && !o.headless)
+            std::fprintf(stderr, "quillmoor: no display: running the start-up headless\n");
+        return qm::app::runStartup(startup);
+    }
     if (o.headless)
         return runHeadless(o, o.frames < 0 ? 1 : o.frames);
     if (o.window)

@@ -66,25 +66,25 @@ const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
 TEST(QuillmoorProgram, HeadlessRunsWriteTheSameBytesTwice) {
     TempDir dir;
     const auto a = dir.path / "a.png", b = dir.path / "b.png";
-    ASSERT_EQ(run("--headless --frames 60 --png " + a.string()).code, 0);
-    ASSERT_EQ(run("--headless --frames 60 --png " + b.string()).code, 0);
+    ASSERT_EQ(run("--showcase --headless --frames 60 --png " + a.string()).code, 0);
+    ASSERT_EQ(run("--showcase --headless --frames 60 --png " + b.string()).code, 0);
     const std::string first = read(a);
     EXPECT_GT(first.size(), 1000u);
     EXPECT_EQ(first, read(b));
     // A later frame differs (the progress bar moves).
     const auto c = dir.path / "c.png";
-    ASSERT_EQ(run("--headless --frames 90 --png " + c.string()).code, 0);
+    ASSERT_EQ(run("--showcase --headless --frames 90 --png " + c.string()).code, 0);
     EXPECT_NE(first, read(c));
 }
 
 TEST(QuillmoorProgram, ScreenSizesOutsideTheRangeOrNotWxHAreRefusedWithTheUsage) {
     for (const char* bad : {"0x10", "10", "9000x10", "10x8193", "axb", "10x", "x10", "10x10x10", "-5x10"}) {
         SCOPED_TRACE(bad);
-        const ProgramRun r = run(std::string("--headless --screen ") + bad);
+        const ProgramRun r = run(std::string("--showcase --headless --screen ") + bad);
         EXPECT_EQ(r.code, 2);
         EXPECT_NE(r.output.find("usage: quillmoor"), std::string::npos) << r.output;
     }
-    const ProgramRun r = run("--headless --frames 1 --screen 8192x1 --dump");
+    const ProgramRun r = run("--showcase --headless --frames 1 --screen 8192x1 --dump");
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("Canvas rect=(0,0,8192,1)"), std::string::npos) << r.output;
 }
@@ -92,16 +92,16 @@ TEST(QuillmoorProgram, ScreenSizesOutsideTheRangeOrNotWxHAreRefusedWithTheUsage)
 TEST(QuillmoorProgram, APngPathThatCannotBeWrittenExitsOneNamingIt) {
     TempDir dir;
     const auto bad = dir.path / "missing" / "x.png";
-    const ProgramRun r = run("--headless --frames 1 --png " + bad.string());
+    const ProgramRun r = run("--showcase --headless --frames 1 --png " + bad.string());
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.output.find(bad.string()), std::string::npos) << r.output;
 }
 
 TEST(QuillmoorProgram, WithoutADisplayTheWindowIsAnErrorAndNoModeRunsHeadless) {
-    const ProgramRun window = run("--window --frames 1", kNoDisplay);
+    const ProgramRun window = run("--showcase --window --frames 1", kNoDisplay);
     EXPECT_EQ(window.code, 1);
     EXPECT_NE(window.output.find("quillmoor: --window: no display"), std::string::npos) << window.output;
-    const ProgramRun fallback = run("--frames 2 --dump", kNoDisplay);
+    const ProgramRun fallback = run("--showcase --frames 2 --dump", kNoDisplay);
     EXPECT_EQ(fallback.code, 0) << fallback.output;
     EXPECT_NE(fallback.output.find("quillmoor: no display: running 2 frames headless"), std::string::npos)
         << fallback.output;
@@ -112,7 +112,7 @@ TEST(QuillmoorProgram, AScriptClicksShootsAndEndsWithItsCode) {
     TempDir dir;
     const auto script = dir.path / "steps.json";
     std::ofstream(script) << R"([{"click":"Canvas/Count"},{"wait":0.1},{"shot":"count"}])";
-    const ProgramRun ok = run("--headless --script " + script.string() + " --out " + (dir.path / "out").string());
+    const ProgramRun ok = run("--showcase --headless --script " + script.string() + " --out " + (dir.path / "out").string());
     EXPECT_EQ(ok.code, 0) << ok.output;
     EXPECT_NE(read(dir.path / "out" / "count.txt").find("Clicks: 1"), std::string::npos);
     EXPECT_GT(read(dir.path / "out" / "count.png").size(), 1000u);
@@ -131,11 +131,11 @@ TEST(QuillmoorProgram, AScriptClicksShootsAndEndsWithItsCode) {
                               .code = 1, .error = "until popup MESSAGE: not within 60 s"}}) {
         SCOPED_TRACE(c.name);
         std::ofstream(script) << c.steps;
-        const ProgramRun r = run("--headless --dt 0.5 --script " + script.string());
+        const ProgramRun r = run("--showcase --headless --dt 0.5 --script " + script.string());
         EXPECT_EQ(r.code, c.code);
         EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;
     }
-    const ProgramRun window = run("--window --script " + script.string(), kNoDisplay);
+    const ProgramRun window = run("--showcase --window --script " + script.string(), kNoDisplay);
     EXPECT_EQ(window.code, 2);
     EXPECT_NE(window.output.find("--script runs with --headless"), std::string::npos) << window.output;
 }
@@ -151,9 +151,9 @@ TEST(QuillmoorProgram, TheWindowDumpsAndDrawsWhatAHeadlessRunDoesAtOneSize) {
     const std::string common = " --frames 20 --dt 0.02 --screen 640x360 --dump --png ";
     // Standard output only: the tree.
     const auto errors = dir.path / "errors.txt";
-    const ProgramRun windowed = run("--window" + common + w.string(), "QM_RENDERER=software", false, errors);
+    const ProgramRun windowed = run("--showcase --window" + common + w.string(), "QM_RENDERER=software", false, errors);
     ASSERT_EQ(windowed.code, 0) << read(errors);
-    const ProgramRun headless = run("--headless" + common + h.string(), "", false);
+    const ProgramRun headless = run("--showcase --headless" + common + h.string(), "", false);
     ASSERT_EQ(headless.code, 0) << headless.output;
     EXPECT_FALSE(treeOf(headless.output).empty());
     EXPECT_EQ(treeOf(windowed.output), treeOf(headless.output));
@@ -180,8 +180,9 @@ TEST(QuillmoorProgram, TheWindowRunsUntilTheSystemAsksItToQuitThenExitsZero) {
     for (std::string& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string exe = QM_QUILLMOOR_EXE, window = "--window", screen = "--screen", size = "320x180";
-    char* argv[] = {exe.data(), window.data(), screen.data(), size.data(), nullptr};
+    std::string exe = QM_QUILLMOOR_EXE, showcase = "--showcase", window = "--window",
+                screen = "--screen", size = "320x180";
+    char* argv[] = {exe.data(), showcase.data(), window.data(), screen.data(), size.data(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);

@@ -246,7 +246,7 @@ TEST(QuillmoorProgram, RunsTheShowcaseHeadlessAndDumpsItsTree) {
                "\n";
     }
     const std::string command = std::string(QM_QUILLMOOR_EXE) +
-                                " --headless --frames 5 --dt 0.02 --input " + script.string() +
+                                " --showcase --headless --frames 5 --dt 0.02 --input " + script.string() +
                                 " --dump 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

@@ -16,6 +16,7 @@ namespace {
 Engine* currentEngine = nullptr;
 std::atomic<bool> quitting{false};
 std::atomic<int> targetFrameRate{-1};
+std::atomic<int> vSyncCount{1};
 
 // Game time compares with this slack so that ticks like 0.1 add up to whole seconds.
 constexpr double kTimeSlack = 1e-9;
@@ -32,6 +33,8 @@ bool Application::isQuitting() {
 void Application::setQuitting(bool value) {
     quitting.store(value);
 }
+int Application::vSyncCount() { return qm::engine::vSyncCount.load(); }
+void Application::setVSyncCount(int count) { qm::engine::vSyncCount.store(count < 0 ? 0 : count); }
 int Application::targetFrameRate() {
     return qm::engine::targetFrameRate.load();
 }

@@ -314,6 +314,9 @@ class Application {
     // Process-wide.
     static int targetFrameRate();
     static void setTargetFrameRate(int fps);
+    // Vertical syncs a frame waits for (0: none); 1 at start. Process-wide.
+    static int vSyncCount();
+    static void setVSyncCount(int count);
 
   private:
     friend class Engine;

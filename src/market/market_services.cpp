@@ -17,6 +17,7 @@
 #include "shell/view_hooks.h"
 #include "engine/game_object.h"
 #include "market/monetization_pack_manager.h"
+#include "shell/menus/menu_hooks.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -88,6 +89,12 @@ std::function<std::shared_ptr<Cosmetic>(const std::string&)>& previousCosmeticLo
     return previous;
 }
 
+// The menus' special-offer question, as it stood before the market answered it.
+std::function<bool()>& previousSpecialOffer() {
+    static std::function<bool()> previous;
+    return previous;
+}
+
 decltype(ShellViewHooks::attachHeaderCounter)& previousHeaderCounter() {
     static decltype(ShellViewHooks::attachHeaderCounter) previous;
     return previous;
@@ -124,6 +131,10 @@ void MarketServices::install() {
         return ChampionsManager::getChampionAcensionCards(card);
     };
     collection.getTutorialChampion = [] { return ChampionsManager::getTutorialChampion(); };
+    auto& menus = MenuHooks::current();
+    if (!previousSpecialOffer())
+        previousSpecialOffer() = menus.hasNewSpecialOffer;
+    menus.hasNewSpecialOffer = [] { return MonetizationPackManager::hasNewSpecialOfferPacks(); };
     auto& header = ShellViewHooks::current().attachHeaderCounter;
     if (!previousHeaderCounter())
         previousHeaderCounter() = header;
@@ -155,6 +166,8 @@ void MarketServices::uninstall() {
         collection.getTutorialChampion = std::move(previous.tutorialChampion);
         previous = {};
     }
+    if (auto& previous = previousSpecialOffer())
+        MenuHooks::current().hasNewSpecialOffer = std::exchange(previous, nullptr);
 }
 
 }  // namespace qm

@@ -49,17 +49,14 @@ std::vector<GameSession::ServiceInit> defaultServices() {
     };
 }
 
-// The account hooks of the user records clear the login through the login manager.
-class SessionAccountHooks : public AccountHooks {
-  public:
-    void clearAccountDataFromGamePrefs() override {
-        if (LoginManager* manager = LoginManager::Instance())
-            manager->clearAccountDataFromGamePrefs();
-        else
-            AccountHooks::clearAccountDataFromGamePrefs();
-    }
-};
 }  // namespace
+
+void SessionAccountHooks::clearAccountDataFromGamePrefs() {
+    if (LoginManager* manager = LoginManager::Instance())
+        manager->clearAccountDataFromGamePrefs();
+    else
+        AccountHooks::clearAccountDataFromGamePrefs();
+}
 
 std::vector<GameSession::ServiceInit>& GameSession::services() {
     static std::vector<ServiceInit> list = defaultServices();

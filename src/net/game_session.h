@@ -31,11 +31,19 @@
 #include "core/services/data_store.h"
 #include "core/services/notification_manager.h"
 #include "core/services/singleton.h"
+#include "core/user/user_services.h"
 #include "net/login_manager.h"
 #include "net/ws_connector.h"
 #include "net/ws_controller.h"
 
 namespace qm {
+
+// The account hooks of the user records while a session runs: the login is cleared through the
+// login manager. Areas above add their own answers by deriving.
+class SessionAccountHooks : public AccountHooks {
+  public:
+    void clearAccountDataFromGamePrefs() override;
+};
 
 class GameSession : public Singleton<GameSession> {
   public:

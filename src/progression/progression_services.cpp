@@ -9,6 +9,7 @@
 #include "net/end_battle_service.h"
 #include "net/session_hooks.h"
 #include "progression/glory_path_manager.h"
+#include "shell/menus/menu_hooks.h"
 #include "progression/quest_manager.h"
 #include "progression/rewards_manager.h"
 
@@ -21,6 +22,7 @@ struct Previous {
     bool saved = false;
     decltype(SessionHooks::clearQuests) clearQuests;
     decltype(EndBattleHooks::createQuestDiff) createQuestDiff;
+    MenuHooks menus;
 };
 
 Previous& previous() {
@@ -33,8 +35,13 @@ Previous& previous() {
 void installProgression() {
     if (!previous().saved) {
         previous() = {true, SessionHooks::current().clearQuests,
-                      EndBattleHooks::current().createQuestDiff};
+                      EndBattleHooks::current().createQuestDiff, MenuHooks::current()};
     }
+    auto& menus = MenuHooks::current();
+    menus.isArenaUnlocked = [] { return QuestManager::isFeatureUnlocked(); };
+    menus.isQuestFeatureUnlocked = [] { return QuestManager::isFeatureUnlocked(); };
+    menus.showPendingLoginReward = [] { return RewardsManager::checkShowPendingLoginRewardDialog(); };
+    menus.showSeasonPopup = [] { return GloryPathManager::checkShowCompleteSeason(); };
     MetaServices::setRewards(std::make_shared<RewardsService>());
     MetaServices::setGloryPath(std::make_shared<GloryPathSeasons>());
     MetaServices::setQuests(std::make_shared<QuestDefinitions>());
@@ -59,6 +66,11 @@ void uninstallProgression() {
     if (previous().saved) {
         SessionHooks::current().clearQuests = previous().clearQuests;
         EndBattleHooks::current().createQuestDiff = previous().createQuestDiff;
+        auto& menus = MenuHooks::current();
+        menus.isArenaUnlocked = previous().menus.isArenaUnlocked;
+        menus.isQuestFeatureUnlocked = previous().menus.isQuestFeatureUnlocked;
+        menus.showPendingLoginReward = previous().menus.showPendingLoginReward;
+        menus.showSeasonPopup = previous().menus.showSeasonPopup;
         previous() = {};
     }
 }

@@ -4,7 +4,9 @@
 
 #include "core/content/record_json.h"
 #include "core/services/notification_manager.h"
+#include "progression/progression_services.h"
 #include "progression/progression_test_fixture.h"
+#include "shell/menus/menu_hooks.h"
 
 namespace qm {
 namespace {
@@ -203,6 +205,19 @@ TEST_F(RewardsManagerTest, RewardsByOrigin) {
         EXPECT_EQ(found, c.index < 0 ? nullptr : list[static_cast<std::size_t>(c.index)]);
     }
     EXPECT_EQ(RewardsManager::getRewardFrom(Reward::FromType::NONE, nullptr), nullptr);
+}
+
+// The menus' intro popups ask the installed managers.
+TEST_F(RewardsManagerTest, TheMenusAskTheInstalledManagers) {
+    resources(0, {"1:REGISTRATION_REWARD"});
+    EXPECT_TRUE(MenuHooks::current().showPendingLoginReward());
+    EXPECT_EQ(pendingIds(), std::vector<std::string>{});
+    EXPECT_FALSE(MenuHooks::current().showPendingLoginReward()) << "nothing left";
+    uninstallProgression();
+    resources(0, {"1:REGISTRATION_REWARD"});
+    EXPECT_FALSE(MenuHooks::current().showPendingLoginReward()) << "the menus' default again";
+    EXPECT_EQ(pendingIds(), std::vector<std::string>{"1"});
+    installProgression();
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ std::shared_ptr<const engine::anim::AnimatorController> restAndStates(
     return c;
 }
 
-namespace {
+namespace popup_parts {
 
 // The root: fills the parent, a canvas group, the controller (and its animations).
 MenuController* screenRoot(GameObject& root, bool animated) {
@@ -120,7 +120,7 @@ engine::Text* label(const std::string& name, GameObject* parent, const std::stri
 }
 
 engine::Button* button(const std::string& name, GameObject* parent, const std::string& caption,
-                       Color colour, Vector2 at, Vector2 size = kButtonSize, int fontSize = 28) {
+                       Color colour, Vector2 at, Vector2 size, int fontSize) {
     engine::Button* b = UiFactory::button(name, parent, caption);
     UiFactory::place(b->gameObject(), at, size);
     if (auto* image = b->gameObject().getComponent<engine::Image>())
@@ -132,11 +132,17 @@ engine::Button* button(const std::string& name, GameObject* parent, const std::s
     return b;
 }
 
-GameObject* panel(GameObject& root, Vector2 size, Color colour = kPanel) {
+GameObject* panel(GameObject& root, Vector2 size, Color colour) {
     engine::Image* p = UiFactory::image("Panel", &root, colour, size);
     UiFactory::place(p->gameObject(), {0.f, 0.f}, size);
     return &p->gameObject();
 }
+
+}  // namespace popup_parts
+
+namespace {
+
+using namespace popup_parts;
 
 // The message and yes-or-no popups: click-outside area, panel, title, message, close cross,
 // `buttons` option buttons.
@@ -288,12 +294,7 @@ void resourcesPopup(GameObject& root, bool mobile) {
     line->setActive(false);
 }
 
-struct Entry {
-    const char* name;
-    void (*build)(GameObject&);
-};
-
-const Entry kTemplates[] = {
+const TemplateEntry kTemplates[] = {
     {"Message Popup", [](GameObject& g) { messagePopup(g, 1, false); }},
     {"Message Popup Mobile", [](GameObject& g) { messagePopup(g, 1, true); }},
     {"DynamicYesOrNo Popup", [](GameObject& g) { messagePopup(g, 2, false); }},
@@ -310,17 +311,21 @@ const Entry kTemplates[] = {
 
 }  // namespace
 
-void registerPopupTemplates() {
+void registerTemplates(std::span<const TemplateEntry> entries) {
     auto& engine = engine::Engine::current();
-    for (const Entry& e : kTemplates)
+    for (const TemplateEntry& e : entries)
         engine.registerTemplate(e.name, e.build);
 }
 
-std::vector<std::string> popupTemplateNames() {
+std::vector<std::string> templateNames(std::span<const TemplateEntry> entries) {
     std::vector<std::string> names;
-    for (const Entry& e : kTemplates)
+    for (const TemplateEntry& e : entries)
         names.emplace_back(e.name);
     return names;
 }
+
+void registerPopupTemplates() { registerTemplates(kTemplates); }
+
+std::vector<std::string> popupTemplateNames() { return templateNames(kTemplates); }
 
 }  // namespace qm

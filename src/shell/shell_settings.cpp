@@ -43,7 +43,8 @@ bool ShellSettings::parse(std::string_view source, ShellSettings& out) {
                    text(doc, "links", "makerHome"),       text(doc, "links", "partnerHome"),
                    text(doc, "links", "forum"),           text(doc, "links", "help"),
                    text(doc, "links", "bugReport"),
-                   text(doc, "links", "importExistingAccountPath")};
+                   text(doc, "links", "importExistingAccountPath"),
+                   text(doc, "links", "forumAnnouncements")};
         s.attributionKey = text(doc, "attribution", "developerKey");
         s.storeAppId = text(doc, "attribution", "storeAppId");
         s.analyticsConfigurationProduction = text(doc, "analyticsConfiguration", "production");

@@ -16,7 +16,7 @@ struct ShellSettings {
     };
     struct Links {
         std::string privacyPolicy, termsOfService, makerHome, partnerHome, forum, help, bugReport,
-            importExistingAccountPath;
+            importExistingAccountPath, forumAnnouncements;
     };
 
     Environments remoteConfigEnvironments;

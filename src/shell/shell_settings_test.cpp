@@ -26,7 +26,7 @@ TEST(ShellSettings, ASettingsTextWithoutEveryValueIsRefusedWhole) {
         "testAccountMailDomains": ["@a.example", ""],
         "links": {"privacyPolicy": "1", "termsOfService": "2", "makerHome": "3",
                   "partnerHome": "4", "forum": "5", "help": "6", "bugReport": "7",
-                  "importExistingAccountPath": "/8"},
+                  "importExistingAccountPath": "/8", "forumAnnouncements": "10"},
         "attribution": {"developerKey": "k", "storeAppId": "9"},
         "analyticsConfiguration": {"production": "a", "other": "b"}})");
     ShellSettings out;

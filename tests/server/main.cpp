@@ -10,9 +10,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -43,7 +45,8 @@ int main(int argc, char** argv) {
     app.footer(
         "usage: quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai]\n"
         "       [--frames FILE] [--drop-result K] [--turn-seconds T] [--http-root DIR]\n"
-        "       [--script FILE] [--seek-wait S] [--seek-match S]\n"
+        "       [--script FILE] [--seek-wait S] [--seek-match S] [--status FILE]\n"
+        "       [--accounts FILE]\n"
         "       (PORT 0 or nothing: a free port)\n"
         "standard input: ping | push FRAME | drop | close CODE REASON | stop | start");
     int port = 0;
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
     std::string bot = "random";
     std::string httpRoot;
     std::string script;
+    std::string statusFile;
+    std::string accountsFile;
     qm::testing::BattlePeerOptions peer;
     app.add_option("PORT", port, "the port to listen on")->check(CLI::Range(0, 65535));
     app.add_option("--content", content, "the content folder or archive the battles use");
@@ -67,6 +72,11 @@ int main(int argc, char** argv) {
                    "serves the files below DIR over HTTP (its address is the second line)");
     app.add_option("--script", script,
                    "a JSON object from request name to an answer merged into the default reply");
+    app.add_option("--status", statusFile,
+                   "a JSON object merged into every account's full status at login "
+                   "(fixtures/returning.json: a returning player)");
+    app.add_option("--accounts", accountsFile,
+                   "keeps the accounts (ids, guest ids, tokens) in this file across runs");
     qm::testing::ModeRecordOptions modes;
     double seekMatch = -1;
     app.add_option("--seek-wait", modes.seekWaitSeconds,
@@ -124,6 +134,21 @@ int main(int argc, char** argv) {
         std::string error;
         if (!qm::testing::loadServerScriptFile(script, server, error))
             return qm::platform::finish(qm::platform::usageError(app, error));
+    }
+    if (!statusFile.empty()) {
+        std::ifstream in(statusFile, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto overlay = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!in || !overlay.is_object())
+            return qm::platform::finish(
+                qm::platform::usageError(app, "--status: " + statusFile + " is not a JSON object"));
+        server.setStatusOverlay(overlay);
+    }
+    if (!accountsFile.empty()) {
+        std::string error;
+        if (!server.setAccountsFile(accountsFile, &error))
+            return qm::platform::finish(qm::platform::usageError(app, "--accounts: " + error));
     }
     if (!server.start(static_cast<std::uint16_t>(port))) {
         std::cerr << "cannot listen on 127.0.0.1:" << port << "\n";

@@ -8,10 +8,12 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "server/http_fixture_server.h"
+#include "server/test_game_server.h"
 
 namespace qm::testing {
 namespace {
@@ -212,6 +214,58 @@ TEST(HttpFixtureServer, ServesTheTableThenTheRootAndRecordsRequests) {
     EXPECT_EQ(get(server.port(), "/table").first, 503);
     std::filesystem::remove_all(root);
     std::filesystem::remove(root.parent_path() / "qm-http-secret.txt");
+}
+
+// The full status after "#BODY_SEPARATOR#" of a "userLoginResult" push.
+json loginStatus(const std::string& frame) {
+    const auto at = frame.find("#BODY_SEPARATOR#");
+    return at == std::string::npos ? json() : json::parse(frame.substr(at + 16), nullptr, false);
+}
+
+TEST(ServerAccounts, AStatusFileIsMergedAndAnAccountsFileOutlivesTheServer) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("qm-accounts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                         "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "accounts.json").string();
+    std::string token;
+    std::string playerId;
+    {
+        TestGameServer server;
+        ASSERT_TRUE(server.setAccountsFile(file));
+        server.setStatusOverlay(json::parse(R"({"tutorialProgression": {"checkpoint": 7},
+                                                "user": {"tutorialCheckpoint": 7}})"));
+        ASSERT_TRUE(server.start());
+        Client client(server.port());
+        client.send(R"({"message":"login","id":1,"guestProvider":"android","uid":"device-1"})");
+        const json reply = json::parse(client.read(), nullptr, false);
+        token = reply.value("token", "");
+        playerId = reply.value("playerId", "");
+        ASSERT_FALSE(token.empty()) << reply.dump();
+        const json status = loginStatus(client.read());
+        EXPECT_EQ(status["tutorialProgression"]["checkpoint"], 7);
+        EXPECT_EQ(status["user"]["tutorialCheckpoint"], 7);
+        EXPECT_EQ(status["user"]["token"], token) << "the merge keeps what it does not name";
+        EXPECT_EQ(status["campaignProgression"]["user"], playerId);
+        server.stop();
+    }
+    TestGameServer again;
+    ASSERT_TRUE(again.setAccountsFile(file));
+    ASSERT_TRUE(again.start());
+    Client client(again.port());
+    client.send(R"({"message":"login","id":1,"secret":")" + token + R"("})");
+    const json reply = json::parse(client.read(), nullptr, false);
+    EXPECT_EQ(reply.value("playerId", ""), playerId) << reply.dump();
+    EXPECT_EQ(loginStatus(client.read())["tutorialProgression"]["checkpoint"], 0)
+        << "without a status file a new server starts its accounts afresh";
+    again.stop();
+
+    std::ofstream(file) << "not json";
+    TestGameServer broken;
+    std::string error;
+    EXPECT_FALSE(broken.setAccountsFile(file, &error));
+    EXPECT_NE(error.find("accounts"), std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

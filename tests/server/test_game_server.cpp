@@ -10,7 +10,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <map>
@@ -164,6 +166,8 @@ json TestGameServer::fullStatusFor(const Account& account) {
         status["userResources"]["user"] = std::to_string(account.id);
     if (status.contains("inventory") && status["inventory"].is_object())
         status["inventory"]["user"] = std::to_string(account.id);
+    if (status.contains("campaignProgression") && status["campaignProgression"].is_object())
+        status["campaignProgression"]["user"] = std::to_string(account.id);
     return status;
 }
 
@@ -470,8 +474,11 @@ class TestGameServer::Impl {
                 account->guestUid = uid;
             }
         }
+        const bool changed = account->token.empty() || accounts_.size() != savedAccounts_;
         if (account->token.empty())
             account->token = newToken();
+        if (changed)
+            saveAccounts();
         {
             std::lock_guard lock(mutex_);
             lastLoginAccountId_ = account->id;
@@ -481,6 +488,8 @@ class TestGameServer::Impl {
                         {"token", account->token},
                         {"playerId", std::to_string(account->id)}};
         json status = fullStatusFor(*account);
+        if (statusOverlay_.is_object())
+            status.merge_patch(statusOverlay_);
         collections_.fillStatus(account->id, status);
         return {replyTo(request, user), statusFrame("userLoginResult", status, true)};
     }
@@ -544,6 +553,64 @@ class TestGameServer::Impl {
     std::uint16_t port_ = 0;
     std::vector<Account> accounts_;
     std::int64_t nextAccountId_ = 1001;
+    json statusOverlay_;
+    std::string accountsFile_;
+    std::size_t savedAccounts_ = 0;
+
+    static json accountJson(const Account& a) {
+        return {{"id", a.id},       {"nickname", a.nickname}, {"token", a.token},
+                {"guestUid", a.guestUid}, {"mail", a.mail},    {"password", a.password}};
+    }
+    void saveAccounts() {
+        savedAccounts_ = accounts_.size();
+        if (accountsFile_.empty())
+            return;
+        json list = json::array();
+        for (const Account& a : accounts_)
+            list.push_back(accountJson(a));
+        const std::string temporary = accountsFile_ + ".tmp";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out << list.dump(2) << "\n";
+            if (!out)
+                return;
+        }
+        std::error_code ec;
+        std::filesystem::rename(temporary, accountsFile_, ec);
+    }
+    bool loadAccounts(const std::string& path, std::string* error) {
+        accountsFile_ = path;
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return true;  // a first run: the file comes with the first account
+        std::stringstream text;
+        text << in.rdbuf();
+        const json list = json::parse(text.str(), nullptr, false);
+        if (!list.is_array()) {
+            if (error)
+                *error = path + ": not a JSON list of accounts";
+            return false;
+        }
+        for (const json& item : list) {
+            if (!item.is_object() || !item.contains("id") || !item["id"].is_number_integer())
+                continue;
+            Account a;
+            a.id = item["id"].get<std::int64_t>();
+            const auto field = [&item](const char* key) {
+                return item.contains(key) && item[key].is_string() ? item[key].get<std::string>()
+                                                                    : std::string();
+            };
+            a.nickname = field("nickname");
+            a.token = field("token");
+            a.guestUid = field("guestUid");
+            a.mail = field("mail");
+            a.password = field("password");
+            nextAccountId_ = std::max(nextAccountId_, a.id + 1);
+            accounts_.push_back(std::move(a));
+        }
+        savedAccounts_ = accounts_.size();
+        return true;
+    }
     std::mt19937_64 random_{std::random_device{}()};
 
     std::function<bool()> reconnectAllowed_;
@@ -655,6 +722,16 @@ std::vector<TestGameServer::Account> TestGameServer::accounts() const {
     std::vector<Account> out;
     impl_->runOnIo([&] { out = impl_->accounts_; });
     return out;
+}
+
+void TestGameServer::setStatusOverlay(const nlohmann::json& overlay) {
+    impl_->runOnIo([&] { impl_->statusOverlay_ = overlay.is_object() ? overlay : json(); });
+}
+
+bool TestGameServer::setAccountsFile(const std::string& path, std::string* error) {
+    bool ok = true;
+    impl_->runOnIo([&] { ok = impl_->loadAccounts(path, error); });
+    return ok;
 }
 
 void TestGameServer::revokeTokens() {

@@ -117,6 +117,13 @@ class TestGameServer {
     std::vector<Account> accounts() const;
     // Forgets every issued token: the next token login fails with code 7.
     void revokeTokens();
+    // Merged (as a JSON merge patch) into every account's full status at login; an object
+    // only (a returning player: fixtures/returning.json).
+    void setStatusOverlay(const nlohmann::json& overlay);
+    // Keeps the accounts in this file: read now (a file that does not read keeps none, with
+    // `error` set), written again whenever a login adds an account or issues a token, through a
+    // temporary file and a rename. False when the file exists but does not read.
+    bool setAccountsFile(const std::string& path, std::string* error = nullptr);
     // Logins answered so far, failures included.
     std::size_t loginCount() const;
     // The account of the last successful login; 0 before one.

@@ -1,23 +1,96 @@
 #include "progression/view/reward_views.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <deque>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "progression/progression_hooks.h"
 #include "progression/view/reward_item_controller.h"
+#include "progression/view/reward_view_hooks.h"
 #include "progression/view/reward_view_templates.h"
+#include "engine/game_object.h"
 #include "shell/menu_manager.h"
+#include "shell/menus/header_controller.h"
+#include "shell/menus/header_item_ui.h"
+#include "shell/menus/menu_hooks.h"
 #include "shell/view_type.h"
 
 namespace qm {
 
 namespace {
 std::optional<decltype(ProgressionHooks::openView)> previousOpenView;
+std::optional<decltype(MenuHooks::showRewardItem)> previousMenuReward;
+std::optional<decltype(RewardViewHooks::getHeaderItem)> previousHeaderItem;
+
+// A header item of the menus as the target of a reward flight; the icon is made under the
+// header.
+class HeaderItemTarget final : public RewardFlightTarget {
+  public:
+    explicit HeaderItemTarget(HeaderItemUI* item) : item_(item) {}
+    engine::GameObject* flightParent() override {
+        HeaderCanvas* canvas = HeaderCanvas::instance.get();
+        return item_ && canvas ? &canvas->gameObject() : nullptr;
+    }
+    void startIconFlightTo(engine::GameObject* icon) override {
+        if (HeaderItemUI* item = item_.get())
+            item->startIconFlightTo(icon);
+    }
+    void finishIconFlightTo(std::int64_t amount, bool amountAdded, engine::GameObject* icon) override {
+        if (HeaderItemUI* item = item_.get())
+            item->finishIconFlightTo(static_cast<int>(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX)),
+                                     amountAdded, icon);
+        else if (icon)
+            engine::Object::destroy(icon);
+    }
+    engine::Vector2 getFlyToLocation() override {
+        HeaderItemUI* item = item_.get();
+        return item ? item->getFlyToLocation() : engine::Vector2{};
+    }
+
+  private:
+    engine::Ref<HeaderItemUI> item_;
+};
+
+// One target per header item. Targets are never freed: a flight may still hold one after its
+// item went (it then does nothing), and a header makes only a handful.
+RewardFlightTarget* targetOf(HeaderItemUI* item) {
+    static std::deque<std::pair<engine::Ref<HeaderItemUI>, HeaderItemTarget>> targets;
+    for (auto& [ref, target] : targets)
+        if (ref.get() == item)
+            return &target;
+    return &targets.emplace_back(std::piecewise_construct, std::forward_as_tuple(item),
+                                 std::forward_as_tuple(item))
+                .second;
+}
 }  // namespace
 
 void installRewardViews() {
     registerRewardViewTemplates();
     if (previousOpenView)
         return;
+    // The menus' review reward: shown by the REWARD_ITEM dialog they opened.
+    auto& menus = MenuHooks::current();
+    previousMenuReward = menus.showRewardItem;
+    menus.showRewardItem = [](std::shared_ptr<Reward> reward, const std::string& titleKey,
+                              const std::string& bodyKey) {
+        MenuManager* manager = MenuManager::Instance();
+        engine::GameObject* popup = manager ? manager->getPopup(ViewType::REWARD_ITEM) : nullptr;
+        if (auto* dialog = popup ? popup->getComponent<RewardItemController>() : nullptr)
+            dialog->init(std::move(reward), {}, titleKey, bodyKey);
+    };
+    auto& flights = RewardViewHooks::current();
+    previousHeaderItem = flights.getHeaderItem;
+    flights.getHeaderItem = [fallback = flights.getHeaderItem](const std::string& type) -> RewardFlightTarget* {
+        HeaderController* header = HeadersInstanceUI::getHeader();
+        if (!header)
+            return fallback ? fallback(type) : nullptr;
+        HeaderItemUI* item = header->getHeaderItem(type);
+        return item ? targetOf(item) : nullptr;
+    };
     auto& hooks = ProgressionHooks::current();
     previousOpenView = hooks.openView;
     hooks.openView = [fallback = hooks.openView](
@@ -42,6 +115,12 @@ void uninstallRewardViews() {
         return;
     ProgressionHooks::current().openView = std::move(*previousOpenView);
     previousOpenView.reset();
+    if (previousMenuReward)
+        MenuHooks::current().showRewardItem = std::move(*previousMenuReward);
+    previousMenuReward.reset();
+    if (previousHeaderItem)
+        RewardViewHooks::current().getHeaderItem = std::move(*previousHeaderItem);
+    previousHeaderItem.reset();
 }
 
 }  // namespace qm

@@ -1,0 +1,250 @@
+#include "startup_program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
+#include "collection/collection_managers.h"
+#include "core/services/logger.h"
+#include "engine/engine.h"
+#include "engine/ui/tree_dump.h"
+#include "engine/ui/ui_factory.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine_services.h"
+#include "market/market_services.h"
+#include "net/game_session.h"
+#include "net/hm_config.h"
+#include "net/net_settings.h"
+#include "platform/data_folder.h"
+#include "platform/preference_store.h"
+#include "progression/progression_services.h"
+#include "progression/quest_manager.h"
+#include "render/offscreen_renderer.h"
+#include "render/window.h"
+#include "shell/asset_manager.h"
+#include "shell/audio_manager.h"
+#include "shell/factory_popups.h"
+#include "shell/menu_controller.h"
+#include "shell/menu_manager.h"
+#include "shell/popup_templates.h"
+#include "shell/preload_templates.h"
+#include "shell/resolution_manager.h"
+#include "shell/shell_services.h"
+#include "shell/startup/init_game.h"
+#include "shell/startup/init_login_and_download.h"
+#include "shell/startup/startup_hooks.h"
+#include "shell/startup/startup_scene.h"
+#include "shell/template_factory.h"
+#include "ui/card_view_templates.h"
+#include "ui/tooltip_templates.h"
+#include "ui/zoom_view_templates.h"
+
+namespace qm::app {
+namespace {
+
+using engine::GameObject;
+
+// Until the menus' own main view lands: a plain screen under the view table's name.
+void placeholderMainMenu(GameObject& root) {
+    root.ensureRectTransform();
+    engine::UiFactory::stretch(root);
+    root.addComponent<MenuController>()->playAnim = false;
+    engine::Image* back = engine::UiFactory::image("Background", &root,
+                                                   engine::Color{0.27f, 0.24f, 0.47f, 1.f});
+    engine::UiFactory::stretch(back->gameObject());
+    engine::Text* title = engine::UiFactory::text("Title", &root, "Quillmoor", 72, {1200.f, 140.f});
+    engine::UiFactory::place(title->gameObject(), {0.f, 200.f}, {1200.f, 140.f});
+    title->setAlignment(engine::TextAnchor::MiddleCenter);
+    title->setColor(engine::Color::white());
+}
+
+// The shell's services and the layers above it, in the order they rely on.
+void wireServices() {
+    ShellServices::install();
+    AssetManager::SetInternalIdTransform();
+    MarketServices::install();
+    installProgression();
+    StartupHooks& hooks = StartupHooks::current();
+    hooks.updateQuests = [] { QuestManager::updateUserQuests(); };
+    hooks.resetDecks = [] { CollectionManagers::reset(); };
+
+    registerPopupTemplates();
+    registerCardViewTemplates();
+    registerTooltipTemplates();
+    registerZoomViewTemplates();
+    registerStartupTemplates();
+    auto& engine = engine::Engine::current();
+    if (!engine.hasTemplate("Main Menu View"))
+        engine.registerTemplate("Main Menu View", placeholderMainMenu);
+
+    registerStartupScenes([](engine::Scene& scene) {
+        GameObject* audio = scene.createObject("AudioManager");
+        audio->addComponent<AudioManager>();
+        scene.createObject("ResolutionManager")->addComponent<ResolutionManager>();
+        scene.createObject("TemplateFactory")
+            ->addComponent<TemplateFactory>(TemplateFactory::catalogueEntries());
+        scene.createObject("PreloadTemplates")->addComponent<PreloadTemplates>();
+    });
+}
+
+// The collection managers take over once the session has started (its start puts the card
+// records' default lookups back); once per process.
+void installCollectionOnceSessionStarted(bool& installed, bool& sessionSeen) {
+    if (installed)
+        return;
+    if (!GameSession::Exists()) {
+        sessionSeen = false;
+        return;
+    }
+    if (sessionSeen) {
+        CollectionManagers::install();
+        installed = true;
+    }
+    sessionSeen = true;
+}
+
+bool startupOver() {
+    const MenuManager* menus = MenuManager::Instance();
+    return InitGame::finishInit && menus && menus->getCurrentView() && !menus->hasPopups() &&
+           !FactoryPopups::showingLoadingGame();
+}
+
+std::string stateText() {
+    std::string out;
+    if (const InitLoginAndDownload* join = InitLoginAndDownload::instance())
+        out = std::string(InitLoginAndDownload::stateName(join->currentState()));
+    else
+        out = InitGame::finishInit ? "Finish" : "none";
+    if (InitGame::finishInit)
+        out += " finishInit";
+    return out;
+}
+
+void applySettings(const StartupOptions& o) {
+    std::vector<const char*> argv{"quillmoor"};
+    for (const auto& s : o.settings)
+        argv.push_back(s.c_str());
+    HMConfig::applySettings(static_cast<int>(argv.size()), argv.data());
+    NetSettings::apply(static_cast<int>(argv.size()), argv.data());
+}
+
+}  // namespace
+
+std::string viewStackLine() {
+    std::ostringstream out;
+    const MenuManager* menus = MenuManager::Instance();
+    out << "view stack: current="
+        << (menus ? viewTypeName(menus->getCurrentViewType()) : std::string_view("NULL"))
+        << " history=[";
+    if (menus)
+        for (std::size_t i = 0; i < menus->viewHistory.size(); ++i)
+            out << (i ? "," : "") << viewTypeName(menus->viewHistory[i]);
+    out << "] popups=[";
+    if (menus) {
+        bool first = true;
+        for (GameObject* popup : menus->ModalViews ? menus->ModalViews->children()
+                                                   : std::vector<GameObject*>{}) {
+            if (popup->isDestroyed())
+                continue;
+            out << (first ? "" : ",") << popup->name();
+            first = false;
+        }
+    }
+    out << "]";
+    return out.str();
+}
+
+int runStartup(const StartupOptions& o) {
+    if (!platform::DataFolder::ensureFolder()) {
+        std::fprintf(stderr, "quillmoor: cannot use the data folder %s\n",
+                     platform::DataFolder::path().string().c_str());
+        return 1;
+    }
+    applySettings(o);
+    int code = 0;
+    {
+        engine::Engine engine;
+        std::unique_ptr<render::Window> window;
+        if (o.window) {
+            std::string error;
+            render::WindowOptions wo;
+            wo.width = o.screenSet ? o.width : 1280;
+            wo.height = o.screenSet ? o.height : 720;
+            window = render::Window::open(wo, error);
+            if (!window) {
+                std::fprintf(stderr, "quillmoor: --window: %s\n", error.c_str());
+                return 1;
+            }
+            window->input().mouseAsTouch = o.mouseAsTouch;
+        }
+        if (!window || o.dtSet)
+            engine.useManualClock();
+        EngineServices services(window != nullptr);
+        if (window) {
+            window->attach(engine);
+            std::fprintf(stderr, "quillmoor: window %dx%d (%s renderer); close it to quit\n",
+                         window->width(), window->height(),
+                         window->software() ? "software" : "accelerated");
+        } else
+            engine.screen().setSize(o.width, o.height);
+        wireServices();
+        engine::SceneManager::loadScene("Splash");
+
+        bool collectionInstalled = false, sessionSeen = false;
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(o.timeoutSeconds));
+        if (window) {
+            window->setCapture(!o.png.empty());
+            while (window->pump(engine) && !engine.quitRequested()) {
+                engine.step(o.dt);
+                installCollectionOnceSessionStarted(collectionInstalled, sessionSeen);
+                window->follow(engine);
+            }
+            if (!o.png.empty())
+                if (const std::string error = render::writePngFile(window->lastFrame(), o.png);
+                    !error.empty()) {
+                    std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+                    code = 1;
+                }
+        } else {
+            while (!startupOver() && !engine.quitRequested() &&
+                   std::chrono::steady_clock::now() < deadline) {
+                engine.step(o.dt);
+                installCollectionOnceSessionStarted(collectionInstalled, sessionSeen);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (o.dump)
+                std::fputs(engine::TreeDump::dump(engine).c_str(), stdout);
+            const bool over = startupOver();
+            std::printf("%s\n", viewStackLine().c_str());
+            if (!over) {
+                std::printf("start-up did not finish: state=%s\n", stateText().c_str());
+                code = 1;
+            }
+            if (over && !o.script.file.empty())
+                code = runScriptMode(engine, o.script);
+            // Also when it did not finish: the picture shows where it stopped.
+            if (!o.png.empty()) {
+                if (const std::string error = render::renderToPng(engine, o.width, o.height, o.png);
+                    !error.empty()) {
+                    std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+                    code = 1;
+                } else {
+                    std::printf("png: %s\n", o.png.c_str());
+                }
+            }
+            std::fflush(stdout);
+        }
+        if (GameSession::Exists())
+            engine::Object::destroy(&GameSession::Instance()->gameObject());
+        engine.frame();
+        platform::PreferenceStore::instance().Save();
+    }
+    CollectionManagers::uninstall();
+    return code;
+}
+
+}  // namespace qm::app

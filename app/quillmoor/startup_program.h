@@ -1,0 +1,39 @@
+#pragma once
+// The client's real start-up, from the first scene "Splash" to the first view: the shell's
+// services and the layers above it wired together, then the scenes loaded and the frames run.
+//
+// In a window it runs until the window closes. Headless it runs on a manual clock (frames of
+// `dt` seconds, real time passing between them so that the network and the archive's worker
+// threads get on) until start-up is over (InitGame::finishInit, the first view shown, no popup),
+// then writes the PNG, prints "view stack: current=V history=[...] popups=[...]" and
+// "png: FILE" and returns 0; after `timeoutSeconds` of real time without that it prints
+// "start-up did not finish: state=<state>" and returns 1. Main thread only.
+#include <string>
+#include <vector>
+
+#include "script_mode.h"
+
+namespace qm::app {
+
+struct StartupOptions {
+    bool window = false;
+    double dt = 1.0 / 60.0;
+    bool dtSet = false;
+    int width = 1920, height = 1080;
+    bool screenSet = false;
+    std::string png;
+    bool dump = false;
+    double timeoutSeconds = 60.0;
+    bool mouseAsTouch = true;
+    // --server=NAME and the other environment settings, passed on as they came.
+    std::vector<std::string> settings;
+    // Headless: the client script run once start-up is over (its exit code is the program's).
+    ScriptModeOptions script;
+};
+
+int runStartup(const StartupOptions& options);
+
+// "view stack: current=MAIN history=[MAIN] popups=[]".
+std::string viewStackLine();
+
+}  // namespace qm::app

@@ -1,0 +1,82 @@
+#include "shell/menus/menu_hooks.h"
+
+#include "core/user/item_reference.h"
+#include "core/user/reward.h"
+#include "core/user/user_services.h"
+#include "ui/ui_hooks.h"
+
+namespace qm {
+namespace {
+
+std::string flag(bool on) {
+    return on ? "true" : "false";
+}
+
+MenuHooks defaults() {
+    MenuHooks h;
+    h.hasNewSpecialOffer = [] { return false; };
+    h.selectMarketTab = [](int) { return false; };
+    h.setPackCounter = [](int packs) {
+        ManagerCallLog::record("OpenPackButton.setPacks(" + std::to_string(packs) + ")");
+    };
+    h.refreshGloryPathButton = [] {};
+    h.isArenaUnlocked = [] { return false; };
+    h.isQuestFeatureUnlocked = [] { return false; };
+    h.showPendingLoginReward = [] {
+        ManagerCallLog::record("RewardsManager.checkShowPendingLoginRewardDialog()");
+        return false;
+    };
+    h.showSeasonPopup = [] {
+        ManagerCallLog::record("GloryPathManager.checkShowCompleteSeason()");
+        return false;
+    };
+    h.weeklyQuestSecondsLeft = [] { return std::optional<double>{}; };
+    h.gloryPathButtonAllowed = [] { return true; };
+    h.campaign = [](const std::string& operation, bool argument) {
+        ManagerCallLog::record("CampaignUI." + operation + "(" + flag(argument) + ")");
+    };
+    h.tutorialCampaignSelected = [] { return false; };
+    h.showProfileButton = [](bool show) {
+        ManagerCallLog::record("ProfileButton.show(" + flag(show) + ")");
+    };
+    h.hasUnviewedNews = [] { return false; };
+    h.nextFriendAnnouncement = [] { return std::optional<MenuHooks::FriendAnnouncement>{}; };
+    h.showFriendsPanel = [](bool show) {
+        ManagerCallLog::record("FriendsPanel.show(" + flag(show) + ")");
+    };
+    h.hasToShowIntroVideo = [] { return false; };
+    h.isFirstTutorial = [] {
+        const auto& checkpoint = UiHooks::current().tutorialCheckpoint;
+        return checkpoint && checkpoint() < 7;
+    };
+    h.tutorialMainMenuStarted = [] {
+        ManagerCallLog::record("TutorialMainMenuUI.startedTutorial()");
+    };
+    h.tutorialMainMenuOutOfFocus = [] {
+        ManagerCallLog::record("TutorialMainMenuUI.onOutOfFocus()");
+    };
+    h.showRewardItem = [](std::shared_ptr<Reward> reward, const std::string& titleKey,
+                          const std::string& bodyKey) {
+        std::string items;
+        if (reward)
+            for (const auto& entry : reward->items)
+                if (entry && entry->item)
+                    items += entry->item->id + " x " + std::to_string(entry->amount) + ", ";
+        ManagerCallLog::record("RewardItemController.showReward(" + items + titleKey + ", " +
+                               bodyKey + ")");
+    };
+    return h;
+}
+
+}  // namespace
+
+MenuHooks& MenuHooks::current() {
+    static MenuHooks hooks = defaults();
+    return hooks;
+}
+
+void MenuHooks::restoreDefaults() {
+    current() = defaults();
+}
+
+}  // namespace qm

@@ -1,0 +1,82 @@
+#pragma once
+// What the menus ask of the areas above the shell: the market's offers (10), quests, rewards and
+// the glory path (11), the campaign map, profile button, friends and news (12), and the
+// tutorial (13). Every default works headless: an operation that changes something is written
+// to ManagerCallLog as "Class.operation(arguments)"; a question gets the neutral answer named
+// beside it. The owning area installs its own in its install function. Main thread only.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qm {
+
+class Reward;
+
+struct MenuHooks {
+    // ---- market (10)
+    // A market-offer section offer the user has not viewed (default: false).
+    std::function<bool()> hasNewSpecialOffer;
+
+    // MarketController of the current view: selects the tab and returns true; false when the
+    // current view carries no market (default: false).
+    std::function<bool(int tab)> selectMarketTab;
+    // OpenPackButton: its pack counter set and its updates paused (default: recorded).
+    std::function<void(int packs)> setPackCounter;
+    // GloryPathButton refreshes its state for the new view (default: nothing).
+    std::function<void()> refreshGloryPathButton;
+
+    // ---- quests, rewards, glory path (11)
+    // QuestManager.isFeatureUnlocked, the arena's unlock (default: false).
+    std::function<bool()> isArenaUnlocked;
+    // QuestManager.isFeatureUnlocked, the quests' unlock (default: false).
+    std::function<bool()> isQuestFeatureUnlocked;
+    // RewardsManager.checkShowPendingLoginRewardDialog (default: recorded, false).
+    std::function<bool()> showPendingLoginReward;
+    // GloryPathManager.checkShowCompleteSeason (default: recorded, false).
+    std::function<bool()> showSeasonPopup;
+    // Seconds left of the user's last weekly quest; none without one (default: none).
+    std::function<std::optional<double>()> weeklyQuestSecondsLeft;
+    // The tutorial has passed its fourth battle (the glory-path button shows; default: true).
+    std::function<bool()> gloryPathButtonAllowed;
+
+    // ---- campaign map, profile, friends, news (12)
+    // CampaignUI, UnlockCampaignAnim, CampaignSelect and the map's input and effects: each call
+    // recorded as "CampaignUI.<operation>(<argument>)" by default.
+    std::function<void(const std::string& operation, bool argument)> campaign;
+    // The selected campaign is the tutorial campaign (default: false).
+    std::function<bool()> tutorialCampaignSelected;
+    // ProfileButton shown or hidden (default: recorded).
+    std::function<void(bool show)> showProfileButton;
+    // A news item of the user's group not yet viewed (default: false).
+    std::function<bool()> hasUnviewedNews;
+    // FriendsManager: the oldest queued announcement, taken off the queue (default: none).
+    struct FriendAnnouncement {
+        std::string userName;
+        std::string type;  // "RECEIVED", "FRIEND", "SENT", ...
+    };
+    std::function<std::optional<FriendAnnouncement>()> nextFriendAnnouncement;
+    // The friends panel toggled with its animation (default: recorded).
+    std::function<void(bool show)> showFriendsPanel;
+
+    // ---- shell parts built with the start-up
+    // VideosManager.hasToShowIntroVideo (default: false).
+    std::function<bool()> hasToShowIntroVideo;
+
+    // ---- tutorial (13)
+    // TutorialManager: the first tutorial runs (default: the tutorial checkpoint below 7).
+    std::function<bool()> isFirstTutorial;
+    // TutorialMainMenuUI.startedTutorial / onOutOfFocus (default: recorded).
+    std::function<void()> tutorialMainMenuStarted;
+    std::function<void()> tutorialMainMenuOutOfFocus;
+    // RewardItemController (11), once REWARD_ITEM is open: it shows the reward with the two
+    // texts (default: recorded "RewardItemController.showReward(id x amount, title, body)").
+    std::function<void(std::shared_ptr<Reward> reward, const std::string& titleKey,
+                       const std::string& bodyKey)>
+        showRewardItem;
+
+    static MenuHooks& current();
+    static void restoreDefaults();
+};
+
+}  // namespace qm
