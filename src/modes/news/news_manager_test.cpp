@@ -12,6 +12,7 @@
 #include "core/services/user_prefs.h"
 #include "modes/modes_test_fixture.h"
 #include "platform/preference_store.h"
+#include "shell/menus/menu_hooks.h"
 #include "platform/test_data_folder.h"
 
 namespace qm {
@@ -99,11 +100,13 @@ TEST_F(NewsManagerTest, UnviewedFirstThenNewestFirstAndTheMarkFollows) {
               (std::vector<std::string>{"mid-unviewed", "tie-a", "old-unviewed", "new-viewed",
                                         "g-late"}));
     EXPECT_TRUE(NewsManager::hasNotViewedNews());
+    EXPECT_TRUE(MenuHooks::current().hasUnviewedNews()) << "the header's mark";
     for (const auto& entry : NewsManager::getNewsFilterByGroup())
         if (!entry->viewed)
             NewsManager::viewNews(entry);
     EXPECT_FALSE(NewsManager::hasNotViewedNews())
         << "an unviewed member behind its group's representative does not count";
+    EXPECT_FALSE(MenuHooks::current().hasUnviewedNews());
     EXPECT_EQ(sent().size(), 3u);
 }
 

@@ -16,6 +16,8 @@
 #include "modes/modes_test_fixture.h"
 #include "net/login_data.h"
 #include "net/ws_connector.h"
+#include "shell/menus/menu_hooks.h"
+#include "shell/startup/startup_hooks.h"
 #include "shell/toast_text.h"
 
 namespace qm {
@@ -324,6 +326,26 @@ TEST_F(SocialFriendsManagerTest, ErrorToastsPreferTheCodesOwnText) {
     }
     EXPECT_FALSE(Manager::showError("boom", 106));
     EXPECT_FALSE(Manager::onError("boom", 106));
+}
+
+TEST_F(SocialFriendsManagerTest, TheStartUpAndTheHeaderReachTheManager) {
+    Manager::unload();
+    StartupHooks::current().initFriends();
+    EXPECT_EQ(sent(), std::vector<std::string>{
+                          R"({"message":"getUserFriends", "id":N, "token":"tok-8"})"});
+    NotificationManager::post(NotificationManager::STARTED_BATTLE);
+    EXPECT_EQ(sent().size(), 1u) << "registered on the bus";
+
+    const auto& next = MenuHooks::current().nextFriendAnnouncement;
+    EXPECT_FALSE(next());
+    receive({{"message", "friendNotification"},
+             {"type", "REQUEST_RECEIVED"},
+             {"payload", {{"userId", "13"}, {"username", "Cleo"}, {"type", "RECEIVED"}}}});
+    const auto banner = next();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->userName, "Cleo");
+    EXPECT_EQ(banner->type, "RECEIVED");
+    EXPECT_FALSE(next());
 }
 
 TEST_F(SocialFriendsManagerTest, TheFeatureNeedsASignedInUser) {
