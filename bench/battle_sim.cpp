@@ -1,13 +1,14 @@
 // Whole battles of the sample content (two random sides, or the computer against a random side),
-// as the simulator plays them: the flow, the move controller, the headless screen and the battle
-// signature (no JSON). Seeds cycle through 100 battles so the mix stays the same; items per second
-// are battles per second.
+// as the simulator plays them: the flow, the move controller, the headless screen (or the battle
+// screen) and the battle signature (no JSON). Seeds cycle through 100 battles so the mix stays
+// the same; items per second are battles per second.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "sim_runs.h"
 #include "sim_setup.h"
+#include "sim_view_check.h"
 
 namespace {
 
@@ -15,12 +16,14 @@ using namespace qm::sim;
 
 constexpr std::uint64_t SEEDS = 100;
 
-void playBattles(benchmark::State& state, Players players) {
+void playBattles(benchmark::State& state, Players players, bool throughScreen = false) {
     installContent(QM_SIM_CONTENT);
     std::uint64_t next = 0;
     int unfinished = 0;
+    const qm::sim::SimBattle::Screen screen = throughScreen ? battleScreen() : SimBattle::Screen{};
     for (auto _ : state) {
-        const auto report = playBattle(1 + next++ % SEEDS, players, nullptr, Records::DROP);
+        const auto report =
+            playBattle(1 + next++ % SEEDS, players, nullptr, Records::DROP, screen);
         unfinished += !report.finished;
         benchmark::DoNotOptimize(report.signature);
     }
@@ -33,6 +36,13 @@ void BM_RandomBattle(benchmark::State& state) {
     playBattles(state, Players::RANDOM);
 }
 BENCHMARK(BM_RandomBattle)->Unit(benchmark::kMillisecond);
+
+// The same battles through the battle screen, unrendered: its views, registry and HUD built
+// and kept in step on the battle's engine.
+void BM_RandomBattleThroughScreen(benchmark::State& state) {
+    playBattles(state, Players::RANDOM, true);
+}
+BENCHMARK(BM_RandomBattleThroughScreen)->Unit(benchmark::kMillisecond);
 
 // The computer player on side a against a random side b.
 void BM_AiVsRandomBattle(benchmark::State& state) {

@@ -47,12 +47,12 @@ std::unique_ptr<engine::Engine> ownEngineIf(bool own) {
 }  // namespace
 
 SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine,
-                     bool ownEngine)
+                     bool ownEngine, const Screen& screen)
     : engine_(ownEngineIf(ownEngine)),
       host_((engine_ ? *engine_ : engine::Engine::current())
                 .createObject("Battle")
                 ->addComponent<FlowTaskHost>()),
-      screen_(host_),
+      ownScreen_(host_),
       localEngine_(localEngine) {
     User::currentUserId = localUserId;
     // Instance ids restart with each battle, so a battle's ids follow its inputs alone. Ability
@@ -64,6 +64,13 @@ SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool 
     instance_ = GameInstance::FromGameBody(game);
     if (!instance_)
         throw std::runtime_error("the game body makes no battle");
+    if (screen.make) {
+        HeadlessBattleScreen* made = screen.make(instance_);
+        if (!made)
+            throw std::runtime_error("the battle screen could not be made");
+        screen_ = made;
+        screenStarted_ = screen.started;
+    }
 }
 
 SimBattle::~SimBattle() {
@@ -84,10 +91,10 @@ void SimBattle::start(bool autoplay, const RngLists* startDraws) {
     GameMessageController::localMoveObserver =
         [this](const GameMessage&, const GameMessageResult* result) { noteMove(result); };
     // Nothing here reads the refreshed cards, and a long battle refreshes thousands of them.
-    screen_.keepRefreshedCards = false;
-    controller_.prepare(&screen_, instance_, localEngine_);
+    screen_->keepRefreshedCards = false;
+    controller_.prepare(screen_, instance_, localEngine_);
     // The screen's switch too: the local side's choices then go to its controller as well.
-    screen_.autoplay = autoplay;
+    screen_->autoplay = autoplay;
     if (autoplay && controller_.battleFlow)
         controller_.battleFlow->ChangeAutoplayMode();
     if (startDraws && controller_.rng) {
@@ -101,6 +108,8 @@ void SimBattle::start(bool autoplay, const RngLists* startDraws) {
     }
     // The rest of BattleController::init: the start's draws go in before its first step.
     controller_.getMovesController()->startComponents(controller_);
+    if (screenStarted_)
+        screenStarted_(controller_);
     controller_.getMovesController()->startFrameLoop(host_);
     controller_.SetBattleState(BattleState::STATE_INIT);
     controller_.syncBattle(false);
@@ -159,7 +168,7 @@ std::string SimBattle::fingerprint() const {
            std::string(toString(controller_.GetBattleState())) + "/" +
            std::to_string(instance_->actualTurn) + "/" + std::to_string(queue.queue().size()) +
            "/" + std::to_string(reinterpret_cast<std::uintptr_t>(queue.currentCommand())) + "/" +
-           std::to_string(instance_->actions.size()) + "/" + std::to_string(screen_.calls.size());
+           std::to_string(instance_->actions.size()) + "/" + std::to_string(screen_->calls.size());
 }
 
 void SimBattle::fail(Status status, std::string why) {

@@ -41,8 +41,15 @@ class SimBattle {
     // server mode, where results drive it. Without `ownEngine` it lives in the current engine,
     // whose owner steps it (frame() then runs one frame of it). Raises std::runtime_error when
     // the body makes no battle.
+    // The screen the battle plays through: made by `makeScreen` on the battle's engine with its
+    // battle state (the headless screen without one); `screenStarted` is told when the battle
+    // has started.
+    struct Screen {
+        std::function<HeadlessBattleScreen*(const std::shared_ptr<GameInstance>&)> make;
+        std::function<void(BattleController&)> started;
+    };
     SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine,
-              bool ownEngine = true);
+              bool ownEngine = true, const Screen& screen = {});
     ~SimBattle();
     SimBattle(const SimBattle&) = delete;
     SimBattle& operator=(const SimBattle&) = delete;
@@ -85,7 +92,7 @@ class SimBattle {
 
     BattleController& controller() { return controller_; }
     GameInstance& instance() { return *instance_; }
-    HeadlessBattleScreen& screen() { return screen_; }
+    HeadlessBattleScreen& screen() { return *screen_; }
     Status status() const { return status_; }
     const std::string& failure() const { return failure_; }
     const std::vector<GameMessageResult>& results() const { return results_; }
@@ -106,7 +113,9 @@ class SimBattle {
 
     std::unique_ptr<engine::Engine> engine_;
     FlowTaskHost* host_;
-    HeadlessBattleScreen screen_;
+    HeadlessBattleScreen ownScreen_;
+    HeadlessBattleScreen* screen_ = &ownScreen_;
+    std::function<void(BattleController&)> screenStarted_;
     RecordingServerLink link_;
     BattleServerLink* serverLink_ = &link_;
     BattleController controller_;

@@ -22,6 +22,7 @@
 #include "random_player.h"
 #include "sim_battle.h"
 #include "sim_setup.h"
+#include "sim_view_check.h"
 
 namespace qm::sim {
 namespace {
@@ -115,10 +116,15 @@ BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log, Records re
 }
 
 BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log, Records records) {
+    return playBattle(seed, players, log, records, SimBattle::Screen{});
+}
+
+BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log, Records records,
+                        const SimBattle::Screen& screen) {
     BattleReport report;
     report.seed = seed;
     try {
-        SimBattle battle(gameBody(seed), SIDE_A_USER_ID, true);
+        SimBattle battle(gameBody(seed), SIDE_A_USER_ID, true, true, screen);
         battle.refusedMoveFails = true;
         BattleLog logging(battle, log, true);
         engine::Random::seed(sideSeed(seed, 2));

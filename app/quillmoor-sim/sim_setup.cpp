@@ -17,6 +17,8 @@
 #include "core/content/record_json.h"
 #include "core/content/relic.h"
 #include "core/services/data_store.h"
+#include "core/text/text_environment.h"
+#include "core/text/text_manager.h"
 #include "sim_random.h"
 
 namespace qm::sim {
@@ -102,6 +104,13 @@ void installContent(const std::filesystem::path& source) {
 void uninstallContent() {
     JsonTools::setEntrySource(nullptr);
     clearCaches();
+}
+
+void useContentTexts() {
+    TextEnvironment::archiveEntry = [](const std::string& name) {
+        return JsonTools::getJsonsText(name);
+    };
+    TextManager::loadTranslation(LoadFrom::Remote);
 }
 
 nlohmann::json gameBody(std::uint64_t seed) {

@@ -14,6 +14,9 @@ namespace qm::sim {
 void installContent(const std::filesystem::path& source);
 // Drops the installed content and everything read from it.
 void uninstallContent();
+// The installed content's language tables serve the texts (loaded now); screens that show
+// the content's texts call it after installContent.
+void useContentTexts();
 
 // The user ids of the two sides; side a is the signed-in user.
 inline constexpr std::int64_t SIDE_A_USER_ID = 1;

@@ -10,6 +10,7 @@
 #include "platform/command_line.h"
 #include "sim_battle.h"
 #include "sim_runs.h"
+#include "sim_view_check.h"
 #include "sim_setup.h"
 
 namespace qm::sim {
@@ -20,19 +21,23 @@ constexpr int EXIT_USAGE = 2;
 
 const char* USAGE =
     "usage: quillmoor-sim --games N --seed S [--trace] [--content SOURCE] [--players "
-    "random|ai|ai-vs-random]\n"
+    "random|ai|ai-vs-random] [--view battle]\n"
     "       quillmoor-sim replay --games N --seed S [--trace] [--content SOURCE]\n"
+    "       quillmoor-sim view-check --games N --seed S [--trace] [--content SOURCE] [--players "
+    "random|ai|ai-vs-random]\n"
     "       quillmoor-sim scenario FILE [--trace]\n"
     "SOURCE is a content folder or archive (default: the built sample archive)\n";
 
 struct Options {
-    std::string command;  // "", "replay" or "scenario"
+    std::string command;  // "", "replay", "view-check" or "scenario"
     std::string file;
     std::uint64_t games = 1;
     std::uint64_t seed = 1;
     bool trace = false;
     std::string content;
     Players players = Players::RANDOM;
+    // "battle": the battles play through the battle screen.
+    std::string view;
 };
 
 // The options, or how the tool ends at once (its usage asked for, or arguments it cannot use).
@@ -50,8 +55,15 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
     std::string players = "random";
     app.add_option("--players", players, "who plays the two sides")
         ->check(CLI::IsMember({"random", "ai", "ai-vs-random"}));
+    app.add_option("--view", options.view, "the screen the battles play through")
+        ->check(CLI::IsMember({"battle"}));
     auto* replay = app.add_subcommand("replay", "the replay check of each battle");
     battleOptions(*replay);
+    auto* viewCheckCommand =
+        app.add_subcommand("view-check", "each battle headless, then through the battle screen");
+    battleOptions(*viewCheckCommand);
+    viewCheckCommand->add_option("--players", players, "who plays the two sides")
+        ->check(CLI::IsMember({"random", "ai", "ai-vs-random"}));
     auto* scenario = app.add_subcommand("scenario", "one scenario document");
     scenario->add_option("FILE", options.file, "the scenario")->required();
     scenario->add_flag("--trace", options.trace, "every log line to standard error");
@@ -60,6 +72,8 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
         return done;
     if (replay->parsed())
         options.command = "replay";
+    else if (viewCheckCommand->parsed())
+        options.command = "view-check";
     else if (scenario->parsed())
         options.command = "scenario";
     options.players = players == "ai"             ? Players::AI
@@ -100,12 +114,14 @@ std::string battleLine(const BattleReport& report) {
 }
 
 void runBattles(const Options& options, SimToolResult& result, Output& out) {
+    const SimBattle::Screen screen = options.view == "battle" ? battleScreen() : SimBattle::Screen{};
     std::uint64_t winsA = 0, winsB = 0, stalled = 0, crashed = 0;
     RecordHash signature;
     const auto log = logTo(result, options.trace);
     const auto began = std::chrono::steady_clock::now();
     for (std::uint64_t i = 0; i < options.games; ++i) {
-        const auto report = playBattle(options.seed + i, options.players, log, Records::DROP);
+        const auto report = playBattle(options.seed + i, options.players, log, Records::DROP,
+                                       screen);
         out.line(battleLine(report));
         winsA += report.winner == "a";
         winsB += report.winner == "b";
@@ -138,6 +154,21 @@ void runReplays(const Options& options, SimToolResult& result, Output& out) {
         }
     }
     out.line("replay: games=" + std::to_string(options.games) + " equal");
+}
+
+void runViewChecks(const Options& options, SimToolResult& result, Output& out) {
+    const auto log = logTo(result, options.trace);
+    for (std::uint64_t i = 0; i < options.games; ++i) {
+        const auto report = viewCheck(options.seed + i, options.players, log);
+        std::string line = battleLine(report.headless);
+        line += report.equal ? " view=equal" : " view=differs: " + report.difference;
+        out.line(line);
+        if (!report.equal) {
+            result.exitCode = EXIT_FAILED;
+            return;
+        }
+    }
+    out.line("view-check: games=" + std::to_string(options.games) + " equal");
 }
 
 void runScenarioFile(const Options& options, SimToolResult& result, Output& out) {
@@ -187,6 +218,8 @@ SimToolResult runSimTool(const std::vector<std::string>& args, const std::string
             installContent(options.content.empty() ? defaultContent : options.content);
             if (options.command == "replay")
                 runReplays(options, result, out);
+            else if (options.command == "view-check")
+                runViewChecks(options, result, out);
             else
                 runBattles(options, result, out);
         }

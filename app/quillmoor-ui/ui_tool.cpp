@@ -1,4 +1,5 @@
 #include "ui_tool.h"
+#include "widget_commands.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,12 +71,6 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
         return done;
     o.command = cards->parsed() ? "cards" : "battle-card";
     return std::nullopt;
-}
-
-std::filesystem::path assetsFolder() {
-    if (const char* dir = std::getenv("QM_ASSETS_DIR"); dir && *dir)
-        return dir;
-    return QM_DEFAULT_ASSETS_DIR;
 }
 
 // Every card definition of the content, in list order: allies, spells, champions, equipment,
@@ -285,7 +280,7 @@ class Sheet {
 }  // namespace
 
 CardStage::CardStage(engine::Engine& engine, const std::string& content) {
-    catalog_ = std::make_unique<engine::AssetCatalog>(engine::CatalogOptions{.folder = assetsFolder()});
+    catalog_ = std::make_unique<engine::AssetCatalog>(engine::CatalogOptions{.folder = sampleAssetsFolder()});
     engine::AssetCatalog::setMain(catalog_.get());
     try {
         sim::installContent(content.empty() ? std::filesystem::path(QM_DEFAULT_CONTENT)

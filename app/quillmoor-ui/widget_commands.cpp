@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "core/content/json_tools.h"
 #include "core/text/text_environment.h"
 #include "core/text/text_manager.h"
 #include "engine/engine.h"
@@ -11,6 +10,12 @@
 #include "sim_setup.h"
 
 namespace qm::tools {
+
+std::filesystem::path sampleAssetsFolder() {
+    if (const char* dir = std::getenv("QM_ASSETS_DIR"); dir && *dir)
+        return dir;
+    return QM_DEFAULT_ASSETS_DIR;
+}
 
 UiToolResult finished(int code, std::string out, std::string err) {
     UiToolResult r;
@@ -27,10 +32,7 @@ std::string installContentTexts(const std::string& content) {
     } catch (const std::exception& e) {
         return std::string("no content: ") + e.what();
     }
-    TextEnvironment::archiveEntry = [](const std::string& name) {
-        return JsonTools::getJsonsText(name);
-    };
-    TextManager::loadTranslation(LoadFrom::Remote);
+    sim::useContentTexts();
     return {};
 }
 
@@ -64,6 +66,8 @@ std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& arg
         return runIconTextCommand(rest);
     if (args[0] == "title")
         return runTitleCommand(rest);
+    if (args[0] == "battle")
+        return runBattleCommand(rest);
     return std::nullopt;
 }
 

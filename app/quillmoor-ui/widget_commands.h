@@ -25,8 +25,12 @@
 //       the text's rows with their icons (sprite, size, local x); DIR/icontext.png and .txt
 //   quillmoor-ui title --card ID [--level N] --out DIR
 //       the card's detail box, row by row; DIR/title-<id>.png and .txt
+//   quillmoor-ui battle --out DIR [--seed S] [--screen WxH] [--frames N] [--dt S]
+//       the battle screen over the seed's battle (as the simulator builds it, side b the
+//       computer) after N frames: DIR/battle.png and the tree dump DIR/battle.txt
 //
 // Exit codes as the tool's: 0 done, 1 a card or file that could not be made, 2 bad arguments.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +57,10 @@ UiToolResult runRatioCommand(const std::vector<std::string>& args);
 UiToolResult runTooltipCommand(const std::vector<std::string>& args);
 UiToolResult runIconTextCommand(const std::vector<std::string>& args);
 UiToolResult runTitleCommand(const std::vector<std::string>& args);
+UiToolResult runBattleCommand(const std::vector<std::string>& args);
+
+// The sample asset set: QM_ASSETS_DIR when set, else the build's.
+std::filesystem::path sampleAssetsFolder();
 
 // A card of the installed content by id, of any kind; none when there is none.
 std::shared_ptr<Card> findSampleCard(const std::string& id);

@@ -45,12 +45,6 @@ struct ZoomOptions {
     int frames = 40;
 };
 
-std::filesystem::path assetsFolder() {
-    if (const char* dir = std::getenv("QM_ASSETS_DIR"); dir && *dir)
-        return dir;
-    return QM_DEFAULT_ASSETS_DIR;
-}
-
 // A battlefield with its zoom container and drag panel, on the tool's canvas.
 class ToolBattleView : public ZoomBattleView {
   public:
@@ -107,7 +101,7 @@ UiToolResult runZoomCommand(const std::vector<std::string>& args) {
 
     engine::Engine engine;
     engine.useManualClock();
-    engine::AssetCatalog catalog(engine::CatalogOptions{.folder = assetsFolder()});
+    engine::AssetCatalog catalog(engine::CatalogOptions{.folder = sampleAssetsFolder()});
     engine::AssetCatalog::setMain(&catalog);
     struct Restore {
         ~Restore() {
@@ -121,10 +115,7 @@ UiToolResult runZoomCommand(const std::vector<std::string>& args) {
     } catch (const std::exception& e) {
         return finished(1, "", std::string("no content: ") + e.what() + "\n");
     }
-    TextEnvironment::archiveEntry = [](const std::string& name) {
-        return JsonTools::getJsonsText(name);
-    };
-    TextManager::loadTranslation(LoadFrom::Remote);
+    sim::useContentTexts();
     registerCardViewTemplates();
     engine::GameObject* factoryObject = engine.instantiate("CardFactory");
     CardFactory* factory = factoryObject ? factoryObject->getComponent<CardFactory>() : nullptr;

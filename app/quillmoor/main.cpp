@@ -13,6 +13,8 @@
 //             the start-up is over; with --showcase, on the showcase screen)
 //   quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]
 //             [--input FILE] [--dump] [--png FILE]
+//   quillmoor --battle [--seed S] [--content SOURCE] [the showcase's flags]   (a local battle of
+//             the sample content, the seed's, side b the computer, instead of the showcase)
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "battle/opponent/ai_player.h"
+#include "battle_scene.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
 #include "engine/ui/tree_dump.h"
@@ -135,6 +138,10 @@ struct Options {
     double timeout = 60.0;
     std::vector<std::string> settings;
     qm::app::ScriptModeOptions script;
+    // The local battle instead of the showcase.
+    bool battle = false;
+    std::uint64_t seed = 1;
+    std::string content = QM_DEFAULT_CONTENT;
 };
 
 // The environment settings the start-up reads (HMConfig, NetSettings), taken out of argv.
@@ -200,6 +207,18 @@ bool displaySet() {
 
 int runHeadless(const Options& o, int frames);
 
+// The showcase, or the local battle; false (with one error line) when the battle cannot be made.
+bool buildScene(const Options& o, qm::app::EngineServices& services) {
+    if (!o.battle) {
+        qm::showcase::build(&services.catalog());
+        return true;
+    }
+    const std::string error = qm::app::buildBattle(o.content, o.seed, services.catalog());
+    if (!error.empty())
+        std::fprintf(stderr, "quillmoor: --battle: %s\n", error.c_str());
+    return error.empty();
+}
+
 // The window until it is closed (or for --frames), on the system clock unless --dt is given.
 // Without --window a window that does not open falls back to a headless run.
 int runWindow(const Options& o, bool fallBack) {
@@ -230,7 +249,8 @@ int runWindow(const Options& o, bool fallBack) {
     window->attach(engine);
     std::fprintf(stderr, "quillmoor: window %dx%d (%s renderer); close it to quit\n", window->width(),
                  window->height(), window->software() ? "software" : "accelerated");
-    qm::showcase::build(&services.catalog());
+    if (!buildScene(o, services))
+        return 2;
     UiDriver driver(engine, o.dt);
     window->setCapture(!o.png.empty());
     for (int f = 1; o.frames < 0 || f <= o.frames; ++f) {
@@ -263,7 +283,8 @@ int runHeadless(const Options& o, int frames) {
     qm::app::EngineServices services(false);
     // Over the device's screen, which the services set.
     engine.screen().setSize(o.width, o.height);
-    qm::showcase::build(&services.catalog());
+    if (!buildScene(o, services))
+        return 2;
     UiDriver driver(engine, o.dt);
     for (int f = 1; f <= frames; ++f) {
         script.feed(f, driver);
@@ -303,6 +324,7 @@ int main(int argc, char** argv) {
         "       quillmoor --headless --script FILE [--out DIR] [--events NAME,...]\n"
         "       quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]\n"
         "                 [--input FILE] [--dump] [--png FILE]\n"
+        "       quillmoor --battle [--seed S] [--content SOURCE] [the showcase's flags]\n"
         "       quillmoor --demo");
     app.add_flag("--window", o.window, "show the screen in a window (exit 1 without a display)");
     app.add_flag("--headless", o.headless, "run the screen without a window");
@@ -311,6 +333,9 @@ int main(int argc, char** argv) {
                    "headless start-up: seconds of real time before giving up (default 60)")
         ->check(CLI::PositiveNumber);
     app.add_flag("--demo", o.demo, "print a few frames of the engine's frame loop");
+    app.add_flag("--battle", o.battle, "a local battle of the sample content instead of the showcase");
+    app.add_option("--seed", o.seed, "the local battle's seed (S)");
+    app.add_option("--content", o.content, "the local battle's content folder or archive");
     app.add_option("--frames", o.frames, "frames to run (the window: until closed)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--dt", o.dt, "seconds per frame (default 1/60; the window: the system clock)")
@@ -347,7 +372,8 @@ int main(int argc, char** argv) {
     }
     // One measurer for layout and drawing, so lines break alike headless and on screen.
     qm::engine::FontMetrics::setStandard(&qm::render::FreeTypeFonts::system());
-    if (!o.showcase) {
+    // The local battle runs as the showcase does, in its place.
+    if (!o.showcase && !o.battle) {
         qm::app::StartupOptions startup;
         startup.window = o.window || (!o.headless && displaySet());
         startup.dt = o.dt;

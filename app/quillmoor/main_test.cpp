@@ -1,6 +1,7 @@
 // The main program's modes and flags, run as a child process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -206,6 +207,28 @@ TEST(QuillmoorProgram, TheWindowRunsUntilTheSystemAsksItToQuitThenExitsZero) {
     close(out[0]);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(MainProgram, TheLocalBattleShowsTheSeedsBoard) {
+    const ProgramRun r = run("--headless --battle --seed 3 --frames 20 --dt 0.1 --dump", "", false);
+    ASSERT_EQ(r.code, 0);
+    const std::string tree = treeOf(r.output);
+    for (const char* expected :
+         {"Battlefield View(Clone)/Opponent/Slots/Slot0/Vessa ",
+          "Battlefield View(Clone)/Player/Slots/Slot0/Solenne ",
+          "Battlefield View(Clone)/Player/Hand/HandSlot0/", "Controls/EndTurnButton "})
+        EXPECT_NE(tree.find(expected), std::string::npos) << expected;
+}
+
+TEST(MainProgram, TheLocalBattleWithoutContentIsOneErrorLine) {
+    TempDir dir;
+    const auto errors = dir.path / "errors.txt";
+    const ProgramRun r =
+        run("--headless --battle --content " + (dir.path / "none").string(), "", false, errors);
+    EXPECT_EQ(r.code, 2);
+    const std::string said = read(errors);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("quillmoor: --battle: no content"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace qm::app {
 
 int runScriptMode(engine::Engine& engine, const ScriptModeOptions& options) {
     ModeManagers::install();
-    // A session made before the managers were installed has no seek manager yet.
+    // A session made before the managers were installed (the showcase's) has no seek manager yet.
     if (GameSession::Exists() && GameSession::Instance()->ws() && !SeekManager::Instance())
         SeekManager::setupForSession(*GameSession::Instance()->ws());
     ScriptRunOptions run;

@@ -9,11 +9,9 @@
 #include "core/services/logger.h"
 #include "engine/engine.h"
 #include "engine/ui/tree_dump.h"
-#include "engine/ui/ui_factory.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine_services.h"
 #include "market/market_services.h"
+#include "modes/mode_managers.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
 #include "net/net_settings.h"
@@ -21,13 +19,14 @@
 #include "platform/preference_store.h"
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
+#include "progression/view/reward_views.h"
 #include "render/offscreen_renderer.h"
 #include "render/window.h"
 #include "shell/asset_manager.h"
 #include "shell/audio_manager.h"
 #include "shell/factory_popups.h"
-#include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
+#include "shell/menus/menu_services.h"
 #include "shell/popup_templates.h"
 #include "shell/preload_templates.h"
 #include "shell/resolution_manager.h"
@@ -46,26 +45,17 @@ namespace {
 
 using engine::GameObject;
 
-// Until the menus' own main view lands: a plain screen under the view table's name.
-void placeholderMainMenu(GameObject& root) {
-    root.ensureRectTransform();
-    engine::UiFactory::stretch(root);
-    root.addComponent<MenuController>()->playAnim = false;
-    engine::Image* back = engine::UiFactory::image("Background", &root,
-                                                   engine::Color{0.27f, 0.24f, 0.47f, 1.f});
-    engine::UiFactory::stretch(back->gameObject());
-    engine::Text* title = engine::UiFactory::text("Title", &root, "Quillmoor", 72, {1200.f, 140.f});
-    engine::UiFactory::place(title->gameObject(), {0.f, 200.f}, {1200.f, 140.f});
-    title->setAlignment(engine::TextAnchor::MiddleCenter);
-    title->setColor(engine::Color::white());
-}
-
 // The shell's services and the layers above it, in the order they rely on.
 void wireServices() {
     ShellServices::install();
     AssetManager::SetInternalIdTransform();
+    // Before the market and progression, which answer some of the menus' hooks.
+    MenuServices::install();
     MarketServices::install();
     installProgression();
+    installRewardViews();
+    // Before the session is made: its connector asks for the seek manager.
+    ModeManagers::install();
     StartupHooks& hooks = StartupHooks::current();
     hooks.updateQuests = [] { QuestManager::updateUserQuests(); };
     hooks.resetDecks = [] { CollectionManagers::reset(); };
@@ -75,9 +65,6 @@ void wireServices() {
     registerTooltipTemplates();
     registerZoomViewTemplates();
     registerStartupTemplates();
-    auto& engine = engine::Engine::current();
-    if (!engine.hasTemplate("Main Menu View"))
-        engine.registerTemplate("Main Menu View", placeholderMainMenu);
 
     registerStartupScenes([](engine::Scene& scene) {
         GameObject* audio = scene.createObject("AudioManager");

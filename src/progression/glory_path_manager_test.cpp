@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/content/user_progress.h"
+#include "progression/progression_hooks.h"
 #include "progression/progression_test_fixture.h"
+#include "shell/menus/pending_actions_manager.h"
 
 namespace qm {
 namespace {
@@ -296,17 +298,29 @@ TEST_F(GloryPathManagerTest, ANormalClaimGoesThroughItsPendingEntry) {
     paths(json::array({prologue, {{"idString", "s1"}, {"rewards", steps(1)}}}));
     user("", false);
     resources(200, {"pro-200-f", "pro-100-f"});
+    std::vector<std::pair<int, bool>> marked;
+    ProgressionHooks::current().setPendingAction = [&](int action, bool persist) {
+        marked.emplace_back(action, persist);
+    };
     GloryPathManager::claimGloryReward(*step(2), false, nullptr);
     EXPECT_EQ(pendingIds(), std::vector<std::string>{"pro-100-f"});
-    EXPECT_EQ(calls("PendingActionsManager."),
-              std::vector<std::string>{"PendingActionsManager.setPendingAction(1, true)"})
+    EXPECT_EQ(marked, (std::vector<std::pair<int, bool>>{
+                          {ProgressionHooks::PENDING_ACTION_ELIXIR_UNLOCK, true}}))
         << "a prologue elixir makes ElixirUnlock pending";
     EXPECT_EQ(backendMessages(), std::vector<std::string>{"claim"});
 
     GloryPathManager::claimGloryReward(*step(2), true, nullptr);
     EXPECT_TRUE(log.contains("Error claiming glory reward:pro-200-p"));
     EXPECT_EQ(backendMessages(), std::vector<std::string>{"claim"}) << "nothing more sent";
-    EXPECT_EQ(calls("PendingActionsManager.").size(), 1u) << "the premium track holds no elixir";
+    EXPECT_EQ(marked.size(), 1u) << "the premium track holds no elixir";
+}
+
+TEST_F(GloryPathManagerTest, TheInstalledHookMarksTheMenusPendingAction) {
+    PendingActionsManager::donePendingAction(PendingAction::Collection);  // what others left
+    ASSERT_FALSE(PendingActionsManager::hasPendingAction(PendingAction::Collection));
+    ProgressionHooks::current().setPendingAction(ProgressionHooks::PENDING_ACTION_COLLECTION, false);
+    EXPECT_TRUE(PendingActionsManager::hasPendingAction(PendingAction::Collection));
+    EXPECT_TRUE(PendingActionsManager::donePendingAction(PendingAction::Collection));
 }
 
 TEST_F(GloryPathManagerTest, TheSeasonEndCheck) {

@@ -9,20 +9,23 @@
 #include "net/end_battle_service.h"
 #include "net/session_hooks.h"
 #include "progression/glory_path_manager.h"
-#include "shell/menus/menu_hooks.h"
+#include "progression/progression_hooks.h"
 #include "progression/quest_manager.h"
 #include "progression/rewards_manager.h"
+#include "shell/menus/menu_hooks.h"
+#include "shell/menus/pending_actions_manager.h"
 
 namespace qm {
 namespace {
 
-// The hooks in force before the install, put back by the uninstall: only these two entries of
-// the tables are ours.
+// The hooks in force before the install, put back by the uninstall: only these entries of the
+// tables are ours.
 struct Previous {
     bool saved = false;
     decltype(SessionHooks::clearQuests) clearQuests;
     decltype(EndBattleHooks::createQuestDiff) createQuestDiff;
     MenuHooks menus;
+    decltype(ProgressionHooks::setPendingAction) setPendingAction;
 };
 
 Previous& previous() {
@@ -35,8 +38,13 @@ Previous& previous() {
 void installProgression() {
     if (!previous().saved) {
         previous() = {true, SessionHooks::current().clearQuests,
-                      EndBattleHooks::current().createQuestDiff, MenuHooks::current()};
+                      EndBattleHooks::current().createQuestDiff, MenuHooks::current(),
+                      ProgressionHooks::current().setPendingAction};
     }
+    ProgressionHooks::current().setPendingAction = [](int action, bool persist) {
+        PendingActionsManager::setPendingAction(static_cast<PendingAction>(action), nullptr,
+                                                persist);
+    };
     auto& menus = MenuHooks::current();
     menus.isArenaUnlocked = [] { return QuestManager::isFeatureUnlocked(); };
     menus.isQuestFeatureUnlocked = [] { return QuestManager::isFeatureUnlocked(); };
@@ -71,6 +79,7 @@ void uninstallProgression() {
         menus.isQuestFeatureUnlocked = previous().menus.isQuestFeatureUnlocked;
         menus.showPendingLoginReward = previous().menus.showPendingLoginReward;
         menus.showSeasonPopup = previous().menus.showSeasonPopup;
+        ProgressionHooks::current().setPendingAction = previous().setPendingAction;
         previous() = {};
     }
 }

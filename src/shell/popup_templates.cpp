@@ -294,7 +294,7 @@ void resourcesPopup(GameObject& root, bool mobile) {
     line->setActive(false);
 }
 
-const TemplateEntry kTemplates[] = {
+const TemplateBuilder kTemplates[] = {
     {"Message Popup", [](GameObject& g) { messagePopup(g, 1, false); }},
     {"Message Popup Mobile", [](GameObject& g) { messagePopup(g, 1, true); }},
     {"DynamicYesOrNo Popup", [](GameObject& g) { messagePopup(g, 2, false); }},
@@ -311,15 +311,15 @@ const TemplateEntry kTemplates[] = {
 
 }  // namespace
 
-void registerTemplates(std::span<const TemplateEntry> entries) {
+void registerTemplates(std::span<const TemplateBuilder> entries) {
     auto& engine = engine::Engine::current();
-    for (const TemplateEntry& e : entries)
+    for (const TemplateBuilder& e : entries)
         engine.registerTemplate(e.name, e.build);
 }
 
-std::vector<std::string> templateNames(std::span<const TemplateEntry> entries) {
+std::vector<std::string> templateNames(std::span<const TemplateBuilder> entries) {
     std::vector<std::string> names;
-    for (const TemplateEntry& e : entries)
+    for (const TemplateBuilder& e : entries)
         names.emplace_back(e.name);
     return names;
 }

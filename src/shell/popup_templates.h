@@ -55,12 +55,12 @@ engine::GameObject* panel(engine::GameObject& root, engine::Vector2 size,
 
 // A table of template builders by name, registered (again, replacing earlier builders) and
 // listed by the shell's template files.
-struct TemplateEntry {
+struct TemplateBuilder {
     const char* name;
     void (*build)(engine::GameObject&);
 };
-void registerTemplates(std::span<const TemplateEntry> entries);
-std::vector<std::string> templateNames(std::span<const TemplateEntry> entries);
+void registerTemplates(std::span<const TemplateBuilder> entries);
+std::vector<std::string> templateNames(std::span<const TemplateBuilder> entries);
 
 // Registers every template (again, replacing earlier builders of the same names).
 void registerPopupTemplates();

@@ -100,6 +100,11 @@ TEST_F(BattleCardTest, ChampionValuesStayUncoloured) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->statsRefs.get(), nullptr) << "champion views carry no stats box";
     EXPECT_EQ(view->championData, hero);
+    EXPECT_EQ(view->ascensionIcon->shownLevel(), hero->level) << "the template's badges";
+    EXPECT_EQ(view->ascensionIcon->image->sprite()->name,
+              "champion_ascension_" + std::to_string(hero->level));
+    view->ascensionIcon->levelImages.clear();
+    view->ascensionIcon->showAscensionLevel(hero->level);
     EXPECT_EQ(view->ascensionIcon->shownLevel(), 1) << "no images configured: clamped to the first";
     view->ascensionIcon->levelImages = {engine::Sprite::create("asc1", 4, 4),
                                         engine::Sprite::create("asc2", 4, 4)};

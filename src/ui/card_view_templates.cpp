@@ -39,6 +39,8 @@ constexpr std::array<CardSize, 4> kSizes{CardSize::SMALL, CardSize::NORMAL, Card
 constexpr std::array<const char*, 7> kRealms{"Chaos",   "Light", "Myth",  "Nature",
                                              "Neutral", "Order", "Shadow"};
 constexpr int kMaxStars = 5;
+// Champions ascend up to this level.
+constexpr int kAscensionLevels = 10;
 // Labels read light on the frames' dark parchment.
 constexpr engine::Color kInk{0.96f, 0.93f, 0.86f, 1.f};
 
@@ -218,6 +220,10 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
             UiFactory::place(*asc, {0.f, -card.y / 2.f + 70.f}, {40.f, 40.f});
             auto* ascension = asc->addComponent<ShowAscImg>();
             ascension->image = asc->addComponent<engine::Image>();
+            // One plain badge per ascension level until the progression art replaces them.
+            for (int level = 1; level <= kAscensionLevels; ++level)
+                ascension->levelImages.push_back(
+                    engine::Sprite::create("champion_ascension_" + std::to_string(level), 4, 4));
             battle->ascensionIcon = ascension;
             battle->rankFrame = root.addComponent<RankFrameUI>();
         }

@@ -3,6 +3,8 @@
 // own view or a card back) and a place on the screen to show one at.
 #include <string>
 
+#include "battle/flow/view/battle_view_layer.h"
+
 namespace qm {
 
 // A card's view or a card back; `cardId` is the card it shows or stands for (empty for a card
@@ -10,11 +12,11 @@ namespace qm {
 struct CardObject {
     enum class Kind { None, CardView, CardBack };
     // The screen layers the card moves put objects on.
-    static constexpr int FIELD = 105;
-    static constexpr int OVERLAY = 115;
-    static constexpr int ABILITY_VFX = 209;
-    static constexpr int DRAG_PANEL = 215;
-    static constexpr int ABOVE_DRAG_PANEL = 225;
+    static constexpr int FIELD = BattleViewLayer::FIELD;
+    static constexpr int OVERLAY = BattleViewLayer::OVERLAY;
+    static constexpr int ABILITY_VFX = BattleViewLayer::ABILITY_VFX;
+    static constexpr int DRAG_PANEL = BattleViewLayer::DRAG_PANEL;
+    static constexpr int ABOVE_DRAG_PANEL = BattleViewLayer::ABOVE_DRAG_PANEL;
 
     Kind kind = Kind::None;
     std::string cardId;

@@ -467,7 +467,7 @@ void headerTemplate(GameObject& root) {
     instance->leftMobile = leftLayout(&root, "Left Mobile", 1.3f);
 }
 
-const TemplateEntry kTemplates[] = {
+const TemplateBuilder kTemplates[] = {
     {"Main Menu View", mainMenuView},
     {"Header", headerTemplate},
     {"Settings Menu Popup", settingsPopup},

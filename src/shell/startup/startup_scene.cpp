@@ -19,6 +19,7 @@
 #include "net/maintenance_check.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_scene.h"
+#include "shell/menus/menu_services.h"
 #include "shell/startup/download_assets_controller.h"
 #include "shell/startup/game_video.h"
 #include "shell/startup/init_game.h"
@@ -127,7 +128,8 @@ void buildMain(engine::Scene& scene, const std::function<void(engine::Scene&)>& 
     scene.createObject("JsonsServerLoader")->addComponent<JsonsServerLoaderObject>();
     if (addToMain)
         addToMain(scene);
-    MenuScene::build();
+    if (GameObject* menus = MenuScene::build())
+        MenuServices::addHeader(*menus);
 
     GameObject* videos = UiFactory::canvas("Videos");
     auto* manager = videos->addComponent<VideosManager>();

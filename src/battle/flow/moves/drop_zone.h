@@ -1,13 +1,14 @@
 #pragma once
-// Where a card is dropped: a field slot of either side, or a hand slot. The moves validate drops
-// onto it; the battle screen's zones complete it with the flying card they show.
+// Where a card is dropped: a field slot of either side, a hand slot or a blood-ability widget.
+// The moves validate drops onto it; the battle screen's zones complete it with the flying card
+// they show.
 #include <memory>
 
 namespace qm {
 
 class CardSlot;
 
-enum class ZoneType { PlayerSlot = 1, HandSlot = 2 };
+enum class ZoneType { EnemySlot = 0, PlayerSlot = 1, HandSlot = 2, AbilitySlot = 3 };
 
 struct DropZone {
     DropZone() = default;

@@ -114,8 +114,9 @@ void HeadlessBattleScreen::interruptGameOnSurrender(const GameMessageResult& res
     if (!controller)
         return;
     controller->stopActionsAndCommandsToFinishGame();
+    // updateSequenceNumber only ever raises the number: an old result never rewinds it.
     if (result.sequenceNumber != controller->currentSequenceNumber + 1)
-        controller->currentSequenceNumber = result.sequenceNumber - 1;
+        controller->updateSequenceNumber(result.sequenceNumber - 1);
 }
 
 }  // namespace qm

@@ -1,0 +1,109 @@
+// quillmoor-ui battle: the battle screen over the seed's battle, off-screen.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "battle/flow/opponent.h"
+#include "battle/opponent/ai_player.h"
+#include "battle/rules/state/game_instance.h"
+#include "battle/view/battle_screen.h"
+#include "battle/view/battle_screen_template.h"
+#include "core/content/json_tools.h"
+#include "core/text/text_environment.h"
+#include "core/user/user.h"
+#include "engine/assets/asset_catalog.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/screen.h"
+#include "engine/ui/ui_factory.h"
+#include "platform/command_line.h"
+#include "render/offscreen_renderer.h"
+#include "sim_setup.h"
+#include "ui/card_factory.h"
+#include "ui/card_view_templates.h"
+#include "widget_commands.h"
+
+namespace qm::tools {
+
+UiToolResult runBattleCommand(const std::vector<std::string>& args) {
+    std::string out;
+    std::string content;
+    std::string screenSize = "1920x1080";
+    std::uint64_t seed = 3;
+    int frames = 30;
+    double dt = 0.1;
+    CLI::App app("Renders the battle screen over a seed's battle.", "quillmoor-ui battle");
+    app.add_option("--out", out, "the folder written into (DIR)")->required();
+    app.add_option("--seed", seed, "the battle's seed (S)");
+    app.add_option("--content", content, "a content folder or archive (SOURCE)");
+    app.add_option("--screen", screenSize, "the picture's size (WxH)");
+    app.add_option("--frames", frames, "frames played before the shot (N)")
+        ->check(CLI::Range(0, 100000));
+    app.add_option("--dt", dt, "seconds per frame (S)")->check(CLI::PositiveNumber);
+    if (auto done = platform::parseCommandLine(app, args))
+        return finished(done->code, done->out, done->err);
+    int width = 0, height = 0;
+    if (std::sscanf(screenSize.c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1)
+        return finished(2, "", "--screen wants WxH\n");
+
+    engine::Engine engine;
+    engine.useManualClock();
+    engine.screen().setSize(width, height);
+    engine::AssetCatalog catalog(engine::CatalogOptions{.folder = sampleAssetsFolder()});
+    engine::AssetCatalog::setMain(&catalog);
+    struct Restore {
+        ~Restore() {
+            engine::AssetCatalog::setMain(nullptr);
+            TextEnvironment::archiveEntry = nullptr;
+            Opponent::computerPlayerFactory = nullptr;
+            User::currentUserId = -1;
+        }
+    } restore;
+    if (std::string error = installContentTexts(content); !error.empty())
+        return finished(1, "", error + "\n");
+    registerCardViewTemplates();
+    engine::GameObject* factoryObject = engine.instantiate("CardFactory");
+    CardFactory* factory = factoryObject ? factoryObject->getComponent<CardFactory>() : nullptr;
+    if (!factory)
+        return finished(1, "", "the CardFactory template gives no factory\n");
+    loadCardFactoryArt(*factory);
+
+    std::shared_ptr<GameInstance> instance;
+    try {
+        instance = GameInstance::FromGameBody(sim::gameBody(seed));
+    } catch (const std::exception& e) {
+        return finished(1, "", std::string("no battle: ") + e.what() + "\n");
+    }
+    if (!instance)
+        return finished(1, "", "the seed's game body makes no battle\n");
+    User::currentUserId = sim::SIDE_A_USER_ID;
+    Opponent::computerPlayerFactory = [](BattleController& controller) -> OpponentPtr {
+        return std::make_unique<AIPlayer>(controller);
+    };
+
+    registerBattleScreenTemplate();
+    engine::GameObject* canvas = engine::UiFactory::canvas("Canvas", {1920.f, 1080.f});
+    engine::GameObject* root = engine.instantiate(BattleScreen::TEMPLATE, canvas);
+    BattleScreen* screen = root ? root->getComponent<BattleScreen>() : nullptr;
+    if (!screen)
+        return finished(1, "", "the battle screen template gives no screen\n");
+    screen->create(instance);
+    for (int i = 0; i < frames; ++i)
+        engine.step(dt);
+
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    const auto base = std::filesystem::path(out) / "battle";
+    std::string dump;
+    appendTreeDump(engine, *canvas, dump);
+    std::ofstream(base.string() + ".txt") << dump;
+    const std::string error = render::renderToPng(engine, width, height, base.string() + ".png");
+    engine.destroy(root);
+    engine.destroy(factoryObject);
+    engine.step(dt);
+    if (!error.empty())
+        return finished(1, "", "battle.png: " + error + "\n");
+    return finished(0, base.string() + ".png\n", "");
+}
+
+}  // namespace qm::tools

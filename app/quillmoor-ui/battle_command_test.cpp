@@ -1,0 +1,52 @@
+// The battle screen's picture over a seed's battle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/image_codec.h"
+#include "platform/test_data_folder.h"
+#include "widget_commands.h"
+
+namespace qm::tools {
+namespace {
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(BattleCommand, ThePictureShowsTheBoardWithItsCards) {
+    platform::TempFolder out("qm-battle-shot");
+    const auto r = runWidgetCommand(
+        {"battle", "--out", out.path.string(), "--seed", "3", "--screen", "1280x720"});
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->exitCode, 0) << r->err;
+    const auto image = platform::decodeImage(readFile(out.path / "battle.png"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 1280);
+    EXPECT_EQ(image->height, 720);
+    const std::string dump = readFile(out.path / "battle.txt");
+    const std::string root = "Canvas/Battlefield View(Clone)/";
+    // Both champions stand in their rows' first slot; the player's hand holds cards; the HUD and
+    // the buttons are there.
+    for (const std::string& expected :
+         {root + "Opponent/Slots/Slot0/Vessa ", root + "Player/Slots/Slot0/Solenne ",
+          root + "Player/Hand/HandSlot0/", root + "Player/Hud/Mana ",
+          root + "Player/Hud/Pile/PileSize ", root + "Controls/AttackButton ",
+          root + "Controls/EndTurnButton "})
+        EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
+}
+
+TEST(BattleCommand, ABadScreenSizeIsAUsageError) {
+    platform::TempFolder out("qm-battle-shot");
+    const auto r = runWidgetCommand({"battle", "--out", out.path.string(), "--screen", "wide"});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->exitCode, 2);
+}
+
+}  // namespace
+}  // namespace qm::tools

@@ -1,0 +1,62 @@
+#include "battle_scene.h"
+
+#include <exception>
+#include <memory>
+
+#include "battle/flow/opponent.h"
+#include "battle/opponent/ai_player.h"
+#include "battle/rules/state/game_instance.h"
+#include "battle/view/battle_screen.h"
+#include "battle/view/battle_screen_template.h"
+#include "core/user/user.h"
+#include "engine/assets/asset_catalog.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/ui_factory.h"
+#include "sim_setup.h"
+#include "ui/card_factory.h"
+#include "ui/card_view_templates.h"
+
+namespace qm::app {
+
+std::string buildBattle(const std::string& content, std::uint64_t seed,
+                        engine::AssetCatalog& catalog) {
+    try {
+        sim::installContent(content);
+    } catch (const std::exception& e) {
+        return std::string("no content: ") + e.what();
+    }
+    sim::useContentTexts();
+    engine::AssetCatalog::setMain(&catalog);
+    engine::Engine& engine = engine::Engine::current();
+    registerCardViewTemplates();
+    engine::GameObject* factoryObject = engine.instantiate("CardFactory");
+    CardFactory* factory = factoryObject ? factoryObject->getComponent<CardFactory>() : nullptr;
+    if (!factory)
+        return "the CardFactory template gives no factory";
+    loadCardFactoryArt(*factory);
+
+    std::shared_ptr<GameInstance> instance;
+    try {
+        instance = GameInstance::FromGameBody(sim::gameBody(seed));
+    } catch (const std::exception& e) {
+        return std::string("no battle: ") + e.what();
+    }
+    if (!instance)
+        return "the seed's game body makes no battle";
+    User::currentUserId = sim::SIDE_A_USER_ID;
+    // Side a is the person's: its computer player plays only under autoplay.
+    Opponent::computerPlayerFactory = [](BattleController& controller) -> OpponentPtr {
+        return std::make_unique<AIPlayer>(controller);
+    };
+    registerBattleScreenTemplate();
+    engine::GameObject* canvas = engine::UiFactory::canvas("Canvas", {1920.f, 1080.f});
+    engine::GameObject* root = engine.instantiate(BattleScreen::TEMPLATE, canvas);
+    BattleScreen* screen = root ? root->getComponent<BattleScreen>() : nullptr;
+    if (!screen)
+        return "the battle screen template gives no screen";
+    screen->create(instance);
+    return {};
+}
+
+}  // namespace qm::app

@@ -1,0 +1,255 @@
+#include "battle/view/battle_screen_template.h"
+
+#include <string>
+
+#include "battle/flow/view/battle_view_layer.h"
+#include "battle/view/battle_draggable.h"
+#include "battle/view/battle_drop_zone.h"
+#include "battle/view/battle_hud_widgets.h"
+#include "battle/view/battle_screen.h"
+#include "battle/view/battle_view_cards.h"
+#include "battle/view/battle_view_references.h"
+#include "battle/view/battle_view_slots.h"
+#include "battle/view/battle_view_user_references.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_factory.h"
+#include "ui/card_factory.h"
+#include "ui/card_view_templates.h"
+
+namespace qm {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::UiFactory;
+using engine::Vector2;
+
+// Layout of the 1920 x 1080 board, centre-based. A small battle card is 200 x 280.
+constexpr Vector2 kCardSize{200.f, 280.f};
+constexpr int kFieldSlots = 7;  // the champion's and six allies'
+constexpr int kHandSlots = 8;
+constexpr int kAbilityWidgets = 4;
+constexpr float kSlotPitch = 212.f;
+constexpr float kHandPitch = 150.f;
+constexpr float kRowWidth = 1500.f;
+constexpr float kOpponentRowY = 190.f;
+constexpr float kPlayerRowY = -120.f;
+constexpr float kPlayerHandY = -400.f;
+constexpr float kOpponentHandY = 470.f;
+constexpr float kHudX = -840.f;
+constexpr float kAbilitySize = 80.f;
+
+constexpr Color kBoard{0.16f, 0.20f, 0.14f, 1.f};
+constexpr Color kRow{0.24f, 0.28f, 0.20f, 0.85f};
+constexpr Color kSlot{0.32f, 0.36f, 0.28f, 0.9f};
+constexpr Color kHandSlot{0.20f, 0.22f, 0.30f, 0.6f};
+constexpr Color kAvailable{0.95f, 0.85f, 0.35f, 0.55f};
+constexpr Color kPanel{0.10f, 0.10f, 0.12f, 0.85f};
+constexpr Color kMana{0.35f, 0.6f, 1.f, 1.f};
+constexpr Color kBlood{0.9f, 0.25f, 0.25f, 1.f};
+constexpr Color kLabel{0.96f, 0.94f, 0.88f, 1.f};
+
+BattleDropZone* dropZone(const std::string& name, GameObject* parent, Vector2 position,
+                         Vector2 size, Color color, ZoneType type, int layer) {
+    engine::Image* image = UiFactory::image(name, parent, color, size);
+    UiFactory::place(image->gameObject(), position, size);
+    auto* zone = image->gameObject().addComponent<BattleDropZone>();
+    zone->DropType = type;
+    zone->layer = layer;
+    engine::Image* highlight = UiFactory::image("Highlight", &image->gameObject(), kAvailable, size);
+    highlight->raycastTarget = false;
+    highlight->gameObject().setActive(false);
+    zone->highlight = &highlight->gameObject();
+    return zone;
+}
+
+engine::Text* label(const std::string& name, GameObject* parent, Vector2 position, int fontSize,
+                    Color color, const std::string& value = "") {
+    engine::Text* text = UiFactory::text(name, parent, value, fontSize, {260.f, 1.4f * fontSize});
+    UiFactory::place(text->gameObject(), position, {260.f, 1.4f * fontSize});
+    text->setColor(color);
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    return text;
+}
+
+BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
+                                    std::vector<engine::Ref<GameObject>>& containers) {
+    const std::string sideName = isPlayer ? "Player" : "Opponent";
+    GameObject* sideObject = UiFactory::object(sideName, &root, {1920.f, 1080.f});
+    UiFactory::stretch(*sideObject);
+    auto* side = sideObject->addComponent<BattleViewUserReferences>();
+    side->userType = isPlayer ? BattleViewUserReferencesUserType::PLAYER
+                              : BattleViewUserReferencesUserType::OPPONENT;
+
+    const float rowY = isPlayer ? kPlayerRowY : kOpponentRowY;
+    engine::Image* row = UiFactory::image("Slots", sideObject, kRow, {kRowWidth, kCardSize.y + 20});
+    UiFactory::place(row->gameObject(), {60.f, rowY}, {kRowWidth, kCardSize.y + 20});
+    side->slotsRow = &row->gameObject();
+    containers.push_back(&row->gameObject());
+    for (int i = 0; i < kFieldSlots; ++i) {
+        const float x = (i - (kFieldSlots - 1) / 2.f) * kSlotPitch;
+        BattleDropZone* zone =
+            dropZone("Slot" + std::to_string(i), &row->gameObject(), {x, 0.f}, kCardSize, kSlot,
+                     isPlayer ? ZoneType::PlayerSlot : ZoneType::EnemySlot, BattleViewLayer::FIELD);
+        zone->hasFlightAnimator = i > 0;
+        side->slots.push_back(zone);
+    }
+
+    GameObject* hand = UiFactory::object("Hand", sideObject, {kHandPitch * kHandSlots, kCardSize.y});
+    UiFactory::place(*hand, {60.f, isPlayer ? kPlayerHandY : kOpponentHandY},
+                     {kHandPitch * kHandSlots, kCardSize.y});
+    for (int i = 0; i < kHandSlots; ++i) {
+        const float x = (i - (kHandSlots - 1) / 2.f) * kHandPitch;
+        side->handSlots.push_back(dropZone("HandSlot" + std::to_string(i), hand, {x, 0.f},
+                                           kCardSize, kHandSlot, ZoneType::HandSlot,
+                                           isPlayer ? BattleViewLayer::PLAYER_HAND_1 + 10 * i
+                                                    : BattleViewLayer::FIELD));
+    }
+
+    // The HUD column at the left edge, beside the side's row.
+    engine::Image* hud = UiFactory::image("Hud", sideObject, kPanel, {220.f, 300.f});
+    UiFactory::place(hud->gameObject(), {kHudX, rowY}, {220.f, 300.f});
+    GameObject* hudObject = &hud->gameObject();
+    side->nameText = label("Name", hudObject, {0.f, 120.f}, 18, kLabel);
+    side->nameText->gameObject().ensureRectTransform().setSizeDelta({210.f, 26.f});
+    auto* mana = hudObject->addComponent<BattleManaUI>();
+    mana->manaText = label("Mana", hudObject, {-40.f, 60.f}, 44, kMana, "0");
+    mana->incomeText = label("ManaIncome", hudObject, {50.f, 60.f}, 24, kMana, "+0");
+    side->manaSupply = mana;
+    side->bloodSupply = label("Blood", hudObject, {0.f, 0.f}, 44, kBlood, "0");
+    engine::Image* pile = UiFactory::image("Pile", hudObject, {0.3f, 0.22f, 0.14f, 1.f}, {90.f, 110.f});
+    UiFactory::place(pile->gameObject(), {0.f, -85.f}, {90.f, 110.f});
+    side->pile = &pile->gameObject();
+    side->pileSize = label("PileSize", &pile->gameObject(), {0.f, 0.f}, 32, kLabel, "0");
+
+    // The ability row sits beside the HUD, clear of the hand.
+    const Vector2 rowSize{kAbilityWidgets * (kAbilitySize + 10.f), kAbilitySize};
+    GameObject* abilities = UiFactory::object("Abilities", sideObject, rowSize);
+    UiFactory::place(*abilities, {kHudX + rowSize.x / 2.f - 100.f, rowY + (isPlayer ? -200.f : 200.f)},
+                     rowSize);
+    side->abilitiesCanvasGroup = abilities->addComponent<engine::CanvasGroup>();
+    auto* group = abilities->addComponent<engine::HorizontalLayoutGroup>();
+    group->spacing = 10.f;
+    group->childForceExpandWidth = false;
+    group->childForceExpandHeight = false;
+    for (int i = 0; i < kAbilityWidgets; ++i) {
+        BattleDropZone* zone = dropZone("Ability" + std::to_string(i), abilities, {0.f, 0.f},
+                                        {kAbilitySize, kAbilitySize}, kBlood,
+                                        ZoneType::AbilitySlot, BattleViewLayer::FIELD_ICONS);
+        GameObject& widgetObject = zone->gameObject();
+        auto* element = widgetObject.addComponent<engine::LayoutElement>();
+        element->preferredWidthValue = kAbilitySize;
+        element->preferredHeightValue = kAbilitySize;
+        auto* widget = widgetObject.addComponent<BattleBloodAbility>();
+        widget->icon = widgetObject.getComponent<engine::Image>();
+        widget->cost = label("Cost", &widgetObject, {0.f, -kAbilitySize / 2.f - 14.f}, 24, kLabel);
+        widget->dropZone = zone;
+        if (isPlayer)
+            widget->draggable = widgetObject.addComponent<BattleDraggable>();
+        side->abilities.push_back(widget);
+    }
+    return side;
+}
+
+void buildScreen(GameObject& root) {
+    root.ensureRectTransform();
+    UiFactory::stretch(root);
+    auto* screen = root.addComponent<BattleScreen>();
+    auto* refs = root.addComponent<BattleViewReferences>();
+    auto* cards = root.addComponent<BattleViewCards>();
+    auto* slots = root.addComponent<BattleViewSlots>();
+    screen->refs = refs;
+    screen->cards = cards;
+    screen->slots = slots;
+    refs->battleScreen = screen;
+    refs->cards = cards;
+    refs->slots = slots;
+    cards->refs = refs;
+    cards->slots = slots;
+    slots->refs = refs;
+
+    engine::Image* background = UiFactory::image("Background", &root, kBoard);
+    UiFactory::stretch(background->gameObject());
+    refs->background = &background->gameObject();
+    GameObject* center = UiFactory::object("FieldSlotsCenter", &root, {10.f, 10.f});
+    UiFactory::place(*center, {60.f, (kPlayerRowY + kOpponentRowY) / 2.f}, {10.f, 10.f});
+    refs->fieldSlotsCenter = center;
+
+    refs->opponent = buildSide(root, false, refs->slotContainers);
+    refs->player = buildSide(root, true, refs->slotContainers);
+    if (BattleViewUserReferences* p = refs->player.get())
+        if (GameObject* abilities = p->abilitiesCanvasGroup ? &p->abilitiesCanvasGroup->gameObject()
+                                                            : nullptr)
+            refs->playerAbilitiesLayoutGroup =
+                abilities->getComponent<engine::HorizontalLayoutGroup>();
+
+    GameObject* controls = UiFactory::object("Controls", &root, {240.f, 500.f});
+    UiFactory::place(*controls, {840.f, 30.f}, {240.f, 500.f});
+    refs->notAboveTutorial = controls;
+    engine::Button* attack = UiFactory::button("AttackButton", controls, "Attack");
+    UiFactory::place(attack->gameObject(), {0.f, 60.f}, {220.f, 70.f});
+    attack->onClick.addListener([screen] { screen->OnClickAttackButton(); });
+    refs->attackButton = attack;
+    engine::Button* endTurn = UiFactory::button("EndTurnButton", controls, "End turn");
+    UiFactory::place(endTurn->gameObject(), {0.f, -30.f}, {220.f, 70.f});
+    endTurn->onClick.addListener([screen] { screen->OnClickEndTurnButton(); });
+    refs->endTurnButton = endTurn;
+    engine::Toggle* autoplay = UiFactory::toggle("Autoplay", controls, "Autoplay");
+    UiFactory::place(autoplay->gameObject(), {0.f, -120.f}, {220.f, 40.f});
+    autoplay->onValueChanged.addListener([screen](bool on) { screen->AutoPlayButtonCallback(on); });
+    refs->Autoplay = autoplay;
+    engine::Button* surrender = UiFactory::button("SurrenderButton", controls, "Surrender");
+    UiFactory::place(surrender->gameObject(), {0.f, 200.f}, {220.f, 50.f});
+    surrender->onClick.addListener([screen] { screen->onClickSurrender(); });
+    refs->surrenderButton = surrender;
+    engine::Button* settings = UiFactory::button("SettingsButton", controls, "Settings");
+    UiFactory::place(settings->gameObject(), {0.f, 140.f}, {220.f, 50.f});
+    refs->settingsButton = settings;
+    refs->movingObjects = {&surrender->gameObject(), &settings->gameObject()};
+    engine::Text* timer = label("TurnTimer", controls, {0.f, -200.f}, 30, kLabel);
+    refs->turnTimer = &timer->gameObject();
+
+    const auto layer = [&root](const std::string& name) {
+        GameObject* o = UiFactory::object(name, &root, {1920.f, 1080.f});
+        UiFactory::stretch(*o);
+        return o;
+    };
+    refs->fieldZoomContainer = layer("FieldZoomContainer");
+    refs->cardFader = layer("CardFader");
+    refs->DragPanel = layer("DragPanel");
+    refs->AboveDragPanel = layer("AboveDragPanel");
+    refs->playerMulligansContainer = layer("PlayerMulligans");
+    refs->opponentMulligansContainer = layer("OpponentMulligans");
+    refs->overlayCanvas = layer("OverlayCanvas");
+    refs->aboveTutorial = layer("AboveTutorial");
+    cards->consumedCardContainer = layer("ConsumedCards");
+    cards->consumedCardContainer->setActive(false);
+
+    // The order in which the screen initialises and starts them.
+    refs->components = {refs, slots, cards};
+}
+
+}  // namespace
+
+void registerBattleScreenTemplate() {
+    engine::Engine::current().registerTemplate(BattleScreen::TEMPLATE, [](GameObject& root) {
+        // Card views need the one factory; the start-up normally builds it.
+        if (!CardFactory::instance()) {
+            registerCardViewTemplates();
+            engine::Engine::current().instantiate("CardFactory");
+        }
+        buildScreen(root);
+    });
+}
+
+}  // namespace qm

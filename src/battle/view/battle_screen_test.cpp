@@ -1,0 +1,176 @@
+#include "battle/view/battle_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_server_link.h"
+#include "battle/flow/messages/game_message.h"
+#include "battle/rules/state/game_user.h"
+#include "battle/view/testing/battle_screen_fixture.h"
+#include "core/content/battle_config.h"
+#include "engine/game_object.h"
+#include "engine/ui/toggle.h"
+
+namespace qm {
+namespace {
+
+using testing::BattleScreenTest;
+
+// Notes the screen's calls of a battle-view component, in order.
+class NotingComponent : public BattleViewComponent {
+  public:
+    NotingComponent(std::string name, std::vector<std::string>& notes)
+        : name_(std::move(name)), notes_(&notes) {}
+
+  protected:
+    void onInit() override { notes_->push_back("init " + name_); }
+    void onBattleStarted() override { notes_->push_back("started " + name_); }
+
+  private:
+    std::string name_;
+    std::vector<std::string>* notes_;
+};
+
+class LifeTest : public BattleScreenTest {
+  protected:
+    // The battle-started frames the controller sent.
+    int battleStartedFrames() const {
+        auto* link = dynamic_cast<RecordingServerLink*>(&screen->battleController->getServerLink());
+        if (!link)
+            return -1;
+        int n = 0;
+        for (const auto& frame : link->sent)
+            n += frame.value("message", std::string()) == "battleStarted";
+        return n;
+    }
+};
+
+TEST_F(LifeTest, ALocalBattleStartsOnceBeforeItsFirstFrameInComponentOrder) {
+    idleOpponents();
+    build(Json::object(), false);
+    std::vector<std::string> notes;
+    NotingComponent first("first", notes), second("second", notes);
+    refs().components.push_back(&first);
+    refs().components.push_back(&second);
+    screen->create(board.battle);
+    EXPECT_EQ(notes, (std::vector<std::string>{"init first", "init second"}));
+    EXPECT_FALSE(screen->isBattleStarted());
+
+    frames(1);
+    ASSERT_TRUE(screen->isBattleStarted());
+    EXPECT_TRUE(screen->isInLocalGame());
+    BattleController* controller = screen->battleController;
+    screen->startBattle();
+    EXPECT_EQ(screen->battleController, controller) << "one controller";
+    EXPECT_EQ(battleStartedFrames(), 1);
+    EXPECT_EQ(notes, (std::vector<std::string>{"init first", "init second", "started first",
+                                               "started second"}));
+    EXPECT_FALSE(refs().Autoplay->gameObject().activeSelf());
+    EXPECT_FALSE(refs().turnTimer->activeSelf()) << "local battles hide the turn timer";
+}
+
+TEST_F(LifeTest, TheAttackButtonAttacksOnlyWhenTheConfigurationSeparatesIt) {
+    struct Case {
+        const char* name;
+        bool separateAttack;
+        bool dragging;
+        std::optional<GameMessageType> sent;
+    };
+    const Case cases[] = {
+        {.name = "separate attack", .separateAttack = true, .dragging = false,
+         .sent = GameMessageType::ATTACK},
+        {.name = "attack ends the turn", .separateAttack = false, .dragging = false,
+         .sent = GameMessageType::END_TURN},
+        {.name = "nothing while dragging", .separateAttack = true, .dragging = true,
+         .sent = std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        idleOpponents();
+        build();
+        board.battle->config->separateAttack = c.separateAttack;
+        screen->OnClickAttackButton();
+        EXPECT_TRUE(screen->executedMessages.empty()) << "nothing before the start";
+        frames(1);
+        screen->movingObject = c.dragging;
+        screen->attackCalls.clear();
+        screen->OnClickAttackButton();
+        if (c.sent) {
+            ASSERT_EQ(screen->executedMessages.size(), 1u);
+            EXPECT_EQ(screen->executedMessages[0]->messageType, *c.sent);
+            EXPECT_EQ(screen->executedMessages[0]->userId, board.a->userId());
+            EXPECT_EQ(screen->attackCalls,
+                      (std::vector<std::string>{"PlaySFXClip(attack_button,BATTLEFIELD)"}));
+        } else {
+            EXPECT_TRUE(screen->executedMessages.empty());
+            EXPECT_TRUE(screen->attackCalls.empty());
+        }
+        world.engine.destroy(&screen->gameObject());
+        screen = nullptr;
+        world.engine.step(0.0);
+    }
+}
+
+TEST_F(LifeTest, ASurrenderResultMovesTheSequenceJustBeforeItself) {
+    struct Case {
+        const char* name;
+        int resultNumber;
+        int expected;
+    };
+    const Case cases[] = {
+        {.name = "a later result is accepted as the next", .resultNumber = 7, .expected = 6},
+        {.name = "the next result changes nothing", .resultNumber = 4, .expected = 3},
+        {.name = "an older result never rewinds", .resultNumber = 2, .expected = 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        idleOpponents();
+        build();
+        GameMessageResult result;
+        result.sequenceNumber = c.resultNumber;
+        // Before the first frame: the surrender starts the battle first.
+        screen->startBattle();
+        screen->battleController->currentSequenceNumber = 3;
+        screen->interruptGameOnSurrender(result);
+        EXPECT_EQ(screen->battleController->getCurrentMessageSequenceNumber(), c.expected);
+        world.engine.destroy(&screen->gameObject());
+        screen = nullptr;
+        world.engine.step(0.0);
+    }
+}
+
+TEST_F(LifeTest, ASurrenderBeforeTheStartStartsTheBattleFirst) {
+    idleOpponents();
+    build();
+    GameMessageResult result;
+    result.sequenceNumber = 1;
+    screen->interruptGameOnSurrender(result);
+    EXPECT_TRUE(screen->isBattleStarted());
+}
+
+TEST_F(LifeTest, GameOverHandsTheDragPanelToTheOverlayAndSwitchesAutoplayOff) {
+    idleOpponents();
+    build(Json::parse(R"({"a": {"hand": {"7": {"card": "spell_bolt", "id": "bolt"}}}})"));
+    const auto bolt = board.slot("aH7")->card;
+    frames(1);
+    refs().Autoplay->gameObject().setActive(true);
+    refs().Autoplay->setIsOnWithoutNotify(true);
+    cards().ClearCardViewByInstanceId(bolt->id, true);
+    CardBattleRefs* view = cards().GetNewCard(bolt, SlotType::CHALLENGER_HAND, 0, true, false);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->gameObject().parent(), refs().DragPanel.get());
+    screen->gameOver();
+    EXPECT_EQ(view->gameObject().parent(), refs().overlayCanvas.get());
+    EXPECT_FALSE(refs().Autoplay->isOn());
+    EXPECT_TRUE(refs().DragPanel->children().empty());
+}
+
+TEST_F(LifeTest, TheEnemyChampionVanishesForItsDefeat) {
+    build();
+    screen->destroyEnemyChampionForAnimation();
+    EXPECT_FALSE(side(false).champion->gameObject().activeSelf());
+    EXPECT_TRUE(side(true).champion->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace qm
