@@ -171,5 +171,27 @@ TEST_F(ScriptSocketTest, FriendPushesAndAChallengeGoOverTheSocket) {
               }));
 }
 
+TEST_F(ScriptSocketTest, AnInvitationDuringABattleIsDeclinedAsBusy) {
+    ChallengeManager::init();
+    ModesHooks::current().currentViewType = [] { return ViewType::BATTLE; };
+    std::vector<std::string> lines;
+    for (const char* part :
+         {R"js([{"push":{"message":"incomingChallenge",
+                         "challenge":{"id":"c9","sender":{"id":1001},"receiver":{"id":1002}}}},
+                {"wait":0.3}])js",
+          R"js([{"wait":0.5},{"op":"ChallengeManager.getState"}])js"}) {
+        const auto more = run(part);
+        EXPECT_EQ(code, 0);
+        lines.insert(lines.end(), more.begin(), more.end());
+        for (const auto& frame : records.takePushes())
+            server.push(frame);
+    }
+    EXPECT_EQ(only(lines, {"op ", "open: ", R"(sent: {"message":"declineChallenge")"}),
+              (std::vector<std::string>{
+                  R"(sent: {"message":"declineChallenge", "id":N, "challengeId":"c9", "reason":"PLAYER_BUSY"})",
+                  "op ChallengeManager.getState: Idle",
+              }));
+}
+
 }  // namespace
 }  // namespace qm
