@@ -7,6 +7,8 @@
 #include "core/user/user_champion.h"
 #include "core/user/user_services.h"
 #include "engine/recorder.h"
+#include "engine/task.h"
+#include "net/game_session.h"
 #include "shell/menu_manager.h"
 
 namespace qm {
@@ -124,7 +126,17 @@ ModesHooks defaults() {
                                                                  " [" + popup.button + "]");
         messagePopup() = popup;
     };
-    h.afterSeconds = [](double, std::function<void()> fn) -> std::function<void()> {
+    h.afterSeconds = [](double seconds, std::function<void()> fn) -> std::function<void()> {
+        // With a session the wait runs on its object, which outlives the views.
+        if (GameSession::Exists())
+            if (GameSession* session = GameSession::Instance()) {
+                auto handle = std::make_shared<engine::TaskHandle>(
+                    session->startTask([seconds, fn = std::move(fn)]() -> engine::Task {
+                        co_await engine::seconds(seconds);
+                        fn();
+                    }));
+                return [handle] { handle->stop(); };
+            }
         auto alive = std::make_shared<bool>(true);
         timers().push_back({alive, std::move(fn)});
         return [alive] { *alive = false; };

@@ -120,7 +120,8 @@ struct ModesHooks {
     std::function<void()> removeAllPopups;
     std::function<void(const ModeMessagePopup& popup)> showMessagePopup;
     // Runs `fn` after `seconds` of game time on the session object, which outlives the views;
-    // the answer stops it. Default: kept until a test or tool runs runTimers().
+    // the answer stops it. Default: a task on the session object; without a session, kept until
+    // a test or tool runs runRecordedTimers().
     std::function<std::function<void()>(double seconds, std::function<void()> fn)> afterSeconds;
 
     static ModesHooks& current();

@@ -171,6 +171,19 @@ TEST_F(ScriptSocketTest, FriendPushesAndAChallengeGoOverTheSocket) {
               }));
 }
 
+TEST_F(ScriptSocketTest, TimedWaitsRunOnTheSessionObject) {
+    int fired = 0;
+    int stoppedFired = 0;
+    auto& hooks = ModesHooks::current();
+    hooks.afterSeconds(0.2, [&] { ++fired; });
+    auto stop = hooks.afterSeconds(0.2, [&] { ++stoppedFired; });
+    stop();
+    EXPECT_EQ(fired, 0) << "not at once";
+    EXPECT_TRUE(pump([&] { return fired == 1; }, 0.05));
+    EXPECT_EQ(stoppedFired, 0);
+    EXPECT_EQ(runRecordedTimers(), 0) << "nothing was kept for the headless run";
+}
+
 TEST_F(ScriptSocketTest, AnInvitationDuringABattleIsDeclinedAsBusy) {
     ChallengeManager::init();
     ModesHooks::current().currentViewType = [] { return ViewType::BATTLE; };
