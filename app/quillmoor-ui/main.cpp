@@ -2,6 +2,7 @@
 
 #include "collection_command.h"
 #include "purchase_commands.h"
+#include "quests_command.h"
 #include "rewards_command.h"
 #include "scroll_command.h"
 #include "ui_tool.h"
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto collection = qm::tools::runCollectionCommand(args);
     const auto purchase = collection ? collection : qm::tools::runPurchaseCommand(args);
-    const auto rewards = purchase ? purchase : qm::tools::runRewardsCommand(args);
+    const auto quests = purchase ? purchase : qm::tools::runQuestsCommand(args);
+    const auto rewards = quests ? quests : qm::tools::runRewardsCommand(args);
     const auto scroll = rewards ? rewards : qm::tools::runScrollCommand(args);
     const auto widgets = scroll ? scroll : qm::tools::runWidgetCommand(args);
     const auto result = widgets ? *widgets : qm::tools::runUiTool(args);

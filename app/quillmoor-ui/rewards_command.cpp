@@ -39,6 +39,7 @@
 #include "render/offscreen_renderer.h"
 #include "shell/asset_manager.h"
 #include "shell/audio_manager.h"
+#include "tool_catalogue.h"
 #include "widget_commands.h"
 
 namespace qm::tools {
@@ -113,50 +114,6 @@ class ToolHeader {
 
   private:
     std::map<std::string, std::unique_ptr<Item>> items_;
-};
-
-// The content's items as the rewards name them: currencies, consumables, packs, cosmetics and
-// cards (the catalogue that serves every kind to the client is not there yet).
-class ToolCatalogue final : public ItemCatalogue {
-  public:
-    std::shared_ptr<Item> getItem(std::string_view id) const override {
-        auto byId = [id](const Item& item) { return item.idString == id; };
-        if (auto item = first<Resource>(byId))
-            return item;
-        if (auto item = first<Consumable>(byId))
-            return item;
-        if (auto pack = CardPackManager::getPackDefinition(id))
-            return pack;
-        if (auto cosmetic = CosmeticManager::getCosmetic(id))
-            return cosmetic;
-        return findSampleCard(std::string(id));
-    }
-    std::shared_ptr<Item> getItemByName(std::string_view name, ItemType type) const override {
-        return first<Resource>(
-            [&](const Item& item) { return item.itemType == type && item.name == name; });
-    }
-    std::shared_ptr<Item> getPackDefinition(std::string_view id) const override {
-        return CardPackManager::getPackDefinition(id);
-    }
-    std::shared_ptr<Item> getCosmetic(std::string_view id) const override {
-        return CosmeticManager::getCosmetic(id);
-    }
-    std::shared_ptr<Item> getSelectedFavorite(CosmeticKind, std::string_view) const override {
-        return nullptr;
-    }
-    std::shared_ptr<const OfferTerms> getMonetizationPack(std::string_view) const override {
-        return nullptr;
-    }
-
-  private:
-    template <class T, class Match>
-    static std::shared_ptr<Item> first(Match match) {
-        if (const auto list = JsonTools::getList<T>(false))
-            for (const auto& record : *list)
-                if (record && match(*record))
-                    return record;
-        return nullptr;
-    }
 };
 
 struct Options {

@@ -13,12 +13,7 @@
 namespace qm::tools {
 namespace {
 
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing::readFile;
 
 class RewardsCommand : public ::testing::Test {
   protected:

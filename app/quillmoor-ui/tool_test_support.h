@@ -1,5 +1,7 @@
 #pragma once
-// Test support for the tool's commands: their output split into lines.
+// Test support for the tool's commands: their output split into lines, a written file read.
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,13 @@ inline std::vector<std::string> lines(const std::string& text) {
     for (std::string l; std::getline(in, l);)
         out.push_back(l);
     return out;
+}
+
+inline std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 }  // namespace qm::tools::testing

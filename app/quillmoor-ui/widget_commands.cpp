@@ -68,6 +68,10 @@ std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& arg
         return runTitleCommand(rest);
     if (args[0] == "battle")
         return runBattleCommand(rest);
+    if (args[0] == "open-pack")
+        return runOpenPackCommand(rest);
+    if (args[0] == "packs")
+        return runPacksCommand(rest);
     return std::nullopt;
 }
 

@@ -28,6 +28,15 @@
 //   quillmoor-ui battle --out DIR [--seed S] [--screen WxH] [--frames N] [--dt S]
 //       the battle screen over the seed's battle (as the simulator builds it, side b the
 //       computer) after N frames: DIR/battle.png and the tree dump DIR/battle.txt
+//   quillmoor-ui open-pack --pack ID --data FILE [--at T:back:I|T:background|T:key:Escape|T:next]...
+//       [--content SOURCE] --dt S --frames N --out DIR
+//       the reveal of the opened cards in FILE (the status's "openPackData"): per frame each
+//       back's state, the popup's state and input, the next-pack button, the essence and what
+//       was heard; DIR/open-pack-NNN.png for each frame
+//   quillmoor-ui packs --status FILE [--at T:click:I|T:drag:I|T:drop:I|T:reply]... [--content SOURCE]
+//       --dt S --frames N --out DIR
+//       the packs screen over the inventory of a full status: per frame the entries and their
+//       counts, the opening's part, input and what was heard; DIR/packs-NNN.png for each frame
 //
 // Exit codes as the tool's: 0 done, 1 a card or file that could not be made, 2 bad arguments.
 #include <filesystem>
@@ -61,6 +70,8 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args);
 
 // The sample asset set: QM_ASSETS_DIR when set, else the build's.
 std::filesystem::path sampleAssetsFolder();
+UiToolResult runOpenPackCommand(const std::vector<std::string>& args);
+UiToolResult runPacksCommand(const std::vector<std::string>& args);
 
 // A card of the installed content by id, of any kind; none when there is none.
 std::shared_ptr<Card> findSampleCard(const std::string& id);

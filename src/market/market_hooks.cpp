@@ -1,5 +1,6 @@
 #include "market/market_hooks.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/recorder.h"
@@ -56,6 +57,16 @@ MarketHooks makeDefaults() {
     };
     h.tutorialAtBuyPack = [] { return false; };
     h.updateMarketBadge = [](const std::string& state) { record("market badge", state); };
+    h.tutorialPackEvent = [](const std::string& call) { record("tutorial", call); };
+    h.tutorialKeepsOpenPack = [] { return false; };
+    h.tutorialActive = [] { return false; };
+    h.tutorialPackId = [] { return std::string(); };
+    h.addTutorialWidget = [](engine::GameObject*, int widget, bool) {
+        record("tutorial widget", std::to_string(widget));
+    };
+    h.flyRewardToHeader = [](int amount, const std::string& resource, engine::GameObject*) {
+        record("reward flight", std::to_string(amount) + " " + resource);
+    };
     return h;
 }
 

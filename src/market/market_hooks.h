@@ -9,6 +9,10 @@
 
 namespace qm {
 
+namespace engine {
+class GameObject;
+}
+
 struct MarketHooks {
     // FactoryPopups.CreateLoadingPopup (view LOADING_ICON) with a translated text; an open one is
     // replaced (default: recorded as "loading popup" with the text).
@@ -37,6 +41,22 @@ struct MarketHooks {
     // The header's market notice follows the offers: called after seen marks and purchases
     // (default: recorded as "market badge" with "new", "timer" or "none").
     std::function<void(const std::string& state)> updateMarketBadge;
+
+    // The tutorial's moments of the pack opening (TutorialEventsHandler.startDragPack,
+    // onDraggedPackOutside, onLandOnOpenPack, onPackOpened, onCloseOpenPack by name; default:
+    // recorded as "tutorial" with the name).
+    std::function<void(const std::string& call)> tutorialPackEvent;
+    // TutorialEventsHandler.onClickCloseOpenPack: true keeps the reveal open (default: false).
+    std::function<bool()> tutorialKeepsOpenPack;
+    // TutorialManager.active (default: false) and TutorialCheckPoints.ID_FTUE_PACK (default: "").
+    std::function<bool()> tutorialActive;
+    std::function<std::string()> tutorialPackId;
+    // TutorialManager.addTutorialWidget (default: recorded as "tutorial widget" with the number).
+    std::function<void(engine::GameObject* object, int widget, bool takeInput)> addTutorialWidget;
+    // RewardFlyToHeader.startFlying: an amount flown from an icon into its header counter
+    // (default: recorded as "reward flight" with "amount resource").
+    std::function<void(int amount, const std::string& resource, engine::GameObject* from)>
+        flyRewardToHeader;
 
     // The default message popup's button; pressing runs and forgets it (tests and tools).
     static bool pressMessageButton();

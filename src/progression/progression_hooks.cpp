@@ -71,6 +71,7 @@ ProgressionHooks defaults() {
                                (campaign ? campaign->idString : std::string("null")) + ", " +
                                iconSprite + ")");
     };
+    h.onLandOnQuests = [] { ManagerCallLog::record("TutorialEventsHandler.onLandOnQuests()"); };
     return h;
 }
 

@@ -82,6 +82,9 @@ struct ProgressionHooks {
     // item-added popup for it with the icon sprite (default: one ManagerCallLog line).
     std::function<void(std::shared_ptr<Campaign> campaign, const std::string& iconSprite)>
         showPopupUnlockedCampaign;
+    // TutorialEventsHandler.onLandOnQuests: the quests popup is shown (default: one
+    // ManagerCallLog line).
+    std::function<void()> onLandOnQuests;
 
     static constexpr int PENDING_ACTION_ELIXIR_UNLOCK = 1;
     static constexpr int PENDING_ACTION_COLLECTION = 3;

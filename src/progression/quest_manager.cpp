@@ -161,17 +161,20 @@ DateTime QuestManager::getNextQuestTime() {
 }
 
 void QuestManager::checkForCompletedQuests() {
+    // The quests sent are remembered rather than marked: each row marks its own quest as its
+    // collection plays, and a later row must still see its quest as uncollected.
+    const auto sent = [](const std::shared_ptr<UserQuest>& quest) {
+        return std::find(_claimedQuests.begin(), _claimedQuests.end(), quest) != _claimedQuests.end();
+    };
     Quests completed;
     for (const auto& quest : _quests)
-        if (quest && quest->completed && !quest->collected)
+        if (quest && quest->completed && !quest->collected && !sent(quest))
             completed.push_back(quest);
     if (completed.empty())
         return;
-    _claimedQuests = completed;
     Logger::debug(kPrefix, "User has completed quests, collecting them all");
     CollectAllQuestsService().sendCollectAllQuestMessage();
-    for (const auto& quest : completed)
-        quest->collected = true;
+    _claimedQuests.insert(_claimedQuests.end(), completed.begin(), completed.end());
 }
 
 QuestManager::ProgressList QuestManager::createQuestDiff(const Quests& before, const Quests& now) {

@@ -7,8 +7,9 @@
 //
 // The list: updateQuests keeps the quests whose definition exists, in the server's order (others
 // are dropped without a word), stores the list in the session and posts "QUESTS_CHANGED".
-// Collection: each completed, uncollected quest is collected once; it is marked collected here
-// so that a second collection before the next list neither applies its reward nor sends again.
+// Collection: each completed, uncollected quest is collected once; the quests sent are kept (and
+// found by getQuest) so that a second collection before the next list neither applies their
+// rewards nor sends again. Their `collected` flags are left to the rows that play the claims.
 // The dialog chain: a progress queue and a completion queue; once a chain has started and both
 // are empty, checkFinishShowingQuestsDialogs posts "NEXT_BATTLE_RESULT_STEP", once.
 // The just-unlocked mark: -1 in memory at the start of each run; set and clear write the

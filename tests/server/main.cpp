@@ -27,6 +27,7 @@
 #include "server/http_fixture_server.h"
 #include "server/market_records.h"
 #include "server/mode_records.h"
+#include "server/pack_openings.h"
 #include "server/progression_records.h"
 #include "server/server_script.h"
 #include "server/test_game_server.h"
@@ -122,6 +123,9 @@ int main(int argc, char** argv) {
     qm::testing::MarketRecords market(progression, listOf("MonetizationPack"), listOf("Cosmetic"));
     market.setCatalogue(listOf("Champion"), listOf("Consumable"), listOf("ChampionAscension"));
     market.install(server);
+    qm::testing::PackOpenings openings(market, listOf("CardPackDefinition"),
+                                       {listOf("Ally"), listOf("Spell")});
+    openings.install(server);
     // Solo runs and searches; the opponents are the sample champions.
     if (seekMatch >= 0)
         modes.seekMatchSeconds = seekMatch;

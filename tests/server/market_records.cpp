@@ -76,6 +76,21 @@ void MarketRecords::seedInventory(std::int64_t account, const json& keys) {
             inventory[key] = value;
 }
 
+std::optional<json> MarketRecords::takePack(std::int64_t account, const std::string& packId) {
+    std::lock_guard lock(mutex_);
+    json& inventory = records(account)["inventory"];
+    if (!inventory["packs"].is_object())
+        inventory["packs"] = json::object();
+    json& packs = inventory["packs"];
+    const int count = packs.contains(packId) && packs[packId].is_number_integer()
+                          ? packs[packId].get<int>()
+                          : 0;
+    if (count <= 0)
+        return std::nullopt;
+    packs[packId] = count - 1;
+    return inventory;
+}
+
 std::optional<std::vector<std::string>> MarketRecords::handle(
     const TestGameServer::Request& request, std::int64_t account) {
     const json& content = request.json.contains("content") ? request.json["content"] : json();

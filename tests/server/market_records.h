@@ -54,6 +54,9 @@ class MarketRecords {
     nlohmann::json recordsOf(std::int64_t account);
     // Replaces the named keys of the account's inventory (tests).
     void seedInventory(std::int64_t account, const nlohmann::json& keys);
+    // One pack of `packId` taken from the account's inventory; the inventory after it, none
+    // when the account holds none.
+    std::optional<nlohmann::json> takePack(std::int64_t account, const std::string& packId);
 
   private:
     nlohmann::json& records(std::int64_t account);

@@ -60,11 +60,15 @@ class Material {
     // 0 when never set.
     float getFloat(const std::string& property) const;
     bool hasFloat(const std::string& property) const { return floats_.count(property) > 0; }
+    // The "_MainTex" texture; null when never set.
+    const std::shared_ptr<Texture>& mainTexture() const { return mainTexture_; }
+    void setMainTexture(std::shared_ptr<Texture> texture) { mainTexture_ = std::move(texture); }
 
   private:
     std::string name_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
+    std::shared_ptr<Texture> mainTexture_;
 };
 
 }  // namespace qm::engine

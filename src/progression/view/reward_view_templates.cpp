@@ -1,5 +1,7 @@
 #include "progression/view/reward_view_templates.h"
 
+#include "progression/view/view_template_parts.h"
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -23,15 +25,70 @@
 
 namespace qm {
 
-namespace {
+namespace view_parts {
 
 using engine::Color;
 using engine::GameObject;
 using engine::UiFactory;
 using engine::Vector2;
 
-const Color kDim{0.f, 0.f, 0.f, 0.7f};
-const Color kPanel{0.2f, 0.19f, 0.26f, 1.f};
+std::shared_ptr<engine::Sprite> namedSprite(const char* name) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    return sprite;
+}
+
+engine::Text* label(const std::string& name, GameObject* parent, int size, Vector2 box,
+                    Vector2 at) {
+    engine::Text* t = UiFactory::text(name, parent, "", size, box);
+    UiFactory::place(t->gameObject(), at, box);
+    t->setAlignment(engine::TextAnchor::MiddleCenter);
+    t->setColor(Color::white());
+    return t;
+}
+
+engine::Image* picture(const std::string& name, GameObject* parent, Color colour, Vector2 size,
+                       Vector2 at) {
+    engine::Image* image = UiFactory::image(name, parent, colour, size);
+    UiFactory::place(image->gameObject(), at, size);
+    return image;
+}
+
+MenuController* screen(GameObject& root) {
+    root.ensureRectTransform();
+    UiFactory::stretch(root);
+    root.addComponent<engine::CanvasGroup>();
+    auto* controller = root.addComponent<MenuController>();
+    controller->playAnim = false;
+    controller->showBlackLayer = true;
+    return controller;
+}
+
+RewardsLoaderUI* rewardsRow(GameObject* parent, Vector2 at, bool layout) {
+    GameObject* row = UiFactory::object("Rewards", parent, {1000.f, kRewardRowHeight});
+    UiFactory::place(*row, at, {1000.f, kRewardRowHeight});
+    if (layout) {
+        auto* group = row->addComponent<engine::HorizontalLayoutGroup>();
+        group->spacing = kRewardRowSpacing;
+        group->childAlignment = engine::TextAnchor::MiddleCenter;
+    }
+    auto* loader = row->addComponent<RewardsLoaderUI>();
+    loader->rewardItemTemplate = kRewardItemTemplate;
+    loader->_rewardCardsTemplate = kRewardCardsBoxTemplate;
+    loader->_cosmeticTemplate = kRewardCosmeticTemplate;
+    return loader;
+}
+
+}  // namespace view_parts
+
+namespace {
+
+using namespace view_parts;
+using engine::Color;
+using engine::GameObject;
+using engine::UiFactory;
+using engine::Vector2;
+
 const Color kGlow{1.f, 0.9f, 0.5f, 0.15f};
 const Color kBox{0.55f, 0.36f, 0.2f, 1.f};
 const Color kCircle{0.25f, 0.45f, 0.9f, 1.f};
@@ -51,22 +108,6 @@ constexpr float kCardScale = 0.55f;
 // The currency sprites an amount item picks from by name; their art comes from the catalogue.
 const char* const kCurrencySprites[] = {"gold_big", "emeralds_big", "shards_big",
                                         "craftingessence_big", "glory_big"};
-
-engine::Text* label(const std::string& name, GameObject* parent, int size, Vector2 box,
-                    Vector2 at) {
-    engine::Text* t = UiFactory::text(name, parent, "", size, box);
-    UiFactory::place(t->gameObject(), at, box);
-    t->setAlignment(engine::TextAnchor::MiddleCenter);
-    t->setColor(Color::white());
-    return t;
-}
-
-engine::Image* picture(const std::string& name, GameObject* parent, Color colour, Vector2 size,
-                       Vector2 at) {
-    engine::Image* image = UiFactory::image(name, parent, colour, size);
-    UiFactory::place(image->gameObject(), at, size);
-    return image;
-}
 
 GameObject* effects(GameObject& root, std::initializer_list<const char*> names) {
     GameObject* holder = UiFactory::object("Effects", &root, kItemSize);
@@ -91,11 +132,8 @@ View* itemView(GameObject& root) {
     view->_icon = icon;
     view->_text = text;
     view->_effects = fx;
-    for (const char* name : kCurrencySprites) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = name;
-        view->_iconsSprites.push_back(std::move(sprite));
-    }
+    for (const char* name : kCurrencySprites)
+        view->_iconsSprites.push_back(namedSprite(name));
     return view;
 }
 
@@ -178,31 +216,6 @@ void cardsBox(GameObject& root) {
     roll->_rollover = list;
     box->_rollOver = roll;
     arrival(root, *box);
-}
-
-MenuController* screen(GameObject& root) {
-    root.ensureRectTransform();
-    UiFactory::stretch(root);
-    root.addComponent<engine::CanvasGroup>();
-    auto* controller = root.addComponent<MenuController>();
-    controller->playAnim = false;
-    controller->showBlackLayer = true;
-    return controller;
-}
-
-RewardsLoaderUI* rewardsRow(GameObject* parent, Vector2 at, bool layout) {
-    GameObject* row = UiFactory::object("Rewards", parent, {1000.f, kItemSize.y});
-    UiFactory::place(*row, at, {1000.f, kItemSize.y});
-    if (layout) {
-        auto* group = row->addComponent<engine::HorizontalLayoutGroup>();
-        group->spacing = kItemSpacing;
-        group->childAlignment = engine::TextAnchor::MiddleCenter;
-    }
-    auto* loader = row->addComponent<RewardsLoaderUI>();
-    loader->rewardItemTemplate = kRewardItemTemplate;
-    loader->_rewardCardsTemplate = kRewardCardsBoxTemplate;
-    loader->_cosmeticTemplate = kRewardCosmeticTemplate;
-    return loader;
 }
 
 void rewardItemPopup(GameObject& root) {
@@ -297,15 +310,10 @@ void rewardBox(GameObject& root) {
     row->childAlignment = engine::TextAnchor::MiddleCenter;
     auto* box = root.addComponent<RewardBox>();
     box->rewardInstance = kRewardBoxEntryTemplate;
-    auto named = [](const char* name) {
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = name;
-        return sprite;
-    };
-    box->goldSprite = named("gold_big");
-    box->craftingEssence = named("craftingessence_big");
-    box->shards = named("shards_big");
-    box->emeralds = named("emeralds_big");
+    box->goldSprite = namedSprite("gold_big");
+    box->craftingEssence = namedSprite("craftingessence_big");
+    box->shards = namedSprite("shards_big");
+    box->emeralds = namedSprite("emeralds_big");
 }
 
 struct Entry {

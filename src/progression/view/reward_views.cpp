@@ -9,6 +9,9 @@
 #include <utility>
 
 #include "progression/progression_hooks.h"
+#include "progression/view/quest_complete_controller.h"
+#include "progression/view/quest_progress_controller.h"
+#include "progression/view/quest_view_templates.h"
 #include "progression/view/reward_item_controller.h"
 #include "progression/view/reward_view_hooks.h"
 #include "progression/view/reward_view_templates.h"
@@ -70,6 +73,7 @@ RewardFlightTarget* targetOf(HeaderItemUI* item) {
 
 void installRewardViews() {
     registerRewardViewTemplates();
+    registerQuestViewTemplates();
     if (previousOpenView)
         return;
     // The menus' review reward: shown by the REWARD_ITEM dialog they opened.
@@ -97,16 +101,33 @@ void installRewardViews() {
                          const std::string& viewType,
                          std::function<void(const OpenedView&)> onOpen) {
         MenuManager* manager = MenuManager::Instance();
-        if (viewType != ProgressionViews::REWARD_ITEM || !manager) {
+        const bool ours = viewType == ProgressionViews::REWARD_ITEM ||
+                          viewType == ProgressionViews::QUEST_PROGRESS ||
+                          viewType == ProgressionViews::QUEST_COMPLETE;
+        if (!ours || !manager) {
             if (fallback)
                 fallback(viewType, std::move(onOpen));
             return;
         }
-        manager->goToDialog<RewardItemController>(
-            ViewType::REWARD_ITEM, [onOpen = std::move(onOpen)](RewardItemController* dialog) {
-                if (onOpen && dialog)
-                    onOpen(OpenedView{.rewardItem = dialog});
-            });
+        if (viewType == ProgressionViews::QUEST_PROGRESS) {
+            manager->goToDialog<QuestProgressController>(
+                ViewType::QUEST_PROGRESS, [onOpen = std::move(onOpen)](QuestProgressController* d) {
+                    if (onOpen && d)
+                        onOpen(OpenedView{.questProgress = d});
+                });
+        } else if (viewType == ProgressionViews::QUEST_COMPLETE) {
+            manager->goToDialog<QuestCompleteController>(
+                ViewType::QUEST_COMPLETE, [onOpen = std::move(onOpen)](QuestCompleteController* d) {
+                    if (onOpen && d)
+                        onOpen(OpenedView{.questComplete = d});
+                });
+        } else {
+            manager->goToDialog<RewardItemController>(
+                ViewType::REWARD_ITEM, [onOpen = std::move(onOpen)](RewardItemController* dialog) {
+                    if (onOpen && dialog)
+                        onOpen(OpenedView{.rewardItem = dialog});
+                });
+        }
     };
 }
 

@@ -1,0 +1,288 @@
+#include "market/packs/open_pack_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/log_capture.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "market/packs/card_back_refs.h"
+#include "market/packs/next_pack_button.h"
+#include "market/packs/pack_card_break_ui.h"
+#include "market/packs/packs_test_fixture.h"
+
+namespace qm {
+namespace {
+
+class OpenPackPopupTest : public testing::PacksTest {
+  protected:
+    static std::vector<std::string> ids(OpenPackPopup& popup) {
+        std::vector<std::string> out;
+        for (auto* back : backs(popup))
+            out.push_back(back->referenceIdCard);
+        return out;
+    }
+    static int turnedCount(OpenPackPopup& popup) {
+        auto all = backs(popup);
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [](CardBackRefs* b) { return b->isCardTurned; }));
+    }
+    static std::size_t exits() { return engine::Recorder::current().count("exit"); }
+    static std::vector<std::string> flips() {
+        std::vector<std::string> out;
+        for (const auto& line : recordedLines({"sfx"}))
+            if (line.find("_click") != std::string::npos || line.find("_flip") != std::string::npos)
+                out.push_back(line);
+        return out;
+    }
+};
+
+TEST_F(OpenPackPopupTest, OneBackPerCardInTheDataOrderEachCopyApart) {
+    auto data = std::make_shared<OpenPackData>();
+    data->cards = {std::make_shared<UserCardInfo>("r1", 1), std::make_shared<UserCardInfo>("c1", 3),
+                   std::make_shared<UserCardInfo>("l1", 1)};
+    DataStore::session().UpdateOrAddData(data);
+    auto* popup = openPopup("core");
+    EXPECT_EQ(ids(*popup), (std::vector<std::string>{"r1", "c1", "c1", "c1", "l1"}));
+    EXPECT_EQ(popup->state, OpenPackPopup::OpenPackState::VIEWING_CARD_BACKS);
+    for (auto* back : backs(*popup)) {
+        EXPECT_EQ(back->gameObject().parent(), popup->scrollContent.get());
+        EXPECT_TRUE(back->presentationReady) << "flown in";
+    }
+    EXPECT_EQ(popup->canvasGroup->alpha, 1.f);
+    EXPECT_TRUE(popup->hasLegendaryCard());
+    step(0.5);
+    EXPECT_EQ(turnedCount(*popup), 3) << "the commons turned themselves";
+    EXPECT_EQ(popup->state, OpenPackPopup::OpenPackState::VIEWING_CARD_BACKS);
+}
+
+TEST_F(OpenPackPopupTest, AOneCardPackHasItsOwnLayoutAndWaitsForItsClick) {
+    opened({"c1"});
+    auto* popup = openPopup("single");
+    ASSERT_EQ(backs(*popup).size(), 1u);
+    EXPECT_EQ(popup->scrollContent->name(), "OneCard");
+    EXPECT_EQ(backs(*popup)[0]->gameObject().parent()->name(), "OneCard");
+    step(1.0);
+    EXPECT_EQ(turnedCount(*popup), 0) << "even a common";
+}
+
+TEST_F(OpenPackPopupTest, CardsWithoutABackOrNoCardsAtAllAreLogged) {
+    struct Case {
+        const char* name;
+        const char* pack;
+        std::vector<std::string> cards;
+        std::size_t logged;
+        std::size_t setUp;
+    } cases[] = {
+        {.name = "one card more than backs",
+         .pack = "single",
+         .cards = {"c1", "r1"},
+         .logged = 1,
+         .setUp = 1},
+        {.name = "an empty list", .pack = "core", .cards = {}, .logged = 1, .setUp = 0},
+        {.name = "only unknown cards",
+         .pack = "core",
+         .cards = {"nope", "gone"},
+         .logged = 1,
+         .setUp = 0},
+        {.name = "as many as backs",
+         .pack = "core",
+         .cards = {"c1", "c2", "r1", "e1", "l1"},
+         .logged = 0,
+         .setUp = 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened(c.cards);
+        engine::LogCapture log;
+        auto* popup = openPopup(c.pack);
+        const auto lines = log.lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) {
+                                    return l.find("Null card on pack:" + popup->cardPack->name) !=
+                                           std::string::npos;
+                                }),
+                  static_cast<long>(c.logged));
+        auto all = backs(*popup);
+        EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                                [](CardBackRefs* b) { return b->cardSetupReady; }),
+                  static_cast<long>(c.setUp));
+        engine::Object::destroy(&popup->gameObject());
+    }
+}
+
+TEST_F(OpenPackPopupTest, TheBackgroundTurnsAllWithTheRarestsSoundThenCloses) {
+    opened({"r1", "e1", "l1", "r1", "e1"});
+    auto* popup = openPopup("core");
+    popup->onClickBackground();
+    EXPECT_EQ(turnedCount(*popup), 5);
+    EXPECT_EQ(flips(), (std::vector<std::string>{"sfx ui_packOpener_legendary_click:UI_GAME"}))
+        << "one sound for the group";
+    popup->onClickBackground();
+    step(2.0);
+    EXPECT_EQ(exits(), 0u) << "still turning: nothing to turn, not yet all seen";
+    step(kCardTurnSeconds);
+    EXPECT_EQ(popup->state, OpenPackPopup::OpenPackState::VIEWING_CARDS);
+    popup->onClickBackground();
+    step(0.95);
+    EXPECT_EQ(exits(), 0u) << "1 s after the (absent) flights";
+    step(0.1);
+    EXPECT_EQ(exits(), 1u);
+    EXPECT_EQ(recordedLines({"tutorial"}), (std::vector<std::string>{"tutorial onCloseOpenPack"}));
+}
+
+TEST_F(OpenPackPopupTest, APressBegunOnABackOnlyClearsItsFlag) {
+    opened({"r1", "e1", "l1", "r1", "e1"});
+    auto* popup = openPopup("core");
+    InputOpenPack::overCardOnLastClick = true;
+    popup->onClickBackground();
+    EXPECT_FALSE(InputOpenPack::overCardOnLastClick);
+    EXPECT_EQ(turnedCount(*popup), 0);
+}
+
+TEST_F(OpenPackPopupTest, EscapeTurnsWhatIsLeftThenClosesAtOnceWithoutFlight) {
+    opened({"r1", "e1", "l1", "r1", "e1"}, {"r1"});
+    auto* popup = openPopup("core");
+    world.driver.key(engine::KeyCode::Escape);
+    EXPECT_EQ(turnedCount(*popup), 5);
+    step(1.0);
+    world.driver.key(engine::KeyCode::Escape);
+    EXPECT_EQ(exits(), 1u) << "at once";
+    EXPECT_TRUE(recordedLines({"reward flight", "tutorial"}).empty());
+    EXPECT_EQ(essence(), 0);
+}
+
+TEST_F(OpenPackPopupTest, AutoBrokenCardsShowTheirEssenceAndFlyItOnClose) {
+    setResource("CraftingEssence", 10);
+    opened({"c1", "r1", "e1", "c2", "l1"}, {"r1", "l1"});
+    auto* popup = openPopup("core");
+    popup->onClickBackground();
+    engine::Recorder::current().clear();
+    step(kCardTurnSeconds + 0.05);
+    auto all = backs(*popup);
+    auto* rare = all[1]->packCardBreak.get();
+    EXPECT_FALSE(rare->_content->activeSelf());
+    step(PackCardBreakUI::kBreakDelay);
+    EXPECT_TRUE(rare->_content->activeSelf());
+    EXPECT_EQ(rare->_countText->text(), "+20 Essence");
+    EXPECT_EQ(all[4]->packCardBreak->_countText->text(), "+400 Essence");
+    EXPECT_FALSE(all[0]->packCardBreak->_content->activeSelf()) << "not broken";
+    EXPECT_EQ(recordedLines({"sfx"}),
+              (std::vector<std::string>(2, "sfx ui_collection_auto_break:UI_GAME")));
+
+    popup->onClickBackground();
+    EXPECT_EQ(recordedLines({"reward flight"}),
+              (std::vector<std::string>{"reward flight 20 CraftingEssence"}));
+    EXPECT_EQ(essence(), 30);
+    step(0.25);
+    EXPECT_EQ(recordedLines({"reward flight"}).size(), 2u);
+    EXPECT_EQ(essence(), 430) << "both amounts, once";
+    EXPECT_FALSE(rare->_contentCard->activeSelf());
+    step(1.1);
+    EXPECT_EQ(exits(), 0u) << "0.2 s after each flight, then 1 s";
+    step(0.15);
+    EXPECT_EQ(exits(), 1u);
+    EXPECT_EQ(essence(), 430);
+}
+
+TEST_F(OpenPackPopupTest, AClosingBeforeTheBreakDisplayStillPaysTheEssenceOnce) {
+    opened({"r1", "r1", "e1", "e1", "r1"}, {"e1"});
+    auto* popup = openPopup("core");
+    popup->onClickBackground();
+    step(kCardTurnSeconds + 0.05);
+    ASSERT_EQ(popup->state, OpenPackPopup::OpenPackState::VIEWING_CARDS);
+    popup->onClickBackground();
+    step(2.0);
+    EXPECT_EQ(essence(), 200) << "both epics, though their display never came";
+    EXPECT_EQ(recordedLines({"reward flight"}),
+              (std::vector<std::string>(2, "reward flight 100 CraftingEssence")));
+}
+
+TEST_F(OpenPackPopupTest, TheTutorialCanKeepThePopupOpen) {
+    MarketHooks::current().tutorialKeepsOpenPack = [] { return true; };
+    opened({"c1", "c1", "c1", "c1", "c1"});
+    auto* popup = openPopup("core");
+    step(1.0);
+    popup->onClickBackground();
+    step(2.0);
+    EXPECT_EQ(exits(), 0u);
+    EXPECT_TRUE(popup->_enableInput);
+}
+
+TEST_F(OpenPackPopupTest, WithoutDataTheBacksWaitAndFillWhenTheDataComes) {
+    auto* popup = openPopup("core");
+    ASSERT_EQ(backs(*popup).size(), 5u);
+    EXPECT_FALSE(popup->cardsFilled());
+    backs(*popup)[2]->onClickBack();
+    EXPECT_TRUE(popup->embeddedLoading->activeSelf());
+    opened({"c1", "r1", "e1", "c2", "l1"});
+    step(0.1);
+    EXPECT_FALSE(popup->embeddedLoading->activeSelf());
+    EXPECT_EQ(ids(*popup), (std::vector<std::string>{"c1", "r1", "e1", "c2", "l1"}));
+}
+
+TEST_F(OpenPackPopupTest, TheNextPackButtonWaitsByWhatIsLeftToSee) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> cards = {}, broken = {};
+        bool turnFirst;
+        double wait;
+    } cases[] = {
+        {.name = "every card broken, none turned",
+         .cards = {"r1", "r1", "e1", "e1", "r1"},
+         .broken = {"r1", "e1"},
+         .turnFirst = false,
+         .wait = NextPackButton::kWaitAutoBreak},
+        {.name = "a legendary",
+         .cards = {"r1", "r1", "e1", "e1", "l1"},
+         .turnFirst = false,
+         .wait = NextPackButton::kWaitLegendary},
+        {.name = "anything else",
+         .cards = {"r1", "r1", "e1", "e1", "r1"},
+         .turnFirst = false,
+         .wait = NextPackButton::kWaitDefault},
+        {.name = "all already turned",
+         .cards = {"r1", "r1", "e1", "e1", "l1"},
+         .turnFirst = true,
+         .wait = 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ownPacks({{"core", 3}});
+        opened(c.cards, c.broken);
+        engine::Recorder::current().clear();
+        auto* popup = openPopup("core");
+        auto* next = popup->_nextPackButton.get();
+        ASSERT_TRUE(next->gameObject().activeSelf());
+        EXPECT_EQ(next->_textCount->text(), "3");
+        if (c.turnFirst) {
+            popup->turnAllcards();
+            step(kCardTurnSeconds + 0.05);
+        }
+        next->onClick();
+        EXPECT_EQ(turnedCount(*popup), 5);
+        EXPECT_FALSE(popup->_enableInput);
+        if (c.wait > 0) {
+            EXPECT_EQ(next->canvasGroup->alpha, 0.f);
+            EXPECT_FALSE(next->canvasGroup->interactable);
+            step(c.wait - 0.05);
+            EXPECT_TRUE(next->gameObject().activeSelf()) << "still waiting";
+            step(0.1);
+        }
+        EXPECT_FALSE(next->gameObject().activeSelf()) << "the close hides it";
+        engine::Object::destroy(&popup->gameObject());
+        step(0.05);
+    }
+}
+
+TEST_F(OpenPackPopupTest, TheNextPackButtonHidesWithNoPackOfTheKindLeft) {
+    ownPacks({{"core", 0}, {"single", 2}});
+    opened({"c1", "c1", "c1", "c1", "c1"});
+    auto* popup = openPopup("core");
+    EXPECT_FALSE(popup->_nextPackButton->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,54 @@
+#pragma once
+// The local server's pack openings. "OpenPack" of a pack the account holds lowers its count
+// and draws the pack's `amountOfCards` cards: its rows in order (each card of a row with the
+// row's probability in percent, from the collectible cards of the row's "rarity@X"), then its
+// filler rows (a description starting with "*") until the count is reached, from a generator
+// seeded by the pack, the account and the number of packs it opened. A card the account holds
+// at its deck limit ("deckLimit", 2 when 0 or less) is listed in "cardsAutoBreak"; the others
+// count as held from then on. The status with "inventory" and "openPackData" is pushed first,
+// then the reply; the essence of broken cards is the client's to add, this server does not
+// credit it. A pack it does not hold fails with "NoPacks" (code 3) and changes nothing; one the
+// content does not define is left to the canned reply. Handlers run on the server's thread; the
+// records have their own lock.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "server/market_records.h"
+#include "server/test_game_server.h"
+
+namespace qm::testing {
+
+class PackOpenings {
+  public:
+    // `packs`: the content's "CardPackDefinition" list; `cards`: its "Ally" and "Spell" lists.
+    PackOpenings(MarketRecords& market, nlohmann::json packs, std::vector<nlohmann::json> cards);
+
+    void install(TestGameServer& server);
+    std::optional<std::vector<std::string>> handle(const TestGameServer::Request& request,
+                                                   std::int64_t account);
+
+  private:
+    struct Held {
+        std::map<std::string, int> copies;
+        int opened = 0;
+        bool seeded = false;
+    };
+
+    std::vector<std::string> draw(const nlohmann::json& pack, std::uint32_t seed) const;
+    int deckLimit(const std::string& cardId) const;
+
+    MarketRecords& market_;
+    nlohmann::json packs_;
+    std::map<std::string, std::vector<std::string>> byRarity_;  // sorted ids
+    std::map<std::string, int> limits_;
+    std::mutex mutex_;
+    std::map<std::int64_t, Held> held_;
+};
+
+}  // namespace qm::testing

@@ -1,0 +1,98 @@
+#include "server/pack_openings.h"
+
+#include <gtest/gtest.h>
+
+#include "server/backend_envelope.h"
+
+namespace qm::testing {
+namespace {
+
+using nlohmann::json;
+
+// The guest: two core packs, two whispering imps and two glimmering void mages.
+constexpr std::int64_t kAccount = 1001;
+constexpr const char* kCore = "4fe333af17ff31fea7cf6b88";
+
+json openPack(const std::string& id) {
+    return {{"message", "OpenPack"}, {"packId", id}};
+}
+
+// The reply's result and the status pushed before it (null when none).
+struct Answer {
+    std::string result;
+    json status;
+};
+
+Answer read(const std::vector<std::string>& frames) {
+    Answer out;
+    for (const auto& frame : frames) {
+        const json whole = json::parse(frame, nullptr, false);
+        if (!whole.is_discarded()) {
+            out.result = whole.value("result", "");
+            continue;
+        }
+        const std::string headEnd = "\"resultCode\":0}";
+        out.status =
+            json::parse(frame.substr(frame.find('{', frame.find(headEnd) + headEnd.size())));
+    }
+    return out;
+}
+
+class PackOpeningsTest : public ::testing::Test {
+  protected:
+    ProgressionRecords resources;
+    MarketRecords market{resources, json::array(), json::array()};
+    // One card per rarity, so that every draw is known.
+    PackOpenings openings{market,
+                          json::parse(R"([
+        {"idString": "4fe333af17ff31fea7cf6b88", "amountOfCards": 5, "distributionRules": [
+            {"quantity": 1, "expression": "rarity@LEGEND_RARE", "probability": 0, "description": "never"},
+            {"quantity": 1, "expression": "rarity@RARE", "probability": 100, "description": "Rare"},
+            {"quantity": 1, "expression": "rarity@COMMON", "probability": 100, "description": "Common"},
+            {"quantity": 1, "expression": "rarity@UNCOMMON", "probability": 100, "description": "Uncommon"},
+            {"quantity": 1, "expression": "rarity@RARE", "probability": 100, "description": "*filler"}]}])"),
+                          {json::parse(R"([
+            {"idString": "ally_void_mage", "rarity": "RARE"},
+            {"idString": "ally_whispering_imp", "rarity": "COMMON"},
+            {"idString": "ally_tartarus", "rarity": "LEGEND_RARE"},
+            {"idString": "ally_new", "rarity": "UNCOMMON", "deckLimit": 1},
+            {"idString": "ally_token", "rarity": "COMMON", "excludeFromCollection": true}])"),
+                           json::array()}};
+};
+
+TEST_F(PackOpeningsTest, OpeningDrawsThePacksRowsBreaksCardsAtTheirLimitAndCountsThePackDown) {
+    const auto answer = read(*openings.handle(envelope(openPack(kCore)), kAccount));
+    EXPECT_EQ(answer.result, "OK");
+    ASSERT_TRUE(answer.status.is_object()) << "the status goes out before the reply";
+    EXPECT_EQ(answer.status["inventory"]["packs"][kCore], 1);
+    EXPECT_EQ(
+        answer.status["openPackData"]["cards"],
+        json::parse(R"([{"id":"ally_void_mage","amount":1},{"id":"ally_whispering_imp","amount":1},
+                              {"id":"ally_new","amount":1},{"id":"ally_void_mage","amount":1},{"id":"ally_void_mage","amount":1}])"))
+        << "rows in order, a row of 0 % never, the filler to the count";
+    EXPECT_EQ(answer.status["openPackData"]["cardsAutoBreak"],
+              json::parse(R"(["ally_void_mage","ally_whispering_imp"])"))
+        << "held at the limit, glimmering copies included; each id once";
+    EXPECT_FALSE(answer.status.contains("userResources")) << "the client adds the essence";
+
+    const auto second = read(*openings.handle(envelope(openPack(kCore)), kAccount));
+    EXPECT_EQ(second.status["inventory"]["packs"][kCore], 0);
+    EXPECT_EQ(second.status["openPackData"]["cardsAutoBreak"],
+              json::parse(R"(["ally_void_mage","ally_whispering_imp","ally_new"])"))
+        << "the first pack's new card counts as held: its limit is 1";
+}
+
+TEST_F(PackOpeningsTest, APackNotHeldFailsAndOneWithoutDefinitionIsLeftToTheCannedReply) {
+    for (int i = 0; i < 2; ++i)
+        openings.handle(envelope(openPack(kCore)), kAccount);
+    const auto answer = read(*openings.handle(envelope(openPack(kCore)), kAccount));
+    EXPECT_EQ(answer.result, "NoPacks");
+    EXPECT_TRUE(answer.status.is_null());
+    EXPECT_EQ(market.recordsOf(kAccount)["inventory"]["packs"][kCore], 0);
+    EXPECT_FALSE(openings.handle(envelope(openPack("pk_core")), kAccount));
+    EXPECT_EQ(market.recordsOf(kAccount)["inventory"]["packs"]["pk_core"], 2);
+    EXPECT_FALSE(openings.handle(envelope({{"message", "buy"}}), kAccount));
+}
+
+}  // namespace
+}  // namespace qm::testing
