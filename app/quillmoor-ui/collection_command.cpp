@@ -12,14 +12,19 @@
 #include "collection/collection_managers.h"
 #include "collection/model/cards_book.h"
 #include "collection/model/deck_for_edit.h"
+#include "collection/model/decks_manager.h"
 #include "collection/view/book_marks_ui.h"
+#include "collection/view/card_book_edit_deck_ui.h"
+#include "collection/view/card_deck_ui.h"
 #include "collection/view/card_fx.h"
 #include "collection/view/card_on_book_ui.h"
 #include "collection/view/cards_book_ui.h"
 #include "collection/view/collection_templates.h"
 #include "collection/view/edit_bar_ui.h"
+#include "collection/view/edit_deck_ui.h"
 #include "collection/view/edit_decks_ui.h"
 #include "core/content/card.h"
+#include "core/user/user_deck.h"
 #include "core/user/user_login_status.h"
 #include "engine/assets/asset.h"
 #include "engine/engine.h"
@@ -62,6 +67,7 @@ struct CollectionOptions {
     bool handheld = false;
     std::string script;
     std::string out;
+    std::string deck;  // start in the deck editor on this deck
 };
 
 std::string readFile(const std::string& path) {
@@ -87,6 +93,10 @@ class CollectionRun {
             return 1;
         }
         int failures = 0;
+        if (!o_.deck.empty() && !openDeck(o_.deck)) {
+            result_.err += "no deck " + o_.deck + "\n";
+            return 1;
+        }
         if (o_.script.empty()) {
             failures += shot("collection") ? 0 : 1;
         } else {
@@ -164,6 +174,19 @@ class CollectionRun {
         return false;
     }
 
+    bool openDeck(const std::string& id) {
+        auto deck = DecksManager::getDeck(id);
+        auto* list = view() ? view()->getComponentInChildren<EditDecksUI>(true) : nullptr;
+        if (!deck || !list || !list->editBars)
+            return false;
+        EditDeckUI* editor = list->editBars->showBar<EditDeckUI>();
+        if (!editor)
+            return false;
+        editor->setDeck(std::make_shared<DeckForEdit>(deck, deck->championId));
+        settle(20);
+        return true;
+    }
+
     engine::GameObject* view() const {
         ViewData* row = DefineViews::find(ViewType::COLLECTION);
         return row ? row->getView() : nullptr;
@@ -216,6 +239,33 @@ class CollectionRun {
                         row->_textName->text() +
                         (row->deckForEdit && row->deckForEdit->isComplete() ? "" : "\tincomplete") +
                         (row->isActiveDelete() ? "\tdelete shown" : "") + "\n";
+        if (auto* editor = screen->getComponentInChildren<EditDeckUI>(true);
+            editor && editor->gameObject().activeInHierarchy()) {
+            out += "[deck]\n";
+            out += "count\t" + (editor->_textCount ? editor->_textCount->text() : "") + "\n";
+            for (CardDeckUI* row : editor->rows())
+                if (auto card = row->getCard())
+                    out += card->name + "\tmana=" + std::to_string(card->mana) +
+                           "\tcount=" + std::to_string(row->getCountCards()) + "\n";
+            out += "[book edit]\n";
+            if (book)
+                for (const auto& ref : book->currentCardsUI) {
+                    CardInfoRefs* card = ref.get();
+                    auto* edit =
+                        card ? card->gameObject().getComponent<CardOnBookEditDeckUI>() : nullptr;
+                    if (!edit || !edit->enabled() || !card->cardDataInfo)
+                        continue;
+                    const bool locked = edit->_lockObject && edit->_lockObject->activeSelf();
+                    int pips = 0;
+                    if (CardCounterUI* counter = edit->_cardCounterUI.get())
+                        for (auto* c : {counter->editDeckMax1.get(), counter->editDeckMax2.get()})
+                            if (c && c->gameObject().activeInHierarchy())
+                                pips = c->countOnDeck;
+                    out += card->cardDataInfo->name +
+                           "\tlock=" + (locked ? "\"" + edit->_textLock->text() + "\"" : "-") +
+                           "\tpips=" + std::to_string(pips) + "\n";
+                }
+        }
         out += "[bars]\n";
         if (list && list->editBars)
             for (const auto& ref : list->editBars->_stackShowBar)
@@ -361,6 +411,7 @@ std::optional<UiToolResult> runCollectionCommand(const std::vector<std::string>&
     app.add_flag("--handheld", o.handheld, "a handheld device (a press opens the craft zoom)");
     app.add_option("--script", o.script, "steps, one a line (FILE)")->check(CLI::ExistingFile);
     app.add_option("--out", o.out, "write the shots into this folder (DIR)")->required();
+    app.add_option("--deck", o.deck, "start in the deck editor on this deck (ID)");
     UiToolResult result;
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (auto done = platform::parseCommandLine(app, rest)) {

@@ -56,6 +56,28 @@ TEST_F(CollectionCommandTest, AScriptTurnsPagesAndEachShotWritesAPictureAndASumm
     EXPECT_NE(readAll(out / "second.txt").find("Page 2"), std::string::npos);
 }
 
+TEST_F(CollectionCommandTest, DeckStartsInTheEditorAndTheSummaryListsRowsAndBookLocks) {
+    const auto script = out / "steps.txt";
+    std::ofstream(script) << "shot deck\n";
+    const auto result = runCollectionCommand(
+        {"collection", "--deck", "deck_vessa", "--script", script.string(), "--out", out.string()});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->exitCode, 0) << result->err;
+    const std::string dump = readAll(out / "deck.txt");
+    EXPECT_NE(dump.find("[deck]\ncount\t"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\tcount=2\n"), std::string::npos) << "the guest's rows";
+    EXPECT_NE(dump.find("[book edit]\n"), std::string::npos);
+    EXPECT_NE(dump.find("\nDeckEditor\n"), std::string::npos) << "the editor is the current bar";
+    EXPECT_NE(dump.find("\tlock=\"Limit 2\"\tpips=2\n"), std::string::npos)
+        << "a card at its limit";
+
+    const auto missing =
+        runCollectionCommand({"collection", "--deck", "no_such_deck", "--out", out.string()});
+    ASSERT_TRUE(missing);
+    EXPECT_NE(missing->exitCode, 0);
+    EXPECT_NE(missing->err.find("no deck no_such_deck"), std::string::npos);
+}
+
 TEST_F(CollectionCommandTest, BadArgumentsAndStepsAreReported) {
     struct Case {
         const char* name;

@@ -11,6 +11,7 @@
 #include "engine/ui/tree_dump.h"
 #include "engine_services.h"
 #include "market/market_services.h"
+#include "market/packs/pack_services.h"
 #include "modes/mode_managers.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
@@ -52,6 +53,7 @@ void wireServices() {
     // Before the market and progression, which answer some of the menus' hooks.
     MenuServices::install();
     MarketServices::install();
+    PackServices::install();
     installProgression();
     installRewardViews();
     // Before the session is made: its connector asks for the seek manager.

@@ -6,14 +6,39 @@
 #include "core/content/campaign.h"
 #include "core/content/champion.h"
 #include "modes/campaign/campaign_manager.h"
+#include "modes/news/news_manager.h"
+#include "modes/social/challenge_manager.h"
+#include "modes/social/recruit_friend_manager.h"
+#include "modes/social/social_friends_manager.h"
 #include "modes/solo/solo_manager.h"
 #include "modes/versus/seek_manager.h"
 #include "net/session_hooks.h"
+#include "shell/menus/menu_hooks.h"
+#include "shell/startup/startup_hooks.h"
 #include "shell/view_hooks.h"
 
 namespace qm {
 
 void ModeManagers::install() {
+    SocialFriendsManager::installService();
+    RecruitFriendManager::installService();
+    auto& startup = StartupHooks::current();
+    startup.initChallenges = [] { ChallengeManager::init(); };
+    startup.initRecruitFriend = [] { RecruitFriendManager::init(); };
+    startup.preloadNewsBanners = [] { NewsManager::preloadImageBanners(); };
+    startup.initFriends = [] {
+        SocialFriendsManager::init();
+        SocialFriendsManager::sendGetFriends();
+    };
+    auto& menus = MenuHooks::current();
+    menus.hasUnviewedNews = [] { return NewsManager::hasNotViewedNews(); };
+    menus.nextFriendAnnouncement = []() -> std::optional<MenuHooks::FriendAnnouncement> {
+        const auto next = SocialFriendsManager::popLastFriendNotification();
+        if (!next)
+            return std::nullopt;
+        return MenuHooks::FriendAnnouncement{next->username,
+                                             std::string(enumName(next->getType()))};
+    };
     auto& session = SessionHooks::current();
     session.setupSeekManager = [](NodeConnector& ws) { SeekManager::setupForSession(ws); };
     session.calculateSoloFinishDate = [] { SoloManager::calculateFinishDate(); };
@@ -44,6 +69,9 @@ void ModeManagers::unload() {
     CampaignManager::unload();
     SoloManager::unload();
     SeekManager::unload();
+    SocialFriendsManager::unload();
+    RecruitFriendManager::init();
+    ChallengeManager::unload();
 }
 
 }  // namespace qm

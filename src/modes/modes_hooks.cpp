@@ -1,10 +1,15 @@
 #include "modes/modes_hooks.h"
 
 #include <map>
+#include <optional>
 
+#include "core/content/friend_data.h"
 #include "core/user/user_champion.h"
 #include "core/user/user_services.h"
 #include "engine/recorder.h"
+#include "engine/task.h"
+#include "net/game_session.h"
+#include "shell/menu_manager.h"
 
 namespace qm {
 namespace {
@@ -15,12 +20,25 @@ std::map<int, RecordedPendingAction>& pendingTable() {
     return table;
 }
 
+struct RecordedTimer {
+    std::shared_ptr<bool> alive;
+    std::function<void()> fn;
+};
+std::vector<RecordedTimer>& timers() {
+    static std::vector<RecordedTimer> list;
+    return list;
+}
+std::optional<ModeMessagePopup>& messagePopup() {
+    static std::optional<ModeMessagePopup> popup;
+    return popup;
+}
+
 std::string flag(bool value) {
     return value ? "true" : "false";
 }
 
 // Stands in for every dialog: each call becomes one ManagerCallLog line under the view's name.
-class RecordingDialogs : public AddedItemDialog, public ChampionSelectorDialog {
+class RecordingDialogs : public AddedItemDialog, public ChampionSelectorDialog, public ChallengeDialog {
   public:
     explicit RecordingDialogs(std::string view) : view_(std::move(view)) {}
 
@@ -34,6 +52,11 @@ class RecordingDialogs : public AddedItemDialog, public ChampionSelectorDialog {
     void setOnClick(std::function<void(std::shared_ptr<UserChampion>)> onClick) override {
         record(std::string("setOnClick(") + (onClick ? "action" : "null") + ")");
     }
+
+    void InitChallenge(const FriendData& invited) override {
+        record("InitChallenge(" + invited.userId + ")");
+    }
+    void InitChallenged() override { record("InitChallenged()"); }
 
   private:
     void record(const std::string& call) const { ManagerCallLog::record(view_ + "." + call); }
@@ -79,10 +102,44 @@ ModesHooks defaults() {
         if (!onOpen)
             return;
         RecordingDialogs dialogs(name);
-        onOpen(OpenedModeView{&dialogs, &dialogs});
+        onOpen(OpenedModeView{&dialogs, &dialogs, &dialogs});
     };
     h.showTopmostLoading = [](const std::string& text) {
         engine::Recorder::current().record("topmost loading", text);
+    };
+    h.hideTopmostLoading = [] { engine::Recorder::current().record("topmost loading", "hidden"); };
+    h.currentViewType = [] {
+        const MenuManager* menus = MenuManager::Instance();
+        return menus ? menus->getCurrentViewType() : ViewType::NULL_VIEW;
+    };
+    h.topPopupType = [] {
+        const MenuManager* menus = MenuManager::Instance();
+        return menus ? menus->getTopPopupType() : ViewType::NULL_VIEW;
+    };
+    h.removeAllPopups = [] {
+        ManagerCallLog::record("ViewManager.removeAllPopups(false)");
+        if (MenuManager* menus = MenuManager::Instance())
+            menus->removeAllPopups(false);
+    };
+    h.showMessagePopup = [](const ModeMessagePopup& popup) {
+        engine::Recorder::current().record("message popup", popup.title + ": " + popup.text +
+                                                                 " [" + popup.button + "]");
+        messagePopup() = popup;
+    };
+    h.afterSeconds = [](double seconds, std::function<void()> fn) -> std::function<void()> {
+        // With a session the wait runs on its object, which outlives the views.
+        if (GameSession::Exists())
+            if (GameSession* session = GameSession::Instance()) {
+                auto handle = std::make_shared<engine::TaskHandle>(
+                    session->startTask([seconds, fn = std::move(fn)]() -> engine::Task {
+                        co_await engine::seconds(seconds);
+                        fn();
+                    }));
+                return [handle] { handle->stop(); };
+            }
+        auto alive = std::make_shared<bool>(true);
+        timers().push_back({alive, std::move(fn)});
+        return [alive] { *alive = false; };
     };
     return h;
 }
@@ -96,7 +153,25 @@ ModesHooks& ModesHooks::current() {
 
 void ModesHooks::restoreDefaults() {
     pendingTable().clear();
+    timers().clear();
+    messagePopup().reset();
     current() = defaults();
+}
+
+int runRecordedTimers() {
+    auto due = std::move(timers());
+    timers().clear();
+    int run = 0;
+    for (auto& timer : due)
+        if (*timer.alive) {
+            ++run;
+            timer.fn();
+        }
+    return run;
+}
+
+const ModeMessagePopup* lastRecordedMessagePopup() {
+    return messagePopup() ? &*messagePopup() : nullptr;
 }
 
 std::vector<RecordedPendingAction> recordedPendingActions() {

@@ -23,6 +23,7 @@ namespace engine {
 class GameObject;
 class Image;
 }  // namespace engine
+class FriendData;
 class UserChampion;
 
 // The four missions of the first-time tutorial campaign.
@@ -58,10 +59,29 @@ class ChampionSelectorDialog {
     virtual void setOnClick(std::function<void(std::shared_ptr<UserChampion>)> onClick) = 0;
 };
 
+// The challenge popups (CHALLENGE on the sender's side, CHALLENGED on the receiver's).
+class ChallengeDialog {
+  public:
+    virtual ~ChallengeDialog() = default;
+    virtual void InitChallenge(const FriendData& invited) = 0;
+    virtual void InitChallenged() = 0;
+};
+
+// A message popup with one button; `onButton` runs only when the button is pressed (Escape and
+// Return press it), never when the popup is removed otherwise.
+struct ModeMessagePopup {
+    std::string text;
+    std::string title;
+    std::string button;
+    std::function<void()> onButton;
+    bool closeCross = true;
+};
+
 // The opened view as these managers see it; a pointer is null when the view is not that dialog.
 struct OpenedModeView {
     AddedItemDialog* addedItem = nullptr;
     ChampionSelectorDialog* championSelector = nullptr;
+    ChallengeDialog* challenge = nullptr;
 };
 
 struct ModesHooks {
@@ -91,6 +111,18 @@ struct ModesHooks {
     std::function<void(ViewType view, std::function<void(const OpenedModeView&)> onOpen)> openView;
     // FactoryPopups.showTopmostLoading with a text and no finish action.
     std::function<void(const std::string& text)> showTopmostLoading;
+    std::function<void()> hideTopmostLoading;
+    // The current view and the top popup (NULL when none); default: the view manager's, NULL
+    // without one.
+    std::function<ViewType()> currentViewType;
+    std::function<ViewType()> topPopupType;
+    // Closes the open popups, not forced.
+    std::function<void()> removeAllPopups;
+    std::function<void(const ModeMessagePopup& popup)> showMessagePopup;
+    // Runs `fn` after `seconds` of game time on the session object, which outlives the views;
+    // the answer stops it. Default: a task on the session object; without a session, kept until
+    // a test or tool runs runRecordedTimers().
+    std::function<std::function<void()>(double seconds, std::function<void()> fn)> afterSeconds;
 
     static ModesHooks& current();
     static void restoreDefaults();
@@ -104,5 +136,11 @@ struct RecordedPendingAction {
     bool done = false;
 };
 std::vector<RecordedPendingAction> recordedPendingActions();
+
+// The default afterSeconds' timers not yet stopped: runs them (and forgets them) in start order;
+// the number run.
+int runRecordedTimers();
+// The default showMessagePopup's last popup, for pressing its button.
+const ModeMessagePopup* lastRecordedMessagePopup();
 
 }  // namespace qm

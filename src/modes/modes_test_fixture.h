@@ -18,6 +18,8 @@
 #include "net/node_connector.h"
 #include "net/session_hooks.h"
 #include "net/ws_controller.h"
+#include "shell/menus/menu_hooks.h"
+#include "shell/startup/startup_hooks.h"
 #include "shell/view_hooks.h"
 #include "platform/preference_store.h"
 
@@ -48,6 +50,8 @@ class ModesTest : public MetaRecordsTest {
         SessionHooks::restoreDefaults();
         CollectionHooks::restoreDefaults();
         ShellViewHooks::restoreDefaults();
+        MenuHooks::restoreDefaults();
+        StartupHooks::restoreDefaults();
         ManagerCallLog::clear();
         ModeManagers::install();
     }

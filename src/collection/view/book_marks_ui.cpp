@@ -1,4 +1,5 @@
 #include "collection/view/book_marks_ui.h"
+#include "collection/view/edit_deck_ui.h"
 
 #include "collection/model/cards_book.h"
 #include "collection/view/cards_book_ui.h"

@@ -2,6 +2,7 @@
 
 #include "collection/model/cards_manager.h"
 #include "collection/model/craft_manager.h"
+#include "collection/view/card_book_edit_deck_ui.h"
 #include "collection/view/card_fx.h"
 #include "collection/view/cards_book_ui.h"
 #include "collection/view/collection_view_hooks.h"
@@ -64,9 +65,55 @@ CardCounterUI& buildCounter(CardInfoRefs& view) {
     text->raycastTarget = false;
     counter->cardInfoRef = engine::Ref<CardInfoRefs>(&view);
     counter->normalBackground = &plate->gameObject();
+    // The deck counters: one pip per copy the deck may hold (one for a limit of 1, else two).
+    for (int pips : {1, 2}) {
+        auto* deckCounter =
+            engine::UiFactory::object(pips == 1 ? "DeckMax1" : "DeckMax2", object, {64.f, 40.f})
+                ->addComponent<CardCounterOnDeckUI>();
+        engine::GameObject& holder = deckCounter->gameObject();
+        engine::UiFactory::stretch(holder);
+        auto* deckPlate = engine::UiFactory::image("Background", &holder,
+                                                   engine::Color{0.1f, 0.08f, 0.06f, 0.9f});
+        engine::UiFactory::stretch(deckPlate->gameObject());
+        deckPlate->raycastTarget = false;
+        for (int i = 0; i < pips; ++i) {
+            auto* pip =
+                engine::UiFactory::image("Pip" + std::to_string(i), &holder,
+                                         engine::Color{0.4f, 0.85f, 0.4f, 1.f}, {12.f, 12.f});
+            engine::UiFactory::place(pip->gameObject(), {-22.f + 14.f * i, 12.f}, {12.f, 12.f});
+            pip->raycastTarget = false;
+            deckCounter->_on.emplace_back(&pip->gameObject());
+        }
+        auto* deckText = engine::UiFactory::text("Text", &holder, "", 20);
+        engine::UiFactory::place(deckText->gameObject(), {14.f, -4.f}, {36.f, 30.f});
+        deckText->setAlignment(engine::TextAnchor::MiddleCenter);
+        deckText->setColor({1.f, 0.94f, 0.7f, 1.f});
+        deckText->raycastTarget = false;
+        deckCounter->counterText = engine::Ref<engine::Text>(deckText);
+        holder.setActive(false);
+        (pips == 1 ? counter->editDeckMax1 : counter->editDeckMax2) =
+            engine::Ref<CardCounterOnDeckUI>(deckCounter);
+    }
     counter->counterText = engine::Ref<engine::Text>(text);
     object->setActive(false);
     return *counter;
+}
+
+// The lock over the card and the disabled deck-edit part.
+void buildDeckEditPart(engine::GameObject& root, CardOnBookUI& onBook) {
+    auto* edit = root.addComponent<CardOnBookEditDeckUI>();
+    edit->setEnabled(false);
+    auto* lock =
+        engine::UiFactory::image("Lock", &root, engine::Color{0.f, 0.f, 0.f, 0.6f}, {200.f, 280.f});
+    lock->raycastTarget = false;
+    auto* lockText = engine::UiFactory::text("Text", &lock->gameObject(), "", 24, {190.f, 60.f});
+    lockText->setAlignment(engine::TextAnchor::MiddleCenter);
+    lockText->setColor({1.f, 0.94f, 0.7f, 1.f});
+    lockText->raycastTarget = false;
+    lock->gameObject().setActive(false);
+    edit->_lockObject = engine::Ref<engine::GameObject>(&lock->gameObject());
+    edit->_textLock = engine::Ref<engine::Text>(lockText);
+    edit->_cardCounterUI = onBook.cardCounter;
 }
 
 }  // namespace
@@ -92,6 +139,7 @@ CardOnBookUI& CardOnBookUI::decorate(CardInfoRefs& view) {
     craft->setEnabled(false);
     auto* highlight = root.addComponent<CardOnBookHighlight>();
     highlight->highlight = view.highlight;
+    buildDeckEditPart(root, *onBook);
     return *onBook;
 }
 
@@ -208,7 +256,16 @@ void CardOnBookUI::onPointerClick(engine::PointerEventData& e) {
 void CardCounterOnDeckUI::updateCountCards(int deckCount, int ownedCount) {
     countOnDeck = deckCount;
     countCards = ownedCount;
-    gameObject().setActive(true);
+    gameObject().setActive(ownedCount > 0);
+    for (std::size_t i = 0; i < _on.size(); ++i)
+        if (auto* pip = _on[i].get())
+            pip->setActive(static_cast<int>(i) < deckCount);
+    setCountText(ownedCount);
+}
+
+void CardCounterOnDeckUI::setCountText(int count) {
+    if (auto* text = counterText.get())
+        text->setText(std::to_string(count));
 }
 
 void CardCounterUI::updateCount(int count) {

@@ -7,8 +7,10 @@
 // mark of any card view: owned and not viewed, never on SOUL_RARITY, none while a battle view's
 // game runs; a click while COLLECTION is the current view marks the card as seen once.
 //
-// decorate() builds these parts on a book view (counter text, new mark, looks) the first time.
+// decorate() builds these parts on a book view (counter text, deck counters, lock, new mark,
+// looks) the first time; the deck-edit part (card_book_edit_deck_ui.h) starts disabled.
 #include <memory>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/object.h"
@@ -26,18 +28,16 @@ class CardHighlight;
 class CardInfoRefs;
 class CardsBookUI;
 
-// A deck counter of a book card while the deck editor is open.
+// A deck counter of a book card while the deck editor is open: shown while the user owns a
+// copy, one pip per copy in the deck, the owned count as its text.
 class CardCounterOnDeckUI : public engine::Component {
   public:
+    std::vector<engine::Ref<engine::GameObject>> _on;
+    engine::Ref<engine::Text> counterText;
     int countOnDeck = 0;
     int countCards = 0;
     void updateCountCards(int deckCount, int ownedCount);
-};
-
-// The deck-edit state of a book card (enabled while the deck editor decorates the view).
-class CardOnBookEditDeckUI : public engine::Component {
-  public:
-    void setState() {}
+    void setCountText(int count);
 };
 
 // The craft zoom popup (CARD_CRAFT) of a book card.

@@ -1,4 +1,5 @@
 #include "collection/view/card_on_book_ui.h"
+#include "collection/view/card_book_edit_deck_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST_F(CardOnBookTest, ARightClickAsksForTheCraftZoomALeftClickRemindsOfIt) {
     world.driver.click(path);
     EXPECT_EQ(toasts("Right-click a card to craft it"), 1u);
 
-    view("dear")->gameObject().addComponent<CardOnBookEditDeckUI>();
+    view("dear")->gameObject().getComponent<CardOnBookEditDeckUI>()->setEnabled(true);
     world.driver.click(path);
     EXPECT_EQ(toasts("Right-click a card to craft it"), 1u) << "none in deck-edit mode";
 }

@@ -2,9 +2,12 @@
 
 #include "collection/view/book_marks_ui.h"
 #include "collection/view/book_ui.h"
+#include "collection/view/card_book_edit_deck_ui.h"
+#include "collection/view/card_deck_ui.h"
 #include "collection/view/cards_book_ui.h"
 #include "collection/view/collection_controller.h"
 #include "collection/view/edit_bar_ui.h"
+#include "collection/view/edit_deck_ui.h"
 #include "collection/view/edit_decks_ui.h"
 #include "collection/view/navigation_book.h"
 #include "core/text/text_manager.h"
@@ -12,9 +15,11 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tree_dump.h"
@@ -43,6 +48,13 @@ constexpr Color kTab{0.4f, 0.32f, 0.22f, 1.f};
 constexpr Color kInk{0.95f, 0.93f, 0.88f, 1.f};
 constexpr float kHeaderHeight = 110.f;
 constexpr float kRowHeight = 72.f;
+constexpr float kDeckCardRowHeight = 46.f;
+// The realm tints behind a deck row, named like the cards' realm names.
+constexpr std::pair<const char*, Color> kRealmColours[] = {
+    {"Order", {0.55f, 0.5f, 0.3f, 1.f}},   {"Chaos", {0.6f, 0.22f, 0.2f, 1.f}},
+    {"Nature", {0.25f, 0.5f, 0.27f, 1.f}}, {"Myth", {0.45f, 0.3f, 0.6f, 1.f}},
+    {"Light", {0.7f, 0.68f, 0.55f, 1.f}},  {"Shadow", {0.2f, 0.18f, 0.26f, 1.f}},
+    {"Neutral", {0.4f, 0.4f, 0.42f, 1.f}}};
 // The small card view's outline (src/ui/card_view_templates.cpp).
 constexpr Vector2 kCardSize{200.f, 280.f};
 
@@ -149,6 +161,109 @@ void buildDeckRow(GameObject& row) {
     remove->gameObject().rectTransform()->setAnchorMax({1.f, 0.5f});
     remove->gameObject().setActive(false);
     deck->_deleteButton = engine::Ref<engine::Button>(remove);
+}
+
+// The deck editor bar: title, count, the rows in a scroll view (the auto-complete button after
+// the last row), the done button; the effect, blocking and loading layers over them.
+EditDeckUI* buildDeckEditor(GameObject& bars, const CollectionLayout& l, float height) {
+    auto* panel = UiFactory::image("DeckEditor", &bars, kPanel);
+    UiFactory::stretch(panel->gameObject());
+    GameObject* root = &panel->gameObject();
+    auto* editor = root->addComponent<EditDeckUI>();
+    editor->_title = engine::Ref<engine::Text>(
+        label("Title", root, "", 30, {0.f, height / 2 - 40.f}, {l.barWidth - 40.f, 50.f}));
+    editor->_textCount = engine::Ref<engine::Text>(
+        label("Count", root, "", 26, {0.f, height / 2 - 90.f}, {l.barWidth - 40.f, 40.f}));
+
+    GameObject* container = UiFactory::object("Container", root);
+    UiFactory::stretch(*container, 10.f, 90.f, 10.f, 120.f);
+    editor->_containerDeck = engine::Ref<GameObject>(container);
+    auto* scroll = UiFactory::scrollView("Cards", container);
+    UiFactory::stretch(scroll->gameObject());
+    scroll->horizontal = false;
+    for (GameObject* part : {&scroll->gameObject(), scroll->gameObject().find("Viewport")})
+        if (auto* backdrop = part ? part->getComponent<engine::Image>() : nullptr)
+            backdrop->setColor(kPanel);
+    editor->_scrollRect = engine::Ref<engine::ScrollRect>(scroll);
+    GameObject* content = scroll->gameObject().find("Viewport/Content");
+    auto& contentRect = *content->rectTransform();
+    contentRect.setAnchorMin({0.f, 1.f});
+    contentRect.setAnchorMax({1.f, 1.f});
+    contentRect.setPivot({0.5f, 1.f});
+    contentRect.setSizeDelta({0.f, 0.f});
+    contentRect.setAnchoredPosition({0.f, 0.f});
+    auto* column = content->addComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 4.f;
+    column->childControlHeight = false;
+    column->childForceExpandHeight = false;
+    content->addComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    editor->content = engine::Ref<GameObject>(content);
+    auto* autoComplete = button("AutoComplete", content, text("button_auto_complete"), kButton,
+                                {0.f, 0.f}, {l.barWidth - 60.f, kDeckCardRowHeight});
+    editor->_autoCompleteButton = engine::Ref<engine::Button>(autoComplete);
+    engine::Ref<EditDeckUI> held(editor);
+    autoComplete->onClick.addListener([held] {
+        if (EditDeckUI* e = held.get())
+            e->clickCompleteDeck();
+    });
+
+    auto* done = button("Done", root, text("button_done"), kButton, {0.f, -height / 2 + 45.f},
+                        {l.barWidth - 40.f, 56.f});
+    editor->_doneButton = engine::Ref<engine::Button>(done);
+    done->onClick.addListener([held] {
+        if (EditDeckUI* e = held.get())
+            e->onClickDone();
+    });
+
+    GameObject* fx = UiFactory::object("FxLayer", root);
+    UiFactory::stretch(*fx);
+    editor->_fxLayer = engine::Ref<GameObject>(fx);
+    auto* block = UiFactory::image("BlockLayer", root, Color{0.f, 0.f, 0.f, 0.f});
+    UiFactory::stretch(block->gameObject());
+    block->gameObject().setActive(false);
+    editor->_blockLayer = engine::Ref<GameObject>(&block->gameObject());
+    auto* loading = label("Loading", root, "...", 40, {0.f, 0.f}, {200.f, 60.f});
+    loading->gameObject().setActive(false);
+    editor->_loading = engine::Ref<GameObject>(&loading->gameObject());
+    return editor;
+}
+
+// One row of the deck editor: the realm background, mana, name, the count badge, the add and
+// remove effects.
+void buildDeckCardRow(GameObject& row) {
+    row.ensureRectTransform().setSizeDelta({360.f, kDeckCardRowHeight});
+    auto* background = row.addComponent<engine::Image>();
+    background->setColor(kRow);
+    auto* rowButton = row.addComponent<engine::Button>();
+    rowButton->targetGraphic = engine::Ref<engine::Graphic>(background);
+    auto* card = row.addComponent<CardDeckUI>();
+    GameObject* realms = UiFactory::object("Background", &row);
+    UiFactory::stretch(*realms);
+    for (const auto& [realm, colour] : kRealmColours) {
+        auto* tint = UiFactory::image(realm, realms, colour);
+        UiFactory::stretch(tint->gameObject(), 2.f, 2.f, 2.f, 2.f);
+        tint->raycastTarget = false;
+        tint->gameObject().setActive(false);
+    }
+    card->_background = engine::Ref<GameObject>(realms);
+    card->_textMana = engine::Ref<engine::Text>(
+        label("Mana", &row, "", 24, {-150.f, 0.f}, {44.f, kDeckCardRowHeight}));
+    card->_textName = engine::Ref<engine::Text>(
+        label("Name", &row, "", 20, {0.f, 0.f}, {240.f, kDeckCardRowHeight}));
+    auto* badge = UiFactory::image("CountBadge", &row, kGold, {40.f, 32.f});
+    UiFactory::place(badge->gameObject(), {155.f, 0.f}, {40.f, 32.f});
+    badge->raycastTarget = false;
+    card->_textCount = engine::Ref<engine::Text>(
+        label("Count", &badge->gameObject(), "", 20, {0.f, 0.f}, {40.f, 32.f}));
+    for (const char* name : {"FxAdd", "FxRemove"}) {
+        auto* fx = UiFactory::image(name, &row, Color{1.f, 1.f, 1.f, 0.25f});
+        UiFactory::stretch(fx->gameObject());
+        fx->raycastTarget = false;
+        (name[2] == 'A' ? card->_fxAdd : card->_fxRemove) =
+            engine::Ref<GameObject>(&fx->gameObject());
+    }
+    card->stopAllFX();
 }
 
 // A golden frame around the card, drawn over it. The loader puts it at the view's centre; the
@@ -303,8 +418,14 @@ void buildCollectionView(GameObject& root, const CollectionLayout& l) {
     bars->listBars.emplace_back(deckList);
     bars->_defaultBar = engine::Ref<EditBarUI>(deckList);
     deckList->gameObject().setActive(false);
+    EditDeckUI* editor = buildDeckEditor(*barsObject, l, 1080.f - kHeaderHeight - 20.f);
+    bars->listBars.emplace_back(editor);
+    editor->gameObject().setActive(false);
 
     buildBooks(root, l, *controller, *bars);
+    if (auto* book = controller->booksUI->getComponentInChildren<CardsBookUI>(true))
+        editor->_cardBooksEditDeckUI =
+            engine::Ref<CardBookEditDeckUI>(book->gameObject().addComponent<CardBookEditDeckUI>());
     GameObject* drag = UiFactory::object("DragLayer", &root);
     UiFactory::stretch(*drag);
     controller->dragLayer = drag;
@@ -326,6 +447,7 @@ void registerCollectionTemplates() {
     engine.registerTemplate("Collections View Mobile",
                             [](GameObject& root) { buildCollectionView(root, kCollectionMobile); });
     engine.registerTemplate("CollectionDeckRow", buildDeckRow);
+    engine.registerTemplate("CollectionDeckCardRow", buildDeckCardRow);
     engine.registerTemplate("CardCraftGlow", [](GameObject& g) { buildGlow(g, 8.f); });
     engine.registerTemplate("CardCraftGlowSmall", [](GameObject& g) { buildGlow(g, 12.f); });
     engine.registerTemplate("CardNewMark", buildNewMark);
@@ -333,8 +455,9 @@ void registerCollectionTemplates() {
 }
 
 std::vector<std::string> collectionTemplateNames() {
-    return {"Collections View", "Collections View Mobile", "CollectionDeckRow",
-            "CardCraftGlow",    "CardCraftGlowSmall",      "CardNewMark"};
+    return {
+        "Collections View", "Collections View Mobile", "CollectionDeckRow", "CollectionDeckCardRow",
+        "CardCraftGlow",    "CardCraftGlowSmall",      "CardNewMark"};
 }
 
 }  // namespace qm

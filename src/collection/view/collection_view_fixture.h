@@ -26,6 +26,7 @@
 #include "collection/view/collection_templates.h"
 #include "collection/view/collection_view_hooks.h"
 #include "collection/view/edit_bar_ui.h"
+#include "collection/view/edit_deck_ui.h"
 #include "collection/view/edit_decks_ui.h"
 #include "collection/view/navigation_book.h"
 #include "core/content/card_services.h"
@@ -57,6 +58,7 @@ struct BookCard {
     std::string realm = "Order";
     std::string rarity = "COMMON";
     std::string type = "ALLY";
+    int deckLimit = 0;  // 0 leaves the key out
 };
 
 struct OwnedCard {
@@ -126,6 +128,7 @@ class CollectionViewTest : public ViewTest {
         CardServices::restoreDefaults();
         ContentText::setLookup({});
         EditBarsUI::startMode = EditBarsUI::Mode::Decks;
+        EditDeckUI::_cantQuit = true;
         DeckUI::_showingDeckToDelete = {};
         NavigationBook::instance = {};
     }
@@ -151,8 +154,9 @@ class CollectionViewTest : public ViewTest {
             lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         return R"({"idString": ")" + c.id + R"(", "name": ")" + c.id + R"(", "nameKey": ")" + c.id +
                R"(_name", "cardType": ")" + c.type + R"(", "itemType": "Card", "mana": )" +
-               std::to_string(c.mana) + R"(, "rarity": ")" + c.rarity +
-               R"(", "loreSphereNames": ")" + c.realm +
+               std::to_string(c.mana) +
+               (c.deckLimit ? R"(, "deckLimit": )" + std::to_string(c.deckLimit) : std::string{}) +
+               R"(, "rarity": ")" + c.rarity + R"(", "loreSphereNames": ")" + c.realm +
                R"(", "loreSpheres": [{"lore": {"refId": "lore_)" + lower +
                R"("}}], "health": 1, "strength": 1, "_image": "ally_)" + c.id + R"(.png"})";
     }
@@ -253,6 +257,15 @@ class CollectionViewTest : public ViewTest {
             if (frame.is_object() && frame.contains("content"))
                 out.push_back(frame["content"]);
         }
+        return out;
+    }
+
+    // The sent frames' contents whose "message" is `name`.
+    std::vector<nlohmann::json> sentNamed(const std::string& name) {
+        std::vector<nlohmann::json> out;
+        for (const auto& frame : sent())
+            if (frame.value("message", "") == name)
+                out.push_back(frame);
         return out;
     }
 

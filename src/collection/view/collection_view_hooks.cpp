@@ -21,6 +21,9 @@ CollectionViewHooks defaults() {
         return false;
     };
     h.onLandCollection = [] { engine::Recorder::current().record("tutorial land collection"); };
+    h.onLandCollectionDeck = [] {
+        engine::Recorder::current().record("tutorial land collection deck");
+    };
     h.championBookZoomMode = [] { return false; };
     h.selectChampionForDeck = [](auto onSelected) {
         engine::Recorder::current().record("select champion for deck");

@@ -19,6 +19,9 @@ struct CollectionViewHooks {
     std::function<bool()> battleGameRunning;
     // TutorialEventsHandler.onLandCollection (default: recorded as "tutorial land collection").
     std::function<void()> onLandCollection;
+    // TutorialEventsHandler.onLandCollectionDeck (default: recorded as "tutorial land collection
+    // deck").
+    std::function<void()> onLandCollectionDeck;
     // The champion book shows one champion zoomed (default: false).
     std::function<bool()> championBookZoomMode;
     // The champion choice of a new deck (SELECT_CHAMPION_FOR_DECK): calls `onSelected` with the

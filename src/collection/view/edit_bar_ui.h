@@ -6,8 +6,8 @@
 // nothing is left, calls the screen's exit callback. A bar's object is active exactly while it
 // is shown. showBar of a bar the screen lacks logs a line and changes nothing.
 //
-// The deck editor and the craft bar are declared here with what the screen calls of them; their
-// screens come later.
+// The craft bar is declared here with what the screen calls of it; its screen comes later. The
+// deck editor lives in edit_deck_ui.h.
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,17 +49,6 @@ class EditBarUI : public engine::Component {
     void resetHeaderNavigationButtons() {}
 
     void onDestroy() override;
-};
-
-// The deck editor's bar.
-class EditDeckUI : public EditBarUI {
-  public:
-    std::shared_ptr<DeckForEdit> deck;
-
-    void setDeck(std::shared_ptr<DeckForEdit> deckForEdit) { deck = std::move(deckForEdit); }
-    // Back to the editor's deck mode from its cosmetic bar.
-    void setDecksMode() {}
-    void updateDeckName() {}
 };
 
 // The mass break bar.

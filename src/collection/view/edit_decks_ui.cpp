@@ -1,4 +1,5 @@
 #include "collection/view/edit_decks_ui.h"
+#include "collection/view/edit_deck_ui.h"
 
 #include "collection/model/deck_for_edit.h"
 #include "collection/view/collection_view_hooks.h"

@@ -1,4 +1,5 @@
 #include "collection/view/edit_decks_ui.h"
+#include "collection/view/edit_deck_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -37,16 +38,8 @@ class EditDecksTest : public testing::CollectionViewTest {
             questions.push_back(popup);
         };
     }
-    // A deck-editor bar beside the deck list, so that opening a deck shows somewhere.
-    EditDeckUI* addEditor() {
-        EditBarsUI* bars = deckList()->editBars;
-        auto* editor = engine::UiFactory::object("DeckEditor", &bars->gameObject())
-                           ->addComponent<EditDeckUI>();
-        editor->editBars = bars;
-        editor->gameObject().setActive(false);
-        bars->listBars.emplace_back(editor);
-        return editor;
-    }
+    // The screen's deck-editor bar, beside the deck list.
+    EditDeckUI* addEditor() { return deckList()->editBars->getBar<EditDeckUI>(); }
     std::vector<std::string> rows() {
         std::vector<std::string> out;
         for (const auto& ref : deckList()->_decks)
@@ -55,13 +48,6 @@ class EditDecksTest : public testing::CollectionViewTest {
         return out;
     }
     DeckUI* row(std::size_t i) { return deckList()->_decks.at(i).get(); }
-    std::vector<nlohmann::json> sentNamed(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& frame : sent())
-            if (frame.value("message", "") == name)
-                out.push_back(frame);
-        return out;
-    }
 
     std::vector<UiHooks::YesOrNo> questions;
 };

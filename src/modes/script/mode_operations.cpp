@@ -1,4 +1,4 @@
-// The campaign, solo and seek managers' operations as script steps. Arguments come by name or,
+// The campaign, solo, seek, friends and challenge managers' operations as script steps. Arguments come by name or,
 // in parentheses, by position in the order the operations take them; answers are the values
 // as text ("true", "42", an id, "none" for no record, "done" for an operation without answer).
 #include <stdexcept>
@@ -13,6 +13,8 @@
 #include "market/champions_manager.h"
 #include "modes/campaign/campaign_manager.h"
 #include "modes/script/script_runner.h"
+#include "modes/social/challenge_manager.h"
+#include "modes/social/social_friends_manager.h"
 #include "modes/solo/solo_manager.h"
 #include "modes/versus/seek_manager.h"
 
@@ -171,6 +173,100 @@ void addSeekOperations(ScriptOperations& ops) {
             [](const json&) { return std::to_string(SeekManager::secondsWaitTime()); });
 }
 
+std::string idsOf(const std::vector<std::shared_ptr<FriendData>>& list) {
+    std::string ids;
+    for (const auto& f : list)
+        ids += (ids.empty() ? "" : ",") + (f ? f->userId : std::string("null"));
+    return ids;
+}
+
+template <class E>
+E enumArgument(const json& arguments, std::size_t index, const char* key) {
+    const std::string name = text(arguments, index, key);
+    if (const auto value = enumFromName<E>(name))
+        return *value;
+    throw std::invalid_argument(std::string("\"") + key + "\" names no " + name);
+}
+
+void addFriendsOperations(ScriptOperations& ops) {
+    using Manager = SocialFriendsManager;
+    const auto known = [](const json& a) {
+        const std::string id = text(a, 0, "userId");
+        auto found = Manager::getFriend(id);
+        if (!found)
+            throw std::invalid_argument("no friend entry " + id);
+        return found;
+    };
+    ops.add("FriendsManager.sendGetFriends", [](const json&) {
+        Manager::sendGetFriends();
+        return std::string("sent");
+    });
+    ops.add("FriendsManager.getFriends", [](const json& a) {
+        return idsOf(Manager::getFriends(enumArgument<FriendData::Type>(a, 0, "type")));
+    });
+    ops.add("FriendsManager.getFriendsOnState", [](const json& a) {
+        return idsOf(Manager::getFriendsOnState(enumArgument<FriendData::OnlineStatus>(a, 0, "state")));
+    });
+    ops.add("FriendsManager.getFriend", [](const json& a) {
+        const auto found = Manager::getFriend(text(a, 0, "userId"));
+        return found ? found->userId + " " + std::string(enumName(found->getStatus()))
+                     : std::string("none");
+    });
+    ops.add("FriendsManager.popLastFriendNotification", [](const json&) {
+        const auto first = Manager::popLastFriendNotification();
+        return first ? first->userId : std::string("none");
+    });
+    ops.add("FriendsManager.sendRequestFriend", [](const json& a) {
+        Manager::sendRequestFriend(text(a, 0, "text"),
+                                   enumArgument<FriendsService::RequestIdType>(a, 1, "idType"),
+                                   Manager::showSuccess, Manager::showError);
+        return std::string("sent");
+    });
+    ops.add("FriendsManager.sendAcceptInvitation", [known](const json& a) {
+        Manager::sendAcceptInvitation(known(a));
+        return std::string("sent");
+    });
+    ops.add("FriendsManager.sendDeclineInvitation", [known](const json& a) {
+        Manager::sendDeclineInvitation(known(a));
+        return std::string("sent");
+    });
+    ops.add("FriendsManager.sendSRemoveFriend", [known](const json& a) {
+        Manager::sendSRemoveFriend(known(a));
+        return std::string("sent");
+    });
+    ops.add("FriendsManager.sendDeleteFriendRequest", [known](const json& a) {
+        Manager::sendDeleteFriendRequest(known(a));
+        return std::string("sent");
+    });
+}
+
+void addChallengeOperations(ScriptOperations& ops) {
+    ops.add("ChallengeManager.createChallange", [](const json& a) {
+        const std::string id = text(a, 0, "userId");
+        const auto invited = SocialFriendsManager::getFriend(id);
+        if (!invited)
+            throw std::invalid_argument("no friend entry " + id);
+        ChallengeManager::createChallange(*invited);
+        return std::string(enumName(ChallengeManager::state()));
+    });
+    ops.add("ChallengeManager.acceptChallenge", [](const json&) {
+        ChallengeManager::acceptChallenge();
+        return std::string(enumName(ChallengeManager::state()));
+    });
+    ops.add("ChallengeManager.declineChallenge", [](const json&) {
+        ChallengeManager::declineChallenge();
+        return std::string(enumName(ChallengeManager::state()));
+    });
+    ops.add("ChallengeManager.startChallenge", [](const json&) {
+        ChallengeManager::startChallenge();
+        return std::string(enumName(ChallengeManager::state()));
+    });
+    ops.add("ChallengeManager.getState",
+            [](const json&) { return std::string(enumName(ChallengeManager::state())); });
+    ops.add("ChallengeManager.getOpponentName",
+            [](const json&) { return ChallengeManager::getOpponentName(); });
+}
+
 }  // namespace
 
 const ScriptOperations& ScriptOperations::modes() {
@@ -179,6 +275,8 @@ const ScriptOperations& ScriptOperations::modes() {
         addCampaignOperations(ops);
         addSoloOperations(ops);
         addSeekOperations(ops);
+        addFriendsOperations(ops);
+        addChallengeOperations(ops);
         return ops;
     }();
     return table;

@@ -9,6 +9,11 @@
 #include "modes/mode_managers.h"
 #include "modes/modes_hooks.h"
 #include "modes/script/script_runner.h"
+#include "modes/social/challenge_manager.h"
+#include "modes/social/social_friends_manager.h"
+#include "core/content/record_json.h"
+#include "core/services/data_store.h"
+#include "core/user/user_progress.h"
 #include "net/session_test_support.h"
 #include "server/mode_records.h"
 
@@ -36,10 +41,11 @@ class ScriptSocketTest : public testing::SessionTest {
         ModesHooks::restoreDefaults();
         SessionTest::TearDown();
     }
-    std::vector<std::string> run(const std::string& script) {
+    std::vector<std::string> run(const std::string& script,
+                                 std::vector<std::string> events = {"WS_SEEK_GAME_CANCELED"}) {
         std::ostringstream out, err;
         ScriptRunOptions options;
-        options.events = {"WS_SEEK_GAME_CANCELED"};
+        options.events = std::move(events);
         ScriptRunner runner(world.engine, out, err, options);
         const auto parsed = parseScript(script);
         EXPECT_EQ(parsed.error, "");
@@ -127,6 +133,77 @@ TEST_F(ScriptSocketTest, AStartedRunWithoutChampionOpensTheSelector) {
                                         "open: CHAMPION_SELECTOR",
                                         "op SoloManager.goToSoloView: done"}));
     ASSERT_TRUE(records.runOf(server.lastLoginAccountId()).is_object());
+}
+
+TEST_F(ScriptSocketTest, FriendPushesAndAChallengeGoOverTheSocket) {
+    SocialFriendsManager::init();
+    ChallengeManager::init();
+    DataStore::session().UpdateOrAddData(std::make_shared<UserFriends>(fromJsonText<UserFriends>(
+        R"({"friendships":[{"userId":"2","username":"Ana","status":"OFFLINE","playerId":"pl-2"},
+                           {"userId":"3","username":"Bo","status":"ONLINE","playerId":"pl-3"}]})")));
+    // The server's main thread hands the test pushes on, as the local server's program does.
+    std::vector<std::string> lines;
+    const std::vector<std::string> events = {"FRIEND_NOTIFICATION", "FRIEND_STATE_UPDATED"};
+    for (const char* part :
+         {R"js([{"push":{"message":"friendNotification","type":"STATUS_UPDATED",
+                         "payload":{"userId":"2","status":"ONLINE"}}},{"wait":0.3}])js",
+          R"js([{"wait":0.5},{"op":"FriendsManager.popLastFriendNotification"},
+                {"op":"ChallengeManager.createChallange","userId":"3"},{"wait":0.5},
+                {"push":{"message":"challengeAccepted"}},{"wait":0.3}])js",
+          R"js([{"wait":0.5},{"op":"ChallengeManager.getState"}])js"}) {
+        const auto more = run(part, events);
+        EXPECT_EQ(code, 0);
+        lines.insert(lines.end(), more.begin(), more.end());
+        for (const auto& frame : records.takePushes())
+            server.push(frame);
+    }
+    EXPECT_EQ(only(lines, {"op ", "event: ", "open: ", R"(sent: {"message":"createChallenge")"}),
+              (std::vector<std::string>{
+                  "event: FRIEND_NOTIFICATION",
+                  "event: FRIEND_STATE_UPDATED",
+                  "event: FRIEND_STATE_UPDATED",
+                  "op FriendsManager.popLastFriendNotification: 2",
+                  "open: CHALLENGE",
+                  R"(sent: {"message":"createChallenge", "id":N, "receiverId":"pl-3"})",
+                  "op ChallengeManager.createChallange: SentChallenge",
+                  "open: SELECT_DECK",
+                  "op ChallengeManager.getState: WaitingStartChallenge",
+              }));
+}
+
+TEST_F(ScriptSocketTest, TimedWaitsRunOnTheSessionObject) {
+    int fired = 0;
+    int stoppedFired = 0;
+    auto& hooks = ModesHooks::current();
+    hooks.afterSeconds(0.2, [&] { ++fired; });
+    auto stop = hooks.afterSeconds(0.2, [&] { ++stoppedFired; });
+    stop();
+    EXPECT_EQ(fired, 0) << "not at once";
+    EXPECT_TRUE(pump([&] { return fired == 1; }, 0.05));
+    EXPECT_EQ(stoppedFired, 0);
+    EXPECT_EQ(runRecordedTimers(), 0) << "nothing was kept for the headless run";
+}
+
+TEST_F(ScriptSocketTest, AnInvitationDuringABattleIsDeclinedAsBusy) {
+    ChallengeManager::init();
+    ModesHooks::current().currentViewType = [] { return ViewType::BATTLE; };
+    std::vector<std::string> lines;
+    for (const char* part :
+         {R"js([{"push":{"message":"incomingChallenge",
+                         "challenge":{"id":"c9","sender":{"id":1001},"receiver":{"id":1002}}}},
+                {"wait":0.3}])js",
+          R"js([{"wait":0.5},{"op":"ChallengeManager.getState"}])js"}) {
+        const auto more = run(part);
+        EXPECT_EQ(code, 0);
+        lines.insert(lines.end(), more.begin(), more.end());
+        for (const auto& frame : records.takePushes())
+            server.push(frame);
+    }
+    EXPECT_EQ(only(lines, {"op ", "open: ", R"(sent: {"message":"declineChallenge")"}),
+              (std::vector<std::string>{
+                  R"(sent: {"message":"declineChallenge", "id":N, "challengeId":"c9", "reason":"PLAYER_BUSY"})",
+                  "op ChallengeManager.getState: Idle",
+              }));
 }
 
 }  // namespace

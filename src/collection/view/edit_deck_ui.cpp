@@ -1,0 +1,431 @@
+#include "collection/view/edit_deck_ui.h"
+
+#include <algorithm>
+
+#include "collection/model/deck_for_edit.h"
+#include "collection/model/decks_manager.h"
+#include "collection/view/card_book_edit_deck_ui.h"
+#include "collection/view/card_deck_ui.h"
+#include "collection/view/collection_view_hooks.h"
+#include "core/content/card.h"
+#include "core/content/json_cards_manager.h"
+#include "core/services/format.h"
+#include "core/services/general_utility.h"
+#include "core/services/notification_manager.h"
+#include "core/text/text_manager.h"
+#include "core/user/card_count.h"
+#include "core/user/user_deck.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/task.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "shell/toast_text.h"
+#include "ui/ui_hooks.h"
+
+namespace qm {
+
+namespace {
+
+NotificationCallback brokenCallback(EditDeckUI* editor) {
+    return NotificationCallback::bind<&EditDeckUI::updateOnBrokenCard>(editor);
+}
+
+void playSfx(const char* clip) {
+    if (auto& hook = UiHooks::current().playSfx)
+        hook(clip, "UI_GAME");
+}
+
+}  // namespace
+
+void EditDeckUI::setDeck(std::shared_ptr<DeckForEdit> deckForEdit) {
+    DecksManager::editDeck = deckForEdit;
+    _mode = Mode::None;
+    deck = std::move(deckForEdit);
+    setDecksMode();
+    updateName();
+}
+
+void EditDeckUI::setDecksMode() {
+    if (!gameObject().activeInHierarchy() || _mode == Mode::Decks || !deck)
+        return;
+    if (auto* container = _containerDeck.get())
+        container->setActive(true);
+    settingInitCards = true;
+    _cantQuit = true;
+    if (auto* autoComplete = _autoCompleteButton.get())
+        autoComplete->gameObject().setActive(true);
+    removeAllCards();
+    for (const auto& entry : deck->cards())
+        if (entry)
+            addCardUI(entry->id, entry->getTotalAmount());
+    updateCountCardsText();
+    if (deck->isNew && !deck->askedForEditName)
+        deck->askedForEditName = true;
+    sortRows();
+    if (_mode != Mode::Cosmetic && editBars)
+        editBars->setBookMarkEditMode();
+    if (CardBookEditDeckUI* book = _cardBooksEditDeckUI.get();
+        book && book->enabled() && book->gameObject().activeInHierarchy())
+        book->startEditDeckMode(deck->championId(), *this);
+    settingInitCards = false;
+    if (auto& land = CollectionViewHooks::current().onLandCollectionDeck)
+        land();
+    removeBrokenListener();
+    if (auto* bus = NotificationManager::Instance())
+        bus->addObserver(NotificationManager::FINISH_CRAFT_BREAK, brokenCallback(this));
+    _mode = Mode::Decks;
+}
+
+void EditDeckUI::addCard(const Card& card) {
+    if (!deck || !deck->canAddCard(card)) {
+        showToastMessageFull();
+        return;
+    }
+    if (auto entry = deck->addCard(card.idString))
+        addCardUIAndSort(card.idString, deck->getCountCardsOfId(card.idString));
+    recheckBookAtEndOfFrame();
+    playSfx("ui_collection_add_rune");
+}
+
+CardDeckUI* EditDeckUI::addCardUI(const std::string& id, int amount) {
+    CardDeckUI* row = getCardDeckUI(id);
+    if (!row) {
+        auto& instantiate = UiHooks::current().instantiateTemplate;
+        engine::GameObject* parent = content.get();
+        engine::GameObject* object =
+            parent && instantiate ? instantiate(cardDeckToInstance, parent) : nullptr;
+        row = object ? object->getComponent<CardDeckUI>() : nullptr;
+        if (!row) {
+            if (object)
+                engine::Object::destroy(object);
+            return nullptr;
+        }
+        object->setActive(true);
+        row->init(*this);
+        engine::Ref<CardDeckUI> held(row);
+        if (auto* button = object->getComponent<engine::Button>())
+            button->onClick.addListener([held] {
+                if (CardDeckUI* r = held.get())
+                    r->onClick();
+            });
+        _cardsDeckUI.emplace_back(row);
+    }
+    row->addCard(std::make_shared<UserDeckCard>(id, amount), settingInitCards);
+    updateAutoCompleteButton();
+    return row;
+}
+
+CardDeckUI* EditDeckUI::addCardUIAndSort(const std::string& id, int amount) {
+    CardDeckUI* row = addCardUI(id, amount);
+    updateCountCardsText();
+    sortRows();
+    if (!row)
+        return nullptr;
+    engine::Ref<CardDeckUI> held(row);
+    startTask([this, held]() -> engine::Task {
+        co_await engine::endOfFrame();
+        CardDeckUI* r = held.get();
+        engine::ScrollRect* scroll = _scrollRect.get();
+        engine::GameObject* parent = content.get();
+        if (!r || !scroll || !parent || parent->childCount() == 0)
+            co_return;
+        const float place = static_cast<float>(r->gameObject().siblingIndex());
+        scroll->setVerticalNormalizedPosition(1.f -
+                                              place / static_cast<float>(parent->childCount()));
+    });
+    return row;
+}
+
+CardDeckUI* EditDeckUI::getCardDeckUI(const std::string& idCard) const {
+    for (const auto& ref : _cardsDeckUI)
+        if (CardDeckUI* row = ref.get(); row && row->getCardId() == idCard)
+            return row;
+    return nullptr;
+}
+
+std::vector<CardDeckUI*> EditDeckUI::rows() const {
+    std::vector<CardDeckUI*> out;
+    for (const auto& ref : _cardsDeckUI)
+        if (CardDeckUI* row = ref.get())
+            out.push_back(row);
+    return out;
+}
+
+void EditDeckUI::sortRows() {
+    auto list = rows();
+    CardDeckUI::sortByManaAndName(list);
+    updateAutoCompleteButton();
+}
+
+void EditDeckUI::removeCardDeckItem(CardDeckUI& row, bool removeFromDeck) {
+    playRemoveCardFX(row);
+    if (removeFromDeck && deck)
+        deck->removeCard(row.getCardId());
+    row.removeCard();
+    updateCountCardsText();
+    if (!row.hasCards())
+        destroyCardDeck(row);
+    recheckBookAtEndOfFrame();
+    updateAutoCompleteButton();
+    playSfx("ui_collection_remove_rune");
+}
+
+void EditDeckUI::playRemoveCardFX(CardDeckUI& row) {
+    engine::GameObject* fx = row.getRemoveFX();
+    if (!fx)
+        return;
+    // The last copy's effect outlives its row.
+    if (row.getCountCards() == 1)
+        if (auto* layer = _fxLayer.get())
+            fx->setParent(layer);
+    fx->setActive(true);
+}
+
+void EditDeckUI::destroyCardDeck(CardDeckUI& row) {
+    std::erase_if(_cardsDeckUI, [&row](const auto& ref) { return ref.get() == &row; });
+    row.removedFromDeck();
+}
+
+void EditDeckUI::removeAllCards() {
+    for (CardDeckUI* row : rows())
+        engine::Object::destroy(&row->gameObject());
+    _cardsDeckUI.clear();
+}
+
+int EditDeckUI::getContCardsShowing() const {
+    int total = 0;
+    for (CardDeckUI* row : rows())
+        total += row->getCountCards();
+    return total;
+}
+
+int EditDeckUI::getCountCardsOnDeck(const Card& card) const {
+    CardDeckUI* row = getCardDeckUI(card.idString);
+    return row ? row->getCountCards() : 0;
+}
+
+engine::GameObject* EditDeckUI::getCardObject(const std::string& cardName) const {
+    for (CardDeckUI* row : rows())
+        if (auto definition = row->getCard();
+            definition && GeneralUtility::EqualsTextPlatformDependent(definition->name, cardName))
+            return &row->gameObject();
+    return nullptr;
+}
+
+void EditDeckUI::updateCountCardsText() {
+    auto* text = _textCount.get();
+    if (!text)
+        return;
+    const std::string format =
+        deck && deck->isComplete() ? "{0}/{1}" : "<color=#ff0000ff>{0}</color>/{1}";
+    text->setText(formatText(format, getContCardsShowing(), UserDeck::CardsPerDeck));
+}
+
+void EditDeckUI::updateAutoCompleteButton() {
+    auto* button = _autoCompleteButton.get();
+    if (!button)
+        return;
+    button->gameObject().setAsLastSibling();
+    button->gameObject().setActive(deck && !deck->isComplete());
+}
+
+void EditDeckUI::showLoading(bool on) {
+    if (auto* loading = _loading.get())
+        loading->setActive(on);
+}
+
+void EditDeckUI::updateName() {
+    if (auto* title = _title.get(); title && deck)
+        title->setText(deck->getName());
+}
+
+void EditDeckUI::clickCompleteDeck() {
+    startTask(completeDeck({}));
+}
+
+engine::Task EditDeckUI::completeDeck(std::function<void()> onFinish) {
+    if (!deck)
+        co_return;
+    if (_mode != Mode::Decks) {
+        setDecksMode();
+        _toCosmeticOnExit = true;
+        co_await engine::seconds(FROM_COSMETIC_DELAY);
+    }
+    const auto held = deck;
+    auto before = held->getDeck()->cardsInstance();
+    held->updateDeck();
+    held->completeDeck();
+    auto added = held->getDeck()->cardsInstance();
+    for (const auto& card : before) {
+        auto it = std::find_if(added.begin(), added.end(), [&card](const auto& c) {
+            return c && card && c->idString == card->idString;
+        });
+        if (it != added.end())
+            added.erase(it);
+    }
+    held->forceSave = true;
+    std::stable_sort(added.begin(), added.end(), [](const auto& a, const auto& b) {
+        return Card::compareByManaAndName(a.get(), b.get()) < 0;
+    });
+    if (auto* block = _blockLayer.get())
+        block->setActive(true);
+    for (const auto& card : added) {
+        if (!card)
+            continue;
+        playSfx("ui_collection_add_rune");
+        addCardUIAndSort(card->idString, held->getCountCardsOfId(card->idString));
+        if (auto* button = _autoCompleteButton.get())
+            button->gameObject().setActive(false);
+        co_await engine::seconds(COMPLETE_STEP_SECONDS);
+    }
+    if (auto* block = _blockLayer.get())
+        block->setActive(false);
+    updateAutoCompleteButton();
+    if (onFinish)
+        onFinish();
+}
+
+void EditDeckUI::exitingStartSaving() {
+    if (!deck)
+        return;
+    if (deck->isComplete()) {
+        save();
+        return;
+    }
+    auto& ask = UiHooks::current().showYesOrNo;
+    if (!ask) {
+        clickNoFinishDeck();
+        return;
+    }
+    engine::Ref<EditDeckUI> held(this);
+    ask({.title = TextManager::getText("finish_dec_popup_title"),
+         .message = TextManager::getText("finish_dec_popup_body",
+                                         FormatArgs{UserDeck::CardsPerDeck, deck->getCountCards()}),
+         .yesText = TextManager::getText("button_finish"),
+         .noText = TextManager::getText("button_dont_finish"),
+         .onYes =
+             [held] {
+                 if (EditDeckUI* editor = held.get())
+                     editor->clickCompleteDeckFromNotification();
+             },
+         .onNo =
+             [held] {
+                 if (EditDeckUI* editor = held.get())
+                     editor->clickNoFinishDeck();
+             }});
+}
+
+void EditDeckUI::clickCompleteDeckFromNotification() {
+    engine::Ref<EditDeckUI> held(this);
+    startTask(completeDeck([held] {
+        if (EditDeckUI* editor = held.get())
+            editor->save();
+    }));
+}
+
+void EditDeckUI::clickNoFinishDeck() {
+    startTask([this]() -> engine::Task {
+        co_await engine::seconds(NO_FINISH_SAVE_DELAY);
+        save();
+    });
+}
+
+void EditDeckUI::save() {
+    if (!deck)
+        return;
+    const bool wasNew = deck->getDeck() && deck->getDeck()->isNew;
+    engine::Ref<EditDeckUI> held(this);
+    const bool saved = deck->save([held] {
+        if (EditDeckUI* editor = held.get())
+            editor->onFinishSaving();
+    });
+    if (wasNew && saved) {
+        showLoading(true);
+        _cantQuit = false;
+    }
+}
+
+void EditDeckUI::onFinishSaving() {
+    if (_quittingApp) {
+        _cantQuit = true;
+        engine::Engine::current().quit();
+    }
+    DecksManager::editDeck = nullptr;
+    showLoading(false);
+    onCloseBar();
+}
+
+void EditDeckUI::onCloseBar() {
+    if (CardBookEditDeckUI* book = _cardBooksEditDeckUI.get())
+        book->stopEditMode(true);
+    if (editBars && editBars->finishEditDeck(_exitingDialog))
+        return;
+    if (_goHomeWhenFinishSaving)
+        EditBarUI::onClickHome();
+}
+
+void EditDeckUI::onApplicationQuitRequested() {
+    _quittingApp = true;
+    save();
+}
+
+void EditDeckUI::updateOnBrokenCard(const std::any&) {
+    if (_mode == Mode::Decks)
+        checkIfUserCardWasBroken();
+}
+
+void EditDeckUI::checkIfUserCardWasBroken() {
+    for (CardDeckUI* row : rows()) {
+        const auto definition = row->getCard();
+        const int owned = definition ? definition->getUserCount() : 0;
+        const int count = row->getCountCards();
+        for (int i = std::max(owned, 0); i < count; ++i)
+            removeCardDeckItem(*row, false);
+    }
+}
+
+void EditDeckUI::recheckBookAtEndOfFrame() {
+    startTask([this]() -> engine::Task {
+        co_await engine::endOfFrame();
+        if (CardBookEditDeckUI* book = _cardBooksEditDeckUI.get())
+            book->updateCardsCanAdd();
+    });
+}
+
+void EditDeckUI::showToastMessageFull() {
+    ToastText::showById("toast_deck_full");
+}
+
+void EditDeckUI::onClickHome() {
+    _goHomeWhenFinishSaving = true;
+    exitingStartSaving();
+}
+
+void EditDeckUI::cleanOnExit() {
+    if (auto* layer = _fxLayer.get())
+        for (std::size_t i = 0; i < layer->childCount(); ++i)
+            engine::Object::destroy(layer->child(i));
+}
+
+void EditDeckUI::removeListenersOnDestroy() {
+    removeBrokenListener();
+}
+
+void EditDeckUI::removeBrokenListener() {
+    if (auto* bus = NotificationManager::Instance())
+        bus->removeObserver(NotificationManager::FINISH_CRAFT_BREAK, brokenCallback(this));
+}
+
+void EditDeckUI::onExit() {
+    cleanOnExit();
+    exitingStartSaving();
+}
+
+void EditDeckUI::onStartExitingDialog() {
+    _exitingDialog = true;
+    exitingStartSaving();
+}
+
+}  // namespace qm
