@@ -78,6 +78,22 @@ void CollectionAccounts::fillStatus(std::int64_t account, json& status) {
     status["userResources"]["resources"] = state.resources;
 }
 
+void CollectionAccounts::addOpenedPack(std::int64_t account, const std::vector<std::string>& kept,
+                                       const std::vector<std::string>& broken) {
+    const auto held = states_.find(account);
+    if (held == states_.end())
+        return;
+    State& state = held->second;
+    for (const auto& id : kept)
+        addPlainCopy(state, id);
+    int gain = 0;
+    for (const auto& id : broken)
+        if (const auto prices = pricesOf(id); prices && prices->gain > 0)
+            gain += prices->gain;
+    if (gain > 0)
+        state.resources["CraftingEssence"] = intOf(state.resources, "CraftingEssence") + gain;
+}
+
 std::optional<CollectionAccounts::Prices> CollectionAccounts::pricesOf(
     const std::string& cardId) const {
     return prices_ ? prices_(cardId) : std::optional<Prices>(Prices{});
@@ -88,6 +104,14 @@ json* CollectionAccounts::entryOf(State& state, const std::string& cardId) {
         if (textOf(entry, "id") == cardId)
             return &entry;
     return nullptr;
+}
+
+void CollectionAccounts::addPlainCopy(State& state, const std::string& cardId) {
+    if (json* entry = entryOf(state, cardId))
+        (*entry)["amount"] = intOf(*entry, "amount") + 1;
+    else
+        state.cards.push_back(
+            {{"id", cardId}, {"amount", 1}, {"glimmerAmount", 0}, {"viewed", false}});
 }
 
 int CollectionAccounts::totalOf(const json& entry) {
@@ -190,11 +214,7 @@ std::optional<CollectionAccounts::Change> CollectionAccounts::apply(std::int64_t
         if (essence < prices->craft)
             return refused("NotEnoughResources", 8);
         next.resources["CraftingEssence"] = essence - prices->craft;
-        if (json* entry = entryOf(next, cardId))
-            (*entry)["amount"] = intOf(*entry, "amount") + 1;
-        else
-            next.cards.push_back(
-                {{"id", cardId}, {"amount", 1}, {"glimmerAmount", 0}, {"viewed", false}});
+        addPlainCopy(next, cardId);
         change.push = collectionPush(next, false);
     } else if (inner == "BreakCard" || inner == "BreakMass") {
         bool decksChanged = false;

@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +51,13 @@ class CollectionAccounts {
     // every later one.
     void fillStatus(std::int64_t account, nlohmann::json& status);
 
+    // An opened pack: each of `kept` joins the records as a plain unseen copy, each of `broken`
+    // (one per broken card) adds its break gain to "CraftingEssence". Nothing is pushed: the client
+    // adds the essence on close, later statuses carry both. An account with no records yet (never
+    // signed in) is left alone, so that its first status still seeds them.
+    void addOpenedPack(std::int64_t account, const std::vector<std::string>& kept,
+                       const std::vector<std::string>& broken);
+
     // None when `inner` is no collection request.
     std::optional<Change> apply(std::int64_t account, const std::string& inner,
                                 const nlohmann::json& content, const std::string& body);
@@ -64,6 +72,7 @@ class CollectionAccounts {
 
     std::optional<Prices> pricesOf(const std::string& cardId) const;
     static nlohmann::json* entryOf(State& state, const std::string& cardId);
+    static void addPlainCopy(State& state, const std::string& cardId);
     static int totalOf(const nlohmann::json& entry);
     // False when the account holds no copy.
     bool breakOne(State& state, const std::string& cardId, bool& decksChanged);

@@ -159,6 +159,31 @@ TEST(CollectionAccounts, EachRequestChangesTheAccountAsTheBackendDoes) {
     }
 }
 
+TEST(CollectionAccounts, AnOpenedPackJoinsTheRecordsOfLaterStatusesOnly) {
+    auto accounts = seeded();
+    // "a" is held, "q" new and unpriced, "x" never broken, "z" new.
+    accounts.addOpenedPack(kAccount, {"a", "q", "z", "z"}, {"a", "b", "x", "y", "a"});
+    accounts.addOpenedPack(2002, {"a"}, {"b"});
+    json later = firstStatus();
+    accounts.fillStatus(kAccount, later);
+    EXPECT_EQ(later["userResources"]["resources"]["CraftingEssence"], 100 + 5 + 100 + 5)
+        << "each broken copy's gain, none for a card never broken or unknown";
+    EXPECT_EQ(later["userResources"]["resources"]["Gold"], 5);
+    EXPECT_EQ((*entry(later, "a"))["amount"], 3);
+    EXPECT_EQ((*entry(later, "b"))["glimmerAmount"], 1) << "a broken copy is never kept";
+    for (const char* id : {"q", "z"}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(entry(later, id));
+        EXPECT_EQ((*entry(later, id))["viewed"], false);
+    }
+    EXPECT_EQ((*entry(later, "z"))["amount"], 2);
+    EXPECT_EQ(later["collection"]["cards"].size(), 5u) << "one entry per card";
+
+    json stranger = firstStatus();
+    accounts.fillStatus(2002, stranger);
+    EXPECT_EQ(stranger, firstStatus()) << "an account with no records is seeded by its status";
+}
+
 TEST(CollectionAccounts, OtherRequestsAndOtherAccountsAreLeftAlone) {
     auto accounts = seeded();
     EXPECT_FALSE(accounts.apply(kAccount, "OpenPack", json::object(), ""));

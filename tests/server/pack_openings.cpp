@@ -83,7 +83,8 @@ std::vector<std::string> PackOpenings::draw(const json& pack, std::uint32_t seed
 }
 
 std::optional<std::vector<std::string>> PackOpenings::handle(const TestGameServer::Request& request,
-                                                             std::int64_t account) {
+                                                             std::int64_t account,
+                                                             const Credit& credit) {
     const json& content = request.json.contains("content") ? request.json["content"] : json();
     if (!content.is_object() || content.value("message", "") != "OpenPack")
         return std::nullopt;
@@ -128,6 +129,14 @@ std::optional<std::vector<std::string>> PackOpenings::handle(const TestGameServe
             ++copies;
         }
     }
+    if (credit) {
+        std::vector<std::string> kept;
+        std::vector<std::string> brokenCopies;
+        for (const auto& id : drawn)
+            (std::find(broken.begin(), broken.end(), id) == broken.end() ? kept : brokenCopies)
+                .push_back(id);
+        credit(account, kept, brokenCopies);
+    }
     const json body{{"inventory", *inventory},
                     {"openPackData", {{"cards", cards}, {"cardsAutoBreak", broken}}}};
     json reply = json::parse(TestGameServer::replyTo(request));
@@ -138,7 +147,11 @@ std::optional<std::vector<std::string>> PackOpenings::handle(const TestGameServe
 
 void PackOpenings::install(TestGameServer& server) {
     server.onRequest("backend/OpenPack", [this, &server](const TestGameServer::Request& request) {
-        if (auto frames = handle(request, server.lastLoginAccountId()))
+        const auto credit = [&server](std::int64_t account, const std::vector<std::string>& kept,
+                                      const std::vector<std::string>& broken) {
+            server.addOpenedPack(account, kept, broken);
+        };
+        if (auto frames = handle(request, server.lastLoginAccountId(), credit))
             return *frames;
         return server.cannedAnswer(request);
     });

@@ -6,11 +6,13 @@
 // seeded by the pack, the account and the number of packs it opened. A card the account holds
 // at its deck limit ("deckLimit", 2 when 0 or less) is listed in "cardsAutoBreak"; the others
 // count as held from then on. The status with "inventory" and "openPackData" is pushed first,
-// then the reply; the essence of broken cards is the client's to add, this server does not
-// credit it. A pack it does not hold fails with "NoPacks" (code 3) and changes nothing; one the
-// content does not define is left to the canned reply. Handlers run on the server's thread; the
-// records have their own lock.
+// then the reply. The drawn cards and the essence of the broken ones go to the account's records
+// for later statuses only, since the client adds the essence on close; every drawn copy of a
+// listed id counts as broken, as the client shows it. A pack it does not hold fails with "NoPacks"
+// (code 3) and changes nothing; one the content does not define is left to the canned reply.
+// Handlers run on the server's thread; the records have their own lock.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -29,9 +31,13 @@ class PackOpenings {
     // `packs`: the content's "CardPackDefinition" list; `cards`: its "Ally" and "Spell" lists.
     PackOpenings(MarketRecords& market, nlohmann::json packs, std::vector<nlohmann::json> cards);
 
+    // Takes an opening's kept cards and its broken ones (one entry per copy).
+    using Credit = std::function<void(std::int64_t account, const std::vector<std::string>& kept,
+                                      const std::vector<std::string>& broken)>;
+
     void install(TestGameServer& server);
     std::optional<std::vector<std::string>> handle(const TestGameServer::Request& request,
-                                                   std::int64_t account);
+                                                   std::int64_t account, const Credit& credit = {});
 
   private:
     struct Held {

@@ -82,6 +82,54 @@ TEST_F(PackOpeningsTest, OpeningDrawsThePacksRowsBreaksCardsAtTheirLimitAndCount
         << "the first pack's new card counts as held: its limit is 1";
 }
 
+TEST_F(PackOpeningsTest, TheDrawAndTheBrokenEssenceReachTheAccountsLaterStatuses) {
+    CollectionAccounts records;
+    records.setPrices([](const std::string& id) {
+        return std::optional(
+            CollectionAccounts::Prices{.craft = 0, .gain = id == "ally_void_mage" ? 30 : 5});
+    });
+    TestGameServer::Account guest;
+    guest.id = kAccount;
+    const auto statusNow = [&] {
+        json status = TestGameServer::fullStatusFor(guest);
+        records.fillStatus(kAccount, status);
+        return status;
+    };
+    const auto cardOf = [](const json& status, const std::string& id) {
+        for (const auto& card : status["collection"]["cards"])
+            if (card["id"] == id)
+                return card;
+        return json();
+    };
+    const json first = statusNow();
+    const int essence = first["userResources"]["resources"]["CraftingEssence"];
+    const PackOpenings::Credit credit = [&](std::int64_t account, const auto& kept,
+                                            const auto& broken) {
+        records.addOpenedPack(account, kept, broken);
+    };
+    struct Case {
+        const char* name;
+        int essence;  // gained since the first status
+        int newCopies;
+    };
+    const Case cases[] = {
+        // three void mages and an imp broken, the new card kept
+        {.name = "first pack", .essence = 3 * 30 + 5, .newCopies = 1},
+        // the new card is at its limit of 1 now
+        {.name = "second pack", .essence = 2 * (3 * 30 + 5) + 5, .newCopies = 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = read(*openings.handle(envelope(openPack(kCore)), kAccount, credit));
+        EXPECT_FALSE(answer.status.contains("userResources")) << "the client adds it on close";
+        const json later = statusNow();
+        EXPECT_EQ(later["userResources"]["resources"]["CraftingEssence"], essence + c.essence);
+        EXPECT_EQ(cardOf(later, "ally_new")["amount"], c.newCopies);
+        EXPECT_EQ(cardOf(later, "ally_void_mage"), cardOf(first, "ally_void_mage"));
+        EXPECT_EQ(cardOf(later, "ally_whispering_imp"), cardOf(first, "ally_whispering_imp"));
+    }
+}
+
 TEST_F(PackOpeningsTest, APackNotHeldFailsAndOneWithoutDefinitionIsLeftToTheCannedReply) {
     for (int i = 0; i < 2; ++i)
         openings.handle(envelope(openPack(kCore)), kAccount);

@@ -89,6 +89,10 @@ class TestGameServer {
     // Replaces the answers for one request name ("backendMessage" envelopes are looked up by
     // their inner name with the prefix "backend/").
     void onRequest(const std::string& name, Responder responder);
+    // From a responder only (it runs on the server's thread): an opened pack's cards and broken
+    // essence join the account's records (CollectionAccounts::addOpenedPack).
+    void addOpenedPack(std::int64_t account, const std::vector<std::string>& kept,
+                       const std::vector<std::string>& broken);
     // What crafting costs and breaking gives, by card id (default: nothing).
     void setCardPrices(CollectionAccounts::PriceLookup prices);
     // Frames are read and recorded but never answered.
