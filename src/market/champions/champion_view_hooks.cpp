@@ -57,7 +57,11 @@ void installChampionViewHooks() {
                      popup ? popup->getComponentInChildren<SelectChampionEditDeckController>(true)
                            : nullptr;
                  if (!choice) {
-                     Logger::error(kPrefix, "selectChampionForDeck: the champion choice for a new deck did not open");
+                     // Without the popup's art the new deck still gets a champion.
+                     Logger::error(kPrefix, "selectChampionForDeck: the champion choice for a new "
+                                            "deck did not open");
+                     if (auto& fallback = previous().selectForDeck)
+                         fallback(onSelected);
                      return;
                  }
                  choice->_notifyOnSelectedChampion = onSelected;

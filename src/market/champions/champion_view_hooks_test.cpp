@@ -58,12 +58,13 @@ TEST_F(ChampionViewHooksTest, TheNewDecksChampionComesFromThePopup) {
     EXPECT_EQ(handed, std::vector<std::string>{"c_vessa|"});
 }
 
-TEST_F(ChampionViewHooksTest, ANewDeckWithoutThePopupChoosesNothing) {
+TEST_F(ChampionViewHooksTest, WithoutThePopupANewDeckTakesTheFirstOwnedChampion) {
     CollectionViewHooks::current().selectChampionForDeck(
         [this](const std::string& id, const std::string&) { handed.push_back(id); });
     world.engine.step(1.0 / 60);
-    EXPECT_TRUE(handed.empty());
-    EXPECT_EQ(recordedLines({"open"}), std::vector<std::string>{"open SELECT_CHAMPION_FOR_DECK"});
+    EXPECT_EQ(handed, std::vector<std::string>{"c_vessa"});
+    EXPECT_EQ(recordedLines({"open", "select champion for deck"}),
+              (std::vector<std::string>{"open SELECT_CHAMPION_FOR_DECK", "select champion for deck"}));
 }
 
 TEST_F(ChampionViewHooksTest, ZoomModeIsTheCollectionsChampionBooks) {
