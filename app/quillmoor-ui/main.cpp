@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "champions_command.h"
 #include "collection_command.h"
 #include "purchase_commands.h"
 #include "quests_command.h"
@@ -10,7 +11,8 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto collection = qm::tools::runCollectionCommand(args);
+    const auto champions = qm::tools::runChampionsCommand(args);
+    const auto collection = champions ? champions : qm::tools::runCollectionCommand(args);
     const auto purchase = collection ? collection : qm::tools::runPurchaseCommand(args);
     const auto quests = purchase ? purchase : qm::tools::runQuestsCommand(args);
     const auto rewards = quests ? quests : qm::tools::runRewardsCommand(args);

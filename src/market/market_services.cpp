@@ -8,6 +8,7 @@
 #include "core/content/meta_services.h"
 #include "core/user/user_services.h"
 #include "market/card_pack_manager.h"
+#include "market/champions/champion_view_hooks.h"
 #include "market/champions_manager.h"
 #include "market/cosmetic_manager.h"
 #include "market/items_manager.h"
@@ -131,6 +132,7 @@ void MarketServices::install() {
         return ChampionsManager::getChampionAcensionCards(card);
     };
     collection.getTutorialChampion = [] { return ChampionsManager::getTutorialChampion(); };
+    installChampionViewHooks();
     auto& menus = MenuHooks::current();
     if (!previousSpecialOffer())
         previousSpecialOffer() = menus.hasNewSpecialOffer;
@@ -166,6 +168,7 @@ void MarketServices::uninstall() {
         collection.getTutorialChampion = std::move(previous.tutorialChampion);
         previous = {};
     }
+    uninstallChampionViewHooks();
     if (auto& previous = previousSpecialOffer())
         MenuHooks::current().hasNewSpecialOffer = std::exchange(previous, nullptr);
 }

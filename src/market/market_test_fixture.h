@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "collection/collection_hooks.h"
+#include "collection/view/collection_view_hooks.h"
 #include "core/content/card_services.h"
 #include "core/content/content_text.h"
 #include "core/content/json_cards_manager.h"
@@ -154,6 +155,7 @@ class MarketTest : public SocialTest {
         UiHooks::restoreDefaults();
         MarketHooks::restoreDefaults();
         CollectionHooks::restoreDefaults();
+        CollectionViewHooks::restoreDefaults();
         CosmeticManager::reset();
         ChampionsManager::reset();
         MonetizationPackManager::reset();

@@ -10,6 +10,7 @@
 #include "core/user/user_login_status.h"
 #include "engine/anim/animator.h"
 #include "engine/log_capture.h"
+#include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -24,10 +25,12 @@
 #include "progression/view/quest_progress_controller.h"
 #include "progression/view/quest_view_templates.h"
 #include "progression/view/reward_quest.h"
+#include "progression/view/reward_views.h"
 #include "core/content/card_pack_definition.h"
 #include "progression/view/quests_ui.h"
 #include "progression/view/reward_view_test_fixture.h"
 #include "shell/factory_popups.h"
+#include "shell/menus/menu_hooks.h"
 #include "shell/audio_widgets.h"
 #include "shell/view_type.h"
 #include "ui/progress_bar_ui.h"
@@ -605,6 +608,7 @@ class QuestButtonTest : public QuestScreenTest {
         };
     }
     void TearDown() override {
+        uninstallRewardViews();
         UiHooks::restoreDefaults();
         QuestScreenTest::TearDown();
     }
@@ -717,6 +721,35 @@ TEST_F(QuestButtonTest, TheHeaderRegistersItAndLeavingTheMenuHidesTheEffects) {
     EXPECT_EQ(opened, static_cast<int>(ViewType::QUEST_LOGIN));
 }
 
+TEST_F(QuestButtonTest, TheHeaderHookPlacesItUnderTheGloryPathButton) {
+    unlock();
+    installRewardViews();
+    engine::GameObject* left = engine::UiFactory::object("Left", world.canvas, {600.f, 90.f});
+    engine::GameObject* glory = engine::UiFactory::object("GloryPath", left, {140.f, 70.f});
+    engine::UiFactory::place(*glory, {-80.f, 0.f}, {140.f, 70.f});
+    MenuHooks::current().placeQuestButton(*left, *glory);
+    QuestButton* b = QuestButton::instance.get();
+    ASSERT_NE(b, nullptr) << "registered through init";
+    EXPECT_EQ(b->gameObject().parent(), left);
+    EXPECT_FALSE(b->gameObject().activeSelf()) << "hidden until the header shows it";
+    const engine::Vector2 at = b->gameObject().rectTransform()->anchoredPosition();
+    EXPECT_FLOAT_EQ(at.x, -80.f);
+    EXPECT_FLOAT_EQ(at.y, -(35.f + 60.f + 20.f));
+
+    MenuHooks::current().showQuestButton(true);
+    EXPECT_TRUE(b->gameObject().activeSelf());
+    step();
+    EXPECT_TRUE(b->_button->interactable);
+    MenuHooks::current().showQuestButton(false);
+    EXPECT_FALSE(b->gameObject().activeSelf());
+
+    uninstallRewardViews();
+    ManagerCallLog::clear();
+    MenuHooks::current().placeQuestButton(*left, *glory);
+    EXPECT_EQ(ManagerCallLog::calls(), std::vector<std::string>{"QuestButton.init()"})
+        << "uninstalling puts the default back";
+}
+
 class QuestArenaUnlockedTest : public QuestScreenTest {
   protected:
     void SetUp() override {
@@ -727,6 +760,7 @@ class QuestArenaUnlockedTest : public QuestScreenTest {
         UiHooks::current().goToDialog = [this](int type) { opened.push_back(type); };
     }
     void TearDown() override {
+        uninstallRewardViews();
         UiHooks::restoreDefaults();
         QuestScreenTest::TearDown();
     }

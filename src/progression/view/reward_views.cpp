@@ -9,13 +9,16 @@
 #include <utility>
 
 #include "progression/progression_hooks.h"
+#include "progression/view/quest_button.h"
 #include "progression/view/quest_complete_controller.h"
 #include "progression/view/quest_progress_controller.h"
 #include "progression/view/quest_view_templates.h"
 #include "progression/view/reward_item_controller.h"
 #include "progression/view/reward_view_hooks.h"
 #include "progression/view/reward_view_templates.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
 #include "shell/menu_manager.h"
 #include "shell/menus/header_controller.h"
 #include "shell/menus/header_item_ui.h"
@@ -27,6 +30,8 @@ namespace qm {
 namespace {
 std::optional<decltype(ProgressionHooks::openView)> previousOpenView;
 std::optional<decltype(MenuHooks::showRewardItem)> previousMenuReward;
+std::optional<decltype(MenuHooks::placeQuestButton)> previousPlaceQuestButton;
+std::optional<decltype(MenuHooks::showQuestButton)> previousShowQuestButton;
 std::optional<decltype(RewardViewHooks::getHeaderItem)> previousHeaderItem;
 
 // A header item of the menus as the target of a reward flight; the icon is made under the
@@ -69,6 +74,21 @@ RewardFlightTarget* targetOf(HeaderItemUI* item) {
                                  std::forward_as_tuple(item))
                 .second;
 }
+// The quest button goes under the glory path button, the left buttons' row being full.
+void placeQuestButton(engine::GameObject& left, engine::GameObject& gloryPath) {
+    engine::GameObject* made = engine::Engine::current().instantiate(kQuestButtonTemplate, &left);
+    auto* button = made ? made->getComponent<QuestButton>() : nullptr;
+    if (!button)
+        return;
+    const engine::RectTransform* glory = gloryPath.rectTransform();
+    engine::RectTransform* rect = made->rectTransform();
+    if (glory && rect) {
+        constexpr float kGap = 20.f;
+        const float drop = (glory->sizeDelta().y + rect->sizeDelta().y) / 2.f + kGap;
+        rect->setAnchoredPosition(glory->anchoredPosition() - engine::Vector2{0.f, drop});
+    }
+    button->init();
+}
 }  // namespace
 
 void installRewardViews() {
@@ -79,6 +99,10 @@ void installRewardViews() {
     // The menus' review reward: shown by the REWARD_ITEM dialog they opened.
     auto& menus = MenuHooks::current();
     previousMenuReward = menus.showRewardItem;
+    previousPlaceQuestButton = menus.placeQuestButton;
+    previousShowQuestButton = menus.showQuestButton;
+    menus.placeQuestButton = placeQuestButton;
+    menus.showQuestButton = [](bool show) { QuestButton::show(show); };
     menus.showRewardItem = [](std::shared_ptr<Reward> reward, const std::string& titleKey,
                               const std::string& bodyKey) {
         MenuManager* manager = MenuManager::Instance();
@@ -139,6 +163,12 @@ void uninstallRewardViews() {
     if (previousMenuReward)
         MenuHooks::current().showRewardItem = std::move(*previousMenuReward);
     previousMenuReward.reset();
+    if (previousPlaceQuestButton)
+        MenuHooks::current().placeQuestButton = std::move(*previousPlaceQuestButton);
+    if (previousShowQuestButton)
+        MenuHooks::current().showQuestButton = std::move(*previousShowQuestButton);
+    previousPlaceQuestButton.reset();
+    previousShowQuestButton.reset();
     if (previousHeaderItem)
         RewardViewHooks::current().getHeaderItem = std::move(*previousHeaderItem);
     previousHeaderItem.reset();

@@ -77,6 +77,10 @@ void HeaderButtonsLeft::init() {
         if (auto* button = back->getComponent<BackButton>())
             button->init();
     setActive(packButton, false);
+    if (gloryPath && !questButtonPlaced) {
+        questButtonPlaced = true;
+        MenuHooks::current().placeQuestButton(gameObject(), *gloryPath);
+    }
 }
 
 HeaderItemUI* HeaderButtonsLeft::gloryPathItem() const {
@@ -233,6 +237,7 @@ void HeaderController::onNewView(MenuController& controller) {
     const bool glory = controller.showLeftButtons && MenuHooks::current().gloryPathButtonAllowed();
     if (HeaderItemUI* item = left->gloryPathItem())
         item->show(glory);
+    MenuHooks::current().showQuestButton(glory);
     if (HeaderItemUI* item = left->packItem())
         item->show(controller.showLeftButtons);
 }
@@ -255,6 +260,7 @@ void HeaderController::showLeftButtons(bool show) {
     if (HeaderButtonsLeft* left = HeadersInstanceUI::getHeaderButtonsLeft()) {
         if (HeaderItemUI* item = left->gloryPathItem())
             item->show(show);
+        MenuHooks::current().showQuestButton(show);
         if (HeaderItemUI* item = left->packItem())
             item->show(show);
     }

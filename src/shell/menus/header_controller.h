@@ -42,6 +42,7 @@ class HeaderCanvas : public engine::Component {
 class HeaderButtonsLeft : public engine::Component {
   public:
     engine::Ref<engine::GameObject> gloryPath, back, packButton, profileButton;
+    bool questButtonPlaced = false;
 
     void init();
     HeaderItemUI* gloryPathItem() const;

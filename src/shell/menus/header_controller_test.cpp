@@ -1,5 +1,8 @@
 #include "shell/menus/header_controller.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/services/data_store.h"
 #include "core/user/reward.h"
 #include "core/user/user.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "shell/header_counter.h"
 #include "shell/menus/header_item_ui.h"
+#include "shell/menus/menu_hooks.h"
 #include "shell/menus/menu_services.h"
 #include "shell/menus/menus_test_fixture.h"
 #include "shell/view_hooks.h"
@@ -76,6 +80,36 @@ TEST_F(HeaderTest, ItemsAreFoundByRewardTypeIgnoringCase) {
         ASSERT_NE(item, nullptr) << c.found;
         EXPECT_EQ(item->gameObject().name(), c.found);
     }
+}
+
+TEST_F(HeaderTest, TheQuestButtonIsPlacedOnceAndShowsWithTheGloryPathButton) {
+    std::vector<std::string> placed;
+    for (const auto& call : ManagerCallLog::calls())
+        if (call.starts_with("QuestButton."))
+            placed.push_back(call);
+    EXPECT_EQ(placed, std::vector<std::string>{"QuestButton.init()"}) << "only the layout in use";
+    HeadersInstanceUI::getHeaderButtonsLeft()->init();
+    const std::vector<std::string> calls = ManagerCallLog::calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string("QuestButton.init()")), 1)
+        << "a second init places nothing";
+
+    // The quest button follows the glory path button wherever the header shows or hides it.
+    std::optional<bool> shown;
+    MenuHooks::current().showQuestButton = [&](bool show) { shown = show; };
+    auto glory = [] { return HeadersInstanceUI::getHeaderButtonsLeft()->gloryPathItem()->content->activeSelf(); };
+    open(ViewType::MAIN);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_TRUE(*shown);
+    EXPECT_EQ(*shown, glory());
+    header->showAll(false);
+    EXPECT_FALSE(*shown);
+    EXPECT_EQ(*shown, glory());
+    header->showLeftButtons(true);
+    EXPECT_TRUE(*shown);
+    EXPECT_EQ(*shown, glory());
+    ShellViewHooks::current().showGloryPathButton(false);
+    EXPECT_FALSE(*shown) << "a view's focus sets both";
+    EXPECT_EQ(*shown, glory());
 }
 
 TEST_F(HeaderTest, EachNewViewSetsTheHeaderFromItsController) {

@@ -174,6 +174,7 @@ void MainMenuController::showHeaderButtons(bool show) {
             pack->show(show);
         if (HeaderItemUI* glory = left->gloryPathItem())
             glory->show(show);
+        hooks().showQuestButton(show);
     }
     BackButton::show(!show);
     if (_mainMenuController) {

@@ -32,6 +32,10 @@ MenuHooks defaults() {
     };
     h.weeklyQuestSecondsLeft = [] { return std::optional<double>{}; };
     h.gloryPathButtonAllowed = [] { return true; };
+    h.placeQuestButton = [](engine::GameObject&, engine::GameObject&) {
+        ManagerCallLog::record("QuestButton.init()");
+    };
+    h.showQuestButton = [](bool) {};
     h.campaign = [](const std::string& operation, bool argument) {
         ManagerCallLog::record("CampaignUI." + operation + "(" + flag(argument) + ")");
     };

@@ -11,6 +11,9 @@
 
 namespace qm {
 
+namespace engine {
+class GameObject;
+}  // namespace engine
 class Reward;
 
 struct MenuHooks {
@@ -39,6 +42,11 @@ struct MenuHooks {
     std::function<std::optional<double>()> weeklyQuestSecondsLeft;
     // The tutorial has passed its fourth battle (the glory-path button shows; default: true).
     std::function<bool()> gloryPathButtonAllowed;
+    // QuestButton made in the left buttons in use, beside their glory path button, and registered
+    // through its init; once per left buttons (default: recorded "QuestButton.init()").
+    std::function<void(engine::GameObject& leftButtons, engine::GameObject& gloryPath)> placeQuestButton;
+    // QuestButton.show, alongside the glory path button (default: nothing).
+    std::function<void(bool show)> showQuestButton;
 
     // ---- campaign map, profile, friends, news (12)
     // CampaignUI, UnlockCampaignAnim, CampaignSelect and the map's input and effects: each call

@@ -14,6 +14,7 @@
 #include "shell/menus/header_item_ui.h"
 #include "shell/menus/intro_popups.h"
 #include "shell/menus/main_menu_controller.h"
+#include "shell/menus/menu_hooks.h"
 #include "shell/menus/menu_templates.h"
 #include "shell/menus/pending_actions_manager.h"
 #include "shell/menus/push_notification_manager.h"
@@ -68,8 +69,10 @@ void MenuServices::install() {
     };
     views.showGloryPathButton = [](bool show) {
         if (HeaderButtonsLeft* left = HeadersInstanceUI::getHeaderButtonsLeft())
-            if (HeaderItemUI* item = left->gloryPathItem())
+            if (HeaderItemUI* item = left->gloryPathItem()) {
                 item->show(show);
+                MenuHooks::current().showQuestButton(show);
+            }
     };
     views.showOpenPackButton = [](bool show) {
         if (HeaderButtonsLeft* left = HeadersInstanceUI::getHeaderButtonsLeft())

@@ -1,0 +1,89 @@
+#include "market/champions/champion_view_hooks.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "collection/view/collection_view_hooks.h"
+#include "core/services/logger.h"
+#include "engine/game_object.h"
+#include "market/buying/buying_hooks.h"
+#include "market/champions/champion_book_ui.h"
+#include "market/champions/champion_selection.h"
+#include "market/champions_manager.h"
+#include "market/cosmetic_manager.h"
+#include "shell/define_views.h"
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kPrefix = "ChampionViewHooks";
+
+struct PreviousHooks {
+    bool saved = false;
+    decltype(CollectionViewHooks::championBookZoomMode) zoomMode;
+    decltype(CollectionViewHooks::selectChampionForDeck) selectForDeck;
+    decltype(CollectionViewHooks::setChampionDeckSprite) deckSprite;
+};
+
+PreviousHooks& previous() {
+    static PreviousHooks hooks;
+    return hooks;
+}
+
+bool championBookZoomed() {
+    ViewData* row = DefineViews::find(ViewType::COLLECTION);
+    engine::GameObject* view = row ? row->getView() : nullptr;
+    auto* book = view ? view->getComponentInChildren<ChampionBookUI>(true) : nullptr;
+    return book && book->getMode() == ChampionBookUI::Mode::Zoom;
+}
+
+}  // namespace
+
+void installChampionViewHooks() {
+    auto& hooks = CollectionViewHooks::current();
+    if (auto& saved = previous(); !saved.saved)
+        saved = {true, hooks.championBookZoomMode, hooks.selectChampionForDeck,
+                 hooks.setChampionDeckSprite};
+    hooks.championBookZoomMode = [] { return championBookZoomed(); };
+    hooks.selectChampionForDeck = [](auto onSelected) {
+        auto& open = BuyingHooks::current().goToDialog;
+        if (!open)
+            return;
+        open(ViewType::SELECT_CHAMPION_FOR_DECK,
+             [onSelected = std::move(onSelected)](engine::GameObject* popup) {
+                 auto* choice =
+                     popup ? popup->getComponentInChildren<SelectChampionEditDeckController>(true)
+                           : nullptr;
+                 if (!choice) {
+                     // Without the popup's art the new deck still gets a champion.
+                     Logger::error(kPrefix, "selectChampionForDeck: the champion choice for a new "
+                                            "deck did not open");
+                     if (auto& fallback = previous().selectForDeck)
+                         fallback(onSelected);
+                     return;
+                 }
+                 choice->_notifyOnSelectedChampion = onSelected;
+             });
+    };
+    hooks.setChampionDeckSprite = [](const std::string& championName, engine::Image* image,
+                                     const std::string& skinId) {
+        // An unknown or empty skin id is the champion's own look.
+        const auto skin = skinId.empty() ? nullptr : CosmeticManager::getCosmetic(skinId);
+        ChampionsManager::setChampionDeckSprite(championName, image, skin.get());
+    };
+}
+
+void uninstallChampionViewHooks() {
+    auto& saved = previous();
+    if (!saved.saved)
+        return;
+    auto& hooks = CollectionViewHooks::current();
+    hooks.championBookZoomMode = std::move(saved.zoomMode);
+    hooks.selectChampionForDeck = std::move(saved.selectForDeck);
+    hooks.setChampionDeckSprite = std::move(saved.deckSprite);
+    saved = {};
+}
+
+}  // namespace qm
