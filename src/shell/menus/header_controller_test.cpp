@@ -175,8 +175,9 @@ TEST_F(HeaderTest, AViewChangeDestroysIconsInFlightAndResets) {
     gold->startIconFlightTo(first);
     gold->startIconFlightTo(second);
     gold->finishIconFlightTo(10, false, first);
+    const engine::Ref<engine::GameObject> secondIcon(second);
     open(ViewType::COLLECTION);
-    EXPECT_TRUE(second->isDestroyed());
+    EXPECT_FALSE(secondIcon) << "the icon still in flight is destroyed";
     EXPECT_TRUE(gold->iconFly.empty());
     EXPECT_EQ(gold->currentState, HeaderItemUI::state::Idle);
     EXPECT_EQ(gold->monetizationController->shownAmount(), 150) << "back to the user's amount";

@@ -1,5 +1,7 @@
 #include "shell/menus/review_us_controller.h"
 
+#include <functional>
+
 #include "core/user/user_services.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -29,21 +31,21 @@ class ReviewUsTest : public MenusTest {
 TEST_F(ReviewUsTest, EachAnswerClosesThenMovesTheState) {
     struct Case {
         const char* name;
-        void (ReviewUsController::*click)();
+        std::function<void(ReviewUsController&)> click;
         RateGameManager::State state;
     };
     const Case cases[] = {
         {.name = "later",
-         .click = &ReviewUsController::onClickLater,
+         .click = [](ReviewUsController& r) { r.onClickLater(); },
          .state = RateGameManager::State::Later},
         {.name = "no thanks",
-         .click = &ReviewUsController::onClickNoThanks,
+         .click = [](ReviewUsController& r) { r.onClickNoThanks(); },
          .state = RateGameManager::State::Canceled},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RateGameManager::setState(RateGameManager::State::ToSelect);
-        (review->*c.click)();
+        c.click(*review);
         EXPECT_EQ(RateGameManager::getState(), RateGameManager::State::ToSelect)
             << "not before the close";
         frames(5);
