@@ -36,12 +36,6 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-std::string fixed(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    return buf;
-}
-
 std::string backState(const CardBackRefs& back) {
     std::string state;
     const auto* content = back.movableContentObject.get();

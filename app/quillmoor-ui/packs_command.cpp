@@ -33,12 +33,6 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-std::string fixed(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    return buf;
-}
-
 }  // namespace
 
 UiToolResult runPacksCommand(const std::vector<std::string>& args) {

@@ -36,6 +36,7 @@
 #include "shell/audio_manager.h"
 #include "tool_catalogue.h"
 #include "widget_commands.h"
+#include "tool_stage.h"
 
 namespace qm::tools {
 
@@ -54,12 +55,6 @@ struct Options {
     int frames = 60;
     std::string out;
 };
-
-std::string fixed(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    return buf;
-}
 
 // The status's quests and history, or the content's quests, none viewed.
 std::string loadQuests(const std::string& statusFile) {

@@ -41,6 +41,7 @@
 #include "shell/audio_manager.h"
 #include "tool_catalogue.h"
 #include "widget_commands.h"
+#include "tool_stage.h"
 
 namespace qm::tools {
 
@@ -127,12 +128,6 @@ struct Options {
     int frames = 60;
     double dismissAt = 1.0;
 };
-
-std::string fixed(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    return buf;
-}
 
 std::string point(engine::Vector3 p) {
     return "(" + fixed(p.x) + "," + fixed(p.y) + ")";

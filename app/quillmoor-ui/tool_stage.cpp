@@ -80,4 +80,10 @@ std::string ToolStage::shoot(const std::string& dir, const std::string& prefix, 
     return error.empty() ? error : std::string(name) + ": " + error;
 }
 
+std::string fixed(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    return buf;
+}
+
 }  // namespace qm::tools

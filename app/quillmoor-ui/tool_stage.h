@@ -42,4 +42,7 @@ class ToolStage {
     engine::AssetCatalog catalog_;
 };
 
+// A figure with three decimals, as the tools' traces print them.
+std::string fixed(double v);
+
 }  // namespace qm::tools
