@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/rules/state/card_instance.h"
@@ -65,6 +66,9 @@ class UserHandBase : public UIComponentBase, public HandView {
             slotTemplate.get(), &gameObject(), true);
         if (!container)
             return;
+        // Stable names for the tree dump and the scripts: "HandSlot0", "HandSlot1", ...
+        if (const engine::GameObject* t = slotTemplate.get())
+            container->gameObject().setName(t->name() + std::to_string(containers.size()));
         container->gameObject().setActive(true);
         container->init(cardSlot);
         containers.push_back(container);
