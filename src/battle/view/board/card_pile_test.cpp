@@ -305,3 +305,37 @@ TEST_F(CardPileTest, AnAbsentVoidEffectIsReportedAndSkipped) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(CardPileTest, CardBacksInAHandSlotOrOnTheDragPanelAreFoundByTheirNames) {
+    build(Json::parse(R"({"a": {"pile": [{"card": "ally_imp"}]},
+                          "b": {"hand": {"2": {"card": "ally_ogre"}}}})"));
+    CardPile& opponentPile = *side(false).cardPile;
+    BattleCardBack* inHand = opponentPile.drawOne();
+    BattleCardBack* onPanel = opponentPile.drawOne();
+    ASSERT_NE(inHand, nullptr);
+    ASSERT_NE(onPanel, nullptr);
+    const CardSlot& slot = *board.b->cardsInHand[2];
+    EXPECT_FALSE(screen->GetBattleCardBack(slot)) << "none there yet";
+    EXPECT_FALSE(screen->getCardBackFromDragPanel());
+    inHand->gameObject().setParent(&side(false).handSlots[2]->gameObject(), false);
+    onPanel->gameObject().setParent(refs().DragPanel.get(), false);
+    const CardObject a = screen->GetBattleCardBack(slot);
+    ASSERT_TRUE(a.isBack());
+    EXPECT_EQ(screen->cardBacks.find(a), inHand);
+    EXPECT_EQ(screen->GetBattleCardBack(slot).cardId, a.cardId) << "one name per card back";
+    const CardObject b = screen->getCardBackFromDragPanel();
+    EXPECT_EQ(screen->cardBacks.find(b), onPanel);
+    EXPECT_NE(a.cardId, b.cardId);
+    screen->setCardBackTurned(b);
+    EXPECT_EQ(onPanel->state, CardBackState::TURNED);
+    // A destroyed card back reads as none.
+    world.engine.destroy(&onPanel->gameObject());
+    world.engine.step(0.0);
+    EXPECT_EQ(screen->cardBacks.find(b), nullptr);
+}
+
+}  // namespace
+}  // namespace qm

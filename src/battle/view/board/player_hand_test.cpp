@@ -369,5 +369,22 @@ TEST_F(PlayerHandTest, ADiscardedZoomedCardIsZoomedOutAndOtherDiscardsLeaveTheZo
     EXPECT_FLOAT_EQ(slot(0).zoomProgress, 0.f);
 }
 
+TEST_F(PlayerHandTest, AFakeDiscardOfTheZoomedCardTakesItBackToItsCellFirst) {
+    build(kHand);
+    CardBattleRefs* view = show(0);
+    show(1);
+    settle(0.1);
+    hand().checkZoomIn(&slot(0));
+    settle(0.2);
+    hand().willFakeDiscard(&slot(1).gameObject());
+    EXPECT_EQ(hand().zoomInSlot.get(), &slot(0)) << "not the zoomed card";
+    view->transform().setLocalScale({1.5f, 1.5f, 1.f});
+    hand().willFakeDiscard(&view->gameObject());
+    EXPECT_EQ(view->transform().localScale(), (engine::Vector3{1.f, 1.f, 1.f}));
+    EXPECT_NEAR(view->transform().position().x, cell(0).transform().position().x, 1e-3f);
+    EXPECT_EQ(hand().zoomInSlot.get(), nullptr);
+    EXPECT_TRUE(hand().firstZoomIn);
+}
+
 }  // namespace
 }  // namespace qm
