@@ -26,6 +26,7 @@
 #include "ui/abilities_zoom_controller.h"
 #include "ui/battle_effect.h"
 #include "ui/tooltip_core.h"
+#include "ui/tooltip_templates.h"
 
 namespace qm {
 
@@ -250,6 +251,9 @@ BattleCardDiscard* BattleBoardTemplate::buildCardDiscard(GameObject& widget) {
 
 void BattleBoardTemplate::registerTemplates() {
     engine::Engine& engine = engine::Engine::current();
+    // The piles' tooltips need their panel wherever the screen runs without the start-up.
+    if (!engine.hasTemplate(ToolTipCoreManager::kTemplate))
+        registerTooltipTemplates();
     if (!engine.hasTemplate(DISCARD_TEMPLATE))
         engine.registerTemplate(std::string(DISCARD_TEMPLATE),
                                 [](GameObject& root) { buildCardDiscard(root); });
