@@ -171,10 +171,19 @@ TEST_F(CardPileTest, DrawingTakesTheTopCardBackAndAnEmptyPileStillAnswersOne) {
 TEST_F(CardPileTest, ACardBackTemplateThatCannotBeMadeShowsFewerAndLogsOnce) {
     build(kPile);
     pileOf(4);
+    // Two card backs made while the template works, then the template breaks.
+    engine::GameObject* working = pile().cardBackTemplate.get();
+    pileOf(2);
+    pile().refresh(player());
+    ASSERT_EQ(pile().getVisibleCount(), 2);
+    pileOf(4);
     // A template without its card back: every copy is refused.
     engine::GameObject* broken = engine::GameObject::createUI("BrokenCardBack");
     broken->setActive(false);
     pile().cardBackTemplate = broken;
+    log.clear();
+    pile().refresh(player());
+    EXPECT_EQ(pile().getVisibleCount(), 2) << "as far as they go";
     pile().showCardBacks(0);
     world.engine.step(0.0);
     log.clear();
@@ -185,6 +194,9 @@ TEST_F(CardPileTest, ACardBackTemplateThatCannotBeMadeShowsFewerAndLogsOnce) {
         refused += line.find("BrokenCardBack") != std::string::npos;
     EXPECT_EQ(refused, 1u) << "filling stops at the first failure";
     EXPECT_EQ(pile().drawOne(), nullptr) << "nothing to answer";
+    pile().cardBackTemplate = working;
+    pile().refresh(player());
+    EXPECT_EQ(pile().getVisibleCount(), 4) << "the battle goes on";
     world.engine.destroy(broken);
 }
 

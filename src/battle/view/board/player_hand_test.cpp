@@ -386,5 +386,25 @@ TEST_F(PlayerHandTest, AFakeDiscardOfTheZoomedCardTakesItBackToItsCellFirst) {
     EXPECT_TRUE(hand().firstZoomIn);
 }
 
+TEST_F(PlayerHandTest, TheOpponentsHandHasTheSameCellsWithoutAZoom) {
+    build(Json::parse(R"({"b": {"hand": {"1": {"card": "ally_ogre"}}}})"));
+    BattleViewUserReferences& opponent = side(false);
+    OpponentHand* h = opponent.opponentHand.get();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(opponent.playerHand.get(), nullptr);
+    const GameUser& user = *board.b;
+    ASSERT_EQ(h->containers.size(), user.cardsInHand.size());
+    EXPECT_EQ(h->cachedContainers.size(), h->containers.size());
+    for (std::size_t i = 0; i < h->containers.size(); ++i) {
+        EXPECT_EQ(h->slots[i]->cardSlot, user.cardsInHand[i]) << i;
+        EXPECT_EQ(h->containers[i]->gameObject().name(), "HandSlot" + std::to_string(i));
+        EXPECT_EQ(screen->slots->GetDropZone(*user.cardsInHand[i]), h->zones[i].get()) << i;
+    }
+    h->displayImmediately(*h->zones[1]);
+    h->hideEmptySlots(false);
+    ASSERT_EQ(h->visibleContainers.size(), 1u);
+    EXPECT_EQ(h->visibleContainers[0].get(), h->containers[1].get());
+}
+
 }  // namespace
 }  // namespace qm
