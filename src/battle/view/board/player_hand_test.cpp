@@ -406,5 +406,26 @@ TEST_F(PlayerHandTest, TheOpponentsHandHasTheSameCellsWithoutAZoom) {
     EXPECT_EQ(h->visibleContainers[0].get(), h->containers[1].get());
 }
 
+TEST_F(PlayerHandTest, ACellThatCannotBeMadeIsSkippedWithOneLogLine) {
+    build(kHand);
+    PlayerHand& h = hand();
+    const std::size_t before = h.containers.size();
+    engine::GameObject* working = h.slotTemplate.get();
+    engine::GameObject* broken = engine::GameObject::createUI("BrokenHandSlot");
+    h.slotTemplate = broken;
+    log.clear();
+    h.addSlot(player().cardsInHand[0]);
+    EXPECT_EQ(h.containers.size(), before);
+    EXPECT_EQ(h.slots.size(), before);
+    EXPECT_EQ(h.zones.size(), before);
+    EXPECT_EQ(h.visibleContainers.size() + h.cachedContainers.size(), before);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log.contains("BrokenHandSlot"));
+    h.slotTemplate = working;
+    h.addSlot(player().cardsInHand[0]);
+    EXPECT_EQ(h.containers.size(), before + 1) << "the hand goes on";
+    world.engine.destroy(broken);
+}
+
 }  // namespace
 }  // namespace qm
