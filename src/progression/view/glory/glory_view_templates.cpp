@@ -10,7 +10,14 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "engine/anim/animator.h"
+#include "progression/view/glory/glory_amount_ui.h"
+#include "progression/view/glory/glory_bonus_reward_ui.h"
+#include "progression/view/glory/glory_progress_bar_ui.h"
+#include "progression/view/glory/glory_reward_selected_ui.h"
+#include "progression/view/glory/glory_reward_ui.h"
 #include "progression/view/glory/reward_progress_ui.h"
+#include "progression/view/glory/unlock_season_ui.h"
 #include "progression/view/glory/rewards_progress_bar_ui.h"
 #include "progression/view/reward_view_templates.h"
 #include "progression/view/rewards_loader_ui.h"
@@ -85,6 +92,49 @@ void trackNodePremium(GameObject& root) {
     trackNodeParts(root, *root.addComponent<RewardProgressUI>(), true);
 }
 
+// The premium badge of a glory node.
+void premiumBadge(GloryRewardUI& node, GameObject& root) {
+    engine::Image* badge = view_parts::picture("Premium", &root, {0.95f, 0.8f, 0.2f, 1.f},
+                                               {40.f, 40.f}, {80.f, 80.f});
+    badge->gameObject().setActive(false);
+    node._premium = &badge->gameObject();
+}
+
+void gloryNode(GameObject& root) {
+    auto* node = root.addComponent<GloryRewardUI>();
+    trackNodeParts(root, *node, false);
+    premiumBadge(*node, root);
+}
+
+void gloryNodePremium(GameObject& root) {
+    auto* node = root.addComponent<GloryRewardUI>();
+    trackNodeParts(root, *node, true);
+    premiumBadge(*node, root);
+}
+
+void unlockSeasonNode(GameObject& root) {
+    auto* node = root.addComponent<UnlockSeasonUI>();
+    trackNodeParts(root, *node, false);
+    node->_showVFXOpen = false;
+    node->_icon = &view_parts::picture("Icon", &root, {0.8f, 0.8f, 1.f, 1.f}, {90.f, 90.f},
+                                       {0.f, 20.f})
+                       ->gameObject();
+    engine::Image* info = view_parts::picture("LockedInfo", &root, view_parts::kPanel,
+                                              {320.f, 140.f}, {0.f, 190.f});
+    auto* popup = info->gameObject().addComponent<SelectedLockedSeasonUI>();
+    popup->_textAmountGlory = view_parts::label("Glory", &info->gameObject(), 30, {280.f, 50.f},
+                                                {0.f, 20.f});
+    engine::Button* hide = UiFactory::button("Hide", &info->gameObject(), "OK");
+    UiFactory::place(hide->gameObject(), {0.f, -40.f}, {120.f, 40.f});
+    engine::Ref<SelectedLockedSeasonUI> ref(popup);
+    hide->onClick.addListener([ref] {
+        if (SelectedLockedSeasonUI* p = ref.get())
+            p->onClickHide();
+    });
+    info->gameObject().setActive(false);
+    node->_lockedInfoPopup = popup;
+}
+
 void forClaimFX(GameObject& root) {
     root.ensureRectTransform();
     UiFactory::place(root, {0.f, 0.f}, {kTrackNodeWidth + 20.f, kTrackNodeHeight + 20.f});
@@ -100,7 +150,12 @@ const Entry kTemplates[] = {
     {kTrackNodeTemplate, trackNode},
     {kTrackNodePremiumTemplate, trackNodePremium},
     {kTrackForClaimFXTemplate, forClaimFX},
+    {kGloryNodeTemplate, gloryNode},
+    {kGloryNodePremiumTemplate, gloryNodePremium},
+    {kUnlockSeasonNodeTemplate, unlockSeasonNode},
 };
+
+constexpr double kChestClipSeconds = 0.5;
 
 }  // namespace
 
@@ -115,6 +170,81 @@ std::vector<std::string> gloryViewTemplateNames() {
     for (const Entry& e : kTemplates)
         names.emplace_back(e.name);
     return names;
+}
+
+GloryProgressBarUI* gloryTrack(GameObject* parent, Vector2 size) {
+    auto* bar = rewardTrack<GloryProgressBarUI>(parent, size);
+    bar->_templateReward = kGloryNodeTemplate;
+    bar->_templateRewardPremium = kGloryNodePremiumTemplate;
+    bar->_templateUnlockSeason = kUnlockSeasonNodeTemplate;
+    bar->_paddingLeft = 0.5f;
+    GameObject* marker = bar->_labelAmount.get();
+    auto* amount = marker->addComponent<GloryAmountUI>();
+    amount->_amountText = view_parts::label("Level", marker, 30, {60.f, 40.f}, {0.f, 0.f});
+    amount->_amountText->setColor({0.1f, 0.1f, 0.1f, 1.f});
+    bar->_gloryAmount = amount;
+    return bar;
+}
+
+GloryBonusRewardUI* gloryChest(GameObject* parent, Vector2 at) {
+    GameObject* root = UiFactory::object("Chest", parent, {kTrackNodeWidth, kTrackNodeHeight});
+    auto* chest = root->addComponent<GloryBonusRewardUI>();
+    trackNodeParts(*root, *chest, false);
+    UiFactory::place(*root, at, {kTrackNodeWidth, kTrackNodeHeight});
+    engine::Image* toActivate = view_parts::picture(
+        std::string("State") + GloryBonusRewardUI::kToActivate,
+        root->find("States"), {0.3f, 0.25f, 0.2f, 1.f}, {kTrackNodeWidth, kTrackNodeHeight},
+        {0.f, 0.f});
+    toActivate->gameObject().setActive(false);
+    chest->_statesObjects.emplace_back(&toActivate->gameObject());
+    auto controller = std::make_shared<engine::anim::AnimatorController>();
+    controller->name = "GloryChest";
+    engine::anim::AnimatorLayerData layer;
+    for (const char* state :
+         {GloryBonusRewardUI::kChestClose, GloryBonusRewardUI::kChestOpen,
+          GloryBonusRewardUI::kChestOpening, GloryBonusRewardUI::kChestClosing,
+          GloryBonusRewardUI::kChestAllClaim})
+        layer.states.push_back({.name = state, .length = kChestClipSeconds});
+    controller->layers.push_back(std::move(layer));
+    auto* animator = root->addComponent<engine::anim::Animator>();
+    animator->setController(controller);
+    chest->_chest = animator;
+    return chest;
+}
+
+GloryRewardSelectedUI* glorySelectedPanel(GameObject* parent, Vector2 at) {
+    const Vector2 size{460.f, 360.f};
+    engine::Image* back = view_parts::picture("Selected", parent, view_parts::kPanel, size, at);
+    GameObject* root = &back->gameObject();
+    auto* panel = root->addComponent<GloryRewardSelectedUI>();
+    GameObject* states = UiFactory::object("States", root, size);
+    for (const auto& entry : enumEntries<StateGloryReward>()) {
+        engine::Image* image = view_parts::picture("State" + std::string(entry.name), states,
+                                                   kStateColours[entry.value], {size.x, 16.f},
+                                                   {0.f, size.y / 2.f - 8.f});
+        image->gameObject().setActive(false);
+        panel->_statesObjects.emplace_back(&image->gameObject());
+    }
+    panel->_reward = view_parts::rewardsRow(root, {0.f, 40.f}, true);
+    panel->_reward->gameObject().transform().setLocalScale({0.45f, 0.45f, 1.f});
+    panel->_lockAmount = view_parts::label("LockAmount", root, 30, {300.f, 44.f}, {0.f, -80.f});
+    engine::Button* info = UiFactory::button("Info", root, "i");
+    UiFactory::place(info->gameObject(), {190.f, 140.f}, {50.f, 50.f});
+    panel->_infoButton = &info->gameObject();
+    engine::Button* claim = UiFactory::button("Claim", root, "Claim");
+    UiFactory::place(claim->gameObject(), {0.f, -140.f}, {200.f, 56.f});
+    panel->_buttonClaim = &claim->gameObject();
+    engine::Ref<GloryRewardSelectedUI> ref(panel);
+    info->onClick.addListener([ref] {
+        if (GloryRewardSelectedUI* p = ref.get())
+            p->onClickInfo();
+    });
+    claim->onClick.addListener([ref] {
+        if (GloryRewardSelectedUI* p = ref.get())
+            p->onClickClaim();
+    });
+    root->setActive(false);
+    return panel;
 }
 
 RewardsProgressBarUI* wireRewardTrack(GameObject* parent, Vector2 size,

@@ -15,11 +15,17 @@ namespace qm {
 namespace engine {
 class GameObject;
 }  // namespace engine
+class GloryBonusRewardUI;
+class GloryProgressBarUI;
+class GloryRewardSelectedUI;
 class RewardsProgressBarUI;
 
 inline constexpr const char* kTrackNodeTemplate = "RewardTrack Node";
 inline constexpr const char* kTrackNodePremiumTemplate = "RewardTrack Node Premium";
 inline constexpr const char* kTrackForClaimFXTemplate = "RewardTrack ForClaimFX";
+inline constexpr const char* kGloryNodeTemplate = "GloryPath Node";
+inline constexpr const char* kGloryNodePremiumTemplate = "GloryPath Node Premium";
+inline constexpr const char* kUnlockSeasonNodeTemplate = "GloryPath UnlockNode";
 
 inline constexpr float kTrackHeight = 520.f;
 inline constexpr float kTrackNodeWidth = 200.f;
@@ -36,6 +42,15 @@ template <class Bar>
 Bar* rewardTrack(engine::GameObject* parent, engine::Vector2 size);
 RewardsProgressBarUI* wireRewardTrack(engine::GameObject* parent, engine::Vector2 size,
                                       RewardsProgressBarUI* (*addBar)(engine::GameObject&));
+
+// The glory path's bonus chest ("Chest": its state objects, "StateToActivate" among them, and the
+// chest animator) and the selection panel ("Selected": "Rewards", "States", "LockAmount",
+// "Info", "Claim"), each under `parent` at `at`.
+// The glory track: rewardTrack with the glory nodes, the unlock node and the marker's number
+// ("Rewards/Marker/Level").
+GloryProgressBarUI* gloryTrack(engine::GameObject* parent, engine::Vector2 size);
+GloryBonusRewardUI* gloryChest(engine::GameObject* parent, engine::Vector2 at);
+GloryRewardSelectedUI* glorySelectedPanel(engine::GameObject* parent, engine::Vector2 at);
 
 template <class Bar>
 Bar* rewardTrack(engine::GameObject* parent, engine::Vector2 size) {

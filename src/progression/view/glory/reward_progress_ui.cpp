@@ -54,7 +54,7 @@ engine::Task RewardProgressUI::initDelay() {
     if (_finishInit)
         co_return;
     _finishInit = true;
-    seRewardProgress(rewardProgress);
+    fillStep();
     updateState();
     unSelect();
 }

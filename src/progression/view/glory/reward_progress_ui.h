@@ -84,6 +84,8 @@ class RewardProgressUI : public engine::Component {
     engine::GameObject* forClaimFX() const { return _forClaimFX.get(); }
 
   protected:
+    // The fill of the first visible frame: the label and the reward view.
+    virtual void fillStep() { seRewardProgress(rewardProgress); }
     // Hides every state object and shows those named "State" + the state's name.
     void showStateObjects(const std::string& stateName);
     void playClickSound() const;

@@ -179,13 +179,15 @@ RewardProgressUI* RewardsProgressBarUI::setReward(const std::shared_ptr<RewardPr
         return nullptr;
     }
     object->setName(formatText(kNodeName, object->name(), reward->getAmount()));
-    object->setActive(true);
-    // The template cannot know the viewport its nodes are watched in.
+    // The template cannot know the viewport its nodes are watched in; placed before it wakes so
+    // that its first visibility answer is already right.
     if (ActiveInsideRect* watcher = object->getComponent<ActiveInsideRect>();
         watcher && !watcher->_rect)
         if (engine::ScrollRect* scroll = _scrollRect.get())
             watcher->_rect = scroll->viewport ? scroll->viewport : engine::Ref<engine::GameObject>(
                                                                        &scroll->gameObject());
+    setRewardPosition(object, *reward);
+    object->setActive(true);
     engine::Ref<RewardsProgressBarUI> self(this);
     node->init(
         reward,
@@ -195,7 +197,6 @@ RewardProgressUI* RewardsProgressBarUI::setReward(const std::shared_ptr<RewardPr
         },
         amount, this, premium);
     _rewardsUI.emplace_back(node);
-    setRewardPosition(object, *reward);
     return node;
 }
 
