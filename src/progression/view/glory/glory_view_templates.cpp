@@ -43,7 +43,8 @@ const Color kFill{0.95f, 0.75f, 0.25f, 1.f};
 const Color kTrackBack{0.12f, 0.11f, 0.16f, 1.f};
 
 // The parts every track node shares; `node` is the node component already on the root.
-void trackNodeParts(GameObject& root, RewardProgressUI& node, bool premium) {
+// `watched`: the node lies in a scrolled track and fills once it is in view.
+void trackNodeParts(GameObject& root, RewardProgressUI& node, bool premium, bool watched = true) {
     root.ensureRectTransform();
     UiFactory::place(root, {0.f, premium ? -130.f : 130.f}, {kTrackNodeWidth, kTrackNodeHeight});
     GameObject* states = UiFactory::object("States", &root, {kTrackNodeWidth, kTrackNodeHeight});
@@ -79,7 +80,8 @@ void trackNodeParts(GameObject& root, RewardProgressUI& node, bool premium) {
             n->onClick();
     });
     root.addComponent<engine::Image>()->setColor({0.f, 0.f, 0.f, 0.f});
-    node._activeRect = root.addComponent<ActiveInsideRect>();
+    if (watched)
+        node._activeRect = root.addComponent<ActiveInsideRect>();
     node._forClaimFXTemplate = kTrackForClaimFXTemplate;
     node._showVFXOpen = true;
 }
@@ -189,7 +191,7 @@ GloryProgressBarUI* gloryTrack(GameObject* parent, Vector2 size) {
 GloryBonusRewardUI* gloryChest(GameObject* parent, Vector2 at) {
     GameObject* root = UiFactory::object("Chest", parent, {kTrackNodeWidth, kTrackNodeHeight});
     auto* chest = root->addComponent<GloryBonusRewardUI>();
-    trackNodeParts(*root, *chest, false);
+    trackNodeParts(*root, *chest, false, false);
     UiFactory::place(*root, at, {kTrackNodeWidth, kTrackNodeHeight});
     engine::Image* toActivate = view_parts::picture(
         std::string("State") + GloryBonusRewardUI::kToActivate,
