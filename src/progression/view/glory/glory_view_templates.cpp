@@ -7,11 +7,20 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "shell/menu_controller.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/canvas_group.h"
+#include "progression/view/glory/finish_season_controller.h"
 #include "progression/view/glory/glory_amount_ui.h"
+#include "progression/view/glory/glory_bonus_info_controller.h"
+#include "progression/view/glory/glory_buy_panel.h"
+#include "progression/view/glory/path_of_glory_controller.h"
+#include "ui/anim_fade_ui.h"
+#include "ui/timer_text.h"
 #include "progression/view/glory/glory_bonus_reward_ui.h"
 #include "progression/view/glory/glory_progress_bar_ui.h"
 #include "progression/view/glory/glory_reward_selected_ui.h"
@@ -143,6 +152,149 @@ void forClaimFX(GameObject& root) {
     root.addComponent<engine::Image>()->setColor({1.f, 0.9f, 0.4f, 0.35f});
 }
 
+template <class T, class F>
+engine::Button* wiredButton(const char* name, GameObject* parent, const char* caption, Vector2 at,
+                            Vector2 size, T* target, F call) {
+    engine::Button* b = UiFactory::button(name, parent, caption);
+    UiFactory::place(b->gameObject(), at, size);
+    engine::Ref<T> ref(target);
+    b->onClick.addListener([ref, call] {
+        if (T* t = ref.get())
+            (t->*call)();
+    });
+    return b;
+}
+
+void newSeasonMessage(GameObject& root) {
+    root.ensureRectTransform();
+    UiFactory::place(root, {0.f, 0.f}, {1200.f, 300.f});
+    root.addComponent<engine::CanvasGroup>();
+    view_parts::picture("Back", &root, view_parts::kDim, {1200.f, 300.f}, {0.f, 0.f});
+    auto* message = root.addComponent<GloryPathNewSeasonUI>();
+    message->_name = view_parts::label("Name", &root, 64, {1100.f, 90.f}, {0.f, 50.f});
+    message->_subTitle = view_parts::label("Subtitle", &root, 36, {1100.f, 60.f}, {0.f, -60.f});
+    auto* fade = root.addComponent<AnimFadeOutUI>();
+    fade->time = 0.9f;
+    fade->_destroyOnFinish = true;
+}
+
+GloryBuyPanel* buyPanel(GameObject* parent, Vector2 at) {
+    const Vector2 size{520.f, 260.f};
+    engine::Image* back = view_parts::picture("BuyPanel", parent, view_parts::kPanel, size, at);
+    GameObject* root = &back->gameObject();
+    // Wired before the panel wakes: it reads its parts when made.
+    root->setActive(false);
+    auto* panel = root->addComponent<GloryBuyPanel>();
+    panel->_premiumFlag = view_parts::picture("Flag", root, Color::white(), {60.f, 90.f},
+                                              {-210.f, 60.f});
+    panel->_premiumIcon = &view_parts::picture("PremiumIcon", root, {0.95f, 0.8f, 0.2f, 1.f},
+                                               {50.f, 50.f}, {210.f, 90.f})
+                               ->gameObject();
+    panel->_textTitle = view_parts::label("Title", root, 36, {380.f, 50.f}, {20.f, 90.f});
+    panel->_textBody = view_parts::label("Body", root, 26, {460.f, 40.f}, {0.f, 35.f});
+    panel->_prologueText = view_parts::label("PrologueText", root, 26, {460.f, 80.f}, {0.f, -10.f});
+    engine::Text* timerText = view_parts::label("Timer", root, 26, {460.f, 40.f}, {0.f, -20.f});
+    auto* timer = timerText->gameObject().addComponent<TimerText>();
+    timer->text = timerText;
+    panel->_timer = timer;
+    panel->_buttonBuyUpgrade = &wiredButton("Buy", root, "Buy the pass", {0.f, -90.f},
+                                            {260.f, 56.f}, panel, &GloryBuyPanel::onClickBuyUpdated)
+                                    ->gameObject();
+    root->setActive(true);
+    return panel;
+}
+
+void gloryPathView(GameObject& root) {
+    MenuController* menu = view_parts::screen(root);
+    menu->showHeader = true;
+    menu->showHeaderBackButton = true;
+    root.setActive(false);
+    auto* screen = root.addComponent<PathOfGloryController>();
+    GameObject* background = UiFactory::object("Background", &root, {1920.f, 1080.f});
+    UiFactory::stretch(*background);
+    screen->_backgroundContainer = background;
+    screen->_title = view_parts::label("Title", &root, 56, {900.f, 80.f}, {0.f, 440.f});
+    GloryProgressBarUI* bar = gloryTrack(&root, {1500.f, kTrackHeight});
+    UiFactory::place(bar->_scrollRect->gameObject(), {-150.f, 60.f}, {1500.f, kTrackHeight});
+    screen->_gloryBar = bar;
+    screen->_gloryBonusRewardUI = gloryChest(&root, {780.f, 60.f});
+    GloryRewardSelectedUI* selected = glorySelectedPanel(&root, {-500.f, -370.f});
+    selected->gameObject().addComponent<engine::CanvasGroup>();
+    selected->gameObject().addComponent<AnimFadeInUI>()->time = 0.5f;
+    bar->_rewardSelected = selected;
+    GameObject* area = &selected->gameObject();
+    screen->_selectedReward = area;
+    buyPanel(&root, {500.f, -370.f});
+    GameObject* message = UiFactory::object("SeasonMessage", &root, {1200.f, 300.f});
+    screen->_seasonMessageContainer = message;
+    screen->_newSeasonTemplate = kGloryNewSeasonTemplate;
+    root.setActive(true);
+}
+
+void finishSeasonPopup(GameObject& root) {
+    view_parts::screen(root);
+    root.setActive(false);
+    auto* dialog = root.addComponent<FinishSeasonController>();
+    const Vector2 size{1500.f, 800.f};
+    GameObject* panel = &view_parts::picture("Panel", &root, view_parts::kPanel, size, {})->gameObject();
+    dialog->_textTitle = view_parts::label("Title", panel, 52, {1200.f, 70.f}, {0.f, 340.f});
+    dialog->_textSeasonEnded = view_parts::label("SeasonEnded", panel, 30, {1300.f, 50.f}, {0.f, 270.f});
+    dialog->_textBodyRewards = view_parts::label("Body", panel, 30, {1300.f, 50.f}, {0.f, 210.f});
+    engine::ScrollRect* scroll = UiFactory::scrollView("Rewards", panel, {1400.f, 300.f});
+    UiFactory::place(scroll->gameObject(), {0.f, 20.f}, {1400.f, 300.f});
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    auto* list = scroll->gameObject().addComponent<RewardsGloryPathUI>();
+    GameObject* content = scroll->content.get();
+    engine::RectTransform& cr = content->ensureRectTransform();
+    cr.setAnchorMin({0.5f, 0.5f});
+    cr.setAnchorMax({0.5f, 0.5f});
+    cr.setPivot({0.5f, 0.5f});
+    cr.setSizeDelta({1400.f, 300.f});
+    auto* row = content->addComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 20.f;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    auto* fit = content->addComponent<engine::ContentSizeFitter>();
+    fit->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    list->_content = content;
+    list->_scrollRect = scroll;
+    list->_template = kGloryNodeTemplate;
+    dialog->_rewards = list;
+    dialog->_prologue = &view_parts::picture("Prologue", panel, {0.3f, 0.3f, 0.45f, 1.f},
+                                             {700.f, 220.f}, {0.f, 20.f})
+                             ->gameObject();
+    dialog->_noRewards = &view_parts::picture("NoRewards", panel, {0.3f, 0.3f, 0.35f, 1.f},
+                                              {700.f, 220.f}, {0.f, 20.f})
+                              ->gameObject();
+    wiredButton("Claim", panel, "Claim", {-200.f, -320.f}, {300.f, 70.f}, dialog,
+                &FinishSeasonController::onClickClaim);
+    wiredButton("Continue", panel, "Continue", {200.f, -320.f}, {300.f, 70.f}, dialog,
+                &FinishSeasonController::onClickContinue);
+    root.setActive(true);
+}
+
+// A title, a text and one closing button; no controller of its own.
+void seasonsUnlockedPopup(GameObject& root) {
+    MenuController* menu = view_parts::screen(root);
+    GameObject* panel =
+        &view_parts::picture("Panel", &root, view_parts::kPanel, {900.f, 500.f}, {})->gameObject();
+    view_parts::label("Title", panel, 48, {800.f, 70.f}, {0.f, 170.f});
+    view_parts::label("Text", panel, 30, {800.f, 200.f}, {0.f, 20.f});
+    wiredButton("Close", panel, "OK", {0.f, -180.f}, {260.f, 70.f}, menu,
+                &MenuController::onClickBack);
+}
+
+void gloryBonusInfoPopup(GameObject& root) {
+    view_parts::screen(root);
+    auto* dialog = root.addComponent<GloryBonusInfoController>();
+    GameObject* panel =
+        &view_parts::picture("Panel", &root, view_parts::kPanel, {900.f, 500.f}, {})->gameObject();
+    view_parts::label("Title", panel, 48, {800.f, 70.f}, {0.f, 170.f});
+    view_parts::label("Text", panel, 30, {800.f, 200.f}, {0.f, 20.f});
+    wiredButton("Ok", panel, "OK", {0.f, -180.f}, {260.f, 70.f}, dialog,
+                &GloryBonusInfoController::onClickOk);
+}
+
 struct Entry {
     const char* name;
     void (*build)(GameObject&);
@@ -155,6 +307,11 @@ const Entry kTemplates[] = {
     {kGloryNodeTemplate, gloryNode},
     {kGloryNodePremiumTemplate, gloryNodePremium},
     {kUnlockSeasonNodeTemplate, unlockSeasonNode},
+    {kGloryNewSeasonTemplate, newSeasonMessage},
+    {kGloryPathView, gloryPathView},
+    {kFinishSeasonPopup, finishSeasonPopup},
+    {kSeasonsUnlockedPopup, seasonsUnlockedPopup},
+    {kGloryBonusInfoPopup, gloryBonusInfoPopup},
 };
 
 constexpr double kChestClipSeconds = 0.5;

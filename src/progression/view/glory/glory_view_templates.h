@@ -1,6 +1,9 @@
 #pragma once
 // Our templates of the reward track and the glory path, registered with the engine by name: the
-// track nodes ("RewardTrack Node", "RewardTrack Node Premium") with their state objects
+// track nodes ("RewardTrack Node", "RewardTrack Node Premium"), the glory nodes, the screen
+// "GloryPath View" ("Background", "Title", "Track", "Chest", "Selected", "BuyPanel",
+// "SeasonMessage") and the dialogs "FinishSeason Popup", "SeasonsUnlocked Popup" and
+// "GloryBonusInfo Popup" with their state objects
 // ("States/StateLocked", ... one per state), label "Amount", reward view "Content/Rewards",
 // claim button "Claim" and the claimable effect "RewardTrack ForClaimFX". rewardTrack() builds a
 // track (scroll view, fill, node container, marker) under a parent. Layout numbers live here.
@@ -26,6 +29,11 @@ inline constexpr const char* kTrackForClaimFXTemplate = "RewardTrack ForClaimFX"
 inline constexpr const char* kGloryNodeTemplate = "GloryPath Node";
 inline constexpr const char* kGloryNodePremiumTemplate = "GloryPath Node Premium";
 inline constexpr const char* kUnlockSeasonNodeTemplate = "GloryPath UnlockNode";
+inline constexpr const char* kGloryNewSeasonTemplate = "GloryPath NewSeason";
+inline constexpr const char* kGloryPathView = "GloryPath View";
+inline constexpr const char* kFinishSeasonPopup = "FinishSeason Popup";
+inline constexpr const char* kSeasonsUnlockedPopup = "SeasonsUnlocked Popup";
+inline constexpr const char* kGloryBonusInfoPopup = "GloryBonusInfo Popup";
 
 inline constexpr float kTrackHeight = 520.f;
 inline constexpr float kTrackNodeWidth = 200.f;

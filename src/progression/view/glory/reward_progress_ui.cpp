@@ -4,6 +4,7 @@
 #include "core/text/text_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "progression/view/glory/rewards_progress_bar_ui.h"
 #include "progression/view/rewards_loader_ui.h"
@@ -38,6 +39,14 @@ void RewardProgressUI::init(std::shared_ptr<RewardProgress> reward,
     rewardProgress = std::move(reward);
     if (isVisible())
         startTask(initDelay());
+}
+
+void RewardProgressUI::watchIn(engine::GameObject& node, engine::ScrollRect* scroll) {
+    ActiveInsideRect* watcher = node.getComponent<ActiveInsideRect>();
+    if (!watcher || watcher->_rect || !scroll)
+        return;
+    watcher->_rect = scroll->viewport ? scroll->viewport
+                                      : engine::Ref<engine::GameObject>(&scroll->gameObject());
 }
 
 void RewardProgressUI::onStartVisible() {

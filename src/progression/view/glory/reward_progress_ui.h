@@ -18,6 +18,7 @@ namespace qm {
 
 namespace engine {
 class GameObject;
+class ScrollRect;
 class Text;
 }  // namespace engine
 class ActiveInsideRect;
@@ -71,6 +72,9 @@ class RewardProgressUI : public engine::Component {
     virtual bool isVisible() const { return true; }
 
     void onStartVisible();
+    // A node made from a template watches the viewport of the scroll view it is listed in; set
+    // before the node wakes, so that its first answer is already right.
+    static void watchIn(engine::GameObject& node, engine::ScrollRect* scroll);
     void seRewardProgress(std::shared_ptr<RewardProgress> reward);
     void showGloryContainer(bool show);
     std::shared_ptr<Reward> getReward() const;

@@ -12,7 +12,6 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/scroll_rect.h"
 #include "progression/view/glory/reward_progress_ui.h"
-#include "ui/helpers/fixed_scale.h"
 
 namespace qm {
 
@@ -179,13 +178,8 @@ RewardProgressUI* RewardsProgressBarUI::setReward(const std::shared_ptr<RewardPr
         return nullptr;
     }
     object->setName(formatText(kNodeName, object->name(), reward->getAmount()));
-    // The template cannot know the viewport its nodes are watched in; placed before it wakes so
-    // that its first visibility answer is already right.
-    if (ActiveInsideRect* watcher = object->getComponent<ActiveInsideRect>();
-        watcher && !watcher->_rect)
-        if (engine::ScrollRect* scroll = _scrollRect.get())
-            watcher->_rect = scroll->viewport ? scroll->viewport : engine::Ref<engine::GameObject>(
-                                                                       &scroll->gameObject());
+    // Placed and watching before it wakes, so that its first visibility answer is right.
+    RewardProgressUI::watchIn(*object, _scrollRect.get());
     setRewardPosition(object, *reward);
     object->setActive(true);
     engine::Ref<RewardsProgressBarUI> self(this);
