@@ -2,6 +2,7 @@
 
 #include "champions_command.h"
 #include "collection_command.h"
+#include "glory_command.h"
 #include "purchase_commands.h"
 #include "quests_command.h"
 #include "rewards_command.h"
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     const auto champions = qm::tools::runChampionsCommand(args);
     const auto collection = champions ? champions : qm::tools::runCollectionCommand(args);
     const auto purchase = collection ? collection : qm::tools::runPurchaseCommand(args);
-    const auto quests = purchase ? purchase : qm::tools::runQuestsCommand(args);
+    const auto glory = purchase ? purchase : qm::tools::runGloryCommand(args);
+    const auto quests = glory ? glory : qm::tools::runQuestsCommand(args);
     const auto rewards = quests ? quests : qm::tools::runRewardsCommand(args);
     const auto scroll = rewards ? rewards : qm::tools::runScrollCommand(args);
     const auto widgets = scroll ? scroll : qm::tools::runWidgetCommand(args);

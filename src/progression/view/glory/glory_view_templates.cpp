@@ -74,7 +74,9 @@ void trackNodeParts(GameObject& root, RewardProgressUI& node, bool premium, bool
     GameObject* glory = UiFactory::object("Glory", &root, {kTrackNodeWidth, 30.f});
     glory->setActive(false);
     node._gloryContainer = glory;
-    engine::Button* claim = UiFactory::button("Claim", &root, "Claim");
+    // The claim button belongs to the claimable look: it shows with that state only.
+    GameObject* claimable = states->find("StateForClaim");
+    engine::Button* claim = UiFactory::button("Claim", claimable ? claimable : &root, "Claim");
     UiFactory::place(claim->gameObject(), {0.f, premium ? -125.f : 125.f}, {160.f, 44.f});
     node._claimButton = &claim->gameObject();
     engine::Ref<RewardProgressUI> ref(&node);
@@ -218,7 +220,7 @@ void gloryPathView(GameObject& root) {
     UiFactory::place(bar->_scrollRect->gameObject(), {-150.f, 60.f}, {1500.f, kTrackHeight});
     screen->_gloryBar = bar;
     screen->_gloryBonusRewardUI = gloryChest(&root, {780.f, 60.f});
-    GloryRewardSelectedUI* selected = glorySelectedPanel(&root, {-500.f, -370.f});
+    GloryRewardSelectedUI* selected = glorySelectedPanel(&root, {-500.f, -340.f});
     selected->gameObject().addComponent<engine::CanvasGroup>();
     selected->gameObject().addComponent<AnimFadeInUI>()->time = 0.5f;
     bar->_rewardSelected = selected;
@@ -412,6 +414,8 @@ RewardsProgressBarUI* wireRewardTrack(GameObject* parent, Vector2 size,
     scroll->horizontal = true;
     scroll->vertical = false;
     scroll->gameObject().getComponent<engine::Image>()->setColor(kTrackBack);
+    if (engine::GameObject* viewport = scroll->viewport.get())
+        viewport->getComponent<engine::Image>()->setColor(kTrackBack);
     GameObject* content = scroll->content.get();
     engine::RectTransform& cr = content->ensureRectTransform();
     cr.setAnchorMin({0.f, 0.f});
