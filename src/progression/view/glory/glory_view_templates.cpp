@@ -56,6 +56,10 @@ const Color kTrackBack{0.12f, 0.11f, 0.16f, 1.f};
 void trackNodeParts(GameObject& root, RewardProgressUI& node, bool premium, bool watched = true) {
     root.ensureRectTransform();
     UiFactory::place(root, {0.f, premium ? -130.f : 130.f}, {kTrackNodeWidth, kTrackNodeHeight});
+    // Its size in a laid-out list (the season end's).
+    auto* element = root.addComponent<engine::LayoutElement>();
+    element->preferredWidthValue = kTrackNodeWidth;
+    element->preferredHeightValue = kTrackNodeHeight;
     GameObject* states = UiFactory::object("States", &root, {kTrackNodeWidth, kTrackNodeHeight});
     for (const auto& entry : enumEntries<StateGloryReward>()) {
         engine::Image* image = view_parts::picture("State" + std::string(entry.name), states,
@@ -246,6 +250,8 @@ void finishSeasonPopup(GameObject& root) {
     UiFactory::place(scroll->gameObject(), {0.f, 20.f}, {1400.f, 300.f});
     scroll->horizontal = true;
     scroll->vertical = false;
+    scroll->gameObject().getComponent<engine::Image>()->setColor(kTrackBack);
+    scroll->viewport->getComponent<engine::Image>()->setColor(kTrackBack);
     auto* list = scroll->gameObject().addComponent<RewardsGloryPathUI>();
     GameObject* content = scroll->content.get();
     engine::RectTransform& cr = content->ensureRectTransform();
