@@ -468,3 +468,55 @@ TEST_F(FinishSeasonTest, ContinuingSendsProgressGloryPathOnceAndReopensTheScreen
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+class GloryTilesTest : public testing::GloryViewTest {};
+
+TEST_F(GloryTilesTest, TheTwoTilesLeapfrogToKeepTheWindowCovered) {
+    // Tiles 100 wide at x 50 and 150; the window is [min, max].
+    engine::GameObject* root = engine::UiFactory::object("Tiles", world.canvas, {10.f, 10.f});
+    engine::GameObject* tiles[2];
+    for (int i = 0; i < 2; ++i) {
+        tiles[i] = engine::UiFactory::object("Tile" + std::to_string(i), root, {100.f, 10.f});
+        tiles[i]->transform().setPosition({50.f + 100.f * static_cast<float>(i), 0.f, 0.f});
+    }
+    engine::GameObject* low = engine::UiFactory::object("Min", root, {1.f, 1.f});
+    engine::GameObject* high = engine::UiFactory::object("Max", root, {1.f, 1.f});
+    root->setActive(false);
+    auto* vfx = root->addComponent<ScrollGloryBarVFX>();
+    vfx->_backgrounds[0] = tiles[0];
+    vfx->_backgrounds[1] = tiles[1];
+    vfx->_min = low;
+    vfx->_max = high;
+    root->setActive(true);
+    EXPECT_FLOAT_EQ(vfx->wideBackground, 100.f);
+    struct Case {
+        const char* name;
+        float min, max;
+        int current;
+        float otherX;
+    };
+    const Case cases[] = {
+        {.name = "the window inside tile 0 reaching right: tile 1 stays right of it", .min = 10.f,
+         .max = 120.f, .current = 0, .otherX = 150.f},
+        {.name = "the window past tile 0: tile 1 is current and covers it", .min = 110.f,
+         .max = 190.f, .current = 1, .otherX = 50.f},
+        {.name = "the window reaching past tile 1: tile 0 leaps to its right", .min = 160.f,
+         .max = 260.f, .current = 1, .otherX = 250.f},
+        {.name = "back to the left: tile 0 leaps back", .min = 90.f, .max = 180.f, .current = 1,
+         .otherX = 50.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        low->transform().setPosition({c.min, 0.f, 0.f});
+        high->transform().setPosition({c.max, 0.f, 0.f});
+        step();
+        EXPECT_EQ(vfx->current, c.current);
+        EXPECT_FLOAT_EQ(tiles[vfx->nextPos()]->transform().position().x, c.otherX);
+    }
+}
+
+}  // namespace
+}  // namespace qm

@@ -50,6 +50,8 @@ const Color kStateColours[] = {
 };
 const Color kFill{0.95f, 0.75f, 0.25f, 1.f};
 const Color kTrackBack{0.12f, 0.11f, 0.16f, 1.f};
+const Color kTileA{0.14f, 0.13f, 0.2f, 1.f};
+const Color kTileB{0.17f, 0.15f, 0.22f, 1.f};
 
 // The parts every track node shares; `node` is the node component already on the root.
 // `watched`: the node lies in a scrolled track and fills once it is in view.
@@ -345,6 +347,30 @@ GloryProgressBarUI* gloryTrack(GameObject* parent, Vector2 size) {
     bar->_templateRewardPremium = kGloryNodePremiumTemplate;
     bar->_templateUnlockSeason = kUnlockSeasonNodeTemplate;
     bar->_paddingLeft = 0.5f;
+    // The endless background: two tiles under the track's content, bounded by the viewport's
+    // edges.
+    engine::ScrollRect* scroll = bar->_scrollRect.get();
+    GameObject* viewport = scroll->viewport.get();
+    auto* tiles = viewport->addComponent<ScrollGloryBarVFX>();
+    const Vector2 tileSize{size.x, size.y};
+    for (int i = 0; i < 2; ++i) {
+        engine::Image* tile = UiFactory::image("Tile " + std::to_string(i), scroll->content.get(),
+                                               i == 0 ? kTileA : kTileB, tileSize);
+        engine::RectTransform& tr = tile->rectTransform();
+        tr.setAnchorMin({0.f, 0.5f});
+        tr.setAnchorMax({0.f, 0.5f});
+        tr.setAnchoredPosition({tileSize.x * (static_cast<float>(i) + 0.5f), 0.f});
+        tile->gameObject().setAsFirstSibling();
+        tiles->_backgrounds[i] = &tile->gameObject();
+    }
+    for (auto [name, x] : {std::pair{"Min", 0.f}, std::pair{"Max", 1.f}}) {
+        GameObject* edge = UiFactory::object(name, viewport, {1.f, 1.f});
+        engine::RectTransform& er = edge->ensureRectTransform();
+        er.setAnchorMin({x, 0.5f});
+        er.setAnchorMax({x, 0.5f});
+        er.setAnchoredPosition({});
+        (x == 0.f ? tiles->_min : tiles->_max) = edge;
+    }
     GameObject* marker = bar->_labelAmount.get();
     auto* amount = marker->addComponent<GloryAmountUI>();
     amount->_amountText = view_parts::label("Level", marker, 30, {60.f, 40.f}, {0.f, 0.f});

@@ -136,26 +136,39 @@ void GloryPathNewSeasonUI::start() {
 }
 
 void ScrollGloryBarVFX::awake() {
+    measure();
+}
+
+void ScrollGloryBarVFX::measure() {
     engine::GameObject* tile = _backgrounds[current].get();
-    if (tile && tile->rectTransform())
-        wideBackground = tile->rectTransform()->rect().width / 100.f;
-    if (tile)
-        firstY_ = tile->transform().position().y;
+    if (!tile || !tile->rectTransform())
+        return;
+    // The tile's width in world units: our canvases are one unit per pixel, so the width is
+    // taken at the tile's world scale rather than at 100 pixels per unit.
+    wideBackground = tile->rectTransform()->rect().width * tile->transform().lossyScale().x;
+    firstY_ = tile->transform().position().y;
 }
 
 void ScrollGloryBarVFX::update() {
+    // Wired after it woke (the template adds the tiles afterwards): measured on the first frame.
+    if (!(wideBackground > 0.f))
+        measure();
     engine::GameObject* tile = _backgrounds[current].get();
     engine::GameObject* low = _min.get();
     engine::GameObject* high = _max.get();
     if (!tile || !low || !high)
         return;
-    const float p = tile->transform().position().x;
+    float p = tile->transform().position().x;
     const float h = wideBackground / 2.f;
     const float minX = low->transform().position().x;
     const float maxX = high->transform().position().x;
-    if (p + h < minX || maxX < p - h)
+    if (p + h < minX || maxX < p - h) {
         current = nextPos();
-    // Measured before the switch, as the tile that covered the window last frame.
+        // Measured again on the tile now current: laying the other one beside the old place
+        // would stack it on the current one.
+        if (engine::GameObject* now = _backgrounds[current].get())
+            p = now->transform().position().x;
+    }
     engine::GameObject* other = _backgrounds[nextPos()].get();
     if (!other)
         return;

@@ -95,6 +95,7 @@ class ScrollGloryBarVFX : public engine::Component {
     int nextPos() const { return (current + 1) % 2; }
 
   private:
+    void measure();
     float firstY_ = 0.f;
 };
 
