@@ -6,6 +6,7 @@
 #include "core/services/notification_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
@@ -18,8 +19,11 @@
 #include "progression/view/glory/glory_progress_bar_ui.h"
 #include "progression/view/glory/glory_reward_ui.h"
 #include "progression/view/glory/glory_view_test_fixture.h"
+#include "progression/view/glory/glory_views.h"
 #include "progression/view/glory/path_of_glory_controller.h"
 #include "shell/audio_manager.h"
+#include "shell/menus/header_item_ui.h"
+#include "shell/menus/menu_hooks.h"
 #include "ui/timer_text.h"
 #include "ui/ui_hooks.h"
 
@@ -516,6 +520,52 @@ TEST_F(GloryTilesTest, TheTwoTilesLeapfrogToKeepTheWindowCovered) {
         EXPECT_EQ(vfx->current, c.current);
         EXPECT_FLOAT_EQ(tiles[vfx->nextPos()]->transform().position().x, c.otherX);
     }
+}
+
+}  // namespace
+}  // namespace qm
+
+
+namespace qm {
+namespace {
+
+class GloryViewsTest : public testing::GloryViewTest {
+  protected:
+    void SetUp() override {
+        GloryViewTest::SetUp();
+        MenuHooks::restoreDefaults();
+        installGloryViews();
+    }
+    void TearDown() override {
+        uninstallGloryViews();
+        MenuHooks::restoreDefaults();
+        GloryViewTest::TearDown();
+    }
+};
+
+TEST_F(GloryViewsTest, TheHeadersGloryPathPartBecomesTheGloryPathButton) {
+    paths(json::array({{{"idString", "S1"}, {"rewards", numberedSteps(3)}}}));
+    onPath("S1");
+    progress(100, {"S1-100-f"});
+    engine::GameObject* left = engine::UiFactory::object("Left", world.canvas);
+    engine::GameObject* holder = engine::UiFactory::object("GloryPath", left);
+    engine::Button* face = engine::UiFactory::button("Content", holder, "Glory");
+    holder->addComponent<HeaderItemUI>()->content = &face->gameObject();
+    MenuHooks::current().placeQuestButton(*left, *holder);
+    auto* button = holder->getComponent<GloryPathButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(GloryPathButton::instance.get(), button);
+    EXPECT_FALSE(face->gameObject().activeSelf()) << "hidden until the header shows it";
+    MenuHooks::current().showQuestButton(true);
+    EXPECT_TRUE(face->gameObject().activeSelf());
+    MenuHooks::current().refreshGloryPathButton();
+    EXPECT_TRUE(button->_vfxHasForClaim->activeSelf());
+    ManagerCallLog::clear();
+    face->onClick.invoke();
+    EXPECT_EQ(calls("ViewManager.openView("),
+              std::vector<std::string>{"ViewManager.openView(GLORY_PATH)"});
+    MenuHooks::current().placeQuestButton(*left, *holder);
+    EXPECT_EQ(holder->getComponents<GloryPathButton>().size(), 1u) << "made once";
 }
 
 }  // namespace
