@@ -10,6 +10,7 @@
 #include "progression/view/glory/glory_path_button.h"
 #include "progression/view/glory/glory_view_templates.h"
 #include "shell/menu_manager.h"
+#include "shell/menus/header_controller.h"
 #include "shell/menus/header_item_ui.h"
 #include "shell/menus/menu_hooks.h"
 #include "shell/view_type.h"
@@ -49,6 +50,8 @@ void makeGloryButton(engine::GameObject& holder) {
         return;
     auto* item = holder.getComponent<HeaderItemUI>();
     engine::GameObject* content = item ? item->content.get() : nullptr;
+    // Made late (at a view change) the header may have shown it already.
+    const bool shown = content && content->activeSelf();
     holder.setActive(false);
     auto* button = holder.addComponent<GloryPathButton>();
     button->_content = content;
@@ -69,6 +72,20 @@ void makeGloryButton(engine::GameObject& holder) {
             });
         }
     button->init();
+    button->show(shown);
+    button->updateState();
+}
+
+// The glory path part of the header's layout in use: made the button when it is not yet, and
+// that button is the one the hooks talk to (the other layout may have made its own first).
+void makeHeaderGloryButton() {
+    HeaderButtonsLeft* left = HeadersInstanceUI::getHeaderButtonsLeft();
+    engine::GameObject* glory = left ? left->gloryPath.get() : nullptr;
+    if (!glory)
+        return;
+    if (!glory->getComponent<GloryPathButton>())
+        makeGloryButton(*glory);
+    GloryPathButton::instance = glory->getComponent<GloryPathButton>();
 }
 
 }  // namespace
@@ -108,6 +125,8 @@ void installGloryViews() {
             button->show(show);
     };
     menus.refreshGloryPathButton = [] {
+        // The header's left buttons may never be placed through placeQuestButton.
+        makeHeaderGloryButton();
         if (GloryPathButton* button = GloryPathButton::instance.get())
             button->onNewView();
     };
