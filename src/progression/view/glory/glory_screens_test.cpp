@@ -22,8 +22,10 @@
 #include "progression/view/glory/glory_views.h"
 #include "progression/view/glory/path_of_glory_controller.h"
 #include "shell/audio_manager.h"
+#include "shell/menus/header_controller.h"
 #include "shell/menus/header_item_ui.h"
 #include "shell/menus/menu_hooks.h"
+#include "shell/menus/menu_templates.h"
 #include "ui/timer_text.h"
 #include "ui/ui_hooks.h"
 
@@ -566,6 +568,25 @@ TEST_F(GloryViewsTest, TheHeadersGloryPathPartBecomesTheGloryPathButton) {
               std::vector<std::string>{"ViewManager.openView(GLORY_PATH)"});
     MenuHooks::current().placeQuestButton(*left, *holder);
     EXPECT_EQ(holder->getComponents<GloryPathButton>().size(), 1u) << "made once";
+}
+
+TEST_F(GloryViewsTest, AtAViewChangeTheHooksTalkToTheButtonOfTheLayoutInUse) {
+    paths(json::array({{{"idString", "S1"}, {"rewards", numberedSteps(3)}}}));
+    onPath("S1");
+    progress(0, {});
+    registerMenuTemplates();
+    engine::GameObject* header = world.engine.instantiate("Header", world.canvas);
+    ASSERT_NE(header, nullptr);
+    step();
+    HeaderButtonsLeft* left = HeadersInstanceUI::getHeaderButtonsLeft();
+    ASSERT_NE(left, nullptr);
+    engine::GameObject* glory = left->gloryPath.get();
+    ASSERT_NE(glory, nullptr);
+    // Both layouts placed their buttons; the last one placed was registered.
+    GloryPathButton::instance = nullptr;
+    MenuHooks::current().refreshGloryPathButton();
+    ASSERT_NE(glory->getComponent<GloryPathButton>(), nullptr);
+    EXPECT_EQ(GloryPathButton::instance.get(), glory->getComponent<GloryPathButton>());
 }
 
 }  // namespace

@@ -45,13 +45,15 @@ bool openById(const std::string& viewType, bool force) {
 }
 
 // The header's glory path holder: its content is the button, a marker child shows what waits.
-void makeGloryButton(engine::GameObject& holder) {
+// `keepShown`: made late, at a view change, it keeps what the header showed; else it starts
+// hidden until the header shows it.
+void makeGloryButton(engine::GameObject& holder, bool keepShown) {
     if (holder.getComponent<GloryPathButton>())
         return;
     auto* item = holder.getComponent<HeaderItemUI>();
     engine::GameObject* content = item ? item->content.get() : nullptr;
     // Made late (at a view change) the header may have shown it already.
-    const bool shown = content && content->activeSelf();
+    const bool shown = keepShown && content && content->activeSelf();
     holder.setActive(false);
     auto* button = holder.addComponent<GloryPathButton>();
     button->_content = content;
@@ -77,14 +79,15 @@ void makeGloryButton(engine::GameObject& holder) {
 }
 
 // The glory path part of the header's layout in use: made the button when it is not yet, and
-// that button is the one the hooks talk to (the other layout may have made its own first).
+// that button is the one the hooks talk to (each layout places its own; the last one placed
+// registered itself).
 void makeHeaderGloryButton() {
     HeaderButtonsLeft* left = HeadersInstanceUI::getHeaderButtonsLeft();
     engine::GameObject* glory = left ? left->gloryPath.get() : nullptr;
     if (!glory)
         return;
     if (!glory->getComponent<GloryPathButton>())
-        makeGloryButton(*glory);
+        makeGloryButton(*glory, true);
     GloryPathButton::instance = glory->getComponent<GloryPathButton>();
 }
 
@@ -116,7 +119,7 @@ void installGloryViews() {
                                                               engine::GameObject& glory) {
         if (place)
             place(left, glory);
-        makeGloryButton(glory);
+        makeGloryButton(glory, false);
     };
     menus.showQuestButton = [showQuest = menus.showQuestButton](bool show) {
         if (showQuest)
