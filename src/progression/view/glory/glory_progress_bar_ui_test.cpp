@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "progression/view/glory/glory_amount_ui.h"
+#include "progression/view/glory/glory_progress_bar_bonus_ui.h"
 #include "progression/view/glory/glory_progress_bar_ui.h"
 #include "progression/view/glory/glory_reward_selected_ui.h"
 #include "progression/view/glory/glory_reward_ui.h"
@@ -416,6 +417,71 @@ TEST_F(GloryTrackTest, APathWithoutStepsOrAnUnknownPathMakesNoNode) {
         EXPECT_TRUE(bar->_rewardsUI.empty());
         EXPECT_TRUE(bar->finishedCreating());
         engine::Object::destroy(&bar->_scrollRect->gameObject());
+        step();
+    }
+}
+
+}  // namespace
+}  // namespace qm
+
+
+namespace qm {
+namespace {
+
+class GloryBonusTrackTest : public testing::GloryViewTest {};
+
+TEST_F(GloryBonusTrackTest, TheBonusTrackSpansTheBonusGloryAndStaysInert) {
+    paths(json::array({{{"idString", "S1"}, {"rewards", numberedSteps(6)}, {"startBonus", 5}}}));
+    onPath("S1");
+    progress(600, {"S1-500-f"});
+    auto* bar = rewardTrack<GloryProgressBarBonusUI>(world.canvas, {1200.f, kTrackHeight});
+    bar->_templateReward = kGloryNodeTemplate;
+    bar->_templateRewardPremium = kGloryNodePremiumTemplate;
+    int called = 0;
+    bar->init([&called] { ++called; });
+    advance(1.0);
+    EXPECT_FLOAT_EQ(bar->_pixelPerProgress, 0.6f);
+    // Glory 400 (the last normal step) to 600 (the last bonus step).
+    EXPECT_FLOAT_EQ(bar->getStartAmountFrom(), 400.f);
+    EXPECT_FLOAT_EQ(bar->getMaxAmountForBar(), 600.f);
+    EXPECT_EQ(bar->_rewards.size(), 2u);
+    EXPECT_EQ(bar->_rewardsUI.size(), 4u);
+    EXPECT_EQ(bar->getOffsetCenter(),
+              static_cast<int>(bar->gameObject().transform().localPosition().x) + 164);
+    bar->checkGoToNextBar(0);
+    EXPECT_EQ(called, 0) << "the bonus track never moves on";
+}
+
+TEST_F(GloryBonusTrackTest, APathWithoutBonusStepsSwitchesTheBonusTrackOff) {
+    paths(json::array({{{"idString", "S1"}, {"rewards", numberedSteps(3)}}}));
+    onPath("S1");
+    progress(0, {});
+    auto* bar = rewardTrack<GloryProgressBarBonusUI>(world.canvas, {1200.f, kTrackHeight});
+    bar->init({});
+    EXPECT_FALSE(bar->gameObject().activeSelf());
+}
+
+TEST_F(GloryTrackTest, CheckGoToNextBarCallsItsActionOnceNothingIsLeftToClaim) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> pending;
+        int calls;
+    };
+    const Case cases[] = {
+        {.name = "a step left", .pending = {"S1-100-f"}, .calls = 0},
+        {.name = "nothing left", .pending = {}, .calls = 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        paths(json::array({{{"idString", "S1"}, {"rewards", numberedSteps(2)}}}));
+        onPath("S1");
+        progress(200, c.pending);
+        int called = 0;
+        GloryProgressBarUI* made = gloryTrack(world.canvas, {1200.f, kTrackHeight});
+        made->init([&called] { ++called; });
+        made->checkGoToNextBar(0);
+        EXPECT_EQ(called, c.calls);
+        engine::Object::destroy(&made->_scrollRect->gameObject());
         step();
     }
 }
