@@ -22,6 +22,7 @@
 #include "progression/view/glory/glory_views.h"
 #include "progression/view/glory/path_of_glory_controller.h"
 #include "shell/audio_manager.h"
+#include "shell/menu_controller.h"
 #include "shell/menus/header_controller.h"
 #include "shell/menus/header_item_ui.h"
 #include "shell/menus/menu_hooks.h"
@@ -454,6 +455,48 @@ TEST_F(FinishSeasonTest, TheLastSeasonHidesTheSeasonEndedText) {
     progress(0, {});
     FinishSeasonController* dialog = openDialog();
     EXPECT_FALSE(dialog->_textSeasonEnded->gameObject().activeSelf());
+}
+
+TEST_F(FinishSeasonTest, AFailedProgressLeavesTheDialogAndItsLoadingToTheErrorPopups) {
+    seasons(2);
+    onPath("S1");
+    progress(0, {});
+    FinishSeasonController* dialog = openDialog();
+    engine::Ref<FinishSeasonController> kept(dialog);
+    backendMessages();
+    written.clear();
+    dialog->onClickClaim();
+    EXPECT_EQ(backendMessages(), std::vector<std::string>{"ProgressGloryPath"});
+    answerLast("ProgressGloryPath", "ServerError", 1);
+    step(2);
+    EXPECT_TRUE(kept.get()) << "the dialog stays";
+    EXPECT_TRUE(calls("ViewManager.openView(GLORY_PATH").empty());
+}
+
+TEST_F(GloryScreenTest, ThePrologueAtItsMaximumHidesTheBackButtons) {
+    paths(json::array({{{"idString", "P0"}, {"prologue", true}, {"rewards", numberedSteps(2)}},
+                       {{"idString", "S1"}, {"rewards", numberedSteps(2)}}}));
+    struct Case {
+        const char* name;
+        int glory;
+        bool back;
+    };
+    const Case cases[] = {
+        {.name = "on its way", .glory = 100, .back = true},
+        {.name = "at its maximum", .glory = 300, .back = false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        onPath("S1", false);
+        progress(c.glory, {});
+        PathOfGloryController* screen = openScreen();
+        auto* menu = screen->gameObject().getComponent<MenuController>();
+        menu->showHeaderBackButton = true;
+        screen->checkForceComplete();
+        EXPECT_EQ(menu->showHeaderBackButton, c.back);
+        engine::Object::destroy(&screen->gameObject());
+        step();
+    }
 }
 
 TEST_F(FinishSeasonTest, ContinuingSendsProgressGloryPathOnceAndReopensTheScreenOnTheReply) {
