@@ -5,6 +5,7 @@
 
 #include "glory_command.h"
 #include "platform/test_data_folder.h"
+#include "tool_test_support.h"
 
 namespace qm::tools {
 namespace {
@@ -17,11 +18,7 @@ class GloryCommand : public ::testing::Test {
         EXPECT_TRUE(r.has_value());
         return r ? *r : UiToolResult{};
     }
-    static std::string frame(const std::string& out, int n) {
-        const std::string head = "frame=" + std::to_string(n) + " ";
-        const auto at = out.find(head);
-        return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
-    }
+    static std::string frame(const std::string& out, int n) { return testing::frameLine(out, n); }
     platform::TempFolder folder{"qm-glory"};
 };
 
