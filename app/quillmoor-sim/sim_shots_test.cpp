@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/services/user_preferences.h"
+#include "core/services/user_prefs.h"
 #include "core/user/user.h"
+#include "platform/preference_store.h"
 #include "platform/image_codec.h"
 #include "platform/test_data_folder.h"
 #include "sim_runs.h"
@@ -51,6 +54,19 @@ TEST(SimPacing, FrameLengthSpeedAndTestPlayLeaveEveryLineAlone) {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(withoutRate(run.out), withoutRate(headless.out));
     }
+}
+
+TEST(SimPacing, TheRunsPreferencesNeverReachTheStore) {
+    auto previous = platform::PreferenceStore::setInstance(
+        std::make_unique<platform::MemoryPreferenceStore>());
+    UserPrefs::SetInt("AnimationSpeed", 2);
+    UserPreferences::resetCaches();
+    const auto run = runSimTool({"--games", "1", "--seed", "2", "--speed", "4"}, QM_SIM_CONTENT);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(UserPrefs::GetInt("AnimationSpeed", 0), 2);
+    EXPECT_EQ(UserPreferences::GetAnimationSpeedPreference(), 2);
+    platform::PreferenceStore::setInstance(std::move(previous));
+    UserPreferences::resetCaches();
 }
 
 TEST(SimShots, StartAndTurnShotsArePicturesWithTheirTreeAndChangeNothing) {

@@ -10,6 +10,7 @@
 #include "battle/flow/battle_settings.h"
 #include "core/services/user_preferences.h"
 #include "platform/command_line.h"
+#include "platform/preference_store.h"
 #include "sim_battle.h"
 #include "sim_runs.h"
 #include "sim_view_check.h"
@@ -150,31 +151,34 @@ std::string battleLine(const BattleReport& report) {
     return line;
 }
 
-// The run's pacing settings, put back when it ends: preferences stay in memory.
+// The run's pacing settings. Preferences stay in memory for the run, so that neither the
+// player's stored ones nor this run's reach another program.
 class Pacing {
   public:
     explicit Pacing(const Options& options)
-        : speed_(UserPreferences::GetAnimationSpeedPreference()),
+        : previousStore_(platform::PreferenceStore::setInstance(
+              std::make_unique<platform::MemoryPreferenceStore>())),
           autotesting_(BattleSettings::autotesting) {
+        UserPreferences::resetCaches();
         if (options.speed)
             UserPreferences::SetAnimationSpeedPreference(options.speed);
         if (options.autotest)
             BattleSettings::autotesting = [] { return true; };
     }
     ~Pacing() {
-        UserPreferences::SetAnimationSpeedPreference(speed_);
+        platform::PreferenceStore::setInstance(std::move(previousStore_));
+        UserPreferences::resetCaches();
         BattleSettings::autotesting = autotesting_;
     }
     Pacing(const Pacing&) = delete;
     Pacing& operator=(const Pacing&) = delete;
 
   private:
-    int speed_;
+    std::unique_ptr<platform::PreferenceStore> previousStore_;
     std::function<bool()> autotesting_;
 };
 
 void runBattles(const Options& options, SimToolResult& result, Output& out) {
-    const Pacing pacing(options);
     std::optional<ScreenShots> shots;
     if (!options.png.empty())
         shots.emplace(ShotPlan{.dir = options.png,
@@ -288,6 +292,7 @@ SimToolResult runSimTool(const std::vector<std::string>& args, const std::string
         return result;
     }
     try {
+        const Pacing pacing(options);
         if (options.command == "scenario") {
             runScenarioFile(options, result, out);
         } else {
