@@ -1,0 +1,16 @@
+#pragma once
+// Where the road into and out of a battle runs its waits, and its wiring into the screens.
+// The tasks of entering and leaving live on the session object, which outlives every view;
+// without one (tools, tests) a kept-across-loads host of our own serves. install() puts the
+// background, the result popups' game-over record and the battle screen's hooks in place.
+#include "engine/component.h"
+
+namespace qm {
+
+class BattleSession {
+  public:
+    static engine::Component& taskHost();
+    static void install();
+};
+
+}  // namespace qm
