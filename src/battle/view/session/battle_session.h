@@ -3,6 +3,9 @@
 // The tasks of entering and leaving live on the session object, which outlives every view;
 // without one (tools, tests) a kept-across-loads host of our own serves. install() puts the
 // background, the result popups' game-over record and the battle screen's hooks in place.
+#include <exception>
+
+#include "core/services/logger.h"
 #include "engine/component.h"
 
 namespace qm {
@@ -11,6 +14,16 @@ class BattleSession {
   public:
     static engine::Component& taskHost();
     static void install();
+
+    // Runs one step of the road; a step that throws is logged under `what` and the road goes on.
+    template <class F>
+    static void guarded(const char* prefix, const char* what, F&& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            Logger::error(prefix, what, e);
+        }
+    }
 };
 
 }  // namespace qm

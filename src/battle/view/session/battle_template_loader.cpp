@@ -102,19 +102,29 @@ BattleTemplateLoader::componentTemplates() {
 }
 
 const std::vector<std::pair<const char*, int>>& BattleTemplateLoader::commonEffects() {
-    static const std::vector<std::pair<const char*, int>> rows{
-        {"Generic/HealthUpgrade", 4},      {"Generic/BuffDamage", 4},
-        {"generic_gain_strength", 4},      {"generic_shield_upgrade", 2},
-        {"Generic/GainBlood", 2},          {"Generic/SpendBlood", 2},
-        {"Generic/GainMana", 2},           {"Generic/SpendMana", 2},
-        {"Status/Slow", 5},                {"Generic/cardPlay_Appear", 1},
-        {"Generic/cardPlay_Vanish", 1},    {"CardResize_LegendaryFX", 1},
-        {"CardResize_FX", 1},              {"realmDissolve_Chaos", 1},
-        {"realmDissolve_Light", 1},        {"realmDissolve_Myth", 1},
-        {"realmDissolve_Nature", 1},       {"realmDissolve_Order", 1},
-        {"realmDissolve_Shadow", 1},       {"realmDissolve_Neutral", 1},
-        {"VoidFX_Damage_Projectile", 1},   {"VoidFX_WithDeck_Projectile", 1},
-        {"VoidFX_WithDeck_DeckSource", 1}};
+    static const std::vector<std::pair<const char*, int>> rows{{"Generic/HealthUpgrade", 4},
+                                                               {"Generic/BuffDamage", 4},
+                                                               {"generic_gain_strength", 4},
+                                                               {"generic_shield_upgrade", 2},
+                                                               {"Generic/GainBlood", 2},
+                                                               {"Generic/SpendBlood", 2},
+                                                               {"Generic/GainMana", 2},
+                                                               {"Generic/SpendMana", 2},
+                                                               {"Status/Slow", 5},
+                                                               {"Generic/cardPlay_Appear", 1},
+                                                               {"Generic/cardPlay_Vanish", 1},
+                                                               {"CardResize_LegendaryFX", 1},
+                                                               {"CardResize_FX", 1},
+                                                               {"realmDissolve_Chaos", 1},
+                                                               {"realmDissolve_Light", 1},
+                                                               {"realmDissolve_Myth", 1},
+                                                               {"realmDissolve_Nature", 1},
+                                                               {"realmDissolve_Order", 1},
+                                                               {"realmDissolve_Shadow", 1},
+                                                               {"realmDissolve_Neutral", 1},
+                                                               {"VoidFX_Damage_Projectile", 1},
+                                                               {"VoidFX_WithDeck_Projectile", 1},
+                                                               {"VoidFX_WithDeck_DeckSource", 1}};
     return rows;
 }
 
@@ -147,8 +157,8 @@ int BattleTemplateLoader::CountTable::count(std::string_view name) const {
     return 0;
 }
 
-void BattleTemplateLoader::addTemplateToLoad(SharedCacheType type, std::string_view name,
-                                             int count, bool sharedCache) {
+void BattleTemplateLoader::addTemplateToLoad(SharedCacheType type, std::string_view name, int count,
+                                             bool sharedCache) {
     PreloadTemplates* preloader = PreloadTemplates::instance();
     if (!preloader) {
         Logger::error(LOG, "No preloader for {0}", name);
@@ -244,20 +254,21 @@ void BattleTemplateLoader::addAbilityTemplates(std::string_view cardName, const 
                    targetAmount);
     }
     switch (ability.templateName) {
-    case AbilityTemplateName::TRAMPLE:
-        record("Trample_Attack", 1);
-        record("Trample_Impact", 1);
-        break;
-    case AbilityTemplateName::UPKEEP:
-        for (const char* name : {"Upkeep_Icon", "Upkeep_Projectile", "Upkeep_Source", "Upkeep_Target"})
-            record(name, 1);
-        break;
-    case AbilityTemplateName::BANISH:
-    case AbilityTemplateName::DISCARD_VOID:
-        record("BanishFromPlay_FX", 1);
-        break;
-    default:
-        break;
+        case AbilityTemplateName::TRAMPLE:
+            record("Trample_Attack", 1);
+            record("Trample_Impact", 1);
+            break;
+        case AbilityTemplateName::UPKEEP:
+            for (const char* name :
+                 {"Upkeep_Icon", "Upkeep_Projectile", "Upkeep_Source", "Upkeep_Target"})
+                record(name, 1);
+            break;
+        case AbilityTemplateName::BANISH:
+        case AbilityTemplateName::DISCARD_VOID:
+            record("BanishFromPlay_FX", 1);
+            break;
+        default:
+            break;
     }
     if (ability.HasAnyTime(ExecutionTime::CONSUME))
         record("allies_Consume_Highlight", 1);
@@ -281,8 +292,7 @@ void BattleTemplateLoader::addAbilityTemplates(std::string_view cardName, const 
 }
 
 void BattleTemplateLoader::addTemplate(const std::string& effectName, int toAdd, bool isPlayer,
-                                       CountTable* table,
-                                       AssetAsyncLoadOperation* asyncOperation) {
+                                       CountTable* table, AssetAsyncLoadOperation* asyncOperation) {
     if (effectName.empty())
         return;
     for (const auto& name : hooks().formattedPaths(effectName, isPlayer)) {
@@ -324,20 +334,20 @@ int BattleTemplateLoader::getAmountToAdd(const Target* target, int overrideAmoun
     if (!target)
         return 1;
     switch (target->targetArea) {
-    case TargetAreaType::BLAST:
-    case TargetAreaType::BURST:
-    case TargetAreaType::ALL_OTHERS:
-    case TargetAreaType::REVEALED:
-    case TargetAreaType::HAND:
-    case TargetAreaType::ADJACENT_BOTH:
-        return 2;
-    case TargetAreaType::ALL:
-        return hasObject(*target, AffiliationObject::ALLY) ||
-                       hasObject(*target, AffiliationObject::SLOT)
-                   ? 3
-                   : 1;
-    default:
-        return 1;
+        case TargetAreaType::BLAST:
+        case TargetAreaType::BURST:
+        case TargetAreaType::ALL_OTHERS:
+        case TargetAreaType::REVEALED:
+        case TargetAreaType::HAND:
+        case TargetAreaType::ADJACENT_BOTH:
+            return 2;
+        case TargetAreaType::ALL:
+            return hasObject(*target, AffiliationObject::ALLY) ||
+                           hasObject(*target, AffiliationObject::SLOT)
+                       ? 3
+                       : 1;
+        default:
+            return 1;
     }
 }
 

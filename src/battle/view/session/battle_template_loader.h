@@ -82,8 +82,7 @@ class BattleTemplateLoader {
     static void addCommonTemplates(const GameInstance& gameInstance);
 
     // One listing pass's visits; `table` and `processed` may be null (the asynchronous form).
-    static void addUserTemplates(const GameUser& user, CountTable& table,
-                                 ProcessedList& processed);
+    static void addUserTemplates(const GameUser& user, CountTable& table, ProcessedList& processed);
     static void addCardTemplates(const CardInstance& card, CountTable& table,
                                  ProcessedList& processed, bool isPlayer);
     static void addEquipmentTemplates(const EquipmentInstance& equipment, CountTable& table,
@@ -97,8 +96,7 @@ class BattleTemplateLoader {
     // Copies of one effect aimed at `target`: a positive override, else 1, 2 for areas that hit
     // two places, 3 for every ally or slot; doubled for the heavy cards and for every ally of
     // both sides.
-    static int getAmountToAdd(std::string_view cardName, const Target* target,
-                              int overrideAmount);
+    static int getAmountToAdd(std::string_view cardName, const Target* target, int overrideAmount);
     static int getAmountToAdd(const Target* target, int overrideAmount);
     static bool shouldDuplicateTemplates(std::string_view cardName, const Target* target);
 };

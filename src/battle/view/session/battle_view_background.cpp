@@ -93,7 +93,8 @@ void BattleViewBackground::tryInstantiate(const std::optional<std::string>& temp
 
 void BattleViewBackgroundRefs::start() {
     if (vfx)
-        for (auto* renderer : vfx->gameObject().getComponentsInChildren<engine::anim::ParticleRenderer>(true))
+        for (auto* renderer :
+             vfx->gameObject().getComponentsInChildren<engine::anim::ParticleRenderer>(true))
             renderer->sortingOrder = BattleViewLayer::BACKGROUND_VFX;
     Refresh();
     NotificationListenerBehaviour::addTo(*this).addObserver(

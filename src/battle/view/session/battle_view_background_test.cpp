@@ -32,22 +32,35 @@ TEST(BattleViewBackground, TheBattleKindAndTheMissionChooseTheTemplate) {
     };
     const Case cases[] = {
         {.name = "no mission is the arena", .want = "BattleBackgroundArena"},
-        {.name = "a mission's name from the table", .missionBackground = "BG_volcano.jpg",
+        {.name = "a mission's name from the table",
+         .missionBackground = "BG_volcano.jpg",
          .want = "BattleBackgroundVolcano"},
-        {.name = "the one name in .png", .missionBackground = "BG_nightDesert.png",
+        {.name = "the one name in .png",
+         .missionBackground = "BG_nightDesert.png",
          .want = "BattleBackgroundNightDesert"},
-        {.name = "names are compared exactly", .missionBackground = "BG_nightDesert.jpg",
-         .want = "BattleBackgroundArena", .logs = true},
-        {.name = "case counts", .missionBackground = "bg_swamp.jpg",
-         .want = "BattleBackgroundArena", .logs = true},
-        {.name = "an empty mission background is none", .missionBackground = "",
+        {.name = "names are compared exactly",
+         .missionBackground = "BG_nightDesert.jpg",
+         .want = "BattleBackgroundArena",
+         .logs = true},
+        {.name = "case counts",
+         .missionBackground = "bg_swamp.jpg",
+         .want = "BattleBackgroundArena",
+         .logs = true},
+        {.name = "an empty mission background is none",
+         .missionBackground = "",
          .want = std::nullopt},
-        {.name = "solo battles are in the arena", .missionBackground = "BG_forest.jpg",
-         .solo = true, .want = "BattleBackgroundArena"},
-        {.name = "versus battles are in the arena", .missionBackground = "BG_forest.jpg",
-         .versus = true, .want = "BattleBackgroundArena"},
-        {.name = "practice battles are in the arena", .missionBackground = "",
-         .practice = true, .want = "BattleBackgroundArena"},
+        {.name = "solo battles are in the arena",
+         .missionBackground = "BG_forest.jpg",
+         .solo = true,
+         .want = "BattleBackgroundArena"},
+        {.name = "versus battles are in the arena",
+         .missionBackground = "BG_forest.jpg",
+         .versus = true,
+         .want = "BattleBackgroundArena"},
+        {.name = "practice battles are in the arena",
+         .missionBackground = "",
+         .practice = true,
+         .want = "BattleBackgroundArena"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,9 +78,9 @@ TEST(BattleViewBackground, TheBattleKindAndTheMissionChooseTheTemplate) {
         EXPECT_EQ(BattleViewBackground::getTemplateName(info), c.want);
         bool logged = false;
         for (const auto& e : log.entries())
-            logged = logged || e.line.find("Battle background for name '" +
-                                           c.missionBackground.value_or("") + "' not found!") !=
-                                   std::string::npos;
+            logged = logged ||
+                     e.line.find("Battle background for name '" + c.missionBackground.value_or("") +
+                                 "' not found!") != std::string::npos;
         EXPECT_EQ(logged, c.logs);
     }
 }
@@ -101,7 +114,9 @@ TEST_F(BackgroundRefsTest, TheEffectFollowsTheEffectsSetting) {
         bool active;
     };
     const Step steps[] = {
-        {.name = "a stored change alone shows nothing new", .preference = 0, .post = false,
+        {.name = "a stored change alone shows nothing new",
+         .preference = 0,
+         .post = false,
          .active = true},
         {.name = "the settings event hides it", .preference = 0, .post = true, .active = false},
         {.name = "and shows it again", .preference = 1, .post = true, .active = true},

@@ -17,16 +17,6 @@ namespace {
 
 constexpr const char* LOG = "ExitBattle";
 
-// Runs one step of the exit; a step that throws is logged and the exit goes on.
-template <class F>
-void guarded(const char* what, F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        Logger::error(LOG, what, e);
-    }
-}
-
 }  // namespace
 
 ExitBattle::Hooks& ExitBattle::hooks() {
@@ -48,7 +38,7 @@ void ExitBattle::reset() {
 
 void ExitBattle::startExitBattle() {
     if (auto callback = std::exchange(onBattleCallBack, nullptr))
-        guarded("onBattleCallBack", callback);
+        BattleSession::guarded(LOG, "onBattleCallBack", callback);
     gameOverNotification_.reset();
     removeResumableTasks();
     finishTransition = false;
@@ -56,9 +46,8 @@ void ExitBattle::startExitBattle() {
     if (FactoryPopups::showingLoadingGame())
         return;
     exiting_ = true;
-    FactoryPopups::showLoadingGame([](MenuController*) {
-        BattleSession::taskHost().startTask(finishExitBattle());
-    });
+    FactoryPopups::showLoadingGame(
+        [](MenuController*) { BattleSession::taskHost().startTask(finishExitBattle()); });
 }
 
 engine::Task ExitBattle::finishExitBattle() {
@@ -70,7 +59,7 @@ engine::Task ExitBattle::finishExitBattle() {
     MemoryManager::releaseBattleMemory();
     co_await engine::seconds(MEMORY_WAIT);
     if (hooks().preloadMissionBriefImage)
-        guarded("preloadMissionBriefImage", hooks().preloadMissionBriefImage);
+        BattleSession::guarded(LOG, "preloadMissionBriefImage", hooks().preloadMissionBriefImage);
     MemoryManager::loadOnMenus([] { onFinishLoadingAssets(); });
 }
 
@@ -116,7 +105,7 @@ engine::Task ExitBattle::onFinishDialogTransitionDelayed() {
         co_return;
     finishTransition = true;
     if (onVictory && hooks().onVictoryPopupDismissed)
-        guarded("onVictoryPopupDismissed", hooks().onVictoryPopupDismissed);
+        BattleSession::guarded(LOG, "onVictoryPopupDismissed", hooks().onVictoryPopupDismissed);
     if (switchChampion_) {
         switchChampion_ = false;
         if (MenuManager* menus = MenuManager::Instance())

@@ -50,11 +50,12 @@ TEST_F(ExitBattleTest, TheWayOutDecidesTheNextView) {
         V want;
     };
     const Case cases[] = {
-        {.name = "continue goes back to the view before the battle", .dialog = V::NULL_VIEW,
+        {.name = "continue goes back to the view before the battle",
+         .dialog = V::NULL_VIEW,
          .want = V::MAIN},
-        {.name = "the market button opens the packs", .dialog = V::MARKET_PACK,
-         .want = V::MARKET},
-        {.name = "the upgrade button opens the collection", .dialog = V::COLLECTION,
+        {.name = "the market button opens the packs", .dialog = V::MARKET_PACK, .want = V::MARKET},
+        {.name = "the upgrade button opens the collection",
+         .dialog = V::COLLECTION,
          .want = V::COLLECTION},
     };
     for (const Case& c : cases) {

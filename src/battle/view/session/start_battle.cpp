@@ -40,15 +40,6 @@ void defaultHooks(StartBattle::Hooks& h) {
     };
 }
 
-template <class F>
-void guarded(const char* what, F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        Logger::error(LOG, what, e);
-    }
-}
-
 }  // namespace
 
 StartBattle::Hooks& StartBattle::hooks() {
@@ -97,11 +88,12 @@ void StartBattle::startBattle(std::shared_ptr<BattleInfo> aBattleInfo) {
     if (menus)
         menus->showHeader(false);
     if (aBattleInfo->challange) {
-        guarded("startChallenge", [&] { hooks().startChallenge(aBattleInfo); });
+        BattleSession::guarded(LOG, "startChallenge", [&] { hooks().startChallenge(aBattleInfo); });
         return;
     }
     showLoadingBattle();
-    guarded("sendPlayMessage", [&] { hooks().sendPlayMessage(*aBattleInfo, onStartBattleSuccess); });
+    BattleSession::guarded(LOG, "sendPlayMessage",
+                           [&] { hooks().sendPlayMessage(*aBattleInfo, onStartBattleSuccess); });
 }
 
 void StartBattle::onStartBattleSuccess(std::shared_ptr<GameInstance> gameInstance,
@@ -116,7 +108,7 @@ void StartBattle::goToBattle(std::shared_ptr<GameInstance> gameInstance) {
     }
     MenuManager* menus = MenuManager::Instance();
     if (battleInfo_ && battleInfo_->challange) {
-        guarded("challengeBattleStarts", hooks().challengeBattleStarts);
+        BattleSession::guarded(LOG, "challengeBattleStarts", hooks().challengeBattleStarts);
         if (menus)
             menus->destroyAllPopups();
     }
@@ -125,7 +117,7 @@ void StartBattle::goToBattle(std::shared_ptr<GameInstance> gameInstance) {
     showLoadingBattle();
     MenuManager::removeFromHistory(ViewType::SELECT_DECK);
     if (hooks().tutorialActive && hooks().tutorialActive())
-        guarded("resetPlayedCheckpoints", hooks().resetPlayedCheckpoints);
+        BattleSession::guarded(LOG, "resetPlayedCheckpoints", hooks().resetPlayedCheckpoints);
     BattleSession::taskHost().startTask(
         [gameInstance]() -> engine::Task { return preloadAssets(gameInstance); });
 }

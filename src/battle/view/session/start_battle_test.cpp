@@ -86,23 +86,33 @@ TEST_F(StartBattleTest, EachKindOfBattleTakesItsRoad) {
     const Case cases[] = {
         {.name = "a campaign battle shows the loading view and sends the play request",
          .make = [](BattleInfo& i) { i.mission = std::make_shared<Mission>(); },
-         .calls = {"play request after the event"}, .loadingBattle = true, .view = V::MAIN},
+         .calls = {"play request after the event"},
+         .loadingBattle = true,
+         .view = V::MAIN},
         {.name = "matchmaking waits in the seek view",
-         .make = [](BattleInfo& i) { i.seekGame = true; }, .calls = {}, .loadingBattle = false,
+         .make = [](BattleInfo& i) { i.seekGame = true; },
+         .calls = {},
+         .loadingBattle = false,
          .view = V::SEEK_GAME},
         {.name = "practice waits in the seek view too",
-         .make = [](BattleInfo& i) { i.pvpTrain = true; }, .calls = {}, .loadingBattle = false,
+         .make = [](BattleInfo& i) { i.pvpTrain = true; },
+         .calls = {},
+         .loadingBattle = false,
          .view = V::SEEK_GAME},
         {.name = "a challenge starts the challenge",
          .make = [](BattleInfo& i) { i.challange = true; },
-         .calls = {"challenge after the event"}, .loadingBattle = false, .view = V::MAIN},
+         .calls = {"challenge after the event"},
+         .loadingBattle = false,
+         .view = V::MAIN},
         {.name = "a versus battle against bots asks the server",
          .make =
              [](BattleInfo& i) {
                  i.leaderboardId = BattleInfo::VERSUS_LEADERBOARD_ID;
                  i.botGame = true;
              },
-         .calls = {}, .loadingBattle = false, .view = V::MAIN},
+         .calls = {},
+         .loadingBattle = false,
+         .view = V::MAIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +185,8 @@ TEST_F(StartBattleTest, AChallengeDestroysThePopupsBeforeTheLoadingViewShows) {
     frames(3);
     ASSERT_EQ(popupCount(), 1u);
     StartBattle::goToBattle(battle);
-    EXPECT_EQ(calls, (std::vector<std::string>{"challenge after the event", "challenge battle starts"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"challenge after the event", "challenge battle starts"}));
     frames(3);
     EXPECT_EQ(popupCount(), 1u);
     EXPECT_TRUE(loadingBattleShown());
@@ -193,7 +204,8 @@ TEST_F(StartBattleTest, TheMissionsMusicElseABattleTrackBothLooping) {
     };
     const Case cases[] = {
         {.name = "a mission's own track", .sound = "mission_theme", .want = {"mission_theme"}},
-        {.name = "no mission: one of the battle tracks", .sound = nullptr,
+        {.name = "no mission: one of the battle tracks",
+         .sound = nullptr,
          .want = {"ferociousmystical", "martialexalted", "martialominous", "mysticalexalted",
                   "mysticalominous"}},
     };
