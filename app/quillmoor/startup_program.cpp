@@ -37,6 +37,8 @@
 #include "shell/startup/startup_hooks.h"
 #include "shell/startup/startup_scene.h"
 #include "shell/template_factory.h"
+#include "battle/view/battle_screen_template.h"
+#include "battle/view/session/battle_session.h"
 #include "ui/card_view_templates.h"
 #include "ui/tooltip_templates.h"
 #include "ui/zoom_view_templates.h"
@@ -67,6 +69,9 @@ void wireServices() {
     registerTooltipTemplates();
     registerZoomViewTemplates();
     registerStartupTemplates();
+    // The battle screen and the road into and out of it.
+    registerBattleScreenTemplate();
+    BattleSession::install();
 
     registerStartupScenes([](engine::Scene& scene) {
         GameObject* audio = scene.createObject("AudioManager");

@@ -60,9 +60,9 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     // The components the screen initialises and starts, in this order.
     std::vector<BattleViewComponent*> components;
     engine::Ref<engine::GameObject> background;
-    // Creates the battle's background under `background` at onInit; installed by the battle
-    // session (nothing by default).
-    static inline std::function<void(BattleViewReferences&)> setupBackground;
+    // Adds the battle session's parts (the background under `background`, the turn timer, the
+    // turn banner) at onInit; installed by the battle session (nothing by default).
+    static inline std::function<void(BattleViewReferences&)> setupSessionParts;
     engine::Ref<engine::GameObject> overlayCanvas;
     engine::Ref<engine::GameObject> DragPanel;
     engine::Ref<engine::GameObject> AboveDragPanel;

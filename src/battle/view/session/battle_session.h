@@ -14,6 +14,8 @@ class BattleSession {
   public:
     static engine::Component& taskHost();
     static void install();
+    // The screens' hooks back to their defaults.
+    static void uninstall();
 
     // Runs one step of the road; a step that throws is logged under `what` and the road goes on.
     template <class F>
