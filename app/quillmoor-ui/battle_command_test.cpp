@@ -41,6 +41,33 @@ TEST(BattleCommand, ThePictureShowsTheBoardWithItsCards) {
         EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
 }
 
+TEST(BattleCommand, TheResultPopupsAreShotOverTheBoard) {
+    struct Case {
+        const char* result;
+        const char* title;
+        const char* file;
+    };
+    for (const Case& c : {Case{"victory", "Victory Popup(Clone)/", "battle_victory"},
+                          Case{"defeat", "Defeat Popup(Clone)/", "battle_defeat"}}) {
+        SCOPED_TRACE(c.result);
+        platform::TempFolder out("qm-battle-shot");
+        const auto r = runWidgetCommand({"battle", "--out", out.path.string(), "--screen",
+                                         "1280x720", "--frames", "3", "--result", c.result});
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->exitCode, 0) << r->err;
+        EXPECT_TRUE(platform::decodeImage(readFile(out.path / (std::string(c.file) + ".png"))));
+        const std::string dump = readFile(out.path / (std::string(c.file) + ".txt"));
+        for (const char* button : {"Continue ", "Market ", "Upgrade "})
+            EXPECT_NE(dump.find(std::string("Canvas/") + c.title + "Panel/" + button),
+                      std::string::npos)
+                << button;
+    }
+    platform::TempFolder out("qm-battle-shot");
+    const auto bad = runWidgetCommand({"battle", "--out", out.path.string(), "--result", "draw"});
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->exitCode, 2);
+}
+
 TEST(BattleCommand, ABadScreenSizeIsAUsageError) {
     platform::TempFolder out("qm-battle-shot");
     const auto r = runWidgetCommand({"battle", "--out", out.path.string(), "--screen", "wide"});
