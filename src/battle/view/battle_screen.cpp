@@ -107,6 +107,14 @@ void BattleScreen::openResultView(const std::string& viewType, std::function<voi
         HeadlessBattleScreen::openResultView(viewType, std::move(onContinue));
 }
 
+void BattleScreen::loadEffectsAsync(const CardInstance& card, bool isPlayerOwned,
+                                    AssetAsyncLoadOperation& operation) {
+    if (sessionHooks.loadEffectsAsync)
+        sessionHooks.loadEffectsAsync(card, isPlayerOwned, operation);
+    else
+        HeadlessBattleScreen::loadEffectsAsync(card, isPlayerOwned, operation);
+}
+
 void BattleScreen::setGameOverNotification(std::shared_ptr<GameOverNotification> notification) {
     if (sessionHooks.setGameOverNotification)
         sessionHooks.setGameOverNotification(notification);

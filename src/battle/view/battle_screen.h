@@ -64,6 +64,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
         std::function<void(const std::string& viewType, std::function<void()> onContinue)>
             openResultView;
         std::function<void(std::shared_ptr<GameOverNotification>)> setGameOverNotification;
+        std::function<void(const CardInstance&, bool isPlayerOwned, AssetAsyncLoadOperation&)>
+            loadEffectsAsync;
     };
     static inline SessionHooks sessionHooks;
 
@@ -161,6 +163,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) override;
     void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
     void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) override;
+    void loadEffectsAsync(const CardInstance& card, bool isPlayerOwned,
+                          AssetAsyncLoadOperation& operation) override;
     void closePopups() override { destroyPopups(); }
     void destroyEnemyChampionForAnimation() override;
     void interruptGameOnSurrender(const GameMessageResult& result) override;

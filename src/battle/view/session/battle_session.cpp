@@ -5,6 +5,7 @@
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_view_references.h"
 #include "battle/view/session/battle_settings_controller.h"
+#include "battle/view/session/battle_template_loader.h"
 #include "battle/view/session/battle_timer_text.h"
 #include "battle/view/session/battle_turn_animation_controller.h"
 #include "battle/view/session/battle_view_background.h"
@@ -14,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "net/game_session.h"
@@ -59,6 +61,11 @@ void addSessionParts(BattleViewReferences& refs) {
             starter->screen = screen;
         }
     }
+    if (engine::Button* settings = refs.settingsButton.get())
+        settings->onClick.addListener([] {
+            if (MenuManager* menus = MenuManager::Instance())
+                menus->goToDialog(ViewType::SETTINGS_BATTLE);
+        });
     if (screen && !screen->gameObject().find("TurnAnimation")) {
         // Last under the screen, so it draws above the board.
         engine::GameObject* banner =
@@ -107,6 +114,10 @@ void BattleSession::install() {
         [](std::shared_ptr<GameOverNotification> notification) {
             ExitBattle::setGameOverNotification(std::move(notification));
         };
+    BattleScreen::sessionHooks.loadEffectsAsync = [](const CardInstance& card, bool isPlayerOwned,
+                                                     AssetAsyncLoadOperation& operation) {
+        BattleTemplateLoader::loadEffectsAsync(card, isPlayerOwned, operation);
+    };
     ServerBattleHooks::current().startBattle = [](std::shared_ptr<BattleInfo> info) {
         StartBattle::startBattle(std::move(info));
     };
@@ -115,6 +126,10 @@ void BattleSession::install() {
 void BattleSession::uninstall() {
     BattleViewReferences::setupSessionParts = nullptr;
     BattleScreen::sessionHooks = {};
+    BattleScreen::sessionHooks.loadEffectsAsync = [](const CardInstance& card, bool isPlayerOwned,
+                                                     AssetAsyncLoadOperation& operation) {
+        BattleTemplateLoader::loadEffectsAsync(card, isPlayerOwned, operation);
+    };
     ServerBattleHooks::current().startBattle = nullptr;
 }
 

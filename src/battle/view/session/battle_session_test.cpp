@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/flow/asset_async_load_operation.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/rules_fixture.h"
 #include "battle/flow/server_battle_hooks.h"
@@ -9,6 +10,7 @@
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_screen_template.h"
 #include "battle/view/battle_view_references.h"
+#include "battle/view/session/battle_settings_controller.h"
 #include "battle/view/session/battle_timer_text.h"
 #include "battle/view/session/battle_turn_animation_controller.h"
 #include "battle/view/session/battle_view_background.h"
@@ -16,6 +18,7 @@
 #include "battle/view/session/victory_popup.h"
 #include "core/services/data_store.h"
 #include "core/user/user.h"
+#include "engine/ui/button.h"
 #include "shell/view_test_fixture.h"
 
 namespace qm {
@@ -80,6 +83,27 @@ TEST_F(BattleSessionTest, TheBattlesEndOpensTheResultPopupWithTheRecordItWaitsFo
     frames(5);  // the popup plays its exit first
     EXPECT_EQ(continued, 1) << "the battle's own end callback runs as the exit starts";
     EXPECT_TRUE(FactoryPopups::showingLoadingGame());
+}
+
+TEST_F(BattleSessionTest, TheSettingsButtonOpensTheBattleSettings) {
+    ASSERT_NE(screen->refs->settingsButton.get(), nullptr);
+    screen->refs->settingsButton->onClick.invoke();
+    frames(5);
+    engine::GameObject* panel = manager().getPopup(V::SETTINGS_BATTLE);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->getComponent<BattleSettingsController>(), nullptr);
+}
+
+TEST_F(BattleSessionTest, ACardEnteringTheBattleLoadsItsEffectsThroughTheLoader) {
+    AssetAsyncLoadOperation batch;
+    const auto card = board.a->champion();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->card, nullptr);
+    card->card->dissolve = "Dissolve/Test";
+    screen->loadEffectsAsync(*card, true, batch);
+    // The loader asks for the effect it names (the headless screen would only note the call).
+    EXPECT_EQ(batch.assets.size(), 1u);
+    EXPECT_TRUE(screen->effectCalls.empty());
 }
 
 TEST_F(BattleSessionTest, TheBeginTurnBannerCallsTheActionBack) {
