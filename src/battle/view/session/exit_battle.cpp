@@ -40,11 +40,12 @@ void ExitBattle::startExitBattle() {
     if (auto callback = std::exchange(onBattleCallBack, nullptr))
         BattleSession::guarded(LOG, "onBattleCallBack", callback);
     gameOverNotification_.reset();
-    removeResumableTasks();
-    finishTransition = false;
-    // The loading view opens only when it is not showing: a second exit meanwhile starts nothing.
+    // The loading view opens only when it is not showing: a second exit meanwhile starts nothing,
+    // and leaves the running exit's watchdog and end as they are.
     if (FactoryPopups::showingLoadingGame())
         return;
+    removeResumableTasks();
+    finishTransition = false;
     exiting_ = true;
     FactoryPopups::showLoadingGame(
         [](MenuController*) { BattleSession::taskHost().startTask(finishExitBattle()); });

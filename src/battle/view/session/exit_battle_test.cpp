@@ -137,6 +137,17 @@ TEST_F(ExitBattleTest, TheWatchdogEndsAnExitWhoseViewNeverOpensAndOnlyOnce) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(ExitBattleTest, ASecondExitLeavesTheFirstExitsWatchdogRunning) {
+    enterBattle();
+    ExitBattle::dialog = V::GLORY_PATH;  // never reports back
+    ExitBattle::startExitBattle();
+    advance(1.5);  // the watchdog is armed
+    ExitBattle::startExitBattle();
+    advance(6.0);
+    EXPECT_EQ(finished, 1) << "the watchdog still ends the exit";
+    EXPECT_FALSE(loadingShown());
+}
+
 TEST_F(ExitBattleTest, AfterAVictoryTheTutorialHearsOfItBeforeTheLoadingViewGoes) {
     enterBattle();
     std::vector<std::string> order;
