@@ -115,6 +115,16 @@ void BattleScreen::loadEffectsAsync(const CardInstance& card, bool isPlayerOwned
         HeadlessBattleScreen::loadEffectsAsync(card, isPlayerOwned, operation);
 }
 
+void BattleScreen::showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                                       std::function<void()> onDestroyChampion) {
+    if (sessionHooks.showDefeatAnimation)
+        sessionHooks.showDefeatAnimation(*this, kind, std::move(onFinished),
+                                         std::move(onDestroyChampion));
+    else
+        HeadlessBattleScreen::showDefeatAnimation(kind, std::move(onFinished),
+                                                  std::move(onDestroyChampion));
+}
+
 void BattleScreen::setGameOverNotification(std::shared_ptr<GameOverNotification> notification) {
     if (sessionHooks.setGameOverNotification)
         sessionHooks.setGameOverNotification(notification);

@@ -66,6 +66,9 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
         std::function<void(std::shared_ptr<GameOverNotification>)> setGameOverNotification;
         std::function<void(const CardInstance&, bool isPlayerOwned, AssetAsyncLoadOperation&)>
             loadEffectsAsync;
+        std::function<void(BattleScreen&, const std::string& kind, std::function<void()> onFinished,
+                           std::function<void()> onDestroyChampion)>
+            showDefeatAnimation;
     };
     static inline SessionHooks sessionHooks;
 
@@ -165,6 +168,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) override;
     void loadEffectsAsync(const CardInstance& card, bool isPlayerOwned,
                           AssetAsyncLoadOperation& operation) override;
+    void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                             std::function<void()> onDestroyChampion) override;
     void closePopups() override { destroyPopups(); }
     void destroyEnemyChampionForAnimation() override;
     void interruptGameOnSurrender(const GameMessageResult& result) override;

@@ -9,6 +9,7 @@
 #include "battle/view/session/battle_timer_text.h"
 #include "battle/view/session/battle_turn_animation_controller.h"
 #include "battle/view/session/battle_view_background.h"
+#include "battle/view/session/defeat_enemy_animation.h"
 #include "battle/view/session/defeat_popup.h"
 #include "battle/view/session/exit_battle.h"
 #include "battle/view/session/start_battle.h"
@@ -92,6 +93,7 @@ void BattleSession::install() {
     BattleTurnAnimationController::registerTemplates();
     BattleSettingsController::registerTemplate();
     registerResultPopupTemplates();
+    DefeatEnemyAnimation::registerTemplates();
     BattleViewReferences::setupSessionParts = addSessionParts;
     BattleScreen::sessionHooks.showBeginTurn = [](BattleScreen& screen, const GameUser& user,
                                                   std::function<void()> callback) {
@@ -118,6 +120,12 @@ void BattleSession::install() {
                                                      AssetAsyncLoadOperation& operation) {
         BattleTemplateLoader::loadEffectsAsync(card, isPlayerOwned, operation);
     };
+    BattleScreen::sessionHooks.showDefeatAnimation =
+        [](BattleScreen& screen, const std::string& kind, std::function<void()> onFinished,
+           std::function<void()> onDestroyChampion) {
+            DefeatEnemyAnimation::play(kind, screen.gameObject(), std::move(onFinished),
+                                       std::move(onDestroyChampion));
+        };
     ServerBattleHooks::current().startBattle = [](std::shared_ptr<BattleInfo> info) {
         StartBattle::startBattle(std::move(info));
     };
@@ -130,6 +138,12 @@ void BattleSession::uninstall() {
                                                      AssetAsyncLoadOperation& operation) {
         BattleTemplateLoader::loadEffectsAsync(card, isPlayerOwned, operation);
     };
+    BattleScreen::sessionHooks.showDefeatAnimation =
+        [](BattleScreen& screen, const std::string& kind, std::function<void()> onFinished,
+           std::function<void()> onDestroyChampion) {
+            DefeatEnemyAnimation::play(kind, screen.gameObject(), std::move(onFinished),
+                                       std::move(onDestroyChampion));
+        };
     ServerBattleHooks::current().startBattle = nullptr;
 }
 

@@ -106,6 +106,28 @@ TEST_F(BattleSessionTest, ACardEnteringTheBattleLoadsItsEffectsThroughTheLoader)
     EXPECT_TRUE(screen->effectCalls.empty());
 }
 
+TEST_F(BattleSessionTest, TheEnemysDefeatPlaysBeforeTheResult) {
+    struct Case {
+        const char* kind;
+        const char* object;
+    };
+    for (const Case& c : {Case{"God", "Defeat God Animation(Clone)"},
+                          Case{"Minion", "Defeat Minion Animation(Clone)"}}) {
+        SCOPED_TRACE(c.kind);
+        std::vector<std::string> order;
+        screen->showDefeatAnimation(
+            c.kind, [&] { order.push_back("finished"); }, [&] { order.push_back("champion"); });
+        EXPECT_TRUE(order.empty());
+        EXPECT_NE(screen->gameObject().find(c.object), nullptr);
+        advance(1.0);
+        EXPECT_EQ(order, std::vector<std::string>{"champion"});
+        advance(1.0);
+        EXPECT_EQ(order, (std::vector<std::string>{"champion", "finished"}));
+        frame();
+        EXPECT_EQ(screen->gameObject().find(c.object), nullptr) << "it goes when it ends";
+    }
+}
+
 TEST_F(BattleSessionTest, TheBeginTurnBannerCallsTheActionBack) {
     int called = 0;
     screen->showBeginTurn(*board.b, [&] { ++called; });
