@@ -5,6 +5,10 @@
 #include <sstream>
 #include <thread>
 
+#include "battle/rules/state/game_over_notification.h"
+#include "battle/view/battle_screen_template.h"
+#include "battle/view/session/battle_result_popup.h"
+#include "battle/view/session/battle_session.h"
 #include "collection/collection_managers.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
@@ -37,8 +41,6 @@
 #include "shell/startup/startup_hooks.h"
 #include "shell/startup/startup_scene.h"
 #include "shell/template_factory.h"
-#include "battle/view/battle_screen_template.h"
-#include "battle/view/session/battle_session.h"
 #include "ui/card_view_templates.h"
 #include "ui/tooltip_templates.h"
 #include "ui/zoom_view_templates.h"
@@ -72,6 +74,11 @@ void wireServices() {
     // The battle screen and the road into and out of it.
     registerBattleScreenTemplate();
     BattleSession::install();
+    BattleResultPopup::hooks().showQuestProgress = [](const GameOverNotification& result) {
+        const QuestManager::ProgressList progress = QuestManager::progressOf(result);
+        QuestManager::addQuestsToShow(&progress);
+        QuestManager::showProgressQuestAllDialogs(progress);
+    };
 
     registerStartupScenes([](engine::Scene& scene) {
         GameObject* audio = scene.createObject("AudioManager");
