@@ -7,10 +7,13 @@
 #include "battle/rules/state/game_over_notification.h"
 #include "battle/view/session/battle_session.h"
 #include "battle/view/session/exit_battle.h"
+#include "core/content/campaign.h"
+#include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "core/services/notification_listener_behaviour.h"
 #include "core/services/notification_manager.h"
 #include "core/text/text_manager.h"
+#include "core/user/user.h"
 #include "engine/input.h"
 #include "net/error_action.h"
 #include "net/error_manager.h"
@@ -41,10 +44,23 @@ void defaultHooks(BattleResultPopup::Hooks& h) {
         Logger::warn(LOG, "suggestChampion: no champion suggestion");
         return false;
     };
-    h.setLastPlayedMission = [](const BattleInfo&) {};
-    h.onWonSelectedMission = [](const BattleInfo&) {};
-    h.isLastMission = [](const BattleInfo&) { return false; };
-    h.tutorialFinished = [] { return true; };
+    // The battle's own campaign stands for the selected one.
+    h.setLastPlayedMission = [](const BattleInfo& info) {
+        if (info.campaign && info.mission)
+            info.campaign->setLastPlayedMission(info.mission, info.isReplaying);
+    };
+    h.onWonSelectedMission = [](const BattleInfo& info) {
+        if (info.campaign)
+            info.campaign->onWonSelectedMission();
+    };
+    h.isLastMission = [](const BattleInfo& info) {
+        return info.campaign && info.campaign->iSelectedLastMission();
+    };
+    h.tutorialFinished = [] {
+        const auto user = DataStore::session().GetData<User>();
+        const int checkpoint = user ? user->tutorialCheckpoint : 0;
+        return checkpoint == 0 || checkpoint > 6;
+    };
 }
 
 }  // namespace

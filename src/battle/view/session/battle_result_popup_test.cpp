@@ -18,6 +18,7 @@
 #include "core/services/data_store.h"
 #include "core/services/notification_manager.h"
 #include "core/user/reward.h"
+#include "core/user/user.h"
 #include "net/error_manager.h"
 #include "net/net_popups.h"
 #include "shell/view_test_fixture.h"
@@ -260,6 +261,31 @@ TEST_F(ResultPopupTest, ADefeatSuggestsAChampionOnlyAfterTheTutorialInTheCampaig
         manager().removeAllPopupsAndViews();
         FactoryPopups::setShowingLoadingGame(false);
         frames(3);
+    }
+}
+
+TEST_F(ResultPopupTest, TheTutorialCountsAsDoneAfterItsSixthCheckpoint) {
+    struct Case {
+        const char* name;
+        std::optional<int> checkpoint;
+        bool done;
+    };
+    const Case cases[] = {
+        {.name = "no user record", .checkpoint = std::nullopt, .done = true},
+        {.name = "checkpoint 0", .checkpoint = 0, .done = true},
+        {.name = "checkpoint 1", .checkpoint = 1, .done = false},
+        {.name = "checkpoint 6", .checkpoint = 6, .done = false},
+        {.name = "checkpoint 7", .checkpoint = 7, .done = true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataStore::session().RemoveData<User>();
+        if (c.checkpoint) {
+            auto user = std::make_shared<User>();
+            user->tutorialCheckpoint = *c.checkpoint;
+            DataStore::session().UpdateOrAddData(user);
+        }
+        EXPECT_EQ(BattleResultPopup::hooks().tutorialFinished(), c.done);
     }
 }
 
