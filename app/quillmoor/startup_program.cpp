@@ -9,6 +9,7 @@
 #include "battle/view/battle_screen_template.h"
 #include "battle/view/session/battle_result_popup.h"
 #include "battle/view/session/battle_session.h"
+#include "battle/view/session/start_battle.h"
 #include "collection/collection_managers.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
@@ -17,6 +18,7 @@
 #include "market/market_services.h"
 #include "market/packs/pack_services.h"
 #include "modes/mode_managers.h"
+#include "modes/social/challenge_manager.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
 #include "net/net_settings.h"
@@ -74,6 +76,10 @@ void wireServices() {
     // The battle screen and the road into and out of it.
     registerBattleScreenTemplate();
     BattleSession::install();
+    StartBattle::hooks().startChallenge = [](const std::shared_ptr<BattleInfo>&) {
+        ChallengeManager::startChallenge();
+    };
+    StartBattle::hooks().challengeBattleStarts = [] { ChallengeManager::startBattle(); };
     BattleResultPopup::hooks().showQuestProgress = [](const GameOverNotification& result) {
         const QuestManager::ProgressList progress = QuestManager::progressOf(result);
         QuestManager::addQuestsToShow(&progress);
