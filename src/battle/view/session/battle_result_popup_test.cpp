@@ -264,6 +264,24 @@ TEST_F(ResultPopupTest, ADefeatSuggestsAChampionOnlyAfterTheTutorialInTheCampaig
     }
 }
 
+TEST_F(ResultPopupTest, TheDefeatSoundsFollowOneAnother) {
+    const auto asked = [&](const char* clip) {
+        return std::find(clips.requests.begin(), clips.requests.end(), clip) !=
+               clips.requests.end();
+    };
+    engine::GameObject* popup = open(V::DEFEAT, false, 2);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(asked("audio_ui_defeat_anim"));
+    EXPECT_FALSE(asked("audio_defeat_lightning")) << "the lightning strikes 0.1 s later";
+    advance(0.15);
+    EXPECT_TRUE(asked("audio_defeat_lightning"));
+    EXPECT_TRUE(audio->isLoopRegistered(DefeatPopup::AMBIENCE));
+    clips.finishLoads();
+    manager().removeAllPopupsAndViews();
+    advance(2.0);
+    EXPECT_FALSE(audio->isLoopRegistered(DefeatPopup::AMBIENCE)) << "the popup takes it along";
+}
+
 TEST_F(ResultPopupTest, TheTutorialCountsAsDoneAfterItsSixthCheckpoint) {
     struct Case {
         const char* name;
