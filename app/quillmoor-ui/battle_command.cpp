@@ -3,14 +3,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "battle/flow/battle_info.h"
 #include "battle/flow/opponent.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_screen_template.h"
+#include "battle/view/session/battle_settings_controller.h"
 #include "battle/view/session/defeat_popup.h"
 #include "battle/view/session/victory_popup.h"
 #include "core/content/json_tools.h"
+#include "core/services/data_store.h"
 #include "core/text/text_environment.h"
 #include "core/user/user.h"
 #include "engine/assets/asset_catalog.h"
@@ -43,8 +46,10 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     app.add_option("--frames", frames, "frames played before the shot (N)")
         ->check(CLI::Range(0, 100000));
     app.add_option("--dt", dt, "seconds per frame (S)")->check(CLI::PositiveNumber);
-    app.add_option("--result", result, "the result popup over the board (victory|defeat)")
-        ->check(CLI::IsMember({"victory", "defeat"}));
+    app.add_option(
+           "--result", result,
+           "the result popup (victory|defeat) or the settings panel (settings) over the board")
+        ->check(CLI::IsMember({"victory", "defeat", "settings"}));
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
     int width = 0, height = 0;
@@ -96,8 +101,13 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     for (int i = 0; i < frames; ++i)
         engine.step(dt);
     if (!result.empty()) {
+        // A local battle's record, as entering it would have stored.
+        DataStore::session().UpdateOrAddData(std::make_shared<BattleInfo>());
         registerResultPopupTemplates();
-        const char* name = result == "victory" ? VictoryPopup::TEMPLATE : DefeatPopup::TEMPLATE;
+        BattleSettingsController::registerTemplate();
+        const char* name = result == "victory"  ? VictoryPopup::TEMPLATE
+                           : result == "defeat" ? DefeatPopup::TEMPLATE
+                                                : BattleSettingsController::TEMPLATE;
         if (!engine.instantiate(name, canvas))
             return finished(1, "", std::string("no template ") + name + "\n");
         for (int i = 0; i < 5; ++i)

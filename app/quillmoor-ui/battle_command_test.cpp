@@ -62,6 +62,17 @@ TEST(BattleCommand, TheResultPopupsAreShotOverTheBoard) {
                       std::string::npos)
                 << button;
     }
+    platform::TempFolder shot("qm-battle-shot");
+    const auto settings = runWidgetCommand({"battle", "--out", shot.path.string(), "--screen",
+                                            "1280x720", "--frames", "3", "--result", "settings"});
+    ASSERT_TRUE(settings);
+    ASSERT_EQ(settings->exitCode, 0) << settings->err;
+    const std::string dump = readFile(shot.path / "battle_settings.txt");
+    for (const char* toggle : {"Panel/Vfx/VfxOn ", "Panel/Vfx/VfxOff ", "Panel/Emotes/EmotesOn ",
+                               "Panel/Emotes/EmotesOff ", "Panel/Surrender "})
+        EXPECT_NE(dump.find(std::string("Canvas/Settings Battle Popup(Clone)/") + toggle),
+                  std::string::npos)
+            << toggle;
     platform::TempFolder out("qm-battle-shot");
     const auto bad = runWidgetCommand({"battle", "--out", out.path.string(), "--result", "draw"});
     ASSERT_TRUE(bad);
