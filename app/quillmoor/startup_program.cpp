@@ -18,6 +18,7 @@
 #include "market/market_services.h"
 #include "market/packs/pack_services.h"
 #include "modes/mode_managers.h"
+#include "modes/news/news_templates.h"
 #include "modes/social/challenge_manager.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
@@ -26,6 +27,7 @@
 #include "platform/preference_store.h"
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
+#include "progression/view/glory/glory_views.h"
 #include "progression/view/reward_views.h"
 #include "render/offscreen_renderer.h"
 #include "render/window.h"
@@ -62,6 +64,7 @@ void wireServices() {
     PackServices::install();
     installProgression();
     installRewardViews();
+    installGloryViews();
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
     StartupHooks& hooks = StartupHooks::current();
@@ -72,6 +75,7 @@ void wireServices() {
     registerCardViewTemplates();
     registerTooltipTemplates();
     registerZoomViewTemplates();
+    registerNewsTemplates();
     registerStartupTemplates();
     // The battle screen and the road into and out of it.
     registerBattleScreenTemplate();
