@@ -5,6 +5,11 @@
 #include <sstream>
 #include <thread>
 
+#include "battle/rules/state/game_over_notification.h"
+#include "battle/view/battle_screen_template.h"
+#include "battle/view/session/battle_result_popup.h"
+#include "battle/view/session/battle_session.h"
+#include "battle/view/session/start_battle.h"
 #include "collection/collection_managers.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
@@ -14,6 +19,7 @@
 #include "market/packs/pack_services.h"
 #include "modes/mode_managers.h"
 #include "modes/news/news_templates.h"
+#include "modes/social/challenge_manager.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
 #include "net/net_settings.h"
@@ -71,6 +77,18 @@ void wireServices() {
     registerZoomViewTemplates();
     registerNewsTemplates();
     registerStartupTemplates();
+    // The battle screen and the road into and out of it.
+    registerBattleScreenTemplate();
+    BattleSession::install();
+    StartBattle::hooks().startChallenge = [](const std::shared_ptr<BattleInfo>&) {
+        ChallengeManager::startChallenge();
+    };
+    StartBattle::hooks().challengeBattleStarts = [] { ChallengeManager::startBattle(); };
+    BattleResultPopup::hooks().showQuestProgress = [](const GameOverNotification& result) {
+        const QuestManager::ProgressList progress = QuestManager::progressOf(result);
+        QuestManager::addQuestsToShow(&progress);
+        QuestManager::showProgressQuestAllDialogs(progress);
+    };
 
     registerStartupScenes([](engine::Scene& scene) {
         GameObject* audio = scene.createObject("AudioManager");

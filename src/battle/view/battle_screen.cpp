@@ -97,6 +97,44 @@ BattleScreen* BattleScreen::find() {
     return liveScreen();
 }
 
+void BattleScreen::showBeginTurn(const GameUser& gameUser, std::function<void()> callback) {
+    if (sessionHooks.showBeginTurn)
+        sessionHooks.showBeginTurn(*this, gameUser, std::move(callback));
+    else
+        HeadlessBattleScreen::showBeginTurn(gameUser, std::move(callback));
+}
+
+void BattleScreen::openResultView(const std::string& viewType, std::function<void()> onContinue) {
+    if (sessionHooks.openResultView)
+        sessionHooks.openResultView(viewType, std::move(onContinue));
+    else
+        HeadlessBattleScreen::openResultView(viewType, std::move(onContinue));
+}
+
+void BattleScreen::loadEffectsAsync(const CardInstance& card, bool isPlayerOwned,
+                                    AssetAsyncLoadOperation& operation) {
+    if (sessionHooks.loadEffectsAsync)
+        sessionHooks.loadEffectsAsync(card, isPlayerOwned, operation);
+    else
+        HeadlessBattleScreen::loadEffectsAsync(card, isPlayerOwned, operation);
+}
+
+void BattleScreen::showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                                       std::function<void()> onDestroyChampion) {
+    if (sessionHooks.showDefeatAnimation)
+        sessionHooks.showDefeatAnimation(*this, kind, std::move(onFinished),
+                                         std::move(onDestroyChampion));
+    else
+        HeadlessBattleScreen::showDefeatAnimation(kind, std::move(onFinished),
+                                                  std::move(onDestroyChampion));
+}
+
+void BattleScreen::setGameOverNotification(std::shared_ptr<GameOverNotification> notification) {
+    if (sessionHooks.setGameOverNotification)
+        sessionHooks.setGameOverNotification(notification);
+    HeadlessBattleScreen::setGameOverNotification(std::move(notification));
+}
+
 void BattleScreen::onDestroy() {
     duties_.reset();
     if (controller_)

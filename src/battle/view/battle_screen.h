@@ -59,6 +59,21 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     // The screen present, or none outside a battle.
     static BattleScreen* find();
 
+    // The road into and out of a battle, installed by the battle session; where one is absent
+    // the screen completes the call as the headless screen does.
+    struct SessionHooks {
+        std::function<void(BattleScreen&, const GameUser&, std::function<void()>)> showBeginTurn;
+        std::function<void(const std::string& viewType, std::function<void()> onContinue)>
+            openResultView;
+        std::function<void(std::shared_ptr<GameOverNotification>)> setGameOverNotification;
+        std::function<void(const CardInstance&, bool isPlayerOwned, AssetAsyncLoadOperation&)>
+            loadEffectsAsync;
+        std::function<void(BattleScreen&, const std::string& kind, std::function<void()> onFinished,
+                           std::function<void()> onDestroyChampion)>
+            showDefeatAnimation;
+    };
+    static inline SessionHooks sessionHooks;
+
     engine::Ref<BattleViewReferences> refs;
     engine::Ref<BattleViewCards> cards;
     engine::Ref<BattleViewSlots> slots;
@@ -152,6 +167,13 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void setCardDragAllowed(const std::string& cardInstanceId, bool allowed) override;
     void hideCardHighlight(const std::string& cardInstanceId) override;
     void gameOver() override;
+    void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) override;
+    void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
+    void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) override;
+    void loadEffectsAsync(const CardInstance& card, bool isPlayerOwned,
+                          AssetAsyncLoadOperation& operation) override;
+    void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                             std::function<void()> onDestroyChampion) override;
     void closePopups() override { destroyPopups(); }
     void destroyEnemyChampionForAnimation() override;
     void interruptGameOnSurrender(const GameMessageResult& result) override;

@@ -4,6 +4,7 @@
 // widgets that belong to a slot, for effects; and which of the player's hand cards and blood
 // abilities may be dragged now, with the translated reason when not, and their highlights.
 // Built with the screen's template; lives as long as the screen. Main thread only.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     // The components the screen initialises and starts, in this order.
     std::vector<BattleViewComponent*> components;
     engine::Ref<engine::GameObject> background;
+    // Adds the battle session's parts (the background under `background`, the turn timer, the
+    // turn banner) at onInit; installed by the battle session (nothing by default).
+    static inline std::function<void(BattleViewReferences&)> setupSessionParts;
     engine::Ref<engine::GameObject> overlayCanvas;
     engine::Ref<engine::GameObject> DragPanel;
     engine::Ref<engine::GameObject> AboveDragPanel;
