@@ -6,7 +6,18 @@
 
 #include "battle/flow/battle_settings.h"
 #include "battle/flow/view/battle_view_layer.h"
+#include "battle/flow/battle_view.h"
+#include "battle/rules/state/card_slot.h"
+#include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_references.h"
+#include "battle/view/effects/battle_card_fader.h"
+#include "battle/view/effects/battle_effect_realm_recolor.h"
+#include "battle/view/effects/battle_effects_manager.h"
+#include "core/content/card.h"
+#include "ui/battle_effect.h"
+#include "ui/card_size.h"
+#include "ui/value_lerp.h"
+#include "battle/flow/battle_controller.h"
 #include "battle/rules/state/card_instance.h"
 #include "core/services/logger.h"
 #include "core/services/user_preferences.h"
@@ -15,6 +26,7 @@
 #include "engine/task.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/ui/canvas_group.h"
 #include "ui/card_battle_refs.h"
 
 namespace qm {
@@ -390,6 +402,62 @@ void BattleViewAnimations::OnAnimationFinished(BattleCardAnimation& animation) {
     else
         Logger::warn(*this, "Couldn't find animation for card {0}", animation.cardInstanceId);
     gameObject().engine().destroy(&animation.gameObject());
+}
+
+}  // namespace qm
+
+// --- the played ally's field view ----------------------------------------------------------------
+
+namespace qm {
+
+void BattleViewAnimations::setupLegendaryResizeFX(BattleEffect* effect, const CardInstance& card) {
+    if (!effect)
+        return;
+    if (auto* recolor = effect->gameObject().getComponent<BattleEffectRealmRecolor>())
+        recolor->recolor(card);
+}
+
+CardBattleRefs* BattleViewAnimations::PlayDropMinionAnimation(CardBattleRefs* view,
+                                                              const CardSlot& targetSlot,
+                                                              SlotType slotType,
+                                                              bool createdNewCard, bool doDrop) {
+    if (!view)
+        return nullptr;
+    BattleViewReferences* r = refs.get();
+    std::shared_ptr<CardInstance> card = view->cardInstance;
+    if (view->size != CardSize::SIMPLE && card && r && r->cards) {
+        r->cards->ClearCardViewByInstanceId(card->id, true);
+        CardBattleRefs* fresh = battleView
+                                    ? (battleView->GetNewCard(*card, slotType, targetSlot.slot,
+                                                              false, doDrop),
+                                       r->cards->GetCardViewByInstanceId(card->id))
+                                    : r->cards->GetNewCard(card, slotType, targetSlot.slot, false,
+                                                           doDrop);
+        if (!fresh)
+            return nullptr;
+        view = fresh;
+        const bool legendary = card->card && card->card->getRarityLevel() == 5;
+        if (BattleEffectsManager* m = r->effectsManager.get()) {
+            BattleEffect* effect = m->playEffectInCard(
+                battleController, legendary ? RESIZE_LEGENDARY_FX : RESIZE_FX, view,
+                BattleViewLayer::FIELD);
+            if (legendary)
+                setupLegendaryResizeFX(effect, *card);
+        }
+    } else if (!createdNewCard) {
+        return view;
+    }
+    if (auto* fader = dynamic_cast<CanvasGroupFader*>(view->fader.get())) {
+        fader->hide();
+        float duration = 0.3f;
+        if (r && r->cardFader)
+            if (auto* cardFader = r->cardFader->getComponent<BattleCardFader>())
+                duration = cardFader->fadeDuration;
+        fader->fadeIn(duration);
+        if (battleView)
+            battleView->PlaySFXClip(SUMMON_SOUND, SFXCategory::BATTLEFIELD);
+    }
+    return view;
 }
 
 }  // namespace qm
