@@ -213,7 +213,11 @@ BattleEffect* BattleEffectsManager::createEffect(const std::string& name,
         if (found == effectTemplates.end()) {
             const std::string key = BattleEffect::getPathForBundles(name);
             std::string templateName;
-            if (auto asset = AssetManager::getLoadedAsset<engine::TemplateAsset>(key))
+            // What the preloader loaded; asking for anything else would load it.
+            const AssetManager::Entry loaded = AssetManager::find(key);
+            if (auto asset = loaded && loaded->loaded
+                                 ? std::dynamic_pointer_cast<engine::TemplateAsset>(loaded->asset)
+                                 : nullptr)
                 templateName = asset->templateName();
             else if (gameObject().engine().hasTemplate(key))
                 templateName = key;
