@@ -1,5 +1,6 @@
 #include "battle/view/effects/battle_effects_manager.h"
 
+#include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
 
@@ -379,6 +380,25 @@ std::size_t BattleEffectsManager::playingCount() const {
         if (const BattleEffect* e = ref.get(); e && e->gameObject().activeSelf())
             ++n;
     return n;
+}
+
+std::string BattleEffectsManager::describePlaying() const {
+    std::string out = "[effects]\n";
+    for (const auto& ref : allEffects) {
+        const BattleEffect* e = ref.get();
+        if (!e || !e->gameObject().activeInHierarchy())
+            continue;
+        int order = e->viewLayer();
+        for (const auto& r : e->renderers)
+            if (r)
+                order = r->sortingOrder;
+        const engine::Vector3 p = e->transform().position();
+        char line[160];
+        std::snprintf(line, sizeof line, " order=%d at=(%.0f,%.0f)%s\n", order, p.x, p.y,
+                      e->waitingToPlay ? " waiting" : "");
+        out += e->effectPath + line;
+    }
+    return out;
 }
 
 void BattleEffectsManager::addPauseActionFor(BattleFlowContext* controller,

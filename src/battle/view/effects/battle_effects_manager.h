@@ -104,6 +104,8 @@ class BattleEffectsManager : public engine::Component {
     // Whether effects are shown at all.
     static bool effectsEnabled();
     std::size_t playingCount() const;
+    // "[effects]" and a line per effect playing: its name, its sorting order and where it is.
+    std::string describePlaying() const;
 
     // The shared steps, for the effect components.
     BattleEffect* playEffect(const std::string& path, engine::GameObject* target,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,30 @@ TEST_F(EffectsManagerTest, EveryPlaceholderTemplateMakesAnEffect) {
         EXPECT_EQ(e->persistent, spec.persistent);
         EXPECT_EQ(dynamic_cast<ProjectileBattleEffect*>(e) != nullptr, spec.projectile);
     }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(EffectsManagerTest, APlaceholderPlaysItsLifetimeThenGoesBackToTheCache) {
+    engine::GameObject* at = &side(true).slots[1]->gameObject();
+    BattleEffect* e = manager->playEffectAtPosition(flow.get(), "Generic/GainMana", at, true,
+                                                    BattleViewLayer::FIELD);
+    ASSERT_NE(e, nullptr);
+    frames(2, 0.05);
+    EXPECT_TRUE(e->gameObject().activeSelf());
+    EXPECT_TRUE(e->isPlaying());
+    EXPECT_GE(manager->playingCount(), 1u);
+    EXPECT_NE(manager->describePlaying().find("GainMana order=108"), std::string::npos)
+        << manager->describePlaying();
+    frames(40, 0.05);
+    EXPECT_FALSE(e->gameObject().activeSelf());
+    EXPECT_GE(manager->cachedEffects["GainMana"].size(), 1u);
+    const auto& idle = manager->cachedEffects["GainMana"];
+    EXPECT_TRUE(std::any_of(idle.begin(), idle.end(), [&](const auto& r) { return r.get() == e; }));
 }
 
 }  // namespace
