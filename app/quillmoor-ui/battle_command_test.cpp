@@ -41,11 +41,40 @@ TEST(BattleCommand, ThePictureShowsTheBoardWithItsCards) {
         EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
 }
 
-TEST(BattleCommand, ABadScreenSizeIsAUsageError) {
+TEST(BattleCommand, ATurnShotCatchesTheTurnsEffectsPlaying) {
     platform::TempFolder out("qm-battle-shot");
-    const auto r = runWidgetCommand({"battle", "--out", out.path.string(), "--screen", "wide"});
+    const auto r = runWidgetCommand({"battle", "--out", out.path.string(), "--seed", "3",
+                                     "--shots", "turn:4", "--frames", "1", "--dt", "0.05",
+                                     "--screen", "640x360"});
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->exitCode, 2);
+    ASSERT_EQ(r->exitCode, 0) << r->err;
+    const std::string dump = readFile(out.path / "battle.txt");
+    const auto block = dump.find("[effects]\n");
+    ASSERT_NE(block, std::string::npos) << dump;
+    // One line per effect playing: its name and its sorting order.
+    const std::string effects = dump.substr(block + 10);
+    EXPECT_NE(effects.find(" order="), std::string::npos) << effects;
+}
+
+TEST(BattleCommand, BadSizesAndShotsAreUsageErrors) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {.name = "screen", .args = {"--screen", "wide"}},
+        {.name = "shots without a turn", .args = {"--shots", "turn:x"}},
+        {.name = "shots of turn 0", .args = {"--shots", "turn:0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TempFolder out("qm-battle-shot");
+        std::vector<std::string> args{"battle", "--out", out.path.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runWidgetCommand(args);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->exitCode, 2);
+    }
 }
 
 }  // namespace
