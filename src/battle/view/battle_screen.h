@@ -199,6 +199,10 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot, SlotType slotType,
                                  bool createdNewCard, bool doDrop) override;
     void SlideMinionToSlot(const CardInstance& card, const CardSlot& slot) override;
+    // The card-details overlay (BattleCardFader) over the card's view.
+    void showCardDetails(const CardInstance& card, float duration) override;
+    void hideCardDetails() override;
+    bool isShowingCardDetails() const override;
     // The screen object of a card view; none for a card back or a missing view.
     engine::GameObject* objectOf(const CardObject& object) const;
     engine::GameObject* placeOf(const CardOrigin& place) const;

@@ -1,13 +1,16 @@
 #include "battle/view/effects/battle_effects_setup.h"
 
 #include "battle/view/battle_view_references.h"
+#include "battle/view/effects/battle_card_fader.h"
 #include "battle/view/effects/battle_effect_templates.h"
 #include "battle/view/effects/battle_effects_manager.h"
 #include "battle/view/effects/battle_view_animations.h"
 #include "battle/view/effects/damage_hit.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_factory.h"
+#include "ui/value_lerp.h"
 
 namespace qm {
 
@@ -36,6 +39,16 @@ void buildBattleEffects(engine::GameObject& root, BattleViewReferences& refs) {
         manager->locationReferences.emplace_back(reference);
     }
     refs.effectsManager = manager;
+
+    if (engine::GameObject* overlay = refs.cardFader.get()) {
+        auto* group = overlay->addComponent<engine::CanvasGroup>();
+        auto* canvasFader = overlay->addComponent<CanvasGroupFader>();
+        canvasFader->canvasGroup = group;
+        // Its hide timer lives on the overlay, which must stay on to count.
+        canvasFader->deactivateWhenHidden = false;
+        auto* fader = overlay->addComponent<BattleCardFader>();
+        fader->_canvasFader = canvasFader;
+    }
 
     auto* animations = root.addComponent<BattleViewAnimations>();
     animations->refs = &refs;

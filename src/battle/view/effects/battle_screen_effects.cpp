@@ -14,6 +14,7 @@
 #include "battle/view/battle_view_references.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
+#include "battle/view/effects/battle_card_fader.h"
 #include "battle/view/effects/battle_effects_manager.h"
 #include "battle/view/effects/battle_view_animations.h"
 #include "engine/game_object.h"
@@ -277,6 +278,36 @@ void BattleScreen::SlideMinionToSlot(const CardInstance& card, const CardSlot& s
     BattleDropZone* zone = slots ? slots->GetDropZone(slot) : nullptr;
     if (a && view && zone)
         a->SlideMinionToSlot(*view, zone->gameObject());
+}
+
+// --- card details --------------------------------------------------------------------------------
+
+namespace {
+
+BattleCardFader* faderOf(const BattleViewReferences* refs) {
+    engine::GameObject* overlay = refs ? refs->cardFader.get() : nullptr;
+    return overlay ? overlay->getComponent<BattleCardFader>() : nullptr;
+}
+
+}  // namespace
+
+void BattleScreen::showCardDetails(const CardInstance& card, float duration) {
+    HeadlessBattleScreen::showCardDetails(card, duration);
+    BattleCardFader* fader = faderOf(refs.get());
+    CardBattleRefs* view = cards ? cards->GetCardViewByInstanceId(card.id) : nullptr;
+    if (fader && view)
+        fader->showDetails(&view->gameObject(), duration, false);
+}
+
+void BattleScreen::hideCardDetails() {
+    HeadlessBattleScreen::hideCardDetails();
+    if (BattleCardFader* fader = faderOf(refs.get()))
+        fader->hide(false);
+}
+
+bool BattleScreen::isShowingCardDetails() const {
+    const BattleCardFader* fader = faderOf(refs.get());
+    return HeadlessBattleScreen::isShowingCardDetails() || (fader && fader->isShowingDetails());
 }
 
 }  // namespace qm

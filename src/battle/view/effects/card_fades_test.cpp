@@ -208,3 +208,26 @@ TEST_F(DropMinionTest, APlayedAllysFieldViewGrowsInWithItsSound) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+class ScreenDetailsTest : public testing::BattleScreenTest {};
+
+TEST_F(ScreenDetailsTest, ThePlayedCardsDetailsHoldTheActionForTheScaledDelayAndTheFade) {
+    build(kField);
+    const auto imp = board.slot("aF2")->card;
+    ASSERT_NE(cards().GetNewCard(imp, SlotType::CHALLENGER_SLOT, 2, true, true), nullptr);
+    screen->showCardDetails(*imp, 1.2f);
+    EXPECT_TRUE(screen->isShowingCardDetails());
+    frames(17, 0.1);  // 1.7 s: past the 1.6 s delay, inside the 0.3 s fade
+    EXPECT_TRUE(screen->isShowingCardDetails());
+    frames(3, 0.1);
+    EXPECT_FALSE(screen->isShowingCardDetails());
+    screen->showCardDetails(*imp, 1.2f);
+    screen->hideCardDetails();
+    EXPECT_FALSE(screen->isShowingCardDetails()) << "hidden at once";
+}
+
+}  // namespace
+}  // namespace qm
