@@ -251,6 +251,7 @@ TEST_F(EffectsManagerTest, AProjectileFliesOnceAndReportsItsArrivalOnce) {
         const char* name;
         bool hideEarly;
     };
+    ProjectileBattleEffect* previous = nullptr;
     for (const Case& c : {Case{"arrives", false}, Case{"hidden before arrival", true}}) {
         SCOPED_TRACE(c.name);
         BattleEffect* e = manager->playEffectInSlot(flow.get(), "Bolt", "", fieldSlot(true, 1).get(),
@@ -258,17 +259,25 @@ TEST_F(EffectsManagerTest, AProjectileFliesOnceAndReportsItsArrivalOnce) {
                                                     BattleViewLayer::ABILITY_VFX, true);
         auto* bolt = dynamic_cast<ProjectileBattleEffect*>(e);
         ASSERT_NE(bolt, nullptr);
+        if (previous) {
+            EXPECT_EQ(bolt, previous) << "the second flight reuses the cached projectile";
+        }
+        previous = bolt;
         bolt->impactEffect = "Impact";
-        int arrivals = 0;
-        bolt->setReachTargetCallback([&] { ++arrivals; });
+        std::shared_ptr<ActionWaitForTargetedVFX> wait;
+        for (const auto& a : board.battle->actions)
+            if (auto w = std::dynamic_pointer_cast<ActionWaitForTargetedVFX>(a))
+                wait = w;
+        ASSERT_NE(wait, nullptr);
+        EXPECT_FALSE(wait->reachedTarget) << "a new flight has not arrived";
         const int flights = bolt->flights;
         frames(2, 0.02);
         if (c.hideEarly)
             bolt->hide();
         frames(30, 0.02);
-        EXPECT_EQ(arrivals, 1);
+        EXPECT_TRUE(wait->reachedTarget) << "its wait heard of the arrival";
         EXPECT_EQ(bolt->flights, flights + 1);
-        EXPECT_EQ(manager->cachedEffects["Impact"].size() + manager->playingCount() >= 1, true);
+        board.battle->actions.clear();
         std::size_t impacts = 0;
         for (const auto& ref : manager->allEffects)
             if (ref && ref->effectPath == "Impact")

@@ -330,8 +330,9 @@ void BattleViewAnimations::StartCardAttackAnimation(CardBattleRefs* attacker,
         return;
     }
     try {
-        startTask([this, view = engine::Ref<CardBattleRefs>(attacker), targets = *targets,
-                   onHit, onComplete]() -> engine::Task {
+        std::vector<engine::Ref<CardBattleRefs>> targetRefs(targets->begin(), targets->end());
+        startTask([this, view = engine::Ref<CardBattleRefs>(attacker),
+                   targetRefs = std::move(targetRefs), onHit, onComplete]() -> engine::Task {
             switch (UserPreferences::GetAnimationSpeedPreference()) {
                 case 1:
                     co_await engine::realSeconds(0.1);
@@ -344,7 +345,12 @@ void BattleViewAnimations::StartCardAttackAnimation(CardBattleRefs* attacker,
                     break;
             }
             CardBattleRefs* a = view.get();
-            if (a && attackRunner) {
+            // Views that went during the wait are left out.
+            std::vector<CardBattleRefs*> targets;
+            for (const auto& t : targetRefs)
+                if (CardBattleRefs* v = t.get())
+                    targets.push_back(v);
+            if (a && attackRunner && !targets.empty()) {
                 attackRunner(*a, targets, attackShake(), onHit, onComplete);
                 co_return;
             }

@@ -36,7 +36,9 @@ void ProjectileBattleEffect::setupMovement(BattleFlowContext* controller, engine
     battleController = controller;
     initParticles();
     target_ = target;
+    // A new flight: a wait bound to it must not take the last flight's arrival for its own.
     reachedTarget = false;
+    reached = false;
     if (particles.empty())
         return;
     transform().setPosition(source);
