@@ -149,6 +149,8 @@ void BattleScreen::create(std::shared_ptr<GameInstance> instance) {
 
 void BattleScreen::start() {
     BattleViewReferences* r = refs.get();
+    if (BattleEffectsManager* m = r ? r->effectsManager.get() : nullptr)
+        m->getPreloadedEffects();
     if (r && r->Autoplay)
         r->Autoplay->gameObject().setActive(false);
     if (r && !MenuResolutionTools::isIn16_9()) {
@@ -272,6 +274,8 @@ void BattleScreen::onWSClose(const std::any&) {
 }
 
 void BattleScreen::onVFXSettingsChanged(const std::any&) {
+    if (BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr)
+        m->getPreloadedEffects();
     if (battleController)
         battleController->vfxSettingsChanged();
 }

@@ -183,6 +183,7 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void showDamageHit(int amount, const CardSlot& slot) override;
     void updateLocationReference(BattleEffectLocation location,
                                  const CardViewPlace& place) override;
+    void moveAllVFXToSharedCache() override;
     void StartCardAttackAnimation(const std::string& attackerId,
                                   const std::vector<std::string>& targetIds,
                                   std::function<void()> onHit,

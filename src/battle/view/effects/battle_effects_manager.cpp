@@ -27,6 +27,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/asset_manager.h"
+#include "shell/preload_templates.h"
+#include "shell/shared_cache.h"
 #include "ui/battle_effect.h"
 #include "ui/card_battle_refs.h"
 #include "ui/card_content_refs.h"
@@ -252,6 +254,24 @@ void BattleEffectsManager::adoptEffect(BattleEffect& effect, const std::string& 
         projectile->manager = this;
     putEffectInCache(effect);
     effect.transform().setLocalScale(engine::Vector3::one());
+}
+
+std::size_t BattleEffectsManager::getPreloadedEffects() {
+    PreloadTemplates* preloader = PreloadTemplates::instance();
+    if (!preloader)
+        return 0;
+    std::size_t adopted = 0;
+    for (PreloadTemplateItem& item : preloader->pullTemplates(SharedCacheType::BATTLE_VFX)) {
+        if (item.templ)
+            effectTemplates[item.path] = item.templ->templateName();
+        for (const auto& ref : item.instances)
+            if (engine::GameObject* object = ref.get())
+                if (auto* effect = object->getComponent<BattleEffect>()) {
+                    adoptEffect(*effect, item.path);
+                    ++adopted;
+                }
+    }
+    return adopted;
 }
 
 engine::GameObject* BattleEffectsManager::getRealParent(BattleEffect& effect,
@@ -629,6 +649,9 @@ void BattleEffectsManager::moveAllVFXToSharedCache() {
             continue;
         }
         // Effects without a shared-cache item end with the screen.
+        if (auto* item = effect->gameObject().getComponent<SharedCacheItem>())
+            if (SharedCache* cache = SharedCache::instance())
+                cache->putInCache(item);
     }
 }
 

@@ -100,6 +100,9 @@ class BattleEffectsManager : public engine::Component {
     void moveAllVFXToSharedCache();
     // Adopts effect objects made before the battle under their names.
     void adoptEffect(BattleEffect& effect, const std::string& name);
+    // Takes the preloader's battle effects into the cache, each under its item's path, and
+    // remembers the items' templates; returns how many it adopted.
+    std::size_t getPreloadedEffects();
 
     // Whether effects are shown at all.
     static bool effectsEnabled();

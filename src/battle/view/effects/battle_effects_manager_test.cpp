@@ -15,6 +15,7 @@
 #include "battle/view/effects/damage_hit.h"
 #include "battle/view/effects/projectile_battle_effect.h"
 #include "battle/view/testing/battle_screen_fixture.h"
+#include "shell/shared_cache.h"
 #include "core/services/user_preferences.h"
 #include "engine/anim/particle_renderer.h"
 #include "engine/anim/particle_system.h"
@@ -408,6 +409,31 @@ TEST_F(EffectsManagerTest, APlaceholderPlaysItsLifetimeThenGoesBackToTheCache) {
     EXPECT_GE(manager->cachedEffects["GainMana"].size(), 1u);
     const auto& idle = manager->cachedEffects["GainMana"];
     EXPECT_TRUE(std::any_of(idle.begin(), idle.end(), [&](const auto& r) { return r.get() == e; }));
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(EffectsManagerTest, LeavingTheBattleHandsSharedEffectsToTheSharedCache) {
+    engine::GameObject* cacheObject = world.engine.createObject("SharedCache");
+    auto* shared = cacheObject->addComponent<SharedCache>();
+    world.engine.registerTemplate("battlevfx_kept", [](engine::GameObject& root) {
+        root.addComponent<BattleEffect>()->persistent = true;
+        root.addComponent<SharedCacheItem>()->key = "battlevfx_kept";
+    });
+    effectTemplate("Local", 0);
+    engine::GameObject* at = &side(true).slots[1]->gameObject();
+    BattleEffect* kept = manager->playEffectAtPosition(flow.get(), "kept", at, true, BattleViewLayer::FIELD);
+    BattleEffect* local = manager->playEffectAtPosition(flow.get(), "Local", at, true, BattleViewLayer::FIELD);
+    ASSERT_TRUE(kept && local);
+    screen->moveAllVFXToSharedCache();
+    EXPECT_EQ(shared->pullOne(SharedCacheType::BATTLE_VFX, "battlevfx_kept"), &kept->gameObject());
+    EXPECT_NE(local->gameObject().parent(), kept->gameObject().parent())
+        << "an effect without a shared-cache item stays with the screen";
+    world.engine.destroy(cacheObject);
 }
 
 }  // namespace

@@ -185,6 +185,15 @@ void BattleScreen::updateLocationReference(BattleEffectLocation location,
             {place.localScale.x, place.localScale.y, place.localScale.z});
 }
 
+void BattleScreen::moveAllVFXToSharedCache() {
+    // Recorded as the headless screen records it; its inline push trips a false array-bounds
+    // warning of g++ 12 when inlined here.
+    static const std::string record = "moveAllVFXToSharedCache()";
+    calls.push_back(record);
+    if (BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr)
+        m->moveAllVFXToSharedCache();
+}
+
 // --- card movement -------------------------------------------------------------------------------
 
 void BattleScreen::StartCardAttackAnimation(const std::string& attackerId,
