@@ -208,6 +208,8 @@ class Builder {
                 return cardViewArt(item);
             if (what == "championPortraits")
                 return championPortraits(item);
+            if (what == "contentIcons")
+                return contentIcons(item);
             throw Failure{"unknown generator '" + what + "'"};
         }
         const std::string address = item.value("address", "");
@@ -302,16 +304,21 @@ class Builder {
         }
     }
 
+    // The address a record's image field names: without its file ending, and only a name the
+    // catalogue can hold.
+    static void addImage(std::set<std::string>& to, const json& record, const char* field) {
+        std::string image = record.value(field, "");
+        if (const auto dot = image.rfind('.'); dot != std::string::npos)
+            image = image.substr(0, dot);
+        if (!image.empty() && engine::isContainedName(image))
+            to.insert(image);
+    }
+
     void cardArt(const json& item) {
         std::set<std::string> images;
         for (const char* file : {"Ally.json", "Spell.json", "Champion.json", "Equipment.json", "Relic.json"})
-            for (const auto& card : content(file)) {
-                std::string image = card.value("_image", "");
-                if (const auto dot = image.rfind('.'); dot != std::string::npos)
-                    image = image.substr(0, dot);
-                if (!image.empty() && engine::isContainedName(image))
-                    images.insert(image);
-            }
+            for (const auto& card : content(file))
+                addImage(images, card, "_image");
         for (const auto& image : images) {
             const Colour base = colourOf(image);
             PixelCanvas c(160, 96, {0, 0, 0, 0});
@@ -351,6 +358,21 @@ class Builder {
             const std::string address = "champ_portrait_" + name;
             entry(item, address, AssetKind::SpriteSheet, "portraits/" + address + ".png", png(c),
                   {rectOf("main", 96, 96, 0.f, 16, 0), rectOf("deck", 128, 32, 0.f, 0, 32)});
+        }
+    }
+
+    // The icons the content names as plain sprites: each realm's ("image" of the lore records) and
+    // each blood ability's (the equipment's "_image", which its button shows whole).
+    void contentIcons(const json& item) {
+        std::set<std::string> icons;
+        for (const auto& lore : content("Lore.json"))
+            addImage(icons, lore, "image");
+        for (const auto& equipment : content("Equipment.json"))
+            addImage(icons, equipment, "_image");
+        for (const auto& icon : icons) {
+            std::string name = icon.substr(icon.find('_') + 1);
+            std::replace(name.begin(), name.end(), '_', ' ');
+            entry(item, icon, AssetKind::Sprite, "icons/" + icon + ".png", png(coin(icon, name, 48)));
         }
     }
 
@@ -427,7 +449,8 @@ class Builder {
     void draw(const json& item, const std::string& address) {
         const std::string type = item["draw"];
         const Colour colour = colourFrom(item, colourOf(address));
-        if (type == "background") {
+        // A banner is a background drawn as a sprite, for the images that show it.
+        if (type == "background" || type == "banner") {
             const int w = item.value("width", 320), h = item.value("height", 180);
             PixelCanvas c(w, h);
             c.verticalGradient(0, 0, w, h, colour, colour.mix({0, 0, 0, 255}, 0.8f));
@@ -436,6 +459,9 @@ class Builder {
             c.drawText((w - PixelCanvas::textWidth(title, scale)) / 2,
                        (h - PixelCanvas::kGlyphHeight * scale) / 2, title, scale,
                        {255, 255, 255, 220});
+            if (type == "banner")
+                return entry(item, address, AssetKind::Sprite, "banners/" + address + ".png",
+                             png(c), {rectOf(address, w, h)});
             return entry(item, address, AssetKind::Texture, "backgrounds/" + address + ".png", png(c));
         }
         if (type == "button" || type == "panel") {

@@ -8,8 +8,6 @@
 #include "battle/rules/state/game_instance.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_screen_template.h"
-#include "battle/view/battle_view_references.h"
-#include "battle/view/effects/battle_effects_manager.h"
 #include "core/content/json_tools.h"
 #include "core/text/text_environment.h"
 #include "core/user/user.h"
@@ -42,17 +40,11 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     app.add_option("--frames", frames, "frames played before the shot (N)")
         ->check(CLI::Range(0, 100000));
     app.add_option("--dt", dt, "seconds per frame (S)")->check(CLI::PositiveNumber);
-    std::string shots;
-    app.add_option("--shots", shots,
-                   "shoot at the start of a turn instead of after --frames (turn:N)");
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
     int width = 0, height = 0;
     if (std::sscanf(screenSize.c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1)
         return finished(2, "", "--screen wants WxH\n");
-    int shotTurn = -1;
-    if (!shots.empty() && (std::sscanf(shots.c_str(), "turn:%d", &shotTurn) != 1 || shotTurn < 1))
-        return finished(2, "", "--shots wants turn:N\n");
 
     engine::Engine engine;
     engine.useManualClock();
@@ -96,37 +88,14 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     if (!screen)
         return finished(1, "", "the battle screen template gives no screen\n");
     screen->create(instance);
-    if (shotTurn > 0) {
-        // The turn has begun once its count is reached; a battle over before it is shot as is.
-        // Both sides play: the player's side on autoplay once the battle has started.
-        for (int i = 0; i < 1000 && !screen->isBattleStarted(); ++i)
-            engine.step(dt);
-        screen->AutoPlayButtonCallback(true);
-        // The screen plays its own copy of the battle.
-        auto playing = [&] { return screen->gameInstance ? screen->gameInstance : instance; };
-        for (int i = 0; i < 100000 && playing()->actualTurn < shotTurn && !playing()->gameOver;
-             ++i)
-            engine.step(dt);
-        // The turn's first effects: the shot waits for one to play, five seconds at most.
-        const BattleViewReferences* refs = screen->refs.get();
-        const BattleEffectsManager* effects = refs ? refs->effectsManager.get() : nullptr;
-        for (int i = 0; effects && i * dt < 5 && effects->playingCount() == 0; ++i)
-            engine.step(dt);
-        for (int i = 0; i < frames; ++i)
-            engine.step(dt);
-    } else {
-        for (int i = 0; i < frames; ++i)
-            engine.step(dt);
-    }
+    for (int i = 0; i < frames; ++i)
+        engine.step(dt);
 
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     const auto base = std::filesystem::path(out) / "battle";
     std::string dump;
     appendTreeDump(engine, *canvas, dump);
-    if (BattleViewReferences* refs = screen->refs.get())
-        if (BattleEffectsManager* effects = refs->effectsManager.get())
-            dump += effects->describePlaying();
     std::ofstream(base.string() + ".txt") << dump;
     const std::string error = render::renderToPng(engine, width, height, base.string() + ".png");
     engine.destroy(root);
