@@ -9,6 +9,7 @@
 #include "battle/flow/battle_view.h"
 #include "battle/rules/state/card_slot.h"
 #include "battle/view/battle_view_cards.h"
+#include "battle/view/board/battle_attack_manager.h"
 #include "battle/view/battle_view_references.h"
 #include "battle/view/effects/battle_card_fader.h"
 #include "battle/view/effects/battle_effect_realm_recolor.h"
@@ -352,6 +353,13 @@ void BattleViewAnimations::StartCardAttackAnimation(CardBattleRefs* attacker,
                     targets.push_back(v);
             if (a && attackRunner && !targets.empty()) {
                 attackRunner(*a, targets, attackShake(), onHit, onComplete);
+                co_return;
+            }
+            // The board's attack manager ignores a second attack while one runs: then, as
+            // without it, the hit and the end are reported at once so the battle goes on.
+            BattleAttackManager* manager = refs ? refs->attackManager.get() : nullptr;
+            if (a && manager && !targets.empty() && !manager->_attacking) {
+                manager->runAttack(a, targets, attackShake(), onHit, onComplete);
                 co_return;
             }
             if (onHit)

@@ -91,8 +91,8 @@ class BattleViewAnimations : public engine::Component, public BattleViewComponen
     float slideToSlotDuration = 0.8f;
     // Running per-card animations by card instance id.
     std::map<std::string, engine::Ref<BattleCardAnimation>> animations;
-    // Runs an attack once it is due: the battle's attack manager when the screen has one; else
-    // the hit and then the end are reported at once.
+    // Runs an attack once it is due, before the board's attack manager (a test's stand-in);
+    // without either the hit and then the end are reported at once.
     std::function<void(CardBattleRefs& attacker, const std::vector<CardBattleRefs*>& targets,
                        float shake, std::function<void()> onHit, std::function<void()> onComplete)>
         attackRunner;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/view/battle_card_dissolver.h"
+#include "battle/view/board/battle_attack_manager.h"
 #include "battle/view/effects/battle_card_fader.h"
 #include "battle/view/effects/battle_effects_manager.h"
 #include "battle/view/effects/battle_view_animations.h"
@@ -227,6 +228,36 @@ TEST_F(ScreenDetailsTest, ThePlayedCardsDetailsHoldTheActionForTheScaledDelayAnd
     screen->showCardDetails(*imp, 1.2f);
     screen->hideCardDetails();
     EXPECT_FALSE(screen->isShowingCardDetails()) << "hidden at once";
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+const Json kDuel = Json::parse(R"({
+  "a": {"field": {"2": {"card": "ally_imp"}}},
+  "b": {"field": {"1": {"card": "ally_ogre"}}}
+})");
+
+class ScreenAttackTest : public testing::BattleScreenTest {};
+
+TEST_F(ScreenAttackTest, AnAttackRunsOnTheBoardsAttackManagerAfterItsWait) {
+    build(kDuel);
+    const auto imp = board.slot("aF2")->card;
+    const auto ogre = board.slot("bF1")->card;
+    ASSERT_NE(cards().GetNewCard(imp, SlotType::CHALLENGER_SLOT, 2, true, true), nullptr);
+    ASSERT_NE(cards().GetNewCard(ogre, SlotType::CHALLENGED_SLOT, 1, true, true), nullptr);
+    std::vector<std::string> calls;
+    screen->StartCardAttackAnimation(imp->id, {ogre->id}, [&] { calls.push_back("hit"); },
+                                     [&] { calls.push_back("done"); });
+    EXPECT_FALSE(refs().attackManager->_attacking) << "it waits 0.1 s first";
+    frames(2, 0.06);
+    EXPECT_TRUE(refs().attackManager->_attacking);
+    for (int i = 0; i < 200 && calls.size() < 2; ++i)
+        frames(1, 0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hit", "done"}));
 }
 
 }  // namespace
