@@ -87,6 +87,11 @@ TEST(SimShots, StartAndTurnShotsArePicturesWithTheirTreeAndChangeNothing) {
         const std::string dump = readFile(out.path / (std::string(name) + ".txt"));
         EXPECT_NE(dump.find("Battlefield View"), std::string::npos);
     }
+    // The turn's dump lists the effects playing, each with its sorting order.
+    const std::string turn = readFile(out.path / "turn-4.txt");
+    const auto block = turn.find("[effects]\n");
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_NE(turn.find(" order=", block), std::string::npos) << turn.substr(block);
     // The start shows the opening hand; by turn 4 the hands have changed.
     EXPECT_NE(readFile(out.path / "start.txt"), readFile(out.path / "turn-4.txt"));
 }

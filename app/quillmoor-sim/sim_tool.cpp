@@ -14,6 +14,7 @@
 #include "sim_battle.h"
 #include "sim_runs.h"
 #include "sim_view_check.h"
+#include "ui/ui_hooks.h"
 #include "sim_setup.h"
 #include "sim_shots.h"
 
@@ -30,7 +31,7 @@ const char* USAGE =
     "[--screen WxH]]\n"
     "       quillmoor-sim replay --games N --seed S [--trace] [--content SOURCE]\n"
     "       quillmoor-sim view-check --games N --seed S [--trace] [--content SOURCE] [--players "
-    "random|ai|ai-vs-random]\n"
+    "random|ai|ai-vs-random] [--no-effects]\n"
     "       quillmoor-sim scenario FILE [--trace]\n"
     "SOURCE is a content folder or archive (default: the built sample archive)\n";
 
@@ -51,6 +52,7 @@ struct Options {
     std::vector<ShotMoment> shots;
     int width = 1920;
     int height = 1080;
+    bool noEffects = false;
 };
 
 // The options, or how the tool ends at once (its usage asked for, or arguments it cannot use).
@@ -89,6 +91,8 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
     battleOptions(*viewCheckCommand);
     viewCheckCommand->add_option("--players", players, "who plays the two sides")
         ->check(CLI::IsMember({"random", "ai", "ai-vs-random"}));
+    viewCheckCommand->add_flag("--no-effects", options.noEffects,
+                               "the screen shows no effects (the test runner's switch)");
     auto* scenario = app.add_subcommand("scenario", "one scenario document");
     scenario->add_option("FILE", options.file, "the scenario")->required();
     scenario->add_flag("--trace", options.trace, "every log line to standard error");
@@ -299,8 +303,18 @@ SimToolResult runSimTool(const std::vector<std::string>& args, const std::string
             installContent(options.content.empty() ? defaultContent : options.content);
             if (options.command == "replay")
                 runReplays(options, result, out);
-            else if (options.command == "view-check")
+            else if (options.command == "view-check") {
+                // Switched back off when the check ends.
+                struct Effects {
+                    std::function<bool()> before = UiHooks::current().autotestingWithoutVfx;
+                    explicit Effects(bool off) {
+                        if (off)
+                            UiHooks::current().autotestingWithoutVfx = [] { return true; };
+                    }
+                    ~Effects() { UiHooks::current().autotestingWithoutVfx = before; }
+                } effects(options.noEffects);
                 runViewChecks(options, result, out);
+            }
             else
                 runBattles(options, result, out);
         }

@@ -23,6 +23,7 @@
 #include "battle/view/battle_hud_widgets.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_references.h"
+#include "battle/view/effects/battle_effects_manager.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
 #include "battle/view/board/battle_attack_button.h"
@@ -190,6 +191,8 @@ void BattleScreen::create(std::shared_ptr<GameInstance> instance) {
 
 void BattleScreen::start() {
     BattleViewReferences* r = refs.get();
+    if (BattleEffectsManager* m = r ? r->effectsManager.get() : nullptr)
+        m->getPreloadedEffects();
     if (r && r->Autoplay)
         r->Autoplay->gameObject().setActive(false);
     if (r && !MenuResolutionTools::isIn16_9()) {
@@ -313,6 +316,8 @@ void BattleScreen::onWSClose(const std::any&) {
 }
 
 void BattleScreen::onVFXSettingsChanged(const std::any&) {
+    if (BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr)
+        m->getPreloadedEffects();
     if (battleController)
         battleController->vfxSettingsChanged();
 }
@@ -754,6 +759,8 @@ void BattleScreen::playEffectFromTo(const std::string& path, engine::GameObject&
         {path, target.name(), source ? source->name() : std::string(), layer});
     const engine::Vector3 p = target.transform().position();
     HeadlessBattleScreen::playEffectAtPosition(path, ViewPoint{p.x, p.y, p.z}, layer);
+    if (BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr)
+        m->playEffectAtPosition(battleController, path, &target, source, layer);
 }
 
 int BattleScreen::EnableHandCardDragging(bool enable, const BattlePendingState& state) {
@@ -805,9 +812,10 @@ void BattleScreen::playEffectAtPosition(const std::string& effectPath, engine::G
     playEffectFromTo(effectPath, target, nullptr, viewLayer);
 }
 
-BattleEffect* BattleScreen::playStatusEffect(const StatusEffect&, CardBattleRefs&, int) {
-    // Status effects come with the effects manager.
-    return nullptr;
+BattleEffect* BattleScreen::playStatusEffect(const StatusEffect& record, CardBattleRefs& view,
+                                             int viewLayer) {
+    BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr;
+    return m ? m->playStatusEffect(battleController, record, view, viewLayer) : nullptr;
 }
 
 engine::GameObject* BattleScreen::getDragPanel() {

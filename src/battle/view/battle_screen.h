@@ -194,6 +194,61 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void setAttackButtonInteractable(bool interactable) override;
     void setAttackButtonHighlighted(bool highlighted) override;
 
+    // --- effects and card movement (effects/battle_screen_effects.cpp) ---------------------------
+    // Each goes through the effects manager and the card animations when the screen has them and
+    // the objects exist; otherwise it completes as the headless screen does. Every call is still
+    // recorded as the headless screen records it.
+    std::optional<PlayedEffect> playEffectAtCardIcon(BattleFlowContext* controller,
+                                                     const std::string& effectPath,
+                                                     const std::string& cardId, CardStatIcon icon,
+                                                     bool insertPause, int layer) override;
+    std::optional<PlayedEffect> playEffectAtWidget(BattleFlowContext* controller,
+                                                   const std::string& effectPath,
+                                                   BattleWidget widget, bool isPlayer,
+                                                   bool insertPause, int layer) override;
+    std::optional<PlayedEffect> playEffectInCard(BattleFlowContext* controller,
+                                                 const std::string& effectPath,
+                                                 const std::string& cardId, int layer) override;
+    std::optional<PlayedEffect> playEffectInSlot(BattleFlowContext* controller,
+                                                 const std::string& effectPath,
+                                                 const std::string& ownerId,
+                                                 const std::shared_ptr<CardSlot>& source,
+                                                 const std::shared_ptr<CardSlot>& target,
+                                                 std::optional<int> abilityValue, bool insertPause,
+                                                 int layer, bool isLastFromGroup) override;
+    void playEffectPointingTowards(const std::string& effectPath, const std::string& cardId,
+                                   const std::string& towardsCardId, int layer) override;
+    void playReachTargetEffect(const std::string& effectPath, const std::string& ownerId,
+                               const CardSlot& target, int layer, bool attackerIsPlayer) override;
+    void playEffectOn(const CardObject& object, const std::string& effectPath, int layer) override;
+    void showDamageHit(int amount, const CardSlot& slot) override;
+    void updateLocationReference(BattleEffectLocation location,
+                                 const CardViewPlace& place) override;
+    void moveAllVFXToSharedCache() override;
+    void StartCardAttackAnimation(const std::string& attackerId,
+                                  const std::vector<std::string>& targetIds,
+                                  std::function<void()> onHit,
+                                  std::function<void()> onComplete) override;
+    void RunAnimation(const CardObject& object, const CardOrigin& destination,
+                      std::function<void()> onComplete, float speedOverwrite, float waitTime,
+                      bool resetScale) override;
+    void ZoomInCard(bool playerSide, const CardObject& cardView, std::function<void()> onComplete,
+                    bool scaleByTime, DrawAnimationType animationType,
+                    std::function<void(float)> onUpdate) override;
+    void StartDrawCardAnimation(bool playerSide, const CardObject& card, SlotType slotType,
+                                int slotIndex, std::function<void()> onComplete, bool scaleByTime,
+                                bool pause, DrawAnimationType animationType) override;
+    void PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot, SlotType slotType,
+                                 bool createdNewCard, bool doDrop) override;
+    void SlideMinionToSlot(const CardInstance& card, const CardSlot& slot) override;
+    // The card-details overlay (BattleCardFader) over the card's view.
+    void showCardDetails(const CardInstance& card, float duration) override;
+    void hideCardDetails() override;
+    bool isShowingCardDetails() const override;
+    // The screen object of a card view; none for a card back or a missing view.
+    engine::GameObject* objectOf(const CardObject& object) const;
+    engine::GameObject* placeOf(const CardOrigin& place) const;
+
     // CardBattleView.
     void playEffectAtPosition(const std::string& effectPath, engine::GameObject& target,
                               int viewLayer) override;

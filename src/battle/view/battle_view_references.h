@@ -30,7 +30,9 @@ class BattleAttackManager;
 class BattleBloodAbility;
 class BattleDraggable;
 class BattleDropZone;
+class BattleEffectsManager;
 class BattleScreen;
+class BattleViewAnimations;
 class BattleViewCards;
 class BattleViewSlots;
 class BattleViewUserReferences;
@@ -59,6 +61,8 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     engine::Ref<BattleScreen> battleScreen;
     engine::Ref<BattleViewCards> cards;
     engine::Ref<BattleViewSlots> slots;
+    engine::Ref<BattleEffectsManager> effectsManager;
+    engine::Ref<BattleViewAnimations> animations;
     // The components the screen initialises and starts, in this order.
     std::vector<BattleViewComponent*> components;
     engine::Ref<engine::GameObject> background;
