@@ -30,6 +30,8 @@
 
 namespace qm {
 
+using namespace template_parts;
+
 namespace {
 
 using engine::Color;
@@ -37,15 +39,8 @@ using engine::GameObject;
 using engine::UiFactory;
 using engine::Vector2;
 
-constexpr Color kScreen{0.09f, 0.08f, 0.11f, 1.f};
-constexpr Color kPanel{0.17f, 0.15f, 0.2f, 0.96f};
 constexpr Color kBook{0.32f, 0.25f, 0.18f, 1.f};
-constexpr Color kRow{0.24f, 0.22f, 0.3f, 1.f};
-constexpr Color kButton{0.24f, 0.43f, 0.78f, 1.f};
-constexpr Color kDanger{0.75f, 0.24f, 0.2f, 1.f};
-constexpr Color kGold{0.98f, 0.8f, 0.3f, 0.85f};
 constexpr Color kTab{0.4f, 0.32f, 0.22f, 1.f};
-constexpr Color kInk{0.95f, 0.93f, 0.88f, 1.f};
 constexpr float kHeaderHeight = 110.f;
 constexpr float kRowHeight = 72.f;
 constexpr float kDeckCardRowHeight = 46.f;
@@ -61,6 +56,10 @@ constexpr Vector2 kCardSize{200.f, 280.f};
 std::string text(std::string_view key) {
     return TextManager::getText(key);
 }
+
+}  // namespace
+
+namespace template_parts {
 
 engine::Text* label(const std::string& name, GameObject* parent, const std::string& value, int size,
                     Vector2 at, Vector2 box) {
@@ -86,18 +85,8 @@ engine::Button* button(const std::string& name, GameObject* parent, const std::s
     return b;
 }
 
-// The deck list bar: title, sort button, rows, create and craft buttons, the champion notice.
-EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float height) {
-    auto* panel = UiFactory::image("DeckList", &bars, kPanel);
-    UiFactory::stretch(panel->gameObject());
-    GameObject* root = &panel->gameObject();
-    auto* list = root->addComponent<EditDecksUI>();
-    label("Title", root, text("collection_decks_title"), 30, {-40.f, height / 2 - 40.f},
-          {l.barWidth - 120.f, 50.f});
-
-    auto* sort =
-        button("Sort", root, "", kRow, {l.barWidth / 2 - 50.f, height / 2 - 40.f}, {70.f, 50.f});
-    sort->gameObject().addComponent<TooltipCore>();
+SortDecksButton* sortButton(GameObject* parent, Vector2 at) {
+    auto* sort = button("Sort", parent, "", kRow, at, {70.f, 50.f});
     struct SortState {
         const char* name;
         const char* caption;
@@ -112,8 +101,29 @@ EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float he
         caption->setActive(false);
     auto* sorter = sort->gameObject().addComponent<SortDecksButton>();
     sorter->_button = engine::Ref<engine::Button>(sort);
+    return sorter;
+}
+
+}  // namespace template_parts
+
+namespace {
+
+using template_parts::button;
+using template_parts::label;
+
+// The deck list bar: title, sort button, rows, create and craft buttons, the champion notice.
+EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float height) {
+    auto* panel = UiFactory::image("DeckList", &bars, kPanel);
+    UiFactory::stretch(panel->gameObject());
+    GameObject* root = &panel->gameObject();
+    auto* list = root->addComponent<EditDecksUI>();
+    label("Title", root, text("collection_decks_title"), 30, {-40.f, height / 2 - 40.f},
+          {l.barWidth - 120.f, 50.f});
+
+    auto* sort = sortButton(root, {l.barWidth / 2 - 50.f, height / 2 - 40.f});
+    sort->gameObject().addComponent<TooltipCore>();
     engine::Ref<EditDecksUI> held(list);
-    sorter->_onClick = [held] {
+    sort->_onClick = [held] {
         if (EditDecksUI* decks = held.get())
             decks->onClickSort();
     };
@@ -452,12 +462,14 @@ void registerCollectionTemplates() {
     engine.registerTemplate("CardCraftGlowSmall", [](GameObject& g) { buildGlow(g, 12.f); });
     engine.registerTemplate("CardNewMark", buildNewMark);
     engine::TreeDump::addField("material", dumpMaterial);
+    registerSelectDeckTemplates();
 }
 
 std::vector<std::string> collectionTemplateNames() {
     return {
         "Collections View", "Collections View Mobile", "CollectionDeckRow", "CollectionDeckCardRow",
-        "CardCraftGlow",    "CardCraftGlowSmall",      "CardNewMark"};
+        "CardCraftGlow",    "CardCraftGlowSmall",      "CardNewMark",
+        "Select Deck View", "SelectDeckItem"};
 }
 
 }  // namespace qm

@@ -9,7 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/math.h"
+
 namespace qm {
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+class SortDecksButton;
 
 // The layout of one version of the screen.
 struct CollectionLayout {
@@ -28,6 +37,29 @@ inline constexpr CollectionLayout kCollectionMobile{.barWidth = 360.f,
                                                     .cellHeight = 420.f,
                                                     .bookCells = 4.5f,
                                                     .tabHeight = 80.f};
+
+// The parts every collection template is built of: a centred label in the ink colour that takes
+// no pointer, and a coloured button with its caption.
+namespace template_parts {
+inline constexpr engine::Color kScreen{0.09f, 0.08f, 0.11f, 1.f};
+inline constexpr engine::Color kPanel{0.17f, 0.15f, 0.2f, 0.96f};
+inline constexpr engine::Color kRow{0.24f, 0.22f, 0.3f, 1.f};
+inline constexpr engine::Color kButton{0.24f, 0.43f, 0.78f, 1.f};
+inline constexpr engine::Color kDanger{0.75f, 0.24f, 0.2f, 1.f};
+inline constexpr engine::Color kGold{0.98f, 0.8f, 0.3f, 0.85f};
+inline constexpr engine::Color kInk{0.95f, 0.93f, 0.88f, 1.f};
+engine::Text* label(const std::string& name, engine::GameObject* parent, const std::string& value,
+                    int size, engine::Vector2 at, engine::Vector2 box);
+engine::Button* button(const std::string& name, engine::GameObject* parent,
+                       const std::string& caption, engine::Color colour, engine::Vector2 at,
+                       engine::Vector2 box);
+// The deck sort button: one caption per sort state, the state's shown.
+SortDecksButton* sortButton(engine::GameObject* parent, engine::Vector2 at);
+}  // namespace template_parts
+
+// The deck choice before a battle ("Select Deck View", its item "SelectDeckItem"), built beside
+// its screen; registerCollectionTemplates registers it too.
+void registerSelectDeckTemplates();
 
 void registerCollectionTemplates();
 std::vector<std::string> collectionTemplateNames();
