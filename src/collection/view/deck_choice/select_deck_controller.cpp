@@ -1,11 +1,11 @@
-#include "collection/view/select_deck_controller.h"
+#include "collection/view/deck_choice/select_deck_controller.h"
 
 #include "battle/flow/battle_info.h"
 #include "collection/model/deck_for_edit.h"
 #include "collection/model/decks_manager.h"
 #include "collection/view/collection_controller.h"
 #include "collection/view/collection_view_hooks.h"
-#include "collection/view/select_deck_grid_ui.h"
+#include "collection/view/deck_choice/select_deck_grid_ui.h"
 #include "core/content/card_reference.h"
 #include "core/content/card_services.h"
 #include "core/services/data_store.h"

@@ -1,4 +1,4 @@
-#include "collection/view/card_description_zoom_ui.h"
+#include "collection/view/craft/card_description_zoom_ui.h"
 
 #include <algorithm>
 #include <cmath>

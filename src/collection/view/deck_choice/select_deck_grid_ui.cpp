@@ -1,4 +1,4 @@
-#include "collection/view/select_deck_grid_ui.h"
+#include "collection/view/deck_choice/select_deck_grid_ui.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // "Sort", "ChampionPanel", "SelectedDeck", "IncompleteTip", "EmptyDecks", "Title".
 #include "collection/view/collection_templates.h"
 #include "collection/view/edit_decks_ui.h"
-#include "collection/view/select_deck_controller.h"
-#include "collection/view/select_deck_grid_ui.h"
+#include "collection/view/deck_choice/select_deck_controller.h"
+#include "collection/view/deck_choice/select_deck_grid_ui.h"
 #include "core/text/text_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -1,11 +1,11 @@
-#include "collection/view/select_deck_controller.h"
+#include "collection/view/deck_choice/select_deck_controller.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_info.h"
 #include "collection/model/deck_for_edit.h"
 #include "collection/view/collection_view_fixture.h"
-#include "collection/view/select_deck_grid_ui.h"
+#include "collection/view/deck_choice/select_deck_grid_ui.h"
 #include "core/content/campaign.h"
 #include "core/content/mode_records.h"
 #include "core/services/data_store.h"
