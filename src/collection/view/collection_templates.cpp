@@ -85,6 +85,21 @@ engine::Button* button(const std::string& name, GameObject* parent, const std::s
     return b;
 }
 
+engine::ScrollRect* verticalScroll(const std::string& name, GameObject* parent, Color backdrop) {
+    auto* scroll = UiFactory::scrollView(name, parent);
+    scroll->horizontal = false;
+    for (GameObject* part : {&scroll->gameObject(), scroll->gameObject().find("Viewport")})
+        if (auto* image = part ? part->getComponent<engine::Image>() : nullptr)
+            image->setColor(backdrop);
+    auto& contentRect = *scroll->gameObject().find("Viewport/Content")->rectTransform();
+    contentRect.setAnchorMin({0.f, 1.f});
+    contentRect.setAnchorMax({1.f, 1.f});
+    contentRect.setPivot({0.5f, 1.f});
+    contentRect.setSizeDelta({0.f, 0.f});
+    contentRect.setAnchoredPosition({0.f, 0.f});
+    return scroll;
+}
+
 SortDecksButton* sortButton(GameObject* parent, Vector2 at) {
     auto* sort = button("Sort", parent, "", kRow, at, {70.f, 50.f});
     struct SortState {
@@ -188,20 +203,10 @@ EditDeckUI* buildDeckEditor(GameObject& bars, const CollectionLayout& l, float h
     GameObject* container = UiFactory::object("Container", root);
     UiFactory::stretch(*container, 10.f, 90.f, 10.f, 120.f);
     editor->_containerDeck = engine::Ref<GameObject>(container);
-    auto* scroll = UiFactory::scrollView("Cards", container);
+    auto* scroll = verticalScroll("Cards", container, kPanel);
     UiFactory::stretch(scroll->gameObject());
-    scroll->horizontal = false;
-    for (GameObject* part : {&scroll->gameObject(), scroll->gameObject().find("Viewport")})
-        if (auto* backdrop = part ? part->getComponent<engine::Image>() : nullptr)
-            backdrop->setColor(kPanel);
     editor->_scrollRect = engine::Ref<engine::ScrollRect>(scroll);
     GameObject* content = scroll->gameObject().find("Viewport/Content");
-    auto& contentRect = *content->rectTransform();
-    contentRect.setAnchorMin({0.f, 1.f});
-    contentRect.setAnchorMax({1.f, 1.f});
-    contentRect.setPivot({0.5f, 1.f});
-    contentRect.setSizeDelta({0.f, 0.f});
-    contentRect.setAnchoredPosition({0.f, 0.f});
     auto* column = content->addComponent<engine::VerticalLayoutGroup>();
     column->spacing = 4.f;
     column->childControlHeight = false;
@@ -463,13 +468,14 @@ void registerCollectionTemplates() {
     engine.registerTemplate("CardNewMark", buildNewMark);
     engine::TreeDump::addField("material", dumpMaterial);
     registerSelectDeckTemplates();
+    registerCardCraftZoomTemplates();
 }
 
 std::vector<std::string> collectionTemplateNames() {
     return {
         "Collections View", "Collections View Mobile", "CollectionDeckRow", "CollectionDeckCardRow",
         "CardCraftGlow",    "CardCraftGlowSmall",      "CardNewMark",
-        "Select Deck View", "SelectDeckItem"};
+        "Select Deck View", "SelectDeckItem",          "CardCraftZoom Popup"};
 }
 
 }  // namespace qm

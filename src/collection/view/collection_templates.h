@@ -16,6 +16,7 @@ namespace qm {
 namespace engine {
 class Button;
 class GameObject;
+class ScrollRect;
 class Text;
 }  // namespace engine
 class SortDecksButton;
@@ -53,13 +54,19 @@ engine::Text* label(const std::string& name, engine::GameObject* parent, const s
 engine::Button* button(const std::string& name, engine::GameObject* parent,
                        const std::string& caption, engine::Color colour, engine::Vector2 at,
                        engine::Vector2 box);
+// A vertical scroll view (named parts "Viewport/Content") whose content hangs from its top edge,
+// its backdrops in one colour.
+engine::ScrollRect* verticalScroll(const std::string& name, engine::GameObject* parent,
+                                   engine::Color backdrop);
 // The deck sort button: one caption per sort state, the state's shown.
 SortDecksButton* sortButton(engine::GameObject* parent, engine::Vector2 at);
 }  // namespace template_parts
 
-// The deck choice before a battle ("Select Deck View", its item "SelectDeckItem"), built beside
-// its screen; registerCollectionTemplates registers it too.
+// The deck choice before a battle ("Select Deck View", its item "SelectDeckItem") and the craft
+// zoom ("CardCraftZoom Popup"), each built beside its screen; registerCollectionTemplates
+// registers them too.
 void registerSelectDeckTemplates();
+void registerCardCraftZoomTemplates();
 
 void registerCollectionTemplates();
 std::vector<std::string> collectionTemplateNames();

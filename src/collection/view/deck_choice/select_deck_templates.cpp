@@ -124,16 +124,10 @@ void buildView(GameObject& root) {
             g->onClickSort();
     };
 
-    auto* scroll = UiFactory::scrollView("Grid", gridRoot);
+    auto* scroll = template_parts::verticalScroll("Grid", gridRoot, template_parts::kPanel);
     UiFactory::place(scroll->gameObject(), {0.f, -35.f}, {kGridWidth, kGridHeight});
-    scroll->horizontal = false;
     GameObject* content = scroll->gameObject().find("Viewport/Content");
-    auto& contentRect = *content->rectTransform();
-    contentRect.setAnchorMin({0.f, 1.f});
-    contentRect.setAnchorMax({1.f, 1.f});
-    contentRect.setPivot({0.5f, 1.f});
-    contentRect.setSizeDelta({0.f, kGridHeight});
-    contentRect.setAnchoredPosition({0.f, 0.f});
+    content->rectTransform()->setSizeDelta({0.f, kGridHeight});
     auto* cells = content->addComponent<engine::GridLayoutGroup>();
     cells->cellSize = kItemSize;
     cells->spacing = {20.f, 20.f};
