@@ -6,6 +6,7 @@
 #include "collection/view/card_deck_ui.h"
 #include "collection/view/cards_book_ui.h"
 #include "collection/view/collection_controller.h"
+#include "collection/view/craft/edit_craft_ui.h"
 #include "collection/view/edit_bar_ui.h"
 #include "collection/view/edit_deck_ui.h"
 #include "collection/view/edit_decks_ui.h"
@@ -436,11 +437,18 @@ void buildCollectionView(GameObject& root, const CollectionLayout& l) {
     EditDeckUI* editor = buildDeckEditor(*barsObject, l, 1080.f - kHeaderHeight - 20.f);
     bars->listBars.emplace_back(editor);
     editor->gameObject().setActive(false);
+    EditCraftUI* craft = massBreakBar(*barsObject, l.barWidth, 1080.f - kHeaderHeight - 20.f);
+    bars->listBars.emplace_back(craft);
+    craft->gameObject().setActive(false);
 
     buildBooks(root, l, *controller, *bars);
-    if (auto* book = controller->booksUI->getComponentInChildren<CardsBookUI>(true))
+    if (auto* book = controller->booksUI->getComponentInChildren<CardsBookUI>(true)) {
         editor->_cardBooksEditDeckUI =
             engine::Ref<CardBookEditDeckUI>(book->gameObject().addComponent<CardBookEditDeckUI>());
+        auto* craftMode = book->gameObject().addComponent<CardBookEditCraftUI>();
+        craftMode->_cardBookUI = engine::Ref<CardsBookUI>(book);
+        craft->_cardsBookCraftUI = engine::Ref<CardBookEditCraftUI>(craftMode);
+    }
     GameObject* drag = UiFactory::object("DragLayer", &root);
     UiFactory::stretch(*drag);
     controller->dragLayer = drag;

@@ -19,6 +19,7 @@ class GameObject;
 class ScrollRect;
 class Text;
 }  // namespace engine
+class EditCraftUI;
 class SortDecksButton;
 
 // The layout of one version of the screen.
@@ -58,6 +59,8 @@ engine::Button* button(const std::string& name, engine::GameObject* parent,
 // its backdrops in one colour.
 engine::ScrollRect* verticalScroll(const std::string& name, engine::GameObject* parent,
                                    engine::Color backdrop);
+// The mass break bar under the side bars' container (craft/edit_craft_templates.cpp).
+EditCraftUI* massBreakBar(engine::GameObject& bars, float width, float height);
 // The deck sort button: one caption per sort state, the state's shown.
 SortDecksButton* sortButton(engine::GameObject* parent, engine::Vector2 at);
 }  // namespace template_parts

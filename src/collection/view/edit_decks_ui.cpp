@@ -1,6 +1,7 @@
 #include "collection/view/edit_decks_ui.h"
 
 #include "collection/view/button_look.h"
+#include "collection/view/craft/edit_craft_ui.h"
 #include "collection/view/edit_deck_ui.h"
 
 #include "collection/model/deck_for_edit.h"
