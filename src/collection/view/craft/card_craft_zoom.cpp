@@ -30,8 +30,12 @@ void play(engine::anim::Animator* animator, const char* state) {
 }  // namespace
 
 void CardCraftZoom::init(CardOnBookUI& cardOnBook) {
-    _card = cardOnBook.getCard();
-    _cardBookUI = engine::Ref<CardsBookUI>(cardOnBook.getCardBookUI());
+    init(cardOnBook.getCard(), cardOnBook.getCardBookUI());
+}
+
+void CardCraftZoom::init(std::shared_ptr<Card> card, CardsBookUI* book) {
+    _card = std::move(card);
+    _cardBookUI = engine::Ref<CardsBookUI>(book);
     if (!_card)
         return;
     if (auto* menu = getComponent<MenuController>())

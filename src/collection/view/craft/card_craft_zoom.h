@@ -58,6 +58,8 @@ class CardCraftZoom : public engine::Component, public engine::PointerClickHandl
     bool _showingBack = false;
 
     void init(CardOnBookUI& cardOnBook);
+    // The same for a card and the book behind it (none for no book).
+    void init(std::shared_ptr<Card> card, CardsBookUI* book);
     void setCard();
     void updateValues();
     void finishCraft();

@@ -3,6 +3,9 @@
 // "BreakAll", the effect "Fx" and the close button "Close".
 #include "collection/view/collection_templates.h"
 #include "collection/view/craft/edit_craft_ui.h"
+
+#include <utility>
+
 #include "core/text/text_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -16,7 +19,10 @@ namespace qm::template_parts {
 namespace {
 
 constexpr float kRowHeight = 64.f;
-constexpr const char* kRarityRows[] = {"COMMON", "UNCOMMON", "RARE", "EPIC_RARE", "LEGEND_RARE"};
+// Each row is keyed by its rarity and captioned with the rarity's display name.
+constexpr std::pair<const char*, const char*> kRarityRows[] = {
+    {"COMMON", "rarity_common"}, {"UNCOMMON", "rarity_uncommon"}, {"RARE", "rarity_rare"},
+    {"EPIC_RARE", "rarity_epic"}, {"LEGEND_RARE", "rarity_legendary"}};
 
 }  // namespace
 
@@ -39,14 +45,11 @@ EditCraftUI* massBreakBar(engine::GameObject& bars, float width, float height) {
     column->childForceExpandHeight = false;
     auto* rarities = rows->addComponent<RaritiesCraftUI>();
     bar->_rarities = engine::Ref<RaritiesCraftUI>(rarities);
-    for (const char* rarity : kRarityRows) {
+    for (const auto& [rarity, caption] : kRarityRows) {
         auto* back = UiFactory::image(rarity, rows, kRow, {width - 32.f, kRowHeight});
         back->rectTransform().setSizeDelta({width - 32.f, kRowHeight});
         auto* row = back->gameObject().addComponent<RarityCraftUI>();
-        std::string key = "rarity_";
-        for (const char* c = rarity; *c; ++c)
-            key += static_cast<char>(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
-        label("Name", &back->gameObject(), TextManager::getText(key), 22,
+        label("Name", &back->gameObject(), TextManager::getText(caption), 22,
               {-width / 2 + 100.f, 0.f}, {160.f, kRowHeight});
         row->_text1 = engine::Ref<engine::Text>(
             label("Count", &back->gameObject(), "", 24, {10.f, 0.f}, {90.f, kRowHeight}));

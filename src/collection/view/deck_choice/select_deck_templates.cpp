@@ -109,7 +109,7 @@ void buildView(GameObject& root) {
         toggle->toggleTransition = ToggleCustom::ToggleTransition::None;
         toggle->graphic = engine::Ref<engine::Graphic>(mark);
         toggle->setGroup(group);
-        toggle->setIsOnWithoutNotify(false);
+        mark->crossFadeAlpha(0.f, 0.f, true);  // every realm starts off
         engine::Ref<SelectDeckGridUI> held(grid);
         toggle->onValueChanged.addListener([held](bool) {
             if (SelectDeckGridUI* g = held.get())
