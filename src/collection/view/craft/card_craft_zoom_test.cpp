@@ -145,6 +145,26 @@ TEST_F(CardCraftZoomTest, CraftingRunsItsStepsInOrderAndWaitsForTheReply) {
     EXPECT_FALSE(craft(*zoom)._waitingServer);
 }
 
+TEST_F(CardCraftZoomTest, ACraftWhoseReplyNeverComesKeepsWaitingAndTapsStillClose) {
+    setCollection({{.id = "common1", .amount = 1}});
+    CardCraftZoom* zoom = zoomOn("common1");
+    ASSERT_NE(zoom, nullptr);
+    craft(*zoom).onClickCraft();
+    advance(3.1);
+    EXPECT_TRUE(craft(*zoom)._waitingServer);
+    EXPECT_TRUE(craft(*zoom)._loading->activeSelf()) << "the indicator stays after the animation";
+    craft(*zoom).onClickCraft();
+    EXPECT_TRUE(craft(*zoom).animating());
+    engine::PointerEventData tap;
+    zoom->onPointerClick(tap);
+    EXPECT_TRUE(craft(*zoom).animating()) << "a later animation cannot be skipped";
+    advance(3.1);
+    zoom->onPointerClick(tap);
+    advance(0.1);
+    frames(2);
+    EXPECT_EQ(DefineViews::find(ViewType::CARD_CRAFT)->getView(), nullptr) << "the tap closes";
+}
+
 TEST_F(CardCraftZoomTest, ATapSkipsACraftOnlyOnceTheReplyHasCome) {
     setCollection({{.id = "common1", .amount = 1}});
     CardCraftZoom* zoom = zoomOn("common1");
