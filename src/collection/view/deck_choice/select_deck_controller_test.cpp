@@ -303,5 +303,34 @@ TEST_F(SelectDeckTest, ACampaignPlayGoesBackToTheMapWithTheBriefPending) {
     EXPECT_EQ(DecksManager::getSelectedDeck()->idString, "d1");
 }
 
+TEST_F(SelectDeckTest, SaveStoresTheChoiceAndGoesBackEditOpensTheCollectionOnIt) {
+    setDecks({deck("d1", "champ_a", "Alpha", 24), deck("d2", "champ_b", "Beta", 24)});
+    prepare(Battle::Plain);
+    SelectDeckController* choice = openChoice();
+    ASSERT_NE(choice, nullptr);
+    item(*choice, "Alpha")->onClick();
+    choice->onClickSave();
+    frames(3);
+    ASSERT_NE(DecksManager::getSelectedDeck(), nullptr);
+    EXPECT_EQ(DecksManager::getSelectedDeck()->idString, "d1");
+    EXPECT_EQ(MenuManager::Instance()->getCurrentViewType(), ViewType::MAIN) << "back";
+
+    choice = openChoice();
+    ASSERT_NE(choice, nullptr);
+    item(*choice, "Beta")->onClick();
+    choice->onClickEdit();
+    frames(4);
+    EXPECT_EQ(DecksManager::getSelectedDeck()->idString, "d2");
+    EXPECT_EQ(MenuManager::Instance()->getCurrentViewType(), ViewType::COLLECTION);
+    auto* collection =
+        DefineViews::find(ViewType::COLLECTION)->getView()->getComponent<CollectionController>();
+    ASSERT_NE(collection, nullptr);
+    auto* editor = dynamic_cast<EditDeckUI*>(collection->editBars->getCurrentBar());
+    ASSERT_NE(editor, nullptr) << "the collection opens in the deck editor";
+    ASSERT_NE(editor->deck, nullptr);
+    EXPECT_EQ(editor->deck->idDeck(), "d2");
+    EXPECT_TRUE(collection->editBars->_enterToEditDeck) << "leaving the editor comes back here";
+}
+
 }  // namespace
 }  // namespace qm
