@@ -2,7 +2,8 @@
 // Our templates of the collection screen, registered with the engine by name and listed in the
 // sample asset set: "Collections View" (1920 x 1080) and "Collections View Mobile", the deck row
 // "CollectionDeckRow", the deck editor's card row "CollectionDeckCardRow", the craft glows
-// "CardCraftGlow" and "CardCraftGlowSmall" and the new mark "CardNewMark". Every part has a stable
+// "CardCraftGlow" and "CardCraftGlowSmall" and the new mark "CardNewMark"; the screen's bars are
+// the deck list, the deck editor and the mass break bar ("Bars/Craft"). Every part has a stable
 // name ("Bars/DeckList/Create", "Books/Cards/CardBook/Next", "Books/BookMarks/Chaos"); the layout
 // numbers live beside the builder. The tree dump gains "material=NAME" for a graphic with a
 // material of its own.

@@ -288,8 +288,13 @@ TEST_F(SelectDeckTest, ACampaignPlayGoesBackToTheMapWithTheBriefPending) {
     auto battle = prepare(Battle::Campaign);
     open(ViewType::MAIN);
     open(ViewType::COLLECTION);
+    frames(6);
+    const auto collectionSort = DecksManager::sortScreen();
     SelectDeckController* choice = openChoice();
     ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(collectionSort, sortDeckScreen::Collection);
+    EXPECT_EQ(DecksManager::sortScreen(), sortDeckScreen::Default)
+        << "the deck choice keeps the sort mode of the screens before a battle";
     MenuManager* menus = MenuManager::Instance();
     const auto before = menus->viewHistory;
     ASSERT_GE(before.size(), 2u);
