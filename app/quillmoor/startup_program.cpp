@@ -16,6 +16,7 @@
 #include "market/market_services.h"
 #include "market/packs/pack_services.h"
 #include "modes/mode_managers.h"
+#include "modes/news/news_templates.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
 #include "net/net_settings.h"
@@ -23,6 +24,7 @@
 #include "platform/preference_store.h"
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
+#include "progression/view/glory/glory_views.h"
 #include "progression/view/reward_views.h"
 #include "render/offscreen_renderer.h"
 #include "render/window.h"
@@ -59,6 +61,7 @@ void wireServices() {
     PackServices::install();
     installProgression();
     installRewardViews();
+    installGloryViews();
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
     StartupHooks& hooks = StartupHooks::current();
@@ -70,6 +73,7 @@ void wireServices() {
     registerCollectionTemplates();
     registerTooltipTemplates();
     registerZoomViewTemplates();
+    registerNewsTemplates();
     registerStartupTemplates();
 
     registerStartupScenes([](engine::Scene& scene) {
