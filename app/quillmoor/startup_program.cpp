@@ -10,7 +10,10 @@
 #include "battle/view/session/battle_result_popup.h"
 #include "battle/view/session/battle_session.h"
 #include "battle/view/session/start_battle.h"
+#include "battle/flow/battle_info.h"
 #include "collection/collection_managers.h"
+#include "collection/view/collection_templates.h"
+#include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
 #include "engine/ui/tree_dump.h"
@@ -73,6 +76,7 @@ void wireServices() {
 
     registerPopupTemplates();
     registerCardViewTemplates();
+    registerCollectionTemplates();
     registerTooltipTemplates();
     registerZoomViewTemplates();
     registerNewsTemplates();
@@ -114,6 +118,13 @@ void installCollectionOnceSessionStarted(bool& installed, bool& sessionSeen) {
         installed = true;
     }
     sessionSeen = true;
+}
+
+// --choose-deck: a practice battle between two of the user's decks, each chosen on SELECT_DECK.
+void openPracticeDeckChoice() {
+    DataStore::session().UpdateOrAddData(BattleInfo::createPvPTrainBattleInfo());
+    if (MenuManager* menus = MenuManager::Instance())
+        menus->goToDialog(ViewType::SELECT_DECK);
 }
 
 bool startupOver() {
@@ -209,9 +220,14 @@ int runStartup(const StartupOptions& o) {
                                   std::chrono::duration<double>(o.timeoutSeconds));
         if (window) {
             window->setCapture(!o.png.empty());
+            bool deckChoiceOpened = false;
             while (window->pump(engine) && !engine.quitRequested()) {
                 engine.step(o.dt);
                 installCollectionOnceSessionStarted(collectionInstalled, sessionSeen);
+                if (o.chooseDeck && !deckChoiceOpened && startupOver()) {
+                    openPracticeDeckChoice();
+                    deckChoiceOpened = true;
+                }
                 window->follow(engine);
             }
             if (!o.png.empty())
@@ -227,9 +243,18 @@ int runStartup(const StartupOptions& o) {
                 installCollectionOnceSessionStarted(collectionInstalled, sessionSeen);
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
+            const bool over = startupOver();
+            if (over && o.chooseDeck) {
+                openPracticeDeckChoice();
+                for (int i = 0; i < 120 && MenuManager::Instance()->getCurrentViewType() !=
+                                               ViewType::SELECT_DECK;
+                     ++i)
+                    engine.step(o.dt);
+                for (int i = 0; i < 10; ++i)  // the view's first steps
+                    engine.step(o.dt);
+            }
             if (o.dump)
                 std::fputs(engine::TreeDump::dump(engine).c_str(), stdout);
-            const bool over = startupOver();
             std::printf("%s\n", viewStackLine().c_str());
             if (!over) {
                 std::printf("start-up did not finish: state=%s\n", stateText().c_str());
