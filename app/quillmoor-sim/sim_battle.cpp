@@ -70,16 +70,20 @@ SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool 
             throw std::runtime_error("the battle screen could not be made");
         screen_ = made;
         screenStarted_ = screen.started;
+        destroyScreen_ = screen.destroy;
     }
     afterFrame_ = screen.afterFrame;
 }
 
 SimBattle::~SimBattle() {
     if (!engine_) {
-        // The engine outlives this battle: nothing of it may run again.
+        // The engine outlives this battle: nothing of it may run again, and no screen of it may
+        // hear the next battle (its views point at this battle's controller).
         host_->stopAllTasks();
         host_->gameObject().setActive(false);
         engine::Object::destroy(&host_->gameObject());
+        if (destroyScreen_)
+            destroyScreen_();
     }
     GameMessageController::localMoveObserver = nullptr;
     Opponent::computerPlayerFactory = nullptr;

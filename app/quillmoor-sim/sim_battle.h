@@ -49,6 +49,8 @@ class SimBattle {
         std::function<void(BattleController&)> started;
         // Called after each frame the battle plays (shots of the screen).
         std::function<void(SimBattle&)> afterFrame;
+        // Takes down what `make` made, when the battle lives in an engine that outlives it.
+        std::function<void()> destroy;
     };
     SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine,
               bool ownEngine = true, const Screen& screen = {});
@@ -122,6 +124,7 @@ class SimBattle {
     HeadlessBattleScreen* screen_ = &ownScreen_;
     std::function<void(BattleController&)> screenStarted_;
     std::function<void(SimBattle&)> afterFrame_;
+    std::function<void()> destroyScreen_;
     RecordingServerLink link_;
     BattleServerLink* serverLink_ = &link_;
     BattleController controller_;

@@ -87,11 +87,16 @@ TEST(SimShots, StartAndTurnShotsArePicturesWithTheirTreeAndChangeNothing) {
         const std::string dump = readFile(out.path / (std::string(name) + ".txt"));
         EXPECT_NE(dump.find("Battlefield View"), std::string::npos);
     }
-    // The turn's dump lists the effects playing, each with its sorting order.
-    const std::string turn = readFile(out.path / "turn-4.txt");
-    const auto block = turn.find("[effects]\n");
-    ASSERT_NE(block, std::string::npos);
-    EXPECT_NE(turn.find(" order=", block), std::string::npos) << turn.substr(block);
+    // Each dump ends with the effects playing, each with its sorting order; the turn's first
+    // frame gains mana, so at least one shot shows an effect (which one depends on the pacing).
+    int withEffects = 0;
+    for (const char* name : {"start", "turn-4"}) {
+        const std::string dump = readFile(out.path / (std::string(name) + ".txt"));
+        const auto block = dump.find("[effects]\n");
+        ASSERT_NE(block, std::string::npos) << name;
+        withEffects += dump.find(" order=", block) != std::string::npos;
+    }
+    EXPECT_GT(withEffects, 0);
     // The start shows the opening hand; by turn 4 the hands have changed.
     EXPECT_NE(readFile(out.path / "start.txt"), readFile(out.path / "turn-4.txt"));
 }

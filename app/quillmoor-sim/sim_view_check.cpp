@@ -11,11 +11,20 @@ namespace qm::sim {
 
 SimBattle::Screen battleScreen() {
     SimBattle::Screen screen;
-    screen.make = [](const std::shared_ptr<GameInstance>& instance) -> HeadlessBattleScreen* {
+    auto canvasOf = std::make_shared<engine::Ref<engine::GameObject>>();
+    screen.destroy = [canvasOf] {
+        if (engine::GameObject* canvas = canvasOf->get()) {
+            canvas->setActive(false);
+            engine::Object::destroy(canvas);
+        }
+    };
+    screen.make = [canvasOf](const std::shared_ptr<GameInstance>& instance)
+        -> HeadlessBattleScreen* {
         registerBattleScreenTemplate();
         // The whole screen: background, turn timer, banner and the battle's end.
         BattleSession::install();
         engine::GameObject* canvas = engine::UiFactory::canvas("Canvas", {1920.f, 1080.f});
+        *canvasOf = canvas;
         engine::GameObject* root =
             engine::Engine::current().instantiate(BattleScreen::TEMPLATE, canvas);
         BattleScreen* made = root ? root->getComponent<BattleScreen>() : nullptr;

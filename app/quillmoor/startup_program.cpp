@@ -13,6 +13,7 @@
 #include "battle/flow/battle_info.h"
 #include "collection/collection_managers.h"
 #include "collection/view/collection_templates.h"
+#include "collection/view/collection_view_hooks.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
@@ -84,6 +85,10 @@ void wireServices() {
     // The battle screen and the road into and out of it.
     registerBattleScreenTemplate();
     BattleSession::install();
+    // The deck choice starts its battle through the battle's own entry.
+    CollectionViewHooks::current().startBattle = [](std::shared_ptr<BattleInfo> battle) {
+        StartBattle::startBattle(std::move(battle));
+    };
     StartBattle::hooks().startChallenge = [](const std::shared_ptr<BattleInfo>&) {
         ChallengeManager::startChallenge();
     };

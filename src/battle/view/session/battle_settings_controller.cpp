@@ -107,7 +107,10 @@ engine::Task BattleSettingsController::enableVFXRoutine(engine::Ref<BattleScreen
     // Shared: the preload may end after the panel (and this task) went.
     auto done = std::make_shared<bool>(false);
     preloader->beginPreloading([done] { *done = true; });
-    co_await engine::until([done] { return *done; });
+    // The frame keeps `done`; a shared copy in the awaited condition would be released twice
+    // (g++ 12 destroys such temporaries of a co_await twice).
+    const bool* finished = done.get();
+    co_await engine::until([finished] { return *finished; });
     FactoryPopups::hideTopmostLoading();
     updateVFXSetting(true);
 }
