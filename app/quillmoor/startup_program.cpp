@@ -12,6 +12,7 @@
 #include "engine_services.h"
 #include "market/market_services.h"
 #include "market/packs/pack_services.h"
+#include "market/screen/market_screen_services.h"
 #include "modes/mode_managers.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
@@ -54,6 +55,7 @@ void wireServices() {
     MenuServices::install();
     MarketServices::install();
     PackServices::install();
+    MarketScreenServices::install();
     installProgression();
     installRewardViews();
     // Before the session is made: its connector asks for the seek manager.

@@ -55,7 +55,7 @@ const Color kClear{1.f, 1.f, 1.f, 0.f};
 constexpr Vector2 kTileSize{300.f, 560.f};
 constexpr float kTileSpacing = 24.f;
 constexpr Vector2 kTabSize{220.f, 70.f};
-constexpr Vector2 kNormalPages{1500.f, 860.f};
+constexpr Vector2 kNormalPages{1300.f, 860.f};
 constexpr Vector2 kWidePages{1780.f, 820.f};
 constexpr Vector2 kPopupSize{900.f, 760.f};
 
@@ -210,6 +210,9 @@ Page* buildPage(GameObject* panels, MarketTab tab, Vector2 area, const char* ite
     scroll->vertical = false;
     if (auto* image = scroll->gameObject().getComponent<engine::Image>())
         image->setColor(kClear);
+    if (GameObject* viewport = scroll->viewport.get())
+        if (auto* image = viewport->getComponent<engine::Image>())
+            image->setColor(kClear);
     GameObject* content = scroll->content.get();
     auto* row = content->addComponent<engine::GridLayoutGroup>();
     row->cellSize = kTileSize;
@@ -219,8 +222,6 @@ Page* buildPage(GameObject* panels, MarketTab tab, Vector2 area, const char* ite
     page->scroll = scroll;
     page->contentItems = content;
     page->itemTemplate = itemTemplate;
-    for (const char* name : kStoreIcons)
-        page->icons.push_back(engine::Sprite::create(name, 64, 64));
     parts = {pageObject, scroll, content};
     return page;
 }
@@ -352,7 +353,7 @@ MarketContentUI* buildLayout(GameObject& root, const char* name, bool wide, Game
     if (wide) {
         UiFactory::place(*tabsObject, {0.f, 480.f}, {1800.f, kTabSize.y});
     } else {
-        UiFactory::place(*tabsObject, {-840.f, 0.f}, {kTabSize.x, 600.f});
+        UiFactory::place(*tabsObject, {-680.f, 0.f}, {kTabSize.x, 600.f});
     }
     for (std::size_t i = 0; i < std::size(kShownTabs); ++i) {
         const MarketTab tab = kShownTabs[i];
@@ -364,6 +365,10 @@ MarketContentUI* buildLayout(GameObject& root, const char* name, bool wide, Game
                          kTabSize);
         if (auto* image = b->gameObject().getComponent<engine::Image>())
             image->setColor(kTabColour);
+        if (auto* caption = b->gameObject().getComponentInChildren<engine::Text>()) {
+            caption->setColor(Color::white());
+            caption->setFontSize(26);
+        }
         engine::Image* mark = UiFactory::image("Selected", &b->gameObject(), kSelected, {kTabSize.x, 6.f});
         UiFactory::place(mark->gameObject(), {0.f, -kTabSize.y / 2 + 3.f}, {kTabSize.x, 6.f});
         mark->gameObject().setActive(false);
@@ -374,7 +379,7 @@ MarketContentUI* buildLayout(GameObject& root, const char* name, bool wide, Game
         tabs->tabButtons.emplace_back(button);
     }
     GameObject* place = UiFactory::object("Content", layoutObject, wide ? kWidePages : kNormalPages);
-    UiFactory::place(*place, wide ? Vector2{0.f, -60.f} : Vector2{120.f, 0.f},
+    UiFactory::place(*place, wide ? Vector2{0.f, -60.f} : Vector2{130.f, 0.f},
                      wide ? kWidePages : kNormalPages);
     layout->contentPanels = place;
     layout->tabs = tabs;

@@ -9,7 +9,8 @@
 // (a copy keeps its references into the original). Every part is named stably
 // ("Wide/Content/Panels/MarketCurrency/Scroll/Viewport/Content/MarketCurrencyItem1");
 // the pages' slides are animator states of kSlideSeconds that send "onFinishAnimOut" and
-// "onFinishAnimIn". The store pictures are the sprites of kStoreIcons. Layout numbers live here.
+// "onFinishAnimIn". The pages hold no sprites of their own: the tiles load the store pictures
+// (kStoreIcons) by name from the asset set. Layout numbers live here.
 #include <string>
 #include <vector>
 
