@@ -5,6 +5,7 @@
 #include "core/services/notification_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/canvas_group.h"
+#include "market/screen/go_to_market.h"
 #include "market/screen/market_content_ui.h"
 #include "market/screen/market_panel_offer_ui.h"
 #include "market/screen/market_screen_test_fixture.h"
@@ -279,6 +280,31 @@ TEST_F(MarketScreenTabsTest, APageNamedNoTabCountsAsTheSpecialOffers) {
     pagePanel->gameObject().setName("Elsewhere");
     EXPECT_EQ(MarketTabsUI::getPanelTabType(*pagePanel), Tab::MarketOffer);
     EXPECT_EQ(MarketTabsUI::tabByName("marketpack"), std::nullopt) << "names are case-sensitive";
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(GoToMarketTest, TheTypeWordChoosesTheMarketView) {
+    struct Case {
+        const char* word;
+        ViewType view;
+    } cases[] = {
+        {.word = "GOLD", .view = ViewType::MARKET_COINS},
+        {.word = "SILVER", .view = ViewType::MARKET_COINS},
+        {.word = "EVENTBOX", .view = ViewType::MARKET},
+        {.word = "CHAMPION", .view = ViewType::MARKET_CHAMPIONS},
+        {.word = "PACK", .view = ViewType::MARKET_PACK},
+        {.word = "gold", .view = ViewType::MARKET_PACK},
+        {.word = "", .view = ViewType::MARKET_PACK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(GoToMarket::viewFor(c.word), c.view);
+    }
 }
 
 }  // namespace
