@@ -56,7 +56,7 @@ constexpr Vector2 kTileSize{300.f, 560.f};
 constexpr float kTileSpacing = 24.f;
 constexpr Vector2 kTabSize{220.f, 70.f};
 constexpr Vector2 kNormalPages{1300.f, 860.f};
-constexpr Vector2 kWidePages{1780.f, 820.f};
+constexpr Vector2 kWidePages{1780.f, 700.f};
 constexpr Vector2 kPopupSize{900.f, 760.f};
 
 constexpr MarketTab kShownTabs[] = {MarketTab::MarketOffer, MarketTab::MarketPack,
@@ -143,7 +143,10 @@ Item* buildTile(GameObject& g) {
 }
 
 void buildOfferItem(GameObject& g) {
-    buildTile<MarketItemOfferUI>(g);
+    // A special offer has no headline amount: its tile shows none.
+    auto* item = buildTile<MarketItemOfferUI>(g);
+    item->amountText->gameObject().setActive(false);
+    item->amountText = nullptr;
 }
 
 void buildPackItem(GameObject& g) {
@@ -260,6 +263,9 @@ void buildPackPage(GameObject* panels, Vector2 area) {
     UiFactory::place(selector->arrowLeft->gameObject(), {-270.f, 0.f}, {50.f, 90.f});
     selector->arrowRight = UiFactory::button("ArrowRight", selectorObject, ">");
     UiFactory::place(selector->arrowRight->gameObject(), {270.f, 0.f}, {50.f, 90.f});
+    // Shown by the selector once it holds packs.
+    selector->arrowLeft->gameObject().setActive(false);
+    selector->arrowRight->gameObject().setActive(false);
     page->packSelected = selector;
     GameObject* effectObject = engine::Engine::current().instantiate("MarketPackFlight", parts.page);
     effectObject->setName("PurchaseEffect");
@@ -351,7 +357,7 @@ MarketContentUI* buildLayout(GameObject& root, const char* name, bool wide, Game
     GameObject* tabsObject = UiFactory::object("Tabs", layoutObject, {1800.f, kTabSize.y});
     auto* tabs = tabsObject->addComponent<MarketTabsUI>();
     if (wide) {
-        UiFactory::place(*tabsObject, {0.f, 480.f}, {1800.f, kTabSize.y});
+        UiFactory::place(*tabsObject, {0.f, 330.f}, {1800.f, kTabSize.y});
     } else {
         UiFactory::place(*tabsObject, {-680.f, 0.f}, {kTabSize.x, 600.f});
     }
@@ -379,7 +385,7 @@ MarketContentUI* buildLayout(GameObject& root, const char* name, bool wide, Game
         tabs->tabButtons.emplace_back(button);
     }
     GameObject* place = UiFactory::object("Content", layoutObject, wide ? kWidePages : kNormalPages);
-    UiFactory::place(*place, wide ? Vector2{0.f, -60.f} : Vector2{130.f, 0.f},
+    UiFactory::place(*place, wide ? Vector2{0.f, -130.f} : Vector2{130.f, -60.f},
                      wide ? kWidePages : kNormalPages);
     layout->contentPanels = place;
     layout->tabs = tabs;
