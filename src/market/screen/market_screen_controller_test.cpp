@@ -4,12 +4,14 @@
 
 #include "core/services/notification_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "market/screen/go_to_market.h"
 #include "market/screen/market_content_ui.h"
 #include "market/screen/market_panel_offer_ui.h"
 #include "market/screen/market_screen_test_fixture.h"
 #include "market/screen/market_tabs_ui.h"
+#include "shell/menu_controller.h"
 #include "shell/menus/menu_hooks.h"
 #include "shell/resolution_manager.h"
 #include "shell/view_hooks.h"
@@ -216,6 +218,25 @@ TEST_F(MarketScreenTabsTest, TheHeaderShortcutSelectsOnAnOpenMarketAndTheStartTa
     frame();
     EXPECT_EQ(shownTab(), Tab::MarketChampion);
     EXPECT_EQ(screen->getItemResourcesNeeded(), 0);
+}
+
+TEST_F(MarketScreenTabsTest, TheShowEndReportsTheArrivalAndTheExitTakesTheTabsOffTheirCanvas) {
+    allRecords();
+    openMarket();
+    auto* controller = screenObject->getComponent<MenuController>();
+    ASSERT_NE(controller, nullptr);
+    engine::Recorder::current().clear();
+    controller->finishAnimStart();
+    ASSERT_NE(engine::Recorder::current().last("tutorial"), nullptr);
+    EXPECT_EQ(engine::Recorder::current().last("tutorial")->payload, "onLandOnMarket");
+
+    TabButton* selected = screen->currentContent->tabs->getTabButton(Tab::MarketOffer);
+    auto* canvas = selected->gameObject().getComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr) << "the selected tab draws from its own canvas";
+    ASSERT_TRUE(canvas->enabled());
+    controller->playAnimExit();
+    EXPECT_FALSE(canvas->enabled());
+    EXPECT_TRUE(screen->currentContent->tabs->gameObject().activeSelf());
 }
 
 TEST_F(MarketScreenTabsTest, ClosingTheMarketPostsClosedStore) {
