@@ -53,6 +53,9 @@ void MarketPanelCurrencyUI::onInit() {
 
 void MarketPanelCurrencyUI::onActivate() {
     updateBanner();
+    // The not-enough prompt of a market already open comes back to tiles built before: they
+    // are highlighted for the amount it brings too.
+    checkSuggestItem("Emeralds");
 }
 
 void MarketPanelCurrencyUI::onFinishSetMonetizationPacks() {

@@ -1,7 +1,8 @@
 #pragma once
 // The currency page: the records of section MarketCurrency and a promotion banner. When a
 // purchase sent the user here short of emeralds, the offer closest to the missing number is
-// highlighted as soon as the tiles are built. Currency tiles stay after a purchase; the banner
+// highlighted as soon as the tiles are built, and again whenever the page is shown (a prompt of
+// a market already open brings the amount to tiles built before). Currency tiles stay after a purchase; the banner
 // is refreshed then and at every showing. The banner reads "offer_store_currency_first" with
 // "currencies_promo" until the reward of the first emerald purchase has been had, then
 // "buy_emeralds" with "currencies_promo2".

@@ -84,6 +84,22 @@ TEST_F(MarketPagesTest, TheCurrencyOfferClosestToTheMissingEmeraldsIsHighlighted
     }
 }
 
+TEST_F(MarketPagesTest, TheNotEnoughPromptOfAnOpenMarketHighlightsTilesBuiltBefore) {
+    allRecords();
+    openMarket();
+    screen->selectTab(Tab::MarketCurrency, 0);
+    frame();
+    auto* currency = pageOf<MarketPanelCurrencyUI>(Tab::MarketCurrency);
+    ASSERT_EQ(currency->liveItems().size(), 3u);
+    EXPECT_TRUE(suggested(*currency).empty());
+    screen->selectTab(Tab::MarketPack, 0);
+    frame();
+    BuyButton::onGoToStore(175);
+    frame();
+    EXPECT_EQ(screen->getItemResourcesNeeded(), 175);
+    EXPECT_EQ(suggested(*currency), (std::vector<std::string>{"e250"}));
+}
+
 TEST_F(MarketPagesTest, TheBannerTellsOfTheFirstEmeraldBonusUntilItWasHad) {
     MarketScreenController::init(Tab::MarketCurrency);
     allRecords();
