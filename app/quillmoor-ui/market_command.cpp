@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,6 +58,14 @@ std::string readStatus(const std::string& file) {
     status.addToGameSession(true);
     return {};
 }
+
+// The services prepare() installs, taken out again however the command ends.
+struct InstalledServices {
+    ~InstalledServices() {
+        MarketScreenServices::uninstall();
+        MarketServices::uninstall();
+    }
+};
 
 // The stage's common start: hooks back at their defaults, content in, the status read.
 std::string prepare(ToolStage& stage, const std::string& content, const std::string& status) {
@@ -145,6 +154,7 @@ UiToolResult runMarketCommand(const std::vector<std::string>& args) {
 
     ToolStage stage;
     engine::Engine& engine = stage.engine;
+    InstalledServices installed;
     if (const std::string error = prepare(stage, content, statusFile); !error.empty())
         return finished(1, "", error);
     if (guestDays >= 0.0) {
@@ -235,86 +245,82 @@ UiToolResult runMarketCommand(const std::vector<std::string>& args) {
     if (root && screen.get())
         engine.destroy(root);
     engine.step(dt);
-    MarketScreenServices::uninstall();
-    MarketServices::uninstall();
     return result;
 }
 
-UiToolResult runBundleInfoCommand(const std::vector<std::string>& args) {
-    std::string offerId, statusFile, content, out;
-    CLI::App app("Renders the offer info popup.", "quillmoor-ui bundle-info");
-    app.add_option("--offer", offerId, "the offer (ID)")->required();
-    app.add_option("--status", statusFile, "a full status with the offer's record (FILE)");
+namespace {
+
+// One popup command: `--ID` names what the popup shows; `fill` fills the made popup and gives
+// its summary line, or an error text starting with "!".
+UiToolResult runPopupCommand(
+    const std::vector<std::string>& args, const char* name, const char* summary,
+    const char* idOption, const char* idHelp, const char* templateName,
+    const std::function<std::string(ToolStage&, engine::GameObject&, const std::string&)>& fill) {
+    std::string id, statusFile, content, out;
+    CLI::App app(summary, std::string("quillmoor-ui ") + name);
+    app.add_option(idOption, id, idHelp)->required();
+    app.add_option("--status", statusFile, "a full status (FILE)");
     app.add_option("--content", content, "a content folder or archive (SOURCE)");
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
     ToolStage stage;
+    InstalledServices installed;
     if (const std::string error = prepare(stage, content, statusFile); !error.empty())
         return finished(1, "", error);
-    if (!MonetizationPackManager::getMonetizationPack(offerId))
-        return finished(1, "", "no offer " + offerId + "\n");
-    auto record = MonetizationPackManager::getUserMonetizationPack(offerId);
-    if (!record) {
-        record = std::make_shared<UserMonetizationPack>();
-        record->monetizationPackId = offerId;
-    }
     engine::GameObject* canvas = engine::UiFactory::canvas("Canvas", {1920.f, 1080.f});
-    engine::GameObject* root = stage.engine.instantiate("BundleInfo Popup", canvas);
-    auto* popup = root ? root->getComponent<BundleInfoController>() : nullptr;
-    if (!popup)
-        return finished(1, "", "the BundleInfo Popup template gives no popup\n");
-    popup->setTest(true);
-    popup->init(record, nullptr);
-    popup->setPacks(*record);
+    engine::GameObject* root = stage.engine.instantiate(templateName, canvas);
+    if (!root)
+        return finished(1, "", std::string("no template ") + templateName + "\n");
+    const std::string line = fill(stage, *root, id);
+    if (line.starts_with("!"))
+        return finished(1, "", line.substr(1) + "\n");
     for (int i = 0; i < 10; ++i)
         stage.engine.step(0.05);
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
-    UiToolResult result;
-    result.out = "name=" + visible(popup->nameText) + " description=" + visible(popup->description) +
-                 " discount=" + visible(popup->discountText) + " left=" + visible(popup->amountLeftText) +
-                 " more-info=" + (popup->buttonMoreInfo->activeSelf() ? "1" : "0") + " timer=" +
-                 (popup->timerSection->activeSelf() ? "1" : "0") + "\n";
-    if (const std::string error = stage.shoot(out, "bundle-info", 1, 1920, 1080); !error.empty())
-        return finished(1, result.out, error + "\n");
-    MarketScreenServices::uninstall();
-    MarketServices::uninstall();
-    return result;
+    if (const std::string error = stage.shoot(out, name, 1, 1920, 1080); !error.empty())
+        return finished(1, line + "\n", error + "\n");
+    return finished(0, line + "\n", "");
+}
+
+}  // namespace
+
+UiToolResult runBundleInfoCommand(const std::vector<std::string>& args) {
+    return runPopupCommand(
+        args, "bundle-info", "Renders the offer info popup.", "--offer", "the offer (ID)",
+        "BundleInfo Popup", [](ToolStage&, engine::GameObject& root, const std::string& offerId) {
+            auto* popup = root.getComponent<BundleInfoController>();
+            if (!popup || !MonetizationPackManager::getMonetizationPack(offerId))
+                return "!no offer " + offerId;
+            auto record = MonetizationPackManager::getUserMonetizationPack(offerId);
+            if (!record) {
+                record = std::make_shared<UserMonetizationPack>();
+                record->monetizationPackId = offerId;
+            }
+            popup->setTest(true);
+            popup->init(record, nullptr);
+            popup->setPacks(*record);
+            return "name=" + visible(popup->nameText) + " description=" +
+                   visible(popup->description) + " discount=" + visible(popup->discountText) +
+                   " left=" + visible(popup->amountLeftText) + " more-info=" +
+                   (popup->buttonMoreInfo->activeSelf() ? "1" : "0") + " timer=" +
+                   (popup->timerSection->activeSelf() ? "1" : "0");
+        });
 }
 
 UiToolResult runSeasonPackInfoCommand(const std::vector<std::string>& args) {
-    std::string packId, statusFile, content, out;
-    CLI::App app("Renders the season pack info popup.", "quillmoor-ui season-pack-info");
-    app.add_option("--pack", packId, "the card pack (ID)")->required();
-    app.add_option("--status", statusFile, "a full status with the collection (FILE)");
-    app.add_option("--content", content, "a content folder or archive (SOURCE)");
-    app.add_option("--out", out, "the folder written into (DIR)")->required();
-    if (auto done = platform::parseCommandLine(app, args))
-        return finished(done->code, done->out, done->err);
-    ToolStage stage;
-    if (const std::string error = prepare(stage, content, statusFile); !error.empty())
-        return finished(1, "", error);
-    registerCardViewTemplates();
-    if (!stage.engine.instantiate("CardFactory"))
-        return finished(1, "", "no card factory\n");
-    engine::GameObject* canvas = engine::UiFactory::canvas("Canvas", {1920.f, 1080.f});
-    engine::GameObject* root = stage.engine.instantiate("SeasonsPackInfo Popup", canvas);
-    auto* popup = root ? root->getComponent<SeasonsPackInfoController>() : nullptr;
-    if (!popup)
-        return finished(1, "", "the SeasonsPackInfo Popup template gives no popup\n");
-    popup->init(packId);
-    for (int i = 0; i < 10; ++i)
-        stage.engine.step(0.05);
-    std::error_code ec;
-    std::filesystem::create_directories(out, ec);
-    UiToolResult result;
-    result.out = "cards=" + std::to_string(popup->contentCards->childCount()) + "\n";
-    if (const std::string error = stage.shoot(out, "season-pack-info", 1, 1920, 1080); !error.empty())
-        return finished(1, result.out, error + "\n");
-    MarketScreenServices::uninstall();
-    MarketServices::uninstall();
-    return result;
+    return runPopupCommand(
+        args, "season-pack-info", "Renders the season pack info popup.", "--pack",
+        "the card pack (ID)", "SeasonsPackInfo Popup",
+        [](ToolStage& stage, engine::GameObject& root, const std::string& packId) -> std::string {
+            auto* popup = root.getComponent<SeasonsPackInfoController>();
+            registerCardViewTemplates();
+            if (!popup || !stage.engine.instantiate("CardFactory"))
+                return "!no card factory";
+            popup->init(packId);
+            return "cards=" + std::to_string(popup->contentCards->childCount());
+        });
 }
 
 }  // namespace qm::tools
