@@ -203,6 +203,22 @@ TEST_F(MarketChampionTabTest, APurchaseHidesTheButtonsAndShowsTheCellOwned) {
     EXPECT_EQ(chosen->frame->color(), ChampionGridItemRefs::kOwnedFrame);
 }
 
+TEST_F(MarketChampionTabTest, ABuyAnsweredByTheServerHidesTheButtonsAndShowsTheCellOwned) {
+    setResource("Gold", 1000);
+    ChampionGridItemRefs* chosen = cell("c_two");
+    page->onChampionAvatarClicked(*chosen);
+    page->buyButtons[0]->onClickPurchase();
+    flush();
+    ASSERT_EQ(frames().size(), 1u);
+    EXPECT_NE(frames().back().find(R"("purchase":{"type":"CHAMPION", "id":"c_two")"), std::string::npos)
+        << frames().back();
+    EXPECT_EQ(shownButtons(), 2) << "nothing before the answer";
+    answerLast("buy");
+    advance(0.2);
+    EXPECT_EQ(shownButtons(), 0);
+    EXPECT_EQ(chosen->frame->color(), ChampionGridItemRefs::kOwnedFrame);
+}
+
 TEST_F(MarketChampionTabTest, TheSessionsChampionIsPreselectedWhenUnowned) {
     struct Case {
         const char* name;
