@@ -191,3 +191,51 @@ TEST_F(MarketPagesTest, AChampionPurchaseRebuildsAHiddenSpecialOfferPageAtItsNex
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+class MarketBadInputTest : public testing::MarketScreenTest {};
+
+TEST_F(MarketBadInputTest, OddRecordsAndDatesShowLessNeverCrash) {
+    struct Case {
+        const char* name;
+        std::vector<Record> records;
+        double wait;
+        std::size_t offerTiles;
+    } cases[] = {
+        {.name = "a record of an unknown offer is dropped",
+         .records = {{.offer = "nowhere"}, {.offer = kDeal1}},
+         .wait = 0.0,
+         .offerTiles = 1},
+        {.name = "an expiry in the past goes at the first countdown",
+         .records = {{.offer = kDeal1, .expiresOn = localMsIn(-3)}, {.offer = kDeal2}},
+         .wait = 0.6,
+         .offerTiles = 1},
+        {.name = "an expiry far ahead stays",
+         .records = {{.offer = kDeal1, .expiresOn = localMsIn(36500)}, {.offer = kDeal2}},
+         .wait = 0.6,
+         .offerTiles = 2},
+        {.name = "no records at all: packs, and nothing on them",
+         .records = {},
+         .wait = 0.0,
+         .offerTiles = 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setRecords(c.records);
+        openMarket();
+        advance(c.wait);
+        EXPECT_EQ(pageOf<MarketPanelUI>(Tab::MarketOffer)->liveItems().size(), c.offerTiles);
+        engine::Object::destroy(screenObject);
+        frame();
+    }
+}
+
+TEST_F(MarketBadInputTest, AScreenWithoutHeightCountsAsWide) {
+    EXPECT_TRUE(MarketScreenController::isWide(1024, 0));
+    EXPECT_FALSE(MarketScreenController::isWide(0, 768));
+}
+
+}  // namespace
+}  // namespace qm
