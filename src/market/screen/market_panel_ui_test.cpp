@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/content/record_json.h"
+#include "core/content/user_progress.h"
 #include "core/text/text_icons_parser.h"
 #include "market/buying/buy_button.h"
 #include "market/screen/item_bundle_timer_ui.h"
@@ -101,12 +103,29 @@ TEST_F(MarketPagesTest, TheNotEnoughPromptOfAnOpenMarketHighlightsTilesBuiltBefo
 }
 
 TEST_F(MarketPagesTest, TheBannerTellsOfTheFirstEmeraldBonusUntilItWasHad) {
-    MarketScreenController::init(Tab::MarketCurrency);
+    struct Case {
+        const char* name;
+        bool had;
+        const char* text;
+        const char* icon;
+    } cases[] = {
+        {.name = "before", .had = false, .text = "First purchase bonus", .icon = "currencies_promo"},
+        {.name = "after", .had = true, .text = "Buy emeralds", .icon = "currencies_promo2"},
+    };
     allRecords();
-    openMarket();
-    auto* banner = pageOf<MarketPanelCurrencyUI>(Tab::MarketCurrency)->offerItem.get();
-    EXPECT_EQ(banner->text->text(), "First purchase bonus");
-    EXPECT_EQ(spriteOf(banner->icon.get()), "currencies_promo");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataStore::session().UpdateOrAddData(std::make_shared<UserProgression>(
+            fromJsonText<UserProgression>(c.had ? R"({"progressionMap":{"FIRST_EMERALD_PURCHASE_REWARD":true}})"
+                                                : R"({"progressionMap":{}})")));
+        MarketScreenController::init(Tab::MarketCurrency);
+        openMarket();
+        auto* banner = pageOf<MarketPanelCurrencyUI>(Tab::MarketCurrency)->offerItem.get();
+        EXPECT_EQ(banner->text->text(), c.text);
+        EXPECT_EQ(spriteOf(banner->icon.get()), c.icon);
+        engine::Object::destroy(screenObject);
+        frame();
+    }
 }
 
 TEST_F(MarketPagesTest, SeenOffersAreReportedOnceInOneRequest) {
