@@ -242,13 +242,15 @@ TEST_F(MarketScreenTabsTest, TheShowEndReportsTheArrivalAndTheExitTakesTheTabsOf
 TEST_F(MarketScreenTabsTest, ClosingTheMarketPostsClosedStore) {
     allRecords();
     int posts = 0;
-    NotificationManager::Instance()->addObserver(NotificationManager::CLOSED_STORE,
-                                                 NotificationCallback([&posts] { ++posts; }));
+    const NotificationCallback count([&posts] { ++posts; });
+    NotificationManager::Instance()->addObserver(NotificationManager::CLOSED_STORE, count);
     openMarket();
     EXPECT_EQ(posts, 0);
     engine::Object::destroy(screenObject);
     frame();
     EXPECT_EQ(posts, 1);
+    // The counter lives on this stack: later tests must not reach it.
+    NotificationManager::Instance()->removeObserver(NotificationManager::CLOSED_STORE, count);
 }
 
 TEST_F(MarketScreenTabsTest, APurchaseRechecksTheTabsATenthOfASecondLater) {
