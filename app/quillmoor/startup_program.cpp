@@ -14,6 +14,7 @@
 #include "market/packs/pack_services.h"
 #include "market/screen/market_screen_services.h"
 #include "modes/mode_managers.h"
+#include "modes/news/news_templates.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
 #include "net/net_settings.h"
@@ -68,6 +69,7 @@ void wireServices() {
     registerCardViewTemplates();
     registerTooltipTemplates();
     registerZoomViewTemplates();
+    registerNewsTemplates();
     registerStartupTemplates();
 
     registerStartupScenes([](engine::Scene& scene) {
