@@ -22,6 +22,7 @@
 #include "platform/preference_store.h"
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
+#include "progression/view/glory/glory_views.h"
 #include "progression/view/reward_views.h"
 #include "render/offscreen_renderer.h"
 #include "render/window.h"
@@ -59,6 +60,7 @@ void wireServices() {
     MarketScreenServices::install();
     installProgression();
     installRewardViews();
+    installGloryViews();
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
     StartupHooks& hooks = StartupHooks::current();
