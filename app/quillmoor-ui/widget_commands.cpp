@@ -71,6 +71,12 @@ std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& arg
         return runOpenPackCommand(rest);
     if (args[0] == "packs")
         return runPacksCommand(rest);
+    if (args[0] == "market")
+        return runMarketCommand(rest);
+    if (args[0] == "bundle-info")
+        return runBundleInfoCommand(rest);
+    if (args[0] == "season-pack-info")
+        return runSeasonPackInfoCommand(rest);
     return std::nullopt;
 }
 

@@ -37,6 +37,14 @@
 //       --dt S --frames N --out DIR
 //       the packs screen over the inventory of a full status: per frame the entries and their
 //       counts, the opening's part, input and what was heard; DIR/packs-NNN.png for each frame
+//   quillmoor-ui market --status FILE [--tab T] [--screen WxH] [--needed N] [--guest-installed DAYS]
+//       [--at T:tab:NAME|T:buy:I|T:info:I]... [--content SOURCE] --dt S --frames N --out DIR
+//       the market screen over the offer records of a full status: per frame the layout, the
+//       tab buttons shown, the page, its tiles (icon, amount, left, bonus, new mark, timer,
+//       suggestion, price), the page's slide and what was heard; DIR/market-NNN.png each frame
+//   quillmoor-ui bundle-info --offer ID [--status FILE] [--content SOURCE] --out DIR
+//   quillmoor-ui season-pack-info --pack ID [--status FILE] [--content SOURCE] --out DIR
+//       the offer and season-pack popups: a summary line and DIR/<popup>-001.png
 //
 // Exit codes as the tool's: 0 done, 1 a card or file that could not be made, 2 bad arguments.
 #include <filesystem>
@@ -72,6 +80,9 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args);
 std::filesystem::path sampleAssetsFolder();
 UiToolResult runOpenPackCommand(const std::vector<std::string>& args);
 UiToolResult runPacksCommand(const std::vector<std::string>& args);
+UiToolResult runMarketCommand(const std::vector<std::string>& args);
+UiToolResult runBundleInfoCommand(const std::vector<std::string>& args);
+UiToolResult runSeasonPackInfoCommand(const std::vector<std::string>& args);
 
 // A card of the installed content by id, of any kind; none when there is none.
 std::shared_ptr<Card> findSampleCard(const std::string& id);

@@ -21,6 +21,7 @@
 #include "engine_services.h"
 #include "market/market_services.h"
 #include "market/packs/pack_services.h"
+#include "market/screen/market_screen_services.h"
 #include "modes/mode_managers.h"
 #include "modes/news/news_templates.h"
 #include "modes/social/challenge_manager.h"
@@ -66,6 +67,7 @@ void wireServices() {
     MenuServices::install();
     MarketServices::install();
     PackServices::install();
+    MarketScreenServices::install();
     installProgression();
     installRewardViews();
     installGloryViews();

@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
             return qm::platform::finish(
                 qm::platform::usageError(app, "--status: " + statusFile + " is not a JSON object"));
         server.setStatusOverlay(overlay);
+        market.setStatusOverlay(overlay);
     }
     if (!accountsFile.empty()) {
         std::string error;

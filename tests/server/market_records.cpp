@@ -50,7 +50,9 @@ json& MarketRecords::records(std::int64_t account) {
     if (added) {
         TestGameServer::Account holder;
         holder.id = account;
-        const json full = TestGameServer::fullStatusFor(holder);
+        json full = TestGameServer::fullStatusFor(holder);
+        if (overlay_.is_object())
+            full.merge_patch(overlay_);
         json& r = it->second;
         r["inventory"] = full.contains("inventory") && full["inventory"].is_object()
                              ? full["inventory"]

@@ -46,6 +46,9 @@ class MarketRecords {
                       nlohmann::json ascensions);
 
     void install(TestGameServer& server);
+    // The server's status overlay (`--status`), merged into what a new account's records start
+    // from, so that its offer records and inventory are the ones a purchase builds on.
+    void setStatusOverlay(nlohmann::json overlay) { overlay_ = std::move(overlay); }
 
     // The frames answering `request` for `account`; none when it is not one of these requests
     // (or a "buy" of another kind).
@@ -59,6 +62,7 @@ class MarketRecords {
     std::optional<nlohmann::json> takePack(std::int64_t account, const std::string& packId);
 
   private:
+    nlohmann::json overlay_;
     nlohmann::json& records(std::int64_t account);
     const nlohmann::json* offer(const std::string& id) const;
     const nlohmann::json* cosmetic(const std::string& id) const;

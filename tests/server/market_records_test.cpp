@@ -266,3 +266,22 @@ TEST_F(MarketCatalogueTest, AnElixirRaisesTheChampionsXpAndLevelByTheAscensionTa
 
 }  // namespace
 }  // namespace qm::testing
+
+namespace qm::testing {
+namespace {
+
+TEST_F(MarketRecordsTest, APurchaseBuildsOnTheOfferRecordsOfTheStatusOverlay) {
+    market.setStatusOverlay(json::parse(R"({"monetizationPacks": [
+        {"monetizationPackId": "o_skin", "purchased": 0, "viewed": true},
+        {"monetizationPackId": "o_gold", "purchased": 1, "viewed": false}]})"));
+    market.handle(envelope(buy("MONETIZATION_PACK", "o_gold")), kAccount);
+    std::map<std::string, int> purchased;
+    const json records = market.recordsOf(kAccount)["monetizationPacks"];
+    for (const auto& r : records)
+        purchased[r["monetizationPackId"].get<std::string>()] = r["purchased"].get<int>();
+    EXPECT_EQ(purchased, (std::map<std::string, int>{{"o_gold", 2}, {"o_skin", 0}}))
+        << "the overlay's records stay and its count goes on";
+}
+
+}  // namespace
+}  // namespace qm::testing

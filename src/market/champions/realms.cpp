@@ -106,7 +106,7 @@ bool ChoseRealmController::canPurchaseLore() const {
 
 void ChoseRealmController::goToStore() {
     if (auto& open = BuyingHooks::current().goToDialog)
-        open(ViewType::MARKET_GOLD, {});
+        open(ViewType::MARKET_COINS, {});
     UserPrefs::SetInt("suggest", getGoldCostRealm());
     UserPrefs::SetString("suggestType", "GOLD");
 }

@@ -81,7 +81,7 @@ TEST_F(RealmsTest, ThePriceIsTheTruncatedUnlockCostAndGoldDecides) {
     dialog->goToStore();
     EXPECT_EQ(UserPrefs::GetInt("suggest"), 1500);
     EXPECT_EQ(UserPrefs::GetString("suggestType"), "GOLD");
-    EXPECT_EQ(recordedLines({"open"}), std::vector<std::string>{"open MARKET_GOLD"});
+    EXPECT_EQ(recordedLines({"open"}), std::vector<std::string>{"open MARKET_COINS"});
 }
 
 TEST_F(RealmsTest, TheInfoPopupShowsTheTutorialChampionAndReportsItsClose) {

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/test_data_folder.h"
+#include "tool_test_support.h"
+#include "widget_commands.h"
+
+namespace qm::tools {
+namespace {
+
+using testing::lines;
+
+struct TempDir : platform::TempFolder {
+    TempDir() : TempFolder("qm-market") {}
+};
+
+UiToolResult run(std::vector<std::string> args) {
+    auto r = runWidgetCommand(args);
+    EXPECT_TRUE(r.has_value());
+    return r ? *r : UiToolResult{};
+}
+
+const std::string kOffers = std::string(QM_SOURCE_FIXTURES) + "/market_offers.json";
+
+TEST(MarketCommand, TheLayoutTabsAndTilesFollowTheScreenAndTheMissingEmeralds) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        std::vector<std::string> expected;  // pieces of the last frame's line
+    } cases[] = {
+        {.name = "packs on a wide screen",
+         .extra = {"--tab", "MarketPack"},
+         .expected = {"layout=Wide", "page=MarketPack",
+                      "MarketPackItem2{icon=packs_store_4 amount=x4",
+                      "MarketPackItem3{icon=packs_store_20 amount=x20",
+                      "MarketPackItem4{icon=packs_store_80 amount=x80"}},
+        {.name = "emeralds on a 4:3 screen, 120 missing",
+         .extra = {"--tab", "MarketCurrency", "--screen", "2048x1536", "--needed", "120"},
+         .expected = {"layout=Normal", "page=MarketCurrency",
+                      "amount=100 left=- bonus=- new=0 timer=- suggested=1",
+                      "amount=250 left=- bonus=- new=0 timer=- suggested=0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir out;
+        std::vector<std::string> args = {"market", "--status", kOffers, "--dt", "0.25",
+                                         "--frames", "4", "--out", out.path.string()};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const auto r = run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto got = lines(r.out);
+        ASSERT_EQ(got.size(), 4u);
+        for (const auto& piece : c.expected)
+            EXPECT_NE(got.back().find(piece), std::string::npos) << piece << "\n" << got.back();
+        EXPECT_TRUE(std::filesystem::exists(out.path / "market-004.png"));
+    }
+}
+
+TEST(MarketCommand, BadArgumentsAreRefused) {
+    TempDir out;
+    EXPECT_EQ(run({"market", "--status", kOffers, "--tab", "Nowhere", "--dt", "0.1", "--frames",
+                   "1", "--out", out.path.string()})
+                  .exitCode,
+              2);
+    EXPECT_EQ(run({"market", "--status", kOffers, "--screen", "wide", "--dt", "0.1", "--frames", "1",
+                   "--out", out.path.string()})
+                  .exitCode,
+              2);
+    EXPECT_EQ(run({"bundle-info", "--offer", "no_such_offer", "--out", out.path.string()}).exitCode, 1);
+}
+
+TEST(BundleInfoCommand, TheOfferPopupShowsItsSkinsMoreInfo) {
+    TempDir out;
+    const auto r = run({"bundle-info", "--offer", "offer_ember_bundle", "--out", out.path.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("more-info=1 timer=0"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(out.path / "bundle-info-001.png"));
+}
+
+}  // namespace
+}  // namespace qm::tools
