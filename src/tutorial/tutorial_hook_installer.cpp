@@ -44,6 +44,11 @@ void installBattle() {
     };
     h.onVoidOpened = Events::onVoidOpened;
     h.onUIAction = Events::onUIAction;
+    h.mulligansPresented = Events::mulligansPresented;
+    h.battleEntered = [] {
+        if (TutorialManager* manager = TutorialManager::instance.get(); manager && active())
+            manager->resetPlayedCheckpoints();
+    };
 }
 
 void installUi() {

@@ -84,5 +84,17 @@ TEST_F(InstallerTest, ModesAndBattlesReachTheHandler) {
     EXPECT_TRUE(MarketHooks::current().tutorialAtBuyPack());
 }
 
+TEST_F(InstallerTest, EnteringABattleReplaysTheStepsOnlyWhileTheTutorialRuns) {
+    store(1);
+    auto step = stepWithKey("tuto_buy");
+    step->alreadyPlayed = true;
+    BattleTutorialHooks::current().battleEntered();
+    EXPECT_TRUE(step->alreadyPlayed) << "no tutorial runs";
+    StartupHooks::current().updateCheckpointFromUserData();
+    step->alreadyPlayed = true;
+    BattleTutorialHooks::current().battleEntered();
+    EXPECT_FALSE(step->alreadyPlayed);
+}
+
 }  // namespace
 }  // namespace qm::tutorialtest

@@ -15,6 +15,8 @@ BattleTutorialHooks defaults() {
     h.bloodAbilityPlayed = [](BattleController&, const CastableInstance&) {};
     h.onVoidOpened = [](bool) {};
     h.onUIAction = [] {};
+    h.mulligansPresented = [](BattleController&) {};
+    h.battleEntered = [] {};
     h.validateSummonMinion = [](const CardInstance&, const CardSlot&, const GameInstance&) {
         return true;
     };

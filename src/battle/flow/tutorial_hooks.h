@@ -29,6 +29,11 @@ struct BattleTutorialHooks {
     std::function<void(BattleController&, const CastableInstance&)> bloodAbilityPlayed;
     std::function<void(bool isPlayer)> onVoidOpened;
     std::function<void()> onUIAction;
+    // For the battle view: the player's starting-card choice is shown
+    // (TutorialEventsHandler.mulligansPresented), and a battle is entered (while a tutorial runs,
+    // every step may play again).
+    std::function<void(BattleController&)> mulligansPresented;
+    std::function<void()> battleEntered;
     // TutorialMoveValidator: the tutorial's scripted limits on the player's drops.
     std::function<bool(const CardInstance&, const CardSlot&, const GameInstance&)>
         validateSummonMinion;
