@@ -9,6 +9,8 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/task.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_factory.h"
 #include "tutorial/tutorial_services.h"
 #include "tutorial/tutorial_step_view.h"
 
@@ -38,9 +40,11 @@ engine::Task closeAfter(double seconds, engine::Ref<TutorialManager> manager,
 TutorialManager& TutorialManager::obtain() {
     if (TutorialManager* live = instance.get())
         return *live;
-    engine::Engine& engine = engine::Engine::current();
-    engine::GameObject* object = engine.createObject("TutorialManager");
-    engine.dontDestroyOnLoad(*object);
+    // Its own canvas on the tutorial's sorting layer, so the step view draws over the views.
+    engine::GameObject* object = engine::UiFactory::canvas("TutorialManager");
+    if (auto* canvas = object->getComponent<engine::Canvas>())
+        canvas->setSortingLayerName(kSortingLayer);
+    engine::Engine::current().dontDestroyOnLoad(*object);
     return *object->addComponent<TutorialManager>();
 }
 

@@ -31,6 +31,7 @@ class TutorialManager : public engine::Behaviour {
     using Steps = std::vector<std::shared_ptr<TutorialStep>>;
 
     static constexpr const char* kStepViewTemplate = "TutorialStepView";
+    static constexpr const char* kSortingLayer = "TutorialView";
 
     static inline engine::Ref<TutorialManager> instance;
     static inline bool active = false;
