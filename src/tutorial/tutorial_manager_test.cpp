@@ -374,6 +374,25 @@ TEST_F(ManagerTest, AnUnreadableListIsReportedWithItsIndexAndShowsNoStep) {
     JsonTools::resetForTests();
 }
 
+TEST_F(ManagerTest, TheConsolesWayBackGoesToTheMainViewThenIntoTutorialMode) {
+    TutorialLoader::goToMainAndActivateTutorialMode();
+    EXPECT_EQ(calls, (std::vector<std::string>{"main", "tutorial mode"}));
+}
+
+TEST_F(ManagerTest, EveryCheckpointButNoStartedHasALoaderThatKnowsIt) {
+    EXPECT_EQ(TutorialCheckPoints::getCheckPointLoader(CheckPoints::NoStarted), nullptr);
+    EXPECT_EQ(TutorialCheckPoints::getCheckPointLoader(static_cast<CheckPoints>(16)), nullptr);
+    for (int value = 1; value <= TutorialCheckPoints::kLast; ++value) {
+        SCOPED_TRACE(value);
+        TutorialLoader* loader =
+            TutorialCheckPoints::getCheckPointLoader(static_cast<CheckPoints>(value));
+        ASSERT_NE(loader, nullptr);
+        EXPECT_EQ(static_cast<int>(loader->checkPoint), value);
+        EXPECT_EQ(loader, TutorialCheckPoints::getCheckPointLoader(static_cast<CheckPoints>(value)))
+            << "built once";
+    }
+}
+
 TEST_F(ManagerTest, SkipGoesBackToTheMainViewOnTheServersAnswer) {
     TutorialManager& m = manager();
     m.startCheckpoint(CheckPoints::SecondBattle);
