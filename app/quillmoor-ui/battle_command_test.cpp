@@ -31,14 +31,16 @@ TEST(BattleCommand, ThePictureShowsTheBoardWithItsCards) {
     EXPECT_EQ(image->height, 720);
     const std::string dump = readFile(out.path / "battle.txt");
     const std::string root = "Canvas/Battlefield View(Clone)/";
-    // Both champions stand in their rows' first slot; the player's hand holds cards; the HUD and
-    // the buttons are there.
+    // Both champions stand in their rows' first slot; the player's hand holds cards; the HUD, the
+    // piles' card backs and the attack button are there, the end-turn button hidden behind it
+    // until the player attacks.
     for (const std::string& expected :
          {root + "Opponent/Slots/Slot0/Vessa ", root + "Player/Slots/Slot0/Solenne ",
           root + "Player/Hand/HandSlot0/", root + "Player/Hud/Mana ",
-          root + "Player/Hud/Pile/PileSize ", root + "Controls/AttackButton ",
-          root + "Controls/EndTurnButton "})
+          root + "Player/Hud/Pile/PileSize ", root + "Player/Hud/Pile/CardBacks/",
+          root + "Opponent/Hud/Pile/CardBacks/", root + "Controls/AttackButton "})
         EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
+    EXPECT_EQ(dump.find(root + "Controls/EndTurnButton "), std::string::npos);
 }
 
 TEST(BattleCommand, ABadScreenSizeIsAUsageError) {

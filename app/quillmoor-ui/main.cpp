@@ -2,6 +2,7 @@
 
 #include "champions_command.h"
 #include "collection_command.h"
+#include "news_command.h"
 #include "purchase_commands.h"
 #include "quests_command.h"
 #include "rewards_command.h"
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto champions = qm::tools::runChampionsCommand(args);
     const auto collection = champions ? champions : qm::tools::runCollectionCommand(args);
-    const auto purchase = collection ? collection : qm::tools::runPurchaseCommand(args);
+    const auto news = collection ? collection : qm::tools::runNewsCommand(args);
+    const auto purchase = news ? news : qm::tools::runPurchaseCommand(args);
     const auto quests = purchase ? purchase : qm::tools::runQuestsCommand(args);
     const auto rewards = quests ? quests : qm::tools::runRewardsCommand(args);
     const auto scroll = rewards ? rewards : qm::tools::runScrollCommand(args);

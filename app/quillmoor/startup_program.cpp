@@ -13,6 +13,7 @@
 #include "market/market_services.h"
 #include "market/packs/pack_services.h"
 #include "modes/mode_managers.h"
+#include "modes/news/news_templates.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
 #include "net/net_settings.h"
@@ -70,6 +71,7 @@ void wireServices() {
     registerCardViewTemplates();
     registerTooltipTemplates();
     registerZoomViewTemplates();
+    registerNewsTemplates();
     registerStartupTemplates();
     registerTutorialTemplates();
 

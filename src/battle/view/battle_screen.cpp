@@ -25,6 +25,10 @@
 #include "battle/view/battle_view_references.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
+#include "battle/view/board/battle_attack_button.h"
+#include "battle/view/board/battle_card_back.h"
+#include "battle/view/board/card_pile.h"
+#include "battle/view/board/player_hand.h"
 #include "core/content/battle_config.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
@@ -472,6 +476,10 @@ CardObject BattleScreen::GetNewCard(const CardInstance& card, SlotType slotType,
     if (!view)
         return {};
     wireCardDraggable(*view, fullCard);
+    // Until the draw animation opens hand slots as cards fly in, a card dropped into a hand slot
+    // opens its slot at once.
+    if (doDrop)
+        showHandSlotOf(view->gameObject().parent());
     return CardObject::view(card.id);
 }
 
@@ -523,11 +531,120 @@ void BattleScreen::hideEmptyHandSlots(bool playerSide) {
     HeadlessBattleScreen::hideEmptyHandSlots(playerSide);
     BattleViewReferences* r = refs.get();
     BattleViewUserReferences* side = r ? r->getUserRefs(playerSide) : nullptr;
-    if (!side)
+    if (HandView* hand = side ? side->hand() : nullptr)
+        hand->hideEmptySlots(true);
+}
+
+void BattleScreen::showHandSlotOf(engine::GameObject* zoneObject) {
+    auto* zone = zoneObject ? zoneObject->getComponent<BattleDropZone>() : nullptr;
+    BattleViewReferences* r = refs.get();
+    if (!zone || !r || zone->DropType != ZoneType::HandSlot)
         return;
-    for (const auto& zone : side->handSlots)
-        if (zone)
-            zone->gameObject().setActive(!zone->slot || !zone->slot->IsEmpty());
+    for (const bool isPlayer : {true, false}) {
+        BattleViewUserReferences* side = r->getUserRefs(isPlayer);
+        HandView* hand = side ? side->hand() : nullptr;
+        if (!hand)
+            continue;
+        const auto zones = hand->dropZones();
+        if (std::find(zones.begin(), zones.end(), zone) == zones.end())
+            continue;
+        hand->displayImmediately(*zone);
+        hand->refreshSlotLayers();
+        return;
+    }
+}
+
+CardPile* BattleScreen::cardPile(bool playerSide) const {
+    BattleViewReferences* r = refs.get();
+    BattleViewUserReferences* side = r ? r->getUserRefs(playerSide) : nullptr;
+    return side ? side->cardPile.get() : nullptr;
+}
+
+CardObject BattleScreen::drawCardBackFromPile(bool playerSide) {
+    HeadlessBattleScreen::drawCardBackFromPile(playerSide);
+    CardPile* pile = cardPile(playerSide);
+    GameUser* user = gameInstance ? gameInstance->GetGameUser(playerSide) : nullptr;
+    if (!pile || !user)
+        return {};
+    return cardBacks.add(pile->drawOneAndRefresh(*user));
+}
+
+bool BattleScreen::hasCardPile(bool playerSide) {
+    return cardPile(playerSide) != nullptr;
+}
+
+void BattleScreen::refreshCardPile(bool playerSide) {
+    HeadlessBattleScreen::refreshCardPile(playerSide);
+    CardPile* pile = cardPile(playerSide);
+    if (GameUser* user = gameInstance ? gameInstance->GetGameUser(playerSide) : nullptr; pile && user)
+        pile->refresh(*user);
+}
+
+bool BattleScreen::isVoidActivated(bool playerSide) const {
+    const CardPile* pile = cardPile(playerSide);
+    return pile && pile->isVoidActivated();
+}
+
+bool BattleScreen::isVoidOpened(bool playerSide) const {
+    const CardPile* pile = cardPile(playerSide);
+    return pile && pile->isVoidOpened();
+}
+
+void BattleScreen::closeCardHolderAndOpenVoid(bool playerSide) {
+    HeadlessBattleScreen::closeCardHolderAndOpenVoid(playerSide);
+    if (CardPile* pile = cardPile(playerSide))
+        pile->closeCardHolderAndOpenVoid();
+}
+
+void BattleScreen::playCardBackAnimation(const CardObject& cardBack, const std::string& trigger) {
+    HeadlessBattleScreen::playCardBackAnimation(cardBack, trigger);
+    BattleCardBack* back = cardBacks.find(cardBack);
+    if (back && !back->playTrigger(trigger))
+        Logger::warn(*this, "playCardBackAnimation: unknown trigger {0}", trigger);
+}
+
+void BattleScreen::setCardBackTurned(const CardObject& cardBack) {
+    HeadlessBattleScreen::setCardBackTurned(cardBack);
+    if (BattleCardBack* back = cardBacks.find(cardBack))
+        back->fakeTurned();
+}
+
+CardObject BattleScreen::GetBattleCardBack(const CardSlot& slot) {
+    BattleDropZone* zone = slots ? slots->GetDropZone(slot) : nullptr;
+    if (!zone)
+        return {};
+    for (engine::GameObject* child : zone->gameObject().children())
+        if (auto* back = child->getComponent<BattleCardBack>(); back && !child->isDestroyed())
+            return cardBacks.add(back);
+    return {};
+}
+
+CardObject BattleScreen::getCardBackFromDragPanel() {
+    engine::GameObject* panel = refs ? refs->DragPanel.get() : nullptr;
+    if (!panel)
+        return {};
+    for (engine::GameObject* child : panel->children())
+        if (auto* back = child->getComponent<BattleCardBack>(); back && !child->isDestroyed())
+            return cardBacks.add(back);
+    return {};
+}
+
+void BattleScreen::refreshAttackButton(const BattlePendingState& state) {
+    HeadlessBattleScreen::refreshAttackButton(state);
+    if (BattleAttackButton* button = refs ? refs->attackButtonWidget.get() : nullptr)
+        button->Refresh(state);
+}
+
+void BattleScreen::setAttackButtonInteractable(bool interactable) {
+    HeadlessBattleScreen::setAttackButtonInteractable(interactable);
+    if (BattleAttackButton* button = refs ? refs->attackButtonWidget.get() : nullptr)
+        button->SetInteractionEnabled(interactable);
+}
+
+void BattleScreen::setAttackButtonHighlighted(bool highlighted) {
+    HeadlessBattleScreen::setAttackButtonHighlighted(highlighted);
+    if (BattleAttackButton* button = refs ? refs->attackButtonWidget.get() : nullptr)
+        button->SetHighlighted(highlighted);
 }
 
 // --- the HUD -------------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "battle/flow/view/headless_battle_screen.h"
 #include "engine/component.h"
 #include "engine/object.h"
+#include "battle/view/board/battle_card_backs.h"
 #include "ui/card_battle_view.h"
 
 namespace qm {
@@ -35,6 +36,7 @@ namespace engine {
 class GameObject;
 }
 class BattleController;
+class CardPile;
 class BattleDraggable;
 class BattleDropZone;
 class BattleViewCards;
@@ -78,6 +80,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
         int layer = 0;
     };
     std::vector<EffectFlight> effectFlights;
+    // The card backs handed to the flow, by name.
+    BattleCardBacks cardBacks;
 
     // Life.
     // The screen's creation: the battle state from the session (or `instance`), the components'
@@ -152,6 +156,21 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void destroyEnemyChampionForAnimation() override;
     void interruptGameOnSurrender(const GameMessageResult& result) override;
     void hideEmptyHandSlots(bool playerSide) override;
+    // Piles and card backs.
+    CardObject drawCardBackFromPile(bool playerSide) override;
+    bool hasCardPile(bool playerSide) override;
+    void refreshCardPile(bool playerSide) override;
+    bool isVoidActivated(bool playerSide) const override;
+    bool isVoidOpened(bool playerSide) const override;
+    void closeCardHolderAndOpenVoid(bool playerSide) override;
+    void playCardBackAnimation(const CardObject& cardBack, const std::string& trigger) override;
+    void setCardBackTurned(const CardObject& cardBack) override;
+    CardObject GetBattleCardBack(const CardSlot& slot) override;
+    CardObject getCardBackFromDragPanel() override;
+    // The attack button.
+    void refreshAttackButton(const BattlePendingState& state) override;
+    void setAttackButtonInteractable(bool interactable) override;
+    void setAttackButtonHighlighted(bool highlighted) override;
 
     // CardBattleView.
     void playEffectAtPosition(const std::string& effectPath, engine::GameObject& target,
@@ -163,6 +182,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
 
   private:
     std::shared_ptr<CardInstance> findCard(const std::string& id) const;
+    CardPile* cardPile(bool playerSide) const;
+    void showHandSlotOf(engine::GameObject* zoneObject);
     void forEachComponent(const std::function<void(BattleViewComponent&)>& fn);
 
     std::unique_ptr<BattleController> controller_;

@@ -15,6 +15,7 @@
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_user_references.h"
+#include "battle/view/board/card_pile.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
@@ -124,6 +125,8 @@ void BattleViewReferences::UpdateChampionPileSize(const GameUser& gameUser) {
     BattleViewUserReferences* side = getUserRefs(gameUser);
     if (side && side->pileSize)
         side->pileSize->setText(std::to_string(gameUser.pileCards.size()));
+    if (CardPile* pile = side ? side->cardPile.get() : nullptr)
+        pile->refresh(gameUser);
 }
 
 void BattleViewReferences::refreshBloodAbilities(const GameUser& gameUser) {

@@ -24,6 +24,8 @@ class Image;
 class Toggle;
 }  // namespace engine
 struct BattlePendingState;
+class BattleAttackButton;
+class BattleAttackManager;
 class BattleBloodAbility;
 class BattleDraggable;
 class BattleDropZone;
@@ -74,6 +76,8 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     engine::Ref<engine::GameObject> opponentMulligansContainer;
     engine::Ref<engine::Button> attackButton;
     engine::Ref<engine::Button> endTurnButton;
+    engine::Ref<BattleAttackButton> attackButtonWidget;
+    engine::Ref<BattleAttackManager> attackManager;
     engine::Ref<engine::Toggle> Autoplay;
     engine::Ref<engine::Button> surrenderButton;
     engine::Ref<engine::Button> settingsButton;
