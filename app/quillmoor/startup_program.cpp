@@ -21,6 +21,7 @@
 #include "platform/preference_store.h"
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
+#include "progression/view/glory/glory_views.h"
 #include "progression/view/reward_views.h"
 #include "render/offscreen_renderer.h"
 #include "render/window.h"
@@ -59,6 +60,7 @@ void wireServices() {
     PackServices::install();
     installProgression();
     installRewardViews();
+    installGloryViews();
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
     // Last: its operations replace the defaults of every table below it.

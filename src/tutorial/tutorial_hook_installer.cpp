@@ -106,7 +106,11 @@ void installMarket() {
     b.onPurchasePack = Events::onPurchasePack;
 }
 
-void installProgression() { ProgressionHooks::current().onLandOnQuests = Events::onLandOnQuests; }
+void installProgression() {
+    ProgressionHooks& h = ProgressionHooks::current();
+    h.onLandOnQuests = Events::onLandOnQuests;
+    h.onLandGloryPath = Events::onLandGloryPath;
+}
 
 void installModes() {
     ModesHooks& h = ModesHooks::current();

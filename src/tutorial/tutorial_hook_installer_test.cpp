@@ -77,6 +77,9 @@ TEST_F(InstallerTest, ModesAndBattlesReachTheHandler) {
     store(7);
     ModesHooks::current().onLandArena();
     EXPECT_EQ(calls, (std::vector<std::string>{"hint arena"}));
+    ProgressionHooks::current().onLandGloryPath();
+    ProgressionHooks::current().onLandOnQuests();
+    EXPECT_EQ(calls, (std::vector<std::string>{"hint arena", "hint gloryPath", "hint quest"}));
     EXPECT_FALSE(ModesHooks::current().isOnFirstTutorial());
     EXPECT_FALSE(ModesHooks::current().onFinishCompleteMissionDialog());
     store(3);
