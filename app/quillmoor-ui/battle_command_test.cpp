@@ -43,6 +43,44 @@ TEST(BattleCommand, ThePictureShowsTheBoardWithItsCards) {
     EXPECT_EQ(dump.find(root + "Controls/EndTurnButton "), std::string::npos);
 }
 
+TEST(BattleCommand, TheResultPopupsAreShotOverTheBoard) {
+    struct Case {
+        const char* result;
+        const char* title;
+        const char* file;
+    };
+    for (const Case& c : {Case{"victory", "Victory Popup(Clone)/", "battle_victory"},
+                          Case{"defeat", "Defeat Popup(Clone)/", "battle_defeat"}}) {
+        SCOPED_TRACE(c.result);
+        platform::TempFolder out("qm-battle-shot");
+        const auto r = runWidgetCommand({"battle", "--out", out.path.string(), "--screen",
+                                         "1280x720", "--frames", "3", "--result", c.result});
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->exitCode, 0) << r->err;
+        EXPECT_TRUE(platform::decodeImage(readFile(out.path / (std::string(c.file) + ".png"))));
+        const std::string dump = readFile(out.path / (std::string(c.file) + ".txt"));
+        for (const char* button : {"Continue ", "Market ", "Upgrade "})
+            EXPECT_NE(dump.find(std::string("Canvas/") + c.title + "Panel/" + button),
+                      std::string::npos)
+                << button;
+    }
+    platform::TempFolder shot("qm-battle-shot");
+    const auto settings = runWidgetCommand({"battle", "--out", shot.path.string(), "--screen",
+                                            "1280x720", "--frames", "3", "--result", "settings"});
+    ASSERT_TRUE(settings);
+    ASSERT_EQ(settings->exitCode, 0) << settings->err;
+    const std::string dump = readFile(shot.path / "battle_settings.txt");
+    for (const char* toggle : {"Panel/Vfx/VfxOn ", "Panel/Vfx/VfxOff ", "Panel/Emotes/EmotesOn ",
+                               "Panel/Emotes/EmotesOff ", "Panel/Surrender "})
+        EXPECT_NE(dump.find(std::string("Canvas/Settings Battle Popup(Clone)/") + toggle),
+                  std::string::npos)
+            << toggle;
+    platform::TempFolder out("qm-battle-shot");
+    const auto bad = runWidgetCommand({"battle", "--out", out.path.string(), "--result", "draw"});
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->exitCode, 2);
+}
+
 TEST(BattleCommand, ABadScreenSizeIsAUsageError) {
     platform::TempFolder out("qm-battle-shot");
     const auto r = runWidgetCommand({"battle", "--out", out.path.string(), "--screen", "wide"});

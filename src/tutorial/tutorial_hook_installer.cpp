@@ -4,6 +4,8 @@
 
 #include "battle/flow/tutorial_hooks.h"
 #include "battle/rules/state/castable_cards.h"
+#include "battle/view/session/exit_battle.h"
+#include "battle/view/session/start_battle.h"
 #include "collection/view/collection_view_hooks.h"
 #include "core/services/logger.h"
 #include "market/buying/buying_hooks.h"
@@ -49,6 +51,9 @@ void installBattle() {
         if (TutorialManager* manager = TutorialManager::instance.get(); manager && active())
             manager->resetPlayedCheckpoints();
     };
+    StartBattle::hooks().tutorialActive = active;
+    StartBattle::hooks().resetPlayedCheckpoints = h.battleEntered;
+    ExitBattle::hooks().onVictoryPopupDismissed = [] { Events::onVictoryPopupDismissed(); };
 }
 
 void installUi() {

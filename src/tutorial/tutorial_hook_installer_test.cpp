@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/tutorial_hooks.h"
+#include "battle/view/session/exit_battle.h"
+#include "battle/view/session/start_battle.h"
 #include "collection/view/collection_view_hooks.h"
 #include "market/buying/buying_hooks.h"
 #include "market/market_hooks.h"
@@ -28,6 +30,7 @@ class InstallerTest : public TutorialTest {
     void SetUp() override {
         TutorialTest::SetUp();
         loadSteps(kSteps);
+        savedExit = ExitBattle::hooks();
         TutorialHookInstaller::install();
     }
     void TearDown() override {
@@ -41,8 +44,11 @@ class InstallerTest : public TutorialTest {
         BuyingHooks::restoreDefaults();
         ProgressionHooks::restoreDefaults();
         ShellViewHooks::restoreDefaults();
+        StartBattle::restoreDefaults();
+        ExitBattle::hooks() = savedExit;
         TutorialTest::TearDown();
     }
+    ExitBattle::Hooks savedExit;
 };
 
 TEST_F(InstallerTest, StartUpReadsTheStoredCheckpointAndTheLowerLayersSeeIt) {
@@ -97,6 +103,14 @@ TEST_F(InstallerTest, EnteringABattleReplaysTheStepsOnlyWhileTheTutorialRuns) {
     step->alreadyPlayed = true;
     BattleTutorialHooks::current().battleEntered();
     EXPECT_FALSE(step->alreadyPlayed);
+    step->alreadyPlayed = true;
+    ASSERT_TRUE(StartBattle::hooks().tutorialActive());
+    StartBattle::hooks().resetPlayedCheckpoints();
+    EXPECT_FALSE(step->alreadyPlayed) << "the battle start's reset is the same";
+    store(2);
+    ExitBattle::hooks().onVictoryPopupDismissed();
+    EXPECT_EQ(manager().currentCheckpoint, CheckPoints::SecondBattle)
+        << "the victory popup's end starts the stored checkpoint";
 }
 
 }  // namespace

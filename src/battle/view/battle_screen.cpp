@@ -23,6 +23,7 @@
 #include "battle/view/battle_hud_widgets.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_references.h"
+#include "battle/view/effects/battle_effects_manager.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
 #include "battle/view/board/battle_attack_button.h"
@@ -97,6 +98,44 @@ BattleScreen* BattleScreen::find() {
     return liveScreen();
 }
 
+void BattleScreen::showBeginTurn(const GameUser& gameUser, std::function<void()> callback) {
+    if (sessionHooks.showBeginTurn)
+        sessionHooks.showBeginTurn(*this, gameUser, std::move(callback));
+    else
+        HeadlessBattleScreen::showBeginTurn(gameUser, std::move(callback));
+}
+
+void BattleScreen::openResultView(const std::string& viewType, std::function<void()> onContinue) {
+    if (sessionHooks.openResultView)
+        sessionHooks.openResultView(viewType, std::move(onContinue));
+    else
+        HeadlessBattleScreen::openResultView(viewType, std::move(onContinue));
+}
+
+void BattleScreen::loadEffectsAsync(const CardInstance& card, bool isPlayerOwned,
+                                    AssetAsyncLoadOperation& operation) {
+    if (sessionHooks.loadEffectsAsync)
+        sessionHooks.loadEffectsAsync(card, isPlayerOwned, operation);
+    else
+        HeadlessBattleScreen::loadEffectsAsync(card, isPlayerOwned, operation);
+}
+
+void BattleScreen::showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                                       std::function<void()> onDestroyChampion) {
+    if (sessionHooks.showDefeatAnimation)
+        sessionHooks.showDefeatAnimation(*this, kind, std::move(onFinished),
+                                         std::move(onDestroyChampion));
+    else
+        HeadlessBattleScreen::showDefeatAnimation(kind, std::move(onFinished),
+                                                  std::move(onDestroyChampion));
+}
+
+void BattleScreen::setGameOverNotification(std::shared_ptr<GameOverNotification> notification) {
+    if (sessionHooks.setGameOverNotification)
+        sessionHooks.setGameOverNotification(notification);
+    HeadlessBattleScreen::setGameOverNotification(std::move(notification));
+}
+
 void BattleScreen::onDestroy() {
     duties_.reset();
     if (controller_)
@@ -152,6 +191,8 @@ void BattleScreen::create(std::shared_ptr<GameInstance> instance) {
 
 void BattleScreen::start() {
     BattleViewReferences* r = refs.get();
+    if (BattleEffectsManager* m = r ? r->effectsManager.get() : nullptr)
+        m->getPreloadedEffects();
     if (r && r->Autoplay)
         r->Autoplay->gameObject().setActive(false);
     if (r && !MenuResolutionTools::isIn16_9()) {
@@ -275,6 +316,8 @@ void BattleScreen::onWSClose(const std::any&) {
 }
 
 void BattleScreen::onVFXSettingsChanged(const std::any&) {
+    if (BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr)
+        m->getPreloadedEffects();
     if (battleController)
         battleController->vfxSettingsChanged();
 }
@@ -716,6 +759,8 @@ void BattleScreen::playEffectFromTo(const std::string& path, engine::GameObject&
         {path, target.name(), source ? source->name() : std::string(), layer});
     const engine::Vector3 p = target.transform().position();
     HeadlessBattleScreen::playEffectAtPosition(path, ViewPoint{p.x, p.y, p.z}, layer);
+    if (BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr)
+        m->playEffectAtPosition(battleController, path, &target, source, layer);
 }
 
 int BattleScreen::EnableHandCardDragging(bool enable, const BattlePendingState& state) {
@@ -767,9 +812,10 @@ void BattleScreen::playEffectAtPosition(const std::string& effectPath, engine::G
     playEffectFromTo(effectPath, target, nullptr, viewLayer);
 }
 
-BattleEffect* BattleScreen::playStatusEffect(const StatusEffect&, CardBattleRefs&, int) {
-    // Status effects come with the effects manager.
-    return nullptr;
+BattleEffect* BattleScreen::playStatusEffect(const StatusEffect& record, CardBattleRefs& view,
+                                             int viewLayer) {
+    BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr;
+    return m ? m->playStatusEffect(battleController, record, view, viewLayer) : nullptr;
 }
 
 engine::GameObject* BattleScreen::getDragPanel() {

@@ -7,6 +7,7 @@
 #include "battle/view/battle_drop_zone.h"
 #include "battle/view/battle_hud_widgets.h"
 #include "battle/view/battle_screen.h"
+#include "battle/view/effects/battle_effects_setup.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_references.h"
 #include "battle/view/battle_view_slots.h"
@@ -242,6 +243,7 @@ void buildScreen(GameObject& root) {
 
     // The order in which the screen initialises and starts them.
     refs->components = {refs, slots, cards, refs->attackButtonWidget.get()};
+    buildBattleEffects(root, *refs);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ int indexOfEquipment(const CardInstanceChampion& champion, const std::string& id
 }  // namespace
 
 void BattleViewReferences::onInit() {
+    if (setupSessionParts)
+        setupSessionParts(*this);
     for (const bool isPlayer : {true, false})
         if (BattleViewUserReferences* side = getUserRefs(isPlayer)) {
             side->battleView = battleView;
