@@ -12,6 +12,7 @@
 #include "collection_queries.h"
 #include "market_queries.h"
 #include "progress_queries.h"
+#include "tutorial_queries.h"
 #include "core/content/card_services.h"
 #include "core/content/content_list_registry.h"
 #include "core/content/content_queries.h"
@@ -28,6 +29,7 @@
 #include "engine/log_console.h"
 #include "platform/command_line.h"
 #include "platform/preference_store.h"
+#include "tutorial/tutorial_step.h"
 
 namespace qm::tools {
 namespace {
@@ -50,6 +52,8 @@ const char* USAGE =
     "       quillmoor-content SOURCE progress STATUS... [--at AT]\n"
     "       quillmoor-content SOURCE questdiff BEFORE NOW\n"
     "       quillmoor-content SOURCE levels T1,T2,... PROGRESS\n"
+    "       quillmoor-content SOURCE steps CHECKPOINT SCREEN EVENT TURN [REFERENCE]\n"
+    "       quillmoor-content SOURCE hint [HINT]\n"
     "       quillmoor-content SOURCE [--status FILE]... filter [--language LANG] DESC\n"
     "       quillmoor-content SOURCE [--status FILE]... book [--per-page N] [--filter DESC] "
     "[--page P]\n"
@@ -66,7 +70,10 @@ const char* USAGE =
     "market\n"
     "progress applies the STATUS pushes and prints the glory path, the season-end and login\n"
     "reward decisions and the quests, at AT when given; BEFORE and NOW are JSON lists of user\n"
-    "quests\n";
+    "quests\n"
+    "steps prints the tutorial steps an event brings at a checkpoint, hint those of a hint (no\n"
+    "HINT: the steps without one), one text form a line, in content order; SCREEN and EVENT are\n"
+    "names or numbers\n";
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -407,6 +414,8 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
     const bool progress = args.size() >= 3 && args[1] == "progress";
     const bool questdiff = args.size() == 4 && args[1] == "questdiff";
     const bool levels = args.size() == 4 && args[1] == "levels";
+    const bool steps = (args.size() == 6 || args.size() == 7) && args[1] == "steps";
+    const bool hint = (args.size() == 2 || args.size() == 3) && args[1] == "hint";
     // Each option belongs to the commands it names.
     const bool optionsFit = (filter || book || complete || market || !given(0)) &&
                             (filter || !given(1)) &&
@@ -415,7 +424,7 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
                                           !given(9))) &&
                             (progress || !given(10));
     if ((!list && !get && !check && !query && !status && !filter && !book && !complete &&
-         !market && !progress && !questdiff && !levels) ||
+         !market && !progress && !questdiff && !levels && !steps && !hint) ||
         !optionsFit) {
         result.err = USAGE;
         result.exitCode = EXIT_USAGE;
@@ -454,6 +463,7 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
     });
     try {
         registerContentLists();
+        ContentListRegistry::add<TutorialStep>();
         DataStore::session().clear();
         JsonCardsManager::clearCachedJsons();
         std::vector<ContentListProblem> unreadable;
@@ -479,6 +489,13 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
             runQuestDiff(args[2], args[3], result);
         } else if (levels) {
             runLevels(args[2], args[3], result);
+        } else if (steps) {
+            if (!runTutorialSteps({args.begin() + 2, args.end()}, result)) {
+                result.err += USAGE;
+                result.exitCode = EXIT_USAGE;
+            }
+        } else if (hint) {
+            runTutorialHint({args.begin() + 2, args.end()}, result);
         } else if (filter || book || complete || market) {
             std::vector<std::pair<std::string, std::string>> pushes;
             for (const auto& file : statusFiles)

@@ -652,3 +652,71 @@ TEST(ContentToolProgress, LevelsPrintTheBarsFigures) {
 
 }  // namespace
 }  // namespace qm::tools
+
+namespace qm::tools {
+namespace {
+
+const std::string kTutorial = std::string(QM_CONTENT_FIXTURES) + "/tutorial";
+
+TEST(ContentToolTutorial, StepsListsWhatAnEventBringsInContentOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"turn 0: the any-turn step and the step without turn",
+         {"2", "BATTLE", "TURN_STARTED", "0"},
+         "[2 TURN_STARTED  - PLAYER_MANA tuto_mana]\n"
+         "[2 TURN_STARTED  - PLAYER_CHAMPION tuto_champion]\n"},
+        {"turn 3 by numbers", {"2", "0", "2", "3"},
+         "[2 TURN_STARTED  - PLAYER_MANA tuto_mana]\n"
+         "[2 TURN_STARTED  - ATTACK_BUTTON tuto_attack]\n"},
+        {"another checkpoint", {"3", "BATTLE", "TURN_STARTED", "0"}, ""},
+        {"any turn takes every turn step", {"--", "2", "BATTLE", "TURN_STARTED", "-1"},
+         "[2 TURN_STARTED  - PLAYER_MANA tuto_mana]\n"
+         "[2 TURN_STARTED  - ATTACK_BUTTON tuto_attack]\n"
+         "[2 TURN_STARTED  - PLAYER_CHAMPION tuto_champion]\n"},
+        {"the card's name", {"2", "battle", "card_played", "0", "Hoplite"},
+         "[2 CARD_PLAYED Hoplite - FIELD_CARD tuto_hoplite]\n"},
+        {"case counts in names", {"2", "BATTLE", "CARD_PLAYED", "0", "hoplite"}, ""},
+        {"a card event needs its name", {"2", "BATTLE", "CARD_PLAYED", "0"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> line{kTutorial, "steps"};
+        line.insert(line.end(), c.args.begin(), c.args.end());
+        const auto r = runContentTool(line);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+TEST(ContentToolTutorial, HintKeepsNoHintApartFromAnEmptyOne) {
+    EXPECT_EQ(runContentTool({kTutorial, "hint", "quest"}).out,
+              "[8 LAND_ON_SCREEN  - QUEST_LANDING tuto_quests]\n");
+    EXPECT_EQ(runContentTool({kTutorial, "hint", ""}).out,
+              "[8 LAND_ON_SCREEN  - QUEST_DAY tuto_quest_day]\n");
+    const auto none = runContentTool({kTutorial, "hint"});
+    EXPECT_EQ(none.out.find("QUEST"), std::string::npos) << none.out;
+    EXPECT_NE(none.out.find("tuto_hoplite"), std::string::npos) << none.out;
+}
+
+TEST(ContentToolTutorial, WordsThatDoNotReadAreUsageErrors) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"x", "BATTLE", "TURN_STARTED", "0"},
+          {"2", "NOWHERE", "TURN_STARTED", "0"}, {"2", "BATTLE", "99", "0"},
+          {"2", "BATTLE", "TURN_STARTED", "soon"}}) {
+        std::vector<std::string> line{kTutorial, "steps"};
+        line.insert(line.end(), args.begin(), args.end());
+        const auto r = runContentTool(line);
+        EXPECT_EQ(r.exitCode, 2) << args[0] << args[1] << args[2] << args[3];
+        EXPECT_NE(r.err.find("not a"), std::string::npos) << r.err;
+    }
+    const auto check = runContentTool({kTutorial, "check"});
+    EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+    EXPECT_NE(check.out.find("6 records read"), std::string::npos) << check.out;
+}
+
+}  // namespace
+}  // namespace qm::tools

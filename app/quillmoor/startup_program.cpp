@@ -50,6 +50,8 @@
 #include "shell/startup/startup_hooks.h"
 #include "shell/startup/startup_scene.h"
 #include "shell/template_factory.h"
+#include "tutorial/plain_tutorial_step_view.h"
+#include "tutorial/tutorial_hook_installer.h"
 #include "ui/card_view_templates.h"
 #include "ui/tooltip_templates.h"
 #include "ui/zoom_view_templates.h"
@@ -73,6 +75,8 @@ void wireServices() {
     installGloryViews();
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
+    // Last: its operations replace the defaults of every table below it.
+    TutorialHookInstaller::install();
     StartupHooks& hooks = StartupHooks::current();
     hooks.updateQuests = [] { QuestManager::updateUserQuests(); };
     hooks.resetDecks = [] { CollectionManagers::reset(); };
@@ -100,6 +104,7 @@ void wireServices() {
         QuestManager::addQuestsToShow(&progress);
         QuestManager::showProgressQuestAllDialogs(progress);
     };
+    registerTutorialTemplates();
 
     registerStartupScenes([](engine::Scene& scene) {
         GameObject* audio = scene.createObject("AudioManager");

@@ -31,6 +31,7 @@
 #include "server/progression_records.h"
 #include "server/server_script.h"
 #include "server/test_game_server.h"
+#include "server/tutorial_records.h"
 #include "sim_setup.h"
 
 namespace {
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
         if (!qm::testing::loadServerScriptFile(script, server, error))
             return qm::platform::finish(qm::platform::usageError(app, error));
     }
+    nlohmann::json tutorialStart = nlohmann::json::object();
     if (!statusFile.empty()) {
         std::ifstream in(statusFile, std::ios::binary);
         std::stringstream text;
@@ -149,7 +151,12 @@ int main(int argc, char** argv) {
                 qm::platform::usageError(app, "--status: " + statusFile + " is not a JSON object"));
         server.setStatusOverlay(overlay);
         market.setStatusOverlay(overlay);
+        if (overlay.contains("tutorialProgression"))
+            tutorialStart = overlay["tutorialProgression"];
     }
+    // Hints seen and the skip, from the progression the status gives.
+    qm::testing::TutorialRecords tutorial(tutorialStart);
+    tutorial.install(server);
     if (!accountsFile.empty()) {
         std::string error;
         if (!server.setAccountsFile(accountsFile, &error))

@@ -4,16 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "server/backend_envelope.h"
+
 namespace qm::testing {
 namespace {
 using json = nlohmann::json;
-
-// The inner request of a backend envelope; an empty object otherwise.
-const json& innerOf(const TestGameServer::Request& request) {
-    static const json none = json::object();
-    const json& j = request.json;
-    return j.is_object() && j.contains("content") && j["content"].is_object() ? j["content"] : none;
-}
 
 std::string backendOk(const TestGameServer::Request& request, const std::string& inner) {
     return TestGameServer::replyTo(request, {{"content", json{{"message", inner}}.dump()}});

@@ -24,9 +24,9 @@ void startBattle(BasicBattleFlow& flow, GameInstance& gameInstance,
                  BattleController& battleController) {
     for (GameUser* side : {gameInstance.challenger.get(), gameInstance.challenged.get()})
         DrawService::ShufflePile(battleController, *side);
-    if (TutorialManager::active)
+    if (BattleTutorialHooks::isActive())
         for (GameUser* side : {gameInstance.challenger.get(), gameInstance.challenged.get()})
-            TutorialBattleController::sortCards(gameInstance, *side);
+            BattleTutorialHooks::current().sortCards(gameInstance, *side);
     flow.InitBattle(battleController);
 }
 
@@ -49,7 +49,7 @@ void BasicBattleFlow::UpdateBattleState(GameInstance& gameInstance,
             GameService::ExecuteAction(battleController, ActionType::GAME_START, challenged);
             GameService::ExecuteAction(battleController, ActionType::DRAW_CARDS, challenger);
             GameService::ExecuteAction(battleController, ActionType::DRAW_CARDS, challenged);
-            TutorialEventsHandler::battleStarted(battleController);
+            BattleTutorialHooks::current().battleStarted(battleController);
             setup->onSetupComplete();
             return;
         }

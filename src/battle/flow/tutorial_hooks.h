@@ -1,6 +1,9 @@
 #pragma once
-// The tutorial's hooks into a battle. While no tutorial runs (the only case in this build) each
-// hook does nothing, and the setup command finishes as soon as the setup is complete.
+// The tutorial's hooks into a battle, a table the tutorial fills at start-up. The defaults are a
+// battle without tutorial: not active, every event does nothing, every drop passes and the piles
+// stay as dealt, so the flow's own tests and the simulator need nothing installed. The setup
+// command finishes as soon as the setup is complete. Main thread only.
+#include <functional>
 #include <string>
 
 #include "battle/flow/battle_command.h"
@@ -14,9 +17,35 @@ class CastableInstance;
 class GameInstance;
 class GameUser;
 
-class TutorialManager {
-  public:
-    static inline bool active = false;
+struct BattleTutorialHooks {
+    // TutorialManager.active.
+    std::function<bool()> active;
+    // TutorialEventsHandler's battle events.
+    std::function<void(BattleController&)> battleStarted;
+    std::function<void(BattleController&)> turnStarted;
+    std::function<void(BattleController&)> cardsDrawn;
+    std::function<void(BattleController&, const CardInstance&, const CardSlot*)> cardPlayed;
+    std::function<void(BattleController&, const CardInstance&)> cardFailedToPlay;
+    std::function<void(BattleController&, const CastableInstance&)> bloodAbilityPlayed;
+    std::function<void(bool isPlayer)> onVoidOpened;
+    std::function<void()> onUIAction;
+    // For the battle view: the player's starting-card choice is shown
+    // (TutorialEventsHandler.mulligansPresented), and a battle is entered (while a tutorial runs,
+    // every step may play again).
+    std::function<void(BattleController&)> mulligansPresented;
+    std::function<void()> battleEntered;
+    // TutorialMoveValidator: the tutorial's scripted limits on the player's drops.
+    std::function<bool(const CardInstance&, const CardSlot&, const GameInstance&)>
+        validateSummonMinion;
+    std::function<bool(const CardInstance&, const CardSlot&, const GameInstance&)>
+        validateCastSorcery;
+    // TutorialBattleController.sortCards: the scripted cards of that side on top of its pile.
+    std::function<void(GameInstance&, GameUser&)> sortCards;
+
+    static BattleTutorialHooks& current();
+    static void restoreDefaults();
+    // Shorthand for current().active().
+    static bool isActive();
 };
 
 // Holds the queue from the moment it becomes current until the setup is complete, so commands
@@ -33,35 +62,6 @@ class TutorialSetupCommand : public BattleCommand {
   private:
     bool executed_ = false;
     bool setupComplete_ = false;
-};
-
-class TutorialEventsHandler {
-  public:
-    static void battleStarted(BattleController&) {}
-    static void cardFailedToPlay(BattleController&, const CardInstance&) {}
-    static void onVoidOpened(bool /*isPlayer*/) {}
-    static void turnStarted(BattleController&) {}
-    static void cardsDrawn(BattleController&) {}
-    static void onUIAction() {}
-    static void cardPlayed(BattleController&, const CardInstance&, const CardSlot*) {}
-    static void bloodAbilityPlayed(BattleController&, const CastableInstance&) {}
-};
-
-// The tutorial's scripted limits on the player's drops; every drop passes while no tutorial runs.
-class TutorialMoveValidator {
-  public:
-    static bool validateSummonMinion(const CardInstance&, const CardSlot&, const GameInstance&) {
-        return true;
-    }
-    static bool validateCastSorcery(const CardInstance&, const CardSlot&, const GameInstance&) {
-        return true;
-    }
-};
-
-class TutorialBattleController {
-  public:
-    // Puts the tutorial battle's scripted cards for that side on top of its pile.
-    static void sortCards(GameInstance&, GameUser&) {}
 };
 
 }  // namespace qm

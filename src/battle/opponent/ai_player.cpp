@@ -92,7 +92,7 @@ engine::Task AIPlayer::PlayTurn() {
     }
     InitializePerMove();
     GameMessagePtr message;
-    if (TutorialManager::active && gameInstance)
+    if (BattleTutorialHooks::isActive() && gameInstance)
         message = AITutorial::playScriptedTutorial(*battleController, *gameInstance);
     if (!message)
         message = Think(nullptr);

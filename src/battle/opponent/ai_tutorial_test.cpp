@@ -173,9 +173,9 @@ TEST(AITutorial, TheComputerTurnPlaysTheScriptWhileTheTutorialRuns) {
             "Pixie Queen", 3, {{"bH0", "Forest Nymph"}});
         battle.board.battle->turn = Turn::CHALLENGED;
         battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
-        TutorialManager::active = tutorial;
+        BattleTutorialHooks::current().active = [tutorial] { return tutorial; };
         battle.host->startTask(battle.ai.PlayTurn());
-        TutorialManager::active = false;
+        BattleTutorialHooks::restoreDefaults();
         // The summon step queues the placing of the card into its slot.
         std::string summoned = "nothing";
         for (const auto& command : battle.controller.serviceHandler.queue())

@@ -323,7 +323,7 @@ void BattleScreen::onVFXSettingsChanged(const std::any&) {
 }
 
 void BattleScreen::onClickSurrender() {
-    if (!battleController || TutorialManager::active || isGameOver())
+    if (!battleController || BattleTutorialHooks::isActive() || isGameOver())
         return;
     BattleViewReferences* r = refs.get();
     if (r && r->Autoplay && r->Autoplay->isOn())

@@ -11,7 +11,7 @@
 namespace qm {
 
 void ActionAddSlotsAttacks::Execute() {
-    TutorialEventsHandler::onUIAction();
+    BattleTutorialHooks::current().onUIAction();
     GameInstance* instance =
         gameInstance ? gameInstance
                      : (battleController ? battleController->flowGameInstance() : nullptr);

@@ -5,6 +5,7 @@
 #include "battle/flow/commands/rules_context.h"
 #include "battle/flow/commands/run_ability_command.h"
 #include "battle/flow/draw_service.h"
+#include "battle/flow/tutorial_hooks.h"
 #include "battle/rules/abilities/ability_life_cycle_controller.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
@@ -97,6 +98,8 @@ void ActionCastSpell::OnActionComplete() {
         if (targetSlot)
             battleView->tutorialCardPlayed(card, *targetSlot);
     }
+    if (controller && cardInstanceSpell)
+        BattleTutorialHooks::current().cardPlayed(*controller, *cardInstanceSpell, targetSlot.get());
     ActionFinished();
 }
 

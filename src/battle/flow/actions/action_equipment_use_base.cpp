@@ -149,7 +149,7 @@ void ActionEquipmentUseBase::complete() {
     if (BattleController* controller = battleControllerOf(battleController)) {
         controller->refreshAvailableMoves();
         if (CastableInstance* card = usedCard())
-            TutorialEventsHandler::bloodAbilityPlayed(*controller, *card);
+            BattleTutorialHooks::current().bloodAbilityPlayed(*controller, *card);
     } else if (battleView) {
         battleView->RefreshAvailableActions();
     }

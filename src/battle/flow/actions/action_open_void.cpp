@@ -55,7 +55,7 @@ engine::Task ActionOpenVoid::waitForVoid() {
 }
 
 void ActionOpenVoid::announce() {
-    TutorialEventsHandler::onVoidOpened(cardPile);
+    BattleTutorialHooks::current().onVoidOpened(cardPile);
     const std::vector<std::string> name{gameUser->getVisibleName()};
     battleView->showToast(TextManager::getText("battle_void_toast", std::span(name)));
     ActionFinished();

@@ -3,6 +3,8 @@
 #include "battle/flow/actions/action_single_target.h"
 #include "battle/flow/battle_flow_context.h"
 #include "battle/flow/battle_view.h"
+#include "battle/flow/commands/rules_context.h"
+#include "battle/flow/tutorial_hooks.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
@@ -131,6 +133,8 @@ void ActionSummonCard::OnActionComplete() {
 void ActionSummonCard::finishSummon() {
     if (battleView && cardInstance && targetSlot)
         battleView->tutorialCardPlayed(*cardInstance, *targetSlot);
+    if (BattleController* controller = battleControllerOf(battleController); controller && cardInstance)
+        BattleTutorialHooks::current().cardPlayed(*controller, *cardInstance, targetSlot.get());
     if (moveExecuted && cardInstance && cardInstance->card)
         cardInstance->manaCost = cardInstance->card->mana;
     ActionFinished();

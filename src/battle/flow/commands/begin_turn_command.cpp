@@ -82,8 +82,8 @@ void BeginTurnCommand::DoCommand(BattleController& battleController, BasicUser*,
     AbilityLifeCycleController::RunAbilitiesInVoid(battleController, ExecutionTime::BEGIN_TURN_VOID,
                                                    instance, user, enemy, nullptr, false);
 
-    if (TutorialManager::active)
-        TutorialEventsHandler::turnStarted(battleController);
+    if (BattleTutorialHooks::isActive())
+        BattleTutorialHooks::current().turnStarted(battleController);
 }
 
 }  // namespace qm

@@ -21,7 +21,7 @@ void DrawCardsCommand::DoCommand(BattleController& battleController, BasicUser* 
     if (gameUser->IsHandFull())
         return;
     if (instance.tutorial)
-        TutorialBattleController::sortCards(instance, *gameUser);
+        BattleTutorialHooks::current().sortCards(instance, *gameUser);
     const DrawAction action = GameEngine::GetDrawActionAtRound(instance);
     DrawService::executeDrawAction(battleController, instance, *gameUser, action);
     if (action != DrawAction::SELECT_THREE)

@@ -19,8 +19,8 @@ void StartTurnCommand::Execute() {
     if (controller && !controller->useLocalEngine && ofTurn && ofTurn->isPlayer() &&
         !controller->battleFinished)
         controller->getServerLink().sendAttackFinished();
-    if (controller && TutorialManager::active)
-        TutorialEventsHandler::cardsDrawn(*controller);
+    if (controller && BattleTutorialHooks::isActive())
+        BattleTutorialHooks::current().cardsDrawn(*controller);
     if (view)
         view->RefreshAvailableActions();
     Finish();

@@ -267,8 +267,8 @@ std::function<void()> BattleMovesController::CardFailedToPlay(
         if (battleView)
             battleView->showPlayCardFailed(*cardInstance);
         cardInstance->waitingToExecute = false;
-        if (TutorialManager::active && battleController)
-            TutorialEventsHandler::cardFailedToPlay(*battleController, *cardInstance);
+        if (BattleTutorialHooks::isActive() && battleController)
+            BattleTutorialHooks::current().cardFailedToPlay(*battleController, *cardInstance);
     };
 }
 

@@ -140,8 +140,8 @@ bool BattleMovesValidator::allyDropAllowed(const CardInstance& card, const DropZ
     }
     if (!ValidateCost(card))
         return false;
-    return !TutorialManager::active ||
-           TutorialMoveValidator::validateSummonMinion(card, *zone.slot, *gameInstance);
+    return !BattleTutorialHooks::isActive() ||
+           BattleTutorialHooks::current().validateSummonMinion(card, *zone.slot, *gameInstance);
 }
 
 BattleMovesValidator::DropValidation BattleMovesValidator::AllyDropValidation(
@@ -159,8 +159,8 @@ BattleMovesValidator::DropValidation BattleMovesValidator::SpellDropValidate(
         const bool own = isFieldSlotOf(*zone.slot, gameInstance->GetPlayer());
         if (!cardInstance->card->isTargetValid(*zone.slot, own))
             return false;
-        return !TutorialManager::active ||
-               TutorialMoveValidator::validateCastSorcery(*cardInstance, *zone.slot, *gameInstance);
+        return !BattleTutorialHooks::isActive() ||
+               BattleTutorialHooks::current().validateCastSorcery(*cardInstance, *zone.slot, *gameInstance);
     };
 }
 

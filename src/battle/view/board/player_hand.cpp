@@ -125,7 +125,7 @@ void PlayerHand::checkZoomIn(PlayerHandSlot* slot) {
     CardBattleRefs* view = d ? d->cardObject() : nullptr;
     if (!d || beingDragged(d) || !view || view->disableZoom)
         return;
-    if (TutorialManager::active)
+    if (BattleTutorialHooks::isActive())
         if (auto& hook = UiHooks::current().onUIAction)
             hook();
     zoomInSlot = slot;

@@ -1,0 +1,148 @@
+#include "tutorial/tutorial_hook_installer.h"
+
+#include <string>
+
+#include "battle/flow/tutorial_hooks.h"
+#include "battle/rules/state/castable_cards.h"
+#include "battle/view/session/exit_battle.h"
+#include "battle/view/session/start_battle.h"
+#include "collection/view/collection_view_hooks.h"
+#include "core/services/logger.h"
+#include "market/buying/buying_hooks.h"
+#include "market/market_hooks.h"
+#include "modes/modes_hooks.h"
+#include "progression/progression_hooks.h"
+#include "shell/menus/menu_hooks.h"
+#include "shell/startup/startup_hooks.h"
+#include "shell/view_hooks.h"
+#include "tutorial/tutorial_events_handler.h"
+#include "ui/ui_hooks.h"
+
+namespace qm {
+
+namespace {
+
+using Events = TutorialEventsHandler;
+
+bool active() { return TutorialManager::active; }
+
+bool showsStepTooltip() {
+    const TutorialManager* manager = TutorialManager::instance.get();
+    return TutorialManager::active && manager && manager->isShowingStepTooltip();
+}
+
+int checkpoint() { return static_cast<int>(TutorialManager::getUserDataCheckpoint()); }
+
+void installBattle() {
+    BattleTutorialHooks& h = BattleTutorialHooks::current();
+    h.active = active;
+    h.battleStarted = Events::battleStarted;
+    h.turnStarted = Events::turnStarted;
+    h.cardsDrawn = Events::cardsDrawn;
+    h.cardPlayed = Events::cardPlayed;
+    h.cardFailedToPlay = Events::cardFailedToPlay;
+    h.bloodAbilityPlayed = [](BattleController& battle, const CastableInstance& card) {
+        Events::bloodAbilityPlayed(battle, card);
+    };
+    h.onVoidOpened = Events::onVoidOpened;
+    h.onUIAction = Events::onUIAction;
+    h.mulligansPresented = Events::mulligansPresented;
+    h.battleEntered = [] {
+        if (TutorialManager* manager = TutorialManager::instance.get(); manager && active())
+            manager->resetPlayedCheckpoints();
+    };
+    StartBattle::hooks().tutorialActive = active;
+    StartBattle::hooks().resetPlayedCheckpoints = h.battleEntered;
+    ExitBattle::hooks().onVictoryPopupDismissed = [] { Events::onVictoryPopupDismissed(); };
+}
+
+void installUi() {
+    UiHooks& h = UiHooks::current();
+    h.onUIAction = Events::onUIAction;
+    h.isShowingTutorialStepTooltip = showsStepTooltip;
+    h.isHintAlreadyViewed = [](const std::string& hint) {
+        return Events::isHintAlreadyViewed(hint);
+    };
+    h.tutorialCheckpoint = checkpoint;
+    ShellViewHooks::current().tutorialShowsStepTooltip = showsStepTooltip;
+}
+
+void installShell() {
+    StartupHooks::current().updateCheckpointFromUserData = [] {
+        TutorialManager::obtain().updateCheckpointFromUserData();
+    };
+    MenuHooks::current().isFirstTutorial = TutorialManager::isOnFirstTutorial;
+}
+
+void installCollection() {
+    CollectionViewHooks& h = CollectionViewHooks::current();
+    h.onLandCollection = Events::onLandCollection;
+    h.onLandCollectionDeck = Events::onLandCollectionDeck;
+}
+
+void installMarket() {
+    MarketHooks& h = MarketHooks::current();
+    h.tutorialAtBuyPack = [] {
+        return active() && TutorialManager::getUserDataCheckpoint() == CheckPoints::BuyPack;
+    };
+    h.tutorialPackEvent = [](const std::string& call) {
+        if (call == "startDragPack")
+            Events::startDragPack();
+        else if (call == "onDraggedPackOutside")
+            Events::onDraggedPackOutside();
+        else if (call == "onLandOnOpenPack")
+            Events::onLandOnOpenPack();
+        else if (call == "onPackOpened")
+            Events::onPackOpened();
+        else if (call == "onCloseOpenPack")
+            Events::onCloseOpenPack();
+        else
+            Logger::warn("TutorialEventsHandler", "No pack event {0}", call);
+    };
+    h.tutorialKeepsOpenPack = Events::onClickCloseOpenPack;
+    h.tutorialActive = active;
+    h.tutorialPackId = [] { return std::string(TutorialCheckPoints::ID_FTUE_PACK); };
+    h.addTutorialWidget = [](engine::GameObject* object, int widget, bool takeInput) {
+        TutorialManager::addTutorialWidget(object, static_cast<TutorialWidget>(widget), takeInput);
+    };
+    BuyingHooks& b = BuyingHooks::current();
+    b.tutorialActive = active;
+    b.onMonetizationPackPurchased = [] { Events::onMonetizationPackPurchased(); };
+    b.onPurchasePack = Events::onPurchasePack;
+}
+
+void installProgression() {
+    ProgressionHooks& h = ProgressionHooks::current();
+    h.onLandOnQuests = Events::onLandOnQuests;
+    h.onLandGloryPath = Events::onLandGloryPath;
+}
+
+void installModes() {
+    ModesHooks& h = ModesHooks::current();
+    h.onCampaignFinished = Events::onCampaignFinished;
+    h.onFinishCompleteMissionDialog = Events::onFinishCompleteMissionDialog;
+    h.onLandArena = Events::onLandArena;
+    h.onLandSelectCampaign = Events::onLandSelectCampaign;
+    h.onMissionCompleteDismissed = Events::onMissionCompleteDismissed;
+    h.addTutorialWidget = [](engine::GameObject* object, const std::string& tag) {
+        if (const auto widget = enumFromName<TutorialWidget>(tag))
+            TutorialManager::addTutorialWidget(object, *widget, false);
+        else
+            Logger::warn("TutorialManager", "No tutorial widget {0}", tag);
+    };
+    h.isOnFirstTutorial = TutorialManager::isOnFirstTutorial;
+}
+
+}  // namespace
+
+void TutorialHookInstaller::install() {
+    installBattle();
+    installUi();
+    installShell();
+    installCollection();
+    installMarket();
+    installProgression();
+    installModes();
+}
+
+}  // namespace qm

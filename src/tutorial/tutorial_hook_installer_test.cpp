@@ -1,0 +1,117 @@
+#include "tutorial/tutorial_hook_installer.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/flow/tutorial_hooks.h"
+#include "battle/view/session/exit_battle.h"
+#include "battle/view/session/start_battle.h"
+#include "collection/view/collection_view_hooks.h"
+#include "market/buying/buying_hooks.h"
+#include "market/market_hooks.h"
+#include "modes/modes_hooks.h"
+#include "shell/menus/menu_hooks.h"
+#include "progression/progression_hooks.h"
+#include "shell/startup/startup_hooks.h"
+#include "shell/view_hooks.h"
+#include "tutorial/tutorial_test_fixture.h"
+#include "ui/tooltip_core.h"
+#include "ui/ui_hooks.h"
+
+namespace qm::tutorialtest {
+namespace {
+
+constexpr const char* kSteps = R"([
+  {"checkpoint": 1, "screen": "MARKET_PACKS", "tutorialEvent": "LAND_ON_SCREEN",
+   "widget": "BUY_PACK_BUTTON_GOLD", "textKey": "tuto_buy", "dismissType": "UI_ACTION"}
+])";
+
+class InstallerTest : public TutorialTest {
+  protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        loadSteps(kSteps);
+        savedExit = ExitBattle::hooks();
+        TutorialHookInstaller::install();
+    }
+    void TearDown() override {
+        BattleTutorialHooks::restoreDefaults();
+        UiHooks::restoreDefaults();
+        MarketHooks::restoreDefaults();
+        ModesHooks::restoreDefaults();
+        MenuHooks::restoreDefaults();
+        StartupHooks::restoreDefaults();
+        CollectionViewHooks::restoreDefaults();
+        BuyingHooks::restoreDefaults();
+        ProgressionHooks::restoreDefaults();
+        ShellViewHooks::restoreDefaults();
+        StartBattle::restoreDefaults();
+        ExitBattle::hooks() = savedExit;
+        TutorialTest::TearDown();
+    }
+    ExitBattle::Hooks savedExit;
+};
+
+TEST_F(InstallerTest, StartUpReadsTheStoredCheckpointAndTheLowerLayersSeeIt) {
+    store(1);
+    EXPECT_FALSE(BattleTutorialHooks::isActive());
+    EXPECT_TRUE(MenuHooks::current().isFirstTutorial());
+    StartupHooks::current().updateCheckpointFromUserData();
+    EXPECT_TRUE(BattleTutorialHooks::isActive());
+    EXPECT_TRUE(MarketHooks::current().tutorialActive());
+    EXPECT_FALSE(MarketHooks::current().tutorialAtBuyPack());
+    EXPECT_EQ(UiHooks::current().tutorialCheckpoint(), 1);
+    EXPECT_EQ(MarketHooks::current().tutorialPackId(), "5d9e389f311b766ae57700b5");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "01a"), 1);
+}
+
+TEST_F(InstallerTest, TheBackButtonsActionDismissesAUiActionStepAndTheTooltipsAskTheView) {
+    store(1);
+    StartupHooks::current().updateCheckpointFromUserData();
+    engine::GameObject* button = world.engine.createObject("BuyButton");
+    MarketHooks::current().addTutorialWidget(button, 9, false);
+    bool dismissed = false;
+    manager().showStep(stepWithKey("tuto_buy"), [&] { dismissed = true; });
+    ASSERT_TRUE(view());
+    EXPECT_FALSE(UiHooks::current().isShowingTutorialStepTooltip())
+        << "the key has no text, so no text box shows";
+    UiHooks::current().onUIAction();
+    advance(0.2);
+    EXPECT_TRUE(dismissed);
+}
+
+TEST_F(InstallerTest, ModesAndBattlesReachTheHandler) {
+    store(7);
+    ModesHooks::current().onLandArena();
+    EXPECT_EQ(calls, (std::vector<std::string>{"hint arena"}));
+    ProgressionHooks::current().onLandGloryPath();
+    ProgressionHooks::current().onLandOnQuests();
+    EXPECT_EQ(calls, (std::vector<std::string>{"hint arena", "hint gloryPath", "hint quest"}));
+    EXPECT_FALSE(ModesHooks::current().isOnFirstTutorial());
+    EXPECT_FALSE(ModesHooks::current().onFinishCompleteMissionDialog());
+    store(3);
+    EXPECT_TRUE(ModesHooks::current().onFinishCompleteMissionDialog());
+    EXPECT_TRUE(MarketHooks::current().tutorialAtBuyPack());
+}
+
+TEST_F(InstallerTest, EnteringABattleReplaysTheStepsOnlyWhileTheTutorialRuns) {
+    store(1);
+    auto step = stepWithKey("tuto_buy");
+    step->alreadyPlayed = true;
+    BattleTutorialHooks::current().battleEntered();
+    EXPECT_TRUE(step->alreadyPlayed) << "no tutorial runs";
+    StartupHooks::current().updateCheckpointFromUserData();
+    step->alreadyPlayed = true;
+    BattleTutorialHooks::current().battleEntered();
+    EXPECT_FALSE(step->alreadyPlayed);
+    step->alreadyPlayed = true;
+    ASSERT_TRUE(StartBattle::hooks().tutorialActive());
+    StartBattle::hooks().resetPlayedCheckpoints();
+    EXPECT_FALSE(step->alreadyPlayed) << "the battle start's reset is the same";
+    store(2);
+    ExitBattle::hooks().onVictoryPopupDismissed();
+    EXPECT_EQ(manager().currentCheckpoint, CheckPoints::SecondBattle)
+        << "the victory popup's end starts the stored checkpoint";
+}
+
+}  // namespace
+}  // namespace qm::tutorialtest

@@ -1,0 +1,80 @@
+#include "server/tutorial_records.h"
+
+#include <algorithm>
+
+#include "server/backend_envelope.h"
+
+namespace qm::testing {
+
+namespace {
+using json = nlohmann::json;
+constexpr int kCompleted = 7;
+}  // namespace
+
+TutorialRecords::TutorialRecords(json start) {
+    start_ = {{"checkpoint", 0}, {"hints", json::array()}};
+    if (start.is_object()) {
+        if (start.contains("checkpoint") && start["checkpoint"].is_number_integer())
+            start_["checkpoint"] = start["checkpoint"];
+        if (start.contains("hints") && start["hints"].is_array())
+            for (const auto& hint : start["hints"])
+                if (hint.is_string())
+                    start_["hints"].push_back(hint);
+    }
+}
+
+json& TutorialRecords::recordOf(std::int64_t account) {
+    auto [it, added] = records_.try_emplace(account, start_);
+    if (added)
+        it->second["user"] = account;
+    return it->second;
+}
+
+json TutorialRecords::progressionOf(std::int64_t account) {
+    std::lock_guard lock(mutex_);
+    return recordOf(account);
+}
+
+std::vector<std::string> TutorialRecords::handle(const TestGameServer::Request& request,
+                                                 std::int64_t account) {
+    if (request.name() != "backendMessage")
+        return {};
+    const json& inner = innerOf(request);
+    const std::string name = inner.value("message", "");
+    std::lock_guard lock(mutex_);
+    json& record = recordOf(account);
+    const auto pushRecord = [&] {
+        return TestGameServer::statusFrame("status", {{"tutorialProgression", record}}, false);
+    };
+    if (name == "tutorialAddHint") {
+        const json hint = inner.contains("hint") && inner["hint"].is_string() ? inner["hint"] : json();
+        json& hints = record["hints"];
+        if (hint.is_null() || std::find(hints.begin(), hints.end(), hint) != hints.end())
+            return {};
+        hints.push_back(hint);
+        return {pushRecord()};
+    }
+    if (name == "tutorialResetHints") {
+        record["hints"] = json::array();
+        return {pushRecord()};
+    }
+    if (name == "tutorialSkip") {
+        record["checkpoint"] = kCompleted;
+        std::vector<std::string> out{pushRecord()};
+        if (request.id())
+            out.push_back(TestGameServer::replyTo(request));
+        return out;
+    }
+    return {};
+}
+
+void TutorialRecords::install(TestGameServer& server) {
+    for (const char* name :
+         {"backend/tutorialAddHint", "backend/tutorialResetHints", "backend/tutorialSkip"}) {
+        server.onRequest(name, [this, &server](const TestGameServer::Request& request) {
+            return handle(request, server.lastLoginAccountId());
+        });
+    }
+}
+
+}  // namespace qm::testing

@@ -1,0 +1,69 @@
+#include "server/tutorial_records.h"
+
+#include <gtest/gtest.h>
+
+#include "server/backend_envelope.h"
+
+namespace qm::testing {
+namespace {
+using json = nlohmann::json;
+
+constexpr std::int64_t kAccount = 1001;
+
+// The tutorial progression a status push carries; null for another frame.
+json pushedProgression(const std::string& frame) {
+    const auto at = frame.find("#BODY_SEPARATOR#");
+    if (at == std::string::npos)
+        return json();
+    return json::parse(frame.substr(at + 16)).value("tutorialProgression", json());
+}
+
+TEST(TutorialRecords, HintsJoinTheListOnceAndAResetEmptiesIt) {
+    TutorialRecords records(json{{"checkpoint", 7}, {"hints", {"quest"}}});
+    struct Case {
+        const char* name;
+        json inner;
+        std::size_t frames;
+        json hints;
+    };
+    const Case cases[] = {
+        {"a new hint", {{"message", "tutorialAddHint"}, {"hint", "arena"}}, 1, {"quest", "arena"}},
+        {"a hint held already", {{"message", "tutorialAddHint"}, {"hint", "quest"}}, 0,
+         {"quest", "arena"}},
+        {"no hint", {{"message", "tutorialAddHint"}}, 0, {"quest", "arena"}},
+        {"reset", {{"message", "tutorialResetHints"}}, 1, json::array()},
+        {"another request", {{"message", "StartSolo"}}, 0, json::array()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto frames = records.handle(envelope(c.inner, std::nullopt), kAccount);
+        ASSERT_EQ(frames.size(), c.frames);
+        if (!frames.empty()) {
+            EXPECT_EQ(pushedProgression(frames[0])["hints"], c.hints);
+        }
+        EXPECT_EQ(records.progressionOf(kAccount)["hints"], c.hints);
+    }
+    EXPECT_EQ(records.progressionOf(kAccount)["checkpoint"], 7);
+    EXPECT_EQ(records.progressionOf(kAccount)["user"], kAccount);
+}
+
+TEST(TutorialRecords, SkipSetsTheCheckpointToSevenThenAnswersOk) {
+    TutorialRecords records(json{{"checkpoint", 2}});
+    EXPECT_EQ(records.progressionOf(2002)["checkpoint"], 2);
+    const auto frames = records.handle(envelope({{"message", "tutorialSkip"}}, 9), 2002);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(pushedProgression(frames[0])["checkpoint"], 7) << "the status comes first";
+    const json reply = json::parse(frames[1]);
+    EXPECT_EQ(reply["id"], 9);
+    EXPECT_EQ(reply["result"], "OK");
+    EXPECT_EQ(records.progressionOf(kAccount)["checkpoint"], 2) << "other accounts keep theirs";
+}
+
+TEST(TutorialRecords, AStartThatDoesNotReadIsANewPlayersProgression) {
+    TutorialRecords records(json{{"checkpoint", "seven"}, {"hints", {1, "deck"}}});
+    EXPECT_EQ(records.progressionOf(kAccount)["checkpoint"], 0);
+    EXPECT_EQ(records.progressionOf(kAccount)["hints"], json({"deck"}));
+}
+
+}  // namespace
+}  // namespace qm::testing
