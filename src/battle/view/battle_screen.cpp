@@ -25,6 +25,7 @@
 #include "battle/view/battle_view_references.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
+#include "battle/view/info/side_log_controller.h"
 #include "battle/view/info/status_effect_factory.h"
 #include "battle/view/info/status_icon_factory.h"
 #include "core/content/battle_config.h"
@@ -669,6 +670,12 @@ std::vector<std::string> BattleScreen::GetEffectsForCard(const CardInstance& car
     for (const StatusEffect& record : pending.records)
         paths.push_back(record.getEffectPath());
     return paths;
+}
+
+void BattleScreen::onLogEntryAdded(const GameLogEntry& entry) {
+    HeadlessBattleScreen::onLogEntryAdded(entry);
+    if (auto* sideLog = gameObject().getComponentInChildren<SideLogController>(true))
+        sideLog->onEntryAdded(entry);
 }
 
 void BattleScreen::SetStatusIcons(const std::string& cardId, std::vector<StatusIcon> icons) {

@@ -165,6 +165,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     std::vector<std::string> GetEffectsForCard(const CardInstance& card,
                                                const GameUser* owner) override;
     void SetStatusIcons(const std::string& cardId, std::vector<StatusIcon> icons) override;
+    // The game log's new entry joins the side log too.
+    void onLogEntryAdded(const GameLogEntry& entry) override;
     void SetStatusEffects(const std::string& cardId, std::vector<std::string> effects) override;
     BattleEffect* playStatusEffect(const StatusEffect& record, CardBattleRefs& view,
                                    int viewLayer) override;

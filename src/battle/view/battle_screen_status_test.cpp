@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/flow/actions/action_update_status.h"
 #include "battle/rules/state/fighting_cards.h"
+#include "battle/rules/state/game_log.h"
+#include "battle/view/battle_view_references.h"
+#include "battle/view/battle_view_slots.h"
+#include "battle/view/info/battle_view_chat.h"
+#include "battle/view/info/side_log_controller.h"
+#include "battle/view/info/side_log_entry_refs.h"
 #include "battle/view/info/testing/info_cards.h"
 #include "battle/view/testing/battle_screen_fixture.h"
 #include "engine/game_object.h"
@@ -40,6 +48,32 @@ TEST_F(BattleScreenTest, AStatusUpdateGivesTheFieldCardItsIconsAndEffects) {
     ActionUpdateStatus::updateStatusIconAndEffects(screen, card->id, *card, board.a);
     ASSERT_EQ(view->statusIconViews.size(), 1u);
     EXPECT_EQ(view->statusIconViews[0].get(), icon) << "an unchanged card keeps its icon view";
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(BattleScreenTest, TheScreenCarriesTheSideLogAndTheChat) {
+    build();
+    auto* sideLog = screen->gameObject().getComponentInChildren<SideLogController>(true);
+    ASSERT_NE(sideLog, nullptr);
+    GameLogEntry entry;
+    entry.card = testing::makeAlly("Logged");
+    entry.playerMove = true;
+    screen->onLogEntryAdded(entry);
+    ASSERT_EQ(sideLog->allEntries.size(), 1u);
+    EXPECT_EQ(sideLog->allEntries[0]->entry, &entry);
+    EXPECT_EQ(screen->logEntries.size(), 1u) << "the headless record is kept too";
+
+    auto* chat = screen->gameObject().getComponentInChildren<BattleViewChat>(true);
+    ASSERT_NE(chat, nullptr);
+    EXPECT_NE(std::find(refs().components.begin(), refs().components.end(), chat),
+              refs().components.end());
+    EXPECT_EQ(chat->championSlot(true), screen->slots->getChampionSlotTransform(true));
+    EXPECT_TRUE(chat->isLocalBattle());
 }
 
 }  // namespace

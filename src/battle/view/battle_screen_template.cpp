@@ -11,6 +11,10 @@
 #include "battle/view/battle_view_references.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
+#include "battle/view/info/battle_view_chat.h"
+#include "battle/view/info/chat_templates.h"
+#include "battle/view/info/side_log_controller.h"
+#include "battle/view/info/side_log_templates.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -235,8 +239,34 @@ void buildScreen(GameObject& root) {
     cards->consumedCardContainer = layer("ConsumedCards");
     cards->consumedCardContainer->setActive(false);
 
+    // The move log at the left edge, the emotes over the board.
+    registerSideLogTemplates();
+    registerChatTemplates();
+    if (GameObject* sideLog = engine::Engine::current().instantiate(kSideLogTemplate, &root)) {
+        UiFactory::place(*sideLog, {-880.f, 0.f}, {110.f, 640.f});
+        if (auto* log = sideLog->getComponent<SideLogController>())
+            log->init(true);
+    }
+    BattleViewChat* chat = nullptr;
+    if (GameObject* chatObject = engine::Engine::current().instantiate(kBattleViewChatTemplate, &root))
+        chat = chatObject->getComponent<BattleViewChat>();
+    if (chat) {
+        engine::Ref<BattleViewSlots> slotsRef(slots);
+        chat->championSlot = [slotsRef](bool isPlayer) -> GameObject* {
+            const BattleViewSlots* s = slotsRef.get();
+            return s ? s->getChampionSlotTransform(isPlayer) : nullptr;
+        };
+        engine::Ref<BattleScreen> screenRef(screen);
+        chat->isLocalBattle = [screenRef] {
+            const BattleScreen* s = screenRef.get();
+            return !s || !s->remoteBattle;
+        };
+    }
+
     // The order in which the screen initialises and starts them.
     refs->components = {refs, slots, cards};
+    if (chat)
+        refs->components.push_back(chat);
 }
 
 }  // namespace
