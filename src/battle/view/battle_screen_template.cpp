@@ -243,7 +243,8 @@ void buildScreen(GameObject& root) {
     registerSideLogTemplates();
     registerChatTemplates();
     if (GameObject* sideLog = engine::Engine::current().instantiate(kSideLogTemplate, &root)) {
-        UiFactory::place(*sideLog, {-880.f, 0.f}, {110.f, 640.f});
+        // At the right edge, below the buttons.
+        UiFactory::place(*sideLog, {880.f, -280.f}, {110.f, 400.f});
         if (auto* log = sideLog->getComponent<SideLogController>())
             log->init(true);
     }

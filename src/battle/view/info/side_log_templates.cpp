@@ -21,7 +21,7 @@ using engine::GameObject;
 using engine::UiFactory;
 
 constexpr float kStripWidth = 110.f;
-constexpr float kStripHeight = 640.f;
+constexpr float kStripHeight = 400.f;
 constexpr float kEntryHeight = 84.f;
 
 void buildEntry(GameObject& root) {
@@ -51,6 +51,8 @@ void buildSideLog(GameObject& root) {
     auto* controller = root.addComponent<SideLogController>();
     engine::ScrollRect* scroll = UiFactory::scrollView("Scroll", &root, {kStripWidth, kStripHeight});
     scroll->horizontal = false;
+    if (auto* strip = scroll->gameObject().getComponent<engine::Image>())
+        strip->setColor({0.f, 0.f, 0.f, 0.35f});
     controller->scrollRect = scroll;
     controller->scrollRectTransform = &scroll->gameObject();
     controller->scrollContent = scroll->content.get();
@@ -63,7 +65,8 @@ void buildSideLog(GameObject& root) {
     }
 
     GameObject* panel = UiFactory::object("Details", &root, {520.f, 360.f});
-    panel->transform().setLocalPosition({kStripWidth / 2.f + 270.f, 0.f, 0.f});
+    // Opens towards the board, left of the strip.
+    panel->transform().setLocalPosition({-kStripWidth / 2.f - 270.f, 0.f, 0.f});
     auto* details = panel->addComponent<SideLogDetailsController>();
     auto* group = panel->addComponent<engine::CanvasGroup>();
     auto* fader = panel->addComponent<CanvasGroupFader>();
