@@ -15,6 +15,7 @@
 #include "battle/view/info/testing/info_cards.h"
 #include "battle/view/testing/battle_screen_fixture.h"
 #include "engine/game_object.h"
+#include "engine/ui/tree_dump.h"
 #include "ui/status_icon_view.h"
 
 namespace qm {
@@ -44,6 +45,9 @@ TEST_F(BattleScreenTest, AStatusUpdateGivesTheFieldCardItsIconsAndEffects) {
     EXPECT_FALSE(icon->status.tooltipBelow) << "the player's card opens its tooltip above";
     EXPECT_EQ(screen->statusEffects[card->id], std::vector<std::string>{"Flying"});
     EXPECT_EQ(screen->statusIcons[card->id].size(), 1u) << "the headless record is kept too";
+    EXPECT_NE(engine::TreeDump::line(world.engine, view->gameObject()).find(" icons=rally"),
+              std::string::npos)
+        << "the dump lists the card's icons";
 
     ActionUpdateStatus::updateStatusIconAndEffects(screen, card->id, *card, board.a);
     ASSERT_EQ(view->statusIconViews.size(), 1u);

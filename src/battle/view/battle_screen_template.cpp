@@ -12,6 +12,7 @@
 #include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
 #include "battle/view/info/battle_view_chat.h"
+#include "battle/view/info/card_status_dump.h"
 #include "battle/view/info/chat_templates.h"
 #include "battle/view/info/side_log_controller.h"
 #include "battle/view/info/side_log_templates.h"
@@ -281,6 +282,7 @@ void registerBattleScreenTemplate() {
         }
         buildScreen(root);
     });
+    registerCardStatusDumpFields();
 }
 
 }  // namespace qm
