@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "battle/flow/battle_settings.h"
 #include "sim_runs.h"
 #include "sim_setup.h"
 #include "sim_view_check.h"
@@ -16,14 +17,15 @@ using namespace qm::sim;
 
 constexpr std::uint64_t SEEDS = 100;
 
-void playBattles(benchmark::State& state, Players players, bool throughScreen = false) {
+void playBattles(benchmark::State& state, Players players, bool throughScreen = false,
+                 double frameSeconds = FRAME_SECONDS) {
     installContent(QM_SIM_CONTENT);
     std::uint64_t next = 0;
     int unfinished = 0;
     const qm::sim::SimBattle::Screen screen = throughScreen ? battleScreen() : SimBattle::Screen{};
     for (auto _ : state) {
-        const auto report =
-            playBattle(1 + next++ % SEEDS, players, nullptr, Records::DROP, screen);
+        const auto report = playBattle(1 + next++ % SEEDS, players, nullptr, Records::DROP,
+                                       screen, frameSeconds);
         unfinished += !report.finished;
         benchmark::DoNotOptimize(report.signature);
     }
@@ -43,6 +45,16 @@ void BM_RandomBattleThroughScreen(benchmark::State& state) {
     playBattles(state, Players::RANDOM, true);
 }
 BENCHMARK(BM_RandomBattleThroughScreen)->Unit(benchmark::kMillisecond);
+
+// Through the screen as automatic test play runs it: a second per frame, so every move's
+// animations end within a frame or two.
+void BM_RandomBattleThroughScreenAutotest(benchmark::State& state) {
+    const auto autotesting = qm::BattleSettings::autotesting;
+    qm::BattleSettings::autotesting = [] { return true; };
+    playBattles(state, Players::RANDOM, true, 1.0);
+    qm::BattleSettings::autotesting = autotesting;
+}
+BENCHMARK(BM_RandomBattleThroughScreenAutotest)->Unit(benchmark::kMillisecond);
 
 // The computer player on side a against a random side b.
 void BM_AiVsRandomBattle(benchmark::State& state) {

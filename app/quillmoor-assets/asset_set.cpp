@@ -208,6 +208,8 @@ class Builder {
                 return cardViewArt(item);
             if (what == "championPortraits")
                 return championPortraits(item);
+            if (what == "contentIcons")
+                return contentIcons(item);
             throw Failure{"unknown generator '" + what + "'"};
         }
         const std::string address = item.value("address", "");
@@ -302,16 +304,21 @@ class Builder {
         }
     }
 
+    // The address a record's image field names: without its file ending, and only a name the
+    // catalogue can hold.
+    static void addImage(std::set<std::string>& to, const json& record, const char* field) {
+        std::string image = record.value(field, "");
+        if (const auto dot = image.rfind('.'); dot != std::string::npos)
+            image = image.substr(0, dot);
+        if (!image.empty() && engine::isContainedName(image))
+            to.insert(image);
+    }
+
     void cardArt(const json& item) {
         std::set<std::string> images;
         for (const char* file : {"Ally.json", "Spell.json", "Champion.json", "Equipment.json", "Relic.json"})
-            for (const auto& card : content(file)) {
-                std::string image = card.value("_image", "");
-                if (const auto dot = image.rfind('.'); dot != std::string::npos)
-                    image = image.substr(0, dot);
-                if (!image.empty() && engine::isContainedName(image))
-                    images.insert(image);
-            }
+            for (const auto& card : content(file))
+                addImage(images, card, "_image");
         for (const auto& image : images) {
             const Colour base = colourOf(image);
             PixelCanvas c(160, 96, {0, 0, 0, 0});
@@ -351,6 +358,21 @@ class Builder {
             const std::string address = "champ_portrait_" + name;
             entry(item, address, AssetKind::SpriteSheet, "portraits/" + address + ".png", png(c),
                   {rectOf("main", 96, 96, 0.f, 16, 0), rectOf("deck", 128, 32, 0.f, 0, 32)});
+        }
+    }
+
+    // The icons the content names as plain sprites: each realm's ("image" of the lore records) and
+    // each blood ability's (the equipment's "_image", which its button shows whole).
+    void contentIcons(const json& item) {
+        std::set<std::string> icons;
+        for (const auto& lore : content("Lore.json"))
+            addImage(icons, lore, "image");
+        for (const auto& equipment : content("Equipment.json"))
+            addImage(icons, equipment, "_image");
+        for (const auto& icon : icons) {
+            std::string name = icon.substr(icon.find('_') + 1);
+            std::replace(name.begin(), name.end(), '_', ' ');
+            entry(item, icon, AssetKind::Sprite, "icons/" + icon + ".png", png(coin(icon, name, 48)));
         }
     }
 

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
             std::cerr << error
                       << "\nusage: quillmoor-netcheck battle --url URL --data DIR --games N "
                          "[--mode versus|challenge|solo] [--friend ID] [--player random|ai|idle]\n"
-                         "       [--content SOURCE] [--events NAME,...] [--trace]\n";
+                         "       [--content SOURCE] [--events NAME,...] [--view battle] [--trace]\n";
             return 2;
         }
         return qm::runNetBattle(options, std::cout, std::cerr);

@@ -39,6 +39,7 @@
 #include "sim_battle.h"
 #include "sim_runs.h"
 #include "sim_setup.h"
+#include "sim_view_check.h"
 
 namespace qm {
 
@@ -83,6 +84,12 @@ bool parseNetBattleArguments(int argc, const char* const* argv, NetBattleOptions
         } else if (arg == "--events" && hasValue) {
             const auto names = splitNames(argv[++i]);
             options.events.insert(options.events.end(), names.begin(), names.end());
+        } else if (arg == "--view" && hasValue) {
+            options.view = argv[++i];
+            if (options.view != "battle") {
+                error = "--view is battle";
+                return false;
+            }
         } else if (arg == "--trace") {
             options.trace = true;
         } else {
@@ -343,10 +350,9 @@ class BattleRun {
 
     // The battle of a stored state and its body; played by the server when `game` is set, else
     // on the client's rules. Without a sim when the body makes no battle (`failure` says why).
-    static std::unique_ptr<ClientBattle> makeBattle(const GameInstance& state,
-                                                    std::shared_ptr<WSGame> game,
-                                                    const nlohmann::json& body,
-                                                    std::string& failure) {
+    std::unique_ptr<ClientBattle> makeBattle(const GameInstance& state,
+                                             std::shared_ptr<WSGame> game,
+                                             const nlohmann::json& body, std::string& failure) {
         auto battle = std::make_unique<ClientBattle>();
         battle->local = game == nullptr;
         battle->seed = static_cast<std::uint64_t>(state.battleId);
@@ -354,8 +360,9 @@ class BattleRun {
         battle->link = std::make_unique<CountingLink>(std::move(game));
         battle->pollsBefore = GameMessageService::pollsSent;
         try {
-            battle->sim = std::make_unique<sim::SimBattle>(body, User::getCurrentUserId(),
-                                                           battle->local, false);
+            battle->sim = std::make_unique<sim::SimBattle>(
+                body, User::getCurrentUserId(), battle->local, false,
+                options_.view == "battle" ? sim::battleScreen() : sim::SimBattle::Screen{});
         } catch (const std::exception& e) {
             failure = e.what();
             return battle;

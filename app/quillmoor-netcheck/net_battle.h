@@ -34,14 +34,16 @@ struct NetBattleOptions {
     // Bus events printed as "event: NAME" when posted.
     std::vector<std::string> events;
     bool trace = false;
+    // "battle": the battles play through the battle screen (off-screen).
+    std::string view;
     double battleSeconds = 120;
     // Nothing new from the server for this long stalls a battle.
     double stallSeconds = 30;
 };
 
 // "battle --url URL --data DIR --games N [--mode versus|challenge|solo] [--friend ID]
-// [--player random|ai|idle] [--content SOURCE] [--events NAME,...] [--trace]"; argv[1] is
-// "battle". False with a message in `error`.
+// [--player random|ai|idle] [--content SOURCE] [--events NAME,...] [--view battle] [--trace]";
+// argv[1] is "battle". False with a message in `error`.
 bool parseNetBattleArguments(int argc, const char* const* argv, NetBattleOptions& options,
                              std::string& error);
 

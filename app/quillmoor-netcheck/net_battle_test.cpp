@@ -33,7 +33,7 @@ struct BattleRun {
     std::vector<std::string> client, server;
 };
 
-BattleRun playOverTheSocket(int games, bool ai, int dropResult) {
+BattleRun playOverTheSocket(int games, bool ai, int dropResult, const std::string& view = "") {
     std::vector<std::string> args{"--seed", "1", "--bot", ai ? "ai" : "random"};
     if (dropResult)
         args.insert(args.end(), {"--drop-result", std::to_string(dropResult)});
@@ -49,6 +49,7 @@ BattleRun playOverTheSocket(int games, bool ai, int dropResult) {
     options.games = games;
     options.aiPlayer = ai;
     options.content = QM_NETCHECK_CONTENT;
+    options.view = view;
     std::ostringstream out, err;
     run.code = runNetBattle(options, out, err);
     run.client = linesOf(out.str());
@@ -104,6 +105,15 @@ TEST(NetBattle, ASecondRunPrintsTheSame) {
     EXPECT_EQ(first.code, 0);
     EXPECT_EQ(first.client, second.client);
     EXPECT_EQ(first.server, second.server);
+}
+
+TEST(NetBattle, ThroughTheBattleScreenTheLinesAreTheSame) {
+    const BattleRun headless = playOverTheSocket(2, false, 0);
+    const BattleRun shown = playOverTheSocket(2, false, 0, "battle");
+    EXPECT_EQ(shown.code, 0);
+    ASSERT_EQ(shown.client.size(), 3u);
+    EXPECT_EQ(shown.client, headless.client);
+    EXPECT_EQ(shown.server, headless.server);
 }
 
 TEST(NetBattle, ListedEventsArePrintedAndTheServerLogsEveryFrame) {
@@ -307,6 +317,8 @@ TEST(NetBattle, ModesAndPlayersAreNamed) {
          .args = {"--mode", "solo", "--player", "idle"}, .ok = false,
          .mode = NetBattleOptions::Mode::SOLO, .idle = true},
         {.name = "an unknown mode", .args = {"--mode", "arena"}, .ok = false,
+         .mode = NetBattleOptions::Mode::VERSUS, .idle = false},
+        {.name = "a screen the check has not", .args = {"--view", "menu"}, .ok = false,
          .mode = NetBattleOptions::Mode::VERSUS, .idle = false},
     };
     for (const auto& c : cases) {

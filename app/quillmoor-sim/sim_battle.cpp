@@ -71,6 +71,7 @@ SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool 
         screen_ = made;
         screenStarted_ = screen.started;
     }
+    afterFrame_ = screen.afterFrame;
 }
 
 SimBattle::~SimBattle() {
@@ -186,11 +187,13 @@ SimBattle::Status SimBattle::frame() {
     if (status_ != Status::RUNNING)
         return status_;
     if (engine_)
-        engine_->step(FRAME_SECONDS);
+        engine_->step(frameSeconds);
     else
         engine::Engine::current().frame();
     if (status_ != Status::RUNNING)
         return status_;
+    if (afterFrame_)
+        afterFrame_(*this);
     if (controller_.battleFinished && controller_.serviceHandler.IsIdle()) {
         closeRecord();
         status_ = Status::FINISHED;
@@ -203,8 +206,8 @@ SimBattle::Status SimBattle::frame() {
     const std::string now = fingerprint();
     if (now != lastFingerprint_) {
         lastFingerprint_ = now;
-        quietFrames_ = 0;
-    } else if (++quietFrames_ >= MAX_QUIET_FRAMES) {
+        quietSeconds_ = 0;
+    } else if ((quietSeconds_ += frameSeconds) >= MAX_QUIET_SECONDS - 1e-9) {
         fail(Status::STALLED, "waiting with nothing to wake it (" + now + ")");
     }
     return status_;

@@ -23,13 +23,13 @@
 
 namespace qm::sim {
 
-// Seconds of game time per frame: the headless screen completes its animations at once, so only
-// timed pauses see it.
+// Seconds of game time per frame by default: the headless screen completes its animations at
+// once, so only timed pauses see it.
 inline constexpr double FRAME_SECONDS = 0.1;
 // A battle still running after this many turns has stalled.
 inline constexpr int MAX_TURNS = 1000;
-// Frames without any change of the battle before it counts as waiting with nothing to wake it.
-inline constexpr int MAX_QUIET_FRAMES = 1200;
+// Game time without any change of the battle before it counts as waiting with nothing to wake it.
+inline constexpr double MAX_QUIET_SECONDS = 120;
 
 std::string hex(std::uint64_t value);
 
@@ -47,6 +47,8 @@ class SimBattle {
     struct Screen {
         std::function<HeadlessBattleScreen*(const std::shared_ptr<GameInstance>&)> make;
         std::function<void(BattleController&)> started;
+        // Called after each frame the battle plays (shots of the screen).
+        std::function<void(SimBattle&)> afterFrame;
     };
     SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool localEngine,
               bool ownEngine = true, const Screen& screen = {});
@@ -74,6 +76,9 @@ class SimBattle {
     Status run(const std::function<bool()>& until = nullptr);
     // True when the queue is idle and the flow waits for a move or a choice.
     bool waitsForMove() const;
+
+    // Game time each frame() steps the battle's own engine by.
+    double frameSeconds = FRAME_SECONDS;
 
     // When set, a local move the rules refuse fails the battle: players that choose only
     // accepted moves never send one. Scenarios send refused moves on purpose.
@@ -116,6 +121,7 @@ class SimBattle {
     HeadlessBattleScreen ownScreen_;
     HeadlessBattleScreen* screen_ = &ownScreen_;
     std::function<void(BattleController&)> screenStarted_;
+    std::function<void(SimBattle&)> afterFrame_;
     RecordingServerLink link_;
     BattleServerLink* serverLink_ = &link_;
     BattleController controller_;
@@ -126,7 +132,7 @@ class SimBattle {
     std::vector<GameMessageResult> results_;
     RngLists startDraws_;
     std::string lastFingerprint_;
-    int quietFrames_ = 0;
+    double quietSeconds_ = 0;
     std::optional<std::string> refusal_;
 };
 

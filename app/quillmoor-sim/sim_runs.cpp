@@ -120,12 +120,13 @@ BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log,
 }
 
 BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log, Records records,
-                        const SimBattle::Screen& screen) {
+                        const SimBattle::Screen& screen, double frameSeconds) {
     BattleReport report;
     report.seed = seed;
     try {
         SimBattle battle(gameBody(seed), SIDE_A_USER_ID, true, true, screen);
         battle.refusedMoveFails = true;
+        battle.frameSeconds = frameSeconds;
         BattleLog logging(battle, log, true);
         engine::Random::seed(sideSeed(seed, 2));
         // The computer player reads the champions' unlocked blood abilities from the levels.

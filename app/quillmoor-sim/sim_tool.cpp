@@ -7,11 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/flow/battle_settings.h"
+#include "core/services/user_preferences.h"
 #include "platform/command_line.h"
 #include "sim_battle.h"
 #include "sim_runs.h"
 #include "sim_view_check.h"
 #include "sim_setup.h"
+#include "sim_shots.h"
 
 namespace qm::sim {
 namespace {
@@ -22,6 +25,8 @@ constexpr int EXIT_USAGE = 2;
 const char* USAGE =
     "usage: quillmoor-sim --games N --seed S [--trace] [--content SOURCE] [--players "
     "random|ai|ai-vs-random] [--view battle]\n"
+    "           [--frame-seconds F] [--speed 1|2|4] [--autotest] [--png DIR --shots start,turn:N "
+    "[--screen WxH]]\n"
     "       quillmoor-sim replay --games N --seed S [--trace] [--content SOURCE]\n"
     "       quillmoor-sim view-check --games N --seed S [--trace] [--content SOURCE] [--players "
     "random|ai|ai-vs-random]\n"
@@ -38,6 +43,13 @@ struct Options {
     Players players = Players::RANDOM;
     // "battle": the battles play through the battle screen.
     std::string view;
+    double frameSeconds = FRAME_SECONDS;
+    int speed = 0;  // the animation-speed preference; 0 leaves it as stored
+    bool autotest = false;
+    std::string png;  // the shots' folder
+    std::vector<ShotMoment> shots;
+    int width = 1920;
+    int height = 1080;
 };
 
 // The options, or how the tool ends at once (its usage asked for, or arguments it cannot use).
@@ -57,6 +69,18 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
         ->check(CLI::IsMember({"random", "ai", "ai-vs-random"}));
     app.add_option("--view", options.view, "the screen the battles play through")
         ->check(CLI::IsMember({"battle"}));
+    app.add_option("--frame-seconds", options.frameSeconds, "game time per frame (F)")
+        ->check(CLI::Range(0.001, 10.0));
+    app.add_option("--speed", options.speed, "the animation-speed preference")
+        ->check(CLI::IsMember({1, 2, 4}));
+    app.add_flag("--autotest", options.autotest, "the battles run as automatic test play");
+    std::string shots, screenSize;
+    auto* png = app.add_option("--png", options.png, "the folder of the screen's shots (DIR)");
+    auto* shotList = app.add_option("--shots", shots, "when to shoot: start, turn:N, ...");
+    auto* screenOption = app.add_option("--screen", screenSize, "the shots' size (WxH)");
+    png->needs(shotList);
+    shotList->needs(png);
+    screenOption->needs(png);
     auto* replay = app.add_subcommand("replay", "the replay check of each battle");
     battleOptions(*replay);
     auto* viewCheckCommand =
@@ -76,6 +100,19 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
         options.command = "view-check";
     else if (scenario->parsed())
         options.command = "scenario";
+    if (!options.png.empty()) {
+        std::string error;
+        const auto moments = parseShots(shots, error);
+        if (!moments)
+            return platform::CommandLineExit{EXIT_USAGE, "", error + "\n"};
+        options.shots = *moments;
+        if (!screenSize.empty() && !parseScreenSize(screenSize, options.width, options.height))
+            return platform::CommandLineExit{EXIT_USAGE, "",
+                                             "--screen takes WxH, each 1-8192\n"};
+        if (options.view != "battle" || !options.command.empty())
+            return platform::CommandLineExit{EXIT_USAGE, "",
+                                             "--png and --shots need --view battle\n"};
+    }
     options.players = players == "ai"             ? Players::AI
                       : players == "ai-vs-random" ? Players::AI_VS_RANDOM
                                                   : Players::RANDOM;
@@ -113,16 +150,55 @@ std::string battleLine(const BattleReport& report) {
     return line;
 }
 
+// The run's pacing settings, put back when it ends: preferences stay in memory.
+class Pacing {
+  public:
+    explicit Pacing(const Options& options)
+        : speed_(UserPreferences::GetAnimationSpeedPreference()),
+          autotesting_(BattleSettings::autotesting) {
+        if (options.speed)
+            UserPreferences::SetAnimationSpeedPreference(options.speed);
+        if (options.autotest)
+            BattleSettings::autotesting = [] { return true; };
+    }
+    ~Pacing() {
+        UserPreferences::SetAnimationSpeedPreference(speed_);
+        BattleSettings::autotesting = autotesting_;
+    }
+    Pacing(const Pacing&) = delete;
+    Pacing& operator=(const Pacing&) = delete;
+
+  private:
+    int speed_;
+    std::function<bool()> autotesting_;
+};
+
 void runBattles(const Options& options, SimToolResult& result, Output& out) {
-    const SimBattle::Screen screen = options.view == "battle" ? battleScreen() : SimBattle::Screen{};
+    const Pacing pacing(options);
+    std::optional<ScreenShots> shots;
+    if (!options.png.empty())
+        shots.emplace(ShotPlan{.dir = options.png,
+                               .moments = options.shots,
+                               .width = options.width,
+                               .height = options.height});
+    const SimBattle::Screen plain = options.view == "battle" ? battleScreen() : SimBattle::Screen{};
     std::uint64_t winsA = 0, winsB = 0, stalled = 0, crashed = 0;
     RecordHash signature;
     const auto log = logTo(result, options.trace);
     const auto began = std::chrono::steady_clock::now();
     for (std::uint64_t i = 0; i < options.games; ++i) {
-        const auto report = playBattle(options.seed + i, options.players, log, Records::DROP,
-                                       screen);
+        const std::uint64_t seed = options.seed + i;
+        const auto report =
+            playBattle(seed, options.players, log, Records::DROP,
+                       shots ? shots->screen(seed, options.games > 1) : plain, options.frameSeconds);
         out.line(battleLine(report));
+        if (shots) {
+            shots->battleEnded(seed);
+            for (const auto& problem : shots->takeProblems()) {
+                result.err += problem + "\n";
+                result.exitCode = EXIT_FAILED;
+            }
+        }
         winsA += report.winner == "a";
         winsB += report.winner == "b";
         if (!report.finished)

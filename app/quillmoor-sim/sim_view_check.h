@@ -10,9 +10,10 @@
 
 namespace qm::sim {
 
-// The battle of `seed` with these players, through the given screen.
+// The battle of `seed` with these players, through the given screen, `frameSeconds` of game time
+// per frame.
 BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log, Records records,
-                        const SimBattle::Screen& screen);
+                        const SimBattle::Screen& screen, double frameSeconds = FRAME_SECONDS);
 
 // The battle screen over the battle, made on the battle's engine; the simulator owns the
 // controller and hands it over once the battle has started.

@@ -8,13 +8,12 @@
 #include "engine/game_object.h"
 #include "engine/ui/tree_dump.h"
 #include "sim_setup.h"
+#include "sim_shots.h"
 
 namespace qm::tools {
 
 std::filesystem::path sampleAssetsFolder() {
-    if (const char* dir = std::getenv("QM_ASSETS_DIR"); dir && *dir)
-        return dir;
-    return QM_DEFAULT_ASSETS_DIR;
+    return sim::sampleAssetsFolder();
 }
 
 UiToolResult finished(int code, std::string out, std::string err) {

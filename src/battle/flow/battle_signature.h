@@ -28,17 +28,18 @@ class GameMessageResult;
 class BattleSignature {
   public:
     // Keys of the battle state that each client keeps for itself, at any depth; the replay
-    // check does not compare them either. A card's long description is the text its view last
-    // showed, in that client's language.
-    static constexpr std::array<std::string_view, 4> OWN_TO_EACH_CLIENT = {
+    // check does not compare them either. A card's long descriptions and its owner's translated
+    // name are texts in that client's language.
+    static constexpr std::array<std::string_view, 6> OWN_TO_EACH_CLIENT = {
         "conditionVerifier", "lastExecutionTime", "executesFromUserAction",
-        "abilityDescriptionLongSatinized"};
+        "abilityDescriptionLongSatinized", "descriptionLong", "ownerNameTranslated"};
     static bool ownToEachClient(std::string_view key);
     // Every key the signature leaves out: those, and the content records a card looks up on
     // first use and keeps (which ones a client holds says which checks it ran).
-    static constexpr std::array<std::string_view, 6> LEFT_OUT = {
+    static constexpr std::array<std::string_view, 8> LEFT_OUT = {
         "conditionVerifier", "lastExecutionTime", "executesFromUserAction",
-        "abilityDescriptionLongSatinized", "_refEquipment", "_referencedEquipment"};
+        "abilityDescriptionLongSatinized", "descriptionLong", "ownerNameTranslated",
+        "_refEquipment", "_referencedEquipment"};
 
     void addResult(const GameMessageResult& result);
     void addFinalState(const GameInstance& battle);
