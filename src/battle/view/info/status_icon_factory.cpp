@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "battle/rules/state/fighting_cards.h"
+#include "core/content/ability_description.h"
 #include "core/services/logger.h"
 #include "ui/status_icon_view.h"
 
@@ -19,6 +20,16 @@ constexpr std::size_t NO_ICON = static_cast<std::size_t>(-1);
 // The per-call "map" from trigger moment to the icon's index in the result: the enumeration is
 // small and dense, so a stack table serves without allocating.
 constexpr std::size_t TIME_COUNT = static_cast<std::size_t>(E::GOT_TRANSFORMED) + 1;
+
+// AbilityInstance::showInDetailBox without filling the definition's text caches, which the
+// battle signature hashes: showing the state must leave it as the headless screen leaves it.
+bool shownInDetailBox(const AbilityInstance& ability) {
+    const Ability* def = ability.ability.get();
+    if (!def || (!def->name.empty() && def->name.front() == '*'))
+        return false;
+    const AbilityDescriptionParts parts = splitAbilityDescription(def->description());
+    return !parts.base.empty() && !(ability.attached ? parts.attached : parts.base).empty();
+}
 
 bool flaggedBloodlust(const Ability& def, const CardInstanceAttack& card) {
     return (def.templateName == T::RAGE && card.rage) ||
@@ -53,7 +64,7 @@ ExecutionTime StatusIconFactory::getIconExecutionTime(const AbilityInstance& abi
 bool StatusIconFactory::shouldShowIconForExecutionTime(const CardInstanceAttack& card,
                                                        const AbilityInstance& ability,
                                                        ExecutionTime effectTime) {
-    if (!ability.showInDetailBox())
+    if (!shownInDetailBox(ability))
         return false;
     const Ability& def = *ability.ability;
     if (ability.isAttachedClone && !flaggedBloodlust(def, card))
