@@ -466,7 +466,8 @@ class Builder {
     void draw(const json& item, const std::string& address) {
         const std::string type = item["draw"];
         const Colour colour = colourFrom(item, colourOf(address));
-        if (type == "background") {
+        // A banner is a background drawn as a sprite, for the images that show it.
+        if (type == "background" || type == "banner") {
             const int w = item.value("width", 320), h = item.value("height", 180);
             PixelCanvas c(w, h);
             c.verticalGradient(0, 0, w, h, colour, colour.mix({0, 0, 0, 255}, 0.8f));
@@ -475,6 +476,9 @@ class Builder {
             c.drawText((w - PixelCanvas::textWidth(title, scale)) / 2,
                        (h - PixelCanvas::kGlyphHeight * scale) / 2, title, scale,
                        {255, 255, 255, 220});
+            if (type == "banner")
+                return entry(item, address, AssetKind::Sprite, "banners/" + address + ".png",
+                             png(c), {rectOf(address, w, h)});
             return entry(item, address, AssetKind::Texture, "backgrounds/" + address + ".png", png(c));
         }
         if (type == "button" || type == "panel") {

@@ -236,6 +236,18 @@ TEST(SimTool, Options) {
     }
 }
 
+TEST(SimTool, TheViewCheckHoldsWithEffectsOnAndOff) {
+    for (const bool effects : {true, false}) {
+        SCOPED_TRACE(effects ? "effects on" : "effects off");
+        std::vector<std::string> args{"view-check", "--games", "2", "--seed", "1"};
+        if (!effects)
+            args.push_back("--no-effects");
+        const auto result = runSimTool(args, QM_SIM_CONTENT);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find("view-check: games=2 equal"), std::string::npos) << result.out;
+    }
+}
+
 TEST(SimTool, HelpGoesToStandardOutputAndUnknownOptionsToErrors) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"replay", "--help"}, {"scenario", "-h"}}) {

@@ -8,6 +8,9 @@
 
 #include "battle/flow/battle_state.h"
 #include "battle/rules/state/game_instance.h"
+#include "battle/view/battle_screen.h"
+#include "battle/view/battle_view_references.h"
+#include "battle/view/effects/battle_effects_manager.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
 #include "engine/ui/tree_dump.h"
@@ -109,6 +112,10 @@ void ScreenShots::take(SimBattle& battle, std::uint64_t seed, bool withSeed) {
         const auto txt = plan_.dir / (name + ".txt");
         std::ofstream dump(txt, std::ios::binary);
         dump << engine::TreeDump::dump(engine);
+        if (BattleScreen* screen = BattleScreen::find())
+            if (BattleViewReferences* refs = screen->refs.get())
+                if (BattleEffectsManager* effects = refs->effectsManager.get())
+                    dump << effects->describePlaying();
         if (!dump) {
             problems_.push_back("cannot write " + txt.string());
             continue;

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/services/user_preferences.h"
+#include "core/services/user_prefs.h"
 #include "core/user/user.h"
+#include "platform/preference_store.h"
 #include "platform/image_codec.h"
 #include "platform/test_data_folder.h"
 #include "sim_runs.h"
@@ -53,6 +56,19 @@ TEST(SimPacing, FrameLengthSpeedAndTestPlayLeaveEveryLineAlone) {
     }
 }
 
+TEST(SimPacing, TheRunsPreferencesNeverReachTheStore) {
+    auto previous = platform::PreferenceStore::setInstance(
+        std::make_unique<platform::MemoryPreferenceStore>());
+    UserPrefs::SetInt("AnimationSpeed", 2);
+    UserPreferences::resetCaches();
+    const auto run = runSimTool({"--games", "1", "--seed", "2", "--speed", "4"}, QM_SIM_CONTENT);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(UserPrefs::GetInt("AnimationSpeed", 0), 2);
+    EXPECT_EQ(UserPreferences::GetAnimationSpeedPreference(), 2);
+    platform::PreferenceStore::setInstance(std::move(previous));
+    UserPreferences::resetCaches();
+}
+
 TEST(SimShots, StartAndTurnShotsArePicturesWithTheirTreeAndChangeNothing) {
     platform::TempFolder out("qm-sim-shots");
     const auto headless = runSimTool({"--games", "1", "--seed", "3"}, QM_SIM_CONTENT);
@@ -71,6 +87,11 @@ TEST(SimShots, StartAndTurnShotsArePicturesWithTheirTreeAndChangeNothing) {
         const std::string dump = readFile(out.path / (std::string(name) + ".txt"));
         EXPECT_NE(dump.find("Battlefield View"), std::string::npos);
     }
+    // The turn's dump lists the effects playing, each with its sorting order.
+    const std::string turn = readFile(out.path / "turn-4.txt");
+    const auto block = turn.find("[effects]\n");
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_NE(turn.find(" order=", block), std::string::npos) << turn.substr(block);
     // The start shows the opening hand; by turn 4 the hands have changed.
     EXPECT_NE(readFile(out.path / "start.txt"), readFile(out.path / "turn-4.txt"));
 }

@@ -10,9 +10,11 @@
 #include "battle/flow/battle_settings.h"
 #include "core/services/user_preferences.h"
 #include "platform/command_line.h"
+#include "platform/preference_store.h"
 #include "sim_battle.h"
 #include "sim_runs.h"
 #include "sim_view_check.h"
+#include "ui/ui_hooks.h"
 #include "sim_setup.h"
 #include "sim_shots.h"
 
@@ -29,7 +31,7 @@ const char* USAGE =
     "[--screen WxH]]\n"
     "       quillmoor-sim replay --games N --seed S [--trace] [--content SOURCE]\n"
     "       quillmoor-sim view-check --games N --seed S [--trace] [--content SOURCE] [--players "
-    "random|ai|ai-vs-random]\n"
+    "random|ai|ai-vs-random] [--no-effects]\n"
     "       quillmoor-sim scenario FILE [--trace]\n"
     "SOURCE is a content folder or archive (default: the built sample archive)\n";
 
@@ -50,6 +52,7 @@ struct Options {
     std::vector<ShotMoment> shots;
     int width = 1920;
     int height = 1080;
+    bool noEffects = false;
 };
 
 // The options, or how the tool ends at once (its usage asked for, or arguments it cannot use).
@@ -88,6 +91,8 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
     battleOptions(*viewCheckCommand);
     viewCheckCommand->add_option("--players", players, "who plays the two sides")
         ->check(CLI::IsMember({"random", "ai", "ai-vs-random"}));
+    viewCheckCommand->add_flag("--no-effects", options.noEffects,
+                               "the screen shows no effects (the test runner's switch)");
     auto* scenario = app.add_subcommand("scenario", "one scenario document");
     scenario->add_option("FILE", options.file, "the scenario")->required();
     scenario->add_flag("--trace", options.trace, "every log line to standard error");
@@ -150,31 +155,34 @@ std::string battleLine(const BattleReport& report) {
     return line;
 }
 
-// The run's pacing settings, put back when it ends: preferences stay in memory.
+// The run's pacing settings. Preferences stay in memory for the run, so that neither the
+// player's stored ones nor this run's reach another program.
 class Pacing {
   public:
     explicit Pacing(const Options& options)
-        : speed_(UserPreferences::GetAnimationSpeedPreference()),
+        : previousStore_(platform::PreferenceStore::setInstance(
+              std::make_unique<platform::MemoryPreferenceStore>())),
           autotesting_(BattleSettings::autotesting) {
+        UserPreferences::resetCaches();
         if (options.speed)
             UserPreferences::SetAnimationSpeedPreference(options.speed);
         if (options.autotest)
             BattleSettings::autotesting = [] { return true; };
     }
     ~Pacing() {
-        UserPreferences::SetAnimationSpeedPreference(speed_);
+        platform::PreferenceStore::setInstance(std::move(previousStore_));
+        UserPreferences::resetCaches();
         BattleSettings::autotesting = autotesting_;
     }
     Pacing(const Pacing&) = delete;
     Pacing& operator=(const Pacing&) = delete;
 
   private:
-    int speed_;
+    std::unique_ptr<platform::PreferenceStore> previousStore_;
     std::function<bool()> autotesting_;
 };
 
 void runBattles(const Options& options, SimToolResult& result, Output& out) {
-    const Pacing pacing(options);
     std::optional<ScreenShots> shots;
     if (!options.png.empty())
         shots.emplace(ShotPlan{.dir = options.png,
@@ -288,14 +296,25 @@ SimToolResult runSimTool(const std::vector<std::string>& args, const std::string
         return result;
     }
     try {
+        const Pacing pacing(options);
         if (options.command == "scenario") {
             runScenarioFile(options, result, out);
         } else {
             installContent(options.content.empty() ? defaultContent : options.content);
             if (options.command == "replay")
                 runReplays(options, result, out);
-            else if (options.command == "view-check")
+            else if (options.command == "view-check") {
+                // Switched back off when the check ends.
+                struct Effects {
+                    std::function<bool()> before = UiHooks::current().autotestingWithoutVfx;
+                    explicit Effects(bool off) {
+                        if (off)
+                            UiHooks::current().autotestingWithoutVfx = [] { return true; };
+                    }
+                    ~Effects() { UiHooks::current().autotestingWithoutVfx = before; }
+                } effects(options.noEffects);
                 runViewChecks(options, result, out);
+            }
             else
                 runBattles(options, result, out);
         }

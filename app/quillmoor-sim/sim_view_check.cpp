@@ -2,6 +2,7 @@
 
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_screen_template.h"
+#include "battle/view/session/battle_session.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/ui_factory.h"
@@ -12,6 +13,8 @@ SimBattle::Screen battleScreen() {
     SimBattle::Screen screen;
     screen.make = [](const std::shared_ptr<GameInstance>& instance) -> HeadlessBattleScreen* {
         registerBattleScreenTemplate();
+        // The whole screen: background, turn timer, banner and the battle's end.
+        BattleSession::install();
         engine::GameObject* canvas = engine::UiFactory::canvas("Canvas", {1920.f, 1080.f});
         engine::GameObject* root =
             engine::Engine::current().instantiate(BattleScreen::TEMPLATE, canvas);

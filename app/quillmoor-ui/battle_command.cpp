@@ -3,12 +3,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "battle/flow/battle_info.h"
 #include "battle/flow/opponent.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_screen_template.h"
+#include "battle/view/session/battle_settings_controller.h"
+#include "battle/view/session/defeat_popup.h"
+#include "battle/view/session/victory_popup.h"
 #include "core/content/json_tools.h"
+#include "core/services/data_store.h"
 #include "core/text/text_environment.h"
 #include "core/user/user.h"
 #include "engine/assets/asset_catalog.h"
@@ -32,6 +37,7 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     std::uint64_t seed = 3;
     int frames = 30;
     double dt = 0.1;
+    std::string result;
     CLI::App app("Renders the battle screen over a seed's battle.", "quillmoor-ui battle");
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     app.add_option("--seed", seed, "the battle's seed (S)");
@@ -40,6 +46,10 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     app.add_option("--frames", frames, "frames played before the shot (N)")
         ->check(CLI::Range(0, 100000));
     app.add_option("--dt", dt, "seconds per frame (S)")->check(CLI::PositiveNumber);
+    app.add_option(
+           "--result", result,
+           "the result popup (victory|defeat) or the settings panel (settings) over the board")
+        ->check(CLI::IsMember({"victory", "defeat", "settings"}));
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
     int width = 0, height = 0;
@@ -90,10 +100,23 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     screen->create(instance);
     for (int i = 0; i < frames; ++i)
         engine.step(dt);
+    if (!result.empty()) {
+        // A local battle's record, as entering it would have stored.
+        DataStore::session().UpdateOrAddData(std::make_shared<BattleInfo>());
+        registerResultPopupTemplates();
+        BattleSettingsController::registerTemplate();
+        const char* name = result == "victory"  ? VictoryPopup::TEMPLATE
+                           : result == "defeat" ? DefeatPopup::TEMPLATE
+                                                : BattleSettingsController::TEMPLATE;
+        if (!engine.instantiate(name, canvas))
+            return finished(1, "", std::string("no template ") + name + "\n");
+        for (int i = 0; i < 5; ++i)
+            engine.step(dt);
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
-    const auto base = std::filesystem::path(out) / "battle";
+    const auto base = std::filesystem::path(out) / (result.empty() ? "battle" : "battle_" + result);
     std::string dump;
     appendTreeDump(engine, *canvas, dump);
     std::ofstream(base.string() + ".txt") << dump;

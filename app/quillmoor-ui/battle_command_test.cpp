@@ -31,14 +31,54 @@ TEST(BattleCommand, ThePictureShowsTheBoardWithItsCards) {
     EXPECT_EQ(image->height, 720);
     const std::string dump = readFile(out.path / "battle.txt");
     const std::string root = "Canvas/Battlefield View(Clone)/";
-    // Both champions stand in their rows' first slot; the player's hand holds cards; the HUD and
-    // the buttons are there.
+    // Both champions stand in their rows' first slot; the player's hand holds cards; the HUD, the
+    // piles' card backs and the attack button are there, the end-turn button hidden behind it
+    // until the player attacks.
     for (const std::string& expected :
          {root + "Opponent/Slots/Slot0/Vessa ", root + "Player/Slots/Slot0/Solenne ",
           root + "Player/Hand/HandSlot0/", root + "Player/Hud/Mana ",
-          root + "Player/Hud/Pile/PileSize ", root + "Controls/AttackButton ",
-          root + "Controls/EndTurnButton "})
+          root + "Player/Hud/Pile/PileSize ", root + "Player/Hud/Pile/CardBacks/",
+          root + "Opponent/Hud/Pile/CardBacks/", root + "Controls/AttackButton "})
         EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
+    EXPECT_EQ(dump.find(root + "Controls/EndTurnButton "), std::string::npos);
+}
+
+TEST(BattleCommand, TheResultPopupsAreShotOverTheBoard) {
+    struct Case {
+        const char* result;
+        const char* title;
+        const char* file;
+    };
+    for (const Case& c : {Case{"victory", "Victory Popup(Clone)/", "battle_victory"},
+                          Case{"defeat", "Defeat Popup(Clone)/", "battle_defeat"}}) {
+        SCOPED_TRACE(c.result);
+        platform::TempFolder out("qm-battle-shot");
+        const auto r = runWidgetCommand({"battle", "--out", out.path.string(), "--screen",
+                                         "1280x720", "--frames", "3", "--result", c.result});
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->exitCode, 0) << r->err;
+        EXPECT_TRUE(platform::decodeImage(readFile(out.path / (std::string(c.file) + ".png"))));
+        const std::string dump = readFile(out.path / (std::string(c.file) + ".txt"));
+        for (const char* button : {"Continue ", "Market ", "Upgrade "})
+            EXPECT_NE(dump.find(std::string("Canvas/") + c.title + "Panel/" + button),
+                      std::string::npos)
+                << button;
+    }
+    platform::TempFolder shot("qm-battle-shot");
+    const auto settings = runWidgetCommand({"battle", "--out", shot.path.string(), "--screen",
+                                            "1280x720", "--frames", "3", "--result", "settings"});
+    ASSERT_TRUE(settings);
+    ASSERT_EQ(settings->exitCode, 0) << settings->err;
+    const std::string dump = readFile(shot.path / "battle_settings.txt");
+    for (const char* toggle : {"Panel/Vfx/VfxOn ", "Panel/Vfx/VfxOff ", "Panel/Emotes/EmotesOn ",
+                               "Panel/Emotes/EmotesOff ", "Panel/Surrender "})
+        EXPECT_NE(dump.find(std::string("Canvas/Settings Battle Popup(Clone)/") + toggle),
+                  std::string::npos)
+            << toggle;
+    platform::TempFolder out("qm-battle-shot");
+    const auto bad = runWidgetCommand({"battle", "--out", out.path.string(), "--result", "draw"});
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->exitCode, 2);
 }
 
 TEST(BattleCommand, ABadScreenSizeIsAUsageError) {

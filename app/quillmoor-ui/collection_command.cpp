@@ -20,18 +20,36 @@
 #include "collection/view/card_on_book_ui.h"
 #include "collection/view/cards_book_ui.h"
 #include "collection/view/collection_templates.h"
+#include "collection/view/craft/card_craft_zoom.h"
+#include "collection/view/craft/card_description_zoom_ui.h"
+#include "collection/view/craft/craft_ui.h"
+#include "collection/view/craft/crafting_controller.h"
+#include "collection/view/deck_choice/select_deck_controller.h"
+#include "collection/view/deck_choice/select_deck_grid_ui.h"
 #include "collection/view/edit_bar_ui.h"
 #include "collection/view/edit_deck_ui.h"
 #include "collection/view/edit_decks_ui.h"
+#include "battle/flow/battle_info.h"
+#include "core/content/campaign.h"
 #include "core/content/card.h"
+#include "core/content/card_reference.h"
+#include "core/content/card_services.h"
+#include "core/content/json_cards_manager.h"
+#include "core/content/mode_records.h"
+#include "core/services/data_store.h"
+#include "core/user/user_champion.h"
+#include "core/services/notification_manager.h"
 #include "core/user/user_deck.h"
 #include "core/user/user_login_status.h"
 #include "engine/assets/asset.h"
 #include "engine/engine.h"
+#include "engine/anim/animator.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/recorder.h"
 #include "engine/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite_effect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tree_dump.h"
 #include "engine/ui/ui_driver.h"
@@ -68,7 +86,18 @@ struct CollectionOptions {
     std::string script;
     std::string out;
     std::string deck;  // start in the deck editor on this deck
+    // craft and select-deck: what opens once the collection is up (an error, empty on success),
+    // the screen's own summary block, and the view its shots dump.
+    std::function<std::string()> prepare;
+    std::function<std::string()> block;
 };
+
+// The bus events the craft and deck screens post, written as "event: NAME".
+constexpr std::string_view kReportedEvents[] = {
+    NotificationManager::ENABLE_UPDATE_HEADER_VALUES,
+    NotificationManager::DISALBE_UPDATE_HEADER_VALUES, NotificationManager::ANIM_HEADER_VALUES,
+    NotificationManager::FINISH_CRAFT_BREAK, NotificationManager::REMOVED_CARDS_FROM_DECK,
+    NotificationManager::STARTED_BATTLE};
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -97,13 +126,36 @@ class CollectionRun {
             result_.err += "no deck " + o_.deck + "\n";
             return 1;
         }
+        std::vector<std::pair<std::string, NotificationCallback>> listeners;
+        for (std::string_view name : kReportedEvents) {
+            std::string event(name);
+            listeners.emplace_back(event, NotificationCallback([this, event](const std::any&) {
+                                       result_.out += "event: " + event + "\n";
+                                   }));
+            if (NotificationManager* bus = NotificationManager::Instance())
+                bus->addObserver(event, listeners.back().second);
+        }
+        const auto unlisten = [&listeners] {
+            if (NotificationManager* bus = NotificationManager::Instance())
+                for (auto& [event, callback] : listeners)
+                    bus->removeObserver(event, callback);
+        };
+        if (o_.prepare) {
+            if (const std::string error = o_.prepare(); !error.empty()) {
+                result_.err += error + "\n";
+                unlisten();
+                return 1;
+            }
+            settle(20);
+        }
         if (o_.script.empty()) {
-            failures += shot("collection") ? 0 : 1;
+            failures += shot(o_.prepare ? "screen" : "collection") ? 0 : 1;
         } else {
             std::istringstream script(readFile(o_.script));
             for (std::string line; std::getline(script, line);)
                 failures += step(line) ? 0 : 1;
         }
+        unlisten();
         report();
         return failures ? 1 : 0;
     }
@@ -193,6 +245,8 @@ class CollectionRun {
     }
 
     std::string summary() const {
+        if (o_.block)
+            return o_.block();
         std::string out;
         engine::GameObject* screen = view();
         if (!screen)
@@ -399,9 +453,169 @@ void CollectionStage::settle(int frames) {
         frame();
 }
 
+namespace {
+
+engine::GameObject* viewOf(ViewType type) {
+    ViewData* row = DefineViews::find(type);
+    return row ? row->getView() : nullptr;
+}
+
+std::string onOff(bool on) {
+    return on ? "on" : "off";
+}
+
+std::string shownText(const engine::GameObject* object) {
+    return object && object->activeInHierarchy() ? "shown" : "hidden";
+}
+
+std::string stateOf(const engine::anim::Animator* animator) {
+    return animator ? std::string(animator->currentState().name) : std::string("-");
+}
+
+std::string popupsBlock() {
+    std::string out = "[popups]\n";
+    if (MenuManager* menus = MenuManager::Instance(); menus && menus->ModalViews)
+        for (auto* popup : menus->ModalViews->children())
+            if (!popup->isDestroyed())
+                out += popup->name() + (popup->activeSelf() ? "" : " inactive") + "\n";
+    return out;
+}
+
+std::string panelLine(const char* name, const CraftUI* panel) {
+    std::string out = std::string("panel ") + name + "\t";
+    if (!panel || !panel->gameObject().activeSelf())
+        return out + "hidden\n";
+    const auto* button = panel->_button.get();
+    const auto* grey = button ? button->gameObject().getComponent<engine::SpriteEffect>() : nullptr;
+    return out + "cost=" + (panel->_essenceGivesText ? panel->_essenceGivesText->text() : "") +
+           "\tbutton=" + onOff(button && button->interactable) +
+           "\tlook=" + (grey && grey->enabled() ? "grey" : "normal") +
+           "\twaiting=" + (panel->_waitingServer ? "yes" : "no") +
+           "\tindicator=" + shownText(panel->_loading.get()) + "\n";
+}
+
+std::string craftBlock() {
+    std::string out = "[craft]\n";
+    engine::GameObject* popup = viewOf(ViewType::CARD_CRAFT);
+    auto* zoom = popup ? popup->getComponent<CardCraftZoom>() : nullptr;
+    if (!zoom)
+        return out + "closed\n" + popupsBlock();
+    out += "card\t" + (zoom->_card ? zoom->_card->idString : std::string("-")) + "\n";
+    out += "essence\t" + (zoom->_essenceTotal ? zoom->_essenceTotal->text() : "") + "\t" +
+           shownText(zoom->_essence.get()) + "\n";
+    out += "copies\t" +
+           (zoom->_cardAmountUI && zoom->_cardAmountUI->gameObject().activeSelf()
+                ? zoom->_cardAmountUI->text->text()
+                : std::string("hidden")) +
+           "\n";
+    out += "second card\t" + shownText(zoom->_cardBack.get()) + "\n";
+    out += std::string("description\t") +
+           (zoom->_descriptionCraftUI && zoom->_descriptionCraftUI->gameObject().activeSelf()
+                ? "craft"
+                : "plain") +
+           "\n";
+    CraftingController* controller = zoom->_craftingController.get();
+    if (controller) {
+        out += "blocked\t" +
+               (controller->_blockedCraft && controller->_blockedCraft->activeSelf()
+                    ? "\"" + controller->_blockedCraftText->text() + "\""
+                    : std::string("-")) +
+               "\n";
+        out += panelLine("craft", controller->_craftUI.get());
+        out += panelLine("break", controller->_breakUI.get());
+    }
+    out += "animator\t" + stateOf(zoom->getComponent<engine::anim::Animator>()) + "\n";
+    out += "second card animator\t" + stateOf(zoom->_cardBackAnim.get()) + "\n";
+    return out + popupsBlock();
+}
+
+std::string craftPrepare(const std::string& cardId) {
+    const auto card = JsonCardsManager::getCard(cardId);
+    if (!card)
+        return "no card " + cardId;
+    MenuManager* menus = MenuManager::Instance();
+    engine::GameObject* collection = viewOf(ViewType::COLLECTION);
+    CardsBookUI* book = collection ? collection->getComponentInChildren<CardsBookUI>(true) : nullptr;
+    menus->goToDialog<CardCraftZoom>(ViewType::CARD_CRAFT, [card, book](CardCraftZoom* zoom) {
+        if (zoom)
+            zoom->init(card, book);
+    });
+    return {};
+}
+
+std::shared_ptr<BattleInfo> battleOfKind(const std::string& kind, const std::string& champion) {
+    std::shared_ptr<BattleInfo> info;
+    const auto inventory = DataStore::session().GetData<UserInventory>();
+    const auto owned =
+        champion.empty() || !inventory ? nullptr : inventory->GetUserChampion(champion);
+    if (kind == "campaign") {
+        info = std::make_shared<BattleInfo>();
+        info->campaign = std::make_shared<Campaign>();
+        info->mission = std::make_shared<Mission>();
+        info->mission->id = 1;
+    } else if (kind == "solo") {
+        info = BattleInfo::createSoloBattleInfo(owned, nullptr, std::make_shared<SoloMatch>());
+    } else if (kind == "versus") {
+        info = BattleInfo::createVersusBattleInfo();
+        info->userChampion = owned;
+    } else if (kind == "challenge") {
+        info = BattleInfo::createChallengeBattleInfo();
+    } else if (kind == "practice") {
+        info = BattleInfo::createPvPTrainBattleInfo();
+    }
+    return info;
+}
+
+std::string selectDeckBlock() {
+    std::string out = "[select deck]\n";
+    engine::GameObject* view = viewOf(ViewType::SELECT_DECK);
+    auto* choice = view ? view->getComponent<SelectDeckController>() : nullptr;
+    if (!choice || !view->activeInHierarchy())
+        out += "closed\n";
+    if (choice && view->activeInHierarchy()) {
+        out += "title\t" + (choice->_screenTitle ? choice->_screenTitle->text() : "") + "\n";
+        if (SelectDeckGridUI* grid = choice->_selectDeckGrid.get())
+            for (auto* child : grid->_content->children()) {
+                auto* item = child->getComponent<SelectDeckItemUI>();
+                if (!item || !item->deck || child->isDestroyed())
+                    continue;
+                out += item->deck->getName() + (item == grid->_currentSelected.get() ? "\tselected" : "") +
+                       (item->deck->isComplete() ? "" : "\tincomplete") +
+                       (child->activeSelf() ? "" : "\thidden") + "\n";
+            }
+        const auto* play = choice->_startBattleButton.get();
+        out += "play\t" + shownText(play ? &play->gameObject() : nullptr) + "\t" +
+               onOff(play && play->interactable) + "\n";
+        out += "edit\t" + shownText(choice->_editButton.get()) + "\t" +
+               (choice->_editText ? choice->_editText->text() : "") + "\n";
+        out += "selected deck\t" + (choice->_textSelectedDeck ? choice->_textSelectedDeck->text() : "") +
+               "\n";
+        out += "incomplete tip\t" + shownText(choice->_incompleteDeckTip.get()) + "\n";
+        out += "no decks\t" + shownText(choice->_textEmptyDeck.get()) + "\n";
+    }
+    out += "[battle]\n";
+    if (const auto battle = DataStore::session().GetData<BattleInfo>()) {
+        out += "deck\t" + (battle->deck ? battle->deck->idString : std::string("-")) + "\n";
+        out += "enemy deck\t" + (battle->enemyDeck ? battle->enemyDeck->idString : std::string("-")) +
+               "\n";
+        out += "champion\t" +
+               (battle->userChampion && battle->userChampion->championReference
+                    ? battle->userChampion->championReference->id
+                    : std::string("-")) +
+               "\n";
+    }
+    return out + popupsBlock();
+}
+
+UiToolResult runParsed(CLI::App& app, const std::vector<std::string>& args, CollectionOptions& o);
+
+}  // namespace
+
 std::optional<UiToolResult> runCollectionCommand(const std::vector<std::string>& args) {
-    if (args.empty() || args[0] != "collection")
+    if (args.empty() || (args[0] != "collection" && args[0] != "craft" && args[0] != "select-deck"))
         return std::nullopt;
+    if (args[0] != "collection")
+        return runCraftOrSelectDeck(args);
     CollectionOptions o;
     CLI::App app("The collection screen over the sample content, with PNG shots.",
                  "quillmoor-ui collection");
@@ -412,6 +626,12 @@ std::optional<UiToolResult> runCollectionCommand(const std::vector<std::string>&
     app.add_option("--script", o.script, "steps, one a line (FILE)")->check(CLI::ExistingFile);
     app.add_option("--out", o.out, "write the shots into this folder (DIR)")->required();
     app.add_option("--deck", o.deck, "start in the deck editor on this deck (ID)");
+    return runParsed(app, args, o);
+}
+
+namespace {
+
+UiToolResult runParsed(CLI::App& app, const std::vector<std::string>& args, CollectionOptions& o) {
     UiToolResult result;
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (auto done = platform::parseCommandLine(app, rest)) {
@@ -433,6 +653,46 @@ std::optional<UiToolResult> runCollectionCommand(const std::vector<std::string>&
     CollectionRun run(o, result, engine);
     result.exitCode = run.run(width, height);
     return result;
+}
+
+}  // namespace
+
+std::optional<UiToolResult> runCraftOrSelectDeck(const std::vector<std::string>& args) {
+    CollectionOptions o;
+    const bool craft = args[0] == "craft";
+    CLI::App app(craft ? "The craft zoom of one card over the collection, with PNG shots."
+                       : "The deck choice before a battle, with PNG shots.",
+                 "quillmoor-ui " + args[0]);
+    std::string card, battle, champion;
+    if (craft) {
+        app.add_option("--card", card, "the card zoomed (ID)")->required();
+    } else {
+        app.add_option("--battle", battle, "the battle prepared")
+            ->required()
+            ->check(CLI::IsMember({"campaign", "solo", "versus", "challenge", "practice"}));
+        app.add_option("--champion", champion, "the champion a solo or versus battle fixes (ID)");
+    }
+    app.add_option("--status", o.status, "a full status record (FILE)")->check(CLI::ExistingFile);
+    app.add_option("--screen", o.screen, "screen size (WxH)");
+    app.add_option("--script", o.script, "steps, one a line (FILE)")->check(CLI::ExistingFile);
+    app.add_option("--out", o.out, "write the shots into this folder (DIR)")->required();
+    if (craft) {
+        o.prepare = [&card] { return craftPrepare(card); };
+        o.block = craftBlock;
+    } else {
+        o.prepare = [&battle, &champion]() -> std::string {
+            auto info = battleOfKind(battle, champion);
+            if (!info)
+                return "no battle " + battle;
+            if (!champion.empty() && !info->userChampion && (info->isSolo() || info->isVersus()))
+                return "no owned champion " + champion;
+            DataStore::session().UpdateOrAddData(info);
+            MenuManager::Instance()->goToDialog(ViewType::SELECT_DECK, {}, true);
+            return {};
+        };
+        o.block = selectDeckBlock;
+    }
+    return runParsed(app, args, o);
 }
 
 }  // namespace qm::tools

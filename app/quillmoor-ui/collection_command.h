@@ -53,6 +53,17 @@ class CollectionStage {
     bool installed_ = false;
 };
 
+// Also "craft" and "select-deck" (below).
 std::optional<UiToolResult> runCollectionCommand(const std::vector<std::string>& args);
+// quillmoor-ui craft --card ID [--status FILE] [--screen WxH] [--script FILE] --out DIR: the
+// craft zoom of the card over the collection; the block [craft] (card, essence, copies, second
+// card, description, blocked text, each panel's cost, button, look and waiting state, the
+// animator states) and [popups]; standard output adds "event: NAME" for the header, craft and
+// deck events.
+// quillmoor-ui select-deck --battle campaign|solo|versus|challenge|practice [--champion ID]
+//     [--status FILE] [--screen WxH] [--script FILE] --out DIR: SELECT_DECK for that battle; the
+// blocks [select deck] (title, items with selection and incompleteness, play, edit, selected
+// deck, tip), [battle] (deck, enemy deck, champion) and [popups].
+std::optional<UiToolResult> runCraftOrSelectDeck(const std::vector<std::string>& args);
 
 }  // namespace qm::tools

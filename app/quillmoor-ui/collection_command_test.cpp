@@ -107,5 +107,75 @@ TEST_F(CollectionCommandTest, BadArgumentsAndStepsAreReported) {
     EXPECT_FALSE(runCollectionCommand({"cards"})) << "another subcommand is not ours";
 }
 
+TEST_F(CollectionCommandTest, CraftBreaksACopyAfterTheDeckWarningAndReportsTheSteps) {
+    // The guest owns two Archer Adepts and "Shield Wall" uses both: breaking one asks first.
+    const auto script = out / "steps.txt";
+    std::ofstream(script)
+        << "shot open\n"
+           "click Menus/Modal Views/CardCraftZoom Popup/Panels/Content/Break/Button\n"
+           "shot asked\n"
+           "wait 0.5\n"
+           "click Menus/Modal Views/DynamicYesOrNo Popup/Panel/Buttons/Button 0\n"
+           "wait 3.2\n"
+           "shot broken\n";
+    const auto result = runCollectionCommand(
+        {"craft", "--card", "ally_archer_adept", "--script", script.string(), "--out", out.string()});
+    ASSERT_TRUE(result);
+    const std::string open = readAll(out / "open.txt");
+    EXPECT_NE(open.find("copies\t2\nsecond card\tshown"), std::string::npos) << open;
+    EXPECT_NE(open.find("panel break\tcost=+5\tbutton=on"), std::string::npos) << open;
+    EXPECT_NE(readAll(out / "asked.txt").find("[popups]\nCardCraftZoom Popup\nDynamicYesOrNo Popup"),
+              std::string::npos);
+    EXPECT_EQ(result->exitCode, 0) << result->err;
+    const std::string broken = readAll(out / "broken.txt");
+    EXPECT_NE(broken.find("essence\t125\tshown\ncopies\t1"), std::string::npos) << broken;
+    EXPECT_NE(result->out.find("event: DISALBE_UPDATE_HEADER_VALUES\nevent: REMOVED_CARDS_FROM_DECK"),
+              std::string::npos)
+        << result->out;
+    EXPECT_NE(result->out.find("event: FINISH_CRAFT_BREAK"), std::string::npos) << result->out;
+    EXPECT_NE(result->out.find("\"message\":\"BreakCard\""), std::string::npos) << result->out;
+}
+
+TEST_F(CollectionCommandTest, SelectDeckFollowsTheBattleKind) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> expected;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {.name = "practice: the title asks for the player's deck",
+         .args = {"--battle", "practice"},
+         .expected = {"title\tSELECT YOUR DECK\nShadow Court\tselected\nShield Wall\tincomplete\n",
+                      "play\tshown\ton"},
+         .exitCode = 0},
+        {.name = "solo fixes the champion: its only deck is incomplete",
+         .args = {"--battle", "solo", "--champion", "champion_corvin"},
+         .expected = {"Shield Wall\tselected\tincomplete\nplay\tshown\toff",
+                      "incomplete tip\tshown", "champion\tchampion_corvin"},
+         .exitCode = 0},
+        {.name = "a challenge hides the edit button",
+         .args = {"--battle", "challenge"},
+         .expected = {"edit\thidden"},
+         .exitCode = 0},
+        {.name = "a champion the player does not own",
+         .args = {"--battle", "versus", "--champion", "nobody"},
+         .expected = {},
+         .exitCode = 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"select-deck", "--out", out.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto result = runCollectionCommand(args);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->exitCode, c.exitCode) << result->err;
+        const std::string summary = readAll(out / "screen.txt");
+        for (const auto& text : c.expected)
+            EXPECT_NE(summary.find(text), std::string::npos) << text << "\n" << summary;
+        std::filesystem::remove(out / "screen.txt");
+    }
+}
+
 }  // namespace
 }  // namespace qm::tools

@@ -1,7 +1,10 @@
 #include <iostream>
+#include <optional>
 
 #include "champions_command.h"
 #include "collection_command.h"
+#include "glory_command.h"
+#include "news_command.h"
 #include "purchase_commands.h"
 #include "quests_command.h"
 #include "rewards_command.h"
@@ -9,17 +12,28 @@
 #include "ui_tool.h"
 #include "widget_commands.h"
 
+namespace {
+
+using Command = std::optional<qm::tools::UiToolResult> (*)(const std::vector<std::string>&);
+
+// Each answers only its own first word; the first that answers runs.
+constexpr Command kCommands[] = {
+    qm::tools::runChampionsCommand, qm::tools::runCollectionCommand, qm::tools::runNewsCommand,
+    qm::tools::runPurchaseCommand,  qm::tools::runGloryCommand,      qm::tools::runQuestsCommand,
+    qm::tools::runRewardsCommand,   qm::tools::runScrollCommand,     qm::tools::runWidgetCommand,
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto champions = qm::tools::runChampionsCommand(args);
-    const auto collection = champions ? champions : qm::tools::runCollectionCommand(args);
-    const auto purchase = collection ? collection : qm::tools::runPurchaseCommand(args);
-    const auto quests = purchase ? purchase : qm::tools::runQuestsCommand(args);
-    const auto rewards = quests ? quests : qm::tools::runRewardsCommand(args);
-    const auto scroll = rewards ? rewards : qm::tools::runScrollCommand(args);
-    const auto widgets = scroll ? scroll : qm::tools::runWidgetCommand(args);
-    const auto result = widgets ? *widgets : qm::tools::runUiTool(args);
-    std::cout << result.out;
-    std::cerr << result.err;
-    return result.exitCode;
+    std::optional<qm::tools::UiToolResult> result;
+    for (const Command command : kCommands)
+        if ((result = command(args)))
+            break;
+    if (!result)
+        result = qm::tools::runUiTool(args);
+    std::cout << result->out;
+    std::cerr << result->err;
+    return result->exitCode;
 }

@@ -23,12 +23,7 @@ class QuestsCommand : public ::testing::Test {
         EXPECT_TRUE(r.has_value());
         return r ? *r : UiToolResult{};
     }
-    // The line of frame `n`.
-    static std::string frame(const std::string& out, int n) {
-        const std::string head = "frame=" + std::to_string(n) + " ";
-        const auto at = out.find(head);
-        return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
-    }
+    static std::string frame(const std::string& out, int n) { return testing::frameLine(out, n); }
     platform::TempFolder folder{"qm-quests"};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Test support for the tool's commands: their output split into lines, a written file read.
+// Test support for the tool's commands: their output split into lines, one frame's trace line,
+// a written file read.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,13 @@ inline std::vector<std::string> lines(const std::string& text) {
     for (std::string l; std::getline(in, l);)
         out.push_back(l);
     return out;
+}
+
+// The trace line of frame `n` ("frame=N ..."); empty when there is none.
+inline std::string frameLine(const std::string& out, int n) {
+    const std::string head = "frame=" + std::to_string(n) + " ";
+    const auto at = out.find(head);
+    return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
 }
 
 inline std::string readFile(const std::filesystem::path& p) {

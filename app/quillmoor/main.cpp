@@ -140,6 +140,7 @@ struct Options {
     qm::app::ScriptModeOptions script;
     // The local battle instead of the showcase.
     bool battle = false;
+    bool chooseDeck = false;
     std::uint64_t seed = 1;
     std::string content = QM_DEFAULT_CONTENT;
 };
@@ -335,6 +336,8 @@ int main(int argc, char** argv) {
     app.add_flag("--demo", o.demo, "print a few frames of the engine's frame loop");
     app.add_flag("--battle", o.battle, "a local battle of the sample content instead of the showcase");
     app.add_option("--seed", o.seed, "the local battle's seed (S)");
+    app.add_flag("--choose-deck", o.chooseDeck,
+                 "once the main menu is up, choose two decks for a practice battle");
     app.add_option("--content", o.content, "the local battle's content folder or archive");
     app.add_option("--frames", o.frames, "frames to run (the window: until closed)")
         ->check(CLI::NonNegativeNumber);
@@ -387,6 +390,7 @@ int main(int argc, char** argv) {
         startup.mouseAsTouch = o.mouseAsTouch;
         startup.settings = o.settings;
         startup.script = o.script;
+        startup.chooseDeck = o.chooseDeck;
         startup.script.dt = o.dt;
         startup.script.width = o.width;
         startup.script.height = o.height;

@@ -216,8 +216,10 @@ TEST(MainProgram, TheLocalBattleShowsTheSeedsBoard) {
     for (const char* expected :
          {"Battlefield View(Clone)/Opponent/Slots/Slot0/Vessa ",
           "Battlefield View(Clone)/Player/Slots/Slot0/Solenne ",
-          "Battlefield View(Clone)/Player/Hand/HandSlot0/", "Controls/EndTurnButton "})
+          "Battlefield View(Clone)/Player/Hand/HandSlot0/", "Controls/AttackButton "})
         EXPECT_NE(tree.find(expected), std::string::npos) << expected;
+    // One of the two turn buttons shows at a time: the attack button until the player attacks.
+    EXPECT_EQ(tree.find("Controls/EndTurnButton "), std::string::npos);
 }
 
 TEST(MainProgram, TheLocalBattleWithoutContentIsOneErrorLine) {

@@ -5,7 +5,15 @@
 #include <sstream>
 #include <thread>
 
+#include "battle/rules/state/game_over_notification.h"
+#include "battle/view/battle_screen_template.h"
+#include "battle/view/session/battle_result_popup.h"
+#include "battle/view/session/battle_session.h"
+#include "battle/view/session/start_battle.h"
+#include "battle/flow/battle_info.h"
 #include "collection/collection_managers.h"
+#include "collection/view/collection_templates.h"
+#include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
 #include "engine/ui/tree_dump.h"
@@ -13,6 +21,8 @@
 #include "market/market_services.h"
 #include "market/packs/pack_services.h"
 #include "modes/mode_managers.h"
+#include "modes/news/news_templates.h"
+#include "modes/social/challenge_manager.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
 #include "net/net_settings.h"
@@ -20,6 +30,7 @@
 #include "platform/preference_store.h"
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
+#include "progression/view/glory/glory_views.h"
 #include "progression/view/reward_views.h"
 #include "render/offscreen_renderer.h"
 #include "render/window.h"
@@ -56,6 +67,7 @@ void wireServices() {
     PackServices::install();
     installProgression();
     installRewardViews();
+    installGloryViews();
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
     StartupHooks& hooks = StartupHooks::current();
@@ -64,9 +76,23 @@ void wireServices() {
 
     registerPopupTemplates();
     registerCardViewTemplates();
+    registerCollectionTemplates();
     registerTooltipTemplates();
     registerZoomViewTemplates();
+    registerNewsTemplates();
     registerStartupTemplates();
+    // The battle screen and the road into and out of it.
+    registerBattleScreenTemplate();
+    BattleSession::install();
+    StartBattle::hooks().startChallenge = [](const std::shared_ptr<BattleInfo>&) {
+        ChallengeManager::startChallenge();
+    };
+    StartBattle::hooks().challengeBattleStarts = [] { ChallengeManager::startBattle(); };
+    BattleResultPopup::hooks().showQuestProgress = [](const GameOverNotification& result) {
+        const QuestManager::ProgressList progress = QuestManager::progressOf(result);
+        QuestManager::addQuestsToShow(&progress);
+        QuestManager::showProgressQuestAllDialogs(progress);
+    };
 
     registerStartupScenes([](engine::Scene& scene) {
         GameObject* audio = scene.createObject("AudioManager");
@@ -92,6 +118,13 @@ void installCollectionOnceSessionStarted(bool& installed, bool& sessionSeen) {
         installed = true;
     }
     sessionSeen = true;
+}
+
+// --choose-deck: a practice battle between two of the user's decks, each chosen on SELECT_DECK.
+void openPracticeDeckChoice() {
+    DataStore::session().UpdateOrAddData(BattleInfo::createPvPTrainBattleInfo());
+    if (MenuManager* menus = MenuManager::Instance())
+        menus->goToDialog(ViewType::SELECT_DECK);
 }
 
 bool startupOver() {
@@ -187,9 +220,14 @@ int runStartup(const StartupOptions& o) {
                                   std::chrono::duration<double>(o.timeoutSeconds));
         if (window) {
             window->setCapture(!o.png.empty());
+            bool deckChoiceOpened = false;
             while (window->pump(engine) && !engine.quitRequested()) {
                 engine.step(o.dt);
                 installCollectionOnceSessionStarted(collectionInstalled, sessionSeen);
+                if (o.chooseDeck && !deckChoiceOpened && startupOver()) {
+                    openPracticeDeckChoice();
+                    deckChoiceOpened = true;
+                }
                 window->follow(engine);
             }
             if (!o.png.empty())
@@ -205,9 +243,18 @@ int runStartup(const StartupOptions& o) {
                 installCollectionOnceSessionStarted(collectionInstalled, sessionSeen);
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
+            const bool over = startupOver();
+            if (over && o.chooseDeck) {
+                openPracticeDeckChoice();
+                for (int i = 0; i < 120 && MenuManager::Instance()->getCurrentViewType() !=
+                                               ViewType::SELECT_DECK;
+                     ++i)
+                    engine.step(o.dt);
+                for (int i = 0; i < 10; ++i)  // the view's first steps
+                    engine.step(o.dt);
+            }
             if (o.dump)
                 std::fputs(engine::TreeDump::dump(engine).c_str(), stdout);
-            const bool over = startupOver();
             std::printf("%s\n", viewStackLine().c_str());
             if (!over) {
                 std::printf("start-up did not finish: state=%s\n", stateText().c_str());

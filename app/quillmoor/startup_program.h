@@ -29,6 +29,9 @@ struct StartupOptions {
     std::vector<std::string> settings;
     // Headless: the client script run once start-up is over (its exit code is the program's).
     ScriptModeOptions script;
+    // Once the main menu is up: a practice battle between two of the user's decks is prepared
+    // and SELECT_DECK opens (until the game modes open it).
+    bool chooseDeck = false;
 };
 
 int runStartup(const StartupOptions& options);

@@ -124,6 +124,18 @@ TEST_F(StartupProgram, AFirstRunLogsInAsAGuestAndReachesTheMainMenuAndALaterOneU
         << "the bundle downloaded once";
 }
 
+TEST_F(StartupProgram, ChooseDeckOpensTheDeckChoiceOnceTheMainMenuIsUp) {
+    const ClientRun r =
+        runClient("--headless --timeout 50 --choose-deck " + localArguments(), environment());
+    ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 6000 ? r.output.size() - 6000 : 0);
+    std::string missing;
+    EXPECT_TRUE(inOrder(r.output,
+                        {"goToDialog MAIN", "goToDialog SELECT_DECK",
+                         "view stack: current=SELECT_DECK history=[MAIN,SELECT_DECK] popups=[]"},
+                        missing))
+        << "missing or out of order: " << missing;
+}
+
 TEST_F(StartupProgram, AnUnreachableServerEndsWithTheStateItStoppedIn) {
     server.stop();
     const ClientRun r = runClient("--headless --timeout 4 " + localArguments(), environment());

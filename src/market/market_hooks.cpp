@@ -58,9 +58,6 @@ MarketHooks makeDefaults() {
     };
     h.tutorialAtBuyPack = [] { return false; };
     h.updateMarketBadge = [](const std::string& state) { record("market badge", state); };
-    h.setFightButtonEnable = [](engine::GameObject* button, bool enable) {
-        record("fight button", (button ? button->name() : std::string("none")) + (enable ? " on" : " off"));
-    };
     h.startExitBattle = [](bool switchChampion) {
         record("exit battle", switchChampion ? "switch" : "stay");
     };

@@ -41,9 +41,7 @@ struct MarketHooks {
     // The header's market notice follows the offers: called after seen marks and purchases
     // (default: recorded as "market badge" with "new", "timer" or "none").
     std::function<void(const std::string& state)> updateMarketBadge;
-    // FightButton.setEnable of a play button with an enabled and a disabled look (default:
-    // recorded as "fight button" with "NAME on" or "NAME off").
-    std::function<void(engine::GameObject* button, bool enable)> setFightButtonEnable;
+    // FightButton.setEnable is the collection view hooks' setFightButtonEnable.
     // ExitBattle: `switchChampion` set, then startExitBattle (default: recorded as "exit
     // battle" with "switch" or "stay").
     std::function<void(bool switchChampion)> startExitBattle;

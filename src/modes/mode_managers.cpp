@@ -2,9 +2,11 @@
 
 #include "battle/flow/battle_info.h"
 #include "collection/collection_hooks.h"
+#include "collection/view/collection_view_hooks.h"
 #include "core/content/json_cards_manager.h"
 #include "core/content/campaign.h"
 #include "core/content/champion.h"
+#include "core/content/json_enum.h"
 #include "modes/campaign/campaign_manager.h"
 #include "modes/news/news_manager.h"
 #include "modes/social/challenge_manager.h"
@@ -52,6 +54,14 @@ void ModeManagers::install() {
         names.campaignName = found.campaign->nameTranslated();
         return names;
     };
+    // The deck choice before a battle declines a challenge and marks a solo match.
+    auto& deckChoice = CollectionViewHooks::current();
+    deckChoice.declineChallenge = [](const std::string& reason) {
+        using Reason = ChallengeManager::ReasonDecline;
+        ChallengeManager::declineChallenge(
+            enumFromName<Reason>(reason).value_or(Reason::PLAYER_CANCELED));
+    };
+    deckChoice.setJustPlayedMatch = [] { SoloManager::setJustPlayedMatch(); };
     // The loading screen of a solo battle shows the run's opponent at the match's position.
     auto& views = ShellViewHooks::current();
     views.loadingChampion = [fallback = views.loadingChampion]() -> std::optional<LoadingChampion> {

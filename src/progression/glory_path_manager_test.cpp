@@ -13,20 +13,8 @@ namespace {
 using nlohmann::json;
 using State = StateGloryReward;
 
-// A season's steps: glory 100, 200, ... with orders 1, 2, ...; each free reward 10 Gold, each
-// premium reward 1 Emerald, unless the step's JSON is given.
 json steps(int count, const std::map<int, json>& custom = {}) {
-    json out = json::array();
-    for (int i = 1; i <= count; ++i) {
-        json step = {{"glory", i * 100},
-                     {"order", i},
-                     {"reward", {{"resources", {{"Gold", 10}}}}},
-                     {"premiumReward", {{"resources", {{"Emeralds", 1}}}}}};
-        if (const auto it = custom.find(i); it != custom.end())
-            step.update(it->second);
-        out.push_back(step);
-    }
-    return out;
+    return testing::gloryPathSteps(count, custom);
 }
 
 class GloryPathManagerTest : public testing::ProgressionTest {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/content/campaign.h"
+#include "core/content/glory_path.h"
 #include "core/content/user_progress.h"
 #include "core/user/user_services.h"
 #include "net/session_hooks.h"
@@ -72,6 +73,20 @@ ProgressionHooks defaults() {
                                iconSprite + ")");
     };
     h.onLandOnQuests = [] { ManagerCallLog::record("TutorialEventsHandler.onLandOnQuests()"); };
+    h.onLandGloryPath = [] { ManagerCallLog::record("TutorialEventsHandler.onLandGloryPath()"); };
+    h.sendRewardClaimedEvent = [](const GloryPathReward& step) {
+        AnalyticsLog::record("sendRewardClaimedEvent",
+                             nlohmann::json{{"order", step.order}, {"glory", step.glory}}.dump());
+        if (AnalyticsController* analytics = AnalyticsController::current())
+            analytics->sendRewardClaimedEvent(step);
+    };
+    h.openSeasonPackInfo = [](const std::string& packId) {
+        ManagerCallLog::record("ViewManager.openView(SEASON_PACK_INFO)");
+        ManagerCallLog::record("SEASON_PACK_INFO.init(" + packId + ")");
+    };
+    h.openViewForced = [](const std::string& viewType) {
+        ManagerCallLog::record("ViewManager.openView(" + viewType + ", force)");
+    };
     return h;
 }
 

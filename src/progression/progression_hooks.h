@@ -16,6 +16,7 @@
 namespace qm {
 
 class Campaign;
+class GloryPathReward;
 class QuestProgressData;
 class Reward;
 class UserQuest;
@@ -27,6 +28,10 @@ struct ProgressionViews {
     static constexpr const char* QUEST_COMPLETE = "QUEST_COMPLETE";
     static constexpr const char* FINISH_SEASON = "FINISH_SEASON";
     static constexpr const char* SEASONS_UNLOCKED = "SEASONS_UNLOCKED";
+    static constexpr const char* GLORY_PATH = "GLORY_PATH";
+    static constexpr const char* GLORY_BONUS_INFO = "GLORY_BONUS_INFO";
+    static constexpr const char* SEASON_PACK_INFO = "SEASON_PACK_INFO";
+    static constexpr const char* PURCHASE_SEASON = "PURCHASE_SEASON";
 };
 
 // The reward dialog.
@@ -85,6 +90,19 @@ struct ProgressionHooks {
     // TutorialEventsHandler.onLandOnQuests: the quests popup is shown (default: one
     // ManagerCallLog line).
     std::function<void()> onLandOnQuests;
+    // TutorialEventsHandler.onLandGloryPath: the glory path screen is shown (default: one
+    // ManagerCallLog line).
+    std::function<void()> onLandGloryPath;
+    // Analytics: the reward-claimed event of a glory path step (default: AnalyticsLog and the
+    // live controller when there is one).
+    std::function<void(const GloryPathReward& step)> sendRewardClaimedEvent;
+    // SEASON_PACK_INFO opened by its view id and, once created, filled with the pack (its
+    // SeasonsPackInfoController.init; default: the two ManagerCallLog lines
+    // "ViewManager.openView(SEASON_PACK_INFO)" and "SEASON_PACK_INFO.init(id)").
+    std::function<void(const std::string& packId)> openSeasonPackInfo;
+    // ViewManager.openView with force: opened again even when it is the current view (default:
+    // "ViewManager.openView(GLORY_PATH, force)").
+    std::function<void(const std::string& viewType)> openViewForced;
 
     static constexpr int PENDING_ACTION_ELIXIR_UNLOCK = 1;
     static constexpr int PENDING_ACTION_COLLECTION = 3;

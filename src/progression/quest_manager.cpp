@@ -231,6 +231,15 @@ bool QuestManager::hasCompletedQuest(const GameOverNotification* notification) {
     return false;
 }
 
+QuestManager::ProgressList QuestManager::progressOf(const GameOverNotification& notification) {
+    ProgressList out;
+    if (notification.questProgress)
+        for (const auto& entry : *notification.questProgress)
+            if (auto record = readProgress(entry))
+                out.push_back(std::move(record));
+    return out;
+}
+
 void QuestManager::addQuestsToShow(const ProgressList* list) {
     if (list)
         _questsProgressToShow = *list;

@@ -73,6 +73,8 @@ class QuestManager {
     static ProgressList createQuestDiff(const Quests& before, const Quests& now);
     static bool hasProgressQuest(const GameOverNotification* notification);
     static bool hasCompletedQuest(const GameOverNotification* notification);
+    // The result's quest progress as records; entries that do not read are left out (logged).
+    static ProgressList progressOf(const GameOverNotification& notification);
 
     static void addQuestsToShow(const ProgressList* list);
     static void addCompleteQuestsToShow(const ProgressList* list);

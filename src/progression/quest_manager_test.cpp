@@ -327,6 +327,10 @@ TEST_F(QuestManagerTest, GameOverProgressAndCompletion) {
     notification.questProgress->push_back(AnyJsonValue{json{{"complete", "yes"}}});
     notification.questProgress->push_back(AnyJsonValue{json{{"questId", "q2"}, {"complete", true}}});
     EXPECT_TRUE(QuestManager::hasCompletedQuest(&notification)) << "an unreadable entry is skipped";
+    const auto progress = QuestManager::progressOf(notification);
+    ASSERT_EQ(progress.size(), 2u) << "the records that read, in order";
+    EXPECT_FALSE(progress[0]->complete);
+    EXPECT_TRUE(progress[1]->complete);
 }
 
 class QuestUnlockTest : public QuestManagerTest {

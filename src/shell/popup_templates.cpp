@@ -191,6 +191,8 @@ void loadingPopup(GameObject& root) {
     MenuController* controller = screenRoot(root, false);
     controller->showBlackLayer = false;
     controller->enableKeyInput = false;
+    // It covers a change of view and is removed by its owner once the new view is in place.
+    controller->removeOnTransitions = false;
     root.addComponent<LoadingPopController>();
     engine::Image* back = UiFactory::image("Background", &root, kLoading);
     UiFactory::stretch(back->gameObject());
@@ -216,6 +218,7 @@ void loadingBattlePopup(GameObject& root) {
     MenuController* controller = screenRoot(root, false);
     controller->showBlackLayer = false;
     controller->enableKeyInput = false;
+    controller->removeOnTransitions = false;
     root.addComponent<engine::anim::Animator>(fadeInAnimation());
     auto* loading = root.addComponent<LoadingController>();
     engine::Image* back = UiFactory::image("Background", &root, kLoading);

@@ -143,7 +143,7 @@ void PreloadTemplates::addChildrenTemplates(const PreloadTemplateItem& item,
     if (!effect)
         return;
     // Copied first: adding may move the item the reference points into.
-    const std::vector<std::string> children = effect->childEffects;
+    const std::vector<std::string> children = effect->getChildrenEffects();
     const int amount = item.amount;
     for (const auto& child : children)
         if (!itemExists(child))

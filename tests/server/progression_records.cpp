@@ -59,6 +59,7 @@ json& ProgressionRecords::records(std::int64_t account) {
         if (!r["userResources"]["pendingRewards"].is_array())
             r["userResources"]["pendingRewards"] = json::array();
         r["gloryPath"] = full.value("gloryPath", json{{"pathId", ""}, {"prologueCompleted", false}});
+        r["gloryPathOrder"] = full.value("gloryPathOrder", json::array());
         r["userQuests"] = full.contains("userQuests") && full["userQuests"].is_array()
                               ? full["userQuests"]
                               : json::array();
@@ -75,7 +76,8 @@ json ProgressionRecords::recordsOf(std::int64_t account) {
 void ProgressionRecords::seed(std::int64_t account, const json& status) {
     std::lock_guard lock(mutex_);
     json& r = records(account);
-    for (const char* key : {"userResources", "gloryPath", "userQuests", "questHistory"})
+    for (const char* key :
+         {"userResources", "gloryPath", "gloryPathOrder", "userQuests", "questHistory"})
         if (status.is_object() && status.contains(key))
             r[key] = status[key];
 }
@@ -111,6 +113,28 @@ std::vector<std::string> ProgressionRecords::handle(const TestGameServer::Reques
         });
         return {status({"userResources"}),
                 backendReply(request, "ClaimAllGloryPathRewardsResult", "OK", 0)};
+    }
+    if (name == "ProgressGloryPath") {
+        // The path's unclaimed rewards are settled, its glory starts again, and the user moves
+        // on: out of the prologue, else to the path after this one in "gloryPathOrder".
+        claimPending(r["userResources"], [](const json& e) {
+            return e.value("rewardKey", "") == "GLORY_PATH_REWARD";
+        });
+        r["userResources"]["resources"]["Glory"] = 0;
+        json& path = r["gloryPath"];
+        if (!path.value("prologueCompleted", false)) {
+            path["prologueCompleted"] = true;
+        } else if (r["gloryPathOrder"].is_array()) {
+            const json& order = r["gloryPathOrder"];
+            const std::string current = path.value("pathId", "");
+            for (std::size_t i = 0; i + 1 < order.size(); ++i)
+                if (order[i].is_string() && order[i].get<std::string>() == current) {
+                    path["pathId"] = order[i + 1];
+                    break;
+                }
+        }
+        return {status({"userResources", "gloryPath"}),
+                backendReply(request, "ProgressGloryPathResult", "OK", 0)};
     }
     if (name == "RerollQuest") {
         const std::string questId = inner.value("questId", "");
@@ -148,8 +172,8 @@ std::vector<std::string> ProgressionRecords::handle(const TestGameServer::Reques
 }
 
 void ProgressionRecords::install(TestGameServer& server) {
-    for (const char* name : {"claim", "ClaimAllGloryPathRewards", "RerollQuest", "RefreshQuest",
-                             "CollectAllQuest"}) {
+    for (const char* name : {"claim", "ClaimAllGloryPathRewards", "ProgressGloryPath",
+                             "RerollQuest", "RefreshQuest", "CollectAllQuest"}) {
         server.onRequest(std::string("backend/") + name,
                          [this, &server](const TestGameServer::Request& request) {
                              const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -6,6 +6,9 @@
 //   "claim"                     the pending entry of that id and key leaves, its resources are
 //                               added; without such an entry the reply fails ("NotFound", 1)
 //   "ClaimAllGloryPathRewards"  every "GLORY_PATH_REWARD" entry is claimed so
+//   "ProgressGloryPath"         those entries are settled so, glory is 0, and the user leaves
+//                               the prologue, else moves to the next id of the status's
+//                               "gloryPathOrder" (a list of path ids; none: the path stays)
 //   "RerollQuest"               the quest of that quest id becomes a fresh quest of the next id
 //                               of the rotation, the reroll time is now; the reply's "newQuest"
 //   "RefreshQuest"              the quests as they are

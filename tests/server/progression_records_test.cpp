@@ -92,6 +92,38 @@ TEST_F(ProgressionRecordsTest, ClaimsTakeTheirEntriesAndAddTheirResources) {
         << "a claim without fields";
 }
 
+TEST_F(ProgressionRecordsTest, ProgressingTheGloryPathSettlesItAndMovesOn) {
+    struct Case {
+        std::string name;
+        json gloryPath;
+        json order;
+        std::string pathAfter;
+        bool prologueAfter;
+    };
+    const Case cases[] = {
+        {.name = "the prologue completes", .gloryPath = {{"pathId", "s1"}, {"prologueCompleted", false}},
+         .order = json::array({"s1", "s2"}), .pathAfter = "s1", .prologueAfter = true},
+        {.name = "a season moves to the next", .gloryPath = {{"pathId", "s1"}, {"prologueCompleted", true}},
+         .order = json::array({"s1", "s2"}), .pathAfter = "s2", .prologueAfter = true},
+        {.name = "the last season stays", .gloryPath = {{"pathId", "s2"}, {"prologueCompleted", true}},
+         .order = json::array({"s1", "s2"}), .pathAfter = "s2", .prologueAfter = true},
+        {.name = "without an order the path stays", .gloryPath = {{"pathId", "s1"}, {"prologueCompleted", true}},
+         .order = json::array(), .pathAfter = "s1", .prologueAfter = true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        records.seed(kAccount, {{"gloryPath", c.gloryPath}, {"gloryPathOrder", c.order}});
+        const auto answer = read(records.handle(envelope({{"message", "ProgressGloryPath"}}), kAccount, 0));
+        EXPECT_EQ(answer.result, "OK");
+        ASSERT_TRUE(answer.status);
+        EXPECT_EQ((*answer.status)["gloryPath"].value("pathId", ""), c.pathAfter);
+        EXPECT_EQ((*answer.status)["gloryPath"].value("prologueCompleted", false), c.prologueAfter);
+        EXPECT_EQ(pendingIds(), std::vector<std::string>{"1"}) << "only the glory path's settle";
+        EXPECT_EQ(records.recordsOf(kAccount)["userResources"]["resources"].value("Glory", -1), 0);
+    }
+}
+
 TEST_F(ProgressionRecordsTest, ARerollReplacesTheQuestAndStampsTheHistory) {
     const auto answer = read(records.handle(
         envelope({{"message", "RerollQuest"}, {"questId", "quest_daily_battle"}}), kAccount, 4242));

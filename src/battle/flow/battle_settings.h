@@ -98,12 +98,12 @@ class BattleSettings : public Singleton<BattleSettings>, public BattleSettingsVa
     static ZoomOption GetScaledEquipmentZoomOptions();
     static float GetScaledAIMoveDelay();
     static float GetScaledFixedAnimationSpeed();
+    // The scene's settings, or the defaults while none can be had.
+    static const BattleSettingsValues& settings();
 
   private:
     // The multiplier of the current preference (doubled in test play beyond preference 2).
     static float speedMultiplier();
-    // The scene's settings, or the defaults while none can be had.
-    static const BattleSettingsValues& settings();
 };
 
 }  // namespace qm

@@ -1,7 +1,10 @@
 #pragma once
 // A card view fading out on the board (a cast spell, a dead ally): the view's alpha runs from 1
-// to 0 over DURATION seconds of game time, then `done` is called once with the view. Finish()
-// ends it at once. The dissolve particles join with the effects manager.
+// to 0 over `dissolveDuration` seconds of game time, with the card's dissolve effect playing
+// inside the dissolver when asked, then `done` is called once with the view (none when something
+// took the view out of the dissolver meanwhile). An effect still playing then is handed to the
+// drag panel to play out, so it goes back to the effects cache by itself. Finish() ends a
+// dissolve at once.
 #include <functional>
 
 #include "engine/component.h"
@@ -10,6 +13,9 @@
 
 namespace qm {
 
+class BattleEffect;
+class BattleEffectsManager;
+class BattleFlowContext;
 class CardBattleRefs;
 
 class BattleCardDissolver : public engine::Component {
@@ -17,11 +23,17 @@ class BattleCardDissolver : public engine::Component {
     BattleCardDissolver() = default;
     BattleCardDissolver(const BattleCardDissolver&) = default;
 
-    static constexpr float DURATION = 0.6f;
+    static constexpr float DURATION = 0.2f;
 
+    float dissolveDuration = DURATION;
     engine::Ref<CardBattleRefs> view;
     bool destroyCardOnFinish = false;
     bool playsParticles = false;
+    // Where the dissolve effect comes from, and the battle its pause goes to.
+    engine::Ref<BattleEffectsManager> effects;
+    BattleFlowContext* battleController = nullptr;
+    engine::Ref<engine::GameObject> dragPanel;
+    engine::Ref<BattleEffect> effect;
 
     void dissolve(CardBattleRefs& cardView, std::function<void(CardBattleRefs*)> done,
                   bool playDissolveVFX);

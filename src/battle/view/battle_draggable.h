@@ -33,6 +33,8 @@ class BattleDraggable : public engine::Component, public IDraggable {
     bool autoTarget = false;
     bool dragsWithArrow = false;
     engine::Vector3 dragScale{1.f, 1.f, 1.f};
+    // Set by the drag gestures while the card is being dragged.
+    bool dragging = false;
 
     std::function<void()> dragBeganCallback;
     BattleMovesValidator::DropValidation dragValidationCallBack;

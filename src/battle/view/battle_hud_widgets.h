@@ -1,7 +1,10 @@
 #pragma once
-// The two HUD widgets the board needs before their own screens arrive: a side's mana (current and
-// income) and one blood-ability widget (an equipment of the side's champion, with its drop zone
-// and draggable). They keep the state their owners set; their animations come later.
+// The side's HUD widgets on the board: the mana display ("current/income"), the mana orb (which
+// the battle screen does not use) and one blood-ability button per equipment of the side's
+// champion: its icon, blood cost (never below 0, in the bonus colour when cheaper than printed,
+// the penalty colour when dearer), lock and availability, with its drop zone, draggable,
+// tooltip and highlight. A locked equipment stays locked, grey and not draggable.
+// Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,12 +16,15 @@
 namespace qm {
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 class BattleDraggable;
 class BattleDropZone;
+class CardHighlight;
 class EquipmentInstance;
 class GameUser;
+class TooltipCore;
 
 class BattleManaUI : public engine::Component {
   public:
@@ -26,30 +32,62 @@ class BattleManaUI : public engine::Component {
     BattleManaUI(const BattleManaUI&) = default;
 
     engine::Ref<engine::Text> manaText;
-    engine::Ref<engine::Text> incomeText;
-    int currentMana = 0;
+    int mana = 0;
     int income = 0;
 
-    void setup(int mana, int manaIncome);
-    void setCurrentMana(int mana);
+    void init() {}
+    void setup(int currentMana, int manaIncome);
+    void setCurrentMana(int currentMana);
+    void updateText();
 };
 
+class BattleManaOrbUI : public engine::Component {
+  public:
+    BattleManaOrbUI() = default;
+    BattleManaOrbUI(const BattleManaOrbUI&) = default;
+
+    engine::Ref<engine::Image> image;
+    bool isAvailable = true;
+
+    void setAvailable(bool available);
+};
+
+// The button is its own ability icon (BattleAbilityUI): it keeps the icon's colour to itself.
 class BattleBloodAbility : public BloodAbilityUI {
   public:
     BattleBloodAbility() = default;
     BattleBloodAbility(const BattleBloodAbility&) = default;
 
+    static constexpr float PRESSED_LERP = 0.5f;
+
     engine::Ref<BattleDropZone> dropZone;
     engine::Ref<BattleDraggable> draggable;
+    engine::Ref<TooltipCore> tooltip;
+    engine::Ref<engine::Image> frame;
+    engine::Ref<engine::Image> costBackground;
+    engine::Ref<CardHighlight> highlight;
+    bool playerAbility = false;
     std::shared_ptr<EquipmentInstance> equipment;
-    bool available = false;
+    bool available = true;
+    bool isPressed = false;
 
     bool overrideIconColor() const override { return false; }
     void setup(const GameUser& side, std::shared_ptr<EquipmentInstance> equipmentInstance);
+    void setupLocked();
+    void disableDrag();
     void hide();
+    void updateColor();
+    void setAbilityAvailable(bool isAvailable, bool forceChange);
     void setupCost();
-    void setAbilityAvailable(bool isAvailable, bool force);
+    void setPressed(bool pressed);
+    bool isTooltipVisible() const;
+    bool isAutoTargetBloodAbility() const;
+    std::string getLogName() const;
+    // The equipment is locked (read live: the state may lock it after set-up).
     bool isLocked() const;
+
+  private:
+    bool locked_ = false;
 };
 
 }  // namespace qm

@@ -23,8 +23,13 @@
 #include "battle/view/battle_hud_widgets.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_references.h"
+#include "battle/view/effects/battle_effects_manager.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
+#include "battle/view/board/battle_attack_button.h"
+#include "battle/view/board/battle_card_back.h"
+#include "battle/view/board/card_pile.h"
+#include "battle/view/board/player_hand.h"
 #include "battle/view/info/side_log_controller.h"
 #include "battle/view/info/status_effect_factory.h"
 #include "battle/view/info/status_icon_factory.h"
@@ -96,6 +101,44 @@ BattleScreen* BattleScreen::find() {
     return liveScreen();
 }
 
+void BattleScreen::showBeginTurn(const GameUser& gameUser, std::function<void()> callback) {
+    if (sessionHooks.showBeginTurn)
+        sessionHooks.showBeginTurn(*this, gameUser, std::move(callback));
+    else
+        HeadlessBattleScreen::showBeginTurn(gameUser, std::move(callback));
+}
+
+void BattleScreen::openResultView(const std::string& viewType, std::function<void()> onContinue) {
+    if (sessionHooks.openResultView)
+        sessionHooks.openResultView(viewType, std::move(onContinue));
+    else
+        HeadlessBattleScreen::openResultView(viewType, std::move(onContinue));
+}
+
+void BattleScreen::loadEffectsAsync(const CardInstance& card, bool isPlayerOwned,
+                                    AssetAsyncLoadOperation& operation) {
+    if (sessionHooks.loadEffectsAsync)
+        sessionHooks.loadEffectsAsync(card, isPlayerOwned, operation);
+    else
+        HeadlessBattleScreen::loadEffectsAsync(card, isPlayerOwned, operation);
+}
+
+void BattleScreen::showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                                       std::function<void()> onDestroyChampion) {
+    if (sessionHooks.showDefeatAnimation)
+        sessionHooks.showDefeatAnimation(*this, kind, std::move(onFinished),
+                                         std::move(onDestroyChampion));
+    else
+        HeadlessBattleScreen::showDefeatAnimation(kind, std::move(onFinished),
+                                                  std::move(onDestroyChampion));
+}
+
+void BattleScreen::setGameOverNotification(std::shared_ptr<GameOverNotification> notification) {
+    if (sessionHooks.setGameOverNotification)
+        sessionHooks.setGameOverNotification(notification);
+    HeadlessBattleScreen::setGameOverNotification(std::move(notification));
+}
+
 void BattleScreen::onDestroy() {
     duties_.reset();
     if (controller_)
@@ -151,6 +194,8 @@ void BattleScreen::create(std::shared_ptr<GameInstance> instance) {
 
 void BattleScreen::start() {
     BattleViewReferences* r = refs.get();
+    if (BattleEffectsManager* m = r ? r->effectsManager.get() : nullptr)
+        m->getPreloadedEffects();
     if (r && r->Autoplay)
         r->Autoplay->gameObject().setActive(false);
     if (r && !MenuResolutionTools::isIn16_9()) {
@@ -274,6 +319,8 @@ void BattleScreen::onWSClose(const std::any&) {
 }
 
 void BattleScreen::onVFXSettingsChanged(const std::any&) {
+    if (BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr)
+        m->getPreloadedEffects();
     if (battleController)
         battleController->vfxSettingsChanged();
 }
@@ -475,6 +522,10 @@ CardObject BattleScreen::GetNewCard(const CardInstance& card, SlotType slotType,
     if (!view)
         return {};
     wireCardDraggable(*view, fullCard);
+    // Until the draw animation opens hand slots as cards fly in, a card dropped into a hand slot
+    // opens its slot at once.
+    if (doDrop)
+        showHandSlotOf(view->gameObject().parent());
     return CardObject::view(card.id);
 }
 
@@ -526,11 +577,120 @@ void BattleScreen::hideEmptyHandSlots(bool playerSide) {
     HeadlessBattleScreen::hideEmptyHandSlots(playerSide);
     BattleViewReferences* r = refs.get();
     BattleViewUserReferences* side = r ? r->getUserRefs(playerSide) : nullptr;
-    if (!side)
+    if (HandView* hand = side ? side->hand() : nullptr)
+        hand->hideEmptySlots(true);
+}
+
+void BattleScreen::showHandSlotOf(engine::GameObject* zoneObject) {
+    auto* zone = zoneObject ? zoneObject->getComponent<BattleDropZone>() : nullptr;
+    BattleViewReferences* r = refs.get();
+    if (!zone || !r || zone->DropType != ZoneType::HandSlot)
         return;
-    for (const auto& zone : side->handSlots)
-        if (zone)
-            zone->gameObject().setActive(!zone->slot || !zone->slot->IsEmpty());
+    for (const bool isPlayer : {true, false}) {
+        BattleViewUserReferences* side = r->getUserRefs(isPlayer);
+        HandView* hand = side ? side->hand() : nullptr;
+        if (!hand)
+            continue;
+        const auto zones = hand->dropZones();
+        if (std::find(zones.begin(), zones.end(), zone) == zones.end())
+            continue;
+        hand->displayImmediately(*zone);
+        hand->refreshSlotLayers();
+        return;
+    }
+}
+
+CardPile* BattleScreen::cardPile(bool playerSide) const {
+    BattleViewReferences* r = refs.get();
+    BattleViewUserReferences* side = r ? r->getUserRefs(playerSide) : nullptr;
+    return side ? side->cardPile.get() : nullptr;
+}
+
+CardObject BattleScreen::drawCardBackFromPile(bool playerSide) {
+    HeadlessBattleScreen::drawCardBackFromPile(playerSide);
+    CardPile* pile = cardPile(playerSide);
+    GameUser* user = gameInstance ? gameInstance->GetGameUser(playerSide) : nullptr;
+    if (!pile || !user)
+        return {};
+    return cardBacks.add(pile->drawOneAndRefresh(*user));
+}
+
+bool BattleScreen::hasCardPile(bool playerSide) {
+    return cardPile(playerSide) != nullptr;
+}
+
+void BattleScreen::refreshCardPile(bool playerSide) {
+    HeadlessBattleScreen::refreshCardPile(playerSide);
+    CardPile* pile = cardPile(playerSide);
+    if (GameUser* user = gameInstance ? gameInstance->GetGameUser(playerSide) : nullptr; pile && user)
+        pile->refresh(*user);
+}
+
+bool BattleScreen::isVoidActivated(bool playerSide) const {
+    const CardPile* pile = cardPile(playerSide);
+    return pile && pile->isVoidActivated();
+}
+
+bool BattleScreen::isVoidOpened(bool playerSide) const {
+    const CardPile* pile = cardPile(playerSide);
+    return pile && pile->isVoidOpened();
+}
+
+void BattleScreen::closeCardHolderAndOpenVoid(bool playerSide) {
+    HeadlessBattleScreen::closeCardHolderAndOpenVoid(playerSide);
+    if (CardPile* pile = cardPile(playerSide))
+        pile->closeCardHolderAndOpenVoid();
+}
+
+void BattleScreen::playCardBackAnimation(const CardObject& cardBack, const std::string& trigger) {
+    HeadlessBattleScreen::playCardBackAnimation(cardBack, trigger);
+    BattleCardBack* back = cardBacks.find(cardBack);
+    if (back && !back->playTrigger(trigger))
+        Logger::warn(*this, "playCardBackAnimation: unknown trigger {0}", trigger);
+}
+
+void BattleScreen::setCardBackTurned(const CardObject& cardBack) {
+    HeadlessBattleScreen::setCardBackTurned(cardBack);
+    if (BattleCardBack* back = cardBacks.find(cardBack))
+        back->fakeTurned();
+}
+
+CardObject BattleScreen::GetBattleCardBack(const CardSlot& slot) {
+    BattleDropZone* zone = slots ? slots->GetDropZone(slot) : nullptr;
+    if (!zone)
+        return {};
+    for (engine::GameObject* child : zone->gameObject().children())
+        if (auto* back = child->getComponent<BattleCardBack>(); back && !child->isDestroyed())
+            return cardBacks.add(back);
+    return {};
+}
+
+CardObject BattleScreen::getCardBackFromDragPanel() {
+    engine::GameObject* panel = refs ? refs->DragPanel.get() : nullptr;
+    if (!panel)
+        return {};
+    for (engine::GameObject* child : panel->children())
+        if (auto* back = child->getComponent<BattleCardBack>(); back && !child->isDestroyed())
+            return cardBacks.add(back);
+    return {};
+}
+
+void BattleScreen::refreshAttackButton(const BattlePendingState& state) {
+    HeadlessBattleScreen::refreshAttackButton(state);
+    if (BattleAttackButton* button = refs ? refs->attackButtonWidget.get() : nullptr)
+        button->Refresh(state);
+}
+
+void BattleScreen::setAttackButtonInteractable(bool interactable) {
+    HeadlessBattleScreen::setAttackButtonInteractable(interactable);
+    if (BattleAttackButton* button = refs ? refs->attackButtonWidget.get() : nullptr)
+        button->SetInteractionEnabled(interactable);
+}
+
+void BattleScreen::setAttackButtonHighlighted(bool highlighted) {
+    HeadlessBattleScreen::setAttackButtonHighlighted(highlighted);
+    if (BattleAttackButton* button = refs ? refs->attackButtonWidget.get() : nullptr)
+        button->SetHighlighted(highlighted);
 }
 
 // --- the HUD -------------------------------------------------------------------------------------
@@ -602,6 +762,8 @@ void BattleScreen::playEffectFromTo(const std::string& path, engine::GameObject&
         {path, target.name(), source ? source->name() : std::string(), layer});
     const engine::Vector3 p = target.transform().position();
     HeadlessBattleScreen::playEffectAtPosition(path, ViewPoint{p.x, p.y, p.z}, layer);
+    if (BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr)
+        m->playEffectAtPosition(battleController, path, &target, source, layer);
 }
 
 int BattleScreen::EnableHandCardDragging(bool enable, const BattlePendingState& state) {
@@ -699,9 +861,16 @@ void BattleScreen::SetStatusEffects(const std::string& cardId, std::vector<std::
     HeadlessBattleScreen::SetStatusEffects(cardId, std::move(effects));
 }
 
-BattleEffect* BattleScreen::playStatusEffect(const StatusEffect&, CardBattleRefs&, int) {
-    // Status effects come with the effects manager.
-    return nullptr;
+BattleEffect* BattleScreen::playIconEffect(const std::string& effectPath, engine::GameObject& icon,
+                                           int viewLayer) {
+    BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr;
+    return m ? m->playIconEffect(effectPath, &icon, viewLayer) : nullptr;
+}
+
+BattleEffect* BattleScreen::playStatusEffect(const StatusEffect& record, CardBattleRefs& view,
+                                             int viewLayer) {
+    BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr;
+    return m ? m->playStatusEffect(battleController, record, view, viewLayer) : nullptr;
 }
 
 engine::GameObject* BattleScreen::getDragPanel() {

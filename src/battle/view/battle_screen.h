@@ -28,6 +28,7 @@
 #include "battle/flow/view/headless_battle_screen.h"
 #include "engine/component.h"
 #include "engine/object.h"
+#include "battle/view/board/battle_card_backs.h"
 #include "ui/card_battle_view.h"
 
 namespace qm {
@@ -36,6 +37,7 @@ namespace engine {
 class GameObject;
 }
 class BattleController;
+class CardPile;
 class BattleDraggable;
 class BattleDropZone;
 class BattleViewCards;
@@ -59,6 +61,21 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     // The screen present, or none outside a battle.
     static BattleScreen* find();
 
+    // The road into and out of a battle, installed by the battle session; where one is absent
+    // the screen completes the call as the headless screen does.
+    struct SessionHooks {
+        std::function<void(BattleScreen&, const GameUser&, std::function<void()>)> showBeginTurn;
+        std::function<void(const std::string& viewType, std::function<void()> onContinue)>
+            openResultView;
+        std::function<void(std::shared_ptr<GameOverNotification>)> setGameOverNotification;
+        std::function<void(const CardInstance&, bool isPlayerOwned, AssetAsyncLoadOperation&)>
+            loadEffectsAsync;
+        std::function<void(BattleScreen&, const std::string& kind, std::function<void()> onFinished,
+                           std::function<void()> onDestroyChampion)>
+            showDefeatAnimation;
+    };
+    static inline SessionHooks sessionHooks;
+
     engine::Ref<BattleViewReferences> refs;
     engine::Ref<BattleViewCards> cards;
     engine::Ref<BattleViewSlots> slots;
@@ -80,6 +97,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
         int layer = 0;
     };
     std::vector<EffectFlight> effectFlights;
+    // The card backs handed to the flow, by name.
+    BattleCardBacks cardBacks;
 
     // Life.
     // The screen's creation: the battle state from the session (or `instance`), the components'
@@ -150,10 +169,87 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void setCardDragAllowed(const std::string& cardInstanceId, bool allowed) override;
     void hideCardHighlight(const std::string& cardInstanceId) override;
     void gameOver() override;
+    void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) override;
+    void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
+    void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) override;
+    void loadEffectsAsync(const CardInstance& card, bool isPlayerOwned,
+                          AssetAsyncLoadOperation& operation) override;
+    void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
+                             std::function<void()> onDestroyChampion) override;
     void closePopups() override { destroyPopups(); }
     void destroyEnemyChampionForAnimation() override;
     void interruptGameOnSurrender(const GameMessageResult& result) override;
     void hideEmptyHandSlots(bool playerSide) override;
+    // Piles and card backs.
+    CardObject drawCardBackFromPile(bool playerSide) override;
+    bool hasCardPile(bool playerSide) override;
+    void refreshCardPile(bool playerSide) override;
+    bool isVoidActivated(bool playerSide) const override;
+    bool isVoidOpened(bool playerSide) const override;
+    void closeCardHolderAndOpenVoid(bool playerSide) override;
+    void playCardBackAnimation(const CardObject& cardBack, const std::string& trigger) override;
+    void setCardBackTurned(const CardObject& cardBack) override;
+    CardObject GetBattleCardBack(const CardSlot& slot) override;
+    CardObject getCardBackFromDragPanel() override;
+    // The attack button.
+    void refreshAttackButton(const BattlePendingState& state) override;
+    void setAttackButtonInteractable(bool interactable) override;
+    void setAttackButtonHighlighted(bool highlighted) override;
+
+    // --- effects and card movement (effects/battle_screen_effects.cpp) ---------------------------
+    // Each goes through the effects manager and the card animations when the screen has them and
+    // the objects exist; otherwise it completes as the headless screen does. Every call is still
+    // recorded as the headless screen records it.
+    std::optional<PlayedEffect> playEffectAtCardIcon(BattleFlowContext* controller,
+                                                     const std::string& effectPath,
+                                                     const std::string& cardId, CardStatIcon icon,
+                                                     bool insertPause, int layer) override;
+    std::optional<PlayedEffect> playEffectAtWidget(BattleFlowContext* controller,
+                                                   const std::string& effectPath,
+                                                   BattleWidget widget, bool isPlayer,
+                                                   bool insertPause, int layer) override;
+    std::optional<PlayedEffect> playEffectInCard(BattleFlowContext* controller,
+                                                 const std::string& effectPath,
+                                                 const std::string& cardId, int layer) override;
+    std::optional<PlayedEffect> playEffectInSlot(BattleFlowContext* controller,
+                                                 const std::string& effectPath,
+                                                 const std::string& ownerId,
+                                                 const std::shared_ptr<CardSlot>& source,
+                                                 const std::shared_ptr<CardSlot>& target,
+                                                 std::optional<int> abilityValue, bool insertPause,
+                                                 int layer, bool isLastFromGroup) override;
+    void playEffectPointingTowards(const std::string& effectPath, const std::string& cardId,
+                                   const std::string& towardsCardId, int layer) override;
+    void playReachTargetEffect(const std::string& effectPath, const std::string& ownerId,
+                               const CardSlot& target, int layer, bool attackerIsPlayer) override;
+    void playEffectOn(const CardObject& object, const std::string& effectPath, int layer) override;
+    void showDamageHit(int amount, const CardSlot& slot) override;
+    void updateLocationReference(BattleEffectLocation location,
+                                 const CardViewPlace& place) override;
+    void moveAllVFXToSharedCache() override;
+    void StartCardAttackAnimation(const std::string& attackerId,
+                                  const std::vector<std::string>& targetIds,
+                                  std::function<void()> onHit,
+                                  std::function<void()> onComplete) override;
+    void RunAnimation(const CardObject& object, const CardOrigin& destination,
+                      std::function<void()> onComplete, float speedOverwrite, float waitTime,
+                      bool resetScale) override;
+    void ZoomInCard(bool playerSide, const CardObject& cardView, std::function<void()> onComplete,
+                    bool scaleByTime, DrawAnimationType animationType,
+                    std::function<void(float)> onUpdate) override;
+    void StartDrawCardAnimation(bool playerSide, const CardObject& card, SlotType slotType,
+                                int slotIndex, std::function<void()> onComplete, bool scaleByTime,
+                                bool pause, DrawAnimationType animationType) override;
+    void PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot, SlotType slotType,
+                                 bool createdNewCard, bool doDrop) override;
+    void SlideMinionToSlot(const CardInstance& card, const CardSlot& slot) override;
+    // The card-details overlay (BattleCardFader) over the card's view.
+    void showCardDetails(const CardInstance& card, float duration) override;
+    void hideCardDetails() override;
+    bool isShowingCardDetails() const override;
+    // The screen object of a card view; none for a card back or a missing view.
+    engine::GameObject* objectOf(const CardObject& object) const;
+    engine::GameObject* placeOf(const CardOrigin& place) const;
 
     // CardBattleView.
     void playEffectAtPosition(const std::string& effectPath, engine::GameObject& target,
@@ -168,12 +264,16 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     // The game log's new entry joins the side log too.
     void onLogEntryAdded(const GameLogEntry& entry) override;
     void SetStatusEffects(const std::string& cardId, std::vector<std::string> effects) override;
+    BattleEffect* playIconEffect(const std::string& effectPath, engine::GameObject& icon,
+                                 int viewLayer) override;
     BattleEffect* playStatusEffect(const StatusEffect& record, CardBattleRefs& view,
                                    int viewLayer) override;
     engine::GameObject* getDragPanel() override;
 
   private:
     std::shared_ptr<CardInstance> findCard(const std::string& id) const;
+    CardPile* cardPile(bool playerSide) const;
+    void showHandSlotOf(engine::GameObject* zoneObject);
     void forEachComponent(const std::function<void(BattleViewComponent&)>& fn);
 
     std::unique_ptr<BattleController> controller_;

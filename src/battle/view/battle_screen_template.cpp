@@ -7,10 +7,16 @@
 #include "battle/view/battle_drop_zone.h"
 #include "battle/view/battle_hud_widgets.h"
 #include "battle/view/battle_screen.h"
+#include "battle/view/effects/battle_effects_setup.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_references.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
+#include "battle/view/board/battle_attack_button.h"
+#include "battle/view/board/battle_attack_manager.h"
+#include "battle/view/board/battle_board_template.h"
+#include "battle/view/board/card_pile.h"
+#include "battle/view/board/player_hand.h"
 #include "battle/view/info/battle_view_chat.h"
 #include "battle/view/info/card_status_dump.h"
 #include "battle/view/info/chat_templates.h"
@@ -57,7 +63,6 @@ constexpr float kAbilitySize = 80.f;
 constexpr Color kBoard{0.16f, 0.20f, 0.14f, 1.f};
 constexpr Color kRow{0.24f, 0.28f, 0.20f, 0.85f};
 constexpr Color kSlot{0.32f, 0.36f, 0.28f, 0.9f};
-constexpr Color kHandSlot{0.20f, 0.22f, 0.30f, 0.6f};
 constexpr Color kAvailable{0.95f, 0.85f, 0.35f, 0.55f};
 constexpr Color kPanel{0.10f, 0.10f, 0.12f, 0.85f};
 constexpr Color kMana{0.35f, 0.6f, 1.f, 1.f};
@@ -110,16 +115,12 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
         side->slots.push_back(zone);
     }
 
-    GameObject* hand = UiFactory::object("Hand", sideObject, {kHandPitch * kHandSlots, kCardSize.y});
-    UiFactory::place(*hand, {60.f, isPlayer ? kPlayerHandY : kOpponentHandY},
-                     {kHandPitch * kHandSlots, kCardSize.y});
-    for (int i = 0; i < kHandSlots; ++i) {
-        const float x = (i - (kHandSlots - 1) / 2.f) * kHandPitch;
-        side->handSlots.push_back(dropZone("HandSlot" + std::to_string(i), hand, {x, 0.f},
-                                           kCardSize, kHandSlot, ZoneType::HandSlot,
-                                           isPlayer ? BattleViewLayer::PLAYER_HAND_1 + 10 * i
-                                                    : BattleViewLayer::FIELD));
-    }
+    const Vector2 handSize{kHandPitch * kHandSlots, kCardSize.y};
+    const Vector2 handPlace{60.f, isPlayer ? kPlayerHandY : kOpponentHandY};
+    if (isPlayer)
+        side->playerHand = BattleBoardTemplate::buildPlayerHand(*sideObject, handPlace, handSize);
+    else
+        side->opponentHand = BattleBoardTemplate::buildOpponentHand(*sideObject, handPlace, handSize);
 
     // The HUD column at the left edge, beside the side's row.
     engine::Image* hud = UiFactory::image("Hud", sideObject, kPanel, {220.f, 300.f});
@@ -128,14 +129,14 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
     side->nameText = label("Name", hudObject, {0.f, 120.f}, 18, kLabel);
     side->nameText->gameObject().ensureRectTransform().setSizeDelta({210.f, 26.f});
     auto* mana = hudObject->addComponent<BattleManaUI>();
-    mana->manaText = label("Mana", hudObject, {-40.f, 60.f}, 44, kMana, "0");
-    mana->incomeText = label("ManaIncome", hudObject, {50.f, 60.f}, 24, kMana, "+0");
+    mana->manaText = label("Mana", hudObject, {0.f, 60.f}, 40, kMana, "0/0");
     side->manaSupply = mana;
     side->bloodSupply = label("Blood", hudObject, {0.f, 0.f}, 44, kBlood, "0");
     engine::Image* pile = UiFactory::image("Pile", hudObject, {0.3f, 0.22f, 0.14f, 1.f}, {90.f, 110.f});
     UiFactory::place(pile->gameObject(), {0.f, -85.f}, {90.f, 110.f});
     side->pile = &pile->gameObject();
     side->pileSize = label("PileSize", &pile->gameObject(), {0.f, 0.f}, 32, kLabel, "0");
+    side->cardPile = BattleBoardTemplate::buildCardPile(pile->gameObject(), isPlayer);
 
     // The ability row sits beside the HUD, clear of the hand.
     const Vector2 rowSize{kAbilityWidgets * (kAbilitySize + 10.f), kAbilitySize};
@@ -209,6 +210,7 @@ void buildScreen(GameObject& root) {
     UiFactory::place(endTurn->gameObject(), {0.f, -30.f}, {220.f, 70.f});
     endTurn->onClick.addListener([screen] { screen->OnClickEndTurnButton(); });
     refs->endTurnButton = endTurn;
+    refs->attackButtonWidget = BattleBoardTemplate::buildAttackButton(*controls, *attack, *endTurn);
     engine::Toggle* autoplay = UiFactory::toggle("Autoplay", controls, "Autoplay");
     UiFactory::place(autoplay->gameObject(), {0.f, -120.f}, {220.f, 40.f});
     autoplay->onValueChanged.addListener([screen](bool on) { screen->AutoPlayButtonCallback(on); });
@@ -237,6 +239,10 @@ void buildScreen(GameObject& root) {
     refs->opponentMulligansContainer = layer("OpponentMulligans");
     refs->overlayCanvas = layer("OverlayCanvas");
     refs->aboveTutorial = layer("AboveTutorial");
+    BattleAttackManager* attackManager = BattleBoardTemplate::buildAttackManager(root);
+    attackManager->cards = cards;
+    refs->attackManager = attackManager;
+    BattleBoardTemplate::registerTemplates();
     cards->consumedCardContainer = layer("ConsumedCards");
     cards->consumedCardContainer->setActive(false);
 
@@ -266,9 +272,10 @@ void buildScreen(GameObject& root) {
     }
 
     // The order in which the screen initialises and starts them.
-    refs->components = {refs, slots, cards};
+    refs->components = {refs, slots, cards, refs->attackButtonWidget.get()};
     if (chat)
         refs->components.push_back(chat);
+    buildBattleEffects(root, *refs);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "battle/view/battle_drop_zone.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_view_references.h"
+#include "battle/view/effects/battle_effects_manager.h"
+#include "battle/flow/battle_controller.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/flow/view/battle_view_layer.h"
 #include "core/content/castable_card.h"
@@ -144,6 +146,12 @@ void BattleViewCards::DissolveCard(CardBattleRefs& cardView,
     engine::GameObject* parent = r ? r->DragPanel.get() : nullptr;
     engine::GameObject* object = engine::Engine::current().createObject("CardDissolver", parent);
     auto* dissolver = object->addComponent<BattleCardDissolver>();
+    if (r) {
+        dissolver->effects = r->effectsManager;
+        dissolver->dragPanel = r->DragPanel;
+        if (BattleScreen* screen = r->battleScreen.get())
+            dissolver->battleController = screen->battleController;
+    }
     activeDissolvers.push_back(dissolver);
     if (cardView.cardInstance && cardView.cardInstance->isSpell() && cardView.cardInstance->card)
         if (BattleScreen* screen = r ? r->battleScreen.get() : nullptr)

@@ -15,6 +15,7 @@
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_user_references.h"
+#include "battle/view/board/card_pile.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
@@ -50,6 +51,8 @@ int indexOfEquipment(const CardInstanceChampion& champion, const std::string& id
 }  // namespace
 
 void BattleViewReferences::onInit() {
+    if (setupSessionParts)
+        setupSessionParts(*this);
     for (const bool isPlayer : {true, false})
         if (BattleViewUserReferences* side = getUserRefs(isPlayer)) {
             side->battleView = battleView;
@@ -124,6 +127,8 @@ void BattleViewReferences::UpdateChampionPileSize(const GameUser& gameUser) {
     BattleViewUserReferences* side = getUserRefs(gameUser);
     if (side && side->pileSize)
         side->pileSize->setText(std::to_string(gameUser.pileCards.size()));
+    if (CardPile* pile = side ? side->cardPile.get() : nullptr)
+        pile->refresh(gameUser);
 }
 
 void BattleViewReferences::refreshBloodAbilities(const GameUser& gameUser) {

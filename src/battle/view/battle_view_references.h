@@ -4,6 +4,7 @@
 // widgets that belong to a slot, for effects; and which of the player's hand cards and blood
 // abilities may be dragged now, with the translated reason when not, and their highlights.
 // Built with the screen's template; lives as long as the screen. Main thread only.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +25,14 @@ class Image;
 class Toggle;
 }  // namespace engine
 struct BattlePendingState;
+class BattleAttackButton;
+class BattleAttackManager;
 class BattleBloodAbility;
 class BattleDraggable;
 class BattleDropZone;
+class BattleEffectsManager;
 class BattleScreen;
+class BattleViewAnimations;
 class BattleViewCards;
 class BattleViewSlots;
 class BattleViewUserReferences;
@@ -56,9 +61,14 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     engine::Ref<BattleScreen> battleScreen;
     engine::Ref<BattleViewCards> cards;
     engine::Ref<BattleViewSlots> slots;
+    engine::Ref<BattleEffectsManager> effectsManager;
+    engine::Ref<BattleViewAnimations> animations;
     // The components the screen initialises and starts, in this order.
     std::vector<BattleViewComponent*> components;
     engine::Ref<engine::GameObject> background;
+    // Adds the battle session's parts (the background under `background`, the turn timer, the
+    // turn banner) at onInit; installed by the battle session (nothing by default).
+    static inline std::function<void(BattleViewReferences&)> setupSessionParts;
     engine::Ref<engine::GameObject> overlayCanvas;
     engine::Ref<engine::GameObject> DragPanel;
     engine::Ref<engine::GameObject> AboveDragPanel;
@@ -74,6 +84,8 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     engine::Ref<engine::GameObject> opponentMulligansContainer;
     engine::Ref<engine::Button> attackButton;
     engine::Ref<engine::Button> endTurnButton;
+    engine::Ref<BattleAttackButton> attackButtonWidget;
+    engine::Ref<BattleAttackManager> attackManager;
     engine::Ref<engine::Toggle> Autoplay;
     engine::Ref<engine::Button> surrenderButton;
     engine::Ref<engine::Button> settingsButton;

@@ -51,13 +51,14 @@ TEST_F(HudTest, ManaWithoutIncomeSetsOnlyTheCurrentManaAndOnlyThePlayerRefreshes
     CardInstanceChampion& champion = *board.a->champion();
     champion.manaCurrent = 4;
     refs().UpdateChampionMana(champion, true, 3, true);
-    EXPECT_EQ(mana.currentMana, 4);
+    EXPECT_EQ(mana.mana, 4);
     EXPECT_EQ(mana.income, 3);
-    EXPECT_EQ(mana.manaText->text(), "4");
+    EXPECT_EQ(mana.manaText->text(), "4/3");
     champion.manaCurrent = 2;
     refs().UpdateChampionMana(champion, true, -1, true);
-    EXPECT_EQ(mana.currentMana, 2);
+    EXPECT_EQ(mana.mana, 2);
     EXPECT_EQ(mana.income, 3) << "-1 keeps the income";
+    EXPECT_EQ(mana.manaText->text(), "2/3");
     refs().UpdateChampionMana(champion, true, 0, false);
     EXPECT_EQ(mana.income, 0);
     EXPECT_EQ(screen->availableActionsRefreshes, 2) << "the two asked for";

@@ -5,6 +5,8 @@
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/view/battle_hud_widgets.h"
+#include "battle/view/board/card_pile.h"
+#include "battle/view/board/player_hand.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas_group.h"
 
@@ -13,6 +15,20 @@ namespace qm {
 void BattleViewUserReferences::init(GameInstance* instance, GameUser* side) {
     BattleViewComponent::init(battleView, instance);
     gameUser = side;
+    if (HandView* h = hand(); h && side) {
+        h->init(*side);
+        handSlots.clear();
+        for (BattleDropZone* zone : h->dropZones())
+            handSlots.emplace_back(zone);
+    }
+    if (CardPile* pile = cardPile.get(); pile && instance && side)
+        pile->setup(*instance, *side, userType == BattleViewUserReferencesUserType::PLAYER);
+}
+
+HandView* BattleViewUserReferences::hand() const {
+    if (PlayerHand* h = playerHand.get())
+        return h;
+    return opponentHand.get();
 }
 
 void BattleViewUserReferences::hideBloodAbilities() {

@@ -18,6 +18,10 @@ class Text;
 }  // namespace engine
 class BattleBloodAbility;
 class BattleDropZone;
+class CardPile;
+class HandView;
+class OpponentHand;
+class PlayerHand;
 class BattleManaUI;
 class CardBattleRefs;
 class GameUser;
@@ -40,12 +44,19 @@ class BattleViewUserReferences : public engine::Component, public BattleViewComp
     engine::Ref<engine::Text> nameText;
     std::vector<engine::Ref<BattleBloodAbility>> abilities;
     std::vector<engine::Ref<BattleDropZone>> slots;
-    // The hand's slots; the hand itself owns them once it exists.
+    // The hand's slots, as the hand made them at init (index by index with the side's hand
+    // card slots); the hand owns them.
     std::vector<engine::Ref<BattleDropZone>> handSlots;
+    // One of the two hands, by side.
+    engine::Ref<PlayerHand> playerHand;
+    engine::Ref<OpponentHand> opponentHand;
+    engine::Ref<CardPile> cardPile;
     bool bloodAbilitiesHidden = false;
     GameUser* gameUser = nullptr;
 
+    // Also makes the hand's slots and sets up the pile.
     void init(GameInstance* instance, GameUser* side);
+    HandView* hand() const;
     void hideBloodAbilities();
     void showBloodAbilities();
     void refreshBloodAbilities();

@@ -27,6 +27,30 @@
 
 namespace qm::testing {
 
+// Answers "OK" to every frame of `written` from `answered` on that waits for a reply, as the
+// server would ("<message>Result"), and moves `answered` past them.
+inline void answerWritten(NodeConnector& connector, const std::vector<WSMessagePtr>& written,
+                          std::size_t& answered) {
+    for (; answered < written.size(); ++answered) {
+        const auto& msg = written[answered];
+        if (!msg->expectsReply())
+            continue;
+        const auto frame = nlohmann::json::parse(
+            msg->message.substr(0, msg->message.find("#BODY_SEPARATOR#")), nullptr, false);
+        const std::string inner =
+            frame.is_object() && frame.contains("content") && frame["content"].is_object()
+                ? frame["content"].value("message", "")
+                : std::string();
+        const nlohmann::json reply{
+            {"message", "backendMessageResult"},
+            {"id", msg->id},
+            {"result", "OK"},
+            {"resultCode", 0},
+            {"content", nlohmann::json{{"message", inner + "Result"}}.dump()}};
+        connector.onMessageReceived(reply.dump());
+    }
+}
+
 class CollectionModelTest : public CollectionTest {
   protected:
     void SetUp() override {
@@ -100,24 +124,7 @@ class CollectionModelTest : public CollectionTest {
     // Answers "OK", as the backend does, every awaited request not answered yet.
     void answerAll() {
         flush();
-        for (; answered < written.size(); ++answered) {
-            const auto& msg = written[answered];
-            if (!msg->expectsReply())
-                continue;
-            const auto frame = nlohmann::json::parse(
-                msg->message.substr(0, msg->message.find("#BODY_SEPARATOR#")), nullptr, false);
-            const std::string inner =
-                frame.is_object() && frame.contains("content") && frame["content"].is_object()
-                    ? frame["content"].value("message", "")
-                    : std::string();
-            const nlohmann::json reply{
-                {"message", "backendMessageResult"},
-                {"id", msg->id},
-                {"result", "OK"},
-                {"resultCode", 0},
-                {"content", nlohmann::json{{"message", inner + "Result"}}.dump()}};
-            connector.onMessageReceived(reply.dump());
-        }
+        answerWritten(connector, written, answered);
     }
     void clearSent() {
         flush();

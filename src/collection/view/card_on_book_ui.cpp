@@ -2,6 +2,7 @@
 
 #include "collection/model/cards_manager.h"
 #include "collection/model/craft_manager.h"
+#include "collection/view/craft/card_craft_zoom.h"
 #include "collection/view/card_book_edit_deck_ui.h"
 #include "collection/view/card_fx.h"
 #include "collection/view/cards_book_ui.h"
@@ -222,10 +223,10 @@ void CardOnBookUI::showCardCraftZoom() {
         engine::Recorder::current().record("open", "CARD_CRAFT");
         return;
     }
-    engine::Ref<CardInfoRefs> view(getComponent<CardInfoRefs>());
-    menus->goToDialog<CardCraftZoom>(ViewType::CARD_CRAFT, [view](CardCraftZoom* zoom) {
-        if (zoom && view.get())
-            zoom->init(*view.get());
+    engine::Ref<CardOnBookUI> self(this);
+    menus->goToDialog<CardCraftZoom>(ViewType::CARD_CRAFT, [self](CardCraftZoom* zoom) {
+        if (zoom && self.get())
+            zoom->init(*self.get());
     });
 }
 

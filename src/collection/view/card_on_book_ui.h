@@ -40,13 +40,6 @@ class CardCounterOnDeckUI : public engine::Component {
     void setCountText(int count);
 };
 
-// The craft zoom popup (CARD_CRAFT) of a book card.
-class CardCraftZoom : public engine::Component {
-  public:
-    engine::Ref<CardInfoRefs> cardView;
-    void init(CardInfoRefs& view) { cardView = engine::Ref<CardInfoRefs>(&view); }
-};
-
 class CardCounterUI : public engine::Component {
   public:
     engine::Ref<CardInfoRefs> cardInfoRef;

@@ -117,6 +117,13 @@ TEST_F(CardOnBookTest, ARightClickAsksForTheCraftZoomALeftClickRemindsOfIt) {
     EXPECT_EQ(std::count(requested.begin(), requested.end(), "CardCraftZoom Popup@dialog"), 1)
         << ::testing::PrintToString(requested);
     EXPECT_EQ(toasts("Right-click a card to craft it"), 0u);
+    // The zoom covers the screen: a tap on it closes it (0.05 s), and the book is reachable
+    // again.
+    world.driver.click(path);
+    advance(0.1);
+    frames(2);
+    EXPECT_EQ(DefineViews::find(ViewType::CARD_CRAFT)->getView(), nullptr);
+    EXPECT_EQ(toasts("Right-click a card to craft it"), 0u);
 
     world.driver.click(path);
     EXPECT_EQ(toasts("Right-click a card to craft it"), 1u);

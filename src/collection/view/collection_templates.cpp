@@ -6,6 +6,7 @@
 #include "collection/view/card_deck_ui.h"
 #include "collection/view/cards_book_ui.h"
 #include "collection/view/collection_controller.h"
+#include "collection/view/craft/edit_craft_ui.h"
 #include "collection/view/edit_bar_ui.h"
 #include "collection/view/edit_deck_ui.h"
 #include "collection/view/edit_decks_ui.h"
@@ -30,6 +31,8 @@
 
 namespace qm {
 
+using namespace template_parts;
+
 namespace {
 
 using engine::Color;
@@ -37,15 +40,8 @@ using engine::GameObject;
 using engine::UiFactory;
 using engine::Vector2;
 
-constexpr Color kScreen{0.09f, 0.08f, 0.11f, 1.f};
-constexpr Color kPanel{0.17f, 0.15f, 0.2f, 0.96f};
 constexpr Color kBook{0.32f, 0.25f, 0.18f, 1.f};
-constexpr Color kRow{0.24f, 0.22f, 0.3f, 1.f};
-constexpr Color kButton{0.24f, 0.43f, 0.78f, 1.f};
-constexpr Color kDanger{0.75f, 0.24f, 0.2f, 1.f};
-constexpr Color kGold{0.98f, 0.8f, 0.3f, 0.85f};
 constexpr Color kTab{0.4f, 0.32f, 0.22f, 1.f};
-constexpr Color kInk{0.95f, 0.93f, 0.88f, 1.f};
 constexpr float kHeaderHeight = 110.f;
 constexpr float kRowHeight = 72.f;
 constexpr float kDeckCardRowHeight = 46.f;
@@ -61,6 +57,10 @@ constexpr Vector2 kCardSize{200.f, 280.f};
 std::string text(std::string_view key) {
     return TextManager::getText(key);
 }
+
+}  // namespace
+
+namespace template_parts {
 
 engine::Text* label(const std::string& name, GameObject* parent, const std::string& value, int size,
                     Vector2 at, Vector2 box) {
@@ -86,18 +86,23 @@ engine::Button* button(const std::string& name, GameObject* parent, const std::s
     return b;
 }
 
-// The deck list bar: title, sort button, rows, create and craft buttons, the champion notice.
-EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float height) {
-    auto* panel = UiFactory::image("DeckList", &bars, kPanel);
-    UiFactory::stretch(panel->gameObject());
-    GameObject* root = &panel->gameObject();
-    auto* list = root->addComponent<EditDecksUI>();
-    label("Title", root, text("collection_decks_title"), 30, {-40.f, height / 2 - 40.f},
-          {l.barWidth - 120.f, 50.f});
+engine::ScrollRect* verticalScroll(const std::string& name, GameObject* parent, Color backdrop) {
+    auto* scroll = UiFactory::scrollView(name, parent);
+    scroll->horizontal = false;
+    for (GameObject* part : {&scroll->gameObject(), scroll->gameObject().find("Viewport")})
+        if (auto* image = part ? part->getComponent<engine::Image>() : nullptr)
+            image->setColor(backdrop);
+    auto& contentRect = *scroll->gameObject().find("Viewport/Content")->rectTransform();
+    contentRect.setAnchorMin({0.f, 1.f});
+    contentRect.setAnchorMax({1.f, 1.f});
+    contentRect.setPivot({0.5f, 1.f});
+    contentRect.setSizeDelta({0.f, 0.f});
+    contentRect.setAnchoredPosition({0.f, 0.f});
+    return scroll;
+}
 
-    auto* sort =
-        button("Sort", root, "", kRow, {l.barWidth / 2 - 50.f, height / 2 - 40.f}, {70.f, 50.f});
-    sort->gameObject().addComponent<TooltipCore>();
+SortDecksButton* sortButton(GameObject* parent, Vector2 at) {
+    auto* sort = button("Sort", parent, "", kRow, at, {70.f, 50.f});
     struct SortState {
         const char* name;
         const char* caption;
@@ -112,8 +117,29 @@ EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float he
         caption->setActive(false);
     auto* sorter = sort->gameObject().addComponent<SortDecksButton>();
     sorter->_button = engine::Ref<engine::Button>(sort);
+    return sorter;
+}
+
+}  // namespace template_parts
+
+namespace {
+
+using template_parts::button;
+using template_parts::label;
+
+// The deck list bar: title, sort button, rows, create and craft buttons, the champion notice.
+EditDecksUI* buildDeckList(GameObject& bars, const CollectionLayout& l, float height) {
+    auto* panel = UiFactory::image("DeckList", &bars, kPanel);
+    UiFactory::stretch(panel->gameObject());
+    GameObject* root = &panel->gameObject();
+    auto* list = root->addComponent<EditDecksUI>();
+    label("Title", root, text("collection_decks_title"), 30, {-40.f, height / 2 - 40.f},
+          {l.barWidth - 120.f, 50.f});
+
+    auto* sort = sortButton(root, {l.barWidth / 2 - 50.f, height / 2 - 40.f});
+    sort->gameObject().addComponent<TooltipCore>();
     engine::Ref<EditDecksUI> held(list);
-    sorter->_onClick = [held] {
+    sort->_onClick = [held] {
         if (EditDecksUI* decks = held.get())
             decks->onClickSort();
     };
@@ -178,20 +204,10 @@ EditDeckUI* buildDeckEditor(GameObject& bars, const CollectionLayout& l, float h
     GameObject* container = UiFactory::object("Container", root);
     UiFactory::stretch(*container, 10.f, 90.f, 10.f, 120.f);
     editor->_containerDeck = engine::Ref<GameObject>(container);
-    auto* scroll = UiFactory::scrollView("Cards", container);
+    auto* scroll = verticalScroll("Cards", container, kPanel);
     UiFactory::stretch(scroll->gameObject());
-    scroll->horizontal = false;
-    for (GameObject* part : {&scroll->gameObject(), scroll->gameObject().find("Viewport")})
-        if (auto* backdrop = part ? part->getComponent<engine::Image>() : nullptr)
-            backdrop->setColor(kPanel);
     editor->_scrollRect = engine::Ref<engine::ScrollRect>(scroll);
     GameObject* content = scroll->gameObject().find("Viewport/Content");
-    auto& contentRect = *content->rectTransform();
-    contentRect.setAnchorMin({0.f, 1.f});
-    contentRect.setAnchorMax({1.f, 1.f});
-    contentRect.setPivot({0.5f, 1.f});
-    contentRect.setSizeDelta({0.f, 0.f});
-    contentRect.setAnchoredPosition({0.f, 0.f});
     auto* column = content->addComponent<engine::VerticalLayoutGroup>();
     column->spacing = 4.f;
     column->childControlHeight = false;
@@ -421,11 +437,18 @@ void buildCollectionView(GameObject& root, const CollectionLayout& l) {
     EditDeckUI* editor = buildDeckEditor(*barsObject, l, 1080.f - kHeaderHeight - 20.f);
     bars->listBars.emplace_back(editor);
     editor->gameObject().setActive(false);
+    EditCraftUI* craft = massBreakBar(*barsObject, l.barWidth, 1080.f - kHeaderHeight - 20.f);
+    bars->listBars.emplace_back(craft);
+    craft->gameObject().setActive(false);
 
     buildBooks(root, l, *controller, *bars);
-    if (auto* book = controller->booksUI->getComponentInChildren<CardsBookUI>(true))
+    if (auto* book = controller->booksUI->getComponentInChildren<CardsBookUI>(true)) {
         editor->_cardBooksEditDeckUI =
             engine::Ref<CardBookEditDeckUI>(book->gameObject().addComponent<CardBookEditDeckUI>());
+        auto* craftMode = book->gameObject().addComponent<CardBookEditCraftUI>();
+        craftMode->_cardBookUI = engine::Ref<CardsBookUI>(book);
+        craft->_cardsBookCraftUI = engine::Ref<CardBookEditCraftUI>(craftMode);
+    }
     GameObject* drag = UiFactory::object("DragLayer", &root);
     UiFactory::stretch(*drag);
     controller->dragLayer = drag;
@@ -452,12 +475,15 @@ void registerCollectionTemplates() {
     engine.registerTemplate("CardCraftGlowSmall", [](GameObject& g) { buildGlow(g, 12.f); });
     engine.registerTemplate("CardNewMark", buildNewMark);
     engine::TreeDump::addField("material", dumpMaterial);
+    registerSelectDeckTemplates();
+    registerCardCraftZoomTemplates();
 }
 
 std::vector<std::string> collectionTemplateNames() {
     return {
         "Collections View", "Collections View Mobile", "CollectionDeckRow", "CollectionDeckCardRow",
-        "CardCraftGlow",    "CardCraftGlowSmall",      "CardNewMark"};
+        "CardCraftGlow",    "CardCraftGlowSmall",      "CardNewMark",
+        "Select Deck View", "SelectDeckItem",          "CardCraftZoom Popup"};
 }
 
 }  // namespace qm

@@ -18,6 +18,7 @@
 
 #include "collection/collection_hooks.h"
 #include "collection/collection_managers.h"
+#include "collection/model/collection_model_fixture.h"
 #include "collection/model/cards_manager.h"
 #include "collection/model/decks_manager.h"
 #include "collection/view/card_on_book_ui.h"
@@ -260,6 +261,12 @@ class CollectionViewTest : public ViewTest {
         return out;
     }
 
+    // Answers "OK", as the server does, every awaited request not answered yet.
+    void answerAll() {
+        sent();
+        answerWritten(connector, written, answered_);
+    }
+
     // The sent frames' contents whose "message" is `name`.
     std::vector<nlohmann::json> sentNamed(const std::string& name) {
         std::vector<nlohmann::json> out;
@@ -285,6 +292,7 @@ class CollectionViewTest : public ViewTest {
     CardFactory* factory = nullptr;
 
   private:
+    std::size_t answered_ = 0;
     std::shared_ptr<JsonTableSource> entries_;
     std::filesystem::path textFolder_;
 };

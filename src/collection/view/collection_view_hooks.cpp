@@ -2,11 +2,17 @@
 
 #include <memory>
 
+#include "battle/flow/battle_info.h"
+#include "collection/view/button_look.h"
 #include "core/content/card_reference.h"
+#include "core/services/notification_manager.h"
 #include "core/services/data_store.h"
 #include "core/user/user_champion.h"
 #include "core/user/user_resources.h"
+#include "engine/game_object.h"
 #include "engine/recorder.h"
+#include "engine/ui/button.h"
+#include "ui/highlight.h"
 #include "shell/audio_manager.h"
 #include "ui/ui_hooks.h"
 
@@ -53,6 +59,41 @@ CollectionViewHooks defaults() {
     };
     h.donePendingAction = [](int action) {
         engine::Recorder::current().record("pending action done", std::to_string(action));
+    };
+    h.setFightButtonEnable = [](engine::GameObject* button, bool enable) {
+        if (button) {
+            if (auto* pressable = button->getComponent<engine::Button>())
+                ButtonLook::setEnabled(*pressable, enable);
+            for (auto* pulse : button->getComponentsInChildren<Highlight>(true))
+                pulse->setPulsing(enable);
+        }
+        engine::Recorder::current().record(
+            "fight button", (button ? button->name() : std::string("none")) + (enable ? " on" : " off"));
+    };
+    h.setChampionPortraitSprite = [](const std::string& championName, engine::Image* image,
+                                     const std::string&) {
+        if (auto& set = UiHooks::current().setSprite)
+            set("champ_portrait_" + championName + "[main]", image, {}, true);
+    };
+    h.showChampionPanel = [](engine::GameObject* panel, const std::string& championId,
+                             const std::shared_ptr<UserDeck>&) {
+        if (panel)
+            panel->setActive(true);
+        engine::Recorder::current().record("champion panel", championId);
+    };
+    h.startBattle = [](std::shared_ptr<BattleInfo> battle) {
+        if (!battle)
+            return;
+        DataStore::session().UpdateOrAddData(battle);
+        engine::Recorder::current().record("start battle");
+        NotificationManager::post(NotificationManager::STARTED_BATTLE);
+    };
+    h.declineChallenge = [](const std::string& reason) {
+        engine::Recorder::current().record("decline challenge", reason);
+    };
+    h.setJustPlayedMatch = [] { engine::Recorder::current().record("solo match played"); };
+    h.showMissionBriefCurrentSelected = [] {
+        engine::Recorder::current().record("campaign brief");
     };
     return h;
 }

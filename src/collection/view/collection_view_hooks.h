@@ -5,13 +5,17 @@
 // the engine's recorder; the owners (battle view, tutorial, market, menus' header) install
 // theirs once. Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace qm {
 
 namespace engine {
+class GameObject;
 class Image;
-}
+}  // namespace engine
+class BattleInfo;
+class UserDeck;
 
 struct CollectionViewHooks {
     // BattleView.find() exists and its isGameOver is false (default: false, recorded as
@@ -44,6 +48,35 @@ struct CollectionViewHooks {
     // PendingActionsManager.donePendingAction (default: recorded as "pending action done" with
     // the number).
     std::function<void(int action)> donePendingAction;
+
+
+    // ---- the deck choice before a battle
+
+    // FightButton.setEnable: a play button enabled or off (greyed, not interactable, its pulse
+    // stopped). Default: that look on the button's object, recorded as "fight button" with
+    // "NAME on" or "NAME off".
+    std::function<void(engine::GameObject* button, bool enable)> setFightButtonEnable;
+
+    // ChampionsManager.setChampionPortraitSprite(champion name, image, deck skin id). Default:
+    // the sprite "champ_portrait_<name>[main]" through the UI's sprite hook.
+    std::function<void(const std::string& championName, engine::Image* image,
+                       const std::string& skinId)>
+        setChampionPortraitSprite;
+    // The champion panel (the market's ChampionPanelUI) shows a champion with a deck. Default:
+    // the panel shown, recorded as "champion panel" with the champion id.
+    std::function<void(engine::GameObject* panel, const std::string& championId,
+                       const std::shared_ptr<UserDeck>& deck)>
+        showChampionPanel;
+    // StartBattle.startBattle. Default: the record stored in the session, "STARTED_BATTLE"
+    // posted, recorded as "start battle".
+    std::function<void(std::shared_ptr<BattleInfo> battle)> startBattle;
+    // ChallengeManager.declineChallenge(reason) (default: recorded as "decline challenge" with
+    // the reason's name).
+    std::function<void(const std::string& reason)> declineChallenge;
+    // SoloManager.setJustPlayedMatch (default: recorded as "solo match played").
+    std::function<void()> setJustPlayedMatch;
+    // CampaignUI.showMissionBriefCurrentSelected (default: recorded as "campaign brief").
+    std::function<void()> showMissionBriefCurrentSelected;
 
     static CollectionViewHooks& current();
     static void restoreDefaults();

@@ -6,8 +6,7 @@
 // nothing is left, calls the screen's exit callback. A bar's object is active exactly while it
 // is shown. showBar of a bar the screen lacks logs a line and changes nothing.
 //
-// The craft bar is declared here with what the screen calls of it; its screen comes later. The
-// deck editor lives in edit_deck_ui.h.
+// The deck editor lives in edit_deck_ui.h, the mass break bar in craft/edit_craft_ui.h.
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,12 +48,6 @@ class EditBarUI : public engine::Component {
     void resetHeaderNavigationButtons() {}
 
     void onDestroy() override;
-};
-
-// The mass break bar.
-class EditCraftUI : public EditBarUI {
-  public:
-    void init() {}
 };
 
 class EditBarsUI : public engine::Component {

@@ -1,4 +1,5 @@
 #include "collection/view/edit_bar_ui.h"
+#include "collection/view/craft/edit_craft_ui.h"
 #include "collection/view/edit_deck_ui.h"
 
 #include <gtest/gtest.h>

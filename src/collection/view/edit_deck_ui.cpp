@@ -6,6 +6,7 @@
 #include "collection/model/decks_manager.h"
 #include "collection/view/card_book_edit_deck_ui.h"
 #include "collection/view/card_deck_ui.h"
+#include "collection/view/collection_sounds.h"
 #include "collection/view/collection_view_hooks.h"
 #include "core/content/card.h"
 #include "core/content/json_cards_manager.h"
@@ -33,8 +34,7 @@ NotificationCallback brokenCallback(EditDeckUI* editor) {
 }
 
 void playSfx(const char* clip) {
-    if (auto& hook = UiHooks::current().playSfx)
-        hook(clip, "UI_GAME");
+    CollectionSounds::play(clip);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "collection/view/edit_decks_ui.h"
+
+#include "collection/view/button_look.h"
+#include "collection/view/craft/edit_craft_ui.h"
 #include "collection/view/edit_deck_ui.h"
 
 #include "collection/model/deck_for_edit.h"
@@ -226,11 +229,7 @@ void EditDecksUI::enableCreateButton(bool on) {
     auto* button = _createButton.get();
     if (!button)
         return;
-    button->interactable = on;
-    auto* grey = button->gameObject().getOrAddComponent<engine::SpriteEffect>();
-    grey->kind = engine::SpriteEffect::Kind::Greyscale;
-    grey->strength = 0.7f;
-    grey->setEnabled(!on);
+    ButtonLook::setEnabled(*button, on);
 }
 
 void EditDecksUI::setupTutorialDeckButton(engine::GameObject& rowObject,

@@ -23,6 +23,17 @@ bool startsWith(std::string_view s, std::string_view prefix) {
 
 }  // namespace
 
+std::string RichText::escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '<')
+            out += "\u200B";
+    }
+    return out;
+}
+
 void RichText::parse(std::string_view text, bool richTags) {
     glyphs.clear();
     links.clear();

@@ -40,6 +40,9 @@ struct Glyph {
 class RichText {
   public:
     void parse(std::string_view text, bool richTags);
+    // The text shown as written wherever it stands: each '<' is followed by a zero-width space,
+    // so that no tag opens (names from users and the server inside texts with tags).
+    static std::string escape(std::string_view text);
 
     std::vector<Glyph> glyphs;
     std::vector<std::string> links;

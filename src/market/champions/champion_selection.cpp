@@ -1,5 +1,6 @@
 #include "market/champions/champion_selection.h"
 
+#include "collection/view/collection_view_hooks.h"
 #include "core/content/champion.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
@@ -75,7 +76,7 @@ void SelectChampionController::onClickChampion(ChampionGridItemRefs& cell) {
 void SelectChampionController::setCanSelectChampion(bool enable) {
     if (auto* message = _messageNotCompleteDeck.get())
         message->setActive(!enable);
-    if (auto& fight = MarketHooks::current().setFightButtonEnable)
+    if (auto& fight = CollectionViewHooks::current().setFightButtonEnable)
         fight(_buttonContinue.get(), enable);
 }
 

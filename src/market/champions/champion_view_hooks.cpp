@@ -5,10 +5,13 @@
 #include <utility>
 
 #include "collection/view/collection_view_hooks.h"
+#include "core/content/json_cards_manager.h"
 #include "core/services/logger.h"
+#include "core/user/user_deck.h"
 #include "engine/game_object.h"
 #include "market/buying/buying_hooks.h"
 #include "market/champions/champion_book_ui.h"
+#include "market/champions/champion_panel_ui.h"
 #include "market/champions/champion_selection.h"
 #include "market/champions_manager.h"
 #include "market/cosmetic_manager.h"
@@ -25,6 +28,8 @@ struct PreviousHooks {
     decltype(CollectionViewHooks::championBookZoomMode) zoomMode;
     decltype(CollectionViewHooks::selectChampionForDeck) selectForDeck;
     decltype(CollectionViewHooks::setChampionDeckSprite) deckSprite;
+    decltype(CollectionViewHooks::setChampionPortraitSprite) portraitSprite;
+    decltype(CollectionViewHooks::showChampionPanel) panel;
 };
 
 PreviousHooks& previous() {
@@ -44,8 +49,12 @@ bool championBookZoomed() {
 void installChampionViewHooks() {
     auto& hooks = CollectionViewHooks::current();
     if (auto& saved = previous(); !saved.saved)
-        saved = {true, hooks.championBookZoomMode, hooks.selectChampionForDeck,
-                 hooks.setChampionDeckSprite};
+        saved = {true,
+                 hooks.championBookZoomMode,
+                 hooks.selectChampionForDeck,
+                 hooks.setChampionDeckSprite,
+                 hooks.setChampionPortraitSprite,
+                 hooks.showChampionPanel};
     hooks.championBookZoomMode = [] { return championBookZoomed(); };
     hooks.selectChampionForDeck = [](auto onSelected) {
         auto& open = BuyingHooks::current().goToDialog;
@@ -73,6 +82,22 @@ void installChampionViewHooks() {
         const auto skin = skinId.empty() ? nullptr : CosmeticManager::getCosmetic(skinId);
         ChampionsManager::setChampionDeckSprite(championName, image, skin.get());
     };
+    hooks.setChampionPortraitSprite = [](const std::string& championName, engine::Image* image,
+                                         const std::string& skinId) {
+        const auto skin = skinId.empty() ? nullptr : CosmeticManager::getCosmetic(skinId);
+        ChampionsManager::setChampionPortraitSprite(championName, image, skin.get());
+    };
+    hooks.showChampionPanel = [](engine::GameObject* panel, const std::string& championId,
+                                 const std::shared_ptr<UserDeck>& deck) {
+        auto* champion = panel ? panel->getComponentInChildren<ChampionPanelUI>(true) : nullptr;
+        if (!champion) {
+            if (auto& fallback = previous().panel)
+                fallback(panel, championId, deck);
+            return;
+        }
+        panel->setActive(true);
+        champion->show(JsonCardsManager::getChampion(championId), deck.get());
+    };
 }
 
 void uninstallChampionViewHooks() {
@@ -83,6 +108,8 @@ void uninstallChampionViewHooks() {
     hooks.championBookZoomMode = std::move(saved.zoomMode);
     hooks.selectChampionForDeck = std::move(saved.selectForDeck);
     hooks.setChampionDeckSprite = std::move(saved.deckSprite);
+    hooks.setChampionPortraitSprite = std::move(saved.portraitSprite);
+    hooks.showChampionPanel = std::move(saved.panel);
     saved = {};
 }
 

@@ -1,5 +1,7 @@
 #include "progression/view/quest_button.h"
 
+#include "progression/view/view_template_parts.h"
+
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "progression/quest_manager.h"
@@ -10,14 +12,7 @@
 
 namespace qm {
 
-namespace {
-
-void setShown(engine::GameObject* object, bool shown) {
-    if (object)
-        object->setActive(shown);
-}
-
-}  // namespace
+using view_parts::setShown;
 
 void QuestButton::awake() {
     if (auto* audio = getComponent<ButtonAudio>())

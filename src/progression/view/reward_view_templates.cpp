@@ -32,6 +32,11 @@ using engine::GameObject;
 using engine::UiFactory;
 using engine::Vector2;
 
+void setShown(GameObject* object, bool shown) {
+    if (object)
+        object->setActive(shown);
+}
+
 std::shared_ptr<engine::Sprite> namedSprite(const char* name) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = name;

@@ -27,6 +27,9 @@ inline constexpr float kRewardRowSpacing = 24.f;
 inline const engine::Color kDim{0.f, 0.f, 0.f, 0.7f};
 inline const engine::Color kPanel{0.2f, 0.19f, 0.26f, 1.f};
 
+// Shows or hides an object that may be missing from a template.
+void setShown(engine::GameObject* object, bool shown);
+
 // A sprite known by name only; the renderer draws the art of that name.
 std::shared_ptr<engine::Sprite> namedSprite(const char* name);
 

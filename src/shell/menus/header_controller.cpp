@@ -12,6 +12,7 @@
 #include "core/user/user_resources.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -155,14 +156,8 @@ std::string HeaderFriendsUI::announcementLine(const std::string& userName,
         key = "friend_notification_invite";
     else if (type == "FRIEND")
         key = "friend_notification_online";
-    // A name from the server never opens a tag: each '<' is followed by a zero-width space.
-    std::string name;
-    for (char c : userName) {
-        name += c;
-        if (c == '<')
-            name += "\u200B";
-    }
-    std::string line = std::string(kNameColour) + name + "</color> ";
+    // A name from the server never opens a tag.
+    std::string line = std::string(kNameColour) + engine::RichText::escape(userName) + "</color> ";
     if (!key.empty())
         line += TextManager::getText(key);
     return line;

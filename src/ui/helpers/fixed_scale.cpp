@@ -85,10 +85,10 @@ void ActiveInsideRect::checkIsVisible(bool force) {
     isVisible = v;
     if (!v)
         return;
-    // A callback may add another; call the ones there were.
-    const auto calls = _onActiveCall;
-    for (const auto& call : calls)
-        call();
+    // A callback may add another; call the ones there were, without copying them every frame.
+    const std::size_t count = _onActiveCall.size();
+    for (std::size_t i = 0; i < count; ++i)
+        _onActiveCall[i]();
 }
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 //   (capped at _maxHeight) whenever update() is called.
 // - ActiveInsideRect shows an object only while its own world position lies in a rectangle,
 //   checked when created and every frame, and calls back on every check that finds it inside.
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -67,7 +68,8 @@ class ActiveInsideRect : public engine::Component {
     void update() override { checkIsVisible(false); }
 
   private:
-    std::vector<std::function<void()>> _onActiveCall;
+    // A deque: a callback may add another while the list is walked without moving the others.
+    std::deque<std::function<void()>> _onActiveCall;
 };
 
 }  // namespace qm

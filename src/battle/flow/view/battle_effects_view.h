@@ -132,8 +132,14 @@ class TargetedBattleEffect {
     void reachTarget();
 };
 
-// Named places where later effects appear.
-QM_ENUM(BattleEffectLocation, LAST_CAST_POSITION = 15, LAST_KILLED = 17)
+// Where an effect is shown, relative to the target it is played at; LAST_CAST_POSITION and
+// LAST_KILLED are anchors the battle moves.
+QM_ENUM(BattleEffectLocation, CARD = 0, CARD_ATTACK_ICON = 1, FIELD_BLOOD_ICON = 2,
+        CARD_MANA_ICON = 3, CARD_PILE = 4, FIELD_MANA_ICON = 5, ENEMY_FIELD_MANA_ICON = 6,
+        BLOOD_ABILITY_ICON = 7, ENEMY_CHAMPION = 8, BATTLEFIELD_CENTER = 9, FRIENDLY_CHAMPION = 10,
+        HAND_CENTER = 11, FIELD_SLOTS_CENTER = 12, USER_SLOT_ROW_CENTER = 13,
+        ENEMY_SLOT_ROW_CENTER = 14, LAST_CAST_POSITION = 15, ZOOMED_OWNER_CARD = 16,
+        LAST_KILLED = 17)
 
 class BattleEffectsView {
   public:

@@ -1,0 +1,150 @@
+#include "battle/view/session/battle_session.h"
+
+#include "battle/flow/battle_info.h"
+#include "battle/flow/server_battle_hooks.h"
+#include "battle/view/battle_screen.h"
+#include "battle/view/battle_view_references.h"
+#include "battle/view/session/battle_settings_controller.h"
+#include "battle/view/session/battle_template_loader.h"
+#include "battle/view/session/battle_timer_text.h"
+#include "battle/view/session/battle_turn_animation_controller.h"
+#include "battle/view/session/battle_view_background.h"
+#include "battle/view/session/defeat_enemy_animation.h"
+#include "battle/view/session/defeat_popup.h"
+#include "battle/view/session/exit_battle.h"
+#include "battle/view/session/start_battle.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "net/game_session.h"
+#include "shell/menu_manager.h"
+
+namespace qm {
+
+namespace {
+
+class SessionTaskHost : public engine::Component {};
+
+// The timer reads the screen's controller once the battle has started.
+class TimerStarter : public engine::Component {
+  public:
+    engine::Ref<BattleTimerText> timer;
+    engine::Ref<BattleScreen> screen;
+    void update() override {
+        BattleTimerText* t = timer.get();
+        BattleScreen* s = screen.get();
+        if (!t || !s || t->initialised() || !s->battleController)
+            return;
+        t->init(s->battleController);
+    }
+};
+
+void addSessionParts(BattleViewReferences& refs) {
+    if (engine::GameObject* holder = refs.background.get())
+        holder->getOrAddComponent<BattleViewBackground>()->loadBattleBackground(
+            BattleInfo::getActive().get());
+    BattleScreen* screen = refs.battleScreen.get();
+    if (engine::GameObject* timerObject = refs.turnTimer.get()) {
+        auto* timer = timerObject->getOrAddComponent<BattleTimerText>();
+        timer->battleView = screen;
+        timer->text = timerObject->getComponent<engine::Text>();
+        timer->canvasGroup = timerObject->getOrAddComponent<engine::CanvasGroup>();
+        timer->sfx = timerObject->getOrAddComponent<BattleTimerLoopSFX>();
+        timer->turnParent_16_9 = timerObject->parent();
+        timer->turnParent_4_3 = timerObject->parent();
+        timer->selectionParent = timerObject->parent();
+        if (screen) {
+            auto* starter = screen->gameObject().getOrAddComponent<TimerStarter>();
+            starter->timer = timer;
+            starter->screen = screen;
+        }
+    }
+    if (engine::Button* settings = refs.settingsButton.get())
+        settings->onClick.addListener([] {
+            if (MenuManager* menus = MenuManager::Instance())
+                menus->goToDialog(ViewType::SETTINGS_BATTLE);
+        });
+    if (screen && !screen->gameObject().find("TurnAnimation")) {
+        // Last under the screen, so it draws above the board.
+        engine::GameObject* banner =
+            engine::GameObject::create("TurnAnimation", &screen->gameObject());
+        banner->addComponent<BattleTurnAnimationController>();
+    }
+}
+
+}  // namespace
+
+engine::Component& BattleSession::taskHost() {
+    if (GameSession::Exists())
+        return *GameSession::Instance();
+    static engine::Ref<SessionTaskHost> host;
+    if (!host) {
+        engine::GameObject* object = engine::GameObject::create("BattleSession");
+        engine::Engine::current().dontDestroyOnLoad(*object);
+        host = object->addComponent<SessionTaskHost>();
+    }
+    return *host;
+}
+
+void BattleSession::install() {
+    BattleTurnAnimationController::registerTemplates();
+    BattleSettingsController::registerTemplate();
+    registerResultPopupTemplates();
+    DefeatEnemyAnimation::registerTemplates();
+    BattleViewReferences::setupSessionParts = addSessionParts;
+    BattleScreen::sessionHooks.showBeginTurn = [](BattleScreen& screen, const GameUser& user,
+                                                  std::function<void()> callback) {
+        engine::GameObject* holder = screen.gameObject().find("TurnAnimation");
+        auto* banner = holder ? holder->getComponent<BattleTurnAnimationController>() : nullptr;
+        if (!banner) {
+            if (callback)
+                callback();
+            return;
+        }
+        banner->showBeginTurnAnimation(user, std::move(callback));
+    };
+    BattleScreen::sessionHooks.openResultView = [](const std::string& viewType,
+                                                   std::function<void()> onContinue) {
+        ExitBattle::onBattleCallBack = std::move(onContinue);
+        if (MenuManager* menus = MenuManager::Instance())
+            menus->goToDialog(viewType == "VICTORY" ? ViewType::VICTORY : ViewType::DEFEAT);
+    };
+    BattleScreen::sessionHooks.setGameOverNotification =
+        [](std::shared_ptr<GameOverNotification> notification) {
+            ExitBattle::setGameOverNotification(std::move(notification));
+        };
+    BattleScreen::sessionHooks.loadEffectsAsync = [](const CardInstance& card, bool isPlayerOwned,
+                                                     AssetAsyncLoadOperation& operation) {
+        BattleTemplateLoader::loadEffectsAsync(card, isPlayerOwned, operation);
+    };
+    BattleScreen::sessionHooks.showDefeatAnimation =
+        [](BattleScreen& screen, const std::string& kind, std::function<void()> onFinished,
+           std::function<void()> onDestroyChampion) {
+            DefeatEnemyAnimation::play(kind, screen.gameObject(), std::move(onFinished),
+                                       std::move(onDestroyChampion));
+        };
+    ServerBattleHooks::current().startBattle = [](std::shared_ptr<BattleInfo> info) {
+        StartBattle::startBattle(std::move(info));
+    };
+}
+
+void BattleSession::uninstall() {
+    BattleViewReferences::setupSessionParts = nullptr;
+    BattleScreen::sessionHooks = {};
+    BattleScreen::sessionHooks.loadEffectsAsync = [](const CardInstance& card, bool isPlayerOwned,
+                                                     AssetAsyncLoadOperation& operation) {
+        BattleTemplateLoader::loadEffectsAsync(card, isPlayerOwned, operation);
+    };
+    BattleScreen::sessionHooks.showDefeatAnimation =
+        [](BattleScreen& screen, const std::string& kind, std::function<void()> onFinished,
+           std::function<void()> onDestroyChampion) {
+            DefeatEnemyAnimation::play(kind, screen.gameObject(), std::move(onFinished),
+                                       std::move(onDestroyChampion));
+        };
+    ServerBattleHooks::current().startBattle = nullptr;
+}
+
+}  // namespace qm

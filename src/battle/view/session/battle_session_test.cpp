@@ -1,0 +1,143 @@
+#include "battle/view/session/battle_session.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/flow/asset_async_load_operation.h"
+#include "battle/flow/battle_info.h"
+#include "battle/flow/rules_fixture.h"
+#include "battle/flow/server_battle_hooks.h"
+#include "battle/rules/state/game_over_notification.h"
+#include "battle/view/battle_screen.h"
+#include "battle/view/battle_screen_template.h"
+#include "battle/view/battle_view_references.h"
+#include "battle/view/session/battle_settings_controller.h"
+#include "battle/view/session/battle_timer_text.h"
+#include "battle/view/session/battle_turn_animation_controller.h"
+#include "battle/view/session/battle_view_background.h"
+#include "battle/view/session/exit_battle.h"
+#include "battle/view/session/victory_popup.h"
+#include "core/services/data_store.h"
+#include "core/user/user.h"
+#include "engine/ui/button.h"
+#include "shell/view_test_fixture.h"
+
+namespace qm {
+namespace {
+
+using V = ViewType;
+
+class BattleSessionTest : public testing::ViewTest {
+  protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        useRegistryTemplates();
+        ExitBattle::reset();
+        BattleSession::install();
+        board = fixture::makeBoard(Json::object());
+        User::currentUserId = board.a->userId();
+        DataStore::session().UpdateOrAddData(std::make_shared<BattleInfo>());
+        registerBattleScreenTemplate();
+        engine::GameObject* root = world.engine.instantiate(BattleScreen::TEMPLATE, world.canvas);
+        screen = root->getComponent<BattleScreen>();
+        screen->ownsBattle = false;
+        screen->create(board.battle);
+        frame();
+    }
+    void TearDown() override {
+        BattleSession::uninstall();
+        ServerBattleHooks::restoreDefaults();
+        ExitBattle::reset();
+        User::currentUserId = -1;
+        ViewTest::TearDown();
+    }
+    fixture::Board board;
+    BattleScreen* screen = nullptr;
+};
+
+TEST_F(BattleSessionTest, TheScreenGetsItsBackgroundTimerAndBanner) {
+    BattleViewReferences& refs = *screen->refs;
+    ASSERT_NE(refs.background.get(), nullptr);
+    EXPECT_NE(refs.background->getComponent<BattleViewBackground>(), nullptr);
+    ASSERT_NE(refs.turnTimer.get(), nullptr);
+    auto* timer = refs.turnTimer->getComponent<BattleTimerText>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isVisible) << "it starts hidden";
+    engine::GameObject* banner = screen->gameObject().find("TurnAnimation");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_NE(banner->getComponent<BattleTurnAnimationController>(), nullptr);
+}
+
+TEST_F(BattleSessionTest, TheBattlesEndOpensTheResultPopupWithTheRecordItWaitsFor) {
+    int continued = 0;
+    screen->openResultView("VICTORY", [&] { ++continued; });
+    frames(3);
+    engine::GameObject* popup = manager().getPopup(V::VICTORY);
+    ASSERT_NE(popup, nullptr);
+    auto* victory = popup->getComponent<VictoryPopup>();
+    ASSERT_NE(victory, nullptr);
+    EXPECT_FALSE(victory->hasServerNotification());
+    screen->setGameOverNotification(std::make_shared<GameOverNotification>());
+    frame();
+    EXPECT_TRUE(victory->hasServerNotification());
+    victory->onClickContinue();
+    frames(5);  // the popup plays its exit first
+    EXPECT_EQ(continued, 1) << "the battle's own end callback runs as the exit starts";
+    EXPECT_TRUE(FactoryPopups::showingLoadingGame());
+}
+
+TEST_F(BattleSessionTest, TheSettingsButtonOpensTheBattleSettings) {
+    ASSERT_NE(screen->refs->settingsButton.get(), nullptr);
+    screen->refs->settingsButton->onClick.invoke();
+    frames(5);
+    engine::GameObject* panel = manager().getPopup(V::SETTINGS_BATTLE);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->getComponent<BattleSettingsController>(), nullptr);
+}
+
+TEST_F(BattleSessionTest, ACardEnteringTheBattleLoadsItsEffectsThroughTheLoader) {
+    AssetAsyncLoadOperation batch;
+    const auto card = board.a->champion();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->card, nullptr);
+    card->card->dissolve = "Dissolve/Test";
+    screen->loadEffectsAsync(*card, true, batch);
+    // The loader asks for the effect it names (the headless screen would only note the call).
+    EXPECT_EQ(batch.assets.size(), 1u);
+    EXPECT_TRUE(screen->effectCalls.empty());
+}
+
+TEST_F(BattleSessionTest, TheEnemysDefeatPlaysBeforeTheResult) {
+    struct Case {
+        const char* kind;
+        const char* object;
+    };
+    for (const Case& c : {Case{"God", "Defeat God Animation(Clone)"},
+                          Case{"Minion", "Defeat Minion Animation(Clone)"}}) {
+        SCOPED_TRACE(c.kind);
+        std::vector<std::string> order;
+        screen->showDefeatAnimation(
+            c.kind, [&] { order.push_back("finished"); }, [&] { order.push_back("champion"); });
+        EXPECT_TRUE(order.empty());
+        EXPECT_NE(screen->gameObject().find(c.object), nullptr);
+        advance(1.0);
+        EXPECT_EQ(order, std::vector<std::string>{"champion"});
+        advance(1.0);
+        EXPECT_EQ(order, (std::vector<std::string>{"champion", "finished"}));
+        frame();
+        EXPECT_EQ(screen->gameObject().find(c.object), nullptr) << "it goes when it ends";
+    }
+}
+
+TEST_F(BattleSessionTest, TheBeginTurnBannerCallsTheActionBack) {
+    int called = 0;
+    screen->showBeginTurn(*board.b, [&] { ++called; });
+    EXPECT_EQ(called, 1) << "the opponent's turn goes on at once";
+    screen->showBeginTurn(*board.a, [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    for (int i = 0; i < 400 && called == 1; ++i)
+        frame();
+    EXPECT_EQ(called, 2);
+}
+
+}  // namespace
+}  // namespace qm

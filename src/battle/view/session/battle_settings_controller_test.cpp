@@ -1,0 +1,145 @@
+#include "battle/view/session/battle_settings_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/flow/rules_fixture.h"
+#include "battle/view/battle_screen.h"
+#include "battle/view/battle_screen_template.h"
+#include "core/services/notification_manager.h"
+#include "core/services/user_preferences.h"
+#include "core/user/user.h"
+#include "engine/ui/toggle.h"
+#include "shell/menus/menu_hooks.h"
+#include "shell/preload_templates.h"
+#include "shell/view_test_fixture.h"
+
+namespace qm {
+namespace {
+
+using V = ViewType;
+
+class BattleSettingsTest : public testing::ViewTest {
+  protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        useRegistryTemplates();
+        BattleSettingsController::registerTemplate();
+        board = fixture::makeBoard(Json::object());
+        User::currentUserId = board.a->userId();
+        registerBattleScreenTemplate();
+        engine::GameObject* root = world.engine.instantiate(BattleScreen::TEMPLATE, world.canvas);
+        screen = root->getComponent<BattleScreen>();
+        screen->ownsBattle = false;
+        screen->create(board.battle);
+        preloader = world.engine.createObject("Preloader")->addComponent<PreloadTemplates>();
+        NotificationManager::Instance()->addObserver(BattleScreen::VFX_SETTINGS_CHANGED, onChanged);
+    }
+    void TearDown() override {
+        NotificationManager::Instance()->removeObserver(BattleScreen::VFX_SETTINGS_CHANGED,
+                                                        onChanged);
+        MenuHooks::current().isFirstTutorial = nullptr;
+        User::currentUserId = -1;
+        ViewTest::TearDown();
+    }
+    BattleSettingsController* openPanel() {
+        engine::GameObject* panel = open(V::SETTINGS_BATTLE, false, 5);
+        return panel ? panel->getComponent<BattleSettingsController>() : nullptr;
+    }
+    bool loadingIcon() { return manager().getPopup(V::LOADING_ICON) != nullptr; }
+
+    fixture::Board board;
+    BattleScreen* screen = nullptr;
+    PreloadTemplates* preloader = nullptr;
+    int changes = 0;
+    NotificationCallback onChanged{[this](const std::any&) { ++changes; }};
+};
+
+TEST_F(BattleSettingsTest, OpeningShowsTheStoredChoicesAndChangesNothing) {
+    struct Case {
+        const char* name;
+        int vfx;
+        int emotes;
+    };
+    for (const Case& c : {Case{"both on", 1, 1}, Case{"both off", 0, 0}, Case{"mixed", 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        UserPreferences::SetVFXEnabledPreference(c.vfx);
+        UserPreferences::SetEmotesEnabledPreference(c.emotes);
+        changes = 0;
+        BattleSettingsController* panel = openPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->battleVfxOnToggle->isOn(), c.vfx == 1);
+        EXPECT_EQ(panel->battleVfxOffToggle->isOn(), c.vfx != 1);
+        EXPECT_EQ(panel->emotesOnToggle->isOn(), c.emotes == 1);
+        EXPECT_EQ(panel->emotesOffToggle->isOn(), c.emotes != 1);
+        EXPECT_EQ(UserPreferences::GetVFXEnabledPreference(), c.vfx);
+        EXPECT_EQ(UserPreferences::GetEmotesEnabledPreference(), c.emotes);
+        EXPECT_EQ(changes, 0);
+        EXPECT_TRUE(preloader->templatesToLoad().empty());
+        manager().removeAllPopupsAndViews();
+        frames(3);
+    }
+}
+
+TEST_F(BattleSettingsTest, EffectsOnPreloadFirstAndAreStoredOnlyAfterwards) {
+    UserPreferences::SetVFXEnabledPreference(0);
+    BattleSettingsController* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->battleVfxOnToggle->setIsOn(true);
+    frames(2);
+    EXPECT_TRUE(loadingIcon());
+    EXPECT_EQ(UserPreferences::GetVFXEnabledPreference(), 0);
+    EXPECT_TRUE(preloader->templatesToLoad().empty()) << "0.5 s pass first";
+    advance(0.5);
+    EXPECT_FALSE(preloader->templatesToLoad().empty()) << "the battle's effects are listed";
+    for (int i = 0; i < 600 && changes == 0; ++i)
+        frame();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(UserPreferences::GetVFXEnabledPreference(), 1);
+    frames(5);
+    EXPECT_FALSE(loadingIcon());
+}
+
+TEST_F(BattleSettingsTest, EffectsOffAndEmotesAreStoredAtOnce) {
+    UserPreferences::SetVFXEnabledPreference(1);
+    UserPreferences::SetEmotesEnabledPreference(1);
+    BattleSettingsController* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->battleVfxOffToggle->setIsOn(true);
+    EXPECT_EQ(UserPreferences::GetVFXEnabledPreference(), 0);
+    EXPECT_EQ(changes, 1);
+    panel->emotesOffToggle->setIsOn(true);
+    EXPECT_EQ(UserPreferences::GetEmotesEnabledPreference(), 0);
+    panel->emotesOnToggle->setIsOn(true);
+    EXPECT_EQ(UserPreferences::GetEmotesEnabledPreference(), 1);
+    EXPECT_EQ(changes, 1) << "emotes post nothing";
+}
+
+TEST_F(BattleSettingsTest, ChangesWhileClosingAreIgnored) {
+    UserPreferences::SetVFXEnabledPreference(1);
+    UserPreferences::SetEmotesEnabledPreference(1);
+    BattleSettingsController* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->onClickClose();
+    ASSERT_TRUE(panel->closing);
+    panel->battleVfxOffToggle->setIsOn(true);
+    panel->emotesOffToggle->setIsOn(true);
+    EXPECT_EQ(UserPreferences::GetVFXEnabledPreference(), 1);
+    EXPECT_EQ(UserPreferences::GetEmotesEnabledPreference(), 1);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(BattleSettingsTest, InTheTutorialTheEmoteTogglesAreOffAndInert) {
+    MenuHooks::current().isFirstTutorial = [] { return true; };
+    UserPreferences::SetEmotesEnabledPreference(1);
+    BattleSettingsController* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->emotesOnToggle->isOn());
+    EXPECT_FALSE(panel->emotesOffToggle->isOn());
+    panel->emotesOffToggle->setIsOn(true);
+    EXPECT_EQ(UserPreferences::GetEmotesEnabledPreference(), 1);
+}
+
+}  // namespace
+}  // namespace qm
