@@ -433,6 +433,23 @@ class Builder {
             c.strokeRect(0, 0, 100, 140, 4, colour);
             entry(item, address, AssetKind::Sprite, "cardviews/" + address + ".png", png(c));
         }
+        // The status icons of battle cards (StatusIcon::getImageName), "_large" for large cards.
+        for (const char* name : {"rally", "recover", "strike", "counter", "seek", "bloodlust",
+                                 "bury", "channel", "curse", "fatal", "rebirth", "drain", "reach",
+                                 "trample", "upkeep", "vast", "shield"}) {
+            for (const bool large : {false, true}) {
+                const int side = large ? 44 : 28;
+                const Colour tint = colourOf(std::string("status ") + name);
+                PixelCanvas c(side, side, {0, 0, 0, 0});
+                c.fillCircle(side / 2, side / 2, side / 2 - 1, tint.mix({0, 0, 0, 255}, 0.4f));
+                c.fillCircle(side / 2, side / 2, side / 2 - 3, tint);
+                const std::string initial = upper(std::string(name).substr(0, 1));
+                c.drawText(side / 2 - PixelCanvas::textWidth(initial, 1) / 2, side / 2 - 3, initial,
+                           1, {255, 255, 255, 255});
+                const std::string address = std::string(name) + (large ? "_large" : "");
+                entry(item, address, AssetKind::Sprite, "cardviews/" + address + ".png", png(c));
+            }
+        }
         PixelCanvas mask(64, 64, {0, 0, 0, 0});
         mask.fillCircle(32, 32, 31, {255, 255, 255, 255});
         entry(item, "champion_mask", AssetKind::Sprite, "cardviews/champion_mask.png", png(mask));

@@ -61,16 +61,23 @@ void ToastText::setAlpha(float alpha) {
         canvasGroup->alpha = alpha;
 }
 
+std::optional<float> ToastText::fadingAlpha(float timer, float fadeDelay, float fadeDuration) {
+    if (timer <= fadeDelay)
+        return 1.f;
+    const float fading = timer - fadeDelay;
+    if (fading > fadeDuration || fadeDuration <= 0.f)
+        return std::nullopt;
+    return 1.f - fading / fadeDuration;
+}
+
 void ToastText::update() {
     timer += static_cast<float>(engine::Time::deltaTime());
     if (timer <= currentFadeDelay)
         return;
-    const float fading = timer - currentFadeDelay;
-    if (fading > currentFadeDuration || currentFadeDuration <= 0.f) {
+    if (const auto alpha = fadingAlpha(timer, currentFadeDelay, currentFadeDuration))
+        setAlpha(*alpha);
+    else
         gameObject().setActive(false);
-        return;
-    }
-    setAlpha(1.f - fading / currentFadeDuration);
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 // scaled time, so it is frozen while the error popup stops game time, and then hides. A new
 // toast replaces the one on screen; without an instance nothing shows (and nothing queues).
 // Main thread only.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ class ToastText : public engine::Component {
     static std::vector<std::string>& queue();
 
     void setAlpha(float alpha);
+    // A self-fading line's alpha `timer` seconds after it showed: 1 until `fadeDelay`, then
+    // falling linearly to 0 over `fadeDuration`; none once that has passed.
+    static std::optional<float> fadingAlpha(float timer, float fadeDelay, float fadeDuration);
 
     void awake() override;
     void update() override;

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "ui/battle_card_effects.h"
 #include "ui/battle_effect.h"
+#include "ui/battle_icon_tooltip.h"
 #include "ui/card_battle_view.h"
 #include "ui/card_content_refs.h"
 #include "ui/card_draggable.h"
@@ -236,9 +237,12 @@ void CardBattleRefs::SetStatusIcons(CardBattleView* battleView,
         if (StatusIconView* v = it->get())
             engine::Object::destroy(&v->gameObject());
     statusIconViews = std::move(next);
-    for (auto& v : statusIconViews)
+    for (auto& v : statusIconViews) {
         v->tooltipArrangement = v->status.tooltipBelow ? AbilitiesZoomContentArrangement::BELOW
                                                        : AbilitiesZoomContentArrangement::ABOVE;
+        if (BattleIconTooltip* tooltip = v->tooltip.get())
+            tooltip->changeArrangement(v->tooltipArrangement);
+    }
 }
 
 std::optional<std::vector<StatusIconView*>> CardBattleRefs::getUpkeepIcons() const {

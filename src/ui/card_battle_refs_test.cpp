@@ -12,6 +12,8 @@
 #include "engine/log_capture.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "ui/ability_icon_subtext.h"
 #include "ui/battle_card_effects.h"
 #include "ui/battle_effect.h"
 #include "ui/card_content_refs.h"
@@ -219,7 +221,7 @@ TEST_F(BattleCardTest, StatusIconsAreKeptReusedAndPlaced) {
         objects.push_back(v.get());
     EXPECT_EQ(objects[0]->gameObject().parent(), view->Abilities.get());
     EXPECT_EQ(objects[1]->gameObject().parent(), view->leftIcons.get());
-    EXPECT_EQ(objects[2]->gameObject().name(), "BEGIN_TURN");
+    EXPECT_EQ(objects[2]->gameObject().name(), "StatusIcon Time: Rally");
     EXPECT_EQ(objects[1]->tooltipArrangement, AbilitiesZoomContentArrangement::BELOW);
     EXPECT_EQ(objects[0]->tooltipArrangement, AbilitiesZoomContentArrangement::ABOVE);
     EXPECT_EQ(objects[0]->viewLayer(), BattleViewLayer::FIELD);
@@ -244,6 +246,44 @@ TEST_F(BattleCardTest, StatusIconsAreKeptReusedAndPlaced) {
     EXPECT_GE(objects[2]->hideCount(), 1);
     EXPECT_TRUE(objects[2]->gameObject().isDestroyed());
     EXPECT_FALSE(view->getUpkeepIcons().has_value());
+}
+
+TEST_F(BattleCardTest, IconNumbersAndEffectsAreKeptWhileTheRecordStays) {
+    CardBattleRefs* view = allyView();
+    StatusIcon upkeep = icon(AbilityTemplateName::UPKEEP);
+    upkeep.subtext = "3";
+    upkeep.attachedVfx = "Generic/Upkeep_Icon";
+    const std::vector<StatusIcon> first{upkeep};
+    view->SetStatusIcons(&battle, &first);
+    ASSERT_EQ(view->statusIconViews.size(), 1u);
+    StatusIconView* iconView = view->statusIconViews[0].get();
+    ASSERT_TRUE(iconView->subtext);
+    AbilityIconSubtext* label = iconView->subtext.get();
+    BattleEffect* effect = iconView->attachedEffect.get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(label->text->text(), "3");
+    EXPECT_EQ(label->text->fontSize(), 40) << "one character: the large font";
+    EXPECT_EQ(iconView->gameObject().name(), "StatusIcon Template: upkeep");
+
+    view->SetStatusIcons(&battle, &first);
+    EXPECT_EQ(iconView->subtext.get(), label) << "an unchanged record makes no new label";
+    EXPECT_EQ(iconView->attachedEffect.get(), effect) << "and restarts no effect";
+    EXPECT_EQ(battle.iconEffects.size(), 1u);
+
+    upkeep.subtext = "12";
+    upkeep.attachedVfx = "Generic/Other";
+    const std::vector<StatusIcon> second{upkeep};
+    view->SetStatusIcons(&battle, &second);
+    EXPECT_EQ(iconView->subtext.get(), label);
+    EXPECT_EQ(label->text->fontSize(), 35) << "two characters: the small font";
+    EXPECT_NE(iconView->attachedEffect.get(), effect) << "another path replaces the effect";
+    EXPECT_EQ(battle.iconEffects, (std::vector<std::string>{"Generic/Upkeep_Icon", "Generic/Other"}));
+
+    const std::vector<StatusIcon> bare{icon(AbilityTemplateName::UPKEEP)};
+    view->SetStatusIcons(&battle, &bare);
+    EXPECT_FALSE(iconView->subtext) << "no number: the label goes";
+    EXPECT_FALSE(iconView->attachedEffect);
+    EXPECT_TRUE(label->gameObject().isDestroyed());
 }
 
 TEST_F(BattleCardTest, AFailedIconTemplateIsLoggedAndSkipped) {

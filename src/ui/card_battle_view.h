@@ -25,6 +25,12 @@ class CardBattleView {
     // with the record; none when the record has no effect.
     virtual BattleEffect* playStatusEffect(const StatusEffect& record, CardBattleRefs& view,
                                            int viewLayer) = 0;
+    // BattleEffectsManager.playIconEffect: an effect attached to a status icon; none until the
+    // effects manager plays them.
+    virtual BattleEffect* playIconEffect(const std::string& /*effectPath*/,
+                                         engine::GameObject& /*icon*/, int /*viewLayer*/) {
+        return nullptr;
+    }
     // BattleView.getDragPanel.
     virtual engine::GameObject* getDragPanel() = 0;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "ui/battle_effect.h"
+#include "ui/battle_icon_tooltip.h"
 #include "ui/card_battle_refs.h"
 #include "ui/card_content_refs.h"
 #include "ui/card_factory.h"
@@ -24,6 +25,7 @@
 #include "ui/multi_particle_effect.h"
 #include "ui/rank_frame_ui.h"
 #include "ui/show_asc_img.h"
+#include "ui/ability_icon_subtext.h"
 #include "ui/status_icon_view.h"
 
 namespace qm {
@@ -365,6 +367,16 @@ void buildStatusIcon(GameObject& root, float side) {
     UiFactory::place(root, {0.f, 0.f}, {side, side});
     auto* view = root.addComponent<StatusIconView>();
     view->image = root.addComponent<engine::Image>();
+    view->tooltip = root.addComponent<BattleIconTooltip>();
+    view->tooltip->managedByOther = true;
+}
+
+void buildIconSubtext(GameObject& root) {
+    root.ensureRectTransform();
+    UiFactory::place(root, {0.f, -20.f}, {40.f, 20.f});
+    auto* label = root.addComponent<AbilityIconSubtext>();
+    label->text = root.addComponent<engine::Text>();
+    label->text->setAlignment(engine::TextAnchor::MiddleCenter);
 }
 
 }  // namespace
@@ -395,6 +407,7 @@ void registerCardViewTemplates() {
             p.name, [colour = p.colour](GameObject& g) { buildEffect(g, colour, 20.f, false); });
     engine.registerTemplate("StatusIcon", [](GameObject& g) { buildStatusIcon(g, 28.f); });
     engine.registerTemplate("StatusIcon LARGE", [](GameObject& g) { buildStatusIcon(g, 44.f); });
+    engine.registerTemplate(AbilityIconSubtext::TEMPLATE, buildIconSubtext);
 }
 
 std::vector<std::string> cardViewArtNames() {

@@ -1,9 +1,15 @@
 #pragma once
-// The view of one status icon over a card: its image, the tooltip's side and the record shown.
-// The battle view's status icons complete this class (subtext, tooltip texts, attached effect).
+// The view of one status icon over a card: its sprite, the number under it, the particle effect
+// attached to it and the side its tooltip opens on. The card view keeps a view while its record
+// still matches and sets it up again with the new record; setting up the same record twice
+// keeps the label and the playing effect (an unchanged card creates nothing and restarts
+// nothing). Hiding or destroying the view hides the attached effect.
+#include <string>
+
 #include "battle/flow/view/battle_effects_view.h"
 #include "engine/component.h"
 #include "engine/object.h"
+#include "ui/abilities_zoom_content_arrangement.h"
 #include "ui/card_size.h"
 
 namespace qm {
@@ -11,16 +17,10 @@ namespace qm {
 namespace engine {
 class Image;
 }
+class AbilityIconSubtext;
+class BattleIconTooltip;
+class BattleEffect;
 class CardBattleView;
-
-// Where the ability details of a zoomed card or an icon's tooltip open.
-enum class AbilitiesZoomContentArrangement {
-    MIXED = 0,
-    ALL_LEFT = 1,
-    ALL_RIGHT = 2,
-    ABOVE = 3,
-    BELOW = 4
-};
 
 class StatusIconView : public engine::Component {
   public:
@@ -30,25 +30,41 @@ class StatusIconView : public engine::Component {
     engine::Ref<engine::Image> image;
     AbilitiesZoomContentArrangement tooltipArrangement = AbilitiesZoomContentArrangement::ABOVE;
     StatusIcon status;
+    engine::Ref<BattleEffect> attachedEffect;
+    engine::Ref<AbilityIconSubtext> subtext;
+    // Driven by the battle's gestures (managed by others); may be absent.
+    engine::Ref<BattleIconTooltip> tooltip;
 
-    // Names the object after the record and loads the icon's sprite for the size.
+    // Names the object after the record, shows or drops the number, keeps, replaces or stops the
+    // attached effect, and loads the icon's sprite for the size.
     virtual void setup(CardBattleView* battleView, const StatusIcon& record, CardSize size,
                        int viewLayer);
-    virtual void setupForBattleViewLayer(int viewLayer) { layer_ = viewLayer; }
+    virtual void setupForBattleViewLayer(int viewLayer);
     // Hides the attached effect.
-    virtual void hideObjects() { ++hidden_; }
+    virtual void hideObjects();
+
+    // The record's sprite, "_large" for a large card.
+    std::string getImageName(CardSize size) const;
+    void showSubtext(const std::string& text);
+    void hideSubtext();
+    void showEffect(CardBattleView* battleView, const std::string& path, int viewLayer);
+    void hideEffect();
 
     int viewLayer() const { return layer_; }
     int setupCount() const { return setups_; }
     int hideCount() const { return hidden_; }
+    const std::string& attachedEffectPath() const { return effectPath_; }
 
     // The icon sprite of a template: its lower-case name, "_large" for a large card.
     static std::string imageName(AbilityTemplateName templateName, bool isLargeCard);
+
+    void onDestroy() override;
 
   private:
     int layer_ = 0;
     int setups_ = 0;
     int hidden_ = 0;
+    std::string effectPath_;
 };
 
 }  // namespace qm

@@ -283,6 +283,7 @@ UiHooks defaults() {
     h.stopAudio = defaultStopAudio;
     h.audioManagerExists = [] { return true; };
     h.instantiateAsync = defaultInstantiateAsync;
+    h.tooltipContainer = []() -> engine::GameObject* { return nullptr; };
     return h;
 }
 

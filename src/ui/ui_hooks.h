@@ -155,6 +155,10 @@ struct UiHooks {
                        std::function<void(engine::GameObject*)> onDone)>
         instantiateAsync;
 
+    // MenuManager.tooltipContainer: the parent of press-and-hold tooltips (default: none, and
+    // a tooltip goes under the root of its own element).
+    std::function<engine::GameObject*()> tooltipContainer;
+
     static UiHooks& current();
     static void restoreDefaults();
 };

@@ -1,11 +1,15 @@
 #include "ui/zoom_view_templates.h"
 
+#include <tuple>
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "ui/abilities_zoom_controller.h"
@@ -19,6 +23,9 @@ namespace {
 constexpr int kZoomSortingOrder = 500;
 constexpr float kDetailsWidth = 360.f;
 constexpr float kDetailsHeight = 240.f;
+constexpr float kBoxWidth = 260.f;
+constexpr float kBoxHeight = 120.f;
+constexpr float kBoxSpacing = 6.f;
 
 void buildZoomView(engine::GameObject& root) {
     root.ensureRectTransform();
@@ -53,6 +60,60 @@ void buildAbilitiesZoom(engine::GameObject& root) {
     auto* panel = root.addComponent<AbilitiesZoomController>();
     panel->canvasGroup = group;
     panel->details = details;
+    // Four columns of boxes; their areas are moved beside the centre object on each showing.
+    const auto column = [&root](const char* name, engine::Vector2 pivot) {
+        engine::GameObject* area = engine::UiFactory::object(name, &root, {kBoxWidth, 0.f});
+        area->rectTransform()->setPivot(pivot);
+        engine::GameObject* content = engine::UiFactory::object("Content", area, {kBoxWidth, 0.f});
+        content->rectTransform()->setPivot(pivot);
+        auto* layout = content->addComponent<engine::VerticalLayoutGroup>();
+        layout->spacing = kBoxSpacing;
+        layout->childForceExpandHeight = false;
+        layout->childControlHeight = false;
+        return std::pair{area, content};
+    };
+    std::tie(panel->leftScrollRect, panel->leftContent) = column("LeftScroll", {1.f, 0.5f});
+    std::tie(panel->rightScrollRect, panel->rightContent) = column("RightScroll", {0.f, 0.5f});
+    std::tie(panel->aboveScrollRect, panel->aboveContent) = column("AboveScroll", {0.5f, 0.f});
+    std::tie(panel->belowScrollRect, panel->belowContent) = column("BelowScroll", {0.5f, 1.f});
+    engine::GameObject* parked = engine::UiFactory::object("Cache", &root, {0.f, 0.f});
+    parked->setActive(false);
+    panel->keywordCache.cacheParent = parked;
+    panel->attachedAbilityCache.cacheParent = parked;
+}
+
+void buildAttachedAbilityTooltip(engine::GameObject& root) {
+    root.ensureRectTransform();
+    root.rectTransform()->setSizeDelta({kBoxWidth, kBoxHeight});
+    engine::UiFactory::image("Background", &root, {0.1f, 0.08f, 0.06f, 0.9f});
+    auto* box = root.addComponent<AttachedAbilityTooltip>();
+    engine::GameObject* titleRow = engine::UiFactory::object("Title", &root, {kBoxWidth, 40.f});
+    titleRow->transform().setLocalPosition({0.f, kBoxHeight / 2.f - 20.f, 0.f});
+    box->titleContent = titleRow;
+    box->image = engine::UiFactory::image("Picture", titleRow);
+    engine::UiFactory::place(box->image->gameObject(), {-kBoxWidth / 2.f + 20.f, 0.f}, {36.f, 36.f});
+    box->title = engine::UiFactory::text("Name", titleRow, "", 20, {kBoxWidth - 60.f, 36.f});
+    box->title->transform().setLocalPosition({20.f, 0.f, 0.f});
+    box->bloodIcon = engine::UiFactory::image("Blood", titleRow);
+    box->bloodIcon->gameObject().setActive(false);
+    box->description =
+        engine::UiFactory::text("Description", &root, "", 16, {kBoxWidth - 16.f, kBoxHeight - 48.f});
+    box->description->transform().setLocalPosition({0.f, -20.f, 0.f});
+}
+
+void buildKeywordTooltip(engine::GameObject& root) {
+    root.ensureRectTransform();
+    root.rectTransform()->setSizeDelta({kBoxWidth, kBoxHeight});
+    engine::UiFactory::image("Background", &root, {0.06f, 0.08f, 0.12f, 0.9f});
+    auto* box = root.addComponent<KeywordTooltip>();
+    box->icon = engine::UiFactory::image("Icon", &root);
+    engine::UiFactory::place(box->icon->gameObject(), {-kBoxWidth / 2.f + 20.f, kBoxHeight / 2.f - 20.f},
+                             {36.f, 36.f});
+    box->titleText = engine::UiFactory::text("Title", &root, "", 20, {kBoxWidth - 60.f, 36.f});
+    box->titleText->transform().setLocalPosition({20.f, kBoxHeight / 2.f - 20.f, 0.f});
+    box->descriptionText =
+        engine::UiFactory::text("Description", &root, "", 16, {kBoxWidth - 16.f, kBoxHeight - 48.f});
+    box->descriptionText->transform().setLocalPosition({0.f, -20.f, 0.f});
 }
 
 }  // namespace
@@ -62,6 +123,8 @@ void registerZoomViewTemplates() {
     engine.registerTemplate(kZoomViewTemplate, buildZoomView);
     engine.registerTemplate(kBattleZoomViewTemplate, buildZoomView);
     engine.registerTemplate(kAbilitiesZoomTemplate, buildAbilitiesZoom);
+    engine.registerTemplate(AttachedAbilityTooltip::TEMPLATE, buildAttachedAbilityTooltip);
+    engine.registerTemplate(KeywordTooltip::TEMPLATE, buildKeywordTooltip);
 }
 
 engine::GameObject* instantiateZoomViewTemplate(bool battle, engine::GameObject* parent) {

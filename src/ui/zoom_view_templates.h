@@ -5,7 +5,11 @@
 //                            / "FullScreenButton" [Image (clear), Button]
 //                            / "AbilitiesZoom(Clone)" [CanvasGroup, AbilitiesZoomController]
 //                                / "Details" [Text]
-// and the details panel template "AbilitiesZoom". The card joins as the last child.
+//                                / "LeftScroll", "RightScroll", "AboveScroll", "BelowScroll"
+//                                    / "Content" [VerticalLayoutGroup]: the boxes
+//                                / "Cache" (inactive): parked boxes
+// the details panel template "AbilitiesZoom", and its boxes "AttachedAbilityTooltip" and
+// "KeywordTooltip". The card joins as the last child.
 #include <string>
 
 namespace qm {

@@ -30,6 +30,9 @@
 #include "battle/view/board/battle_card_back.h"
 #include "battle/view/board/card_pile.h"
 #include "battle/view/board/player_hand.h"
+#include "battle/view/info/side_log_controller.h"
+#include "battle/view/info/status_effect_factory.h"
+#include "battle/view/info/status_icon_factory.h"
 #include "core/content/battle_config.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
@@ -810,6 +813,58 @@ void BattleScreen::hideCardHighlight(const std::string& cardInstanceId) {
 void BattleScreen::playEffectAtPosition(const std::string& effectPath, engine::GameObject& target,
                                         int viewLayer) {
     playEffectFromTo(effectPath, target, nullptr, viewLayer);
+}
+
+std::vector<StatusIcon> BattleScreen::GetIconsForCard(const CardInstance& card) {
+    return StatusIconFactory::GetIconsForCard(card.asAttackCard());
+}
+
+std::vector<std::string> BattleScreen::GetEffectsForCard(const CardInstance& card,
+                                                         const GameUser* owner) {
+    std::vector<std::string> paths;
+    const CardInstanceAttack* fighter = card.asAttackCard();
+    if (!fighter)
+        return paths;
+    PendingEffects& pending = pendingEffects_[card.id];
+    pending.records = StatusEffectFactory::GetEffectsForCard(*fighter, owner);
+    pending.card = fighter;
+    paths.reserve(pending.records.size());
+    for (const StatusEffect& record : pending.records)
+        paths.push_back(record.getEffectPath());
+    return paths;
+}
+
+void BattleScreen::onLogEntryAdded(const GameLogEntry& entry) {
+    HeadlessBattleScreen::onLogEntryAdded(entry);
+    if (auto* sideLog = gameObject().getComponentInChildren<SideLogController>(true))
+        sideLog->onEntryAdded(entry);
+}
+
+void BattleScreen::SetStatusIcons(const std::string& cardId, std::vector<StatusIcon> icons) {
+    if (CardBattleRefs* view = cards ? cards->GetCardViewByInstanceId(cardId) : nullptr)
+        view->SetStatusIcons(this, &icons);
+    HeadlessBattleScreen::SetStatusIcons(cardId, std::move(icons));
+}
+
+void BattleScreen::SetStatusEffects(const std::string& cardId, std::vector<std::string> effects) {
+    auto pending = pendingEffects_.find(cardId);
+    CardBattleRefs* view = cards ? cards->GetCardViewByInstanceId(cardId) : nullptr;
+    if (view) {
+        // Paths that come without records (a caller outside the refresh) clear the effects.
+        static const std::vector<StatusEffect> none;
+        const bool known = pending != pendingEffects_.end();
+        view->SetStatusEffects(this, known ? &pending->second.records : &none,
+                               known ? pending->second.card : nullptr);
+    }
+    if (pending != pendingEffects_.end())
+        pendingEffects_.erase(pending);
+    HeadlessBattleScreen::SetStatusEffects(cardId, std::move(effects));
+}
+
+BattleEffect* BattleScreen::playIconEffect(const std::string& effectPath, engine::GameObject& icon,
+                                           int viewLayer) {
+    BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr;
+    return m ? m->playIconEffect(effectPath, &icon, viewLayer) : nullptr;
 }
 
 BattleEffect* BattleScreen::playStatusEffect(const StatusEffect& record, CardBattleRefs& view,

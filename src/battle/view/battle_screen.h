@@ -16,6 +16,7 @@
 // Main thread only; no exception leaves a callback or a frame step.
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ class BattleViewCards;
 class BattleViewReferences;
 class BattleViewSlots;
 class CardBattleRefs;
+class CardInstanceAttack;
 class GameInstance;
 class ServerBattleDuties;
 
@@ -253,6 +255,17 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void playEffectAtPosition(const std::string& effectPath, engine::GameObject& target,
                               int viewLayer) override;
     using HeadlessBattleScreen::playEffectAtPosition;
+    // Icons and lasting effects from the card's state; the effect records wait for the matching
+    // SetStatusEffects (the flow hands over their paths only).
+    std::vector<StatusIcon> GetIconsForCard(const CardInstance& card) override;
+    std::vector<std::string> GetEffectsForCard(const CardInstance& card,
+                                               const GameUser* owner) override;
+    void SetStatusIcons(const std::string& cardId, std::vector<StatusIcon> icons) override;
+    // The game log's new entry joins the side log too.
+    void onLogEntryAdded(const GameLogEntry& entry) override;
+    void SetStatusEffects(const std::string& cardId, std::vector<std::string> effects) override;
+    BattleEffect* playIconEffect(const std::string& effectPath, engine::GameObject& icon,
+                                 int viewLayer) override;
     BattleEffect* playStatusEffect(const StatusEffect& record, CardBattleRefs& view,
                                    int viewLayer) override;
     engine::GameObject* getDragPanel() override;
@@ -266,6 +279,11 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     std::unique_ptr<BattleController> controller_;
     std::unique_ptr<ServerBattleDuties> duties_;
     bool gameOverShown_ = false;
+    struct PendingEffects {
+        std::vector<StatusEffect> records;
+        const CardInstanceAttack* card = nullptr;
+    };
+    std::map<std::string, PendingEffects> pendingEffects_;
 };
 
 }  // namespace qm

@@ -17,6 +17,11 @@
 #include "battle/view/board/battle_board_template.h"
 #include "battle/view/board/card_pile.h"
 #include "battle/view/board/player_hand.h"
+#include "battle/view/info/battle_view_chat.h"
+#include "battle/view/info/card_status_dump.h"
+#include "battle/view/info/chat_templates.h"
+#include "battle/view/info/side_log_controller.h"
+#include "battle/view/info/side_log_templates.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -241,8 +246,35 @@ void buildScreen(GameObject& root) {
     cards->consumedCardContainer = layer("ConsumedCards");
     cards->consumedCardContainer->setActive(false);
 
+    // The move log at the left edge, the emotes over the board.
+    registerSideLogTemplates();
+    registerChatTemplates();
+    if (GameObject* sideLog = engine::Engine::current().instantiate(kSideLogTemplate, &root)) {
+        // At the right edge, below the buttons.
+        UiFactory::place(*sideLog, {880.f, -280.f}, {110.f, 400.f});
+        if (auto* log = sideLog->getComponent<SideLogController>())
+            log->init(true);
+    }
+    BattleViewChat* chat = nullptr;
+    if (GameObject* chatObject = engine::Engine::current().instantiate(kBattleViewChatTemplate, &root))
+        chat = chatObject->getComponent<BattleViewChat>();
+    if (chat) {
+        engine::Ref<BattleViewSlots> slotsRef(slots);
+        chat->championSlot = [slotsRef](bool isPlayer) -> GameObject* {
+            const BattleViewSlots* s = slotsRef.get();
+            return s ? s->getChampionSlotTransform(isPlayer) : nullptr;
+        };
+        engine::Ref<BattleScreen> screenRef(screen);
+        chat->isLocalBattle = [screenRef] {
+            const BattleScreen* s = screenRef.get();
+            return !s || !s->remoteBattle;
+        };
+    }
+
     // The order in which the screen initialises and starts them.
     refs->components = {refs, slots, cards, refs->attackButtonWidget.get()};
+    if (chat)
+        refs->components.push_back(chat);
     buildBattleEffects(root, *refs);
 }
 
@@ -257,6 +289,7 @@ void registerBattleScreenTemplate() {
         }
         buildScreen(root);
     });
+    registerCardStatusDumpFields();
 }
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "core/content/ability.h"
 
+#include "core/content/ability_description.h"
 #include "core/content/content_text.h"
 #include "core/content/record_copy.h"
 #include "core/content/record_json.h"
@@ -29,19 +30,22 @@ std::string Ability::description() const {
     return ContentText::get(descriptionKey, descriptionParam);
 }
 
+AbilityDescriptionParts splitAbilityDescription(std::string_view text) {
+    const auto star = text.find('*');
+    if (star == std::string_view::npos)
+        return {std::string(text), std::string(text)};
+    const auto next = text.find('*', star + 1);
+    return {std::string(text.substr(0, star)),
+            std::string(text.substr(
+                star + 1, next == std::string_view::npos ? std::string_view::npos
+                                                         : next - star - 1))};
+}
+
 void Ability::calculateDescriptions() {
     descriptionCalculated = true;
-    const std::string text = description();
-    const auto star = text.find('*');
-    if (star != std::string::npos) {
-        _descriptionBase = text.substr(0, star);
-        const auto next = text.find('*', star + 1);
-        _descriptionAttached =
-            text.substr(star + 1, next == std::string::npos ? std::string::npos : next - star - 1);
-        return;
-    }
-    _descriptionBase = text;
-    _descriptionAttached = text;
+    AbilityDescriptionParts parts = splitAbilityDescription(description());
+    _descriptionBase = std::move(parts.base);
+    _descriptionAttached = std::move(parts.attached);
 }
 
 const std::string& Ability::descriptionBase() {

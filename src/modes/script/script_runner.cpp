@@ -17,6 +17,7 @@
 #include "engine/ui/ui_driver.h"
 #include "net/game_session.h"
 #include "shell/menu_manager.h"
+#include "modes/script/battle_places.h"
 
 namespace qm {
 namespace {
@@ -145,12 +146,14 @@ int ScriptRunner::runStep(const ScriptStep& step) {
     using Kind = ScriptStep::Kind;
     engine::UiDriver driver(engine_, options_.dt);
     switch (step.kind) {
-        case Kind::Click:
-            if (!driver.centreOf(step.text))
+        case Kind::Click: {
+            const std::string path = battlePlacePath(step.text);
+            if (path.empty() || !driver.centreOf(path))
                 return fail("click: no object at " + step.text, 2);
-            driver.click(step.text);
+            driver.click(path);
             report();
             return 0;
+        }
         case Kind::Key:
             driver.key(engine::keyCodeFromName(step.text));
             report();

@@ -1,7 +1,8 @@
 #pragma once
 // The steps of a client script: a JSON list of one-key objects, run in order once the client has
 // started.
-//   {"click": PATH}          the tree-dump path's object, at its centre
+//   {"click": PATH}          the tree-dump path's object, at its centre; a battle place name
+//                            ("emote I", "icon a|b I J", battle_places.h) stands for its path
 //   {"key": K}               a key by its engine name ("Escape", "Return", "A")
 //   {"type": TEXT}           typed text
 //   {"wait": S}              S seconds of game time

@@ -1,7 +1,7 @@
 #pragma once
 // A battle view for card view tests: records the effects played at objects, plays status effects
 // as plain BattleEffect objects under the card's effects parent (none for records named
-// "missing"), and owns a drag panel.
+// "missing") and icon effects under the icon, and owns a drag panel.
 #include <string>
 #include <vector>
 
@@ -36,6 +36,16 @@ class RecordingCardBattleView : public CardBattleView {
             "Effect " + std::string(enumName(record.templateName)), view.effectsParent.get());
         auto* effect = object->addComponent<BattleEffect>();
         effect->statusEffect = record;
+        effect->setupForBattleViewLayer(viewLayer);
+        return effect;
+    }
+    // Icon effects as plain BattleEffect objects under the icon, each one recorded.
+    std::vector<std::string> iconEffects;
+    BattleEffect* playIconEffect(const std::string& effectPath, engine::GameObject& icon,
+                                 int viewLayer) override {
+        iconEffects.push_back(effectPath);
+        auto* object = engine::Engine::current().createObject("Icon effect " + effectPath, &icon);
+        auto* effect = object->addComponent<BattleEffect>();
         effect->setupForBattleViewLayer(viewLayer);
         return effect;
     }

@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/flow/card_object.h"
+#include "battle/rules/state/ability_instance.h"
 #include "battle/rules/state/battle_view_sink.h"
 #include "core/content/ability.h"
 #include "core/content/card.h"
@@ -41,20 +43,37 @@ enum class CardStatIcon { ATTACK, HEALTH };
 // Where a card view puts a status icon: upkeep icons in the left column, the others in the row.
 enum class StatusIconPosition { UP = 0, LEFT = 1 };
 
-// One status icon of a card view: the attached ability it shows, the trigger moment or template
-// it stands for, and where its tooltip opens.
+// One status icon of a card view: the trigger moment or ability template it stands for, the
+// card's abilities it summarises, and where its tooltip opens. Rebuilt on every status update.
 struct StatusIcon {
     std::string abilityId{};
     std::string name{};
     bool tooltipBelow = false;
     ExecutionTime executionTime = ExecutionTime::NONE;
+    // For a trigger-moment icon: the template of the last ability added, informative only.
     AbilityTemplateName templateName = AbilityTemplateName::DAMAGE;
     // Quoted in log lines; empty unless a caller names it.
     std::string title{};
     std::string subtext{};
     std::string attachedVfx{};
+    std::vector<std::shared_ptr<AbilityInstance>> abilities{};
+    // The card that carries the icon. Cards live as long as their battle, which outlives the
+    // views holding the record.
+    const CardInstance* owner = nullptr;
 
+    static StatusIcon forExecutionTime(ExecutionTime time, const CardInstance* owner);
+    static StatusIcon forAbility(std::shared_ptr<AbilityInstance> ability,
+                                 const CardInstance* owner);
+    // Only the abilities shown in zoom details for the owner are added.
+    static StatusIcon forAbilities(const std::vector<std::shared_ptr<AbilityInstance>>& list,
+                                   AbilityTemplateName templateName, const CardInstance* owner,
+                                   std::string subtext = {});
+
+    void addAbility(std::shared_ptr<AbilityInstance> ability);
     bool basedOnExecutionTime() const { return executionTime != ExecutionTime::NONE; }
+    bool basedOnAbilityTemplate(AbilityTemplateName t) const {
+        return !basedOnExecutionTime() && templateName == t;
+    }
     // Views keep an icon across refreshes while its record still matches.
     bool matches(const StatusIcon& other) const {
         return basedOnExecutionTime() ? executionTime == other.executionTime
@@ -65,6 +84,13 @@ struct StatusIcon {
                    ? StatusIconPosition::LEFT
                    : StatusIconPosition::UP;
     }
+    bool isVast() const;
+    // The sprite name (the view adds "_large" for large cards).
+    std::string getImageName() const;
+    // "StatusIcon <owner>, Time: Rally" or "StatusIcon <owner>, Template: upkeep".
+    std::string toString() const;
+    // The word of a trigger moment; empty for one without an icon.
+    static std::string_view executionTimeToString(ExecutionTime time);
 };
 
 // One lasting effect of a card view: the combat state it shows (or the ability's own animation),
@@ -75,11 +101,17 @@ struct StatusEffect {
     bool isPlayer = true;
     CardType cardType = CardType::ALLY;
 
+    bool basedOnTemplate() const { return statusAnimation.empty(); }
     bool matches(const StatusEffect& other) const {
         return statusAnimation.empty() && other.statusAnimation.empty()
                    ? templateName == other.templateName
                    : statusAnimation == other.statusAnimation;
     }
+    // The ability's own animation, else the path of the combat state.
+    std::string getEffectPath() const;
+    // The effect path of a combat state; none for a template that has no lasting effect.
+    static std::optional<std::string_view> getEffectPath(AbilityTemplateName templateName,
+                                                         CardType cardType);
 };
 
 // What the effects manager played: the effect's pause (seconds) and whether a group of such

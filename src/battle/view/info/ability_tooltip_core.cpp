@@ -1,0 +1,122 @@
+#include "battle/view/info/ability_tooltip_core.h"
+
+#include "battle/rules/state/castable_cards.h"
+#include "battle/rules/state/fighting_cards.h"
+#include "battle/rules/state/game_user.h"
+#include "core/content/equipment.h"
+#include "core/services/logger.h"
+#include "core/text/text_icons_parser.h"
+#include "core/text/text_manager.h"
+#include "engine/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "ui/abilities_zoom_controller.h"
+
+namespace qm {
+
+namespace {
+
+std::string withIcons(const std::string& text) {
+    return TextIconsParser::parseTextIcons(text, false, TypeString::All, false);
+}
+
+}  // namespace
+
+int AbilityTooltipCoreUI::unlockStep(const GameUser* gameUser,
+                                     const EquipmentInstance& equipment) {
+    const auto champion = gameUser ? gameUser->champion() : nullptr;
+    if (champion) {
+        const auto& list = champion->equipmentInstances;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].get() == &equipment)
+                return static_cast<int>(i) + 1;
+    }
+    return 2;
+}
+
+void AbilityTooltipCoreUI::init(const GameUser* gameUser,
+                                std::shared_ptr<EquipmentInstance> equipment, bool onTheRight,
+                                bool withTooltips) {
+    const Equipment* definition = equipment ? equipment->equipment.get() : nullptr;
+    if (engine::Text* t = title.get())
+        t->setText(definition ? definition->nameTranslated() : std::string());
+    if (engine::Text* t = _text.get())
+        t->setText(definition ? withIcons(definition->abilityDescriptionLong()) : std::string());
+    const bool locked = equipment && equipment->locked;
+    if (engine::GameObject* area = lockedContentArea.get())
+        area->setActive(locked);
+    if (locked && lockTooltipText) {
+        const int step = unlockStep(gameUser, *equipment);
+        const int level = levelUnlockingAbilities ? levelUnlockingAbilities(step) : step;
+        lockTooltipText->setText(withIcons(
+            TextManager::getText(UNLOCK_TEXT, std::vector<std::string>{std::to_string(level)})));
+    }
+    if (AbilitiesZoomController* zoom = abilitiesZoomController.get())
+        zoom->cleanup();
+    showTooltips = withTooltips;
+    showOnTheRight = onTheRight;
+    equipmentInstance = std::move(equipment);
+}
+
+void AbilityTooltipCoreUI::setupTootips() {
+    AbilitiesZoomController* zoom = abilitiesZoomController.get();
+    if (!zoom)
+        return;
+    const bool locked = equipmentInstance && equipmentInstance->locked;
+    engine::GameObject* centre = locked ? lockedContentArea.get() : background.get();
+    engine::Canvas::forceUpdateCanvases();
+    zoom->show(centre, transform().localPosition(), std::shared_ptr<CardInstance>(equipmentInstance),
+               showOnTheRight ? AbilitiesZoomContentArrangement::ALL_LEFT
+                              : AbilitiesZoomContentArrangement::ALL_RIGHT,
+               false);
+    zoom->transform().setPosition(transform().position());
+}
+
+void AbilityTooltipCoreUI::show(const std::string& text, const std::string&) {
+    visible = true;
+    TooltipCoreUI::show(text, {});
+}
+
+void AbilityTooltipCore::init(const GameUser* user, std::shared_ptr<EquipmentInstance> equipment) {
+    gameUser = user;
+    equipmentInstance = std::move(equipment);
+    setTimeToShow(0.5f);
+}
+
+std::string AbilityTooltipCore::longDescription() const {
+    const Equipment* definition = equipmentInstance ? equipmentInstance->equipment.get() : nullptr;
+    return definition ? definition->abilityDescriptionLong() : std::string();
+}
+
+void AbilityTooltipCore::show() {
+    if (longDescription().empty()) {
+        Logger::warn(*this, "{0}", EMPTY_DESCRIPTION);
+        return;
+    }
+    if (AbilityTooltipCoreUI* panel = tooltipUI.get())
+        panel->init(gameUser, equipmentInstance, true, true);
+    TooltipCore::show();
+}
+
+TooltipCoreUI* AbilityTooltipCore::getTooltipUI() {
+    AbilityTooltipCoreUI* panel = tooltipUI.get();
+    _toolTipUI = panel;
+    if (!panel)
+        return nullptr;
+    if (panel->gameObject().parent() != &gameObject())
+        panel->gameObject().setParent(&gameObject(), false);
+    const std::string description = longDescription();
+    if (description.empty())
+        Logger::warn(*this, "{0}", EMPTY_DESCRIPTION);
+    else
+        _text = withIcons(description);
+    return panel;
+}
+
+engine::Task AbilityTooltipCore::setOnPositionDelayed() {
+    co_await engine::endOfFrame();
+    if (AbilityTooltipCoreUI* panel = tooltipUI.get())
+        panel->setupTootips();
+}
+
+}  // namespace qm

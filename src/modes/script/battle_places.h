@@ -1,0 +1,20 @@
+#pragma once
+// Place names of the battle screen that a script may click instead of a tree-dump path:
+//   "emote I"        item I of the emote selector
+//   "icon a|b I J"   status icon J of the card in field slot I of side a (the challenger) or b
+// A text that is no place name is returned as it is (a path); a place that names nothing
+// gives an empty path, so the click reports it.
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+namespace engine {
+class GameObject;
+}
+
+std::string battlePlacePath(std::string_view place);
+// The tree-dump path of an object: the names from its root joined by "/".
+std::string treePathOf(const engine::GameObject& object);
+
+}  // namespace qm
