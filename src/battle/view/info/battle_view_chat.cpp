@@ -47,7 +47,7 @@ bool BattleViewChat::localBattle() const {
 }
 
 void BattleViewChat::showSelector() {
-    if (TutorialManager::active)
+    if (BattleTutorialHooks::isActive())
         return;
     if (!UserPreferences::IsEmotesEnabled()) {
         ToastText::showById("emotes_muted");

@@ -92,7 +92,7 @@ class ChatTest : public testing::TextFixture {
                                       {"key": "gg", "textKey": "emote_gg"}])";
         User::currentUserId = kMe;
         UserPreferences::SetEmotesEnabledPreference(1);
-        TutorialManager::active = false;
+        BattleTutorialHooks::restoreDefaults();
         world.canvas->addComponent<SharedObjectCachePool>();
         auto* toast = engine::UiFactory::object("Toast", world.canvas)->addComponent<ToastText>();
         ToastText::instance = toast;
@@ -110,7 +110,7 @@ class ChatTest : public testing::TextFixture {
     }
     void TearDown() override {
         ToastText::instance = nullptr;
-        TutorialManager::active = false;
+        BattleTutorialHooks::restoreDefaults();
         User::currentUserId = -1;
         TextFixture::TearDown();
     }
@@ -195,7 +195,7 @@ TEST_F(ChatTest, EmotesOffMuteTheSelectorAndIncomingEmotes) {
     pushChat("8", "gg", "");
     EXPECT_TRUE(bubbles().empty());
     UserPreferences::SetEmotesEnabledPreference(1);
-    TutorialManager::active = true;
+    BattleTutorialHooks::current().active = [] { return true; };
     chat->showSelector();
     EXPECT_FALSE(chat->isShowingSelector()) << "no selector in a tutorial";
 }
