@@ -13,6 +13,7 @@
 #include "core/text/emote.h"
 #include "core/user/user.h"
 #include "engine/game_object.h"
+#include "engine/text/rich_text.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "net/chat_service.h"
@@ -92,17 +93,6 @@ void BattleViewChat::onChatReceived(const std::any& param) {
         showChat(**chat);
 }
 
-std::string BattleViewChat::escapeRichTags(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        out += c;
-        if (c == '<')
-            out += "\u200B";
-    }
-    return out;
-}
-
 std::string BattleViewChat::getFinalText(ChatMessage& chat) {
     if (chat.isEmote()) {
         if (const auto emote = Emote::find(chat.emote)) {
@@ -114,7 +104,7 @@ std::string BattleViewChat::getFinalText(ChatMessage& chat) {
         }
         Logger::warn(*this, "Emote with key {0} not found.", chat.emote);
     }
-    return escapeRichTags(chat.getDecodedText());
+    return engine::RichText::escape(chat.getDecodedText());
 }
 
 ChatBubbleUI* BattleViewChat::showChat(ChatMessage& chat) {

@@ -52,9 +52,6 @@ class BattleViewChat : public engine::Component, public BattleViewComponent {
     ChatBubbleUI* showChat(ChatMessage& chat);
     std::string getFinalText(ChatMessage& chat);
 
-    // Every "<" followed by a zero-width space, so that no tag of the text applies.
-    static std::string escapeRichTags(std::string_view text);
-
   private:
     bool localBattle() const;
 };
