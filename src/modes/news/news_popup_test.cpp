@@ -78,7 +78,9 @@ class NewsPopupTest : public testing::ViewTest {
     // The frames the client wrote since the last call, by their inner request name.
     std::vector<std::string> sent() {
         std::vector<std::string> names;
-        for (const auto& msg : connector.queued()) {
+        // A copy: each frame written leaves the queue.
+        const auto queued = connector.queued();
+        for (const auto& msg : queued) {
             const auto frame = json::parse(msg->message);
             const auto content = frame.contains("content") && frame["content"].is_string()
                                      ? json::parse(frame["content"].get<std::string>())

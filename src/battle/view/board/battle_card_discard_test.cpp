@@ -100,6 +100,8 @@ TEST_F(CardDiscardTest, EachDiscardPlaysItsClipEffectAndSoundAndHandsTheWidgetBa
                        : engine::UiFactory::object("CardBack", panel);
         object->setParent(panel, false);
         object->transform().setLocalScale({0.7f, 0.7f, 1.f});
+        // Asked through a reference: a destroyed object is freed at the end of its frame.
+        const engine::Ref<engine::GameObject> alive(object);
         int handedBack = 0;
         const auto back = [&](BattleCardDiscard& widget) {
             EXPECT_EQ(&widget, discard);
@@ -127,7 +129,7 @@ TEST_F(CardDiscardTest, EachDiscardPlaysItsClipEffectAndSoundAndHandsTheWidgetBa
         if (c.op != Op::Fake) {
             EXPECT_EQ(engine::Recorder::current().last("sfx")->payload, "discard:BATTLEFIELD");
         }
-        EXPECT_EQ(object->isDestroyed(), !c.objectSurvives);
+        EXPECT_EQ(alive.get() == nullptr, !c.objectSurvives);
         if (c.objectSurvives) {
             EXPECT_EQ(object->parent(), widgetObject->parent()) << "handed back to the scene";
         }
