@@ -1,4 +1,4 @@
-# qm_library(<name> DEPS <targets...> [PRIVATE_DEPS <targets...>] [TEST_DEPS <targets...>])
+# qm_library(<name> DEPS <targets...> [PRIVATE_DEPS <targets...>] [TEST_DEPS <targets...>] [OWN_PCH])
 # PRIVATE_DEPS are libraries only the folder's own sources include (their include paths and
 # definitions stay out of every library above).
 # One library per source folder: every .cpp below the folder except *_test.cpp and those under a
@@ -6,9 +6,10 @@
 # <name>_tests. A subfolder with a CMakeLists.txt of its own is another library and is left out.
 # Sources under testing/ are test support: they form <name>_testing, which only test programs
 # link (this folder's own, and those above it that name it in TEST_DEPS), so no production
-# program carries them.
+# program carries them. OWN_PCH gives the library a precompiled header of its own, for when its
+# compile definitions change what the standard headers declare (see cmake/qm_pch.cmake).
 function(qm_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PCH" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(lib_sources "")
   set(test_sources "")
@@ -52,7 +53,9 @@ function(qm_library name)
   if(ARG_PRIVATE_DEPS)
     target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
   endif()
-  if(lib_sources)
+  if(lib_sources AND ARG_OWN_PCH)
+    qm_precompile(${name} OWN)
+  elseif(lib_sources)
     qm_precompile(${name})
   endif()
   if(testing_sources)
