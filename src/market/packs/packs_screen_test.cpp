@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_factory.h"
 #include "market/packs/open_pack_animation.h"
 #include "market/packs/open_pack_button.h"
 #include "market/packs/pack_counter_ui.h"
@@ -19,6 +21,8 @@
 #include "market/packs/pack_ui.h"
 #include "market/packs/packs_test_fixture.h"
 #include "market/packs/packs_ui.h"
+#include "shell/menus/header_item_ui.h"
+#include "shell/menus/menu_hooks.h"
 #include "shell/view_hooks.h"
 #include "shell/view_type.h"
 
@@ -330,6 +334,35 @@ TEST_F(PackCounterTest, TheHeaderShowsAndHidesTheRegisteredButtonThroughTheShell
     PackServices::uninstall();
     ShellViewHooks::current().showOpenPackButton(false);
     EXPECT_TRUE(button.activeSelf()) << "the shell's default does nothing";
+}
+
+// The header's pack holder as the menus make it: an item whose content is the visible button.
+TEST_F(PackCounterTest, TheHeadersPackHolderBecomesTheButtonAClickOpensThePacks) {
+    PackServices::install();
+    ownPacks({{"core", 2}});
+    auto* holder = engine::UiFactory::object("Packs", world.canvas, {140.f, 70.f});
+    auto* content = engine::UiFactory::button("Content", holder, "Packs");
+    engine::UiFactory::place(content->gameObject(), {0.f, 0.f}, {140.f, 70.f});
+    holder->addComponent<HeaderItemUI>()->content = &content->gameObject();
+    MenuHooks::current().placeOpenPackButton(*holder);
+    MenuHooks::current().placeOpenPackButton(*holder);
+    EXPECT_EQ(holder->getComponents<OpenPackButton>().size(), 1u) << "placed once";
+    EXPECT_FALSE(holder->activeSelf()) << "hidden until the header shows it";
+    ShellViewHooks::current().showOpenPackButton(true);
+    step(0.05);
+    PackCounterUI* counter = OpenPackButton::instance->packCounter.get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->_counterText->text(), "2");
+
+    engine::UiDriver(world.engine).click("Canvas/Packs/Content");
+    EXPECT_EQ(
+        recordedLines({"open"}),
+        (std::vector<std::string>{"open " + std::to_string(static_cast<int>(ViewType::PACKS))}));
+
+    MenuHooks::current().setPackCounter(7);
+    EXPECT_EQ(counter->_counterText->text(), "7");
+    EXPECT_TRUE(counter->pauseUpdate) << "held for the reward still to come";
+    PackServices::uninstall();
 }
 
 }  // namespace

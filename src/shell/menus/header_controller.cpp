@@ -78,6 +78,10 @@ void HeaderButtonsLeft::init() {
         if (auto* button = back->getComponent<BackButton>())
             button->init();
     setActive(packButton, false);
+    if (packButton && !packButtonPlaced) {
+        packButtonPlaced = true;
+        MenuHooks::current().placeOpenPackButton(*packButton);
+    }
     if (gloryPath && !questButtonPlaced) {
         questButtonPlaced = true;
         MenuHooks::current().placeQuestButton(gameObject(), *gloryPath);

@@ -43,6 +43,7 @@ class HeaderButtonsLeft : public engine::Component {
   public:
     engine::Ref<engine::GameObject> gloryPath, back, packButton, profileButton;
     bool questButtonPlaced = false;
+    bool packButtonPlaced = false;
 
     void init();
     HeaderItemUI* gloryPathItem() const;

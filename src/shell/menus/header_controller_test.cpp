@@ -12,6 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/tree_dump.h"
+#include "engine/ui/ui_driver.h"
 #include "shell/header_counter.h"
 #include "shell/menus/header_item_ui.h"
 #include "shell/menus/menu_hooks.h"
@@ -110,6 +112,26 @@ TEST_F(HeaderTest, TheQuestButtonIsPlacedOnceAndShowsWithTheGloryPathButton) {
     ShellViewHooks::current().showGloryPathButton(false);
     EXPECT_FALSE(*shown) << "a view's focus sets both";
     EXPECT_EQ(*shown, glory());
+}
+
+// The header has a canvas of its own over the full views: a player's click must reach its
+// buttons, not the view beneath.
+TEST_F(HeaderTest, APointerClickReachesTheHeadersButtonsAboveAFullView) {
+    open(ViewType::MAIN);
+    const std::string line = engine::TreeDump::line(world.engine, header->settingsButton->gameObject());
+    const std::string path = line.substr(0, line.find(" rect="));
+    requested.clear();
+    ASSERT_TRUE(engine::UiDriver(world.engine).click(path)) << path;
+    frames(2);
+    ASSERT_FALSE(requested.empty());
+    EXPECT_EQ(requested.back().substr(0, requested.back().find('@')), "Settings Menu Popup");
+
+    std::vector<std::string> placed;
+    for (const auto& call : ManagerCallLog::calls())
+        if (call.starts_with("OpenPackButton.init"))
+            placed.push_back(call);
+    EXPECT_EQ(placed, std::vector<std::string>{"OpenPackButton.init()"})
+        << "the pack holder is handed over once, for the layout in use";
 }
 
 TEST_F(HeaderTest, EachNewViewSetsTheHeaderFromItsController) {

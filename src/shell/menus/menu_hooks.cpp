@@ -19,6 +19,9 @@ MenuHooks defaults() {
     h.setPackCounter = [](int packs) {
         ManagerCallLog::record("OpenPackButton.setPacks(" + std::to_string(packs) + ")");
     };
+    h.placeOpenPackButton = [](engine::GameObject&) {
+        ManagerCallLog::record("OpenPackButton.init()");
+    };
     h.refreshGloryPathButton = [] {};
     h.isArenaUnlocked = [] { return false; };
     h.isQuestFeatureUnlocked = [] { return false; };

@@ -26,6 +26,9 @@ struct MenuHooks {
     std::function<bool(int tab)> selectMarketTab;
     // OpenPackButton: its pack counter set and its updates paused (default: recorded).
     std::function<void(int packs)> setPackCounter;
+    // OpenPackButton made on the left buttons' pack holder and registered through its init; once
+    // per left buttons (default: recorded "OpenPackButton.init()").
+    std::function<void(engine::GameObject& packHolder)> placeOpenPackButton;
     // GloryPathButton refreshes its state for the new view (default: nothing).
     std::function<void()> refreshGloryPathButton;
 

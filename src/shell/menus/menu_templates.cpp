@@ -458,7 +458,9 @@ void headerTemplate(GameObject& root) {
     root.ensureRectTransform();
     UiFactory::stretch(root);
     // Drawn in the menus' canvas order: above the views, below the popups (MenuServices places it).
+    // A canvas of its own takes clicks only through a raycaster of its own.
     root.addComponent<engine::Canvas>();
+    root.addComponent<engine::GraphicRaycaster>();
     root.addComponent<HeaderCanvas>();
     auto* instance = root.addComponent<HeadersInstanceUI>();
     instance->headerStandalone = headerLayout(&root, "Header Standalone", 1.f);

@@ -1,0 +1,55 @@
+// The screens open their views and popups through the asset manager, by address: a template
+// registered in code but missing from the sample asset set opens nowhere in the client.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "collection/view/collection_templates.h"
+#include "engine/assets/asset_catalog.h"
+#include "market/buying/purchase_popup_templates.h"
+#include "market/packs/pack_templates.h"
+#include "market/screen/market_screen_templates.h"
+#include "modes/news/news_templates.h"
+#include "progression/view/glory/glory_view_templates.h"
+#include "progression/view/quest_view_templates.h"
+#include "progression/view/reward_view_templates.h"
+#include "shell/menus/menu_templates.h"
+#include "shell/popup_templates.h"
+
+namespace qm {
+namespace {
+
+TEST(SampleSet, ListsEveryScreenTemplate) {
+    const engine::AssetCatalog catalog(engine::CatalogOptions{.folder = QM_ASSETS_BUILT});
+    const auto& entries = catalog.index().entries;
+    const auto listed = [&entries](const std::string& name) {
+        return std::any_of(entries.begin(), entries.end(), [&name](const engine::CatalogEntry& e) {
+            return e.kind == engine::AssetKind::Template && (e.target.empty() ? e.address : e.target) == name;
+        });
+    };
+    const struct {
+        const char* area;
+        std::vector<std::string> names;
+    } areas[] = {
+        {"menus", menuTemplateNames()},
+        {"popups", popupTemplateNames()},
+        {"collection", collectionTemplateNames()},
+        {"purchase", purchasePopupTemplateNames()},
+        {"packs", packTemplateNames()},
+        {"market", marketScreenTemplateNames()},
+        {"news", newsTemplateNames()},
+        {"quests", questViewTemplateNames()},
+        {"rewards", rewardViewTemplateNames()},
+        {"glory", gloryViewTemplateNames()},
+    };
+    for (const auto& area : areas) {
+        EXPECT_FALSE(area.names.empty()) << area.area;
+        for (const std::string& name : area.names)
+            EXPECT_TRUE(listed(name)) << area.area << ": " << name;
+    }
+}
+
+}  // namespace
+}  // namespace qm
