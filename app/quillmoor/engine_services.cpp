@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/services/logger.h"
+#include "core/text/text_resources.h"
 #include "engine/engine.h"
 #include "platform/device_info.h"
 
@@ -15,6 +16,8 @@ std::filesystem::path assetsFolder() {
 }
 
 EngineServices::EngineServices(bool audioDevice) {
+    if (const char* dir = std::getenv("QM_RESOURCE_DIR"); !dir || !*dir)
+        TextResources::setFolder(QM_DEFAULT_RESOURCE_DIR);
     platform::Device::applyToScreen(platform::Device::info(), engine::Engine::current().screen());
     std::unique_ptr<engine::AudioBackend> backend;
     if (audioDevice) {
