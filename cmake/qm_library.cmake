@@ -69,6 +69,6 @@ function(qm_library name)
     target_compile_definitions(${name}_tests PRIVATE QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     qm_precompile(${name}_tests TESTS)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;QM_PREFERENCES=memory")
   endif()
 endfunction()

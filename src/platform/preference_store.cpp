@@ -1,6 +1,8 @@
 #include "platform/preference_store.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -75,7 +77,12 @@ std::optional<MemoryPreferenceStore::Value> readValue(const nlohmann::json& v) {
 
 PreferenceStore& PreferenceStore::instance() {
     auto& store = current();
-    if (!store)
+    if (store)
+        return *store;
+    // Test programs run side by side: they must neither share the player's file nor change it.
+    if (const char* kind = std::getenv("QM_PREFERENCES"); kind && std::string_view(kind) == "memory")
+        store = std::make_unique<MemoryPreferenceStore>();
+    else
         store = std::make_unique<JsonPreferenceStore>();
     return *store;
 }
