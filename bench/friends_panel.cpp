@@ -1,6 +1,6 @@
 // The friends overlay over 300 friends (online, playing, offline, requests): one
 // "FRIEND_STATE_UPDATED" rebuilds every box from the lists, which must take at most 5 ms,
-// counted with the frame that destroys the entries of the build before.
+// counted with the frame that destroys the entries of the build before and lays out the new.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,8 +46,9 @@ void BM_FriendsPanelRefresh(benchmark::State& state) {
     engine::GameObject* object = world.instantiate(kFriendsPanelTemplate, canvas);
     auto* panel = object->getComponent<FriendsMainPanelUI>();
     world.step(1.0 / 60.0);
-    for (const auto& box : panel->_friendsBoxes)
-        box->setExpanded(true);
+    if (state.range(1) != 0)
+        for (const auto& box : panel->_friendsBoxes)
+            box->setExpanded(true);
     world.runFrames(10, 0.02);
     std::size_t entries = 0;
     for (auto _ : state) {
@@ -61,6 +62,7 @@ void BM_FriendsPanelRefresh(benchmark::State& state) {
     world.step(1.0 / 60.0);
     DataStore::session().clear();
 }
-BENCHMARK(BM_FriendsPanelRefresh)->Arg(300)->Unit(benchmark::kMillisecond);
+// {friends, boxes expanded}: collapsed is how the panel opens; expanded lays out every entry.
+BENCHMARK(BM_FriendsPanelRefresh)->Args({300, 0})->Args({300, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace

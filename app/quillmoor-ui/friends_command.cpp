@@ -43,6 +43,7 @@
 #include "shell/popup_templates.h"
 #include "shell/view_hooks.h"
 #include "shell/view_services.h"
+#include "ui/tooltip_templates.h"
 #include "widget_commands.h"
 
 namespace qm::tools {
@@ -90,6 +91,7 @@ class FriendsStage {
         if (!UserLoginStatus::processStatusBody(statusText, true))
             return "the status could not be read";
         registerPopupTemplates();
+        registerTooltipTemplates();
         if (!engine_.hasTemplate("Main Menu View"))
             engine_.registerTemplate("Main Menu View", [](engine::GameObject& root) {
                 root.ensureRectTransform();

@@ -28,9 +28,9 @@ TEST(FriendsCommand, EachScreenReportsItsStateAndIsDrawn) {
         {"panel", {"header: count=3 mark=1", "box Online count=3 entries=Aelis,Brannoc,Tamsin",
                    "box Offline count=1 entries=Kellan", "box Received count=1 entries=Sefa",
                    "box Sent count=1 entries=Orrin"}},
-        {"challenge", {"popup: Challenge Popup Variant(Clone)", "sent: createChallenge"}},
-        {"profile", {"popup: Profile Popup(Clone)", "sent: backendMessage/setFavoriteBadge"}},
-        {"recruit", {"popup: Recruit Friend Popup(Clone)"}},
+        {"challenge", {"popup: Challenge Popup Variant", "sent: createChallenge"}},
+        {"profile", {"popup: Profile Popup", "sent: backendMessage/setFavoriteBadge"}},
+        {"recruit", {"popup: Recruit Friend Popup"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -1,6 +1,7 @@
 #include "modes/social/view/friend_ui.h"
 
 #include "core/text/text_manager.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/text.h"
 #include "modes/social/social_friends_manager.h"
@@ -89,6 +90,9 @@ FriendData::Type FriendUI::getType() const {
 bool FriendUI::selected() {
     if (getType() != FriendData::Type::RECEIVED)
         return false;
+    if (!_friendsRequest)
+        if (engine::GameObject* made = engine::Engine::current().instantiate(_requestTemplate, &gameObject()))
+            _friendsRequest = made->getComponent<InviteFriendRequestUI>();
     if (InviteFriendRequestUI* panel = _friendsRequest.get()) {
         panel->show(true, false);
         engine::Ref<FriendUI> self(this);

@@ -43,12 +43,15 @@ class InviteFriendRequestUI : public FriendsPanelUI {
 class FriendUI : public engine::Component {
   public:
     using Callback = std::function<void(FriendUI*)>;
+    static constexpr const char* kRequestTemplate = "Friends Request Panel";
 
     engine::Ref<engine::Text> _friendName;
     engine::Ref<PlayerAvatarUI> _avatar;
     engine::Ref<engine::GameObject> _cross;
     engine::Ref<engine::GameObject> _frame;
+    // Made on the first selection of a received request: most entries never need one.
     engine::Ref<InviteFriendRequestUI> _friendsRequest;
+    std::string _requestTemplate = kRequestTemplate;
     FriendsPanelState _state = FriendsPanelState::None;
     engine::Ref<engine::Text> _stateText;
     std::shared_ptr<FriendData> _friend;

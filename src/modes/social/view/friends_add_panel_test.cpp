@@ -106,6 +106,7 @@ TEST_F(FriendsAddPanelTest, PeopleAlreadyListedAreNotAskedAgain) {
         {"confirm accepts", [](MessageController& m) { m.OptionsButton[0]->onClick.invoke(); }, "acceptFriendRequest"},
         {"delete declines", [](MessageController& m) { m.OptionsButton[1]->onClick.invoke(); }, "rejectFriendRequest"},
         {"Escape declines", [this](MessageController&) { pressKey(engine::KeyCode::Escape); }, "rejectFriendRequest"},
+        {"Return confirms", [this](MessageController&) { pressKey(engine::KeyCode::Return); }, "acceptFriendRequest"},
     };
     for (const auto& a : answers) {
         SCOPED_TRACE(a.name);
@@ -121,6 +122,8 @@ TEST_F(FriendsAddPanelTest, PeopleAlreadyListedAreNotAskedAgain) {
         a.press(*popup);
         frames(3);
         EXPECT_EQ(sent(), std::vector<std::string>{a.request});
+        // The key was the popup's: the panel under it stays.
+        EXPECT_TRUE(add->isShowing());
         EXPECT_EQ(SocialFriendsManager::getFriend("14"), nullptr);
     }
 }

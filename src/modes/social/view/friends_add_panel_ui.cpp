@@ -99,7 +99,7 @@ void FriendsAddPanelUI::onEnable() {
 }
 
 void FriendsAddPanelUI::update() {
-    if (engine::Input::getKeyUp(engine::KeyCode::Return))
+    if (engine::Input::getKeyUp(engine::KeyCode::Return) && !popupOpenAbove())
         onClickButtonSubmit();
 }
 

@@ -55,7 +55,7 @@ void FriendsMainPanelUI::onEnable() {
 }
 
 void FriendsMainPanelUI::update() {
-    if (!engine::Input::getKeyUp(engine::KeyCode::Escape))
+    if (!engine::Input::getKeyUp(engine::KeyCode::Escape) || popupOpenAbove())
         return;
     if (_addFriendsPanel && _addFriendsPanel->isShowing())
         _addFriendsPanel->show(false, true);

@@ -33,12 +33,20 @@ std::vector<std::shared_ptr<FriendData>> FriendsPanelBoxUI::getListFriends() con
 }
 
 void FriendsPanelBoxUI::updateFriends() {
+    // Hidden entries of a collapsed box are made under an inactive container, so that they
+    // are never woken: a woken entry that never starts is dearer to destroy.
+    engine::GameObject* container = _contentFriends.get();
+    const bool holdContainer = !_expanded && container && container->activeSelf();
+    if (holdContainer)
+        container->setActive(false);
     std::vector<engine::Ref<FriendUI>> built;
     for (const auto& friendData : getListFriends())
         if (FriendUI* entry = addFriend(friendData)) {
             entry->gameObject().setActive(_expanded);
             built.emplace_back(entry);
         }
+    if (holdContainer)
+        container->setActive(true);
     removeAllFriends();
     friends = std::move(built);
     updateCountFriends();

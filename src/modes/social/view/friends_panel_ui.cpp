@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/text.h"
+#include "shell/menu_manager.h"
 #include "ui/anim_fade_ui.h"
 
 namespace qm {
@@ -32,6 +33,13 @@ void FriendsPanelUI::show(bool show, bool anim) {
     if (fadeIn && gameObject().activeSelf())
         fadeIn->startFadeIn();
     gameObject().setActive(true);
+}
+
+bool popupOpenAbove() {
+    const MenuManager* menus = MenuManager::Instance();
+    const engine::GameObject* top = menus ? menus->getTopPopup() : nullptr;
+    return top && top->activeSelf() && !top->isDestroyed() &&
+           menus->getTopPopupType() != ViewType::NULL_VIEW;
 }
 
 void setServerName(engine::Text* text, std::string_view name) {

@@ -21,6 +21,9 @@ class FriendsPanelUI : public engine::Component {
     bool isShowing() const { return _isShowing; }
 };
 
+// A popup is open over the menus: the keys are its own, not the friends panels'.
+bool popupOpenAbove();
+
 // Writes a name that came from the server: a rich-text label gets it escaped, so it never opens
 // a tag.
 void setServerName(engine::Text* text, std::string_view name);

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_effect.h"
 #include "engine/ui/text.h"
@@ -117,18 +118,18 @@ void fades(GameObject& panel) {
 
 PlayerAvatarUI* avatar(GameObject* parent, Vector2 at, Vector2 size,
                        CosmeticManager::SizeImage pictureSize) {
-    GameObject* holder = UiFactory::object("Avatar", parent, size);
+    // The holder is the badge picture and the dot its one child: entries are made by the
+    // hundred on every refresh.
+    engine::Image* picture = UiFactory::image("Avatar", parent, Color::white(), size);
+    GameObject* holder = &picture->gameObject();
     UiFactory::place(*holder, at, size);
     auto* ui = holder->addComponent<PlayerAvatarUI>();
     ui->_sizeAvatar = pictureSize;
-    engine::Image* picture = UiFactory::image("Badge", holder, Color::white(), size);
-    UiFactory::stretch(picture->gameObject());
     ui->_avatar = picture;
     const Vector2 dot{size.x * 0.3f, size.x * 0.3f};
-    GameObject* status = UiFactory::object("Status", holder, dot);
+    engine::Image* statusImage = UiFactory::image("Status", holder, Color::white(), dot);
+    GameObject* status = &statusImage->gameObject();
     UiFactory::place(*status, {size.x / 2.f - dot.x / 2.f, -size.y / 2.f + dot.y / 2.f}, dot);
-    engine::Image* statusImage = UiFactory::image("Dot", status, Color::white(), dot);
-    UiFactory::stretch(statusImage->gameObject());
     ui->_statusContainer = status;
     ui->_statusImage = statusImage;
     status->setActive(false);
@@ -139,31 +140,33 @@ PlayerAvatarUI* avatar(GameObject* parent, Vector2 at, Vector2 size,
     return ui;
 }
 
-// The request panel of a received request, beside its entry.
-InviteFriendRequestUI* requestPanel(GameObject* entry) {
+// The request panel of a received request, made beside its entry.
+void requestPanel(GameObject& panel) {
     constexpr Vector2 size{300.f, 150.f};
-    GameObject* panel = block("Request", entry, size, {-kEntrySize.x / 2.f - size.x / 2.f - 12.f, 0.f},
-                              kSubPanelBack);
-    auto* ui = panel->addComponent<InviteFriendRequestUI>();
-    ui->_avatar = avatar(panel, {-100.f, 30.f}, kAvatarSize, CosmeticManager::SizeImage::small);
-    ui->_nameText = label("Name", panel, 24, {180.f, 40.f}, {40.f, 30.f});
-    bind(button("Accept", panel, "Accept", {-70.f, -40.f}, {130.f, 44.f}, kAccept), ui,
+    panel.ensureRectTransform();
+    UiFactory::place(panel, {-kEntrySize.x / 2.f - size.x / 2.f - 12.f, 0.f}, size);
+    panel.addComponent<engine::Image>()->setColor(kSubPanelBack);
+    auto* ui = panel.addComponent<InviteFriendRequestUI>();
+    GameObject* self = &panel;
+    ui->_avatar = avatar(self, {-100.f, 30.f}, kAvatarSize, CosmeticManager::SizeImage::small);
+    ui->_nameText = label("Name", self, 24, {180.f, 40.f}, {40.f, 30.f});
+    bind(button("Accept", self, "Accept", {-70.f, -40.f}, {130.f, 44.f}, kAccept), ui,
          &InviteFriendRequestUI::onClickAccept);
-    bind(button("Decline", panel, "Decline", {70.f, -40.f}, {130.f, 44.f}, kDecline), ui,
+    bind(button("Decline", self, "Decline", {70.f, -40.f}, {130.f, 44.f}, kDecline), ui,
          &InviteFriendRequestUI::onClickCancel);
-    panel->setActive(false);
-    return ui;
 }
 
 void friendEntry(GameObject& root) {
     root.ensureRectTransform();
     root.rectTransform()->setSizeDelta(kEntrySize);
     auto* entry = root.addComponent<FriendUI>();
-    engine::Button* body = button("Button", &root, "", {}, kEntrySize, kEntryBack);
+    engine::Image* back = root.addComponent<engine::Image>();
+    back->setColor(kEntryBack);
+    auto* body = root.addComponent<engine::Button>();
+    body->targetGraphic = engine::Ref<engine::Graphic>(back);
     bind(body, entry, &FriendUI::onClick);
     entry->_frame = block("Frame", &root, {kEntrySize.x, 4.f}, {0.f, -kEntrySize.y / 2.f + 2.f}, kFrame);
     entry->_cross = block("Cross", &root, {40.f, 40.f}, {kEntrySize.x / 2.f - 30.f, 0.f}, kCross);
-    label("X", entry->_cross.get(), 26, {40.f, 40.f}, {});
     entry->_cross->setActive(false);
     entry->_avatar = avatar(&root, {-kEntrySize.x / 2.f + 36.f, 0.f}, kAvatarSize,
                             CosmeticManager::SizeImage::small);
@@ -171,7 +174,6 @@ void friendEntry(GameObject& root) {
     entry->_friendName->setAlignment(engine::TextAnchor::MiddleLeft);
     entry->_stateText = label("State", &root, 18, {260.f, 26.f}, {-40.f, -16.f});
     entry->_stateText->setAlignment(engine::TextAnchor::MiddleLeft);
-    entry->_friendsRequest = requestPanel(&root);
 }
 
 void justPlayedEntry(GameObject& root) {
@@ -313,8 +315,21 @@ void friendsPanel(GameObject& root) {
     auto* recruitUi = recruit->gameObject().addComponent<RecruitFriendButton>();
     recruitUi->_notification =
         block("Mark", &recruit->gameObject(), {18.f, 18.f}, {58.f, 18.f}, kMark);
-    GameObject* boxes = column("Boxes", &root, {kBoxHeaderSize.x, 640.f}, 10.f);
-    UiFactory::place(*boxes, {0.f, -110.f}, {kBoxHeaderSize.x, 660.f});
+    // The boxes in a vertical scroll: the lists grow past the panel.
+    engine::ScrollRect* list = UiFactory::scrollView("List", &root, {kBoxHeaderSize.x + 20.f, 660.f});
+    UiFactory::place(list->gameObject(), {0.f, -125.f}, {kBoxHeaderSize.x + 20.f, 660.f});
+    list->gameObject().getComponent<engine::Image>()->setColor({0.f, 0.f, 0.f, 0.f});
+    list->viewport->getComponent<engine::Image>()->setColor({0.f, 0.f, 0.f, 0.f});
+    GameObject* boxes = list->content.get();
+    boxes->setName("Boxes");
+    auto* group = boxes->addComponent<engine::VerticalLayoutGroup>();
+    group->spacing = 10.f;
+    group->childControlHeight = false;
+    group->childControlWidth = false;
+    group->childForceExpandHeight = false;
+    group->childForceExpandWidth = false;
+    group->childAlignment = engine::TextAnchor::UpperCenter;
+    fitted(boxes);
     panel->_friendsBoxes = {
         box<FriendsPanelBoxUI>(boxes, "Online", "Online", Type::FRIEND, Status::ONLINE),
         box<FriendsPanelBoxUI>(boxes, "Away", "Away", Type::FRIEND, Status::IDLE),
@@ -402,10 +417,10 @@ void profilePopup(GameObject& root) {
     auto* badges = grid->addComponent<BadgesPanelUI>();
     badges->_content = grid;
     ui->_badgePanel = badges;
-    engine::Button* edit = button("EditName", panel, "Edit name", {-100.f, 170.f}, {160.f, 40.f});
+    engine::Button* edit = button("EditName", panel, "Edit name", {-270.f, 155.f}, {200.f, 40.f});
     edit->gameObject().addComponent<EditNameButton>();
     ui->_editNameButton = &edit->gameObject();
-    engine::Button* paid = button("EditNameBuy", panel, "Edit name $", {-100.f, 170.f}, {160.f, 40.f});
+    engine::Button* paid = button("EditNameBuy", panel, "Edit name $", {-270.f, 155.f}, {200.f, 40.f});
     paid->gameObject().addComponent<EditNameButton>();
     ui->_editNameBuyButton = &paid->gameObject();
 }
@@ -533,6 +548,7 @@ void recruitPopup(GameObject& root) {
 const std::pair<const char*, engine::TemplateBuilder> kTemplates[] = {
     {kFriendsPanelTemplate, friendsPanel},
     {FriendsPanelBoxUI::kEntryTemplate, friendEntry},
+    {FriendUI::kRequestTemplate, requestPanel},
     {FriendsAddPanelUI::kJustPlayedTemplate, justPlayedEntry},
     {BadgesPanelUI::kBadgeTemplate, badgeItem},
     {kChallengePopupTemplate, [](GameObject& root) { challengePopup(root, false); }},

@@ -1,7 +1,7 @@
 #pragma once
 // Our templates of the friends screens, registered with the engine by name: the friends overlay
-// "Friends Panel" (the user's card "User", the boxes "Boxes/Online", "Boxes/Away", "Boxes/Offline",
-// "Boxes/Received", "Boxes/Sent", each with "Header/Arrow", "Header/Count", "Separator" and
+// "Friends Panel" (the user's card "User", the boxes "List/Viewport/Boxes/Online", ".../Away", ".../Offline",
+// ".../Received", ".../Sent", each with "Header/Arrow", "Header/Count", "Separator" and
 // "Content"; the buttons "Add", "Delete", "Recruit", "Close"; the sub-panels "AddPanel" and
 // "ChallengePanel"), its entries "Friends Entry" and "Friends Just Played", the popups
 // "Challenge Popup Variant", "Challenged Popup", "Profile Popup", "Profile Popup Variant

@@ -81,10 +81,10 @@ ProfileButton* headerProfileButton() {
             content = child;
     button->_content = content;
     engine::GameObject* parent = content ? content : holder;
-    engine::GameObject* face = engine::UiFactory::object("Avatar", parent, {44.f, 44.f});
-    engine::UiFactory::place(*face, {-44.f, 0.f}, {44.f, 44.f});
+    engine::GameObject* face = engine::UiFactory::object("Avatar", parent, {36.f, 36.f});
+    engine::UiFactory::place(*face, {-50.f, 0.f}, {36.f, 36.f});
     auto* avatar = face->addComponent<PlayerAvatarUI>();
-    engine::Image* picture = engine::UiFactory::image("Badge", face, engine::Color::white(), {44.f, 44.f});
+    engine::Image* picture = engine::UiFactory::image("Badge", face, engine::Color::white(), {36.f, 36.f});
     engine::UiFactory::stretch(picture->gameObject());
     avatar->_avatar = picture;
     button->playerAvatar = avatar;
