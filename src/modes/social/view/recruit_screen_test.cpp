@@ -6,6 +6,7 @@
 #include "engine/clipboard.h"
 #include "engine/ui/input_field.h"
 #include "modes/social/recruit_friend_manager.h"
+#include "modes/social/view/friends_main_panel_ui.h"
 #include "modes/social/view/recruit_friend_controller.h"
 #include "modes/social/view/recruit_friend_panel_ui.h"
 #include "modes/social/view/recruit_scroll_ui.h"
@@ -177,6 +178,34 @@ TEST_F(RecruitScreenTest, TheLinkWaitsForTheDataCheckingEverySecond) {
     advance(0.6);
     EXPECT_FALSE(scroll->_loading->activeSelf());
     EXPECT_EQ(scroll->_textURL->text(), "https://r.example/a b+c");
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(RecruitScreenTest, ThePanelsRecruitButtonMarksAClaimableRewardAndOpensTheScreen) {
+    pending({"TWO_RECRUITED_WINS_MISSION"});
+    MenuHooks::current().showFriendsPanel(true);
+    frames(2);
+    FriendsMainPanelUI* panel = friendsPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* button = child(&panel->gameObject(), "Recruit")->getComponent<RecruitFriendButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->_notification->activeSelf());
+    pending({});
+    button->checkShowNotification();
+    EXPECT_FALSE(button->_notification->activeSelf());
+    int hides = 0;
+    NotificationCallback counter([&hides] { ++hides; });
+    NotificationManager::Instance()->addObserver(NotificationManager::FRIEND_HIDE_PANEL, counter);
+    button->onClick();
+    frames(3);
+    NotificationManager::Instance()->removeObserver(NotificationManager::FRIEND_HIDE_PANEL, counter);
+    EXPECT_GE(hides, 1);
+    EXPECT_EQ(manager().getTopPopupType(), ViewType::RECRUIT_FRIENDS);
 }
 
 }  // namespace
