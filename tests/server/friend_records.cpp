@@ -24,15 +24,21 @@ std::string lower(std::string text) {
 
 }  // namespace
 
-FriendRecords::FriendRecords(json lists) : lists_(lists.is_object() ? std::move(lists) : json::object()) {
+FriendRecords::FriendRecords(json lists)
+    : given_(lists.is_object()), lists_(lists.is_object() ? std::move(lists) : json::object()) {
     for (const char* name : kAllLists)
         if (!lists_.contains(name) || !lists_[name].is_array())
             lists_[name] = json::array();
 }
 
 void FriendRecords::install(TestGameServer& server) {
-    for (const char* name : {"sendFriendRequest", "acceptFriendRequest", "rejectFriendRequest",
-                             "deleteFriendRequest", "removeFriend"})
+    const std::vector<const char*> names = {"sendFriendRequest", "acceptFriendRequest",
+                                            "rejectFriendRequest", "deleteFriendRequest",
+                                            "removeFriend"};
+    if (given_)
+        server.onRequest("getUserFriends",
+                         [this](const TestGameServer::Request& request) { return handle(request); });
+    for (const char* name : names)
         server.onRequest(name, [this](const TestGameServer::Request& request) { return handle(request); });
 }
 
@@ -57,6 +63,9 @@ std::vector<std::string> FriendRecords::handle(const TestGameServer::Request& re
     std::lock_guard lock(mutex_);
     const std::string name = request.name();
     const std::string userId = textOf(request.json, "userId");
+    if (name == "getUserFriends")
+        return {TestGameServer::statusFrame("status", {{"userFriends", lists_}}, false),
+                TestGameServer::replyTo(request)};
     if (name == "sendFriendRequest") {
         const std::string email = textOf(request.json, "email");
         const std::string field = userId.empty() ? "email" : "userId";

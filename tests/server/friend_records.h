@@ -9,6 +9,8 @@
 //                          "acceptedFriend" is that player, now a friend; an unknown one fails
 //                          ("NoRequest", 104)
 //   "rejectFriendRequest", "deleteFriendRequest", "removeFriend": the entry leaves its list
+//   "getUserFriends"       the lists as they stand, pushed as a status before the reply (only
+//                          when lists were given; else the server's own answer stands)
 // Without lists every request finds nobody. Handlers run on the server's thread; the lists are
 // guarded by their own lock.
 #include <mutex>
@@ -36,6 +38,7 @@ class FriendRecords {
 
   private:
     nlohmann::json& list(const char* name);
+    bool given_ = false;
     // The list and index of the entry with that field's value; none found: a null list.
     std::pair<nlohmann::json*, std::size_t> find(const std::string& field, const std::string& value,
                                                  std::initializer_list<const char*> lists);

@@ -95,6 +95,21 @@ TEST(FriendRecords, AnswersMoveOrRemoveTheEntry) {
     EXPECT_EQ(accepted["acceptedFriend"]["userId"], "3");
 }
 
+TEST(FriendRecords, TheListsAskedForComeAsAStatusBeforeTheReply) {
+    FriendRecords records(lists());
+    answer(records, {{"message", "acceptFriendRequest"}, {"userId", "3"}});
+    json frame = {{"message", "getUserFriends"}, {"id", 4}};
+    const auto out = records.handle({frame, frame.dump(), ""});
+    ASSERT_EQ(out.size(), 2u);
+    const std::string marker = "#BODY_SEPARATOR#";
+    const auto at = out[0].find(marker);
+    ASSERT_NE(at, std::string::npos);
+    const json body = json::parse(out[0].substr(at + marker.size()));
+    EXPECT_EQ(idsOf(body["userFriends"]["friendships"]), (std::vector<std::string>{"1", "3"}));
+    EXPECT_TRUE(body["userFriends"]["requestsReceived"].empty());
+    EXPECT_EQ(json::parse(out[1]).value("message", ""), "getUserFriendsResult");
+}
+
 TEST(FriendRecords, WithoutListsNobodyIsFound) {
     FriendRecords records(json("not lists"));
     EXPECT_EQ(answer(records, {{"message", "acceptFriendRequest"}, {"userId", "3"}}).value("resultCode", -1), 104);

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
             return qm::platform::finish(qm::platform::usageError(app, error));
     }
     nlohmann::json tutorialStart = nlohmann::json::object();
-    nlohmann::json friendLists = nlohmann::json::object();
+    nlohmann::json friendLists;  // none: the server's own friends fixture answers
     if (!statusFile.empty()) {
         std::ifstream in(statusFile, std::ios::binary);
         std::stringstream text;
