@@ -23,6 +23,7 @@
 #include "market/packs/pack_services.h"
 #include "market/screen/market_screen_services.h"
 #include "modes/mode_managers.h"
+#include "modes/social/view/social_views.h"
 #include "modes/news/news_templates.h"
 #include "modes/social/challenge_manager.h"
 #include "net/game_session.h"
@@ -75,6 +76,7 @@ void wireServices() {
     installGloryViews();
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
+    installSocialViews();
     // Last: its operations replace the defaults of every table below it.
     TutorialHookInstaller::install();
     StartupHooks& hooks = StartupHooks::current();

@@ -35,6 +35,7 @@ class ButtonAudio : public engine::Component,
     bool playRollOver = false;
 
     void setDisableButton() { disableButton = true; }
+    void setDisableButton(bool disable) { disableButton = disable; }
     bool isLocked() const;
     void playAudio(const std::string& audio) const;
 

@@ -26,6 +26,7 @@
 #include "server/battle_peer.h"
 #include "server/http_fixture_server.h"
 #include "server/market_records.h"
+#include "server/friend_records.h"
 #include "server/mode_records.h"
 #include "server/pack_openings.h"
 #include "server/progression_records.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
             return qm::platform::finish(qm::platform::usageError(app, error));
     }
     nlohmann::json tutorialStart = nlohmann::json::object();
+    nlohmann::json friendLists;  // none: the server's own friends fixture answers
     if (!statusFile.empty()) {
         std::ifstream in(statusFile, std::ios::binary);
         std::stringstream text;
@@ -151,9 +153,14 @@ int main(int argc, char** argv) {
                 qm::platform::usageError(app, "--status: " + statusFile + " is not a JSON object"));
         server.setStatusOverlay(overlay);
         market.setStatusOverlay(overlay);
+        if (overlay.contains("userFriends"))
+            friendLists = overlay["userFriends"];
         if (overlay.contains("tutorialProgression"))
             tutorialStart = overlay["tutorialProgression"];
     }
+    // The friend requests answered over the status's lists.
+    qm::testing::FriendRecords friends(friendLists);
+    friends.install(server);
     // Hints seen and the skip, from the progression the status gives.
     qm::testing::TutorialRecords tutorial(tutorialStart);
     tutorial.install(server);

@@ -127,6 +127,10 @@ void HeaderFriendsUI::awake() {
                      NotificationCallback::bind<&HeaderFriendsUI::checkShowNotifications>(this));
 }
 
+void HeaderFriendsUI::start() {
+    MenuHooks::current().placeFriendsParts(*this);
+}
+
 void HeaderFriendsUI::onClickOnButton() {
     const auto user = DataStore::session().GetData<User>();
     if (!user || user->isGuest()) {

@@ -77,6 +77,7 @@ class HeaderFriendsUI : public engine::Component {
     static std::string announcementLine(const std::string& userName, const std::string& type);
 
     void awake() override;
+    void start() override;
 };
 
 class HeaderController : public engine::Component {

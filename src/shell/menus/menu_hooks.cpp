@@ -51,6 +51,7 @@ MenuHooks defaults() {
     h.showFriendsPanel = [](bool show) {
         ManagerCallLog::record("FriendsPanel.show(" + flag(show) + ")");
     };
+    h.placeFriendsParts = [](HeaderFriendsUI&) {};
     h.hasToShowIntroVideo = [] { return false; };
     h.isFirstTutorial = [] {
         const auto& checkpoint = UiHooks::current().tutorialCheckpoint;

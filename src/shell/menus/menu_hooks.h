@@ -14,6 +14,7 @@ namespace qm {
 namespace engine {
 class GameObject;
 }  // namespace engine
+class HeaderFriendsUI;
 class Reward;
 
 struct MenuHooks {
@@ -69,6 +70,9 @@ struct MenuHooks {
     std::function<std::optional<FriendAnnouncement>()> nextFriendAnnouncement;
     // The friends panel toggled with its animation (default: recorded).
     std::function<void(bool show)> showFriendsPanel;
+    // The header's friends part has started: the friends area makes its button and banner
+    // template there (default: nothing).
+    std::function<void(HeaderFriendsUI& friends)> placeFriendsParts;
 
     // ---- shell parts built with the start-up
     // VideosManager.hasToShowIntroVideo (default: false).

@@ -1,0 +1,294 @@
+#include "friends_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/services/data_store.h"
+#include "core/user/user_login_status.h"
+#include "engine/assets/asset.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/screen.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "modes/mode_managers.h"
+#include "modes/social/challenge_manager.h"
+#include "modes/social/recruit_friend_manager.h"
+#include "modes/social/social_friends_manager.h"
+#include "modes/social/view/friend_challenge_panel_ui.h"
+#include "modes/social/view/friends_button.h"
+#include "modes/social/view/friends_main_panel_ui.h"
+#include "modes/social/view/friends_panel_box_ui.h"
+#include "modes/social/view/profile_button.h"
+#include "modes/social/view/recruit_friend_controller.h"
+#include "modes/social/view/social_views.h"
+#include "net/challenge_service.h"
+#include "net/friends_service.h"
+#include "net/node_connector.h"
+#include "net/ws_controller.h"
+#include "platform/command_line.h"
+#include "render/offscreen_renderer.h"
+#include "shell/menu_controller.h"
+#include "shell/menu_manager.h"
+#include "shell/menu_scene.h"
+#include "shell/menus/header_controller.h"
+#include "shell/menus/menu_hooks.h"
+#include "shell/menus/menu_services.h"
+#include "shell/popup_templates.h"
+#include "shell/view_hooks.h"
+#include "shell/view_services.h"
+#include "ui/tooltip_templates.h"
+#include "widget_commands.h"
+
+namespace qm::tools {
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+const std::vector<std::string> kScreens = {"panel", "add", "challenge", "profile", "recruit"};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return {};
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The menus, the header and the friends screens over a status, with templates served from the
+// engine's registry on the next frame and the requests kept on a connection never opened.
+class FriendsStage {
+  public:
+    explicit FriendsStage(engine::Engine& engine) : engine_(engine) {}
+    ~FriendsStage() {
+        if (MenuManager* manager = MenuManager::Instance())
+            manager->removeAllPopupsAndViews();
+        settle(2);
+        if (installed_) {
+            uninstallSocialViews();
+            ViewServices::uninstall();
+            ChallengeService::reset();
+            ModeManagers::unload();
+            MenuHooks::restoreDefaults();
+            WSController::setInstanceSource({});
+        }
+    }
+
+    std::string open(const std::string& statusText) {
+        cards_ = std::make_unique<CardStage>(engine_, std::string());
+        if (!cards_->error().empty())
+            return cards_->error();
+        installed_ = true;
+        connector_.setMessageLevel(WSMessageLevel::USER);
+        controller_.setup(connector_);
+        WSController::setInstanceSource([this] { return &controller_; });
+        if (!UserLoginStatus::processStatusBody(statusText, true))
+            return "the status could not be read";
+        registerPopupTemplates();
+        registerTooltipTemplates();
+        if (!engine_.hasTemplate("Main Menu View"))
+            engine_.registerTemplate("Main Menu View", [](engine::GameObject& root) {
+                root.ensureRectTransform();
+                engine::UiFactory::stretch(root);
+                root.addComponent<MenuController>()->showHeader = true;
+            });
+        ShellViewHooks::current().loadTemplate =
+            [this](const std::string& name, const std::string&,
+                   std::function<void(ShellViewHooks::TemplatePtr)> done) {
+                pending_.push_back([this, name, done] {
+                    done(engine_.hasTemplate(name) ? std::make_shared<engine::TemplateAsset>(name, name)
+                                                   : nullptr);
+                });
+            };
+        ModeManagers::install();
+        installSocialViews();
+        FriendsService::init(connector_);
+        ChallengeService::init(connector_);
+        ChallengeManager::init();
+        RecruitFriendManager::init();
+        SocialFriendsManager::init();
+        engine::GameObject* menus = MenuScene::build();
+        ViewServices::install();
+        settle(2);
+        if (!menus || !MenuServices::addHeader(*menus))
+            return "no header";
+        MenuManager* manager = MenuManager::Instance();
+        if (!manager)
+            return "no view manager";
+        manager->goToDialog(ViewType::MAIN);
+        settle(6);
+        return {};
+    }
+    void frame() {
+        auto loads = std::move(pending_);
+        pending_.clear();
+        for (auto& load : loads)
+            load();
+        engine_.step(1.0 / 60.0);
+    }
+    void settle(int frames) {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    }
+    // The frames written so far, by their request names (the backend's inner name after "/").
+    std::string sent() {
+        std::string out;
+        for (const auto& msg : connector_.queued()) {
+            const auto frame = nlohmann::json::parse(msg->message, nullptr, false);
+            if (!frame.is_object())
+                continue;
+            std::string name = frame.value("message", "");
+            if (name == "backendMessage" && frame.contains("content") && frame["content"].is_object())
+                name += "/" + frame["content"].value("message", "");
+            out += "sent: " + name + "\n";
+        }
+        return out;
+    }
+
+  private:
+    engine::Engine& engine_;
+    std::unique_ptr<CardStage> cards_;
+    NodeConnector connector_;
+    WSController controller_;
+    std::vector<std::function<void()>> pending_;
+    bool installed_ = false;
+};
+
+std::string boxLines(const FriendsMainPanelUI* panel) {
+    std::string out;
+    if (!panel)
+        return out;
+    for (const auto& box : panel->_friendsBoxes) {
+        if (!box)
+            continue;
+        out += "box " + box->gameObject().name() + " count=" + box->_countText->text() + " entries=";
+        for (std::size_t i = 0; i < box->friends.size(); ++i)
+            if (const FriendUI* e = box->friends[i].get())
+                out += (i ? "," : "") + e->_friendName->text();
+        out += "\n";
+    }
+    return out;
+}
+
+std::string headerLine() {
+    HeaderController* header = HeadersInstanceUI::getHeader();
+    const auto* button = header && header->friendsButton ? header->friendsButton->getComponent<FriendsButton>()
+                                                          : nullptr;
+    if (!button)
+        return "header: no friends button\n";
+    const bool on = button->_counterOn && button->_counterOn->gameObject().activeSelf();
+    return "header: count=" + (on ? button->_counterOn->text() : button->_counterOff->text()) +
+           " mark=" + (button->_actionRequired ? "1" : "0") + "\n";
+}
+
+std::string popupLines() {
+    std::string out;
+    if (MenuManager* menus = MenuManager::Instance(); menus && menus->ModalViews)
+        for (auto* popup : menus->ModalViews->children())
+            if (!popup->isDestroyed() && popup->activeSelf())
+                out += "popup: " + popup->name() + "\n";
+    return out;
+}
+
+UiToolResult runFriends(const std::string& screen, const std::vector<std::string>& args) {
+    std::string statusFile = QM_FRIENDS_EXAMPLE, out;
+    bool deleteMode = false;
+    CLI::App app("Shows the friends screens over a status.", "quillmoor-ui friends " + screen);
+    app.add_option("--status", statusFile, "a status laid over the guest's (FILE)");
+    app.add_flag("--delete", deleteMode, "the panel in delete mode");
+    app.add_option("--out", out, "the folder written into (DIR)")->required();
+    if (auto done = platform::parseCommandLine(app, args))
+        return finished(done->code, done->out, done->err);
+    auto status = nlohmann::json::parse(readFile(QM_GUEST_STATUS), nullptr, false);
+    const auto overlay = nlohmann::json::parse(readFile(statusFile), nullptr, false);
+    if (!status.is_object())
+        return finished(1, "", "cannot read the guest status\n");
+    if (!overlay.is_object())
+        return finished(1, "", "cannot read " + statusFile + "\n");
+    status.merge_patch(overlay);
+
+    engine::Engine engine;
+    engine.useManualClock();
+    engine::Screen::setSize(kWidth, kHeight);
+    FriendsStage stage(engine);
+    if (const std::string error = stage.open(status.dump()); !error.empty())
+        return finished(1, "", error + "\n");
+    MenuManager* manager = MenuManager::Instance();
+    HeaderController* header = HeadersInstanceUI::getHeader();
+    const auto openPanel = [&] {
+        if (header && header->headerFriends)
+            header->headerFriends->onClickOnButton();
+        stage.settle(4);
+        return friendsPanel();
+    };
+    FriendsMainPanelUI* panel = nullptr;
+    if (screen == "panel" || screen == "add" || screen == "challenge") {
+        panel = openPanel();
+        if (!panel)
+            return finished(1, "", "the friends panel did not open (a guest?)\n");
+        if (deleteMode)
+            panel->onClickDeleteMode();
+        for (const auto& box : panel->_friendsBoxes)
+            if (box && !box->friends.empty())
+                box->setExpanded(true);
+        stage.settle(30);
+    }
+    if (screen == "add") {
+        panel->onClickShowAddFriendsPanel();
+    } else if (screen == "challenge") {
+        for (const auto& box : panel->_friendsBoxes)
+            for (const auto& entry : box->friends)
+                if (entry && entry->getFriend()->getStatus() == FriendData::OnlineStatus::ONLINE &&
+                    entry->getType() == FriendData::Type::FRIEND && !panel->_challengeFriendPanel->isShowing())
+                    panel->onClickFriend(entry.get());
+        stage.settle(20);
+        if (!panel->_challengeFriendPanel->isShowing())
+            return finished(1, "", "no ONLINE friend to challenge\n");
+        panel->_challengeFriendPanel->onClickChallenge();
+    } else if (screen == "profile") {
+        MenuHooks::current().showProfileButton(true);
+        if (ProfileButton* button = ProfileButton::instance.get())
+            button->onClick();
+    } else if (screen == "recruit") {
+        manager->goToDialog(ViewType::RECRUIT_FRIENDS);
+        stage.settle(10);
+        engine::GameObject* top = manager->getTopPopup();
+        if (auto* recruit = top ? top->getComponent<RecruitFriendController>() : nullptr)
+            recruit->onCLickRecruit();
+    }
+    stage.settle(60);
+
+    std::string report = headerLine() + boxLines(panel) + popupLines() + stage.sent();
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    const auto base = std::filesystem::path(out) / ("friends-" + screen);
+    std::string dump;
+    for (engine::GameObject* root : engine.activeScene().rootObjects())
+        appendTreeDump(engine, *root, dump);
+    for (engine::GameObject* root : engine.keepScene().rootObjects())
+        appendTreeDump(engine, *root, dump);
+    std::ofstream(base.string() + ".txt") << dump;
+    const std::string error = render::renderToPng(engine, kWidth, kHeight, base.string() + ".png");
+    if (!error.empty())
+        return finished(1, report, base.filename().string() + ".png: " + error + "\n");
+    return finished(0, report + base.string() + ".png\n", "");
+}
+
+}  // namespace
+
+std::optional<UiToolResult> runFriendsCommand(const std::vector<std::string>& args) {
+    if (args.empty() || args[0] != "friends")
+        return std::nullopt;
+    if (args.size() < 2 || std::find(kScreens.begin(), kScreens.end(), args[1]) == kScreens.end())
+        return finished(2, "", "usage: quillmoor-ui friends panel|add|challenge|profile|recruit "
+                               "[--status FILE] [--delete] --out DIR\n");
+    return runFriends(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+}
+
+}  // namespace qm::tools
