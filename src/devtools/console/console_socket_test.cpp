@@ -12,6 +12,11 @@
 #include "devtools/autotest/auto_test_controller.h"
 #include "devtools/console/command_line.h"
 #include "devtools/console/console_services.h"
+#include "devtools/console/device_console.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_services.h"
 #include "devtools/console/console_test_fixture.h"
 #include "devtools/devtools_installer.h"
 #include "modes/modes_hooks.h"
@@ -34,6 +39,7 @@ class ConsoleSocketTest : public testing::SessionTest {
         JsonTools::resetForTests();
         auto content = std::make_shared<JsonTableSource>();
         content->texts["BattleConfig"] = consoletest::sampleContent("BattleConfig");
+        content->texts["Campaign"] = consoletest::sampleContent("Campaign");
         JsonTools::setEntrySource(content);
         CommandLine::resetForTests();
         ConsoleServices::restoreDefaults();
@@ -52,6 +58,8 @@ class ConsoleSocketTest : public testing::SessionTest {
         ModesHooks::restoreDefaults();
         BattleSettings::autotesting = [] { return false; };
         AutoTestController::end();
+        TutorialServices::restoreDefaults();
+        TutorialManager::active = false;
         JsonTools::resetForTests();
         SessionTest::TearDown();
     }
@@ -129,6 +137,45 @@ TEST_F(ConsoleSocketTest, SequenceNumbersAndIgnoreSwitches) {
         EXPECT_EQ(CommandLine::ignoreWebSocketMessages, s.ignore);
         EXPECT_EQ(CommandLine::ignoreWebSocketMessageType, s.type);
     }
+}
+
+TEST_F(ConsoleSocketTest, TutorialWordsSendTheirRequests) {
+    login();
+    const auto backend = [this](const std::string& inner) {
+        std::vector<json> out;
+        for (const json& frame : framesNamed("backendMessage"))
+            if (frame.contains("content") && frame["content"].value("message", "") == inner)
+                out.push_back(frame["content"]);
+        return out;
+    };
+    CommandLine::executeCommand("tutorial hint reset");
+    ASSERT_TRUE(pump([&] { return backend("tutorialResetHints").size() == 1; }));
+    CommandLine::executeCommand("ftue battle 2");
+    ASSERT_TRUE(pump([&] { return backend("PlayGameTutorial").size() == 1; }));
+    const json play = backend("PlayGameTutorial").front();
+    EXPECT_EQ(play["campaignId"], "5d9f4bf50be82060a6117d53");
+    EXPECT_EQ(play["missionId"], 1002) << play.dump();
+    CommandLine::executeCommand("tutorial battle 9");
+    EXPECT_TRUE(log.contains("tutorial battle command error: no tutorial battle 9"));
+    CommandLine::executeCommand("skip");
+    settleAWhile();
+    EXPECT_TRUE(backend("tutorialSkip").empty()) << "no tutorial manager, nothing to skip";
+    TutorialManager::obtain();
+    CommandLine::executeCommand("skip");
+    ASSERT_TRUE(pump([&] { return backend("tutorialSkip").size() == 1; }));
+    engine::Object::destroy(&TutorialManager::instance->gameObject());
+}
+
+TEST_F(ConsoleSocketTest, LeftControlAndKOpenTheDeviceConsole) {
+    login();
+    EXPECT_FALSE(DeviceConsole::isShown());
+    engine::Input::keyboard().press(engine::KeyCode::LeftControl);
+    engine::Input::keyboard().press(engine::KeyCode::K);
+    world.engine.step(0.02);
+    EXPECT_TRUE(DeviceConsole::isShown());
+    engine::Input::keyboard().releaseAll();
+    if (DeviceConsole* console = DeviceConsole::instance())
+        engine::Object::destroy(&console->gameObject());
 }
 
 TEST_F(ConsoleSocketTest, TheRequestsCarryTheConsolesSettings) {
