@@ -49,21 +49,21 @@ void DeviceConsole::awake() {
     build();
     show(false);
     listener_ = engine::addLogListener(
-        [this](std::string_view condition, std::string_view, engine::LogType) {
-            std::lock_guard lock(mutex_);
+        [kept = kept_](std::string_view condition, std::string_view, engine::LogType) {
+            std::lock_guard lock(kept->mutex);
             // One entry per line, so a many-line message scrolls as lines do.
             std::size_t start = 0;
             const std::string masked = maskSecrets(condition);
             while (true) {
                 const std::size_t end = masked.find('\n', start);
-                lines_.push_back(masked.substr(start, end - start));
+                kept->lines.push_back(masked.substr(start, end - start));
                 if (end == std::string::npos)
                     break;
                 start = end + 1;
             }
-            while (lines_.size() > kKeptLines)
-                lines_.pop_front();
-            dirty_ = true;
+            while (kept->lines.size() > kKeptLines)
+                kept->lines.pop_front();
+            kept->dirty = true;
         });
 }
 
@@ -128,20 +128,21 @@ void DeviceConsole::submit(const std::string& typed) {
 }
 
 std::vector<std::string> DeviceConsole::lines() const {
-    std::lock_guard lock(mutex_);
-    return {lines_.begin(), lines_.end()};
+    std::lock_guard lock(kept_->mutex);
+    return {kept_->lines.begin(), kept_->lines.end()};
 }
 
 void DeviceConsole::refreshLog() {
     std::string text;
     {
-        std::lock_guard lock(mutex_);
-        if (!dirty_)
+        std::lock_guard lock(kept_->mutex);
+        if (!kept_->dirty)
             return;
-        dirty_ = false;
-        const std::size_t from = lines_.size() > kShownLines ? lines_.size() - kShownLines : 0;
-        for (std::size_t i = from; i < lines_.size(); ++i)
-            text += (i > from ? "\n" : "") + lines_[i];
+        kept_->dirty = false;
+        const auto& lines = kept_->lines;
+        const std::size_t from = lines.size() > kShownLines ? lines.size() - kShownLines : 0;
+        for (std::size_t i = from; i < lines.size(); ++i)
+            text += (i > from ? "\n" : "") + lines[i];
     }
     if (engine::Text* log = log_.get())
         log->setText(text);

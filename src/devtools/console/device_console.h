@@ -12,6 +12,7 @@
 // Main thread only, apart from the log listener.
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -59,9 +60,13 @@ class DeviceConsole : public engine::Component {
     engine::Ref<engine::Text> log_;
     engine::Ref<engine::InputField> input_;
     engine::LogListenerToken listener_ = 0;
-    mutable std::mutex mutex_;
-    std::deque<std::string> lines_;
-    bool dirty_ = true;
+    // Shared with the log listener, which another thread may be running while the console goes.
+    struct Kept {
+        std::mutex mutex;
+        std::deque<std::string> lines;
+        bool dirty = true;
+    };
+    std::shared_ptr<Kept> kept_ = std::make_shared<Kept>();
 };
 
 }  // namespace qm

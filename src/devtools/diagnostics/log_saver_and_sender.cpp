@@ -47,10 +47,11 @@ void LogSaverAndSender::awake() {
 }
 
 void LogSaverAndSender::onEnable() {
-    listener_ = engine::addLogListener(
-        [this](std::string_view condition, std::string_view stackTrace, engine::LogType type) {
-            LogCallback(condition, stackTrace, type);
-        });
+    listener_ = engine::addLogListener([kept = kept_](std::string_view condition,
+                                                      std::string_view stackTrace,
+                                                      engine::LogType type) {
+        record(*kept, condition, stackTrace, type);
+    });
 }
 
 void LogSaverAndSender::onDisable() {
@@ -73,30 +74,31 @@ void LogSaverAndSender::onApplicationQuit() {
     saveLog(saveAtQuitName);
 }
 
-void LogSaverAndSender::LogCallback(std::string_view condition, std::string_view stackTrace,
-                                    engine::LogType type) {
+void LogSaverAndSender::record(Kept& kept, std::string_view condition,
+                               std::string_view stackTrace, engine::LogType type) {
     Logs entry{std::string(condition), std::string(stackTrace), logTypeName(type), localDateTime()};
-    std::lock_guard lock(mutex_);
-    entries_.push_back(std::move(entry));
-    while (entries_.size() > kMaxEntries) {
-        entries_.pop_front();
-        ++dropped_;
+    std::lock_guard lock(kept.mutex);
+    kept.entries.push_back(std::move(entry));
+    while (kept.entries.size() > kMaxEntries) {
+        kept.entries.pop_front();
+        ++kept.dropped;
     }
 }
 
 std::size_t LogSaverAndSender::dropped() const {
-    std::lock_guard lock(mutex_);
-    return dropped_;
+    std::lock_guard lock(kept_->mutex);
+    return kept_->dropped;
 }
 
 LogSaverAndSender::LogInfo LogSaverAndSender::logs() const {
     LogInfo out = info_;
-    std::lock_guard lock(mutex_);
-    if (dropped_ > 0)
-        out.logInfoList.push_back({std::to_string(dropped_) + " earlier log entries dropped", "",
-                                   "Warning", entries_.empty() ? localDateTime()
-                                                               : entries_.front().dateTime});
-    out.logInfoList.insert(out.logInfoList.end(), entries_.begin(), entries_.end());
+    std::lock_guard lock(kept_->mutex);
+    const auto& entries = kept_->entries;
+    if (kept_->dropped > 0)
+        out.logInfoList.push_back({std::to_string(kept_->dropped) + " earlier log entries dropped",
+                                   "", "Warning",
+                                   entries.empty() ? localDateTime() : entries.front().dateTime});
+    out.logInfoList.insert(out.logInfoList.end(), entries.begin(), entries.end());
     return out;
 }
 

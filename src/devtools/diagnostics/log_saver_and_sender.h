@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -73,7 +74,9 @@ class LogSaverAndSender : public engine::Component {
     void onApplicationQuit() override;
 
     void LogCallback(std::string_view condition, std::string_view stackTrace,
-                     engine::LogType type);
+                     engine::LogType type) {
+        record(*kept_, condition, stackTrace, type);
+    }
     void saveLog(const std::string& name);
     // The record as saveLog would write it now.
     LogInfo logs() const;
@@ -83,9 +86,15 @@ class LogSaverAndSender : public engine::Component {
     static std::string localDateTime();
 
   private:
-    mutable std::mutex mutex_;
-    std::deque<Logs> entries_;
-    std::size_t dropped_ = 0;
+    // Shared with the log listener, which another thread may be running while the component goes.
+    struct Kept {
+        std::mutex mutex;
+        std::deque<Logs> entries;
+        std::size_t dropped = 0;
+    };
+    static void record(Kept& kept, std::string_view condition, std::string_view stackTrace,
+                       engine::LogType type);
+    std::shared_ptr<Kept> kept_ = std::make_shared<Kept>();
     LogInfo info_;
     engine::LogListenerToken listener_ = 0;
     bool savedAtQuit_ = false;
