@@ -1,5 +1,9 @@
 #include "sim_runs.h"
 
+#ifdef QM_DEVTOOLS
+#include "devtools/cheat/cheat_command.h"
+#endif
+
 #include <algorithm>
 #include <exception>
 #include <random>
@@ -368,6 +372,25 @@ ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem
             if (settle(battle) != SimBattle::Status::RUNNING)
                 break;
             const std::string where = "moves[" + std::to_string(i) + "]: ";
+#ifdef QM_DEVTOOLS
+            // {"cheat": [words]}: the developer cheat for side a (the rules make no command for
+            // the cheat move, so the scenario runs it itself).
+            if (moves[i].is_object() && moves[i].contains("cheat")) {
+                if (!moves[i]["cheat"].is_array()) {
+                    skip(where + "not read: \"cheat\" is a list of words");
+                    continue;
+                }
+                GameParameters words;
+                for (const auto& word : moves[i]["cheat"])
+                    words.emplace_back(word.is_string() ? word.get<std::string>() : word.dump());
+                GameUser* sideA = battle.instance().challenger.get();
+                if (sideA && sideA->user)
+                    CheatCommand().DoCommand(battle.controller(), sideA->user.get(),
+                                             battle.instance(), &words);
+                settle(battle);
+                continue;
+            }
+#endif
             try {
                 auto move = std::make_shared<GameMessage>(moves[i]);
                 move->Decode(battle.instance());

@@ -120,6 +120,38 @@ TEST_F(SimRuns, AScenarioDrivenByResultsEndsWhereItsMovesEnd) {
     EXPECT_GE(moved.finalState.at("actualTurn").get<int>(), 2);
 }
 
+#ifdef QM_DEVTOOLS
+TEST_F(SimRuns, ACheatMoveRunsTheBattleCheatForSideA) {
+    auto plain = scenario(6);
+    plain["moves"] = nlohmann::json::array();
+    auto cheated = plain;
+    cheated["moves"].push_back({{"cheat", {"blood", "True", "40"}}});
+    cheated["moves"].push_back({{"cheat", {"blood", "no", "7"}}});
+    cheated["moves"].push_back({{"cheat", "blood"}});
+    const auto before = runScenario(plain, ".", nullptr);
+    const auto after = runScenario(cheated, ".", nullptr);
+    ASSERT_TRUE(after.finished) << after.failure;
+    // The champion is the only card of a side with blood.
+    const std::function<int(const nlohmann::json&)> skill = [&](const nlohmann::json& j) {
+        if (j.is_object() && j.contains("skillCurrent"))
+            return j["skillCurrent"].get<int>();
+        if (j.is_structured())
+            for (const auto& child : j)
+                if (const int found = skill(child); found >= 0)
+                    return found;
+        return -1;
+    };
+    const auto blood = [&](const ScenarioReport& r, const char* side) {
+        return skill(r.finalState.at(side));
+    };
+    ASSERT_GE(blood(before, "challenger"), 0) << "the champion's blood is in the state";
+    EXPECT_EQ(blood(after, "challenger"), blood(before, "challenger") + 40);
+    EXPECT_EQ(blood(after, "challenged"), blood(before, "challenged") + 7);
+    ASSERT_EQ(after.skipped.size(), 1u);
+    EXPECT_EQ(after.skipped.front().rfind("moves[2]: not read", 0), 0u) << after.skipped.front();
+}
+#endif
+
 TEST_F(SimRuns, ARefusedMoveFailsABattleOnlyWhenItsPlayersChooseTheirMoves) {
     // The example's moves include one its side cannot pay for.
     std::ifstream file(std::string(QM_SIM_EXAMPLES) + "/first_turns.json");

@@ -4,6 +4,9 @@
 #include "champions_command.h"
 #include "collection_command.h"
 #include "friends_command.h"
+#ifdef QM_DEVTOOLS
+#include "console_command.h"
+#endif
 #include "glory_command.h"
 #include "news_command.h"
 #include "purchase_commands.h"
@@ -21,6 +24,9 @@ using Command = std::optional<qm::tools::UiToolResult> (*)(const std::vector<std
 constexpr Command kCommands[] = {
     qm::tools::runChampionsCommand, qm::tools::runCollectionCommand, qm::tools::runNewsCommand,
     qm::tools::runPurchaseCommand,  qm::tools::runGloryCommand,      qm::tools::runQuestsCommand,
+#ifdef QM_DEVTOOLS
+    qm::tools::runConsoleCommand,
+#endif
     qm::tools::runRewardsCommand,   qm::tools::runScrollCommand,     qm::tools::runWidgetCommand,
     qm::tools::runFriendsCommand,
 };

@@ -143,6 +143,8 @@ struct Options {
     bool chooseDeck = false;
     std::uint64_t seed = 1;
     std::string content = QM_DEFAULT_CONTENT;
+    std::string consoleFile;
+    std::string saveLogName;
 };
 
 // The environment settings the start-up reads (HMConfig, NetSettings), taken out of argv.
@@ -323,6 +325,7 @@ int main(int argc, char** argv) {
         "                 [--timeout S] [--server=NAME] [--local-ws-port=N] "
         "[--local-http-port=N]\n"
         "       quillmoor --headless --script FILE [--out DIR] [--events NAME,...]\n"
+        "       quillmoor [--headless] --console FILE [--save-log NAME]   (developer builds)\n"
         "       quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]\n"
         "                 [--input FILE] [--dump] [--png FILE]\n"
         "       quillmoor --battle [--seed S] [--content SOURCE] [the showcase's flags]\n"
@@ -353,6 +356,12 @@ int main(int argc, char** argv) {
     app.add_option("--out", o.script.outDir, "the folder of the script's shots (default: here)");
     app.add_option("--events", o.script.events, "bus events the script prints, NAME,...")
         ->delimiter(',');
+#ifdef QM_DEVTOOLS
+    app.add_option("--console", o.consoleFile,
+                   "developer console: run each line of this file once started (\"-\": stdin)");
+    app.add_option("--save-log", o.saveLogName,
+                   "developer tools: record the log and save it as data/NAME.txt at the end");
+#endif
     app.add_flag("!--no-mouse-touch", o.mouseAsTouch,
                  "in the window, the left mouse button does not also show as finger 0");
     if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
@@ -391,6 +400,8 @@ int main(int argc, char** argv) {
         startup.settings = o.settings;
         startup.script = o.script;
         startup.chooseDeck = o.chooseDeck;
+        startup.consoleFile = o.consoleFile;
+        startup.saveLogName = o.saveLogName;
         startup.script.dt = o.dt;
         startup.script.width = o.width;
         startup.script.height = o.height;

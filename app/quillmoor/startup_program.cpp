@@ -56,6 +56,10 @@
 #include "ui/card_view_templates.h"
 #include "ui/tooltip_templates.h"
 #include "ui/zoom_view_templates.h"
+#ifdef QM_DEVTOOLS
+#include "console_mode.h"
+#include "devtools/devtools_installer.h"
+#endif
 
 namespace qm::app {
 namespace {
@@ -63,7 +67,7 @@ namespace {
 using engine::GameObject;
 
 // The shell's services and the layers above it, in the order they rely on.
-void wireServices() {
+void wireServices(const StartupOptions& options) {
     ShellServices::install();
     AssetManager::SetInternalIdTransform();
     // Before the market and progression, which answer some of the menus' hooks.
@@ -79,6 +83,11 @@ void wireServices() {
     installSocialViews();
     // Last: its operations replace the defaults of every table below it.
     TutorialHookInstaller::install();
+#ifdef QM_DEVTOOLS
+    DevtoolsInstaller::install({.saveLogName = options.saveLogName});
+#else
+    (void)options;
+#endif
     StartupHooks& hooks = StartupHooks::current();
     hooks.updateQuests = [] { QuestManager::updateUserQuests(); };
     hooks.resetDecks = [] { CollectionManagers::reset(); };
@@ -225,7 +234,7 @@ int runStartup(const StartupOptions& o) {
                          window->software() ? "software" : "accelerated");
         } else
             engine.screen().setSize(o.width, o.height);
-        wireServices();
+        wireServices(o);
         engine::SceneManager::loadScene("Splash");
 
         bool collectionInstalled = false, sessionSeen = false;
@@ -235,6 +244,7 @@ int runStartup(const StartupOptions& o) {
         if (window) {
             window->setCapture(!o.png.empty());
             bool deckChoiceOpened = false;
+            [[maybe_unused]] bool consoleRan = false;
             while (window->pump(engine) && !engine.quitRequested()) {
                 engine.step(o.dt);
                 installCollectionOnceSessionStarted(collectionInstalled, sessionSeen);
@@ -242,6 +252,13 @@ int runStartup(const StartupOptions& o) {
                     openPracticeDeckChoice();
                     deckChoiceOpened = true;
                 }
+#ifdef QM_DEVTOOLS
+                if (!o.consoleFile.empty() && !consoleRan && startupOver()) {
+                    consoleRan = true;
+                    if (runConsoleFile(engine, o.consoleFile, o.dt) != 0)
+                        code = 1;
+                }
+#endif
                 window->follow(engine);
             }
             if (!o.png.empty())
@@ -274,6 +291,10 @@ int runStartup(const StartupOptions& o) {
                 std::printf("start-up did not finish: state=%s\n", stateText().c_str());
                 code = 1;
             }
+#ifdef QM_DEVTOOLS
+            if (over && !o.consoleFile.empty() && runConsoleFile(engine, o.consoleFile, o.dt) != 0)
+                code = 1;
+#endif
             if (over && !o.script.file.empty())
                 code = runScriptMode(engine, o.script);
             // Also when it did not finish: the picture shows where it stopped.

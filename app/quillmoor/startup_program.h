@@ -32,6 +32,10 @@ struct StartupOptions {
     // Once the main menu is up: a practice battle between two of the user's decks is prepared
     // and SELECT_DECK opens (until the game modes open it).
     bool chooseDeck = false;
+    // Developer builds: once start-up is over, each line of this file ("-": standard input) goes
+    // to the developer console; the log recorder saved as data/NAME.txt at the end.
+    std::string consoleFile;
+    std::string saveLogName;
 };
 
 int runStartup(const StartupOptions& options);

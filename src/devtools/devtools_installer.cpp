@@ -1,0 +1,49 @@
+#include "devtools/devtools_installer.h"
+
+#include "battle/flow/battle_settings.h"
+#include "battle/view/session/battle_result_popup.h"
+#include "devtools/autotest/auto_test_controller.h"
+#include "devtools/console/command_line.h"
+#include "devtools/console/device_console.h"
+#include "devtools/diagnostics/log_saver_and_sender.h"
+#include "devtools/overlays/stats_controller.h"
+#include "engine/game_object.h"
+#include "modes/modes_hooks.h"
+#include "net/session_hooks.h"
+#include "ui/ui_hooks.h"
+
+namespace qm {
+
+void DevtoolsInstaller::install(const Options& options) {
+    SessionHooks& session = SessionHooks::current();
+    session.configId = [] { return CommandLine::configId; };
+    session.reversedDecks = [] { return CommandLine::reverseDecks; };
+    session.isConsoleShown = [] { return DeviceConsole::isShown(); };
+    session.openConsole = [] { DeviceConsole::open(); };
+    session.attachSessionComponents = [previous = session.attachSessionComponents,
+                                       name = options.saveLogName](engine::GameObject& object) {
+        if (previous)
+            previous(object);
+        StatsController::create(&object, {});
+        if (!name.empty())
+            object.addComponent<LogSaverAndSender>()->saveAtQuitName = name;
+    };
+
+    BattleSettings::autotesting = [] { return AutoTestController::autotesting(); };
+    UiHooks::current().autotestingWithoutVfx = [] {
+        return AutoTestController::autotestingWithoutVfx();
+    };
+    ModesHooks::current().autotesting = [] { return CommandLine::autotesting(); };
+
+    BattleResultPopup::Hooks& popups = BattleResultPopup::hooks();
+    popups.playAnimLevel = [previous = popups.playAnimLevel](const BattleInfo& battle,
+                                                             std::function<void()> onFinish) {
+        return !CommandLine::reverseDecks && previous && previous(battle, std::move(onFinish));
+    };
+    popups.ascend = [previous = popups.ascend](const BattleInfo& battle,
+                                               const GameOverNotification& result) {
+        return !CommandLine::reverseDecks && previous && previous(battle, result);
+    };
+}
+
+}  // namespace qm
