@@ -220,7 +220,7 @@ Zoom* buildZoom(GameObject& root, GameObject*& panel) {
     UiFactory::place(*purchases, {200.f, -220.f}, {560.f, 80.f});
     for (int i = 0; i < kZoomBuyButtons; ++i) {
         GameObject* buy = UiFactory::object("BuyButton" + std::to_string(i), purchases, {240.f, 70.f});
-        UiFactory::place(*buy, {i == 0 ? -135.f : 135.f, 0.f}, {240.f, 70.f});
+        UiFactory::place(*buy, {i == 0 ? -145.f : 145.f, 0.f}, {260.f, 70.f});
         zoom->_buyButtons.emplace_back(makeBuyButton<BuyButtonCosmetic>(*buy));
         buy->setActive(false);
     }
