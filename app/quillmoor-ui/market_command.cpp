@@ -33,6 +33,7 @@
 #include "market/screen/market_screen_services.h"
 #include "market/screen/seasons_pack_info_controller.h"
 #include "platform/command_line.h"
+#include "market_stage.h"
 #include "tool_stage.h"
 #include "ui/card_factory.h"
 #include "ui/card_view_templates.h"
@@ -56,28 +57,6 @@ std::string readStatus(const std::string& file) {
         return file + ": " + e.what() + "\n";
     }
     status.addToGameSession(true);
-    return {};
-}
-
-// The services prepare() installs, taken out again however the command ends.
-struct InstalledServices {
-    ~InstalledServices() {
-        MarketScreenServices::uninstall();
-        MarketServices::uninstall();
-    }
-};
-
-// The stage's common start: hooks back at their defaults, content in, the status read.
-std::string prepare(ToolStage& stage, const std::string& content, const std::string& status) {
-    UiHooks::restoreDefaults();
-    MarketHooks::restoreDefaults();
-    BuyingHooks::restoreDefaults();
-    if (std::string error = stage.installContent(content); !error.empty())
-        return error;
-    MarketServices::install();
-    if (std::string error = readStatus(status); !error.empty())
-        return error;
-    MarketScreenServices::install();
     return {};
 }
 
@@ -119,6 +98,24 @@ constexpr const char* kHeard[] = {"sfx", "open", "tutorial", "tutorial widget", 
                                   "market badge", "analytics event"};
 
 }  // namespace
+
+InstalledServices::~InstalledServices() {
+    MarketScreenServices::uninstall();
+    MarketServices::uninstall();
+}
+
+std::string prepare(ToolStage& stage, const std::string& content, const std::string& status) {
+    UiHooks::restoreDefaults();
+    MarketHooks::restoreDefaults();
+    BuyingHooks::restoreDefaults();
+    if (std::string error = stage.installContent(content); !error.empty())
+        return error;
+    MarketServices::install();
+    if (std::string error = readStatus(status); !error.empty())
+        return error;
+    MarketScreenServices::install();
+    return {};
+}
 
 UiToolResult runMarketCommand(const std::vector<std::string>& args) {
     std::string statusFile, content, out, tab, screenSize = "1920x1080";

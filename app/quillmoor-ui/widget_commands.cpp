@@ -77,6 +77,10 @@ std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& arg
         return runBundleInfoCommand(rest);
     if (args[0] == "season-pack-info")
         return runSeasonPackInfoCommand(rest);
+    if (args[0] == "cosmetics")
+        return runCosmeticsCommand(rest);
+    if (args[0] == "cosmetic-zoom")
+        return runCosmeticZoomCommand(rest);
     return std::nullopt;
 }
 

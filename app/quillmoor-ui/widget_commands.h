@@ -45,6 +45,14 @@
 //   quillmoor-ui bundle-info --offer ID [--status FILE] [--content SOURCE] --out DIR
 //   quillmoor-ui season-pack-info --pack ID [--status FILE] [--content SOURCE] --out DIR
 //       the offer and season-pack popups: a summary line and DIR/<popup>-001.png
+//   quillmoor-ui cosmetics --status FILE [--type CardBack|Skin|Badge] [--market] [--width W]
+//       [--edit-deck ID] [--at T:type:NAME|T:page:N|T:click:I|T:right:I|T:buy:I]...
+//       [--content SOURCE] --dt S --frames N --out DIR
+//       the collection's cosmetic books (per frame the book's page, texts, buttons and items with
+//       their alpha and favourite mark), or with --market the market's cosmetic tab (each sub-page
+//       on screen: pages, page, arrows, the no-more sign, slide, tiles); DIR/cosmetics-NNN.png
+//   quillmoor-ui cosmetic-zoom --cosmetic ID [--no-purchase] [--status FILE] [--content SOURCE] --out DIR
+//       a cosmetic's zoom popup: a summary line and DIR/cosmetic-zoom-001.png
 //
 // Exit codes as the tool's: 0 done, 1 a card or file that could not be made, 2 bad arguments.
 #include <filesystem>
@@ -83,6 +91,8 @@ UiToolResult runPacksCommand(const std::vector<std::string>& args);
 UiToolResult runMarketCommand(const std::vector<std::string>& args);
 UiToolResult runBundleInfoCommand(const std::vector<std::string>& args);
 UiToolResult runSeasonPackInfoCommand(const std::vector<std::string>& args);
+UiToolResult runCosmeticsCommand(const std::vector<std::string>& args);
+UiToolResult runCosmeticZoomCommand(const std::vector<std::string>& args);
 
 // A card of the installed content by id, of any kind; none when there is none.
 std::shared_ptr<Card> findSampleCard(const std::string& id);

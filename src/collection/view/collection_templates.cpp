@@ -1,5 +1,7 @@
 #include "collection/view/collection_templates.h"
 
+#include "collection/view/collection_view_hooks.h"
+
 #include "collection/view/book_marks_ui.h"
 #include "collection/view/book_ui.h"
 #include "collection/view/card_book_edit_deck_ui.h"
@@ -338,6 +340,8 @@ void buildBooks(GameObject& root, const CollectionLayout& l, CollectionControlle
     auto* cards = section("Cards");
     auto* champions = section("Champions");
     auto* cosmetics = section("Cosmetics");
+    if (auto& build = CollectionViewHooks::current().buildCosmeticSection)
+        build(&cosmetics->gameObject());
 
     auto* area = UiFactory::image("CardBook", &cards->gameObject(), kBook);
     UiFactory::place(area->gameObject(), {0.f, 0.f}, {bookWidth, bookHeight});

@@ -78,6 +78,12 @@ struct CollectionViewHooks {
     // CampaignUI.showMissionBriefCurrentSelected (default: recorded as "campaign brief").
     std::function<void()> showMissionBriefCurrentSelected;
 
+    // ---- the cosmetics tab
+
+    // Fills the cosmetics tab's section (the market's cosmetic books). Default: nothing, the
+    // section stays empty.
+    std::function<void(engine::GameObject* section)> buildCosmeticSection;
+
     static CollectionViewHooks& current();
     static void restoreDefaults();
 };

@@ -20,6 +20,7 @@
 #include "market/champions/champion_panel_ui.h"
 #include "market/pack_info_ui.h"
 #include "market/screen/bundle_info_controller.h"
+#include "market/screen/cosmetic/cosmetic_templates.h"
 #include "market/screen/item_bundle_timer_ui.h"
 #include "market/screen/market_content_ui.h"
 #include "market/screen/market_item_ui.h"
@@ -60,8 +61,9 @@ constexpr Vector2 kWidePages{1780.f, 700.f};
 constexpr Vector2 kPopupSize{900.f, 760.f};
 
 constexpr MarketTab kShownTabs[] = {MarketTab::MarketOffer, MarketTab::MarketPack,
-                                    MarketTab::MarketChampion, MarketTab::MarketCurrency};
-const char* const kTabCaptions[] = {"Offers", "Packs", "Champions", "Emeralds"};
+                                    MarketTab::MarketChampion, MarketTab::MarketCurrency,
+                                    MarketTab::MarketCosmetic};
+const char* const kTabCaptions[] = {"Offers", "Packs", "Champions", "Emeralds", "Cosmetics"};
 
 std::shared_ptr<const engine::anim::AnimatorController> slides() {
     static const auto controller = [] {
@@ -364,7 +366,7 @@ MarketContentUI* buildLayout(GameObject& root, const char* name, bool wide, Game
     for (std::size_t i = 0; i < std::size(kShownTabs); ++i) {
         const MarketTab tab = kShownTabs[i];
         engine::Button* b = UiFactory::button(marketTabName(tab), tabsObject, kTabCaptions[i]);
-        const float offset = static_cast<float>(i) - 1.5f;
+        const float offset = static_cast<float>(i) - (std::size(kShownTabs) - 1) / 2.f;
         UiFactory::place(b->gameObject(),
                          wide ? Vector2{offset * (kTabSize.x + 20.f), 0.f}
                               : Vector2{0.f, -offset * (kTabSize.y + 20.f)},
@@ -402,6 +404,7 @@ void buildMarketView(GameObject& root) {
     buildOfferPage(panels, kNormalPages);
     buildPackPage(panels, kNormalPages);
     buildChampionPage(panels, kNormalPages);
+    buildMarketCosmeticPage(panels, kNormalPages, slides());
     buildCurrencyPage(panels, kNormalPages);
     for (GameObject* page : panels->children())
         page->setActive(false);
@@ -506,12 +509,16 @@ const TemplateBuilder kBuilders[] = {
 }  // namespace
 
 std::vector<std::string> marketScreenTemplateNames() {
-    return templateNames(kBuilders);
+    std::vector<std::string> names = templateNames(kBuilders);
+    for (std::string& name : cosmeticTemplateNames())
+        names.push_back(std::move(name));
+    return names;
 }
 
 void registerMarketScreenTemplates() {
     registerPurchasePopupTemplates();
     registerTemplates(kBuilders);
+    registerCosmeticTemplates();
 }
 
 }  // namespace qm
