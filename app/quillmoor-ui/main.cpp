@@ -5,6 +5,7 @@
 #include "collection_command.h"
 #include "glory_command.h"
 #include "news_command.h"
+#include "account_command.h"
 #include "purchase_commands.h"
 #include "quests_command.h"
 #include "rewards_command.h"
@@ -21,6 +22,7 @@ constexpr Command kCommands[] = {
     qm::tools::runChampionsCommand, qm::tools::runCollectionCommand, qm::tools::runNewsCommand,
     qm::tools::runPurchaseCommand,  qm::tools::runGloryCommand,      qm::tools::runQuestsCommand,
     qm::tools::runRewardsCommand,   qm::tools::runScrollCommand,     qm::tools::runWidgetCommand,
+    qm::tools::runAccountCommand,
 };
 
 }  // namespace

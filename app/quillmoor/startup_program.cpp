@@ -22,6 +22,8 @@
 #include "market/market_services.h"
 #include "market/packs/pack_services.h"
 #include "market/screen/market_screen_services.h"
+#include "modes/account/account_templates.h"
+#include "modes/account/user_manager.h"
 #include "modes/mode_managers.h"
 #include "modes/news/news_templates.h"
 #include "modes/social/challenge_manager.h"
@@ -75,6 +77,7 @@ void wireServices() {
     installGloryViews();
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
+    UserManager::install();
     // Last: its operations replace the defaults of every table below it.
     TutorialHookInstaller::install();
     StartupHooks& hooks = StartupHooks::current();
@@ -87,6 +90,7 @@ void wireServices() {
     registerTooltipTemplates();
     registerZoomViewTemplates();
     registerNewsTemplates();
+    registerAccountTemplates();
     registerStartupTemplates();
     // The battle screen and the road into and out of it.
     registerBattleScreenTemplate();
