@@ -51,18 +51,11 @@ class AccountScreens : public testing::AccountTest {
         click(view, "Panel/Main");
         return view;
     }
-    static std::vector<json> named(const std::vector<json>& frames, const std::string& name) {
-        std::vector<json> out;
-        for (const auto& f : frames)
-            if (f.value("message", "") == name)
-                out.push_back(f);
-        return out;
-    }
 };
 
 TEST_F(AccountScreens, SignInSendsAndKeepsTheEmailInLowerCaseAndPrefillsItNextTime) {
     engine::GameObject* view = signInWith("Me@Mail.ORG", "secret1");
-    const auto logins = named(sent(), "login");
+    const auto logins = sentNamed("login");
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].value("mail", ""), "me@mail.org");
     EXPECT_EQ(logins[0].value("password", ""), "secret1");
@@ -186,13 +179,13 @@ TEST_F(AccountScreens, VerificationSendsTheCodeInUpperCaseThenLogsInAndWelcomes)
     engine::GameObject* view = openScreen(V::VERIFICATION_CODE);
     type(view, Kind::CODE, "abc123");
     click(view, "Panel/Main");
-    const auto verify = named(sent(), "verifyEmail");
+    const auto verify = sentNamed("verifyEmail");
     ASSERT_EQ(verify.size(), 1u);
     EXPECT_EQ(verify[0].value("code", ""), "ABC123");
     EXPECT_EQ(verify[0].value("email", ""), "Robin@Mail.org");
     EXPECT_EQ(verify[0].value("password", ""), "secret1");
     post(LoginManager::VERIFIED_EMAIL);
-    const auto logins = named(sent(), "login");
+    const auto logins = sentNamed("login");
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].value("mail", ""), "Robin@Mail.org");
     post(LoginManager::LOGIN_SUCCESS);

@@ -100,6 +100,14 @@ Field* field(GameObject* container, Kind kind, bool activate = false) {
     return f;
 }
 
+// A new password and its confirmation, each knowing the other.
+void passwordPair(GameObject* container) {
+    auto* password = field<LogFieldPassword>(container, Kind::Password);
+    auto* verify = field<LogFieldPasswordVerify>(container, Kind::PasswordVerify);
+    password->_passwordVerify = verify;
+    verify->_password = password;
+}
+
 GameObject* fieldsColumn(GameObject* panel, float top) {
     GameObject* container = UiFactory::object("Fields", panel, {kFieldSize.x, 500.f});
     UiFactory::place(*container, {0.f, top - 250.f}, {kFieldSize.x, 500.f});
@@ -172,10 +180,7 @@ void signUpView(GameObject& root) {
     GameObject* fields = screen->_fieldsContainer.get();
     field(fields, Kind::UserName, true);
     field(fields, Kind::Email);
-    auto* password = field<LogFieldPassword>(fields, Kind::Password);
-    auto* verify = field<LogFieldPasswordVerify>(fields, Kind::PasswordVerify);
-    password->_passwordVerify = verify;
-    verify->_password = password;
+    passwordPair(fields);
     // The consent switch, outside the fields.
     engine::Toggle* consent = UiFactory::toggle("Consent", panel, "I accept the terms of service");
     UiFactory::place(consent->gameObject(), {-20.f, -150.f}, {520.f, 34.f});
@@ -235,10 +240,7 @@ void resetPasswordView(GameObject& root) {
     auto* screen = accountScreen<ResetPasswordController>(root, "New password", "Set the password", panel);
     GameObject* fields = screen->_fieldsContainer.get();
     field(fields, Kind::CODE, true);
-    auto* password = field<LogFieldPassword>(fields, Kind::Password);
-    auto* verify = field<LogFieldPasswordVerify>(fields, Kind::PasswordVerify);
-    password->_passwordVerify = verify;
-    verify->_password = password;
+    passwordPair(fields);
 }
 
 void changePasswordView(GameObject& root) {
@@ -246,10 +248,7 @@ void changePasswordView(GameObject& root) {
     auto* screen = accountScreen<ChangePasswordController>(root, "Change the password", "Change", panel);
     GameObject* fields = screen->_fieldsContainer.get();
     field(fields, Kind::PrevPassword, true);
-    auto* password = field<LogFieldPassword>(fields, Kind::Password);
-    auto* verify = field<LogFieldPasswordVerify>(fields, Kind::PasswordVerify);
-    password->_passwordVerify = verify;
-    verify->_password = password;
+    passwordPair(fields);
 }
 
 void changeUserNamePopup(GameObject& root) {

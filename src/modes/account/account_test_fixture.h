@@ -102,6 +102,14 @@ class AccountTest : public ViewTest {
         }
         return frames;
     }
+    // The frames written since the last call whose message is `name`.
+    std::vector<nlohmann::json> sentNamed(const std::string& name) {
+        std::vector<nlohmann::json> out;
+        for (const auto& f : sent())
+            if (f.value("message", "") == name)
+                out.push_back(f);
+        return out;
+    }
     std::vector<std::string> sentNames() {
         std::vector<std::string> names;
         for (const auto& f : sent())

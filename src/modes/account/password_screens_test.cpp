@@ -21,11 +21,7 @@ class PasswordScreens : public testing::AccountTest {
   protected:
     V current() { return manager().getCurrentViewType(); }
     json only(const std::string& name) {
-        const auto frames = sent();
-        std::vector<json> found;
-        for (const auto& f : frames)
-            if (f.value("message", "") == name)
-                found.push_back(f);
+        const auto found = sentNamed(name);
         EXPECT_EQ(found.size(), 1u) << name;
         return found.empty() ? json::object() : found[0];
     }
