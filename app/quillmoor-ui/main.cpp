@@ -9,6 +9,7 @@
 #endif
 #include "glory_command.h"
 #include "news_command.h"
+#include "account_command.h"
 #include "purchase_commands.h"
 #include "quests_command.h"
 #include "rewards_command.h"
@@ -29,6 +30,7 @@ constexpr Command kCommands[] = {
 #endif
     qm::tools::runRewardsCommand,   qm::tools::runScrollCommand,     qm::tools::runWidgetCommand,
     qm::tools::runFriendsCommand,
+    qm::tools::runAccountCommand,
 };
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "market/market_services.h"
 #include "market/packs/pack_services.h"
 #include "market/screen/market_screen_services.h"
+#include "modes/account/account_templates.h"
+#include "modes/account/user_manager.h"
 #include "modes/mode_managers.h"
 #include "modes/social/view/social_views.h"
 #include "modes/news/news_templates.h"
@@ -81,6 +83,7 @@ void wireServices(const StartupOptions& options) {
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
     installSocialViews();
+    UserManager::install();
     // Last: its operations replace the defaults of every table below it.
     TutorialHookInstaller::install();
 #ifdef QM_DEVTOOLS
@@ -98,6 +101,7 @@ void wireServices(const StartupOptions& options) {
     registerTooltipTemplates();
     registerZoomViewTemplates();
     registerNewsTemplates();
+    registerAccountTemplates();
     registerStartupTemplates();
     // The battle screen and the road into and out of it.
     registerBattleScreenTemplate();

@@ -166,7 +166,12 @@ TEST(LoginVerifyData, EmailAndPasswordRules) {
     } passwords[] = {{"12345", "error_log_password_short"},
                      {"abcdef", "error_log_password_number_missing"},
                      {"abcde1", std::nullopt},
-                     {"", "error_log_password_short"}};
+                     {"", "error_log_password_short"},
+                     // Another script's digit counts; an emoji is two units, not one.
+                     {"abcde\u0663", std::nullopt},
+                     {"\U0001F600\U0001F600a1", std::nullopt},
+                     {"\U0001F600a1", "error_log_password_short"},
+                     {"abcdef\u00B2", "error_log_password_number_missing"}};
     for (const auto& p : passwords) {
         EXPECT_EQ(LoginVerifyData::getPasswordError(p.text), p.error) << p.text;
         EXPECT_EQ(LoginVerifyData::verifyPasswords(p.text), !p.error) << p.text;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <unicode/uchar.h>
+
 #include "core/services/utf8.h"
 
 namespace qm {
@@ -30,11 +32,25 @@ bool LoginVerifyData::verifyEmailAddress(std::string_view address) {
 }
 
 std::optional<std::string> LoginVerifyData::getPasswordError(std::string_view password) {
-    if (utf8::length(password) <= 5)
+    if (utf16Length(password) <= 5)
         return std::string(ERROR_PASSWORD_SHORT);
-    if (std::none_of(password.begin(), password.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (!hasDecimalDigit(password))
         return std::string(ERROR_PASSWORD_NUMBER_MISSING);
     return std::nullopt;
+}
+
+std::size_t LoginVerifyData::utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const auto& cp : utf8::decode(text))
+        units += cp.value > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+bool LoginVerifyData::hasDecimalDigit(std::string_view text) {
+    const auto points = utf8::decode(text);
+    return std::any_of(points.begin(), points.end(), [](const utf8::CodePoint& cp) {
+        return u_charType(static_cast<UChar32>(cp.value)) == U_DECIMAL_DIGIT_NUMBER;
+    });
 }
 
 }  // namespace qm

@@ -14,8 +14,12 @@ class LoginVerifyData {
 
     // One at sign; the domain has a dot and does not end in one.
     static bool verifyEmailAddress(std::string_view address);
-    // The text key of what is wrong, or none.
+    // The text key of what is wrong, or none: at least 6 UTF-16 units, and a decimal digit of
+    // any script.
     static std::optional<std::string> getPasswordError(std::string_view password);
+    // UTF-16 code units of a UTF-8 text: the unit lengths are counted in.
+    static std::size_t utf16Length(std::string_view text);
+    static bool hasDecimalDigit(std::string_view text);
     static bool verifyPasswords(std::string_view password) { return !getPasswordError(password); }
 };
 

@@ -23,6 +23,7 @@
 #include "core/content/json_tools.h"
 #include "core/user/user_services.h"
 #include "platform/command_line.h"
+#include "server/account_records.h"
 #include "server/battle_peer.h"
 #include "server/http_fixture_server.h"
 #include "server/market_records.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
         "usage: quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai]\n"
         "       [--frames FILE] [--drop-result K] [--turn-seconds T] [--http-root DIR]\n"
         "       [--script FILE] [--seek-wait S] [--seek-match S] [--status FILE]\n"
-        "       [--accounts FILE]\n"
+        "       [--accounts FILE] [--mail-code CODE]\n"
         "       (PORT 0 or nothing: a free port)\n"
         "standard input: ping | push FRAME | drop | close CODE REASON | stop | start");
     int port = 0;
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
                    "(fixtures/returning.json: a returning player)");
     app.add_option("--accounts", accountsFile,
                    "keeps the accounts (ids, guest ids, tokens) in this file across runs");
+    qm::testing::AccountRecords::Options mailing;
+    app.add_option("--mail-code", mailing.mailCode,
+                   "the code every sign-up and password reset mails (printed; default ABC123)");
     qm::testing::ModeRecordOptions modes;
     double seekMatch = -1;
     app.add_option("--seek-wait", modes.seekWaitSeconds,
@@ -100,6 +104,12 @@ int main(int argc, char** argv) {
     if (peer.aiBot)
         qm::UserServices::installCardServices();
     qm::testing::TestGameServer server;
+    // The "mail" is this line: the address and the code.
+    mailing.onMail = [](const std::string& to, const std::string& code) {
+        std::cout << "mail: " << to << " code " << code << std::endl;
+    };
+    qm::testing::AccountRecords registrations(mailing);
+    registrations.install(server);
     qm::testing::ProgressionRecords progression;
     progression.install(server);
     // Prices are read once here: the server's thread must not fill the content caches.

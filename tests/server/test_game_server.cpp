@@ -455,12 +455,26 @@ class TestGameServer::Impl {
                 return {failureTo(request, "UnknownSecret", 7)};
         } else if (j.is_object() && j.contains("mail")) {
             const std::string mail = text(j, "mail");
-            for (auto& a : accounts_)
-                if (!a.mail.empty() && a.mail == mail)
-                    account = &a;
+            bool checkedElsewhere = false;
+            if (auto found = mailLogin_ ? mailLogin_(mail, text(j, "password")) : std::nullopt) {
+                if (found->failure != 0)
+                    return {failureTo(request, found->failureText, found->failure)};
+                for (auto& a : accounts_)
+                    if (a.id == found->account)
+                        account = &a;
+                if (!account)
+                    return {failureTo(request, "EmailDoesntExist", 9)};
+                account->mail = found->mail;
+                account->nickname = found->nickname;
+                checkedElsewhere = true;
+            }
+            if (!checkedElsewhere)
+                for (auto& a : accounts_)
+                    if (!a.mail.empty() && a.mail == mail)
+                        account = &a;
             if (!account)
                 return {failureTo(request, "EmailDoesntExist", 9)};
-            if (account->password != text(j, "password"))
+            if (!checkedElsewhere && account->password != text(j, "password"))
                 return {failureTo(request, "AuthorizationFailed", 12)};
         } else {
             const std::string uid = text(j, "uid");
@@ -614,6 +628,7 @@ class TestGameServer::Impl {
     std::mt19937_64 random_{std::random_device{}()};
 
     std::function<bool()> reconnectAllowed_;
+    std::function<std::optional<MailLogin>(const std::string&, const std::string&)> mailLogin_;
 
     mutable std::mutex mutex_;
     std::size_t logins_ = 0;
@@ -753,6 +768,11 @@ std::size_t TestGameServer::loginCount() const {
 std::int64_t TestGameServer::lastLoginAccountId() const {
     std::lock_guard lock(impl_->mutex_);
     return impl_->lastLoginAccountId_;
+}
+
+void TestGameServer::setMailLogin(
+    std::function<std::optional<MailLogin>(const std::string&, const std::string&)> lookup) {
+    impl_->runOnIo([&] { impl_->mailLogin_ = std::move(lookup); });
 }
 
 void TestGameServer::setReconnectAllowed(std::function<bool()> allowed) {

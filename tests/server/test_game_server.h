@@ -115,6 +115,21 @@ class TestGameServer {
     // Writes the first half of a text frame carrying `frame`, then drops the connection.
     void dropMidFrame(const std::string& frame);
 
+    // An e-mail login as another record keeps them (account_records.h): a failure code, or the
+    // account with its mail and name.
+    struct MailLogin {
+        std::int64_t account = 0;
+        std::string mail;
+        std::string nickname;
+        int failure = 0;
+        std::string failureText;
+    };
+    // Asked first for every e-mail login (on the server's thread); none: the accounts added
+    // with addEmailAccount decide.
+    void setMailLogin(std::function<std::optional<MailLogin>(const std::string& mail,
+                                                             const std::string& password)>
+                          lookup);
+
     // Accounts. Ids start at 1001; tokens are fresh random hex texts.
     void addEmailAccount(const std::string& mail, const std::string& password,
                          const std::string& nickname);
