@@ -7,6 +7,7 @@
 #include "news_command.h"
 #include "purchase_commands.h"
 #include "quests_command.h"
+#include "rank_command.h"
 #include "rewards_command.h"
 #include "scroll_command.h"
 #include "ui_tool.h"
@@ -21,6 +22,7 @@ constexpr Command kCommands[] = {
     qm::tools::runChampionsCommand, qm::tools::runCollectionCommand, qm::tools::runNewsCommand,
     qm::tools::runPurchaseCommand,  qm::tools::runGloryCommand,      qm::tools::runQuestsCommand,
     qm::tools::runRewardsCommand,   qm::tools::runScrollCommand,     qm::tools::runWidgetCommand,
+    qm::tools::runRankCommand,
 };
 
 }  // namespace
