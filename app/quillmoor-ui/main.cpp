@@ -12,6 +12,7 @@
 #include "account_command.h"
 #include "purchase_commands.h"
 #include "quests_command.h"
+#include "rank_command.h"
 #include "rewards_command.h"
 #include "scroll_command.h"
 #include "ui_tool.h"
@@ -31,6 +32,7 @@ constexpr Command kCommands[] = {
     qm::tools::runRewardsCommand,   qm::tools::runScrollCommand,     qm::tools::runWidgetCommand,
     qm::tools::runFriendsCommand,
     qm::tools::runAccountCommand,
+    qm::tools::runRankCommand,
 };
 
 }  // namespace

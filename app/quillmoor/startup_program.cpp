@@ -36,6 +36,7 @@
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
 #include "progression/view/glory/glory_views.h"
+#include "progression/view/ranks/rank_views.h"
 #include "progression/view/reward_views.h"
 #include "render/offscreen_renderer.h"
 #include "render/window.h"
@@ -80,6 +81,7 @@ void wireServices(const StartupOptions& options) {
     installProgression();
     installRewardViews();
     installGloryViews();
+    installRankViews();
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
     installSocialViews();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/services/logger.h"
+#include "core/user/user_champion.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 
@@ -16,8 +17,15 @@ void ShowAscImg::showAscensionLevel(int level) {
         index = std::clamp(index, 0, std::max(0, count - 1));
     }
     shown_ = index + 1;
-    if (engine::Image* img = image.get(); img && index < count)
+    engine::Image* img = image.get();
+    if (!img)
+        img = getComponent<engine::Image>();
+    if (img && index < count)
         img->setSprite(levelImages[index]);
+}
+
+void ShowAscImg::init(const UserChampion* champion) {
+    showAscensionLevel(champion ? champion->level : 1);
 }
 
 }  // namespace qm

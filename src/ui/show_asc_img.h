@@ -14,6 +14,8 @@ class Image;
 struct Sprite;
 }  // namespace engine
 
+class UserChampion;
+
 class ShowAscImg : public engine::Component {
   public:
     ShowAscImg() = default;
@@ -25,6 +27,8 @@ class ShowAscImg : public engine::Component {
     // Level 1 is the first image; a level outside the images is clamped to them with the error
     // "Ascension icon level incorrect {0}".
     void showAscensionLevel(int level);
+    // The record's level; level 1 without one.
+    void init(const UserChampion* champion);
     int shownLevel() const { return shown_; }
 
   private:

@@ -1,5 +1,7 @@
 #include "core/content/mode_records.h"
 
+#include <cstddef>
+
 #include "core/content/champion.h"
 #include "core/content/client_clock.h"
 #include "core/content/json_tools.h"
@@ -37,6 +39,42 @@ std::shared_ptr<ArenaRank> ArenaRank::getChampionRank(const JsonList<ArenaRank>&
         if (row && (!highest || row->order > highest->order))
             highest = row;
     return highest;
+}
+
+std::shared_ptr<ArenaRank> ArenaRank::getRank(int order) {
+    const auto table = JsonTools::getList<ArenaRank>(true);
+    if (!table || table->empty())
+        return nullptr;
+    for (const auto& row : *table)
+        if (row && row->order == order)
+            return row;
+    return table->back();
+}
+
+namespace {
+
+// The row `step` places from `rank` in the list.
+std::shared_ptr<ArenaRank> besideRank(const ArenaRank* rank, int step) {
+    const auto table = JsonTools::getList<ArenaRank>(true);
+    if (!table || !rank)
+        return nullptr;
+    const auto count = static_cast<std::ptrdiff_t>(table->size());
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+        if ((*table)[i].get() == rank) {
+            const std::ptrdiff_t at = i + step;
+            return at >= 0 && at < count ? (*table)[at] : nullptr;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<ArenaRank> ArenaRank::getPreviousRank(const ArenaRank* rank) {
+    return besideRank(rank, -1);
+}
+
+std::shared_ptr<ArenaRank> ArenaRank::getNextRank(const ArenaRank* rank) {
+    return besideRank(rank, 1);
 }
 
 std::shared_ptr<Champion> StarterDeck::referencedChampion() const {

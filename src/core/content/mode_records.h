@@ -42,6 +42,11 @@ class ArenaRank : public JsonObjectBase {
     // holding it otherwise, else the earliest row of highest order; null without rows.
     static std::shared_ptr<ArenaRank> getChampionRank(int glory);
     static std::shared_ptr<ArenaRank> getChampionRank(const JsonList<ArenaRank>& table, int glory);
+    // The row of that order, else the last row; the rows beside one in the list (none past
+    // either end, or for a rank not in the list). All null without rows.
+    static std::shared_ptr<ArenaRank> getRank(int order);
+    static std::shared_ptr<ArenaRank> getPreviousRank(const ArenaRank* rank);
+    static std::shared_ptr<ArenaRank> getNextRank(const ArenaRank* rank);
 
     template <class V>
     void fields(V& v) {

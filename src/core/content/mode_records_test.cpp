@@ -37,8 +37,26 @@ TEST(ArenaRank, AboveEveryRangeTheEarliestOfTheHighestOrderWins) {
     EXPECT_EQ(ArenaRank::getChampionRank(JsonList<ArenaRank>{}, 5), nullptr);
 }
 
+TEST_F(ModesTest, RanksByOrderAndBesideEachOther) {
+    setList("ArenaRank", R"([{"idString":"r1","order":1,"rpTo":99},
+                            {"idString":"r2","order":2,"rpFrom":100,"rpTo":199},
+                            {"idString":"r3","order":3,"rpFrom":200,"rpTo":299}])");
+    EXPECT_EQ(ArenaRank::getRank(2)->idString, "r2");
+    EXPECT_EQ(ArenaRank::getRank(99)->idString, "r3");  // no such order: the last row
+    const auto first = ArenaRank::getRank(1);
+    const auto last = ArenaRank::getRank(3);
+    EXPECT_EQ(ArenaRank::getPreviousRank(first.get()), nullptr);
+    EXPECT_EQ(ArenaRank::getNextRank(last.get()), nullptr);
+    EXPECT_EQ(ArenaRank::getPreviousRank(last.get())->idString, "r2");
+    EXPECT_EQ(ArenaRank::getNextRank(first.get())->idString, "r2");
+    const ArenaRank stranger;
+    EXPECT_EQ(ArenaRank::getNextRank(&stranger), nullptr);
+    EXPECT_EQ(ArenaRank::getPreviousRank(nullptr), nullptr);
+}
+
 TEST_F(ModesTest, NoRankTableNoRank) {
     EXPECT_EQ(ArenaRank::getChampionRank(10), nullptr);
+    EXPECT_EQ(ArenaRank::getRank(1), nullptr);
 }
 
 TEST(SoloOpponent, StateByNameInAnyCase) {

@@ -32,6 +32,7 @@ void defaultHooks(BattleResultPopup::Hooks& h) {
         return false;
     };
     h.stopAnimLevel = [] {};
+    h.dressVictory = [](engine::GameObject&, const GameOverNotification*) {};
     h.ascend = [](const BattleInfo&, const GameOverNotification&) { return false; };
     h.showRewardDialog = [](const Reward&, const std::string&, const std::string&) {
         Logger::warn(LOG, "showRewardDialog: no reward dialog");

@@ -32,6 +32,10 @@ class BattleResultPopup : public engine::Component {
     static constexpr double QUEST_STEP_DELAY = 1.0;
 
     struct Hooks {
+        // The victory popup's object once it starts, and again once the result is in (null
+        // then): the screens above put their widgets (experience bar, reward scroll) in it.
+        std::function<void(engine::GameObject& popup, const GameOverNotification* result)>
+            dressVictory;
         // The level bar from the started to the finished champion; calls onFinish at its end.
         std::function<bool(const BattleInfo&, std::function<void()> onFinish)> playAnimLevel;
         std::function<void()> stopAnimLevel;

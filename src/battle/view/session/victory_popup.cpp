@@ -53,6 +53,8 @@ void VictoryPopup::onStart() {
         BattleSession::guarded(LOG, "onWonSelectedMission",
                                [&] { hooks().onWonSelectedMission(*_battleInfo); });
     ExitBattle::onVictory = true;
+    BattleSession::guarded(LOG, "dressVictory",
+                           [&] { hooks().dressVictory(gameObject(), nullptr); });
 }
 
 void VictoryPopup::onFinishStartDialog() {
@@ -63,6 +65,9 @@ void VictoryPopup::onFinishStartDialog() {
 void VictoryPopup::onBattleResponseReceived() {
     FactoryPopups::hideTopmostLoading();
     _winnerRewards = _gameOverNotification ? _gameOverNotification->winnerReward : nullptr;
+    BattleSession::guarded(LOG, "dressVictory", [&] {
+        hooks().dressVictory(gameObject(), _gameOverNotification.get());
+    });
     goNextStep();
 }
 
