@@ -29,6 +29,7 @@
 #include "engine/log_console.h"
 #include "platform/command_line.h"
 #include "platform/preference_store.h"
+#include "tutorial/battles/tutorial_battle_config.h"
 #include "tutorial/tutorial_step.h"
 
 namespace qm::tools {
@@ -464,6 +465,7 @@ ContentToolResult runContentTool(const std::vector<std::string>& commandLine) {
     try {
         registerContentLists();
         ContentListRegistry::add<TutorialStep>();
+        ContentListRegistry::add<TutorialBattleConfig>();
         DataStore::session().clear();
         JsonCardsManager::clearCachedJsons();
         std::vector<ContentListProblem> unreadable;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string_view>
@@ -26,6 +28,7 @@
 #include "random_player.h"
 #include "sim_battle.h"
 #include "sim_setup.h"
+#include "sim_tutorial.h"
 #include "sim_view_check.h"
 
 namespace qm::sim {
@@ -124,11 +127,20 @@ BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log,
 }
 
 BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log, Records records,
-                        const SimBattle::Screen& screen, double frameSeconds) {
+                        const SimBattle::Screen& screen, double frameSeconds,
+                        std::uint64_t tutorialMission) {
     BattleReport report;
     report.seed = seed;
     try {
-        SimBattle battle(gameBody(seed), SIDE_A_USER_ID, true, true, screen);
+        SimBattle battle(tutorialMission ? TutorialBattles::body(tutorialMission, SIDE_A_USER_ID)
+                                         : gameBody(seed),
+                         SIDE_A_USER_ID, true, true, screen);
+        std::unique_ptr<SimTutorial> tutorial;
+        if (tutorialMission)
+            tutorial = std::make_unique<SimTutorial>(tutorialMission, [&log](const std::string& line) {
+                if (log)
+                    log(false, line);
+            });
         battle.refusedMoveFails = true;
         battle.frameSeconds = frameSeconds;
         BattleLog logging(battle, log, true);
@@ -304,7 +316,14 @@ ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem
         throw std::runtime_error("a scenario is a JSON object");
     if (!scenario.contains("content") || !scenario["content"].is_string())
         throw std::runtime_error("content: a content folder or archive path is needed");
-    if (!scenario.contains("game") || !scenario["game"].is_object())
+    std::optional<std::uint64_t> tutorialMission;
+    if (scenario.contains("tutorialMission")) {
+        const auto& mission = scenario["tutorialMission"];
+        if (!mission.is_number_integer() || mission.get<std::int64_t>() <= 0)
+            throw std::runtime_error("tutorialMission: must be a mission id");
+        tutorialMission = mission.get<std::uint64_t>();
+    }
+    if (!tutorialMission && (!scenario.contains("game") || !scenario["game"].is_object()))
         throw std::runtime_error("game: the \"game\" body (an object) is needed");
     const auto listOf = [&scenario](const char* key) {
         if (!scenario.contains(key))
@@ -320,7 +339,10 @@ ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem
         throw std::runtime_error("localUserId: must be an integer");
     const auto localUserId = scenario.value("localUserId", std::int64_t{SIDE_A_USER_ID});
     installContent(baseDir / scenario["content"].get<std::string>());
-    if (const auto problem = gameBodyProblem(scenario["game"]); !problem.empty())
+    const nlohmann::json game = scenario.contains("game") || !tutorialMission
+                                    ? scenario["game"]
+                                    : TutorialBattles::body(*tutorialMission, localUserId);
+    if (const auto problem = gameBodyProblem(game); !problem.empty())
         throw std::runtime_error(problem);
 
     ScenarioReport report;
@@ -330,7 +352,15 @@ ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem
         if (log)
             log(true, line);
     };
-    SimBattle battle(scenario["game"], localUserId, !serverMode);
+    SimBattle battle(game, localUserId, !serverMode);
+    // On the battle's engine, and gone before it.
+    std::unique_ptr<SimTutorial> tutorial;
+    if (tutorialMission)
+        tutorial = std::make_unique<SimTutorial>(*tutorialMission, [&](const std::string& line) {
+            report.steps.push_back(line);
+            if (log)
+                log(false, line);
+        });
     BattleLog logging(battle, log, false);
     // The sides make no move of their own: the scenario's moves are the only ones.
     Opponent::computerPlayerFactory = [](BattleController& controller) -> OpponentPtr {

@@ -71,11 +71,14 @@ struct ScenarioReport {
     // The moves and results that could not be used, each "moves[2]: why" or "results[0]: why";
     // they are logged as errors and skipped, and the run goes on.
     std::vector<std::string> skipped;
+    // With "tutorialMission": each tutorial step shown, "step: " + its text form, in order.
+    std::vector<std::string> steps;
 };
 
 // A scenario document; `baseDir` resolves its content path. Raises std::runtime_error, naming
 // the key path ("game.challenger.pileCards[2].id: ..."), on a document that is not a scenario
-// or whose "game" body cannot start a battle. Log lines of errors (skipped and refused moves
+// or whose "game" body cannot start a battle. With "tutorialMission" (1001-1004) and no "game",
+// the battle is that mission's as the local server makes it, the tutorial active (sim_tutorial.h). Log lines of errors (skipped and refused moves
 // among them) come with true.
 ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem::path& baseDir,
                            const LogLine& log);

@@ -20,6 +20,7 @@
 #include "core/text/text_environment.h"
 #include "core/text/text_manager.h"
 #include "sim_random.h"
+#include "tutorial/battles/tutorial_battle_config.h"
 
 namespace qm::sim {
 namespace {
@@ -33,6 +34,7 @@ constexpr int RELIC_SLOTS = 2;
 void clearCaches() {
     DataStore::session().clear();
     JsonCardsManager::clearCachedJsons();
+    TutorialBattleConfig::reset();
 }
 
 template <class T>
@@ -141,6 +143,22 @@ nlohmann::json gameBody(std::uint64_t seed) {
             {"initialTurn", seed % 2 == 0 ? "CHALLENGER" : "CHALLENGED"},
             {"battleType", "SOLO"},
             {"config", {{"id", config->idString}}}};
+}
+
+nlohmann::json gameBody(const StarterDeck& challenger, std::int64_t challengerId,
+                        const StarterDeck& challenged, std::uint64_t battleId) {
+    const auto configs = records<BattleConfig>();
+    if (configs.empty())
+        throw std::runtime_error("the content has no battle configuration");
+    return {{"id", "sim-" + std::to_string(battleId)},
+            {"battleId", static_cast<std::int64_t>(battleId)},
+            {"gameId", 1},
+            {"challenger", sideBody("a", challengerId, "U2lkZSBB", challenger, {})},
+            {"challenged", sideBody("b", SIDE_B_USER_ID, "U2lkZSBC", challenged, {})},
+            {"initialTurn", "CHALLENGED"},
+            {"battleType", "TUTORIAL_MISSION"},
+            {"tutorial", true},
+            {"config", {{"id", configs.front()->idString}}}};
 }
 
 }  // namespace qm::sim

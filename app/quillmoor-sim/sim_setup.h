@@ -7,6 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace qm {
+class StarterDeck;
+}
+
 namespace qm::sim {
 
 // Serves the content of a folder or archive to the record lists; clears the catalogue and the
@@ -27,5 +31,11 @@ inline constexpr std::int64_t SIDE_B_USER_ID = -2;
 // seeds. The battle id is the seed, so the battle's random source follows it too. Raises
 // std::runtime_error when the content has no starter deck or configuration.
 nlohmann::json gameBody(std::uint64_t seed);
+
+// A tutorial battle of two given decks without relics on the content's first battle
+// configuration: side a (the challenger, `challengerId`) against side b, side b beginning. Raises std::runtime_error
+// when a deck names no known champion or the content has no configuration.
+nlohmann::json gameBody(const StarterDeck& challenger, std::int64_t challengerId,
+                        const StarterDeck& challenged, std::uint64_t battleId);
 
 }  // namespace qm::sim

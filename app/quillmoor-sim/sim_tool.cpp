@@ -27,8 +27,8 @@ constexpr int EXIT_USAGE = 2;
 const char* USAGE =
     "usage: quillmoor-sim --games N --seed S [--trace] [--content SOURCE] [--players "
     "random|ai|ai-vs-random] [--view battle]\n"
-    "           [--frame-seconds F] [--speed 1|2|4] [--autotest] [--png DIR --shots start,turn:N "
-    "[--screen WxH]]\n"
+    "           [--tutorial N] [--frame-seconds F] [--speed 1|2|4] [--autotest] [--png DIR --shots "
+    "start,turn:N [--screen WxH]]\n"
     "       quillmoor-sim replay --games N --seed S [--trace] [--content SOURCE]\n"
     "       quillmoor-sim view-check --games N --seed S [--trace] [--content SOURCE] [--players "
     "random|ai|ai-vs-random] [--no-effects]\n"
@@ -45,6 +45,7 @@ struct Options {
     Players players = Players::RANDOM;
     // "battle": the battles play through the battle screen.
     std::string view;
+    int tutorial = 0;  // tutorial battle N instead of the seeds' battles
     double frameSeconds = FRAME_SECONDS;
     int speed = 0;  // the animation-speed preference; 0 leaves it as stored
     bool autotest = false;
@@ -72,6 +73,9 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
         ->check(CLI::IsMember({"random", "ai", "ai-vs-random"}));
     app.add_option("--view", options.view, "the screen the battles play through")
         ->check(CLI::IsMember({"battle"}));
+    app.add_option("--tutorial", options.tutorial,
+                   "tutorial battle N (1 to 4), the tutorial active, instead of the seeds' battles")
+        ->check(CLI::Range(1, 4));
     app.add_option("--frame-seconds", options.frameSeconds, "game time per frame (F)")
         ->check(CLI::Range(0.001, 10.0));
     app.add_option("--speed", options.speed, "the animation-speed preference")
@@ -198,7 +202,9 @@ void runBattles(const Options& options, SimToolResult& result, Output& out) {
         const std::uint64_t seed = options.seed + i;
         const auto report =
             playBattle(seed, options.players, log, Records::DROP,
-                       shots ? shots->screen(seed, options.games > 1) : plain, options.frameSeconds);
+                       shots ? shots->screen(seed, options.games > 1) : plain, options.frameSeconds,
+                       options.tutorial > 0 ? static_cast<std::uint64_t>(1000 + options.tutorial)
+                                            : 0);
         out.line(battleLine(report));
         if (shots) {
             shots->battleEnded(seed);
@@ -270,6 +276,8 @@ void runScenarioFile(const Options& options, SimToolResult& result, Output& out)
     }
     const auto report = runScenario(document, std::filesystem::path(options.file).parent_path(),
                                     logTo(result, options.trace));
+    for (const std::string& step : report.steps)
+        out.line(step);
     out.line(report.finalState.dump(2));
     if (!report.finished) {
         result.err += "the scenario did not settle: " + report.failure + "\n";

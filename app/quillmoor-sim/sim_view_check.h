@@ -12,8 +12,11 @@ namespace qm::sim {
 
 // The battle of `seed` with these players, through the given screen, `frameSeconds` of game time
 // per frame.
+// A tutorial mission (1001-1004) plays that mission's battle with the tutorial active instead of
+// the seed's; its shown steps are logged as "step: " lines.
 BattleReport playBattle(std::uint64_t seed, Players players, const LogLine& log, Records records,
-                        const SimBattle::Screen& screen, double frameSeconds = FRAME_SECONDS);
+                        const SimBattle::Screen& screen, double frameSeconds = FRAME_SECONDS,
+                        std::uint64_t tutorialMission = 0);
 
 // The battle screen over the battle, made on the battle's engine; the simulator owns the
 // controller and hands it over once the battle has started.

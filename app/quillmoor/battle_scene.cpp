@@ -14,13 +14,16 @@
 #include "engine/game_object.h"
 #include "engine/ui/ui_factory.h"
 #include "sim_setup.h"
+#include "sim_tutorial.h"
+#include "tutorial/battles/tutorial_battle_starter.h"
+#include "tutorial/tutorial_hook_installer.h"
 #include "ui/card_factory.h"
 #include "ui/card_view_templates.h"
 
 namespace qm::app {
 
 std::string buildBattle(const std::string& content, std::uint64_t seed,
-                        engine::AssetCatalog& catalog) {
+                        engine::AssetCatalog& catalog, int tutorial) {
     try {
         sim::installContent(content);
     } catch (const std::exception& e) {
@@ -38,7 +41,15 @@ std::string buildBattle(const std::string& content, std::uint64_t seed,
 
     std::shared_ptr<GameInstance> instance;
     try {
-        instance = GameInstance::FromGameBody(sim::gameBody(seed));
+        if (tutorial > 0) {
+            TutorialHookInstaller::install();
+            if (!TutorialBattleStarter::enableForLocalBattle(tutorial))
+                return "no tutorial battle " + std::to_string(tutorial);
+            instance = GameInstance::FromGameBody(sim::TutorialBattles::body(
+                static_cast<std::uint64_t>(1000 + tutorial), sim::SIDE_A_USER_ID));
+        } else {
+            instance = GameInstance::FromGameBody(sim::gameBody(seed));
+        }
     } catch (const std::exception& e) {
         return std::string("no battle: ") + e.what();
     }

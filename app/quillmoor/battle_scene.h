@@ -12,8 +12,9 @@ class AssetCatalog;
 namespace qm::app {
 
 // Builds the battle on the current engine; empty on success, else the reason (no content at
-// `content`, a seed that makes no battle).
+// `content`, a seed that makes no battle). A tutorial battle N (1 to 4) replaces the seed's: the
+// mission's battle as the local server sets it up, the tutorial active at its checkpoint.
 std::string buildBattle(const std::string& content, std::uint64_t seed,
-                        engine::AssetCatalog& catalog);
+                        engine::AssetCatalog& catalog, int tutorial = 0);
 
 }  // namespace qm::app

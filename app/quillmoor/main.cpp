@@ -13,8 +13,9 @@
 //             the start-up is over; with --showcase, on the showcase screen)
 //   quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]
 //             [--input FILE] [--dump] [--png FILE]
-//   quillmoor --battle [--seed S] [--content SOURCE] [the showcase's flags]   (a local battle of
-//             the sample content, the seed's, side b the computer, instead of the showcase)
+//   quillmoor --battle [--seed S | --tutorial N] [--content SOURCE] [the showcase's flags]   (a
+//             local battle of the sample content, the seed's or tutorial battle N's, side b the
+//             computer, instead of the showcase)
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -142,6 +143,7 @@ struct Options {
     bool battle = false;
     bool chooseDeck = false;
     std::uint64_t seed = 1;
+    int tutorial = 0;
     std::string content = QM_DEFAULT_CONTENT;
     std::string consoleFile;
     std::string saveLogName;
@@ -216,7 +218,8 @@ bool buildScene(const Options& o, qm::app::EngineServices& services) {
         qm::showcase::build(&services.catalog());
         return true;
     }
-    const std::string error = qm::app::buildBattle(o.content, o.seed, services.catalog());
+    const std::string error =
+        qm::app::buildBattle(o.content, o.seed, services.catalog(), o.tutorial);
     if (!error.empty())
         std::fprintf(stderr, "quillmoor: --battle: %s\n", error.c_str());
     return error.empty();
@@ -328,7 +331,8 @@ int main(int argc, char** argv) {
         "       quillmoor [--headless] --console FILE [--save-log NAME]   (developer builds)\n"
         "       quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]\n"
         "                 [--input FILE] [--dump] [--png FILE]\n"
-        "       quillmoor --battle [--seed S] [--content SOURCE] [the showcase's flags]\n"
+        "       quillmoor --battle [--seed S | --tutorial N] [--content SOURCE] [the showcase's "
+        "flags]\n"
         "       quillmoor --demo");
     app.add_flag("--window", o.window, "show the screen in a window (exit 1 without a display)");
     app.add_flag("--headless", o.headless, "run the screen without a window");
@@ -339,6 +343,9 @@ int main(int argc, char** argv) {
     app.add_flag("--demo", o.demo, "print a few frames of the engine's frame loop");
     app.add_flag("--battle", o.battle, "a local battle of the sample content instead of the showcase");
     app.add_option("--seed", o.seed, "the local battle's seed (S)");
+    app.add_option("--tutorial", o.tutorial,
+                   "with --battle: tutorial battle N (1 to 4) instead of the seed's")
+        ->check(CLI::Range(1, 4));
     app.add_flag("--choose-deck", o.chooseDeck,
                  "once the main menu is up, choose two decks for a practice battle");
     app.add_option("--content", o.content, "the local battle's content folder or archive");

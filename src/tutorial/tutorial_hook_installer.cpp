@@ -15,6 +15,9 @@
 #include "shell/menus/menu_hooks.h"
 #include "shell/startup/startup_hooks.h"
 #include "shell/view_hooks.h"
+#include "tutorial/battles/tutorial_battle_config.h"
+#include "tutorial/battles/tutorial_battle_controller.h"
+#include "tutorial/battles/tutorial_move_validator.h"
 #include "tutorial/tutorial_events_handler.h"
 #include "ui/ui_hooks.h"
 
@@ -33,7 +36,9 @@ bool showsStepTooltip() {
 
 int checkpoint() { return static_cast<int>(TutorialManager::getUserDataCheckpoint()); }
 
-void installBattle() {
+}  // namespace
+
+void TutorialHookInstaller::installBattle() {
     BattleTutorialHooks& h = BattleTutorialHooks::current();
     h.active = active;
     h.battleStarted = Events::battleStarted;
@@ -47,6 +52,17 @@ void installBattle() {
     h.onVoidOpened = Events::onVoidOpened;
     h.onUIAction = Events::onUIAction;
     h.mulligansPresented = Events::mulligansPresented;
+    h.validateSummonMinion = TutorialMoveValidator::validateSummonMinion;
+    h.validateCastSorcery = TutorialMoveValidator::validateCastSorcery;
+    h.validateAttack = TutorialMoveValidator::validateAttack;
+    h.sortCards = [](GameInstance& game, GameUser& side) {
+        if (active())
+            TutorialBattleController::sortCards(game, side);
+    };
+    h.showBloodAbilities = [] {
+        const auto config = TutorialBattleConfig::getCurrentBattleConfig();
+        return !config || config->showBloodAbilities;
+    };
     h.battleEntered = [] {
         if (TutorialManager* manager = TutorialManager::instance.get(); manager && active())
             manager->resetPlayedCheckpoints();
@@ -55,6 +71,8 @@ void installBattle() {
     StartBattle::hooks().resetPlayedCheckpoints = h.battleEntered;
     ExitBattle::hooks().onVictoryPopupDismissed = [] { Events::onVictoryPopupDismissed(); };
 }
+
+namespace {
 
 void installUi() {
     UiHooks& h = UiHooks::current();

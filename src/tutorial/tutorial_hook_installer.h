@@ -8,6 +8,9 @@ namespace qm {
 class TutorialHookInstaller {
   public:
     static void install();
+    // Only the battle flow's table and the battle session's hooks, for tools that play a battle
+    // without the shell.
+    static void installBattle();
 };
 
 }  // namespace qm

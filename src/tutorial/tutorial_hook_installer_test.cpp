@@ -13,6 +13,8 @@
 #include "progression/progression_hooks.h"
 #include "shell/startup/startup_hooks.h"
 #include "shell/view_hooks.h"
+#include "battle/rules/state/game_user.h"
+#include "tutorial/battles/tutorial_battle_fixture.h"
 #include "tutorial/tutorial_test_fixture.h"
 #include "ui/tooltip_core.h"
 #include "ui/ui_hooks.h"
@@ -111,6 +113,28 @@ TEST_F(InstallerTest, EnteringABattleReplaysTheStepsOnlyWhileTheTutorialRuns) {
     ExitBattle::hooks().onVictoryPopupDismissed();
     EXPECT_EQ(manager().currentCheckpoint, CheckPoints::SecondBattle)
         << "the victory popup's end starts the stored checkpoint";
+}
+
+TEST_F(InstallerTest, TheBattleHooksFollowTheTutorialAndTheMissionsConfiguration) {
+    TutorialBoard battle(Json{{"a", {{"pile", Json::array({{{"card", "ally_imp"}},
+                                                           {{"card", "spell_bolt"}}})}}}});
+    GameUser& player = *battle.board.a;
+    storeBattleInfo(1001);
+    loadBattleConfigs(R"([{"missionId": 1001, "showBloodAbilities": false, "drawCards": [
+        {"round": 1, "playerCards": [{"id": "spell_bolt"}]}]}])");
+    battle.board.battle->actualTurn = 1;
+    const auto top = [&] { return player.pileCards.front()->card->name; };
+    BattleTutorialHooks& hooks = BattleTutorialHooks::current();
+    TutorialManager::active = false;
+    hooks.sortCards(*battle.board.battle, player);
+    EXPECT_EQ(top(), "Imp") << "no scripted draw while the tutorial is inactive";
+    TutorialManager::active = true;
+    hooks.sortCards(*battle.board.battle, player);
+    EXPECT_EQ(top(), "Bolt");
+    EXPECT_FALSE(hooks.showBloodAbilities());
+    storeBattleInfo(1002);
+    EXPECT_TRUE(hooks.showBloodAbilities()) << "a mission without configuration shows them";
+    TutorialBattleConfig::reset();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "tutorial/tutorial_services.h"
 
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_info.h"
+#include "battle/view/session/start_battle.h"
 #include "collection/model/decks_manager.h"
 #include "core/services/notification_manager.h"
 #include "engine/engine.h"
@@ -10,6 +13,7 @@
 #include "shell/factory_popups.h"
 #include "shell/menu_manager.h"
 #include "shell/menus/main_menu_controller.h"
+#include "tutorial/battles/tutorial_event_command.h"
 #include "ui/back_button.h"
 #include "ui/ui_hooks.h"
 
@@ -73,11 +77,12 @@ TutorialServices defaults() {
         BackButton* button = BackButton::instance.get();
         return button && button->gameObject().activeInHierarchy();
     };
-    s.queueBattleSteps = [](BattleController&, std::vector<std::shared_ptr<TutorialStep>> steps,
-                            bool insert) {
-        engine::Recorder::current().record("tutorial battle steps",
-                                           std::to_string(steps.size()) +
-                                               (insert ? " inserted" : " appended"));
+    s.queueBattleSteps = [](BattleController& battle,
+                            std::vector<std::shared_ptr<TutorialStep>> steps, bool insert) {
+        TutorialEventCommand::queue(battle, std::move(steps), insert);
+    };
+    s.startBattle = [](std::shared_ptr<BattleInfo> info) {
+        StartBattle::startBattle(std::move(info));
     };
     return s;
 }

@@ -18,6 +18,7 @@ class Component;
 class GameObject;
 }  // namespace engine
 class BattleController;
+class BattleInfo;
 class TutorialStep;
 
 struct TutorialServices {
@@ -56,6 +57,9 @@ struct TutorialServices {
     std::function<void(BattleController& battle,
                        std::vector<std::shared_ptr<TutorialStep>> steps, bool insert)>
         queueBattleSteps;
+
+    // StartBattle.startBattle.
+    std::function<void(std::shared_ptr<BattleInfo> info)> startBattle;
 
     static TutorialServices& current();
     static void restoreDefaults();

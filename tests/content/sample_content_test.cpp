@@ -16,6 +16,7 @@
 
 #include "core/content/ally.h"
 #include "core/content/battle_config.h"
+#include "core/content/campaign.h"
 #include "core/content/card_pack_definition.h"
 #include "core/content/card_services.h"
 #include "core/content/champion.h"
@@ -32,6 +33,8 @@
 #include "core/content/relic.h"
 #include "core/content/spell.h"
 #include "core/services/data_store.h"
+#include "tutorial/battles/tutorial_battle_config.h"
+#include "tutorial/tutorial_step.h"
 #include "core/text/emote.h"
 #include "core/text/keyword.h"
 #include "core/text/text_environment.h"
@@ -136,6 +139,8 @@ TEST_F(SampleContent, EveryEntryIsAListTheClientReadsAndEveryRecordMaps) {
     registerContentLists();
     ContentListRegistry::add<Resource>();
     ContentListRegistry::add<Emote>();
+    ContentListRegistry::add<TutorialBattleConfig>();
+    ContentListRegistry::add<TutorialStep>();
     const std::map<std::string, std::function<std::size_t()>> otherLists = {
         {"Keyword", [] { return JsonTools::getList<Keyword>()->size(); }},
         {"Rarity", [] { return JsonTools::getList<Rarity>()->size(); }},
@@ -400,8 +405,42 @@ TEST_F(SampleContent, EveryChampionHasAStarterDeckThatTheDeckRulesAccept) {
                 << champion->name << " deck: " << card->name;
         }
     }
+    // The tutorial's champions play the decks of the tutorial battles' configurations.
+    std::set<std::string> tutorialChampions = {"4fbd7927e4b0886cec4e295c"};
+    if (const auto campaign = Campaign::getTutorialCampaign())
+        for (const auto& mission : campaign->missions)
+            if (mission && mission->enemy)
+                tutorialChampions.insert(mission->enemy->id);
     for (const auto& champion : *JsonTools::getList<Champion>())
-        EXPECT_TRUE(championsWithDeck.count(champion->idString)) << champion->name;
+        EXPECT_TRUE(championsWithDeck.count(champion->idString) ||
+                    tutorialChampions.count(champion->idString))
+            << champion->name;
+}
+
+TEST_F(SampleContent, TheTutorialBattlesConfigurationsNameKnownCardsForEachMission) {
+    const auto campaign = Campaign::getTutorialCampaign();
+    ASSERT_NE(campaign, nullptr);
+    for (const auto& mission : campaign->missions) {
+        const auto config = TutorialBattleConfig::getByMissionId(mission->id);
+        ASSERT_NE(config, nullptr) << mission->id;
+        EXPECT_FALSE(config->deckCards.empty()) << mission->id;
+        for (const auto& entry : config->drawCards)
+            for (const auto* list : {&entry->playerCards, &entry->enemyCards})
+                for (const auto& ref : *list)
+                    EXPECT_NE(ref->card(), nullptr) << mission->id << ": " << ref->id;
+        for (const auto& ref : config->deckCards)
+            EXPECT_NE(ref->card(), nullptr) << mission->id << ": " << ref->id;
+    }
+    const auto enemyOf = [&](std::size_t i) {
+        const auto champion = campaign->missions.at(i)->getEnemyChampion();
+        return champion ? champion->name : std::string();
+    };
+    EXPECT_EQ(enemyOf(0), "Pixie Queen");
+    EXPECT_EQ(enemyOf(1), "Highwaymen");
+    EXPECT_EQ(enemyOf(2), "Deranged Savant");
+    EXPECT_EQ(enemyOf(3), "Hercules");
+    EXPECT_FALSE(TutorialBattleConfig::getByMissionId(1001)->showBloodAbilities);
+    TutorialBattleConfig::reset();
 }
 
 TEST_F(SampleContent, EmotesAreFoundByTheirKey) {

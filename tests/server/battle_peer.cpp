@@ -21,9 +21,11 @@
 #include "core/services/date_utils.h"
 #include "server/battle_timers.h"
 #include "server/test_game_server.h"
+#include "server/tutorial_records.h"
 #include "sim_battle.h"
 #include "sim_runs.h"
 #include "sim_setup.h"
+#include "sim_tutorial.h"
 
 namespace qm::testing {
 
@@ -74,6 +76,7 @@ class BattlePeer::Impl {
     }
 
     void startBotGame() { announce(); }
+    void setTutorialRecords(TutorialRecords* records) { tutorial_ = records; }
 
     void printTotal() {
         out_ << "total: games=" << games_ << " wins_a=" << winsA_ << " wins_b=" << winsB_
@@ -134,6 +137,9 @@ class BattlePeer::Impl {
             answerResult(request);
         else if (name == "backendMessage" && innerName(request) == "EndGame")
             answerEndGame(request);
+        else if (name == "backendMessage" && innerName(request) == "PlayGameTutorial" &&
+                 tutorial_)
+            answerTutorial(request);
         else if (name == "backendMessage")
             answerPlay(request);
         else if (name == "createChallenge")
@@ -166,6 +172,26 @@ class BattlePeer::Impl {
                      std::string(kSeparator) + next->second.dump());
     }
 
+    void answerTutorial(const TestGameServer::Request& request) {
+        const json& inner = request.json["content"];
+        const auto it = inner.find("missionId");
+        const std::uint64_t mission =
+            it != inner.end() && it->is_number_unsigned() ? it->get<std::uint64_t>() : 0;
+        if (!sim::TutorialBattles::isTutorialMission(mission)) {
+            answerPlay(request);
+            return;
+        }
+        try {
+            const json body = sim::TutorialBattles::body(mission, server_.lastLoginAccountId());
+            tutorialMission_ = mission;
+            server_.push(TestGameServer::replyTo(request, json{{"body", "game"}}) +
+                         std::string(kSeparator) + body.dump());
+        } catch (const std::exception& e) {
+            out_ << "tutorial mission=" << mission << " failed: " << e.what() << std::endl;
+            server_.push(TestGameServer::failureTo(request, "NoBattle", 1));
+        }
+    }
+
     void answerEndGame(const TestGameServer::Request& request) {
         const json& inner = request.json["content"];
         const auto number = [&inner](const char* key) {
@@ -177,6 +203,11 @@ class BattlePeer::Impl {
              << " winner=" << winner << " turn=" << number("turn")
              << " challengerHp=" << number("challengerHp")
              << " challengedHp=" << number("challengedHp") << std::endl;
+        const std::int64_t account = server_.lastLoginAccountId();
+        if (tutorial_ && tutorialMission_ && winner == account)
+            for (const std::string& frame : tutorial_->onTutorialWon(account, *tutorialMission_))
+                server_.push(frame);
+        tutorialMission_.reset();
         const json content{{"message", "EndGameResult"},
                            {"gameOverNotification", {{"winner", {{"id", winner}}}}},
                            {"battleInfo", json::object()}};
@@ -522,6 +553,8 @@ class BattlePeer::Impl {
     int challenges_ = 0;
     json lastChallenge_;
     std::int64_t winner_ = -1;
+    TutorialRecords* tutorial_ = nullptr;
+    std::optional<std::uint64_t> tutorialMission_;
     int games_ = 0, winsA_ = 0, winsB_ = 0;
     RecordHash total_;
 };
@@ -529,6 +562,10 @@ class BattlePeer::Impl {
 BattlePeer::BattlePeer(TestGameServer& server, BattlePeerOptions options, std::ostream& out)
     : impl_(std::make_unique<Impl>(server, std::move(options), out)) {}
 BattlePeer::~BattlePeer() = default;
+void BattlePeer::setTutorialRecords(TutorialRecords* records) {
+    impl_->setTutorialRecords(records);
+}
+
 void BattlePeer::tick() {
     impl_->tick();
 }

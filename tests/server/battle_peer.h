@@ -32,6 +32,7 @@
 namespace qm::testing {
 
 class TestGameServer;
+class TutorialRecords;
 
 struct BattlePeerOptions {
     std::uint64_t seed = 1;
@@ -54,6 +55,9 @@ class BattlePeer {
     BattlePeer(const BattlePeer&) = delete;
     BattlePeer& operator=(const BattlePeer&) = delete;
 
+    // "PlayGameTutorial" of missions 1001 to 1004 then answers that mission's body (see
+    // sim_tutorial.h), and its "EndGame" won by the player pushes the records' status first.
+    void setTutorialRecords(TutorialRecords* records);
     // One step of the main thread: the requests handed over, then the running battle until it
     // waits for its client.
     void tick();

@@ -68,6 +68,38 @@ std::vector<std::string> TutorialRecords::handle(const TestGameServer::Request& 
     return {};
 }
 
+json TutorialRecords::missionProgress(int checkpoint) {
+    // Rows of checkpoints 1 (or less), 2, 3 to 5, 6 and 7 (or more).
+    const int row = checkpoint <= 1 ? 0 : checkpoint == 2 ? 1 : checkpoint <= 5 ? 2
+                                                               : checkpoint == 6 ? 3 : 4;
+    json missions = json::object();
+    for (int i = 0; i < 4; ++i) {
+        const int progress = row > i ? 2 : row == i ? 1 : 0;
+        if (progress > 0)
+            missions[std::to_string(1001 + i)] = progress;
+    }
+    return missions;
+}
+
+std::vector<std::string> TutorialRecords::onTutorialWon(std::int64_t account,
+                                                        std::uint64_t missionId) {
+    static const std::map<std::uint64_t, int> next = {{1001, 2}, {1002, 3}, {1003, 6},
+                                                      {1004, kCompleted}};
+    const auto it = next.find(missionId);
+    if (it == next.end())
+        return {};
+    std::lock_guard lock(mutex_);
+    json& record = recordOf(account);
+    const int checkpoint = record.value("checkpoint", 0);
+    if (checkpoint >= it->second)
+        return {};
+    record["checkpoint"] = it->second;
+    const json campaign{{"missions", missionProgress(it->second)},
+                        {"user", std::to_string(account)}};
+    return {TestGameServer::statusFrame(
+        "status", {{"tutorialProgression", record}, {"campaignProgression", campaign}}, false)};
+}
+
 void TutorialRecords::install(TestGameServer& server) {
     for (const char* name :
          {"backend/tutorialAddHint", "backend/tutorialResetHints", "backend/tutorialSkip"}) {

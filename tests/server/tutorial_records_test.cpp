@@ -65,5 +65,60 @@ TEST(TutorialRecords, AStartThatDoesNotReadIsANewPlayersProgression) {
     EXPECT_EQ(records.progressionOf(kAccount)["hints"], json({"deck"}));
 }
 
+json pushedBody(const std::string& frame) {
+    const auto at = frame.find("#BODY_SEPARATOR#");
+    return at == std::string::npos ? json() : json::parse(frame.substr(at + 16));
+}
+
+TEST(TutorialRecords, TheTutorialMissionsProgressFollowsTheCheckpoint) {
+    struct Case {
+        int checkpoint;
+        json missions;
+    };
+    const Case cases[] = {
+        {0, {{"1001", 1}}},
+        {1, {{"1001", 1}}},
+        {2, {{"1001", 2}, {"1002", 1}}},
+        {3, {{"1001", 2}, {"1002", 2}, {"1003", 1}}},
+        {5, {{"1001", 2}, {"1002", 2}, {"1003", 1}}},
+        {6, {{"1001", 2}, {"1002", 2}, {"1003", 2}, {"1004", 1}}},
+        {7, {{"1001", 2}, {"1002", 2}, {"1003", 2}, {"1004", 2}}},
+        {15, {{"1001", 2}, {"1002", 2}, {"1003", 2}, {"1004", 2}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TutorialRecords::missionProgress(c.checkpoint), c.missions) << c.checkpoint;
+}
+
+TEST(TutorialRecords, AWonTutorialMissionMovesTheNewPlayerOnNeverBack) {
+    TutorialRecords records(json{{"checkpoint", 1}});
+    struct Case {
+        const char* name;
+        std::uint64_t mission;
+        int checkpoint;  // after the win; 0: no frame
+    };
+    const Case cases[] = {
+        {"the first battle", 1001, 2},
+        {"the first battle again", 1001, 0},
+        {"the second", 1002, 3},
+        {"a campaign mission", 2001, 0},
+        {"the third", 1003, 6},
+        {"the fourth", 1004, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto frames = records.onTutorialWon(kAccount, c.mission);
+        if (c.checkpoint == 0) {
+            EXPECT_TRUE(frames.empty());
+            continue;
+        }
+        ASSERT_EQ(frames.size(), 1u);
+        const json body = pushedBody(frames[0]);
+        EXPECT_EQ(body["tutorialProgression"]["checkpoint"], c.checkpoint);
+        EXPECT_EQ(body["campaignProgression"]["missions"],
+                  TutorialRecords::missionProgress(c.checkpoint));
+        EXPECT_EQ(records.progressionOf(kAccount)["checkpoint"], c.checkpoint);
+    }
+}
+
 }  // namespace
 }  // namespace qm::testing

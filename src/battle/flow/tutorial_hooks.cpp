@@ -24,6 +24,8 @@ BattleTutorialHooks defaults() {
         return true;
     };
     h.sortCards = [](GameInstance&, GameUser&) {};
+    h.validateAttack = [](const GameInstance&) { return true; };
+    h.showBloodAbilities = [] { return true; };
     return h;
 }
 

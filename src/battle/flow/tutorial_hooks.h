@@ -41,6 +41,10 @@ struct BattleTutorialHooks {
         validateCastSorcery;
     // TutorialBattleController.sortCards: the scripted cards of that side on top of its pile.
     std::function<void(GameInstance&, GameUser&)> sortCards;
+    // For the battle view: TutorialMoveValidator.validateAttack (the attack button's click), and
+    // whether the battle's tutorial configuration lets both sides' blood abilities show.
+    std::function<bool(const GameInstance&)> validateAttack;
+    std::function<bool()> showBloodAbilities;
 
     static BattleTutorialHooks& current();
     static void restoreDefaults();

@@ -92,7 +92,9 @@ engine::Task AIPlayer::PlayTurn() {
     }
     InitializePerMove();
     GameMessagePtr message;
-    if (BattleTutorialHooks::isActive() && gameInstance)
+    // The script moves the computer's side only; under autoplay the player's side thinks.
+    if (BattleTutorialHooks::isActive() && gameInstance && playerOfTurn &&
+        playerOfTurn == gameInstance->challenged.get())
         message = AITutorial::playScriptedTutorial(*battleController, *gameInstance);
     if (!message)
         message = Think(nullptr);

@@ -191,5 +191,18 @@ TEST(AITutorial, TheComputerTurnPlaysTheScriptWhileTheTutorialRuns) {
     }
 }
 
+TEST(AITutorial, ThePlayersSideUnderAutoplayPlaysNoScript) {
+    // Turn 2 of the first battle is the player's: the script has nothing for it but the
+    // computer's end of turn, which the player's side could never play.
+    TutorialBattle battle(Json{{"a", {{"hand", {{"0", ally()}}}}}}, "Pixie Queen", 2, {});
+    battle.board.battle->turn = Turn::CHALLENGER;
+    battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+    BattleTutorialHooks::current().active = [] { return true; };
+    battle.host->startTask(battle.ai.PlayTurn());
+    BattleTutorialHooks::restoreDefaults();
+    EXPECT_EQ(battle.controller.getCurrentMessageSequenceNumber(), 1)
+        << "the player's side made a move of its own";
+}
+
 }  // namespace
 }  // namespace qm

@@ -175,6 +175,7 @@ void BattleScreen::create(std::shared_ptr<GameInstance> instance) {
     }
     forEachComponent([this](BattleViewComponent& c) { c.init(this, gameInstance.get()); });
     SetupChampions();
+    setupTutorial();
     NotificationListenerBehaviour::addTo(*this)
         .addObserver(WSController::WS_RECONNECT_TO_GAME_FAILED,
                      NotificationCallback::bind<&BattleScreen::onReconnectToGameFailed>(this))
@@ -370,6 +371,9 @@ void BattleScreen::OnClickEndTurnButton() {
 void BattleScreen::ExecuteButtonCallback(GameMessageType messageType) {
     if (!listenToButtonClicks() || !gameInstance)
         return;
+    if (BattleTutorialHooks::isActive() &&
+        !BattleTutorialHooks::current().validateAttack(*gameInstance))
+        return;
     PlaySFXClip("attack_button", SFXCategory::BATTLEFIELD);
     executeGameMessage(
         std::make_shared<GameMessage>(sharedSide(*gameInstance, true), messageType));
@@ -418,6 +422,15 @@ std::shared_ptr<CardInstance> BattleScreen::findCard(const std::string& id) cons
             return champion;
     }
     return nullptr;
+}
+
+void BattleScreen::setupTutorial() {
+    BattleViewReferences* r = refs.get();
+    if (!r || BattleTutorialHooks::current().showBloodAbilities())
+        return;
+    for (const bool isPlayer : {true, false})
+        if (BattleViewUserReferences* side = r->getUserRefs(isPlayer))
+            side->hideBloodAbilities();
 }
 
 void BattleScreen::SetupChampions() {

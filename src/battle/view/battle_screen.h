@@ -136,6 +136,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
 
     // Set-up of the board (also used when a champion view is missing later).
     void SetupChampions();
+    // A tutorial configuration may hide both sides' blood abilities from the start.
+    void setupTutorial();
     void SetChampion(bool isPlayer);
     // The view's draggable wired to the move controller by the card's kind.
     void wireCardDraggable(CardBattleRefs& view, bool fullCard);

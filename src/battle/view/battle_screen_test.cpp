@@ -5,6 +5,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_server_link.h"
 #include "battle/flow/messages/game_message.h"
+#include "battle/flow/tutorial_hooks.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/view/testing/battle_screen_fixture.h"
 #include "core/content/battle_config.h"
@@ -105,6 +106,40 @@ TEST_F(LifeTest, TheAttackButtonAttacksOnlyWhenTheConfigurationSeparatesIt) {
             EXPECT_TRUE(screen->executedMessages.empty());
             EXPECT_TRUE(screen->attackCalls.empty());
         }
+        world.engine.destroy(&screen->gameObject());
+        screen = nullptr;
+        world.engine.step(0.0);
+    }
+}
+
+TEST_F(LifeTest, TheTutorialMayRefuseTheAttackButtonAndHideBloodAbilities) {
+    struct Case {
+        const char* name;
+        bool active;
+        bool attackAllowed;
+        bool showBlood;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"the tutorial refuses the attack", true, false, true, false},
+        {"the tutorial allows it", true, true, true, true},
+        {"no tutorial: no check", false, false, true, true},
+        {"its configuration hides blood abilities", true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleTutorialHooks& hooks = BattleTutorialHooks::current();
+        hooks.active = [&c] { return c.active; };
+        hooks.validateAttack = [&c](const GameInstance&) { return c.attackAllowed; };
+        hooks.showBloodAbilities = [&c] { return c.showBlood; };
+        idleOpponents();
+        build();
+        for (const bool isPlayer : {true, false})
+            EXPECT_EQ(refs().getUserRefs(isPlayer)->bloodAbilitiesHidden, !c.showBlood);
+        frames(1);
+        screen->OnClickAttackButton();
+        EXPECT_EQ(screen->executedMessages.size(), c.sent ? 1u : 0u);
+        BattleTutorialHooks::restoreDefaults();
         world.engine.destroy(&screen->gameObject());
         screen = nullptr;
         world.engine.step(0.0);
