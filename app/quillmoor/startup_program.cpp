@@ -22,6 +22,7 @@
 #include "market/market_services.h"
 #include "market/packs/pack_services.h"
 #include "market/screen/market_screen_services.h"
+#include "modes/campaign/view/campaign_views.h"
 #include "modes/mode_managers.h"
 #include "modes/news/news_templates.h"
 #include "modes/social/challenge_manager.h"
@@ -75,6 +76,8 @@ void wireServices() {
     installGloryViews();
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
+    // The campaign screens answer the menus' campaign calls and carry their templates.
+    CampaignViews::install();
     // Last: its operations replace the defaults of every table below it.
     TutorialHookInstaller::install();
     StartupHooks& hooks = StartupHooks::current();
