@@ -24,6 +24,7 @@
 #include "market/screen/market_screen_services.h"
 #include "modes/account/account_templates.h"
 #include "modes/account/user_manager.h"
+#include "modes/campaign/view/campaign_views.h"
 #include "modes/mode_managers.h"
 #include "modes/social/view/social_views.h"
 #include "modes/news/news_templates.h"
@@ -86,6 +87,8 @@ void wireServices(const StartupOptions& options) {
     ModeManagers::install();
     installSocialViews();
     UserManager::install();
+    // The campaign screens answer the menus' campaign calls and carry their templates.
+    CampaignViews::install();
     // Last: its operations replace the defaults of every table below it.
     TutorialHookInstaller::install();
 #ifdef QM_DEVTOOLS

@@ -15,7 +15,12 @@
 #include "battle/flow/messages/game_message_controller.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/rng/rng_generator.h"
+#include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
+#include "core/content/campaign.h"
+#include "core/content/champion.h"
+#include "core/content/json_cards_manager.h"
+#include "core/content/record_json.h"
 #include "engine/random.h"
 #include "random_player.h"
 #include "core/services/date_utils.h"
@@ -163,11 +168,14 @@ class BattlePeer::Impl {
     }
 
     void answerPlay(const TestGameServer::Request& request) {
-        const auto next = nextBody();
+        auto next = nextBody();
         if (!next) {
             server_.push(TestGameServer::failureTo(request, "NoBattle", 1));
             return;
         }
+        const std::string inner = innerName(request);
+        if (inner == "PlayGameCampaign" || inner == "PlayGameCampaignReversed")
+            campaignSides(next->second, request.json["content"]);
         server_.push(TestGameServer::replyTo(request, json{{"body", "game"}}) +
                      std::string(kSeparator) + next->second.dump());
     }
@@ -190,6 +198,62 @@ class BattlePeer::Impl {
             out_ << "tutorial mission=" << mission << " failed: " << e.what() << std::endl;
             server_.push(TestGameServer::failureTo(request, "NoBattle", 1));
         }
+    // The pile of a deck record's "cards" ({"id", "amount"}), instance ids "<side>cardN".
+    static json pileOf(const json& cards, const std::string& side) {
+        json pile = json::array();
+        int n = 0;
+        for (const auto& entry : cards) {
+            if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string())
+                continue;
+            const int amount = entry.value("amount", 1);
+            for (int i = 0; i < amount && i < 100; ++i)
+                pile.push_back({{"id", entry["id"]}, {"instanceId", side + "card" + std::to_string(n++)}});
+        }
+        return pile;
+    }
+
+    // Side a plays the request's deck, side b the mission's enemy at the definition's level,
+    // health and cards; what the request or content lacks keeps the seed's side.
+    void campaignSides(json& body, const json& content) {
+        if (!content.is_object())
+            return;
+        const std::string deckId = content.value("deckId", "");
+        if (const auto deck = server_.deckOf(server_.lastLoginAccountId(), deckId);
+            deck && deck->contains("cards")) {
+            json pile = pileOf((*deck)["cards"], "a");
+            if (!pile.empty())
+                body["challenger"]["pileCards"] = std::move(pile);
+            if (const auto champion = JsonCardsManager::getChampion(deck->value("championId", "")))
+                body["challenger"]["champion"] = toJson(ChampionInstanceData("ahero", *champion, 1, {}));
+        } else {
+            out_ << "campaign: no deck " << deckId << " for the account" << std::endl;
+        }
+        const auto campaign = Campaign::getById(content.value("campaignId", ""));
+        const auto missionId = content.value("missionId", std::int64_t{0});
+        const auto mission = campaign && missionId > 0
+                                 ? campaign->getMission(static_cast<std::uint64_t>(missionId))
+                                 : nullptr;
+        const auto enemy = mission ? mission->getEnemyChampion() : nullptr;
+        if (!enemy) {
+            out_ << "campaign: no mission " << missionId << " with an enemy" << std::endl;
+            return;
+        }
+        const auto definition = mission->getDifficultyDefinition(content.value("difficulty", 1));
+        ChampionInstanceData hero("bhero", *enemy, definition ? std::max(1, definition->championLevel) : 1, {});
+        if (definition && definition->championHealth > 0)
+            hero.health = definition->championHealth;
+        body["challenged"]["champion"] = toJson(hero);
+        if (definition && !definition->cards.empty()) {
+            json cards = json::array();
+            for (const auto& card : definition->cards)
+                if (card)
+                    cards.push_back({{"id", card->id}, {"amount", 1}});
+            json pile = pileOf(cards, "b");
+            if (!pile.empty())
+                body["challenged"]["pileCards"] = std::move(pile);
+        }
+        out_ << "campaign battle mission=" << missionId << " enemy=" << enemy->idString
+             << " level=" << hero.level << " health=" << hero.health << std::endl;
     }
 
     void answerEndGame(const TestGameServer::Request& request) {

@@ -54,6 +54,17 @@ CollectionAccounts::Change refused(const std::string& result, int code) {
 
 }  // namespace
 
+std::optional<json> CollectionAccounts::deck(std::int64_t account,
+                                             const std::string& deckId) const {
+    const auto it = states_.find(account);
+    if (it == states_.end() || !it->second.decks.is_array())
+        return std::nullopt;
+    for (const auto& deck : it->second.decks)
+        if (deck.is_object() && deck.value("idString", "") == deckId)
+            return deck;
+    return std::nullopt;
+}
+
 void CollectionAccounts::fillStatus(std::int64_t account, json& status) {
     if (!status.is_object())
         return;

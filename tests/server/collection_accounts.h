@@ -58,6 +58,9 @@ class CollectionAccounts {
     void addOpenedPack(std::int64_t account, const std::vector<std::string>& kept,
                        const std::vector<std::string>& broken);
 
+    // The account's deck of that "idString" as its records keep it; none without one.
+    std::optional<nlohmann::json> deck(std::int64_t account, const std::string& deckId) const;
+
     // None when `inner` is no collection request.
     std::optional<Change> apply(std::int64_t account, const std::string& inner,
                                 const nlohmann::json& content, const std::string& body);

@@ -206,3 +206,22 @@ TEST(CollectionAccounts, OtherRequestsAndOtherAccountsAreLeftAlone) {
 
 }  // namespace
 }  // namespace qm::testing
+
+namespace qm::testing {
+namespace {
+
+TEST(CollectionAccounts, ADeckIsFoundByIdInTheKeptRecordsOnly) {
+    CollectionAccounts accounts = seeded();
+    const auto found = accounts.deck(kAccount, "d1");
+    ASSERT_TRUE(found);
+    EXPECT_EQ((*found)["championId"], "ch");
+    EXPECT_EQ((*found)["cards"].size(), 2u);
+    EXPECT_FALSE(accounts.deck(kAccount, "d2")) << "another id";
+    EXPECT_FALSE(accounts.deck(kAccount + 1, "d1")) << "an account without records";
+    // A removed deck is gone from the records.
+    ASSERT_TRUE(accounts.apply(kAccount, "RemoveDeck", json{{"deckId", "d1"}}, ""));
+    EXPECT_FALSE(accounts.deck(kAccount, "d1"));
+}
+
+}  // namespace
+}  // namespace qm::testing

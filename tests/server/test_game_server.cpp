@@ -650,6 +650,12 @@ bool TestGameServer::start(std::uint16_t port) {
 void TestGameServer::stop() {
     impl_->runOnIo([this] { impl_->stopOnIo(); });
 }
+std::optional<nlohmann::json> TestGameServer::deckOf(std::int64_t account,
+                                                    const std::string& deckId) {
+    std::optional<nlohmann::json> found;
+    impl_->runOnIo([&] { found = impl_->collections_.deck(account, deckId); });
+    return found;
+}
 void TestGameServer::setCardPrices(CollectionAccounts::PriceLookup prices) {
     impl_->runOnIo([&] { impl_->collections_.setPrices(std::move(prices)); });
 }

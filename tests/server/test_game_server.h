@@ -93,6 +93,9 @@ class TestGameServer {
     // essence join the account's records (CollectionAccounts::addOpenedPack).
     void addOpenedPack(std::int64_t account, const std::vector<std::string>& kept,
                        const std::vector<std::string>& broken);
+    // The account's deck of that id as its records keep it (CollectionAccounts::deck); none
+    // before its first status or without such a deck. Not from a responder.
+    std::optional<nlohmann::json> deckOf(std::int64_t account, const std::string& deckId);
     // What crafting costs and breaking gives, by card id (default: nothing).
     void setCardPrices(CollectionAccounts::PriceLookup prices);
     // Frames are read and recorded but never answered.

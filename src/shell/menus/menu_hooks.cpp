@@ -43,6 +43,7 @@ MenuHooks defaults() {
         ManagerCallLog::record("CampaignUI." + operation + "(" + flag(argument) + ")");
     };
     h.tutorialCampaignSelected = [] { return false; };
+    h.placeCampaignScreen = [](engine::GameObject&) {};
     h.showProfileButton = [](bool show) {
         ManagerCallLog::record("ProfileButton.show(" + flag(show) + ")");
     };

@@ -58,6 +58,9 @@ struct MenuHooks {
     std::function<void(const std::string& operation, bool argument)> campaign;
     // The selected campaign is the tutorial campaign (default: false).
     std::function<bool()> tutorialCampaignSelected;
+    // The campaign screen (CampaignUI) made under the main menu view's root, above its map
+    // backdrop and below its buttons (default: nothing).
+    std::function<void(engine::GameObject& mainMenuRoot)> placeCampaignScreen;
     // ProfileButton shown or hidden (default: recorded).
     std::function<void(bool show)> showProfileButton;
     // A news item of the user's group not yet viewed (default: false).

@@ -17,6 +17,7 @@
 #include "shell/menus/header_controller.h"
 #include "shell/menus/header_item_ui.h"
 #include "shell/menus/main_menu_controller.h"
+#include "shell/menus/menu_hooks.h"
 #include "shell/menus/push_notification_manager.h"
 #include "shell/menus/review_us_controller.h"
 #include "shell/menus/settings_controller.h"
@@ -310,6 +311,8 @@ void mainMenuView(GameObject& root) {
     UiFactory::stretch(map->gameObject());
     map->gameObject().addComponent<MainMenuMap>();
     label("MapTitle", &map->gameObject(), "Quillmoor", 64, {900.f, 100.f}, {-300.f, 200.f});
+    if (const auto& place = MenuHooks::current().placeCampaignScreen)
+        place(root);
 
     GameObject* content = UiFactory::object("Content", &root, {1920.f, 1080.f});
     UiFactory::stretch(*content);

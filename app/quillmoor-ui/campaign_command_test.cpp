@@ -1,0 +1,67 @@
+// The campaign screens drawn through the tool, over the returning player's status.
+#include <gtest/gtest.h>
+
+#include "campaign_command.h"
+#include "platform/image_codec.h"
+#include "platform/test_data_folder.h"
+#include "tool_test_support.h"
+
+namespace qm::tools {
+namespace {
+
+using testing::readFile;
+
+const std::string kReturning = std::string(QM_SOURCE_FIXTURES) + "/returning.json";
+constexpr const char* kFens = "5c87dcc4b6c9d86e993f17a1";
+
+UiToolResult run(std::vector<std::string> args) {
+    args.insert(args.begin(), "campaign");
+    auto r = runCampaignCommand(args);
+    EXPECT_TRUE(r.has_value());
+    return r ? *r : UiToolResult{};
+}
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(CampaignCommand, TheMapShowsEveryMissionsStateAndTheSignOnTheCurrentOne) {
+    platform::TempFolder folder("qm-campaign");
+    const auto r = run({"map", "--status", kReturning, "--campaign", kFens, "--out",
+                        folder.path.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The returning player has opened the first mission only.
+    EXPECT_TRUE(has(r.out, "mission1 id=2001 state=UnLocked selected")) << r.out;
+    EXPECT_TRUE(has(r.out, "mission2 id=2002 state=Locked"));
+    EXPECT_TRUE(has(r.out, "mission6 id=2006 state=Locked"));
+    EXPECT_FALSE(has(r.out, "mission7"));
+    EXPECT_TRUE(has(r.out, "sign: 1. The Drowned Path"));
+    const auto image = platform::decodeImage(readFile(folder.path / "campaign-map.png"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 1920);
+    EXPECT_TRUE(has(readFile(folder.path / "campaign-map.txt"), "[campaign]"));
+}
+
+TEST(CampaignCommand, TheBriefAndTheSelectionOpen) {
+    platform::TempFolder folder("qm-campaign");
+    const auto brief = run({"brief", "--status", kReturning, "--campaign", kFens, "--mission",
+                            "2006", "--out", folder.path.string()});
+    ASSERT_EQ(brief.exitCode, 0) << brief.err;
+    EXPECT_TRUE(has(brief.out, "brief: Mission 6: The Fen Lord")) << brief.out;
+    EXPECT_TRUE(has(brief.out, "fight=hidden boss=shown")) << "the last mission is a boss";
+    const auto select = run({"select", "--status", kReturning, "--out", folder.path.string()});
+    ASSERT_EQ(select.exitCode, 0) << select.err;
+    EXPECT_TRUE(platform::decodeImage(readFile(folder.path / "campaign-select.png")));
+}
+
+TEST(CampaignCommand, BadInputIsAnErrorNotACrash) {
+    platform::TempFolder folder("qm-campaign");
+    EXPECT_EQ(run({"map", "--campaign", kFens, "--mission", "99", "--out", folder.path.string()})
+                  .exitCode,
+              2);
+    EXPECT_EQ(run({"map", "--campaign", "nope", "--out", folder.path.string()}).exitCode, 1);
+    EXPECT_NE(run({"wander", "--out", folder.path.string()}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace qm::tools

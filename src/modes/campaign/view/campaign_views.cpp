@@ -1,0 +1,71 @@
+#include "modes/campaign/view/campaign_views.h"
+
+#include <string>
+
+#include "collection/view/collection_view_hooks.h"
+#include "engine/game_object.h"
+#include "market/buying/buying_hooks.h"
+#include "modes/campaign/view/campaign_select_controller.h"
+#include "modes/campaign/view/campaign_select_scroll_ui.h"
+#include "modes/campaign/view/campaign_ui.h"
+#include "modes/campaign/view/campaign_view_templates.h"
+#include "modes/campaign/view/map_ui.h"
+#include "shell/menu_manager.h"
+#include "shell/menus/menu_hooks.h"
+
+namespace qm {
+
+namespace {
+
+CampaignSelectController* openSelection() {
+    MenuManager* menus = MenuManager::Instance();
+    engine::GameObject* popup = menus ? menus->getPopup(ViewType::CAMPAIGN_SELECT) : nullptr;
+    return popup ? popup->getComponent<CampaignSelectController>() : nullptr;
+}
+
+}  // namespace
+
+void CampaignViews::install() {
+    registerCampaignViewTemplates();
+    MenuHooks& menu = MenuHooks::current();
+    menu.placeCampaignScreen = [](engine::GameObject& root) { buildCampaignScreen(root); };
+    menu.campaign = [fallback = menu.campaign](const std::string& operation, bool argument) {
+        if (operation == "CampaignSelect.init") {
+            if (CampaignSelectController* select = openSelection())
+                select->init();
+            return;
+        }
+        CampaignUI* screen = CampaignUI::current();
+        if (!screen) {
+            if (fallback)
+                fallback(operation, argument);
+            return;
+        }
+        if (operation == "startShowCampaign")
+            screen->startShowCampaign(argument);
+        else if (operation == "startHideCampaign")
+            screen->startHideCampaign(argument);
+        else if (operation == "startTransitionExit")
+            screen->startTransitionExit();
+        else if (operation == "setMouseScroll")
+            screen->setEnableMouseScroll(argument);
+        else if (operation == "onOutOfFocus")
+            screen->onOutOfFocus();
+        else if (MapUI* map = operation == "showMapEffects" && screen->_map
+                                  ? screen->_map->getComponent<MapUI>()
+                                  : nullptr)
+            argument ? map->showVFX() : map->hideVFX();
+        else if (fallback)
+            fallback(operation, argument);
+    };
+    CollectionViewHooks::current().showMissionBriefCurrentSelected = [] {
+        CampaignUI::showMissionBriefCurrentSelected();
+    };
+    BuyingHooks::current().campaignUpdateOnPurchase = [] {
+        CampaignSelectController* select = openSelection();
+        if (CampaignSelectScrollUI* scroll = select ? select->_campaignScroll.get() : nullptr)
+            scroll->updateOnPurchase();
+    };
+}
+
+}  // namespace qm
