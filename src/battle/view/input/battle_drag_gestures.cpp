@@ -67,11 +67,13 @@ void BattleDragDraggableGestureBase::beginDrag() {
     if (d->hasConsume())
         if (BattleEffectsManager* effects = r->effectsManager.get())
             for (BattleDropZone* zone : marked)
-                if (zone->IsFull())
+                if (zone->IsFull()) {
+                    battleView->effectsPlayed.push_back(CONSUME_EFFECT);
                     if (BattleEffect* effect =
                             effects->playEffectAtPosition(nullptr, CONSUME_EFFECT, &zone->gameObject(),
                                                           false, BattleViewLayer::FIELD))
                         consumeEffects.emplace_back(effect);
+                }
     doDrag();
 }
 

@@ -189,6 +189,20 @@ TEST_F(DragTest, AnArrowCardVanishesLeavingTheHandAndReappearsComingBack) {
     EXPECT_FALSE(arrow.isShowing());
 }
 
+TEST_F(DragTest, AConsumingAllyMarksTheAlliesItCouldEat) {
+    startBattle(handAndField());
+    fixture::makeAbility(board, Json::parse(R"({"name": "Eat", "templateName": "DAMAGE",
+        "executionTime": "CONSUME", "target": {"targetArea": "SINGLE"}})"), "aH0");
+    ASSERT_TRUE(board.slot("aH0")->card->hasConsume());
+    screen->effectsPlayed.clear();
+    down(centre(*view("aH0")));
+    move(fieldPoint(true, 1));
+    // The player's imp in slot 1 can be eaten: the only marked zone that holds a card.
+    EXPECT_EQ(screen->effectsPlayed, (std::vector<std::string>{"allies_Consume_Highlight"}));
+    EXPECT_EQ(colour(true, 1), side(true).slots[1]->ValidColor);
+    up();
+}
+
 TEST_F(DragTest, TheEndOfTheTurnReturnsADraggedCard) {
     startBattle(handAndField());
     BattleDraggable& ogre = *draggable("aH1");
