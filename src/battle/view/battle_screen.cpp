@@ -23,6 +23,7 @@
 #include "battle/view/battle_hud_widgets.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_references.h"
+#include "battle/view/input/battle_input_manager.h"
 #include "battle/view/effects/battle_effects_manager.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
@@ -247,6 +248,12 @@ void BattleScreen::adoptBattle(BattleController& controller) {
 }
 
 void BattleScreen::update() {
+    // The back key, unless a popup has it.
+    if (engine::Input::getKeyDown(engine::KeyCode::Escape) && isBattleStarted() && !isGameOver()) {
+        const MenuManager* menus = MenuManager::Instance();
+        if (!menus || !menus->hasPopups())
+            guarded(*this, "onBackButtonPressed", [this] { onBackButtonPressed(); });
+    }
     if (!battleController || isGameOver() || battleController->useLocalEngine || !duties_)
         return;
     guarded(*this, "update", [this] {
@@ -262,6 +269,8 @@ void BattleScreen::gameOver() {
         return;
     gameOverShown_ = true;
     BattleViewReferences* r = refs.get();
+    if (BattleInputManager* input = r ? r->inputManager.get() : nullptr)
+        input->gameOver();
     if (r && r->Autoplay && r->Autoplay->isOn())
         r->Autoplay->setIsOn(false);
     autoplay = false;
@@ -390,6 +399,8 @@ void BattleScreen::AutoPlayButtonCallback(bool isOn) {
         UiHooks::current().setSprite(isOn ? r->autoplayOn : r->autoplayOff, r->autoplayImage.get(),
                                      nullptr, false);
     autoplay = isOn;
+    if (BattleInputManager* input = r ? r->inputManager.get() : nullptr)
+        input->onAutoPlayClicked();
     // Outside the command queue: the switch takes effect at once.
     if (battleController)
         AutoplayCommand(*battleController).Execute();
@@ -582,8 +593,33 @@ std::optional<CardViewPlace> BattleScreen::cardViewPlace(const std::string& id) 
     return CardViewPlace{{p.x, p.y, p.z}, {s.x, s.y, s.z}};
 }
 
-void BattleScreen::onCardViewRemoved(CardBattleRefs&) {
-    // The input manager's hold on the view goes with the input issue; nothing holds it yet.
+void BattleScreen::onCardViewRemoved(CardBattleRefs& view) {
+    if (BattleInputManager* input = refs ? refs->inputManager.get() : nullptr)
+        input->onCardRemoved(view);
+}
+
+bool BattleScreen::isMovingObject() const {
+    const BattleInputManager* input = refs ? refs->inputManager.get() : nullptr;
+    return HeadlessBattleScreen::isMovingObject() || (input && input->isDraggingCard());
+}
+
+void BattleScreen::onEndTurnReceivedFromGameServer() {
+    HeadlessBattleScreen::onEndTurnReceivedFromGameServer();
+    if (BattleInputManager* input = refs ? refs->inputManager.get() : nullptr)
+        input->onEndTurnReceivedFromGameServer();
+}
+
+void BattleScreen::showCardPlayed(const CardInstance& card) {
+    HeadlessBattleScreen::showCardPlayed(card);
+    if (BattleInputManager* input = refs ? refs->inputManager.get() : nullptr)
+        input->onCardPlayed(card);
+}
+
+void BattleScreen::onBackButtonPressed() {
+    if (BattleInputManager* input = refs ? refs->inputManager.get() : nullptr)
+        if (input->onClickEscape())
+            return;
+    onClickSurrender();
 }
 
 void BattleScreen::hideEmptyHandSlots(bool playerSide) {

@@ -116,7 +116,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void exitBattleAbruptly(const std::optional<std::string>& message);
     void destroyPopups();
     void onClickSurrender();
-    void onBackButtonPressed() { onClickSurrender(); }
+    // The back key: the input's gesture first (a target choice ends), else the surrender question.
+    void onBackButtonPressed();
     bool listenToButtonClicks() const;
     void OnClickAttackButton();
     void OnClickEndTurnButton();
@@ -171,6 +172,11 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void setCardDragAllowed(const std::string& cardInstanceId, bool allowed) override;
     void hideCardHighlight(const std::string& cardInstanceId) override;
     void gameOver() override;
+    // The input: a drag counts as moving an object; the end of the turn ends a drag; a played
+    // card's view leaves the current gesture.
+    bool isMovingObject() const override;
+    void onEndTurnReceivedFromGameServer() override;
+    void showCardPlayed(const CardInstance& card) override;
     void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) override;
     void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
     void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) override;

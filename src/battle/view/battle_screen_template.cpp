@@ -22,6 +22,8 @@
 #include "battle/view/info/chat_templates.h"
 #include "battle/view/info/side_log_controller.h"
 #include "battle/view/info/side_log_templates.h"
+#include "battle/view/input/battle_arrow_pointer.h"
+#include "battle/view/input/battle_input_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -112,6 +114,7 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
             dropZone("Slot" + std::to_string(i), &row->gameObject(), {x, 0.f}, kCardSize, kSlot,
                      isPlayer ? ZoneType::PlayerSlot : ZoneType::EnemySlot, BattleViewLayer::FIELD);
         zone->hasFlightAnimator = i > 0;
+        zone->championSlot = i == 0;
         side->slots.push_back(zone);
     }
 
@@ -160,11 +163,45 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
         widget->icon = widgetObject.getComponent<engine::Image>();
         widget->cost = label("Cost", &widgetObject, {0.f, -kAbilitySize / 2.f - 14.f}, 24, kLabel);
         widget->dropZone = zone;
-        if (isPlayer)
-            widget->draggable = widgetObject.addComponent<BattleDraggable>();
+        if (isPlayer) {
+            auto* draggable = widgetObject.addComponent<DraggableEquipment>();
+            draggable->bloodAbilityObject = widget;
+            draggable->dragScale = {1.5f, 1.5f, 1.5f};
+            draggable->setZone(zone);
+            widget->draggable = draggable;
+        }
         side->abilities.push_back(widget);
     }
     return side;
+}
+
+// The input takes every press that reaches the screen's root; the arrow is drawn above the
+// dragged cards.
+void buildInput(GameObject& root, BattleScreen& screen, BattleViewReferences& refs) {
+    GameObject* arrowObject = UiFactory::object("ArrowPointer", refs.AboveDragPanel.get(), {10.f, 10.f});
+    auto* arrow = arrowObject->addComponent<BattleArrowPointer>();
+    engine::Image* shaft = UiFactory::image("Shaft", arrowObject, {1.f, 0.9f, 0.5f, 0.9f}, {10.f, 18.f});
+    shaft->raycastTarget = false;
+    arrow->shaft = &shaft->gameObject();
+    engine::Image* mark = UiFactory::image("TargetMark", arrowObject, {1.f, 0.35f, 0.2f, 0.9f}, {60.f, 60.f});
+    mark->raycastTarget = false;
+    arrow->targetMark = &mark->gameObject();
+    auto* input = root.addComponent<BattleInputManager>();
+    input->battleView = &screen;
+    input->arrowPointer = arrow;
+    arrow->setupAndHide();
+    refs.inputManager = input;
+    if (BattleViewUserReferences* player = refs.player.get()) {
+        input->playerHand = player->playerHand;
+        if (player->abilitiesCanvasGroup)
+            input->bloodAbilitiesArea = &player->abilitiesCanvasGroup->gameObject();
+        for (const auto& widget : player->abilities)
+            if (auto* equipment = widget ? dynamic_cast<DraggableEquipment*>(widget->draggable.get())
+                                         : nullptr)
+                equipment->fader = refs.cardFader;
+    }
+    if (BattleViewUserReferences* opponent = refs.opponent.get(); opponent && opponent->abilitiesCanvasGroup)
+        input->enemyBloodAbilitiesArea = &opponent->abilitiesCanvasGroup->gameObject();
 }
 
 void buildScreen(GameObject& root) {
@@ -245,6 +282,7 @@ void buildScreen(GameObject& root) {
     BattleBoardTemplate::registerTemplates();
     cards->consumedCardContainer = layer("ConsumedCards");
     cards->consumedCardContainer->setActive(false);
+    buildInput(root, *screen, *refs);
 
     // The move log at the left edge, the emotes over the board.
     registerSideLogTemplates();
@@ -252,8 +290,11 @@ void buildScreen(GameObject& root) {
     if (GameObject* sideLog = engine::Engine::current().instantiate(kSideLogTemplate, &root)) {
         // At the right edge, below the buttons.
         UiFactory::place(*sideLog, {880.f, -280.f}, {110.f, 400.f});
-        if (auto* log = sideLog->getComponent<SideLogController>())
+        if (auto* log = sideLog->getComponent<SideLogController>()) {
             log->init(true);
+            if (refs->inputManager)
+                refs->inputManager->sideLog = log;
+        }
     }
     BattleViewChat* chat = nullptr;
     if (GameObject* chatObject = engine::Engine::current().instantiate(kBattleViewChatTemplate, &root))

@@ -31,6 +31,7 @@ class BattleBloodAbility;
 class BattleDraggable;
 class BattleDropZone;
 class BattleEffectsManager;
+class BattleInputManager;
 class BattleScreen;
 class BattleViewAnimations;
 class BattleViewCards;
@@ -63,6 +64,7 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     engine::Ref<BattleViewSlots> slots;
     engine::Ref<BattleEffectsManager> effectsManager;
     engine::Ref<BattleViewAnimations> animations;
+    engine::Ref<BattleInputManager> inputManager;
     // The components the screen initialises and starts, in this order.
     std::vector<BattleViewComponent*> components;
     engine::Ref<engine::GameObject> background;
