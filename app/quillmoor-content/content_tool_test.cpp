@@ -513,7 +513,7 @@ TEST(ContentToolMarket, QueriesListOneLinePerEntry) {
                        "cardback_founder owned yes favourite no market no"}},
         {.name = "badges: an unknown favourite badge gives the default one",
          .query = {"cosmetics", "Badge"},
-         .firstWords = {"badge_default", "badge_dragon", "badge"},
+         .firstWords = {"badge_default", "badge_dragon", "badge_owl", "badge_crown", "badge"},
          .fragments = {"badge_dragon owned no favourite no market yes", "badge badge_default"}},
         {.name = "skins grouped by champion, the default look first",
          .query = {"cosmetics", "Skin"},

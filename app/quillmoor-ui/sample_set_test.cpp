@@ -10,8 +10,12 @@
 #include "engine/assets/asset_catalog.h"
 #include "market/buying/purchase_popup_templates.h"
 #include "market/packs/pack_templates.h"
+#include "market/screen/cosmetic/cosmetic_templates.h"
 #include "market/screen/market_screen_templates.h"
+#include "modes/account/account_templates.h"
+#include "modes/campaign/view/campaign_view_templates.h"
 #include "modes/news/news_templates.h"
+#include "modes/social/view/social_view_templates.h"
 #include "progression/view/glory/glory_view_templates.h"
 #include "progression/view/quest_view_templates.h"
 #include "progression/view/reward_view_templates.h"
@@ -43,6 +47,10 @@ TEST(SampleSet, ListsEveryScreenTemplate) {
         {"quests", questViewTemplateNames()},
         {"rewards", rewardViewTemplateNames()},
         {"glory", gloryViewTemplateNames()},
+        {"cosmetics", cosmeticTemplateNames()},
+        {"account", accountTemplateNames()},
+        {"campaign", campaignViewTemplateNames()},
+        {"social", socialViewTemplateNames()},
     };
     for (const auto& area : areas) {
         EXPECT_FALSE(area.names.empty()) << area.area;

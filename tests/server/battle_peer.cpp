@@ -198,6 +198,8 @@ class BattlePeer::Impl {
             out_ << "tutorial mission=" << mission << " failed: " << e.what() << std::endl;
             server_.push(TestGameServer::failureTo(request, "NoBattle", 1));
         }
+    }
+
     // The pile of a deck record's "cards" ({"id", "amount"}), instance ids "<side>cardN".
     static json pileOf(const json& cards, const std::string& side) {
         json pile = json::array();
