@@ -174,6 +174,28 @@ int main(int argc, char** argv) {
     // Hints seen and the skip, from the progression the status gives.
     qm::testing::TutorialRecords tutorial(tutorialStart);
     tutorial.install(server);
+    // The first-time pack moves a new player on when it is bought and when it is opened.
+    const auto inventoryOf = [&market, &server] {
+        return market.recordsOf(server.lastLoginAccountId()).value("inventory", nlohmann::json());
+    };
+    server.onRequest("backend/buy", [&](const qm::testing::TestGameServer::Request& request) {
+        return tutorial.aroundPackRequest(server.lastLoginAccountId(), inventoryOf, [&] {
+            if (auto frames = market.handle(request, server.lastLoginAccountId()))
+                return *frames;
+            return server.cannedAnswer(request);
+        });
+    });
+    server.onRequest("backend/OpenPack", [&](const qm::testing::TestGameServer::Request& request) {
+        return tutorial.aroundPackRequest(server.lastLoginAccountId(), inventoryOf, [&] {
+            const auto credit = [&server](std::int64_t account, const std::vector<std::string>& kept,
+                                          const std::vector<std::string>& broken) {
+                server.addOpenedPack(account, kept, broken);
+            };
+            if (auto frames = openings.handle(request, server.lastLoginAccountId(), credit))
+                return *frames;
+            return server.cannedAnswer(request);
+        });
+    });
     if (!accountsFile.empty()) {
         std::string error;
         if (!server.setAccountsFile(accountsFile, &error))

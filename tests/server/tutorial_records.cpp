@@ -100,6 +100,40 @@ std::vector<std::string> TutorialRecords::onTutorialWon(std::int64_t account,
         "status", {{"tutorialProgression", record}, {"campaignProgression", campaign}}, false)};
 }
 
+int TutorialRecords::firstPacksIn(const json& inventory) {
+    if (!inventory.is_object() || !inventory.contains("packs") || !inventory["packs"].is_object())
+        return 0;
+    const json& count = inventory["packs"].value(kFirstPack, json(0));
+    return count.is_number_integer() ? count.get<int>() : 0;
+}
+
+std::vector<std::string> TutorialRecords::onFirstPackChanged(std::int64_t account, int before,
+                                                             int after) {
+    std::lock_guard lock(mutex_);
+    json& record = recordOf(account);
+    const int checkpoint = record.value("checkpoint", 0);
+    int next = 0;
+    if (checkpoint == 3 && after > before)
+        next = 4;
+    else if (checkpoint == 4 && after < before)
+        next = 5;
+    if (next == 0)
+        return {};
+    record["checkpoint"] = next;
+    return {TestGameServer::statusFrame("status", {{"tutorialProgression", record}}, false)};
+}
+
+std::vector<std::string> TutorialRecords::aroundPackRequest(
+    std::int64_t account, const std::function<json()>& inventoryOf,
+    const std::function<std::vector<std::string>()>& answer) {
+    const int before = firstPacksIn(inventoryOf());
+    std::vector<std::string> frames = answer();
+    const auto pushed = onFirstPackChanged(account, before, firstPacksIn(inventoryOf()));
+    // Every status before the reply.
+    frames.insert(frames.empty() ? frames.end() : frames.end() - 1, pushed.begin(), pushed.end());
+    return frames;
+}
+
 void TutorialRecords::install(TestGameServer& server) {
     for (const char* name :
          {"backend/tutorialAddHint", "backend/tutorialResetHints", "backend/tutorialSkip"}) {

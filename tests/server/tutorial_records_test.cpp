@@ -120,5 +120,42 @@ TEST(TutorialRecords, AWonTutorialMissionMovesTheNewPlayerOnNeverBack) {
     }
 }
 
+TEST(TutorialRecords, TheFirstTimePackMovesTheNewPlayerOnWhenBoughtThenOpened) {
+    TutorialRecords records(json{{"checkpoint", 3}});
+    json inventory = {{"packs", {{"4fe333af17ff31fea7cf6b88", 2}}}};
+    const auto withFirstPacks = [&inventory](int count) {
+        return [&inventory, count] {
+            inventory["packs"][TutorialRecords::kFirstPack] = count;
+            return std::vector<std::string>{"status of the request", "reply"};
+        };
+    };
+    const auto inventoryOf = [&inventory] { return inventory; };
+    struct Case {
+        const char* name;
+        int packsAfter;
+        int checkpoint;
+        std::size_t frames;
+    };
+    const Case cases[] = {
+        {"another pack bought at 3", 0, 3, 2},
+        {"the first-time pack bought at 3", 1, 4, 3},
+        {"a second one bought at 4", 2, 4, 2},
+        {"one opened at 4", 1, 5, 3},
+        {"the other opened at 5", 0, 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto frames =
+            records.aroundPackRequest(kAccount, inventoryOf, withFirstPacks(c.packsAfter));
+        ASSERT_EQ(frames.size(), c.frames);
+        EXPECT_EQ(frames.back(), "reply") << "the reply comes last";
+        if (c.frames == 3) {
+            EXPECT_EQ(frames[0], "status of the request");
+            EXPECT_EQ(pushedProgression(frames[1])["checkpoint"], c.checkpoint);
+        }
+        EXPECT_EQ(records.progressionOf(kAccount)["checkpoint"], c.checkpoint);
+    }
+}
+
 }  // namespace
 }  // namespace qm::testing
