@@ -62,9 +62,15 @@ TEST_F(AscensionBarTest, ALevelUpFillsInTwoSteps) {
     EXPECT_GT(fill(), 0.4f);
     EXPECT_LT(fill(), 1.f);
     EXPECT_EQ(icon(), 3);
-    advance(0.4);  // 60 points at 80 a second: 0.75 s
-    EXPECT_EQ(icon(), 4);
+    int frames = 0;
+    while (icon() == 3 && frames < 100) {
+        step();
+        ++frames;
+    }
+    EXPECT_NEAR(0.4 + frames * dt, 0.75, 0.05) << "60 points at 80 a second";
     EXPECT_EQ(played("ui_ascension_meter_full"), 1u);
+    EXPECT_EQ(barText(), "0/150") << "the old count must not run on";
+    advance(0.05);
     EXPECT_LT(fill(), 0.2f) << "the new level starts empty";
     advance(0.75);  // 40 points: 0.5 s, then the 0.2 s exit
     EXPECT_EQ(barText(), "40/150");

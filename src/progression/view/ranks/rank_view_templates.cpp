@@ -10,7 +10,10 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_renderer.h"
 #include "engine/anim/particle_system.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
+#include "engine/ui/sprite.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -34,6 +37,7 @@
 #include "progression/view/ranks/victory_reward_scroll_ui.h"
 #include "progression/view/rewards_loader_ui.h"
 #include "progression/view/view_template_parts.h"
+#include "shell/asset_manager.h"
 #include "shell/menu_controller.h"
 #include "shell/popup_templates.h"
 #include "ui/anim_number.h"
@@ -212,14 +216,33 @@ void ranksInfoPopup(GameObject& root) {
     onClick(*close, controller, &RankInfoController::onClickClose);
 }
 
-// The level icon: one named sprite per level.
+// The level icons "ascension_icon_<level>", shared by every icon: named until the catalogue's
+// art arrives, then that art.
+const std::vector<std::shared_ptr<engine::Sprite>>& levelSprites() {
+    static std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    if (sprites.empty())
+        for (int level = 1; level <= kAscensionIconCount; ++level)
+            sprites.push_back(namedSprite(("ascension_icon_" + std::to_string(level)).c_str()));
+    return sprites;
+}
+
+void loadLevelSprites() {
+    if (!engine::AssetCatalog::main())
+        return;
+    for (const auto& stub : levelSprites())
+        AssetManager::loadAssetAsync(stub->name, engine::AssetKind::Sprite,
+                                     [stub](const AssetManager::Entry& e) {
+                                         if (auto art = e ? e->as<engine::SpriteAsset>() : nullptr)
+                                             if (const auto& sprite = art->sprite())
+                                                 *stub = *sprite;
+                                     });
+}
+
 ShowAscImg* ascensionIcon(GameObject* parent, Vector2 size, Vector2 at) {
     engine::Image* image = picture("LevelIcon", parent, Color::white(), size, at);
     auto* icon = image->gameObject().addComponent<ShowAscImg>();
     icon->image = image;
-    for (int level = 1; level <= kAscensionIconCount; ++level)
-        icon->levelImages.push_back(
-            namedSprite(("ascension_icon_" + std::to_string(level)).c_str()));
+    icon->levelImages = levelSprites();
     return icon;
 }
 
@@ -413,6 +436,7 @@ void victoryRewardScroll(GameObject& root) {
 }  // namespace
 
 void registerRankViewTemplates() {
+    loadLevelSprites();
     engine::Engine& engine = engine::Engine::current();
     engine.registerTemplate(kRankWidgetTemplate, rankWidget);
     for (const std::string& name : rankNames()) {
