@@ -55,9 +55,9 @@ struct InputBoard {
         bolt = screen->cards->GetDraggableByInstanceId("bolt");
         bolt->setDragAllowed(true, std::nullopt);
         // Every field slot of the opponent's, the last one of the player's.
-        bolt->dragValidationCallBack = [this](const DropZone& zone) {
+        bolt->dragValidationCallBack = [this, last = board.slot("aF6")](const DropZone& zone) {
             ++validations;
-            return zone.DropType == ZoneType::EnemySlot || zone.slot == board.slot("aF6");
+            return zone.DropType == ZoneType::EnemySlot || zone.slot == last;
         };
         enemy = centre(*screen->refs->opponent->slots[3]);
         player = centre(*screen->refs->player->slots[6]);
@@ -78,6 +78,13 @@ void BM_DragStepOverTheFullBoard(benchmark::State& state) {
     InputBoard board;
     long steps = 0;
     bool onEnemy = false;
+    // Past the first switches (the arrow's effect, the zones' first colours).
+    for (int i = 0; i < 100; ++i) {
+        onEnemy = !onEnemy;
+        const engine::Vector2 p = onEnemy ? board.enemy : board.player;
+        board.drag->pressCurrentData.position = {p.x, p.y, 0.f};
+        board.drag->doDrag();
+    }
     const long before = engine::allocation_counter::allocations.load();
     for (auto _ : state) {
         onEnemy = !onEnemy;

@@ -17,6 +17,7 @@
 #include "ui/ui_hooks.h"
 #include "sim_setup.h"
 #include "sim_shots.h"
+#include "sim_ui.h"
 
 namespace qm::sim {
 namespace {
@@ -33,10 +34,11 @@ const char* USAGE =
     "       quillmoor-sim view-check --games N --seed S [--trace] [--content SOURCE] [--players "
     "random|ai|ai-vs-random] [--no-effects]\n"
     "       quillmoor-sim scenario FILE [--trace]\n"
+    "       quillmoor-sim ui SCRIPT [--png DIR] [--content SOURCE]\n"
     "SOURCE is a content folder or archive (default: the built sample archive)\n";
 
 struct Options {
-    std::string command;  // "", "replay", "view-check" or "scenario"
+    std::string command;  // "", "replay", "view-check", "scenario" or "ui"
     std::string file;
     std::uint64_t games = 1;
     std::uint64_t seed = 1;
@@ -100,6 +102,10 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
     auto* scenario = app.add_subcommand("scenario", "one scenario document");
     scenario->add_option("FILE", options.file, "the scenario")->required();
     scenario->add_flag("--trace", options.trace, "every log line to standard error");
+    auto* ui = app.add_subcommand("ui", "one battle through the battle screen, played by a script");
+    ui->add_option("SCRIPT", options.file, "the script")->required();
+    ui->add_option("--png", options.png, "the folder of the script's shots (DIR)");
+    ui->add_option("--content", options.content, "a content folder or archive (SOURCE)");
     app.require_subcommand(0, 1);
     if (auto done = platform::parseCommandLine(app, args))
         return done;
@@ -109,7 +115,9 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
         options.command = "view-check";
     else if (scenario->parsed())
         options.command = "scenario";
-    if (!options.png.empty()) {
+    else if (ui->parsed())
+        options.command = "ui";
+    if (!options.png.empty() && options.command != "ui") {
         std::string error;
         const auto moments = parseShots(shots, error);
         if (!moments)
@@ -309,7 +317,14 @@ SimToolResult runSimTool(const std::vector<std::string>& args, const std::string
             runScenarioFile(options, result, out);
         } else {
             installContent(options.content.empty() ? defaultContent : options.content);
-            if (options.command == "replay")
+            if (options.command == "ui") {
+                std::ostringstream lines, errors;
+                result.exitCode = runUiScript(options.file, options.png, lines, errors);
+                std::istringstream each(lines.str());
+                for (std::string line; std::getline(each, line);)
+                    out.line(line);
+                result.err += errors.str();
+            } else if (options.command == "replay")
                 runReplays(options, result, out);
             else if (options.command == "view-check") {
                 // Switched back off when the check ends.

@@ -42,6 +42,8 @@
 #include "core/services/user_preferences.h"
 #include "core/text/text_manager.h"
 #include "engine/engine.h"
+#include "engine/recorder.h"
+#include "shell/toast_text.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
@@ -601,6 +603,14 @@ void BattleScreen::onCardViewRemoved(CardBattleRefs& view) {
 bool BattleScreen::isMovingObject() const {
     const BattleInputManager* input = refs ? refs->inputManager.get() : nullptr;
     return HeadlessBattleScreen::isMovingObject() || (input && input->isDraggingCard());
+}
+
+void BattleScreen::showToast(const std::string& message) {
+    HeadlessBattleScreen::showToast(message);
+    if (ToastText::instance)
+        ToastText::show(message);
+    else
+        engine::Recorder::current().record("toast", message);
 }
 
 void BattleScreen::onEndTurnReceivedFromGameServer() {

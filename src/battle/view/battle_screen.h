@@ -175,6 +175,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     // The input: a drag counts as moving an object; the end of the turn ends a drag; a played
     // card's view leaves the current gesture.
     bool isMovingObject() const override;
+    // Through the shell's toast when there is one, else recorded as it would be.
+    void showToast(const std::string& message) override;
     void onEndTurnReceivedFromGameServer() override;
     void showCardPlayed(const CardInstance& card) override;
     void showBeginTurn(const GameUser& gameUser, std::function<void()> callback) override;

@@ -9,6 +9,16 @@
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_slots.h"
+#include "battle/view/battle_hud_widgets.h"
+#include "battle/view/battle_view_references.h"
+#include "battle/view/battle_view_user_references.h"
+#include "battle/view/info/side_log_controller.h"
+#include "battle/view/info/side_log_entry_refs.h"
+#include "battle/rules/state/game_instance.h"
+#include "battle/rules/state/game_user.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "shell/menu_manager.h"
 #include "battle/view/info/battle_view_chat.h"
 #include "battle/view/info/chat_bubble_selector.h"
 #include "engine/game_object.h"
@@ -58,6 +68,73 @@ std::string iconPath(const std::string& side, int slot, int icon) {
     return shown ? treePathOf(shown->gameObject()) : std::string();
 }
 
+// The side's list entry, as a path; empty outside the list.
+template <class List>
+std::string entryPath(const List& list, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+        return {};
+    const auto* entry = list[static_cast<std::size_t>(index)].get();
+    return entry ? treePathOf(entry->gameObject()) : std::string();
+}
+
+BattleViewUserReferences* sideOf(const std::string& side) {
+    BattleScreen* screen = BattleScreen::find();
+    BattleViewReferences* refs = screen ? screen->refs.get() : nullptr;
+    if (!refs || (side != "a" && side != "b"))
+        return nullptr;
+    // Side a is the challenger; the screen's player is whoever is signed in.
+    const GameUser* challenger = screen->gameInstance ? screen->gameInstance->challenger.get() : nullptr;
+    BattleViewUserReferences* player = refs->player.get();
+    const bool playerIsA = !player || !player->gameUser || player->gameUser == challenger;
+    return (side == "a") == playerIsA ? player : refs->opponent.get();
+}
+
+std::string handPath(int index) {
+    BattleScreen* screen = BattleScreen::find();
+    BattleViewReferences* refs = screen ? screen->refs.get() : nullptr;
+    BattleViewUserReferences* player = refs ? refs->player.get() : nullptr;
+    if (!player || !player->gameUser || !screen->cards)
+        return {};
+    for (const auto& slot : player->gameUser->cardsInHand)
+        if (slot && slot->slot == index && slot->card)
+            if (const CardBattleRefs* view = screen->cards->GetCardViewByInstanceId(slot->card->id))
+                return treePathOf(view->gameObject());
+    return {};
+}
+
+std::string buttonPath(const std::string& name) {
+    BattleScreen* screen = BattleScreen::find();
+    const BattleViewReferences* refs = screen ? screen->refs.get() : nullptr;
+    if (!refs)
+        return {};
+    const engine::Component* button = name == "attack"      ? refs->attackButton.get()
+                                      : name == "endTurn"   ? refs->endTurnButton.get()
+                                      : name == "settings"  ? refs->settingsButton.get()
+                                      : name == "surrender" ? refs->surrenderButton.get()
+                                                            : nullptr;
+    if (name == "autoplay")
+        button = refs->Autoplay.get();
+    return button ? treePathOf(button->gameObject()) : std::string();
+}
+
+// The top popup's buttons in tree order: the first answers yes, the second no.
+std::string popupButtonPath(const std::string& answer) {
+    const MenuManager* menus = MenuManager::Instance();
+    engine::GameObject* popup = menus ? menus->getPopup(menus->getTopPopupType()) : nullptr;
+    if (!popup || (answer != "yes" && answer != "no"))
+        return {};
+    const std::vector<engine::Button*> buttons = popup->getComponentsInChildren<engine::Button>();
+    const std::size_t index = answer == "yes" ? 0 : 1;
+    return index < buttons.size() ? treePathOf(buttons[index]->gameObject()) : std::string();
+}
+
+std::string sideLogPath(int index) {
+    BattleScreen* screen = BattleScreen::find();
+    const SideLogController* log =
+        screen ? screen->gameObject().getComponentInChildren<SideLogController>() : nullptr;
+    return log ? entryPath(log->allEntries, index) : std::string();
+}
+
 }  // namespace
 
 std::string battlePlacePath(std::string_view place) {
@@ -76,6 +153,28 @@ std::string battlePlacePath(std::string_view place) {
         int icon = -1;
         if (words >> side >> slot >> icon && words.eof())
             return iconPath(side, slot, icon);
+        return {};
+    }
+    if (kind == "hand" || kind == "sidelog") {
+        int index = -1;
+        if (words >> index && words.eof())
+            return kind == "hand" ? handPath(index) : sideLogPath(index);
+        return {};
+    }
+    if (kind == "field" || kind == "ability") {
+        std::string side;
+        int index = -1;
+        if (!(words >> side >> index) || !words.eof())
+            return {};
+        const BattleViewUserReferences* refs = sideOf(side);
+        if (!refs)
+            return {};
+        return kind == "field" ? entryPath(refs->slots, index) : entryPath(refs->abilities, index);
+    }
+    if (kind == "button" || kind == "popup") {
+        std::string name;
+        if (words >> name && words.eof())
+            return kind == "button" ? buttonPath(name) : popupButtonPath(name);
         return {};
     }
     return std::string(place);

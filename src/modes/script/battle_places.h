@@ -2,6 +2,12 @@
 // Place names of the battle screen that a script may click instead of a tree-dump path:
 //   "emote I"        item I of the emote selector
 //   "icon a|b I J"   status icon J of the card in field slot I of side a (the challenger) or b
+//   "hand I"         the card in the player's hand slot I
+//   "field a|b I"    field slot I of side a or b (0 is the champion's)
+//   "ability a|b I"  blood ability I of side a or b
+//   "button attack|endTurn|autoplay|settings|surrender"
+//   "popup yes|no"   the first or second button of the top popup
+//   "sidelog I"      entry I of the side log
 // A text that is no place name is returned as it is (a path); a place that names nothing
 // gives an empty path, so the click reports it.
 #include <string>

@@ -8,6 +8,7 @@
 #include "battle/view/info/chat_bubble_selector.h"
 #include "battle/view/info/testing/info_cards.h"
 #include "battle/view/testing/battle_screen_fixture.h"
+#include "engine/ui/button.h"
 #include "ui/status_icon_view.h"
 
 namespace qm {
@@ -46,6 +47,16 @@ TEST_F(BattleScreenTest, BattlePlaceNamesStandForTheirObjectsPaths) {
         {"emote 0", &chat->_chatSelector->items[0]->gameObject()},
         {"emote 9", nullptr},
         {"emote x", nullptr},
+        {"field a 2", &screen->slots->GetDropZone(SlotType::CHALLENGER_SLOT, 2)->gameObject()},
+        {"field b 0", &side(false).slots[0]->gameObject()},
+        {"field c 0", nullptr},
+        {"field a 9", nullptr},
+        {"ability a 0", &side(true).abilities[0]->gameObject()},
+        {"button attack", &refs().attackButton->gameObject()},
+        {"button surrender", &refs().surrenderButton->gameObject()},
+        {"button jump", nullptr},
+        {"hand 5", nullptr},
+        {"popup yes", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);

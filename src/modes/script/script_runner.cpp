@@ -1,6 +1,7 @@
 #include "modes/script/script_runner.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -40,6 +41,9 @@ std::string lineOf(const engine::RecordedEvent& e) {
         return "sent: " + e.payload;
     return {};
 }
+
+// A drag's moves between its two places, one frame each.
+constexpr int DRAG_STEPS = 8;
 
 bool defaultSendControl(const std::string& frame) {
     if (!GameSession::Exists() || !GameSession::Instance()->ws())
@@ -84,6 +88,8 @@ ScriptRunner::~ScriptRunner() {
 }
 
 void ScriptRunner::report() {
+    if (options_.reportFirst)
+        options_.reportFirst(out_);
     const auto& events = engine::Recorder::current().events();
     if (recorded_ > events.size())
         recorded_ = 0;  // the recorder was cleared
@@ -142,10 +148,73 @@ bool ScriptRunner::holds(const std::string& condition) const {
     return view ? menus->getCurrentViewType() == *type : menus->getPopup(*type) != nullptr;
 }
 
+std::optional<engine::Vector2> ScriptRunner::pointOf(const std::string& place) {
+    std::istringstream words(place);
+    std::string kind;
+    words >> kind;
+    if (kind == "point") {
+        float x = 0, y = 0;
+        if (words >> x >> y && words.eof() && std::isfinite(x) && std::isfinite(y))
+            return engine::Vector2{x, y};
+        return std::nullopt;
+    }
+    const std::string path = battlePlacePath(place);
+    if (path.empty())
+        return std::nullopt;
+    return engine::UiDriver(engine_, options_.dt).centreOf(path);
+}
+
+// The left button held shows as finger 0, as the window's input gives it.
+void ScriptRunner::press(engine::Vector2 point) {
+    engine::PointerInput& pointer = engine_.pointer();
+    pointer.moveMouse(point);
+    pointer.pressButton(0);
+    pointer.touchDown(0, point, true);
+    frame();
+}
+
+void ScriptRunner::moveTo(engine::Vector2 point) {
+    engine::PointerInput& pointer = engine_.pointer();
+    pointer.moveMouse(point);
+    if (pointer.button(0))
+        pointer.touchMove(0, point);
+    frame();
+}
+
+void ScriptRunner::release(engine::Vector2 point) {
+    moveTo(point);
+    engine::PointerInput& pointer = engine_.pointer();
+    pointer.releaseButton(0);
+    pointer.touchUp(0);
+    frame();
+}
+
 int ScriptRunner::runStep(const ScriptStep& step) {
     using Kind = ScriptStep::Kind;
     engine::UiDriver driver(engine_, options_.dt);
     switch (step.kind) {
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::Tap:
+        case Kind::Drag: {
+            const auto from = pointOf(step.text);
+            if (!from)
+                return fail("place: nothing at " + step.text, 2);
+            const auto to = step.kind == Kind::Drag ? pointOf(step.target) : from;
+            if (!to)
+                return fail("place: nothing at " + step.target, 2);
+            if (step.kind == Kind::Down || step.kind == Kind::Tap || step.kind == Kind::Drag)
+                press(*from);
+            if (step.kind == Kind::Move)
+                moveTo(*from);
+            if (step.kind == Kind::Drag)
+                for (int i = 1; i <= DRAG_STEPS; ++i)
+                    moveTo(engine::Vector2::lerp(*from, *to, static_cast<float>(i) / DRAG_STEPS));
+            if (step.kind == Kind::Up || step.kind == Kind::Tap || step.kind == Kind::Drag)
+                release(*to);
+            return 0;
+        }
         case Kind::Click: {
             const std::string path = battlePlacePath(step.text);
             if (path.empty() || !driver.centreOf(path))

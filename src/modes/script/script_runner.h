@@ -15,6 +15,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/services/notification_manager.h"
+#include "engine/math.h"
 #include "modes/script/script_step.h"
 #include "shell/view_type.h"
 
@@ -42,6 +44,8 @@ struct ScriptRunOptions {
     // Sends a control frame to the local server; false without a connection. Default: the
     // session's connector, as the frame is.
     std::function<bool(const std::string& frame)> sendControl;
+    // Lines of its own a caller prints first each time the runner reports (a battle's moves).
+    std::function<void(std::ostream& out)> reportFirst;
 };
 
 // An operation's answer; std::invalid_argument for arguments it cannot use.
@@ -77,6 +81,11 @@ class ScriptRunner {
     int runStep(const ScriptStep& step);
     bool holds(const std::string& condition) const;
     int fail(const std::string& line, int code);
+    // The screen point of a place; none when it names nothing.
+    std::optional<engine::Vector2> pointOf(const std::string& place);
+    void press(engine::Vector2 point);
+    void moveTo(engine::Vector2 point);
+    void release(engine::Vector2 point);
 
     engine::Engine& engine_;
     std::ostream& out_;

@@ -88,6 +88,21 @@ std::string readStep(const json& entry, ScriptStep& step) {
         step.arguments = value;
         return {};
     }
+    for (const auto& [name, kind] : {std::pair{"down", Kind::Down}, std::pair{"move", Kind::Move},
+                                     std::pair{"up", Kind::Up}, std::pair{"tap", Kind::Tap}})
+        if (key == name)
+            return text(name, kind);
+    if (key == "drag") {
+        const json& value = entry["drag"];
+        if (!value.is_array() || value.size() != 2 || !value[0].is_string() ||
+            !value[1].is_string() || value[0].get<std::string>().empty() ||
+            value[1].get<std::string>().empty())
+            return "\"drag\" needs two places";
+        step.kind = Kind::Drag;
+        step.text = value[0].get<std::string>();
+        step.target = value[1].get<std::string>();
+        return {};
+    }
     if (key == "shot") {
         if (auto error = text("shot", Kind::Shot); !error.empty())
             return error;

@@ -12,6 +12,9 @@
 //                            ("SoloManager.goToSoloView(false)")
 //   {"push": FRAME}          the local server pushes FRAME (an object or a text) to the client
 //   {"shot": NAME}           the screen to OUT/NAME.png and the tree dump to OUT/NAME.txt
+//   {"down": P}, {"move": P}, {"up": P}, {"tap": P}, {"drag": [P, Q]}
+//                            the left button held as finger 0 (as the window shows it) at a
+//                            place: a battle place name (battle_places.h), "point X Y" or a path
 // A step that cannot be read makes the whole script unreadable: the error names its index.
 #include <string>
 #include <string_view>
@@ -24,10 +27,12 @@
 namespace qm {
 
 struct ScriptStep {
-    enum class Kind { Click, Key, Type, Wait, Until, Op, Push, Shot };
+    enum class Kind { Click, Key, Type, Wait, Until, Op, Push, Shot, Down, Move, Up, Tap, Drag };
     Kind kind = Kind::Wait;
-    // The path, key name, text, condition, operation name or shot name.
+    // The path, key name, text, condition, operation name, shot name or place.
     std::string text;
+    // A drag's end place.
+    std::string target;
     double seconds = 0;
     // An operation's arguments (an object, or a list from the parentheses); a push's frame.
     JsonValue arguments;

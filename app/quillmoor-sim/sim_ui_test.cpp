@@ -1,0 +1,88 @@
+// The ui subcommand plays a battle through the battle screen with the script's pointer steps.
+#include "sim_ui.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/test_data_folder.h"
+#include "sim_tool.h"
+
+namespace qm::sim {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+struct UiRun {
+    SimToolResult result;
+    std::vector<std::string> lines;
+};
+
+UiRun runScript(const platform::TempFolder& folder, const std::string& script,
+              std::vector<std::string> extra = {}) {
+    const auto file = folder.path / "script.json";
+    std::ofstream(file, std::ios::binary) << script;
+    std::vector<std::string> args = {"ui", file.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    UiRun run{runSimTool(args, QM_SIM_CONTENT), {}};
+    run.lines = linesOf(run.result.out);
+    return run;
+}
+
+TEST(SimUi, ADraggedAllyIsSummonedAndTheTurnEndsAsTheButtonSays) {
+    platform::TempFolder folder("qm-sim-ui");
+    std::ifstream example(std::filesystem::path(QM_SIM_EXAMPLES) / "ui_drag.json");
+    std::ostringstream text;
+    text << example.rdbuf();
+    const UiRun run = runScript(folder, text.str(), {"--png", folder.path.string()});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back().rfind("state: ", 0), 0u) << run.lines.back();
+    std::vector<nlohmann::json> results;
+    for (const std::string& line : run.lines)
+        if (line.starts_with("{"))
+            results.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(results.size(), 2u) << run.result.out;
+    // The drag's summon of the first hand card on slot 4, then the attack button's end of turn.
+    EXPECT_EQ(results[0]["gameMessage"]["type"], 2);
+    EXPECT_EQ(results[0]["gameMessage"]["slot"], "aF4");
+    EXPECT_EQ(results[0]["code"], 0);
+    EXPECT_EQ(results[1]["gameMessage"]["type"], 4);
+    EXPECT_TRUE(std::filesystem::exists(folder.path / "after.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path / "after.txt"));
+}
+
+TEST(SimUi, ScriptsThatCannotRunGiveOneErrorLineAndTwo) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"not JSON", "{", "the script is not a JSON object"},
+        {"an unknown step", R"({"steps": [{"jump": 1}]})", "step 0: unknown step \"jump\""},
+        {"an unknown opponent", R"({"opponent": "bob", "steps": []})", "\"opponent\" is ai, random or none"},
+        {"a shot without a folder", R"({"steps": [{"shot": "x"}]})", "a \"shot\" needs --png DIR"},
+        {"an unknown place", R"({"opponent": "none", "steps": [{"tap": "hand 9"}]})",
+         "place: nothing at hand 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TempFolder folder("qm-sim-ui");
+        const UiRun run = runScript(folder, c.script);
+        EXPECT_EQ(run.result.exitCode, 2);
+        EXPECT_NE(run.result.err.find(c.error), std::string::npos) << run.result.err;
+    }
+}
+
+}  // namespace
+}  // namespace qm::sim
