@@ -5,6 +5,7 @@
 
 #include "collection/model/decks_manager.h"
 #include "core/content/cosmetic.h"
+#include "core/services/data_store.h"
 #include "core/content/json_enum.h"
 #include "core/user/user_deck.h"
 #include "engine/anim/animator.h"
@@ -142,6 +143,9 @@ UiToolResult runBooks(ToolStage& stage, std::optional<Type> type, const std::str
     rect.setSizeDelta({std::min(1800.f, static_cast<float>(width) - 120.f), 760.f});
     ToolDeckBar* bar = nullptr;
     if (!editDeck.empty()) {
+        // The status's decks, as the collection managers take them at the start.
+        if (auto decks = DataStore::session().GetData<DecksManager::Decks>())
+            DecksManager::updateDecks(decks);
         const auto deck = DecksManager::getDeck(editDeck);
         if (!deck)
             return finished(1, "", "--edit-deck: no deck " + editDeck + "\n");

@@ -12,6 +12,8 @@
 #include "market/screen/cosmetic/cosmetic_test_fixture.h"
 #include "market/screen/cosmetic/market_cosmetic_page_ui.h"
 #include "shell/resolution_manager.h"
+#include "engine/ui/layout_group.h"
+#include "ui/scroll/grid_scroll_extension.h"
 #include "ui/scroll/paging_scroll_view.h"
 
 namespace qm {
@@ -254,6 +256,10 @@ TEST_F(MarketCosmeticTabTest, APageTooNarrowForAColumnStillHoldsTwo) {
         EXPECT_EQ(page->getItemsPerPage(), c.perPage);
         const std::size_t expectSecond = c.perPage < 3 ? std::min(3 - c.perPage, c.perPage) : 0;
         EXPECT_EQ(page->getCosmeticItems().size(), expectSecond) << "page index 1";
+        // Spread gaps fit fewer columns; the page keeps the count it was given its list with.
+        GridScrollExtension::updateGridSpaces(*page->grid, MarketCosmeticPageUI::kMinSpace,
+                                              MarketCosmeticPageUI::kMaxSpace);
+        EXPECT_EQ(page->getItemsPerPage(), c.perPage) << "after the gaps were spread";
         destroyNow(object);
     }
 }
