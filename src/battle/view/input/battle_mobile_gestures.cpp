@@ -423,9 +423,9 @@ void BattleMobileFieldZoomGesture::onStart() {
             *input, view->championData, &view->gameObject(), &options,
             zone->DropType == ZoneType::PlayerSlot);
     } else if (view->cardInstance && view->cardInstance->isAlly()) {
+        // The zoom plays its own sound; a second one here would double it.
         fieldZoomObject = CardsZoomFactory::OnCardSelected(*input, view->cardInstance,
                                                            &view->gameObject(), &options);
-        battleView->PlaySFXClip("card_zoom_in", SFXCategory::BATTLEFIELD);
     }
 }
 

@@ -222,7 +222,7 @@ TEST_F(TouchTest, AMovedOrLateSecondTapIsNoDoubleTap) {
     EXPECT_EQ(gesture(), "BattleMobileFreeGesture") << "after 0.5 s it starts over";
 }
 
-TEST_F(TouchTest, AHeldAllyZoomsAfterAFifthOfASecondWithItsSound) {
+TEST_F(TouchTest, AHeldAllyZoomsAfterAFifthOfASecondWithTheZoomsSoundOnly) {
     startBattle(handAndField());
     down(fieldPoint(false, 3));
     EXPECT_EQ(gesture(), "BattleMobilePressFieldCardGesture(Ogre)");
@@ -235,7 +235,8 @@ TEST_F(TouchTest, AHeldAllyZoomsAfterAFifthOfASecondWithItsSound) {
     ASSERT_NE(zoom, nullptr);
     EXPECT_TRUE(zoom->fieldZoomObject);
     const auto& sfx = screen->attackCalls;
-    EXPECT_EQ(std::count(sfx.begin(), sfx.end(), "PlaySFXClip(card_zoom_in,BATTLEFIELD)"), 1);
+    EXPECT_EQ(std::count(sfx.begin(), sfx.end(), "PlaySFXClip(card_zoom_in,BATTLEFIELD)"), 0)
+        << "the zoom plays its own sound";
     engine::Ref<engine::GameObject> overlay = zoom->fieldZoomObject;
     input().onEndTurnReceivedFromGameServer();
     EXPECT_EQ(gesture(), "BattleMobileFieldZoomGesture(Ogre)") << "the end of the turn keeps a zoom";
