@@ -178,3 +178,26 @@ TEST_F(MissionBriefTest, PlayNeedsACompleteDeckThenBuildsTheRecordAndStartsAfter
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(MissionBriefTest, TheDeckChoiceGetsTheCampaignRecordOnceTheBriefIsGone) {
+    progress({{"1", 2}, {"2", 1}});
+    registerView("Select Deck View");
+    MissionBriefController* popup = brief(2);
+    ASSERT_NE(popup, nullptr);
+    DataStore::session().RemoveData<BattleInfo>();
+    popup->onClickSwitch();
+    frames(6);
+    EXPECT_EQ(manager().getPopup(ViewType::MISSION_BRIEF), nullptr);
+    const auto battle = DataStore::session().GetData<BattleInfo>();
+    ASSERT_NE(battle, nullptr) << "built after the popup was destroyed";
+    EXPECT_EQ(battle->mission, story()->getMission(2));
+    EXPECT_FALSE(battle->isReplaying);
+    EXPECT_EQ(manager().currentDialogType(), ViewType::SELECT_DECK);
+    EXPECT_TRUE(started.empty()) << "no battle before the deck is chosen";
+}
+
+}  // namespace
+}  // namespace qm
