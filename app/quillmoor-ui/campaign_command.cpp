@@ -24,12 +24,12 @@
 #include "modes/campaign/view/mission_button.h"
 #include "modes/campaign/view/mission_button_sign.h"
 #include "platform/command_line.h"
+#include "progression/view/rewards_loader_ui.h"
 #include "render/offscreen_renderer.h"
 #include "shell/define_views.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
 #include "shell/view_data.h"
-#include "progression/view/rewards_loader_ui.h"
 #include "widget_commands.h"
 
 namespace qm::tools {
@@ -73,11 +73,12 @@ std::string summary(CampaignUI* screen) {
                " difficulty=" + std::to_string(campaign->getSelectedDifficultyPos()) + "\n";
     if (CampaignMapUI* map = screen ? screen->getCurrentCampaignMap() : nullptr) {
         for (MissionButton* button : map->getMissionButtons())
-            out += button->gameObject().name() + " id=" +
-                   std::to_string(button->getMission() ? button->getMission()->id : 0) +
+            out += button->gameObject().name() +
+                   " id=" + std::to_string(button->getMission() ? button->getMission()->id : 0) +
                    " state=" + stateName(*button) +
                    (button == map->getCurrentMissionSelected() ? " selected" : "") + "\n";
-        if (MissionButtonSign* sign = map->_sign.get(); sign && sign->gameObject().activeInHierarchy())
+        if (MissionButtonSign* sign = map->_sign.get();
+            sign && sign->gameObject().activeInHierarchy())
             out += "sign: " + (sign->_title ? sign->_title->text() : std::string()) + "\n";
     }
     if (engine::GameObject* popup = popupOf(ViewType::MISSION_BRIEF))
@@ -88,8 +89,7 @@ std::string summary(CampaignUI* screen) {
             out += "brief: " + (brief->_title ? brief->_title->text() : std::string()) + "\n";
             out += std::string("fight=") + shown(brief->_buttonFight.get()) +
                    " boss=" + shown(brief->_buttonFightBoss.get()) +
-                   " reward=" + shown(brief->_rewardLoader.get()) +
-                   "\n";
+                   " reward=" + shown(brief->_rewardLoader.get()) + "\n";
         }
     return out;
 }
@@ -105,9 +105,9 @@ UiToolResult runCampaign(const std::string& what, const CampaignOptions& o) {
     MenuManager* menus = MenuManager::Instance();
     menus->goToDialog(ViewType::MAIN);
     stage.settle(10);
-    std::shared_ptr<Campaign> campaign =
-        o.campaign.empty() ? CampaignManager::getCampaignSelected()
-                           : CampaignManager::getCampaignById(o.campaign);
+    std::shared_ptr<Campaign> campaign = o.campaign.empty()
+                                             ? CampaignManager::getCampaignSelected()
+                                             : CampaignManager::getCampaignById(o.campaign);
     if (!campaign)
         return finished(1, "", "no campaign " + o.campaign + "\n");
     campaign->setSelectedDifficulty(static_cast<Campaign::Difficulty>(o.difficulty));
@@ -183,8 +183,8 @@ std::optional<UiToolResult> runCampaignCommand(const std::vector<std::string>& a
         ->check(CLI::Range(1, 3));
     app.add_option("--mission", o.mission, "the mission's id (ID)");
     app.add_option("--out", o.out, "the folder written into (DIR)")->required();
-    if (auto done = platform::parseCommandLine(
-            app, std::vector<std::string>(args.begin() + 1, args.end())))
+    if (auto done =
+            platform::parseCommandLine(app, std::vector<std::string>(args.begin() + 1, args.end())))
         return finished(done->code, done->out, done->err);
     return runCampaign(o.screen, o);
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -174,8 +175,11 @@ class BattlePeer::Impl {
             return;
         }
         const std::string inner = innerName(request);
-        if (inner == "PlayGameCampaign" || inner == "PlayGameCampaignReversed")
+        campaignPlay_.reset();
+        if (inner == "PlayGameCampaign" || inner == "PlayGameCampaignReversed") {
             campaignSides(next->second, request.json["content"]);
+            campaignPlay_ = request.json["content"];
+        }
         server_.push(TestGameServer::replyTo(request, json{{"body", "game"}}) +
                      std::string(kSeparator) + next->second.dump());
     }
@@ -209,7 +213,8 @@ class BattlePeer::Impl {
                 continue;
             const int amount = entry.value("amount", 1);
             for (int i = 0; i < amount && i < 100; ++i)
-                pile.push_back({{"id", entry["id"]}, {"instanceId", side + "card" + std::to_string(n++)}});
+                pile.push_back(
+                    {{"id", entry["id"]}, {"instanceId", side + "card" + std::to_string(n++)}});
         }
         return pile;
     }
@@ -226,7 +231,8 @@ class BattlePeer::Impl {
             if (!pile.empty())
                 body["challenger"]["pileCards"] = std::move(pile);
             if (const auto champion = JsonCardsManager::getChampion(deck->value("championId", "")))
-                body["challenger"]["champion"] = toJson(ChampionInstanceData("ahero", *champion, 1, {}));
+                body["challenger"]["champion"] =
+                    toJson(ChampionInstanceData("ahero", *champion, 1, {}));
         } else {
             out_ << "campaign: no deck " << deckId << " for the account" << std::endl;
         }
@@ -241,7 +247,8 @@ class BattlePeer::Impl {
             return;
         }
         const auto definition = mission->getDifficultyDefinition(content.value("difficulty", 1));
-        ChampionInstanceData hero("bhero", *enemy, definition ? std::max(1, definition->championLevel) : 1, {});
+        const int level = definition ? std::max(1, definition->championLevel) : 1;
+        ChampionInstanceData hero("bhero", *enemy, level, {});
         if (definition && definition->championHealth > 0)
             hero.health = definition->championHealth;
         body["challenged"]["champion"] = toJson(hero);
@@ -274,10 +281,59 @@ class BattlePeer::Impl {
             for (const std::string& frame : tutorial_->onTutorialWon(account, *tutorialMission_))
                 server_.push(frame);
         tutorialMission_.reset();
-        const json content{{"message", "EndGameResult"},
-                           {"gameOverNotification", {{"winner", {{"id", winner}}}}},
-                           {"battleInfo", json::object()}};
+        json content{{"message", "EndGameResult"},
+                     {"gameOverNotification", {{"winner", {{"id", winner}}}}},
+                     {"battleInfo", json::object()}};
+        if (campaignPlay_) {
+            const json play = std::move(*campaignPlay_);
+            campaignPlay_.reset();
+            if (winner == account)
+                winCampaignMission(play, content["gameOverNotification"]);
+        }
         server_.push(TestGameServer::replyTo(request, json{{"content", content.dump()}}));
+    }
+
+    // A won campaign game: the mission rises to difficulty + 1, the next one opens (at least 1),
+    // pushed as a status first; the game-over record carries the first win's reward, or the
+    // replay reward.
+    void winCampaignMission(const json& play, json& gameOver) {
+        const std::int64_t account = server_.lastLoginAccountId();
+        auto [it, first] = campaignProgress_.try_emplace(account);
+        if (first) {
+            it->second = server_.loginCampaignProgression(account);
+            if (!it->second.is_object())
+                it->second = json::object();
+        }
+        json& progression = it->second;
+        if (!progression.contains("missions") || !progression["missions"].is_object())
+            progression["missions"] = json::object();
+        json& missions = progression["missions"];
+        const auto campaign = Campaign::getById(play.value("campaignId", ""));
+        const std::int64_t missionId = play.value("missionId", std::int64_t{0});
+        const int difficulty = play.value("difficulty", 1);
+        const auto mission = campaign && missionId > 0
+                                 ? campaign->getMission(static_cast<std::uint64_t>(missionId))
+                                 : nullptr;
+        if (!mission)
+            return;
+        const auto valueOf = [&missions](std::int64_t id) {
+            const auto at = missions.find(std::to_string(id));
+            return at != missions.end() && at->is_number_integer() ? at->get<int>() : 0;
+        };
+        const int before = valueOf(missionId);
+        missions[std::to_string(missionId)] = std::max(before, difficulty + 1);
+        if (const auto next = campaign->getNextMission(mission.get()))
+            missions[std::to_string(next->id)] =
+                std::max(valueOf(static_cast<std::int64_t>(next->id)), 1);
+        server_.pushStatus(json{{"campaignProgression", progression}});
+        const auto definition = mission->getDifficultyDefinition(difficulty);
+        const bool replay = before > difficulty;
+        const auto reward =
+            definition ? (replay ? definition->replayReward : definition->reward) : nullptr;
+        if (reward)
+            gameOver["reward"] = toJson(*reward);
+        out_ << "campaign win mission=" << missionId << " progress=" << missions.dump()
+             << std::endl;
     }
 
     json challengeRecord(const std::string& id, const json& receiver) const {
@@ -618,6 +674,10 @@ class BattlePeer::Impl {
     int announced_ = 0;
     int challenges_ = 0;
     json lastChallenge_;
+    // The last play request's content when it was a campaign game, until its "EndGame".
+    std::optional<json> campaignPlay_;
+    // Each account's campaign progress as the wins here changed it (seeded from its login).
+    std::map<std::int64_t, json> campaignProgress_;
     std::int64_t winner_ = -1;
     TutorialRecords* tutorial_ = nullptr;
     std::optional<std::uint64_t> tutorialMission_;

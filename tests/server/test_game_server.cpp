@@ -743,6 +743,20 @@ void TestGameServer::addEmailAccount(const std::string& mail, const std::string&
     });
 }
 
+nlohmann::json TestGameServer::loginCampaignProgression(std::int64_t account) {
+    json progression;
+    impl_->runOnIo([&] {
+        for (const auto& a : impl_->accounts_)
+            if (a.id == account) {
+                json status = fullStatusFor(a);
+                if (impl_->statusOverlay_.is_object())
+                    status.merge_patch(impl_->statusOverlay_);
+                progression = status.value("campaignProgression", json::object());
+            }
+    });
+    return progression;
+}
+
 std::vector<TestGameServer::Account> TestGameServer::accounts() const {
     std::vector<Account> out;
     impl_->runOnIo([&] { out = impl_->accounts_; });

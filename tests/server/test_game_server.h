@@ -96,6 +96,9 @@ class TestGameServer {
     // The account's deck of that id as its records keep it (CollectionAccounts::deck); none
     // before its first status or without such a deck. Not from a responder.
     std::optional<nlohmann::json> deckOf(std::int64_t account, const std::string& deckId);
+    // The "campaignProgression" of the account's full status at login (the fixture with the
+    // overlay); null for an unknown account. Not from a responder.
+    nlohmann::json loginCampaignProgression(std::int64_t account);
     // What crafting costs and breaking gives, by card id (default: nothing).
     void setCardPrices(CollectionAccounts::PriceLookup prices);
     // Frames are read and recorded but never answered.

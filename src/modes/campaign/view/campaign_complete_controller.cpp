@@ -43,13 +43,15 @@ void CampaignCompleteController::init(std::shared_ptr<Campaign> campaign,
     }
     setShown(_tipTutorial.get(), false);
     setShown(_tutorialPack.get(), false);
-    const auto difficulty = _campaign ? _campaign->selectedDifficulty() : Campaign::Difficulty::None;
+    const auto difficulty =
+        _campaign ? _campaign->selectedDifficulty() : Campaign::Difficulty::None;
     setShown(_tipUnlockedDifficultyHard.get(), difficulty == Campaign::Difficulty::Normal);
     setShown(_tipUnlockedDifficultyFearless.get(), difficulty == Campaign::Difficulty::Hard);
     setShown(_campaignTitle.get(), true);
     setShown(_tutorialTitle.get(), false);
     if (RewardsLoaderUI* loader = _rewardLoader.get())
-        loader->setReward(_campaign ? _campaign->getCurrentCompleteReward() : nullptr, false, nullptr);
+        loader->setReward(_campaign ? _campaign->getCurrentCompleteReward() : nullptr, false,
+                          nullptr);
     _onFinish = std::move(onFinish);
 }
 

@@ -23,7 +23,9 @@ class CampaignCompleteTest : public testing::CampaignViewTest {
         engine::GameObject* popup = manager().getPopup(ViewType::CAMPAIGN_COMPLETE);
         return popup ? popup->getComponent<CampaignCompleteController>() : nullptr;
     }
-    static bool shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
+    static bool shown(const engine::Ref<engine::GameObject>& o) {
+        return o && o->activeInHierarchy();
+    }
 
     int finished = 0;
 };
@@ -34,9 +36,10 @@ TEST_F(CampaignCompleteTest, TheTipNamesTheDifficultyJustOpened) {
         Campaign::Difficulty completed;
         bool hard, fearless;
     };
-    for (const Case& c : {Case{.completed = Campaign::Difficulty::Normal, .hard = true, .fearless = false},
-                          Case{.completed = Campaign::Difficulty::Hard, .hard = false, .fearless = true},
-                          Case{.completed = Campaign::Difficulty::Fearless, .hard = false, .fearless = false}}) {
+    for (const Case& c :
+         {Case{.completed = Campaign::Difficulty::Normal, .hard = true, .fearless = false},
+          Case{.completed = Campaign::Difficulty::Hard, .hard = false, .fearless = true},
+          Case{.completed = Campaign::Difficulty::Fearless, .hard = false, .fearless = false}}) {
         SCOPED_TRACE(static_cast<int>(c.completed));
         story()->setSelectedDifficulty(c.completed);
         sounds.clear();
@@ -47,7 +50,8 @@ TEST_F(CampaignCompleteTest, TheTipNamesTheDifficultyJustOpened) {
         EXPECT_TRUE(shown(popup->_campaignTitle));
         EXPECT_FALSE(shown(popup->_tutorialTitle));
         EXPECT_FALSE(shown(popup->_tipTutorial));
-        EXPECT_EQ(sounds, (std::vector<std::string>{"ui_campaign_completed", "mus_campaign_completed"}));
+        EXPECT_EQ(sounds,
+                  (std::vector<std::string>{"ui_campaign_completed", "mus_campaign_completed"}));
         const int before = finished;
         popup->getComponent<MenuController>()->onExit({});
         frames(5);
@@ -67,7 +71,8 @@ TEST_F(CampaignCompleteTest, TheTutorialCampaignShowsItsOwnVariantWithTheSameSou
     EXPECT_TRUE(shown(popup->_tutorialPack));
     EXPECT_FALSE(shown(popup->_campaignTitle));
     EXPECT_FALSE(shown(popup->_tipUnlockedDifficultyHard));
-    EXPECT_EQ(sounds, (std::vector<std::string>{"ui_campaign_completed", "mus_campaign_completed"}));
+    EXPECT_EQ(sounds,
+              (std::vector<std::string>{"ui_campaign_completed", "mus_campaign_completed"}));
     EXPECT_EQ(told, 1);
 }
 

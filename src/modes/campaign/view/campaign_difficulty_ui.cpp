@@ -130,7 +130,8 @@ void CampaignDifficultyUI::selectDifficulty(int difficulty) {
 
 CampaignDifficultyButton* CampaignDifficultyUI::getDifficultButton(int difficulty) const {
     for (const auto& ref : _difficultyButtons)
-        if (CampaignDifficultyButton* button = ref.get(); button && button->difficulty == difficulty)
+        if (CampaignDifficultyButton* button = ref.get();
+            button && button->difficulty == difficulty)
             return button;
     return nullptr;
 }

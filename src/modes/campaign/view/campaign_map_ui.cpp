@@ -88,9 +88,9 @@ void CampaignMapUI::buildButtons() {
         _missionButtons.emplace_back(button);
         object->setActive(true);
         button->init(mission, k - 1, this);
-        const engine::Vector2 at = layoutPosition(
-            {static_cast<float>(mission->iconPosition.x), static_cast<float>(mission->iconPosition.y)},
-            size);
+        const engine::Vector2 at = layoutPosition({static_cast<float>(mission->iconPosition.x),
+                                                   static_cast<float>(mission->iconPosition.y)},
+                                                  size);
         object->transform().setLocalPosition({at.x, at.y, 0.f});
         object->setName("mission" + std::to_string(k));
     }

@@ -24,11 +24,23 @@ TEST(CampaignMapLayout, GridUnitsFromTheLowerLeftCornerWithOneStepOnBothAxes) {
     };
     for (const Case& c : {
              // Step 2700 / 135 = 20 on both axes.
-             Case{.name = "the lower-left corner", .icon = {0, 0}, .size = {2700, 1500}, .expected = {-1350, -750}},
-             Case{.name = "the lower-right corner", .icon = {135, 0}, .size = {2700, 1500}, .expected = {1350, -750}},
-             Case{.name = "67, 40 near the centre", .icon = {67, 40}, .size = {2700, 1500}, .expected = {-10, 50}},
+             Case{.name = "the lower-left corner",
+             .icon = {0, 0},
+             .size = {2700, 1500},
+             .expected = {-1350, -750}},
+             Case{.name = "the lower-right corner",
+             .icon = {135, 0},
+             .size = {2700, 1500},
+             .expected = {1350, -750}},
+             Case{.name = "67, 40 near the centre",
+             .icon = {67, 40},
+             .size = {2700, 1500},
+             .expected = {-10, 50}},
              // Step 1350 / 135 = 10: y uses the width's step too.
-             Case{.name = "a narrower container", .icon = {10, 100}, .size = {1350, 2000}, .expected = {-575, 0}},
+             Case{.name = "a narrower container",
+             .icon = {10, 100},
+             .size = {1350, 2000},
+             .expected = {-575, 0}},
          }) {
         SCOPED_TRACE(c.name);
         const engine::Vector2 at = CampaignMapUI::layoutPosition(c.icon, c.size);
@@ -65,15 +77,25 @@ TEST_F(CampaignMapTest, StatesFollowTheProgressAtTheSelectedDifficulty) {
         std::vector<State> states;  // missions 1..3
     };
     const std::vector<Case> cases = {
-        {.name = "only opened", .progress = {{"1", 1}}, .difficulty = 1,
+        {.name = "only opened",
+         .progress = {{"1", 1}},
+         .difficulty = 1,
          .states = {State::UnLocked, State::Locked, State::Locked}},
-        {.name = "won on Normal opens the next on Normal", .progress = {{"1", 2}, {"2", 1}},
-         .difficulty = 1, .states = {State::Defeated, State::UnLocked, State::Locked}},
-        {.name = "a Normal win opens nothing on Hard", .progress = {{"1", 2}, {"2", 2}},
-         .difficulty = 2, .states = {State::UnLocked, State::Locked, State::Locked}},
-        {.name = "a Fearless win counts on Hard", .progress = {{"1", 4}, {"2", 3}},
-         .difficulty = 2, .states = {State::Defeated, State::Defeated, State::UnLocked}},
-        {.name = "the first mission is never locked", .progress = {}, .difficulty = 3,
+        {.name = "won on Normal opens the next on Normal",
+         .progress = {{"1", 2}, {"2", 1}},
+         .difficulty = 1,
+         .states = {State::Defeated, State::UnLocked, State::Locked}},
+        {.name = "a Normal win opens nothing on Hard",
+         .progress = {{"1", 2}, {"2", 2}},
+         .difficulty = 2,
+         .states = {State::UnLocked, State::Locked, State::Locked}},
+        {.name = "a Fearless win counts on Hard",
+         .progress = {{"1", 4}, {"2", 3}},
+         .difficulty = 2,
+         .states = {State::Defeated, State::Defeated, State::UnLocked}},
+        {.name = "the first mission is never locked",
+         .progress = {},
+         .difficulty = 3,
          .states = {State::UnLocked, State::Locked, State::Locked}},
     };
     for (const Case& c : cases) {
@@ -90,7 +112,8 @@ TEST_F(CampaignMapTest, StatesFollowTheProgressAtTheSelectedDifficulty) {
             for (const char* name : {"Defeated", "Locked", "UnLocked"}) {
                 engine::GameObject* picture = button->_stateContainer->find(name);
                 ASSERT_NE(picture, nullptr);
-                EXPECT_EQ(picture->activeSelf(), name == std::string(MissionStatePictures::name(c.states[id - 1])))
+                EXPECT_EQ(picture->activeSelf(),
+                          name == std::string(MissionStatePictures::name(c.states[id - 1])))
                     << name;
             }
         }
@@ -118,7 +141,8 @@ TEST_F(CampaignMapTest, TheFirstTapSelectsAndScrollsTheSecondOpensTheBrief) {
     progress({{"1", 2}, {"2", 1}});
     CampaignMapUI* map = showStory();
     std::vector<std::uint64_t> heard;
-    map->addListenerOnClickMission([&](std::shared_ptr<Mission> m) { heard.push_back(m ? m->id : 0); });
+    map->addListenerOnClickMission(
+        [&](std::shared_ptr<Mission> m) { heard.push_back(m ? m->id : 0); });
     // The current mission is the first not won (2); the tap goes to the won first one.
     MissionButton* won = buttonOf(*map, 1);
     ASSERT_NE(won, nullptr);
@@ -129,7 +153,8 @@ TEST_F(CampaignMapTest, TheFirstTapSelectsAndScrollsTheSecondOpensTheBrief) {
     frames(3);
     EXPECT_EQ(map->getCurrentMissionSelected(), won);
     EXPECT_EQ(popupCount(), 0u) << "the first tap opens nothing";
-    EXPECT_EQ(sounds, (std::vector<std::string>{"ui_campaign_mission_select", "ui_campaign_map_shift"}));
+    EXPECT_EQ(sounds,
+              (std::vector<std::string>{"ui_campaign_mission_select", "ui_campaign_map_shift"}));
     auto* pinch = screen->getCampaignMaps()->_scrollMap.get();
     EXPECT_TRUE(pinch->animatingZoom()) << "a 1 s scroll to the mission";
     MissionButtonSign* sign = map->_sign.get();
@@ -139,7 +164,8 @@ TEST_F(CampaignMapTest, TheFirstTapSelectsAndScrollsTheSecondOpensTheBrief) {
     sounds.clear();
     won->onClick();
     frames(3);
-    EXPECT_TRUE(sounds.empty() || sounds.front() == "ui_campaign_mission_open") << "no selection sounds";
+    EXPECT_TRUE(sounds.empty() || sounds.front() == "ui_campaign_mission_open")
+        << "no selection sounds";
     engine::GameObject* brief = manager().getPopup(ViewType::MISSION_BRIEF);
     EXPECT_NE(brief, nullptr);
     EXPECT_EQ(heard, (std::vector<std::uint64_t>{1, 1})) << "the listener hears the repeat too";
@@ -186,8 +212,9 @@ TEST_F(CampaignMapTest, TheSignReadsTheNumberAndTitleOrTheLockedTitle) {
         std::uint64_t id;
         const char* text;
     };
-    for (const Case& c : {Case{.id = 2, .text = "2. Mire Lights"}, Case{.id = 1, .text = "1. The Reed Gate"},
-                          Case{.id = 4, .text = "4. Locked"}}) {
+    for (const Case& c :
+         {Case{.id = 2, .text = "2. Mire Lights"}, Case{.id = 1, .text = "1. The Reed Gate"},
+          Case{.id = 4, .text = "4. Locked"}}) {
         SCOPED_TRACE(c.id);
         map->selectMission(buttonOf(*map, c.id), false, false);
         EXPECT_EQ(map->_sign->_title->text(), c.text);

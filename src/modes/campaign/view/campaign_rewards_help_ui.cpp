@@ -84,11 +84,13 @@ std::string CampaignRewardsHelpUI::completionTooltip(int difficulty) {
     if (!_campaign)
         return {};
     const auto d = static_cast<Difficulty>(difficulty);
-    const auto reward = _campaign->getCompletingReward(d, !_campaign->isCompleteCampaign(difficulty));
+    const auto reward =
+        _campaign->getCompletingReward(d, !_campaign->isCompleteCampaign(difficulty));
     const auto last = _campaign->getLastMission();
     const auto boss = last ? last->getEnemyChampion() : nullptr;
     const std::string champion = boss ? boss->nameTranslated() : std::string();
-    const std::string level = TextManager::getText("campaign_dificulty_" + difficultyNameLower(difficulty));
+    const std::string level =
+        TextManager::getText("campaign_dificulty_" + difficultyNameLower(difficulty));
     if (reward && reward->cosmetic)
         return TextManager::getText("tooltip_reward_campaign_defeat_runeback",
                                     FormatArgs{champion, level, translatedName(reward->cosmetic)});
@@ -103,7 +105,8 @@ void CampaignRewardsHelpUI::setRewardCompleteTop(TooltipCore* tooltip, int diffi
     if (!_campaign)
         return;
     const auto d = static_cast<Difficulty>(difficulty);
-    const auto reward = _campaign->getCompletingReward(d, !_campaign->isCompleteCampaign(difficulty));
+    const auto reward =
+        _campaign->getCompletingReward(d, !_campaign->isCompleteCampaign(difficulty));
     if (RewardsLoaderUI* loader = rewardsDifficulty[static_cast<std::size_t>(difficulty - 1)].get())
         loader->setReward(reward, false, nullptr);
     if (tooltip)

@@ -78,12 +78,15 @@ TEST_F(RewardsHelpTest, TheCompletionTooltipNamesTheFinalBossAndTheRewardsKind) 
         const char* expected;
     };
     for (const Case& c : {
-             Case{.name = "a cosmetic", .fill = [](Reward& r) { r.cosmetic = std::make_shared<ItemReference>("back_1", ""); },
-                  .expected = "Marsh Queen|Normal|runeback:"},
-             Case{.name = "a pack", .fill = [](Reward& r) { r.cardPack = std::make_shared<ItemReference>("pack_1", ""); },
-                  .expected = "Marsh Queen|Normal|pack:"},
-             Case{.name = "neither", .fill = [](Reward& r) { r.resources["Gold"] = 300; },
-                  .expected = "Marsh Queen|Normal|general:"},
+             Case{.name = "a cosmetic",
+            .fill = [](Reward& r) { r.cosmetic = std::make_shared<ItemReference>("back_1", ""); },
+            .expected = "Marsh Queen|Normal|runeback:"},
+             Case{.name = "a pack",
+             .fill = [](Reward& r) { r.cardPack = std::make_shared<ItemReference>("pack_1", ""); },
+             .expected = "Marsh Queen|Normal|pack:"},
+             Case{.name = "neither",
+             .fill = [](Reward& r) { r.resources["Gold"] = 300; },
+             .expected = "Marsh Queen|Normal|general:"},
          }) {
         SCOPED_TRACE(c.name);
         auto reward = std::make_shared<Reward>();

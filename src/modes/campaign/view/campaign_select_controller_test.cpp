@@ -25,7 +25,8 @@ class CampaignSelectTest : public testing::CampaignViewTest {
             return hint == "campaign" && hintSeen;
         };
         ModesHooks::current().onLandSelectCampaign = [this] { ++landings; };
-        ModesHooks::current().addTutorialWidget = [this](engine::GameObject* o, const std::string& tag) {
+        ModesHooks::current().addTutorialWidget = [this](engine::GameObject* o,
+                                                         const std::string& tag) {
             widgets.push_back(o->name() + " " + tag);
         };
         open(ViewType::MAIN);
@@ -44,7 +45,9 @@ class CampaignSelectTest : public testing::CampaignViewTest {
         engine::GameObject* popup = manager().getPopup(ViewType::CAMPAIGN_SELECT);
         return popup ? popup->getComponent<CampaignSelectController>() : nullptr;
     }
-    static CampaignSelectScrollUI& scroll(CampaignSelectController& c) { return *c._campaignScroll; }
+    static CampaignSelectScrollUI& scroll(CampaignSelectController& c) {
+        return *c._campaignScroll;
+    }
     static bool shown(const engine::Button* b) { return b && b->gameObject().activeInHierarchy(); }
     static CampaignDifficultyButton* difficultyButton(CampaignSelectButton& b, int d) {
         return b._difficulty->getDifficultButton(d);
@@ -65,16 +68,34 @@ TEST_F(CampaignSelectTest, PlayShowsExactlyForASelectableDifficultyOfAnAvailable
         const char* lockedToast;
     };
     const std::vector<Case> cases = {
-        {.name = "Normal of an available campaign", .progress = {{"1", 1}}, .campaign = testing::kStory,
-         .difficulty = 1, .play = true, .notUnlockedMessage = false, .lockedToast = nullptr},
-        {.name = "Hard before Normal is complete", .progress = {{"1", 2}}, .campaign = testing::kStory,
-         .difficulty = 2, .play = false, .notUnlockedMessage = true, .lockedToast = "Hard is locked"},
+        {.name = "Normal of an available campaign",
+         .progress = {{"1", 1}},
+         .campaign = testing::kStory,
+         .difficulty = 1,
+         .play = true,
+         .notUnlockedMessage = false,
+         .lockedToast = nullptr},
+        {.name = "Hard before Normal is complete",
+         .progress = {{"1", 2}},
+         .campaign = testing::kStory,
+         .difficulty = 2,
+         .play = false,
+         .notUnlockedMessage = true,
+         .lockedToast = "Hard is locked"},
         {.name = "Hard once Normal is complete",
-         .progress = {{"1", 2}, {"2", 2}, {"3", 2}, {"4", 2}, {"5", 2}}, .campaign = testing::kStory,
-         .difficulty = 2, .play = true, .notUnlockedMessage = false, .lockedToast = nullptr},
-        {.name = "a campaign not available, even on Normal", .progress = {{"1", 1}},
-         .campaign = testing::kSecondStory, .difficulty = 1, .play = false,
-         .notUnlockedMessage = false, .lockedToast = "Buy the Ash Road"},
+         .progress = {{"1", 2}, {"2", 2}, {"3", 2}, {"4", 2}, {"5", 2}},
+         .campaign = testing::kStory,
+         .difficulty = 2,
+         .play = true,
+         .notUnlockedMessage = false,
+         .lockedToast = nullptr},
+        {.name = "a campaign not available, even on Normal",
+         .progress = {{"1", 1}},
+         .campaign = testing::kSecondStory,
+         .difficulty = 1,
+         .play = false,
+         .notUnlockedMessage = false,
+         .lockedToast = "Buy the Ash Road"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,7 +111,8 @@ TEST_F(CampaignSelectTest, PlayShowsExactlyForASelectableDifficultyOfAnAvailable
             << "the row stores any difficulty";
         EXPECT_EQ(shown(scroll(*select)._selectButton.get()), c.play);
         EXPECT_EQ(shown(scroll(*select)._blockButton.get()), !c.play);
-        EXPECT_EQ(scroll(*select)._messageNotUnlockedDifficulty->activeSelf(), c.notUnlockedMessage);
+        EXPECT_EQ(scroll(*select)._messageNotUnlockedDifficulty->activeSelf(),
+                  c.notUnlockedMessage);
         if (c.lockedToast) {
             const std::size_t before = toasts(c.lockedToast);
             sounds.clear();
@@ -155,7 +177,8 @@ TEST_F(CampaignSelectTest, APendingUnlockBlocksInputAndHoldsTheHintUntilItsEnd) 
         SCOPED_TRACE(pending);
         landings = 0;
         if (pending)
-            PendingActionsManager::setPendingText(PendingAction::UnlockCampaignShowAnim, testing::kStory);
+            PendingActionsManager::setPendingText(PendingAction::UnlockCampaignShowAnim,
+                                                  testing::kStory);
         CampaignSelectController* select = openSelect();
         ASSERT_NE(select, nullptr);
         EXPECT_EQ(manager().isBlockedInput(), pending);
@@ -199,7 +222,8 @@ TEST_F(CampaignSelectTest, WithLockingALockedDifficultyOnlyToasts) {
     ASSERT_NE(select, nullptr);
     CampaignDifficultyUI* row = scroll(*select).selectedButton()->_difficulty.get();
     int told = 0;
-    row->init(campaign, [&](int) { ++told; }, true);
+    row->init(
+        campaign, [&](int) { ++told; }, true);
     const std::size_t before = toasts("Fearless is locked");
     row->getDifficultButton(3)->onClick();
     EXPECT_EQ(toasts("Fearless is locked") - before, 1u);

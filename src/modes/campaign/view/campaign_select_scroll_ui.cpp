@@ -14,8 +14,8 @@
 #include "modes/campaign/view/campaign_select_button.h"
 #include "modes/campaign/view/campaign_select_unlock_anim.h"
 #include "modes/modes_hooks.h"
-#include "ui/ui_hooks.h"
 #include "progression/view/view_template_parts.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 
@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kTag = "CampaignSelectScrollUI";
 using Difficulty = Campaign::Difficulty;
-
 
 }  // namespace
 
@@ -42,7 +41,8 @@ void CampaignSelectScrollUI::init() {
         engine::GameObject* object =
             content ? engine::Engine::current().instantiate(_campaignButtonTemplate, content)
                     : nullptr;
-        CampaignSelectButton* button = object ? object->getComponent<CampaignSelectButton>() : nullptr;
+        CampaignSelectButton* button =
+            object ? object->getComponent<CampaignSelectButton>() : nullptr;
         if (!button) {
             Logger::error(kTag, "init: the template {0} makes no campaign button",
                           _campaignButtonTemplate);
@@ -50,7 +50,8 @@ void CampaignSelectScrollUI::init() {
         }
         object->setActive(true);
         _campaignsButton.emplace_back(button);
-        const bool flag = unlock && campaign && unlock->hasToShowUnlockDifficulty(*campaign, button);
+        const bool flag =
+            unlock && campaign && unlock->hasToShowUnlockDifficulty(*campaign, button);
         button->init(this, campaign, flag);
         if (first) {
             first = false;

@@ -47,10 +47,13 @@ void CampaignCenterButton::setImage() {
         return;
     campaign->setSpriteMapLogo([image](const std::string& sprite) {
         if (auto& set = UiHooks::current().setSprite)
-            set(sprite, image, [](engine::Image* loaded) {
-                if (loaded)
-                    loaded->setNativeSize();
-            }, true);
+            set(
+                sprite, image,
+                [](engine::Image* loaded) {
+                    if (loaded)
+                        loaded->setNativeSize();
+                },
+                true);
     });
 }
 
@@ -77,11 +80,11 @@ void CampaignUI::openMissionBrief(std::shared_ptr<Campaign> campaign,
     MenuManager* menus = MenuManager::Instance();
     if (!menus)
         return;
-    menus->goToDialog<MissionBriefController>(
-        ViewType::MISSION_BRIEF, [campaign, mission](MissionBriefController* brief) {
-            if (brief)
-                brief->init(campaign, mission);
-        });
+    menus->goToDialog<MissionBriefController>(ViewType::MISSION_BRIEF,
+                                              [campaign, mission](MissionBriefController* brief) {
+                                                  if (brief)
+                                                      brief->init(campaign, mission);
+                                              });
 }
 
 void CampaignUI::startShowCampaign(bool anim) {
@@ -143,7 +146,8 @@ void CampaignUI::showCurrentCampaign(bool selectCurrentMission) {
     if (!maps)
         return;
     maps->init();
-    maps->showCampaign(CampaignManager::getCampaignSelected(), _showAnimIntro, selectCurrentMission);
+    maps->showCampaign(CampaignManager::getCampaignSelected(), _showAnimIntro,
+                       selectCurrentMission);
 }
 
 void CampaignUI::showMissionBriefDelayed(std::shared_ptr<Campaign> campaign,
@@ -159,11 +163,11 @@ void CampaignUI::showMissionBriefDelayed(std::shared_ptr<Campaign> campaign,
 
 void CampaignUI::onClickSwitch() {
     if (MenuManager* menus = MenuManager::Instance())
-        menus->goToDialog<CampaignSelectController>(
-            ViewType::CAMPAIGN_SELECT, [](CampaignSelectController* select) {
-                if (select)
-                    select->init();
-            });
+        menus->goToDialog<CampaignSelectController>(ViewType::CAMPAIGN_SELECT,
+                                                    [](CampaignSelectController* select) {
+                                                        if (select)
+                                                            select->init();
+                                                    });
 }
 
 bool CampaignUI::selectMission(const std::shared_ptr<Mission>& mission, bool force) {

@@ -40,8 +40,11 @@ class CampaignViewTest : public CollectionViewTest {
         CollectionViewTest::SetUp();
         CampaignManager::unload();
         CampaignUI::showBriefSelected = false;
-        setCards({{.id = "c1", .type = "CHAMPION"}, {.id = "c2", .type = "CHAMPION"}, {.id = "a1"},
-                  {.id = "a2"}, {.id = "a3"}});
+        setCards({{.id = "c1", .type = "CHAMPION"},
+                  {.id = "c2", .type = "CHAMPION"},
+                  {.id = "a1"},
+                  {.id = "a2"},
+                  {.id = "a3"}});
         setList("Campaign", campaigns());
         setTexts({{"mission_sign_title", "{0}. {1}"},
                   {"mission_sign_locked_title", "{0}. Locked"},
@@ -143,7 +146,8 @@ class CampaignViewTest : public CollectionViewTest {
         return nullptr;
     }
     std::string signText() const {
-        engine::GameObject* sign = canvas->find("Campaign/Content/CampaignMaps/Map/CampaignMap/MissionSign");
+        engine::GameObject* sign =
+            canvas->find("Campaign/Content/CampaignMaps/Map/CampaignMap/MissionSign");
         if (!sign)
             for (engine::Text* t : canvas->getComponentsInChildren<engine::Text>(true))
                 if (t->gameObject().parent() && t->gameObject().parent()->name() == "MissionSign")

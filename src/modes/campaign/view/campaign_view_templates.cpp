@@ -5,13 +5,13 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/ui/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "market/buying/buy_button_campaign.h"
@@ -234,14 +234,15 @@ void campaignSelectPopup(GameObject& root) {
     scroll->_content = list->content.get();
     scroll->_scrollRect = list;
 
-    scroll->_campaignBackground = picture("Panel", select, Color::white(), {960.f, 420.f}, {220.f, 160.f});
+    scroll->_campaignBackground =
+        picture("Panel", select, Color::white(), {960.f, 420.f}, {220.f, 160.f});
     scroll->_descriptionCampaign = text("Description", select, 26, {940.f, 140.f}, {220.f, -140.f});
     engine::Text* notUnlocked = text("NotUnlocked", select, 24, {600.f, 40.f}, {220.f, -240.f});
     notUnlocked->setText("Win every mission on the difficulty below to unlock this one");
     scroll->_messageNotUnlockedDifficulty = &notUnlocked->gameObject();
-    scroll->_iconFearless = &picture("Fearless", select, {0.8f, 0.2f, 0.2f, 1.f}, {50.f, 50.f},
-                                     {650.f, 330.f})
-                                 ->gameObject();
+    scroll->_iconFearless =
+        &picture("Fearless", select, {0.8f, 0.2f, 0.2f, 1.f}, {50.f, 50.f}, {650.f, 330.f})
+             ->gameObject();
     engine::Button* play = button("Play", select, "Play", kPrimary, {520.f, -340.f});
     onClick(play, controller, &CampaignSelectController::onClickPlay);
     scroll->_selectButton = play;
@@ -268,15 +269,16 @@ void campaignSelectPopup(GameObject& root) {
     text("Title", helpPanel, 40, {900.f, 60.f}, {0.f, 360.f})->setText("Campaign rewards");
     engine::ScrollRect* cards = nullptr;
     auto* layout = topDownList<engine::GridLayoutGroup>("Rewards", helpPanel, {1400.f, 620.f},
-                                                         {0.f, 0.f}, cards);
+                                                        {0.f, 0.f}, cards);
     layout->cellSize = {200.f, 280.f};
     layout->spacing = {16.f, 16.f};
     GameObject* grid = cards->content.get();
     rewards->_contentCards = grid;
     rewards->_scrollRect = cards;
-    constexpr std::array<const char*, 3> kHolders{"Complete Normal", "Complete Hard", "Complete Fearless"};
+    constexpr std::array<const char*, 3> kHolders{"Complete Normal", "Complete Hard",
+                                                  "Complete Fearless"};
     std::array<engine::Ref<TooltipCore>*, 3> tips{&rewards->_toolTipPack, &rewards->_toolTipPack2,
-                                                   &rewards->_toolTipPack3};
+                                                  &rewards->_toolTipPack3};
     for (std::size_t i = 0; i < kHolders.size(); ++i) {
         engine::Image* holder = picture(kHolders[i], grid, kItemBack, {200.f, 280.f}, {});
         RewardsLoaderUI* loader = view_parts::rewardsRow(&holder->gameObject(), {0.f, 0.f}, true);
@@ -289,9 +291,9 @@ void campaignSelectPopup(GameObject& root) {
     helpPanel->setActive(false);
     controller->_contentHelp = helpPanel;
 
-    engine::Button* close = button("Close", body, "X", kGrey,
-                                   {kSelectPanel.x / 2.f - 45.f, kSelectPanel.y / 2.f - 45.f},
-                                   {70.f, 70.f});
+    engine::Button* close =
+        button("Close", body, "X", kGrey,
+               {kSelectPanel.x / 2.f - 45.f, kSelectPanel.y / 2.f - 45.f}, {70.f, 70.f});
     onClick(close, controller, &CampaignSelectController::clickClose);
 }
 
@@ -303,7 +305,8 @@ ChampionOnBookUI* championFrame(const std::string& name, GameObject* parent, Vec
     GameObject* root = &back->gameObject();
     auto* frame = root->addComponent<ChampionOnBookUI>();
     frame->_isOpponent = opponent;
-    engine::Image* portrait = picture("Portrait", root, Color::white(), {260.f, 300.f}, {0.f, 25.f});
+    engine::Image* portrait =
+        picture("Portrait", root, Color::white(), {260.f, 300.f}, {0.f, 25.f});
     auto* icon = portrait->gameObject().addComponent<ChampionIconUI>();
     icon->_image = portrait;
     icon->_type = ChampionIconUI::type::MissionBrief;
@@ -342,9 +345,9 @@ void missionBriefPopup(GameObject& root) {
     brief->_buttonFightBoss = boss;
     engine::Button* deck = button("Deck", body, "Deck", kGrey, {-400.f, -330.f});
     onClick(deck, brief, &MissionBriefController::onClickSwitch);
-    engine::Button* close = button("Close", body, "X", kGrey,
-                                   {kBriefPanel.x / 2.f - 45.f, kBriefPanel.y / 2.f - 45.f},
-                                   {70.f, 70.f});
+    engine::Button* close =
+        button("Close", body, "X", kGrey, {kBriefPanel.x / 2.f - 45.f, kBriefPanel.y / 2.f - 45.f},
+               {70.f, 70.f});
     onClick(close, brief, &MissionBriefController::onClickClose);
 }
 
@@ -364,9 +367,11 @@ void campaignCompletedPopup(GameObject& root) {
     complete->_tipUnlockedDifficultyHard = line("TipHard", "Hard is now open", 30, {0.f, -180.f});
     complete->_tipUnlockedDifficultyFearless =
         line("TipFearless", "Fearless is now open", 30, {0.f, -180.f});
-    complete->_tipTutorial = line("TipTutorial", "Your first pack waits in the market", 30, {0.f, -180.f});
+    complete->_tipTutorial =
+        line("TipTutorial", "Your first pack waits in the market", 30, {0.f, -180.f});
     complete->_tutorialPack =
-        &picture("TutorialPack", body, {0.6f, 0.4f, 0.8f, 1.f}, {180.f, 240.f}, {0.f, 40.f})->gameObject();
+        &picture("TutorialPack", body, {0.6f, 0.4f, 0.8f, 1.f}, {180.f, 240.f}, {0.f, 40.f})
+             ->gameObject();
     RewardsLoaderUI* rewards = view_parts::rewardsRow(body, {0.f, 40.f}, true);
     rewards->gameObject().transform().setLocalScale({0.7f, 0.7f, 1.f});
     complete->_rewardLoader = rewards;
@@ -388,8 +393,10 @@ void missionItem(GameObject& root, bool boss) {
     b->targetGraphic = back;
     auto* item = root.addComponent<MissionItemUI>();
     item->_backgroundWon = &picture("Won", &root, kDefeated, kMissionItemSize, {})->gameObject();
-    item->_selectedNormal = &picture("Selected", &root, kMarker, kMissionItemSize, {})->gameObject();
-    item->_selectedWon = &picture("SelectedWon", &root, kMarker, kMissionItemSize, {})->gameObject();
+    item->_selectedNormal =
+        &picture("Selected", &root, kMarker, kMissionItemSize, {})->gameObject();
+    item->_selectedWon =
+        &picture("SelectedWon", &root, kMarker, kMissionItemSize, {})->gameObject();
     item->_image = picture("Portrait", &root, Color::white(), {50.f, 50.f}, {-150.f, 0.f});
     item->_text = text("Title", &root, 22, {280.f, 50.f}, {30.f, 0.f});
     item->_lock = &picture("Lock", &root, kShade, kMissionItemSize, {})->gameObject();
@@ -401,13 +408,14 @@ void chapterItem(GameObject& root) {
     auto* b = root.addComponent<engine::Button>();
     auto* chapter = root.addComponent<ChapterItemUI>();
     chapter->_background = &picture("Background", &root, kItemBack, kChapterSize, {})->gameObject();
-    chapter->_backgroundWon = &picture("BackgroundWon", &root, kDefeated, kChapterSize, {})->gameObject();
+    chapter->_backgroundWon =
+        &picture("BackgroundWon", &root, kDefeated, kChapterSize, {})->gameObject();
     b->targetGraphic = chapter->_background->getComponent<engine::Image>();
     chapter->_image = picture("Picture", &root, Color::white(), {90.f, 60.f}, {-150.f, 0.f});
     chapter->_text = text("Title", &root, 24, {280.f, 50.f}, {40.f, 0.f});
     chapter->_blackLayer = &picture("Shade", &root, kShade, kChapterSize, {})->gameObject();
-    chapter->_lock = &picture("Lock", &root, {0.1f, 0.1f, 0.1f, 0.9f}, {36.f, 36.f}, {170.f, 0.f})
-                          ->gameObject();
+    chapter->_lock =
+        &picture("Lock", &root, {0.1f, 0.1f, 0.1f, 0.9f}, {36.f, 36.f}, {170.f, 0.f})->gameObject();
     chapter->_missionTemplate = kMissionItemTemplate;
     chapter->_missionBossTemplate = kMissionItemBossTemplate;
     onClick(b, chapter, &ChapterItemUI::onClick);
@@ -426,8 +434,8 @@ ChaptersUI* chaptersPanel(const std::string& name, GameObject* parent, float sca
     auto* chapters = root->addComponent<ChaptersUI>();
     chapters->_campaignUi = screen;
     chapters->_chapterTemplate = kChapterItemTemplate;
-    engine::Button* header = button("Header", root, "Chapters", kGrey,
-                                    {0.f, size.y / 2.f - 30.f}, {size.x, 56.f});
+    engine::Button* header =
+        button("Header", root, "Chapters", kGrey, {0.f, size.y / 2.f - 30.f}, {size.x, 56.f});
     onClick(header, chapters, &ChaptersUI::onClick);
     GameObject* expanded = UiFactory::object("Expanded", root, size);
     chapters->_collapseContent = expanded;
@@ -476,8 +484,9 @@ CampaignUI* buildCampaignScreen(GameObject& parent) {
     GameObject* content = UiFactory::object("Content", root, {1920.f, 1080.f});
     UiFactory::stretch(*content);
 
-    PinchableScrollRect* pinch = buildPinchMap("CampaignMaps", content, {1920.f, 1080.f},
-                                               {kMissionButtonsArea.x + 300.f, kMissionButtonsArea.y + 300.f});
+    PinchableScrollRect* pinch =
+        buildPinchMap("CampaignMaps", content, {1920.f, 1080.f},
+                      {kMissionButtonsArea.x + 300.f, kMissionButtonsArea.y + 300.f});
     UiFactory::stretch(pinch->gameObject());
     GameObject* mapContent = pinch->content.get();
     auto* maps = pinch->gameObject().addComponent<CampaignsMapsUI>();
@@ -504,22 +513,22 @@ CampaignUI* buildCampaignScreen(GameObject& parent) {
     selector->_mobileUI = &chaptersPanel("Chapters Mobile", panels, 1.25f, screen)->gameObject();
     screen->_chaptersPlatformSelect = selector;
 
-    engine::Image* mark = picture("Mark", content, {0.9f, 0.8f, 0.5f, 1.f}, {120.f, 120.f},
-                                  {860.f, -420.f});
+    engine::Image* mark =
+        picture("Mark", content, {0.9f, 0.8f, 0.5f, 1.f}, {120.f, 120.f}, {860.f, -420.f});
     engine::Image* logo = picture("Logo", content, Color::white(), {360.f, 140.f}, {0.f, 440.f});
     auto* logoButton = logo->gameObject().addComponent<CampaignCenterButton>();
     logoButton->_campaignMapUI = maps;
     logoButton->_image = logo;
     screen->_campaignLogo = logoButton;
-    engine::Button* centre = button("CenterButton", content, "", Color::white(), {860.f, -300.f},
-                                    {110.f, 110.f});
+    engine::Button* centre =
+        button("CenterButton", content, "", Color::white(), {860.f, -300.f}, {110.f, 110.f});
     auto* centreButton = centre->gameObject().addComponent<CampaignCenterButton>();
     centreButton->_campaignMapUI = maps;
     centreButton->_image = centre->gameObject().getComponent<engine::Image>();
     onClick(centre, centreButton, &CampaignCenterButton::onClick);
     screen->_centerButton = centreButton;
-    engine::Button* switchButton = button("Switch", content, "Campaigns", kGrey, {760.f, 440.f},
-                                          {260.f, 64.f});
+    engine::Button* switchButton =
+        button("Switch", content, "Campaigns", kGrey, {760.f, 440.f}, {260.f, 64.f});
     onClick(switchButton, screen, &CampaignUI::onClickSwitch);
 
     auto* show = root->addComponent<CampaignShowAnim>();

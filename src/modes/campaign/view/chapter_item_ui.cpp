@@ -9,8 +9,8 @@
 #include "engine/ui/text.h"
 #include "modes/campaign/view/campaign_ui.h"
 #include "modes/campaign/view/mission_item_ui.h"
-#include "ui/ui_hooks.h"
 #include "progression/view/view_template_parts.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 
@@ -29,8 +29,8 @@ void ChapterItemUI::init(std::shared_ptr<Campaign> campaign, int chapter, Campai
         return;
     const std::string number = std::to_string(chapter);
     if (engine::Text* text = _text.get())
-        text->setText(TextManager::getText(
-            "campaign_" + _campaign->getNameReference() + "_chapter_" + number));
+        text->setText(TextManager::getText("campaign_" + _campaign->getNameReference() +
+                                           "_chapter_" + number));
     if (engine::Image* image = _image.get())
         _campaign->setSpriteChapter(chapter, [image](const std::string& sprite) {
             if (auto& set = UiHooks::current().setSprite)
@@ -125,7 +125,8 @@ void ChapterItemUI::selectActiveMission() {
     clickMission(active.get());
 }
 
-void ChapterItemUI::onClickMissionButton(const std::shared_ptr<Mission>& mission, bool unCollapsed) {
+void ChapterItemUI::onClickMissionButton(const std::shared_ptr<Mission>& mission,
+                                         bool unCollapsed) {
     if (_currentSelectedChapter.get() != this) {
         if (_locked)
             return;

@@ -22,7 +22,8 @@ void ChaptersUI::init(std::shared_ptr<Campaign> campaign) {
     addChapters(campaign);
     showUnCollapsed(UserPreferences::getUnCollapsedChapters(), false);
     if (CampaignDifficultyUI* row = _difficultyUI.get())
-        row->init(campaign, [this](int d) { onSelectedDifficulty(d); }, true);
+        row->init(
+            campaign, [this](int d) { onSelectedDifficulty(d); }, true);
     _currentDifficulty = difficulty;
     if (CampaignUI* screen = _campaignUi.get())
         screen->addListenerOnClickMission(

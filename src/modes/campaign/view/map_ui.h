@@ -79,8 +79,10 @@ class MapParticle : public engine::Component {
 
   private:
     void switchParticles(engine::GameObject& object, bool on);
-    void enableParticles(engine::anim::ParticleSystem* particles, engine::anim::ParticleRenderer* renderer);
-    void disableParticles(engine::anim::ParticleSystem* particles, engine::anim::ParticleRenderer* renderer);
+    void enableParticles(engine::anim::ParticleSystem* particles,
+                         engine::anim::ParticleRenderer* renderer);
+    void disableParticles(engine::anim::ParticleSystem* particles,
+                          engine::anim::ParticleRenderer* renderer);
 
     engine::Ref<engine::anim::ParticleSystem> _particleSystem;
     engine::Ref<engine::anim::ParticleRenderer> _renderer;

@@ -39,12 +39,32 @@ TEST_F(WorldMapTest, TheWheelScalesBetweenOneAndOneAndAHalfAndMovesTheViewByHalf
         float start, axis, scale, dv, dh;
     };
     for (const Case& c : {
-             Case{.name = "below the dead zone", .start = 1.f, .axis = 0.005f, .scale = 1.f, .dv = 0.f, .dh = 0.f},
+             Case{.name = "below the dead zone",
+            .start = 1.f,
+            .axis = 0.005f,
+            .scale = 1.f,
+            .dv = 0.f,
+            .dh = 0.f},
              // (1.2 - 1.0) x 0.5 = 0.1
-             Case{.name = "one step at speed 0.2", .start = 1.f, .axis = 1.f, .scale = 1.2f, .dv = -0.1f, .dh = 0.1f},
-             Case{.name = "at the top", .start = 1.5f, .axis = 1.f, .scale = 1.5f, .dv = 0.f, .dh = 0.f},
+             Case{.name = "one step at speed 0.2",
+             .start = 1.f,
+             .axis = 1.f,
+             .scale = 1.2f,
+             .dv = -0.1f,
+             .dh = 0.1f},
+             Case{.name = "at the top",
+             .start = 1.5f,
+             .axis = 1.f,
+             .scale = 1.5f,
+             .dv = 0.f,
+             .dh = 0.f},
              // Clamped to 1: (1.0 - 1.1) x 0.5 = -0.05
-             Case{.name = "out below one", .start = 1.1f, .axis = -5.f, .scale = 1.f, .dv = 0.05f, .dh = -0.05f},
+             Case{.name = "out below one",
+             .start = 1.1f,
+             .axis = -5.f,
+             .scale = 1.f,
+             .dv = 0.05f,
+             .dh = -0.05f},
          }) {
         SCOPED_TRACE(c.name);
         engine::ScrollRect* scroll = engine::UiFactory::scrollView("Map", canvas, {400.f, 300.f});
@@ -157,13 +177,23 @@ TEST_F(WorldMapTest, TheCampaignButtonsHighlightAndBadge) {
         bool pendingDifficulty;
         bool highlight;
     };
-    for (const Case& c : {Case{.name = "mission 9 not won", .progress = {{"9", 1}}, .pendingDifficulty = false, .highlight = true},
-                          Case{.name = "won on Normal", .progress = {{"9", 2}}, .pendingDifficulty = false, .highlight = false},
-                          Case{.name = "a difficulty unlock waits", .progress = {{"9", 2}}, .pendingDifficulty = true, .highlight = true}}) {
+    for (const Case& c : {Case{.name = "mission 9 not won",
+                         .progress = {{"9", 1}},
+                         .pendingDifficulty = false,
+                         .highlight = true},
+                          Case{.name = "won on Normal",
+                          .progress = {{"9", 2}},
+                          .pendingDifficulty = false,
+                          .highlight = false},
+                          Case{.name = "a difficulty unlock waits",
+                          .progress = {{"9", 2}},
+                          .pendingDifficulty = true,
+                          .highlight = true}}) {
         SCOPED_TRACE(c.name);
         progress(c.progress);
         if (c.pendingDifficulty)
-            PendingActionsManager::setPendingText(PendingAction::UnlockCampaignDifficulty, testing::kStory);
+            PendingActionsManager::setPendingText(PendingAction::UnlockCampaignDifficulty,
+                                                  testing::kStory);
         engine::GameObject* button = engine::UiFactory::object("CampaignButton", canvas);
         engine::GameObject* highlight = engine::UiFactory::object("Highlight", button);
         button->setActive(false);

@@ -29,7 +29,8 @@ void MissileVFX::shotMissile(engine::GameObject* source, engine::GameObject* tar
     _onArrive = std::move(onArrive);
     if (source)
         transform().setPosition(source->transform().position());
-    const engine::Vector3 to = target ? target->transform().localPosition() : transform().localPosition();
+    const engine::Vector3 to =
+        target ? target->transform().localPosition() : transform().localPosition();
     engine::anim::TweenRequest flight;
     flight.kind = engine::anim::TweenKind::MoveTo;
     flight.x = to.x;

@@ -27,9 +27,8 @@ class MissileTest : public ::testing::Test {
     void SetUp() override {
         world.engine.registerTemplate("Flash", [](engine::GameObject&) {});
         world.engine.registerTemplate("Impact", [](engine::GameObject&) {});
-        world.engine.registerTemplate("Missile", [](engine::GameObject& root) {
-            root.addComponent<MissileVFX>();
-        });
+        world.engine.registerTemplate(
+            "Missile", [](engine::GameObject& root) { root.addComponent<MissileVFX>(); });
         root = world.engine.createObject("Map");
         container = world.engine.createObject("Container", root);
         source = world.engine.createObject("Source", root);

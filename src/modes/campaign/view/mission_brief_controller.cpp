@@ -16,11 +16,11 @@
 #include "market/champions/champion_book_ui.h"
 #include "market/champions_manager.h"
 #include "progression/view/rewards_loader_ui.h"
+#include "progression/view/view_template_parts.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
 #include "shell/toast_text.h"
 #include "ui/ui_hooks.h"
-#include "progression/view/view_template_parts.h"
 
 namespace qm {
 
@@ -29,7 +29,6 @@ using view_parts::setShown;
 namespace {
 
 constexpr const char* kTag = "MissionBriefController";
-
 
 void playSfx(const char* clip) {
     if (auto& play = UiHooks::current().playSfx)
@@ -40,9 +39,8 @@ std::shared_ptr<BattleInfo> storeBattleInfo(const std::shared_ptr<Campaign>& cam
                                             const std::shared_ptr<Mission>& mission) {
     if (!campaign || !mission)
         return nullptr;
-    auto info = BattleInfo::createCampaignBattleInfo(campaign, mission,
-                                                     campaign->getSelectedDifficultyPos(),
-                                                     campaign->hasWonMission(*mission));
+    auto info = BattleInfo::createCampaignBattleInfo(
+        campaign, mission, campaign->getSelectedDifficultyPos(), campaign->hasWonMission(*mission));
     DataStore::session().UpdateOrAddData(info);
     return info;
 }
@@ -103,9 +101,8 @@ void MissionBriefController::init(std::shared_ptr<Campaign> campaign,
         description->setText(mission->description());
     if (engine::Text* title = _title.get())
         title->setText(TextManager::getText(
-            "mission_title",
-            FormatArgs{std::to_string(campaign->getMissionIdNumber(mission.get())),
-                       mission->titleTranslate()}));
+            "mission_title", FormatArgs{std::to_string(campaign->getMissionIdNumber(mission.get())),
+                                        mission->titleTranslate()}));
 
     const auto reward = campaign->getRewardForMission(*mission, -1);
     setShown(_rewardsCollectedText.get(), false);
@@ -139,7 +136,8 @@ void MissionBriefController::onClickSwitch() {
         menus->startExitingDialog(&gameObject());
     // Runs once the popup is gone: the record is built from what it showed.
     if (auto* menu = getComponent<MenuController>())
-        menu->onExit([campaign = _campaign, mission = _mission] { openSelectDeck(campaign, mission); });
+        menu->onExit(
+            [campaign = _campaign, mission = _mission] { openSelectDeck(campaign, mission); });
 }
 
 void MissionBriefController::onClickClose() {

@@ -34,7 +34,9 @@ class MissionBriefTest : public testing::CampaignViewTest {
         engine::GameObject* popup = manager().getPopup(ViewType::MISSION_BRIEF);
         return popup ? popup->getComponent<MissionBriefController>() : nullptr;
     }
-    static bool shown(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+    static bool shown(const engine::Component* c) {
+        return c && c->gameObject().activeInHierarchy();
+    }
     static bool shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 
     std::vector<std::shared_ptr<BattleInfo>> started;
@@ -60,7 +62,8 @@ TEST_F(MissionBriefTest, TitleIsTheMissionsPositionInTheListAndItsTitle) {
 
 TEST_F(MissionBriefTest, OnlyTheBossButtonShowsForABoss) {
     progress({{"1", 2}, {"2", 2}, {"3", 1}});
-    for (const auto& [id, boss] : std::vector<std::pair<std::uint64_t, bool>>{{3, true}, {2, false}}) {
+    for (const auto& [id, boss] :
+         std::vector<std::pair<std::uint64_t, bool>>{{3, true}, {2, false}}) {
         SCOPED_TRACE(id);
         MissionBriefController* popup = brief(id);
         ASSERT_NE(popup, nullptr);
@@ -81,12 +84,26 @@ TEST_F(MissionBriefTest, TheRewardIsTheReplayRewardOnceWonAndNoneShowsTheNoteOnl
         bool note;
     };
     for (const Case& c : {
-             Case{.name = "not won: the reward", .progress = {{"1", 1}}, .mission = 1, .gold = 20, .note = false},
-             Case{.name = "won: the replay reward", .progress = {{"1", 2}}, .mission = 1, .gold = 5, .note = false},
-             Case{.name = "won without a replay reward", .progress = {{"1", 2}, {"2", 2}}, .mission = 2,
-                  .gold = 0, .note = true},
-             Case{.name = "not won, no reward in the definition", .progress = {{"2", 2}, {"3", 1}},
-                  .mission = 3, .gold = 0, .note = false},
+             Case{.name = "not won: the reward",
+            .progress = {{"1", 1}},
+            .mission = 1,
+            .gold = 20,
+            .note = false},
+             Case{.name = "won: the replay reward",
+             .progress = {{"1", 2}},
+             .mission = 1,
+             .gold = 5,
+             .note = false},
+             Case{.name = "won without a replay reward",
+             .progress = {{"1", 2}, {"2", 2}},
+             .mission = 2,
+             .gold = 0,
+             .note = true},
+             Case{.name = "not won, no reward in the definition",
+             .progress = {{"2", 2}, {"3", 1}},
+             .mission = 3,
+             .gold = 0,
+             .note = false},
          }) {
         SCOPED_TRACE(c.name);
         progress(c.progress);
@@ -125,8 +142,9 @@ TEST_F(MissionBriefTest, PlayNeedsACompleteDeckThenBuildsTheRecordAndStartsAfter
                           Case{.name = "23 cards", .cards = 23, .plays = false},
                           Case{.name = "24 cards", .cards = 24, .plays = true}}) {
         SCOPED_TRACE(c.name);
-        setDecks(c.cards < 0 ? std::vector<std::shared_ptr<UserDeck>>{}
-                             : std::vector<std::shared_ptr<UserDeck>>{deck("d1", "c1", "Reeds", c.cards)});
+        setDecks(c.cards < 0
+                     ? std::vector<std::shared_ptr<UserDeck>>{}
+                     : std::vector<std::shared_ptr<UserDeck>>{deck("d1", "c1", "Reeds", c.cards)});
         const std::size_t toastsBefore = toasts("Complete your deck");
         MissionBriefController* popup = brief(1);
         ASSERT_NE(popup, nullptr);
@@ -156,6 +174,29 @@ TEST_F(MissionBriefTest, PlayNeedsACompleteDeckThenBuildsTheRecordAndStartsAfter
         ASSERT_NE(battle->deck, nullptr);
         EXPECT_EQ(battle->deck->idString, "d1");
     }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(MissionBriefTest, TheDeckChoiceGetsTheCampaignRecordOnceTheBriefIsGone) {
+    progress({{"1", 2}, {"2", 1}});
+    registerView("Select Deck View");
+    MissionBriefController* popup = brief(2);
+    ASSERT_NE(popup, nullptr);
+    DataStore::session().RemoveData<BattleInfo>();
+    popup->onClickSwitch();
+    frames(6);
+    EXPECT_EQ(manager().getPopup(ViewType::MISSION_BRIEF), nullptr);
+    const auto battle = DataStore::session().GetData<BattleInfo>();
+    ASSERT_NE(battle, nullptr) << "built after the popup was destroyed";
+    EXPECT_EQ(battle->mission, story()->getMission(2));
+    EXPECT_FALSE(battle->isReplaying);
+    EXPECT_EQ(manager().currentDialogType(), ViewType::SELECT_DECK);
+    EXPECT_TRUE(started.empty()) << "no battle before the deck is chosen";
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ void MissionButtonSign::init() {
     _states.init(_stateContainer.get());
 }
 
-void MissionButtonSign::show(std::shared_ptr<Mission> aMission, int pos,
-                             MissionButton::State aStat, engine::GameObject* mapContainerScaled) {
+void MissionButtonSign::show(std::shared_ptr<Mission> aMission, int pos, MissionButton::State aStat,
+                             engine::GameObject* mapContainerScaled) {
     init();
     _mission = std::move(aMission);
     const std::string number = std::to_string(pos + 1);
