@@ -35,9 +35,11 @@ void FriendRecords::install(TestGameServer& server) {
     const std::vector<const char*> names = {"sendFriendRequest", "acceptFriendRequest",
                                             "rejectFriendRequest", "deleteFriendRequest",
                                             "removeFriend"};
-    if (given_)
-        server.onRequest("getUserFriends",
-                         [this](const TestGameServer::Request& request) { return handle(request); });
+    // Without lists of its own the server's friends fixture answers every friend request.
+    if (!given_)
+        return;
+    server.onRequest("getUserFriends",
+                     [this](const TestGameServer::Request& request) { return handle(request); });
     for (const char* name : names)
         server.onRequest(name, [this](const TestGameServer::Request& request) { return handle(request); });
 }

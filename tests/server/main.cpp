@@ -146,11 +146,6 @@ int main(int argc, char** argv) {
             modes.champions.push_back(champion["idString"].get<std::string>());
     qm::testing::ModeRecords modeRecords(modes);
     modeRecords.install(server);
-    if (!script.empty()) {
-        std::string error;
-        if (!qm::testing::loadServerScriptFile(script, server, error))
-            return qm::platform::finish(qm::platform::usageError(app, error));
-    }
     nlohmann::json tutorialStart = nlohmann::json::object();
     nlohmann::json friendLists;  // none: the server's own friends fixture answers
     if (!statusFile.empty()) {
@@ -196,6 +191,12 @@ int main(int argc, char** argv) {
             return server.cannedAnswer(request);
         });
     });
+    // Last, so that a script's replies take the place of every handler above.
+    if (!script.empty()) {
+        std::string error;
+        if (!qm::testing::loadServerScriptFile(script, server, error))
+            return qm::platform::finish(qm::platform::usageError(app, error));
+    }
     if (!accountsFile.empty()) {
         std::string error;
         if (!server.setAccountsFile(accountsFile, &error))

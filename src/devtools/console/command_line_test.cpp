@@ -110,8 +110,10 @@ TEST_F(ConsoleTest, EachWordAnswersAndLeavesTheWindowAsItSays) {
         for (const auto& line : c.lines)
             open = run(line);
         std::vector<std::string> plain;
+        // The test world has no content: a word that looks a card up may warn about that.
         for (const auto& line : answer())
-            if (line.find(" DEBUG ") == std::string::npos)
+            if (line.find(" DEBUG ") == std::string::npos &&
+                line.find("WARN JsonUtils") == std::string::npos)
                 plain.push_back(line);
         EXPECT_EQ(plain, c.answer);
         EXPECT_EQ(open, c.open);
