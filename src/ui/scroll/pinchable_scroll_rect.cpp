@@ -25,6 +25,18 @@ float finiteScale(float s) {
 }
 }  // namespace
 
+// The world's origin is the screen's corner here, so the point zoomed to is brought to the
+// middle of what the view shows rather than to (0, 0).
+Vector3 PinchableScrollRect::viewCentre() const {
+    engine::GameObject* port = viewport.get();
+    const engine::RectTransform* view = (port ? *port : gameObject()).rectTransform();
+    if (!view)
+        return {};
+    Vector3 corners[4];
+    view->getWorldCorners(corners);
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 void PinchableScrollRect::awake() {
     engine::ScrollRect::awake();
     engine::Input::setMultiTouchEnabled(true);
@@ -173,7 +185,7 @@ void PinchableScrollRect::zoomTo(Vector2 pos, float scale, float timeMove) {
             engine::anim::TweenRequest move;
             move.time = timeMove;
             move.easeType = engine::anim::EaseType::easeInOutSine;
-            engine::anim::Tweens::moveTo(*go, {0.f, 0.f, 0.f}, move);
+            engine::anim::Tweens::moveTo(*go, viewCentre(), move);
             engine::anim::TweenRequest grow = move;
             grow.kind = engine::anim::TweenKind::ScaleTo;
             grow.x = _currentZoom;
@@ -195,7 +207,7 @@ void PinchableScrollRect::setOnPos(Vector2 pos, float scale) {
     _currentZoom = finiteScale(scale);
     setPivotAt(pos);
     if (engine::GameObject* go = content.get()) {
-        go->transform().setPosition({0.f, 0.f, 0.f});
+        go->transform().setPosition(viewCentre());
         go->transform().setLocalScale({_currentZoom, _currentZoom, 1.f});
     }
 }

@@ -52,6 +52,7 @@ class PinchableScrollRect : public engine::ScrollRect,
 
   private:
     static float clampZoom(float z);
+    engine::Vector3 viewCentre() const;
     bool toContentLocal(engine::Vector2 screen, engine::Vector2& local) const;
     void pinchStart(engine::Vector2 p1, engine::Vector2 p2);
     void pinchStep(engine::Vector2 p1, engine::Vector2 p2);

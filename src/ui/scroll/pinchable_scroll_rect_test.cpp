@@ -169,5 +169,33 @@ TEST_F(MapTest, ThePivotMovesUnderThePointWithoutMovingTheMap) {
     EXPECT_NEAR(content.position().x, 700.f, 1e-2f) << "no point: left alone";
 }
 
+TEST_F(MapTest, AZoomBringsItsPointToTheMiddleOfTheView) {
+    engine::Vector3 view[4];
+    map->gameObject().rectTransform()->getWorldCorners(view);
+    const engine::Vector3 middle = (view[0] + view[2]) * 0.5f;
+    // The content point under `at` now, and where it is drawn after `zoom`. Local points are
+    // taken from the rectangle's corner: the zoom moves the pivot they are measured from.
+    auto landing = [&](Vector2 at, auto zoom) {
+        Vector2 local;
+        EXPECT_TRUE(engine::RectTransformUtility::screenPointToLocalPointInRectangle(
+            content, at, nullptr, local));
+        const engine::Rect before = content.rect();
+        zoom(at);
+        const engine::Rect after = content.rect();
+        return content.transformPoint(
+            {local.x - before.x + after.x, local.y - before.y + after.y, 0.f});
+    };
+    const engine::Vector3 jumped =
+        landing({middle.x - 200.f, middle.y + 100.f}, [&](Vector2 at) { map->setOnPos(at, 1.2f); });
+    EXPECT_NEAR(jumped.x, middle.x, 0.5f);
+    EXPECT_NEAR(jumped.y, middle.y, 0.5f);
+    const engine::Vector3 moved = landing({middle.x + 150.f, middle.y - 80.f}, [&](Vector2 at) {
+        map->zoomTo(at, 0.9f, 0.5f);
+        driver.step(30);
+    });
+    EXPECT_NEAR(moved.x, middle.x, 0.5f);
+    EXPECT_NEAR(moved.y, middle.y, 0.5f);
+}
+
 }  // namespace
 }  // namespace qm
