@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -342,12 +343,36 @@ class Builder {
 
     // A portrait sheet per champion of the content, "champ_portrait_<name>": the square
     // portrait ("main") and the deck row's strip through its middle ("deck").
+    //
+    // Besides, the large portrait sheet "<name>_large" under the champion's name and under its
+    // card image's stem: the square portrait ("portraitSquare") and the mission brief's upright
+    // one ("missionBrief").
     void championPortraits(const json& item) {
         std::set<std::string> names;
+        std::map<std::string, std::string> large;  // sheet address -> the name drawn
         for (const auto& champion : content("Champion.json")) {
             const std::string name = champion.value("name", "");
             if (!name.empty() && engine::isContainedName("champ_portrait_" + name))
                 names.insert(name);
+            std::string image = champion.value("_image", "");
+            if (const auto dot = image.rfind('.'); dot != std::string::npos)
+                image.resize(dot);
+            for (const std::string& stem : {name, image})
+                if (!stem.empty() && engine::isContainedName(stem + "_large"))
+                    large.emplace(stem + "_large", name);
+        }
+        for (const auto& [address, name] : large) {
+            const Colour base = colourOf("champion " + name);
+            PixelCanvas c(352, 256, base.mix({20, 16, 24, 255}, 0.6f));
+            // The square on the left, the upright portrait on the right.
+            for (int x0 : {0, 256}) {
+                const int w = x0 == 0 ? 256 : 96, cx = x0 + w / 2;
+                c.fillCircle(cx, 90, w / 5, base.mix({255, 255, 255, 255}, 0.3f));
+                c.fillRect(cx - w * 3 / 10, 140, w * 3 / 5, 116, base);
+            }
+            drawCentred(c, 226, 240, 256, upper(name), 2, {250, 250, 250, 255});
+            entry(item, address, AssetKind::SpriteSheet, "portraits/" + address + ".png", png(c),
+                  {rectOf("portraitSquare", 256, 256), rectOf("missionBrief", 96, 256, 0.f, 256, 0)});
         }
         for (const auto& name : names) {
             const Colour base = colourOf("champion " + name);

@@ -24,11 +24,13 @@
 #include "modes/campaign/view/mission_button.h"
 #include "modes/campaign/view/mission_button_sign.h"
 #include "platform/command_line.h"
+#include "progression/view/reward_view_templates.h"
 #include "progression/view/rewards_loader_ui.h"
 #include "render/offscreen_renderer.h"
 #include "shell/define_views.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
+#include "tool_catalogue.h"
 #include "shell/view_data.h"
 #include "widget_commands.h"
 
@@ -102,6 +104,12 @@ UiToolResult runCampaign(const std::string& what, const CampaignOptions& o) {
     CampaignViews::install();
     if (const std::string error = stage.open(o.status, false, false); !error.empty())
         return finished(1, "", error + "\n");
+    // The brief's reward row names the content's currencies and cards.
+    UserServices::setItems(std::make_shared<ToolCatalogue>());
+    struct ItemsReset {
+        ~ItemsReset() { UserServices::setItems(nullptr); }
+    } itemsReset;
+    registerRewardViewTemplates();
     MenuManager* menus = MenuManager::Instance();
     menus->goToDialog(ViewType::MAIN);
     stage.settle(10);
