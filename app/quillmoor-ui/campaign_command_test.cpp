@@ -31,10 +31,10 @@ TEST(CampaignCommand, TheMapShowsEveryMissionsStateAndTheSignOnTheCurrentOne) {
                         folder.path.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // The returning player has opened the first mission only.
-    EXPECT_TRUE(has(r.out, "mission1 id=2001 state=UnLocked selected")) << r.out;
-    EXPECT_TRUE(has(r.out, "mission2 id=2002 state=Locked"));
-    EXPECT_TRUE(has(r.out, "mission6 id=2006 state=Locked"));
-    EXPECT_FALSE(has(r.out, "mission7"));
+    EXPECT_TRUE(has(r.out, "mission1 id=1 state=UnLocked selected")) << r.out;
+    EXPECT_TRUE(has(r.out, "mission2 id=2 state=Locked"));
+    EXPECT_TRUE(has(r.out, "mission20 id=20 state=Locked"));
+    EXPECT_FALSE(has(r.out, "mission21"));
     EXPECT_TRUE(has(r.out, "sign: 1. The Drowned Path"));
     const auto image = platform::decodeImage(readFile(folder.path / "campaign-map.png"));
     ASSERT_TRUE(image);
@@ -45,10 +45,10 @@ TEST(CampaignCommand, TheMapShowsEveryMissionsStateAndTheSignOnTheCurrentOne) {
 TEST(CampaignCommand, TheBriefAndTheSelectionOpen) {
     platform::TempFolder folder("qm-campaign");
     const auto brief = run({"brief", "--status", kReturning, "--campaign", kFens, "--mission",
-                            "2006", "--out", folder.path.string()});
+                            "7", "--out", folder.path.string()});
     ASSERT_EQ(brief.exitCode, 0) << brief.err;
-    EXPECT_TRUE(has(brief.out, "brief: Mission 6: The Fen Lord")) << brief.out;
-    EXPECT_TRUE(has(brief.out, "fight=hidden boss=shown")) << "the last mission is a boss";
+    EXPECT_TRUE(has(brief.out, "brief: Mission 7: The Fen Lord")) << brief.out;
+    EXPECT_TRUE(has(brief.out, "fight=hidden boss=shown")) << "the end of the first chapter is a boss";
     const auto select = run({"select", "--status", kReturning, "--out", folder.path.string()});
     ASSERT_EQ(select.exitCode, 0) << select.err;
     EXPECT_TRUE(platform::decodeImage(readFile(folder.path / "campaign-select.png")));

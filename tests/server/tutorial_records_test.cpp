@@ -100,7 +100,7 @@ TEST(TutorialRecords, AWonTutorialMissionMovesTheNewPlayerOnNeverBack) {
         {"the first battle", 1001, 2},
         {"the first battle again", 1001, 0},
         {"the second", 1002, 3},
-        {"a campaign mission", 2001, 0},
+        {"a campaign mission", 1, 0},
         {"the third", 1003, 6},
         {"the fourth", 1004, 7},
     };

@@ -146,7 +146,7 @@ TEST(TutorialMoveValidator, OutsideTheFirstBattleEveryCheckPasses) {
         {"tutorial inactive", "Pixie Queen", [](FirstBattle&) { TutorialManager::active = false; }},
         {"no tutorial battle state", "Pixie Queen",
          [](FirstBattle& b) { b.game().tutorial = false; }},
-        {"a campaign mission", "Pixie Queen", [](FirstBattle&) { storeBattleInfo(2001, false); }},
+        {"a campaign mission", "Pixie Queen", [](FirstBattle&) { storeBattleInfo(1, false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
