@@ -20,7 +20,9 @@
 #include "modes/campaign/view/campaign_view_templates.h"
 #include "modes/campaign/view/campaign_views.h"
 #include "modes/campaign/view/campaigns_maps_ui.h"
+#include "modes/campaign/view/campaign_complete_controller.h"
 #include "modes/campaign/view/mission_brief_controller.h"
+#include "modes/campaign/view/mission_complete_controller.h"
 #include "modes/campaign/view/mission_button.h"
 #include "modes/campaign/view/mission_button_sign.h"
 #include "platform/command_line.h"
@@ -93,6 +95,13 @@ std::string summary(CampaignUI* screen) {
                    " boss=" + shown(brief->_buttonFightBoss.get()) +
                    " reward=" + shown(brief->_rewardLoader.get()) + "\n";
         }
+    if (engine::GameObject* popup = popupOf(ViewType::MISSION_COMPLETE))
+        if (auto* complete = popup->getComponent<MissionCompleteController>())
+            out += "mission-complete: " +
+                   (complete->_titleText ? complete->_titleText->text() : std::string()) + " / " +
+                   (complete->_textButton ? complete->_textButton->text() : std::string()) + "\n";
+    if (popupOf(ViewType::CAMPAIGN_COMPLETE))
+        out += "campaign-complete: open\n";
     return out;
 }
 
@@ -146,12 +155,31 @@ UiToolResult runCampaign(const std::string& what, const CampaignOptions& o) {
         if (mission)
             map->selectMission(mission, false, true);
         stage.settle(90);
+        const auto shown = mission ? mission : campaign->getCurrentSelectedMission();
         if (what == "brief") {
-            const auto shown = mission ? mission : campaign->getCurrentSelectedMission();
             CampaignUI::openMissionBrief(campaign, shown);
             stage.settle(30);
             if (!popupOf(ViewType::MISSION_BRIEF))
                 return finished(1, "", "the brief did not open\n");
+        } else if (what == "mission-complete") {
+            const int difficulty = campaign->getSelectedDifficultyPos();
+            menus->goToDialog<MissionCompleteController>(
+                ViewType::MISSION_COMPLETE, [shown, difficulty](MissionCompleteController* c) {
+                    if (c)
+                        c->init(shown, difficulty, {});
+                });
+            stage.settle(30);
+            if (!popupOf(ViewType::MISSION_COMPLETE))
+                return finished(1, "", "the mission complete popup did not open\n");
+        } else if (what == "complete") {
+            menus->goToDialog<CampaignCompleteController>(
+                ViewType::CAMPAIGN_COMPLETE, [campaign](CampaignCompleteController* c) {
+                    if (c)
+                        c->init(campaign, {});
+                });
+            stage.settle(30);
+            if (!popupOf(ViewType::CAMPAIGN_COMPLETE))
+                return finished(1, "", "the campaign complete popup did not open\n");
         }
     }
     std::error_code ec;
@@ -181,10 +209,11 @@ std::optional<UiToolResult> runCampaignCommand(const std::vector<std::string>& a
     if (args.empty() || args[0] != "campaign")
         return std::nullopt;
     CampaignOptions o;
-    CLI::App app("Shows the campaign selection, map or brief.", "quillmoor-ui campaign");
-    app.add_option("screen", o.screen, "select, map or brief")
+    CLI::App app("Shows the campaign selection, map, brief or completion popups.",
+                 "quillmoor-ui campaign");
+    app.add_option("screen", o.screen, "select, map, brief, mission-complete or complete")
         ->required()
-        ->check(CLI::IsMember({"select", "map", "brief"}));
+        ->check(CLI::IsMember({"select", "map", "brief", "mission-complete", "complete"}));
     app.add_option("--status", o.status, "a status as the server sends it (FILE)");
     app.add_option("--campaign", o.campaign, "the campaign's id (ID)");
     app.add_option("--difficulty", o.difficulty, "1 Normal, 2 Hard, 3 Fearless (D)")

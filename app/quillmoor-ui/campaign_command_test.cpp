@@ -54,6 +54,27 @@ TEST(CampaignCommand, TheBriefAndTheSelectionOpen) {
     EXPECT_TRUE(platform::decodeImage(readFile(folder.path / "campaign-select.png")));
 }
 
+TEST(CampaignCommand, TheCompletionPopupsOpenWithTheLastMissionsWording) {
+    platform::TempFolder folder("qm-campaign");
+    struct Case {
+        const char* screen;
+        const char* mission;
+        const char* line;
+    };
+    for (const Case& c : {Case{"mission-complete", "2", "mission-complete: Mission complete / Continue"},
+                          Case{"mission-complete", "20",
+                               "mission-complete: Campaign complete / Claim rewards"},
+                          Case{"complete", "20", "campaign-complete: open"}}) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.mission);
+        const auto r = run({c.screen, "--status", kReturning, "--campaign", kFens, "--mission",
+                            c.mission, "--out", folder.path.string()});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(has(r.out, c.line)) << r.out;
+        EXPECT_TRUE(platform::decodeImage(
+            readFile(folder.path / (std::string("campaign-") + c.screen + ".png"))));
+    }
+}
+
 TEST(CampaignCommand, BadInputIsAnErrorNotACrash) {
     platform::TempFolder folder("qm-campaign");
     EXPECT_EQ(run({"map", "--campaign", kFens, "--mission", "99", "--out", folder.path.string()})

@@ -4,13 +4,27 @@
 
 #include "core/content/campaign.h"
 #include "core/services/logger.h"
+#include "core/services/notification_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
+#include "modes/campaign/campaign_manager.h"
+#include "modes/campaign/view/campaign_complete_controller.h"
 #include "modes/campaign/view/campaign_ui.h"
 #include "modes/campaign/view/campaigns_maps_ui.h"
 #include "modes/campaign/view/mission_button.h"
+#include "modes/campaign/view/missile_vfx.h"
 #include "modes/campaign/view/mission_button_sign.h"
+#include "modes/campaign/view/mission_complete_controller.h"
+#include "modes/modes_hooks.h"
+#include "progression/quest_manager.h"
+#include "shell/factory_popups.h"
+#include "shell/game_platform.h"
+#include "shell/menu_manager.h"
+#include "shell/menus/intro_popups.h"
+#include "shell/menus/push_notification_manager.h"
+#include "ui/back_button.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 
@@ -42,7 +56,7 @@ void CampaignMapUI::show(std::shared_ptr<Campaign> campaign, bool aShowAnimIntro
         buildButtons();
     _showAnimIntro = aShowAnimIntro;
     _difficulty = difficulty;
-    startReturnSequence();
+    checkShowMissionComplete();
 }
 
 void CampaignMapUI::hide() {
@@ -151,9 +165,228 @@ void CampaignMapUI::selectCurrentMission(bool showAnimIntro) {
     selectMission(button, showAnimIntro, false);
 }
 
-void CampaignMapUI::startReturnSequence() {
+void CampaignMapUI::jumpTo(MissionButton* button) {
+    CampaignsMapsUI* maps = _maps.get();
+    if (maps && button)
+        maps->scrollToPosition(button->transform().position() + maps->OFFSET_MISSION_SELECT, 0.f,
+                               CampaignsMapsUI::ZOOM_ON_MISSION);
+}
+
+void CampaignMapUI::checkShowMissionComplete() {
+    startTask([this]() -> engine::Task {
+        if (auto& autotesting = ModesHooks::current().autotesting; autotesting && autotesting())
+            co_return;
+        while (FactoryPopups::showingLoadingGame())
+            co_await engine::nextFrame();
+        if (!_campaign)
+            co_return;
+        if (const auto unlocked = _campaign->getNewUnlockedMission()) {
+            if (MissionButton* button = getMissionButton(unlocked.get())) {
+                jumpTo(getPreviousMissionButton(button));
+                _campaign->setSelectedMission(unlocked);
+                button->setState(MissionButton::State::Locked);
+            }
+        }
+        _lastPlayedMission = _campaign->getLastPlayedMission();
+        _hasJustUnlockedCampaign = _campaign->hasJustCompleted();
+        if (const auto selected = CampaignManager::getCampaignSelected())
+            selected->setLastPlayedMission(nullptr, false);
+        const std::string text =
+            _lastPlayedMission
+                ? _lastPlayedMission->getCompleteText(_campaign->getSelectedDifficultyPos())
+                : std::string();
+        const bool skip = text.empty() || !_campaign->hasWonMission(*_lastPlayedMission) ||
+                          (_lastPlayedMission == _campaign->getLastMission() &&
+                           !_hasJustUnlockedCampaign);
+        if (skip) {
+            co_await engine::nextFrame();
+            finishShowMissionComplete();
+            co_return;
+        }
+        co_await engine::seconds(0.2);
+        MenuManager* menus = MenuManager::Instance();
+        if (!menus)
+            co_return;
+        const auto mission = _lastPlayedMission;
+        const int difficulty = _campaign->getSelectedDifficultyPos();
+        engine::Ref<CampaignMapUI> self(this);
+        menus->goToDialog<MissionCompleteController>(
+            ViewType::MISSION_COMPLETE, [self, mission, difficulty](MissionCompleteController* c) {
+                if (c)
+                    c->init(mission, difficulty, [self] {
+                        if (CampaignMapUI* map = self.get())
+                            map->finishShowMissionComplete();
+                    });
+            });
+    });
+}
+
+void CampaignMapUI::finishShowMissionComplete() {
+    checkShowCompleteCampaign();
+}
+
+void CampaignMapUI::checkShowCompleteCampaign() {
+    MenuManager* menus = MenuManager::Instance();
+    if (!_hasJustUnlockedCampaign || !menus) {
+        onFinishCompleteCampaign();
+        return;
+    }
+    engine::Ref<CampaignMapUI> self(this);
+    const auto campaign = _campaign;
+    menus->goToDialog<CampaignCompleteController>(
+        ViewType::CAMPAIGN_COMPLETE, [self, campaign](CampaignCompleteController* c) {
+            if (c)
+                c->init(campaign, [self] {
+                    if (CampaignMapUI* map = self.get())
+                        map->onFinishCompleteCampaign();
+                });
+        });
+}
+
+void CampaignMapUI::onFinishCompleteCampaign() {
+    onFinishShowingMissionComplete();
+}
+
+void CampaignMapUI::onFinishShowingMissionComplete() {
+    if (auto& tutorial = ModesHooks::current().onFinishCompleteMissionDialog;
+        tutorial && tutorial())
+        return;
     if (_autoSelectCurrentMission)
+        setOnCurrentMission();
+    if (!_hasJustUnlockedCampaign || !_campaign)
+        return;
+    _hasJustUnlockedCampaign = false;
+    if (_campaign->isTutorialCampaign()) {
+        NotificationManager::post(NotificationManager::PLAY_ANIM_MAIN_MENU_FINISH_TUTORIAL);
+        return;
+    }
+    CampaignManager::setCampaignJustUnlockedDifficulty(*_campaign,
+                                                       _campaign->getSelectedDifficultyPos());
+    NotificationManager::post(NotificationManager::SHOW_SELECT_CAMPAIGN_UNLOCKED);
+}
+
+void CampaignMapUI::setOnCurrentMission() {
+    if (MissionButtonSign* sign = _sign.get())
+        sign->gameObject().setActive(false);
+    if (!_campaign)
+        return;
+    const auto unlocked = _campaign->getNewUnlockedMission();
+    if (!unlocked) {
         selectCurrentMission(_showAnimIntro);
+        return;
+    }
+    stopAllTasks();
+    playAnimUnlockedMission(unlocked);
+}
+
+void CampaignMapUI::playAnimUnlockedMission(std::shared_ptr<Mission> unlockedMission) {
+    startTask(playAnimUnlockedMissionRoutine(std::move(unlockedMission)));
+}
+
+engine::Task CampaignMapUI::playAnimUnlockedMissionRoutine(std::shared_ptr<Mission> unlocked) {
+    BackButton::show(false);
+    if (MenuManager* menus = MenuManager::Instance())
+        menus->setBlockInputLayer(true);
+    _campaign->setSelectedMission(unlocked);
+    MissionButton* fresh = getMissionButton(unlocked.get());
+    if (!fresh) {
+        Logger::error(kTag, "playAnimUnlockedMission: no button for the mission {0}",
+                      std::to_string(unlocked->id));
+        _campaign->clearNewUnlockedMission();
+        blockInput(false);
+        co_return;
+    }
+    fresh->setState(MissionButton::State::Locked);
+    MissionButton* old = getPreviousMissionButton(fresh);
+    jumpTo(old);
+    blockInput(true);
+    engine::Ref<MissionButton> freshRef(fresh), oldRef(old);
+    co_await engine::seconds(0.5);
+    for (const auto& ref : {oldRef, freshRef})
+        if (MissionButton* b = ref.get())
+            b->unSelectChapter();
+    _campaign->clearNewUnlockedMission();
+    co_await engine::seconds(0.5);
+    if (auto& play = UiHooks::current().playSfx)
+        play("ui_mission_completed", "UI_GAME");
+    if (ShotMissileVFX* missile = gameObject().getComponent<ShotMissileVFX>()) {
+        MissionButton* from = oldRef.get();
+        MissionButton* to = freshRef.get();
+        missile->shotMissile(from ? &from->gameObject() : nullptr,
+                             to ? &to->gameObject() : nullptr, _timeAnimUnlockLevelMissile);
+    }
+    startTask(waitFinishAnimUnlockMission(freshRef, _timeAnimUnlockLevelMissile, unlocked));
+    co_await engine::seconds(0.2);
+    CampaignsMapsUI* maps = _maps.get();
+    if (MissionButton* to = freshRef.get(); maps && to)
+        maps->scrollToPosition(to->transform().position() + maps->OFFSET_MISSION_SELECT,
+                               _timeAnimUnlockLevelScroll, CampaignsMapsUI::ZOOM_ON_MISSION);
+    if (_onSelectedMission)
+        _onSelectedMission(unlocked);
+}
+
+engine::Task CampaignMapUI::waitFinishAnimUnlockMission(engine::Ref<MissionButton> button,
+                                                        float time,
+                                                        std::shared_ptr<Mission> mission) {
+    co_await engine::seconds(time);
+    if (MissionButton* b = button.get()) {
+        b->setState(MissionButton::State::UnLocked);
+        unSelectMission();
+        _selectedMission = b;
+        if (MissionButtonSign* sign = _sign.get())
+            b->showSign(*sign);
+    }
+    startTask(checkShowUnlockedQuestArena(std::move(mission)));
+}
+
+engine::Task CampaignMapUI::checkShowUnlockedQuestArena(std::shared_ptr<Mission> missionUnlocked) {
+    const bool firstWin = _lastPlayedMission && !_lastPlayedMission->isReplayed;
+    if (firstWin && _campaign && missionUnlocked &&
+        QuestManager::isMissionUnlocksQuests(*_campaign, *missionUnlocked)) {
+        co_await engine::seconds(1.0);
+        blockInput(false);
+        QuestManager::setJustUnlocked();
+        if (MenuManager* menus = MenuManager::Instance())
+            menus->goToDialog(ViewType::QUEST_ARENA_UNLOCKED);
+        co_return;
+    }
+    startTask(checkShowNotificationPermissions(std::move(missionUnlocked)));
+}
+
+engine::Task CampaignMapUI::checkShowNotificationPermissions(std::shared_ptr<Mission> mission) {
+    const auto previous = _campaign && mission ? _campaign->getPrevMission(mission.get()) : nullptr;
+    if (GamePlatform::isMobileDevice() && _campaign && mission &&
+        _campaign->getMissionIdNumber(mission.get()) == 19 && !(previous && previous->isReplayed) &&
+        !PushNotificationManager::hasPermission()) {
+        co_await engine::seconds(1.0);
+        blockInput(false);
+        if (MenuManager* menus = MenuManager::Instance())
+            menus->goToDialog(ViewType::NOTIFICATION_PERMISSION);
+        IntroPopups::setCurrentDialogCheckOnFocus(true);
+        co_return;
+    }
+    blockInput(false);
+    co_await engine::seconds(0.5);
+    IntroPopups::checkShowNextPopup(true);
+}
+
+void CampaignMapUI::blockInput(bool block) {
+    _inputBlocked = block;
+    if (MenuManager* menus = MenuManager::Instance())
+        menus->setBlockInputLayer(block);
+    if (auto& first = ModesHooks::current().isOnFirstTutorial; first && first())
+        return;
+    BackButton::show(!block);
+}
+
+void CampaignMapUI::onDisable() {
+    if (_inputBlocked)
+        blockInput(false);
+}
+
+void CampaignMapUI::onDestroy() {
+    if (_inputBlocked)
+        blockInput(false);
 }
 
 MissionButton* CampaignMapUI::getMissionButton(const Mission* mission) const {

@@ -3,8 +3,13 @@
 // across its width, the same step on both axes, from the lower-left corner), the selection and
 // the sign. Buttons are rebuilt only when the shown campaign or its selected difficulty changes;
 // the selection is cleared at every show. Every selection is told to the one listener, repeats
-// included. What runs after a battle (the return sequence) ends by selecting the current mission.
-// Main thread only.
+// included.
+//
+// Each show runs the return sequence of the battle just played: the mission complete popup, the
+// campaign complete popup after a first win of the last mission, then either the current
+// mission selected or the missile that opens the next one, and the quests, permission or intro
+// popups at its end. The view manager's input is blocked through the unlock animation and freed
+// again when the map is hidden or destroyed meanwhile. Main thread only.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +18,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/task.h"
 
 namespace qm {
 
@@ -47,9 +53,21 @@ class CampaignMapUI : public engine::Component {
     bool onclickMission(MissionButton* button);
     void unSelectMission();
     void selectCurrentMission(bool showAnimIntro);
-    // The return sequence after a battle; without a battle to present it selects the current
-    // mission when asked to.
-    void startReturnSequence();
+    static constexpr float _timeAnimUnlockLevelMissile = 1.f;
+    static constexpr float _timeAnimUnlockLevelScroll = 1.3f;
+
+    // The return sequence: the first task of every show.
+    void checkShowMissionComplete();
+    void finishShowMissionComplete();
+    void checkShowCompleteCampaign();
+    void onFinishCompleteCampaign();
+    void onFinishShowingMissionComplete();
+    // Selects the current mission, or plays the unlock of the newly unlocked one.
+    void setOnCurrentMission();
+    void playAnimUnlockedMission(std::shared_ptr<Mission> unlockedMission);
+    void blockInput(bool block);
+    bool inputBlocked() const { return _inputBlocked; }
+    const std::shared_ptr<Mission>& lastPlayedMission() const { return _lastPlayedMission; }
 
     MissionButton* getMissionButton(const Mission* mission) const;
     MissionButton* getPreviousMissionButton(const MissionButton* button) const;
@@ -68,8 +86,17 @@ class CampaignMapUI : public engine::Component {
     // How many times the buttons were built (a rebuild is what must not happen needlessly).
     int builds() const { return _builds; }
 
+    void onDisable() override;
+    void onDestroy() override;
+
   private:
     void buildButtons();
+    void jumpTo(MissionButton* button);
+    engine::Task playAnimUnlockedMissionRoutine(std::shared_ptr<Mission> unlockedMission);
+    engine::Task waitFinishAnimUnlockMission(engine::Ref<MissionButton> button, float time,
+                                             std::shared_ptr<Mission> mission);
+    engine::Task checkShowUnlockedQuestArena(std::shared_ptr<Mission> missionUnlocked);
+    engine::Task checkShowNotificationPermissions(std::shared_ptr<Mission> mission);
 
     std::vector<engine::Ref<MissionButton>> _missionButtons;
     engine::Ref<MissionButton> _selectedMission;
@@ -79,6 +106,9 @@ class CampaignMapUI : public engine::Component {
     bool _autoSelectCurrentMission = false;
     int _difficulty = -1;
     int _builds = 0;
+    std::shared_ptr<Mission> _lastPlayedMission;
+    bool _hasJustUnlockedCampaign = false;
+    bool _inputBlocked = false;
 };
 
 }  // namespace qm

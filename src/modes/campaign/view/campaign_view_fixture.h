@@ -55,6 +55,11 @@ class CampaignViewTest : public CollectionViewTest {
                   {"m_4", "Fen Crossing"},
                   {"m_5", "Last Lantern"},
                   {"m_1_story", "Hold the gate."},
+                  {"m_done", "The way is open."},
+                  {"mission_complete_title", "Mission complete"},
+                  {"campaign_complete_title", "Campaign complete"},
+                  {"button_continue", "Continue"},
+                  {"campaign_complete_button", "Claim"},
                   {"campaign_virode_ro_zazizar_chapter_1", "Chapter one"},
                   {"campaign_virode_ro_zazizar_chapter_2", "Chapter two"},
                   {"toast_click_locked_hard", "Hard is locked"},
@@ -83,7 +88,8 @@ class CampaignViewTest : public CollectionViewTest {
 
     // Missions 1..5 of the story campaign, listed 1, 3, 2, 4, 5 (the first listed is the first
     // mission): chapters 1, 1, 1, 2, 2; mission 3 a boss; mission 1's Normal enemy at level 1 with
-    // health 1; mission 2 has no Fearless definition.
+    // health 1; mission 2 has no Fearless definition; missions 1, 2, 4 and 5 have a completion text
+    // on Normal.
     static std::string campaigns() {
         return R"([
   {"idString":"5d9f4bf50be82060a6117d53","name":"First Steps","itemType":"Campaign",
@@ -95,17 +101,19 @@ class CampaignViewTest : public CollectionViewTest {
      {"id":1,"chapter":1,"enemy":{"id":"c1"},"titleKey":"m_1","descriptionKey":"m_1_story",
       "iconPosition":{"x":67,"y":40},
       "definitions":[{"difficulty":1,"championLevel":1,"championHealth":1,
+                      "completeDescriptionKey":"m_done",
                       "reward":{"resources":{"Gold":20}},"replayReward":{"resources":{"Gold":5}}},
                      {"difficulty":2,"championLevel":2},{"difficulty":3,"championLevel":3}]},
      {"id":3,"chapter":1,"enemy":{"id":"c2"},"titleKey":"m_3","bossBattle":true,
       "iconPosition":{"x":0,"y":0},"definitions":[{"difficulty":1,"championLevel":3}]},
      {"id":2,"chapter":1,"enemy":{"id":"c2"},"titleKey":"m_2","iconPosition":{"x":30,"y":20},
-      "definitions":[{"difficulty":1,"championLevel":2,"reward":{"resources":{"Gold":30}}},
+      "definitions":[{"difficulty":1,"championLevel":2,"completeDescriptionKey":"m_done",
+                      "reward":{"resources":{"Gold":30}}},
                      {"difficulty":2,"championLevel":3}]},
      {"id":4,"chapter":2,"enemy":{"id":"c1"},"titleKey":"m_4","iconPosition":{"x":135,"y":0},
-      "definitions":[{"difficulty":1,"championLevel":3}]},
+      "definitions":[{"difficulty":1,"championLevel":3,"completeDescriptionKey":"m_done"}]},
      {"id":5,"chapter":2,"enemy":{"id":"c2"},"titleKey":"m_5","iconPosition":{"x":100,"y":70},
-      "definitions":[{"difficulty":1,"championLevel":4}]}]},
+      "definitions":[{"difficulty":1,"championLevel":4,"completeDescriptionKey":"m_done"}]}]},
   {"idString":"camp_two","name":"The Ash Road","itemType":"Campaign",
    "monetizations":[{"price":500,"type":"Gold"},{"price":5,"type":"Emeralds"}],
    "missions":[{"id":101,"chapter":1,"enemy":{"id":"c1"},"titleKey":"m_1",

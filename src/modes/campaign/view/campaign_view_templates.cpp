@@ -33,7 +33,9 @@
 #include "modes/campaign/view/chapter_item_ui.h"
 #include "modes/campaign/view/chapters_ui.h"
 #include "modes/campaign/view/map_ui.h"
+#include "modes/campaign/view/missile_vfx.h"
 #include "modes/campaign/view/mission_brief_controller.h"
+#include "modes/campaign/view/mission_complete_controller.h"
 #include "modes/campaign/view/mission_button.h"
 #include "modes/campaign/view/mission_button_sign.h"
 #include "modes/campaign/view/mission_item_ui.h"
@@ -383,6 +385,31 @@ void campaignCompletedPopup(GameObject& root) {
     });
 }
 
+void missionCompletePopup(GameObject& root) {
+    popup_parts::screenRoot(root, false);
+    auto* complete = root.addComponent<MissionCompleteController>();
+    GameObject* body = popup_parts::panel(root, {1000.f, 720.f});
+    complete->_titleText = text("Title", body, 46, {900.f, 60.f}, {0.f, 300.f});
+    complete->_championFrame = championFrame("Enemy", body, {-260.f, 20.f}, true);
+    complete->_description = text("Description", body, 28, {420.f, 380.f}, {200.f, 20.f});
+    engine::Button* close =
+        button("Close", body, "X", kGrey, {455.f, 315.f}, {70.f, 70.f});
+    onClick(close, complete, &MissionCompleteController::onClickClose);
+    engine::Button* next = button("Continue", body, "Continue", kPrimary, {0.f, -290.f});
+    onClick(next, complete, &MissionCompleteController::onClickContinue);
+    complete->_textButton = next->gameObject().getComponentInChildren<engine::Text>(true);
+}
+
+// ---- the missile that opens the next mission
+
+void missileGlow(GameObject& root, Color colour, float size) {
+    root.ensureRectTransform();
+    engine::Image* glow = root.addComponent<engine::Image>();
+    glow->setColor(colour);
+    root.rectTransform()->setSizeDelta({size, size});
+    glow->raycastTarget = false;
+}
+
 // ---- the chapter panel
 
 void missionItem(GameObject& root, bool boss) {
@@ -460,6 +487,16 @@ const TemplateBuilder kTemplates[] = {
     {kCampaignSelectButtonTemplate, campaignSelectButton},
     {kMissionBriefPopupTemplate, missionBriefPopup},
     {kCampaignCompletedPopupTemplate, campaignCompletedPopup},
+    {kMissionCompletePopupTemplate, missionCompletePopup},
+    {kMissileTemplate,
+     [](GameObject& root) {
+         missileGlow(root, {1.f, 0.85f, 0.4f, 1.f}, 40.f);
+         root.addComponent<MissileVFX>()->easeType = engine::anim::EaseType::easeInOutSine;
+     }},
+    {kMissileFlashTemplate,
+     [](GameObject& root) { missileGlow(root, {1.f, 0.95f, 0.7f, 0.6f}, 120.f); }},
+    {kMissileImpactTemplate,
+     [](GameObject& root) { missileGlow(root, {1.f, 0.7f, 0.3f, 0.6f}, 160.f); }},
     {kMissionButtonTemplate, [](GameObject& root) { missionButton(root, kMissionSize); }},
     {kMissionButtonBossTemplate, [](GameObject& root) { missionButton(root, kBossSize); }},
     {kChapterItemTemplate, chapterItem},
@@ -500,6 +537,11 @@ CampaignUI* buildCampaignScreen(GameObject& parent) {
     map->_missionButtonBossTemplate = kMissionButtonBossTemplate;
     map->_buttonsContainer = UiFactory::object("Buttons", mapObject, kMissionButtonsArea);
     map->_sign = sign(mapObject);
+    auto* missile = mapObject->addComponent<ShotMissileVFX>();
+    missile->_sourceTemplateVFX = kMissileFlashTemplate;
+    missile->_targetTemplateVFX = kMissileImpactTemplate;
+    missile->_missileTemplateVFX = kMissileTemplate;
+    missile->_containerMissile = map->_buttonsContainer;
     screen->_campaignsMaps = maps;
     screen->_map = &pinch->gameObject();
     auto* world = pinch->gameObject().addComponent<MapUI>();
