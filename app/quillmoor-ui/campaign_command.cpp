@@ -23,6 +23,7 @@
 #include "modes/campaign/view/campaign_complete_controller.h"
 #include "modes/campaign/view/mission_brief_controller.h"
 #include "modes/campaign/view/mission_complete_controller.h"
+#include "modes/campaign/view/unlock_campaign_anim.h"
 #include "modes/campaign/view/mission_button.h"
 #include "modes/campaign/view/mission_button_sign.h"
 #include "platform/command_line.h"
@@ -32,6 +33,7 @@
 #include "shell/define_views.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
+#include "shell/menus/pending_actions_manager.h"
 #include "tool_catalogue.h"
 #include "shell/view_data.h"
 #include "widget_commands.h"
@@ -57,6 +59,7 @@ void registerMainMenu(engine::Engine& engine) {
         engine::UiFactory::stretch(root);
         root.addComponent<MenuController>();
         buildCampaignScreen(root);
+        buildUnlockCampaignAnim(root);
     });
 }
 
@@ -134,7 +137,18 @@ UiToolResult runCampaign(const std::string& what, const CampaignOptions& o) {
         return finished(1, "", "the main menu carries no campaign screen\n");
     const std::size_t seen = engine::Recorder::current().events().size();
 
-    if (what == "select") {
+    if (what == "boss") {
+        PendingActionsManager::setPendingText(PendingAction::UnlockCampaignShowBoss,
+                                              campaign->idString, false);
+        UnlockCampaignAnim* unlock = UnlockCampaignAnim::current();
+        if (!unlock)
+            return finished(1, "", "the main menu carries no unlock presentation\n");
+        unlock->checkShowAnims();
+        stage.settle(40);
+        if (!unlock->_currentBoss)
+            return finished(1, "", "no boss showed\n");
+        result.out += "boss: " + unlock->_currentBoss->gameObject().name() + "\n";
+    } else if (what == "select") {
         menus->goToDialog<CampaignSelectController>(ViewType::CAMPAIGN_SELECT,
                                                     [](CampaignSelectController* select) {
                                                         if (select)
@@ -211,9 +225,9 @@ std::optional<UiToolResult> runCampaignCommand(const std::vector<std::string>& a
     CampaignOptions o;
     CLI::App app("Shows the campaign selection, map, brief or completion popups.",
                  "quillmoor-ui campaign");
-    app.add_option("screen", o.screen, "select, map, brief, mission-complete or complete")
+    app.add_option("screen", o.screen, "select, map, brief, mission-complete, complete or boss")
         ->required()
-        ->check(CLI::IsMember({"select", "map", "brief", "mission-complete", "complete"}));
+        ->check(CLI::IsMember({"select", "map", "brief", "mission-complete", "complete", "boss"}));
     app.add_option("--status", o.status, "a status as the server sends it (FILE)");
     app.add_option("--campaign", o.campaign, "the campaign's id (ID)");
     app.add_option("--difficulty", o.difficulty, "1 Normal, 2 Hard, 3 Fearless (D)")

@@ -64,7 +64,8 @@ TEST(CampaignCommand, TheCompletionPopupsOpenWithTheLastMissionsWording) {
     for (const Case& c : {Case{"mission-complete", "2", "mission-complete: Mission complete / Continue"},
                           Case{"mission-complete", "20",
                                "mission-complete: Campaign complete / Claim rewards"},
-                          Case{"complete", "20", "campaign-complete: open"}}) {
+                          Case{"complete", "20", "campaign-complete: open"},
+                          Case{"boss", "1", "boss: Campaign Unlock Boss Left"}}) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.mission);
         const auto r = run({c.screen, "--status", kReturning, "--campaign", kFens, "--mission",
                             c.mission, "--out", folder.path.string()});

@@ -9,6 +9,7 @@
 #include "modes/campaign/view/campaign_difficulty_ui.h"
 #include "modes/campaign/view/campaign_select_button.h"
 #include "modes/campaign/view/campaign_select_scroll_ui.h"
+#include "modes/campaign/view/campaign_select_unlock_anim.h"
 #include "modes/campaign/view/campaign_view_fixture.h"
 #include "shell/menus/pending_actions_manager.h"
 
@@ -33,6 +34,7 @@ class CampaignSelectTest : public testing::CampaignViewTest {
     }
     void TearDown() override {
         PendingActionsManager::donePendingAction(PendingAction::UnlockCampaignShowAnim);
+        PendingActionsManager::donePendingAction(PendingAction::UnlockCampaignDifficulty);
         CampaignViewTest::TearDown();
     }
     CampaignSelectController* openSelect() {
@@ -189,6 +191,56 @@ TEST_F(CampaignSelectTest, APendingUnlockBlocksInputAndHoldsTheHintUntilItsEnd) 
         select->clickClose();
         frames(3);
     }
+}
+
+TEST_F(CampaignSelectTest, ANewDifficultyWaitsInChainsUntilPlayBreaksThem) {
+    progress({{"1", 2}, {"2", 2}, {"3", 2}, {"4", 2}, {"5", 2}});
+    story()->setSelectedDifficulty(Difficulty::Normal);
+    PendingActionsManager::setPendingText(PendingAction::UnlockCampaignDifficulty, testing::kStory);
+    CampaignSelectController* select = openSelect();
+    ASSERT_NE(select, nullptr);
+    CampaignSelectUnlockAnim& unlock = *select->_unlockAnim;
+    EXPECT_EQ(CampaignManager::getCampaignSelected(), story());
+    EXPECT_EQ(story()->selectedDifficulty(), Difficulty::Hard) << "its last unlocked difficulty";
+    EXPECT_TRUE(unlock.unlockedDifficulty());
+    ASSERT_TRUE(unlock._unlockButton);
+    EXPECT_TRUE(unlock._unlockButton->gameObject().activeInHierarchy()) << "the chains wait";
+    EXPECT_EQ(unlock._animator->currentState().name, "ToUnlock");
+    CampaignSelectButton* waiting = scroll(*select).buttons()[0].get();
+    EXPECT_TRUE(waiting->_unlockedNextDifficulty) << "its difficulty effect waits for Play";
+
+    sounds.clear();
+    select->onClickPlay();
+    EXPECT_EQ(sounds, std::vector<std::string>{"ui_world_map_mode_unlock"});
+    EXPECT_EQ(unlock._unlockButton->_animator->currentState().name, "CampaignBtn_chains");
+    EXPECT_EQ(unlock._animator->currentState().name, "Unlocked");
+    EXPECT_FALSE(PendingActionsManager::hasPendingAction(PendingAction::UnlockCampaignDifficulty));
+    EXPECT_NE(manager().getPopup(ViewType::CAMPAIGN_SELECT), nullptr) << "Play did not leave";
+    advance(1.9);
+    EXPECT_TRUE(manager().isBlockedInput());
+    EXPECT_EQ(landings, 0);
+    advance(0.2);
+    EXPECT_FALSE(manager().isBlockedInput()) << "2 s after Play";
+    EXPECT_EQ(landings, 1);
+    EXPECT_FALSE(unlock.isWaitingForUnlockAnim(*story(), 2)) << "a second Play leaves";
+}
+
+TEST_F(CampaignSelectTest, ANewCampaignComesBeforeANewDifficulty) {
+    progress({{"1", 2}, {"2", 2}, {"3", 2}, {"4", 2}, {"5", 2}});
+    PendingActionsManager::setPendingText(PendingAction::UnlockCampaignShowAnim,
+                                          testing::kSecondStory);
+    PendingActionsManager::setPendingText(PendingAction::UnlockCampaignDifficulty, testing::kStory);
+    CampaignSelectController* select = openSelect();
+    ASSERT_NE(select, nullptr);
+    CampaignSelectUnlockAnim& unlock = *select->_unlockAnim;
+    ASSERT_NE(unlock.unlockedCampaign(), nullptr);
+    EXPECT_EQ(unlock.unlockedCampaign()->idString, testing::kSecondStory);
+    EXPECT_FALSE(unlock.unlockedDifficulty());
+    for (const auto& button : scroll(*select).buttons())
+        EXPECT_FALSE(button->_unlockedNextDifficulty);
+    select->onClickPlay();
+    EXPECT_FALSE(PendingActionsManager::hasPendingAction(PendingAction::UnlockCampaignShowAnim));
+    EXPECT_FALSE(PendingActionsManager::hasPendingAction(PendingAction::UnlockCampaignDifficulty));
 }
 
 TEST_F(CampaignSelectTest, OnlyTheFirstButtonIsTheTutorialWidget) {

@@ -5,7 +5,10 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -39,6 +42,7 @@
 #include "modes/campaign/view/mission_button.h"
 #include "modes/campaign/view/mission_button_sign.h"
 #include "modes/campaign/view/mission_item_ui.h"
+#include "modes/campaign/view/unlock_campaign_anim.h"
 #include "progression/view/rewards_loader_ui.h"
 #include "progression/view/view_template_parts.h"
 #include "shell/menu_controller.h"
@@ -248,6 +252,18 @@ void campaignSelectPopup(GameObject& root) {
     engine::Button* play = button("Play", select, "Play", kPrimary, {520.f, -340.f});
     onClick(play, controller, &CampaignSelectController::onClickPlay);
     scroll->_selectButton = play;
+    unlock->_animator = play->gameObject().addComponent<engine::anim::Animator>(restAndStates(
+        "CampaignPlayArea", {oneShotState("ToUnlock", 0.3, "", Fade::None),
+                             oneShotState("Unlocked", 0.3, "", Fade::None)}));
+    engine::Image* chains =
+        picture("Chains", &play->gameObject(), {0.55f, 0.55f, 0.6f, 0.85f}, {280.f, 24.f}, {});
+    chains->raycastTarget = false;
+    chains->gameObject().addComponent<engine::CanvasGroup>();
+    auto* unlockButton = chains->gameObject().addComponent<UnlockButtonUI>();
+    unlockButton->_animator = chains->gameObject().addComponent<engine::anim::Animator>(
+        restAndStates("CampaignChains", {oneShotState("CampaignBtn_chains", 0.6, "", Fade::Out)}));
+    unlock->_unlockButton = unlockButton;
+    chains->gameObject().setActive(false);
     engine::Button* locked = button("Locked", select, "Locked", kGrey, {520.f, -340.f});
     onClick(locked, controller, &CampaignSelectController::onClickLocked);
     scroll->_blockButton = locked;
@@ -410,6 +426,41 @@ void missileGlow(GameObject& root, Color colour, float size) {
     glow->raycastTarget = false;
 }
 
+// ---- the boss of a campaign unlocked just now
+
+void unlockBoss(GameObject& root, bool leftHand) {
+    root.ensureRectTransform();
+    const Vector2 size{420.f, 560.f};
+    UiFactory::place(root, {leftHand ? -600.f : 600.f, -40.f}, size);
+    engine::Image* back = root.addComponent<engine::Image>();
+    back->setColor({0.f, 0.f, 0.f, 0.f});
+    auto* b = root.addComponent<engine::Button>();
+    b->targetGraphic = back;
+    root.addComponent<engine::CanvasGroup>();
+    auto* boss = root.addComponent<UnlockCampaignBossUI>();
+    GameObject* vfx = UiFactory::object("VFX", &root, size);
+    boss->_containerVFX = vfx;
+    boss->_image = picture("Boss", &root, Color::white(), {320.f, 420.f}, {0.f, -40.f});
+    engine::Image* bubbleBack = picture("Bubble", &root, {0.95f, 0.93f, 0.85f, 1.f},
+                                        {380.f, 110.f}, {leftHand ? 120.f : -120.f, 230.f});
+    auto* bubble = bubbleBack->gameObject().addComponent<BossBubbleUI>();
+    bubble->_text = text("Text", &bubbleBack->gameObject(), 24, {350.f, 100.f}, {});
+    bubble->_text->setColor({0.15f, 0.12f, 0.1f, 1.f});
+    boss->_bubble = bubble;
+    onClick(b, boss, &UnlockCampaignBossUI::onClick);
+}
+
+void unlockBossGlow(GameObject& root, Color colour) {
+    missileGlow(root, colour, 380.f);
+    engine::anim::TweenRequest pulse;
+    pulse.kind = engine::anim::TweenKind::ScaleTo;
+    pulse.x = pulse.y = 1.15f;
+    pulse.z = 1.f;
+    pulse.time = 0.8f;
+    pulse.loopType = engine::anim::LoopType::pingPong;
+    engine::anim::Tweens::start(root, std::move(pulse));
+}
+
 // ---- the chapter panel
 
 void missionItem(GameObject& root, bool boss) {
@@ -488,6 +539,12 @@ const TemplateBuilder kTemplates[] = {
     {kMissionBriefPopupTemplate, missionBriefPopup},
     {kCampaignCompletedPopupTemplate, campaignCompletedPopup},
     {kMissionCompletePopupTemplate, missionCompletePopup},
+    {kUnlockBossLeftTemplate, [](GameObject& root) { unlockBoss(root, true); }},
+    {kUnlockBossRightTemplate, [](GameObject& root) { unlockBoss(root, false); }},
+    {"campaign_unlock_vfx_virode_ro_zazizar",
+     [](GameObject& root) { unlockBossGlow(root, {0.4f, 0.9f, 0.8f, 0.35f}); }},
+    {"campaign_unlock_vfx_the_ash_road",
+     [](GameObject& root) { unlockBossGlow(root, {1.f, 0.5f, 0.2f, 0.35f}); }},
     {kMissileTemplate,
      [](GameObject& root) {
          missileGlow(root, {1.f, 0.85f, 0.4f, 1.f}, 40.f);
@@ -512,6 +569,16 @@ void registerCampaignViewTemplates() {
 
 std::vector<std::string> campaignViewTemplateNames() {
     return templateNames(kTemplates);
+}
+
+UnlockCampaignAnim* buildUnlockCampaignAnim(GameObject& mainMenuRoot) {
+    GameObject* holder = UiFactory::object("UnlockCampaign", &mainMenuRoot, {1920.f, 1080.f});
+    UiFactory::stretch(*holder);
+    auto* anim = mainMenuRoot.addComponent<UnlockCampaignAnim>();
+    anim->_container = holder;
+    anim->_bossTemplateLeft = kUnlockBossLeftTemplate;
+    anim->_bossTemplateRight = kUnlockBossRightTemplate;
+    return anim;
 }
 
 CampaignUI* buildCampaignScreen(GameObject& parent) {

@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 }
 class CampaignUI;
+class UnlockCampaignAnim;
 
 inline constexpr const char* kCampaignSelectPopupTemplate = "CampaignSelect Popup";
 inline constexpr const char* kCampaignSelectButtonTemplate = "CampaignSelect Button";
@@ -23,6 +24,8 @@ inline constexpr const char* kMissionBriefPopupTemplate = "MissionBrief Popup";
 inline constexpr const char* kCampaignCompletedPopupTemplate = "CampaignCompleted Popup";
 inline constexpr const char* kMissionCompletePopupTemplate = "MissionComplete Popup";
 inline constexpr const char* kMissileTemplate = "Campaign Missile";
+inline constexpr const char* kUnlockBossLeftTemplate = "Campaign Unlock Boss Left";
+inline constexpr const char* kUnlockBossRightTemplate = "Campaign Unlock Boss Right";
 inline constexpr const char* kMissileFlashTemplate = "Campaign Missile Flash";
 inline constexpr const char* kMissileImpactTemplate = "Campaign Missile Impact";
 inline constexpr const char* kMissionButtonTemplate = "Mission Button";
@@ -35,6 +38,8 @@ inline constexpr engine::Vector2 kMissionButtonsArea{2700.f, 1500.f};
 void registerCampaignViewTemplates();
 std::vector<std::string> campaignViewTemplateNames();
 // The campaign screen, made under the main menu view's root; hidden until campaign mode.
+// The main menu's presentation of a campaign unlocked just now, on the main menu's root.
+UnlockCampaignAnim* buildUnlockCampaignAnim(engine::GameObject& mainMenuRoot);
 CampaignUI* buildCampaignScreen(engine::GameObject& parent);
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 #include "modes/campaign/view/campaign_ui.h"
 #include "modes/campaign/view/campaign_view_templates.h"
 #include "modes/campaign/view/map_ui.h"
+#include "modes/campaign/view/unlock_campaign_anim.h"
 #include "shell/menu_manager.h"
 #include "shell/menus/menu_hooks.h"
 
@@ -28,8 +29,19 @@ CampaignSelectController* openSelection() {
 void CampaignViews::install() {
     registerCampaignViewTemplates();
     MenuHooks& menu = MenuHooks::current();
-    menu.placeCampaignScreen = [](engine::GameObject& root) { buildCampaignScreen(root); };
+    menu.placeCampaignScreen = [](engine::GameObject& root) {
+        buildCampaignScreen(root);
+        buildUnlockCampaignAnim(root);
+    };
     menu.campaign = [fallback = menu.campaign](const std::string& operation, bool argument) {
+        if (operation == "UnlockCampaignAnim.init" ||
+            operation == "UnlockCampaignAnim.checkShowAnims") {
+            if (UnlockCampaignAnim* unlock = UnlockCampaignAnim::current())
+                operation == "UnlockCampaignAnim.init" ? unlock->init() : unlock->checkShowAnims();
+            else if (fallback)
+                fallback(operation, argument);
+            return;
+        }
         if (operation == "CampaignSelect.init") {
             if (CampaignSelectController* select = openSelection())
                 select->init();
