@@ -9,6 +9,7 @@
 #include "battle/view/battle_screen_template.h"
 #include "battle/view/session/battle_result_popup.h"
 #include "battle/view/session/battle_session.h"
+#include "net/net_battle_bridge.h"
 #include "battle/view/session/start_battle.h"
 #include "battle/flow/battle_info.h"
 #include "collection/collection_managers.h"
@@ -111,6 +112,12 @@ void wireServices(const StartupOptions& options) {
     // The battle screen and the road into and out of it.
     registerBattleScreenTemplate();
     BattleSession::install();
+    // The server's game bodies become the battle state the play reply and the game start read.
+    auto bridge = std::make_shared<NetBattleBridge>();
+    bridge->openBattle = [](std::shared_ptr<GameInstance> instance, const nlohmann::json&) {
+        StartBattle::goToBattle(std::move(instance));
+    };
+    BattleBridge::set(std::move(bridge));
     // The deck choice starts its battle through the battle's own entry.
     CollectionViewHooks::current().startBattle = [](std::shared_ptr<BattleInfo> battle) {
         StartBattle::startBattle(std::move(battle));

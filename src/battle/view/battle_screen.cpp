@@ -50,7 +50,9 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "net/ws_battle_server_link.h"
 #include "net/ws_controller.h"
+#include "net/ws_game.h"
 #include "shell/audio_manager.h"
 #include "shell/factory_popups.h"
 #include "shell/menu_manager.h"
@@ -197,6 +199,9 @@ void BattleScreen::create(std::shared_ptr<GameInstance> instance) {
 }
 
 void BattleScreen::start() {
+    // Opened by the view manager rather than by a tool: the battle state is the session's.
+    if (!gameInstance && DataStore::session().GetData<GameInstance>())
+        create(nullptr);
     BattleViewReferences* r = refs.get();
     if (BattleEffectsManager* m = r ? r->effectsManager.get() : nullptr)
         m->getPreloadedEffects();
@@ -219,9 +224,17 @@ void BattleScreen::start() {
         return;
     }
     // The start check needs the controller object; it is set up only once the server started.
-    controller_ = std::make_unique<BattleController>();
+    makeController();
     duties_ = std::make_unique<ServerBattleDuties>(*this, *controller_);
     duties_->open([this] { startBattle(); });
+}
+
+void BattleScreen::makeController() {
+    controller_ = std::make_unique<BattleController>();
+    if (WSController::Instance()) {
+        serverLink_ = std::make_unique<WSBattleServerLink>(WSGame::current());
+        controller_->setServerLink(serverLink_.get());
+    }
 }
 
 void BattleScreen::startBattle() {
@@ -229,7 +242,7 @@ void BattleScreen::startBattle() {
         return;
     Logger::debug(*this, "Starting battle...");
     if (!controller_)
-        controller_ = std::make_unique<BattleController>();
+        makeController();
     battleController = controller_.get();
     guarded(*this, "startBattle", [this] {
         battleController->init(this, gameInstance, !remoteBattle);

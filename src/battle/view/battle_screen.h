@@ -37,6 +37,7 @@ namespace engine {
 class GameObject;
 }
 class BattleController;
+class BattleServerLink;
 class CardPile;
 class BattleDraggable;
 class BattleDropZone;
@@ -286,8 +287,13 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void showHandSlotOf(engine::GameObject* zoneObject);
     void forEachComponent(const std::function<void(BattleViewComponent&)>& fn);
 
+    // The controller's way to the server while the client is connected: the moves of a remote
+    // game and the end-of-battle request of every battle. Made before the
+    // controller that points at it, so it outlives it.
+    std::unique_ptr<BattleServerLink> serverLink_;
     std::unique_ptr<BattleController> controller_;
     std::unique_ptr<ServerBattleDuties> duties_;
+    void makeController();
     bool gameOverShown_ = false;
     struct PendingEffects {
         std::vector<StatusEffect> records;

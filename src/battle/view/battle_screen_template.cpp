@@ -26,6 +26,7 @@
 #include "battle/view/input/battle_input_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "shell/menu_controller.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -207,6 +208,8 @@ void buildInput(GameObject& root, BattleScreen& screen, BattleViewReferences& re
 void buildScreen(GameObject& root) {
     root.ensureRectTransform();
     UiFactory::stretch(root);
+    // The view manager's handle on the battle view: no header, no global background.
+    root.addComponent<MenuController>();
     auto* screen = root.addComponent<BattleScreen>();
     auto* refs = root.addComponent<BattleViewReferences>();
     auto* cards = root.addComponent<BattleViewCards>();

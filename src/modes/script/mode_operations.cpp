@@ -6,10 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/view/battle_screen.h"
+#include "battle/view/battle_view_references.h"
 #include "collection/model/decks_manager.h"
 #include "core/content/user_progress.h"
 #include "core/user/user_champion.h"
 #include "core/user/user_deck.h"
+#include "engine/ui/toggle.h"
 #include "market/champions_manager.h"
 #include "modes/campaign/campaign_manager.h"
 #include "modes/script/script_runner.h"
@@ -267,6 +270,19 @@ void addChallengeOperations(ScriptOperations& ops) {
             [](const json&) { return ChallengeManager::getOpponentName(); });
 }
 
+// The battle's autoplay, as the developers' toggle switches it (the toggle itself is hidden).
+void addBattleOperations(ScriptOperations& ops) {
+    ops.add("BattleScreen.setAutoplay", [](const json& a) {
+        BattleScreen* screen = BattleScreen::find();
+        BattleViewReferences* refs = screen ? screen->refs.get() : nullptr;
+        engine::Toggle* toggle = refs ? refs->Autoplay.get() : nullptr;
+        if (!toggle)
+            throw std::invalid_argument("no battle screen with an autoplay toggle");
+        toggle->setIsOn(flag(a, 0, "on", true));
+        return std::string(toggle->isOn() ? "on" : "off");
+    });
+}
+
 }  // namespace
 
 const ScriptOperations& ScriptOperations::modes() {
@@ -277,6 +293,7 @@ const ScriptOperations& ScriptOperations::modes() {
         addSeekOperations(ops);
         addFriendsOperations(ops);
         addChallengeOperations(ops);
+        addBattleOperations(ops);
         return ops;
     }();
     return table;

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Plays a client script against the local server as scripts/run starts it, then checks that the
+# run's output holds the given lines in order (each a fixed text found within a line).
+# Usage: check_run.sh BUILD_DIR SCRIPT [--dump NAME TEXT] [--has TEXT] LINE...
+#   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
+#   --has TEXT: the program's log holds TEXT somewhere (its log lines and the script's report
+#               are written through different streams, so only the report's lines have an order).
+set -uo pipefail
+build=$1 script=$2
+shift 2
+root=$(cd "$(dirname "$0")/../../.." && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/quillmoor-check.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+dumps=()
+has=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --dump) dumps+=("$2" "$3"); shift 3 ;;
+    --has) has+=("$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
+QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=memory timeout 240 \
+  "$root/scripts/run" --returning --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
+code=$?
+status=0
+if [ "$code" != 0 ]; then
+  echo "the run ended with $code"
+  status=1
+fi
+at=1
+for line in "$@"; do
+  found=$(tail -n +"$at" "$work/log" | grep -n -F -m1 -- "$line" | cut -d: -f1)
+  if [ -z "$found" ]; then
+    echo "missing or out of order: $line"
+    status=1
+    break
+  fi
+  at=$((at + found))
+done
+for text in "${has[@]}"; do
+  if ! grep -q -F -- "$text" "$work/log"; then
+    echo "the log lacks: $text"
+    status=1
+  fi
+done
+for ((i = 0; i < ${#dumps[@]}; i += 2)); do
+  if ! grep -q -F -- "${dumps[i+1]}" "$work/out/${dumps[i]}.txt" 2>/dev/null; then
+    echo "${dumps[i]}.txt lacks: ${dumps[i+1]}"
+    status=1
+  fi
+done
+if [ "$status" != 0 ]; then
+  grep -v " INFO \| DEBUG " "$work/log" | tail -40
+fi
+exit $status
