@@ -44,6 +44,7 @@ MenuHooks defaults() {
     };
     h.tutorialCampaignSelected = [] { return false; };
     h.placeCampaignScreen = [](engine::GameObject&) {};
+    h.placeCampaignButtonParts = [](engine::GameObject&) {};
     h.showProfileButton = [](bool show) {
         ManagerCallLog::record("ProfileButton.show(" + flag(show) + ")");
     };

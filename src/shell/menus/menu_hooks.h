@@ -61,6 +61,9 @@ struct MenuHooks {
     // The campaign screen (CampaignUI) made under the main menu view's root, above its map
     // backdrop and below its buttons (default: nothing).
     std::function<void(engine::GameObject& mainMenuRoot)> placeCampaignScreen;
+    // The campaign screens' parts on the main menu's Campaign button (its highlight) (default:
+    // nothing).
+    std::function<void(engine::GameObject& campaignButton)> placeCampaignButtonParts;
     // ProfileButton shown or hidden (default: recorded).
     std::function<void(bool show)> showProfileButton;
     // A news item of the user's group not yet viewed (default: false).

@@ -293,6 +293,8 @@ GameObject* buttonBlock(const std::string& name, GameObject* parent, float scale
     campaignBadge->idHint = "campaign";
     campaignBadge->container = badge("Badge", &campaign->gameObject(), kBadge,
                                      {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
+    if (const auto& place = MenuHooks::current().placeCampaignButtonParts)
+        place(campaign->gameObject());
     onClick(button("Settings", block, "Settings", kSecondary, at(4), buttonSize, fontSize), buttons,
             &MainMenuButtons::onClickSettings);
     return block;

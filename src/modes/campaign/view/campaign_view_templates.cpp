@@ -23,6 +23,7 @@
 #include "market/champions/champion_abilities_ui.h"
 #include "market/champions/champion_book_ui.h"
 #include "market/champions/champion_icon_ui.h"
+#include "modes/campaign/view/button_campaign.h"
 #include "modes/campaign/view/campaign_complete_controller.h"
 #include "modes/campaign/view/campaign_difficulty_ui.h"
 #include "modes/campaign/view/campaign_map_ui.h"
@@ -569,6 +570,19 @@ void registerCampaignViewTemplates() {
 
 std::vector<std::string> campaignViewTemplateNames() {
     return templateNames(kTemplates);
+}
+
+ButtonCampaign* buildCampaignButtonHighlight(GameObject& campaignButton) {
+    const engine::RectTransform* rect = campaignButton.rectTransform();
+    const Vector2 size = rect ? rect->rect().size() : Vector2{260.f, 70.f};
+    engine::Image* glow = picture("Highlight", &campaignButton, {1.f, 0.85f, 0.35f, 0.45f},
+                                  {size.x + 16.f, size.y + 16.f}, {});
+    glow->raycastTarget = false;
+    glow->gameObject().setAsFirstSibling();
+    auto* highlight = campaignButton.addComponent<ButtonCampaign>();
+    highlight->_highlight = &glow->gameObject();
+    glow->gameObject().setActive(ButtonCampaign::hasToHighlight());
+    return highlight;
 }
 
 UnlockCampaignAnim* buildUnlockCampaignAnim(GameObject& mainMenuRoot) {

@@ -17,6 +17,7 @@ class GameObject;
 }
 class CampaignUI;
 class UnlockCampaignAnim;
+class ButtonCampaign;
 
 inline constexpr const char* kCampaignSelectPopupTemplate = "CampaignSelect Popup";
 inline constexpr const char* kCampaignSelectButtonTemplate = "CampaignSelect Button";
@@ -38,6 +39,8 @@ inline constexpr engine::Vector2 kMissionButtonsArea{2700.f, 1500.f};
 void registerCampaignViewTemplates();
 std::vector<std::string> campaignViewTemplateNames();
 // The campaign screen, made under the main menu view's root; hidden until campaign mode.
+// The highlight of the main menu's Campaign button (ButtonCampaign), behind its caption.
+ButtonCampaign* buildCampaignButtonHighlight(engine::GameObject& campaignButton);
 // The main menu's presentation of a campaign unlocked just now, on the main menu's root.
 UnlockCampaignAnim* buildUnlockCampaignAnim(engine::GameObject& mainMenuRoot);
 CampaignUI* buildCampaignScreen(engine::GameObject& parent);

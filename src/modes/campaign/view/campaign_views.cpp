@@ -29,6 +29,9 @@ CampaignSelectController* openSelection() {
 void CampaignViews::install() {
     registerCampaignViewTemplates();
     MenuHooks& menu = MenuHooks::current();
+    menu.placeCampaignButtonParts = [](engine::GameObject& button) {
+        buildCampaignButtonHighlight(button);
+    };
     menu.placeCampaignScreen = [](engine::GameObject& root) {
         buildCampaignScreen(root);
         buildUnlockCampaignAnim(root);
