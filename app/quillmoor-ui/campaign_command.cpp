@@ -21,6 +21,7 @@
 #include "modes/campaign/view/campaign_views.h"
 #include "modes/campaign/view/campaigns_maps_ui.h"
 #include "modes/campaign/view/campaign_complete_controller.h"
+#include "modes/campaign/view/campaign_rewards_help_ui.h"
 #include "modes/campaign/view/mission_brief_controller.h"
 #include "modes/campaign/view/mission_complete_controller.h"
 #include "modes/campaign/view/unlock_campaign_anim.h"
@@ -148,15 +149,27 @@ UiToolResult runCampaign(const std::string& what, const CampaignOptions& o) {
         if (!unlock->_currentBoss)
             return finished(1, "", "no boss showed\n");
         result.out += "boss: " + unlock->_currentBoss->gameObject().name() + "\n";
-    } else if (what == "select") {
+    } else if (what == "select" || what == "help") {
         menus->goToDialog<CampaignSelectController>(ViewType::CAMPAIGN_SELECT,
                                                     [](CampaignSelectController* select) {
                                                         if (select)
                                                             select->init();
                                                     });
         stage.settle(30);
-        if (!popupOf(ViewType::CAMPAIGN_SELECT))
+        engine::GameObject* popup = popupOf(ViewType::CAMPAIGN_SELECT);
+        if (!popup)
             return finished(1, "", "the campaign selection did not open\n");
+        if (what == "help") {
+            if (auto* select = popup->getComponent<CampaignSelectController>())
+                select->onClickHelp();
+            stage.settle(10);
+            const auto* help = popup->getComponentInChildren<CampaignRewardsHelpUI>(true);
+            if (!help || !help->gameObject().activeInHierarchy())
+                return finished(1, "", "the rewards help did not open\n");
+            const engine::GameObject* cards = help->_contentCards.get();
+            result.out += "help: cards=" +
+                          std::to_string(cards ? cards->children().size() - 3 : 0) + "\n";
+        }
     } else {
         screen->startShowCampaign(false);
         stage.settle(10);
@@ -225,9 +238,10 @@ std::optional<UiToolResult> runCampaignCommand(const std::vector<std::string>& a
     CampaignOptions o;
     CLI::App app("Shows the campaign selection, map, brief or completion popups.",
                  "quillmoor-ui campaign");
-    app.add_option("screen", o.screen, "select, map, brief, mission-complete, complete or boss")
+    app.add_option("screen", o.screen, "select, help, map, brief, mission-complete, complete or boss")
         ->required()
-        ->check(CLI::IsMember({"select", "map", "brief", "mission-complete", "complete", "boss"}));
+        ->check(CLI::IsMember(
+            {"select", "help", "map", "brief", "mission-complete", "complete", "boss"}));
     app.add_option("--status", o.status, "a status as the server sends it (FILE)");
     app.add_option("--campaign", o.campaign, "the campaign's id (ID)");
     app.add_option("--difficulty", o.difficulty, "1 Normal, 2 Hard, 3 Fearless (D)")

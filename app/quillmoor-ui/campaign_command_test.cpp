@@ -65,7 +65,9 @@ TEST(CampaignCommand, TheCompletionPopupsOpenWithTheLastMissionsWording) {
                           Case{"mission-complete", "20",
                                "mission-complete: Campaign complete / Claim rewards"},
                           Case{"complete", "20", "campaign-complete: open"},
-                          Case{"boss", "1", "boss: Campaign Unlock Boss Left"}}) {
+                          Case{"boss", "1", "boss: Campaign Unlock Boss Left"},
+                          // Twenty missions' Normal and Fearless card rewards.
+                          Case{"help", "1", "help: cards=40"}}) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.mission);
         const auto r = run({c.screen, "--status", kReturning, "--campaign", kFens, "--mission",
                             c.mission, "--out", folder.path.string()});
