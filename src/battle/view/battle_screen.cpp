@@ -194,6 +194,8 @@ void BattleScreen::create(std::shared_ptr<GameInstance> instance) {
                 r->UpdateChampionPileSize(*side);
         r->setupNames();
     }
+    if (initCheatsPanel)
+        initCheatsPanel(*this, false);
 }
 
 void BattleScreen::start() {
