@@ -2,6 +2,8 @@
 // local server for the dialogs, the card stage for the cards.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "dialogs_command.h"
 #include "export_cards_command.h"
 #include "platform/image_codec.h"
@@ -37,6 +39,38 @@ TEST(DialogsCommand, OneFixturesStepsArePicturesOfTheScreen) {
     EXPECT_EQ(image->height, 1080);
     EXPECT_TRUE(drawn(*image)) << "the sign-up view shows";
     EXPECT_NE(r.out.find("dialogs: 1 pictures, 0 not available"), std::string::npos) << r.out;
+}
+
+TEST(DialogsCommand, TheWalkPicturesEveryFixtureThatOpensAtTheScreensSize) {
+    platform::TempFolder folder("qm-dialogs");
+    const auto r = *runDialogsCommand({"dialogs", "--out", folder.path.string(), "--timeout", "600"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    int last = -1, pictures = 0, unavailable = 0;
+    for (const auto& line : lines(r.out)) {
+        const auto space = line.find(' ');
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0])) ||
+            space == std::string::npos)
+            continue;
+        const int index = std::stoi(line.substr(0, space));
+        EXPECT_GE(index, last) << "in list order: " << line;
+        last = index;
+        if (line.find(": not available: ") != std::string::npos) {
+            ++unavailable;
+            continue;
+        }
+        const std::string file = line.substr(line.find(": ") + 2);
+        const auto image = platform::decodeImage(readFile(file));
+        ASSERT_TRUE(image) << file;
+        EXPECT_EQ(image->width, 1920) << file;
+        EXPECT_EQ(image->height, 1080) << file;
+        EXPECT_TRUE(drawn(*image)) << file;
+        ++pictures;
+    }
+    EXPECT_EQ(last, 66) << "the walk reaches YES_OR_NO";
+    EXPECT_NE(r.out.find("dialogs: " + std::to_string(pictures) + " pictures, " +
+                         std::to_string(unavailable) + " not available"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST(DialogsCommand, AViewTypeWithoutFixtureIsRefused) {

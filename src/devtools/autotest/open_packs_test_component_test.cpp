@@ -5,6 +5,7 @@
 
 #include "core/content/open_pack_data.h"
 #include "core/user/user_resources.h"
+#include "core/content/json_cards_manager.h"
 #include "devtools/console/console_test_fixture.h"
 #include "devtools/harness/session_tasks.h"
 #include "engine/game_object.h"
@@ -27,7 +28,12 @@ class OpenPacksRunTest : public ConsoleTest {
             {"idString": "r1", "name": "Rare One", "cardType": "ALLY", "itemType": "Card", "rarity": "RARE"},
             {"idString": "u1", "name": "Odd One", "cardType": "ALLY", "itemType": "Card", "rarity": "UNCOMMON"}])";
         content->texts["Spell"] = "[]";
+        JsonCardsManager::clearCachedJsons();
         owned(2);
+    }
+    void TearDown() override {
+        JsonCardsManager::clearCachedJsons();
+        ConsoleTest::TearDown();
     }
     void owned(int packs) {
         auto inventory = std::make_shared<UserInventory>();

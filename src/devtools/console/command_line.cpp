@@ -29,6 +29,8 @@
 #include "devtools/console/console_log.h"
 #include "devtools/console/console_services.h"
 #include "devtools/harness/test_views.h"
+#include "devtools/tools/test_cards_ui.h"
+#include "devtools/tools/test_rewards_controller.h"
 #include "devtools/overlays/stats_controller.h"
 #include "engine/input.h"
 #include "engine/screen.h"
@@ -393,7 +395,10 @@ const std::map<std::string, Action, std::less<>>& actions() {
                 ConsoleLog::log(name);
         });
         simple({"nextdialog"}, [](const Words&) { TestViews::showNextDialog(); });
-        keepOpen({"play", "showrewards", "cardlongesttext"}, notBuilt);
+        keepOpen({"play"}, notBuilt);
+        simple({"showrewards"}, [](const Words&) { TestRewardsController::showRewards(); });
+        simple({"cardlongesttext"},
+               [](const Words&) { TestCardsUI::printLongestTextsAllLanguages(); });
         simple({"open", "buy"}, OpenPacksTest::runOpenBuy);
         simple({"testsolowin"}, [](const Words&) { TestSoloController::playAnimWin(); });
         simple({"testsololose"}, [](const Words&) { TestSoloController::playAnimLose(); });
