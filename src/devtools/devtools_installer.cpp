@@ -1,5 +1,6 @@
 #include "devtools/devtools_installer.h"
 
+#include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_settings.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/session/battle_result_popup.h"
@@ -35,6 +36,7 @@ void DevtoolsInstaller::install(const Options& options) {
         BattleViewCheatsUI::addTo(screen.gameObject(), visible);
     };
     BattleSettings::autotesting = [] { return AutoTestController::autotesting(); };
+    BattleController::onAutotestBattleFinished = [] { AutoTestController::onBattleFinished(); };
     UiHooks::current().autotestingWithoutVfx = [] {
         return AutoTestController::autotestingWithoutVfx();
     };

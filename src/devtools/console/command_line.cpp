@@ -76,12 +76,6 @@ const char* onOff(bool value) {
 using Action = std::function<bool(const std::string& original, const std::string& lowered,
                                   const CommandLine::Words& words)>;
 
-// Words the test runners answer once they are built.
-bool notBuilt(const CommandLine::Words& words) {
-    ConsoleLog::log(words.front() + ": not built");
-    return true;
-}
-
 bool configCommand(const std::string& original, const CommandLine::Words& words) {
     if (words.size() < 2) {
         ConsoleLog::log(
@@ -395,7 +389,7 @@ const std::map<std::string, Action, std::less<>>& actions() {
                 ConsoleLog::log(name);
         });
         simple({"nextdialog"}, [](const Words&) { TestViews::showNextDialog(); });
-        keepOpen({"play"}, notBuilt);
+        keepOpen({"play"}, [](const Words& w) { return !AutoTestController::playCommand(w); });
         simple({"showrewards"}, [](const Words&) { TestRewardsController::showRewards(); });
         simple({"cardlongesttext"},
                [](const Words&) { TestCardsUI::printLongestTextsAllLanguages(); });
