@@ -11,6 +11,7 @@
 namespace qm::tools {
 namespace {
 
+using testing::drawn;
 using testing::readFile;
 
 UiToolResult run(std::vector<std::string> args) {
@@ -19,14 +20,6 @@ UiToolResult run(std::vector<std::string> args) {
     return r ? *r : UiToolResult{};
 }
 
-// Not one flat colour: the window and its text show.
-bool drawn(const platform::DecodedImage& image) {
-    for (std::size_t i = 4; i < image.rgba.size(); i += 4)
-        if (image.rgba[i] != image.rgba[0] || image.rgba[i + 1] != image.rgba[1] ||
-            image.rgba[i + 2] != image.rgba[2])
-            return true;
-    return false;
-}
 
 TEST(ConsoleCommand, RunsTheLinesAndDrawsTheWindow) {
     platform::TempFolder folder("qm-console");

@@ -7,6 +7,8 @@
 #include "friends_command.h"
 #ifdef QM_DEVTOOLS
 #include "console_command.h"
+#include "dialogs_command.h"
+#include "export_cards_command.h"
 #endif
 #include "glory_command.h"
 #include "news_command.h"
@@ -30,6 +32,8 @@ constexpr Command kCommands[] = {
     qm::tools::runPurchaseCommand,  qm::tools::runGloryCommand,      qm::tools::runQuestsCommand,
 #ifdef QM_DEVTOOLS
     qm::tools::runConsoleCommand,
+    qm::tools::runDialogsCommand,
+    qm::tools::runExportCardsCommand,
 #endif
     qm::tools::runRewardsCommand,   qm::tools::runScrollCommand,     qm::tools::runWidgetCommand,
     qm::tools::runFriendsCommand,

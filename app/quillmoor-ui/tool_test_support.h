@@ -1,11 +1,13 @@
 #pragma once
 // Test support for the tool's commands: their output split into lines, one frame's trace line,
-// a written file read.
+// a written file read, whether a picture shows anything.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/image_codec.h"
 
 namespace qm::tools::testing {
 
@@ -29,6 +31,15 @@ inline std::string readFile(const std::filesystem::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// Not one flat colour.
+inline bool drawn(const platform::DecodedImage& image) {
+    for (std::size_t i = 4; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != image.rgba[0] || image.rgba[i + 1] != image.rgba[1] ||
+            image.rgba[i + 2] != image.rgba[2])
+            return true;
+    return false;
 }
 
 }  // namespace qm::tools::testing

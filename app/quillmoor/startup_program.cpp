@@ -313,6 +313,8 @@ int runStartup(const StartupOptions& o) {
 #endif
             if (over && !o.script.file.empty())
                 code = runScriptMode(engine, o.script);
+            if (over && o.afterStartup)
+                code = o.afterStartup(engine);
             // Also when it did not finish: the picture shows where it stopped.
             if (!o.png.empty()) {
                 if (const std::string error = render::renderToPng(engine, o.width, o.height, o.png);

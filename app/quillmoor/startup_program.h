@@ -8,10 +8,15 @@
 // then writes the PNG, prints "view stack: current=V history=[...] popups=[...]" and
 // "png: FILE" and returns 0; after `timeoutSeconds` of real time without that it prints
 // "start-up did not finish: state=<state>" and returns 1. Main thread only.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "script_mode.h"
+
+namespace qm::engine {
+class Engine;
+}
 
 namespace qm::app {
 
@@ -36,6 +41,9 @@ struct StartupOptions {
     // to the developer console; the log recorder saved as data/NAME.txt at the end.
     std::string consoleFile;
     std::string saveLogName;
+    // Headless, for the tools that run the whole client: called once start-up is over, on the
+    // same engine; its result is the exit code.
+    std::function<int(engine::Engine&)> afterStartup;
 };
 
 int runStartup(const StartupOptions& options);

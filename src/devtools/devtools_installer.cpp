@@ -1,8 +1,11 @@
 #include "devtools/devtools_installer.h"
 
+#include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_settings.h"
+#include "battle/view/battle_screen.h"
 #include "battle/view/session/battle_result_popup.h"
 #include "devtools/autotest/auto_test_controller.h"
+#include "devtools/cheat/cheats_panels_ui.h"
 #include "devtools/console/command_line.h"
 #include "devtools/console/device_console.h"
 #include "devtools/diagnostics/log_saver_and_sender.h"
@@ -29,7 +32,11 @@ void DevtoolsInstaller::install(const Options& options) {
             object.addComponent<LogSaverAndSender>()->saveAtQuitName = name;
     };
 
+    BattleScreen::initCheatsPanel = [](BattleScreen& screen, bool visible) {
+        BattleViewCheatsUI::addTo(screen.gameObject(), visible);
+    };
     BattleSettings::autotesting = [] { return AutoTestController::autotesting(); };
+    BattleController::onAutotestBattleFinished = [] { AutoTestController::onBattleFinished(); };
     UiHooks::current().autotestingWithoutVfx = [] {
         return AutoTestController::autotestingWithoutVfx();
     };

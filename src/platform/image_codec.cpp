@@ -71,34 +71,60 @@ std::optional<DecodedImage> decodeImage(std::string_view bytes, std::string* err
     return out;
 }
 
-std::string encodePng(const DecodedImage& image, std::string* error) {
+namespace {
+
+// The surface over the image's own pixels; null, with `error` set, when they do not match.
+SurfacePtr surfaceOf(const DecodedImage& image, std::string* error) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) *
                                  static_cast<std::size_t>(image.height) * 4) {
         setError(error, "pixels do not match the image size");
-        return {};
+        return nullptr;
     }
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
         image.width * 4, SDL_PIXELFORMAT_ABGR8888));
-    if (!surface) {
+    if (!surface)
         setError(error, SDL_GetError());
+    return surface;
+}
+
+// SDL's memory stream can't grow, so the encoding goes into a buffer sized for the worst case
+// (stored blocks of the raw rows) and is cut to what was written.
+template <class Save>
+std::string encodeWith(const DecodedImage& image, std::string_view format, std::string* error,
+                       Save save) {
+    SurfacePtr surface = surfaceOf(image, error);
+    if (!surface)
         return {};
-    }
-    // SDL's memory stream can't grow, so the PNG goes into a buffer sized for the worst case
-    // (stored blocks of the raw rows) and is cut to what was written.
     std::string buffer(static_cast<std::size_t>(image.width) * image.height * 4 + 65536, '\0');
     SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    if (!rw || IMG_SavePNG_RW(surface.get(), rw, 0) != 0) {
+    if (!rw || save(surface.get(), rw) != 0) {
         if (rw)
             SDL_RWclose(rw);
-        setError(error, std::string("PNG encode failed: ") + IMG_GetError());
+        std::string message(format);
+        message.append(" encode failed: ").append(IMG_GetError());
+        setError(error, message);
         return {};
     }
     const Sint64 written = SDL_RWtell(rw);
     SDL_RWclose(rw);
     buffer.resize(static_cast<std::size_t>(written));
     return buffer;
+}
+
+}  // namespace
+
+std::string encodePng(const DecodedImage& image, std::string* error) {
+    return encodeWith(image, "PNG", error,
+                      [](SDL_Surface* surface, SDL_RWops* rw) { return IMG_SavePNG_RW(surface, rw, 0); });
+}
+
+std::string encodeJpg(const DecodedImage& image, int quality, std::string* error) {
+    const int q = quality < 1 ? 1 : quality > 100 ? 100 : quality;
+    return encodeWith(image, "JPEG", error, [q](SDL_Surface* surface, SDL_RWops* rw) {
+        return IMG_SaveJPG_RW(surface, rw, 0, q);
+    });
 }
 
 }  // namespace qm::platform

@@ -1,6 +1,6 @@
 #pragma once
 // Images through SDL2_image: PNG and JPEG bytes decoded to 8-bit RGBA rows (top row first), and
-// RGBA pixels encoded as PNG. Image bytes come from bundles and web addresses, so a decode is
+// RGBA pixels encoded as PNG or JPEG. Image bytes come from bundles and web addresses, so a decode is
 // bounded by ImageLimits and a bad image is an error text, never a crash.
 #include <cstdint>
 #include <optional>
@@ -27,5 +27,8 @@ std::optional<DecodedImage> decodeImage(std::string_view bytes, std::string* err
 // PNG bytes of the image; empty, with `error` set, when the pixels do not match the size. The
 // same pixels always give the same bytes.
 std::string encodePng(const DecodedImage& image, std::string* error = nullptr);
+
+// JPEG bytes of the image at `quality` (clamped to 1..100); empty, with `error` set, as for PNG.
+std::string encodeJpg(const DecodedImage& image, int quality, std::string* error = nullptr);
 
 }  // namespace qm::platform

@@ -196,6 +196,8 @@ void BattleScreen::create(std::shared_ptr<GameInstance> instance) {
                 r->UpdateChampionPileSize(*side);
         r->setupNames();
     }
+    if (initCheatsPanel)
+        initCheatsPanel(*this, false);
 }
 
 void BattleScreen::start() {

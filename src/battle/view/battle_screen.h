@@ -76,6 +76,9 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
             showDefeatAnimation;
     };
     static inline SessionHooks sessionHooks;
+    // The cheat panel's set-up, hidden, once the names are set (the developer tools add the panel,
+    // which removes itself); without the tools there is no panel.
+    static inline std::function<void(BattleScreen&, bool visible)> initCheatsPanel;
 
     engine::Ref<BattleViewReferences> refs;
     engine::Ref<BattleViewCards> cards;

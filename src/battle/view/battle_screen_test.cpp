@@ -70,6 +70,18 @@ TEST_F(LifeTest, ALocalBattleStartsOnceBeforeItsFirstFrameInComponentOrder) {
     EXPECT_FALSE(refs().turnTimer->activeSelf()) << "local battles hide the turn timer";
 }
 
+TEST_F(LifeTest, TheCheatPanelIsSetUpHiddenOnceTheNamesAreSet) {
+    idleOpponents();
+    build(Json::object(), false);
+    std::vector<bool> calls;
+    BattleScreen::initCheatsPanel = [&calls](BattleScreen&, bool visible) {
+        calls.push_back(visible);
+    };
+    screen->create(board.battle);
+    BattleScreen::initCheatsPanel = nullptr;
+    EXPECT_EQ(calls, (std::vector<bool>{false}));
+}
+
 TEST_F(LifeTest, TheAttackButtonAttacksOnlyWhenTheConfigurationSeparatesIt) {
     struct Case {
         const char* name;

@@ -23,6 +23,13 @@ void BattleViewCheatsUI::init(bool) {
     engine::Object::destroy(&gameObject());
 }
 
+BattleViewCheatsUI* BattleViewCheatsUI::addTo(engine::GameObject& screen, bool visible) {
+    engine::GameObject* object = engine::GameObject::create("BattleViewCheatsUI", &screen);
+    auto* panel = object->addComponent<BattleViewCheatsUI>();
+    panel->init(visible);
+    return panel;
+}
+
 void BattleViewCheatsUI::onClickWin() {
     CommandLine::executeCommand("win");
 }

@@ -67,6 +67,8 @@ class BattleViewCheatsUI : public engine::Component {
 
     // Called by the battle view's set-up; the panel removes itself.
     void init(bool visible);
+    // The battle view's panel: added under the screen's object and set up as the view asks.
+    static BattleViewCheatsUI* addTo(engine::GameObject& screen, bool visible);
     void onClickWin();
     void onClickLose();
     void onClickDraw() {}

@@ -52,6 +52,17 @@ TEST_F(CheatPanelsTest, EveryHolderRemovesItsPanelsInItsFirstFrame) {
     EXPECT_FALSE(init->isDestroyed()) << "the panels' holder stays";
 }
 
+TEST_F(CheatPanelsTest, TheBattleViewsPanelIsAddedAndGoneAfterItsFirstFrame) {
+    engine::GameObject* screen = object("BattleScreen");
+    engine::Ref<BattleViewCheatsUI> panel = BattleViewCheatsUI::addTo(*screen, false);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(&panel->gameObject().transform().parent()->gameObject(), screen);
+    world.engine.step(0.02);
+    EXPECT_EQ(panel.get(), nullptr);
+    EXPECT_FALSE(screen->isDestroyed()) << "only the panel goes";
+    EXPECT_TRUE(BattleViewCheatsUI::isPlayerSelected());
+}
+
 TEST_F(CheatPanelsTest, ButtonsRunTheirCommandsAndTheFilterIgnoresCase) {
     engine::GameObject* panelObject = object("Panel");
     auto* panel = panelObject->addComponent<CheatContentUI>();

@@ -24,8 +24,13 @@
 #include "core/services/user_prefs.h"
 #include "core/text/text_manager.h"
 #include "devtools/autotest/auto_test_controller.h"
+#include "devtools/autotest/open_packs_test_component.h"
+#include "devtools/autotest/test_solo_controller.h"
 #include "devtools/console/console_log.h"
 #include "devtools/console/console_services.h"
+#include "devtools/harness/test_views.h"
+#include "devtools/tools/test_cards_ui.h"
+#include "devtools/tools/test_rewards_controller.h"
 #include "devtools/overlays/stats_controller.h"
 #include "engine/input.h"
 #include "engine/screen.h"
@@ -70,12 +75,6 @@ const char* onOff(bool value) {
 // Each word's action; true keeps the device console's window open.
 using Action = std::function<bool(const std::string& original, const std::string& lowered,
                                   const CommandLine::Words& words)>;
-
-// Words the test runners answer once they are built.
-bool notBuilt(const CommandLine::Words& words) {
-    ConsoleLog::log(words.front() + ": not built");
-    return true;
-}
 
 bool configCommand(const std::string& original, const CommandLine::Words& words) {
     if (words.size() < 2) {
@@ -379,12 +378,27 @@ const std::map<std::string, Action, std::less<>>& actions() {
                 ConsoleLog::log("Needs name of view");
                 return false;
             }
-            return notBuilt(w);
+            if (w[1].find('.') == std::string::npos)
+                if (const auto type = viewTypeFromName(w[1]))
+                    TestViews::showDialog(*type);
+            return false;
         });
-        keepOpen({"play", "buy", "open", "showdialogs", "namesdialogs", "nextdialog",
-                  "showrewards", "cardlongesttext", "testsololose", "testsolowin",
-                  "testsolofinish", "testsolofinishlose"},
-                 notBuilt);
+        simple({"showdialogs"}, [](const Words&) { TestViews::startShowAllDialogs(); });
+        simple({"namesdialogs"}, [](const Words&) {
+            for (const auto& name : TestViews::getListNamesDialogs())
+                ConsoleLog::log(name);
+        });
+        simple({"nextdialog"}, [](const Words&) { TestViews::showNextDialog(); });
+        keepOpen({"play"}, [](const Words& w) { return !AutoTestController::playCommand(w); });
+        simple({"showrewards"}, [](const Words&) { TestRewardsController::showRewards(); });
+        simple({"cardlongesttext"},
+               [](const Words&) { TestCardsUI::printLongestTextsAllLanguages(); });
+        simple({"open", "buy"}, OpenPacksTest::runOpenBuy);
+        simple({"testsolowin"}, [](const Words&) { TestSoloController::playAnimWin(); });
+        simple({"testsololose"}, [](const Words&) { TestSoloController::playAnimLose(); });
+        simple({"testsolofinish"}, [](const Words&) { TestSoloController::playAnimFinish(); });
+        simple({"testsolofinishlose"},
+               [](const Words&) { TestSoloController::playAnimFinishLost(); });
         simple({"showtext"}, [](const Words&) { openView(ViewType::TEST_TEXT); });
         simple({"testbks"}, [](const Words&) { openView(ViewType::TEST_BACKGROUNDS); });
         simple({"testarea"}, [](const Words&) { safeAreaCommand(); });
@@ -510,9 +524,12 @@ void CommandLine::checkForCheatPressedKeys() {
         return;
     if (Input::getKeyDown(KeyCode::R))
         reload();
-    else if (Input::getKeyDown(KeyCode::D) || Input::getKeyDown(KeyCode::W) ||
-             Input::getKeyDown(KeyCode::A))
-        ConsoleLog::log("dialogs: not built");
+    else if (Input::getKeyDown(KeyCode::D))
+        TestViews::showNextDialog();
+    else if (Input::getKeyDown(KeyCode::W))
+        TestViews::showDialogAgain();
+    else if (Input::getKeyDown(KeyCode::A))
+        TestViews::showPreviousDialog();
     else if (Input::getKeyDown(KeyCode::T))
         executeCommand("skip");
 }

@@ -26,7 +26,10 @@
 namespace qm::consoletest {
 
 inline std::string sampleContent(const std::string& list) {
-    std::ifstream in(std::string(QM_SOURCE_DIR) + "/content/" + list + ".json");
+    // Appended one by one: g++ 12 warns wrongly about the chained form once it is inlined.
+    std::string path(QM_SOURCE_DIR);
+    path.append("/content/").append(list).append(".json");
+    std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

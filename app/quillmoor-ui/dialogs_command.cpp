@@ -1,0 +1,190 @@
+#include "dialogs_command.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "devtools/harness/screenshot.h"
+#include "devtools/harness/test_views.h"
+#include "engine/engine.h"
+#include "platform/command_line.h"
+#include "platform/data_folder.h"
+#include "render/render_target_reader.h"
+#include "server/http_fixture_server.h"
+#include "server/test_game_server.h"
+#include "startup_program.h"
+#include "widget_commands.h"
+
+namespace qm::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kDt = 1.0 / 20;
+constexpr const char* kArchivePath = "velmoria/services/gameide/jsons";
+
+struct Walk {
+    std::string lines;
+    int pictures = 0;
+    int unavailable = 0;
+    int failed = 0;
+};
+
+void record(Walk& walk, const TestViews::StepReport& r) {
+    const std::string head = std::to_string(r.index) + " " + std::string(viewTypeName(r.type));
+    if (r.file.empty()) {
+        walk.lines += head + ": not available: " + r.reason + "\n";
+        ++walk.unavailable;
+    } else if (!r.reason.empty()) {
+        walk.lines += head + " " + std::to_string(r.step) + ": not written: " + r.reason + "\n";
+        ++walk.failed;
+    } else {
+        walk.lines += head + " " + std::to_string(r.step) + ": " + r.file + "\n";
+        ++walk.pictures;
+    }
+}
+
+// Steps the engine (real time passing too, for the server's replies) until `done` or the time
+// is out; whether it was done.
+template <class Done>
+bool runUntil(engine::Engine& engine, Done done, double timeoutSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(timeoutSeconds));
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        engine.step(kDt);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+int walkDialogs(engine::Engine& engine, const std::string& only, const fs::path& out,
+                double timeout, Walk& walk) {
+    render::installRenderTargetReader();
+    Screenshot::captureFolder = out;
+    TestViews::saveEncode = ImageEncode::PNG;
+    bool ended = false;
+    TestViews::onSaved = [&walk](const TestViews::StepReport& r) { record(walk, r); };
+    TestViews::onWalkEnded = [&ended] { ended = true; };
+    if (only.empty()) {
+        TestViews::saveAllDialogsImages();
+    } else {
+        // The steps of one fixture: each next step once the last picture is in.
+        const auto type = viewTypeFromName(only);
+        int reported = 0;
+        TestViews::onSaved = [&](const TestViews::StepReport& r) {
+            record(walk, r);
+            ++reported;
+            if (TestViews::_currentTestView && TestViews::_currentTestView->isTesting())
+                TestViews::showNextDialog();
+            else
+                ended = true;
+        };
+        TestViews::saveDialogs = true;
+        TestViews::showDialog(*type);
+        (void)reported;
+    }
+    const bool finished = runUntil(engine, [&] { return ended; }, timeout);
+    // Let the last capture and the login after the walk settle.
+    runUntil(engine, [] { return !TestViews::waitingForDialog; }, 5.0);
+    TestViews::saveDialogs = false;
+    TestViews::onSaved = nullptr;
+    TestViews::onWalkEnded = nullptr;
+    if (!finished) {
+        walk.lines += "dialogs: the walk did not end in " + std::to_string(timeout) + " s\n";
+        return 1;
+    }
+    return walk.failed > 0 ? 1 : 0;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+UiToolResult run(const std::vector<std::string>& args) {
+    std::string only, out;
+    double timeout = 900;
+    CLI::App app("Opens every dialog with fixture data and saves what the camera draws.",
+                 "quillmoor-ui dialogs");
+    app.add_option("--only", only, "one view type's fixture (VIEWTYPE)");
+    app.add_option("--out", out, "the capture folder (DIR)")->required();
+    app.add_option("--timeout", timeout, "seconds of real time for the walk (S)")
+        ->check(CLI::PositiveNumber);
+    if (auto done = platform::parseCommandLine(app, args))
+        return finished(done->code, done->out, done->err);
+    if (!only.empty()) {
+        const auto type = viewTypeFromName(only);
+        const auto names = TestViews::getListNamesDialogs();
+        if (!type || std::find(names.begin(), names.end(), viewTypeName(*type)) == names.end())
+            return finished(2, "", "dialogs: no fixture for '" + only + "'\n");
+    }
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    if (ec)
+        return finished(1, "", "dialogs: cannot make " + out + ": " + ec.message() + "\n");
+
+    const fs::path work = fs::temp_directory_path() / ("qm_dialogs_" + std::to_string(getpid()));
+    fs::remove_all(work, ec);
+    fs::create_directories(work / "data");
+    fs::create_directories(work / "http" / kArchivePath);
+    fs::copy_file(QM_DEFAULT_CONTENT, work / "http" / kArchivePath / "all.zip", ec);
+    if (ec)
+        return finished(1, "", "dialogs: no content archive at " QM_DEFAULT_CONTENT "\n");
+
+    testing::TestGameServer server;
+    testing::HttpFixtureServer http;
+    const auto returning = nlohmann::json::parse(readFile(QM_RETURNING_STATUS), nullptr, false);
+    if (!returning.is_discarded())
+        server.setStatusOverlay(returning);
+    http.setRoot(work / "http");
+    if (!server.start() || !http.start())
+        return finished(1, "", "dialogs: the local server did not start\n");
+    const fs::path previousData = platform::DataFolder::path();
+    platform::DataFolder::setPath(work / "data");
+
+    Walk walk;
+    app::StartupOptions startup;
+    startup.dt = kDt;
+    startup.dtSet = true;
+    startup.timeoutSeconds = 120;
+    const std::string httpPort = std::to_string(http.port());
+    startup.settings = {"--server=LOCAL", "--local-ws-port=" + std::to_string(server.port()),
+                        "--local-http-port=" + httpPort,
+                        "--maintenance-path=http://127.0.0.1:" + httpPort +
+                            "/quillmoor/{0}/maintenance/{1}/on.json"};
+    startup.afterStartup = [&](engine::Engine& engine) {
+        return walkDialogs(engine, only, out, timeout, walk);
+    };
+    // The start-up prints its view stack; the tool's own lines follow it.
+    std::fflush(stdout);
+    const int code = app::runStartup(startup);
+    platform::DataFolder::setPath(previousData);
+    server.stop();
+    http.stop();
+    fs::remove_all(work, ec);
+    walk.lines += "dialogs: " + std::to_string(walk.pictures) + " pictures, " +
+                  std::to_string(walk.unavailable) + " not available\n";
+    return finished(code, walk.lines, code == 0 ? "" : "dialogs: the walk did not finish\n");
+}
+
+}  // namespace
+
+std::optional<UiToolResult> runDialogsCommand(const std::vector<std::string>& args) {
+    if (args.empty() || args[0] != "dialogs")
+        return std::nullopt;
+    return run(std::vector<std::string>(args.begin() + 1, args.end()));
+}
+
+}  // namespace qm::tools

@@ -1,0 +1,25 @@
+#pragma once
+// quillmoor-ui's dialog pictures (developer builds): the whole client, started against a local
+// test server on loopback (the returning player's account, the built content archive and the
+// sample asset set, a data folder of its own that is removed at the end), then the dialog
+// harness's saving walk with PNG pictures:
+//
+//   quillmoor-ui dialogs [--only VIEWTYPE] --out DIR [--timeout S]
+//
+// DIR is the capture folder. Per step one line, "<index> <VIEWTYPE> <step>: <file>", or
+// "<index> <VIEWTYPE>: not available: <reason>" for a fixture whose screen did not open; then
+// "dialogs: N pictures, M not available". --only walks the steps of one fixture. Exit codes: 0
+// done (screens not built count as not available, not as failures), 1 the client did not start
+// or a picture could not be written, 2 bad arguments.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui_tool.h"
+
+namespace qm::tools {
+
+// None when the first argument is not "dialogs".
+std::optional<UiToolResult> runDialogsCommand(const std::vector<std::string>& args);
+
+}  // namespace qm::tools
