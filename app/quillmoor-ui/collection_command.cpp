@@ -355,12 +355,12 @@ class CollectionRun {
         if (auto* editor = screen->getComponentInChildren<EditDeckUI>(true);
             editor && editor->gameObject().activeInHierarchy()) {
             out += "[deck]\n";
+            out += "count\t" + (editor->_textCount ? editor->_textCount->text() : "") + "\n";
             if (EditDeckTitleUI* title = editor->_title.get())
                 out += "title\t" +
                        (title->isEditing() ? "editing \"" + title->_inputTitle->text() + "\""
                                            : "\"" + title->_placeholderText->text() + "\"") +
                        "\n";
-            out += "count\t" + (editor->_textCount ? editor->_textCount->text() : "") + "\n";
             out += std::string("mode\t") +
                    (editor->_mode == EditDeckUI::Mode::Cosmetic ? "cosmetic" : "cards") + "\n";
             for (CardDeckUI* row : editor->rows())

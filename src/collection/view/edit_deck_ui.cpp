@@ -282,6 +282,11 @@ int EditDeckUI::getCountCardsOnDeck(const Card& card) const {
     return row ? row->getCountCards() : 0;
 }
 
+const std::vector<std::shared_ptr<UserDeckCard>>& EditDeckUI::getCardsInDeck() const {
+    static const std::vector<std::shared_ptr<UserDeckCard>> none;
+    return deck ? deck->cards() : none;
+}
+
 engine::GameObject* EditDeckUI::getCardObject(const std::string& cardName) const {
     for (CardDeckUI* row : rows())
         if (auto definition = row->getCard();
@@ -442,8 +447,7 @@ void EditDeckUI::onCloseBar() {
     removeBrokenListener();
     if (editBars)
         editBars->stopBookMarkEditMode();
-    if (_goHomeWhenFinishSaving)
-        EditBarUI::onClickHome();
+    checkGoHome();
     for (const auto& ref : _cosmeticBars)
         if (EditDeckCosmeticUI* bar = ref.get())
             bar->setOnEditMode(false);
@@ -455,6 +459,21 @@ void EditDeckUI::onCloseBar() {
         _toCosmeticOnExit = false;
     }
     hideDeckInfo();
+}
+
+void EditDeckUI::checkGoHome() {
+    if (_goHomeWhenFinishSaving)
+        EditBarUI::onClickHome();
+}
+
+void EditDeckUI::resetDeck() {
+    if (!deck)
+        return;
+    const auto previous = deck;
+    setDeck(std::make_shared<DeckForEdit>(previous->getDeck(), previous->championId()));
+    deck->forceSave = true;
+    deck->name = previous->name;
+    deck->selectedLoreName = previous->selectedLoreName;
 }
 
 void EditDeckUI::onApplicationQuitRequested() {

@@ -43,6 +43,7 @@ class DeckInfoController;
 class EditDeckCosmeticUI;
 class EditDeckDrop;
 class EditDeckTitleUI;
+class UserDeckCard;
 
 class EditDeckUI : public EditBarUI {
   public:
@@ -98,6 +99,7 @@ class EditDeckUI : public EditBarUI {
 
     int getContCardsShowing() const;
     int getCountCardsOnDeck(const Card& card) const;
+    const std::vector<std::shared_ptr<UserDeckCard>>& getCardsInDeck() const;
     engine::GameObject* getCardObject(const std::string& cardName) const;
     // The quit check: a refusal (a new deck's first save on its way) makes the confirmed save
     // quit the application.
@@ -118,6 +120,10 @@ class EditDeckUI : public EditBarUI {
     void save();
     void onFinishSaving();
     void onCloseBar();
+    void checkGoHome();
+    // A fresh wrapper around the same deck and champion, without a realm name, that keeps the
+    // name and realm of the one it replaces and is saved whatever it holds.
+    void resetDeck();
     void onApplicationQuitRequested();
 
     void onClickTitle();

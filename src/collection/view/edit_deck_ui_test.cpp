@@ -175,6 +175,24 @@ TEST_F(EditDeckTest, FinishingAddsTheMissingCardsOneByOneThenSavesTheNewDeck) {
     EXPECT_EQ(adds, 23u);
 }
 
+TEST_F(EditDeckTest, ResettingTheDeckKeepsItsNameAndRealmAndSavesItEvenUnchanged) {
+    EditDeckUI* editor = openEditor({{"bolt", 2}, {"cub", 1}});
+    ASSERT_NE(editor, nullptr);
+    editor->deck->name = "Renamed";
+    editor->deck->selectedLoreName = "Chaos";
+    const auto previous = editor->deck;
+    editor->resetDeck();
+    ASSERT_NE(editor->deck, previous);
+    EXPECT_EQ(editor->deck->getDeck(), previous->getDeck());
+    EXPECT_EQ(DecksManager::editDeck, editor->deck);
+    EXPECT_EQ(editor->deck->name, "Renamed");
+    EXPECT_EQ(editor->deck->selectedLoreName, "Chaos");
+    EXPECT_EQ(rowsOf(*editor), (std::vector<std::string>{"cub x1", "bolt x2"}));
+    editor->clickNoFinishDeck();
+    advance(0.2);
+    EXPECT_EQ(sentNamed("SaveDeck").size(), 1u) << "nothing changed, yet it is saved";
+}
+
 TEST_F(EditDeckTest, BrokenCardsDropTheRowsToTheOwnedCountsWithoutTouchingTheDeck) {
     EditDeckUI* editor = openEditor({{"bolt", 3}, {"axe", 2}});
     ASSERT_NE(editor, nullptr);

@@ -124,7 +124,7 @@ ManaCurveUI* manaCurve(GameObject* parent, Vector2 at) {
 // The information popup: curve, champion, title and three buttons; it fades in when shown and
 // out before its actions run.
 void buildDeckInfo(GameObject& root) {
-    root.ensureRectTransform().setSizeDelta({400.f, 520.f});
+    root.ensureRectTransform().setSizeDelta({400.f, 600.f});
     auto* panel = root.addComponent<engine::Image>();
     panel->setColor(kPanel);
     root.addComponent<engine::CanvasGroup>();
@@ -134,12 +134,12 @@ void buildDeckInfo(GameObject& root) {
     fadeOut->_disableOnFinish = true;
     auto* info = root.addComponent<DeckInfoController>();
     info->_deckTitle = engine::Ref<EditDeckTitleUI>(
-        titleWidget<EditDeckTitleUI>(&root, {0.f, 220.f}, 380.f));
+        titleWidget<EditDeckTitleUI>(&root, {0.f, 260.f}, 380.f));
     GameObject* champion = UiFactory::object("Champion", &root);
-    UiFactory::place(*champion, {0.f, 130.f}, {360.f, 90.f});
+    UiFactory::place(*champion, {0.f, 170.f}, {360.f, 90.f});
     label("Name", champion, "", 24, {0.f, 0.f}, {360.f, 40.f});
     info->_abilities = engine::Ref<GameObject>(champion);
-    info->_manaCurve = engine::Ref<ManaCurveUI>(manaCurve(&root, {0.f, -10.f}));
+    info->_manaCurve = engine::Ref<ManaCurveUI>(manaCurve(&root, {0.f, 30.f}));
     engine::Ref<DeckInfoController> held(info);
     struct Action {
         const char* name;
@@ -147,7 +147,7 @@ void buildDeckInfo(GameObject& root) {
         void (DeckInfoController::*run)();
         Color colour;
     };
-    float y = -130.f;
+    float y = -110.f;
     for (const Action& a : {Action{"Rename", "deck_info_rename", &DeckInfoController::onClickEditName, kButton},
                             Action{"Details", "deck_info_details", &DeckInfoController::onClickExpand, kButton},
                             Action{"Delete", "deck_info_delete", &DeckInfoController::onClickDelete, kDanger}}) {

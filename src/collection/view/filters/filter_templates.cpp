@@ -31,7 +31,7 @@ using engine::GameObject;
 using engine::UiFactory;
 using engine::Vector2;
 
-constexpr Color kToggleOn{0.98f, 0.8f, 0.3f, 1.f};
+constexpr Color kToggleOn{0.24f, 0.43f, 0.78f, 1.f};
 constexpr Vector2 kManaToggle{46.f, 46.f};
 constexpr float kPopupWidth = 900.f;
 
