@@ -29,6 +29,17 @@
 #include "collection/view/edit_bar_ui.h"
 #include "collection/view/edit_deck_ui.h"
 #include "collection/view/edit_decks_ui.h"
+#include "collection/model/card_filter.h"
+#include "collection/model/card_filter_multi.h"
+#include "collection/model/card_filter_name.h"
+#include "collection/model/cards_filters.h"
+#include "collection/view/deck_editor/edit_deck_title_ui.h"
+#include "collection/view/filters/filter_button.h"
+#include "collection/view/filters/filter_popup_controller.h"
+#include "collection/view/filters/filter_toggles_ui.h"
+#include "engine/type_name.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
 #include "battle/flow/battle_info.h"
 #include "core/content/campaign.h"
 #include "core/content/card.h"
@@ -86,6 +97,7 @@ struct CollectionOptions {
     std::string script;
     std::string out;
     std::string deck;  // start in the deck editor on this deck
+    std::string newDeck;  // or on a new deck of this champion
     // craft and select-deck: what opens once the collection is up (an error, empty on success),
     // the screen's own summary block, and the view its shots dump.
     std::function<std::string()> prepare;
@@ -98,6 +110,8 @@ constexpr std::string_view kReportedEvents[] = {
     NotificationManager::DISALBE_UPDATE_HEADER_VALUES, NotificationManager::ANIM_HEADER_VALUES,
     NotificationManager::FINISH_CRAFT_BREAK, NotificationManager::REMOVED_CARDS_FROM_DECK,
     NotificationManager::STARTED_BATTLE};
+
+std::string filtersBlock(CardsBookUI* book);
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -124,6 +138,10 @@ class CollectionRun {
         int failures = 0;
         if (!o_.deck.empty() && !openDeck(o_.deck)) {
             result_.err += "no deck " + o_.deck + "\n";
+            return 1;
+        }
+        if (!o_.newDeck.empty() && !openNewDeck(o_.newDeck)) {
+            result_.err += "no owned champion " + o_.newDeck + "\n";
             return 1;
         }
         std::vector<std::pair<std::string, NotificationCallback>> listeners;
@@ -183,6 +201,37 @@ class CollectionRun {
             settle(2);
             return true;
         }
+        if (verb == "press" || verb == "release") {
+            if (!arg.empty()) {
+                const auto at = driver_.centreOf(arg);
+                if (!at) {
+                    result_.err += "no object " + arg + "\n";
+                    return false;
+                }
+                at_ = *at;
+                driver_.moveTo(at_);
+            }
+            if (verb == "press")
+                driver_.press();
+            else
+                driver_.release();
+            settle(2);
+            return true;
+        }
+        if (verb == "move") {
+            engine::Vector2 by;
+            if (std::sscanf(arg.c_str(), "%f %f", &by.x, &by.y) != 2) {
+                result_.err += "move takes DX DY in pixels\n";
+                return false;
+            }
+            // In four steps, as a hand would, so that the drag's rules see the way.
+            const engine::Vector2 from = at_;
+            for (int i = 1; i <= 4; ++i)
+                driver_.moveTo(from + by * (static_cast<float>(i) / 4.f));
+            at_ = from + by;
+            settle(1);
+            return true;
+        }
         if (verb == "key" || verb == "hold") {
             std::istringstream words(arg);
             std::string name;
@@ -235,6 +284,16 @@ class CollectionRun {
         if (!editor)
             return false;
         editor->setDeck(std::make_shared<DeckForEdit>(deck, deck->championId));
+        settle(20);
+        return true;
+    }
+
+    bool openNewDeck(const std::string& championId) {
+        const auto inventory = DataStore::session().GetData<UserInventory>();
+        auto* list = view() ? view()->getComponentInChildren<EditDecksUI>(true) : nullptr;
+        if (!inventory || !inventory->GetUserChampion(championId) || !list)
+            return false;
+        list->onSelectedChampion(championId, "");
         settle(20);
         return true;
     }
@@ -297,6 +356,13 @@ class CollectionRun {
             editor && editor->gameObject().activeInHierarchy()) {
             out += "[deck]\n";
             out += "count\t" + (editor->_textCount ? editor->_textCount->text() : "") + "\n";
+            if (EditDeckTitleUI* title = editor->_title.get())
+                out += "title\t" +
+                       (title->isEditing() ? "editing \"" + title->_inputTitle->text() + "\""
+                                           : "\"" + title->_placeholderText->text() + "\"") +
+                       "\n";
+            out += std::string("mode\t") +
+                   (editor->_mode == EditDeckUI::Mode::Cosmetic ? "cosmetic" : "cards") + "\n";
             for (CardDeckUI* row : editor->rows())
                 if (auto card = row->getCard())
                     out += card->name + "\tmana=" + std::to_string(card->mana) +
@@ -320,6 +386,7 @@ class CollectionRun {
                            "\tpips=" + std::to_string(pips) + "\n";
                 }
         }
+        out += filtersBlock(book);
         out += "[bars]\n";
         if (list && list->editBars)
             for (const auto& ref : list->editBars->_stackShowBar)
@@ -369,6 +436,7 @@ class CollectionRun {
     engine::Engine& engine_;
     engine::UiDriver driver_;
     CollectionStage* stage_ = nullptr;
+    engine::Vector2 at_;  // where the pointer is, for drag steps
 };
 
 }  // namespace
@@ -470,6 +538,54 @@ std::string shownText(const engine::GameObject* object) {
 
 std::string stateOf(const engine::anim::Animator* animator) {
     return animator ? std::string(animator->currentState().name) : std::string("-");
+}
+
+// The book's filter set (each filter off its default, in set order), the filter button's state
+// and, while it is open, the filter popup's toggles.
+std::string filtersBlock(CardsBookUI* book) {
+    std::string out = "[filters]\n";
+    if (book && book->cardsBook)
+        for (const auto& filter : book->cardsBook->currentFilters()->filters) {
+            if (!filter || filter->isOnDefault())
+                continue;
+            const CardFilter& f = *filter;
+            std::string line = std::string(engine::typeName(typeid(f)));
+            if (const auto* multi = dynamic_cast<const CardFilterMulti*>(&f)) {
+                line += "\ton=";
+                std::string keys;
+                for (const auto& [key, on] : multi->filters)
+                    if (on)
+                        keys += (keys.empty() ? "" : ",") + key;
+                line += keys.empty() ? "-" : keys;
+            } else if (const auto* mana = dynamic_cast<const CardFilterMana*>(&f)) {
+                line += "\tbuckets=";
+                for (std::size_t i = 0; i < mana->mana.size(); ++i)
+                    if (mana->mana[i])
+                        line += std::to_string(i) + " ";
+            } else if (const auto* name = dynamic_cast<const CardFilterName*>(&f)) {
+                line += "\ttext=\"" + name->name() + "\"";
+            }
+            out += line + "\n";
+        }
+    if (engine::GameObject* screen = viewOf(ViewType::COLLECTION))
+        if (auto* button = screen->getComponentInChildren<FilterButton>(true))
+            out += std::string("button\t") + (button->active ? "active" : "inactive") + "\n";
+    engine::GameObject* popup = viewOf(ViewType::FILTER);
+    if (auto* filters = popup ? popup->getComponent<FilterPopupController>() : nullptr) {
+        out += "[filter popup]\n";
+        for (const auto& ref : filters->toggless)
+            if (FilterTogglesUI* group = ref.get()) {
+                out += group->gameObject().name() + "\t";
+                for (const auto& toggle : group->toggles)
+                    if (toggle)
+                        out += toggle->gameObject().name() + (toggle->isOn() ? "=on " : "=off ");
+                out += "\n";
+            }
+        out += std::string("default\t") +
+               shownText(filters->defaultButton ? &filters->defaultButton->gameObject() : nullptr) +
+               "\n";
+    }
+    return out;
 }
 
 std::string popupsBlock() {
@@ -626,6 +742,7 @@ std::optional<UiToolResult> runCollectionCommand(const std::vector<std::string>&
     app.add_option("--script", o.script, "steps, one a line (FILE)")->check(CLI::ExistingFile);
     app.add_option("--out", o.out, "write the shots into this folder (DIR)")->required();
     app.add_option("--deck", o.deck, "start in the deck editor on this deck (ID)");
+    app.add_option("--new", o.newDeck, "start in the deck editor on a new deck of this champion (ID)");
     return runParsed(app, args, o);
 }
 

@@ -3,13 +3,17 @@
 // from the main menu through the view manager, runs a script of steps and takes shots.
 //
 //   quillmoor-ui collection [--status FILE] [--screen WxH] [--mobile] [--handheld]
-//       [--script FILE] --out DIR
+//       [--deck ID | --new CHAMPION] [--script FILE] --out DIR
 //
-// The status is a full status record (default: the local server's guest). A script holds one
+// The status is a full status record (default: the local server's guest). --deck starts in the
+// deck editor on a stored deck, --new on a new deck of an owned champion. A script holds one
 // step a line: "click PATH", "right-click PATH", "key NAME", "hold NAME N" (frames), "type TEXT",
-// "wait SECONDS", "until VIEW", "shot NAME"; "#" starts a comment. Without a script the screen
-// is shot once as "collection". Each shot writes NAME.png off-screen and NAME.txt (the tree dump,
-// then the blocks [tabs], [page], [cards], [decks] and [bars]). Standard output lists the
+// "wait SECONDS", "until VIEW", "shot NAME", and the drag steps "press PATH", "move DX DY"
+// (pixels, in four moves) and "release [PATH]" (over that object); "#" starts a comment.
+// Without a script the screen is shot once as "collection". Each shot writes NAME.png off-screen
+// and NAME.txt (the tree dump, then the blocks [tabs], [page], [cards], [decks], in the editor
+// [deck] (title, count, mode, rows) and [book edit] (locks, pips), [filters] (the book's filters
+// off their defaults, the filter button, the popup's toggles) and [bars]). Standard output lists the
 // sounds, toasts, views asked for and the frames the screen would send (never sent).
 #include <functional>
 #include <memory>

@@ -177,5 +177,42 @@ TEST_F(CollectionCommandTest, SelectDeckFollowsTheBattleKind) {
     }
 }
 
+TEST_F(CollectionCommandTest, DragStepsTakeARowOutOfTheDeckAndNewStartsANamedDeck) {
+    const auto script = out / "steps.txt";
+    std::ofstream(script)
+        << "# a copy of a row dragged out over the book\n"
+           "press Menus/Views/Collections View/Bars/DeckEditor/Container/Cards/Viewport/Content/"
+           "Whispering Imp\n"
+           "move 400 0\n"
+           "shot dragging\n"
+           "move 300 0\n"
+           "release\n"
+           "shot dropped\n";
+    const auto result = runCollectionCommand(
+        {"collection", "--deck", "deck_vessa", "--script", script.string(), "--out", out.string()});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->exitCode, 0) << result->err;
+    const std::string dragging = readAll(out / "dragging.txt");
+    EXPECT_NE(dragging.find("count\t<color=#ff0000ff>23</color>/24"), std::string::npos)
+        << "the copy leaves as the drag starts";
+    EXPECT_NE(dragging.find("DragLayer/DragCard"), std::string::npos) << "the card look over the book";
+    const std::string dropped = readAll(out / "dropped.txt");
+    EXPECT_NE(dropped.find("Whispering Imp\tmana=2\tcount=1"), std::string::npos) << dropped;
+    EXPECT_EQ(dropped.find("DragLayer/DragCard"), std::string::npos);
+    EXPECT_NE(result->out.find("sound: ui_collection_remove_rune"), std::string::npos);
+
+    const auto fresh = runCollectionCommand(
+        {"collection", "--new", "champion_vessa", "--out", out.string()});
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->exitCode, 0) << fresh->err;
+    const std::string made = readAll(out / "collection.txt");
+    EXPECT_NE(made.find("count\t<color=#ff0000ff>0</color>/24\ntitle\tediting"), std::string::npos)
+        << made;
+    const auto unknown = runCollectionCommand({"collection", "--new", "nobody", "--out", out.string()});
+    ASSERT_TRUE(unknown);
+    EXPECT_NE(unknown->exitCode, 0);
+    EXPECT_NE(unknown->err.find("no owned champion nobody"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qm::tools

@@ -233,6 +233,25 @@ TEST(ShowcaseWindow, FocusMinimiseAndTheQuitPath) {
     }
 }
 
+TEST(ShowcaseWindow, AQuitCheckThatRefusesKeepsTheWindowOpenUntilItConsents) {
+    WindowRun run(320, 180);
+    QM_NEED_WINDOW(run);
+    ASSERT_TRUE(run.frame());
+    bool consent = false;
+    run.engine.addQuitCheck([&consent] { return consent; });
+    run.push(run.windowEvent(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_TRUE(run.frame());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    run.push(quit);
+    EXPECT_TRUE(run.frame());
+    EXPECT_FALSE(run.engine.quitRequested());
+    consent = true;
+    run.push(run.windowEvent(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_FALSE(run.frame());
+    EXPECT_TRUE(run.engine.quitRequested());
+}
+
 TEST(ShowcaseWindow, TheClipboardIsTheSystemsWhileTheWindowIsOpen) {
     {
         WindowRun run(320, 180);

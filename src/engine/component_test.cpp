@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/log_capture.h"
 #include "engine/test_support.h"
 
@@ -129,6 +131,55 @@ TEST(ApplicationEvents, ReachEnabledActiveComponentsAndQuitSetsTheFlag) {
     EXPECT_EQ(w.journal, (Journal{"A.unfocus", "A.pause", "A.quit"}));
     w.engine.reset();
     EXPECT_FALSE(Application::isQuitting());
+}
+
+TEST(ApplicationEvents, AQuitRequestAsksEveryCheckAndTheFirstRefusalKeepsTheAppRunning) {
+    struct Case {
+        const char* name;
+        std::vector<int> answers;  // 1 consents, 0 refuses, -1 throws
+        bool quits;
+        std::size_t asked;  // checks asked before the answer
+    };
+    const Case cases[] = {
+        {.name = "no check quits at once", .answers = {}, .quits = true, .asked = 0},
+        {.name = "all consenting quit", .answers = {1, 1}, .quits = true, .asked = 2},
+        {.name = "the first refusal stops the asking", .answers = {1, 0, 1}, .quits = false,
+         .asked = 2},
+        {.name = "a throwing check consents", .answers = {-1, 1}, .quits = true, .asked = 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld w;
+        LogCapture log;
+        w.engine.createObject("A")->addComponent<Probe>(w.journal);
+        std::size_t asked = 0;
+        for (int answer : c.answers)
+            w.engine.addQuitCheck([&asked, answer] {
+                ++asked;
+                if (answer < 0)
+                    throw std::runtime_error("bad check");
+                return answer == 1;
+            });
+        EXPECT_EQ(w.engine.requestQuit(), c.quits);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(Application::isQuitting(), c.quits);
+        EXPECT_EQ(only(w.journal, "A.quit").size(), c.quits ? 1u : 0u);
+    }
+}
+
+TEST(ApplicationEvents, ARemovedCheckIsNotAskedAndAResetForgetsThemAll) {
+    TestWorld w;
+    const int refusing = w.engine.addQuitCheck([] { return false; });
+    EXPECT_FALSE(w.engine.requestQuit());
+    w.engine.removeQuitCheck(refusing + 100);  // unknown: ignored
+    EXPECT_FALSE(w.engine.requestQuit());
+    w.engine.removeQuitCheck(refusing);
+    EXPECT_TRUE(w.engine.requestQuit());
+    w.engine.reset();
+    w.engine.addQuitCheck([] { return false; });
+    w.engine.reset();
+    EXPECT_EQ(w.engine.quitCheckCount(), 0u);
+    EXPECT_TRUE(w.engine.requestQuit());
 }
 
 TEST(Faults, ThrowingCallbacksAreLoggedAndTheFrameGoesOn) {

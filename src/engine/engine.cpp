@@ -73,6 +73,7 @@ void Engine::init() {
     canvases_ = std::make_unique<CanvasSystem>(*this);
     Application::setQuitting(false);
     quitRequested_ = false;
+    quitChecks_.clear();
     startSeconds_ = lastSeconds_ = clock_->seconds();
     keepScene_ = &newScene(kKeepSceneName);
     activeScene_ = &newScene("Untitled");
@@ -420,6 +421,39 @@ void Engine::quit() {
     Application::setQuitting(true);
     forEachLive(
         [&](Component& c) { invoke(c, "onApplicationQuit", [&] { c.onApplicationQuit(); }); });
+}
+
+int Engine::addQuitCheck(QuitCheck check) {
+    const int id = ++nextQuitCheck_;
+    quitChecks_.emplace_back(id, std::move(check));
+    return id;
+}
+
+void Engine::removeQuitCheck(int id) {
+    std::erase_if(quitChecks_, [id](const auto& entry) { return entry.first == id; });
+}
+
+bool Engine::requestQuit() {
+    if (quitRequested_)
+        return true;
+    // A check may unregister itself or others while it runs.
+    const auto checks = quitChecks_;
+    for (const auto& [id, check] : checks) {
+        bool consent = true;
+        try {
+            consent = !check || check();
+        } catch (const std::exception& e) {
+            logFault(nullptr, "quit check", e.what());
+        } catch (...) {
+            logFault(nullptr, "quit check", "unknown exception");
+        }
+        if (!consent) {
+            recorder_.record("quit refused", std::to_string(id));
+            return false;
+        }
+    }
+    quit();
+    return true;
 }
 
 std::size_t Engine::liveComponentCount() const {

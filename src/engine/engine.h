@@ -143,6 +143,15 @@ class Engine {
     // component.
     void quit();
     bool quitRequested() const { return quitRequested_; }
+    // A quit the user asks for (the window's close button): every registered check is asked in
+    // the order registered; the first answering false refuses it, else quit() runs. Answers
+    // whether the quit went ahead. A check that throws counts as consenting.
+    using QuitCheck = std::function<bool()>;
+    int addQuitCheck(QuitCheck check);
+    // Unknown ids are ignored.
+    void removeQuitCheck(int id);
+    bool requestQuit();
+    std::size_t quitCheckCount() const { return quitChecks_.size(); }
 
     // Time.
     std::uint64_t frameCount() const { return frameCount_; }
@@ -303,6 +312,8 @@ class Engine {
     bool processingScenes_ = false;
     bool quitRequested_ = false;
     bool tearingDown_ = false;
+    std::vector<std::pair<int, QuitCheck>> quitChecks_;
+    int nextQuitCheck_ = 0;
 };
 
 class Application {
@@ -310,6 +321,7 @@ class Application {
     // Process-wide; set by Engine::quit, cleared when an engine is created or reset.
     static bool isQuitting();
     static void quit() { Engine::current().quit(); }
+    static bool requestQuit() { return Engine::current().requestQuit(); }
     // Frames per second the program aims at; -1 (the default) for the platform's own pace.
     // Process-wide.
     static int targetFrameRate();

@@ -140,15 +140,18 @@ bool Window::pump(engine::Engine& engine) {
     SDL_Event e;
     while (!quit_ && SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
-            quit_ = true;
-            break;
+            // A refused quit (a deck's first save on its way) keeps the window open.
+            quit_ = engine.requestQuit();
+            if (quit_)
+                break;
+            continue;
         }
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.windowID != id_)
                 continue;
             switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE:
-                quit_ = true;
+                quit_ = engine.requestQuit();
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 knownWidth_ = e.window.data1;

@@ -6,6 +6,7 @@
 #include "collection/model/deck_for_edit.h"
 #include "collection/view/card_on_book_ui.h"
 #include "collection/view/cards_book_ui.h"
+#include "collection/view/deck_editor/card_drag_on_book_edit_deck.h"
 #include "collection/view/edit_deck_ui.h"
 #include "core/content/card.h"
 #include "core/text/text_manager.h"
@@ -59,6 +60,8 @@ void CardBookEditDeckUI::stopEditMode(bool updateBook) {
         for (const auto& ref : book->currentCardsUI)
             if (CardInfoRefs* view = ref.get())
                 if (auto* edit = view->getComponent<CardOnBookEditDeckUI>()) {
+                    if (CardDragOnBookEditDeck* drag = edit->_dragCard.get())
+                        drag->setEnabled(false);
                     edit->setEnabled(false);
                     edit->showLock(false);
                     if (CardCounterUI* counter = edit->_cardCounterUI.get())
@@ -111,12 +114,31 @@ void CardOnBookEditDeckUI::setState() {
     _countCardsCheckedState = owned;
     if (CardCounterUI* counter = _cardCounterUI.get())
         counter->gameObject().setActive(_ownsCard);
+    initDraggableComponenet();
     checkShowLocked();
+}
+
+void CardOnBookEditDeckUI::initDraggableComponenet() {
+    if (_dragCard.get())
+        return;
+    auto* drag = gameObject().getOrAddComponent<CardDragOnBookEditDeck>();
+    drag->init(getCard(), true, {}, {}, {}, nullptr);
+    drag->setNewComponenet(getComponent<CardIsNewUI>());
+    drag->setEnabled(false);
+    _dragCard = engine::Ref<CardDragOnBookEditDeck>(drag);
+}
+
+bool CardOnBookEditDeckUI::canDrag() const {
+    const CardDragOnBookEditDeck* drag = _dragCard.get();
+    return drag && drag->enabled();
 }
 
 void CardOnBookEditDeckUI::checkShowLocked() {
     showLock(false);
-    canDrag = false;
+    CardDragOnBookEditDeck* drag = _dragCard.get();
+    if (!drag)
+        return;
+    drag->setEnabled(false);
     const auto card = getCard();
     EditDeckUI* editor = _editDeck.get();
     if (!card || !editor || card->getUserCount() <= 0)
@@ -126,7 +148,7 @@ void CardOnBookEditDeckUI::checkShowLocked() {
         counter->startEditDeckMode(editor->getCountCardsOnDeck(*card));
     }
     if (!checkShowCardLimit() && !checkShowNoCardsLeft())
-        canDrag = true;
+        drag->setEnabled(true);
 }
 
 void CardOnBookEditDeckUI::showLock(bool on) {
@@ -177,8 +199,9 @@ void CardOnBookEditDeckUI::PlayAddFx() {
 
 void CardOnBookEditDeckUI::onPointerClick(engine::PointerEventData& e) {
     EditDeckUI* editor = _editDeck.get();
+    const CardDragOnBookEditDeck* drag = _dragCard.get();
     if (!enabled() || !editor || platform::Device::info().handheld ||
-        e.button != engine::InputButton::Left)
+        e.button != engine::InputButton::Left || (drag && drag->isDraggin()))
         return;
     if (canAddCards()) {
         if (auto card = getCard())

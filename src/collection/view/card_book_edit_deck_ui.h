@@ -6,7 +6,8 @@
 // cannot be added; an owned one shows its copies in the deck as pips and is locked with
 // "edit_deck_card_limit" ({0} the limit) at its deck limit, or with " None Left" when every owned
 // copy is in the deck. A primary click on a desktop adds one copy; a click on a locked card does
-// nothing, and on an unlocked one while the deck is full toasts "toast_deck_full".
+// nothing, and on an unlocked one while the deck is full toasts "toast_deck_full". An owned card
+// gets a drag component once, enabled exactly while no lock shows.
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@ class Text;
 }  // namespace engine
 class Card;
 class CardCounterUI;
+class CardDragOnBookEditDeck;
 class CardFilterLore;
 class CardInfoRefs;
 class CardsBookUI;
@@ -58,8 +60,7 @@ class CardOnBookEditDeckUI : public engine::Component, public engine::PointerCli
     bool _ownsCard = false;
     int _countCardsCheckedState = 0;
     bool _initState = false;
-    // Whether the card may be dragged onto the editor now.
-    bool canDrag = false;
+    engine::Ref<CardDragOnBookEditDeck> _dragCard;
 
     void init(EditDeckUI& editor);
     void setState();
@@ -68,6 +69,9 @@ class CardOnBookEditDeckUI : public engine::Component, public engine::PointerCli
             setState();
     }
     std::shared_ptr<Card> getCard() const;
+    void initDraggableComponenet();
+    // Whether the card may be dragged onto the editor now.
+    bool canDrag() const;
     void checkShowLocked();
     void showLock(bool on);
     bool checkShowCardLimit();

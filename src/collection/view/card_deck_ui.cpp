@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "collection/model/cards_manager.h"
+#include "collection/view/deck_editor/card_deck_rollover.h"
+#include "collection/view/deck_editor/card_drag_on_book_edit_deck.h"
 #include "collection/view/edit_deck_ui.h"
 #include "core/content/card.h"
 #include "core/content/json_cards_manager.h"
@@ -18,6 +20,7 @@ namespace qm {
 
 void CardDeckUI::init(EditDeckUI& editor) {
     _editDeck = &editor;
+    _cardDrag = engine::Ref<CardDragOnBookEditDeck>(getComponent<CardDragOnBookEditDeck>());
 }
 
 void CardDeckUI::addCard(std::shared_ptr<UserDeckCard> entry, bool fromInit) {
@@ -26,8 +29,8 @@ void CardDeckUI::addCard(std::shared_ptr<UserDeckCard> entry, bool fromInit) {
     _card = std::move(entry);
     if (!_setBackground)
         if (auto definition = getCard()) {
-            setFirstCard(*definition);
-            gameObject().setName(definition->name);
+            setBackground(*definition);
+            initCardDrag();
         }
     updateTextCount();
 }
@@ -59,6 +62,36 @@ void CardDeckUI::setFirstCard(const Card& card) {
     setBackground(card);
 }
 
+void CardDeckUI::initCardDrag() {
+    const auto definition = getCard();
+    if (!definition)
+        return;
+    setFirstCard(*definition);
+    if (CardDragOnBookEditDeck* drag = _cardDrag.get()) {
+        engine::Ref<CardDeckUI> self(this);
+        drag->init(
+            definition, false,
+            [self] {
+                if (CardDeckUI* row = self.get())
+                    row->startDragging();
+            },
+            [self] {
+                if (CardDeckUI* row = self.get())
+                    row->endDragging();
+            },
+            _editDeck ? _editDeck->cardDeckToInstance : std::string(),
+            _editDeck ? _editDeck->_scrollRect.get() : nullptr);
+    }
+    if (auto* rollover = getComponent<CardDeckRollover>())
+        rollover->init(definition);
+    gameObject().setName(definition->name);
+}
+
+bool CardDeckUI::isDragging() const {
+    const CardDragOnBookEditDeck* drag = _cardDrag.get();
+    return drag && (drag->isDraggin() || drag->isDragginScrollRect());
+}
+
 void CardDeckUI::setBackground(const Card& card) {
     if (auto* background = _background.get())
         for (std::size_t i = 0; i < background->childCount(); ++i)
@@ -77,7 +110,7 @@ void CardDeckUI::updateTextCount() {
 }
 
 void CardDeckUI::onClick() {
-    if (_onDestroying || _dragging || platform::Device::info().handheld || !_editDeck)
+    if (_onDestroying || isDragging() || platform::Device::info().handheld || !_editDeck)
         return;
     _editDeck->removeCardDeckItem(*this, true);
 }
@@ -115,19 +148,17 @@ std::shared_ptr<UserDeckCard> CardDeckUI::removeCard() {
 }
 
 void CardDeckUI::startDragging() {
-    _dragging = true;
     if (_editDeck)
         _editDeck->removeCardDeckItem(*this, true);
 }
 
 void CardDeckUI::endDragging() {
-    _dragging = false;
     if (!hasCards())
         engine::Object::destroy(&gameObject());
 }
 
 void CardDeckUI::removedFromDeck() {
-    if (_dragging) {
+    if (const CardDragOnBookEditDeck* drag = _cardDrag.get(); drag && drag->isDraggin()) {
         hide();
         return;
     }
@@ -136,6 +167,8 @@ void CardDeckUI::removedFromDeck() {
 
 void CardDeckUI::playFxRemoveAndDestroy() {
     _onDestroying = true;
+    if (CardDragOnBookEditDeck* drag = _cardDrag.get())
+        drag->setEnabled(false);
     if (auto* count = _textCount.get())
         if (auto* parent = count->gameObject().parent())
             parent->setActive(false);

@@ -19,6 +19,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 class Card;
+class CardDragOnBookEditDeck;
 class EditDeckUI;
 class UserDeckCard;
 
@@ -28,10 +29,10 @@ class CardDeckUI : public engine::Component {
     engine::Ref<engine::GameObject> _background;
     engine::Ref<engine::GameObject> _fxAdd, _fxRemove;
     EditDeckUI* _editDeck = nullptr;
+    engine::Ref<CardDragOnBookEditDeck> _cardDrag;
     std::shared_ptr<UserDeckCard> _card;
     bool _setBackground = false;
     bool _onDestroying = false;
-    bool _dragging = false;
 
     void init(EditDeckUI& editor);
     void addCard(std::shared_ptr<UserDeckCard> entry, bool fromInit);
@@ -39,6 +40,8 @@ class CardDeckUI : public engine::Component {
     void stopAllFX();
     std::shared_ptr<Card> getCard() const;
     void setBackground(const Card& card);
+    void initCardDrag();
+    bool isDragging() const;
     void setFirstCard(const Card& card);
     void updateTextCount();
     void onClick();

@@ -1,4 +1,5 @@
 #include "collection/view/cards_book_ui.h"
+#include "collection/view/filters/filter_popup_controller.h"
 
 #include <algorithm>
 
@@ -192,8 +193,16 @@ CardLores CardsBookUI::getLoreCurrentPage() {
 }
 
 void CardsBookUI::showFiltersPopup() {
-    if (MenuManager* menus = MenuManager::Instance())
-        menus->goToDialog(ViewType::FILTER);
+    init();
+    MenuManager* menus = MenuManager::Instance();
+    if (!menus || !cardsBook)
+        return;
+    engine::Ref<CardsBookUI> self(this);
+    menus->goToDialog<FilterPopupController>(ViewType::FILTER, [self](FilterPopupController* popup) {
+        CardsBookUI* book = self.get();
+        if (popup && book && book->cardsBook)
+            popup->init(*book, book->cardsBook->currentFilters());
+    });
 }
 
 bool CardsBookUI::isOnDefaultFiler(bool ignoreBottomFilters) {

@@ -52,7 +52,7 @@ class CardsBookUI : public BookUI {
     int addListenerChangePage(std::function<void()> handler) {
         return listenersChangePage.addListener(std::move(handler));
     }
-    // The filter popup (FILTER) bound to this book; the popup itself comes with the filters.
+    // The filter popup (FILTER), bound to this book's filter set once it is open.
     void showFiltersPopup();
     // No filter away from its default, apart from the realm filter and, with the flag, the mana
     // and text filters too (kinds matched exactly).

@@ -1,4 +1,7 @@
 #include "collection/view/collection_controller.h"
+
+#include "collection/view/deck_editor/drag_layer_collection_ui.h"
+#include "collection/view/deck_editor/edit_deck_drop.h"
 #include "collection/view/edit_deck_ui.h"
 
 #include "collection/model/deck_for_edit.h"
@@ -29,6 +32,14 @@ void CollectionController::setHeaderBackground(bool on) {
 }
 
 void CollectionController::start() {
+    // Ours are the layers the drags use from now on, whichever screen woke first.
+    if (engine::GameObject* layer = dragLayer.get())
+        if (auto* drag = layer->getComponent<DragLayerCollectionUI>())
+            DragLayerCollectionUI::_instance = engine::Ref<DragLayerCollectionUI>(drag);
+    if (EditBarsUI* bars = editBars.get())
+        if (auto* editor = bars->getBar<EditDeckUI>())
+            if (EditDeckDrop* zone = editor->_dropZone.get())
+                EditDeckDrop::_instance = engine::Ref<EditDeckDrop>(zone);
     if (EditBarsUI* bars = editBars.get())
         bars->init(deckForEdit, [this] { onExit(); });
     deckForEdit = nullptr;

@@ -8,6 +8,9 @@
 #include "collection/view/card_deck_ui.h"
 #include "collection/view/cards_book_ui.h"
 #include "collection/view/collection_controller.h"
+#include "collection/view/deck_editor/card_deck_rollover.h"
+#include "collection/view/deck_editor/card_drag_on_book_edit_deck.h"
+#include "collection/view/deck_editor/drag_layer_collection_ui.h"
 #include "collection/view/craft/edit_craft_ui.h"
 #include "collection/view/edit_bar_ui.h"
 #include "collection/view/edit_deck_ui.h"
@@ -56,13 +59,13 @@ constexpr std::pair<const char*, Color> kRealmColours[] = {
 // The small card view's outline (src/ui/card_view_templates.cpp).
 constexpr Vector2 kCardSize{200.f, 280.f};
 
-std::string text(std::string_view key) {
-    return TextManager::getText(key);
-}
-
 }  // namespace
 
 namespace template_parts {
+
+std::string text(std::string_view key) {
+    return TextManager::getText(key);
+}
 
 engine::Text* label(const std::string& name, GameObject* parent, const std::string& value, int size,
                     Vector2 at, Vector2 box) {
@@ -198,8 +201,6 @@ EditDeckUI* buildDeckEditor(GameObject& bars, const CollectionLayout& l, float h
     UiFactory::stretch(panel->gameObject());
     GameObject* root = &panel->gameObject();
     auto* editor = root->addComponent<EditDeckUI>();
-    editor->_title = engine::Ref<engine::Text>(
-        label("Title", root, "", 30, {0.f, height / 2 - 40.f}, {l.barWidth - 40.f, 50.f}));
     editor->_textCount = engine::Ref<engine::Text>(
         label("Count", root, "", 26, {0.f, height / 2 - 90.f}, {l.barWidth - 40.f, 40.f}));
 
@@ -244,6 +245,7 @@ EditDeckUI* buildDeckEditor(GameObject& bars, const CollectionLayout& l, float h
     auto* loading = label("Loading", root, "...", 40, {0.f, 0.f}, {200.f, 60.f});
     loading->gameObject().setActive(false);
     editor->_loading = engine::Ref<GameObject>(&loading->gameObject());
+    deckEditorParts(*editor, *root, l.barWidth, height);
     return editor;
 }
 
@@ -256,6 +258,8 @@ void buildDeckCardRow(GameObject& row) {
     auto* rowButton = row.addComponent<engine::Button>();
     rowButton->targetGraphic = engine::Ref<engine::Graphic>(background);
     auto* card = row.addComponent<CardDeckUI>();
+    row.addComponent<CardDragOnBookEditDeck>();
+    row.addComponent<CardDeckRollover>();
     GameObject* realms = UiFactory::object("Background", &row);
     UiFactory::stretch(*realms);
     for (const auto& [realm, colour] : kRealmColours) {
@@ -364,6 +368,7 @@ void buildBooks(GameObject& root, const CollectionLayout& l, CollectionControlle
         button("Back", &area->gameObject(), "<", kButton,
                {-bookWidth / 2 + 40.f, -bookHeight / 2 + 22.f}, {60.f, 40.f}));
     booksUI->books.emplace_back(book);
+    bookFilterBar(cards->gameObject(), *book, {0.f, -bookHeight / 2 - 60.f}, bookWidth);
     engine::Ref<CardsBookUI> heldBook(book);
     cards->actionActive = [heldBook] {
         if (CardsBookUI* b = heldBook.get())
@@ -453,9 +458,16 @@ void buildCollectionView(GameObject& root, const CollectionLayout& l) {
         craftMode->_cardBookUI = engine::Ref<CardsBookUI>(book);
         craft->_cardsBookCraftUI = engine::Ref<CardBookEditCraftUI>(craftMode);
     }
+    GameObject* top = UiFactory::object("TopLayer", &root);
+    UiFactory::stretch(*top);
+    editor->_topLayer = engine::Ref<GameObject>(top);
     GameObject* drag = UiFactory::object("DragLayer", &root);
     UiFactory::stretch(*drag);
     controller->dragLayer = drag;
+    auto* dragLayer = drag->addComponent<DragLayerCollectionUI>();
+    if (GameObject* navigation = root.find("Navigation"))
+        dragLayer->_navigationBook =
+            engine::Ref<NavigationBook>(navigation->getComponent<NavigationBook>());
 }
 
 void dumpMaterial(const engine::GameObject& object, std::string& line) {
@@ -481,13 +493,17 @@ void registerCollectionTemplates() {
     engine::TreeDump::addField("material", dumpMaterial);
     registerSelectDeckTemplates();
     registerCardCraftZoomTemplates();
+    registerDeckEditorTemplates();
+    registerFilterTemplates();
 }
 
 std::vector<std::string> collectionTemplateNames() {
     return {
         "Collections View", "Collections View Mobile", "CollectionDeckRow", "CollectionDeckCardRow",
         "CardCraftGlow",    "CardCraftGlowSmall",      "CardNewMark",
-        "Select Deck View", "SelectDeckItem",          "CardCraftZoom Popup"};
+        "Select Deck View", "SelectDeckItem",          "CardCraftZoom Popup",
+        "CollectionDeckInfo", "CollectionDeckCardZoom", "ChampionDeck Popup", "ChampionDeck Popup 4-3", "ChampionDeckCard",
+        "Filter Popup"};
 }
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 // numbers live beside the builder. The tree dump gains "material=NAME" for a graphic with a
 // material of its own.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math.h"
@@ -19,8 +20,11 @@ class Button;
 class GameObject;
 class ScrollRect;
 class Text;
+class Toggle;
 }  // namespace engine
+class CardsBookUI;
 class EditCraftUI;
+class EditDeckUI;
 class SortDecksButton;
 
 // The layout of one version of the screen.
@@ -44,6 +48,8 @@ inline constexpr CollectionLayout kCollectionMobile{.barWidth = 360.f,
 // The parts every collection template is built of: a centred label in the ink colour that takes
 // no pointer, and a coloured button with its caption.
 namespace template_parts {
+// The translation of a text key, as every caption of these templates is.
+std::string text(std::string_view key);
 inline constexpr engine::Color kScreen{0.09f, 0.08f, 0.11f, 1.f};
 inline constexpr engine::Color kPanel{0.17f, 0.15f, 0.2f, 0.96f};
 inline constexpr engine::Color kRow{0.24f, 0.22f, 0.3f, 1.f};
@@ -64,6 +70,14 @@ engine::ScrollRect* verticalScroll(const std::string& name, engine::GameObject* 
 EditCraftUI* massBreakBar(engine::GameObject& bars, float width, float height);
 // The deck sort button: one caption per sort state, the state's shown.
 SortDecksButton* sortButton(engine::GameObject* parent, engine::Vector2 at);
+// The deck editor's title, cosmetic bars and, over the whole bar, the drop zone
+// (deck_editor/deck_editor_templates.cpp).
+void deckEditorParts(EditDeckUI& editor, engine::GameObject& root, float width, float height);
+// The filter button, mana row and search field under the card book (filters/filter_templates.cpp).
+void bookFilterBar(engine::GameObject& parent, CardsBookUI& book, engine::Vector2 at, float width);
+// A vertical toggle with its caption, as the filters use them.
+engine::Toggle* captionToggle(const std::string& name, engine::GameObject* parent,
+                              const std::string& caption, engine::Vector2 at, engine::Vector2 box);
 }  // namespace template_parts
 
 // The deck choice before a battle ("Select Deck View", its item "SelectDeckItem") and the craft
@@ -71,6 +85,10 @@ SortDecksButton* sortButton(engine::GameObject* parent, engine::Vector2 at);
 // registers them too.
 void registerSelectDeckTemplates();
 void registerCardCraftZoomTemplates();
+// The deck editor's popups and parts ("CollectionDeckInfo", "CollectionDeckCardZoom",
+// "ChampionDeck Popup", "ChampionDeckCard") and the filter popup ("Filter Popup").
+void registerDeckEditorTemplates();
+void registerFilterTemplates();
 
 void registerCollectionTemplates();
 std::vector<std::string> collectionTemplateNames();

@@ -26,6 +26,7 @@
 #include "collection/view/collection_controller.h"
 #include "collection/view/collection_templates.h"
 #include "collection/view/collection_view_hooks.h"
+#include "collection/view/deck_editor/card_deck_rollover.h"
 #include "collection/view/edit_bar_ui.h"
 #include "collection/view/edit_deck_ui.h"
 #include "collection/view/edit_decks_ui.h"
@@ -132,6 +133,7 @@ class CollectionViewTest : public ViewTest {
         EditDeckUI::_cantQuit = true;
         DeckUI::_showingDeckToDelete = {};
         NavigationBook::instance = {};
+        CardDeckRollover::_timeLasZoomOut = -1.0e9;
     }
 
     void setList(const std::string& name, const std::string& text) { entries_->texts[name] = text; }

@@ -1,5 +1,7 @@
 #include "collection/view/collection_view_hooks.h"
 
+#include "collection/model/deck_for_edit.h"
+
 #include <memory>
 
 #include "battle/flow/battle_info.h"
@@ -94,6 +96,16 @@ CollectionViewHooks defaults() {
     h.setJustPlayedMatch = [] { engine::Recorder::current().record("solo match played"); };
     h.showMissionBriefCurrentSelected = [] {
         engine::Recorder::current().record("campaign brief");
+    };
+    h.cosmeticBookEditDeckMode = [](Cosmetic::type type, EditDeckCosmeticTarget* bar) {
+        engine::Recorder::current().record("cosmetic book edit mode",
+                                           std::string(enumName(type)) + (bar ? " on" : " off"));
+    };
+    h.setCosmeticBarDeck = [](engine::GameObject*, const DeckForEdit& deck) {
+        engine::Recorder::current().record("cosmetic bar deck", deck.cardBackId + " " + deck.skinId);
+    };
+    h.setCosmeticBarCosmetic = [](engine::GameObject*, const std::shared_ptr<Cosmetic>& cosmetic) {
+        engine::Recorder::current().record("cosmetic bar", cosmetic ? cosmetic->idString : "");
     };
     return h;
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "core/content/cosmetic.h"
+
 namespace qm {
 
 namespace engine {
@@ -15,6 +17,8 @@ class GameObject;
 class Image;
 }  // namespace engine
 class BattleInfo;
+class DeckForEdit;
+class EditDeckCosmeticTarget;
 class UserDeck;
 
 struct CollectionViewHooks {
@@ -83,6 +87,20 @@ struct CollectionViewHooks {
     // Fills the cosmetics tab's section (the market's cosmetic books). Default: nothing, the
     // section stays empty.
     std::function<void(engine::GameObject* section)> buildCosmeticSection;
+
+    // ---- the deck editor's cosmetic bars
+
+    // CosmeticBookUI.startEditDeckMode(bar) of the book of that type, or stopEditDeckMode with
+    // no bar. Default: recorded as "cosmetic book edit mode" with "<type> on" or "<type> off".
+    std::function<void(Cosmetic::type type, EditDeckCosmeticTarget* bar)> cosmeticBookEditDeckMode;
+    // CosmeticItemOnBarUI.setDeck on the bar's item (default: recorded as "cosmetic bar deck"
+    // with the deck's card back and skin ids).
+    std::function<void(engine::GameObject* item, const DeckForEdit& deck)> setCosmeticBarDeck;
+    // CosmeticItemOnBarUI.setCosmetic (default: recorded as "cosmetic bar" with the id).
+    std::function<void(engine::GameObject* item, const std::shared_ptr<Cosmetic>& cosmetic)>
+        setCosmeticBarCosmetic;
+    // The cosmetic the cosmetic book's drag component on that object carries (default: none).
+    std::function<std::shared_ptr<Cosmetic>(engine::GameObject* dragged)> draggedCosmetic;
 
     static CollectionViewHooks& current();
     static void restoreDefaults();

@@ -8,6 +8,12 @@
 #include "collection/view/card_deck_ui.h"
 #include "collection/view/collection_sounds.h"
 #include "collection/view/collection_view_hooks.h"
+#include "collection/view/deck_editor/deck_info_controller.h"
+#include "collection/view/deck_editor/drag_layer_collection_ui.h"
+#include "collection/view/deck_editor/edit_deck_cosmetic_ui.h"
+#include "collection/view/deck_editor/edit_deck_title_ui.h"
+#include "collection/view/edit_decks_ui.h"
+#include "core/content/cosmetic.h"
 #include "core/content/card.h"
 #include "core/content/json_cards_manager.h"
 #include "core/services/format.h"
@@ -43,13 +49,42 @@ void EditDeckUI::setDeck(std::shared_ptr<DeckForEdit> deckForEdit) {
     DecksManager::editDeck = deckForEdit;
     _mode = Mode::None;
     deck = std::move(deckForEdit);
+    // The title first, so that a new deck's name edit starts from its name.
+    engine::Ref<EditDeckUI> held(this);
+    if (EditDeckTitleUI* title = _title.get())
+        title->init(deck, [held] {
+            if (EditDeckUI* editor = held.get())
+                editor->onClickTitle();
+        });
     setDecksMode();
-    updateName();
+    registerQuitCheck();
+}
+
+void EditDeckUI::registerQuitCheck() {
+    unregisterQuitCheck();
+    engine::Ref<EditDeckUI> held(this);
+    _quitCheck = engine::Engine::current().addQuitCheck([held] {
+        EditDeckUI* editor = held.get();
+        return !editor || editor->canQuitGame();
+    });
+}
+
+void EditDeckUI::unregisterQuitCheck() {
+    if (_quitCheck != 0)
+        engine::Engine::current().removeQuitCheck(_quitCheck);
+    _quitCheck = 0;
+}
+
+bool EditDeckUI::canQuitGame() {
+    if (!_cantQuit)
+        _quittingApp = true;
+    return _cantQuit;
 }
 
 void EditDeckUI::setDecksMode() {
     if (!gameObject().activeInHierarchy() || _mode == Mode::Decks || !deck)
         return;
+    hideCosmeticItems();
     if (auto* container = _containerDeck.get())
         container->setActive(true);
     settingInitCards = true;
@@ -61,8 +96,11 @@ void EditDeckUI::setDecksMode() {
         if (entry)
             addCardUI(entry->id, entry->getTotalAmount());
     updateCountCardsText();
-    if (deck->isNew && !deck->askedForEditName)
+    if (deck->isNew && !deck->askedForEditName) {
+        if (EditDeckTitleUI* title = _title.get())
+            title->onClickStartEdit();
         deck->askedForEditName = true;
+    }
     sortRows();
     if (_mode != Mode::Cosmetic && editBars)
         editBars->setBookMarkEditMode();
@@ -76,6 +114,44 @@ void EditDeckUI::setDecksMode() {
     if (auto* bus = NotificationManager::Instance())
         bus->addObserver(NotificationManager::FINISH_CRAFT_BREAK, brokenCallback(this));
     _mode = Mode::Decks;
+}
+
+void EditDeckUI::setCosmeticMode(int type) {
+    EditDeckCosmeticUI* bar = getCosmeticBar(type);
+    _cosmeticMode = type;
+    if (!gameObject().activeInHierarchy() || (_mode == Mode::Cosmetic && bar && bar->isActive()))
+        return;
+    if (auto* container = _containerDeck.get())
+        container->setActive(false);
+    hideCosmeticItems();
+    if (bar)
+        bar->setDeck(deck);
+    _mode = Mode::Cosmetic;
+    if (CardBookEditDeckUI* book = _cardBooksEditDeckUI.get())
+        book->setFilters(*this, false);
+    if (editBars)
+        editBars->setBookMarkEditCosmeticMode();
+}
+
+EditDeckCosmeticUI* EditDeckUI::getCosmeticBar(int type) const {
+    for (const auto& ref : _cosmeticBars)
+        if (EditDeckCosmeticUI* bar = ref.get(); bar && static_cast<int>(bar->type) == type)
+            return bar;
+    return nullptr;
+}
+
+void EditDeckUI::hideCosmeticItems() {
+    for (const auto& ref : _cosmeticBars)
+        if (EditDeckCosmeticUI* bar = ref.get())
+            bar->show(false);
+}
+
+void EditDeckUI::dropCosmetic(const std::shared_ptr<Cosmetic>& cosmetic) {
+    const auto type = cosmetic ? cosmetic->getCosmeticType() : std::nullopt;
+    if (!type)
+        return;
+    if (EditDeckCosmeticUI* bar = getCosmeticBar(static_cast<int>(*type)))
+        bar->setCosmetic(cosmetic);
 }
 
 void EditDeckUI::addCard(const Card& card) {
@@ -206,6 +282,11 @@ int EditDeckUI::getCountCardsOnDeck(const Card& card) const {
     return row ? row->getCountCards() : 0;
 }
 
+const std::vector<std::shared_ptr<UserDeckCard>>& EditDeckUI::getCardsInDeck() const {
+    static const std::vector<std::shared_ptr<UserDeckCard>> none;
+    return deck ? deck->cards() : none;
+}
+
 engine::GameObject* EditDeckUI::getCardObject(const std::string& cardName) const {
     for (CardDeckUI* row : rows())
         if (auto definition = row->getCard();
@@ -237,8 +318,8 @@ void EditDeckUI::showLoading(bool on) {
 }
 
 void EditDeckUI::updateName() {
-    if (auto* title = _title.get(); title && deck)
-        title->setText(deck->getName());
+    if (EditDeckTitleUI* title = _title.get())
+        title->updatedName();
 }
 
 void EditDeckUI::clickCompleteDeck() {
@@ -358,17 +439,87 @@ void EditDeckUI::onFinishSaving() {
 }
 
 void EditDeckUI::onCloseBar() {
+    // The book leaves deck-edit mode in either case: its model outlives the screen.
     if (CardBookEditDeckUI* book = _cardBooksEditDeckUI.get())
-        book->stopEditMode(true);
+        book->stopEditMode(_mode == Mode::Decks);
     if (editBars && editBars->finishEditDeck(_exitingDialog))
         return;
+    removeBrokenListener();
+    if (editBars)
+        editBars->stopBookMarkEditMode();
+    checkGoHome();
+    for (const auto& ref : _cosmeticBars)
+        if (EditDeckCosmeticUI* bar = ref.get())
+            bar->setOnEditMode(false);
+    if (DragLayerCollectionUI* layer = DragLayerCollectionUI::instance())
+        layer->removeAll();
+    if (_toCosmeticOnExit) {
+        // The bar is hidden by now: this only records the type.
+        setCosmeticMode(_cosmeticMode);
+        _toCosmeticOnExit = false;
+    }
+    hideDeckInfo();
+}
+
+void EditDeckUI::checkGoHome() {
     if (_goHomeWhenFinishSaving)
         EditBarUI::onClickHome();
+}
+
+void EditDeckUI::resetDeck() {
+    if (!deck)
+        return;
+    const auto previous = deck;
+    setDeck(std::make_shared<DeckForEdit>(previous->getDeck(), previous->championId()));
+    deck->forceSave = true;
+    deck->name = previous->name;
+    deck->selectedLoreName = previous->selectedLoreName;
 }
 
 void EditDeckUI::onApplicationQuitRequested() {
     _quittingApp = true;
     save();
+}
+
+void EditDeckUI::onClickTitle() {
+    DeckInfoController* info = _deckInfo.get();
+    if (!info) {
+        engine::GameObject* parent = _topLayer.get();
+        engine::GameObject* made =
+            parent ? engine::Engine::current().instantiate(deckInfoTemplate, parent) : nullptr;
+        info = made ? made->getComponent<DeckInfoController>() : nullptr;
+        if (!info) {
+            if (made)
+                engine::Object::destroy(made);
+            return;
+        }
+        _deckInfo = engine::Ref<DeckInfoController>(info);
+    }
+    info->init(deck, *this);
+    info->gameObject().setActive(true);
+}
+
+void EditDeckUI::hideDeckInfo() {
+    if (DeckInfoController* info = _deckInfo.get(); info && info->gameObject().activeSelf())
+        info->exit();
+}
+
+void EditDeckUI::clickDeleteDeck() {
+    engine::Ref<EditDeckUI> held(this);
+    DeckUI::askDeleteDeck([held] {
+        if (EditDeckUI* editor = held.get())
+            editor->confirDeleteDeck();
+    });
+}
+
+void EditDeckUI::confirDeleteDeck() {
+    // A deck never saved has nothing on the server to remove.
+    if (deck && !deck->isNewDeck())
+        EditDecksUI::deleteDeck(*deck);
+    if (deck)
+        deck->clearEventOnFinishSaving();
+    DecksManager::editDeck = nullptr;
+    onCloseBar();
 }
 
 void EditDeckUI::updateOnBrokenCard(const std::any&) {
@@ -404,6 +555,11 @@ void EditDeckUI::onClickHome() {
 }
 
 void EditDeckUI::cleanOnExit() {
+    removeBrokenListener();
+    unregisterQuitCheck();
+    _cantQuit = false;
+    if (deck)
+        deck->clearEventOnFinishSaving();
     if (auto* layer = _fxLayer.get())
         for (std::size_t i = 0; i < layer->childCount(); ++i)
             engine::Object::destroy(layer->child(i));
@@ -421,6 +577,15 @@ void EditDeckUI::removeBrokenListener() {
 void EditDeckUI::onExit() {
     cleanOnExit();
     exitingStartSaving();
+}
+
+void EditDeckUI::onDisable() {
+    cleanOnExit();
+}
+
+void EditDeckUI::onApplicationQuit() {
+    if (deck && DecksManager::editDeck == deck && !_quittingApp)
+        onApplicationQuitRequested();
 }
 
 void EditDeckUI::onStartExitingDialog() {

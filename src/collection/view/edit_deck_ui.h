@@ -11,8 +11,14 @@
 //
 // Leaving (done, back, home, the screen closing) saves a complete deck at once; an incomplete one
 // first asks whether to complete it: yes adds the missing cards one by one 0.2 s apart and saves,
-// no saves 0.1 s later. While a new deck's first save is on its way the quit check refuses.
-// On "FINISH_CRAFT_BREAK" the rows drop to the owned counts; the deck itself was already mended.
+// no saves 0.1 s later. setDeck registers a quit check with the engine (dropped by the clean-up
+// of back, home and the bar going away): while a new deck's first save is on its way it refuses,
+// and the confirmed save then quits. On "FINISH_CRAFT_BREAK" the rows drop to the owned counts;
+// the deck itself was already mended.
+//
+// In cosmetic mode the bar of one deck cosmetic (card back, skin) replaces the rows; the lore
+// book marks and auto-completion bring the rows back. The title's click opens the deck
+// information popup (deck_editor/deck_info_controller.h), made once and reused.
 #include <any>
 #include <functional>
 #include <memory>
@@ -32,6 +38,12 @@ class Text;
 class Card;
 class CardBookEditDeckUI;
 class CardDeckUI;
+class Cosmetic;
+class DeckInfoController;
+class EditDeckCosmeticUI;
+class EditDeckDrop;
+class EditDeckTitleUI;
+class UserDeckCard;
 
 class EditDeckUI : public EditBarUI {
   public:
@@ -44,10 +56,16 @@ class EditDeckUI : public EditBarUI {
     engine::Ref<CardBookEditDeckUI> _cardBooksEditDeckUI;
     std::string cardDeckToInstance = "CollectionDeckCardRow";
     engine::Ref<engine::Text> _textCount;
-    engine::Ref<engine::Text> _title;
+    engine::Ref<EditDeckTitleUI> _title;
     engine::Ref<engine::ScrollRect> _scrollRect;
     engine::Ref<engine::GameObject> _loading, _fxLayer, _blockLayer, _containerDeck;
     engine::Ref<engine::Button> _doneButton, _autoCompleteButton;
+    std::vector<engine::Ref<EditDeckCosmeticUI>> _cosmeticBars;
+    engine::Ref<EditDeckDrop> _dropZone;
+    std::string deckInfoTemplate = "CollectionDeckInfo";
+    engine::Ref<engine::GameObject> _topLayer;
+    engine::Ref<DeckInfoController> _deckInfo;
+    int _cosmeticMode = 0;  // Cosmetic::type
     Mode _mode = Mode::None;
     bool settingInitCards = false;
     std::vector<engine::Ref<CardDeckUI>> _cardsDeckUI;
@@ -55,11 +73,19 @@ class EditDeckUI : public EditBarUI {
     bool _quittingApp = false;
     bool _toCosmeticOnExit = false;
     static inline bool _cantQuit = true;
+    // The engine's id of our quit check; 0 while none is registered.
+    int _quitCheck = 0;
     std::shared_ptr<DeckForEdit> deck;
 
     void setDeck(std::shared_ptr<DeckForEdit> deckForEdit);
     void checkMode() { setDecksMode(); }
     void setDecksMode();
+    // `type` is a Cosmetic::type.
+    void setCosmeticMode(int type);
+    EditDeckCosmeticUI* getCosmeticBar(int type) const;
+    void hideCosmeticItems();
+    // A cosmetic dropped on the editor goes to the bar of its type.
+    void dropCosmetic(const std::shared_ptr<Cosmetic>& cosmetic);
 
     void addCard(const Card& card);
     CardDeckUI* addCardUI(const std::string& id, int amount);
@@ -73,8 +99,11 @@ class EditDeckUI : public EditBarUI {
 
     int getContCardsShowing() const;
     int getCountCardsOnDeck(const Card& card) const;
+    const std::vector<std::shared_ptr<UserDeckCard>>& getCardsInDeck() const;
     engine::GameObject* getCardObject(const std::string& cardName) const;
-    bool canQuitGame() const { return _cantQuit; }
+    // The quit check: a refusal (a new deck's first save on its way) makes the confirmed save
+    // quit the application.
+    bool canQuitGame();
 
     void updateCountCardsText();
     void updateAutoCompleteButton();
@@ -91,7 +120,16 @@ class EditDeckUI : public EditBarUI {
     void save();
     void onFinishSaving();
     void onCloseBar();
+    void checkGoHome();
+    // A fresh wrapper around the same deck and champion, without a realm name, that keeps the
+    // name and realm of the one it replaces and is saved whatever it holds.
+    void resetDeck();
     void onApplicationQuitRequested();
+
+    void onClickTitle();
+    void hideDeckInfo();
+    void clickDeleteDeck();
+    void confirDeleteDeck();
 
     void updateOnBrokenCard(const std::any&);
     void checkIfUserCardWasBroken();
@@ -103,11 +141,15 @@ class EditDeckUI : public EditBarUI {
     void removeListenersOnDestroy() override;
     void onExit() override;
     void onStartExitingDialog() override;
+    void onDisable() override;
+    void onApplicationQuit() override;
 
   private:
     void sortRows();
     void recheckBookAtEndOfFrame();
     void removeBrokenListener();
+    void registerQuitCheck();
+    void unregisterQuitCheck();
 };
 
 }  // namespace qm

@@ -12,6 +12,7 @@
 #include "collection/view/card_on_book_ui.h"
 #include "collection/view/cards_book_ui.h"
 #include "collection/view/collection_view_fixture.h"
+#include "collection/view/edit_deck_test_fixture.h"
 #include "core/content/json_cards_manager.h"
 #include "core/services/notification_manager.h"
 #include "core/user/card_count.h"
@@ -26,88 +27,9 @@
 namespace qm {
 namespace {
 
-struct Entry {
-    std::string id;
-    int amount = 1;
-};
-
-class EditDeckTest : public testing::CollectionViewTest {
-  protected:
-    void SetUp() override {
-        CollectionViewTest::SetUp();
-        setTexts({{"toast_deck_full", "Your deck is full"},
-                  {"finish_dec_popup_title", "Unfinished deck"},
-                  {"finish_dec_popup_body", "A deck holds {0} cards; yours has {1}."},
-                  {"button_finish", "Finish"},
-                  {"button_dont_finish", "Leave it"},
-                  {"edit_deck_card_limit", "Limit {0}"}});
-        std::vector<testing::BookCard> cards{{.id = "champ_a", .type = "CHAMPION"},
-                                             {.id = "bolt", .mana = 2},
-                                             {.id = "axe", .mana = 2},
-                                             {.id = "cub", .mana = 1},
-                                             {.id = "relic", .mana = 1, .deckLimit = 1},
-                                             {.id = "ghost", .mana = 1}};
-        for (int i = 0; i < 14; ++i)
-            cards.push_back({.id = "f" + std::to_string(10 + i), .mana = 1 + i % 6});
-        setCards(cards);
-        ownChampion("champ_a");
-        std::vector<testing::OwnedCard> owned{{.id = "bolt", .amount = 3},
-                                              {.id = "axe", .amount = 2},
-                                              {.id = "cub", .amount = 1},
-                                              {.id = "relic", .amount = 2}};
-        for (int i = 0; i < 14; ++i)
-            owned.push_back({.id = "f" + std::to_string(10 + i), .amount = 2});
-        setCollection(owned);
-        UiHooks::current().showYesOrNo = [this](UiHooks::YesOrNo popup) {
-            questions.push_back(popup);
-        };
-    }
-    void TearDown() override {
-        platform::Device::set(desktop);
-        CollectionViewTest::TearDown();
-    }
-
-    EditDeckUI* openEditor(const std::vector<Entry>& entries, bool isNew = false) {
-        auto userDeck = std::make_shared<UserDeck>(isNew, "champ_a", isNew ? "" : "d1");
-        userDeck->setName("Alpha");
-        for (const auto& e : entries)
-            userDeck->addCard(std::make_shared<UserDeckCard>(e.id, e.amount));
-        if (!isNew)
-            setDecks({userDeck});
-        openCollection();
-        auto deckForEdit = std::make_shared<DeckForEdit>(userDeck, "champ_a");
-        deckForEdit->isNew = isNew;
-        EditDeckUI* editor = deckList()->editBars->showBar<EditDeckUI>();
-        if (editor)
-            editor->setDeck(deckForEdit);
-        return editor;
-    }
-    // "id xN" per row in sibling order.
-    static std::vector<std::string> rowsOf(const EditDeckUI& editor) {
-        std::vector<std::pair<int, std::string>> placed;
-        for (CardDeckUI* row : editor.rows())
-            if (!row->_onDestroying)
-                placed.emplace_back(row->gameObject().siblingIndex(),
-                                    row->getCardId() + " x" + std::to_string(row->getCountCards()));
-        std::sort(placed.begin(), placed.end());
-        std::vector<std::string> out;
-        for (auto& [place, text] : placed)
-            out.push_back(text);
-        return out;
-    }
-    static std::vector<std::string> sounds() {
-        std::vector<std::string> out;
-        for (const auto& e : engine::Recorder::current().eventsNamed("sfx"))
-            out.push_back(e.payload);
-        return out;
-    }
-    static bool countShown(const CardDeckUI& row) {
-        return row._textCount->gameObject().parent()->activeSelf();
-    }
-
-    std::vector<UiHooks::YesOrNo> questions;
-    platform::DeviceInfo desktop = platform::Device::info();
-};
+using testing::DeckEditBookTest;
+using testing::EditDeckTest;
+using testing::Entry;
 
 TEST_F(EditDeckTest, RowsAreSortedByManaThenNameWithTheCountInRedAndAutoCompleteLast) {
     EditDeckUI* editor = openEditor({{"bolt", 2}, {"axe", 1}, {"cub", 1}});
@@ -143,9 +65,7 @@ TEST_F(EditDeckTest, AddingACopyIsRefusedAtTheLimitOrWithoutACopyLeft) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        EditDeckUI* editor = openEditor(c.deck);
+        EditDeckUI* editor = freshEditor(c.deck);
         ASSERT_NE(editor, nullptr);
         const int before = editor->deck->getCountCards();
         const std::size_t toastsBefore = toasts("Your deck is full");
@@ -255,6 +175,24 @@ TEST_F(EditDeckTest, FinishingAddsTheMissingCardsOneByOneThenSavesTheNewDeck) {
     EXPECT_EQ(adds, 23u);
 }
 
+TEST_F(EditDeckTest, ResettingTheDeckKeepsItsNameAndRealmAndSavesItEvenUnchanged) {
+    EditDeckUI* editor = openEditor({{"bolt", 2}, {"cub", 1}});
+    ASSERT_NE(editor, nullptr);
+    editor->deck->name = "Renamed";
+    editor->deck->selectedLoreName = "Chaos";
+    const auto previous = editor->deck;
+    editor->resetDeck();
+    ASSERT_NE(editor->deck, previous);
+    EXPECT_EQ(editor->deck->getDeck(), previous->getDeck());
+    EXPECT_EQ(DecksManager::editDeck, editor->deck);
+    EXPECT_EQ(editor->deck->name, "Renamed");
+    EXPECT_EQ(editor->deck->selectedLoreName, "Chaos");
+    EXPECT_EQ(rowsOf(*editor), (std::vector<std::string>{"cub x1", "bolt x2"}));
+    editor->clickNoFinishDeck();
+    advance(0.2);
+    EXPECT_EQ(sentNamed("SaveDeck").size(), 1u) << "nothing changed, yet it is saved";
+}
+
 TEST_F(EditDeckTest, BrokenCardsDropTheRowsToTheOwnedCountsWithoutTouchingTheDeck) {
     EditDeckUI* editor = openEditor({{"bolt", 3}, {"axe", 2}});
     ASSERT_NE(editor, nullptr);
@@ -263,37 +201,6 @@ TEST_F(EditDeckTest, BrokenCardsDropTheRowsToTheOwnedCountsWithoutTouchingTheDec
     EXPECT_EQ(rowsOf(*editor), (std::vector<std::string>{"axe x2", "bolt x1"}));
     EXPECT_EQ(editor->deck->getCountCardsOfId("bolt"), 3) << "the manager mends the deck";
 }
-
-class DeckEditBookTest : public EditDeckTest {
-  protected:
-    CardOnBookEditDeckUI* bookCard(const std::string& id) {
-        if (CardsBookUI* b = book())
-            for (const auto& ref : b->currentCardsUI)
-                if (auto* v = ref.get(); v && v->cardDataInfo && v->cardDataInfo->idString == id)
-                    return v->getComponent<CardOnBookEditDeckUI>();
-        return nullptr;
-    }
-    // "lock TEXT" or "open", then the deck counter: "pips P/N owned T", or "no counter".
-    std::string stateOf(const std::string& id) {
-        CardOnBookEditDeckUI* card = bookCard(id);
-        if (!card)
-            return "not on the page";
-        std::string out = card->_lockObject->activeSelf() ? "lock" + card->_textLock->text()
-                                                          : std::string("open");
-        CardCounterUI* counter = card->_cardCounterUI.get();
-        CardCounterOnDeckUI* shown = nullptr;
-        for (auto* c : {counter->editDeckMax1.get(), counter->editDeckMax2.get()})
-            if (c->gameObject().activeInHierarchy())
-                shown = c;
-        if (!shown)
-            return out + ", no counter";
-        int on = 0;
-        for (const auto& pip : shown->_on)
-            on += pip->activeSelf();
-        return out + ", pips " + std::to_string(on) + "/" + std::to_string(shown->_on.size()) +
-               " owned " + shown->counterText->text();
-    }
-};
 
 TEST_F(DeckEditBookTest, BookCardsShowLocksPipsAndOwnedCountsAndAClickAdds) {
     EditDeckUI* editor = openEditor({{"relic", 1}, {"cub", 1}, {"bolt", 1}});
@@ -319,9 +226,9 @@ TEST_F(DeckEditBookTest, BookCardsShowLocksPipsAndOwnedCountsAndAClickAdds) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(stateOf(c.id), c.state);
     }
-    EXPECT_FALSE(bookCard("ghost")->canDrag);
-    EXPECT_FALSE(bookCard("relic")->canDrag);
-    EXPECT_TRUE(bookCard("bolt")->canDrag);
+    EXPECT_FALSE(bookCard("ghost")->canDrag());
+    EXPECT_FALSE(bookCard("relic")->canDrag());
+    EXPECT_TRUE(bookCard("bolt")->canDrag());
 
     world.driver.click(bookCard("bolt")->gameObject().path());
     frame();

@@ -358,15 +358,19 @@ void DeckUI::update() {
 
 void DeckUI::onClickDelete() {
     engine::Ref<DeckUI> self(this);
+    askDeleteDeck([self] {
+        if (DeckUI* row = self.get())
+            row->confirDeleteDeck();
+    });
+}
+
+void DeckUI::askDeleteDeck(std::function<void()> onYes) {
     UiHooks::YesOrNo popup;
     popup.title = TextManager::getText("popup_delete_deck_title");
     popup.message = TextManager::getText("popup_delete_deck_body");
     popup.yesText = TextManager::getText("button_delete");
     popup.noText = TextManager::getText("button_cancel");
-    popup.onYes = [self] {
-        if (DeckUI* row = self.get())
-            row->confirDeleteDeck();
-    };
+    popup.onYes = std::move(onYes);
     popup.onNo = [] {};
     if (auto& show = UiHooks::current().showYesOrNo)
         show(std::move(popup));

@@ -96,6 +96,8 @@ class DeckUI : public engine::Component,
     void hideDeleteButton();
     void stopHideDeleteButtonDelayed();
     void onClickDelete();
+    // The delete question ("popup_delete_deck_title"); yes runs `onYes`.
+    static void askDeleteDeck(std::function<void()> onYes);
     void confirDeleteDeck();
     bool isEnableClick() const { return !_disableClick; }
 

@@ -3,7 +3,11 @@
 #include <optional>
 
 #include "collection/view/collection_view_hooks.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "market/screen/cosmetic/cosmetic_book_ui.h"
+#include "market/screen/cosmetic/cosmetic_image_ui.h"
+#include "market/screen/cosmetic/cosmetic_item_on_book_ui.h"
 #include "market/buying/buying_hooks.h"
 #include "market/screen/cosmetic/cosmetic_templates.h"
 #include "market/screen/cosmetic/cosmetic_zoom_controller.h"
@@ -21,6 +25,10 @@ struct Replaced {
     decltype(ShellViewHooks::setMarketStartTab) startTab;
     decltype(MenuHooks::selectMarketTab) selectTab;
     decltype(CollectionViewHooks::buildCosmeticSection) cosmeticSection;
+    decltype(CollectionViewHooks::cosmeticBookEditDeckMode) bookEditMode;
+    decltype(CollectionViewHooks::setCosmeticBarDeck) barDeck;
+    decltype(CollectionViewHooks::setCosmeticBarCosmetic) barCosmetic;
+    decltype(CollectionViewHooks::draggedCosmetic) dragged;
 };
 std::optional<Replaced>& replaced() {
     static std::optional<Replaced> kept;
@@ -33,7 +41,11 @@ void MarketScreenServices::install() {
     if (!replaced())
         replaced() = Replaced{ShellViewHooks::current().setMarketStartTab,
                               MenuHooks::current().selectMarketTab,
-                              CollectionViewHooks::current().buildCosmeticSection};
+                              CollectionViewHooks::current().buildCosmeticSection,
+                              CollectionViewHooks::current().cosmeticBookEditDeckMode,
+                              CollectionViewHooks::current().setCosmeticBarDeck,
+                              CollectionViewHooks::current().setCosmeticBarCosmetic,
+                              CollectionViewHooks::current().draggedCosmetic};
     ShellViewHooks::current().setMarketStartTab = [](MarketTab tab) {
         MarketScreenController::init(tab);
     };
@@ -53,6 +65,37 @@ void MarketScreenServices::install() {
     CollectionViewHooks::current().buildCosmeticSection = [](engine::GameObject* section) {
         buildCollectionCosmeticSection(section);
     };
+    installDeckEditorHooks();
+}
+
+// The deck editor's cosmetic bars reach the collection's cosmetic books, the bars' items and
+// the books' drag.
+void MarketScreenServices::installDeckEditorHooks() {
+    auto& hooks = CollectionViewHooks::current();
+    hooks.cosmeticBookEditDeckMode = [](Cosmetic::type type, EditDeckCosmeticTarget* bar) {
+        for (CosmeticBookUI* book :
+             engine::Engine::current().findObjectsOfType<CosmeticBookUI>(true)) {
+            if (book->getCosmeticType() != type)
+                continue;
+            if (bar)
+                book->startEditDeckMode(*bar);
+            else
+                book->stopEditDeckMode();
+        }
+    };
+    hooks.setCosmeticBarDeck = [](engine::GameObject* item, const DeckForEdit& deck) {
+        if (auto* onBar = item ? item->getComponent<CosmeticItemOnBarUI>() : nullptr)
+            onBar->setDeck(deck);
+    };
+    hooks.setCosmeticBarCosmetic = [](engine::GameObject* item,
+                                      const std::shared_ptr<Cosmetic>& cosmetic) {
+        if (auto* onBar = item ? item->getComponent<CosmeticItemOnBarUI>() : nullptr)
+            onBar->setCosmetic(cosmetic);
+    };
+    hooks.draggedCosmetic = [](engine::GameObject* dragged) -> std::shared_ptr<Cosmetic> {
+        auto* drag = dragged ? dragged->getComponent<CosmeticDrag>() : nullptr;
+        return drag && drag->isDragging() ? drag->getCosmetic() : nullptr;
+    };
 }
 
 void MarketScreenServices::uninstall() {
@@ -60,6 +103,10 @@ void MarketScreenServices::uninstall() {
         ShellViewHooks::current().setMarketStartTab = kept->startTab;
         MenuHooks::current().selectMarketTab = kept->selectTab;
         CollectionViewHooks::current().buildCosmeticSection = kept->cosmeticSection;
+        CollectionViewHooks::current().cosmeticBookEditDeckMode = kept->bookEditMode;
+        CollectionViewHooks::current().setCosmeticBarDeck = kept->barDeck;
+        CollectionViewHooks::current().setCosmeticBarCosmetic = kept->barCosmetic;
+        CollectionViewHooks::current().draggedCosmetic = kept->dragged;
         kept.reset();
     }
     MarketScreenHooks::restoreDefaults();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "collection/view/book_ui.h"
+#include "collection/view/deck_editor/edit_deck_cosmetic_ui.h"
 #include "core/services/notification_manager.h"
 #include "engine/component.h"
 #include "engine/object.h"
@@ -23,16 +24,6 @@
 namespace qm {
 
 class CosmeticItemOnBookUI;
-
-// What the books ask of the deck editor's cosmetic bar while a deck is edited: put a cosmetic on
-// the deck, name the deck's champion, show the drop area during a drag. The editor's bar
-// (EditDeckCosmeticUI) implements it.
-class EditDeckCosmeticTarget : public engine::Component {
-  public:
-    virtual void setCosmetic(std::shared_ptr<Cosmetic> cosmetic) = 0;
-    virtual std::string editedChampionId() const = 0;
-    virtual void showDropArea(bool on) = 0;
-};
 
 class CosmeticBookUI : public BookUI {
   public:
