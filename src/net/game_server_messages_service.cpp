@@ -64,6 +64,12 @@ void GameServerMessagesService::sendStartingCardsSelected(const std::string& sel
     sendMessageToGameServer(inner);
 }
 
+void GameServerMessagesService::sendStartingCardsSelected(const std::vector<std::string>& cardIds) {
+    JsonBuilder inner("startingCardsSelected");
+    inner.addField("cardIds", nlohmann::json(cardIds));
+    sendMessageToGameServer(inner);
+}
+
 namespace {
 bool gameRunning() {
     const auto game = WSGame::current();
