@@ -227,6 +227,8 @@ void BattleCardSelectorController::init() {
             continue;
         }
         object->setActive(true);
+        // One name per item, so that a tree path names one.
+        object->setName("Item" + std::to_string(itemViews.size()));
         if (!scaleItems)
             setUniformScale(*object, 1.f);
         view->setup(item, [this](BattleCardSelectorItem& clicked) { onItemSelected(clicked); });

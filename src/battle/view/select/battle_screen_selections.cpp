@@ -65,6 +65,12 @@ T* instantiateSelector(const char* name, engine::GameObject* parent) {
     return selector;
 }
 
+BattleCardSelectorController* startingSelectorOf(const BattleViewReferences* r, bool player) {
+    if (!r)
+        return nullptr;
+    return player ? r->playerStartingCardSelector.get() : r->opponentStartingCardSelector.get();
+}
+
 void destroySelector(engine::Component* selector) {
     if (selector)
         engine::Engine::current().destroy(&selector->gameObject());
@@ -207,10 +213,7 @@ void BattleScreen::selectThreeStartingCards(
     std::function<void()> onSelectionFinished) {
     BattleViewReferences* r = refs.get();
     const bool player = gameUser.isPlayer();
-    BattleCardSelectorController* selector =
-        !r ? nullptr
-           : player ? r->playerStartingCardSelector.get()
-                    : r->opponentStartingCardSelector.get();
+    BattleCardSelectorController* selector = startingSelectorOf(r, player);
     if (!selector) {
         HeadlessBattleScreen::selectThreeStartingCards(gameUser, discardedCards,
                                                        std::move(onSelectionFinished));
@@ -219,7 +222,7 @@ void BattleScreen::selectThreeStartingCards(
     const bool delay = player && shouldDelayCardSelection(true);
     engine::Ref<BattleCardSelectorController> ref(selector);
     auto cardsLeft = discardedCards;
-    startTask([this, ref, cardsLeft, delay,
+    startTask([ref, cardsLeft, delay,
                done = std::move(onSelectionFinished)]() -> engine::Task {
         if (BattleCardSelectorController* s = ref.get())
             s->prepareToDismiss();
@@ -242,10 +245,7 @@ void BattleScreen::hideStartingCardsSelector(const GameUser& gameUser) {
                     (gameUser.isPlayer() ? "player" : "opponent") + ")");
     BattleViewReferences* r = refs.get();
     const bool player = gameUser.isPlayer();
-    BattleCardSelectorController* selector =
-        !r ? nullptr
-           : player ? r->playerStartingCardSelector.get()
-                    : r->opponentStartingCardSelector.get();
+    BattleCardSelectorController* selector = startingSelectorOf(r, player);
     if (!selector)
         return;
     engine::Ref<BattleViewReferences> refsRef(r);

@@ -61,14 +61,17 @@ void BattleSelectorBase::fadeInComplete() {
 
 void BattleSelectorBase::setBattleViewLayer(int layer) {
     layer_ = layer;
-    if (engine::Canvas* own = canvas.get()) {
-        own->overrideSorting = true;
-        own->sortingOrder = layer;
-    }
-    if (engine::Canvas* background = blackBackgroundCanvas.get()) {
-        background->overrideSorting = true;
-        background->sortingOrder = layer - 3;
-    }
+    const auto sortAt = [](engine::Canvas* c, int order) {
+        if (c) {
+            c->overrideSorting = true;
+            c->sortingOrder = order;
+        }
+    };
+    sortAt(canvas.get(), layer - 2);
+    sortAt(blackBackgroundCanvas.get(), layer - 3);
+    // Later in the tree than the background, so drawn over it at the same order.
+    for (const auto& ref : cardCanvases)
+        sortAt(ref.get(), layer - 3);
 }
 
 float BattleSelectorBase::adjustFadeDuration() {

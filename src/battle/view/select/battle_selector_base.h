@@ -7,6 +7,7 @@
 // Main thread only.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/component.h"
@@ -38,8 +39,11 @@ class BattleSelectorBase : public engine::Component {
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::Image> blackBackground;
     engine::Ref<engine::Canvas> blackBackgroundCanvas;
-    // The selector's own canvas, sorted at its layer.
+    // The selector's own canvas (buttons and texts), sorted two below its layer, and the
+    // canvases that hold its card views, with the background: a card view on a layer draws its
+    // art two below the layer, so its frame must sort lower and its art over both.
     engine::Ref<engine::Canvas> canvas;
+    std::vector<engine::Ref<engine::Canvas>> cardCanvases;
     engine::Ref<BattleScreen> battleView;
     GameUser* gameUser = nullptr;
     BattleSelectorState state = BattleSelectorState::NONE;
