@@ -158,8 +158,10 @@ std::string selectorPath(const std::string& what) {
                                         : what == "hide"  ? selector->hideButton.get()
                                         : what == "show"  ? selector->showButton.get()
                                                           : nullptr;
+    // A hidden button names nothing a click could reach.
     if (button)
-        return treePathOf(button->gameObject());
+        return button->gameObject().activeInHierarchy() ? treePathOf(button->gameObject())
+                                                        : std::string();
     std::istringstream number(what);
     int index = -1;
     if (!(number >> index) || !number.eof())
