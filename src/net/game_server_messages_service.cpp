@@ -64,6 +64,16 @@ void GameServerMessagesService::sendStartingCardsSelected(const std::string& sel
     sendMessageToGameServer(inner);
 }
 
+void GameServerMessagesService::sendStartingCardsSelected(const std::vector<std::string>& cardIds) {
+    // Each id written by the JSON writer, joined as the text form joins them.
+    std::string list = "[";
+    for (const std::string& id : cardIds)
+        list += (list.size() > 1 ? ", " : "") + nlohmann::json(id).dump();
+    JsonBuilder inner("startingCardsSelected");
+    inner.addField("cardIds", std::string_view(list + "]"));
+    sendMessageToGameServer(inner);
+}
+
 namespace {
 bool gameRunning() {
     const auto game = WSGame::current();

@@ -8,6 +8,7 @@
 // only.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,8 @@ class GameServerMessagesService : public WebsocketServiceBase {
     static void sendGameJoined();
     // `selectedCardsArray`: the put-back cards' ids, each in double quotes, joined by ", ".
     static void sendStartingCardsSelected(const std::string& selectedCardsArray);
+    // The same frame with the list written by the JSON writer, so that any id stays valid.
+    static void sendStartingCardsSelected(const std::vector<std::string>& cardIds);
     // Both only while a game record exists that is not finished.
     static void sendAttackFinished();
     static void sendSelectionAppeared();

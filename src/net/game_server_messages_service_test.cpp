@@ -78,6 +78,28 @@ TEST_F(GameServerMessagesTest, TheInnerMessagesTravelInTheGameServerEnvelope) {
         EXPECT_EQ(json::parse(frames[i])["content"]["message"], inner[i]);
 }
 
+TEST_F(GameServerMessagesTest, StartingCardMarksAreWrittenByTheJsonWriterWhateverTheIds) {
+    startGame();
+    const std::vector<std::vector<std::string>> lists = {
+        {}, {"c1", "c2"}, {"quo\"te", "back\\slash", "new\nline"}, {"caf\u00e9"}};
+    for (const auto& ids : lists)
+        GameServerMessagesService::sendStartingCardsSelected(ids);
+    const auto frames = texts();
+    ASSERT_EQ(frames.size(), lists.size());
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const json frame = json::parse(frames[i], nullptr, false);
+        ASSERT_FALSE(frame.is_discarded()) << frames[i];
+        EXPECT_EQ(frame["content"],
+                  (json{{"message", "startingCardsSelected"}, {"cardIds", lists[i]}}));
+    }
+    // Ordinary ids give the same text as the joined form (but for the frame's id).
+    GameServerMessagesService::sendStartingCardsSelected(R"("c1", "c2")");
+    const auto withoutId = [](const std::string& text) {
+        return std::regex_replace(text, std::regex(R"("id":\d+)"), "");
+    };
+    EXPECT_EQ(withoutId(texts().back()), withoutId(frames[1]));
+}
+
 TEST_F(GameServerMessagesTest, TheJoinedReplyAndTheNotInAGameErrorChangeTheRecordWithoutAPopup) {
     struct Case {
         const char* name;

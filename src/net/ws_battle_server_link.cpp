@@ -59,6 +59,10 @@ void WSBattleServerLink::sendSelectionAppeared() {
     GameServerMessagesService::sendSelectionAppeared();
 }
 
+void WSBattleServerLink::sendStartingCardsSelected(const std::vector<std::string>& cardIds) {
+    GameServerMessagesService::sendStartingCardsSelected(cardIds);
+}
+
 void WSBattleServerLink::sendAttackFinished() {
     GameServerMessagesService::sendAttackFinished();
 }

@@ -38,6 +38,7 @@ class WSBattleServerLink : public BattleServerLink {
     void declareBattleStarted() override;
     void pollRemoteGame() override;
     void sendSelectionAppeared() override;
+    void sendStartingCardsSelected(const std::vector<std::string>& cardIds) override;
     void sendEndBattle(const Frame& frame, EndBattleHandler onResult) override;
 
     const std::shared_ptr<WSGame>& game() const { return game_; }

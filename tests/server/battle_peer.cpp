@@ -18,6 +18,7 @@
 #include "battle/rules/rng/rng_generator.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
+#include "battle/rules/state/game_user.h"
 #include "core/content/campaign.h"
 #include "core/content/champion.h"
 #include "core/content/json_cards_manager.h"
@@ -26,6 +27,7 @@
 #include "random_player.h"
 #include "core/services/date_utils.h"
 #include "server/battle_timers.h"
+#include "server/starting_cards_marks.h"
 #include "server/test_game_server.h"
 #include "server/tutorial_records.h"
 #include "sim_battle.h"
@@ -392,6 +394,8 @@ class BattlePeer::Impl {
             return;
         if (inner == "gameJoined" && !battle_->started)
             begin();
+        else if (inner == "startingCardsSelected")
+            checkMarks(request.json["content"]);
         else if (inner == "getBattleState")
             server_.push(json{{"message", "clientsInGameMessage"},
                               {"result", "OK"},
@@ -401,6 +405,21 @@ class BattlePeer::Impl {
                                 {"challengerJoined", battle_->started},
                                 {"challengedJoined", true}}}}
                              .dump());
+    }
+
+    // The client's marks on its starting cards (the first three cards of its pile until it
+    // confirms), as one line.
+    void checkMarks(const json& content) {
+        Battle& b = *battle_;
+        std::vector<std::string> starting;
+        if (b.sim && b.sim->instance().challenger)
+            for (const auto& card : b.sim->instance().challenger->pileCards)
+                if (card && starting.size() < 3)
+                    starting.push_back(card->id);
+        const auto refusal = checkStartingCardsSelected(content, starting);
+        out_ << "startingCardsSelected battle=" << b.seed << " "
+             << (refusal ? "refused: " + *refusal : "cards=" + content["cardIds"].dump())
+             << std::endl;
     }
 
     void begin() {

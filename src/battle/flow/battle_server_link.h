@@ -70,6 +70,9 @@ class BattleServerLink {
     // The game-server message "selectionAppeared": the local player chooses among revealed cards
     // outside its turn.
     virtual void sendSelectionAppeared() {}
+    // The game-server message "startingCardsSelected": the ids of the starting cards the local
+    // player has marked so far, in their order.
+    virtual void sendStartingCardsSelected(const std::vector<std::string>&) {}
 
     // The end-of-battle request ("EndGame" or "GetBattleResult"). The reply is read once, here:
     // `onResult` gets the stored game-over record when it names a winner without an error, and
@@ -124,6 +127,9 @@ class RecordingServerLink : public BattleServerLink {
     void pollRemoteGame() override { ++remotePolls; }
     void sendSelectionAppeared() override {
         sent.push_back(Frame{{"message", "selectionAppeared"}});
+    }
+    void sendStartingCardsSelected(const std::vector<std::string>& cardIds) override {
+        sent.push_back(Frame{{"message", "startingCardsSelected"}, {"cardIds", cardIds}});
     }
 
     // The frames sent with that message name.

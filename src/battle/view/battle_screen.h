@@ -284,6 +284,37 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
                                    int viewLayer) override;
     engine::GameObject* getDragPanel() override;
 
+    // --- the prompts (select/battle_screen_selections.cpp) ---------------------------------------
+    // The local player's choices open the card and target selectors; a computer side's choice is
+    // made as the headless screen makes it, and so is every card choice of a battle a runner owns
+    // (the simulator plays both sides; a second-target choice comes only from the input).
+    static constexpr const char* CARDS_SELECTOR_TEMPLATE = "Battle Cards Selector";
+    static constexpr const char* TARGET_SELECTOR_TEMPLATE = "Battle Target Selector";
+    void showStartingCardsSelector(const GameUser& side) override;
+    void selectThreeStartingCards(const GameUser& gameUser,
+                                  const std::vector<std::shared_ptr<CardInstance>>& discardedCards,
+                                  std::function<void()> onSelectionFinished) override;
+    void hideStartingCardsSelector(const GameUser& gameUser) override;
+    bool selectFromRevealedCards(const GameUser& gameUser) override;
+    bool doCardSelection(const GameUser& gameUser, std::function<void()> callback) override;
+    void waitForCardSelection(const GameUser& gameUser, std::function<void()> callback) override;
+    void selectRevealedCard(const CardInstance& card, bool isPlayerOwned,
+                            std::function<void()> onSelectionFinished) override;
+    void hideCardSelector(std::function<void()> onDismissComplete, bool animated) override;
+    void insertShowTargetSelectorAction(std::shared_ptr<BattleSelectTargetData> data) override;
+    void showTargetSelector(const BattleSelectTargetData& data) override;
+    void hideTargetSelector();
+    bool hasTargetSelector() const override;
+    bool isTargetSelectorOpen() const override { return hasTargetSelector(); }
+    bool isCardSelectorOpen() const override;
+    void finishCardSelector() override;
+    // A card selector or the player's starting-card selector is open.
+    bool isSelectingCards() const;
+    bool showsPlayerSelectors() const { return ownsBattle && answersLocalPlayer; }
+    bool shouldDelayCardSelection(bool isMulligan) const;
+    // A new full card view of the card on `layer`, for a selector; none when it cannot be made.
+    CardBattleRefs* newSelectorCardView(const CardInstance& card, const GameUser& side, int layer);
+
   private:
     std::shared_ptr<CardInstance> findCard(const std::string& id) const;
     CardPile* cardPile(bool playerSide) const;

@@ -24,6 +24,7 @@
 #include "battle/view/info/side_log_templates.h"
 #include "battle/view/input/battle_arrow_pointer.h"
 #include "battle/view/input/battle_input_manager.h"
+#include "battle/view/select/battle_selector_templates.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "shell/menu_controller.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/ui_factory.h"
 #include "ui/card_factory.h"
 #include "ui/card_view_templates.h"
+#include "ui/value_lerp.h"
 
 namespace qm {
 
@@ -181,6 +183,9 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
 void buildInput(GameObject& root, BattleScreen& screen, BattleViewReferences& refs) {
     GameObject* arrowObject = UiFactory::object("ArrowPointer", refs.AboveDragPanel.get(), {10.f, 10.f});
     auto* arrow = arrowObject->addComponent<BattleArrowPointer>();
+    auto* arrowFader = arrowObject->addComponent<CanvasGroupFader>();
+    arrowFader->overrideCanvasGroup(arrowObject->addComponent<engine::CanvasGroup>());
+    arrow->_canvasGroupFader = arrowFader;
     engine::Image* shaft = UiFactory::image("Shaft", arrowObject, {1.f, 0.9f, 0.5f, 0.9f}, {10.f, 18.f});
     shaft->raycastTarget = false;
     arrow->shaft = &shaft->gameObject();
@@ -283,6 +288,7 @@ void buildScreen(GameObject& root) {
     attackManager->cards = cards;
     refs->attackManager = attackManager;
     BattleBoardTemplate::registerTemplates();
+    registerBattleSelectorTemplates();
     cards->consumedCardContainer = layer("ConsumedCards");
     cards->consumedCardContainer->setActive(false);
     buildInput(root, *screen, *refs);

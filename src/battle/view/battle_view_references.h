@@ -28,11 +28,13 @@ struct BattlePendingState;
 class BattleAttackButton;
 class BattleAttackManager;
 class BattleBloodAbility;
+class BattleCardSelectorController;
 class BattleDraggable;
 class BattleDropZone;
 class BattleEffectsManager;
 class BattleInputManager;
 class BattleScreen;
+class BattleTargetSelectorView;
 class BattleViewAnimations;
 class BattleViewCards;
 class BattleViewSlots;
@@ -99,6 +101,11 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     engine::Ref<engine::GameObject> aboveTutorial;
     engine::Ref<engine::GameObject> notAboveTutorial;
     std::vector<engine::Ref<engine::GameObject>> movingObjects;
+    // The prompts: each is open exactly while its field is set (cleared once it is destroyed).
+    engine::Ref<BattleCardSelectorController> playerStartingCardSelector;
+    engine::Ref<BattleCardSelectorController> opponentStartingCardSelector;
+    engine::Ref<BattleCardSelectorController> cardSelector;
+    engine::Ref<BattleTargetSelectorView> targetSelector;
 
     BattleViewUserReferences* getUserRefs(const GameUser& gameUser) const;
     BattleViewUserReferences* getUserRefs(bool isPlayer) const;

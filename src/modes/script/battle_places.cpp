@@ -14,6 +14,10 @@
 #include "battle/view/battle_view_user_references.h"
 #include "battle/view/info/side_log_controller.h"
 #include "battle/view/info/side_log_entry_refs.h"
+#include "battle/view/select/battle_card_selector_controller.h"
+#include "battle/view/select/battle_target_selector_view.h"
+#include "battle/view/battle_drop_zone.h"
+#include "ui/click_buttons.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
 #include "engine/ui/button.h"
@@ -135,6 +139,46 @@ std::string sideLogPath(int index) {
     return log ? entryPath(log->allEntries, index) : std::string();
 }
 
+// The open card selector: the revealed cards', else the player's starting cards'.
+BattleCardSelectorController* openCardSelector() {
+    BattleScreen* screen = BattleScreen::find();
+    BattleViewReferences* refs = screen ? screen->refs.get() : nullptr;
+    if (!refs)
+        return nullptr;
+    if (BattleCardSelectorController* selector = refs->cardSelector.get())
+        return selector;
+    return refs->playerStartingCardSelector.get();
+}
+
+std::string selectorPath(const std::string& what) {
+    BattleCardSelectorController* selector = openCardSelector();
+    if (!selector)
+        return {};
+    const ButtonWithHighlight* button = what == "confirm" ? selector->confirmButton.get()
+                                        : what == "hide"  ? selector->hideButton.get()
+                                        : what == "show"  ? selector->showButton.get()
+                                                          : nullptr;
+    // A hidden button names nothing a click could reach.
+    if (button)
+        return button->gameObject().activeInHierarchy() ? treePathOf(button->gameObject())
+                                                        : std::string();
+    std::istringstream number(what);
+    int index = -1;
+    if (!(number >> index) || !number.eof())
+        return {};
+    return entryPath(selector->itemViews, index);
+}
+
+std::string targetPath(int index) {
+    BattleScreen* screen = BattleScreen::find();
+    BattleViewReferences* refs = screen ? screen->refs.get() : nullptr;
+    const BattleTargetSelectorView* selector = refs ? refs->targetSelector.get() : nullptr;
+    if (!selector || index < 0 || static_cast<std::size_t>(index) >= selector->items.size())
+        return {};
+    const BattleDropZone* zone = selector->items[static_cast<std::size_t>(index)].dropZone.get();
+    return zone ? treePathOf(zone->gameObject()) : std::string();
+}
+
 }  // namespace
 
 std::string battlePlacePath(std::string_view place) {
@@ -170,6 +214,16 @@ std::string battlePlacePath(std::string_view place) {
         if (!refs)
             return {};
         return kind == "field" ? entryPath(refs->slots, index) : entryPath(refs->abilities, index);
+    }
+    if (kind == "selector" || kind == "target") {
+        std::string what;
+        if (!(words >> what) || !words.eof())
+            return {};
+        if (kind == "selector")
+            return selectorPath(what);
+        std::istringstream number(what);
+        int index = -1;
+        return number >> index && number.eof() ? targetPath(index) : std::string();
     }
     if (kind == "button" || kind == "popup") {
         std::string name;

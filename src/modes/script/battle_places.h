@@ -8,6 +8,10 @@
 //   "button attack|endTurn|autoplay|settings|surrender"
 //   "popup yes|no"   the first or second button of the top popup
 //   "sidelog I"      entry I of the side log
+//   "selector I"     item I of the open card selector (the revealed cards', else the player's
+//                    starting cards')
+//   "selector confirm|hide|show"   that button of the open card selector
+//   "target I"       the zone of target I of the target selector
 // A text that is no place name is returned as it is (a path); a place that names nothing
 // gives an empty path, so the click reports it.
 #include <string>

@@ -8,7 +8,14 @@
 #include "battle/view/info/chat_bubble_selector.h"
 #include "battle/view/info/testing/info_cards.h"
 #include "battle/view/testing/battle_screen_fixture.h"
+#include "battle/flow/moves/battle_moves_executor.h"
+#include "battle/view/input/battle_arrow_pointer.h"
+#include "battle/view/input/battle_input_manager.h"
+#include "battle/view/select/battle_card_selector_controller.h"
+#include "battle/view/select/battle_target_selector_view.h"
 #include "engine/ui/button.h"
+#include "engine/ui/tree_dump.h"
+#include "ui/click_buttons.h"
 #include "ui/status_icon_view.h"
 
 namespace qm {
@@ -69,6 +76,72 @@ TEST_F(BattleScreenTest, BattlePlaceNamesStandForTheirObjectsPaths) {
         }
     }
     EXPECT_EQ(battlePlacePath("Canvas/Some/Path"), "Canvas/Some/Path") << "a path stays a path";
+}
+
+TEST_F(BattleScreenTest, ThePromptsPlacesAndDumpsNameWhatIsOpen) {
+    idleOpponents();
+    build(Json::parse(R"({"a": {"field": {"2": {"card": "ally_imp", "id": "imp"}},
+        "hand": {"0": {"card": "ally_imp", "id": "inhand"}},
+        "pile": [{"card": "ally_imp", "id": "p0"}, {"card": "ally_ogre", "id": "p1"}]}})"));
+    frames(1);
+    EXPECT_EQ(battlePlacePath("selector 0"), "") << "no selector open";
+    EXPECT_EQ(battlePlacePath("target 0"), "");
+    screen->showStartingCardsSelector(*board.a);
+    BattleCardSelectorController* selector = refs().playerStartingCardSelector.get();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->itemViews.size(), 2u);
+    selector->itemViews[1]->data.discarded = true;
+
+    BattleSelectTargetData data;
+    data.card = board.slot("aH0")->card;
+    data.targets = {board.slot("bF0"), board.slot("aF2")};
+    screen->showTargetSelector(data);
+    const BattleTargetSelectorView* target = refs().targetSelector.get();
+    ASSERT_NE(target, nullptr);
+    struct Case {
+        const char* place;
+        const engine::GameObject* object;  // none: the place names nothing
+    };
+    const Case cases[] = {
+        {"selector 0", &selector->itemViews[0]->gameObject()},
+        {"selector 1", &selector->itemViews[1]->gameObject()},
+        {"selector 2", nullptr},
+        {"selector confirm", &selector->confirmButton->gameObject()},
+        {"selector hide", &selector->hideButton->gameObject()},
+        {"selector show", nullptr},  // shown only while the selector is hidden
+        {"selector x", nullptr},
+        {"selector 0 1", nullptr},
+        {"target 0", &side(false).slots[0]->gameObject()},
+        {"target 1", &screen->slots->GetDropZone(SlotType::CHALLENGER_SLOT, 2)->gameObject()},
+        {"target 2", nullptr},
+        {"target a", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        const std::string path = battlePlacePath(c.place);
+        if (c.object) {
+            EXPECT_EQ(path, treePathOf(*c.object));
+            EXPECT_EQ(world.engine.findObject(path), c.object);
+        } else {
+            EXPECT_EQ(path, "");
+        }
+    }
+    const std::string line = engine::TreeDump::line(world.engine, selector->gameObject());
+    // The items are the pile's first cards in pile order; the second is marked.
+    const std::string items =
+        board.a->pileCards[0]->id + "|" + board.a->pileCards[1]->id + "*";
+    EXPECT_NE(line.find(" selector=PRESENTING mode=DISCARD items=" + items), std::string::npos)
+        << line;
+    const std::string targets = engine::TreeDump::line(world.engine, target->gameObject());
+    EXPECT_NE(targets.find(" targetSelector=PRESENTING targets=bF0|aF2"), std::string::npos)
+        << targets;
+    BattleArrowPointer& arrow = *refs().inputManager->arrowPointer;
+    EXPECT_EQ(engine::TreeDump::line(world.engine, arrow.gameObject()).find(" arrow="),
+              std::string::npos)
+        << "a hidden arrow has no field";
+    arrow.show(&side(true).slots[0]->gameObject(), BattleArrowPointer::FadeMode::BY_DISTANCE);
+    const std::string shown = engine::TreeDump::line(world.engine, arrow.gameObject());
+    EXPECT_NE(shown.find(" arrow=0:"), std::string::npos) << shown;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_system.h"
+#include "ui/value_lerp.h"
 
 namespace qm {
 
@@ -20,22 +22,52 @@ bool localOf(const engine::GameObject& space, engine::Vector2 screen, engine::Ve
 void BattleArrowPointer::setupAndHide() {
     showing_ = false;
     length_ = 0.f;
+    setTargetEffectVisible(false, {});
+    if (CanvasGroupFader* fader = _canvasGroupFader.get())
+        fader->hide();
     gameObject().setActive(false);
-    if (engine::GameObject* mark = targetMark.get())
-        mark->setActive(false);
 }
 
 void BattleArrowPointer::show(engine::GameObject* origin, FadeMode mode) {
     origin_ = origin;
     mode_ = mode;
     showing_ = true;
+    length_ = 0.f;
     gameObject().setActive(true);
     gameObject().setAsLastSibling();
+    CanvasGroupFader* fader = _canvasGroupFader.get();
+    if (!fader)
+        return;
+    if (mode == FadeMode::FADE_ONCE)
+        fader->fadeIn(_fadeDuration);
+    else
+        fader->showInvisible();
 }
 
-void BattleArrowPointer::hide(bool) {
-    // The arrow has no fade of its own yet: it goes at once either way.
+void BattleArrowPointer::hide(bool animated) {
+    setTargetEffectVisible(false, {});
+    showing_ = false;
+    CanvasGroupFader* fader = _canvasGroupFader.get();
+    if (animated && fader && gameObject().activeInHierarchy()) {
+        fader->fadeOut(_fadeDuration);
+        return;
+    }
     setupAndHide();
+}
+
+float BattleArrowPointer::alphaForDistance(float distance) const {
+    const float ratio = _minSize > 0.f ? distance / _minSize : 1.f;
+    if (ratio >= 1.f)
+        return 1.f;
+    return ratio > 0.5f ? (ratio - 0.5f) * 2.f : 0.f;
+}
+
+float BattleArrowPointer::alpha() const {
+    const CanvasGroupFader* fader = _canvasGroupFader.get();
+    const engine::CanvasGroup* group = fader ? fader->canvasGroup.get() : nullptr;
+    if (!gameObject().activeSelf())
+        return 0.f;
+    return group ? group->alpha : 1.f;
 }
 
 engine::Vector3 BattleArrowPointer::update(engine::Vector2 pointer) {
@@ -51,21 +83,40 @@ engine::Vector3 BattleArrowPointer::update(engine::Vector2 pointer) {
     }
     const engine::Vector2 d{tip.x - from.x, tip.y - from.y};
     length_ = std::sqrt(d.x * d.x + d.y * d.y);
+    const float drawn = drawnLength();
     if (engine::GameObject* s = shaft.get()) {
-        s->transform().setLocalPosition({(from.x + tip.x) / 2.f, (from.y + tip.y) / 2.f, 0.f});
-        s->transform().setLocalRotationZ(std::atan2(d.y, d.x) * 57.2957795f);
-        s->ensureRectTransform().setSizeDelta({length_, thickness});
+        // The shaft starts at the origin and runs its drawn length towards the pointer.
+        const float angle = length_ > 0.f ? std::atan2(d.y, d.x) : 0.f;
+        const float half = drawn / 2.f;
+        s->transform().setLocalPosition(
+            {from.x + std::cos(angle) * half, from.y + std::sin(angle) * half, 0.f});
+        s->transform().setLocalRotationZ(angle * 57.2957795f);
+        s->ensureRectTransform().setSizeDelta({drawn, thickness});
+    }
+    if (CanvasGroupFader* fader = _canvasGroupFader.get()) {
+        if (length_ < _minSize) {
+            fader->stop();
+            fader->setValueDirect(alphaForDistance(length_));
+        } else if (!fader->isAnimating()) {
+            fader->setValueDirect(1.f);
+        }
     }
     return {tip.x, tip.y, 0.f};
 }
 
 void BattleArrowPointer::setTargetEffectVisible(bool visible, engine::Vector3 tip) {
     engine::GameObject* mark = targetMark.get();
-    if (!mark)
-        return;
-    if (mark->activeSelf() != visible)
-        mark->setActive(visible);
-    mark->transform().setLocalPosition(tip);
+    if (!showingPointerEffect_ || !visible) {
+        if (visible && !showingPointerEffect_)
+            ++pointerEffectShows_;
+        showingPointerEffect_ = visible;
+        if (mark && mark->activeSelf() != visible)
+            mark->setActive(visible);
+        if (!visible)
+            return;
+    }
+    if (mark)
+        mark->transform().setLocalPosition(tip);
 }
 
 }  // namespace qm

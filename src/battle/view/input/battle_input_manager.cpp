@@ -17,6 +17,11 @@
 #include "battle/view/info/side_log_controller.h"
 #include "battle/view/input/battle_arrow_pointer.h"
 #include "battle/view/input/battle_mobile_gestures.h"
+#include "battle/view/input/battle_pc_gestures.h"
+#include "battle/flow/moves/battle_moves_executor.h"
+#include "battle/rules/state/card_slot.h"
+#include "battle/rules/state/game_instance.h"
+#include "battle/rules/state/game_user.h"
 #include "core/services/general_utility.h"
 #include "core/services/logger.h"
 #include "engine/engine.h"
@@ -24,6 +29,7 @@
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
+#include "ui/card_battle_refs.h"
 #include "ui/card_highlight.h"
 #include "ui/tooltip_core.h"
 
@@ -97,10 +103,21 @@ void BattleInputManager::onDestroy() {
 bool BattleInputManager::tracksFrames() const {
     const BattleScreen* view = battleView.get();
     return focused_ && view && view->gameInstance && !view->isGameOver() &&
-           !view->isAutoplayActive() && !view->isCardSelectorOpen() && !showingSettings;
+           !view->isAutoplayActive() && !view->isSelectingCards() && !showingSettings;
 }
 
 BattlePointerData BattleInputManager::getCurrentPointerData() const {
+    if (!mobile) {
+        const engine::Vector2 at = engine::Input::mousePosition();
+        BattlePointerData reading;
+        if (at.x == at.x && at.y == at.y)
+            reading.position = {at.x, at.y, 0.f};
+        if (engine::Input::getMouseButton(0))
+            reading.pointerId = BattlePointerData::LEFT_CLICK_POINTER_ID;
+        else if (engine::Input::getMouseButton(1))
+            reading.pointerId = BattlePointerData::RIGHT_CLICK_POINTER_ID;
+        return reading;
+    }
     const std::vector<engine::Touch>& touches = engine::Input::touches();
     if (!touches.empty()) {
         if (!_currentPointerData || _currentPointerData->isNotClick())
@@ -116,11 +133,29 @@ BattleGestureBase::Ptr BattleInputManager::makeRootGesture(BattlePointerData poi
     BattleScreen* view = battleView.get();
     if (!view)
         return nullptr;
-    // The mouse family comes with its own root; until then every pointer reads as touch.
+    if (!mobile)
+        return std::make_shared<BattlePcFreeMouseoverGesture>(*view, pointer);
     return std::make_shared<BattleMobileFreeGesture>(*view, pointer);
 }
 
+void BattleInputManager::sendMouseEvents() {
+    const engine::Vector2 at = engine::Input::mousePosition();
+    for (const int button : {0, 1}) {
+        const bool down = engine::Input::getMouseButtonDown(button);
+        if (!down && !engine::Input::getMouseButtonUp(button))
+            continue;
+        engine::PointerEventData e;
+        e.pointerId = -1 - button;
+        e.position = at;
+        pointerEvent(e, down);
+    }
+}
+
 void BattleInputManager::sendTouchEvents() {
+    if (!mobile) {
+        sendMouseEvents();
+        return;
+    }
     const std::vector<engine::Touch>& touches = engine::Input::touches();
     for (const engine::Touch& touch : touches) {
         const bool down = touch.phase == engine::TouchPhase::Began;
@@ -217,6 +252,43 @@ void BattleInputManager::willShowSettings() {
 void BattleInputManager::onEndTurnReceivedFromGameServer() {
     if (_currentGesture && _currentGesture->cancelsWhenTurnOver())
         startGesture(nullptr);
+}
+
+void BattleInputManager::OnEndSelectingTarget(const BattleSelectTargetData& data,
+                                              bool targetSelected) {
+    BattleScreen* view = battleView.get();
+    GameInstance* game = view ? view->gameInstance.get() : nullptr;
+    GameUser* player = game ? game->GetPlayer() : nullptr;
+    std::shared_ptr<CardSlot> handSlot;
+    if (player && data.card)
+        for (const auto& slot : player->cardsInHand)
+            if (slot && slot->card && slot->card->id == data.card->id)
+                handSlot = slot;
+    if (!handSlot) {
+        Logger::warn(*this, "Could not find hand slot for card {0}",
+                     data.card ? data.card->id : std::string("<null>"));
+    } else if (targetSelected) {
+        BattleViewCards* registry = view->cards.get();
+        if (CardBattleRefs* cardView = registry ? registry->GetCardViewByInstanceId(data.card->id)
+                                                : nullptr)
+            if (CardHighlight* highlight = cardView->highlight.get())
+                highlight->Hide(false);
+        BattleDraggable* draggable = registry ? registry->GetDraggableByInstanceId(data.card->id)
+                                              : nullptr;
+        if (PlayerHand* hand = playerHand.get())
+            hand->setZoneToIgnore(draggable ? draggable->zone() : nullptr);
+    } else {
+        view->ClearCardViewByInstanceId(data.card->id, true);
+        view->GetNewCard(*handSlot->card, game->getHandSlotType(player), handSlot->slot, true,
+                         true);
+        BattleViewCards* registry = view->cards.get();
+        if (BattleDraggable* draggable =
+                registry ? registry->GetDraggableByInstanceId(data.card->id) : nullptr)
+            if (draggable->failedToPlayAction)
+                draggable->failedToPlayAction();
+    }
+    if (view)
+        view->refreshMoves();
 }
 
 void BattleInputManager::onCardRemoved(CardBattleRefs& cardView) {
@@ -333,6 +405,8 @@ void BattleInputManager::dropDraggable(BattleDraggable& draggable, engine::Vecto
     if (!draggable.autoTarget) {
         BattleDropZone* zone = getPointerFieldDropZone(position);
         if (zone && draggable.validates(*zone) && draggable.afterDragAction) {
+            if (!mobile)
+                BattlePcInspectFieldCardGesture::ignoreFieldZoomZone = zone;
             draggable.afterDragAction(*zone, completion);
             return;
         }

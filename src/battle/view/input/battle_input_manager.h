@@ -28,6 +28,7 @@ namespace qm {
 namespace engine {
 class GameObject;
 }
+struct BattleSelectTargetData;
 class BattleArrowPointer;
 class BattleBloodAbility;
 class BattleDraggable;
@@ -75,6 +76,8 @@ class BattleInputManager : public engine::Component, public ZoomBattleView {
     void onCardSelectorPresented() { startGesture(nullptr); }
     void onTargetSelectorPresented() { startGesture(nullptr); }
     void onEndTurnReceivedFromGameServer();
+    // The end of a second-target choice: without a target the card goes back to its hand slot.
+    void OnEndSelectingTarget(const BattleSelectTargetData& data, bool targetSelected);
     void onCardRemoved(CardBattleRefs& cardView);
     void onCardPlayed(const CardInstance& card);
     bool isDraggingCard() const;
@@ -113,6 +116,8 @@ class BattleInputManager : public engine::Component, public ZoomBattleView {
     void frameMainCamera() const;
     void pointerEvent(engine::PointerEventData& e, bool down);
     void sendTouchEvents();
+    // The mouse family: its presses and releases come from the mouse buttons.
+    void sendMouseEvents();
     bool focused_ = true;
 };
 

@@ -17,6 +17,7 @@
 #include "battle/view/info/side_log_controller.h"
 #include "battle/view/input/battle_drag_gestures.h"
 #include "battle/view/input/battle_input_manager.h"
+#include "battle/view/input/battle_select_target_gesture.h"
 #include "core/services/general_utility.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
@@ -41,8 +42,9 @@ PlayerHand* handOf(const BattleInputManager* input) {
     return input ? input->playerHand.get() : nullptr;
 }
 
-// The view of the card standing in a field zone.
-CardBattleRefs* fieldCardView(const BattleScreen& view, const BattleDropZone& zone) {
+}  // namespace
+
+CardBattleRefs* fieldCardViewOf(const BattleScreen& view, const BattleDropZone& zone) {
     if (const BattleDraggable* occupant = zone.draggable.get())
         if (CardBattleRefs* card = occupant->card.get())
             return card;
@@ -51,6 +53,25 @@ CardBattleRefs* fieldCardView(const BattleScreen& view, const BattleDropZone& zo
         return nullptr;
     return registry->GetCardViewByInstanceId(zone.slot->card->id);
 }
+
+engine::GameObject* showFieldZoom(BattleScreen& view, BattleInputManager& input,
+                                  const BattleDropZone& zone, CardBattleRefs& cardView) {
+    ZoomOption options = BattleSettings::settings().fieldZoomOptions;
+    options.cardInstance = cardView.cardInstance;
+    engine::GameObject* panel = view.getDragPanel();
+    options.overrideParent = panel ? &panel->transform() : nullptr;
+    if (zone.championSlot)
+        return CardsZoomFactory::OnChampionSelected(input, cardView.championData,
+                                                    &cardView.gameObject(), &options,
+                                                    zone.DropType == ZoneType::PlayerSlot);
+    // The zoom plays its own sound; a second one here would double it.
+    if (cardView.cardInstance && cardView.cardInstance->isAlly())
+        return CardsZoomFactory::OnCardSelected(input, cardView.cardInstance,
+                                                &cardView.gameObject(), &options);
+    return nullptr;
+}
+
+namespace {
 
 std::string cardName(const CardBattleRefs* view) {
     return view ? view->getLogName() : std::string("<null>");
@@ -100,7 +121,9 @@ bool BattlePcInspectObjectGesture::isPointerInsideObject() const {
 // The root.
 
 BattleGestureBase::Ptr BattleMobileFreeGesture::onUpdate() {
-    // The target choice joins here with the target selector.
+    if (auto data = selectingTargetData(*battleView))
+        return std::make_shared<BattleMobileSelectTargetGesture>(*battleView, pressCurrentData,
+                                                                 data);
     return self();
 }
 
@@ -120,7 +143,7 @@ BattleGestureBase::Ptr BattleMobileFreeGesture::onPointerDown() {
         return std::make_shared<BattleMobilePressBloodAbilityGesture>(*battleView,
                                                                        pressCurrentData, *ability);
     if (BattleDropZone* zone = input->getPointerFieldDropZone(p))
-        if (CardBattleRefs* view = fieldCardView(*battleView, *zone))
+        if (CardBattleRefs* view = fieldCardViewOf(*battleView, *zone))
             return std::make_shared<BattleMobilePressFieldCardGesture>(
                 *battleView, pressCurrentData, *zone, *view);
     return nullptr;
@@ -412,21 +435,8 @@ void BattleMobileFieldZoomGesture::onStart() {
     BattleDropZone* zone = dropZone.get();
     CardBattleRefs* view = cardView.get();
     BattleInputManager* input = inputManager();
-    if (!zone || !view || !input)
-        return;
-    ZoomOption options = BattleSettings::settings().fieldZoomOptions;
-    options.cardInstance = view->cardInstance;
-    engine::GameObject* panel = battleView->getDragPanel();
-    options.overrideParent = panel ? &panel->transform() : nullptr;
-    if (zone->championSlot) {
-        fieldZoomObject = CardsZoomFactory::OnChampionSelected(
-            *input, view->championData, &view->gameObject(), &options,
-            zone->DropType == ZoneType::PlayerSlot);
-    } else if (view->cardInstance && view->cardInstance->isAlly()) {
-        // The zoom plays its own sound; a second one here would double it.
-        fieldZoomObject = CardsZoomFactory::OnCardSelected(*input, view->cardInstance,
-                                                           &view->gameObject(), &options);
-    }
+    if (zone && view && input)
+        fieldZoomObject = showFieldZoom(*battleView, *input, *zone, *view);
 }
 
 void BattleMobileFieldZoomGesture::cleanup() {

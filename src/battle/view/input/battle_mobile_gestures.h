@@ -26,6 +26,12 @@ class PlayerHand;
 class SideLogController;
 class StatusIconView;
 
+// The view of the card standing in a field zone; none for an empty zone.
+CardBattleRefs* fieldCardViewOf(const BattleScreen& view, const BattleDropZone& zone);
+// The enlarged champion or ally of a field zone on the drag panel; none when nothing is shown.
+engine::GameObject* showFieldZoom(BattleScreen& view, BattleInputManager& input,
+                                  const BattleDropZone& zone, CardBattleRefs& cardView);
+
 class BattleMobileFreeGesture : public BattleGestureBase {
   public:
     using BattleGestureBase::BattleGestureBase;
