@@ -15,6 +15,8 @@ class GameObject;
 class Image;
 }  // namespace engine
 class BattleInfo;
+class BookUI;
+class EditDecksUI;
 class UserDeck;
 
 struct CollectionViewHooks {
@@ -83,6 +85,12 @@ struct CollectionViewHooks {
     // Fills the cosmetics tab's section (the market's cosmetic books). Default: nothing, the
     // section stays empty.
     std::function<void(engine::GameObject* section)> buildCosmeticSection;
+
+    // ---- the champions tab
+
+    // Fills the champions tab's section (the market's champion book driving `decks`, the deck
+    // list bar) and returns the book. Default: nothing, the section stays empty.
+    std::function<BookUI*(engine::GameObject* section, EditDecksUI* decks)> buildChampionSection;
 
     static CollectionViewHooks& current();
     static void restoreDefaults();

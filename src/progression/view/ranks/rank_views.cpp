@@ -6,6 +6,7 @@
 #include "battle/rules/state/game_over_notification.h"
 #include "battle/view/session/battle_result_popup.h"
 #include "battle/view/session/victory_popup.h"
+#include "core/content/champion.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "core/user/reward.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/ui_factory.h"
 #include "market/buying/buying_hooks.h"
 #include "market/champions_manager.h"
+#include "market/market_hooks.h"
+#include "progression/view/ranks/ascension_info_controller.h"
 #include "progression/view/ranks/ascension_anim.h"
 #include "progression/view/ranks/ascension_level_ui.h"
 #include "progression/view/ranks/rank_view_templates.h"
@@ -33,6 +36,7 @@ constexpr const char* kVictoryScroll = "RewardScroll";
 struct Previous {
     BuyingHooks buying;
     BattleResultPopup::Hooks result;
+    decltype(MarketHooks::initAscensionInfo) ascensionInfo;
 };
 std::optional<Previous> previous;
 engine::Ref<engine::GameObject> victoryPopup;
@@ -113,13 +117,12 @@ void installHooks() {
             Logger::error(LOG, "ascensionInit: no panel");
             return;
         }
-        if (!record) {
+        // No record (an unowned champion): the bar at level 1.
+        if (!record && !championId.empty())
             Logger::warn(LOG, "ascensionInit: unknown champion " + championId);
-            return;
-        }
         if (AscensionLevelUI* bar = anim->_ascension.get())
-            bar->init(record->clone());
-        anim->init(record->clone());
+            bar->init(record ? record->clone() : nullptr);
+        anim->init(record ? record->clone() : nullptr);
     };
     buying.ascensionShowBarIncreaseXP = [](engine::GameObject* panel, std::function<void()> onFinish) {
         if (AscensionAnim* anim = ascensionOf(panel))
@@ -136,6 +139,14 @@ void installHooks() {
         AscensionLevelUI* bar = anim ? anim->_ascension.get() : nullptr;
         ShowAscImg* icon = bar ? bar->_icon.get() : nullptr;
         return icon ? &icon->gameObject() : nullptr;
+    };
+    MarketHooks::current().initAscensionInfo = [](engine::GameObject* popup,
+                                                  const std::shared_ptr<Champion>& champion) {
+        auto* table = popup ? popup->getComponentInChildren<AscensionInfoController>(true) : nullptr;
+        if (table && champion)
+            table->init(champion);
+        else
+            Logger::error(LOG, "initAscensionInfo: no ascension table");
     };
     auto& result = BattleResultPopup::hooks();
     result.dressVictory = dressVictory;
@@ -169,7 +180,8 @@ void installRankViews() {
     registerRankViewTemplates();
     if (previous)
         return;
-    previous = Previous{BuyingHooks::current(), BattleResultPopup::hooks()};
+    previous = Previous{BuyingHooks::current(), BattleResultPopup::hooks(),
+                        MarketHooks::current().initAscensionInfo};
     installHooks();
 }
 
@@ -178,6 +190,7 @@ void uninstallRankViews() {
         return;
     BuyingHooks::current() = previous->buying;
     BattleResultPopup::hooks() = previous->result;
+    MarketHooks::current().initAscensionInfo = previous->ascensionInfo;
     previous.reset();
     victoryPopup = nullptr;
 }
