@@ -117,6 +117,12 @@ ChampionRealmsUI* realmIcons(GameObject* parent, Vector2 at, float iconSize) {
     return realms;
 }
 
+// Where the experience bar goes (the progression's bar is made there, fitted to its width).
+void ascensionSlot(GameObject* parent, Vector2 size, Vector2 at) {
+    GameObject* slot = UiFactory::object("AscensionSlot", parent, size);
+    UiFactory::place(*slot, at, size);
+}
+
 ChampionAbilitiesUI* abilitySlots(GameObject* parent, Vector2 size, Vector2 at) {
     GameObject* column = UiFactory::object("Abilities", parent, size);
     UiFactory::place(*column, at, size);
@@ -169,10 +175,11 @@ void buildBookEntry(GameObject& g) {
     g.addComponent<engine::Image>()->setColor(kFrame);
     g.addComponent<engine::CanvasGroup>();
     auto* entry = g.addComponent<ChampionOnBookUI>();
-    entry->_championIcon = portrait("Portrait", &g, {190.f, 200.f}, {0.f, 30.f},
+    entry->_championIcon = portrait("Portrait", &g, {190.f, 170.f}, {0.f, 50.f},
                                     ChampionIconUI::type::CollectionChamp);
-    entry->_nameText = label("Name", &g, 22, {200.f, 34.f}, {0.f, -96.f});
-    entry->_championsRealms = realmIcons(&g, {0.f, -130.f}, 28.f);
+    ascensionSlot(&g, {190.f, 48.f}, {0.f, -56.f});
+    entry->_nameText = label("Name", &g, 22, {200.f, 34.f}, {0.f, -100.f});
+    entry->_championsRealms = realmIcons(&g, {0.f, -132.f}, 28.f);
     GameObject* badgeObject = UiFactory::object("Badge", &g, {36.f, 36.f});
     UiFactory::place(*badgeObject, {kEntrySize.x / 2 - 22.f, kEntrySize.y / 2 - 22.f}, {36.f, 36.f});
     auto* badge = badgeObject->addComponent<NotificationIconUI>();
@@ -312,8 +319,9 @@ ChampionZoomnBookUI* zoomPage(GameObject* parent, const char* name, Vector2 size
     engine::Image* elixirs = UiFactory::image("ElixirPanel", object, kSlot, elixirSize);
     UiFactory::place(elixirs->gameObject(), {side, -90.f}, elixirSize);
     auto* panel = elixirs->gameObject().addComponent<ElixirPanelUI>();
+    ascensionSlot(&elixirs->gameObject(), {elixirSize.x - 40.f, 60.f}, {0.f, elixirSize.y / 2 - 45.f});
     GameObject* list = UiFactory::object("Content", &elixirs->gameObject(), elixirSize);
-    UiFactory::stretch(*list, 10.f, 10.f, 10.f, 10.f);
+    UiFactory::stretch(*list, 10.f, 10.f, 10.f, 90.f);
     auto* rows = list->addComponent<engine::VerticalLayoutGroup>();
     rows->spacing = 8.f;
     panel->_content = list;
@@ -362,7 +370,7 @@ void buildCollectionChampionBook(GameObject& root) {
     // The wide page gives the panel more of the book's width, as a wide screen leaves more room.
     constexpr Vector2 kZoomSize{1240.f, 800.f};
     book->_championBookNormal = zoomPage(&area->gameObject(), "ZoomNormal", kZoomSize, 0.62f);
-    book->_championBookWidth = zoomPage(&area->gameObject(), "ZoomWide", kZoomSize, 0.7f);
+    book->_championBookWidth = zoomPage(&area->gameObject(), "ZoomWide", kZoomSize, 0.66f);
     for (const bool wide : {false, true}) {
         SortChampionsButton* sort = sortButton(wide ? "SortWide" : "SortNormal", &area->gameObject(), {0.f, 0.f});
         auto& rect = *sort->gameObject().rectTransform();
@@ -431,9 +439,10 @@ ChampionPanelUI* buildChampionPanel(GameObject* parent, const std::string& name,
                                     {left, size.y * 0.2f}, ChampionIconUI::type::CardBig);
     panel->_nameText = label("Name", object, 34, {size.x - 40.f, 50.f}, {0.f, size.y / 2 - 40.f});
     panel->_nameText->setColor(kGold);
-    panel->_championsRealms = realmIcons(object, {left, -size.y * 0.08f}, 40.f);
+    panel->_championsRealms = realmIcons(object, {left, -size.y * 0.06f}, 40.f);
+    ascensionSlot(object, {size.x / 2 - 40.f, 72.f}, {left, -size.y * 0.145f});
     panel->_descriptionText =
-        label("Description", object, 20, {size.x / 2 - 30.f, size.y * 0.3f}, {left, -size.y * 0.27f});
+        label("Description", object, 20, {size.x / 2 - 30.f, size.y * 0.24f}, {left, -size.y * 0.33f});
     panel->_championAbilities =
         abilitySlots(object, {size.x / 2 - 30.f, size.y * 0.6f}, {right, size.y * 0.08f});
     GameObject* attackObject = UiFactory::object("Attack", object, {size.x / 2 - 30.f, 40.f});

@@ -41,15 +41,24 @@ struct Previous {
 std::optional<Previous> previous;
 engine::Ref<engine::GameObject> victoryPopup;
 
-// The panel's bar and its sequence, made under the panel the first time.
+// The panel's bar and its sequence, made under the panel the first time; a panel with a child
+// "AscensionSlot" gets it there, scaled to the slot's width.
 AscensionAnim* ascensionOf(engine::GameObject* panel) {
     if (!panel)
         return nullptr;
     if (auto found = panel->getComponentsInChildren<AscensionAnim>(true); !found.empty())
         return found.front();
-    engine::GameObject* made = engine::Engine::current().instantiate(kAscensionLevelBarTemplate, panel);
+    engine::GameObject* slot = panel->find("AscensionSlot");
+    engine::GameObject* made =
+        engine::Engine::current().instantiate(kAscensionLevelBarTemplate, slot ? slot : panel);
     if (!made)
         return nullptr;
+    const auto* slotRect = slot ? slot->rectTransform() : nullptr;
+    const auto* barRect = made->rectTransform();
+    if (slotRect && barRect && barRect->rect().width > 0.f) {
+        const float scale = slotRect->rect().width / barRect->rect().width;
+        made->transform().setLocalScale({scale, scale, 1.f});
+    }
     auto* anim = made->addComponent<AscensionAnim>();
     anim->_ascension = made->getComponent<AscensionLevelUI>();
     return anim;
