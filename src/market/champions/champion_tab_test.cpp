@@ -4,6 +4,8 @@
 #include "collection/view/collection_view_fixture.h"
 #include "market/buying/purchase_popup_templates.h"
 #include "market/champions/champion_book_ui.h"
+#include "market/champions/champion_grid.h"
+#include "market/champions/champion_selection.h"
 #include "market/champions/champion_templates.h"
 #include "market/champions/champion_view_hooks.h"
 #include "market/champions/champion_zoomn_book_ui.h"
@@ -61,6 +63,21 @@ TEST_F(CollectionChampionTabTest, TheTabShowsTheBookAndTheBackKeyLeavesItsZoomFi
     EXPECT_EQ(book->getMode(), ChampionBookUI::Mode::Normal);
     EXPECT_EQ(book->currentPage, 1);
     EXPECT_EQ(book->_decks->_mode, EditDecksUI::Mode::Normal);
+}
+
+TEST_F(CollectionChampionTabTest, ANewDeckAsksForItsChampionInThePopup) {
+    ASSERT_NE(openCollection(), nullptr);
+    frames(3);
+    engine::Recorder::current().clear();
+    ASSERT_TRUE(world.driver.click(deckList()->_createButton->gameObject().path()));
+    frames(3);
+    engine::GameObject* popup = nullptr;
+    for (auto* c : world.engine.findObjectsOfType<SelectChampionEditDeckController>())
+        popup = &c->gameObject();
+    ASSERT_NE(popup, nullptr) << "the champion choice opens";
+    auto* choice = popup->getComponent<SelectChampionEditDeckController>();
+    ASSERT_TRUE(choice->championGrid.get());
+    EXPECT_EQ(choice->championGrid->championItems.size(), 2u);
 }
 
 }  // namespace
