@@ -14,20 +14,29 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/recorder.h"
+#include "engine/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/tree_dump.h"
 #include "engine/ui/ui_factory.h"
+#include "market/buying/elixir_panel_ui.h"
+#include "market/champions/champion_book_ui.h"
 #include "market/champions/champion_grid.h"
 #include "market/champions/champion_panel_ui.h"
+#include "market/champions/champion_templates.h"
+#include "market/champions/champion_zoomn_book_ui.h"
+#include "market/champions/sort_champions_button.h"
 #include "market/champions_manager.h"
+#include "market/market_hooks.h"
 #include "market/market_services.h"
 #include "platform/command_line.h"
 #include "render/offscreen_renderer.h"
+#include "shell/menus/pending_actions_manager.h"
 #include "ui/ui_hooks.h"
 #include "widget_commands.h"
 
@@ -40,7 +49,6 @@ namespace qm::tools {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr const char* kCellTemplate = "quillmoor-ui Champion Cell";
 
 struct Options {
     std::string grid = "store";
@@ -48,6 +56,7 @@ struct Options {
     std::optional<std::string> selected;
     bool hideUnowned = false;
     std::string sort;
+    std::string realms;
     std::vector<int> clicks;
     std::string out;
 };
@@ -73,60 +82,19 @@ engine::Color placeholderColour(const std::string& name) {
             0.25f + 0.5f * static_cast<float>(h / 35 % 3) / 2.f, 1.f};
 }
 
-void registerCell(engine::Engine& engine, std::shared_ptr<engine::Material> grey) {
-    auto frame = engine::Sprite::create("champion_frame", 4, 4);
-    auto selectedFrame = engine::Sprite::create("champion_frame_selected", 4, 4);
-    engine.registerTemplate(kCellTemplate, [=](engine::GameObject& g) {
-        g.ensureRectTransform();
-        auto* cell = g.addComponent<ChampionGridItemRefs>();
-        cell->frame = engine::UiFactory::image("Frame", &g, engine::Color::white(), {150.f, 150.f});
-        cell->avatar = engine::UiFactory::image("Avatar", &g, engine::Color::white(), {130.f, 130.f});
-        cell->button = engine::UiFactory::button("Button", &g, "");
-        if (auto* hit = cell->button->gameObject().getComponent<engine::Image>())
-            hit->setColor({1.f, 1.f, 1.f, 0.f});
-        engine::UiFactory::place(cell->button->gameObject(), {0.f, 0.f}, {150.f, 150.f});
-        cell->textName = engine::UiFactory::text("Name", &g, "", 16, {150.f, 24.f});
-        cell->textName->setColor(engine::Color::white());
-        engine::UiFactory::place(cell->textName->gameObject(), {0.f, -62.f}, {150.f, 24.f});
-        cell->cardZoomDetails = engine::UiFactory::object("Tip", &g);
-        cell->cardZoomDetails->setActive(false);
-        cell->defaultFrame = frame;
-        cell->selectedFrame = selectedFrame;
-        cell->frame->setSprite(frame);
-        cell->greyMaterial = grey;
-    });
-}
-
-class ChampionsRun {
+// The sample art has no champion portraits yet: a plain placeholder stands in while this lives,
+// so the cells and entries still take their looks once a portrait is set.
+class PortraitStandIns {
   public:
-    ChampionsRun(const Options& o, engine::Engine& engine) : o_(o), engine_(engine) {}
-
-    UiToolResult run() {
-        CardStage cards(engine_, "");
-        if (!cards.factory())
-            return finished(1, "", cards.error() + "\n");
-        MarketServices::install();
-        struct Uninstall {
-            ~Uninstall() { MarketServices::uninstall(); }
-        } uninstall;
-        const std::string status = readFile(o_.status);
-        if (status.empty() || !UserLoginStatus::processStatusBody(status, true))
-            return finished(1, "", "no status in " + o_.status + "\n");
-        registerCell(engine_, std::make_shared<engine::Material>("Grey"));
-        // The sample art has no champion portraits yet: a plain placeholder stands in, so the
-        // cells still take their looks once a portrait is set.
-        auto& setSprite = UiHooks::current().setSprite;
-        const decltype(UiHooks::setSprite) previousSprite = setSprite;
-        struct Restore {
-            decltype(UiHooks::setSprite)& hook;
-            decltype(UiHooks::setSprite) previous;
-            ~Restore() { hook = previous; }
-        } restore{setSprite, previousSprite};
-        setSprite = [previousSprite](const std::string& name, engine::Image* image,
-                                     std::function<void(engine::Image*)> done, bool log) {
-            if (name.rfind("champ_portrait_", 0) != 0) {
-                if (previousSprite)
-                    previousSprite(name, image, std::move(done), log);
+    PortraitStandIns() : previous_(UiHooks::current().setSprite) {
+        UiHooks::current().setSprite = [previous = previous_](
+                                           const std::string& name, engine::Image* image,
+                                           std::function<void(engine::Image*)> done, bool log) {
+            const bool portrait = name.rfind("champ_portrait_", 0) == 0 ||
+                                  name.find("_large[portraitSquare]") != std::string::npos;
+            if (!portrait) {
+                if (previous)
+                    previous(name, image, std::move(done), log);
                 return;
             }
             if (image) {
@@ -136,7 +104,79 @@ class ChampionsRun {
             if (done)
                 done(image);
         };
-        build(*cards.canvas());
+    }
+    ~PortraitStandIns() { UiHooks::current().setSprite = previous_; }
+    PortraitStandIns(const PortraitStandIns&) = delete;
+    PortraitStandIns& operator=(const PortraitStandIns&) = delete;
+
+  private:
+    decltype(UiHooks::setSprite) previous_;
+};
+
+// The market's services over the status FILE, taken out again when this goes.
+class ChampionStage {
+  public:
+    ChampionStage(engine::Engine& engine, const std::string& statusFile) : cards_(engine, "") {
+        if (!cards_.factory()) {
+            error_ = cards_.error();
+            return;
+        }
+        MarketServices::install();
+        installed_ = true;
+        const std::string status = readFile(statusFile);
+        if (status.empty() || !UserLoginStatus::processStatusBody(status, true))
+            error_ = "no status in " + statusFile;
+    }
+    ~ChampionStage() {
+        if (installed_)
+            MarketServices::uninstall();
+    }
+    ChampionStage(const ChampionStage&) = delete;
+    ChampionStage& operator=(const ChampionStage&) = delete;
+
+    const std::string& error() const { return error_; }
+    engine::GameObject& canvas() const { return *cards_.canvas(); }
+
+  private:
+    CardStage cards_;
+    bool installed_ = false;
+    std::string error_;
+    PortraitStandIns portraits_;
+};
+
+void settle(engine::Engine& engine, int frames) {
+    for (int i = 0; i < frames; ++i)
+        engine.step(1.0 / 60.0);
+}
+
+// The recorder's lines of these events, each as "WORD: PAYLOAD".
+std::string heard(std::initializer_list<std::pair<const char*, const char*>> events) {
+    std::string out;
+    for (const auto& e : engine::Recorder::current().events())
+        for (const auto& [name, word] : events)
+            if (e.name == name)
+                out += std::string(word) + ": " + e.payload + "\n";
+    return out;
+}
+
+// The tree dump and the shot, DIR/NAME.txt and DIR/NAME.png; the error text, empty when written.
+std::string writeShot(engine::Engine& engine, const std::string& dir, const std::string& name,
+                      int width, int height) {
+    const auto base = std::filesystem::path(dir) / name;
+    std::ofstream(base.string() + ".txt") << engine::TreeDump::dump(engine);
+    return render::renderToPng(engine, width, height, base.string() + ".png");
+}
+
+class ChampionsRun {
+  public:
+    ChampionsRun(const Options& o, engine::Engine& engine) : o_(o), engine_(engine) {}
+
+    UiToolResult run() {
+        ChampionStage stage(engine_, o_.status);
+        if (!stage.error().empty())
+            return finished(1, "", stage.error() + "\n");
+        canvas_ = &stage.canvas();
+        build(*canvas_);
         if (!o_.sort.empty())
             ChampionsManager::setSortMode(o_.sort == "Ascension" ? ChampionsManager::orderBy::Ascension
                                                                  : ChampionsManager::orderBy::Name);
@@ -153,66 +193,54 @@ class ChampionsRun {
                                       nullptr);
                      },
                      type);
-        settle(30);
+        settle(engine_, 30);
+        if (!o_.realms.empty()) {
+            // One toggle per named realm, all on, beside the grid.
+            engine::GameObject* bar = engine::UiFactory::object("Realms", &canvas(), {520.f, 40.f});
+            engine::UiFactory::place(*bar, {-330.f, 340.f}, {520.f, 40.f});
+            std::size_t from = 0;
+            for (;;) {
+                const auto at = o_.realms.find(',', from);
+                const std::string realm = o_.realms.substr(from, at == std::string::npos ? at : at - from);
+                engine::Toggle* toggle = engine::UiFactory::toggle(realm, bar, realm);
+                toggle->setIsOnWithoutNotify(true);
+                grid_->realmFilterToggles.emplace_back(toggle);
+                if (at == std::string::npos)
+                    break;
+                from = at + 1;
+            }
+            grid_->onRealmFilterSelected();
+            settle(engine_, 2);
+        }
         for (int i : o_.clicks) {
             if (i < 0 || i >= static_cast<int>(grid_->championItems.size()))
                 return finished(1, log_, "no cell " + std::to_string(i) + "\n");
             if (auto* cell = grid_->championItems[static_cast<std::size_t>(i)].get())
                 cell->onClick();
-            settle(2);
+            settle(engine_, 2);
         }
         UiToolResult result;
-        result.out = cells() + log_ + sounds();
-        const auto base = std::filesystem::path(o_.out) / "champions";
-        std::ofstream(base.string() + ".txt") << engine::TreeDump::dump(engine_);
-        if (const std::string error =
-                render::renderToPng(engine_, kWidth, kHeight, base.string() + ".png");
+        result.out = cells() + log_ + heard({{"sfx", "sound"}});
+        if (const std::string error = writeShot(engine_, o_.out, "champions", kWidth, kHeight);
             !error.empty())
             return finished(1, result.out, error + "\n");
         return result;
     }
 
   private:
-    void settle(int frames) {
-        for (int i = 0; i < frames; ++i)
-            engine_.step(1.0 / 60.0);
-    }
-
     void build(engine::GameObject& canvas) {
-        engine::ScrollRect* scroll = engine::UiFactory::scrollView("Grid", &canvas, {520.f, 640.f});
-        engine::UiFactory::place(scroll->gameObject(), {-330.f, 0.f}, {520.f, 640.f});
-        if (auto* back = scroll->gameObject().getComponent<engine::Image>())
-            back->setColor({0.1f, 0.1f, 0.12f, 1.f});
-        engine::GameObject* content = scroll->content.get();
-        grid_ = content->addComponent<ChampionGrid>();
-        grid_->championGridLayout = content->addComponent<engine::GridLayoutGroup>();
-        grid_->championGridLayout->constraintCount = 3;
-        grid_->championGridLayout->cellSize = {160.f, 170.f};
-        grid_->championsScrollRect = scroll;
-        grid_->cellTemplate = kCellTemplate;
-
-        engine::GameObject* panel =
-            &engine::UiFactory::image("Panel", &canvas, {0.15f, 0.15f, 0.2f, 1.f}, {560.f, 640.f})
-                 ->gameObject();
-        engine::UiFactory::place(*panel, {310.f, 0.f}, {560.f, 640.f});
-        panel_ = panel->addComponent<ChampionPanelUI>();
-        panel_->_nameText = engine::UiFactory::text("Name", panel, "", 32, {500.f, 44.f});
-        engine::UiFactory::place(panel_->_nameText->gameObject(), {0.f, 270.f}, {500.f, 44.f});
-        panel_->_nameText->setColor(engine::Color::white());
-        panel_->_descriptionText = engine::UiFactory::text("Description", panel, "", 18, {500.f, 200.f});
-        panel_->_descriptionText->setColor({0.85f, 0.85f, 0.85f, 1.f});
-        engine::UiFactory::place(panel_->_descriptionText->gameObject(), {0.f, 100.f}, {500.f, 200.f});
-        auto* buy = engine::UiFactory::button("Buy", panel, "Buy");
-        engine::UiFactory::place(buy->gameObject(), {0.f, -260.f}, {200.f, 50.f});
-        panel_->_buyButton = &buy->gameObject();
+        grid_ = buildChampionGrid(&canvas, {520.f, 640.f}, {-330.f, 0.f}, 3,
+                                  kChampionSelectorCellTemplate);
+        panel_ = buildChampionPanel(&canvas, "Panel", {560.f, 640.f}, {310.f, 0.f});
     }
 
+    // The shown cells in layout order.
     std::string cells() const {
         std::string out;
         int i = 0;
-        for (const auto& ref : grid_->championItems) {
-            ChampionGridItemRefs* cell = ref.get();
-            if (!cell || !cell->champion())
+        for (engine::GameObject* child : grid_->gameObject().children()) {
+            ChampionGridItemRefs* cell = child->getComponent<ChampionGridItemRefs>();
+            if (!cell || !cell->champion() || !child->activeSelf() || child->isDestroyed())
                 continue;
             const auto& material = cell->avatar ? cell->avatar->material() : nullptr;
             out += "cell " + std::to_string(i++) + " " + cell->champion()->name +
@@ -228,22 +256,146 @@ class ChampionsRun {
         return out + scroll;
     }
 
-    static std::string sounds() {
-        std::string out;
-        for (const auto& e : engine::Recorder::current().events())
-            if (e.name == "sfx")
-                out += "sound: " + e.payload + "\n";
-        return out;
-    }
+    engine::GameObject& canvas() const { return *canvas_; }
 
     const Options& o_;
     engine::Engine& engine_;
+    engine::GameObject* canvas_ = nullptr;
     ChampionGrid* grid_ = nullptr;
     ChampionPanelUI* panel_ = nullptr;
     std::string log_;
 };
 
+struct BookOptions {
+    std::string status = QM_GUEST_STATUS;
+    float width = 1260.f;
+    int screenWidth = 1920, screenHeight = 1080;
+    int zoom = 0;  // 0: the normal book
+    bool elixirUnlock = false;
+    std::vector<std::string> clicks;
+    std::string out;
+};
+
+std::string names(const ChampionBookUI& book) {
+    std::string out;
+    for (const auto& ref : book._championsUI)
+        if (const ChampionOnBookUI* entry = ref.get(); entry && entry->_champion)
+            out += (out.empty() ? "" : ",") + entry->_champion->name +
+                   (ChampionsManager::getUserChampion(entry->_champion->idString) ? "" : "(buy)");
+    return out.empty() ? "-" : out;
+}
+
+// One line of the book's state.
+std::string bookLine(const ChampionBookUI& book) {
+    const bool zoom = book.getMode() == ChampionBookUI::Mode::Zoom;
+    const auto* grid = book.content.get() ? book.content->getComponent<engine::GridLayoutGroup>() : nullptr;
+    const auto* next = book._nextButton.get();
+    const auto* back = book._backButton.get();
+    std::string line = std::string("mode=") + (zoom ? "Zoom" : "Normal") +
+                       " page=" + std::to_string(book.currentPage) + "/" +
+                       std::to_string(book.getCountPages()) +
+                       " columns=" + std::to_string(grid ? grid->constraintCount : 0) +
+                       " per-page=" + std::to_string(book.itemsPerPage) + " entries=" + names(book) +
+                       " next=" + (next && next->activeSelf() ? "1" : "0") +
+                       " back=" + (back && back->activeSelf() ? "1" : "0") + " text=\"" +
+                       (book.pageNumber ? book.pageNumber->text() : std::string()) + "\"";
+    if (const ChampionZoomnBookUI* page = book.championZoomBook.get(); zoom && page) {
+        const auto* elixirs = page->_elixirPanel.get();
+        line += " zoom=" + page->gameObject().name() + ":" +
+                (page->getChampion() ? page->getChampion()->name : std::string("-")) +
+                " elixirs=" + (elixirs && elixirs->gameObject().activeSelf() ? "shown" : "hidden");
+    }
+    return line + "\n";
+}
+
+// Clicks one of the book's buttons; false for a name it has none of.
+bool clickBook(ChampionBookUI& book, const std::string& what) {
+    ChampionZoomnBookUI* page = book.championZoomBook.get();
+    if (what == "next")
+        book.next();
+    else if (what == "back")
+        book.back();
+    else if (what == "sort" && book._currentSortButton.get())
+        book._currentSortButton->onClick();
+    else if (what == "escape")
+        book.onBackButtonPressed();
+    else if (what == "ok")
+        MarketHooks::pressMessageButton();
+    else if ((what == "elixir" || what == "rewards") && page && book.getMode() == ChampionBookUI::Mode::Zoom)
+        what == "elixir" ? page->onClickElixirButton() : page->onClickShowRewards();
+    else
+        return false;
+    return true;
+}
+
+UiToolResult runChampionBook(const BookOptions& o) {
+    engine::Engine engine;
+    engine.useManualClock();
+    engine::Screen::setSize(o.screenWidth, o.screenHeight);
+    ChampionStage stage(engine, o.status);
+    if (!stage.error().empty())
+        return finished(1, "", stage.error() + "\n");
+    engine::GameObject* holder = engine::UiFactory::object("Champions", &stage.canvas(), {o.width, 860.f});
+    engine::UiFactory::place(*holder, {0.f, -60.f}, {o.width, 860.f});
+    holder->setActive(false);
+    engine::GameObject* made = engine.instantiate(kCollectionChampionBookTemplate, holder);
+    auto* book = made ? made->getComponent<ChampionBookUI>() : nullptr;
+    if (!book)
+        return finished(1, "", "the champion book template gives no book\n");
+    if (o.elixirUnlock)
+        PendingActionsManager::setPendingAction(PendingAction::ElixirUnlock, nullptr, false);
+    engine::Recorder::current().clear();
+    holder->setActive(true);
+    settle(engine, 5);
+    std::string out = bookLine(*book);
+    if (o.zoom > 0) {
+        if (o.zoom > static_cast<int>(book->_champions.size()))
+            return finished(1, out, "no champion " + std::to_string(o.zoom) + "\n");
+        book->onClickChampion(book->_champions[static_cast<std::size_t>(o.zoom - 1)]);
+        settle(engine, 5);
+        out += "zoom " + std::to_string(o.zoom) + ": " + bookLine(*book);
+    }
+    for (const std::string& what : o.clicks) {
+        if (!clickBook(*book, what))
+            return finished(1, out, "--click " + what + ": not here\n");
+        settle(engine, 5);
+        out += "click " + what + ": " + bookLine(*book);
+    }
+    out += heard({{"sfx", "sound"}, {"open", "open"}, {"message popup", "popup"}, {"toast", "toast"},
+                  {"ascension info", "ascension info"}});
+    if (const std::string error = writeShot(engine, o.out, "champion-book", o.screenWidth, o.screenHeight);
+        !error.empty())
+        return finished(1, out, error + "\n");
+    return finished(0, out, "");
+}
+
 }  // namespace
+
+std::optional<UiToolResult> runChampionBookCommand(const std::vector<std::string>& args) {
+    if (args.empty() || args[0] != "champion-book")
+        return std::nullopt;
+    BookOptions o;
+    std::string screen = "1920x1080";
+    CLI::App app("The collection's champion book and its zoom page, with a PNG shot.",
+                 "quillmoor-ui champion-book");
+    app.add_option("--status", o.status, "a full status record (FILE)")->check(CLI::ExistingFile);
+    app.add_option("--width", o.width, "the book's width (W)")->check(CLI::Range(200.f, 4000.f));
+    app.add_option("--screen", screen, "the screen size (WxH)");
+    app.add_option("--zoom", o.zoom, "zoom champion N of the book, from 1 (N)")->check(CLI::PositiveNumber);
+    app.add_flag("--elixir-unlock", o.elixirUnlock, "the elixir unlock still pending");
+    app.add_option("--click", o.clicks, "click in turn: elixir, rewards, ok, next, back, sort, escape")
+        ->check(CLI::IsMember({"elixir", "rewards", "ok", "next", "back", "sort", "escape"}));
+    app.add_option("--out", o.out, "write the shot into this folder (DIR)")->required();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (auto done = platform::parseCommandLine(app, rest))
+        return finished(done->code, done->out, done->err);
+    if (std::sscanf(screen.c_str(), "%dx%d", &o.screenWidth, &o.screenHeight) != 2 ||
+        o.screenWidth <= 0 || o.screenHeight <= 0)
+        return finished(2, "", "--screen: expected WxH\n");
+    std::error_code ec;
+    std::filesystem::create_directories(o.out, ec);
+    return runChampionBook(o);
+}
 
 std::optional<UiToolResult> runChampionsCommand(const std::vector<std::string>& args) {
     if (args.empty() || args[0] != "champions")
@@ -258,6 +410,7 @@ std::optional<UiToolResult> runChampionsCommand(const std::vector<std::string>& 
     app.add_flag("--hide-unowned", o.hideUnowned, "list owned champions only");
     app.add_option("--sort", o.sort, "the global sort (Name|Ascension)")
         ->check(CLI::IsMember({"Name", "Ascension"}));
+    app.add_option("--realms", o.realms, "the realm filter's toggles on, split at commas (A,B)");
     app.add_option("--click", o.clicks, "click cell I, in turn (I)");
     app.add_option("--out", o.out, "write the shot into this folder (DIR)")->required();
     const std::vector<std::string> rest(args.begin() + 1, args.end());

@@ -104,5 +104,142 @@ TEST_F(ChampionsCommandTest, BadArgumentsAndClicksAreReported) {
     EXPECT_FALSE(runChampionsCommand({"collection"})) << "another subcommand is not ours";
 }
 
+TEST_F(ChampionsCommandTest, RealmTogglesLeaveTheCellsOfThoseRealmsInListOrder) {
+    const auto all = runChampionsCommand({"champions", "--grid", "selector", "--out", out.string()});
+    const auto some = runChampionsCommand(
+        {"champions", "--grid", "selector", "--realms", "Order,Nature", "--out", out.string()});
+    ASSERT_TRUE(all && some);
+    ASSERT_EQ(some->exitCode, 0) << some->err;
+    const auto shown = cellLines(some->out);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), cellLines(all->out).size()) << "some champions are of other realms";
+    // The shown cells keep the unfiltered grid's order.
+    std::vector<std::string> allNames, shownNames;
+    const auto name = [](const std::string& line) {
+        const auto from = line.find(' ', 5) + 1;  // past "cell I "
+        return line.substr(from, line.find(" owned=") - from);
+    };
+    for (const auto& line : cellLines(all->out))
+        allNames.push_back(name(line));
+    for (const auto& line : shown)
+        shownNames.push_back(name(line));
+    std::size_t at = 0;
+    for (const auto& n : shownNames) {
+        while (at < allNames.size() && allNames[at] != n)
+            ++at;
+        EXPECT_LT(at, allNames.size()) << n << " out of order";
+    }
+}
+
+class ChampionBookCommandTest : public ChampionsCommandTest {
+  protected:
+    UiToolResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), "champion-book");
+        args.insert(args.end(), {"--out", out.string()});
+        auto r = runChampionBookCommand(args);
+        EXPECT_TRUE(r);
+        return r ? *r : UiToolResult{};
+    }
+    static std::vector<std::string> states(const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("mode=") != std::string::npos)
+                out.push_back(line);
+        return out;
+    }
+    // The 1-based place in the book of the first entry owned (or not).
+    static int firstEntry(const std::string& state, bool owned) {
+        const auto from = state.find("entries=") + 8;
+        std::istringstream in(state.substr(from, state.find(' ', from) - from));
+        int i = 0;
+        for (std::string entry; std::getline(in, entry, ',');) {
+            ++i;
+            if ((entry.find("(buy)") == std::string::npos) == owned)
+                return i;
+        }
+        return 0;
+    }
+};
+
+TEST_F(ChampionBookCommandTest, ColumnsFollowTheBooksWidth) {
+    struct Case {
+        const char* width;
+        const char* expected;
+    } cases[] = {
+        // Cells are 210 wide: (1260 + 100) / 210 = 6.48 -> 6, five columns of two rows.
+        {.width = "1260", .expected = "columns=5 per-page=10"},
+        // (820 + 100) / 210 = 4.4 -> 4, three columns.
+        {.width = "820", .expected = "columns=3 per-page=6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const auto r = run({"--width", c.width});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto lines = states(r.out);
+        ASSERT_EQ(lines.size(), 1u) << r.out;
+        EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("mode=Normal page=1/"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("back=0"), std::string::npos);
+    }
+    EXPECT_GT(std::filesystem::file_size(out / "champion-book.png"), 0u);
+}
+
+TEST_F(ChampionBookCommandTest, AnOwnedChampionsElixirsExplainOnceThenToggle) {
+    const auto first = states(run({"--width", "1260"}).out);
+    ASSERT_EQ(first.size(), 1u);
+    const int owned = firstEntry(first[0], true);
+    ASSERT_GT(owned, 0) << "the guest owns a champion on page 1: " << first[0];
+    const auto r = run({"--width", "1260", "--screen", "1024x768", "--zoom", std::to_string(owned),
+                        "--elixir-unlock", "--click", "elixir", "--click", "ok", "--click", "elixir",
+                        "--click", "escape"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = states(r.out);
+    ASSERT_EQ(lines.size(), 6u) << r.out;
+    EXPECT_NE(lines[1].find("mode=Zoom page=" + std::to_string(owned) + "/"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("per-page=1"), std::string::npos);
+    EXPECT_NE(lines[1].find("zoom=ZoomNormal:"), std::string::npos) << "1024 x 768 is no wide screen";
+    EXPECT_NE(lines[2].find("elixirs=hidden"), std::string::npos) << "the explanation comes first";
+    EXPECT_NE(lines[3].find("elixirs=shown"), std::string::npos) << "its button opens the panel";
+    EXPECT_NE(lines[4].find("elixirs=hidden"), std::string::npos) << "the next click closes it";
+    EXPECT_NE(lines[5].find("mode=Normal page=1/"), std::string::npos) << "escape leaves the zoom";
+    EXPECT_NE(r.out.find("sound: ui_collection_champ_select.wav"), std::string::npos);
+    EXPECT_NE(r.out.find("popup: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("toast: "), std::string::npos);
+}
+
+TEST_F(ChampionBookCommandTest, AnUnownedChampionsElixirButtonOnlyToastsOnTheWidePage) {
+    const auto first = states(run({"--width", "1260"}).out);
+    ASSERT_EQ(first.size(), 1u);
+    const int unowned = firstEntry(first[0], false);
+    ASSERT_GT(unowned, 0) << first[0];
+    const auto r = run({"--zoom", std::to_string(unowned), "--click", "elixir"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = states(r.out);
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_NE(lines[1].find("zoom=ZoomWide:"), std::string::npos) << "1920 x 1080 is wide";
+    EXPECT_NE(lines[2].find("elixirs=hidden"), std::string::npos);
+    EXPECT_NE(r.out.find("toast: toast_elixir_champion_locked"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("popup: "), std::string::npos);
+}
+
+TEST_F(ChampionBookCommandTest, BadArgumentsAndClicksAreReported) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int code;
+    } cases[] = {
+        {.name = "a champion past the book", .args = {"--zoom", "999"}, .code = 1},
+        {.name = "the elixir button outside the zoom", .args = {"--click", "elixir"}, .code = 1},
+        {.name = "an unknown button", .args = {"--click", "fly"}, .code = 2},
+        {.name = "a bad screen", .args = {"--screen", "wide"}, .code = 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.args).exitCode, c.code);
+    }
+    EXPECT_FALSE(runChampionBookCommand({"champions"})) << "another subcommand is not ours";
+}
+
 }  // namespace
 }  // namespace qm::tools

@@ -39,6 +39,7 @@ constexpr Command kCommands[] = {
     qm::tools::runFriendsCommand,
     qm::tools::runAccountCommand,
     qm::tools::runRankCommand,
+    qm::tools::runChampionBookCommand,
 };
 
 }  // namespace

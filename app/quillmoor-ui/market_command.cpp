@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_factory.h"
 #include "market/buying/buy_button.h"
 #include "market/buying/buying_hooks.h"
@@ -32,6 +33,7 @@
 #include "market/screen/market_screen_controller.h"
 #include "market/screen/market_screen_services.h"
 #include "market/screen/seasons_pack_info_controller.h"
+#include "input_script.h"
 #include "platform/command_line.h"
 #include "market_stage.h"
 #include "tool_stage.h"
@@ -118,7 +120,7 @@ std::string prepare(ToolStage& stage, const std::string& content, const std::str
 }
 
 UiToolResult runMarketCommand(const std::vector<std::string>& args) {
-    std::string statusFile, content, out, tab, screenSize = "1920x1080";
+    std::string statusFile, content, out, tab, screenSize = "1920x1080", input;
     std::vector<std::string> at;
     int needed = 0;
     double guestDays = -1.0;
@@ -133,6 +135,8 @@ UiToolResult runMarketCommand(const std::vector<std::string>& args) {
     app.add_option("--needed", needed, "emeralds the user is short of (N)");
     app.add_option("--guest-installed", guestDays, "play a guest installed DAYS ago (DAYS)");
     app.add_option("--at", at, "at T seconds: tab:NAME, buy:I or info:I of the shown page (T:ACTION)");
+    app.add_option("--input", input, "pointer and key events, one JSON object a line (FILE)")
+        ->check(CLI::ExistingFile);
     app.add_option("--content", content, "a content folder or archive (SOURCE)");
     app.add_option("--dt", dt, "seconds per frame (S)")->required()->check(CLI::PositiveNumber);
     app.add_option("--frames", frames, "frames to record (N)")->required()->check(CLI::Range(1, 10000));
@@ -148,6 +152,20 @@ UiToolResult runMarketCommand(const std::vector<std::string>& args) {
     std::optional<MarketTab> startTab;
     if (!tab.empty() && !(startTab = tabNamed(tab)))
         return finished(2, "", "--tab: no tab " + tab + "\n");
+
+    showcase::InputScript script;
+    if (!input.empty()) {
+        std::ifstream file(input, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        script = showcase::InputScript::parse(text.str());
+        if (!script.errors.empty()) {
+            std::string errors;
+            for (const std::string& e : script.errors)
+                errors += "--input " + e + "\n";
+            return finished(2, "", errors);
+        }
+    }
 
     ToolStage stage;
     engine::Engine& engine = stage.engine;
@@ -180,7 +198,9 @@ UiToolResult runMarketCommand(const std::vector<std::string>& args) {
     UiToolResult result;
     engine::Recorder::current().clear();
     std::size_t seen = 0, nextStep = 0;
+    engine::UiDriver driver(engine, dt);
     for (int i = 1; i <= frames; ++i) {
+        script.feed(i, driver);
         engine.step(dt);
         MarketScreenController* c = screen.get();
         MarketContentUI* layout = c ? c->currentContent.get() : nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,32 @@ TEST(MarketCommand, TheLayoutTabsAndTilesFollowTheScreenAndTheMissingEmeralds) {
             EXPECT_NE(got.back().find(piece), std::string::npos) << piece << "\n" << got.back();
         EXPECT_TRUE(std::filesystem::exists(out.path / "market-004.png"));
     }
+}
+
+TEST(MarketCommand, InputEventsClickTheScreenAsThePointerWould) {
+    TempDir out;
+    const auto input = out.path / "input.txt";
+    {
+        // A click on the wide layout's currency tab button, by its tree-dump path.
+        std::ofstream file(input);
+        file << "# the currency tab\n"
+                "{\"frame\": 2, \"pointer\": \"down\", \"target\": \"Canvas/Market View(Clone)/Wide/Tabs/MarketCurrency\"}\n"
+                "{\"frame\": 3, \"pointer\": \"up\", \"target\": \"Canvas/Market View(Clone)/Wide/Tabs/MarketCurrency\"}\n";
+    }
+    const auto r = run({"market", "--status", kOffers, "--tab", "MarketPack", "--input", input.string(),
+                        "--dt", "0.25", "--frames", "5", "--out", out.path.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto got = lines(r.out);
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_NE(got.front().find("page=MarketPack"), std::string::npos) << got.front();
+    EXPECT_NE(got.back().find("page=MarketCurrency"), std::string::npos) << got.back();
+
+    std::ofstream(out.path / "bad.txt") << "{\"frame\": \"soon\"}\n";
+    EXPECT_EQ(run({"market", "--status", kOffers, "--input", (out.path / "bad.txt").string(), "--dt",
+                   "0.1", "--frames", "1", "--out", out.path.string()})
+                  .exitCode,
+              2)
+        << "an unreadable line is refused";
 }
 
 TEST(MarketCommand, BadArgumentsAreRefused) {

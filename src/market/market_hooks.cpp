@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "core/content/champion.h"
 #include "engine/game_object.h"
 #include "engine/recorder.h"
+#include "shell/factory_popups.h"
 
 namespace qm {
 
@@ -49,9 +51,14 @@ MarketHooks makeDefaults() {
     };
     h.showMessagePopup = [](const std::string& body, const std::string& title,
                             std::function<void()> onButton) {
+        record("message popup", title + "|" + body);
+        // In the window the factory's popup carries the button.
+        if (FactoryPopups::instance.get()) {
+            FactoryPopups::CreateMessagePopup(body, title, std::move(onButton));
+            return;
+        }
         // An empty button still closes the popup: keep a callable so the press is seen.
         headless().messageButton = onButton ? std::move(onButton) : [] {};
-        record("message popup", title + "|" + body);
     };
     h.showMessagePopupWait = [](const std::string& body, const std::string& title) {
         record("message popup wait", title + "|" + body);
@@ -70,6 +77,9 @@ MarketHooks makeDefaults() {
     };
     h.flyRewardToHeader = [](int amount, const std::string& resource, engine::GameObject*) {
         record("reward flight", std::to_string(amount) + " " + resource);
+    };
+    h.initAscensionInfo = [](engine::GameObject*, const std::shared_ptr<Champion>& champion) {
+        record("ascension info", champion ? champion->idString : std::string());
     };
     return h;
 }

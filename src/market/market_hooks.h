@@ -1,10 +1,12 @@
 #pragma once
 // What the market's models ask of the screens and subsystems above them: the loading and message
 // popups of the view manager, the pack-info popup, the tutorial's checkpoint and the header's
-// market badge. Each default works headless and writes what it was asked to the engine's recorder
-// ("loading popup", "message popup", ...), so tests and tools read the flow; the view manager, the
-// menus and the tutorial install the real ones at start-up. Main thread only.
+// market badge, the ascension table. Each default works headless and writes what it was asked
+// to the engine's recorder ("loading popup", "message popup", ...), so tests and tools read the
+// flow; the view manager, the menus and the tutorial install the real ones at start-up. Main
+// thread only.
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace qm {
@@ -12,6 +14,7 @@ namespace qm {
 namespace engine {
 class GameObject;
 }  // namespace engine
+class Champion;
 
 struct MarketHooks {
     // FactoryPopups.CreateLoadingPopup (view LOADING_ICON) with a translated text; an open one is
@@ -27,8 +30,8 @@ struct MarketHooks {
     // FactoryPopups.RemoveMessagePopup (default: recorded as "message popup closed").
     std::function<void()> removeMessagePopup;
     // FactoryPopups.CreateMessagePopup with one button that runs `onButton` (may be empty)
-    // (default: recorded as "message popup" with "title|body"; the button is kept in
-    // `pressMessageButton`).
+    // (default: recorded as "message popup" with "title|body"; with the factory of popups made,
+    // its popup, else the button is kept in `pressMessageButton`).
     std::function<void(const std::string& body, const std::string& title,
                        std::function<void()> onButton)>
         showMessagePopup;
@@ -61,6 +64,11 @@ struct MarketHooks {
     // (default: recorded as "reward flight" with "amount resource").
     std::function<void(int amount, const std::string& resource, engine::GameObject* from)>
         flyRewardToHeader;
+
+    // AscensionInfoController.init on the opened ASCENSION_INFO popup (default: recorded as
+    // "ascension info" with the champion id).
+    std::function<void(engine::GameObject* popup, const std::shared_ptr<Champion>& champion)>
+        initAscensionInfo;
 
     // The default message popup's button; pressing runs and forgets it (tests and tools).
     static bool pressMessageButton();

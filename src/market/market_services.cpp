@@ -8,6 +8,7 @@
 #include "core/content/meta_services.h"
 #include "core/user/user_services.h"
 #include "market/card_pack_manager.h"
+#include "market/champions/champion_templates.h"
 #include "market/champions/champion_view_hooks.h"
 #include "market/champions_manager.h"
 #include "market/cosmetic_manager.h"
@@ -117,6 +118,7 @@ PreviousCollectionHooks& previousCollectionHooks() {
 
 void MarketServices::install() {
     registerPurchasePopupTemplates();
+    registerChampionTemplates();
     UserServices::setItems(std::make_shared<MarketItemCatalogue>());
     MetaServices::setCosmetics(std::make_shared<MarketCosmetics>());
     MetaServices::setOffers(std::make_shared<MarketOffers>());

@@ -3,6 +3,7 @@
 #include "collection/view/collection_view_hooks.h"
 
 #include "collection/view/book_marks_ui.h"
+#include "collection/view/champion_tab.h"
 #include "collection/view/book_ui.h"
 #include "collection/view/card_book_edit_deck_ui.h"
 #include "collection/view/card_deck_ui.h"
@@ -346,6 +347,7 @@ void buildBooks(GameObject& root, const CollectionLayout& l, CollectionControlle
     auto* cosmetics = section("Cosmetics");
     if (auto& build = CollectionViewHooks::current().buildCosmeticSection)
         build(&cosmetics->gameObject());
+    buildChampionTab(*champions, *booksUI, dynamic_cast<EditDecksUI*>(bars._defaultBar.get()));
 
     auto* area = UiFactory::image("CardBook", &cards->gameObject(), kBook);
     UiFactory::place(area->gameObject(), {0.f, 0.f}, {bookWidth, bookHeight});

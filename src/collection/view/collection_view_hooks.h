@@ -19,6 +19,8 @@ class Image;
 class BattleInfo;
 class DeckForEdit;
 class EditDeckCosmeticTarget;
+class BookUI;
+class EditDecksUI;
 class UserDeck;
 
 struct CollectionViewHooks {
@@ -101,6 +103,11 @@ struct CollectionViewHooks {
         setCosmeticBarCosmetic;
     // The cosmetic the cosmetic book's drag component on that object carries (default: none).
     std::function<std::shared_ptr<Cosmetic>(engine::GameObject* dragged)> draggedCosmetic;
+    // ---- the champions tab
+
+    // Fills the champions tab's section (the market's champion book driving `decks`, the deck
+    // list bar) and returns the book. Default: nothing, the section stays empty.
+    std::function<BookUI*(engine::GameObject* section, EditDecksUI* decks)> buildChampionSection;
 
     static CollectionViewHooks& current();
     static void restoreDefaults();

@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "ui/tooltip_core.h"
 
 namespace qm {
 
@@ -20,7 +21,9 @@ class Text;
 class BloodAbilityUI;
 class Champion;
 class Equipment;
-class TooltipCore;
+
+// The champion's tooltip panel; no behaviour beyond the panel's own.
+class ChampionToolTipUI : public TooltipCoreUI {};
 
 class AbilitieToolTip : public engine::Component {
   public:

@@ -5,8 +5,10 @@
 
 #include "collection/view/edit_decks_ui.h"
 #include "core/content/champion.h"
+#include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
+#include "core/user/user.h"
 #include "core/user/user_deck.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -16,12 +18,15 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "market/buying/buying_hooks.h"
+#include "net/game_session.h"
 #include "market/champions/champion_icon_ui.h"
 #include "market/champions/champion_on_book_fx.h"
 #include "market/champions/champion_panel_ui.h"
 #include "market/champions/champion_realms_ui.h"
 #include "market/champions/champion_zoom_popup.h"
+#include "market/champions/champion_zoomn_book_ui.h"
 #include "market/champions/sort_champions_button.h"
+#include "shell/menus/button_notification.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -54,6 +59,18 @@ void ChampionOnBookUI::init(std::shared_ptr<Champion> champion, bool zoomOnClick
     _champion = std::move(champion);
     _onClickEvent = std::move(onClickEvent);
     _deck = std::move(deck);
+}
+
+void ChampionOnBookUI::setNotifications() {
+    auto* badge = _notificationIcon.get();
+    if (!badge)
+        return;
+    const bool owned = _champion && ChampionsManager::getUserChampion(_champion->idString);
+    badge->gameObject().setActive(owned);
+    if (!owned)
+        return;
+    badge->addNotifications(PendingAction::ElixirUnlock);
+    badge->setEnabled(true);
 }
 
 void ChampionOnBookUI::setToBuyFX() {
@@ -195,12 +212,13 @@ void ChampionBookUI::showPage(int page) {
                                 self->onClickChampion(std::move(c));
                         },
                         nullptr);
+            entry->setNotifications();
             _championsUI.emplace_back(entry);
         }
     } else if (page >= 1 && page <= static_cast<int>(_champions.size())) {
         const auto& champion = _champions[page - 1];
         if (auto* zoom = championZoomBook.get())
-            zoom->show(champion, nullptr);
+            zoom->setChampion(champion);
         if (auto* decks = _decks.get())
             decks->updateChampion(champion);
     }
@@ -256,6 +274,12 @@ bool ChampionBookUI::onBackButtonPressed() {
         return false;
     showPageOnNormalMode();
     return true;
+}
+
+void ChampionBookUI::onDisable() {
+    auto* decks = _decks.get();
+    if (decks && (!GameSession::Exists() || DataStore::session().GetData<User>()))
+        decks->setModeNormal();
 }
 
 void ChampionBookUI::checkBookNeedsUpdate() {

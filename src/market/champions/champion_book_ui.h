@@ -21,7 +21,9 @@ class Champion;
 class ChampionIconUI;
 class ChampionPanelUI;
 class ChampionRealmsUI;
+class ChampionZoomnBookUI;
 class EditDecksUI;
+class NotificationIconUI;
 class SortChampionsButton;
 class UserDeck;
 
@@ -30,6 +32,7 @@ class ChampionOnBookUI : public engine::Component {
     engine::Ref<engine::Text> _nameText;
     engine::Ref<ChampionRealmsUI> _championsRealms;
     engine::Ref<ChampionIconUI> _championIcon;
+    engine::Ref<NotificationIconUI> _notificationIcon;
     bool _enableClick = true;
     bool _isOpponent = false;
     std::shared_ptr<Champion> _champion;
@@ -40,6 +43,8 @@ class ChampionOnBookUI : public engine::Component {
     void init(std::shared_ptr<Champion> champion, bool zoomOnClick,
               std::function<void(std::shared_ptr<Champion>)> onClickEvent,
               std::shared_ptr<UserDeck> deck);
+    // The badge, for an owned champion only, shows while the elixir unlock is pending.
+    void setNotifications();
     void setToBuyFX();
     void setEnableClick(bool enable);
     void onClickButton();
@@ -56,9 +61,9 @@ class ChampionBookUI : public BookUI {
     ChampionsManager::Champions _champions;
     engine::Ref<engine::GameObject> _nextButton;
     engine::Ref<engine::GameObject> _backButton;
-    engine::Ref<ChampionPanelUI> championZoomBook;
-    engine::Ref<ChampionPanelUI> _championBookNormal;
-    engine::Ref<ChampionPanelUI> _championBookWidth;
+    engine::Ref<ChampionZoomnBookUI> championZoomBook;
+    engine::Ref<ChampionZoomnBookUI> _championBookNormal;
+    engine::Ref<ChampionZoomnBookUI> _championBookWidth;
     engine::Ref<SortChampionsButton> _sortButtonNormal;
     engine::Ref<SortChampionsButton> _sortButtonWidth;
     engine::Ref<SortChampionsButton> _currentSortButton;
@@ -70,6 +75,8 @@ class ChampionBookUI : public BookUI {
     void checkBookNeedsUpdate() override;
     void updateAmountOfItemsPerPage() override;
     bool onBackButtonPressed() override;
+    // Signing out (a session without a user) leaves the deck list bar as it is.
+    void onDisable() override;
 
     // k = round-half-even((width + 100) / cell); k - 1 columns; 0 for no cell width.
     static int columnsFor(float areaWidth, float cellWidth);

@@ -4,7 +4,13 @@
 
 #include "engine/screen.h"
 #include "market/champions/champion_grid_test_fixture.h"
+#include "market/buying/elixir_panel_ui.h"
 #include "market/champions/champion_panel_ui.h"
+#include "market/champions/champion_zoomn_book_ui.h"
+#include "market/market_hooks.h"
+#include "shell/menus/button_notification.h"
+#include "shell/menus/pending_actions_manager.h"
+#include "ui/helpers/material_to_images.h"
 #include "market/champions/sort_champions_button.h"
 
 namespace qm {
@@ -53,11 +59,17 @@ class ChampionBookTest : public testing::ChampionGridTest {
         book->_nextButton = engine::UiFactory::object("Next", root);
         book->_backButton = engine::UiFactory::object("Back", root);
         for (auto* zoom : {&book->_championBookNormal, &book->_championBookWidth}) {
-            *zoom = engine::UiFactory::object("Zoom", root)->addComponent<ChampionPanelUI>();
-            (*zoom)->_nameText = engine::UiFactory::text("Name", &(*zoom)->gameObject(), "");
+            *zoom = engine::UiFactory::object("Zoom", root)->addComponent<ChampionZoomnBookUI>();
+            auto* panel = engine::UiFactory::object("Panel", &(*zoom)->gameObject())
+                              ->addComponent<ChampionPanelUI>();
+            panel->_nameText = engine::UiFactory::text("Name", &panel->gameObject(), "");
         }
         book->_sortButtonNormal = engine::UiFactory::object("SortNormal", root)->addComponent<SortChampionsButton>();
         book->_sortButtonWidth = engine::UiFactory::object("SortWide", root)->addComponent<SortChampionsButton>();
+    }
+    static std::string zoomName(ChampionZoomnBookUI* zoom) {
+        auto* panel = zoom ? zoom->gameObject().getComponentInChildren<ChampionPanelUI>(true) : nullptr;
+        return panel ? panel->_nameText->text() : std::string();
     }
     std::vector<std::string> entries() const {
         std::vector<std::string> out;
@@ -92,10 +104,11 @@ TEST_F(ChampionBookTest, PagesZoomAndBackToPageOne) {
     EXPECT_EQ(book->currentPage, 4) << "the fourth champion";
     EXPECT_EQ(book->itemsPerPage, 1);
     EXPECT_TRUE(book->_championBookNormal->gameObject().activeSelf());
-    EXPECT_EQ(book->_championBookNormal->_nameText->text(), "Oren");
+    EXPECT_EQ(zoomName(book->_championBookNormal.get()), "Oren");
+    EXPECT_EQ(book->_championBookNormal->getChampion()->idString, "c_oren");
     EXPECT_FALSE(book->_sortButtonNormal->gameObject().activeSelf());
     book->back();
-    EXPECT_EQ(book->_championBookNormal->_nameText->text(), "Alba");
+    EXPECT_EQ(zoomName(book->_championBookNormal.get()), "Alba");
 
     EXPECT_TRUE(book->onBackButtonPressed());
     EXPECT_EQ(book->getMode(), ChampionBookUI::Mode::Normal);
@@ -126,6 +139,119 @@ TEST_F(ChampionBookTest, AnEmptyBookSaysSoAndHidesBothButtons) {
     EXPECT_EQ(book->pageNumber->text(), "Nothing");
     EXPECT_FALSE(book->_nextButton->activeSelf());
     EXPECT_FALSE(book->_backButton->activeSelf());
+}
+
+TEST_F(ChampionBookTest, TheBadgeShowsOnOwnedEntriesWhileTheElixirUnlockIsPending) {
+    world.engine.registerTemplate("BookEntry", [](engine::GameObject& g) {
+        auto* entry = g.addComponent<ChampionOnBookUI>();
+        auto* badge = engine::UiFactory::object("Badge", &g)->addComponent<NotificationIconUI>();
+        badge->icon = engine::UiFactory::object("Icon", &badge->gameObject());
+        entry->_notificationIcon = badge;
+    });
+    PendingActionsManager::setPendingAction(PendingAction::ElixirUnlock, nullptr, false);
+    book->init();
+    const auto badgeOf = [&](const std::string& id) -> NotificationIconUI* {
+        for (auto& e : book->_championsUI)
+            if (e->_champion->idString == id)
+                return e->_notificationIcon.get();
+        return nullptr;
+    };
+    struct Case {
+        const char* champion;
+        bool badge;
+    } cases[] = {{"c_brann", true}, {"c_vessa", true}, {"c_alba", false}, {"c_oren", false}};
+    book->content->getComponent<engine::GridLayoutGroup>()->cellSize = {100.f, 100.f};
+    book->updateAmountOfItemsPerPage();
+    book->showPage(1);
+    ASSERT_EQ(book->_championsUI.size(), 4u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.champion);
+        NotificationIconUI* badge = badgeOf(c.champion);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->gameObject().activeSelf(), c.badge) << "only owned champions";
+        if (c.badge) {
+            EXPECT_TRUE(badge->icon->activeSelf()) << "the elixir unlock is pending";
+        }
+    }
+    PendingActionsManager::donePendingAction(PendingAction::ElixirUnlock);
+    EXPECT_FALSE(badgeOf("c_brann")->icon->activeSelf()) << "done: the badge goes";
+}
+
+class ChampionZoomPageTest : public testing::ChampionGridTest {
+  protected:
+    void SetUp() override {
+        ChampionGridTest::SetUp();
+        setTexts({{"n_vessa", "Vessa"}, {"n_oren", "Oren"}, {"potions_info_body", "Potions help"},
+                  {"potions_info_title", "Potions"}});
+        auto* root = engine::UiFactory::object("ZoomPage", world.canvas);
+        page = root->addComponent<ChampionZoomnBookUI>();
+        page->_championPanelUI =
+            engine::UiFactory::object("Panel", root)->addComponent<ChampionPanelUI>();
+        page->_championPanelUI->_nameText = engine::UiFactory::text("Name", root, "");
+        auto* elixirs = engine::UiFactory::object("Elixirs", root);
+        elixirs->setActive(false);
+        page->_elixirPanel = elixirs->addComponent<ElixirPanelUI>();
+        page->_elixirPanel->entryTemplate = kElixirItemTemplate;
+        auto* button = engine::UiFactory::button("ElixirButton", root, "");
+        auto* look = button->gameObject().addComponent<SetImageMaterial>();
+        look->_image = button->gameObject().getComponent<engine::Image>();
+        look->_material = grey;
+        page->_buttonElixirPanel = &button->gameObject();
+        PendingActionsManager::setPendingAction(PendingAction::ElixirUnlock, nullptr, false);
+    }
+    void TearDown() override {
+        PendingActionsManager::donePendingAction(PendingAction::ElixirUnlock);
+        MarketHooks::restoreDefaults();
+        ChampionGridTest::TearDown();
+    }
+    bool panelShown() const { return page->_elixirPanel->gameObject().activeSelf(); }
+    const std::shared_ptr<engine::Material>& buttonMaterial() const {
+        return page->_buttonElixirPanel->getComponent<engine::Image>()->material();
+    }
+    ChampionZoomnBookUI* page = nullptr;
+};
+
+TEST_F(ChampionZoomPageTest, AnUnownedChampionsElixirButtonIsGreyAndOnlyToasts) {
+    page->setChampion(ChampionsManager::getChampion("c_oren"));
+    EXPECT_EQ(page->_championPanelUI->_nameText->text(), "Oren");
+    EXPECT_FALSE(page->enableElixirButton());
+    EXPECT_EQ(buttonMaterial(), grey);
+    engine::Recorder::current().clear();
+    page->onClickElixirButton();
+    EXPECT_EQ(recordedLines({"toast", "message popup"}),
+              std::vector<std::string>{"toast toast_elixir_champion_locked"});
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(PendingActionsManager::hasPendingAction(PendingAction::ElixirUnlock))
+        << "the unlock waits for an owned champion";
+}
+
+TEST_F(ChampionZoomPageTest, TheFirstOwnedClickExplainsThePotionsThenClicksToggleThePanel) {
+    page->setChampion(ChampionsManager::getChampion("c_vessa"));
+    EXPECT_TRUE(page->enableElixirButton());
+    EXPECT_EQ(buttonMaterial(), nullptr) << "the normal look";
+    engine::Recorder::current().clear();
+    page->onClickElixirButton();
+    EXPECT_EQ(recordedLines({"toast", "message popup"}),
+              std::vector<std::string>{"message popup Potions|Potions help"});
+    EXPECT_FALSE(PendingActionsManager::hasPendingAction(PendingAction::ElixirUnlock));
+    EXPECT_FALSE(panelShown()) << "the panel waits for the message";
+    ASSERT_TRUE(MarketHooks::pressMessageButton());
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(page->_elixirPanel->_idSelectedChampion, "c_vessa");
+    const bool expected[] = {false, true, false};
+    for (bool shown : expected) {
+        page->onClickElixirButton();
+        EXPECT_EQ(panelShown(), shown);
+    }
+    EXPECT_EQ(recordedLines({"message popup"}).size(), 1u) << "the message only the first time";
+}
+
+TEST_F(ChampionZoomPageTest, TheRewardsButtonOpensTheAscensionTableOnTheChampion) {
+    page->setChampion(ChampionsManager::getChampion("c_vessa"));
+    engine::Recorder::current().clear();
+    page->onClickShowRewards();
+    EXPECT_EQ(recordedLines({"open", "ascension info"}),
+              (std::vector<std::string>{"open ASCENSION_INFO", "ascension info c_vessa"}));
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "core/content/champion.h"
 #include "core/content/cosmetic.h"
 #include "core/content/json_tools.h"
+#include "core/content/lore.h"
 #include "core/content/mode_records.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
 #include "core/user/user_champion.h"
 #include "core/user/user_resources.h"
+#include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -176,10 +178,49 @@ void ChampionGridItemRefs::onClick() {
         sfx("ui_gen_select", "");
 }
 
-void ChampionGridItemRollOver::init(const Champion& /*champion*/, engine::GameObject* details,
+void ChampionGridItemZoom::setCardZoomDetails(const Champion& champion) {
+    if (auto* text = _name.get())
+        text->setText(TextManager::getText(champion.nameKey));
+    if (auto* text = _subName.get())
+        text->setText(champion.description());
+    if (auto* text = _descritpion.get())
+        text->setText(champion.abilityDescriptionLong());
+    if (auto* text = _ascensionLevel.get()) {
+        const auto owned = ChampionsManager::getUserChampion(champion.idString);
+        text->setText(TextManager::getText(
+            "ascension_level", StyleText::Icons,
+            FormatArgs{"Asc_" + std::to_string(owned ? owned->level : 1)}));
+    }
+    std::size_t shown = 0;
+    for (const auto& sphere : champion.loreSpheres) {
+        if (shown >= _realms.size())
+            break;
+        const auto lore = sphere ? sphere->loreRef() : nullptr;
+        if (!lore)
+            continue;
+        if (auto* text = _realms[shown].get()) {
+            text->gameObject().setActive(true);
+            text->setText(TextManager::getText(lore->nameKey(), StyleText::IconsNames));
+        }
+        ++shown;
+    }
+    for (; shown < _realms.size(); ++shown)
+        if (auto* text = _realms[shown].get())
+            text->gameObject().setActive(false);
+}
+
+void ChampionGridItemZoom::onEnable() {
+    if (auto* animator = gameObject().getComponent<engine::anim::Animator>();
+        animator && animator->hasState(0, kShowAnim))
+        animator->play(kShowAnim, 0, 0.0);
+}
+
+void ChampionGridItemRollOver::init(const Champion& champion, engine::GameObject* details,
                                     engine::GameObject* callTransform) {
     _championGridItemZoom = details;
     _callTransform = callTransform;
+    if (auto* zoom = details ? details->getComponent<ChampionGridItemZoom>() : nullptr)
+        zoom->init(champion);
     hideZoomDetails();
 }
 
@@ -203,6 +244,8 @@ void ChampionGridItemRollOver::onPointerEnter(engine::PointerEventData&) {
         float width = 0.f;
         if (auto* panel = dynamic_cast<engine::RectTransform*>(&tip->transform()))
             width = panel->rect().width;
+        const auto* zoom = tip->getComponent<ChampionGridItemZoom>();
+        const bool showRight = !zoom || zoom->showRight;
         tip->transform().setLocalPosition(
             {(showRight ? width : 0.f) + (showRight ? 1.f : -1.f) * cellRight, 0.f, 0.f});
         const auto& mobile = UiHooks::current().isMobileDevice;

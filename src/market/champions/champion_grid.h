@@ -93,6 +93,35 @@ class ChampionGridItemRefs : public engine::Component {
     bool listening_ = false;
 };
 
+// The tip panel of a selector cell: name, description, abilities, the user's ascension level and
+// the champion's realms (texts past its realms hidden).
+class ChampionGridItemZoom : public engine::Component {
+  public:
+    static constexpr const char* kShowAnim = "ChampionTipAlphaInAnim";
+
+    engine::Ref<engine::Text> _name;
+    engine::Ref<engine::Text> _subName;
+    engine::Ref<engine::Text> _descritpion;
+    engine::Ref<engine::Text> _ascensionLevel;
+    std::vector<engine::Ref<engine::Text>> _realms;
+    bool showRight = true;
+
+    void setCardZoomDetails(const Champion& champion);
+    void init(const Champion& champion) { setCardZoomDetails(champion); }
+
+    void onEnable() override;
+};
+
+// A holder for the arena's champion choice; no behaviour of its own.
+class ChampionArenaGridItemUI : public engine::Component {
+  public:
+    engine::Ref<engine::Text> _text;
+    engine::Ref<ChampionGridItemRefs> gridItem;
+    bool _hasDeck = true;
+
+    bool hasDeck() const { return _hasDeck; }
+};
+
 // The delayed detail tip of a selector cell.
 class ChampionGridItemRollOver : public engine::Component,
                                  public engine::PointerEnterHandler,
@@ -102,7 +131,6 @@ class ChampionGridItemRollOver : public engine::Component,
 
     engine::Ref<engine::GameObject> _championGridItemZoom;
     engine::Ref<engine::GameObject> _callTransform;  // the cell
-    bool showRight = true;
 
     void init(const Champion& champion, engine::GameObject* cardZoomDetails,
               engine::GameObject* callTransform);

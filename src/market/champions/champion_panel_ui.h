@@ -4,6 +4,7 @@
 // not own the champion, the not-owned look and the buy button, which opens the market's champion
 // tab on that champion. Main thread only.
 #include <memory>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/object.h"
@@ -12,6 +13,7 @@ namespace qm {
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 class Champion;
@@ -53,6 +55,11 @@ class ChampionPanelUI : public engine::Component {
     // The text under the name: the long ability description, the champion's own text for its
     // default look, or the favourite skin's name.
     static std::string descriptionOf(const Champion& champion, bool complete);
+    // The blood abilities as bare images (at least three, else nothing): each image's parent
+    // shown with the ability's art and tooltip; lock i shown while the level keeps slot i shut.
+    static void setupChampionAbilities(const std::vector<engine::Ref<engine::Image>>& abilityImages,
+                                       const std::vector<engine::Ref<engine::GameObject>>& abilityLockImages,
+                                       const UserChampion* userChampion, const Champion& champ);
 };
 
 }  // namespace qm

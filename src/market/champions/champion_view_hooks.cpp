@@ -5,14 +5,17 @@
 #include <utility>
 
 #include "collection/view/collection_view_hooks.h"
+#include "collection/view/edit_decks_ui.h"
 #include "core/content/json_cards_manager.h"
 #include "core/services/logger.h"
 #include "core/user/user_deck.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "market/buying/buying_hooks.h"
 #include "market/champions/champion_book_ui.h"
 #include "market/champions/champion_panel_ui.h"
 #include "market/champions/champion_selection.h"
+#include "market/champions/champion_templates.h"
 #include "market/champions_manager.h"
 #include "market/cosmetic_manager.h"
 #include "shell/define_views.h"
@@ -30,6 +33,7 @@ struct PreviousHooks {
     decltype(CollectionViewHooks::setChampionDeckSprite) deckSprite;
     decltype(CollectionViewHooks::setChampionPortraitSprite) portraitSprite;
     decltype(CollectionViewHooks::showChampionPanel) panel;
+    decltype(CollectionViewHooks::buildChampionSection) championSection;
 };
 
 PreviousHooks& previous() {
@@ -54,7 +58,8 @@ void installChampionViewHooks() {
                  hooks.selectChampionForDeck,
                  hooks.setChampionDeckSprite,
                  hooks.setChampionPortraitSprite,
-                 hooks.showChampionPanel};
+                 hooks.showChampionPanel,
+                 hooks.buildChampionSection};
     hooks.championBookZoomMode = [] { return championBookZoomed(); };
     hooks.selectChampionForDeck = [](auto onSelected) {
         auto& open = BuyingHooks::current().goToDialog;
@@ -98,6 +103,18 @@ void installChampionViewHooks() {
         panel->setActive(true);
         champion->show(JsonCardsManager::getChampion(championId), deck.get());
     };
+    hooks.buildChampionSection = [](engine::GameObject* section, EditDecksUI* decks) -> BookUI* {
+        engine::GameObject* made =
+            engine::Engine::current().instantiate(kCollectionChampionBookTemplate, section);
+        auto* book = made ? made->getComponent<ChampionBookUI>() : nullptr;
+        if (!book) {
+            Logger::error(kPrefix, "buildChampionSection: no champion book");
+            return nullptr;
+        }
+        made->setName("ChampionBook");
+        book->_decks = decks;
+        return book;
+    };
 }
 
 void uninstallChampionViewHooks() {
@@ -110,6 +127,7 @@ void uninstallChampionViewHooks() {
     hooks.setChampionDeckSprite = std::move(saved.deckSprite);
     hooks.setChampionPortraitSprite = std::move(saved.portraitSprite);
     hooks.showChampionPanel = std::move(saved.panel);
+    hooks.buildChampionSection = std::move(saved.championSection);
     saved = {};
 }
 

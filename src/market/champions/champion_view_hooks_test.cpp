@@ -59,6 +59,8 @@ TEST_F(ChampionViewHooksTest, TheNewDecksChampionComesFromThePopup) {
 }
 
 TEST_F(ChampionViewHooksTest, WithoutThePopupANewDeckTakesTheFirstOwnedChampion) {
+    // A popup template without its controller.
+    world.engine.registerTemplate(kDeckPopup, [](engine::GameObject&) {});
     CollectionViewHooks::current().selectChampionForDeck(
         [this](const std::string& id, const std::string&) { handed.push_back(id); });
     world.engine.step(1.0 / 60);

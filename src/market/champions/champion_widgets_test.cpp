@@ -2,13 +2,18 @@
 
 #include "core/content/champion.h"
 #include "core/services/notification_manager.h"
+#include "core/user/user_champion.h"
 #include "core/user/user_deck.h"
 #include "engine/log_capture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "market/buying/buying_test_fixture.h"
 #include "market/champions/champion_abilities_ui.h"
+#include "market/champions/champion_grid.h"
+#include "market/champions/champion_panel_ui.h"
 #include "market/champions/champion_realms_ui.h"
+#include "ui/tooltip_base.h"
 #include "ui/tooltip_core.h"
 
 namespace qm {
@@ -205,6 +210,70 @@ TEST_F(ChampionWidgetsTest, SetRealmsShowsOneIconPerId) {
     EXPECT_EQ(realms->_images[0]->sprite()->name, "icon_wild");
     EXPECT_FALSE(realms->_images[1]->gameObject().activeSelf());
     EXPECT_FALSE(realms->_images[2]->gameObject().activeSelf());
+}
+
+TEST_F(ChampionWidgetsTest, TheSelectorTipNamesTheLevelAndTheRealmsOnly) {
+    setTexts({{"ascension_level", "Level {0}"}, {"realm_order", "The Order"},
+              {"realm_chaos", "The Chaos"}});
+    auto* object = engine::UiFactory::object("Tip", world.canvas);
+    auto* tip = object->addComponent<ChampionGridItemZoom>();
+    tip->_ascensionLevel = engine::UiFactory::text("Level", object, "");
+    for (int i = 0; i < 3; ++i)
+        tip->_realms.emplace_back(engine::UiFactory::text("Realm" + std::to_string(i), object, ""));
+    struct Case {
+        const char* name;
+        int owned;  // 0: not owned
+        const char* level;
+    } cases[] = {{.name = "not owned: level 1", .owned = 0, .level = "Level Asc_1"},
+                 {.name = "owned at 3", .owned = 3, .level = "Level Asc_3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.owned)
+            ownChampion("c_vessa", c.owned);
+        tip->init(*vessa);
+        EXPECT_EQ(tip->_ascensionLevel->text(), c.level);
+        EXPECT_EQ(tip->_realms[0]->text(), "The Order");
+        EXPECT_EQ(tip->_realms[1]->text(), "The Chaos");
+        EXPECT_TRUE(tip->_realms[1]->gameObject().activeSelf());
+        EXPECT_FALSE(tip->_realms[2]->gameObject().activeSelf()) << "two realms, two texts";
+    }
+}
+
+TEST_F(ChampionWidgetsTest, BareAbilityImagesLockTheSlotsTheLevelKeepsShut) {
+    struct Case {
+        const char* name;
+        int owned;  // 0: not owned
+        int images;
+        std::vector<bool> locks;  // empty: nothing touched
+    } cases[] = {
+        {.name = "not owned: one slot open", .owned = 0, .images = 3, .locks = {false, true, true}},
+        {.name = "level 3 opens two", .owned = 3, .images = 3, .locks = {false, false, true}},
+        {.name = "every slot open: no lock", .owned = 4, .images = 3, .locks = {false, false, false}},
+        {.name = "fewer than three images", .owned = 0, .images = 2, .locks = {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserChampion record;
+        record.level = c.owned;
+        std::vector<engine::Ref<engine::Image>> images;
+        std::vector<engine::Ref<engine::GameObject>> locks;
+        for (int i = 0; i < c.images; ++i) {
+            auto* slot = engine::UiFactory::object("Slot" + std::to_string(i), world.canvas);
+            slot->setActive(false);
+            auto* image = engine::UiFactory::image("Image", slot);
+            image->gameObject().addComponent<Tooltip>();
+            images.emplace_back(image);
+            locks.emplace_back(engine::UiFactory::object("Lock", slot));
+        }
+        ChampionPanelUI::setupChampionAbilities(images, locks, c.owned ? &record : nullptr, *vessa);
+        for (int i = 0; i < c.images; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(images[i]->gameObject().parent()->activeSelf(), !c.locks.empty());
+            if (!c.locks.empty()) {
+                EXPECT_EQ(locks[i]->activeSelf(), c.locks[i]);
+            }
+        }
+    }
 }
 
 }  // namespace

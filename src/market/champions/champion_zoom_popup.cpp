@@ -11,6 +11,7 @@
 #include "market/champions/champion_book_ui.h"
 #include "market/champions/champion_panel_ui.h"
 #include "market/champions_manager.h"
+#include "shell/menu_controller.h"
 
 namespace qm {
 
@@ -39,6 +40,14 @@ void ChampionOnBookZoomController::init(std::shared_ptr<Champion> champion,
     const bool owned = ChampionsManager::getUserChampion(champion->idString) != nullptr;
     if (auto* shown = (owned ? _description : _descriptionBuy).get())
         shown->init(*champion);
+}
+
+void ChampionOnBookZoomController::start() {
+    if (auto* menu = gameObject().getComponent<MenuController>())
+        menu->overrideBackButtonCallback([ref = engine::Ref<ChampionOnBookZoomController>(this)] {
+            if (auto* self = ref.get())
+                self->close();
+        });
 }
 
 void ChampionOnBookZoomController::close() { closeScreen(gameObject(), {}); }

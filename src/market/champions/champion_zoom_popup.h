@@ -38,6 +38,8 @@ class ChampionOnBookZoomController : public engine::Component {
     void close();
     void onClickBuy();
 
+    // The back key closes it.
+    void start() override;
     void onDestroy() override;
 };
 

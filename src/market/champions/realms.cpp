@@ -18,7 +18,7 @@
 #include "engine/ui/button.h"
 #include "market/buying/buying_hooks.h"
 #include "market/buying/close_screen.h"
-#include "market/champions/champion_icon_ui.h"
+#include "market/champions/champion_book_ui.h"
 #include "market/champions_manager.h"
 #include "ui/ui_hooks.h"
 
@@ -37,7 +37,7 @@ void RealmsInfoController::start() {
         return;
     }
     if (auto* frame = _championFrame.get())
-        ChampionIconUI::setImage(*champion, frame, nullptr, ChampionIconUI::type::CollectionChamp);
+        frame->init(champion, false, {}, nullptr);
 }
 
 void RealmsInfoController::onClickClose() { closeScreen(gameObject(), &onFinishExitDialog); }

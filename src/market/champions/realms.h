@@ -17,14 +17,15 @@ class Button;
 class GameObject;
 class Image;
 }  // namespace engine
+class ChampionOnBookUI;
 class Lore;
 class UserChampion;
 
 class RealmsInfoController : public engine::Component {
   public:
     static constexpr std::string_view kChampion = "4fbd7927e4b0886cec4e295c";
-    // The champion entry; filled with kChampion's portrait when the popup is created.
-    engine::Ref<engine::Image> _championFrame;
+    // The champion entry; shows kChampion (no zoom, callback or deck) when the popup starts.
+    engine::Ref<ChampionOnBookUI> _championFrame;
 
     void start() override;
     void onClickClose();

@@ -11,6 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
 #include "market/buying/buying_test_fixture.h"
+#include "market/champions/champion_book_ui.h"
+#include "market/champions/champion_icon_ui.h"
 
 namespace qm {
 namespace {
@@ -86,9 +88,16 @@ TEST_F(RealmsTest, ThePriceIsTheTruncatedUnlockCostAndGoldDecides) {
 
 TEST_F(RealmsTest, TheInfoPopupShowsTheTutorialChampionAndReportsItsClose) {
     auto* popup = engine::UiFactory::object("RealmsInfo", world.canvas)->addComponent<RealmsInfoController>();
-    popup->_championFrame = engine::UiFactory::image("Champion", &popup->gameObject());
+    auto* entry = engine::UiFactory::object("Champion", &popup->gameObject())->addComponent<ChampionOnBookUI>();
+    auto* icon = engine::UiFactory::image("Portrait", &entry->gameObject())->gameObject().addComponent<ChampionIconUI>();
+    icon->_type = ChampionIconUI::type::CollectionChamp;
+    entry->_championIcon = icon;
+    popup->_championFrame = entry;
     world.engine.step(1.0 / 60);
     EXPECT_EQ(sprites, std::vector<std::string>{"tutor_large[portraitSquare]"});
+    ASSERT_TRUE(entry->_champion);
+    EXPECT_EQ(entry->_champion->idString, "4fbd7927e4b0886cec4e295c");
+    EXPECT_FALSE(entry->_zoomOnClick) << "the entry does not zoom";
     engine::Recorder::current().clear();
     popup->onClickClose();
     EXPECT_EQ(recordedLines({"exit", "tutorial ui action"}),

@@ -18,6 +18,7 @@
 #include "market/buying/purchase_popup_templates.h"
 #include "market/champions/champion_grid.h"
 #include "market/champions/champion_panel_ui.h"
+#include "market/champions/champion_templates.h"
 #include "market/pack_info_ui.h"
 #include "market/screen/bundle_info_controller.h"
 #include "market/screen/cosmetic/cosmetic_templates.h"
@@ -177,23 +178,7 @@ void buildSignUpItem(GameObject& g) {
     });
 }
 
-void buildChampionCell(GameObject& g) {
-    g.ensureRectTransform();
-    UiFactory::place(g, {0.f, 0.f}, {160.f, 190.f});
-    auto* cell = g.addComponent<ChampionGridItemRefs>();
-    cell->frame = UiFactory::image("Frame", &g, kTabColour, {160.f, 190.f});
-    cell->avatar = UiFactory::image("Avatar", &g, kIcon, {140.f, 140.f});
-    UiFactory::place(cell->avatar->gameObject(), {0.f, 15.f}, {140.f, 140.f});
-    cell->button = UiFactory::button("Button", &g, "");
-    UiFactory::stretch(cell->button->gameObject());
-    if (auto* image = cell->button->gameObject().getComponent<engine::Image>())
-        image->setColor(kClear);
-    cell->textName = label("Name", &g, 20, {160.f, 30.f}, {0.f, -75.f});
-    cell->cardZoomDetails = UiFactory::object("Tip", &g);
-    cell->defaultFrame = engine::Sprite::create("champion_frame", 16, 16);
-    cell->selectedFrame = engine::Sprite::create("champion_frame_selected", 16, 16);
-    cell->frame->setSprite(cell->defaultFrame);
-}
+void buildMarketChampionCell(GameObject& g) { buildChampionCell(g, false); }
 
 // A row of tiles in a horizontal scroll view; the tile template sits beside the container.
 struct PageParts {
@@ -321,23 +306,16 @@ void buildChampionPage(GameObject* panels, Vector2 area) {
     // The grid page is no market page: it slides by no animator of its own.
     pageObject->addComponent<TabPanelUI>();
     auto* controller = pageObject->addComponent<MarketplaceChampionsController>();
-    engine::ScrollRect* scroll = UiFactory::scrollView("Grid", pageObject, {area.x * 0.55f, area.y - 60.f});
-    UiFactory::place(scroll->gameObject(), {-area.x * 0.2f, 0.f}, {area.x * 0.55f, area.y - 60.f});
-    scroll->horizontal = false;
-    GameObject* content = scroll->content.get();
-    auto* grid = content->addComponent<ChampionGrid>();
-    grid->championGridLayout = content->addComponent<engine::GridLayoutGroup>();
-    grid->championGridLayout->cellSize = {160.f, 190.f};
-    grid->championGridLayout->spacing = {16.f, 16.f};
-    grid->championGridLayout->constraintCount = 4;
-    grid->championsScrollRect = scroll;
-    grid->cellTemplate = "MarketChampionCell";
+    auto* grid = buildChampionGrid(pageObject, {area.x * 0.55f, area.y - 60.f}, {-area.x * 0.2f, 0.f}, 4,
+                                   "MarketChampionCell");
     controller->championGrid = grid;
-    GameObject* panelObject = &UiFactory::image("ChampionPanel", pageObject, kTile, {area.x * 0.38f, area.y - 60.f})->gameObject();
-    UiFactory::place(*panelObject, {area.x * 0.3f, 0.f}, {area.x * 0.38f, area.y - 60.f});
-    auto* panel = panelObject->addComponent<ChampionPanelUI>();
-    panel->_nameText = label("Name", panelObject, 34, {area.x * 0.36f, 50.f}, {0.f, area.y / 2 - 80.f});
-    panel->_descriptionText = label("Description", panelObject, 22, {area.x * 0.36f, 200.f}, {0.f, 60.f});
+    auto* panel = buildChampionPanel(pageObject, "ChampionPanel", {area.x * 0.38f, area.y - 60.f},
+                                     {area.x * 0.3f, 0.f});
+    // The tab's own buy buttons take the panel's place for one.
+    if (GameObject* own = panel->_buyButton.get())
+        own->setActive(false);
+    panel->_buyButton = nullptr;
+    GameObject* panelObject = &panel->gameObject();
     controller->championPanel = panel;
     for (int i = 0; i < 2; ++i) {
         GameObject* buy = UiFactory::object("BuyButton" + std::to_string(i), panelObject, {240.f, 70.f});
@@ -501,7 +479,7 @@ void buildSeasonsPackInfoPopup(GameObject& root) {
 const TemplateBuilder kBuilders[] = {
     {"MarketOfferItem", buildOfferItem},     {"MarketPackItem", buildPackItem},
     {"MarketCurrencyItem", buildCurrencyItem}, {"MarketSignUpItem", buildSignUpItem},
-    {"MarketChampionCell", buildChampionCell}, {"Market View", buildMarketView},
+    {"MarketChampionCell", buildMarketChampionCell}, {"Market View", buildMarketView},
     {"MarketPackShown", buildPackShown},     {"MarketPackFlight", buildPackFlight},
     {"MarketPackLine", buildPackLine},      {"BundleInfo Popup", buildBundleInfoPopup}, {"SeasonsPackInfo Popup", buildSeasonsPackInfoPopup},
 };
@@ -512,6 +490,8 @@ std::vector<std::string> marketScreenTemplateNames() {
     std::vector<std::string> names = templateNames(kBuilders);
     for (std::string& name : cosmeticTemplateNames())
         names.push_back(std::move(name));
+    for (std::string& name : championTemplateNames())
+        names.push_back(std::move(name));
     return names;
 }
 
@@ -519,6 +499,7 @@ void registerMarketScreenTemplates() {
     registerPurchasePopupTemplates();
     registerTemplates(kBuilders);
     registerCosmeticTemplates();
+    registerChampionTemplates();
 }
 
 }  // namespace qm

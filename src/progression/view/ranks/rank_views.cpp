@@ -6,6 +6,7 @@
 #include "battle/rules/state/game_over_notification.h"
 #include "battle/view/session/battle_result_popup.h"
 #include "battle/view/session/victory_popup.h"
+#include "core/content/champion.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 #include "core/user/reward.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/ui_factory.h"
 #include "market/buying/buying_hooks.h"
 #include "market/champions_manager.h"
+#include "market/market_hooks.h"
+#include "progression/view/ranks/ascension_info_controller.h"
 #include "progression/view/ranks/ascension_anim.h"
 #include "progression/view/ranks/ascension_level_ui.h"
 #include "progression/view/ranks/rank_view_templates.h"
@@ -33,19 +36,29 @@ constexpr const char* kVictoryScroll = "RewardScroll";
 struct Previous {
     BuyingHooks buying;
     BattleResultPopup::Hooks result;
+    decltype(MarketHooks::initAscensionInfo) ascensionInfo;
 };
 std::optional<Previous> previous;
 engine::Ref<engine::GameObject> victoryPopup;
 
-// The panel's bar and its sequence, made under the panel the first time.
+// The panel's bar and its sequence, made under the panel the first time; a panel with a child
+// "AscensionSlot" gets it there, scaled to the slot's width.
 AscensionAnim* ascensionOf(engine::GameObject* panel) {
     if (!panel)
         return nullptr;
     if (auto found = panel->getComponentsInChildren<AscensionAnim>(true); !found.empty())
         return found.front();
-    engine::GameObject* made = engine::Engine::current().instantiate(kAscensionLevelBarTemplate, panel);
+    engine::GameObject* slot = panel->find("AscensionSlot");
+    engine::GameObject* made =
+        engine::Engine::current().instantiate(kAscensionLevelBarTemplate, slot ? slot : panel);
     if (!made)
         return nullptr;
+    const auto* slotRect = slot ? slot->rectTransform() : nullptr;
+    const auto* barRect = made->rectTransform();
+    if (slotRect && barRect && barRect->rect().width > 0.f) {
+        const float scale = slotRect->rect().width / barRect->rect().width;
+        made->transform().setLocalScale({scale, scale, 1.f});
+    }
     auto* anim = made->addComponent<AscensionAnim>();
     anim->_ascension = made->getComponent<AscensionLevelUI>();
     return anim;
@@ -113,13 +126,12 @@ void installHooks() {
             Logger::error(LOG, "ascensionInit: no panel");
             return;
         }
-        if (!record) {
+        // No record (an unowned champion): the bar at level 1.
+        if (!record && !championId.empty())
             Logger::warn(LOG, "ascensionInit: unknown champion " + championId);
-            return;
-        }
         if (AscensionLevelUI* bar = anim->_ascension.get())
-            bar->init(record->clone());
-        anim->init(record->clone());
+            bar->init(record ? record->clone() : nullptr);
+        anim->init(record ? record->clone() : nullptr);
     };
     buying.ascensionShowBarIncreaseXP = [](engine::GameObject* panel, std::function<void()> onFinish) {
         if (AscensionAnim* anim = ascensionOf(panel))
@@ -136,6 +148,14 @@ void installHooks() {
         AscensionLevelUI* bar = anim ? anim->_ascension.get() : nullptr;
         ShowAscImg* icon = bar ? bar->_icon.get() : nullptr;
         return icon ? &icon->gameObject() : nullptr;
+    };
+    MarketHooks::current().initAscensionInfo = [](engine::GameObject* popup,
+                                                  const std::shared_ptr<Champion>& champion) {
+        auto* table = popup ? popup->getComponentInChildren<AscensionInfoController>(true) : nullptr;
+        if (table && champion)
+            table->init(champion);
+        else
+            Logger::error(LOG, "initAscensionInfo: no ascension table");
     };
     auto& result = BattleResultPopup::hooks();
     result.dressVictory = dressVictory;
@@ -169,7 +189,8 @@ void installRankViews() {
     registerRankViewTemplates();
     if (previous)
         return;
-    previous = Previous{BuyingHooks::current(), BattleResultPopup::hooks()};
+    previous = Previous{BuyingHooks::current(), BattleResultPopup::hooks(),
+                        MarketHooks::current().initAscensionInfo};
     installHooks();
 }
 
@@ -178,6 +199,7 @@ void uninstallRankViews() {
         return;
     BuyingHooks::current() = previous->buying;
     BattleResultPopup::hooks() = previous->result;
+    MarketHooks::current().initAscensionInfo = previous->ascensionInfo;
     previous.reset();
     victoryPopup = nullptr;
 }

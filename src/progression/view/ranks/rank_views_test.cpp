@@ -115,6 +115,10 @@ TEST_F(RankViewsTest, TheElixirPanelsBarIsAnAscensionSequence) {
     engine::LogCapture log;
     hooks.ascensionInit(panel, "nobody");
     EXPECT_TRUE(log.contains("unknown champion nobody"));
+    hooks.ascensionInit(panel, "");
+    EXPECT_EQ(anim->_ascension->_currentUserChampion, nullptr)
+        << "an unowned champion's bar is reset, not left at the last owned one";
+    EXPECT_FALSE(anim->_ascension->_text->gameObject().activeSelf());
 }
 
 }  // namespace
