@@ -3,8 +3,13 @@
 // asset set the build made (build/<dir>/assets), installed as the main catalogue, with the
 // asset manager's static state back to the start of a process before and after each test.
 // Tests read what the catalogue was asked (requestLog) and the registry (AssetManager::dump).
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -30,7 +35,38 @@ class AssetTest : public ShellTest {
         AssetManager::reset();
         engine::AssetCatalog::setMain(nullptr);
         catalog.reset();
+        if (!ownFolder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(ownFolder, ignored);
+        }
         ShellTest::TearDown();
+    }
+
+    // Installs the sample set's catalogue with template entries of the test's own added (the
+    // client must not meet them): a copy of the index in a folder of this process, beside links
+    // to the set's bundles.
+    void useCatalogueWithTemplates(const std::vector<std::string>& addresses) {
+        namespace fs = std::filesystem;
+        const fs::path from = QM_ASSETS_BUILT;
+        ownFolder = fs::temp_directory_path() / ("qm_assets_" + std::to_string(::getpid()));
+        fs::create_directories(ownFolder);
+        for (const auto& file : fs::directory_iterator(from)) {
+            const fs::path link = ownFolder / file.path().filename();
+            if (file.path().filename() != "catalog.json" && !fs::exists(fs::symlink_status(link)))
+                fs::create_symlink(file.path(), link);
+        }
+        std::ifstream in(from / "catalog.json");
+        std::string index((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string added;
+        for (const auto& address : addresses)
+            added += R"({"address": ")" + address + R"(", "kind": "template", "labels": []},)";
+        const auto list = index.find('[', index.find("\"entries\""));
+        index.insert(list + 1, added);
+        std::ofstream(ownFolder / "catalog.json") << index;
+        engine::AssetCatalog::setMain(nullptr);
+        catalog = std::make_unique<engine::AssetCatalog>(
+            engine::CatalogOptions{.folder = ownFolder, .resourceFolder = from});
+        engine::AssetCatalog::setMain(catalog.get());
     }
 
     // Steps frames until `done` holds, at most `limit`; whether it held.
@@ -64,6 +100,7 @@ class AssetTest : public ShellTest {
     }
 
     std::unique_ptr<engine::AssetCatalog> catalog;
+    std::filesystem::path ownFolder;
 };
 
 }  // namespace qm::testing

@@ -14,7 +14,8 @@ class PreloadTest : public testing::AssetTest {
   protected:
     void SetUp() override {
         AssetTest::SetUp();
-        // The sample set's effects: "hit" names "sparks" as its child; "no_builder" has none.
+        useCatalogueWithTemplates({"battlevfx_hit", "battlevfx_sparks", "battlevfx_no_builder"});
+        // The test's effects: "hit" names "sparks" as its child; "no_builder" has none.
         world.engine.registerTemplate("battlevfx_hit", [](engine::GameObject& o) {
             o.addComponent<BattleEffect>()->childEffects = {"Effects/Sparks"};
         });

@@ -21,6 +21,7 @@ class TemplateTest : public testing::AssetTest {
   protected:
     void SetUp() override {
         AssetTest::SetUp();
+        useCatalogueWithTemplates({"battlevfx_hit", "battlevfx_no_builder"});
         TemplateFactory::resetStarted();
         TemplateFactory::reesetInstance();
         for (const char* name : {"StatusIcon", "StatusIcon LARGE", "battlevfx_hit"})

@@ -56,6 +56,7 @@
 #include "shell/audio_manager.h"
 #include "shell/factory_popups.h"
 #include "shell/menu_manager.h"
+#include "shell/menus/settings_controller.h"
 #include "ui/card_battle_refs.h"
 #include "ui/card_highlight.h"
 #include "ui/helpers/menu_resolution_tools.h"
@@ -375,6 +376,55 @@ void BattleScreen::onClickSurrender() {
         TextManager::getText("battle_button_surrender"), TextManager::getText("button_cancel"));
 }
 
+BattleInputManager* BattleScreen::inputManager() const {
+    const BattleViewReferences* r = refs.get();
+    return r ? r->inputManager.get() : nullptr;
+}
+
+void BattleScreen::showSettings() {
+    if (isMovingObject())
+        return;
+    if (BattleTutorialHooks::isActive())
+        if (const auto& told = BattleTutorialHooks::current().onUIAction)
+            told();
+    MenuManager* menus = MenuManager::Instance();
+    if (!menus)
+        return;
+    engine::Ref<BattleScreen> self = this;
+    menus->goToDialog<SettingsController>(
+        ViewType::SETTINGS_BATTLE, std::function<void(SettingsController*)>(
+                                       [self](SettingsController* settings) {
+                                           BattleScreen* screen = self.get();
+                                           if (!screen || !settings)
+                                               return;
+                                           if (BattleInputManager* input = screen->inputManager())
+                                               input->willShowSettings();
+                                           settings->hideCallback = [self] {
+                                               if (BattleScreen* s = self.get())
+                                                   s->willHideSettings();
+                                           };
+                                       }));
+}
+
+void BattleScreen::willHideSettings() {
+    if (BattleInputManager* input = inputManager())
+        input->willHideSettings();
+}
+
+void BattleScreen::runTrigger(const std::vector<std::string>& parameters) {
+    if (parameters.size() < 2 || parameters[1] != "start" || !battleController || !gameInstance)
+        return;
+    GameUser* ofTurn = gameInstance->GetUserOfTurn();
+    if (!ofTurn)
+        return;
+    CommandList commands{battleController->RunStartForUserCommand(ofTurn),
+                         battleController->RunStartForUserCommand(gameInstance->GetEnemy(ofTurn))};
+    std::erase(commands, nullptr);
+    auto& handler = battleController->serviceHandler;
+    handler.AddCommand(&commands, gameInstance.get());
+    handler.HandleExecuteActionResponse(gameInstance.get());
+}
+
 void BattleScreen::interruptGameOnSurrender(const GameMessageResult& result) {
     // A surrender that arrives before the remote start starts the battle first, then stops it.
     startBattle();
@@ -660,17 +710,9 @@ void BattleScreen::showHandSlotOf(engine::GameObject* zoneObject) {
     BattleViewReferences* r = refs.get();
     if (!zone || !r || zone->DropType != ZoneType::HandSlot)
         return;
-    for (const bool isPlayer : {true, false}) {
-        BattleViewUserReferences* side = r->getUserRefs(isPlayer);
-        HandView* hand = side ? side->hand() : nullptr;
-        if (!hand)
-            continue;
-        const auto zones = hand->dropZones();
-        if (std::find(zones.begin(), zones.end(), zone) == zones.end())
-            continue;
+    if (HandView* hand = handHolding(*zone)) {
         hand->displayImmediately(*zone);
         hand->refreshSlotLayers();
-        return;
     }
 }
 

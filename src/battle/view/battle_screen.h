@@ -40,6 +40,7 @@ class BattleController;
 class BattleServerLink;
 class CardPile;
 class BattleDraggable;
+class BattleInputManager;
 class BattleDropZone;
 class BattleViewCards;
 class BattleViewReferences;
@@ -47,6 +48,7 @@ class BattleViewSlots;
 class CardBattleRefs;
 class CardInstanceAttack;
 class GameInstance;
+class HandView;
 class ServerBattleDuties;
 
 class BattleScreen : public engine::Component, public HeadlessBattleScreen, public CardBattleView {
@@ -122,6 +124,12 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void onClickSurrender();
     // The back key: the input's gesture first (a target choice ends), else the surrender question.
     void onBackButtonPressed();
+    // The settings button: the battle settings popup, never while a card is dragged; the input
+    // holds still while it shows.
+    void showSettings();
+    void willHideSettings();
+    // Developer command: with "start" second, both sides' turn-start abilities run again.
+    void runTrigger(const std::vector<std::string>& parameters);
     bool listenToButtonClicks() const;
     void OnClickAttackButton();
     void OnClickEndTurnButton();
@@ -205,6 +213,18 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void setCardBackTurned(const CardObject& cardBack) override;
     CardObject GetBattleCardBack(const CardSlot& slot) override;
     CardObject getCardBackFromDragPanel() override;
+    // Placing card views and card backs (battle_screen_moves.cpp).
+    void putCardInCardBack(const CardObject& cardView, const CardObject& cardBack,
+                           bool replace) override;
+    void dropInHandSlot(const CardObject& cardView, SlotType slotType, int slotIndex) override;
+    void parentToHandSlot(const CardObject& object, SlotType slotType, int slotIndex) override;
+    void settleInHandSlot(const CardObject& object, SlotType slotType, int slotIndex) override;
+    void placeAt(const CardObject& object, const CardOrigin& place, float scale) override;
+    void setCardAlpha(const CardObject& cardView, float alpha) override;
+    void setZoomEnabled(const CardObject& cardView, bool enabled) override;
+    void putUnderDragPanel(const CardObject& object, int layer) override;
+    void moveCardContentDown(const CardObject& cardView) override;
+    void destroyObject(const CardObject& object) override;
     // The attack button.
     void refreshAttackButton(const BattlePendingState& state) override;
     void setAttackButtonInteractable(bool interactable) override;
@@ -238,6 +258,14 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
                                const CardSlot& target, int layer, bool attackerIsPlayer) override;
     void playEffectOn(const CardObject& object, const std::string& effectPath, int layer) override;
     void showDamageHit(int amount, const CardSlot& slot) override;
+    void discardImmediate(const CardObject& object, const CardInstance& card,
+                          const AbilityInstance* ability, std::function<void()> onFinish) override;
+    void discardCard(const CardObject& cardView, const CardInstance& card,
+                     const AbilityInstance* ability) override;
+    void discardCardBack(const CardObject& cardBack, const CardInstance& card,
+                         const AbilityInstance* ability) override;
+    void fakeDiscardCard(const CardObject& object, const CardInstance& card,
+                         const AbilityInstance* ability, std::function<void()> callback) override;
     void updateLocationReference(BattleEffectLocation location,
                                  const CardViewPlace& place) override;
     void moveAllVFXToSharedCache() override;
@@ -261,8 +289,9 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void showCardDetails(const CardInstance& card, float duration) override;
     void hideCardDetails() override;
     bool isShowingCardDetails() const override;
-    // The screen object of a card view; none for a card back or a missing view.
+    // The screen object of a card view or of a card back handed out; none when missing.
     engine::GameObject* objectOf(const CardObject& object) const;
+    CardBattleRefs* viewOf(const CardObject& object) const;
     engine::GameObject* placeOf(const CardOrigin& place) const;
 
     // CardBattleView.
@@ -316,6 +345,11 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     CardBattleRefs* newSelectorCardView(const CardInstance& card, const GameUser& side, int layer);
 
   private:
+    BattleInputManager* inputManager() const;
+    HandView* handHolding(const BattleDropZone& zone) const;
+    std::shared_ptr<CardInstance> discardedCard(const CardObject& object,
+                                                const CardInstance& card) const;
+    void forgetDiscarded(const CardObject& object);
     std::shared_ptr<CardInstance> findCard(const std::string& id) const;
     CardPile* cardPile(bool playerSide) const;
     void showHandSlotOf(engine::GameObject* zoneObject);

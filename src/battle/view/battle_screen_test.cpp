@@ -4,6 +4,7 @@
 
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_server_link.h"
+#include "battle/flow/battle_service_handler.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/tutorial_hooks.h"
 #include "battle/rules/state/game_user.h"
@@ -210,6 +211,42 @@ TEST_F(LifeTest, GameOverHandsTheDragPanelToTheOverlayAndSwitchesAutoplayOff) {
     EXPECT_EQ(view->gameObject().parent(), refs().overlayCanvas.get());
     EXPECT_FALSE(refs().Autoplay->isOn());
     EXPECT_TRUE(refs().DragPanel->children().empty());
+}
+
+TEST_F(LifeTest, TheStartTriggerQueuesBothSidesStartAbilitiesTheSideOfTurnFirst) {
+    idleOpponents();
+    build();
+    frames(1);
+    BattleServiceHandler& queue = screen->battleController->serviceHandler;
+    const GameUser* ofTurn = board.battle->GetUserOfTurn();
+    ASSERT_NE(ofTurn, nullptr);
+    const GameUser* other = board.battle->GetEnemy(ofTurn);
+    struct Case {
+        const char* name;
+        std::vector<std::string> parameters;
+        std::vector<std::string> queued;
+    };
+    const Case cases[] = {
+        {.name = "one parameter", .parameters = {"trigger"}, .queued = {}},
+        {.name = "another trigger", .parameters = {"trigger", "end"}, .queued = {}},
+        {.name = "start",
+         .parameters = {"trigger", "start"},
+         .queued = {"RunStartForUserCommand - " + ofTurn->ToString(),
+                    "RunStartForUserCommand - " + other->ToString()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        queue.clearQueue();
+        screen->runTrigger(c.parameters);
+        std::vector<std::string> queued;
+        for (const auto& command : queue.queue())
+            if (command && command->ToString().starts_with("RunStartForUserCommand"))
+                queued.push_back(command->ToString());
+        if (const Command* now = queue.currentCommand();
+            now && now->ToString().starts_with("RunStartForUserCommand"))
+            queued.insert(queued.begin(), now->ToString());
+        EXPECT_EQ(queued, c.queued);
+    }
 }
 
 TEST_F(LifeTest, TheEnemyChampionVanishesForItsDefeat) {

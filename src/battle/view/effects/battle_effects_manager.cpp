@@ -14,6 +14,8 @@
 #include "battle/view/battle_view_references.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
+#include "battle/view/board/battle_card_back.h"
+#include "battle/view/board/player_hand.h"
 #include "battle/view/effects/damage_hit.h"
 #include "battle/view/effects/projectile_battle_effect.h"
 #include "core/services/logger.h"
@@ -638,6 +640,94 @@ void BattleEffectsManager::showDamageHit(int damage, const CardSlot& slot) {
     hit->transform().setLocalScale(engine::Vector3::one() * DAMAGE_HIT_SCALE);
     hit->hit(damage, at->transform().position(),
              [this](DamageHit& done) { damageHitCache.cache(&done.gameObject()); });
+}
+
+BattleCardDiscard* BattleEffectsManager::takeDiscard(const std::function<void()>& onFinish) {
+    const BattleViewReferences* r = refs.get();
+    engine::GameObject* panel = r && r->DragPanel ? r->DragPanel.get() : &gameObject();
+    BattleCardDiscard* discard = cardDiscardCache.pull<BattleCardDiscard>(panel);
+    if (!discard) {
+        Logger::warn(*this, "Could not create a card discard; the card is left as it is");
+        if (onFinish)
+            onFinish();
+        return nullptr;
+    }
+    discard->effects = this;
+    if (BattleEffect* fx = discard->discardFX.get())
+        fx->setupForBattleViewLayer(BattleViewLayer::DRAG_PANEL);
+    return discard;
+}
+
+BattleCardDiscard::Callback BattleEffectsManager::giveBack(std::function<void()> onFinish) {
+    return [this, onFinish = std::move(onFinish)](BattleCardDiscard& done) {
+        cardDiscardCache.cache(&done.gameObject());
+        if (onFinish)
+            onFinish();
+    };
+}
+
+void BattleEffectsManager::discardCard(CardBattleRefs& view, std::shared_ptr<CardInstance> card,
+                                       std::shared_ptr<AbilityInstance> ability) {
+    BattleCardDiscard* discard = takeDiscard();
+    if (!discard)
+        return;
+    view.updateBattleViewLayer(BattleViewLayer::DRAG_PANEL);
+    discard->discardFromHand(BattleScreen::find(), std::move(card), std::move(ability),
+                             &view.gameObject(), false, giveBack({}));
+}
+
+void BattleEffectsManager::discardCardBack(BattleCardBack& cardBack,
+                                           std::shared_ptr<CardInstance> card,
+                                           std::shared_ptr<AbilityInstance> ability) {
+    BattleCardDiscard* discard = takeDiscard();
+    if (!discard)
+        return;
+    cardBack.discardFromHand();
+    discard->discardFromHand(BattleScreen::find(), std::move(card), std::move(ability),
+                             &cardBack.gameObject(), true, giveBack({}));
+}
+
+void BattleEffectsManager::discardImmediate(engine::GameObject& object,
+                                            std::shared_ptr<CardInstance> card,
+                                            std::shared_ptr<AbilityInstance> ability,
+                                            std::function<void()> onFinish) {
+    BattleCardDiscard* discard = takeDiscard(onFinish);
+    if (!discard)
+        return;
+    const bool banished = card && card->banished;
+    if (banished)
+        discard->banish(BattleScreen::find(), std::move(card), std::move(ability), &object,
+                        giveBack(std::move(onFinish)));
+    else
+        discard->discardImmediate(BattleScreen::find(), std::move(card), std::move(ability),
+                                  &object, giveBack(std::move(onFinish)));
+}
+
+void BattleEffectsManager::fakeDiscardCard(engine::GameObject& object,
+                                           std::shared_ptr<CardInstance> card,
+                                           std::shared_ptr<AbilityInstance> ability,
+                                           std::function<void()> onFinish) {
+    BattleCardDiscard* discard = takeDiscard(onFinish);
+    if (!discard)
+        return;
+    if (auto* view = object.getComponent<CardBattleRefs>())
+        view->updateBattleViewLayer(BattleViewLayer::DRAG_PANEL);
+    if (const BattleViewReferences* r = refs.get())
+        if (const BattleViewUserReferences* player = r->player.get())
+            if (PlayerHand* hand = player->playerHand.get())
+                hand->willFakeDiscard(&object);
+    discard->discardFake(BattleScreen::find(), std::move(card), std::move(ability), &object,
+                         giveBack(std::move(onFinish)));
+}
+
+BattleEffect* BattleEffectsManager::playEffectInCard(const std::string& path, CardBattleRefs& card,
+                                                     int layer) {
+    return playEffectInCard(nullptr, path, &card, layer);
+}
+
+BattleEffect* BattleEffectsManager::playEffectInTransform(const std::string& path,
+                                                          engine::GameObject& parent, int layer) {
+    return playEffectInTransform(nullptr, path, &parent, layer, true);
 }
 
 void BattleEffectsManager::moveAllVFXToSharedCache() {

@@ -12,12 +12,15 @@
 // Every play operation catches what goes wrong, logs it and gives none; the battle goes on.
 // Main thread only.
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/flow/view/battle_effects_view.h"
+#include "battle/view/board/battle_card_discard.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -28,8 +31,11 @@ namespace qm {
 namespace engine {
 class GameObject;
 }
+class AbilityInstance;
+class BattleCardBack;
 class BattleEffect;
 class BattleFlowContext;
+class CardInstance;
 class BattleViewReferences;
 class CardBattleRefs;
 class DamageHit;
@@ -44,7 +50,7 @@ class BattleEffectLocationReference : public engine::Component {
     BattleEffectLocation location = BattleEffectLocation::LAST_CAST_POSITION;
 };
 
-class BattleEffectsManager : public engine::Component {
+class BattleEffectsManager : public engine::Component, public DiscardEffects {
   public:
     BattleEffectsManager() = default;
     BattleEffectsManager(const BattleEffectsManager&) = default;
@@ -58,6 +64,8 @@ class BattleEffectsManager : public engine::Component {
     engine::Ref<BattleViewReferences> refs;
     engine::Ref<engine::GameObject> damageHitsParent;
     ObjectCache damageHitCache{"DamageHit"};
+    // The discard widgets, taken under the drag panel for one discard each.
+    ObjectCache cardDiscardCache{"BattleCardDiscard"};
     std::vector<engine::Ref<BattleEffectLocationReference>> locationReferences;
     // Idle instances by effect name, oldest first.
     std::map<std::string, std::deque<engine::Ref<BattleEffect>>> cachedEffects;
@@ -95,6 +103,22 @@ class BattleEffectsManager : public engine::Component {
                                  engine::Vector3 localScale);
     engine::GameObject* getLocationReference(BattleEffectLocation location) const;
     void showDamageHit(int damage, const CardSlot& slot);
+    // Discards through a pooled widget; the discarded object is gone at the end (the fake
+    // discard hands it back), then the widget is back in its pool and `onFinish` is called.
+    // Without a widget the object is left as it is and `onFinish` still called.
+    void discardCard(CardBattleRefs& view, std::shared_ptr<CardInstance> card,
+                     std::shared_ptr<AbilityInstance> ability);
+    void discardCardBack(BattleCardBack& cardBack, std::shared_ptr<CardInstance> card,
+                         std::shared_ptr<AbilityInstance> ability);
+    void discardImmediate(engine::GameObject& object, std::shared_ptr<CardInstance> card,
+                          std::shared_ptr<AbilityInstance> ability, std::function<void()> onFinish);
+    void fakeDiscardCard(engine::GameObject& object, std::shared_ptr<CardInstance> card,
+                         std::shared_ptr<AbilityInstance> ability, std::function<void()> onFinish);
+    // DiscardEffects: the widgets' custom effects.
+    BattleEffect* playEffectInCard(const std::string& path, CardBattleRefs& card,
+                                   int layer) override;
+    BattleEffect* playEffectInTransform(const std::string& path, engine::GameObject& parent,
+                                        int layer) override;
     // The end callback of every played effect: back into the cache.
     void effectFinishedPlaying(MultiParticleEffect& effect);
     void moveAllVFXToSharedCache();
@@ -124,6 +148,9 @@ class BattleEffectsManager : public engine::Component {
                                         const std::string& ownerId) const;
 
   private:
+    // A widget from the pool; without one `onFinish` is called at once.
+    BattleCardDiscard* takeDiscard(const std::function<void()>& onFinish = {});
+    BattleCardDiscard::Callback giveBack(std::function<void()> onFinish);
     BattleEffect* getEffect(const std::string& name, engine::GameObject* target,
                             engine::GameObject* parent, const std::string& ownerId);
     BattleEffect* createEffect(const std::string& name, engine::GameObject* parent);

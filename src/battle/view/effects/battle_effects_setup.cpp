@@ -30,6 +30,10 @@ void buildBattleEffects(engine::GameObject& root, BattleViewReferences& refs) {
     engine::GameObject* parked = engine::UiFactory::object("ParkedDamageHits", layer, {0.f, 0.f});
     parked->setActive(false);
     manager->damageHitCache.cacheParent = parked;
+    engine::GameObject* parkedDiscards =
+        engine::UiFactory::object("ParkedDiscards", layer, {0.f, 0.f});
+    parkedDiscards->setActive(false);
+    manager->cardDiscardCache.cacheParent = parkedDiscards;
     for (BattleEffectLocation location :
          {BattleEffectLocation::LAST_CAST_POSITION, BattleEffectLocation::LAST_KILLED}) {
         engine::GameObject* anchor = engine::UiFactory::object(

@@ -5,11 +5,15 @@
 #include <memory>
 
 #include "battle/flow/battle_controller.h"
+#include "battle/rules/state/ability_instance.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/view/battle_drop_zone.h"
 #include "battle/view/battle_screen.h"
+#include "battle/view/board/battle_card_back.h"
+#include "battle/view/board/player_hand.h"
+#include "battle/view/board/user_hand_base.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_references.h"
 #include "battle/view/battle_view_slots.h"
@@ -39,9 +43,9 @@ std::optional<PlayedEffect> played(const BattleEffect* effect, const std::string
 }  // namespace
 
 engine::GameObject* BattleScreen::objectOf(const CardObject& object) const {
-    if (!object.isView() || !cards)
-        return nullptr;
-    CardBattleRefs* view = cards->GetCardViewByInstanceId(object.cardId);
+    if (BattleCardBack* back = cardBacks.find(object))
+        return &back->gameObject();
+    CardBattleRefs* view = viewOf(object);
     return view ? &view->gameObject() : nullptr;
 }
 
@@ -176,6 +180,87 @@ void BattleScreen::showDamageHit(int amount, const CardSlot& slot) {
         m->showDamageHit(amount, slot);
 }
 
+namespace {
+
+// A plain copy: a new instance would take the battle's next instance id.
+std::shared_ptr<AbilityInstance> abilityCopy(const AbilityInstance* ability) {
+    return ability ? std::make_shared<AbilityInstance>(*ability) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<CardInstance> BattleScreen::discardedCard(const CardObject& object,
+                                                          const CardInstance& card) const {
+    if (CardBattleRefs* view = viewOf(object); view && view->cardInstance)
+        return view->cardInstance;
+    if (auto known = findCard(card.id))
+        return known;
+    return card.Clone();
+}
+
+void BattleScreen::discardImmediate(const CardObject& object, const CardInstance& card,
+                                    const AbilityInstance* ability,
+                                    std::function<void()> onFinish) {
+    BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr;
+    engine::GameObject* target = objectOf(object);
+    if (!m || !target) {
+        HeadlessBattleScreen::discardImmediate(object, card, ability, std::move(onFinish));
+        return;
+    }
+    HeadlessBattleScreen::discardImmediate(object, card, ability, {});
+    auto discarded = discardedCard(object, card);
+    forgetDiscarded(object);
+    m->discardImmediate(*target, std::move(discarded), abilityCopy(ability), std::move(onFinish));
+}
+
+void BattleScreen::discardCard(const CardObject& cardView, const CardInstance& card,
+                               const AbilityInstance* ability) {
+    HeadlessBattleScreen::discardCard(cardView, card, ability);
+    BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr;
+    CardBattleRefs* view = viewOf(cardView);
+    if (!m || !view)
+        return;
+    if (BattleViewUserReferences* player = refs->player.get())
+        if (PlayerHand* hand = player->playerHand.get())
+            hand->stopZoomingCard(card);
+    auto discarded = discardedCard(cardView, card);
+    forgetDiscarded(cardView);
+    m->discardCard(*view, std::move(discarded), abilityCopy(ability));
+}
+
+void BattleScreen::discardCardBack(const CardObject& cardBack, const CardInstance& card,
+                                   const AbilityInstance* ability) {
+    HeadlessBattleScreen::discardCardBack(cardBack, card, ability);
+    BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr;
+    BattleCardBack* back = cardBacks.find(cardBack);
+    if (!m || !back)
+        return;
+    cardBacks.remove(cardBack);
+    m->discardCardBack(*back, discardedCard(cardBack, card), abilityCopy(ability));
+}
+
+void BattleScreen::fakeDiscardCard(const CardObject& object, const CardInstance& card,
+                                   const AbilityInstance* ability,
+                                   std::function<void()> callback) {
+    BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr;
+    engine::GameObject* target = objectOf(object);
+    if (!m || !target) {
+        HeadlessBattleScreen::fakeDiscardCard(object, card, ability, std::move(callback));
+        return;
+    }
+    HeadlessBattleScreen::fakeDiscardCard(object, card, ability, {});
+    m->fakeDiscardCard(*target, discardedCard(object, card), abilityCopy(ability),
+                       std::move(callback));
+}
+
+void BattleScreen::forgetDiscarded(const CardObject& object) {
+    // The discard destroys the object at its end: the registries must not hand it out again.
+    if (object.isView() && cards)
+        cards->ClearCardViewByInstanceId(object.cardId, false);
+    else
+        cardBacks.remove(object);
+}
+
 void BattleScreen::updateLocationReference(BattleEffectLocation location,
                                            const CardViewPlace& place) {
     HeadlessBattleScreen::updateLocationReference(location, place);
@@ -262,9 +347,11 @@ void BattleScreen::StartDrawCardAnimation(bool playerSide, const CardObject& car
     }
     HeadlessBattleScreen::StartDrawCardAnimation(playerSide, card, slotType, slotIndex, {},
                                                  scaleByTime, pause, animationType);
-    // It flies from where it stands.
+    // It flies from where it stands, opening its hand slot on the way.
+    HandView* hand = handHolding(*zone);
     a->StartDrawCardAnimation(target, target, &zone->gameObject(), std::move(onComplete),
-                              scaleByTime, pause, animationType);
+                              scaleByTime, pause, animationType,
+                              hand ? hand->prepareToDisplay(*zone) : nullptr);
 }
 
 void BattleScreen::PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot,

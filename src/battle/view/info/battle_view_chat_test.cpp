@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/flow/rules_fixture.h"
+#include "battle/rules/state/fighting_cards.h"
+#include "battle/rules/state/game_user.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "battle/view/info/chat_bubble_ui.h"
 #include "battle/view/info/chat_templates.h"
 #include "core/content/chat_message.h"
+#include "core/content/json_tools.h"
 #include "core/services/notification_manager.h"
 #include "core/services/text_utils.h"
 #include "core/services/user_preferences.h"
@@ -235,6 +240,38 @@ TEST_F(ChatTest, BubbleTextsComeFromTheEmoteOrTheEscapedMessage) {
             EXPECT_TRUE(log.contains(c.logged));
         }
     }
+}
+
+TEST_F(ChatTest, AChampionsOwnEmoteTextWinsWhenTheTableHasIt) {
+    fixture::Board board = fixture::makeBoard(Json::object());
+    JsonTools::setEntrySource(content);  // the board installed the sample cards' content
+    User::currentUserId = board.a->userId();
+    chat->gameInstance = board.battle.get();
+    // The opponent's emote: the player's own come back as echoes only in server battles.
+    const auto champion = board.b->champion();
+    ASSERT_NE(champion, nullptr);
+    struct Case {
+        const char* name;
+        const char* championName;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"the champion's own text, its name lower-cased", "Hero", "Hero greets you"},
+        {"no text for that champion: the emote's", "Stranger", "Hello"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto definition = std::make_shared<Card>(*champion->card);
+        definition->name = c.championName;
+        champion->card = definition;
+        for (ChatBubbleUI* b : bubbles())
+            b->gameObject().setActive(false);
+        pushChat(std::to_string(board.b->userId()), "hi", "");
+        const auto shown = bubbles();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(textOf(shown[0]), c.shown);
+    }
+    chat->gameInstance = nullptr;
 }
 
 TEST(BattleErrorTextTest, ShowsFor2SecondsFromTheLastShowThenFades) {

@@ -63,9 +63,9 @@ void addSessionParts(BattleViewReferences& refs) {
         }
     }
     if (engine::Button* settings = refs.settingsButton.get())
-        settings->onClick.addListener([] {
-            if (MenuManager* menus = MenuManager::Instance())
-                menus->goToDialog(ViewType::SETTINGS_BATTLE);
+        settings->onClick.addListener([screen = engine::Ref<BattleScreen>(screen)] {
+            if (BattleScreen* s = screen.get())
+                s->showSettings();
         });
     if (screen && !screen->gameObject().find("TurnAnimation")) {
         // Last under the screen, so it draws above the board.

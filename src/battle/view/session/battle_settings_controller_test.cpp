@@ -7,10 +7,13 @@
 #include "battle/flow/rules_fixture.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_screen_template.h"
+#include "battle/view/battle_view_references.h"
+#include "battle/view/input/battle_input_manager.h"
 #include "core/services/notification_manager.h"
 #include "core/services/user_preferences.h"
 #include "core/user/user.h"
 #include "engine/ui/toggle.h"
+#include "shell/define_views.h"
 #include "shell/menus/menu_hooks.h"
 #include "shell/preload_templates.h"
 #include "shell/view_test_fixture.h"
@@ -80,6 +83,32 @@ TEST_F(BattleSettingsTest, OpeningShowsTheStoredChoicesAndChangesNothing) {
         manager().removeAllPopupsAndViews();
         frames(3);
     }
+}
+
+TEST_F(BattleSettingsTest, TheScreenOpensThePanelAndTheInputHoldsStillWhileItShows) {
+    BattleInputManager* input = screen->refs->inputManager.get();
+    ASSERT_NE(input, nullptr);
+    struct Case {
+        const char* name;
+        bool dragging;
+        bool opens;
+    };
+    const Case cases[] = {{.name = "a card dragged: nothing", .dragging = true, .opens = false},
+                          {.name = "otherwise the panel", .dragging = false, .opens = true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->movingObject = c.dragging;
+        screen->showSettings();
+        frames(5);
+        engine::GameObject* panel = DefineViews::find(V::SETTINGS_BATTLE)->getView();
+        EXPECT_EQ(panel != nullptr && panel->getComponent<BattleSettingsController>() != nullptr,
+                  c.opens);
+        EXPECT_EQ(input->showingSettings, c.opens);
+        manager().removeAllPopupsAndViews();
+        frames(3);
+        EXPECT_FALSE(input->showingSettings) << "the panel's hiding lets the input go on";
+    }
+    screen->movingObject = false;
 }
 
 TEST_F(BattleSettingsTest, EffectsOnPreloadFirstAndAreStoredOnlyAfterwards) {

@@ -16,6 +16,8 @@
 #include "core/content/record_json.h"
 #include "core/user/user.h"
 #include "shell/asset_test_fixture.h"
+#include "shell/features_activator.h"
+#include "shell/memory_manager.h"
 #include "shell/preload_templates.h"
 
 namespace qm {
@@ -329,6 +331,43 @@ TEST_F(BattleTemplateLoaderTest, WithoutAPreloaderNothingIsListedAndTheLackIsLog
     const auto errs = errors();
     ASSERT_EQ(errs.size(), before + 3);
     EXPECT_NE(errs.back().find("No preloader for Defeat Minion Animation"), std::string::npos);
+}
+
+// The memory swaps load whole labels of the sample set; every entry they reach must load, so that
+// entering and leaving a battle writes no load errors (test-only entries carry no label).
+class SampleSetLabelsTest : public testing::AssetTest {
+  protected:
+    void SetUp() override {
+        AssetTest::SetUp();
+        FeaturesActivator::enableFeature(FeaturesActivator::Feature::PreloadAssets, true);
+        FeaturesActivator::enableFeature(FeaturesActivator::Feature::PreloadMenuBattleAssets, true);
+    }
+    void TearDown() override {
+        MemoryManager::reset();
+        FeaturesActivator::reset();
+        AssetTest::TearDown();
+    }
+};
+
+TEST_F(SampleSetLabelsTest, TheBattleAndMenuLabelsLoadWithoutErrors) {
+    struct Case {
+        const char* name;
+        void (*load)();
+    };
+    const Case cases[] = {
+        {.name = "entering a battle", .load = [] { MemoryManager::loadOnBattle({}); }},
+        {.name = "back on the menus", .load = [] { MemoryManager::loadOnMenus({}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryManager::reset();
+        catalog->clearRequestLog();
+        const std::size_t before = linesContaining("Can't load");
+        c.load();
+        ASSERT_TRUE(stepUntil([] { return !MemoryManager::isLoading(); }));
+        EXPECT_FALSE(catalog->requestLog().empty()) << "some label was asked";
+        EXPECT_EQ(linesContaining("Can't load"), before);
+    }
 }
 
 }  // namespace
