@@ -61,6 +61,9 @@ struct MenuHooks {
     // The campaign screen (CampaignUI) made under the main menu view's root, above its map
     // backdrop and below its buttons (default: nothing).
     std::function<void(engine::GameObject& mainMenuRoot)> placeCampaignScreen;
+    // The arena button's lock, glow and burst (ButtonArena) made on the main menu's combat
+    // button (default: nothing).
+    std::function<void(engine::GameObject& combatButton)> placeArenaButton;
     // ProfileButton shown or hidden (default: recorded).
     std::function<void(bool show)> showProfileButton;
     // A news item of the user's group not yet viewed (default: false).
