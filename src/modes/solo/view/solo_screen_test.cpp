@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "core/content/json_cards_manager.h"
 #include "engine/ui/text.h"
+#include "market/champions/champion_grid.h"
+#include "market/champions/champion_selection.h"
+#include "net/session_hooks.h"
 #include "market/champions/champion_realms_ui.h"
 #include "shell/black_layer_popups.h"
 #include "ui/show_asc_img.h"
@@ -248,6 +252,31 @@ TEST_F(SoloScreenTest, TheArenaAmbienceAndMusicStartATenthOfASecondIn) {
     EXPECT_FALSE(audio->isLoopRegistered(SoloController::AMBIENCE));
     advance(0.2);
     EXPECT_TRUE(audio->isLoopRegistered(SoloController::AMBIENCE));
+}
+
+TEST_F(SoloScreenTest, TheChampionChoiceSendsItsPickAndASelectorGoneEarlyClosesTheIcon) {
+    int hidden = 0;
+    SessionHooks::current().hideLoadingPopup = [&] { ++hidden; };
+    auto record = run(kSevenNotPlayed);
+    record->idChampion.clear();
+    SoloManager::goToSoloView(true);
+    frames(3);
+    engine::GameObject* view = manager().getCurrentView();
+    auto* selector = view ? view->getComponent<SelectChampionController>() : nullptr;
+    ASSERT_NE(selector, nullptr);
+    engine::GameObject* cellObject = engine::UiFactory::object("Cell c1", world.canvas);
+    auto* cell = cellObject->addComponent<ChampionGridItemRefs>();
+    cell->item.champion = JsonCardsManager::getChampion("c1");
+    selector->onClickChampion(*cell);
+    selector->onClickSelect();
+    const auto picks = sentNamed("SelectSoloChampion");
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].value("idChampion", ""), "c1");
+    EXPECT_EQ(record->idChampion, "c1");
+    EXPECT_EQ(hidden, 0);
+    open(ViewType::MAIN);
+    frames(3);
+    EXPECT_EQ(hidden, 1);
 }
 
 }  // namespace

@@ -5,11 +5,24 @@
 #include "market/champions_manager.h"
 #include "modes/modes_hooks.h"
 #include "modes/solo/view/solo_view_templates.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "net/session_hooks.h"
 #include "shell/menu_manager.h"
 
 namespace qm {
 
 namespace {
+
+// Closes the loading icon of a champion choice whose selector goes before the reply came.
+class SoloChoiceWatch : public engine::Component {
+  public:
+    bool waiting = false;
+    void onDestroy() override {
+        if (waiting)
+            SessionHooks::current().hideLoadingPopup();
+    }
+};
 
 // The selector's click on a champion definition, as the solo manager's click on the user's
 // record of it (none when not owned).
@@ -17,7 +30,11 @@ class SelectorBridge : public ChampionSelectorDialog {
   public:
     explicit SelectorBridge(SelectChampionController& selector) : selector_(selector) {}
     void setOnClick(std::function<void(std::shared_ptr<UserChampion>)> onClick) override {
-        selector_.setOnClick([onClick = std::move(onClick)](const Champion& champion) {
+        auto* watch = selector_.gameObject().getOrAddComponent<SoloChoiceWatch>();
+        selector_.setOnClick([onClick = std::move(onClick),
+                              ref = engine::Ref<SoloChoiceWatch>(watch)](const Champion& champion) {
+            if (SoloChoiceWatch* w = ref.get())
+                w->waiting = true;
             if (onClick)
                 onClick(ChampionsManager::getUserChampion(champion.idString));
         });

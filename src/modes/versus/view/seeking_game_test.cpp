@@ -180,5 +180,26 @@ TEST_F(SeekingGameTest, AFailedSearchGoesBackAndShowsItsText) {
     EXPECT_NE(texts.find("Search failed"), std::string::npos) << texts;
 }
 
+TEST_F(SeekingGameTest, APvPTrainingStartsAtOnceWithoutTheBotOptionAndItsCancelLeaves) {
+    BattleBridge::set(std::make_shared<NetBattleBridge>());
+    auto info = BattleInfo::createPvPTrainBattleInfo();
+    info->deck = deck("d7", "c1", "Seven", 24);
+    info->enemyDeck = deck("d8", "c2", "Eight", 24);
+    DataStore::session().UpdateOrAddData(info);
+    SeekingGameController* screen = openSeeking();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gameStarting);
+    EXPECT_EQ(title(screen), "Starting the game");
+    EXPECT_FALSE(screen->botsUI->gameObject().activeSelf());
+    EXPECT_TRUE(sentDirect("seekGame").empty());
+    const auto games = sentDirect("startGameWithBots");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0]["leaderboardId"], "train");
+    screen->onClickCancel();
+    frames(5);
+    EXPECT_EQ(manager().getCurrentViewType(), ViewType::MAIN);
+    BattleBridge::set(nullptr);
+}
+
 }  // namespace
 }  // namespace qm

@@ -68,9 +68,9 @@ void ChampionVersusUI::setChampion(std::shared_ptr<UserChampion> userChampion) {
         if (engine::Text* name = _name.get())
             name->setText(TextManager::getText(champion->nameKey));
     }
+    // The frame sits on the portrait: without ranks it only keeps its plain look.
     const bool ranks = hasRanks();
     setShown(_rank.get(), ranks);
-    setShown(_frame.get(), ranks);
     if (record && ranks) {
         if (RankUI* rank = _rank.get())
             rank->init(*record);

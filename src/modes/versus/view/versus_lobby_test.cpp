@@ -4,8 +4,10 @@
 
 #include "core/content/champion.h"
 #include "core/content/json_cards_manager.h"
+#include "core/content/mode_records.h"
 #include "engine/ui/text.h"
 #include "market/champions/champion_grid.h"
+#include "market/champions/champion_icon_ui.h"
 #include "market/champions_manager.h"
 #include "modes/versus/view/versus_controller.h"
 #include "modes/versus/view/versus_select_champion.h"
@@ -151,6 +153,18 @@ TEST_F(VersusLobbyTest, TheChoiceButtonTogglesThePanel) {
     EXPECT_TRUE(choose->isShowingSelect());
     choose->onClickSelect();
     EXPECT_FALSE(choose->isShowingSelect());
+}
+
+TEST_F(VersusLobbyTest, WithoutRanksTheRankWidgetsHide) {
+    setList("ArenaRank", "[]");
+    DataStore::session().RemoveData<JsonList<ArenaRank>>();  // the list read in the set-up
+    ASSERT_EQ(VersusManager::getRank(1), nullptr);
+    VersusController* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_FALSE(lobby->_championVersus->_rank->gameObject().activeSelf());
+    EXPECT_TRUE(lobby->_championVersus->_championIcon->gameObject().activeSelf());
+    advance(0.3);
+    EXPECT_TRUE(playEnabled(lobby));
 }
 
 }  // namespace
