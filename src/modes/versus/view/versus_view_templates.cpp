@@ -188,6 +188,9 @@ void championChoice(GameObject& view, ChampionVersusUI* panel, VersusController*
     engine::ScrollRect* scroll = UiFactory::scrollView("Grid", root, {860.f, 700.f});
     UiFactory::place(scroll->gameObject(), {0.f, -20.f}, {860.f, 700.f});
     scroll->horizontal = false;
+    for (GameObject* part : {&scroll->gameObject(), scroll->gameObject().find("Viewport")})
+        if (auto* image = part ? part->getComponent<engine::Image>() : nullptr)
+            image->setColor(kItem);
     GameObject* content = scroll->content.get();
     auto* grid = content->addComponent<ChampionGrid>();
     grid->championGridLayout = content->addComponent<engine::GridLayoutGroup>();
@@ -208,7 +211,7 @@ void versusView(GameObject& root) {
     popup_parts::screenRoot(root, false);
     auto* lobby = root.addComponent<VersusController>();
     picture("Background", &root, kBack, {1920.f, 1080.f}, {});
-    text("Title", &root, 44, {800.f, 60.f}, {0.f, 480.f})->setText("Versus");
+    text("Title", &root, 44, {800.f, 60.f}, {560.f, 425.f})->setText("Versus");  // below the header
     ChampionVersusUI* panel = championPanel(&root);
     lobby->_championVersus = panel;
     onClick(panel->_fightButton->gameObject().getComponent<engine::Button>(), lobby,
