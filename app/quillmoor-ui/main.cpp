@@ -1,6 +1,7 @@
 #include <iostream>
 #include <optional>
 
+#include "arena_command.h"
 #include "campaign_command.h"
 #include "champions_command.h"
 #include "collection_command.h"
@@ -27,6 +28,7 @@ using Command = std::optional<qm::tools::UiToolResult> (*)(const std::vector<std
 
 // Each answers only its own first word; the first that answers runs.
 constexpr Command kCommands[] = {
+    qm::tools::runArenaCommand,
     qm::tools::runCampaignCommand,
     qm::tools::runChampionsCommand, qm::tools::runCollectionCommand, qm::tools::runNewsCommand,
     qm::tools::runPurchaseCommand,  qm::tools::runGloryCommand,      qm::tools::runQuestsCommand,

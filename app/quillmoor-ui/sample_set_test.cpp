@@ -14,6 +14,8 @@
 #include "market/screen/market_screen_templates.h"
 #include "modes/account/account_templates.h"
 #include "modes/campaign/view/campaign_view_templates.h"
+#include "modes/solo/view/solo_view_templates.h"
+#include "modes/versus/view/versus_view_templates.h"
 #include "modes/news/news_templates.h"
 #include "modes/social/view/social_view_templates.h"
 #include "progression/view/glory/glory_view_templates.h"
@@ -51,6 +53,8 @@ TEST(SampleSet, ListsEveryScreenTemplate) {
         {"account", accountTemplateNames()},
         {"campaign", campaignViewTemplateNames()},
         {"social", socialViewTemplateNames()},
+        {"solo", soloViewTemplateNames()},
+        {"versus", versusViewTemplateNames()},
     };
     for (const auto& area : areas) {
         EXPECT_FALSE(area.names.empty()) << area.area;

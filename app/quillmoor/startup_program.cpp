@@ -26,6 +26,8 @@
 #include "modes/account/account_templates.h"
 #include "modes/account/user_manager.h"
 #include "modes/campaign/view/campaign_views.h"
+#include "modes/solo/view/solo_views.h"
+#include "modes/versus/view/versus_views.h"
 #include "modes/mode_managers.h"
 #include "modes/social/view/social_views.h"
 #include "modes/news/news_templates.h"
@@ -90,6 +92,9 @@ void wireServices(const StartupOptions& options) {
     UserManager::install();
     // The campaign screens answer the menus' campaign calls and carry their templates.
     CampaignViews::install();
+    // The solo and versus screens, the arena selector and the main menu's arena button.
+    SoloViews::install();
+    VersusViews::install();
     // Last: its operations replace the defaults of every table below it.
     TutorialHookInstaller::install();
 #ifdef QM_DEVTOOLS

@@ -14,6 +14,7 @@
 #include "modes/social/social_friends_manager.h"
 #include "modes/solo/solo_manager.h"
 #include "modes/versus/seek_manager.h"
+#include "modes/versus/versus_manager.h"
 #include "net/session_hooks.h"
 #include "shell/menus/menu_hooks.h"
 #include "shell/startup/startup_hooks.h"
@@ -79,6 +80,7 @@ void ModeManagers::unload() {
     CampaignManager::unload();
     SoloManager::unload();
     SeekManager::unload();
+    VersusManager::unload();
     SocialFriendsManager::unload();
     RecruitFriendManager::init();
     ChallengeManager::unload();

@@ -29,6 +29,7 @@
 #include "server/battle_timers.h"
 #include "server/starting_cards_marks.h"
 #include "server/test_game_server.h"
+#include "server/mode_records.h"
 #include "server/tutorial_records.h"
 #include "sim_battle.h"
 #include "sim_runs.h"
@@ -85,6 +86,7 @@ class BattlePeer::Impl {
 
     void startBotGame() { announce(); }
     void setTutorialRecords(TutorialRecords* records) { tutorial_ = records; }
+    void setModeRecords(ModeRecords* records) { modes_ = records; }
 
     void printTotal() {
         out_ << "total: games=" << games_ << " wins_a=" << winsA_ << " wins_b=" << winsB_
@@ -178,6 +180,9 @@ class BattlePeer::Impl {
         }
         const std::string inner = innerName(request);
         campaignPlay_.reset();
+        soloPos_.reset();
+        if (inner == "PlayGameSolo" && modes_)
+            soloSides(next->second, request.json["content"]);
         if (inner == "PlayGameCampaign" || inner == "PlayGameCampaignReversed") {
             campaignSides(next->second, request.json["content"]);
             campaignPlay_ = request.json["content"];
@@ -219,6 +224,41 @@ class BattlePeer::Impl {
                     {{"id", entry["id"]}, {"instanceId", side + "card" + std::to_string(n++)}});
         }
         return pile;
+    }
+
+    // Side a plays the request's deck and champion, side b the run's opponent at "pos" (its
+    // champion, level and health); what the request or run lacks keeps the seed's side.
+    void soloSides(json& body, const json& content) {
+        if (!content.is_object())
+            return;
+        const auto posAt = content.find("pos");
+        const int pos = posAt != content.end() && posAt->is_number_integer() ? posAt->get<int>() : -1;
+        const auto opponent = modes_->soloOpponent(server_.lastLoginAccountId(), pos);
+        if (!opponent) {
+            out_ << "solo: no opponent " << pos << " in the run" << std::endl;
+            return;
+        }
+        soloPos_ = pos;
+        const std::string deckId = content.value("deckId", "");
+        if (const auto deck = server_.deckOf(server_.lastLoginAccountId(), deckId);
+            deck && deck->contains("cards")) {
+            json pile = pileOf((*deck)["cards"], "a");
+            if (!pile.empty())
+                body["challenger"]["pileCards"] = std::move(pile);
+        }
+        if (const auto champion = JsonCardsManager::getChampion(content.value("championId", "")))
+            body["challenger"]["champion"] = toJson(ChampionInstanceData("ahero", *champion, 1, {}));
+        const auto enemy = JsonCardsManager::getChampion(opponent->value("idChampion", ""));
+        if (!enemy) {
+            out_ << "solo: opponent " << pos << " has no champion" << std::endl;
+            return;
+        }
+        ChampionInstanceData hero("bhero", *enemy, std::max(1, opponent->value("level", 1)), {});
+        if (const int health = opponent->value("health", 0); health > 0)
+            hero.health = health;
+        body["challenged"]["champion"] = toJson(hero);
+        out_ << "solo battle pos=" << pos << " enemy=" << enemy->idString << " level=" << hero.level
+             << " health=" << hero.health << std::endl;
     }
 
     // Side a plays the request's deck, side b the mission's enemy at the definition's level,
@@ -286,6 +326,18 @@ class BattlePeer::Impl {
         json content{{"message", "EndGameResult"},
                      {"gameOverNotification", {{"winner", {{"id", winner}}}}},
                      {"battleInfo", json::object()}};
+        if (soloPos_ && modes_) {
+            const int pos = *soloPos_;
+            soloPos_.reset();
+            if (const auto end = modes_->endSoloMatch(account, pos, winner == account)) {
+                server_.pushStatus(json{{"userSoloProgression", end->run}});
+                if (!end->reward.is_null())
+                    content["gameOverNotification"]["reward"] = end->reward;
+                out_ << "solo " << (winner == account ? "win" : "loss") << " pos=" << pos
+                     << " loses=" << end->run.value("loses", 0)
+                     << " finished=" << end->run.value("finished", false) << std::endl;
+            }
+        }
         if (campaignPlay_) {
             const json play = std::move(*campaignPlay_);
             campaignPlay_.reset();
@@ -699,6 +751,8 @@ class BattlePeer::Impl {
     std::map<std::int64_t, json> campaignProgress_;
     std::int64_t winner_ = -1;
     TutorialRecords* tutorial_ = nullptr;
+    ModeRecords* modes_ = nullptr;
+    std::optional<int> soloPos_;
     std::optional<std::uint64_t> tutorialMission_;
     int games_ = 0, winsA_ = 0, winsB_ = 0;
     RecordHash total_;
@@ -709,6 +763,10 @@ BattlePeer::BattlePeer(TestGameServer& server, BattlePeerOptions options, std::o
 BattlePeer::~BattlePeer() = default;
 void BattlePeer::setTutorialRecords(TutorialRecords* records) {
     impl_->setTutorialRecords(records);
+}
+
+void BattlePeer::setModeRecords(ModeRecords* records) {
+    impl_->setModeRecords(records);
 }
 
 void BattlePeer::tick() {

@@ -47,6 +47,8 @@ struct BattlePeerOptions {
     double turnSeconds = 0;
 };
 
+class ModeRecords;
+
 class BattlePeer {
   public:
     // The content must be installed before. Lines go to `out`.
@@ -58,6 +60,10 @@ class BattlePeer {
     // "PlayGameTutorial" of missions 1001 to 1004 then answers that mission's body (see
     // sim_tutorial.h), and its "EndGame" won by the player pushes the records' status first.
     void setTutorialRecords(TutorialRecords* records);
+    // "PlayGameSolo" then plays the request's deck against the run's opponent at "pos", and its
+    // "EndGame" marks the match in the run, pushed as a status first (with the run's reward on a
+    // boss win in the game-over record).
+    void setModeRecords(ModeRecords* records);
     // One step of the main thread: the requests handed over, then the running battle until it
     // waits for its client.
     void tick();

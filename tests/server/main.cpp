@@ -216,6 +216,7 @@ int main(int argc, char** argv) {
     }
     qm::testing::BattlePeer battles(server, peer, std::cout);
     battles.setTutorialRecords(&tutorial);
+    battles.setModeRecords(&modeRecords);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::cout << server.url() << std::endl;

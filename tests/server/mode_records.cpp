@@ -28,7 +28,7 @@ json ModeRecords::newRun(std::int64_t nowMs) const {
                              {"rating", 1000 + 50 * i},
                              {"idChampion", champion},
                              {"level", boss ? 5 : 1 + i / 2},
-                             {"health", boss ? 40 : 25 + i},
+                             {"health", boss ? 40 : i == 0 ? 1 : 25 + i},
                              {"strength", boss ? 3 : 1},
                              {"realms", json::array()},
                              {"status", "NOT_PLAYED"}});
@@ -117,6 +117,44 @@ json ModeRecords::runOf(std::int64_t account) {
     std::lock_guard lock(mutex_);
     const auto it = runs_.find(account);
     return it == runs_.end() ? json() : it->second;
+}
+
+std::optional<json> ModeRecords::soloOpponent(std::int64_t account, int pos) {
+    std::lock_guard lock(mutex_);
+    const auto it = runs_.find(account);
+    if (it == runs_.end() || !it->second.contains("opponents") || pos < 0 ||
+        static_cast<std::size_t>(pos) >= it->second["opponents"].size())
+        return std::nullopt;
+    return it->second["opponents"][static_cast<std::size_t>(pos)];
+}
+
+std::optional<ModeRecords::SoloEnd> ModeRecords::endSoloMatch(std::int64_t account, int pos,
+                                                              bool won) {
+    std::lock_guard lock(mutex_);
+    const auto it = runs_.find(account);
+    if (it == runs_.end() || !it->second.contains("opponents") || pos < 0 ||
+        static_cast<std::size_t>(pos) >= it->second["opponents"].size())
+        return std::nullopt;
+    json& run = it->second;
+    json& opponents = run["opponents"];
+    opponents[static_cast<std::size_t>(pos)]["status"] = won ? "WON" : "LOST";
+    if (!won)
+        run["loses"] = run.value("loses", 0) + 1;
+    const bool boss = static_cast<std::size_t>(pos) + 1 == opponents.size();
+    SoloEnd end;
+    if (boss && won) {
+        int wins = 0;
+        for (const auto& opponent : opponents)
+            wins += opponent.value("status", "") == "WON";
+        end.reward = {{"resources", {{"Gold", 50 * wins}}}};
+        run["reward"] = end.reward;
+    }
+    if (boss || run.value("loses", 0) >= kSoloLosses)
+        run["finished"] = true;
+    end.run = run;
+    // The reward travels once, with this status.
+    run.erase("reward");
+    return end;
 }
 
 void ModeRecords::install(TestGameServer& server) {

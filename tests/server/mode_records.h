@@ -8,7 +8,10 @@
 //   "cancelSeek"          "resultCode" 0 while the account seeks (the search ends), else 1
 //   "testPush"            a control frame: its "frame" (an object, or a text sent as it is) is
 //                         pushed to every connection by the main thread (takePushes); no reply
-// The two solo requests push the changed run as a "status" first, then reply. The search is kept
+// The two solo requests push the changed run as a "status" first, then reply. A solo battle
+// ("PlayGameSolo", answered by the battle peer) is played against the run's opponent at "pos"
+// (the first one has health 1); its end (endSoloMatch) marks the opponent WON or LOST (one more
+// loss) and ends the run after the boss or a third loss, with a reward on a boss win. The search is kept
 // per account (the one of the server's last login), which is what one client at a time needs.
 // Handlers run on the server's thread; the records are guarded by their own lock.
 #include <cstdint>
@@ -50,6 +53,16 @@ class ModeRecords {
     bool isSeeking(std::int64_t account);
     // The account's run; null before its first "StartSolo".
     nlohmann::json runOf(std::int64_t account);
+    // The opponent at `pos` of the account's run; none without a run or such an opponent.
+    std::optional<nlohmann::json> soloOpponent(std::int64_t account, int pos);
+    struct SoloEnd {
+        nlohmann::json run;     // the changed run, to push as a status
+        nlohmann::json reward;  // the run's reward on a boss win, else null
+    };
+    // The end of the match against `pos`; none without a run or such an opponent.
+    std::optional<SoloEnd> endSoloMatch(std::int64_t account, int pos, bool won);
+
+    static constexpr int kSoloLosses = 3;
 
   private:
     nlohmann::json newRun(std::int64_t nowMs) const;

@@ -115,5 +115,66 @@ TEST(ModeRecords, OtherRequestsAreLeftToTheDefaults) {
     EXPECT_TRUE(modes.handle(request({{"message", "ping"}}), kAccount, kNow).empty());
 }
 
+TEST(ModeRecords, SoloMatchesMarkTheRunAndEndItAfterTheBossOrAThirdLoss) {
+    struct Match {
+        int pos;
+        bool won;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Match> matches;
+        std::vector<std::string> states;  // of the first three opponents and the boss
+        int loses;
+        bool finished;
+        int rewardGold;  // 0: no reward
+    };
+    const Case cases[] = {
+        {"a win marks the opponent", {{0, true}}, {"WON", "NOT_PLAYED", "NOT_PLAYED", "NOT_PLAYED"}, 0,
+         false, 0},
+        {"a loss costs a skull", {{1, false}}, {"NOT_PLAYED", "LOST", "NOT_PLAYED", "NOT_PLAYED"}, 1,
+         false, 0},
+        {"the third loss ends the run without a reward",
+         {{0, false}, {0, false}, {2, false}}, {"LOST", "NOT_PLAYED", "LOST", "NOT_PLAYED"}, 3, true, 0},
+        {"a boss win ends the run with 50 gold a win", {{0, true}, {1, true}, {6, true}},
+         {"WON", "WON", "NOT_PLAYED", "WON"}, 0, true, 150},
+        {"a boss loss ends the run too", {{6, false}}, {"NOT_PLAYED", "NOT_PLAYED", "NOT_PLAYED", "LOST"},
+         1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto modes = records();
+        modes.handle(backend({{"message", "StartSolo"}}), kAccount, kNow);
+        std::optional<ModeRecords::SoloEnd> end;
+        for (const Match& m : c.matches)
+            end = modes.endSoloMatch(kAccount, m.pos, m.won);
+        ASSERT_TRUE(end);
+        const json& run = end->run;
+        const std::vector<std::string> states = {run["opponents"][0]["status"], run["opponents"][1]["status"],
+                                                 run["opponents"][2]["status"], run["opponents"][6]["status"]};
+        EXPECT_EQ(states, c.states);
+        EXPECT_EQ(run["loses"], c.loses);
+        EXPECT_EQ(run["finished"], c.finished);
+        if (c.rewardGold) {
+            EXPECT_EQ(end->reward["resources"]["Gold"], c.rewardGold);
+            EXPECT_EQ(run["reward"], end->reward);
+            EXPECT_FALSE(modes.runOf(kAccount).contains("reward")) << "the reward travels once";
+        } else {
+            EXPECT_TRUE(end->reward.is_null());
+            EXPECT_FALSE(run.contains("reward"));
+        }
+    }
+}
+
+TEST(ModeRecords, SoloMatchesNeedARunAndAnOpponent) {
+    auto modes = records();
+    EXPECT_FALSE(modes.endSoloMatch(kAccount, 0, true));
+    EXPECT_FALSE(modes.soloOpponent(kAccount, 0));
+    modes.handle(backend({{"message", "StartSolo"}}), kAccount, kNow);
+    EXPECT_FALSE(modes.endSoloMatch(kAccount, 7, true));
+    EXPECT_FALSE(modes.soloOpponent(kAccount, -1));
+    ASSERT_TRUE(modes.soloOpponent(kAccount, 0));
+    EXPECT_EQ((*modes.soloOpponent(kAccount, 0))["health"], 1) << "the first opponent is weak";
+}
+
 }  // namespace
 }  // namespace qm::testing

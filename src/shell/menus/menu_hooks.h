@@ -64,6 +64,9 @@ struct MenuHooks {
     // The campaign screens' parts on the main menu's Campaign button (its highlight) (default:
     // nothing).
     std::function<void(engine::GameObject& campaignButton)> placeCampaignButtonParts;
+    // The arena button's lock, glow and burst (ButtonArena) made on the main menu's combat
+    // button (default: nothing).
+    std::function<void(engine::GameObject& combatButton)> placeArenaButton;
     // ProfileButton shown or hidden (default: recorded).
     std::function<void(bool show)> showProfileButton;
     // A news item of the user's group not yet viewed (default: false).

@@ -279,6 +279,8 @@ GameObject* buttonBlock(const std::string& name, GameObject* parent, float scale
     arena->idHint = "arena";
     arena->container = badge("Badge", &combat->gameObject(), kBadge,
                              {buttonSize.x / 2 - 10.f, buttonSize.y / 2 - 10.f});
+    if (auto& place = MenuHooks::current().placeArenaButton)
+        place(combat->gameObject());
     engine::Button* collection =
         button("Collection", block, "Collection", kPrimary, at(2), buttonSize, fontSize);
     onClick(collection, buttons, &MainMenuButtons::onClickCollection);

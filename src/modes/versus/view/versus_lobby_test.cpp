@@ -1,0 +1,171 @@
+// The versus lobby and its champion choice: the pending rank animations, Play, Escape and the
+// picks of owned and unowned champions.
+#include <gtest/gtest.h>
+
+#include "core/content/champion.h"
+#include "core/content/json_cards_manager.h"
+#include "core/content/mode_records.h"
+#include "engine/ui/text.h"
+#include "market/champions/champion_grid.h"
+#include "market/champions/champion_icon_ui.h"
+#include "market/champions_manager.h"
+#include "modes/versus/view/versus_controller.h"
+#include "modes/versus/view/versus_select_champion.h"
+#include "modes/versus/view/versus_view_fixture.h"
+#include "progression/view/ranks/rank_ui.h"
+
+namespace qm {
+namespace {
+
+class VersusLobbyTest : public testing::VersusViewTest {
+  protected:
+    VersusController* openLobby() {
+        engine::GameObject* view = open(ViewType::VERSUS);
+        return view ? view->getComponent<VersusController>() : nullptr;
+    }
+    static bool playEnabled(VersusController* lobby) {
+        return lobby->_championVersus->_fightButton->isEnabled();
+    }
+    // A cell of the grid for `id` (owned when the user holds it).
+    ChampionGridItemRefs* cell(const std::string& id) {
+        engine::GameObject* object = engine::UiFactory::object("Cell " + id, world.canvas);
+        auto* refs = object->addComponent<ChampionGridItemRefs>();
+        refs->item.champion = JsonCardsManager::getChampion(id);
+        refs->item.userChampion = owned(id);
+        return refs;
+    }
+};
+
+TEST_F(VersusLobbyTest, APendingRankUpWaitsForTheLoadingScreenThenPlaysAndClearsEverything) {
+    owned("c1")->rankPoints = 120;
+    ChampionsManager::selectVersusChampion(*JsonCardsManager::getChampion("c1"));
+    VersusManager::championIdAnimRankUP = "c1";
+    VersusManager::championIdAnimRankPoints = "c1";
+    VersusManager::pointsAnim = 90;
+    VersusManager::bonusStreak = 10;
+    FactoryPopups::setShowingLoadingGame(true);
+    VersusController* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    RankUI* panelRank = lobby->_championVersus->_rank.get();
+    ASSERT_NE(panelRank, nullptr);
+    EXPECT_EQ(panelRank->rankPoins->text().rfind("90 ", 0), 0u) << panelRank->rankPoins->text();
+    EXPECT_FALSE(playEnabled(lobby));
+    advance(1.0);
+    EXPECT_EQ(VersusManager::championIdAnimRankUP, "c1");  // held by the loading screen
+    FactoryPopups::setShowingLoadingGame(false);
+    advance(0.3);
+    EXPECT_EQ(lobby->getState(), VersusController::Anims::RankUp);
+    EXPECT_TRUE(VersusManager::championIdAnimRankUP.empty());
+    EXPECT_TRUE(VersusManager::championIdAnimRankPoints.empty());
+    EXPECT_EQ(VersusManager::pointsAnim, 0);
+    EXPECT_EQ(VersusManager::bonusStreak, 0);
+    EXPECT_NE(lobby->_rankUI->_state, RankUI::state::Idle);
+    EXPECT_FALSE(playEnabled(lobby));
+}
+
+TEST_F(VersusLobbyTest, ChangedPointsCountAndKeepTheOldPointsForTheNextChange) {
+    owned("c1")->rankPoints = 150;
+    ChampionsManager::selectVersusChampion(*JsonCardsManager::getChampion("c1"));
+    VersusManager::championIdAnimRankPoints = "c1";
+    VersusManager::pointsAnim = 130;
+    VersusManager::bonusStreak = 5;
+    VersusController* lobby = openLobby();
+    EXPECT_EQ(lobby->_championVersus->_rank->rankPoins->text().rfind("130 ", 0), 0u);
+    advance(0.3);
+    EXPECT_TRUE(VersusManager::championIdAnimRankPoints.empty());
+    EXPECT_EQ(VersusManager::bonusStreak, 0);
+    EXPECT_EQ(VersusManager::pointsAnim, 130);
+    advance(8.0);
+    EXPECT_TRUE(playEnabled(lobby));
+}
+
+TEST_F(VersusLobbyTest, NothingPendingEnablesPlayWhichGoesToTheDeckChoice) {
+    VersusController* lobby = openLobby();
+    advance(0.3);
+    EXPECT_TRUE(playEnabled(lobby));
+    lobby->onClickPlay();
+    const auto info = BattleInfo::getActive();
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->isVersus());
+    EXPECT_EQ(info->userChampion, lobby->_championVersus->selectedChampion);
+    EXPECT_EQ(viewsAsked().back(), "SELECT_DECK");
+}
+
+TEST_F(VersusLobbyTest, EscapeClosesTheChampionChoiceBeforeLeaving) {
+    open(ViewType::MAIN);
+    VersusController* lobby = openLobby();
+    advance(0.3);
+    VersusSelectChampionButton* choose = lobby->_championVersus->_selectChampionButton.get();
+    choose->onClickSelect();
+    EXPECT_TRUE(choose->isShowingSelect());
+    lobby->onClickEscape(engine::KeyCode::Escape);
+    frames(10);
+    EXPECT_FALSE(choose->isShowingSelect());
+    EXPECT_EQ(manager().getCurrentViewType(), ViewType::VERSUS);
+    lobby->onClickEscape(engine::KeyCode::Escape);
+    frames(10);
+    EXPECT_EQ(manager().getCurrentViewType(), ViewType::MAIN);
+}
+
+TEST_F(VersusLobbyTest, PicksOfOwnedAndUnownedChampions) {
+    ChampionsManager::selectVersusChampion(*JsonCardsManager::getChampion("c1"));
+    VersusController* lobby = openLobby();
+    ChampionVersusUI* panel = lobby->_championVersus.get();
+    VersusSelectChampionUI* choice = panel->_selectChampionButton->_selectChampion.get();
+    ASSERT_EQ(panel->selectedChampion, owned("c1"));
+    struct Case {
+        const char* name;
+        const char* pick;
+        std::shared_ptr<UserChampion> shown;
+        const char* saved;
+        bool market;
+    };
+    const Case cases[] = {
+        {"an unowned one opens the market and changes nothing", "c3", owned("c1"), "c1", true},
+        {"an owned one is shown and saved", "c2", owned("c2"), "c2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sounds.clear();
+        engine::Recorder::current().clear();
+        panel->_selectChampionButton->onClickSelect();
+        choice->onClickChampion(*cell(c.pick));
+        EXPECT_EQ(panel->selectedChampion, c.shown);
+        EXPECT_EQ(ChampionsManager::getVersusSelectedChampion()->idString, c.saved);
+        EXPECT_EQ(sounded("ui_gen_store"), c.market);
+        const auto asked = viewsAsked();
+        EXPECT_EQ(!asked.empty() && asked.back() == "MARKET_CHAMPIONS", c.market);
+        EXPECT_EQ(panel->_selectChampionButton->isShowingSelect(), c.market);
+        if (c.market) {
+            const auto stored = DataStore::session().GetData<Champion>();
+            ASSERT_TRUE(stored);
+            EXPECT_EQ(stored->idString, "c3");
+            panel->_selectChampionButton->onClickClose();
+        }
+    }
+}
+
+TEST_F(VersusLobbyTest, TheChoiceButtonTogglesThePanel) {
+    VersusController* lobby = openLobby();
+    VersusSelectChampionButton* choose = lobby->_championVersus->_selectChampionButton.get();
+    EXPECT_FALSE(choose->isShowingSelect());
+    choose->onClickSelect();
+    EXPECT_TRUE(choose->isShowingSelect());
+    choose->onClickSelect();
+    EXPECT_FALSE(choose->isShowingSelect());
+}
+
+TEST_F(VersusLobbyTest, WithoutRanksTheRankWidgetsHide) {
+    setList("ArenaRank", "[]");
+    DataStore::session().RemoveData<JsonList<ArenaRank>>();  // the list read in the set-up
+    ASSERT_EQ(VersusManager::getRank(1), nullptr);
+    VersusController* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_FALSE(lobby->_championVersus->_rank->gameObject().activeSelf());
+    EXPECT_TRUE(lobby->_championVersus->_championIcon->gameObject().activeSelf());
+    advance(0.3);
+    EXPECT_TRUE(playEnabled(lobby));
+}
+
+}  // namespace
+}  // namespace qm
