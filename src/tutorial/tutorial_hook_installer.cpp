@@ -19,11 +19,14 @@
 #include "tutorial/battles/tutorial_battle_controller.h"
 #include "tutorial/battles/tutorial_move_validator.h"
 #include "tutorial/tutorial_events_handler.h"
+#include "ui/tutorial/tutorial_widget_ui.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
 
 namespace {
+
+constexpr const char* kCampaignButtonLayer = "TutorialBehindView";
 
 using Events = TutorialEventsHandler;
 
@@ -143,9 +146,12 @@ void installModes() {
     h.onLandSelectCampaign = Events::onLandSelectCampaign;
     h.onMissionCompleteDismissed = Events::onMissionCompleteDismissed;
     h.addTutorialWidget = [](engine::GameObject* object, const std::string& tag) {
-        if (const auto widget = enumFromName<TutorialWidget>(tag))
-            TutorialManager::addTutorialWidget(object, *widget, false);
-        else
+        if (const auto widget = enumFromName<TutorialWidget>(tag)) {
+            TutorialWidgetUI* added = TutorialManager::addTutorialWidget(object, *widget, false);
+            // The campaign button lifts only over the views behind the tutorial's own.
+            if (added && *widget == TutorialWidget::CAMPAIGN_BUTTON)
+                added->overLayerName = kCampaignButtonLayer;
+        } else
             Logger::warn("TutorialManager", "No tutorial widget {0}", tag);
     };
     h.isOnFirstTutorial = TutorialManager::isOnFirstTutorial;
