@@ -16,6 +16,7 @@
 #include "rank_command.h"
 #include "rewards_command.h"
 #include "scroll_command.h"
+#include "tutorial_command.h"
 #include "ui_tool.h"
 #include "widget_commands.h"
 
@@ -35,6 +36,7 @@ constexpr Command kCommands[] = {
     qm::tools::runFriendsCommand,
     qm::tools::runAccountCommand,
     qm::tools::runRankCommand,
+    qm::tools::runTutorialCommand,
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/text_anchor.h"
 #include "tutorial/tutorial_services.h"
 #include "tutorial/tutorial_step.h"
+#include "tutorial/view/tutorial_view_templates.h"
 #include "ui/helpers/menu_resolution_tools.h"
 #include "ui/tooltip_core.h"
 #include "ui/tutorial/tutorial_widget_ui.h"
@@ -46,6 +47,8 @@ const BoxPlacement& placementOf(TutorialTextLocation location) {
     return kPlacements[0];
 }
 
+constexpr float kBubbleMargin = 36.f;
+
 constexpr StyleText kBoxStyle = StyleText::Icons | StyleText::IconsNames | StyleText::HighlightBlue;
 
 // The localised text, or empty for an empty key and for a key without localisation.
@@ -53,6 +56,18 @@ std::string localised(const std::string& key, StyleText style) {
     if (key.empty() || !TextManager::hasText(key))
         return {};
     return TextManager::getText(key, style);
+}
+
+// The bubble and its body and text take the step's bubble size.
+void fitBubble(ChatBubbleUI& bubble) {
+    const engine::Vector2 size = TutorialViewSizes::kBubble;
+    if (engine::RectTransform* root = bubble.gameObject().rectTransform())
+        root->setSizeDelta(size);
+    for (engine::GameObject* child : bubble.gameObject().children())
+        if (engine::RectTransform* rect = child->rectTransform())
+            rect->setSizeDelta(child == (bubble._text ? &bubble._text->gameObject() : nullptr)
+                                   ? size - engine::Vector2{kBubbleMargin, kBubbleMargin}
+                                   : size);
 }
 
 }  // namespace
@@ -171,6 +186,7 @@ void TutorialStepController::showText(const TutorialStep& step) {
         if (TooltipCoreTutorialUI* box = _tooltip.get())
             box->hide();
         if (ChatBubbleUI* bubble = takeChatBubble()) {
+            fitBubble(*bubble);
             bubble->show(plain, "");
             bubble->setCanvasOverrideSortingEnabled(false);
         }

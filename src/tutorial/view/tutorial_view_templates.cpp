@@ -130,8 +130,8 @@ void buildWelcomeView(GameObject& root) {
                                            kSignInColour, {0.f, 40.f});
     engine::Button* guest = welcomeButton("GuestButton", root, "welcome_button_play_as_guest",
                                           kGuestColour, {0.f, -90.f});
-    engine::Button* settings = popup_parts::button("SettingsButton", &root, "", kSettingsColour,
-                                                   {860.f, 440.f}, {90.f, 90.f});
+    engine::Button* settings = popup_parts::button("SettingsButton", &root, "Settings",
+                                                   kSettingsColour, {800.f, 460.f}, {220.f, 70.f});
     // Added after the screen's controller, so it clears the key map that controller made.
     auto* welcome = root.addComponent<AreYouNewController>();
     welcome->_buttonPlayAsGuest = &guest->gameObject();

@@ -22,7 +22,10 @@ namespace qm {
 
 struct TutorialViewSizes {
     static constexpr engine::Vector2 kTextBox{420.f, 140.f};
-    static constexpr engine::Vector2 kArrow{40.f, 60.f};
+    // Its x axis points at the anchor.
+    static constexpr engine::Vector2 kArrow{64.f, 36.f};
+    // The battle's chat bubble is sized for emotes; a step's lines need more room.
+    static constexpr engine::Vector2 kBubble{440.f, 150.f};
     static constexpr engine::Vector2 kCustomTooltip{360.f, 120.f};
 };
 
