@@ -70,6 +70,8 @@ void buildStepView(GameObject& root) {
     auto* group = root.addComponent<engine::CanvasGroup>();
     engine::Image* black = UiFactory::image("BlackBackground", &root, kBlackLayer);
     UiFactory::stretch(black->gameObject());
+    // Only a dim: what a step lets the player touch is the step's own blocking, not the picture.
+    black->raycastTarget = false;
     engine::Image* cover = UiFactory::image("DismissButton", &root, Color{0.f, 0.f, 0.f, 0.f});
     UiFactory::stretch(cover->gameObject());
     auto* dismiss = cover->gameObject().addComponent<engine::Button>();
