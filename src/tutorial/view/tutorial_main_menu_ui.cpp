@@ -86,8 +86,11 @@ void TutorialMainMenuUI::startedTutorial() {
     if (menu && stored != CheckPoints::BuyPack && stored != CheckPoints::OpenPack)
         menu->showHeaderButtons(false);
     BackButton::show(false);
-    if (auto* buttons = getComponentInChildren<MainMenuButtons>(true))
+    if (auto* buttons = getComponentInChildren<MainMenuButtons>(true)) {
         buttons->showButtons(false);
+        // As the campaign mode hides them: the template's buttons answer to their animation.
+        buttons->playAnimOut(true);
+    }
     if (MenuController* controller = _menuController.get())
         controller->showHeaderBackButton = false;
     const int at = static_cast<int>(stored);
