@@ -19,6 +19,7 @@
 #include "rank_command.h"
 #include "rewards_command.h"
 #include "scroll_command.h"
+#include "tutorial_command.h"
 #include "ui_tool.h"
 #include "widget_commands.h"
 
@@ -42,6 +43,7 @@ constexpr Command kCommands[] = {
     qm::tools::runAccountCommand,
     qm::tools::runRankCommand,
     qm::tools::runChampionBookCommand,
+    qm::tools::runTutorialCommand,
 };
 
 }  // namespace

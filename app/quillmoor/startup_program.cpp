@@ -58,8 +58,8 @@
 #include "shell/startup/startup_hooks.h"
 #include "shell/startup/startup_scene.h"
 #include "shell/template_factory.h"
-#include "tutorial/plain_tutorial_step_view.h"
 #include "tutorial/tutorial_hook_installer.h"
+#include "tutorial/view/tutorial_view_templates.h"
 #include "ui/card_view_templates.h"
 #include "ui/tooltip_templates.h"
 #include "ui/zoom_view_templates.h"
@@ -136,7 +136,7 @@ void wireServices(const StartupOptions& options) {
         QuestManager::addQuestsToShow(&progress);
         QuestManager::showProgressQuestAllDialogs(progress);
     };
-    registerTutorialTemplates();
+    registerTutorialViewTemplates();
 
     registerStartupScenes([](engine::Scene& scene) {
         GameObject* audio = scene.createObject("AudioManager");

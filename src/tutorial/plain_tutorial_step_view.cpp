@@ -74,11 +74,11 @@ void PlainTutorialStepView::show(std::shared_ptr<TutorialStep> step, engine::Gam
     gameObject().setActive(true);
     if (engine::CanvasGroup* g = group())
         g->alpha = 0.f;
-    fade_ = Fade::In;
+    fade_ = StepFade::In;
 }
 
 void PlainTutorialStepView::close() {
-    if (!step_ && fade_ != Fade::Out)
+    if (!step_ && fade_ != StepFade::Out)
         return;
     step_ = nullptr;
     showingText_ = false;
@@ -86,7 +86,7 @@ void PlainTutorialStepView::close() {
         endFadeOut();
         return;
     }
-    fade_ = Fade::Out;
+    fade_ = StepFade::Out;
 }
 
 bool PlainTutorialStepView::isShowingTooltip() const {
@@ -94,28 +94,17 @@ bool PlainTutorialStepView::isShowingTooltip() const {
 }
 
 void PlainTutorialStepView::update() {
-    engine::CanvasGroup* g = group();
-    if (fade_ == Fade::None || !g)
-        return;
-    const float step = static_cast<float>(engine::Time::unscaledDeltaTime() / kFadeSeconds);
-    if (fade_ == Fade::In) {
-        g->alpha = std::min(1.f, g->alpha + step);
-        if (g->alpha >= 1.f)
-            fade_ = Fade::None;
-        return;
-    }
-    g->alpha = std::max(0.f, g->alpha - step);
-    if (g->alpha <= 0.f)
+    if (engine::CanvasGroup* g = group(); g && stepFade(*g, fade_, kFadeSeconds))
         endFadeOut();
 }
 
 void PlainTutorialStepView::onDisable() {
-    if (fade_ == Fade::Out)
+    if (fade_ == StepFade::Out)
         endFadeOut();
 }
 
 void PlainTutorialStepView::endFadeOut() {
-    fade_ = Fade::None;
+    fade_ = StepFade::None;
     auto callback = std::move(onDismissed_);
     onDismissed_ = nullptr;
     if (gameObject().activeSelf())

@@ -38,13 +38,12 @@ class PlainTutorialStepView : public TutorialStepView {
     void onDisable() override;
 
   private:
-    enum class Fade { None, In, Out };
     void endFadeOut();
     engine::CanvasGroup* group();
 
     std::shared_ptr<TutorialStep> step_;
     std::function<void()> onDismissed_;
-    Fade fade_ = Fade::None;
+    StepFade fade_ = StepFade::None;
     bool showingText_ = false;
 };
 

@@ -47,6 +47,9 @@ class EventsTest : public TutorialTest {
         TutorialTest::SetUp();
         loadSteps(kSteps);
         battle.gameInstance = std::make_shared<GameInstance>();
+        // No battle screen here: the anchors are tagged ones, which the base handler finds.
+        manager().registerScreenHandler(TutorialScreen::BATTLE,
+                                        std::make_shared<TutorialScreenHandler>());
     }
     void atTurn(int turn) { battle.gameInstance->actualTurn = turn; }
     std::shared_ptr<CardInstanceSpell> card(const std::string& name) {

@@ -8,10 +8,12 @@
 #include "battle/view/session/start_battle.h"
 #include "collection/view/collection_view_hooks.h"
 #include "core/services/logger.h"
+#include "engine/engine.h"
 #include "market/buying/buying_hooks.h"
 #include "market/market_hooks.h"
 #include "modes/modes_hooks.h"
 #include "progression/progression_hooks.h"
+#include "shell/menus/main_menu_controller.h"
 #include "shell/menus/menu_hooks.h"
 #include "shell/startup/startup_hooks.h"
 #include "shell/view_hooks.h"
@@ -19,11 +21,15 @@
 #include "tutorial/battles/tutorial_battle_controller.h"
 #include "tutorial/battles/tutorial_move_validator.h"
 #include "tutorial/tutorial_events_handler.h"
+#include "tutorial/view/tutorial_main_menu_ui.h"
+#include "ui/tutorial/tutorial_widget_ui.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
 
 namespace {
+
+constexpr const char* kCampaignButtonLayer = "TutorialBehindView";
 
 using Events = TutorialEventsHandler;
 
@@ -89,7 +95,17 @@ void installShell() {
     StartupHooks::current().updateCheckpointFromUserData = [] {
         TutorialManager::obtain().updateCheckpointFromUserData();
     };
-    MenuHooks::current().isFirstTutorial = TutorialManager::isOnFirstTutorial;
+    MenuHooks& menus = MenuHooks::current();
+    menus.isFirstTutorial = TutorialManager::isOnFirstTutorial;
+    menus.tutorialMainMenuStarted = [] {
+        if (auto* menu = engine::Engine::current().findObjectOfType<MainMenuController>())
+            TutorialMainMenuUI::of(*menu)->startedTutorial();
+    };
+    menus.tutorialMainMenuOutOfFocus = [] {
+        if (auto* menu = engine::Engine::current().findObjectOfType<MainMenuController>())
+            if (auto* ui = menu->getComponent<TutorialMainMenuUI>())
+                ui->onOutOfFocus();
+    };
 }
 
 void installCollection() {
@@ -143,9 +159,12 @@ void installModes() {
     h.onLandSelectCampaign = Events::onLandSelectCampaign;
     h.onMissionCompleteDismissed = Events::onMissionCompleteDismissed;
     h.addTutorialWidget = [](engine::GameObject* object, const std::string& tag) {
-        if (const auto widget = enumFromName<TutorialWidget>(tag))
-            TutorialManager::addTutorialWidget(object, *widget, false);
-        else
+        if (const auto widget = enumFromName<TutorialWidget>(tag)) {
+            TutorialWidgetUI* added = TutorialManager::addTutorialWidget(object, *widget, false);
+            // The campaign button lifts only over the views behind the tutorial's own.
+            if (added && *widget == TutorialWidget::CAMPAIGN_BUTTON)
+                added->overLayerName = kCampaignButtonLayer;
+        } else
             Logger::warn("TutorialManager", "No tutorial widget {0}", tag);
     };
     h.isOnFirstTutorial = TutorialManager::isOnFirstTutorial;

@@ -11,8 +11,13 @@
 #include "engine/task.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "tutorial/handlers/tutorial_battle_screen_handler.h"
+#include "tutorial/handlers/tutorial_collection_screen.h"
+#include "tutorial/handlers/tutorial_market_screen_handlers.h"
+#include "tutorial/handlers/tutorial_quests_screen_handler.h"
 #include "tutorial/tutorial_services.h"
 #include "tutorial/tutorial_step_view.h"
+#include "ui/tutorial/tutorial_widget_ui.h"
 
 namespace qm {
 
@@ -51,6 +56,20 @@ TutorialManager& TutorialManager::obtain() {
 void TutorialManager::awake() {
     instance = this;
     active = false;
+    auto packs = std::make_shared<TutorialMarketPacksScreenHandler>();
+    auto collection = std::make_shared<TutorialCollectionScreen>();
+    registerScreenHandler(TutorialScreen::BATTLE, std::make_shared<TutorialBattleScreenHandler>());
+    registerScreenHandler(TutorialScreen::MARKET_PACKS, packs);
+    registerScreenHandler(TutorialScreen::OPEN_PACKS, packs);
+    registerScreenHandler(TutorialScreen::OPEN_PACK_RESULT, packs);
+    registerScreenHandler(TutorialScreen::MARKET_OFFERS, std::make_shared<TutorialMarketScreen>());
+    registerScreenHandler(TutorialScreen::COLLECTION, collection);
+    registerScreenHandler(TutorialScreen::COLLECTION_DECK, collection);
+    registerScreenHandler(TutorialScreen::QUESTS, std::make_shared<TutorialQuestsScreenHandler>());
+    registerScreenHandler(TutorialScreen::GLORY_PATH,
+                          std::make_shared<TutorialGloryPathScreenHandler>());
+    registerScreenHandler(TutorialScreen::TUTORIAL_COMPLETE,
+                          std::make_shared<TutorialScreenHandler>());
 }
 
 void TutorialManager::onDestroy() {
@@ -337,19 +356,21 @@ std::shared_ptr<TutorialStep> TutorialManager::getCurrentStep() const {
     return active ? currentStep : nullptr;
 }
 
-void TutorialManager::addTutorialWidget(engine::GameObject* object, TutorialWidget widget,
-                                        bool takeInput) {
+TutorialWidgetUI* TutorialManager::addTutorialWidget(engine::GameObject* object,
+                                                     TutorialWidget widget, bool takeInput) {
     if (!object)
-        return;
-    std::erase_if(taggedWidgets_, [](const TaggedWidget& t) { return !t.object; });
-    taggedWidgets_.push_back({engine::Ref<engine::GameObject>(object), widget, takeInput});
+        return nullptr;
+    auto* tag = object->addComponent<TutorialWidgetUI>();
+    tag->widget = widget;
+    tag->overBlackBackground = true;
+    tag->_receiveInput = takeInput;
+    return tag;
 }
 
 engine::GameObject* TutorialManager::findTaggedWidget(TutorialWidget widget) {
-    for (const TaggedWidget& tagged : taggedWidgets_)
-        if (engine::GameObject* object = tagged.object.get();
-            object && tagged.widget == widget && object->activeInHierarchy())
-            return object;
+    for (TutorialWidgetUI* tag : engine::Engine::current().findObjectsOfType<TutorialWidgetUI>())
+        if (tag->widget == widget)
+            return &tag->gameObject();
     return nullptr;
 }
 

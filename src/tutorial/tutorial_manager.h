@@ -25,6 +25,7 @@
 namespace qm {
 
 class TutorialStepView;
+class TutorialWidgetUI;
 
 class TutorialManager : public engine::Behaviour {
   public:
@@ -87,10 +88,11 @@ class TutorialManager : public engine::Behaviour {
     bool isShowingStepTooltip() const;
     std::shared_ptr<TutorialStep> getCurrentStep() const;
 
-    // Tags an object as the anchor of a kind of widget, for the base handler's search.
-    static void addTutorialWidget(engine::GameObject* object, TutorialWidget widget,
-                                  bool takeInput);
-    // The first live, active object tagged with that widget kind, or null.
+    // Tags an object that exists only at run time as the anchor of a kind of widget, lifted over
+    // the black background while shown; null for a null object.
+    static TutorialWidgetUI* addTutorialWidget(engine::GameObject* object, TutorialWidget widget,
+                                               bool takeInput);
+    // The object of the first active tutorial widget component of that kind, or null.
     static engine::GameObject* findTaggedWidget(TutorialWidget widget);
 
     void awake() override;
@@ -102,13 +104,6 @@ class TutorialManager : public engine::Behaviour {
                     const std::function<void()>& onDismiss);
     void skipStep(std::function<void()> finish);
     void startTimedDismissal(const std::shared_ptr<TutorialStep>& step);
-
-    struct TaggedWidget {
-        engine::Ref<engine::GameObject> object;
-        TutorialWidget widget;
-        bool takeInput = false;
-    };
-    static inline std::vector<TaggedWidget> taggedWidgets_;
 
     std::map<TutorialScreen, std::shared_ptr<TutorialScreenHandler>> screenHandlers_;
     std::optional<Steps> allSteps_;

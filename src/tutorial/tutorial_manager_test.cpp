@@ -235,9 +235,11 @@ TEST_F(ManagerTest, AViewThatCannotLoadReleasesInputAndSkipsTheStep) {
 class RecordingHandler : public TutorialScreenHandler {
   public:
     explicit RecordingHandler(std::vector<std::string>& calls) : calls_(&calls) {}
-    void onEnterStep(const TutorialStep& s) override { calls_->push_back("enter " + key(s)); }
-    void setupStepView(TutorialStepView&, const TutorialStep& s) override {
-        calls_->push_back("setup " + key(s));
+    void onEnterStep(TutorialStep& s) override { calls_->push_back("enter " + key(s)); }
+    // Asked when the step view is put on the screen's layer.
+    std::string getLayerName() const override {
+        calls_->push_back("layer");
+        return TutorialScreenHandler::getLayerName();
     }
     void onHideStep(const TutorialStep& s) override { calls_->push_back("hide " + key(s)); }
     void finishScreen() override {
@@ -256,13 +258,13 @@ TEST_F(ManagerTest, AFinalStepHidesTheTutorialAndFinishesTheScreenBeforeItsDismi
     anchor(TutorialWidget::PACKS_BUTTON);
     calls.clear();
     m.showStep(stepWithKey("packs"), [&] { note("dismissed"); });
-    EXPECT_EQ(calls, (std::vector<std::string>{"enter packs", "block", "unblock", "setup packs"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"enter packs", "block", "unblock", "layer"}));
     ASSERT_TRUE(view());
     EXPECT_EQ(m.getCurrentStep(), stepWithKey("packs"));
     m.dismiss(TutorialDismissType::CLICK);
     EXPECT_EQ(calls.size(), 4u) << "the fade-out comes first";
     advance(PlainTutorialStepView::kFadeSeconds + 0.05);
-    EXPECT_EQ(calls, (std::vector<std::string>{"enter packs", "block", "unblock", "setup packs",
+    EXPECT_EQ(calls, (std::vector<std::string>{"enter packs", "block", "unblock", "layer",
                                                "hide packs", "finish, active no", "dismissed"}));
     EXPECT_FALSE(TutorialManager::active);
     EXPECT_EQ(m.getCurrentStep(), nullptr) << "no current step while inactive";

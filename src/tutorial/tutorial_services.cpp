@@ -7,7 +7,17 @@
 #include "core/services/notification_manager.h"
 #include "engine/engine.h"
 #include "engine/recorder.h"
+#include "engine/game_object.h"
+#include "market/buying/market_controller.h"
+#include "market/packs/open_pack_popup.h"
+#include "market/screen/market_screen_controller.h"
 #include "modes/campaign/campaign_manager.h"
+#include "net/login_manager.h"
+#include "shell/audio_manager.h"
+#include "shell/startup/init_login_and_download.h"
+#include "platform/device_info.h"
+#include "shell/menus/push_notification_manager.h"
+#include "ui/card_info_refs.h"
 #include "net/tutorial_service.h"
 #include "shell/analytics_controller.h"
 #include "shell/factory_popups.h"
@@ -20,6 +30,12 @@
 namespace qm {
 
 namespace {
+
+MarketController* currentMarket() {
+    MenuManager* menus = MenuManager::Instance();
+    engine::GameObject* view = menus ? menus->getCurrentView() : nullptr;
+    return view ? view->getComponent<MarketController>() : nullptr;
+}
 
 TutorialServices defaults() {
     TutorialServices s;
@@ -80,6 +96,52 @@ TutorialServices defaults() {
     s.queueBattleSteps = [](BattleController& battle,
                             std::vector<std::shared_ptr<TutorialStep>> steps, bool insert) {
         TutorialEventCommand::queue(battle, std::move(steps), insert);
+    };
+    s.removeAllPopups = [] {
+        if (MenuManager* menus = MenuManager::Instance())
+            menus->removeAllPopups(false);
+    };
+    s.clearViewsHistory = [] {
+        if (MenuManager* menus = MenuManager::Instance())
+            menus->clearViewsHistory();
+    };
+    s.openPackShownCards = []() -> std::optional<std::vector<engine::GameObject*>> {
+        MenuManager* menus = MenuManager::Instance();
+        engine::GameObject* popup = menus ? menus->getPopup(ViewType::OPEN_PACK) : nullptr;
+        auto* open = popup ? popup->getComponent<OpenPackPopup>() : nullptr;
+        if (!open)
+            return std::nullopt;
+        std::vector<engine::GameObject*> cards;
+        for (const auto& card : open->visibleCards)
+            if (CardInfoRefs* refs = card.get())
+                cards.push_back(&refs->gameObject());
+        return cards;
+    };
+    s.selectMarketTab = [](MarketTab tab) {
+        if (MarketController* market = currentMarket())
+            market->selectTab(tab, 0);
+    };
+    s.enableMarketTabsAnim = [] {
+        if (auto* market = dynamic_cast<MarketScreenController*>(currentMarket()))
+            market->enableTabsAnim(true);
+    };
+    s.isMobileDevice = [] { return platform::Device::info().isMobile(); };
+    s.pushPermitted = [] { return PushNotificationManager::hasPermission(); };
+    s.isLoggedIn = [] {
+        LoginManager* login = LoginManager::Instance();
+        return login && login->status == LoginManagerStatus::LOGGED_IN;
+    };
+    s.continueAsGuest = [] {
+        if (InitLoginAndDownload* startup = InitLoginAndDownload::instance())
+            startup->continueAsGuest();
+    };
+    s.doGuestLogin = [] {
+        if (LoginManager* login = LoginManager::Instance())
+            login->doGuestLogin(InitLoginAndDownload::startedGame);
+    };
+    s.crossfadeMusic = [](const std::string& music, bool loop) {
+        if (AudioManager* audio = AudioManager::instance())
+            audio->CrossfadeCurrentMusic(music, loop);
     };
     s.startBattle = [](std::shared_ptr<BattleInfo> info) {
         StartBattle::startBattle(std::move(info));

@@ -6,9 +6,11 @@
 // Main thread only.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "shell/view_hooks.h"
 #include "shell/view_type.h"
 
 namespace qm {
@@ -57,6 +59,27 @@ struct TutorialServices {
     std::function<void(BattleController& battle,
                        std::vector<std::shared_ptr<TutorialStep>> steps, bool insert)>
         queueBattleSteps;
+
+    // MenuManager.removeAllPopups(false) and clearViewsHistory.
+    std::function<void()> removeAllPopups;
+    std::function<void()> clearViewsHistory;
+    // The objects of the open-pack popup's shown cards, in order; none when the popup of
+    // OPEN_PACK is missing or is no open-pack popup.
+    std::function<std::optional<std::vector<engine::GameObject*>>()> openPackShownCards;
+    // MarketController.selectTab(tab, 0) on the current view, and its tab animations on.
+    std::function<void(MarketTab tab)> selectMarketTab;
+    std::function<void()> enableMarketTabsAnim;
+    // A phone or tablet, and PushNotificationManager.hasPermission.
+    std::function<bool()> isMobileDevice;
+    std::function<bool()> pushPermitted;
+
+    // The login service's status is LOGGED_IN; InitLoginAndDownload.continueAsGuest;
+    // LoginManager.doGuestLogin(reloadOnLogin with InitLoginAndDownload.startedGame).
+    std::function<bool()> isLoggedIn;
+    std::function<void()> continueAsGuest;
+    std::function<void()> doGuestLogin;
+    // AudioManager.CrossfadeCurrentMusic.
+    std::function<void(const std::string& music, bool loop)> crossfadeMusic;
 
     // StartBattle.startBattle.
     std::function<void(std::shared_ptr<BattleInfo> info)> startBattle;

@@ -10,6 +10,7 @@
 namespace qm {
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 }
 class TutorialStep;
@@ -28,5 +29,11 @@ class TutorialStepView : public engine::Behaviour {
     // A text box, a chat bubble or a custom tooltip shows.
     virtual bool isShowingTooltip() const = 0;
 };
+
+// A step view's fade of its canvas group, one frame at a time on real time.
+enum class StepFade { None, In, Out };
+// Moves the group's alpha one frame towards the fade's end over `seconds`; true when a fade-out
+// has just reached 0 (the fade is None again then, as after a finished fade-in).
+bool stepFade(engine::CanvasGroup& group, StepFade& fade, double seconds);
 
 }  // namespace qm

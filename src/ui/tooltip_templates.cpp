@@ -30,6 +30,7 @@ constexpr Color kKeywordPanel{0.22f, 0.16f, 0.08f, 0.94f};
 constexpr Color kLabel{0.96f, 0.94f, 0.88f, 1.f};
 constexpr float kPanelTextWidth = 360.f;
 constexpr float kPanelPadding = 12.f;
+constexpr float kTitleHeight = 30.f;
 
 // A box as wide as its text (at most kPanelTextWidth) and as high as its lines, with the
 // background filling it behind the text.
@@ -139,7 +140,20 @@ void registerTooltipTemplates() {
     engine.registerTemplate(std::string(ToolTipCoreManager::kTemplate),
                             [](GameObject& g) { buildPanel<TooltipCoreUI>(g, kPanel, 22); });
     engine.registerTemplate(std::string(ToolTipCoreManager::kKeyTemplate), [](GameObject& g) {
-        buildPanel<TooltipCoreTitleUI>(g, kKeywordPanel, 20);
+        auto* panel = buildPanel<TooltipCoreTitleUI>(g, kKeywordPanel, 20);
+        // The title line sits in the room the padding leaves above the text.
+        engine::Text* title = UiFactory::text("Title", &g, "", 22, {kPanelTextWidth, kTitleHeight});
+        title->setColor(kLabel);
+        title->setAlignment(engine::TextAnchor::MiddleCenter);
+        title->gameObject().addComponent<engine::LayoutElement>()->ignoreLayout = true;
+        engine::RectTransform* rect = title->gameObject().rectTransform();
+        rect->setAnchorMin({0.f, 1.f});
+        rect->setAnchorMax({1.f, 1.f});
+        rect->setPivot({0.5f, 1.f});
+        rect->setAnchoredPosition({0.f, -kPanelPadding / 2.f});
+        rect->setSizeDelta({-2.f * kPanelPadding, kTitleHeight});
+        panel->_layoutGroup->padding.top += kTitleHeight;
+        panel->_title = title;
     });
     engine.registerTemplate("IconTextFactory", buildIconTextFactory);
     engine.registerTemplate("ToolTipTitle", buildTitle);

@@ -40,6 +40,7 @@
 #include "ui/card_factory.h"
 #include "ui/card_view_templates.h"
 #include "ui/value_lerp.h"
+#include "ui/tutorial/tutorial_widget_ui.h"
 
 namespace qm {
 
@@ -118,6 +119,9 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
                      isPlayer ? ZoneType::PlayerSlot : ZoneType::EnemySlot, BattleViewLayer::FIELD);
         zone->hasFlightAnimator = i > 0;
         zone->championSlot = i == 0;
+        if (i == 0)
+            TutorialWidgetUI::tag(zone->gameObject(), isPlayer ? TutorialWidget::PLAYER_CHAMPION
+                                                               : TutorialWidget::ENEMY_CHAMPION);
         side->slots.push_back(zone);
     }
 
@@ -137,10 +141,14 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
     auto* mana = hudObject->addComponent<BattleManaUI>();
     mana->manaText = label("Mana", hudObject, {0.f, 60.f}, 40, kMana, "0/0");
     side->manaSupply = mana;
+    if (isPlayer)
+        TutorialWidgetUI::tag(mana->manaText->gameObject(), TutorialWidget::PLAYER_MANA);
     side->bloodSupply = label("Blood", hudObject, {0.f, 0.f}, 44, kBlood, "0");
     engine::Image* pile = UiFactory::image("Pile", hudObject, {0.3f, 0.22f, 0.14f, 1.f}, {90.f, 110.f});
     UiFactory::place(pile->gameObject(), {0.f, -85.f}, {90.f, 110.f});
     side->pile = &pile->gameObject();
+    TutorialWidgetUI::tag(pile->gameObject(),
+                          isPlayer ? TutorialWidget::PLAYER_DECK : TutorialWidget::ENEMY_DECK);
     side->pileSize = label("PileSize", &pile->gameObject(), {0.f, 0.f}, 32, kLabel, "0");
     side->cardPile = BattleBoardTemplate::buildCardPile(pile->gameObject(), isPlayer);
 
@@ -150,6 +158,8 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
     UiFactory::place(*abilities, {kHudX + rowSize.x / 2.f - 100.f, rowY + (isPlayer ? -200.f : 200.f)},
                      rowSize);
     side->abilitiesCanvasGroup = abilities->addComponent<engine::CanvasGroup>();
+    TutorialWidgetUI::tag(*abilities, isPlayer ? TutorialWidget::PLAYER_BLOOD_ABILITY
+                                               : TutorialWidget::ENEMY_BLOOD_ABILITY);
     auto* group = abilities->addComponent<engine::HorizontalLayoutGroup>();
     group->spacing = 10.f;
     group->childForceExpandWidth = false;
@@ -251,6 +261,7 @@ void buildScreen(GameObject& root) {
     UiFactory::place(attack->gameObject(), {0.f, 60.f}, {220.f, 70.f});
     attack->onClick.addListener([screen] { screen->OnClickAttackButton(); });
     refs->attackButton = attack;
+    TutorialWidgetUI::tag(attack->gameObject(), TutorialWidget::ATTACK_BUTTON);
     engine::Button* endTurn = UiFactory::button("EndTurnButton", controls, "End turn");
     UiFactory::place(endTurn->gameObject(), {0.f, -30.f}, {220.f, 70.f});
     endTurn->onClick.addListener([screen] { screen->OnClickEndTurnButton(); });

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/game_object.h"
 #include "engine/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace qm {
 namespace {
@@ -29,12 +31,20 @@ Vector3 worldToParent(const engine::Transform& target, Vector3 world) {
 }
 
 // The target's rectangle and the visible screen, both in the target's parent space.
+// World points of a screen point: an overlay canvas's world is the screen's pixels.
+Vector3 screenToWorld(const RectTransform& target, Vector2 point) {
+    auto* canvas = target.gameObject().getComponentInParent<engine::Canvas>(true);
+    engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (root && root->renderMode == engine::RenderMode::ScreenSpaceOverlay)
+        return {point.x, point.y, 0.f};
+    return engine::Camera::main().screenToWorldPoint(point);
+}
+
 void keepOnScreen(RectTransform& target, float padding, bool horizontal) {
-    const engine::Camera& camera = engine::Camera::main();
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
-    const Vector3 a = worldToParent(target, camera.screenToWorldPoint({0.f, 0.f}));
-    const Vector3 b = worldToParent(target, camera.screenToWorldPoint({width, height}));
+    const Vector3 a = worldToParent(target, screenToWorld(target, {0.f, 0.f}));
+    const Vector3 b = worldToParent(target, screenToWorld(target, {width, height}));
     Box screen{a.x, a.y, a.x, a.y};
     screen.add(b);
 

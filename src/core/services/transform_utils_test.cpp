@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_object.h"
+#include "engine/ui/canvas.h"
+
 namespace qm {
 namespace {
 
@@ -132,6 +135,18 @@ TEST_F(TransformUtilsTest, ForceInsideScreenMovesOnlyTheAxesThatStickOut) {
         EXPECT_NEAR(target.localPosition().x, c.expectedX, 1e-3) << c.x << "," << c.y;
         EXPECT_NEAR(target.localPosition().y, c.expectedY, 1e-3) << c.x << "," << c.y;
     }
+}
+
+TEST_F(TransformUtilsTest, OnAnOverlayCanvasTheScreenIsItsPixels) {
+    // An overlay canvas's world is the screen's pixels, whatever the camera shows: the
+    // canvas's centre sits at (960, 540) and the room is x in [0, 1920], y in [0, 1080].
+    RectTransform& canvasRect = makeRect("Canvas", 1920, 1080, 960, 540);
+    canvasRect.gameObject().addComponent<engine::Canvas>()->renderMode =
+        engine::RenderMode::ScreenSpaceOverlay;
+    RectTransform& target = makeRect("Target", 100, 40, 1000, -600, &canvasRect.gameObject());
+    TransformUtils::forceInsideScreen(target, 20);
+    EXPECT_NEAR(target.localPosition().x, 960 - 20 - 50, 1e-3);
+    EXPECT_NEAR(target.localPosition().y, -540 + 20 + 20, 1e-3);
 }
 
 TEST_F(TransformUtilsTest, ForceInsideScreenCountsPivotAndScale) {

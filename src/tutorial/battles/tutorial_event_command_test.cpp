@@ -34,6 +34,9 @@ class StepCommandTest : public TutorialTest, public BattleFlowContext {
         loadSteps(kSteps);
         store(2);
         manager().startCheckpoint(CheckPoints::SecondBattle);
+        // No battle screen here: the anchors are tagged ones, which the base handler finds.
+        manager().registerScreenHandler(TutorialScreen::BATTLE,
+                                        std::make_shared<TutorialScreenHandler>());
         anchor(TutorialWidget::PLAYER_CHAMPION);
         calls.clear();
     }
