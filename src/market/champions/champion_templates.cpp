@@ -468,6 +468,9 @@ ChampionGrid* buildChampionGrid(GameObject* parent, Vector2 size, Vector2 at, in
     scroll->horizontal = false;
     if (auto* image = scroll->gameObject().getComponent<engine::Image>())
         image->setColor({0.1f, 0.1f, 0.12f, 1.f});
+    if (GameObject* viewport = scroll->viewport.get())
+        if (auto* image = viewport->getComponent<engine::Image>())
+            image->setColor(kClear);
     GameObject* content = scroll->content.get();
     auto* grid = content->addComponent<ChampionGrid>();
     grid->championGridLayout = content->addComponent<engine::GridLayoutGroup>();

@@ -10,6 +10,7 @@
 #include "market/champions/champion_selection.h"
 #include "market/champions/champion_zoom_popup.h"
 #include "market/champions/champion_zoomn_book_ui.h"
+#include "market/champions/realms.h"
 #include "shell/menu_controller.h"
 
 namespace qm {
@@ -109,6 +110,20 @@ TEST_F(ChampionTemplatesTest, TheCollectionBookPagesEntriesAndZoomsIntoItsOwnPag
     EXPECT_TRUE(book->championZoomBook->gameObject().activeSelf());
     EXPECT_EQ(book->championZoomBook->getChampion(), book->_champions[2]);
     EXPECT_FALSE(book->_championBookWidth->gameObject().activeSelf());
+}
+
+TEST_F(ChampionTemplatesTest, TheRealmsPopupShowsTheTutorialChampionAndItsOkReportsTheClose) {
+    setList("Champion", R"([{"idString": "4fbd7927e4b0886cec4e295c", "name": "Tutor", "cardType": "CHAMPION",
+        "itemType": "Champion"}])");
+    auto* popup = make("RealmsInfo Popup");
+    auto* realms = popup->getComponent<RealmsInfoController>();
+    ASSERT_NE(realms, nullptr);
+    ASSERT_TRUE(realms->_championFrame.get()) << "the entry is made inside";
+    ASSERT_TRUE(realms->_championFrame->_champion);
+    EXPECT_EQ(realms->_championFrame->_champion->idString, "4fbd7927e4b0886cec4e295c");
+    engine::Recorder::current().clear();
+    popup->find("Panel/Close")->getComponent<engine::Button>()->press();
+    EXPECT_EQ(recordedLines({"tutorial ui action"}).size(), 1u);
 }
 
 }  // namespace

@@ -156,6 +156,8 @@ void buildMain(engine::Scene& scene, const std::function<void(engine::Scene&)>& 
     UiFactory::stretch(*subtitleObject);
     auto* subtitles = subtitleObject->addComponent<VideoSubtitlesUI>();
     subtitles->subtitleText = label("Line", subtitleObject, "", 36, {1600.f, 80.f}, {0.f, -440.f});
+    // The line stays over every screen: it must not take their clicks.
+    subtitles->subtitleText->raycastTarget = false;
     manager->videosSubtitles = subtitles;
 
     GameObject* game = scene.createObject("InitGame");
