@@ -24,6 +24,7 @@
 #include "modes/solo/view/solo_controller.h"
 #include "modes/solo/view/solo_opponent_ui.h"
 #include "modes/solo/view/solo_view_templates.h"
+#include "market/champions/champion_templates.h"
 #include "modes/solo/view/solo_views.h"
 #include "progression/view/reward_view_templates.h"
 #include "shell/factory_popups.h"
@@ -55,6 +56,7 @@ class SoloViewTest : public CollectionViewTest {
             sounds.push_back(clip);
         };
         registerRewardViewTemplates();
+        registerChampionTemplates();
         SoloViews::install();
         open(ViewType::MAIN);
     }

@@ -288,38 +288,7 @@ void soloView(GameObject& root) {
     controller->_rewards = rewards;
 }
 
-// ---- the run champion's choice
-
-void championSelectorView(GameObject& root) {
-    popup_parts::screenRoot(root, false);
-    auto* selector = root.addComponent<SelectChampionController>();
-    picture("Background", &root, kBack, {1920.f, 1080.f}, {});
-    text("Title", &root, 44, {1000.f, 60.f}, {0.f, 390.f})->setText("Choose the run's champion");
-    engine::ScrollRect* scroll = UiFactory::scrollView("Grid", &root, {1200.f, 640.f});
-    UiFactory::place(scroll->gameObject(), {0.f, 0.f}, {1200.f, 640.f});
-    scroll->horizontal = false;
-    for (GameObject* part : {&scroll->gameObject(), scroll->gameObject().find("Viewport")})
-        if (auto* image = part ? part->getComponent<engine::Image>() : nullptr)
-            image->setColor(kPanel);
-    GameObject* content = scroll->content.get();
-    auto* grid = content->addComponent<ChampionGrid>();
-    grid->championGridLayout = content->addComponent<engine::GridLayoutGroup>();
-    grid->championGridLayout->cellSize = {160.f, 190.f};
-    grid->championGridLayout->spacing = {16.f, 16.f};
-    grid->championGridLayout->constraintCount = 6;
-    grid->championsScrollRect = scroll;
-    grid->cellTemplate = "MarketChampionCell";  // the market screen's champion cell
-    selector->championGrid = grid;
-    engine::Button* go = button("Continue", &root, "Continue", kPrimary, {0.f, -420.f}, {320.f, 80.f});
-    onClick(go, selector, &SelectChampionController::onClickSelect);
-    selector->_buttonContinue = &go->gameObject();
-    engine::Text* hint = text("Message", &root, 24, {800.f, 40.f}, {0.f, -355.f});
-    hint->setText("Pick a champion for the whole run");
-    selector->_messageNotCompleteDeck = &hint->gameObject();
-}
-
 const TemplateBuilder kTemplates[] = {
-    {kChampionSelectorTemplate, championSelectorView},
     {kArenaSoloActivateTemplate, activateView},
     {kArenaSoloTemplate, soloView},
 };
