@@ -14,8 +14,6 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "market/champions/champion_book_ui.h"
-#include "market/champions/champion_grid.h"
-#include "market/champions/champion_selection.h"
 #include "market/champions/champion_icon_ui.h"
 #include "market/champions/champion_realms_ui.h"
 #include "modes/mode_view_parts.h"
