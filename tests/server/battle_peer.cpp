@@ -234,10 +234,9 @@ class BattlePeer::Impl {
         const auto posAt = content.find("pos");
         const int pos = posAt != content.end() && posAt->is_number_integer() ? posAt->get<int>() : -1;
         const auto opponent = modes_->soloOpponent(server_.lastLoginAccountId(), pos);
-        if (!opponent) {
-            out_ << "solo: no opponent " << pos << " in the run" << std::endl;
+        // No run (the battle tools' solo games): the seed's sides, quietly.
+        if (!opponent)
             return;
-        }
         soloPos_ = pos;
         const std::string deckId = content.value("deckId", "");
         if (const auto deck = server_.deckOf(server_.lastLoginAccountId(), deckId);
