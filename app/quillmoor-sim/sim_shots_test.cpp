@@ -73,7 +73,7 @@ TEST(SimShots, StartAndTurnShotsArePicturesWithTheirTreeAndChangeNothing) {
     platform::TempFolder out("qm-sim-shots");
     const auto headless = runSimTool({"--games", "1", "--seed", "3"}, QM_SIM_CONTENT);
     const auto shot = runSimTool({"--games", "1", "--seed", "3", "--view", "battle", "--png",
-                                  out.path.string(), "--shots", "turn:4,start", "--screen",
+                                  out.path.string(), "--shots", "turn:4,start,turn:3", "--screen",
                                   "640x360"},
                                  QM_SIM_CONTENT);
     ASSERT_EQ(shot.exitCode, 0) << shot.err;
@@ -87,10 +87,11 @@ TEST(SimShots, StartAndTurnShotsArePicturesWithTheirTreeAndChangeNothing) {
         const std::string dump = readFile(out.path / (std::string(name) + ".txt"));
         EXPECT_NE(dump.find("Battlefield View"), std::string::npos);
     }
-    // Each dump ends with the effects playing, each with its sorting order; the turn's first
-    // frame gains mana, so at least one shot shows an effect (which one depends on the pacing).
+    // Each dump ends with the effects playing, each with its sorting order; the first frame of
+    // the player's turn gains mana, so at least one shot shows an effect (which one depends on
+    // the pacing).
     int withEffects = 0;
-    for (const char* name : {"start", "turn-4"}) {
+    for (const char* name : {"start", "turn-3", "turn-4"}) {
         const std::string dump = readFile(out.path / (std::string(name) + ".txt"));
         const auto block = dump.find("[effects]\n");
         ASSERT_NE(block, std::string::npos) << name;
