@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/services/is_quiting_app.h"
+#include "core/services/user_prefs.h"
 #include "devtools/harness/screenshot.h"
 #include "devtools/harness/test_views.h"
 #include "engine/engine.h"
@@ -18,6 +20,14 @@
 #include "platform/data_folder.h"
 #include "render/render_target_reader.h"
 #include "server/http_fixture_server.h"
+#include "shell/asset_manager.h"
+#include "shell/define_views.h"
+#include "shell/factory_popups.h"
+#include "shell/memory_manager.h"
+#include "shell/menu_controller.h"
+#include "shell/startup/init_game.h"
+#include "shell/toast_text.h"
+#include "shell/view_hooks.h"
 #include "server/test_game_server.h"
 #include "startup_program.h"
 #include "widget_commands.h"
@@ -153,6 +163,22 @@ UiToolResult run(const std::vector<std::string>& args) {
         return finished(1, "", "dialogs: the local server did not start\n");
     const fs::path previousData = platform::DataFolder::path();
     platform::DataFolder::setPath(work / "data");
+    // A fresh account each run: a token kept by a store that outlived an earlier run (the
+    // in-memory one of the tests) names an account this server never made.
+    UserPrefs::DeleteAll();
+
+    // The view table, the asset manager and the menus' hooks start afresh: a command run before
+    // in the same process may have left rows holding screens of its own engine.
+    AssetManager::reset();
+    MemoryManager::reset();
+    DefineViews::reset();
+    ShellViewHooks::restoreDefaults();
+    FactoryPopups::setShowingLoadingGame(false);
+    ToastText::queue().clear();
+    MenuController::_applicationDestroying = false;
+    // An earlier client run in this process ended as an application does.
+    IsQuitingApp::reset();
+    InitGame::finishInit = false;
 
     Walk walk;
     app::StartupOptions startup;
