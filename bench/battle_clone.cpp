@@ -1,7 +1,7 @@
 // Copying a mid-game battle: the direct deep copy against the JSON text round trip, hashing it
 // for the battle signature, and reading a full "game" body into a battle. The copy reports its
-// heap allocations and their bytes, the size of a mid-game state in memory (beside the
-// definitions a copy shares).
+// heap allocations and their bytes (of one copy, counted apart), the size of a mid-game state in
+// memory (beside the definitions a copy shares).
 #include <benchmark/benchmark.h>
 
 #include "battle/flow/battle_signature.h"
@@ -14,9 +14,13 @@ namespace {
 
 using qm::engine::allocation_counter::allocations;
 using qm::engine::allocation_counter::bytes;
+using qm::engine::allocation_counter::counting;
 
 std::shared_ptr<qm::GameInstance> battle() {
     static const auto sample = [] {
+        // The counter's two atomic adds per allocation would be timed with every step: it counts
+        // only the one copy that BM_DeepClone measures apart.
+        counting = false;
         qm::sample::installContent();
         return qm::sample::midGameBattle();
     }();
@@ -27,14 +31,13 @@ void BM_DeepClone(benchmark::State& state) {
     const auto source = battle();
     const long allocationsBefore = allocations.load();
     const long bytesBefore = bytes.load();
+    counting = true;
+    benchmark::DoNotOptimize(source->DeepClone());
+    counting = false;
+    state.counters["allocs_per_copy"] = static_cast<double>(allocations.load() - allocationsBefore);
+    state.counters["bytes_per_copy"] = static_cast<double>(bytes.load() - bytesBefore);
     for (auto _ : state)
         benchmark::DoNotOptimize(source->DeepClone());
-    const auto perCopy = [&state](long total) {
-        return benchmark::Counter(static_cast<double>(total) /
-                                  static_cast<double>(state.iterations()));
-    };
-    state.counters["allocs_per_copy"] = perCopy(allocations.load() - allocationsBefore);
-    state.counters["bytes_per_copy"] = perCopy(bytes.load() - bytesBefore);
 }
 BENCHMARK(BM_DeepClone)->Unit(benchmark::kMicrosecond);
 
