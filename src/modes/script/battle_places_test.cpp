@@ -23,6 +23,27 @@ namespace {
 
 using testing::BattleScreenTest;
 
+struct Case {
+    const char* place;
+    const engine::GameObject* object;  // none: the place names nothing
+};
+
+// Each place gives its object's path, and the path finds the object; a place naming nothing
+// gives no path.
+template <std::size_t N>
+void expectPlaces(engine::Engine& engine, const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        const std::string path = battlePlacePath(c.place);
+        if (c.object) {
+            EXPECT_EQ(path, treePathOf(*c.object));
+            EXPECT_EQ(engine.findObject(path), c.object);
+        } else {
+            EXPECT_EQ(path, "");
+        }
+    }
+}
+
 TEST_F(BattleScreenTest, BattlePlaceNamesStandForTheirObjectsPaths) {
     build(Json::parse(R"({"a": {"field": {"2": {"card": "ally_imp", "id": "imp"}}}})"));
     frames(1);
@@ -41,10 +62,6 @@ TEST_F(BattleScreenTest, BattlePlaceNamesStandForTheirObjectsPaths) {
     auto* chat = screen->gameObject().getComponentInChildren<BattleViewChat>(true);
     ASSERT_NE(chat, nullptr);
     chat->showSelector();  // a click finds only what shows
-    struct Case {
-        const char* place;
-        const engine::GameObject* object;  // none: the place names nothing
-    };
     const Case cases[] = {
         {"icon a 2 0", &view->statusIconViews[0]->gameObject()},
         {"icon a 2 1", &view->statusIconViews[1]->gameObject()},
@@ -65,16 +82,7 @@ TEST_F(BattleScreenTest, BattlePlaceNamesStandForTheirObjectsPaths) {
         {"hand 5", nullptr},
         {"popup yes", nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.place);
-        const std::string path = battlePlacePath(c.place);
-        if (c.object) {
-            EXPECT_EQ(path, treePathOf(*c.object));
-            EXPECT_EQ(world.engine.findObject(path), c.object);
-        } else {
-            EXPECT_EQ(path, "");
-        }
-    }
+    expectPlaces(world.engine, cases);
     EXPECT_EQ(battlePlacePath("Canvas/Some/Path"), "Canvas/Some/Path") << "a path stays a path";
 }
 
@@ -98,10 +106,6 @@ TEST_F(BattleScreenTest, ThePromptsPlacesAndDumpsNameWhatIsOpen) {
     screen->showTargetSelector(data);
     const BattleTargetSelectorView* target = refs().targetSelector.get();
     ASSERT_NE(target, nullptr);
-    struct Case {
-        const char* place;
-        const engine::GameObject* object;  // none: the place names nothing
-    };
     const Case cases[] = {
         {"selector 0", &selector->itemViews[0]->gameObject()},
         {"selector 1", &selector->itemViews[1]->gameObject()},
@@ -116,16 +120,7 @@ TEST_F(BattleScreenTest, ThePromptsPlacesAndDumpsNameWhatIsOpen) {
         {"target 2", nullptr},
         {"target a", nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.place);
-        const std::string path = battlePlacePath(c.place);
-        if (c.object) {
-            EXPECT_EQ(path, treePathOf(*c.object));
-            EXPECT_EQ(world.engine.findObject(path), c.object);
-        } else {
-            EXPECT_EQ(path, "");
-        }
-    }
+    expectPlaces(world.engine, cases);
     const std::string line = engine::TreeDump::line(world.engine, selector->gameObject());
     // The items are the pile's first cards in pile order; the second is marked.
     const std::string items =
