@@ -90,10 +90,9 @@ int walkDialogs(engine::Engine& engine, const std::string& only, const fs::path&
     } else {
         // The steps of one fixture: each next step once the last picture is in.
         const auto type = viewTypeFromName(only);
-        int reported = 0;
-        TestViews::onSaved = [&](const TestViews::StepReport& r) {
+        // Called from the walk below, after this block: it may hold only what outlives it.
+        TestViews::onSaved = [&walk, &ended](const TestViews::StepReport& r) {
             record(walk, r);
-            ++reported;
             if (TestViews::_currentTestView && TestViews::_currentTestView->isTesting())
                 TestViews::showNextDialog();
             else
@@ -101,7 +100,6 @@ int walkDialogs(engine::Engine& engine, const std::string& only, const fs::path&
         };
         TestViews::saveDialogs = true;
         TestViews::showDialog(*type);
-        (void)reported;
     }
     const bool finished = runUntil(engine, [&] { return ended; }, timeout);
     // Let the last capture and the login after the walk settle.

@@ -34,8 +34,10 @@ class BattleScreenTest : public ::testing::Test {
     BattleScreen* screen = nullptr;
 
     void TearDown() override {
+        // Tests that rebuild the screen call this more than once.
         if (screen)
             world.engine.destroy(&screen->gameObject());
+        screen = nullptr;
         world.engine.step(0.0);
         Opponent::computerPlayerFactory = nullptr;
         User::currentUserId = -1;
