@@ -369,9 +369,11 @@ void BattleScreen::onClickSurrender() {
                 executeGameMessage(std::make_shared<GameMessage>(sharedSide(*gameInstance, true),
                                                                  GameMessageType::RESIGN));
         },
-        [] {
+        [self = engine::Ref<BattleScreen>(this)] {
             if (MenuManager* menus = MenuManager::Instance())
                 menus->startExitingTopPopup();
+            if (BattleScreen* screen = self.get())
+                screen->onPopupOverSelectorsClosed(false);
         },
         TextManager::getText("battle_button_surrender"), TextManager::getText("button_cancel"));
 }
@@ -409,6 +411,7 @@ void BattleScreen::showSettings() {
 void BattleScreen::willHideSettings() {
     if (BattleInputManager* input = inputManager())
         input->willHideSettings();
+    onPopupOverSelectorsClosed(true);
 }
 
 void BattleScreen::runTrigger(const std::vector<std::string>& parameters) {

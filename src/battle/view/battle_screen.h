@@ -136,6 +136,13 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void ExecuteButtonCallback(GameMessageType messageType);
     void AutoPlayButtonCallback(bool isOn);
     void refreshMoves() { RefreshAvailableActions(); }
+    // Sounds: recorded as the headless screen records them, then played by the client's audio.
+    void PlaySFXClip(const std::string& clipName, SFXCategory category) override;
+    void playSound(const std::string& name) override;
+    static void playBattleSound(const std::string& clipName, SFXCategory category);
+    // The settings popup (`settings`) or the surrender question closed: the open card selector
+    // and the player's starting-card selector are told.
+    void onPopupOverSelectorsClosed(bool settings);
     // The event bus. A remote timer reset goes to the server battle's timers, which observe it
     // themselves; a closed connection of a remote battle to its duties.
     void onReconnectToGameFailed(const std::any&);
@@ -335,6 +342,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void hideTargetSelector();
     bool hasTargetSelector() const override;
     bool isTargetSelectorOpen() const override { return hasTargetSelector(); }
+    // The equipment tooltip exists and shows.
+    bool isShowingEquipmentAbilityUI() const;
     bool isCardSelectorOpen() const override;
     void finishCardSelector() override;
     // A card selector or the player's starting-card selector is open.

@@ -8,6 +8,12 @@
 #include "battle/flow/server_battle_hooks.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_screen_template.h"
+#include "battle/view/battle_view_references.h"
+#include "battle/view/select/battle_card_selector_controller.h"
+#include "battle/flow/view/battle_view_layer.h"
+#include "battle/rules/state/card_instance.h"
+#include "core/content/json_cards_manager.h"
+#include "ui/card_battle_refs.h"
 #include "core/text/text_environment.h"
 #include "core/text/text_manager.h"
 #include "core/text/text_test_fixture.h"
@@ -137,6 +143,43 @@ TEST_F(BattlePopupsTest, SurrenderingAsksFirstAndResignsOnYes) {
             EXPECT_EQ(screen->executedMessages[0]->messageType, GameMessageType::RESIGN);
         }
     }
+    Opponent::computerPlayerFactory = nullptr;
+}
+
+TEST_F(BattlePopupsTest, ACancelledSurrenderShowsAHiddenCardSelectorAgain) {
+    std::vector<std::string> turns;
+    Opponent::computerPlayerFactory = [&turns](BattleController& c) -> OpponentPtr {
+        return std::make_unique<flowtest::RecordingOpponent>(c, turns);
+    };
+    screen->startBattle();
+    engine::GameObject* object =
+        world.engine.instantiate(BattleScreen::CARDS_SELECTOR_TEMPLATE, screen->getDragPanel());
+    ASSERT_NE(object, nullptr);
+    auto* selector = object->getComponent<BattleCardSelectorController>();
+    ASSERT_NE(selector, nullptr);
+    screen->refs->cardSelector = selector;
+    std::vector<BattleCardSelectorItem::ItemData> items;
+    for (const char* id : {"shown0", "shown1"}) {
+        const auto card =
+            CardInstance::BuildCardInstance(id, *JsonCardsManager::getCard("ally_imp"), false);
+        CardBattleRefs* view = screen->newSelectorCardView(*card, *board.a, BattleViewLayer::DRAG_PANEL);
+        ASSERT_NE(view, nullptr);
+        items.emplace_back(&view->gameObject(), card, true);
+    }
+    selector->selectOne(screen, board.a, std::move(items), true, nullptr);
+    advance(1.0);
+    ASSERT_TRUE(selector->isPresented());
+    selector->onClickShowHide();
+    advance(1.0);
+    ASSERT_EQ(selector->state, BattleSelectorState::HIDDEN);
+    screen->onClickSurrender();
+    advance(0.5);
+    MessageController* question = popup(ViewType::YES_OR_NO);
+    ASSERT_NE(question, nullptr);
+    question->OptionsButton[1]->press();
+    advance(1.0);
+    EXPECT_TRUE(selector->isPresented()) << toString(selector->state);
+    EXPECT_TRUE(screen->executedMessages.empty());
     Opponent::computerPlayerFactory = nullptr;
 }
 

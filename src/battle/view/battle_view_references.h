@@ -25,6 +25,7 @@ class Image;
 class Toggle;
 }  // namespace engine
 struct BattlePendingState;
+class AbilityTooltipCoreUI;
 class BattleAttackButton;
 class BattleAttackManager;
 class BattleBloodAbility;
@@ -106,6 +107,8 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     engine::Ref<BattleCardSelectorController> opponentStartingCardSelector;
     engine::Ref<BattleCardSelectorController> cardSelector;
     engine::Ref<BattleTargetSelectorView> targetSelector;
+    // The equipment tooltip; may be absent (the mouse's hover holds still while it shows).
+    engine::Ref<AbilityTooltipCoreUI> equipmentAbilityTooltipCoreUI;
 
     BattleViewUserReferences* getUserRefs(const GameUser& gameUser) const;
     BattleViewUserReferences* getUserRefs(bool isPlayer) const;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/view/input/battle_arrow_pointer.h"
+#include "battle/view/select/battle_target_selector_view.h"
 #include "battle/view/testing/battle_input_fixture.h"
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
@@ -121,6 +125,58 @@ TEST_F(DragTest, ReleasesAreDecidedByTheZoneUnderThePointer) {
         screen = nullptr;
         world.engine.step(0.0);
     }
+}
+
+TEST_F(DragTest, ADropBeforeTheBattleStartsReturnsTheCardAtOnce) {
+    startBattle(handAndField());
+    // The move controller as it is before its battle starts (it knows no controller yet).
+    BattleMovesController* moves = screen->moveController();
+    ASSERT_NE(moves, nullptr);
+    BattleController* started = std::exchange(moves->battleController, nullptr);
+    BattleDraggable& imp = *draggable("aH0");
+    ASSERT_TRUE(imp.afterDragAction && imp.failedToPlayAction);
+    int failed = 0;
+    imp.failedToPlayAction = [&failed, played = imp.failedToPlayAction] {
+        ++failed;
+        played();
+    };
+    engine::GameObject* handSlot = imp.gameObject().parent();
+    down(centre(imp));
+    for (int i = 0; i < 3; ++i)
+        move(fieldPoint(true, 4));
+    ASSERT_TRUE(imp.dragging);
+    up();
+    EXPECT_EQ(failed, 1) << "in the frame of the release";
+    EXPECT_FALSE(imp.dragging);
+    EXPECT_EQ(imp.gameObject().parent(), handSlot);
+    moves->battleController = started;
+    step(10);
+    EXPECT_EQ(board.slot("aF4")->card, nullptr) << "nothing was sent on";
+    EXPECT_EQ(board.slot("aH0")->card->id, "imp");
+}
+
+TEST_F(DragTest, AnAllyAimingAtASecondTargetAsksForItBeforeItIsSummoned) {
+    startBattle(handAndField());
+    fixture::makeAbility(board, Json::parse(R"({"name": "Lance", "templateName": "DAMAGE",
+        "executionTime": "CREATE", "duration": 1, "costFrom": 1, "costTo": 1,
+        "target": {"objects": ["ALLY"], "affiliation": "ENEMY", "targetArea": "SECONDARY_TARGET"}})"),
+        "aH0");
+    ASSERT_TRUE(board.slot("aH0")->card->hasSecondaryTarget());
+    drag(centre(*view("aH0")), fieldPoint(true, 4));
+    settle([this] { return screen->hasTargetSelector(); });
+    ASSERT_TRUE(screen->hasTargetSelector()) << "the summon waits for its second target";
+    EXPECT_EQ(board.slot("aF4")->card, nullptr);
+    std::vector<std::string> targets;
+    for (const auto& slot : refs().targetSelector->data->targets)
+        targets.push_back(slot->id.value_or("-"));
+    EXPECT_EQ(targets, (std::vector<std::string>{"bF3"}));
+    settle([this] { return gesture().find("SelectTarget") != std::string::npos; });
+    tap(fieldPoint(false, 3));
+    settle([this] { return board.slot("aF4")->card != nullptr; });
+    ASSERT_NE(board.slot("aF4")->card, nullptr);
+    EXPECT_EQ(board.slot("aF4")->card->id, "imp");
+    ASSERT_NE(board.a->secondarySlot, nullptr);
+    EXPECT_EQ(board.a->secondarySlot->id, std::optional<std::string>("bF3"));
 }
 
 TEST_F(DragTest, ZonesShowAvailableValidAndInvalidAndTheirColourComesBack) {

@@ -67,6 +67,8 @@ BattleGestureBase::Ptr BattlePcFreeMouseoverGesture::onUpdate() {
     const engine::Vector2 p = pressCurrentData.screen();
     if (shouldShowCardFaderDetails(cardFader(), p))
         return std::make_shared<BattlePcPlayingCardDetailsGesture>(*battleView, pressCurrentData);
+    if (battleView->isShowingEquipmentAbilityUI())
+        return self();
     if (input->isPointerInHand(p))
         return std::make_shared<BattlePcInspectHandGesture>(*battleView, pressCurrentData);
     if (BattleBloodAbility* ability = input->getBattleAbilityAtPosition(p))

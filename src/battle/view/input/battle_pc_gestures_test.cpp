@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/state/card_instance.h"
+#include "battle/view/info/ability_tooltip_core.h"
 #include "battle/view/testing/battle_input_fixture.h"
 #include "engine/game_object.h"
 
@@ -125,6 +126,29 @@ TEST_F(PcGestureTest, HoveringAFieldAllyZoomsItAfterItsDelayButNeverAChampionOrT
         EXPECT_EQ(BattlePcInspectFieldCardGesture::ignoreFieldZoomZone.get(), nullptr) << c.name;
         TearDown();
         forceMouse();
+    }
+}
+
+TEST_F(PcGestureTest, WhileTheEquipmentTooltipShowsHoveringInspectsNothing) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        forceMouse();
+        startBattle(handAndField());
+        engine::GameObject* object = world.engine.createObject("EquipmentTooltip");
+        auto* tooltip = object->addComponent<AbilityTooltipCoreUI>();
+        tooltip->visible = shown;
+        refs().equipmentAbilityTooltipCoreUI = tooltip;
+        EXPECT_EQ(screen->isShowingEquipmentAbilityUI(), shown);
+        for (const engine::Vector2 p : {centre(*view("aH0")), fieldPoint(false, 3)}) {
+            hover({5.f, 540.f});
+            step();
+            ASSERT_EQ(gesture(), "BattlePcFreeMouseoverGesture");
+            hover(p);
+            step();
+            EXPECT_EQ(gesture().rfind("BattlePcInspect", 0) == 0, !shown) << gesture();
+        }
+        world.engine.destroy(object);
+        TearDown();
     }
 }
 

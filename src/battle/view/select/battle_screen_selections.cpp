@@ -23,6 +23,7 @@
 #include "battle/view/battle_view_references.h"
 #include "battle/view/board/battle_card_back.h"
 #include "battle/view/board/card_pile.h"
+#include "battle/view/info/ability_tooltip_core.h"
 #include "battle/view/input/battle_input_manager.h"
 #include "battle/view/select/battle_card_selector_controller.h"
 #include "battle/view/select/battle_target_selector_view.h"
@@ -103,6 +104,27 @@ bool BattleScreen::isCardSelectorOpen() const {
 bool BattleScreen::hasTargetSelector() const {
     const BattleViewReferences* r = refs.get();
     return r && r->targetSelector;
+}
+
+bool BattleScreen::isShowingEquipmentAbilityUI() const {
+    const BattleViewReferences* r = refs.get();
+    const AbilityTooltipCoreUI* tooltip = r ? r->equipmentAbilityTooltipCoreUI.get() : nullptr;
+    return tooltip && tooltip->isVisible();
+}
+
+void BattleScreen::onPopupOverSelectorsClosed(bool settings) {
+    BattleViewReferences* r = refs.get();
+    if (!r)
+        return;
+    for (BattleCardSelectorController* selector :
+         {r->cardSelector.get(), r->playerStartingCardSelector.get()}) {
+        if (!selector)
+            continue;
+        if (settings)
+            selector->willHideSettings();
+        else
+            selector->willHideSurrenderDialog();
+    }
 }
 
 void BattleScreen::finishCardSelector() {

@@ -80,6 +80,25 @@ TEST_F(PromptTest, ThePlayersStartingCardsAreMarkedConfirmedReplacedAndDismissed
     EXPECT_FALSE(screen->isSelectingCards());
 }
 
+TEST_F(PromptTest, AStartingSelectorHiddenToSeeTheBoardShowsAgainWhenTheSettingsClose) {
+    startBattle(withPile());
+    screen->showStartingCardsSelector(*board.a);
+    presented();
+    BattleCardSelectorController* selector = startingSelector();
+    tap(centre(*selector->hideButton));
+    settle([selector] { return selector->state == BattleSelectorState::HIDDEN; });
+    ASSERT_EQ(selector->state, BattleSelectorState::HIDDEN);
+    // As the settings popup opens and then closes.
+    input().willShowSettings();
+    EXPECT_TRUE(input().showingSettings);
+    screen->willHideSettings();
+    EXPECT_FALSE(input().showingSettings);
+    EXPECT_NE(selector->state, BattleSelectorState::HIDDEN);
+    settle([selector] { return selector->isPresented(); });
+    EXPECT_TRUE(selector->isPresented());
+    EXPECT_EQ(refs().surrenderButton->gameObject().parent(), refs().notAboveTutorial.get());
+}
+
 TEST_F(PromptTest, InAServerBattleEachMarkSendsTheMarkedIdsInItemOrder) {
     startBattle(withPile());
     screen->battleController->useLocalEngine = false;

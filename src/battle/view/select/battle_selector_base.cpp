@@ -8,7 +8,6 @@
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "ui/ui_hooks.h"
 
 namespace qm {
 
@@ -115,8 +114,7 @@ void BattleSelectorBase::CallDismissCompleteOrDestroy() {
 }
 
 void BattleSelectorBase::playSfx(const char* clip) {
-    if (auto& hook = UiHooks::current().playSfx)
-        hook(clip, "UI_GAME");
+    BattleScreen::playBattleSound(clip, SFXCategory::UI_GAME);
 }
 
 void BattleSelectorBase::playSwooshSFX() {
