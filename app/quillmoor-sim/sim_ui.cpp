@@ -12,8 +12,10 @@
 #include "battle/rules/state/game_instance.h"
 #include "core/user/user_services.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "modes/script/script_runner.h"
 #include "random_player.h"
+#include "shell/audio_manager.h"
 #include "render/offscreen_renderer.h"
 #include "sim_battle.h"
 #include "sim_setup.h"
@@ -81,6 +83,9 @@ int runUiScript(const std::string& file, const std::string& pngDir, std::ostream
     try {
         SimBattle battle(doc.contains("game") ? doc["game"] : gameBody(seed), SIDE_A_USER_ID, true,
                          true, screen);
+        // The screen's sounds reach the engine's audio (and its recorder) through the client's
+        // audio manager, as in the client.
+        engine::Engine::current().createObject("AudioManager")->addComponent<AudioManager>();
         battle.start(false);
         // The steps begin on side a's first turn.
         for (int i = 0; i < START_FRAMES && !(battle.waitsForMove() && battle.instance().IsPlayerTurn());

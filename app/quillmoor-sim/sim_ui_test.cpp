@@ -1,6 +1,7 @@
 // The ui subcommand plays a battle through the battle screen with the script's pointer steps.
 #include "sim_ui.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,19 +39,35 @@ UiRun runScript(const platform::TempFolder& folder, const std::string& script,
     return run;
 }
 
-TEST(SimUi, ADraggedAllyIsSummonedAndTheTurnEndsAsTheButtonSays) {
-    platform::TempFolder folder("qm-sim-ui");
-    std::ifstream example(std::filesystem::path(QM_SIM_EXAMPLES) / "ui_drag.json");
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
-    text << example.rdbuf();
-    const UiRun run = runScript(folder, text.str(), {"--png", folder.path.string()});
-    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
-    ASSERT_FALSE(run.lines.empty());
-    EXPECT_EQ(run.lines.back().rfind("state: ", 0), 0u) << run.lines.back();
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One of the examples, its shots in `folder`.
+UiRun runExample(const platform::TempFolder& folder, const char* name) {
+    return runScript(folder, textOf(std::filesystem::path(QM_SIM_EXAMPLES) / name),
+                     {"--png", folder.path.string()});
+}
+
+// The move results among the lines.
+std::vector<nlohmann::json> resultsOf(const UiRun& run) {
     std::vector<nlohmann::json> results;
     for (const std::string& line : run.lines)
         if (line.starts_with("{"))
             results.push_back(nlohmann::json::parse(line));
+    return results;
+}
+
+TEST(SimUi, ADraggedAllyIsSummonedAndTheTurnEndsAsTheButtonSays) {
+    platform::TempFolder folder("qm-sim-ui");
+    const UiRun run = runExample(folder, "ui_drag.json");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back().rfind("state: ", 0), 0u) << run.lines.back();
+    const std::vector<nlohmann::json> results = resultsOf(run);
     ASSERT_EQ(results.size(), 2u) << run.result.out;
     // The drag's summon of the first hand card on slot 4, then the attack button's end of turn.
     EXPECT_EQ(results[0]["gameMessage"]["type"], 2);
@@ -59,6 +76,27 @@ TEST(SimUi, ADraggedAllyIsSummonedAndTheTurnEndsAsTheButtonSays) {
     EXPECT_EQ(results[1]["gameMessage"]["type"], 4);
     EXPECT_TRUE(std::filesystem::exists(folder.path / "after.png"));
     EXPECT_TRUE(std::filesystem::exists(folder.path / "after.txt"));
+    // The screen's sounds are heard by the engine's audio, the button's among them.
+    EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), "sound: attack_button"),
+              run.lines.end())
+        << run.result.out;
+}
+
+TEST(SimUi, AnAllyWithASecondTargetWaitsForItThenCarriesItInItsSummon) {
+    platform::TempFolder folder("qm-sim-ui");
+    const UiRun run = runExample(folder, "ui_second_target.json");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+    const std::vector<nlohmann::json> results = resultsOf(run);
+    ASSERT_EQ(results.size(), 1u) << run.result.out;
+    EXPECT_EQ(results[0]["gameMessage"]["type"], 2);
+    EXPECT_EQ(results[0]["gameMessage"]["slot"], "aF2");
+    EXPECT_EQ(results[0]["gameMessage"]["secondarySlot"], "bF0") << "the enemy champion, tapped";
+    EXPECT_EQ(results[0]["code"], 0);
+    // The shot taken while the choice was open shows the target selector and its one target.
+    EXPECT_NE(textOf(folder.path / "target.txt").find("targetSelector=PRESENTED targets=bF0"),
+              std::string::npos);
+    EXPECT_EQ(textOf(folder.path / "after.txt").find("targetSelector="), std::string::npos)
+        << "closed after the choice";
 }
 
 TEST(SimUi, ScriptsThatCannotRunGiveOneErrorLineAndTwo) {

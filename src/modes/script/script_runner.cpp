@@ -35,8 +35,13 @@ std::string lineOf(const engine::RecordedEvent& e) {
     }
     if (e.name == "toast")
         return "toast: " + e.payload;
-    if (e.name == "sound played")
-        return "sound: " + e.payload;
+    if (e.name == "sound played") {
+        // A catalogue clip is recorded by its address; the line names it as the audio manager
+        // does (without "audio_").
+        constexpr std::string_view prefix = "audio_";
+        const std::string_view clip = e.payload;
+        return "sound: " + std::string(clip.starts_with(prefix) ? clip.substr(prefix.size()) : clip);
+    }
     if (e.name == "frame sent")
         return "sent: " + e.payload;
     return {};

@@ -16,6 +16,27 @@ using testing::BattleInputTest;
 
 class InputMachineTest : public BattleInputTest {};
 
+// A gesture that notes its start and clean-up; a press answers `onDown` (itself when none).
+class NotingGesture : public BattleGestureBase {
+  public:
+    NotingGesture(BattleScreen& screen, std::string name, std::vector<std::string>& log,
+                  Ptr onDown = nullptr)
+        : BattleGestureBase(screen, BattlePointerData{}),
+          name_(std::move(name)),
+          log_(log),
+          onDown_(std::move(onDown)) {}
+    void onStart() override { log_.push_back(name_ + " start"); }
+    void cleanup() override { log_.push_back(name_ + " cleanup"); }
+    Ptr onPointerDown() override { return onDown_ ? onDown_ : self(); }
+    Ptr onPointerUp() override { return self(); }
+    std::string getLogName() const override { return name_; }
+
+  private:
+    std::string name_;
+    std::vector<std::string>& log_;
+    Ptr onDown_;
+};
+
 TEST_F(InputMachineTest, TheRootIsMadeAndAgedInTheFrameThatFindsNoGesture) {
     startBattle(handAndField());
     ASSERT_EQ(gesture(), "BattleMobileFreeGesture");
@@ -23,6 +44,26 @@ TEST_F(InputMachineTest, TheRootIsMadeAndAgedInTheFrameThatFindsNoGesture) {
     step();
     ASSERT_TRUE(input()._currentGesture);
     EXPECT_FLOAT_EQ(input()._currentGesture->time, static_cast<float>(kDt));
+    EXPECT_EQ(gesture(), "BattleMobileFreeGesture");
+}
+
+TEST_F(InputMachineTest, EachGestureStartsAndEndsOnceTheOldOnesCleanUpFirst) {
+    startBattle(handAndField());
+    std::vector<std::string> log;
+    auto second = std::make_shared<NotingGesture>(*screen, "second", log);
+    input().startGesture(std::make_shared<NotingGesture>(*screen, "first", log, second));
+    step(3);
+    down({960.f, 560.f});
+    up();
+    down({960.f, 560.f});
+    step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"first start", "first cleanup", "second start"}))
+        << "staying calls neither";
+    up();
+    input().onAutoPlayClicked();
+    EXPECT_EQ(log.back(), "second cleanup");
+    EXPECT_EQ(log.size(), 4u);
+    step();
     EXPECT_EQ(gesture(), "BattleMobileFreeGesture");
 }
 

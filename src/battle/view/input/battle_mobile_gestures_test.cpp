@@ -4,11 +4,14 @@
 
 #include "battle/rules/state/card_instance.h"
 #include "battle/view/board/player_hand.h"
+#include "battle/view/effects/battle_card_fader.h"
+#include "battle/view/info/side_log_controller.h"
 #include "battle/view/input/battle_arrow_pointer.h"
 #include "battle/view/info/battle_view_chat.h"
 #include "battle/view/testing/battle_input_fixture.h"
 #include "core/text/text_manager.h"
 #include "engine/game_object.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 namespace {
@@ -224,6 +227,10 @@ TEST_F(TouchTest, AMovedOrLateSecondTapIsNoDoubleTap) {
 
 TEST_F(TouchTest, AHeldAllyZoomsAfterAFifthOfASecondWithTheZoomsSoundOnly) {
     startBattle(handAndField());
+    std::vector<std::string> heard;
+    UiHooks::current().playSfx = [&heard](const std::string& clip, const std::string& category) {
+        heard.push_back(clip + ":" + category);
+    };
     down(fieldPoint(false, 3));
     EXPECT_EQ(gesture(), "BattleMobilePressFieldCardGesture(Ogre)");
     // 0.2 s in frames of 0.02 s, the press frame counted.
@@ -237,6 +244,7 @@ TEST_F(TouchTest, AHeldAllyZoomsAfterAFifthOfASecondWithTheZoomsSoundOnly) {
     const auto& sfx = screen->attackCalls;
     EXPECT_EQ(std::count(sfx.begin(), sfx.end(), "PlaySFXClip(card_zoom_in,BATTLEFIELD)"), 0)
         << "the zoom plays its own sound";
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "UI_card_zoom_in:UI_GAME"), 1);
     engine::Ref<engine::GameObject> overlay = zoom->fieldZoomObject;
     input().onEndTurnReceivedFromGameServer();
     EXPECT_EQ(gesture(), "BattleMobileFieldZoomGesture(Ogre)") << "the end of the turn keeps a zoom";
@@ -252,6 +260,43 @@ TEST_F(TouchTest, AFieldCardLeavingTheBoardEndsItsPress) {
     screen->ClearCardViewByInstanceId("foe", true);
     EXPECT_EQ(gesture(), "none");
     up();
+}
+
+TEST_F(TouchTest, AnyPressWhilePlayedCardDetailsShowHoldsThemForFiveSecondsAtMost) {
+    struct Case {
+        const char* name;
+        bool hand;  // else the empty board
+    };
+    for (const Case c : {Case{"on a hand card", true}, Case{"on the empty board", false}}) {
+        SCOPED_TRACE(c.name);
+        startBattle(handAndField());
+        screen->showCardDetails(*board.slot("aF1")->card, 30.f);
+        auto* fader = refs().cardFader->getComponent<BattleCardFader>();
+        ASSERT_TRUE(fader && fader->isShowingDetails());
+        down(c.hand ? centre(*view("aH0")) : engine::Vector2{960.f, 560.f});
+        EXPECT_EQ(gesture(), "BattleMobilePlayingCardDetailsGesture");
+        // 4.9 s of holding, then past 5 s.
+        step(244);
+        EXPECT_EQ(gesture(), "BattleMobilePlayingCardDetailsGesture");
+        EXPECT_TRUE(fader->shouldReactivateCardDetails());
+        step(8);  // past 5 s, and the frame after, which makes the root again
+        EXPECT_EQ(gesture(), "BattleMobileFreeGesture");
+        EXPECT_FALSE(fader->shouldReactivateCardDetails()) << "the details stop coming back";
+        up();
+        TearDown();
+    }
+}
+
+TEST_F(TouchTest, APressOnTheSideLogReadsItUntilTheRelease) {
+    startBattle(handAndField());
+    const SideLogController* log = input().sideLog.get();
+    ASSERT_TRUE(log && log->scrollRectTransform);
+    down(centre(*log->scrollRectTransform));
+    EXPECT_EQ(gesture(), "BattleMobileSideLogGesture");
+    move(fieldPoint(false, 3));
+    EXPECT_EQ(gesture(), "BattleMobileSideLogGesture") << "it holds wherever the finger goes";
+    up();
+    EXPECT_EQ(gesture(), "BattleMobileFreeGesture");
 }
 
 TEST_F(TouchTest, TheBackKeyDuringAPressLeavesItToTheSurrenderQuestion) {
