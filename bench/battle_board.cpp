@@ -1,4 +1,4 @@
-// One frame of the battle screen over a full board: both champions, seven allies a side, each
+// One frame of the battle screen over a full board: both champions, six allies a side, each
 // flying with dodge, a doubled strength and four status icons, eight cards in the player's hand,
 // both piles, ten lasting effects and a sorcery dragged with its arrow. Measured: the engine's
 // step (input, layout, effects, moves) and the same frame drawn off-screen at 1920 x 1080. The
@@ -30,7 +30,7 @@
 namespace qm {
 namespace {
 
-constexpr int kAllies = 7;
+constexpr int kAllies = 6;
 constexpr int kHandCards = 8;
 constexpr int kEffects = 10;
 
