@@ -6,11 +6,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_state.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_view_references.h"
 #include "battle/view/effects/battle_effects_manager.h"
+#include "battle/view/session/defeat_popup.h"
+#include "core/services/data_store.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
 #include "engine/ui/tree_dump.h"
@@ -21,6 +24,11 @@
 #include "ui/card_view_templates.h"
 
 namespace qm::sim {
+
+namespace {
+constexpr int RESULT_FRAMES = 5;
+constexpr double RESULT_FRAME_SECONDS = 0.1;
+}  // namespace
 
 std::filesystem::path sampleAssetsFolder() {
     if (const char* dir = std::getenv("QM_ASSETS_DIR"); dir && *dir)
@@ -35,8 +43,8 @@ std::optional<std::vector<ShotMoment>> parseShots(const std::string& list, std::
         const auto comma = std::min(list.find(',', at), list.size());
         const std::string word = list.substr(at, comma - at);
         at = comma + 1;
-        if (word == "start") {
-            moments.push_back({0, "start"});
+        if (word == "start" || word == "result") {
+            moments.push_back({word == "start" ? 0 : ShotMoment::RESULT, word});
             continue;
         }
         int turn = 0;
@@ -44,8 +52,8 @@ std::optional<std::vector<ShotMoment>> parseShots(const std::string& list, std::
         const char* last = word.data() + word.size();
         if (word.rfind("turn:", 0) != 0 || std::from_chars(first, last, turn).ptr != last ||
             turn < 1) {
-            error = "--shots takes start and turn:N (N from 1), comma separated; not '" + word +
-                    "'";
+            error = "--shots takes start, turn:N (N from 1) and result, comma separated; not '" +
+                    word + "'";
             return std::nullopt;
         }
         moments.push_back({turn, "turn-" + std::to_string(turn)});
@@ -97,36 +105,63 @@ SimBattle::Screen ScreenShots::screen(std::uint64_t seed, bool withSeed) {
 }
 
 void ScreenShots::take(SimBattle& battle, std::uint64_t seed, bool withSeed) {
-    if (next_ >= plan_.moments.size() ||
-        battle.controller().GetBattleState() != BattleState::STATE_PLAY_TURN)
+    if (next_ >= plan_.moments.size())
         return;
-    engine::Engine& engine = engine::Engine::current();
-    while (next_ < plan_.moments.size() &&
-           battle.instance().actualTurn >= plan_.moments[next_].turn) {
-        const ShotMoment& moment = plan_.moments[next_++];
-        const std::string name =
-            (withSeed ? "seed" + std::to_string(seed) + "-" : std::string()) + moment.name;
-        std::error_code ec;
-        std::filesystem::create_directories(plan_.dir, ec);
-        const auto png = plan_.dir / (name + ".png");
-        const auto txt = plan_.dir / (name + ".txt");
-        std::ofstream dump(txt, std::ios::binary);
-        dump << engine::TreeDump::dump(engine);
-        if (BattleScreen* screen = BattleScreen::find())
-            if (BattleViewReferences* refs = screen->refs.get())
-                if (BattleEffectsManager* effects = refs->effectsManager.get())
-                    dump << effects->describePlaying();
-        if (!dump) {
-            problems_.push_back("cannot write " + txt.string());
-            continue;
-        }
-        if (const std::string error = render::renderToPng(engine, plan_.width, plan_.height, png);
-            !error.empty()) {
-            problems_.push_back(png.string() + ": " + error);
-            continue;
-        }
-        written_.push_back(png);
+    const auto nameOf = [&](const ShotMoment& moment) {
+        return (withSeed ? "seed" + std::to_string(seed) + "-" : std::string()) + moment.name;
+    };
+    if (plan_.moments[next_].turn == ShotMoment::RESULT) {
+        if (battle.controller().battleFinished)
+            takeResult(battle, nameOf(plan_.moments[next_++]));
+        return;
     }
+    if (battle.controller().GetBattleState() != BattleState::STATE_PLAY_TURN)
+        return;
+    while (next_ < plan_.moments.size() && plan_.moments[next_].turn != ShotMoment::RESULT &&
+           battle.instance().actualTurn >= plan_.moments[next_].turn)
+        shoot(nameOf(plan_.moments[next_++]));
+}
+
+void ScreenShots::takeResult(SimBattle& battle, const std::string& name) {
+    BattleScreen* screen = BattleScreen::find();
+    engine::GameObject* canvas = screen ? screen->gameObject().parent() : nullptr;
+    // The popup reads a battle record; the sim's battles leave the session as they found it.
+    const bool hadRecord = DataStore::session().ExistData<BattleInfo>();
+    if (canvas && openResultPopupOver(*canvas, battle.winner() == "a")) {
+        // The popup's entry settles in a few frames.
+        engine::Engine& engine = engine::Engine::current();
+        for (int i = 0; i < RESULT_FRAMES; ++i)
+            engine.step(RESULT_FRAME_SECONDS);
+        shoot(name);
+    } else {
+        problems_.push_back("no shot " + name + ": no result popup over the screen");
+    }
+    if (!hadRecord)
+        DataStore::session().RemoveData<BattleInfo>();
+}
+
+void ScreenShots::shoot(const std::string& name) {
+    engine::Engine& engine = engine::Engine::current();
+    std::error_code ec;
+    std::filesystem::create_directories(plan_.dir, ec);
+    const auto png = plan_.dir / (name + ".png");
+    const auto txt = plan_.dir / (name + ".txt");
+    std::ofstream dump(txt, std::ios::binary);
+    dump << engine::TreeDump::dump(engine);
+    if (BattleScreen* screen = BattleScreen::find())
+        if (BattleViewReferences* refs = screen->refs.get())
+            if (BattleEffectsManager* effects = refs->effectsManager.get())
+                dump << effects->describePlaying();
+    if (!dump) {
+        problems_.push_back("cannot write " + txt.string());
+        return;
+    }
+    if (const std::string error = render::renderToPng(engine, plan_.width, plan_.height, png);
+        !error.empty()) {
+        problems_.push_back(png.string() + ": " + error);
+        return;
+    }
+    written_.push_back(png);
 }
 
 void ScreenShots::battleEnded(std::uint64_t seed) {

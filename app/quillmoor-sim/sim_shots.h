@@ -1,8 +1,10 @@
 #pragma once
-// Pictures of the battle screen while the simulator plays it: at the battle's start and at the
-// start of chosen turns, each frame as a PNG and the engine's tree dump beside it.
+// Pictures of the battle screen while the simulator plays it: at the battle's start, at the
+// start of chosen turns and at its end with the result popup over the board (victory when side a
+// won), each frame as a PNG and the engine's tree dump beside it.
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,13 +18,14 @@ class AssetCatalog;
 
 namespace qm::sim {
 
-// A moment a shot is taken at: the start (turn 0) or the start of turn N.
+// A moment a shot is taken at: the start (turn 0), the start of turn N or the result (RESULT).
 struct ShotMoment {
+    static constexpr int RESULT = std::numeric_limits<int>::max();
     int turn = 0;
-    std::string name;  // "start" or "turn-N"
+    std::string name;  // "start", "turn-N" or "result"
 };
 
-// "start,turn:3" as moments; nullopt with `error` set on anything else.
+// "start,turn:3,result" as moments; nullopt with `error` set on anything else.
 std::optional<std::vector<ShotMoment>> parseShots(const std::string& list, std::string& error);
 // "1280x720"; false on anything else.
 bool parseScreenSize(const std::string& text, int& width, int& height);
@@ -55,6 +58,10 @@ class ScreenShots {
 
   private:
     void take(SimBattle& battle, std::uint64_t seed, bool withSeed);
+    // The result popup over the finished battle, shot after a few frames.
+    void takeResult(SimBattle& battle, const std::string& name);
+    // DIR/NAME.png and DIR/NAME.txt of the frame as it stands.
+    void shoot(const std::string& name);
 
     ShotPlan plan_;
     std::unique_ptr<engine::AssetCatalog> catalog_;

@@ -102,6 +102,32 @@ TEST(SimShots, StartAndTurnShotsArePicturesWithTheirTreeAndChangeNothing) {
     EXPECT_NE(readFile(out.path / "start.txt"), readFile(out.path / "turn-4.txt"));
 }
 
+TEST(SimShots, TheResultShotShowsTheWinnersPopupOverTheBoardAndChangesNothing) {
+    // Two seeds, so that the popup follows the winner rather than being always the same one.
+    const auto headless = runSimTool({"--games", "2", "--seed", "3"}, QM_SIM_CONTENT);
+    ASSERT_EQ(headless.exitCode, 0) << headless.err;
+    platform::TempFolder out("qm-sim-shots");
+    const auto shot = runSimTool({"--games", "2", "--seed", "3", "--view", "battle", "--png",
+                                  out.path.string(), "--shots", "result", "--screen", "640x360"},
+                                 QM_SIM_CONTENT);
+    ASSERT_EQ(shot.exitCode, 0) << shot.err;
+    EXPECT_EQ(withoutRate(shot.out), withoutRate(headless.out));
+    for (const std::string seed : {"3", "4"}) {
+        SCOPED_TRACE("seed " + seed);
+        const std::string key = "seed=" + seed + " winner=";
+        const auto at = shot.out.find(key);
+        ASSERT_NE(at, std::string::npos) << shot.out;
+        const bool victory = shot.out.compare(at + key.size(), 1, "a") == 0;
+        const auto image = platform::decodeImage(readFile(out.path / ("seed" + seed + "-result.png")));
+        ASSERT_TRUE(image) << "no picture";
+        EXPECT_EQ(image->width, 640);
+        const std::string dump = readFile(out.path / ("seed" + seed + "-result.txt"));
+        EXPECT_NE(dump.find("Battlefield View"), std::string::npos) << "the board stays below";
+        EXPECT_NE(dump.find(victory ? "Victory Popup" : "Defeat Popup"), std::string::npos);
+        EXPECT_EQ(dump.find(victory ? "Defeat Popup" : "Victory Popup"), std::string::npos);
+    }
+}
+
 TEST(SimShots, AShotTheBattleNeverReachesFailsTheRunAndSeveralBattlesNameTheirFiles) {
     platform::TempFolder out("qm-sim-shots");
     const auto run = runSimTool({"--games", "2", "--seed", "3", "--view", "battle", "--png",

@@ -29,7 +29,7 @@ const char* USAGE =
     "usage: quillmoor-sim --games N --seed S [--trace] [--content SOURCE] [--players "
     "random|ai|ai-vs-random] [--view battle]\n"
     "           [--tutorial N] [--frame-seconds F] [--speed 1|2|4] [--autotest] [--png DIR --shots "
-    "start,turn:N [--screen WxH]]\n"
+    "start,turn:N,result [--screen WxH]]\n"
     "       quillmoor-sim replay --games N --seed S [--trace] [--content SOURCE]\n"
     "       quillmoor-sim view-check --games N --seed S [--trace] [--content SOURCE] [--players "
     "random|ai|ai-vs-random] [--no-effects]\n"
@@ -85,7 +85,7 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
     app.add_flag("--autotest", options.autotest, "the battles run as automatic test play");
     std::string shots, screenSize;
     auto* png = app.add_option("--png", options.png, "the folder of the screen's shots (DIR)");
-    auto* shotList = app.add_option("--shots", shots, "when to shoot: start, turn:N, ...");
+    auto* shotList = app.add_option("--shots", shots, "when to shoot: start, turn:N, result, ...");
     auto* screenOption = app.add_option("--screen", screenSize, "the shots' size (WxH)");
     png->needs(shotList);
     shotList->needs(png);

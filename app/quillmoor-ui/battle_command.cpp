@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "battle/flow/battle_info.h"
 #include "battle/flow/opponent.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/game_instance.h"
@@ -11,9 +10,7 @@
 #include "battle/view/battle_screen_template.h"
 #include "battle/view/session/battle_settings_controller.h"
 #include "battle/view/session/defeat_popup.h"
-#include "battle/view/session/victory_popup.h"
 #include "core/content/json_tools.h"
-#include "core/services/data_store.h"
 #include "core/text/text_environment.h"
 #include "core/user/user.h"
 #include "engine/assets/asset_catalog.h"
@@ -101,15 +98,15 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     for (int i = 0; i < frames; ++i)
         engine.step(dt);
     if (!result.empty()) {
-        // A local battle's record, as entering it would have stored.
-        DataStore::session().UpdateOrAddData(std::make_shared<BattleInfo>());
-        registerResultPopupTemplates();
-        BattleSettingsController::registerTemplate();
-        const char* name = result == "victory"  ? VictoryPopup::TEMPLATE
-                           : result == "defeat" ? DefeatPopup::TEMPLATE
-                                                : BattleSettingsController::TEMPLATE;
-        if (!engine.instantiate(name, canvas))
-            return finished(1, "", std::string("no template ") + name + "\n");
+        engine::GameObject* over = nullptr;
+        if (result == "settings") {
+            BattleSettingsController::registerTemplate();
+            over = engine.instantiate(BattleSettingsController::TEMPLATE, canvas);
+        } else {
+            over = openResultPopupOver(*canvas, result == "victory");
+        }
+        if (!over)
+            return finished(1, "", "no template for " + result + "\n");
         for (int i = 0; i < 5; ++i)
             engine.step(dt);
     }

@@ -17,6 +17,7 @@
 #include "collection/view/collection_view_hooks.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
+#include "core/user/reward.h"
 #include "engine/engine.h"
 #include "engine/ui/tree_dump.h"
 #include "engine_services.h"
@@ -39,6 +40,7 @@
 #include "platform/preference_store.h"
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
+#include "progression/rewards_manager.h"
 #include "progression/view/glory/glory_views.h"
 #include "progression/view/ranks/rank_views.h"
 #include "progression/view/reward_views.h"
@@ -135,6 +137,14 @@ void wireServices(const StartupOptions& options) {
         const QuestManager::ProgressList progress = QuestManager::progressOf(result);
         QuestManager::addQuestsToShow(&progress);
         QuestManager::showProgressQuestAllDialogs(progress);
+    };
+    // The victory's reward dialog, which moves the popup's steps on when it closes.
+    BattleResultPopup::hooks().showRewardDialog = [](const Reward& reward, const std::string& title,
+                                                     const std::string& body) {
+        if (!MenuManager::Instance())
+            return false;
+        RewardsManager::showRewardedItem(std::make_shared<Reward>(reward), title, body);
+        return true;
     };
     registerTutorialViewTemplates();
 

@@ -66,8 +66,9 @@ void AttachedAbilityTooltip::setup(std::shared_ptr<AbilityInstance> ability,
             if (abilityInstance->ownerType == CardType::EQUIPMENT) {
                 if (hooks.setSprite)
                     hooks.setSprite(abilityInstance->ownerImage, picture, {}, true);
-            } else if (hooks.setCardSpriteNormal) {
-                hooks.setCardSpriteNormal(abilityInstance->ownerImage, picture, nullptr);
+            } else if (hooks.setSprite) {
+                hooks.setSprite(cardDeckSpriteName(abilityInstance->ownerImage), picture, {},
+                                true);
             }
         }
     }

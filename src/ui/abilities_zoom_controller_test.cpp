@@ -128,6 +128,34 @@ TEST_F(AbilitiesZoomTest, BoxesAreChosenOncePerSourceAndCountTheirCopies) {
     }
 }
 
+TEST_F(AbilitiesZoomTest, ABoxShowsItsSourcesDeckPictureOrAnEquipmentsOwnSprite) {
+    std::vector<std::string> asked;
+    UiHooks::current().setSprite = [&asked](const std::string& name, engine::Image*,
+                                            std::function<void(engine::Image*)>, bool) {
+        asked.push_back(name);
+    };
+    struct Case {
+        const char* name;
+        CardType ownerType;
+        std::string image;
+        std::string sprite;
+    };
+    const Case cases[] = {
+        {"an ally's deck picture", CardType::ALLY, "cards/imp.png", "cards/imp[deck]"},
+        {"an equipment's own sprite", CardType::EQUIPMENT, "blade.png", "blade.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto card = allyWith({{.owner = "Wisp"}});
+        card->attachedAbilities[0]->ownerImage = c.image;
+        card->attachedAbilities[0]->ownerType = c.ownerType;
+        asked.clear();
+        panel->show(nullptr, {0.f, 0.f, 0.f}, std::shared_ptr<CardInstance>(card),
+                    AbilitiesZoomContentArrangement::MIXED, true);
+        EXPECT_EQ(asked, std::vector<std::string>{c.sprite});
+    }
+}
+
 TEST_F(AbilitiesZoomTest, ArrangementsChooseTheColumns) {
     StatusIcon vast;
     vast.templateName = T::VAST;

@@ -87,6 +87,13 @@ void BattleEffect::initParticles() {
                      gameObject().name(), particles.size(), battleEffectParticles.size());
 }
 
+void BattleEffect::reloadParticles() {
+    particles.clear();
+    renderers.clear();
+    battleEffectParticles.clear();
+    initParticles();
+}
+
 float BattleEffect::calculateDelay() {
     const float value = MultiParticleEffect::calculateDelay();
     return value > 0 ? BattleSettings::ScaleTimeBySpeedSettingFlat(value) : value;

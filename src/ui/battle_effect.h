@@ -65,6 +65,9 @@ class BattleEffect : public MultiParticleEffect {
     static int calculateLayerDelta(int viewLayer, BattleEffectLayer effectLayer);
 
     void initParticles() override;
+    // Forgets the gathered systems, renderers and battle particles and gathers them again (after
+    // the effect's children changed).
+    void reloadParticles();
     float calculateDelay() override;
     // The effect paths it plays by itself, preloaded with it.
     virtual std::vector<std::string> getChildrenEffects() const { return childEffects; }

@@ -238,6 +238,30 @@ TEST_F(ParticleEffectTest, ACombinedEffectLayersEachSystemByItsOwnKind) {
     EXPECT_EQ(e->battleEffectParticles[1]->particleRenderer->sortingOrder, 107);
 }
 
+TEST_F(ParticleEffectTest, ReloadingGathersTheSystemsAsTheyStandNow) {
+    auto* e = effect<BattleEffect>(2);
+    e->initParticles();
+    ASSERT_EQ(e->particles.size(), 2u);
+    ASSERT_EQ(e->battleEffectParticles.size(), 2u);
+    // A third system joins after the first gathering: only a reload sees it.
+    auto* child = world.engine.createObject("ps2", &e->gameObject());
+    child->addComponent<engine::anim::ParticleSystem>();
+    child->addComponent<engine::anim::ParticleRenderer>();
+    e->initParticles();
+    EXPECT_EQ(e->particles.size(), 2u) << "a gathered list is kept";
+    e->reloadParticles();
+    EXPECT_EQ(e->particles.size(), 3u);
+    EXPECT_EQ(e->renderers.size(), 3u);
+    ASSERT_EQ(e->battleEffectParticles.size(), 3u);
+    EXPECT_NE(child->getComponent<BattleEffectParticleSystem>(), nullptr);
+    // One leaves: the reload forgets it.
+    world.engine.destroy(child);
+    world.engine.step(0.0);
+    e->reloadParticles();
+    EXPECT_EQ(e->particles.size(), 2u);
+    EXPECT_EQ(e->battleEffectParticles.size(), 2u);
+}
+
 TEST_F(ParticleEffectTest, TurningForTheOpponentShiftsAndTurns) {
     engine::GameObject* card = world.engine.createObject("card");
     auto* e = effect<BattleEffect>(1);

@@ -305,11 +305,20 @@ std::string spriteAddress(std::string_view name) {
     return std::string(name);
 }
 
-std::string cardSpriteName(const std::string& nameImage) {
-    std::string name = nameImage;
+namespace {
+std::string withoutPng(std::string name) {
     for (auto at = name.find(".png"); at != std::string::npos; at = name.find(".png", at))
         name.erase(at, 4);
-    return name + "[main]";
+    return name;
+}
+}  // namespace
+
+std::string cardSpriteName(const std::string& nameImage) {
+    return withoutPng(nameImage) + "[main]";
+}
+
+std::string cardDeckSpriteName(const std::string& nameImage) {
+    return withoutPng(nameImage) + "[deck]";
 }
 
 std::string skinSpriteName(const Cosmetic& cosmetic) {

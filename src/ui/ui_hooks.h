@@ -169,6 +169,8 @@ struct UiHooks {
 std::string spriteAddress(std::string_view spriteName);
 // The sprite that a card's image path names: ".png" removed, "[main]" appended.
 std::string cardSpriteName(const std::string& nameImage);
+// The deck picture of a card's image path: ".png" removed, "[deck]" appended.
+std::string cardDeckSpriteName(const std::string& nameImage);
 // A skin's art: champion name, "_", the skin's image, "[main]", all lower-cased.
 std::string skinSpriteName(const Cosmetic& cosmetic);
 

@@ -4,6 +4,7 @@
 
 #include "battle/rules/state/castable_cards.h"
 #include "battle/view/battle_draggable.h"
+#include "battle/view/info/ability_tooltip_core.h"
 #include "core/content/equipment.h"
 #include "core/services/general_utility.h"
 #include "engine/game_object.h"
@@ -55,9 +56,11 @@ void BattleManaOrbUI::setAvailable(bool availableNow) {
     tint(image.get(), availableNow ? engine::Color::white() : kGrey);
 }
 
-void BattleBloodAbility::setup(const GameUser&, std::shared_ptr<EquipmentInstance> instance) {
+void BattleBloodAbility::setup(const GameUser& side, std::shared_ptr<EquipmentInstance> instance) {
     equipment = std::move(instance);
     gameObject().setActive(true);
+    if (AbilityTooltipCore* core = tooltipCore.get())
+        core->init(&side, equipment);
     const Equipment* definition = equipment ? equipment->equipment.get() : nullptr;
     if (!definition)
         return;

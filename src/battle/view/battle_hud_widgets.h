@@ -19,6 +19,7 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+class AbilityTooltipCore;
 class BattleDraggable;
 class BattleDropZone;
 class CardHighlight;
@@ -63,6 +64,8 @@ class BattleBloodAbility : public BloodAbilityUI {
     engine::Ref<BattleDropZone> dropZone;
     engine::Ref<BattleDraggable> draggable;
     engine::Ref<TooltipCore> tooltip;
+    // The equipment's hover tooltip (set up with the widget; it may be `tooltip` itself).
+    engine::Ref<AbilityTooltipCore> tooltipCore;
     engine::Ref<engine::Image> frame;
     engine::Ref<engine::Image> costBackground;
     engine::Ref<CardHighlight> highlight;

@@ -8,6 +8,8 @@
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/view/battle_draggable.h"
+#include "battle/view/battle_view_references.h"
+#include "battle/view/info/ability_tooltip_core.h"
 #include "battle/view/testing/battle_screen_fixture.h"
 #include "core/content/equipment.h"
 #include "core/services/general_utility.h"
@@ -111,6 +113,38 @@ TEST_F(HudWidgetsTest, TheLogNameIsTheEquipmentsOrNull) {
     w.equipment = equipment();
     EXPECT_EQ(w.getLogName(), equipment()->equipment->name);
     EXPECT_EQ(w.isAutoTargetBloodAbility(), equipment()->equipment->autoTarget);
+}
+
+TEST_F(HudWidgetsTest, EachBloodAbilitysTooltipShowsTheBoardsEquipmentPanelHalfASecondAfterTheHover) {
+    build();
+    AbilityTooltipCoreUI* panel = refs().equipmentTooltip.get();
+    ASSERT_NE(panel, nullptr);
+    for (const bool isPlayer : {true, false})
+        for (const auto& w : side(isPlayer).abilities) {
+            ASSERT_NE(w->tooltipCore.get(), nullptr);
+            EXPECT_EQ(w->tooltip.get(), w->tooltipCore.get());
+            EXPECT_EQ(w->tooltipCore->tooltipUI.get(), panel) << "one panel for the board";
+        }
+    BattleBloodAbility& w = widget();
+    const auto e = equipment();
+    ASSERT_NE(e, nullptr);
+    e->equipment->abilityDescriptionLongKey = "Strikes twice";
+    w.setup(*board.a, e);
+    AbilityTooltipCore& core = *w.tooltipCore;
+    EXPECT_EQ(core.equipmentInstance, e);
+    EXPECT_EQ(core.gameUser, board.a);
+    EXPECT_FLOAT_EQ(core._timeToShowMobile, 0.5f) << "the set-up's delay, also on a phone";
+    core.setToShow();
+    frames(4, 0.1);
+    EXPECT_FALSE(panel->gameObject().activeSelf()) << "not before 0.5 s";
+    frames(3, 0.1);
+    EXPECT_TRUE(w.isTooltipVisible());
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    EXPECT_EQ(panel->gameObject().parent(), &w.gameObject());
+    EXPECT_EQ(panel->title->text(), e->equipment->nameTranslated());
+    EXPECT_EQ(panel->equipmentInstance, e);
+    core.hide();
+    EXPECT_FALSE(panel->gameObject().activeSelf());
 }
 
 TEST_F(HudWidgetsTest, AManaOrbIsWhiteWhenAvailableAndGreyOtherwise) {

@@ -32,6 +32,7 @@
 #include "battle/view/board/card_pile.h"
 #include "battle/view/board/player_hand.h"
 #include "battle/view/info/side_log_controller.h"
+#include "battle/view/info/side_log_details_controller.h"
 #include "battle/view/info/status_effect_factory.h"
 #include "battle/view/info/status_icon_factory.h"
 #include "core/content/battle_config.h"
@@ -182,6 +183,9 @@ void BattleScreen::create(std::shared_ptr<GameInstance> instance) {
     forEachComponent([this](BattleViewComponent& c) { c.init(this, gameInstance.get()); });
     SetupChampions();
     setupTutorial();
+    if (auto* sideLog = gameObject().getComponentInChildren<SideLogController>(true))
+        if (SideLogDetailsController* details = sideLog->details.get())
+            details->gameInstance = gameInstance.get();
     NotificationListenerBehaviour::addTo(*this)
         .addObserver(WSController::WS_RECONNECT_TO_GAME_FAILED,
                      NotificationCallback::bind<&BattleScreen::onReconnectToGameFailed>(this))
@@ -220,6 +224,15 @@ void BattleScreen::start() {
     }
     if (BattleSettings::autotesting())
         UserPreferences::SetAnimationSpeedPreference(4);
+    // The tutorial's own mission plays at the slowest speed, with neither autoplay nor surrender.
+    if (r && gameInstance && BattleTutorialHooks::isActive() &&
+        gameInstance->battleType == BattleType::TUTORIAL_MISSION) {
+        if (r->Autoplay)
+            r->Autoplay->interactable = false;
+        if (r->surrenderButton)
+            r->surrenderButton->interactable = false;
+        UserPreferences::SetAnimationSpeedPreference(1);
+    }
     if (!gameInstance || !ownsBattle)
         return;
     if (!remoteBattle) {
@@ -507,7 +520,8 @@ std::shared_ptr<CardInstance> BattleScreen::findCard(const std::string& id) cons
 
 void BattleScreen::setupTutorial() {
     BattleViewReferences* r = refs.get();
-    if (!r || BattleTutorialHooks::current().showBloodAbilities())
+    if (!r || !BattleTutorialHooks::isActive() ||
+        BattleTutorialHooks::current().showBloodAbilities())
         return;
     for (const bool isPlayer : {true, false})
         if (BattleViewUserReferences* side = r->getUserRefs(isPlayer))

@@ -261,6 +261,10 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
                                                  int layer, bool isLastFromGroup) override;
     void playEffectPointingTowards(const std::string& effectPath, const std::string& cardId,
                                    const std::string& towardsCardId, int layer) override;
+    // The parts of the reach effect the attack has just played in its card (the headless
+    // table's first); none when the path's effect in use is no reach effect.
+    std::optional<ReachAttackEffect> reachAttackEffect(
+        const std::string& effectPath) const override;
     void playReachTargetEffect(const std::string& effectPath, const std::string& ownerId,
                                const CardSlot& target, int layer, bool attackerIsPlayer) override;
     void playEffectOn(const CardObject& object, const std::string& effectPath, int layer) override;

@@ -17,6 +17,7 @@
 #include "battle/view/board/battle_board_template.h"
 #include "battle/view/board/card_pile.h"
 #include "battle/view/board/player_hand.h"
+#include "battle/view/info/ability_tooltip_core.h"
 #include "battle/view/info/battle_view_chat.h"
 #include "battle/view/info/card_status_dump.h"
 #include "battle/view/info/chat_templates.h"
@@ -253,6 +254,21 @@ void buildScreen(GameObject& root) {
                                                             : nullptr)
             refs->playerAbilitiesLayoutGroup =
                 abilities->getComponent<engine::HorizontalLayoutGroup>();
+    // One equipment panel for the whole board: one tooltip shows at a time.
+    AbilityTooltipCoreUI* equipmentPanel = buildEquipmentTooltip(root);
+    refs->equipmentTooltip = equipmentPanel;
+    for (BattleViewUserReferences* side : {refs->player.get(), refs->opponent.get()}) {
+        if (!side)
+            continue;
+        for (const auto& widget : side->abilities) {
+            if (!widget)
+                continue;
+            auto* core = widget->gameObject().addComponent<AbilityTooltipCore>();
+            core->tooltipUI = equipmentPanel;
+            widget->tooltipCore = core;
+            widget->tooltip = core;
+        }
+    }
 
     GameObject* controls = UiFactory::object("Controls", &root, {240.f, 500.f});
     UiFactory::place(*controls, {840.f, 30.f}, {240.f, 500.f});

@@ -9,8 +9,10 @@
 #include "battle/flow/tutorial_hooks.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/view/testing/battle_screen_fixture.h"
+#include "core/services/user_preferences.h"
 #include "core/content/battle_config.h"
 #include "engine/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 
 namespace qm {
@@ -138,6 +140,7 @@ TEST_F(LifeTest, TheTutorialMayRefuseTheAttackButtonAndHideBloodAbilities) {
         {"the tutorial allows it", true, true, true, true},
         {"no tutorial: no check", false, false, true, true},
         {"its configuration hides blood abilities", true, true, false, true},
+        {"no tutorial: a configuration left over hides nothing", false, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +151,8 @@ TEST_F(LifeTest, TheTutorialMayRefuseTheAttackButtonAndHideBloodAbilities) {
         idleOpponents();
         build();
         for (const bool isPlayer : {true, false})
-            EXPECT_EQ(refs().getUserRefs(isPlayer)->bloodAbilitiesHidden, !c.showBlood);
+            EXPECT_EQ(refs().getUserRefs(isPlayer)->bloodAbilitiesHidden,
+                      c.active && !c.showBlood);
         frames(1);
         screen->OnClickAttackButton();
         EXPECT_EQ(screen->executedMessages.size(), c.sent ? 1u : 0u);
@@ -157,6 +161,39 @@ TEST_F(LifeTest, TheTutorialMayRefuseTheAttackButtonAndHideBloodAbilities) {
         screen = nullptr;
         world.engine.step(0.0);
     }
+}
+
+TEST_F(LifeTest, TheTutorialsOwnMissionPlaysSlowlyWithoutAutoplayOrSurrender) {
+    struct Case {
+        const char* name;
+        bool active;
+        BattleType type;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"the tutorial mission", true, BattleType::TUTORIAL_MISSION, true},
+        {"another battle during the tutorial", true, BattleType::MISSION, false},
+        {"a tutorial mission's record without the tutorial", false, BattleType::TUTORIAL_MISSION,
+         false},
+    };
+    const int before = UserPreferences::GetAnimationSpeedPreference();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserPreferences::SetAnimationSpeedPreference(2);
+        BattleTutorialHooks::current().active = [&c] { return c.active; };
+        idleOpponents();
+        build();
+        board.battle->battleType = c.type;
+        frames(1);
+        EXPECT_EQ(refs().Autoplay->interactable, !c.locked);
+        EXPECT_EQ(refs().surrenderButton->interactable, !c.locked);
+        EXPECT_EQ(UserPreferences::GetAnimationSpeedPreference(), c.locked ? 1 : 2);
+        BattleTutorialHooks::restoreDefaults();
+        world.engine.destroy(&screen->gameObject());
+        screen = nullptr;
+        world.engine.step(0.0);
+    }
+    UserPreferences::SetAnimationSpeedPreference(before);
 }
 
 TEST_F(LifeTest, ASurrenderResultMovesTheSequenceJustBeforeItself) {

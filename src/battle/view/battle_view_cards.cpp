@@ -13,6 +13,7 @@
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_view_references.h"
 #include "battle/view/effects/battle_effects_manager.h"
+#include "battle/view/info/champion_skin.h"
 #include "battle/flow/battle_controller.h"
 #include "battle/view/battle_view_slots.h"
 #include "battle/flow/view/battle_view_layer.h"
@@ -51,10 +52,9 @@ CardBattleRefs* BattleViewCards::GetNewCard(const std::shared_ptr<CardInstance>&
             const bool isPlayer = gameInstance && gameInstance->isPlayerSlot(battlefieldZone);
             const auto battleInfo = DataStore::session().GetData<BattleInfo>();
             const bool useRankFrame = isPlayer || (battleInfo && battleInfo->isVersus());
-            // Skins come from the market's cosmetics, above this screen; the plain look stands.
             view = factory->instantiateChampionSmall(
                 std::dynamic_pointer_cast<CardInstanceChampion>(cardInstance), dragPanel, isPlayer,
-                nullptr, useRankFrame);
+                championSkin(gameInstance, isPlayer), useRankFrame);
         } else {
             view = fullCard ? factory->instantiateCardBattleSmall(cardInstance, dragPanel)
                             : factory->instantiateCardBattleSimple(cardInstance, dragPanel);

@@ -7,8 +7,12 @@
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/view/battle_card_dissolver.h"
+#include "battle/view/info/champion_skin.h"
 #include "battle/view/testing/battle_screen_fixture.h"
+#include "core/content/cosmetic.h"
+#include "core/user/user_services.h"
 #include "engine/game_object.h"
+#include "ui/card_battle_refs.h"
 
 namespace qm {
 namespace {
@@ -45,6 +49,27 @@ TEST_F(BoardTest, SlotsPairWithTheirSidesZonesAndChampionsStandInSlotZero) {
         EXPECT_EQ(champion->currentLayer, BattleViewLayer::FIELD);
     }
     EXPECT_EQ(slots.map.size(), 2u * (7 + 8 + 3));
+}
+
+TEST_F(BoardTest, EachChampionWearsTheSkinItsSidePlaysWith) {
+    auto catalogue = std::make_shared<SimpleItemCatalogue>();
+    auto skin = std::make_shared<Cosmetic>();
+    skin->idString = "skin_frost";
+    skin->itemType = ItemType::Skin;
+    skin->image = "Frost";
+    catalogue->add(skin);
+    UserServices::setItems(catalogue);
+    build(kBoard, false);
+    board.a->skinId = "skin_frost";
+    board.b->skinId = "skin_unknown";  // not in the catalogue: the plain look
+    screen->create(board.battle);
+    ASSERT_NE(side(true).champion.get(), nullptr);
+    ASSERT_NE(side(false).champion.get(), nullptr);
+    EXPECT_EQ(side(true).champion->cosmetic, skin);
+    EXPECT_EQ(side(false).champion->cosmetic, nullptr);
+    EXPECT_EQ(championSkin(board.battle.get(), true), skin);
+    EXPECT_EQ(championSkin(nullptr, true), nullptr);
+    UserServices::setItems(nullptr);
 }
 
 TEST_F(BoardTest, LookupsByTypeAndSlotFallBackToTheSidesLists) {

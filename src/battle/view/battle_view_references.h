@@ -79,6 +79,8 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     engine::Ref<engine::GameObject> AboveDragPanel;
     engine::Ref<engine::GameObject> fieldZoomContainer;
     engine::Ref<engine::GameObject> cardFader;
+    // The equipment panel the blood abilities' tooltips show.
+    engine::Ref<AbilityTooltipCoreUI> equipmentTooltip;
     engine::Ref<engine::GameObject> turnTimer;
     engine::Ref<engine::GameObject> fieldSlotsCenter;
     std::vector<engine::Ref<engine::GameObject>> slotContainers;

@@ -164,9 +164,7 @@ std::string CardsManager::cardSpriteNormalName(const std::string& nameImage,
 }
 
 std::string CardsManager::cardDeckSpriteName(const std::string& nameImage) {
-    std::string name = cardSpriteName(nameImage);
-    name.resize(name.size() - std::string_view("[main]").size());
-    return name + "[deck]";
+    return qm::cardDeckSpriteName(nameImage);
 }
 
 std::string CardsManager::cardBackBattleSpriteName(const Cosmetic& cardBack) {

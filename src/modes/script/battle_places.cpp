@@ -28,6 +28,7 @@
 #include "engine/game_object.h"
 #include "ui/card_battle_refs.h"
 #include "ui/status_icon_view.h"
+#include "modes/script/battle_session_places.h"
 
 namespace qm {
 
@@ -182,6 +183,8 @@ std::string targetPath(int index) {
 }  // namespace
 
 std::string battlePlacePath(std::string_view place) {
+    if (std::optional<std::string> path = battleSessionPlacePath(place))
+        return *path;
     std::istringstream words{std::string(place)};
     std::string kind;
     words >> kind;

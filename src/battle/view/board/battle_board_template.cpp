@@ -27,6 +27,7 @@
 #include "ui/battle_effect.h"
 #include "ui/tooltip_core.h"
 #include "ui/tooltip_templates.h"
+#include "ui/zoom_view_templates.h"
 
 namespace qm {
 
@@ -127,15 +128,22 @@ PlayerHand* BattleBoardTemplate::buildPlayerHand(GameObject& parent, Vector2 pos
     slot->zoomInParent = zoomIn;
     slot->zoomOutParent = zoomOut;
     hand->slotTemplate = &slot->transform().parent()->gameObject();
+    // The panel over the hand area takes the hand's place and size at its start.
+    GameObject* zoomContent = UiFactory::object("HandZoomContent", &parent, {10.f, 10.f});
+    zoomContent->addComponent<PlayerHandZoomContent>()->handRectTransform = &object;
 
-    GameObject* details = UiFactory::object("AbilityDetails", &parent, {300.f, 200.f});
+    // The ability zoom's own panel: its columns of boxes, their cache and its fades.
+    engine::Engine& engine = engine::Engine::current();
+    if (!engine.hasTemplate(kAbilitiesZoomTemplate))
+        registerZoomViewTemplates();
+    GameObject* details = engine.instantiate(kAbilitiesZoomTemplate, &parent);
+    if (!details)
+        return hand;
+    details->setName("AbilityDetails");
     UiFactory::place(*details, position, {300.f, 200.f});
-    auto* controller = details->addComponent<AbilitiesZoomController>();
-    controller->canvasGroup = details->addComponent<engine::CanvasGroup>();
-    engine::Text* text = UiFactory::text("Details", details, "", 20, {300.f, 200.f});
-    text->raycastTarget = false;
-    controller->details = text;
-    hand->abilitiesZoomController = controller;
+    if (auto* text = details->getComponentInChildren<engine::Text>(true))
+        text->raycastTarget = false;
+    hand->abilitiesZoomController = details->getComponent<AbilitiesZoomController>();
     return hand;
 }
 

@@ -208,10 +208,9 @@ AbilitiesZoomContentArrangement PlayerHand::getAbilitiesZoomArrangement() const 
 }
 
 void PlayerHand::hideAbilityDetails() {
-    // The details panel has no fade-out of its own yet: it goes at once.
     if (AbilitiesZoomController* details = abilitiesZoomController.get())
         if (details->gameObject().activeSelf())
-            details->gameObject().setActive(false);
+            details->fadeOut();
 }
 
 PlayerHandSlot* PlayerHand::getSlot(const BattleDropZone* zone) const {

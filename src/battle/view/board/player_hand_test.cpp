@@ -73,6 +73,17 @@ TEST_F(PlayerHandTest, InitMakesOneHiddenCellPerHandSlotAndRaisesTheZoomPoint) {
     // The template places the point at 140; set-up raises it by 115.
     EXPECT_FLOAT_EQ(h.zoomInRef->transform().localPosition().y, 140.f + PlayerHand::ZOOM_REF_RISE);
     EXPECT_EQ(h.getVisibleSlot(0), nullptr);
+    // The zoom's panel covers the hand from its first frame: its place and size.
+    world.engine.step(0.0);
+    auto* cover = screen->gameObject().getComponentInChildren<PlayerHandZoomContent>(true);
+    ASSERT_NE(cover, nullptr);
+    const engine::Vector3 at = cover->transform().position();
+    const engine::Vector3 handAt = h.transform().position();
+    EXPECT_NEAR(at.x, handAt.x, 0.01f);
+    EXPECT_NEAR(at.y, handAt.y, 0.01f);
+    EXPECT_EQ(cover->gameObject().rectTransform()->sizeDelta(),
+              h.gameObject().rectTransform()->sizeDelta());
+    EXPECT_NE(h.gameObject().rectTransform()->sizeDelta(), (engine::Vector2{10.f, 10.f}));
 }
 
 TEST_F(PlayerHandTest, ADrawOpensTheCellAtTheRightEndAndItsUpdaterWidensIt) {
@@ -300,7 +311,16 @@ TEST_F(PlayerHandTest, TheAbilityDetailsOpenAHundredAboveTheZoomPoint) {
     EXPECT_NEAR(details.transform().localPosition().y, p.y + PlayerHand::ABILITY_DETAILS_RISE, 0.01f);
     EXPECT_NEAR(details.transform().localPosition().x,
                 cell(0).gameObject().transform().localPosition().x, 0.01f);
+    settle(0.2);
     hand().onPointerExit();
+    // The details fade out over the ability zoom's 0.1 s, then leave.
+    ASSERT_NE(details.canvasGroup.get(), nullptr);
+    EXPECT_TRUE(details.gameObject().activeSelf());
+    settle(0.05);
+    EXPECT_TRUE(details.gameObject().activeSelf());
+    EXPECT_GT(details.canvasGroup->alpha, 0.f);
+    EXPECT_LT(details.canvasGroup->alpha, 1.f);
+    settle(0.1);
     EXPECT_FALSE(details.gameObject().activeSelf());
     EXPECT_TRUE(hand().firstZoomIn);
     EXPECT_EQ(hand().zoomInSlot.get(), nullptr);

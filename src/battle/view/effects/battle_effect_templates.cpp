@@ -4,6 +4,7 @@
 
 #include "battle/view/effects/battle_effect_realm_recolor.h"
 #include "battle/view/effects/projectile_battle_effect.h"
+#include "battle/view/effects/reach_attack_battle_effect.h"
 #include "core/content/ability.h"
 #include "engine/anim/particle_renderer.h"
 #include "engine/anim/particle_system.h"
@@ -40,6 +41,10 @@ std::vector<BattleEffectTemplateSpec> makeSpecs() {
         {.name = "Ability/Blast1", .lifetime = 0.4f, .pause = 0.15f},
         {.name = "Ability/Blast3", .lifetime = 0.6f, .pause = 0.25f},
         {.name = "Ability/Blast5", .lifetime = 0.8f, .pause = 0.35f},
+        {.name = "Ability/ReachSweep", .lifetime = 0.5f, .reach = true},
+        {.name = "Ability/ReachSweep_Main", .lifetime = 0.4f, .pause = 0.1f},
+        {.name = "Ability/ReachSweep_Left", .lifetime = 0.4f},
+        {.name = "Ability/ReachSweep_Right", .lifetime = 0.4f},
     };
     for (std::string_view realm : {"", "Chaos", "Light", "Myth", "Nature", "Order", "Shadow",
                                    "Neutral"})
@@ -52,8 +57,18 @@ std::vector<BattleEffectTemplateSpec> makeSpecs() {
 
 void build(engine::GameObject& root, const BattleEffectTemplateSpec& spec) {
     engine::Engine& e = root.engine();
-    BattleEffect* effect = spec.projectile ? root.addComponent<ProjectileBattleEffect>()
-                                           : root.addComponent<BattleEffect>();
+    BattleEffect* effect = nullptr;
+    if (spec.projectile) {
+        effect = root.addComponent<ProjectileBattleEffect>();
+    } else if (spec.reach) {
+        auto* reach = root.addComponent<ReachAttackBattleEffect>();
+        reach->mainTargetEffect = spec.name + "_Main";
+        reach->leftTargetEffect = spec.name + "_Left";
+        reach->rightTargetEffect = spec.name + "_Right";
+        effect = reach;
+    } else {
+        effect = root.addComponent<BattleEffect>();
+    }
     effect->pause = spec.pause;
     effect->persistent = spec.persistent;
     effect->onlyPauseForLast = spec.onlyPauseForLast;

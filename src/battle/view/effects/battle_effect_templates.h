@@ -22,6 +22,9 @@ struct BattleEffectTemplateSpec {
     bool rotateForEnemy = false;
     bool realmRecolor = false;
     float randomDelayMax = 0.f;
+    // A reach attack's effect: its parts for the main, left and right targets are the name
+    // followed by "_Main", "_Left" and "_Right".
+    bool reach = false;
 };
 
 // The placeholder list, in registration order.

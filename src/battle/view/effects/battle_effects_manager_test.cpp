@@ -11,9 +11,12 @@
 #include "battle/flow/battle_flow_context.h"
 #include "battle/flow/battle_service_handler.h"
 #include "battle/rules/state/card_slot.h"
+#include "battle/rules/state/fighting_cards.h"
+#include "battle/rules/state/game_user.h"
 #include "battle/view/effects/battle_effect_templates.h"
 #include "battle/view/effects/damage_hit.h"
 #include "battle/view/effects/projectile_battle_effect.h"
+#include "battle/view/effects/reach_attack_battle_effect.h"
 #include "battle/view/testing/battle_screen_fixture.h"
 #include "shell/shared_cache.h"
 #include "core/services/user_preferences.h"
@@ -384,7 +387,29 @@ TEST_F(EffectsManagerTest, EveryPlaceholderTemplateMakesAnEffect) {
         EXPECT_FLOAT_EQ(e->pause, spec.pause);
         EXPECT_EQ(e->persistent, spec.persistent);
         EXPECT_EQ(dynamic_cast<ProjectileBattleEffect*>(e) != nullptr, spec.projectile);
+        EXPECT_EQ(dynamic_cast<ReachAttackBattleEffect*>(e) != nullptr, spec.reach);
     }
+}
+
+TEST_F(EffectsManagerTest, AReachEffectPlayedInTheAttackersCardNamesItsTargetsParts) {
+    // The player's champion attacks.
+    const std::string attacker = board.a->champion()->id;
+    ASSERT_NE(cards().GetCardViewByInstanceId(attacker), nullptr);
+    EXPECT_EQ(screen->reachAttackEffect("Ability/ReachSweep"), std::nullopt) << "not played yet";
+    screen->playEffectInCard(nullptr, "Ability/ReachSweep", attacker, BattleViewLayer::ABILITY_VFX);
+    const std::optional<ReachAttackEffect> reach = screen->reachAttackEffect("Ability/ReachSweep");
+    ASSERT_TRUE(reach);
+    EXPECT_EQ(reach->mainTargetEffect, "Ability/ReachSweep_Main");
+    EXPECT_EQ(reach->leftTargetEffect, "Ability/ReachSweep_Left");
+    EXPECT_EQ(reach->rightTargetEffect, "Ability/ReachSweep_Right");
+    // Another effect in the card is no reach effect.
+    screen->playEffectInCard(nullptr, "Generic/Hit", attacker, BattleViewLayer::ABILITY_VFX);
+    EXPECT_EQ(screen->reachAttackEffect("Generic/Hit"), std::nullopt);
+    // A part plays in the target's slot.
+    const std::size_t before = manager->playingCount();
+    screen->playReachTargetEffect(reach->leftTargetEffect, attacker, *fieldSlot(false, 1),
+                                  BattleViewLayer::ABILITY_VFX, true);
+    EXPECT_EQ(manager->playingCount(), before + 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // animations do them on the object tree; each call is recorded as the headless screen records it
 // (its completion given nothing to call), and a call whose objects the screen lacks completes as
 // the headless screen completes it.
+#include <algorithm>
 #include <memory>
 
 #include "battle/flow/battle_controller.h"
@@ -20,6 +21,7 @@
 #include "battle/view/battle_view_user_references.h"
 #include "battle/view/effects/battle_card_fader.h"
 #include "battle/view/effects/battle_effects_manager.h"
+#include "battle/view/effects/reach_attack_battle_effect.h"
 #include "battle/view/effects/battle_view_animations.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -152,6 +154,26 @@ void BattleScreen::playEffectPointingTowards(const std::string& effectPath,
         return;
     if (BattleEffect* e = m->playEffectInCard(battleController, effectPath, view, layer); e && towards)
         e->pointTowards(view->transform().position(), towards->transform().position());
+}
+
+std::optional<ReachAttackEffect> BattleScreen::reachAttackEffect(
+    const std::string& effectPath) const {
+    if (std::optional<ReachAttackEffect> listed = HeadlessBattleScreen::reachAttackEffect(effectPath))
+        return listed;
+    const BattleEffectsManager* m = refs ? refs->effectsManager.get() : nullptr;
+    if (!m)
+        return std::nullopt;
+    std::vector<std::string> names = BattleEffectsManager::getFormattedPaths(&effectPath, true);
+    for (std::string& name : BattleEffectsManager::getFormattedPaths(&effectPath, false))
+        names.push_back(std::move(name));
+    for (auto it = m->allEffects.rbegin(); it != m->allEffects.rend(); ++it) {
+        const auto* reach = dynamic_cast<const ReachAttackBattleEffect*>(it->get());
+        if (reach && reach->gameObject().activeSelf() &&
+            std::find(names.begin(), names.end(), reach->effectPath) != names.end())
+            return ReachAttackEffect{reach->mainTargetEffect, reach->leftTargetEffect,
+                                     reach->rightTargetEffect};
+    }
+    return std::nullopt;
 }
 
 void BattleScreen::playReachTargetEffect(const std::string& effectPath, const std::string& ownerId,

@@ -7,10 +7,14 @@
 #include "core/services/logger.h"
 #include "core/text/text_icons_parser.h"
 #include "core/text/text_manager.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
 #include "ui/abilities_zoom_controller.h"
+#include "ui/zoom_view_templates.h"
 
 namespace qm {
 
@@ -19,6 +23,9 @@ namespace {
 std::string withIcons(const std::string& text) {
     return TextIconsParser::parseTextIcons(text, false, TypeString::All, false);
 }
+
+constexpr engine::Vector2 kPanelSize{420.f, 240.f};
+const engine::Color kPanelColour{0.08f, 0.07f, 0.1f, 0.92f};
 
 }  // namespace
 
@@ -117,6 +124,39 @@ engine::Task AbilityTooltipCore::setOnPositionDelayed() {
     co_await engine::endOfFrame();
     if (AbilityTooltipCoreUI* panel = tooltipUI.get())
         panel->setupTootips();
+}
+
+AbilityTooltipCoreUI* buildEquipmentTooltip(engine::GameObject& parent) {
+    using engine::UiFactory;
+    engine::GameObject* root = UiFactory::object("EquipmentTooltip", &parent, kPanelSize);
+    auto* panel = root->addComponent<AbilityTooltipCoreUI>();
+    engine::Image* background = UiFactory::image("Background", root, kPanelColour, kPanelSize);
+    background->raycastTarget = false;
+    panel->_background = background;
+    panel->background = &background->gameObject();
+    engine::Text* title = UiFactory::text("Title", root, "", 30, {kPanelSize.x - 30.f, 44.f});
+    UiFactory::place(title->gameObject(), {0.f, kPanelSize.y / 2.f - 30.f}, {kPanelSize.x - 30.f, 44.f});
+    panel->title = title;
+    engine::Text* text = UiFactory::text("Text", root, "", 24, {kPanelSize.x - 30.f, 140.f});
+    UiFactory::place(text->gameObject(), {0.f, -10.f}, {kPanelSize.x - 30.f, 140.f});
+    panel->_text = text;
+    engine::GameObject* locked = UiFactory::object("Locked", root, {kPanelSize.x, 60.f});
+    UiFactory::place(*locked, {0.f, -kPanelSize.y / 2.f - 34.f}, {kPanelSize.x, 60.f});
+    UiFactory::image("LockedBackground", locked, kPanelColour, {kPanelSize.x, 60.f})->raycastTarget =
+        false;
+    panel->lockedContentArea = locked;
+    panel->lockTooltipText = UiFactory::text("LockText", locked, "", 22, {kPanelSize.x - 30.f, 50.f});
+    for (engine::Text* t : {title, text, panel->lockTooltipText.get()}) {
+        t->raycastTarget = false;
+        t->setAlignment(engine::TextAnchor::MiddleCenter);
+    }
+    engine::Engine& engine = engine::Engine::current();
+    if (!engine.hasTemplate(kAbilitiesZoomTemplate))
+        registerZoomViewTemplates();
+    if (engine::GameObject* zoom = engine.instantiate(kAbilitiesZoomTemplate, root))
+        panel->abilitiesZoomController = zoom->getComponent<AbilitiesZoomController>();
+    root->setActive(false);
+    return panel;
 }
 
 }  // namespace qm

@@ -76,4 +76,8 @@ class AbilityTooltipCore : public TooltipCore {
     std::string longDescription() const;
 };
 
+// The screen's equipment panel under `parent`, hidden: background, title, long text, the locked
+// note and an ability zoom of its own beside it.
+AbilityTooltipCoreUI* buildEquipmentTooltip(engine::GameObject& parent);
+
 }  // namespace qm

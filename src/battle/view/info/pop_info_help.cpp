@@ -76,15 +76,18 @@ void PopInfoHelp::addRowsWithImages(const std::string& message, engine::GameObje
         if (!row)
             continue;
         row->setHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-        const std::string shown = replaceRowTokens(
-            *row, line, PICTURE_SPACE.size(), [&](const std::string& token, float x) {
-                const std::string* name = iconTableValue(imageKeysToImages, token);
-                if (!name)  // the blood token carries its blank in the table
-                    name = iconTableValue(imageKeysToImages, token + " ");
-                if (name)
-                    if (SpritePtr sprite = cardDetailsSprite(*name))
-                        drawImageFromSprite(sprite, x, row->gameObject());
-            });
+        // Token by token in table order, so the blood token goes with its own blank.
+        std::string shown = line;
+        for (const auto& [token, spriteName] : imageKeysToImages) {
+            for (auto at = shown.find(token); at != std::string::npos; at = shown.find(token)) {
+                row->setText(shown.substr(0, at));
+                engine::Canvas::forceUpdateCanvases();
+                const float x = row->preferredWidth();
+                shown.replace(at, token.size(), PICTURE_SPACE);
+                if (SpritePtr sprite = cardDetailsSprite(spriteName))
+                    drawImageFromSprite(sprite, x, row->gameObject());
+            }
+        }
         row->setText(shown);
     }
     rowTemplate.setActive(false);

@@ -65,6 +65,7 @@ class PopInfoHelpTest : public ::testing::Test {
         box->decorationTemplate = &picture->gameObject();
         auto* factory = UiFactory::object("Factory", world.canvas)->addComponent<CardFactory>();
         factory->cardDetailsImages = {engine::Sprite::create("atk", 8, 8),
+                                      engine::Sprite::create("bld ", 8, 8),
                                       engine::Sprite::create("Order", 8, 8)};
         box->initializeAndClean();
     }
@@ -83,23 +84,41 @@ class PopInfoHelpTest : public ::testing::Test {
 };
 
 TEST_F(PopInfoHelpTest, APictureStandsWhereTheTextBeforeItsTokenEnds) {
-    const std::string message = "Gain 2 Power";
-    EXPECT_EQ(box->addText(&message, box->regularText.get(), false, false, true), nullptr);
-    const auto made = rows();
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(made[0]->text(), "Gain 2 " + std::string(PopInfoHelp::PICTURE_SPACE) + " Power");
-    // The picture's x: the width of "Gain 2 " in this row, minus half the row, plus 50.
-    engine::Text* probe = UiFactory::text("Probe", world.canvas, "Gain 2 ", 20, {300.f, 30.f});
-    probe->setHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    const float expectedX = probe->preferredWidth() - 150.f + 50.f;
-    std::vector<engine::Image*> pictures;
-    for (engine::GameObject* child : made[0]->gameObject().children())
-        if (auto* image = child->getComponent<engine::Image>())
-            pictures.push_back(image);
-    ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_EQ(pictures[0]->sprite()->name, "atk");
-    EXPECT_NEAR(pictures[0]->transform().localPosition().x, expectedX, 0.01f);
-    EXPECT_FALSE(box->regularText->activeSelf()) << "the measuring template is off again";
+    const std::string space(PopInfoHelp::PICTURE_SPACE);
+    struct Case {
+        const char* message;
+        const char* before;  // the text the picture follows
+        std::string shown;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {"Gain 2 Power", "Gain 2 ", "Gain 2 " + space + " Power", "atk"},
+        // The blood token takes its own blank along; one blank stays before the word.
+        {"Pay 2 Blood now", "Pay 2 ", "Pay 2 " + space + " Blood now", "bld "},
+        // A realm's token leaves its three blanks behind the picture.
+        {"Gain 2 Order", "Gain 2 ", "Gain 2 " + space + "    Order", "Order"},
+    };
+    // The picture's x: the width of "Gain 2 " or "Pay 2 " in this row, minus half the row, plus 50.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        box->initializeAndClean();
+        const std::string message = c.message;
+        EXPECT_EQ(box->addText(&message, box->regularText.get(), false, false, true), nullptr);
+        const auto made = rows();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0]->text(), c.shown);
+        engine::Text* probe = UiFactory::text("Probe", world.canvas, c.before, 20, {300.f, 30.f});
+        probe->setHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+        const float expectedX = probe->preferredWidth() - 150.f + 50.f;
+        std::vector<engine::Image*> pictures;
+        for (engine::GameObject* child : made[0]->gameObject().children())
+            if (auto* image = child->getComponent<engine::Image>())
+                pictures.push_back(image);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0]->sprite()->name, c.sprite);
+        EXPECT_NEAR(pictures[0]->transform().localPosition().x, expectedX, 0.01f);
+        EXPECT_FALSE(box->regularText->activeSelf()) << "the measuring template is off again";
+    }
 }
 
 TEST_F(PopInfoHelpTest, AWrappedMessageGivesOneRowPerLine) {

@@ -12,14 +12,25 @@
 #include "battle/view/info/side_log_targets_controller.h"
 #include "battle/view/info/side_log_templates.h"
 #include "battle/view/info/testing/info_cards.h"
+#include "battle/flow/rules_fixture.h"
+#include "battle/rules/state/castable_cards.h"
+#include "battle/rules/state/fighting_cards.h"
+#include "battle/rules/state/game_user.h"
+#include "battle/view/info/ability_tooltip_core.h"
+#include "core/content/cosmetic.h"
 #include "core/content/equipment.h"
+#include "core/user/user_services.h"
 #include "core/user/user.h"
 #include "engine/game_object.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_test_world.h"
+#include "engine/ui/text.h"
+#include "ui/card_battle_refs.h"
+#include "ui/card_view_templates.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -154,6 +165,78 @@ TEST_F(SideLogTest, TargetsLeaveOutTheOpponentsHiddenCardsAndEquipment) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], &entry.targets[1]) << "a card in the player's hand is still shown";
     EXPECT_EQ(shown[1], &entry.targets[2]);
+}
+
+TEST_F(SideLogTest, AnEquipmentMoveShowsItsPanelAndChampionTargetsWearTheirSidesSkins) {
+    registerCardViewTemplates();
+    ASSERT_NE(world.engine.instantiate("CardFactory"), nullptr);
+    fixture::Board board = fixture::makeBoard(Json::object());
+    User::currentUserId = board.a->userId();
+    auto catalogue = std::make_shared<SimpleItemCatalogue>();
+    auto skin = std::make_shared<Cosmetic>();
+    skin->idString = "skin_frost";
+    skin->itemType = ItemType::Skin;
+    catalogue->add(skin);
+    UserServices::setItems(catalogue);
+    board.b->skinId = "skin_frost";
+    SideLogDetailsController* details = log->details.get();
+    details->gameInstance = board.battle.get();
+
+    GameLogEntry entry;
+    const auto equipment = board.a->champion()->equipmentInstances.at(0);
+    entry.card = equipment;
+    entry.playerMove = true;
+    for (GameUser* side : {board.a, board.b}) {
+        GameLogEntryTarget t;
+        t.ownerId = side->userId();
+        t.card = side->champion();
+        entry.targets.push_back(t);
+    }
+    log->onEntryAdded(entry);
+    details->show(*log->allEntries.at(0));
+    EXPECT_TRUE(details->showingEquipment);
+    EXPECT_FALSE(details->cardContainer->activeSelf());
+    AbilityTooltipCoreUI* panel = details->bloodAbilityTooltip.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->gameObject().activeInHierarchy());
+    EXPECT_EQ(panel->equipmentInstance, equipment);
+    EXPECT_TRUE(panel->showOnTheRight);
+    EXPECT_FALSE(panel->showTooltips);
+    EXPECT_EQ(panel->title->text(), equipment->equipment->nameTranslated());
+
+    std::vector<const SideLogTargetRefs*> shown;
+    for (const SideLogTargetRefs* view :
+         details->gameObject().getComponentsInChildren<SideLogTargetRefs>())
+        if (view->gameObject().activeInHierarchy())
+            shown.push_back(view);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const SideLogTargetRefs* view : shown) {
+        ASSERT_NE(view->cardView.get(), nullptr);
+        const bool opponents = view->cardView->cardInstance == board.b->champion();
+        EXPECT_EQ(view->cardView->cosmetic, opponents ? skin : nullptr)
+            << (opponents ? "the opponent's skin" : "the player plays without one");
+    }
+    UserServices::setItems(nullptr);
+}
+
+TEST_F(SideLogTest, TheButtonPainterFlipsBetweenTheTestColourAndTheFirstColour) {
+    auto* painter = log->gameObject().getComponentInChildren<SideLogButtonPainter>(true);
+    ASSERT_NE(painter, nullptr) << "the strip's image carries one";
+    auto* image = painter->gameObject().getComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    const engine::Color before = image->color();
+    ASSERT_NE(before, painter->testColor);
+    for (const bool activated : {true, false, true}) {
+        painter->paint();
+        EXPECT_EQ(painter->activated, activated);
+        EXPECT_EQ(image->color(), activated ? painter->testColor : before);
+    }
+    // Without an image nothing happens.
+    engine::GameObject* bare = engine::UiFactory::object("Bare", world.canvas);
+    auto* lone = bare->addComponent<SideLogButtonPainter>();
+    lone->paint();
+    EXPECT_FALSE(lone->activated);
+    EXPECT_FALSE(lone->initialized);
 }
 
 TEST(SideLogTargets, ColumnsFollowTheLargerSideAndTheCaps) {

@@ -1,6 +1,9 @@
 #include "battle/view/info/side_log_details_controller.h"
 
+#include "battle/rules/state/castable_cards.h"
+#include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_log.h"
+#include "battle/view/info/ability_tooltip_core.h"
 #include "battle/view/info/side_log_entry_refs.h"
 #include "battle/view/info/side_log_targets_controller.h"
 #include "engine/game_object.h"
@@ -36,12 +39,24 @@ void SideLogDetailsController::setupSidelogDetails() {
         blood->setActive(showingEquipment);
     if (engine::GameObject* container = cardContainer.get())
         container->setActive(!showingEquipment);
-    // The equipment panel comes with the blood-ability widget; a plain move shows its card.
-    if (!showingEquipment)
+    if (showingEquipment)
+        showEquipment();
+    else
         loadMainCardView();
     setupSelectedCard();
-    if (SideLogTargetsController* area = targets.get())
+    if (SideLogTargetsController* area = targets.get()) {
+        area->gameInstance = gameInstance;
         area->setup(*entry);
+    }
+}
+
+void SideLogDetailsController::showEquipment() {
+    AbilityTooltipCoreUI* panel = bloodAbilityTooltip.get();
+    if (!panel || !entry)
+        return;
+    const GameUser* mover = gameInstance ? gameInstance->GetGameUser(entry->playerMove) : nullptr;
+    panel->init(mover, std::dynamic_pointer_cast<EquipmentInstance>(entry->card), true, false);
+    panel->TooltipCoreUI::show();
 }
 
 void SideLogDetailsController::loadMainCardView() {

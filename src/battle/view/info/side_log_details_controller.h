@@ -17,6 +17,8 @@ class CanvasGroupFader;
 class CardBattleRefs;
 class CardInstance;
 class GameLogEntry;
+class AbilityTooltipCoreUI;
+class GameInstance;
 class SideLogEntryRefs;
 class SideLogTargetsController;
 
@@ -30,6 +32,7 @@ class SideLogDetailsController : public engine::Component {
     engine::Ref<SideLogTargetsController> targets;
     engine::Ref<engine::GameObject> cardContainer;
     engine::Ref<engine::GameObject> bloodAbilityContainer;
+    engine::Ref<AbilityTooltipCoreUI> bloodAbilityTooltip;
     engine::Ref<engine::GameObject> selectedCardContainer;
     engine::Ref<engine::GameObject> selectedCardArrow;
     engine::Ref<CanvasGroupFader> fader;
@@ -37,10 +40,14 @@ class SideLogDetailsController : public engine::Component {
     engine::Ref<CardBattleRefs> selectedCardView;
     const GameLogEntry* entry = nullptr;
     bool showingEquipment = false;
+    // The battle whose moves the log lists: the movers' sides and skins.
+    const GameInstance* gameInstance = nullptr;
 
     void show(SideLogEntryRefs& entryRefs);
     void hide();
     void setupSidelogDetails();
+    // The equipment panel filled for the mover's side, opening on the right, without tooltips.
+    void showEquipment();
     void loadMainCardView();
     void setupSelectedCard();
     // A normal-size battle view of the card under `parent`, or the existing one repurposed.

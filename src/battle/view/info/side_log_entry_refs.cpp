@@ -52,4 +52,16 @@ void SideLogEntryRefs::disableInteraction() {
         border->raycastTarget = false;
 }
 
+void SideLogButtonPainter::paint() {
+    engine::Image* image = getComponent<engine::Image>();
+    if (!image)
+        return;
+    if (!initialized) {
+        startColor = image->color();
+        initialized = true;
+    }
+    activated = !activated;
+    image->setColor(activated ? testColor : startColor);
+}
+
 }  // namespace qm

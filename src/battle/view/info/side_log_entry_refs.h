@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/ui/color.h"
 #include "engine/object.h"
 #include "ui/tooltip_base.h"
 
@@ -49,6 +50,21 @@ class SideLogEntryRefs : public engine::Component {
     // Nothing for the entry already shown.
     void setup(const GameLogEntry& shown);
     void disableInteraction();
+};
+
+// A developer's marker on the side log's button image: each paint() flips between the test colour
+// and the colour the image had at the first call.
+class SideLogButtonPainter : public engine::Component {
+  public:
+    SideLogButtonPainter() = default;
+    SideLogButtonPainter(const SideLogButtonPainter&) = default;
+
+    engine::Color testColor{1.f, 0.f, 1.f, 1.f};
+    engine::Color startColor;
+    bool initialized = false;
+    bool activated = false;
+
+    void paint();
 };
 
 }  // namespace qm

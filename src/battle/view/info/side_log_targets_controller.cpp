@@ -5,6 +5,8 @@
 #include "battle/flow/view/battle_view_layer.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_log.h"
+#include "battle/view/info/champion_skin.h"
+#include "core/content/cosmetic.h"
 #include "core/services/transform_utils.h"
 #include "core/user/user.h"
 #include "engine/game_object.h"
@@ -17,15 +19,16 @@
 
 namespace qm {
 
-void SideLogTargetRefs::setup(const GameLogEntryTarget& target) {
+void SideLogTargetRefs::setup(const GameLogEntryTarget& target,
+                              const std::shared_ptr<Cosmetic>& skin) {
     CardFactory* factory = CardFactory::instance();
     engine::GameObject* parent = cardContainer ? cardContainer.get() : &gameObject();
     if (factory && target.card) {
         if (auto champion = std::dynamic_pointer_cast<CardInstanceChampion>(target.card)) {
             if (CardBattleRefs* view = cardView.get())
-                factory->repurposeChampion(*view, champion, nullptr, false);
+                factory->repurposeChampion(*view, champion, skin, false);
             else
-                cardView = factory->instantiateChampion(champion, parent, false, nullptr);
+                cardView = factory->instantiateChampion(champion, parent, false, skin);
         } else if (CardBattleRefs* view = cardView.get()) {
             factory->repurposeCard(*view, target.card, false);
         } else {
@@ -75,7 +78,9 @@ void SideLogTargetsController::setup(const GameLogEntry& entry) {
         SideLogTargetRefs* view = cache.pull<SideLogTargetRefs>(parent);
         ++(mine ? player : enemy);
         if (view)
-            view->setup(*target);
+            view->setup(*target, target->card && target->card->isChampion()
+                                     ? championSkin(gameInstance, mine)
+                                     : nullptr);
     }
     if (engine::GridLayoutGroup* top = topTargetsGrid.get())
         top->gameObject().setActive(enemy > 0);

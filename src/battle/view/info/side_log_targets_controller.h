@@ -20,6 +20,8 @@ class GridLayoutGroup;
 class Image;
 }  // namespace engine
 class CardBattleRefs;
+class Cosmetic;
+class GameInstance;
 class GameLogEntry;
 class GameLogEntryTarget;
 
@@ -37,7 +39,8 @@ class SideLogTargetRefs : public engine::Component {
     std::string killedSprite = "sidelog_killed";
     engine::Ref<CardBattleRefs> cardView;
 
-    void setup(const GameLogEntryTarget& target);
+    // A champion target wears `skin` (its side's; none for the plain look).
+    void setup(const GameLogEntryTarget& target, const std::shared_ptr<Cosmetic>& skin = nullptr);
 };
 
 class SideLogTargetsController : public engine::Component {
@@ -52,6 +55,8 @@ class SideLogTargetsController : public engine::Component {
     ObjectCache targetedCardsCache{SideLogTargetRefs::TEMPLATE};
     ObjectCache targetedChampionsCache{SideLogTargetRefs::TEMPLATE};
     float screenPadding = 10.f;
+    // The battle the entries come from, for the champions' skins; may be none.
+    const GameInstance* gameInstance = nullptr;
 
     void setup(const GameLogEntry& entry);
     void FitToScreen();

@@ -1,5 +1,6 @@
 #include "battle/view/info/side_log_templates.h"
 
+#include "battle/view/info/ability_tooltip_core.h"
 #include "battle/view/info/side_log_controller.h"
 #include "battle/view/info/side_log_details_controller.h"
 #include "battle/view/info/side_log_entry_refs.h"
@@ -51,8 +52,14 @@ void buildSideLog(GameObject& root) {
     auto* controller = root.addComponent<SideLogController>();
     engine::ScrollRect* scroll = UiFactory::scrollView("Scroll", &root, {kStripWidth, kStripHeight});
     scroll->horizontal = false;
-    if (auto* strip = scroll->gameObject().getComponent<engine::Image>())
+    if (auto* strip = scroll->gameObject().getComponent<engine::Image>()) {
         strip->setColor({0.f, 0.f, 0.f, 0.35f});
+        strip->gameObject().addComponent<SideLogButtonPainter>();
+    }
+    // The viewport only clips: the strip's own tint shows through it.
+    if (GameObject* viewport = scroll->viewport.get())
+        if (auto* clip = viewport->getComponent<engine::Image>())
+            clip->setColor({0.f, 0.f, 0.f, 0.f});
     controller->scrollRect = scroll;
     controller->scrollRectTransform = &scroll->gameObject();
     controller->scrollContent = scroll->content.get();
@@ -74,6 +81,7 @@ void buildSideLog(GameObject& root) {
     details->fader = fader;
     details->cardContainer = UiFactory::object("Card", panel, {160.f, 220.f});
     details->bloodAbilityContainer = UiFactory::object("Equipment", panel, {160.f, 220.f});
+    details->bloodAbilityTooltip = buildEquipmentTooltip(*details->bloodAbilityContainer);
     details->selectedCardContainer = UiFactory::object("Selected", panel, {120.f, 170.f});
     details->selectedCardArrow = UiFactory::object("SelectedArrow", panel, {40.f, 20.f});
     GameObject* area = UiFactory::object("Targets", panel, {340.f, 300.f});

@@ -19,6 +19,8 @@
 #include "core/services/notification_manager.h"
 #include "core/user/reward.h"
 #include "core/user/user.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "net/error_manager.h"
 #include "net/net_popups.h"
 #include "shell/view_test_fixture.h"
@@ -201,6 +203,7 @@ TEST_F(ResultPopupTest, TheRewardDialogIsTitledByTheMission) {
 }
 
 TEST_F(ResultPopupTest, ADefeatSuggestsAChampionOnlyAfterTheTutorialInTheCampaignAndNotFirst) {
+    useSampleCatalogue();
     struct Case {
         const char* name;
         bool tutorialDone;
@@ -253,6 +256,13 @@ TEST_F(ResultPopupTest, ADefeatSuggestsAChampionOnlyAfterTheTutorialInTheCampaig
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->_panelContent->activeSelf(), c.content);
         EXPECT_EQ(popup->_panelEmpty->activeSelf(), !c.content);
+        frames(3);
+        for (engine::Image* banner : {popup->_banerLeft.get(), popup->_banerRight.get()}) {
+            ASSERT_NE(banner, nullptr);
+            ASSERT_NE(banner->sprite(), nullptr) << "the sample set holds every banner picture";
+            EXPECT_EQ(banner->sprite()->name.ends_with("_noreward"), !c.content)
+                << banner->sprite()->name;
+        }
         result();
         popup->onPointerClick();
         frames(5);

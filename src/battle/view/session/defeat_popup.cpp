@@ -2,6 +2,7 @@
 
 #include "battle/flow/battle_info.h"
 #include "battle/flow/view/battle_effects_view.h"
+#include "battle/flow/view/battle_view_layer.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/view/session/exit_battle.h"
 #include "battle/view/session/victory_popup.h"
@@ -12,8 +13,11 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "shell/asset_manager.h"
 #include "shell/audio_manager.h"
 #include "shell/menu_controller.h"
 #include "shell/popup_templates.h"
@@ -50,6 +54,12 @@ void DefeatPopup::onStart() {
         _panelContent->setActive(content);
     if (_panelEmpty)
         _panelEmpty->setActive(!content);
+    if (!content) {
+        if (engine::Image* left = _banerLeft.get())
+            AssetManager::setSprite(_banerSpLeftNoReward, left, {}, true);
+        if (engine::Image* right = _banerRight.get())
+            AssetManager::setSprite(_banerSpRightNoReward, right, {}, true);
+    }
 }
 
 bool DefeatPopup::suggestionApplies() const {
@@ -79,6 +89,9 @@ namespace {
 
 const engine::Color kPrimary{60 / 255.f, 110 / 255.f, 200 / 255.f, 1.f};
 const engine::Color kMarket{200 / 255.f, 150 / 255.f, 40 / 255.f, 1.f};
+constexpr engine::Vector2 kBannerSize{220.f, 110.f};
+constexpr const char* kBannerLeft = "defeat_banner_left";
+constexpr const char* kBannerRight = "defeat_banner_right";
 
 template <class Popup>
 void buttons(engine::GameObject* body, Popup* popup) {
@@ -123,6 +136,14 @@ void defeatPopup(engine::GameObject& root) {
     popup_parts::label("Text", popup->_panelContent.get(),
                        TextManager::getText("battle_defeat_text"), 30, {1000.f, 60.f}, {0.f, 0.f});
     popup->_panelEmpty = engine::UiFactory::object("PanelEmpty", body, {1000.f, 200.f});
+    // The banners beside the title; their pictures change only for a defeat without content.
+    for (const auto& [name, x] : {std::pair{"BannerLeft", -420.f}, std::pair{"BannerRight", 420.f}}) {
+        engine::Image* banner = engine::UiFactory::image(name, body, engine::Color::white(),
+                                                         kBannerSize);
+        engine::UiFactory::place(banner->gameObject(), {x, 200.f}, kBannerSize);
+        AssetManager::setSprite(x < 0 ? kBannerLeft : kBannerRight, banner, {}, true);
+        (x < 0 ? popup->_banerLeft : popup->_banerRight) = banner;
+    }
 }
 
 }  // namespace
@@ -131,6 +152,21 @@ void registerResultPopupTemplates() {
     engine::Engine& engine = engine::Engine::current();
     engine.registerTemplate(VictoryPopup::TEMPLATE, victoryPopup);
     engine.registerTemplate(DefeatPopup::TEMPLATE, defeatPopup);
+}
+
+engine::GameObject* openResultPopupOver(engine::GameObject& parent, bool victory) {
+    if (!DataStore::session().GetData<BattleInfo>())
+        DataStore::session().UpdateOrAddData(std::make_shared<BattleInfo>());
+    registerResultPopupTemplates();
+    engine::GameObject* popup = engine::Engine::current().instantiate(
+        victory ? VictoryPopup::TEMPLATE : DefeatPopup::TEMPLATE, &parent);
+    // Over every layer of the board, as the view manager's popups stand.
+    if (popup) {
+        auto* canvas = popup->getOrAddComponent<engine::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = BattleViewLayer::BATTLE_POPUPS;
+    }
+    return popup;
 }
 
 }  // namespace qm
