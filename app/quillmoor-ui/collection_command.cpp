@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "collection/collection_managers.h"
+#include "market/market_services.h"
+#include "market/screen/market_screen_services.h"
 #include "collection/model/cards_book.h"
 #include "collection/model/deck_for_edit.h"
 #include "collection/model/decks_manager.h"
@@ -453,6 +455,8 @@ CollectionStage::~CollectionStage() {
     if (installed_) {
         ViewServices::uninstall();
         WSController::setInstanceSource({});
+        MarketScreenServices::uninstall();
+        MarketServices::uninstall();
         CollectionManagers::uninstall();
     }
 }
@@ -468,6 +472,9 @@ std::string CollectionStage::open(const std::string& statusFile, bool mobile, bo
     }
     GamePlatform::setForceMobile(mobile);
     CollectionManagers::install();
+    // The champion and cosmetic parts of the screen are the market's, as in the client.
+    MarketServices::install();
+    MarketScreenServices::install();
     installed_ = true;
     connector_.setMessageLevel(WSMessageLevel::USER);
     controller_.setup(connector_);
