@@ -359,36 +359,40 @@ class Builder {
               {rectOf("portraitSquare", 256, 256), rectOf("missionBrief", 96, 256, 0.f, 256, 0)});
     }
 
-    // A portrait sheet per champion of the content, "champ_portrait_<name>": the square
-    // portrait ("main") and the deck row's strip through its middle ("deck").
+    // A portrait sheet per champion of the content, "champ_portrait_<name>" (the name as written
+    // and in lower case): the square portrait ("main") and the deck row's strip through its
+    // middle ("deck").
     //
-    // Besides, the large portrait sheet "<name>_large" under the champion's name and under its
+    // Besides, the large portrait sheet "<name>_large" under the champion's name (both spellings)
+    // and under its
     // card image's stem: the square portrait ("portraitSquare") and the mission brief's upright
     // one ("missionBrief").
     void championPortraits(const json& item) {
-        std::set<std::string> names;
+        std::map<std::string, std::string> names;  // the spelling asked for -> the name drawn
         std::map<std::string, std::string> large;  // sheet address -> the name drawn
         for (const auto& champion : content("Champion.json")) {
             const std::string name = champion.value("name", "");
-            if (!name.empty() && engine::isContainedName("champ_portrait_" + name))
-                names.insert(name);
+            // The champion screens ask for the name in lower case, the card views as written.
+            for (const std::string& spelling : {name, lower(name)})
+                if (!spelling.empty() && engine::isContainedName("champ_portrait_" + spelling))
+                    names.emplace(spelling, name);
             std::string image = champion.value("_image", "");
             if (const auto dot = image.rfind('.'); dot != std::string::npos)
                 image.resize(dot);
-            for (const std::string& stem : {name, image})
+            for (const std::string& stem : {name, lower(name), image})
                 if (!stem.empty() && engine::isContainedName(stem + "_large"))
                     large.emplace(stem + "_large", name);
         }
         for (const auto& [address, name] : large)
             largePortrait(item, address, "portraits/", colourOf("champion " + name), upper(name), 0.6f,
                           0.3f);
-        for (const auto& name : names) {
+        for (const auto& [spelling, name] : names) {
             const Colour base = colourOf("champion " + name);
             PixelCanvas c(128, 96, base.mix({20, 16, 24, 255}, 0.6f));
             c.fillCircle(64, 34, 20, base.mix({255, 255, 255, 255}, 0.3f));
             c.fillRect(34, 56, 60, 40, base);
             drawCentred(c, 84, 120, 128, upper(name), 1, {250, 250, 250, 255});
-            const std::string address = "champ_portrait_" + name;
+            const std::string address = "champ_portrait_" + spelling;
             entry(item, address, AssetKind::SpriteSheet, "portraits/" + address + ".png", png(c),
                   {rectOf("main", 96, 96, 0.f, 16, 0), rectOf("deck", 128, 32, 0.f, 0, 32)});
         }

@@ -100,6 +100,8 @@ TEST(AssetSet, FollowsTheContentAndUsesOnlyMemoryTagLabels) {
     for (const char* a : {"card_frame_common", "card_frame_legend_rare", "card_frame_soul_rarity",
                           "resource_gold", "resource_craftingessence", "ally_risen_skeleton",
                           "audio_click", "video_logo", "Main", "LoadMain", "Splash",
+                          // the champion screens' spelling of the portraits
+                          "champ_portrait_vessa", "champ_portrait_Vessa", "vessa_large",
                           // a skin's card sheet, deck row sheet, large sheet and portrait
                           "vessa_frost", "vessa_Frost", "vessa_Frost_large",
                           "vessa_Frost_ui_collection_champ_portrait"})

@@ -10,8 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "collection/collection_managers.h"
-#include "market/market_services.h"
-#include "market/screen/market_screen_services.h"
 #include "collection/model/cards_book.h"
 #include "collection/model/deck_for_edit.h"
 #include "collection/model/decks_manager.h"
@@ -28,8 +26,10 @@
 #include "collection/view/craft/crafting_controller.h"
 #include "collection/view/deck_choice/select_deck_controller.h"
 #include "collection/view/deck_choice/select_deck_grid_ui.h"
+#include "collection/view/deck_editor/edit_deck_cosmetic_ui.h"
 #include "collection/view/edit_bar_ui.h"
 #include "collection/view/edit_deck_ui.h"
+#include "core/content/json_enum.h"
 #include "collection/view/edit_decks_ui.h"
 #include "collection/model/card_filter.h"
 #include "collection/model/card_filter_multi.h"
@@ -67,6 +67,8 @@
 #include "engine/ui/tree_dump.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_factory.h"
+#include "market/market_services.h"
+#include "market/screen/market_screen_services.h"
 #include "net/node_connector.h"
 #include "net/ws_controller.h"
 #include "platform/command_line.h"
@@ -365,6 +367,9 @@ class CollectionRun {
                        "\n";
             out += std::string("mode\t") +
                    (editor->_mode == EditDeckUI::Mode::Cosmetic ? "cosmetic" : "cards") + "\n";
+            for (const auto& ref : editor->_cosmeticBars)
+                if (EditDeckCosmeticUI* bar = ref.get(); bar && bar->isActive())
+                    out += "bar\t" + std::string(enumName(bar->type)) + "\n";
             for (CardDeckUI* row : editor->rows())
                 if (auto card = row->getCard())
                     out += card->name + "\tmana=" + std::to_string(card->mana) +

@@ -207,10 +207,10 @@ void buildChampionDeckPopup(GameObject& root) {
     deckCards->_content = engine::Ref<GameObject>(cards);
     dialog->_championDeckUI = engine::Ref<ChampionDeckUI>(deckCards);
     GameObject* champion = UiFactory::object("Champion", body);
-    UiFactory::place(*champion, {530.f, 180.f}, {400.f, 400.f});
+    UiFactory::place(*champion, {530.f, 100.f}, {400.f, 560.f});
     label("Name", champion, "", 28, {0.f, 0.f}, {400.f, 40.f});
     dialog->_championPanel = engine::Ref<GameObject>(champion);
-    dialog->_manaCurve = engine::Ref<ManaCurveUI>(manaCurve(body, {530.f, -180.f}));
+    dialog->_manaCurve = engine::Ref<ManaCurveUI>(manaCurve(body, {530.f, -300.f}));
     engine::Ref<ChampionController> held(dialog);
     auto* close = button("Close", body, "X", kDanger, {720.f, 420.f}, {50.f, 50.f});
     close->onClick.addListener([held] {
