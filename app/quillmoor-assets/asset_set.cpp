@@ -211,6 +211,8 @@ class Builder {
                 return championPortraits(item);
             if (what == "contentIcons")
                 return contentIcons(item);
+            if (what == "skinArt")
+                return skinArt(item);
             throw Failure{"unknown generator '" + what + "'"};
         }
         const std::string address = item.value("address", "");
@@ -341,48 +343,99 @@ class Builder {
         }
     }
 
-    // A portrait sheet per champion of the content, "champ_portrait_<name>": the square
-    // portrait ("main") and the deck row's strip through its middle ("deck").
+    // A large portrait sheet: the square portrait ("portraitSquare") on the left, the mission
+    // brief's upright one ("missionBrief") on the right; `shade` darkens the ground, `light`
+    // brightens the head.
+    void largePortrait(const json& item, const std::string& address, const std::string& folder,
+                       const Colour& base, const std::string& title, float shade, float light) {
+        PixelCanvas c(352, 256, base.mix({20, 16, 24, 255}, shade));
+        for (int x0 : {0, 256}) {
+            const int w = x0 == 0 ? 256 : 96, cx = x0 + w / 2;
+            c.fillCircle(cx, 90, w / 5, base.mix({255, 255, 255, 255}, light));
+            c.fillRect(cx - w * 3 / 10, 140, w * 3 / 5, 116, base);
+        }
+        drawCentred(c, 226, 240, 256, title, 2, {250, 250, 250, 255});
+        entry(item, address, AssetKind::SpriteSheet, folder + address + ".png", png(c),
+              {rectOf("portraitSquare", 256, 256), rectOf("missionBrief", 96, 256, 0.f, 256, 0)});
+    }
+
+    // A portrait sheet per champion of the content, "champ_portrait_<name>" (the name as written
+    // and in lower case): the square portrait ("main") and the deck row's strip through its
+    // middle ("deck").
     //
-    // Besides, the large portrait sheet "<name>_large" under the champion's name and under its
+    // Besides, the large portrait sheet "<name>_large" under the champion's name (both spellings)
+    // and under its
     // card image's stem: the square portrait ("portraitSquare") and the mission brief's upright
     // one ("missionBrief").
     void championPortraits(const json& item) {
-        std::set<std::string> names;
+        std::map<std::string, std::string> names;  // the spelling asked for -> the name drawn
         std::map<std::string, std::string> large;  // sheet address -> the name drawn
         for (const auto& champion : content("Champion.json")) {
             const std::string name = champion.value("name", "");
-            if (!name.empty() && engine::isContainedName("champ_portrait_" + name))
-                names.insert(name);
+            // The champion screens ask for the name in lower case, the card views as written.
+            for (const std::string& spelling : {name, lower(name)})
+                if (!spelling.empty() && engine::isContainedName("champ_portrait_" + spelling))
+                    names.emplace(spelling, name);
             std::string image = champion.value("_image", "");
             if (const auto dot = image.rfind('.'); dot != std::string::npos)
                 image.resize(dot);
-            for (const std::string& stem : {name, image})
+            for (const std::string& stem : {name, lower(name), image})
                 if (!stem.empty() && engine::isContainedName(stem + "_large"))
                     large.emplace(stem + "_large", name);
         }
-        for (const auto& [address, name] : large) {
-            const Colour base = colourOf("champion " + name);
-            PixelCanvas c(352, 256, base.mix({20, 16, 24, 255}, 0.6f));
-            // The square on the left, the upright portrait on the right.
-            for (int x0 : {0, 256}) {
-                const int w = x0 == 0 ? 256 : 96, cx = x0 + w / 2;
-                c.fillCircle(cx, 90, w / 5, base.mix({255, 255, 255, 255}, 0.3f));
-                c.fillRect(cx - w * 3 / 10, 140, w * 3 / 5, 116, base);
-            }
-            drawCentred(c, 226, 240, 256, upper(name), 2, {250, 250, 250, 255});
-            entry(item, address, AssetKind::SpriteSheet, "portraits/" + address + ".png", png(c),
-                  {rectOf("portraitSquare", 256, 256), rectOf("missionBrief", 96, 256, 0.f, 256, 0)});
-        }
-        for (const auto& name : names) {
+        for (const auto& [address, name] : large)
+            largePortrait(item, address, "portraits/", colourOf("champion " + name), upper(name), 0.6f,
+                          0.3f);
+        for (const auto& [spelling, name] : names) {
             const Colour base = colourOf("champion " + name);
             PixelCanvas c(128, 96, base.mix({20, 16, 24, 255}, 0.6f));
             c.fillCircle(64, 34, 20, base.mix({255, 255, 255, 255}, 0.3f));
             c.fillRect(34, 56, 60, 40, base);
             drawCentred(c, 84, 120, 128, upper(name), 1, {250, 250, 250, 255});
-            const std::string address = "champ_portrait_" + name;
+            const std::string address = "champ_portrait_" + spelling;
             entry(item, address, AssetKind::SpriteSheet, "portraits/" + address + ".png", png(c),
                   {rectOf("main", 96, 96, 0.f, 16, 0), rectOf("deck", 128, 32, 0.f, 0, 32)});
+        }
+    }
+
+    // The art of each champion skin of the content that is not the champion's own look, under
+    // the names the screens ask for (the champion's name in lower case, the skin's image as the
+    // content spells it): the card and book sheet "<name>_<image lower case>" ("main", "deck"),
+    // the deck row's sheet "<name>_<image>" when the spelling differs, the large sheet
+    // "<name>_<image>_large" ("portraitSquare", "missionBrief") and the collection portrait
+    // "<name>_<image>_ui_collection_champ_portrait". Banners are drawn by their own entries.
+    void skinArt(const json& item) {
+        std::map<std::string, std::string> championNames;  // id -> name
+        for (const auto& champion : content("Champion.json"))
+            championNames.emplace(champion.value("idString", ""), champion.value("name", ""));
+        for (const auto& skin : content("Cosmetic.json")) {
+            const std::string image = skin.value("image", "");
+            if (skin.value("itemType", "") != "Skin" || image.empty() || !skin.contains("champion"))
+                continue;
+            const auto owner = championNames.find(skin["champion"].value("id", ""));
+            if (owner == championNames.end() || owner->second.empty())
+                continue;
+            const std::string name = lower(owner->second), title = upper(owner->second + " " + image);
+            const Colour base = colourOf("skin " + name + " " + image);
+            const std::string sheet = name + "_" + image;
+            if (!engine::isContainedName(sheet + "_ui_collection_champ_portrait"))
+                continue;
+            PixelCanvas card(128, 96, base.mix({20, 16, 24, 255}, 0.5f));
+            card.fillCircle(64, 34, 20, base.mix({255, 255, 255, 255}, 0.4f));
+            card.fillRect(34, 56, 60, 40, base);
+            drawCentred(card, 84, 120, 128, title, 1, {250, 250, 250, 255});
+            const std::vector<SpriteRect> cardSprites = {rectOf("main", 128, 96),
+                                                         rectOf("deck", 128, 32, 0.f, 0, 32)};
+            std::set<std::string> cardSheets = {name + "_" + lower(image), sheet};
+            for (const auto& address : cardSheets)
+                entry(item, address, AssetKind::SpriteSheet, "skins/" + address + ".png", png(card),
+                      cardSprites);
+            largePortrait(item, sheet + "_large", "skins/", base, title, 0.5f, 0.4f);
+            PixelCanvas portrait(96, 96, base.mix({20, 16, 24, 255}, 0.5f));
+            portrait.fillCircle(48, 34, 20, base.mix({255, 255, 255, 255}, 0.4f));
+            portrait.fillRect(22, 58, 52, 38, base);
+            entry(item, sheet + "_ui_collection_champ_portrait", AssetKind::Sprite,
+                  "skins/" + sheet + "_ui_collection_champ_portrait.png", png(portrait));
         }
     }
 

@@ -99,7 +99,12 @@ TEST(AssetSet, FollowsTheContentAndUsesOnlyMemoryTagLabels) {
     // One frame per rarity, one icon per resource, one art sheet per card image.
     for (const char* a : {"card_frame_common", "card_frame_legend_rare", "card_frame_soul_rarity",
                           "resource_gold", "resource_craftingessence", "ally_risen_skeleton",
-                          "audio_click", "video_logo", "Main", "LoadMain", "Splash"})
+                          "audio_click", "video_logo", "Main", "LoadMain", "Splash",
+                          // the champion screens' spelling of the portraits
+                          "champ_portrait_vessa", "champ_portrait_Vessa", "vessa_large",
+                          // a skin's card sheet, deck row sheet, large sheet and portrait
+                          "vessa_frost", "vessa_Frost", "vessa_Frost_large",
+                          "vessa_Frost_ui_collection_champ_portrait"})
         EXPECT_TRUE(addresses.contains(a)) << a;
     const auto sheet = std::find_if(set.index.entries.begin(), set.index.entries.end(),
                                     [](const auto& e) { return e.address == "ally_risen_skeleton"; });

@@ -26,8 +26,10 @@
 #include "collection/view/craft/crafting_controller.h"
 #include "collection/view/deck_choice/select_deck_controller.h"
 #include "collection/view/deck_choice/select_deck_grid_ui.h"
+#include "collection/view/deck_editor/edit_deck_cosmetic_ui.h"
 #include "collection/view/edit_bar_ui.h"
 #include "collection/view/edit_deck_ui.h"
+#include "core/content/json_enum.h"
 #include "collection/view/edit_decks_ui.h"
 #include "collection/model/card_filter.h"
 #include "collection/model/card_filter_multi.h"
@@ -65,6 +67,8 @@
 #include "engine/ui/tree_dump.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_factory.h"
+#include "market/market_services.h"
+#include "market/screen/market_screen_services.h"
 #include "net/node_connector.h"
 #include "net/ws_controller.h"
 #include "platform/command_line.h"
@@ -363,6 +367,9 @@ class CollectionRun {
                        "\n";
             out += std::string("mode\t") +
                    (editor->_mode == EditDeckUI::Mode::Cosmetic ? "cosmetic" : "cards") + "\n";
+            for (const auto& ref : editor->_cosmeticBars)
+                if (EditDeckCosmeticUI* bar = ref.get(); bar && bar->isActive())
+                    out += "bar\t" + std::string(enumName(bar->type)) + "\n";
             for (CardDeckUI* row : editor->rows())
                 if (auto card = row->getCard())
                     out += card->name + "\tmana=" + std::to_string(card->mana) +
@@ -453,6 +460,8 @@ CollectionStage::~CollectionStage() {
     if (installed_) {
         ViewServices::uninstall();
         WSController::setInstanceSource({});
+        MarketScreenServices::uninstall();
+        MarketServices::uninstall();
         CollectionManagers::uninstall();
     }
 }
@@ -468,6 +477,9 @@ std::string CollectionStage::open(const std::string& statusFile, bool mobile, bo
     }
     GamePlatform::setForceMobile(mobile);
     CollectionManagers::install();
+    // The champion and cosmetic parts of the screen are the market's, as in the client.
+    MarketServices::install();
+    MarketScreenServices::install();
     installed_ = true;
     connector_.setMessageLevel(WSMessageLevel::USER);
     controller_.setup(connector_);

@@ -78,6 +78,31 @@ TEST_F(CollectionCommandTest, DeckStartsInTheEditorAndTheSummaryListsRowsAndBook
     EXPECT_NE(missing->err.find("no deck no_such_deck"), std::string::npos);
 }
 
+TEST_F(CollectionCommandTest, TheCosmeticBooksShowTheEditedDecksBarOfTheirTypeAndRealmsBringBackTheRows) {
+    const std::string books = "Menus/Views/Collections View/Books/";
+    const auto script = out / "steps.txt";
+    std::ofstream(script) << "click " << books << "BookMarks/Cosmetics\nwait 0.3\nshot backs\n"
+                          << "click " << books << "Cosmetics/CosmeticBooks/Types/Skin\nwait 0.3\nshot skins\n"
+                          << "click " << books << "BookMarks/Shadow\nwait 0.3\nshot rows\n";
+    const auto result = runCollectionCommand(
+        {"collection", "--deck", "deck_vessa", "--script", script.string(), "--out", out.string()});
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->exitCode, 0) << result->err;
+    struct Shot {
+        const char* name;
+        const char* mode;
+    } shots[] = {
+        {"backs", "mode\tcosmetic\nbar\tCardBack\n"},
+        {"skins", "mode\tcosmetic\nbar\tSkin\n"},
+        {"rows", "mode\tcards\n"},
+    };
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        const std::string dump = readAll(out / (std::string(shot.name) + ".txt"));
+        EXPECT_NE(dump.find(shot.mode), std::string::npos) << dump.substr(dump.find("[deck]"));
+    }
+}
+
 TEST_F(CollectionCommandTest, BadArgumentsAndStepsAreReported) {
     struct Case {
         const char* name;

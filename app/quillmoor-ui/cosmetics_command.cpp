@@ -13,6 +13,7 @@
 #include "engine/recorder.h"
 #include "engine/screen.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_factory.h"
 #include "market/buying/buy_button_champion.h"
 #include "market/buying/buying_hooks.h"
@@ -27,6 +28,7 @@
 #include "market/screen/cosmetic/market_panel_cosmetic_ui.h"
 #include "market/screen/market_content_ui.h"
 #include "market/screen/market_screen_controller.h"
+#include "input_script.h"
 #include "market_stage.h"
 #include "platform/command_line.h"
 #include "ui/scroll/paging_scroll_view.h"
@@ -129,7 +131,7 @@ std::string describe(const CosmeticBookUI& book) {
 // The collection's cosmetic books on a canvas, played frame by frame.
 UiToolResult runBooks(ToolStage& stage, std::optional<Type> type, const std::string& editDeck,
                       int width, double dt, int frames, const std::vector<TimedStep>& steps,
-                      const std::string& out) {
+                      const showcase::InputScript& script, const std::string& out) {
     engine::Engine& engine = stage.engine;
     engine::Screen::setSize(width, 1080);
     engine::GameObject* canvas = engine::UiFactory::canvas("Canvas", {1920.f, 1080.f});
@@ -163,7 +165,9 @@ UiToolResult runBooks(ToolStage& stage, std::optional<Type> type, const std::str
     UiToolResult result;
     engine::Recorder::current().clear();
     std::size_t seen = 0, nextStep = 0;
+    engine::UiDriver driver(engine, dt);
     for (int i = 1; i <= frames; ++i) {
+        script.feed(i, driver);
         engine.step(dt);
         std::string acted;
         engine::GameObject* shownBook = buttons->getCosmeticBook(buttons->getCosmeticMode());
@@ -209,7 +213,7 @@ UiToolResult runBooks(ToolStage& stage, std::optional<Type> type, const std::str
 }  // namespace
 
 UiToolResult runCosmeticsCommand(const std::vector<std::string>& args) {
-    std::string statusFile, content, out, typeName, editDeck;
+    std::string statusFile, content, out, typeName, editDeck, input;
     std::vector<std::string> at;
     bool market = false;
     int width = 1920;
@@ -225,12 +229,17 @@ UiToolResult runCosmeticsCommand(const std::vector<std::string>& args) {
     app.add_option("--at", at,
                    "at T seconds: type:NAME, page:N, and buy:I (market) or click:I, right:I (books) "
                    "of item I of the page shown (T:ACTION)");
+    app.add_option("--input", input, "pointer and key events, one JSON object a line (FILE)")
+        ->check(CLI::ExistingFile);
     app.add_option("--content", content, "a content folder or archive (SOURCE)");
     app.add_option("--dt", dt, "seconds per frame (S)")->required()->check(CLI::PositiveNumber);
     app.add_option("--frames", frames, "frames to record (N)")->required()->check(CLI::Range(1, 10000));
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
+    showcase::InputScript script;
+    if (const std::string errors = readInputScript(input, script); !errors.empty())
+        return finished(2, "", errors);
     const auto steps = parseTimedSteps(at, market ? std::vector<std::string>{"type:", "page:", "buy:"}
                                                   : std::vector<std::string>{"type:", "page:", "click:", "right:"});
     if (!steps)
@@ -248,7 +257,7 @@ UiToolResult runCosmeticsCommand(const std::vector<std::string>& args) {
     if (const std::string error = prepare(stage, content, statusFile); !error.empty())
         return finished(1, "", error);
     if (!market)
-        return runBooks(stage, type, editDeck, width, dt, frames, *steps, out);
+        return runBooks(stage, type, editDeck, width, dt, frames, *steps, script, out);
     engine::Screen::setSize(width, 1080);
     engine::GameObject* canvas = engine::UiFactory::canvas("Canvas", {1920.f, 1080.f});
     engine::Ref<MarketScreenController> screen;
@@ -268,7 +277,9 @@ UiToolResult runCosmeticsCommand(const std::vector<std::string>& args) {
     engine::Recorder::current().clear();
     std::size_t seen = 0, nextStep = 0;
     bool typeAsked = false;
+    engine::UiDriver driver(engine, dt);
     for (int i = 1; i <= frames; ++i) {
+        script.feed(i, driver);
         engine.step(dt);
         std::string acted;
         if (type && !typeAsked && tab->startedCosmetics) {

@@ -106,6 +106,19 @@ InstalledServices::~InstalledServices() {
     MarketServices::uninstall();
 }
 
+std::string readInputScript(const std::string& path, showcase::InputScript& script) {
+    if (path.empty())
+        return "";
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    script = showcase::InputScript::parse(text.str());
+    std::string errors;
+    for (const std::string& e : script.errors)
+        errors += "--input " + e + "\n";
+    return errors;
+}
+
 std::string prepare(ToolStage& stage, const std::string& content, const std::string& status) {
     UiHooks::restoreDefaults();
     MarketHooks::restoreDefaults();
@@ -154,18 +167,8 @@ UiToolResult runMarketCommand(const std::vector<std::string>& args) {
         return finished(2, "", "--tab: no tab " + tab + "\n");
 
     showcase::InputScript script;
-    if (!input.empty()) {
-        std::ifstream file(input, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        script = showcase::InputScript::parse(text.str());
-        if (!script.errors.empty()) {
-            std::string errors;
-            for (const std::string& e : script.errors)
-                errors += "--input " + e + "\n";
-            return finished(2, "", errors);
-        }
-    }
+    if (const std::string errors = readInputScript(input, script); !errors.empty())
+        return finished(2, "", errors);
 
     ToolStage stage;
     engine::Engine& engine = stage.engine;

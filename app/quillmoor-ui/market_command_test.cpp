@@ -86,6 +86,43 @@ TEST(MarketCommand, InputEventsClickTheScreenAsThePointerWould) {
         << "an unreadable line is refused";
 }
 
+TEST(CosmeticsCommand, InputEventsClickTheBooksAndTheMarketTab) {
+    const std::string guest = std::string(QM_SOURCE_FIXTURES) + "/guest_full_status.json";
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        const char* target;  // the skins' type button, by its tree-dump path
+    } cases[] = {
+        {"the collection's books", {}, "Canvas/CosmeticBooks(Clone)/Types/Skin"},
+        {"the market's cosmetic tab", {"--market"},
+         "Canvas/Market View(Clone)/Wide/Content/Panels/MarketCosmetic/Types/Skin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir out;
+        const auto input = out.path / "input.txt";
+        std::ofstream(input) << "{\"frame\": 4, \"pointer\": \"down\", \"target\": \"" << c.target
+                             << "\"}\n{\"frame\": 5, \"pointer\": \"up\", \"target\": \"" << c.target
+                             << "\"}\n";
+        std::vector<std::string> args = {"cosmetics", "--status", guest, "--input", input.string(),
+                                         "--dt", "0.1", "--frames", "8", "--out", out.path.string()};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const auto r = run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto got = lines(r.out);
+        ASSERT_EQ(got.size(), 8u);
+        EXPECT_NE(got[2].find("selected=CardBack"), std::string::npos) << got[2];
+        EXPECT_NE(got.back().find("selected=Skin"), std::string::npos) << got.back();
+    }
+    TempDir out;
+    std::ofstream(out.path / "bad.txt") << "{\"pointer\": \"sideways\"}\n";
+    EXPECT_EQ(run({"cosmetics", "--status", guest, "--input", (out.path / "bad.txt").string(),
+                   "--dt", "0.1", "--frames", "1", "--out", out.path.string()})
+                  .exitCode,
+              2)
+        << "an unreadable line is refused";
+}
+
 TEST(MarketCommand, BadArgumentsAreRefused) {
     TempDir out;
     EXPECT_EQ(run({"market", "--status", kOffers, "--tab", "Nowhere", "--dt", "0.1", "--frames",

@@ -6,6 +6,10 @@
 
 #include "tool_stage.h"
 
+namespace qm::showcase {
+struct InputScript;
+}
+
 namespace qm::tools {
 
 struct InstalledServices {
@@ -17,5 +21,9 @@ struct InstalledServices {
 
 // The error text, empty when all is in.
 std::string prepare(ToolStage& stage, const std::string& content, const std::string& status);
+
+// The input script of --input (FILE; nothing when empty) read into `script`: the error text of
+// its unreadable lines, each "--input line N: what", empty when all is read.
+std::string readInputScript(const std::string& path, showcase::InputScript& script);
 
 }  // namespace qm::tools

@@ -534,5 +534,24 @@ TEST_F(SampleContent, MarketRecordsResolveAndNameTheirTexts) {
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
+TEST_F(SampleContent, ASeasonPackListsItsCardsByName) {
+    // The season pack popup shows one card per rule whose description is a card's name.
+    const auto& cards = JsonCardsManager::getCards();
+    const auto namesACard = [&cards](const std::string& text) {
+        return std::any_of(cards.begin(), cards.end(),
+                           [&text](const auto& card) { return card && card->name == text; });
+    };
+    std::vector<std::string> listing;
+    for (const auto& pack : *JsonTools::getList<CardPackDefinition>()) {
+        if (!pack->isSeasonPack() || pack->distributionRules.empty())
+            continue;
+        const bool all = std::all_of(pack->distributionRules.begin(), pack->distributionRules.end(),
+                                     [&](const auto& rule) { return rule && namesACard(rule->description); });
+        if (all)
+            listing.push_back(pack->idString);
+    }
+    EXPECT_FALSE(listing.empty()) << "no season pack whose every rule names a card";
+}
+
 }  // namespace
 }  // namespace qm

@@ -7,13 +7,17 @@
 #include "battle/flow/battle_info.h"
 #include "collection/view/button_look.h"
 #include "core/content/card_reference.h"
+#include "core/content/champion.h"
+#include "core/content/json_cards_manager.h"
 #include "core/services/notification_manager.h"
 #include "core/services/data_store.h"
+#include "core/text/text_manager.h"
 #include "core/user/user_champion.h"
 #include "core/user/user_resources.h"
 #include "engine/game_object.h"
 #include "engine/recorder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "ui/highlight.h"
 #include "shell/audio_manager.h"
 #include "ui/ui_hooks.h"
@@ -79,8 +83,14 @@ CollectionViewHooks defaults() {
     };
     h.showChampionPanel = [](engine::GameObject* panel, const std::string& championId,
                              const std::shared_ptr<UserDeck>&) {
-        if (panel)
+        if (panel) {
             panel->setActive(true);
+            engine::GameObject* nameObject = panel->find("Name");
+            auto* name = nameObject ? nameObject->getComponent<engine::Text>() : nullptr;
+            const auto champion = JsonCardsManager::getChampion(championId);
+            if (name)
+                name->setText(champion ? TextManager::getText(champion->nameKey) : std::string());
+        }
         engine::Recorder::current().record("champion panel", championId);
     };
     h.startBattle = [](std::shared_ptr<BattleInfo> battle) {

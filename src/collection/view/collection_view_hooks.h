@@ -23,6 +23,8 @@ class BookUI;
 class EditDecksUI;
 class UserDeck;
 
+inline constexpr const char* kChampionAbilitiesHolder = "ChampionAbilities";
+
 struct CollectionViewHooks {
     // BattleView.find() exists and its isGameOver is false (default: false, recorded as
     // "battle view find").
@@ -68,8 +70,10 @@ struct CollectionViewHooks {
     std::function<void(const std::string& championName, engine::Image* image,
                        const std::string& skinId)>
         setChampionPortraitSprite;
-    // The champion panel (the market's ChampionPanelUI) shows a champion with a deck. Default:
-    // the panel shown, recorded as "champion panel" with the champion id.
+    // The champion panel (the market's ChampionPanelUI) shows a champion with a deck in the
+    // holder; a holder named kChampionAbilitiesHolder gets the abilities panel alone. Default:
+    // the holder shown, its "Name" text the champion's name, recorded as "champion panel" with
+    // the champion id.
     std::function<void(engine::GameObject* panel, const std::string& championId,
                        const std::shared_ptr<UserDeck>& deck)>
         showChampionPanel;

@@ -10,6 +10,7 @@
 #include "core/content/mode_records.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
+#include "core/services/rect_transform_ext.h"
 #include "core/text/text_manager.h"
 #include "core/user/user_champion.h"
 #include "core/user/user_resources.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/toggle.h"
 #include "market/champions_manager.h"
 #include "market/cosmetic_manager.h"
+#include "shell/menu_manager.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -248,11 +250,42 @@ void ChampionGridItemRollOver::onPointerEnter(engine::PointerEventData&) {
         const bool showRight = !zoom || zoom->showRight;
         tip->transform().setLocalPosition(
             {(showRight ? width : 0.f) + (showRight ? 1.f : -1.f) * cellRight, 0.f, 0.f});
+        clampToWindow(*tip);
         const auto& mobile = UiHooks::current().isMobileDevice;
         if (mobile && mobile())
             if (auto* cell = gameObject().getComponent<ChampionGridItemRefs>())
                 cell->disableNextClick();
     });
+}
+
+void ChampionGridItemRollOver::clampToWindow(engine::GameObject& g) {
+    MenuManager* views = MenuManager::Instance();
+    engine::GameObject* panel = views ? views->ViewsPanel.get() : nullptr;
+    if (const engine::RectTransform* window = panel ? panel->rectTransform() : nullptr)
+        clampInside(g, *window);
+}
+
+void ChampionGridItemRollOver::clampInside(engine::GameObject& g,
+                                           const engine::RectTransform& window) {
+    const engine::RectTransform* rect = g.rectTransform();
+    if (!rect)
+        return;
+    const engine::Rect r = RectTransformExt::GetWorldRect(*rect);
+    const engine::Rect w = RectTransformExt::GetWorldRect(window);
+    // The left and top edges win when the panel cannot fit.
+    float dx = 0.f, dy = 0.f;
+    if (r.xMax() > w.xMax())
+        dx = w.xMax() - r.xMax();
+    if (r.xMin() + dx < w.xMin())
+        dx = w.xMin() - r.xMin();
+    if (r.yMin() < w.yMin())
+        dy = w.yMin() - r.yMin();
+    if (r.yMax() + dy > w.yMax())
+        dy = w.yMax() - r.yMax();
+    if (dx == 0.f && dy == 0.f)
+        return;
+    const engine::Vector3 p = g.transform().position();
+    g.transform().setPosition({p.x + dx, p.y + dy, p.z});
 }
 
 void ChampionGridItemRollOver::onDestroy() {

@@ -25,6 +25,7 @@ class GameObject;
 class GridLayoutGroup;
 class Image;
 class Material;
+class RectTransform;
 class ScrollRect;
 class Slider;
 struct Sprite;
@@ -137,6 +138,10 @@ class ChampionGridItemRollOver : public engine::Component,
     void onPointerEnter(engine::PointerEventData& e) override;
     void onPointerExit(engine::PointerEventData&) override { hideZoomDetails(); }
     void hideZoomDetails();
+    // Moves the panel by the least amount that puts it inside the view manager's views panel
+    // (nothing without a view manager); a panel larger than the window keeps its top-left in.
+    static void clampToWindow(engine::GameObject& g);
+    static void clampInside(engine::GameObject& g, const engine::RectTransform& window);
 
     void onDisable() override { hideZoomDetails(); }
     void onDestroy() override;

@@ -210,6 +210,40 @@ TEST_F(ChampionGridTest, SelectorTipShowsAfterTheDelayAndSwallowsTheNextClickOnM
     }
 }
 
+TEST_F(ChampionGridTest, TheTipIsMovedTheLeastThatKeepsItInsideTheWindow) {
+    struct Case {
+        const char* name;
+        engine::Vector2 at, size;  // the panel's centre and size, the window 1000 x 600 at 0
+        engine::Vector2 left_bottom;  // the panel's corner afterwards, from the window's
+    } cases[] = {
+        {.name = "inside: not moved", .at = {0.f, 0.f}, .size = {200.f, 100.f},
+         .left_bottom = {400.f, 250.f}},
+        {.name = "past the right edge", .at = {480.f, 0.f}, .size = {200.f, 100.f},
+         .left_bottom = {800.f, 250.f}},
+        {.name = "past the left and the bottom edges", .at = {-520.f, -290.f},
+         .size = {200.f, 100.f}, .left_bottom = {0.f, 0.f}},
+        {.name = "past the top edge", .at = {0.f, 300.f}, .size = {200.f, 100.f},
+         .left_bottom = {400.f, 500.f}},
+        {.name = "wider and taller than the window: the left and top edges stay in",
+         .at = {300.f, -300.f}, .size = {1200.f, 800.f}, .left_bottom = {0.f, -200.f}},
+    };
+    auto* window = engine::UiFactory::object("Views", world.canvas, {1000.f, 600.f});
+    engine::UiFactory::place(*window, {0.f, 0.f}, {1000.f, 600.f});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* panel = engine::UiFactory::object("Tip", window, c.size);
+        engine::UiFactory::place(*panel, c.at, c.size);
+        ChampionGridItemRollOver::clampInside(*panel, *window->rectTransform());
+        engine::Vector3 w[4], p[4];
+        window->rectTransform()->getWorldCorners(w);
+        panel->rectTransform()->getWorldCorners(p);
+        EXPECT_NEAR(p[0].x - w[0].x, c.left_bottom.x, 0.01f);
+        EXPECT_NEAR(p[0].y - w[0].y, c.left_bottom.y, 0.01f);
+        EXPECT_NEAR(p[2].x - p[0].x, c.size.x, 0.01f) << "moved, never resized";
+        engine::Object::destroy(panel);
+    }
+}
+
 TEST_F(ChampionGridTest, SortButtonCyclesTheGlobalModeAndWraps) {
     ChampionsManager::setSortMode(ChampionsManager::orderBy::Ascension);
     auto* object = engine::UiFactory::object("Sort", world.canvas);

@@ -486,6 +486,10 @@ ChampionGrid* buildChampionGrid(GameObject* parent, Vector2 size, Vector2 at, in
     return grid;
 }
 
+ChampionAbilitiesUI* buildChampionAbilities(GameObject* parent, Vector2 size, Vector2 at) {
+    return abilitySlots(parent, size, at);
+}
+
 void registerChampionTemplates() { registerTemplates(kBuilders); }
 
 std::vector<std::string> championTemplateNames() { return templateNames(kBuilders); }

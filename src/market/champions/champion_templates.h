@@ -15,6 +15,7 @@ namespace qm {
 namespace engine {
 class GameObject;
 }  // namespace engine
+class ChampionAbilitiesUI;
 class ChampionBookUI;
 class ChampionGrid;
 class ChampionPanelUI;
@@ -33,6 +34,10 @@ ChampionGrid* buildChampionGrid(engine::GameObject* parent, engine::Vector2 size
 // strength and health, the not-owned mark and the buy button.
 ChampionPanelUI* buildChampionPanel(engine::GameObject* parent, const std::string& name,
                                     engine::Vector2 size, engine::Vector2 at);
+
+// Three ability slots in a column of `size` at `at` under `parent`.
+ChampionAbilitiesUI* buildChampionAbilities(engine::GameObject* parent, engine::Vector2 size,
+                                            engine::Vector2 at);
 
 void registerChampionTemplates();
 std::vector<std::string> championTemplateNames();

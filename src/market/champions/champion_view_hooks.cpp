@@ -11,7 +11,9 @@
 #include "core/user/user_deck.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
 #include "market/buying/buying_hooks.h"
+#include "market/champions/champion_abilities_ui.h"
 #include "market/champions/champion_book_ui.h"
 #include "market/champions/champion_panel_ui.h"
 #include "market/champions/champion_selection.h"
@@ -46,6 +48,15 @@ bool championBookZoomed() {
     engine::GameObject* view = row ? row->getView() : nullptr;
     auto* book = view ? view->getComponentInChildren<ChampionBookUI>(true) : nullptr;
     return book && book->getMode() == ChampionBookUI::Mode::Zoom;
+}
+
+// The collection's holders carry a placeholder name for when no market is installed; the panel
+// built over the holder's whole size replaces it.
+engine::Vector2 prepareHolder(engine::GameObject& holder) {
+    if (engine::GameObject* placeholder = holder.find("Name"))
+        placeholder->setActive(false);
+    const engine::RectTransform* rect = holder.rectTransform();
+    return rect ? engine::Vector2{rect->rect().width, rect->rect().height} : engine::Vector2{};
 }
 
 }  // namespace
@@ -92,16 +103,27 @@ void installChampionViewHooks() {
         const auto skin = skinId.empty() ? nullptr : CosmeticManager::getCosmetic(skinId);
         ChampionsManager::setChampionPortraitSprite(championName, image, skin.get());
     };
-    hooks.showChampionPanel = [](engine::GameObject* panel, const std::string& championId,
+    hooks.showChampionPanel = [](engine::GameObject* holder, const std::string& championId,
                                  const std::shared_ptr<UserDeck>& deck) {
-        auto* champion = panel ? panel->getComponentInChildren<ChampionPanelUI>(true) : nullptr;
+        if (!holder)
+            return;
+        auto champion = JsonCardsManager::getChampion(championId);
         if (!champion) {
-            if (auto& fallback = previous().panel)
-                fallback(panel, championId, deck);
+            Logger::error(kPrefix, "showChampionPanel: no champion {0}", championId);
             return;
         }
-        panel->setActive(true);
-        champion->show(JsonCardsManager::getChampion(championId), deck.get());
+        holder->setActive(true);
+        if (holder->name() == kChampionAbilitiesHolder) {
+            auto* abilities = holder->getComponentInChildren<ChampionAbilitiesUI>(true);
+            if (!abilities)
+                abilities = buildChampionAbilities(holder, prepareHolder(*holder), {0.f, 0.f});
+            abilities->init(std::move(champion));
+            return;
+        }
+        auto* panel = holder->getComponentInChildren<ChampionPanelUI>(true);
+        if (!panel)
+            panel = buildChampionPanel(holder, "ChampionPanel", prepareHolder(*holder), {0.f, 0.f});
+        panel->show(std::move(champion), deck.get());
     };
     hooks.buildChampionSection = [](engine::GameObject* section, EditDecksUI* decks) -> BookUI* {
         engine::GameObject* made =

@@ -4,7 +4,11 @@
 
 #include "collection/view/collection_view_hooks.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "market/champions/champion_abilities_ui.h"
 #include "market/champions/champion_book_ui.h"
+#include "market/champions/champion_panel_ui.h"
 #include "market/champions/champion_grid_test_fixture.h"
 #include "market/champions/champion_selection.h"
 #include "shell/define_views.h"
@@ -115,6 +119,39 @@ TEST_F(ChampionViewHooksTest, DeckArtWearsTheDecksSkin) {
         asked.clear();
         CollectionViewHooks::current().setChampionDeckSprite("Vessa", image, c.skinId);
         EXPECT_EQ(asked, std::vector<std::string>{c.sprite});
+    }
+}
+
+TEST_F(ChampionViewHooksTest, TheCollectionsHoldersGetTheirPanelBuiltOnceAndFilled) {
+    struct Case {
+        const char* name;
+        std::string holder;
+        bool abilitiesOnly;
+    } cases[] = {
+        {"the deck details' champion panel", "Champion", false},
+        {"the deck information's abilities", kChampionAbilitiesHolder, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* holder = engine::UiFactory::object(c.holder, world.canvas, {400.f, 400.f});
+        auto* placeholder = engine::UiFactory::text("Name", holder, "", 20);
+        holder->setActive(false);
+        const auto& show = CollectionViewHooks::current().showChampionPanel;
+        for (const char* champion : {"c_alba", "c_vessa"})
+            show(holder, champion, nullptr);
+        EXPECT_TRUE(holder->activeSelf());
+        EXPECT_FALSE(placeholder->gameObject().activeSelf()) << "the built panel replaces it";
+        const auto panels = holder->getComponentsInChildren<ChampionPanelUI>(true);
+        const auto abilities = holder->getComponentsInChildren<ChampionAbilitiesUI>(true);
+        ASSERT_EQ(panels.size(), c.abilitiesOnly ? 0u : 1u) << "built on the first showing only";
+        ASSERT_EQ(abilities.size(), 1u);
+        ASSERT_TRUE(abilities[0]->_champion);
+        EXPECT_EQ(abilities[0]->_champion->idString, "c_vessa") << "the latest champion shown";
+        if (!c.abilitiesOnly) {
+            EXPECT_EQ(panels[0]->_nameText->text(), "Vessa");
+        }
+        show(holder, "c_nobody", nullptr);  // logged, the panel left as it was
+        EXPECT_EQ(abilities[0]->_champion->idString, "c_vessa");
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "market/buying/buy_button.h"
+#include "market/buying/buy_button_champion.h"
+#include "market/screen/cosmetic/cosmetic_zoom_controller.h"
 #include "market/screen/item_bundle_timer_ui.h"
 #include "market/screen/market_panel_offer_ui.h"
 #include "market/screen/market_screen_test_fixture.h"
@@ -99,6 +101,21 @@ TEST_F(OfferPopupsTest, MoreInfoOpensTheSkinZoomWithPurchaseDisabled) {
     EXPECT_EQ(engine::Recorder::current().last("open")->payload, "SKIN_ZOOM");
     ASSERT_NE(engine::Recorder::current().last("skin zoom"), nullptr);
     EXPECT_EQ(engine::Recorder::current().last("skin zoom")->payload, "skin1 purchase off");
+}
+
+TEST_F(OfferPopupsTest, MoreInfoFillsTheRealSkinZoomWithTheOffersSkin) {
+    MarketScreenServices::install();  // the screen's own skin zoom hook, not the recording one
+    setRecords({{.offer = "skinned"}});
+    auto* info = openInfo("skinned");
+    ASSERT_NE(info, nullptr);
+    info->onClickMoreInfo();
+    auto* zoom = popupOf<SkinZoomController>("SkinZoom Popup");
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_NE(zoom->_cosmetic, nullptr);
+    EXPECT_EQ(zoom->_cosmetic->idString, "skin1");
+    EXPECT_TRUE(zoom->_forceDisablePurchase) << "the offer sells it, not the zoom";
+    for (const auto& button : zoom->_buyButtons)
+        EXPECT_FALSE(button && button->gameObject().activeSelf());
 }
 
 TEST_F(OfferPopupsTest, BuyingClosesThePopupThenRunsTheTilesButtonWithItsEmeraldPrompt) {

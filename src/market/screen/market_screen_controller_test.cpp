@@ -99,6 +99,8 @@ TEST_F(MarketScreenTabsTest, WithoutASpecialOfferToBuyTheOfferTabHidesAndPacksSh
         setRecords(c.records);
         openMarket();
         EXPECT_EQ(tabButtonShown(Tab::MarketOffer), c.offerTab);
+        EXPECT_FALSE(tabButtonShown(Tab::MarketCosmetic))
+            << "nothing cosmetic for sale: the tabs after a hidden selected one are judged too";
         EXPECT_EQ(shownTab(), c.shown);
         EXPECT_TRUE(page(c.shown)->activeSelf());
         engine::Object::destroy(screenObject);
@@ -133,22 +135,33 @@ TEST_F(MarketScreenTabsTest, PagesSlideInTheDirectionOfTheChosenTab) {
         Tab from, to;
         const char* outState;
         const char* inState;
+        float outSide, inSide;  // halfway: the sign of each page's x offset (0: not moved)
     } cases[] = {
         {.name = "to a higher position",
          .from = Tab::MarketOffer,
          .to = Tab::MarketCurrency,
          .outState = "PanelOutLeftAnim",
-         .inState = "PanelInRightAnim"},
+         .inState = "PanelInRightAnim",
+         .outSide = -1.f,
+         .inSide = 1.f},
         {.name = "from the third tab back to the first",
          .from = Tab::MarketChampion,
          .to = Tab::MarketOffer,
          .outState = "",  // the champion grid is no market page: it has no slide of its own
-         .inState = "PanelInLeftAnim"},
+         .inState = "PanelInLeftAnim",
+         .outSide = 0.f,
+         .inSide = -1.f},
         {.name = "to a lower position",
          .from = Tab::MarketCurrency,
          .to = Tab::MarketPack,
          .outState = "PanelOutRightAnim",
-         .inState = "PanelInLeftAnim"},
+         .inState = "PanelInLeftAnim",
+         .outSide = 1.f,
+         .inSide = -1.f},
+    };
+    const auto side = [](engine::GameObject* g) {
+        const float x = g->transform().localPosition().x;
+        return x > 1.f ? 1.f : x < -1.f ? -1.f : 0.f;
     };
     allRecords();
     for (const auto& c : cases) {
@@ -167,7 +180,11 @@ TEST_F(MarketScreenTabsTest, PagesSlideInTheDirectionOfTheChosenTab) {
         EXPECT_EQ(engine::Recorder::current().count("sfx"), 1u);
         ASSERT_NE(engine::Recorder::current().last("sfx"), nullptr);
         EXPECT_EQ(engine::Recorder::current().last("sfx")->payload, "ui_store_tab_switch:UI_GAME");
-        advance(kSlideSeconds + 0.05);
+        advance(kSlideSeconds / 2);
+        EXPECT_EQ(side(page(c.from)), c.outSide) << "the old page moves out sideways";
+        EXPECT_EQ(side(page(c.to)), c.inSide) << "the new page comes in from that side";
+        advance(kSlideSeconds / 2 + 0.05);
+        EXPECT_EQ(page(c.to)->transform().localPosition().x, 0.f) << "in place once slid in";
         if (c.from != Tab::MarketChampion) {
             EXPECT_FALSE(page(c.from)->activeSelf()) << "the ended exit slide hides the old page";
         }

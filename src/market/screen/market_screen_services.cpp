@@ -3,8 +3,13 @@
 #include <optional>
 
 #include "collection/view/collection_view_hooks.h"
+#include "collection/view/deck_editor/edit_deck_cosmetic_ui.h"
+#include "core/services/logger.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui/image.h"
+#include "market/champions/champion_icon_ui.h"
+#include "market/cosmetic_manager.h"
 #include "market/screen/cosmetic/cosmetic_book_ui.h"
 #include "market/screen/cosmetic/cosmetic_image_ui.h"
 #include "market/screen/cosmetic/cosmetic_item_on_book_ui.h"
@@ -34,6 +39,34 @@ std::optional<Replaced>& replaced() {
     static std::optional<Replaced> kept;
     return kept;
 }
+// The deck editor's bar slot is a bare image until the market gives it its view: the card back
+// image or the champion portrait of the bar's type.
+CosmeticItemOnBarUI* barItem(engine::GameObject* item) {
+    if (!item)
+        return nullptr;
+    if (auto* onBar = item->getComponent<CosmeticItemOnBarUI>())
+        return onBar;
+    auto* bar = item->getComponentInParent<EditDeckCosmeticUI>(true);
+    auto* image = item->getComponent<engine::Image>();
+    if (!bar || !image) {
+        Logger::error("MarketScreenServices", "a cosmetic bar item outside a bar or without image");
+        return nullptr;
+    }
+    if (bar->type == Cosmetic::type::Skin) {
+        auto* icon = item->addComponent<ChampionIconUI>();
+        icon->_image = image;
+        icon->_type = ChampionIconUI::type::CollectionChamp;
+        auto* skin = item->addComponent<SkinOnBarUI>();
+        skin->_icon = icon;
+        return skin;
+    }
+    auto* view = item->addComponent<CosmeticImageUI>();
+    view->_size = CosmeticManager::SizeImage::big;
+    auto* cardBack = item->addComponent<CardBackOnBarUI>();
+    cardBack->_item = view;
+    return cardBack;
+}
+
 }  // namespace
 
 void MarketScreenServices::install() {
@@ -84,12 +117,12 @@ void MarketScreenServices::installDeckEditorHooks() {
         }
     };
     hooks.setCosmeticBarDeck = [](engine::GameObject* item, const DeckForEdit& deck) {
-        if (auto* onBar = item ? item->getComponent<CosmeticItemOnBarUI>() : nullptr)
+        if (auto* onBar = barItem(item))
             onBar->setDeck(deck);
     };
     hooks.setCosmeticBarCosmetic = [](engine::GameObject* item,
                                       const std::shared_ptr<Cosmetic>& cosmetic) {
-        if (auto* onBar = item ? item->getComponent<CosmeticItemOnBarUI>() : nullptr)
+        if (auto* onBar = barItem(item))
             onBar->setCosmetic(cosmetic);
     };
     hooks.draggedCosmetic = [](engine::GameObject* dragged) -> std::shared_ptr<Cosmetic> {

@@ -1,5 +1,6 @@
 #include "market/screen/market_screen_templates.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/anim/animator.h"
@@ -66,15 +67,51 @@ constexpr MarketTab kShownTabs[] = {MarketTab::MarketOffer, MarketTab::MarketPac
                                     MarketTab::MarketCosmetic};
 const char* const kTabCaptions[] = {"Offers", "Packs", "Champions", "Emeralds", "Cosmetics"};
 
+// Moves the page by one page size along the slide's axis while its state plays: an exit from
+// its place towards `direction`, an entry from the side `direction` points at into its place.
+class PageSlide final : public engine::anim::StateBehaviour {
+  public:
+    PageSlide(bool in, Vector2 direction) : in_(in), direction_(direction) {}
+    void onStateUpdate(engine::anim::Animator& animator, const engine::anim::AnimatorStateInfo& info,
+                       int) override {
+        auto* rect = dynamic_cast<engine::RectTransform*>(&animator.transform());
+        if (!rect)
+            return;
+        const float t = static_cast<float>(std::clamp(info.normalizedTime, 0.0, 1.0));
+        const float away = in_ ? 1.f - t : t;
+        const engine::Rect r = rect->rect();
+        rect->setLocalPosition({direction_.x * r.width * away, direction_.y * r.height * away, 0.f});
+    }
+
+  private:
+    bool in_;
+    Vector2 direction_;
+};
+
+// The side a slide state leaves towards or comes from: the right (or bottom) for "next".
+Vector2 slideDirection(bool next, bool horizontal) {
+    const float side = next ? 1.f : -1.f;
+    return horizontal ? Vector2{side, 0.f} : Vector2{0.f, -side};
+}
+
+engine::anim::AnimatorStateData slideState(bool in, bool next, bool horizontal) {
+    auto state = in ? oneShotState(MarketPanelUI::animInState(next, horizontal), kSlideSeconds,
+                                   "onFinishAnimIn", Fade::In)
+                    : oneShotState(MarketPanelUI::animOutState(next, horizontal), kSlideSeconds,
+                                   "onFinishAnimOut", Fade::Out);
+    state.behaviours.push_back([in, d = slideDirection(next, horizontal)] {
+        return std::make_unique<PageSlide>(in, d);
+    });
+    return state;
+}
+
 std::shared_ptr<const engine::anim::AnimatorController> slides() {
     static const auto controller = [] {
         std::vector<engine::anim::AnimatorStateData> states;
         for (bool next : {true, false})
             for (bool horizontal : {true, false}) {
-                states.push_back(oneShotState(MarketPanelUI::animOutState(next, horizontal),
-                                              kSlideSeconds, "onFinishAnimOut", Fade::Out));
-                states.push_back(oneShotState(MarketPanelUI::animInState(next, horizontal),
-                                              kSlideSeconds, "onFinishAnimIn", Fade::In));
+                states.push_back(slideState(false, next, horizontal));
+                states.push_back(slideState(true, next, horizontal));
             }
         return restAndStates("MarketPanel", std::move(states));
     }();

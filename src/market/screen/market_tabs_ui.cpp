@@ -167,7 +167,10 @@ void MarketTabsUI::checkPlayPanelAnims(TabPanelUI& page) {
 }
 
 void MarketTabsUI::checkEnableTabs() {
+    // Every button is judged before the fall back: stopping at the hidden selected tab would
+    // leave the later tabs shown or hidden by an old check.
     const Tab selected = getSelectedTab();
+    bool selectedHidden = false;
     for (const auto& ref : tabButtons) {
         TabButton* button = ref.get();
         if (!button)
@@ -175,11 +178,11 @@ void MarketTabsUI::checkEnableTabs() {
         auto* page = dynamic_cast<MarketPanelUI*>(button->_panel.get());
         const bool show = !page || page->checkEnableToShow();
         button->gameObject().setActive(show);
-        if (!show && page && getPanelTabType(*page) == selected) {
-            selectTab(Tab::MarketPack);
-            return;
-        }
+        if (!show && page && getPanelTabType(*page) == selected)
+            selectedHidden = true;
     }
+    if (selectedHidden)
+        selectTab(Tab::MarketPack);
 }
 
 void MarketTabsUI::changedContainer() {

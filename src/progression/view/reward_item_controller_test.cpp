@@ -11,9 +11,13 @@
 #include "core/text/text_resources.h"
 #include "core/user/reward.h"
 #include "core/user/user_services.h"
+#include "core/content/cosmetic.h"
 #include "engine/ui/text.h"
+#include "market/screen/cosmetic/cosmetic_templates.h"
+#include "market/screen/cosmetic/cosmetic_zoom_controller.h"
 #include "progression/rewards_manager.h"
 #include "progression/view/reward_item_ui.h"
+#include "progression/view/reward_view_hooks.h"
 #include "progression/view/reward_views.h"
 #include "progression/view/rewards_fly_anim_controller.h"
 #include "progression/view/rewards_loader_ui.h"
@@ -75,6 +79,33 @@ class RewardItemDialogTest : public testing::ViewTest {
     NotificationManager bus;
     int nextSteps = 0;
 };
+
+TEST_F(RewardItemDialogTest, ARewardsCosmeticOpensTheMarketsZoomOfItsKindFilledWithIt) {
+    registerCosmeticTemplates();
+    struct Case {
+        const char* view;
+        ViewType type;
+        ItemType itemType;
+        bool disablePurchase;
+    } cases[] = {
+        {"CARD_BACK_ZOOM", ViewType::CARD_BACK_ZOOM, ItemType::CardBack, false},
+        {"SKIN_ZOOM", ViewType::SKIN_ZOOM, ItemType::Skin, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        auto cosmetic = std::make_shared<Cosmetic>();
+        cosmetic->idString = std::string("reward_") + c.view;
+        cosmetic->itemType = c.itemType;
+        RewardViewHooks::current().showCosmeticZoom(c.view, cosmetic, c.disablePurchase);
+        frames(3);
+        engine::GameObject* popup = manager().getPopup(c.type);
+        ASSERT_NE(popup, nullptr);
+        auto* zoom = popup->getComponent<CosmeticZoomController>();
+        ASSERT_NE(zoom, nullptr);
+        EXPECT_EQ(zoom->_cosmetic, cosmetic);
+        EXPECT_EQ(zoom->_forceDisablePurchase, c.disablePurchase);
+    }
+}
 
 TEST_F(RewardItemDialogTest, OpensFromTheModelsShowsTheRewardAndClosesOnAClick) {
     RewardsManager::showRewardedItem(

@@ -17,6 +17,7 @@
 #include "progression/view/reward_view_hooks.h"
 #include "progression/view/reward_view_templates.h"
 #include "engine/engine.h"
+#include "market/screen/cosmetic/cosmetic_zoom_controller.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "shell/menu_manager.h"
@@ -33,6 +34,7 @@ std::optional<decltype(MenuHooks::showRewardItem)> previousMenuReward;
 std::optional<decltype(MenuHooks::placeQuestButton)> previousPlaceQuestButton;
 std::optional<decltype(MenuHooks::showQuestButton)> previousShowQuestButton;
 std::optional<decltype(RewardViewHooks::getHeaderItem)> previousHeaderItem;
+std::optional<decltype(RewardViewHooks::showCosmeticZoom)> previousCosmeticZoom;
 
 // A header item of the menus as the target of a reward flight; the icon is made under the
 // header.
@@ -119,6 +121,25 @@ void installRewardViews() {
         HeaderItemUI* item = header->getHeaderItem(type);
         return item ? targetOf(item) : nullptr;
     };
+    // A reward's cosmetic opens the market's own zoom of its kind.
+    previousCosmeticZoom = flights.showCosmeticZoom;
+    flights.showCosmeticZoom = [fallback = flights.showCosmeticZoom](
+                                   const std::string& viewType, std::shared_ptr<Cosmetic> cosmetic,
+                                   bool disablePurchase) {
+        MenuManager* manager = MenuManager::Instance();
+        const bool skin = viewType == "SKIN_ZOOM";
+        if (!manager || (!skin && viewType != "CARD_BACK_ZOOM")) {
+            if (fallback)
+                fallback(viewType, std::move(cosmetic), disablePurchase);
+            return;
+        }
+        manager->goToDialog<CosmeticZoomController>(
+            skin ? ViewType::SKIN_ZOOM : ViewType::CARD_BACK_ZOOM,
+            [cosmetic = std::move(cosmetic), disablePurchase](CosmeticZoomController* zoom) {
+                if (zoom)
+                    zoom->init(cosmetic, {}, disablePurchase);
+            });
+    };
     auto& hooks = ProgressionHooks::current();
     previousOpenView = hooks.openView;
     hooks.openView = [fallback = hooks.openView](
@@ -172,6 +193,9 @@ void uninstallRewardViews() {
     if (previousHeaderItem)
         RewardViewHooks::current().getHeaderItem = std::move(*previousHeaderItem);
     previousHeaderItem.reset();
+    if (previousCosmeticZoom)
+        RewardViewHooks::current().showCosmeticZoom = std::move(*previousCosmeticZoom);
+    previousCosmeticZoom.reset();
 }
 
 }  // namespace qm

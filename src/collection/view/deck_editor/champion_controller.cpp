@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
+#include "ui/helpers/reload_dialog_on_ratio_change.h"
 #include "ui/card_battle_refs.h"
 #include "ui/card_factory.h"
 
@@ -70,6 +71,13 @@ void ChampionController::init(std::shared_ptr<DeckForEdit> deck) {
     _deck = std::move(deck);
     if (!_deck)
         return;
+    if (auto* reload = getComponent<ReloadDialogOnRatioChange>()) {
+        engine::Ref<ChampionController> held(this);
+        reload->addListenerOnReloadDialog([held](engine::GameObject* dialog) {
+            if (ChampionController* old = held.get())
+                old->onReloadDialog(dialog);
+        });
+    }
     if (ChampionDeckUI* cards = _championDeckUI.get())
         cards->init(_deck);
     if (ChampionDeckNameInput* name = _inputName.get())
@@ -96,6 +104,12 @@ void ChampionController::onClickClose() {
     onStartExit();
     if (auto* menu = getComponent<MenuController>())
         menu->onExit({});
+}
+
+void ChampionController::onReloadDialog(engine::GameObject* dialog) {
+    auto* rebuilt = dialog ? dialog->getComponent<ChampionController>() : nullptr;
+    if (rebuilt && rebuilt != this)
+        rebuilt->init(_deck);
 }
 
 void ChampionController::onStartExit() {

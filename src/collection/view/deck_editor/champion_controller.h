@@ -3,7 +3,8 @@
 // cost, sorted by mana and name, the mana curve, the champion panel drawn with the skin chosen
 // in the editor (the deck's own put back at once), and an input for the deck's name. It holds
 // the editor's DeckForEdit, so a rename here is saved with the deck; closing it asks the
-// collection screen, when it is the current view, to show the name in the editor's title.
+// collection screen, when it is the current view, to show the name in the editor's title. A
+// ratio change across 1.7 rebuilds it (the view table's narrow variant below) on the same deck.
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,8 @@ class ChampionController : public engine::Component {
     void init(std::shared_ptr<DeckForEdit> deck);
     void onClickClose();
     void onStartExit();
+    // The dialog rebuilt for a new screen ratio shows the same deck.
+    void onReloadDialog(engine::GameObject* dialog);
 };
 
 }  // namespace qm

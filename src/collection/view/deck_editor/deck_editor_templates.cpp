@@ -4,6 +4,7 @@
 // screens, "ChampionDeck Popup 4-3") and its small card
 // ("ChampionDeckCard").
 #include "collection/view/collection_templates.h"
+#include "collection/view/collection_view_hooks.h"
 #include "collection/view/deck_editor/card_deck_rollover.h"
 #include "collection/view/deck_editor/champion_controller.h"
 #include "collection/view/deck_editor/deck_info_controller.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/ui_factory.h"
 #include "shell/menu_controller.h"
 #include "ui/anim_fade_ui.h"
+#include "ui/helpers/reload_dialog_on_ratio_change.h"
 
 namespace qm {
 
@@ -124,7 +126,7 @@ ManaCurveUI* manaCurve(GameObject* parent, Vector2 at) {
 // The information popup: curve, champion, title and three buttons; it fades in when shown and
 // out before its actions run.
 void buildDeckInfo(GameObject& root) {
-    root.ensureRectTransform().setSizeDelta({400.f, 600.f});
+    root.ensureRectTransform().setSizeDelta({400.f, 760.f});
     auto* panel = root.addComponent<engine::Image>();
     panel->setColor(kPanel);
     root.addComponent<engine::CanvasGroup>();
@@ -134,12 +136,12 @@ void buildDeckInfo(GameObject& root) {
     fadeOut->_disableOnFinish = true;
     auto* info = root.addComponent<DeckInfoController>();
     info->_deckTitle = engine::Ref<EditDeckTitleUI>(
-        titleWidget<EditDeckTitleUI>(&root, {0.f, 260.f}, 380.f));
-    GameObject* champion = UiFactory::object("Champion", &root);
-    UiFactory::place(*champion, {0.f, 170.f}, {360.f, 90.f});
+        titleWidget<EditDeckTitleUI>(&root, {0.f, 340.f}, 380.f));
+    GameObject* champion = UiFactory::object(kChampionAbilitiesHolder, &root);
+    UiFactory::place(*champion, {0.f, 165.f}, {360.f, 270.f});
     label("Name", champion, "", 24, {0.f, 0.f}, {360.f, 40.f});
     info->_abilities = engine::Ref<GameObject>(champion);
-    info->_manaCurve = engine::Ref<ManaCurveUI>(manaCurve(&root, {0.f, 30.f}));
+    info->_manaCurve = engine::Ref<ManaCurveUI>(manaCurve(&root, {0.f, -60.f}));
     engine::Ref<DeckInfoController> held(info);
     struct Action {
         const char* name;
@@ -147,7 +149,7 @@ void buildDeckInfo(GameObject& root) {
         void (DeckInfoController::*run)();
         Color colour;
     };
-    float y = -110.f;
+    float y = -190.f;
     for (const Action& a : {Action{"Rename", "deck_info_rename", &DeckInfoController::onClickEditName, kButton},
                             Action{"Details", "deck_info_details", &DeckInfoController::onClickExpand, kButton},
                             Action{"Delete", "deck_info_delete", &DeckInfoController::onClickDelete, kDanger}}) {
@@ -192,6 +194,7 @@ void buildChampionDeckPopup(GameObject& root) {
     auto* panel = UiFactory::image("Panel", &root, kPanel);
     UiFactory::place(panel->gameObject(), {0.f, 0.f}, {1500.f, 900.f});
     GameObject* body = &panel->gameObject();
+    root.addComponent<ReloadDialogOnRatioChange>()->_ratioForReload = 1.7f;
     auto* dialog = root.addComponent<ChampionController>();
     dialog->_inputName = engine::Ref<ChampionDeckNameInput>(
         titleWidget<ChampionDeckNameInput>(body, {-200.f, 400.f}, 600.f));
@@ -204,10 +207,10 @@ void buildChampionDeckPopup(GameObject& root) {
     deckCards->_content = engine::Ref<GameObject>(cards);
     dialog->_championDeckUI = engine::Ref<ChampionDeckUI>(deckCards);
     GameObject* champion = UiFactory::object("Champion", body);
-    UiFactory::place(*champion, {530.f, 180.f}, {400.f, 400.f});
+    UiFactory::place(*champion, {530.f, 100.f}, {400.f, 560.f});
     label("Name", champion, "", 28, {0.f, 0.f}, {400.f, 40.f});
     dialog->_championPanel = engine::Ref<GameObject>(champion);
-    dialog->_manaCurve = engine::Ref<ManaCurveUI>(manaCurve(body, {530.f, -180.f}));
+    dialog->_manaCurve = engine::Ref<ManaCurveUI>(manaCurve(body, {530.f, -300.f}));
     engine::Ref<ChampionController> held(dialog);
     auto* close = button("Close", body, "X", kDanger, {720.f, 420.f}, {50.f, 50.f});
     close->onClick.addListener([held] {

@@ -15,10 +15,13 @@
 #include "core/text/text_manager.h"
 #include "engine/game_object.h"
 #include "engine/recorder.h"
+#include "engine/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "platform/device_info.h"
+#include "shell/resolution_manager.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 namespace {
@@ -140,6 +143,47 @@ TEST_F(DeckInfoTest, ARenameInTheDetailsShowsInTheEditorsTitleWhenTheyClose) {
     frames(20);
     EXPECT_EQ(editor->deck->name, "Renamed");
     EXPECT_EQ(editor->_title->_placeholderText->text(), "Renamed");
+}
+
+TEST_F(DeckInfoTest, TheDetailsRebuiltForANewRatioShowTheSameDeck) {
+    struct Case {
+        const char* name;
+        int fromWidth, toWidth;  // heights 1000
+        bool rebuilt;
+    } cases[] = {
+        {"wide to narrow", 1900, 1400, true},
+        {"narrow to wide", 1400, 1900, true},
+        {"a change that stays wide", 1900, 1750, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditDeckUI* editor = freshEditor({{"bolt", 2}, {"cub", 1}});
+        // The ratio announcements come from the resolution manager, as in the client.
+        UiHooks::current().addRatioListener = [](std::function<void()> listener) {
+            return ResolutionManager::onChangedRatio().addListener(
+                [listener = std::move(listener)](ResolutionManager*) { listener(); });
+        };
+        UiHooks::current().removeRatioListener = [](int token) {
+            ResolutionManager::onChangedRatio().removeListener(token);
+        };
+        engine::Screen::setSize(c.fromWidth, 1000);
+        ASSERT_NE(editor, nullptr);
+        openInfo(*editor)->onClickExpand();
+        advance(0.5);
+        frames(3);
+        ChampionController* first = details();
+        ASSERT_NE(first, nullptr);
+        engine::Screen::setSize(c.toWidth, 1000);
+        ResolutionManager::onChangedRatio().invoke(nullptr);
+        frames(3);
+        advance(0.5);
+        ChampionController* now = details();
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now != first, c.rebuilt);
+        EXPECT_EQ(now->_deck, editor->deck) << "the same deck, so a rename is saved with it";
+        EXPECT_EQ(now->_championDeckUI->_content->childCount(), 3u);
+        EXPECT_EQ(bars(*now->_manaCurve)[2], "2@100");
+    }
 }
 
 TEST_F(DeckInfoTest, CosmeticModeShowsTheBarOfTheTypeAndADroppedCardBackGoesOnTheDeck) {

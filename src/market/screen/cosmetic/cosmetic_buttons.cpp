@@ -1,5 +1,7 @@
 #include "market/screen/cosmetic/cosmetic_buttons.h"
 
+#include "collection/view/collection_controller.h"
+#include "collection/view/edit_deck_ui.h"
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
 #include "market/screen/cosmetic/market_panel_cosmetic_ui.h"
@@ -36,8 +38,15 @@ void CosmeticButtons::activateBook(Type type) {
     disableAllBooks();
     if (engine::GameObject* book = getCosmeticBook(type))
         book->setActive(true);
+    if (EditDeckUI* editor = deckEditor())
+        editor->setCosmeticMode(static_cast<int>(type));
     if (ComsmeticTypeButton* b = button(type))
         b->select();
+}
+
+EditDeckUI* CosmeticButtons::deckEditor() const {
+    auto* collection = getComponentInParent<CollectionController>(true);
+    return collection ? collection->gameObject().getComponentInChildren<EditDeckUI>(true) : nullptr;
 }
 
 void ComsmeticTypeButton::onClick() {

@@ -20,6 +20,7 @@ class Image;
 class Sprite;
 }  // namespace engine
 class ComsmeticTypeButton;
+class EditDeckUI;
 class MarketPanelCosmeticUI;
 
 class CosmeticButtons : public engine::Component {
@@ -39,6 +40,9 @@ class CosmeticButtons : public engine::Component {
     virtual Type getCosmeticMode() const { return _activeBook; }
 
     ComsmeticTypeButton* button(Type type) const;
+    // The deck editor of the collection these books are in (none elsewhere): told of the type
+    // shown, so that an edited deck shows its bar of that type.
+    EditDeckUI* deckEditor() const;
     void unSelectAll();
 };
 

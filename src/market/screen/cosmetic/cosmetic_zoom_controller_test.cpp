@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "collection/model/deck_for_edit.h"
+#include "collection/view/collection_view_hooks.h"
+#include "collection/view/deck_editor/edit_deck_cosmetic_ui.h"
 #include "core/user/user_deck.h"
 #include "engine/engine.h"
 #include "core/content/json_enum.h"
@@ -206,6 +208,45 @@ TEST_F(CosmeticZoomTest, TheDeckBarDrawsTheChampionInTheDecksSkinElseItsFavourit
         EXPECT_EQ(bar->_championId, c.champion);
         EXPECT_EQ(spriteOf(icon->_image.get()), c.sprite);
     }
+}
+
+TEST_F(CosmeticZoomTest, TheDeckEditorsBareBarSlotsGetTheirViewsThroughTheHooks) {
+    inventory()->favoriteCosmetics = {"v_frost"};
+    struct Case {
+        const char* name;
+        Cosmetic::type type;
+        std::shared_ptr<DeckForEdit> deck;
+        std::string drawn;
+        const char* chosen;  // a cosmetic put on the bar afterwards, and what it draws
+        std::string chosenDrawn;
+    };
+    const Case cases[] = {
+        {"the card back bar", Cosmetic::type::CardBack, deck("c_vessa", "cb_owned", ""),
+         "cb_owned_big", "cb_01", "cb_01_big"},
+        {"the skin bar", Cosmetic::type::Skin, deck("c_vessa", "", "v_default"),
+         "vessa_large[portraitSquare]", "v_frost",
+         ChampionsManager::portraitBigSpriteName("Vessa",
+                                                 CosmeticManager::getCosmetic("v_frost").get())},
+    };
+    const auto& hooks = CollectionViewHooks::current();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* barObject = engine::UiFactory::object("Bar", world.canvas);
+        barObject->addComponent<EditDeckCosmeticUI>()->type = c.type;
+        engine::Image* item = engine::UiFactory::image("Item", barObject);
+        for (int showing = 0; showing < 2; ++showing)
+            hooks.setCosmeticBarDeck(&item->gameObject(), *c.deck);
+        EXPECT_EQ(item->gameObject().getComponents<CosmeticItemOnBarUI>().size(), 1u)
+            << "made on the first drawing only";
+        EXPECT_EQ(spriteOf(item), c.drawn);
+        hooks.setCosmeticBarCosmetic(&item->gameObject(), CosmeticManager::getCosmetic(c.chosen));
+        EXPECT_EQ(spriteOf(item), c.chosenDrawn);
+    }
+    engine::LogCapture log;
+    engine::Image* loose = engine::UiFactory::image("Loose", world.canvas);
+    hooks.setCosmeticBarDeck(&loose->gameObject(), *cases[0].deck);
+    EXPECT_EQ(loose->gameObject().getComponent<CosmeticItemOnBarUI>(), nullptr);
+    EXPECT_TRUE(log.contains("outside a bar"));
 }
 
 }  // namespace
