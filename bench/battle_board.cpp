@@ -1,6 +1,6 @@
 // One frame of the battle screen over a full board: both champions, six allies a side, each
-// flying with dodge, a doubled strength and four status icons, eight cards in the player's hand,
-// both piles, ten lasting effects and a sorcery dragged with its arrow. Measured: the engine's
+// flying with dodge and a doubled strength, eight cards in the player's hand and eight card backs
+// in the opponent's, both piles, ten lasting effects and a sorcery dragged with its arrow. Measured: the engine's
 // step (input, layout, effects, moves) and the same frame drawn off-screen at 1920 x 1080. The
 // counters give the allocations of a stepped frame and the effects playing.
 #include <benchmark/benchmark.h>
@@ -15,7 +15,11 @@
 #include "battle/view/battle_screen_template.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_references.h"
+#include "battle/view/battle_view_slots.h"
 #include "battle/view/battle_view_user_references.h"
+#include "battle/view/board/battle_card_back.h"
+#include "battle/view/board/card_pile.h"
+#include "battle/view/board/user_hand_base.h"
 #include "battle/view/effects/battle_effects_manager.h"
 #include "battle/view/input/battle_drag_gestures.h"
 #include "battle/view/input/battle_input_manager.h"
@@ -75,6 +79,19 @@ struct FullBoard {
         for (int i = 0; i < kHandCards; ++i)
             screen->GetNewCard(*board.a->cardsInHand[static_cast<std::size_t>(i)]->card,
                                board.battle->getHandSlotType(board.a), i, true, true);
+        // The opponent's hand: a card back from its pile in each cell, the cells open.
+        BattleViewUserReferences& opponent = *screen->refs->opponent;
+        for (int i = 0; i < kHandCards; ++i) {
+            BattleDropZone* zone =
+                screen->slots->GetDropZone(board.battle->getHandSlotType(board.b), i);
+            BattleCardBack* back = opponent.cardPile ? opponent.cardPile->drawOne() : nullptr;
+            if (!zone || !back)
+                continue;
+            if (HandView* hand = opponent.hand())
+                if (auto open = hand->prepareToDisplay(*zone))
+                    open(1.f);
+            zone->DropObject(back->gameObject());
+        }
         BattleEffectsManager& effects = *screen->refs->effectsManager;
         for (int i = 0; i < kEffects; ++i) {
             BattleViewUserReferences& side = *screen->refs->getUserRefs(i % 2 == 0);
@@ -100,6 +117,9 @@ struct FullBoard {
             engine.step(1.0 / 60);
     }
     std::size_t playing() const { return screen->refs->effectsManager->playingCount(); }
+    std::size_t cardBacks() const {
+        return screen->refs->opponent->gameObject().getComponentsInChildren<BattleCardBack>().size();
+    }
 };
 
 void BM_FullBoardFrame(benchmark::State& state) {
@@ -115,6 +135,7 @@ void BM_FullBoardFrame(benchmark::State& state) {
         static_cast<double>(frames);
     state.counters["effects playing"] = static_cast<double>(board.playing());
     state.counters["arrow"] = board.drag->showingArrow ? 1 : 0;
+    state.counters["card backs"] = static_cast<double>(board.cardBacks());
 }
 BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond);
 

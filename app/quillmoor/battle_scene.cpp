@@ -8,6 +8,7 @@
 #include "battle/rules/state/game_instance.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_screen_template.h"
+#include "battle/view/session/battle_session.h"
 #include "core/user/user.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
@@ -61,6 +62,10 @@ std::string buildBattle(const std::string& content, std::uint64_t seed,
         return std::make_unique<AIPlayer>(controller);
     };
     registerBattleScreenTemplate();
+    // The battle's background, banner, timer and enemy defeat; its result over the board, since
+    // no view manager runs here.
+    BattleSession::install();
+    BattleScreen::sessionHooks.openResultView = BattleSession::openResultOverBoard;
     engine::GameObject* canvas = engine::UiFactory::canvas("Canvas", {1920.f, 1080.f});
     engine::GameObject* root = engine.instantiate(BattleScreen::TEMPLATE, canvas);
     BattleScreen* screen = root ? root->getComponent<BattleScreen>() : nullptr;

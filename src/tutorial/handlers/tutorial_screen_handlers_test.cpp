@@ -123,6 +123,8 @@ TEST_F(BattleHandlerTest, SlotWidgetsFindTheNamedCardsSlot) {
 }
 
 TEST_F(BattleHandlerTest, BloodAbilityStepsShowTheHiddenAbilitiesEvenWithoutAnAnchor) {
+    // A tutorial battle whose configuration hides the blood abilities.
+    BattleTutorialHooks::current().active = [] { return true; };
     BattleTutorialHooks::current().showBloodAbilities = [] { return false; };
     build();
     BattleTutorialHooks::restoreDefaults();

@@ -131,6 +131,15 @@ void BattleSession::install() {
     };
 }
 
+void BattleSession::openResultOverBoard(const std::string& viewType,
+                                        std::function<void()> onContinue) {
+    ExitBattle::onBattleCallBack = std::move(onContinue);
+    BattleScreen* screen = BattleScreen::find();
+    engine::GameObject* canvas = screen ? screen->gameObject().parent() : nullptr;
+    if (!canvas || !openResultPopupOver(*canvas, viewType == "VICTORY"))
+        Logger::error("BattleSession", "No result popup for " + viewType);
+}
+
 void BattleSession::uninstall() {
     BattleViewReferences::setupSessionParts = nullptr;
     BattleScreen::sessionHooks = {};

@@ -4,6 +4,8 @@
 // without one (tools, tests) a kept-across-loads host of our own serves. install() puts the
 // background, the result popups' game-over record and the battle screen's hooks in place.
 #include <exception>
+#include <functional>
+#include <string>
 
 #include "core/services/logger.h"
 #include "engine/component.h"
@@ -16,6 +18,9 @@ class BattleSession {
     static void install();
     // The screens' hooks back to their defaults.
     static void uninstall();
+    // The result view for a screen without the view manager (the client's local battle): the
+    // victory or defeat popup over the screen, continuing through ExitBattle as the view's does.
+    static void openResultOverBoard(const std::string& viewType, std::function<void()> onContinue);
 
     // Runs one step of the road; a step that throws is logged under `what` and the road goes on.
     template <class F>

@@ -10,9 +10,11 @@
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_screen_template.h"
 #include "battle/view/battle_view_references.h"
+#include "battle/view/session/battle_result_popup.h"
 #include "battle/view/session/battle_settings_controller.h"
 #include "battle/view/session/battle_timer_text.h"
 #include "battle/view/session/battle_turn_animation_controller.h"
+#include "battle/view/session/defeat_popup.h"
 #include "battle/view/session/battle_view_background.h"
 #include "battle/view/session/exit_battle.h"
 #include "battle/view/session/victory_popup.h"
@@ -137,6 +139,28 @@ TEST_F(BattleSessionTest, TheBeginTurnBannerCallsTheActionBack) {
     for (int i = 0; i < 400 && called == 1; ++i)
         frame();
     EXPECT_EQ(called, 2);
+}
+
+TEST_F(BattleSessionTest, WithoutTheViewManagerTheResultPopupOpensOverTheBoard) {
+    for (const bool victory : {true, false}) {
+        SCOPED_TRACE(victory ? "victory" : "defeat");
+        ExitBattle::reset();
+        int continued = 0;
+        BattleSession::openResultOverBoard(victory ? "VICTORY" : "DEFEAT", [&] { ++continued; });
+        frame();
+        engine::GameObject* popup = nullptr;
+        for (engine::GameObject* child : world.canvas->children())
+            if (child->getComponent<BattleResultPopup>())
+                popup = child;
+        ASSERT_NE(popup, nullptr) << "beside the screen, under its canvas";
+        EXPECT_EQ(popup->getComponent<VictoryPopup>() != nullptr, victory);
+        EXPECT_EQ(popup->getComponent<DefeatPopup>() != nullptr, !victory);
+        ASSERT_TRUE(ExitBattle::onBattleCallBack);
+        ExitBattle::onBattleCallBack();
+        EXPECT_EQ(continued, 1);
+        world.engine.destroy(popup);
+        frame();
+    }
 }
 
 }  // namespace
