@@ -356,7 +356,7 @@ void buildChampionPage(GameObject* panels, Vector2 area) {
     controller->championPanel = panel;
     for (int i = 0; i < 2; ++i) {
         GameObject* buy = UiFactory::object("BuyButton" + std::to_string(i), panelObject, {240.f, 70.f});
-        UiFactory::place(*buy, {i == 0 ? -130.f : 130.f, -area.y / 2 + 90.f}, {240.f, 70.f});
+        UiFactory::place(*buy, {i == 0 ? -160.f : 160.f, -area.y / 2 + 90.f}, {240.f, 70.f});
         controller->buyButtons.emplace_back(makeBuyButton<BuyButtonChampion>(*buy));
     }
     engine::Text* blocked = label("Blocked", panelObject, 26, {area.x * 0.36f, 60.f}, {0.f, -area.y / 2 + 90.f});
