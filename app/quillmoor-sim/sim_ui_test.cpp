@@ -99,6 +99,24 @@ TEST(SimUi, AnAllyWithASecondTargetWaitsForItThenCarriesItInItsSummon) {
         << "closed after the choice";
 }
 
+TEST(SimUi, NothingWaitsOnTheDragPanelWhenTheFirstTurnBegins) {
+    // Seed 1 starts with side b, seed 2 with side a: each side is once the second, which gains
+    // the mana orb with a full hand.
+    for (const char* seed : {"1", "2"}) {
+        SCOPED_TRACE(seed);
+        platform::TempFolder folder("qm-sim-ui");
+        const UiRun run = runScript(
+            folder, std::string(R"({"opponent": "ai", "seed": )") + seed +
+                        R"(, "steps": [{"shot": "start"}]})",
+            {"--png", folder.path.string()});
+        ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+        const std::string tree = textOf(folder.path / "start.txt");
+        ASSERT_NE(tree.find("/DragPanel rect="), std::string::npos);
+        EXPECT_EQ(tree.find("/DragPanel/"), std::string::npos) << "a card view left behind";
+        EXPECT_EQ(tree.find("Mana Orb"), std::string::npos);
+    }
+}
+
 TEST(SimUi, ScriptsThatCannotRunGiveOneErrorLineAndTwo) {
     struct Case {
         const char* name;
