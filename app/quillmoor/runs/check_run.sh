@@ -8,6 +8,8 @@
 #   --has TEXT: the program's log holds TEXT somewhere (its log lines and the script's report
 #               are written through different streams, so only the report's lines have an order).
 #   --lacks TEXT: the program's log holds TEXT nowhere (a password typed, say).
+#   --before A B: the first log line holding A comes before the first one holding B (both lines
+#                 of the program's log, a push before a reply, say).
 set -uo pipefail
 build=$1 script=$2
 shift 2
@@ -17,6 +19,7 @@ trap 'rm -rf "$work"' EXIT
 dumps=()
 has=()
 lacks=()
+before=()
 account=--returning
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -24,6 +27,7 @@ while [ $# -gt 0 ]; do
     --dump) dumps+=("$2" "$3"); shift 3 ;;
     --has) has+=("$2"); shift 2 ;;
     --lacks) lacks+=("$2"); shift 2 ;;
+    --before) before+=("$2" "$3"); shift 3 ;;
     *) break ;;
   esac
 done
@@ -54,6 +58,14 @@ done
 for text in "${lacks[@]}"; do
   if grep -q -F -- "$text" "$work/log"; then
     echo "the log holds: $text"
+    status=1
+  fi
+done
+for ((i = 0; i < ${#before[@]}; i += 2)); do
+  first=$(grep -n -F -m1 -- "${before[i]}" "$work/log" | cut -d: -f1)
+  second=$(grep -n -F -m1 -- "${before[i+1]}" "$work/log" | cut -d: -f1)
+  if [ -z "$first" ] || [ -z "$second" ] || [ "$first" -ge "$second" ]; then
+    echo "not in this order: ${before[i]} / ${before[i+1]}"
     status=1
   fi
 done
