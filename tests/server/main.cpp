@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         "usage: quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai]\n"
         "       [--frames FILE] [--drop-result K] [--turn-seconds T] [--http-root DIR]\n"
         "       [--script FILE] [--seek-wait S] [--seek-match S] [--status FILE]\n"
-        "       [--accounts FILE] [--mail-code CODE]\n"
+        "       [--accounts FILE] [--mail-code CODE] [--fixture-player]\n"
         "       (PORT 0 or nothing: a free port)\n"
         "standard input: ping | push FRAME | drop | close CODE REASON | stop | start");
     int port = 0;
@@ -82,6 +82,10 @@ int main(int argc, char** argv) {
                    "over a new player's (fixtures/returning.json: a returning player)");
     app.add_option("--accounts", accountsFile,
                    "keeps the accounts (ids, guest ids, tokens) in this file across runs");
+    bool fixturePlayer = false;
+    app.add_flag("--fixture-player", fixturePlayer,
+                 "new accounts are the guest fixture's player, not a new player (tools that "
+                 "check requests against the fixture)");
     qm::testing::AccountRecords::Options mailing;
     app.add_option("--mail-code", mailing.mailCode,
                    "the code every sign-up and password reset mails (printed; default ABC123)");
@@ -148,8 +152,10 @@ int main(int argc, char** argv) {
     qm::testing::ModeRecords modeRecords(modes);
     modeRecords.install(server);
     // A new account starts as a new player's; a --status file goes over that.
-    nlohmann::json overlay = qm::testing::NewAccount::overlay(
-        qm::testing::TestGameServer::fullStatusFor(qm::testing::TestGameServer::Account{}));
+    nlohmann::json overlay =
+        fixturePlayer ? nlohmann::json::object()
+                      : qm::testing::NewAccount::overlay(qm::testing::TestGameServer::fullStatusFor(
+                            qm::testing::TestGameServer::Account{}));
     nlohmann::json friendLists;  // none: the server's own friends fixture answers
     if (!statusFile.empty()) {
         std::ifstream in(statusFile, std::ios::binary);
@@ -165,7 +171,7 @@ int main(int argc, char** argv) {
     }
     server.setStatusOverlay(overlay);
     market.setStatusOverlay(overlay);
-    const nlohmann::json tutorialStart = overlay["tutorialProgression"];
+    const nlohmann::json tutorialStart = overlay.value("tutorialProgression", nlohmann::json());
     // The friend requests answered over the status's lists.
     qm::testing::FriendRecords friends(friendLists);
     friends.install(server);
