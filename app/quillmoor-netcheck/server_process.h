@@ -1,7 +1,8 @@
 #pragma once
 // Test support of the network check: the local server program as a child process (its standard
 // output read line by line, its standard input closed to stop it, commands written to it
-// meanwhile), and the lines of a captured output.
+// meanwhile; its new accounts are the guest fixture's player), and the lines of a captured
+// output.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -39,7 +40,9 @@ class ServerProcess {
                 dup2(devNull, 2);
             close(in[1]);
             close(out[0]);
-            std::vector<char*> argv{const_cast<char*>(QM_TEST_SERVER_BIN)};
+            // The checks read the guest fixture's player, not the new player a new account is.
+            static char fixturePlayer[] = "--fixture-player";
+            std::vector<char*> argv{const_cast<char*>(QM_TEST_SERVER_BIN), fixturePlayer};
             for (const auto& a : args)
                 argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);

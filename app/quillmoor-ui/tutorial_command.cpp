@@ -23,7 +23,13 @@
 #include "tutorial/view/game_tips.h"
 #include "tutorial/view/tutorial_step_controller.h"
 #include "tutorial/view/tutorial_view_templates.h"
+#include "core/text/keyword.h"
+#include "engine/ui/ui_driver.h"
+#include "tutorial/view/tutorial_hint_controller.h"
+#include "ui/icon_text.h"
 #include "ui/tooltip_core.h"
+#include "ui/tooltip_templates.h"
+#include "ui/tutorial/hint_keyword.h"
 #include "ui/tutorial/tutorial_widget_ui.h"
 #include "widget_commands.h"
 
@@ -259,6 +265,146 @@ UiToolResult runTips(const std::vector<std::string>& args) {
         });
 }
 
+// X,Y
+bool parsePoint(const std::string& text, Vector2& at) {
+    float x = 0, y = 0;
+    char comma = 0, tail = 0;
+    return std::sscanf(text.c_str(), "%f%c%f%c", &x, &comma, &y, &tail) == 3 && comma == ',' &&
+           (at = {x, y}, true);
+}
+
+// The screen point over the middle of the first glyph of each link of `text`, in link order.
+std::vector<Vector2> linkCentres(const engine::Text& text) {
+    std::vector<Vector2> out;
+    const auto& layout = text.layout();
+    const engine::RectTransform* rect = text.gameObject().rectTransform();
+    for (const auto& g : layout.glyphs()) {
+        if (g.link < 0 || g.line < 0 || g.link < static_cast<int>(out.size()))
+            continue;
+        const auto& line = layout.lines()[g.line];
+        const Vector3 local{rect->rect().xMin() + line.offsetX + g.x + g.advance / 2.f,
+                            rect->rect().yMax() + line.topY - line.height / 2.f, 0.f};
+        const Vector3 world = text.transform().transformPoint(local);
+        out.resize(static_cast<std::size_t>(g.link) + 1, Vector2{world.x, world.y});
+    }
+    return out;
+}
+
+UiToolResult runKeyword(const std::vector<std::string>& args) {
+    std::string text, atText, out;
+    CLI::App app("Hovers a keyword of a text and shows its hint.", "quillmoor-ui keyword");
+    app.add_option("--text", text,
+                   "the text, keywords as <link=\"NAME\">NAME</link> (T)")
+        ->required();
+    app.add_option("--at", atText, "the pointer in screen pixels (X,Y; default: the first link)");
+    app.add_option("--out", out, "the folder written into (DIR)")->required();
+    if (auto done = platform::parseCommandLine(app, args))
+        return finished(done->code, done->out, done->err);
+    Vector2 at;
+    if (!atText.empty() && !parsePoint(atText, at))
+        return finished(2, "", "--at: X,Y, not '" + atText + "'\n");
+    return onStage(
+        {1920.f, 1080.f}, out, "keyword",
+        [&](TutorialStage& stage, CardStage& cards, std::string& printed) -> std::string {
+            registerTooltipTemplates();
+            ToolTipCoreManager::reset();
+            TooltipCore::setEnabledToolTips(true);
+            Keyword::initMap();
+            engine::Text* label =
+                engine::UiFactory::text("Text", cards.canvas(), text, 40, {1600.f, 120.f});
+            label->setSupportRichText(true);
+            label->setAlignment(engine::TextAnchor::MiddleCenter);
+            engine::UiFactory::place(label->gameObject(), {0.f, -200.f}, {1600.f, 120.f});
+            auto* hint = label->gameObject().addComponent<HintKeyword>();
+            CardStage::settle(stage.engine);
+            const std::vector<Vector2> links = linkCentres(*label);
+            for (std::size_t i = 0; i < links.size(); ++i)
+                printed += "link " + std::to_string(i) + " at=(" + fixed(links[i].x) + "," +
+                           fixed(links[i].y) + ")\n";
+            if (atText.empty()) {
+                if (links.empty())
+                    return "the text has no link to hover";
+                at = links.front();
+            }
+            engine::UiDriver driver(stage.engine, 1.0 / 60.0);
+            driver.moveTo(at);
+            stage.run(0.3);
+            printed += "pointer at=(" + fixed(at.x) + "," + fixed(at.y) + ") state=" +
+                       std::string(tooltipStateName(hint->getState())) + "\n";
+            const auto* panel = dynamic_cast<const TooltipCoreTitleUI*>(hint->_toolTipUI.get());
+            if (panel && panel->gameObject().activeInHierarchy()) {
+                const Vector3 p = panel->transform().position();
+                printed += "title " + (panel->_title ? panel->_title->text() : std::string()) +
+                           "\ntext " + (panel->_text ? panel->_text->text() : std::string()) +
+                           "\npanel at=(" + fixed(p.x) + "," + fixed(p.y) + ")\n";
+            } else {
+                printed += "panel none\n";
+            }
+            ToolTipCoreManager::reset();
+            return {};
+        });
+}
+
+UiToolResult runHint(const std::vector<std::string>& args) {
+    std::string texts, out;
+    CLI::App app("Pages through the tutorial's hint popup.", "quillmoor-ui tutorial-hint");
+    app.add_option("--texts", texts, "the pages, split at '|' (A|B|C)")->required();
+    app.add_option("--out", out, "the folder written into (DIR)")->required();
+    if (auto done = platform::parseCommandLine(app, args))
+        return finished(done->code, done->out, done->err);
+    std::vector<std::string> pages;
+    for (std::size_t from = 0;;) {
+        const auto bar = texts.find('|', from);
+        pages.push_back(texts.substr(from, bar == std::string::npos ? bar : bar - from));
+        if (bar == std::string::npos)
+            break;
+        from = bar + 1;
+    }
+    return onStage(
+        {1920.f, 1080.f}, out, "tutorial-hint",
+        [&](TutorialStage& stage, CardStage& cards, std::string& printed) -> std::string {
+            registerTooltipTemplates();
+            if (!stage.engine.instantiate("IconTextFactory", cards.canvas()) ||
+                !IconTextFactory::instance())
+                return "the IconTextFactory template gives no factory";
+            engine::GameObject* root = stage.engine.instantiate("Tutorial Hint View", cards.canvas());
+            auto* popup = root ? root->getComponent<TutorialHintController>() : nullptr;
+            if (!popup)
+                return "no Tutorial Hint View template";
+            engine::Ref<TutorialHintController> alive(popup);
+            popup->setup(pages);
+            stage.run(0.1);
+            // Every page but the first is shown and written as it comes; the first is the
+            // command's own picture, shown again at the end.
+            for (std::size_t page = 0; page < pages.size(); ++page) {
+                if (page > 0) {
+                    popup->next();
+                    stage.run(0.1);
+                }
+                const engine::GameObject* mark = popup->nextIconRow.get();
+                printed += "page=" + std::to_string(popup->currentIndex) +
+                           " next=" + (mark && mark->activeSelf() ? "1" : "0") +
+                           " text=" + popup->texts[page] + "\n";
+                if (page == 0)
+                    continue;
+                if (std::string error = write(stage.engine, out,
+                                              "tutorial-hint-" + std::to_string(page),
+                                              stage.width, stage.height);
+                    !error.empty())
+                    return error;
+            }
+            popup->next();
+            stage.run(0.1);
+            printed += std::string("closed=") + (alive.get() ? "0" : "1") + "\n";
+            // The first page again for the picture.
+            root = stage.engine.instantiate("Tutorial Hint View", cards.canvas());
+            if (auto* again = root ? root->getComponent<TutorialHintController>() : nullptr)
+                again->setup(pages);
+            stage.run(0.1);
+            return {};
+        });
+}
+
 }  // namespace
 
 std::optional<UiToolResult> runTutorialCommand(const std::vector<std::string>& args) {
@@ -271,6 +417,10 @@ std::optional<UiToolResult> runTutorialCommand(const std::vector<std::string>& a
         return runWelcome(rest);
     if (args[0] == "tips")
         return runTips(rest);
+    if (args[0] == "keyword")
+        return runKeyword(rest);
+    if (args[0] == "tutorial-hint")
+        return runHint(rest);
     return std::nullopt;
 }
 

@@ -32,6 +32,33 @@ std::optional<std::string> field(const json& j, const char* key) {
     return j[key].get<std::string>();
 }
 
+std::string hex(const std::string& bytes) {
+    static const char* const digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out.push_back(digits[c >> 4]);
+        out.push_back(digits[c & 15]);
+    }
+    return out;
+}
+
+std::optional<std::string> unhex(const std::string& text) {
+    if (text.size() % 2 != 0)
+        return std::nullopt;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        int value = 0;
+        for (char c : {text[i], text[i + 1]}) {
+            const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            if (digit < 0)
+                return std::nullopt;
+            value = value * 16 + digit;
+        }
+        out.push_back(static_cast<char>(value));
+    }
+    return out;
+}
+
 std::string pbkdf2(const std::string& password, const std::string& salt) {
     unsigned char out[32];
     PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
@@ -112,6 +139,7 @@ std::optional<std::vector<std::string>> AccountRecords::handle(const TestGameSer
                                   .nickname = *username,
                                   .secret = hashPassword(*password),
                                   .verified = false});
+        ++revision_;
         mail(*email);
         return ok();
     }
@@ -130,12 +158,14 @@ std::optional<std::vector<std::string>> AccountRecords::handle(const TestGameSer
         if (field(j, "code") != options_.mailCode)
             return fail("InvalidVerificationCode", kWrongCode);
         registered->verified = true;
+        ++revision_;
         return ok();
     }
     if (name == "resetPassword") {
         if (field(j, "code") != options_.mailCode)
             return fail("InvalidVerificationCode", kWrongCode);
         registered->secret = hashPassword(*password);
+        ++revision_;
         return ok();
     }
     // changePassword
@@ -145,6 +175,7 @@ std::optional<std::vector<std::string>> AccountRecords::handle(const TestGameSer
     if (!matches(registered->secret, *password))
         return fail("AuthorizationFailed", kWrongPassword);
     registered->secret = hashPassword(*next);
+    ++revision_;
     return ok();
 }
 
@@ -169,20 +200,65 @@ std::optional<TestGameServer::MailLogin> AccountRecords::mailLogin(const std::st
     return login;
 }
 
+std::uint64_t AccountRecords::revisionNow() {
+    std::lock_guard lock(mutex_);
+    return revision_;
+}
+
 bool AccountRecords::isVerified(const std::string& mail) {
     std::lock_guard lock(mutex_);
     const Registration* r = byMail(mail);
     return r && r->verified;
 }
 
+json AccountRecords::saved() {
+    std::lock_guard lock(mutex_);
+    json list = json::array();
+    for (const Registration& r : registrations_)
+        list.push_back({{"account", r.account},
+                        {"mail", r.mail},
+                        {"nickname", r.nickname},
+                        {"verified", r.verified},
+                        {"salt", hex(r.secret.salt)},
+                        {"hash", hex(r.secret.hash)}});
+    return list;
+}
+
+void AccountRecords::restore(const json& list) {
+    if (!list.is_array())
+        return;
+    std::lock_guard lock(mutex_);
+    for (const json& item : list) {
+        const auto mail = field(item, "mail");
+        const auto salt = field(item, "salt");
+        const auto hash = salt ? field(item, "hash") : std::nullopt;
+        const auto saltBytes = salt ? unhex(*salt) : std::nullopt;
+        const auto hashBytes = hash ? unhex(*hash) : std::nullopt;
+        if (!item.contains("account") || !item["account"].is_number_integer() || !mail ||
+            !saltBytes || !hashBytes || hashBytes->empty() || byMail(*mail))
+            continue;
+        const json verified = item.value("verified", json(false));
+        registrations_.push_back({.account = item["account"].get<std::int64_t>(),
+                                  .mail = lower(*mail),
+                                  .nickname = field(item, "nickname").value_or(""),
+                                  .secret = {*saltBytes, *hashBytes},
+                                  .verified = verified.is_boolean() && verified.get<bool>()});
+    }
+}
+
 void AccountRecords::install(TestGameServer& server) {
     for (const char* name : {"signUp", "verifyEmail", "requestEmailCode", "requestPasswordReset",
                              "resetPassword", "changePassword"}) {
         server.onRequest(name, [this, &server](const TestGameServer::Request& request) {
+            const std::uint64_t before = revisionNow();
             auto frames = handle(request, server.lastLoginAccountId());
+            if (revisionNow() != before)
+                server.saveAccountsFile();
             return frames ? std::move(*frames) : TestGameServer::cannedAnswer(request);
         });
     }
+    server.keepInAccountsFile(
+        "registrations", [this](const json& list) { restore(list); }, [this] { return saved(); });
     server.setMailLogin([this](const std::string& mail, const std::string& password) {
         return mailLogin(mail, password);
     });

@@ -11,8 +11,10 @@
 //   "changePassword" {"email", "password", "newPassword"}  unknown 9, wrong password 12
 // and the e-mail login of a registered address: wrong password 12, not verified yet 8, else the
 // account with its mail and name. E-mails compare without case. Passwords are kept only as
-// salted PBKDF2-SHA256 hashes. Handlers run on the server's thread; the records have their own
-// lock.
+// salted PBKDF2-SHA256 hashes. Installed, the registrations are kept in the server's accounts
+// file too ("registrations": account, mail, name, verified, salt and hash in hex), written again
+// after every change, so that a later run knows them. Handlers run on the server's thread; the
+// records have their own lock.
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -47,6 +49,10 @@ class AccountRecords {
     std::optional<TestGameServer::MailLogin> mailLogin(const std::string& mail,
                                                        const std::string& password);
     bool isVerified(const std::string& mail);
+    // The registrations as the accounts file keeps them, and back; entries that do not read
+    // are skipped.
+    nlohmann::json saved();
+    void restore(const nlohmann::json& list);
 
     // A salted hash of `password` and its check (exposed for the tests).
     struct Secret {
@@ -65,11 +71,14 @@ class AccountRecords {
         bool verified = false;
     };
     Registration* byMail(const std::string& mail);
+    std::uint64_t revisionNow();
     void mail(const std::string& address);
 
     Options options_;
     std::mutex mutex_;
     std::vector<Registration> registrations_;
+    // Counts changes, so that the installed handlers know when to write the file.
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace qm::testing

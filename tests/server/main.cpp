@@ -29,6 +29,7 @@
 #include "server/market_records.h"
 #include "server/friend_records.h"
 #include "server/mode_records.h"
+#include "server/new_account.h"
 #include "server/pack_openings.h"
 #include "server/progression_records.h"
 #include "server/server_script.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
         "usage: quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai]\n"
         "       [--frames FILE] [--drop-result K] [--turn-seconds T] [--http-root DIR]\n"
         "       [--script FILE] [--seek-wait S] [--seek-match S] [--status FILE]\n"
-        "       [--accounts FILE] [--mail-code CODE]\n"
+        "       [--accounts FILE] [--mail-code CODE] [--fixture-player]\n"
         "       (PORT 0 or nothing: a free port)\n"
         "standard input: ping | push FRAME | drop | close CODE REASON | stop | start");
     int port = 0;
@@ -78,9 +79,13 @@ int main(int argc, char** argv) {
                    "a JSON object from request name to an answer merged into the default reply");
     app.add_option("--status", statusFile,
                    "a JSON object merged into every account's full status at login "
-                   "(fixtures/returning.json: a returning player)");
+                   "over a new player's (fixtures/returning.json: a returning player)");
     app.add_option("--accounts", accountsFile,
                    "keeps the accounts (ids, guest ids, tokens) in this file across runs");
+    bool fixturePlayer = false;
+    app.add_flag("--fixture-player", fixturePlayer,
+                 "new accounts are the guest fixture's player, not a new player (tools that "
+                 "check requests against the fixture)");
     qm::testing::AccountRecords::Options mailing;
     app.add_option("--mail-code", mailing.mailCode,
                    "the code every sign-up and password reset mails (printed; default ABC123)");
@@ -146,23 +151,27 @@ int main(int argc, char** argv) {
             modes.champions.push_back(champion["idString"].get<std::string>());
     qm::testing::ModeRecords modeRecords(modes);
     modeRecords.install(server);
-    nlohmann::json tutorialStart = nlohmann::json::object();
+    // A new account starts as a new player's; a --status file goes over that.
+    nlohmann::json overlay =
+        fixturePlayer ? nlohmann::json::object()
+                      : qm::testing::NewAccount::overlay(qm::testing::TestGameServer::fullStatusFor(
+                            qm::testing::TestGameServer::Account{}));
     nlohmann::json friendLists;  // none: the server's own friends fixture answers
     if (!statusFile.empty()) {
         std::ifstream in(statusFile, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        const auto overlay = nlohmann::json::parse(text.str(), nullptr, false);
-        if (!in || !overlay.is_object())
+        const auto given = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!in || !given.is_object())
             return qm::platform::finish(
                 qm::platform::usageError(app, "--status: " + statusFile + " is not a JSON object"));
-        server.setStatusOverlay(overlay);
-        market.setStatusOverlay(overlay);
-        if (overlay.contains("userFriends"))
-            friendLists = overlay["userFriends"];
-        if (overlay.contains("tutorialProgression"))
-            tutorialStart = overlay["tutorialProgression"];
+        overlay.merge_patch(given);
+        if (given.contains("userFriends"))
+            friendLists = given["userFriends"];
     }
+    server.setStatusOverlay(overlay);
+    market.setStatusOverlay(overlay);
+    const nlohmann::json tutorialStart = overlay.value("tutorialProgression", nlohmann::json());
     // The friend requests answered over the status's lists.
     qm::testing::FriendRecords friends(friendLists);
     friends.install(server);

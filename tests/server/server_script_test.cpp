@@ -13,6 +13,8 @@
 #include <fstream>
 
 #include "server/http_fixture_server.h"
+#include "server/loopback_client.h"
+#include "server/account_records.h"
 #include "server/test_game_server.h"
 
 namespace qm::testing {
@@ -24,25 +26,7 @@ namespace asio = boost::asio;
 using json = nlohmann::json;
 using tcp = asio::ip::tcp;
 
-// A plain client of the local server: sends frames and reads answers.
-class Client {
-  public:
-    explicit Client(std::uint16_t port) : ws_(io_) {
-        tcp::resolver resolver(io_);
-        asio::connect(ws_.next_layer(), resolver.resolve("127.0.0.1", std::to_string(port)));
-        ws_.handshake("127.0.0.1", "/Controller/");
-    }
-    void send(const std::string& text) { ws_.write(asio::buffer(text)); }
-    std::string read() {
-        beast::flat_buffer buffer;
-        ws_.read(buffer);
-        return beast::buffers_to_string(buffer.data());
-    }
-
-  private:
-    asio::io_context io_;
-    beast::websocket::stream<tcp::socket> ws_;
-};
+using Client = LoopbackClient;
 
 // GET over a fresh connection: (status, body); status 0 when the connection is refused.
 std::pair<int, std::string> get(std::uint16_t port, const std::string& target) {
@@ -265,6 +249,86 @@ TEST(ServerAccounts, AStatusFileIsMergedAndAnAccountsFileOutlivesTheServer) {
     std::string error;
     EXPECT_FALSE(broken.setAccountsFile(file, &error));
     EXPECT_NE(error.find("accounts"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+// A registration made through one server logs in through the next one that reads the same
+// accounts file, whose text never holds the password.
+TEST(ServerAccounts, RegistrationsOutliveTheServerWithTheirPasswordsHashed) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("qm-registrations-" +
+                         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "accounts.json").string();
+    const std::string password = "Sekrit77word";
+    std::string playerId;
+    const auto send = [](Client& client, const json& frame) {
+        client.send(frame.dump());
+        return json::parse(client.read(), nullptr, false);
+    };
+    {
+        TestGameServer server;
+        AccountRecords records;
+        records.install(server);
+        ASSERT_TRUE(server.setAccountsFile(file));
+        ASSERT_TRUE(server.start());
+        Client client(server.port());
+        const json guest =
+            send(client, {{"message", "login"}, {"id", 1}, {"guestProvider", "android"}, {"uid", "device-9"}});
+        playerId = guest.value("playerId", "");
+        client.read();  // the full status
+        EXPECT_EQ(send(client, {{"message", "signUp"}, {"id", 2}, {"username", "Robin1"},
+                                {"email", "Robin@Mail.org"}, {"password", password}})
+                      .value("resultCode", -1),
+                  0);
+        EXPECT_EQ(send(client, {{"message", "verifyEmail"}, {"id", 3}, {"email", "robin@mail.org"},
+                                {"password", password}, {"code", "ABC123"}})
+                      .value("resultCode", -1),
+                  0);
+        Client mailLogin(server.port());
+        EXPECT_EQ(send(mailLogin, {{"message", "login"}, {"id", 1}, {"mail", "robin@mail.org"},
+                                   {"password", password}})
+                      .value("playerId", ""),
+                  playerId);
+        server.stop();
+    }
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find(password), std::string::npos) << text;
+    const json saved = json::parse(text, nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << text;
+    ASSERT_EQ(saved["accounts"].size(), 1u);
+    EXPECT_EQ(saved["accounts"][0]["nickname"], "Robin1") << "the e-mail login renamed the guest";
+    EXPECT_EQ(saved["accounts"][0]["mail"], "robin@mail.org");
+    ASSERT_EQ(saved["registrations"].size(), 1u);
+    EXPECT_EQ(saved["registrations"][0]["mail"], "robin@mail.org");
+    EXPECT_EQ(saved["registrations"][0]["verified"], true);
+
+    TestGameServer again;
+    AccountRecords records;
+    records.install(again);
+    ASSERT_TRUE(again.setAccountsFile(file));
+    ASSERT_TRUE(again.start());
+    struct Case {
+        const char* name;
+        std::string password;
+        int code;
+    };
+    const Case cases[] = {
+        {"the password signed up with", password, 0},
+        {"another password", "Wrong77word", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Client client(again.port());
+        const json reply = send(client, {{"message", "login"}, {"id", 1}, {"mail", "robin@mail.org"},
+                                         {"password", c.password}});
+        EXPECT_EQ(reply.value("resultCode", -1), c.code) << reply.dump();
+        if (c.code == 0) {
+            EXPECT_EQ(reply.value("playerId", ""), playerId) << "the guest's own account";
+        }
+    }
+    again.stop();
     std::filesystem::remove_all(folder);
 }
 

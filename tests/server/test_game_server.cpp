@@ -446,6 +446,7 @@ class TestGameServer::Impl {
             !(reconnectAllowed_ && reconnectAllowed_()))
             return {failureTo(request, "ReconnectFailed", 25)};
         Account* account = nullptr;
+        bool renamed = false;  // a registration's mail and name given to the account
         if (const std::string secret = text(j, "secret");
             !secret.empty() || (j.is_object() && j.contains("secret"))) {
             for (auto& a : accounts_)
@@ -464,6 +465,7 @@ class TestGameServer::Impl {
                         account = &a;
                 if (!account)
                     return {failureTo(request, "EmailDoesntExist", 9)};
+                renamed = account->mail != found->mail || account->nickname != found->nickname;
                 account->mail = found->mail;
                 account->nickname = found->nickname;
                 checkedElsewhere = true;
@@ -488,7 +490,8 @@ class TestGameServer::Impl {
                 account->guestUid = uid;
             }
         }
-        const bool changed = account->token.empty() || accounts_.size() != savedAccounts_;
+        const bool changed =
+            renamed || account->token.empty() || accounts_.size() != savedAccounts_;
         if (account->token.empty())
             account->token = newToken();
         if (changed)
@@ -570,6 +573,11 @@ class TestGameServer::Impl {
     json statusOverlay_;
     std::string accountsFile_;
     std::size_t savedAccounts_ = 0;
+    struct Section {
+        std::function<void(const json&)> load;
+        std::function<json()> save;
+    };
+    std::map<std::string, Section> sections_;
 
     static json accountJson(const Account& a) {
         return {{"id", a.id},       {"nickname", a.nickname}, {"token", a.token},
@@ -582,10 +590,17 @@ class TestGameServer::Impl {
         json list = json::array();
         for (const Account& a : accounts_)
             list.push_back(accountJson(a));
+        // A plain list while no other record shares the file (as earlier runs wrote it).
+        json file = list;
+        if (!sections_.empty()) {
+            file = {{"accounts", list}};
+            for (const auto& [key, section] : sections_)
+                file[key] = section.save();
+        }
         const std::string temporary = accountsFile_ + ".tmp";
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << list.dump(2) << "\n";
+            out << file.dump(2) << "\n";
             if (!out)
                 return;
         }
@@ -599,12 +614,17 @@ class TestGameServer::Impl {
             return true;  // a first run: the file comes with the first account
         std::stringstream text;
         text << in.rdbuf();
-        const json list = json::parse(text.str(), nullptr, false);
-        if (!list.is_array()) {
+        const json file = json::parse(text.str(), nullptr, false);
+        const bool sectioned =
+            file.is_object() && file.contains("accounts") && file["accounts"].is_array();
+        if (!file.is_array() && !sectioned) {
             if (error)
                 *error = path + ": not a JSON list of accounts";
             return false;
         }
+        const json& list = sectioned ? file["accounts"] : file;
+        for (const auto& [key, section] : sections_)
+            section.load(sectioned && file.contains(key) ? file[key] : json());
         for (const json& item : list) {
             if (!item.is_object() || !item.contains("id") || !item["id"].is_number_integer())
                 continue;
@@ -765,6 +785,21 @@ std::vector<TestGameServer::Account> TestGameServer::accounts() const {
 
 void TestGameServer::setStatusOverlay(const nlohmann::json& overlay) {
     impl_->runOnIo([&] { impl_->statusOverlay_ = overlay.is_object() ? overlay : json(); });
+}
+
+void TestGameServer::keepInAccountsFile(const std::string& key,
+                                        std::function<void(const nlohmann::json&)> load,
+                                        std::function<nlohmann::json()> save) {
+    if (key == "accounts" || !load || !save)
+        return;
+    impl_->runOnIo([&] { impl_->sections_[key] = {std::move(load), std::move(save)}; });
+}
+
+void TestGameServer::saveAccountsFile() {
+    if (std::this_thread::get_id() == impl_->thread_.get_id())
+        impl_->saveAccounts();
+    else
+        impl_->runOnIo([&] { impl_->saveAccounts(); });
 }
 
 bool TestGameServer::setAccountsFile(const std::string& path, std::string* error) {

@@ -149,6 +149,13 @@ class TestGameServer {
     // `error` set), written again whenever a login adds an account or issues a token, through a
     // temporary file and a rename. False when the file exists but does not read.
     bool setAccountsFile(const std::string& path, std::string* error = nullptr);
+    // Another record kept in the accounts file, under `key` beside "accounts" (the file is then
+    // an object): `load` gets the stored value (null when none) when setAccountsFile reads the
+    // file, `save` gives it whenever the file is written. Set before setAccountsFile.
+    void keepInAccountsFile(const std::string& key, std::function<void(const nlohmann::json&)> load,
+                            std::function<nlohmann::json()> save);
+    // Writes the accounts file now (a kept record changed); from any thread, handlers included.
+    void saveAccountsFile();
     // Logins answered so far, failures included.
     std::size_t loginCount() const;
     // The account of the last successful login; 0 before one.

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Plays a client script against the local server as scripts/run starts it, then checks that the
 # run's output holds the given lines in order (each a fixed text found within a line).
-# Usage: check_run.sh BUILD_DIR SCRIPT [--dump NAME TEXT] [--has TEXT] LINE...
+# Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--dump NAME TEXT] [--has TEXT] [--lacks TEXT]
+#                     LINE...
+#   --new: every account starts as the local server's new player (else the returning player).
 #   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
 #   --has TEXT: the program's log holds TEXT somewhere (its log lines and the script's report
 #               are written through different streams, so only the report's lines have an order).
+#   --lacks TEXT: the program's log holds TEXT nowhere (a password typed, say).
+#   --before A B: the first log line holding A comes before the first one holding B (both lines
+#                 of the program's log, a push before a reply, say).
 set -uo pipefail
 build=$1 script=$2
 shift 2
@@ -13,15 +18,21 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quillmoor-check.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 dumps=()
 has=()
+lacks=()
+before=()
+account=--returning
 while [ $# -gt 0 ]; do
   case "$1" in
+    --new) account=""; shift ;;
     --dump) dumps+=("$2" "$3"); shift 3 ;;
     --has) has+=("$2"); shift 2 ;;
+    --lacks) lacks+=("$2"); shift 2 ;;
+    --before) before+=("$2" "$3"); shift 3 ;;
     *) break ;;
   esac
 done
 QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=memory timeout 240 \
-  "$root/scripts/run" --returning --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
+  "$root/scripts/run" $account --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
 code=$?
 status=0
 if [ "$code" != 0 ]; then
@@ -41,6 +52,20 @@ done
 for text in "${has[@]}"; do
   if ! grep -q -F -- "$text" "$work/log"; then
     echo "the log lacks: $text"
+    status=1
+  fi
+done
+for text in "${lacks[@]}"; do
+  if grep -q -F -- "$text" "$work/log"; then
+    echo "the log holds: $text"
+    status=1
+  fi
+done
+for ((i = 0; i < ${#before[@]}; i += 2)); do
+  first=$(grep -n -F -m1 -- "${before[i]}" "$work/log" | cut -d: -f1)
+  second=$(grep -n -F -m1 -- "${before[i+1]}" "$work/log" | cut -d: -f1)
+  if [ -z "$first" ] || [ -z "$second" ] || [ "$first" -ge "$second" ]; then
+    echo "not in this order: ${before[i]} / ${before[i+1]}"
     status=1
   fi
 done

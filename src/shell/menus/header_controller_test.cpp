@@ -21,6 +21,7 @@
 #include "shell/menus/menus_test_fixture.h"
 #include "shell/view_hooks.h"
 #include "ui/anim_number.h"
+#include "ui/tutorial/tutorial_widget_ui.h"
 
 namespace qm::testing {
 namespace {
@@ -112,6 +113,36 @@ TEST_F(HeaderTest, TheQuestButtonIsPlacedOnceAndShowsWithTheGloryPathButton) {
     ShellViewHooks::current().showGloryPathButton(false);
     EXPECT_FALSE(*shown) << "a view's focus sets both";
     EXPECT_EQ(*shown, glory());
+}
+
+// The first-time flow points at the header's back and packs buttons: their visible buttons carry
+// the tutorial's tags; the glory path button, never pointed at, carries none.
+TEST_F(HeaderTest, TheBackAndPacksButtonsAreTheTutorialsAnchors) {
+    HeaderButtonsLeft* left = HeadersInstanceUI::getHeaderButtonsLeft();
+    ASSERT_NE(left, nullptr);
+    struct Case {
+        const char* name;
+        engine::GameObject* holder;
+        std::optional<TutorialWidget> widget;
+    };
+    const Case cases[] = {
+        {"back", left->back.get(), TutorialWidget::BACK_BUTTON},
+        {"packs", left->packButton.get(), TutorialWidget::PACKS_BUTTON},
+        {"glory path", left->gloryPath.get(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.holder, nullptr);
+        const auto* tag = c.holder->getComponentInChildren<TutorialWidgetUI>(true);
+        if (!c.widget) {
+            EXPECT_EQ(tag, nullptr);
+            continue;
+        }
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(tag->widget, *c.widget);
+        EXPECT_EQ(tag->gameObject().name(), "Content") << "the button itself lifts";
+        EXPECT_TRUE(tag->overBlackBackground);
+    }
 }
 
 // The header has a canvas of its own over the full views: a player's click must reach its

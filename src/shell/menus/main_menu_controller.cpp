@@ -227,11 +227,17 @@ void MainMenuController::onFinishShowingIntroVideo() {
 // ---- buttons
 
 void MainMenuButtons::awake() {
-    if (_contentSelector)
-        if (engine::GameObject* block = _contentSelector->getUI())
-            _content = block;
-    if (_content)
-        _content->setActive(true);
+    if (engine::GameObject* shown = block())
+        shown->setActive(true);
+}
+
+engine::GameObject* MainMenuButtons::block() {
+    // Taken when first needed as well: a component woken before its template set the selector
+    // (the client's views do) would otherwise never find its block.
+    if (!_content && _contentSelector)
+        if (engine::GameObject* chosen = _contentSelector->getUI())
+            _content = chosen;
+    return _content.get();
 }
 
 void MainMenuButtons::oClickMarket(const std::string&) {
@@ -258,9 +264,10 @@ void MainMenuButtons::onClickCampaign() {
 }
 
 void MainMenuButtons::play(const char* state) {
-    if (!_content)
+    engine::GameObject* shown = block();
+    if (!shown)
         return;
-    if (auto* animator = _content->getComponent<engine::anim::Animator>())
+    if (auto* animator = shown->getComponent<engine::anim::Animator>())
         animator->play(state);
     engine::Recorder::current().record("main menu buttons", state);
 }
@@ -269,8 +276,8 @@ void MainMenuButtons::playAnimIn(float waitTime) {
     show_.stop();
     show_ = startTask([this, waitTime]() -> engine::Task {
         co_await engine::seconds(waitTime);
-        if (_content)
-            _content->setActive(true);
+        if (engine::GameObject* shown = block())
+            shown->setActive(true);
         play("ButtonsIn");
         if (_buttonsToHide)
             _buttonsToHide->setActive(true);
@@ -284,8 +291,8 @@ void MainMenuButtons::playAnimOut(bool fast) {
 }
 
 void MainMenuButtons::showButtons(bool v) {
-    if (_content)
-        _content->setActive(v);
+    if (engine::GameObject* shown = block())
+        shown->setActive(v);
 }
 
 // ---- map

@@ -72,6 +72,8 @@ class MainMenuButtons : public engine::Component {
     void awake() override;
 
   private:
+    // The block of the layout in use (_content).
+    engine::GameObject* block();
     void play(const char* state);
     engine::TaskHandle show_;
 };

@@ -8,6 +8,7 @@
 #include "shell/menus/menu_services.h"
 #include "shell/menus/menu_templates.h"
 #include "shell/menus/menus_test_fixture.h"
+#include "shell/platform_selectors.h"
 #include "shell/toast_text.h"
 #include "ui/ui_hooks.h"
 
@@ -168,6 +169,55 @@ TEST_F(MainMenuTest, ClosingTheSettingsMakesTheNextFocusAskForIntroPopups) {
     advance(0.5);
     EXPECT_EQ(asked, onEntry + 1) << "the main menu's focus after the close";
     IntroPopups::reset();
+}
+
+// The tutorial and the campaign mode hide the buttons through the block the layout shows; opened
+// as the client opens it (from the sample asset set) as well as from the templates themselves.
+TEST_F(MainMenuTest, TheButtonsHideAndShowTheBlockInUse) {
+    for (const bool sample : {false, true}) {
+        SCOPED_TRACE(sample ? "from the sample asset set" : "from the templates");
+        if (sample) {
+            manager().removeAllPopups(true);
+            ShellViewHooks::restoreDefaults();
+            MenuServices::install();
+            useSampleCatalogue();
+        }
+        MainMenuController* main = enter();
+        ASSERT_NE(main, nullptr);
+        auto* buttons = main->gameObject().getComponentInChildren<MainMenuButtons>(true);
+        ASSERT_NE(buttons, nullptr);
+        engine::GameObject* block = main->gameObject().find("Content/Buttons");
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(buttons->_content.get(), block) << "the desktop block";
+        EXPECT_TRUE(block->activeInHierarchy());
+        buttons->showButtons(false);
+        EXPECT_FALSE(block->activeInHierarchy());
+        buttons->showButtons(true);
+        EXPECT_TRUE(block->activeInHierarchy());
+        const auto before = world.engine.recorder().eventsNamed("main menu buttons").size();
+        buttons->playAnimOut(true);
+        EXPECT_EQ(world.engine.recorder().eventsNamed("main menu buttons").size(), before + 1);
+    }
+}
+
+// A block woken before its selector was set (an object built outside a template) still finds
+// the layout's block when the tutorial hides it.
+TEST_F(MainMenuTest, ButtonsWokenBeforeTheirSelectorStillHideTheirBlock) {
+    engine::GameObject* content = world.engine.createObject("Content");
+    auto* selector = content->addComponent<PlatformUISelector>();
+    auto* buttons = content->addComponent<MainMenuButtons>();
+    engine::GameObject* standalone = world.engine.createObject("Buttons", content);
+    engine::GameObject* mobile = world.engine.createObject("Buttons Mobile", content);
+    selector->_standaloneUI = standalone;
+    selector->_mobileUI = mobile;
+    buttons->_contentSelector = selector;
+    ASSERT_EQ(buttons->_content.get(), nullptr) << "woken with nothing to take";
+    buttons->showButtons(false);
+    EXPECT_FALSE(standalone->activeSelf());
+    EXPECT_TRUE(mobile->activeSelf()) << "only the block in use";
+    EXPECT_EQ(buttons->_content.get(), standalone);
+    buttons->showButtons(true);
+    EXPECT_TRUE(standalone->activeSelf());
 }
 
 // The sample asset set lists our templates: the main menu opens through the asset manager.

@@ -27,6 +27,7 @@
 #include "ui/anim_number.h"
 #include "ui/back_button.h"
 #include "ui/check_slide_ui.h"
+#include "ui/tutorial/tutorial_widget_ui.h"
 
 namespace qm {
 
@@ -446,6 +447,7 @@ HeaderButtonsLeft* leftLayout(GameObject* root, const std::string& name, float s
     };
     auto [back, backContent] = part("Back", "Back", kSecondary, -230.f, 120.f);
     back->addComponent<BackButton>()->_content = backContent;
+    TutorialWidgetUI::tag(*backContent, TutorialWidget::BACK_BUTTON);
     left->back = back;
     for (auto [slot, partName] : {std::pair{&HeaderButtonsLeft::gloryPath, "GloryPath"},
                                   std::pair{&HeaderButtonsLeft::packButton, "Packs"}}) {
@@ -454,6 +456,8 @@ HeaderButtonsLeft* leftLayout(GameObject* root, const std::string& name, float s
         auto* item = holder->addComponent<HeaderItemUI>();
         item->content = content;
         item->flyTo = content;
+        if (slot == &HeaderButtonsLeft::packButton)
+            TutorialWidgetUI::tag(*content, TutorialWidget::PACKS_BUTTON);
         left->*slot = holder;
     }
     left->profileButton = part("Profile", "Profile", kSecondary, 230.f, 140.f).first;
