@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Plays a client script against the local server as scripts/run starts it, then checks that the
 # run's output holds the given lines in order (each a fixed text found within a line).
-# Usage: check_run.sh BUILD_DIR SCRIPT [--dump NAME TEXT] [--has TEXT] LINE...
+# Usage: check_run.sh BUILD_DIR SCRIPT [--dump NAME TEXT] [--has TEXT] [--status FILE]
+#                     [--seek-match S] LINE...
 #   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
 #   --has TEXT: the program's log holds TEXT somewhere (its log lines and the script's report
 #               are written through different streams, so only the report's lines have an order).
+#   --status FILE: the accounts' status merged from FILE instead of the returning player's.
+#   --seek-match S: the server matches a search with a bot game S seconds later.
 set -uo pipefail
 build=$1 script=$2
 shift 2
@@ -13,15 +16,19 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quillmoor-check.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 dumps=()
 has=()
+account=(--returning)
+server=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --dump) dumps+=("$2" "$3"); shift 3 ;;
     --has) has+=("$2"); shift 2 ;;
+    --status) account=("--status=$2"); shift 2 ;;
+    --seek-match) server+=("--seek-match=$2"); shift 2 ;;
     *) break ;;
   esac
 done
 QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=memory timeout 240 \
-  "$root/scripts/run" --returning --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
+  "$root/scripts/run" "${account[@]}" ${server[@]+"${server[@]}"} --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
 code=$?
 status=0
 if [ "$code" != 0 ]; then
