@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "progression/view/ranks/rank_view_templates.h"
 #include "engine/anim/animator.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -174,7 +175,8 @@ Tile* tile(GameObject* parent, int index, Vector2 at, Vector2 size, bool boss) {
         picture("Art", root, Color::white(), {size.x - 20.f, size.y - 70.f}, {0.f, 15.f});
     t->_realmsUI = mode_parts::realmIcons(root, {-20.f, -size.y / 2.f + 22.f}, 32.f);
     t->_ascension =
-        mode_parts::ascensionIcon(root, {size.x / 2.f - 28.f, -size.y / 2.f + 24.f}, 48.f);
+        mode_parts::ascensionIcon(root, {size.x / 2.f - 28.f, -size.y / 2.f + 24.f}, 48.f,
+                                  ascensionLevelSprites());
 
     GameObject* marks = UiFactory::object("States", root, size);
     shownPicture("NOT_PLAYED", marks, {0.f, 0.f, 0.f, 0.f}, size, {}, false);

@@ -159,7 +159,7 @@ ChampionVersusUI* championPanel(GameObject* parent) {
     panel->_frame = portrait->gameObject().addComponent<RankFrameUI>();
 
     panel->_realms = mode_parts::realmIcons(root, {-190.f, -200.f}, 44.f);
-    panel->_ascension = mode_parts::ascensionIcon(root, {200.f, -200.f}, 64.f);
+    panel->_ascension = mode_parts::ascensionIcon(root, {200.f, -200.f}, 64.f, ascensionLevelSprites());
     panel->_rank = rankWidget(root, "Rank", {0.f, -240.f}, 0.45f);
 
     engine::Button* play = button("Play", root, "Play", kPrimary, {0.f, -390.f}, {300.f, 80.f}, 32);
