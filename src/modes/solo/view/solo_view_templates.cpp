@@ -81,8 +81,14 @@ engine::anim::Animator* animator(GameObject& object, const std::string& name,
 
 // ---- the activation screen
 
+// The header with its counters and back button over a full arena screen.
+void withHeader(MenuController& controller) {
+    controller.showHeader = true;
+    controller.showHeaderBackButton = true;
+}
+
 void activateView(GameObject& root) {
-    popup_parts::screenRoot(root, false);
+    withHeader(*popup_parts::screenRoot(root, false));
     root.addComponent<SoloActivateController>();
     picture("Background", &root, kBack, {1920.f, 1080.f}, {});
     GameObject* body = popup_parts::panel(root, {900.f, 600.f}, kPanel);
@@ -242,7 +248,7 @@ SoloOpponentsUI* ladder(GameObject* parent, const std::string& name, bool wide) 
 }
 
 void soloView(GameObject& root) {
-    popup_parts::screenRoot(root, false);
+    withHeader(*popup_parts::screenRoot(root, false));
     auto* controller = root.addComponent<SoloController>();
     picture("Background", &root, kBack, {1920.f, 1080.f}, {});
     text("Title", &root, 44, {800.f, 60.f}, {230.f, 425.f})->setText("Solo Arena");  // below the header

@@ -208,7 +208,9 @@ void championChoice(GameObject& view, ChampionVersusUI* panel, VersusController*
 }
 
 void versusView(GameObject& root) {
-    popup_parts::screenRoot(root, false);
+    MenuController* controller = popup_parts::screenRoot(root, false);
+    controller->showHeader = true;
+    controller->showHeaderBackButton = true;
     auto* lobby = root.addComponent<VersusController>();
     picture("Background", &root, kBack, {1920.f, 1080.f}, {});
     text("Title", &root, 44, {800.f, 60.f}, {560.f, 425.f})->setText("Versus");  // below the header
