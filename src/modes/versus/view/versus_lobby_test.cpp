@@ -6,6 +6,7 @@
 #include "core/content/json_cards_manager.h"
 #include "core/content/mode_records.h"
 #include "engine/ui/text.h"
+#include "ui/rank_frame_ui.h"
 #include "ui/ui_hooks.h"
 #include "market/champions/champion_grid.h"
 #include "market/champions/champion_icon_ui.h"
@@ -171,9 +172,11 @@ TEST_F(VersusLobbyTest, AtRestTheRankWidgetsFrameShowsTheChampionsRank) {
     UiHooks::current().setSprite = kept;
     ASSERT_NE(lobby, nullptr);
     ASSERT_EQ(lobby->_championVersus->selectedChampion, owned("c1"));
-    EXPECT_NE(std::find(asked.begin(), asked.end(), "arena_frame_two"), asked.end())
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "arena_frame_two"), 2)
         << "the widget's frame and the portrait's both take rank two's sprite";
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), "arena_frame_two"), 2);
+    EXPECT_NE(lobby->_championVersus->_frame->image.get(),
+              lobby->_championVersus->_championIcon->_image.get())
+        << "the portrait keeps its art";
 }
 
 TEST_F(VersusLobbyTest, WithoutRanksTheRankWidgetsHide) {

@@ -152,11 +152,15 @@ ChampionVersusUI* championPanel(GameObject* parent) {
     engine::Image* back = picture("Champion", parent, kPanel, {640.f, 900.f}, {-300.f, -20.f});
     GameObject* root = &back->gameObject();
     auto* panel = root->addComponent<ChampionVersusUI>();
+    // The rank's frame lies behind the portrait, in an image of its own: its sprite must not
+    // take the portrait's place.
+    engine::Image* frame = picture("RankFrame", root, Color::white(), {452.f, 512.f}, {0.f, 120.f});
+    panel->_frame = frame->gameObject().addComponent<RankFrameUI>();
+    panel->_frame->image = frame;
     engine::Image* portrait = picture("Portrait", root, Color::white(), {420.f, 480.f}, {0.f, 120.f});
     auto* icon = portrait->gameObject().addComponent<ChampionIconUI>();
     icon->_image = portrait;
     panel->_championIcon = icon;
-    panel->_frame = portrait->gameObject().addComponent<RankFrameUI>();
 
     panel->_realms = mode_parts::realmIcons(root, {-190.f, -200.f}, 44.f);
     panel->_ascension = mode_parts::ascensionIcon(root, {200.f, -200.f}, 64.f, ascensionLevelSprites());
