@@ -104,11 +104,11 @@ void own(const std::shared_ptr<UserChampion>& champion) {
         inventory->userChampions.push_back(champion);
 }
 
-// The first component T on a root object of the scene (the popups the ranks' hook makes there).
+// The first open popup T under the canvas, where the tool makes them.
 template <class T>
-T* rootComponent(engine::Engine& engine) {
-    for (engine::GameObject* root : engine.activeScene().rootObjects())
-        if (T* found = root->getComponent<T>(); found && root->activeInHierarchy())
+T* openPopup(engine::GameObject& canvas) {
+    for (engine::GameObject* child : canvas.children())
+        if (T* found = child->getComponent<T>(); found && !child->isDestroyed())
             return found;
     return nullptr;
 }
@@ -340,11 +340,14 @@ std::optional<UiToolResult> runRankCommand(const std::vector<std::string>& args)
             RankViewHooks::current().setBlockInput = [blocks](bool on) {
                 blocks->push_back(on ? "on" : "off");
             };
+            // The popups go under the canvas, so that the pictures show them.
             RankViewHooks::current().openView =
-                [&opened, open = RankViewHooks::current().openView](
-                    ViewType type, std::function<void(engine::GameObject&)> onOpen) {
+                [&opened, &engine, canvas](ViewType type,
+                                           std::function<void(engine::GameObject&)> onOpen) {
                     opened.push_back(std::string(viewTypeName(type)));
-                    open(type, std::move(onOpen));
+                    engine::GameObject* made = engine.instantiate(rankViewTemplate(type), canvas);
+                    if (made && onOpen)
+                        onOpen(*made);
                 };
             AscensionAnim* anim = nullptr;
             AscensionLevelUI* bar = nullptr;
@@ -361,7 +364,7 @@ std::optional<UiToolResult> runRankCommand(const std::vector<std::string>& args)
             const auto row = ChampionAscension::getChampionAscension(toLevel);
             auto started = std::make_shared<bool>(false);
             auto nextClick = std::make_shared<std::size_t>(0);
-            play.act = [=, &engine, &result, &clicks](double t) {
+            play.act = [=, &result, &clicks](double t) {
                 if (!*started) {
                     *started = true;
                     if (anim)
@@ -370,10 +373,10 @@ std::optional<UiToolResult> runRankCommand(const std::vector<std::string>& args)
                         victoryAnim->ascend(before, row ? row->reward : nullptr);
                 }
                 for (; *nextClick < clicks.size() && t >= clicks[*nextClick] - 1e-9; ++*nextClick) {
-                    if (auto* reward = rootComponent<AscensionRewardAnimation>(engine)) {
+                    if (auto* reward = openPopup<AscensionRewardAnimation>(*canvas)) {
                         result.out += "click: reward\n";
                         reward->onClick();
-                    } else if (auto* notice = rootComponent<AscensionNotifyController>(engine)) {
+                    } else if (auto* notice = openPopup<AscensionNotifyController>(*canvas)) {
                         result.out += "click: notice\n";
                         notice->onClickContinue();
                     } else if (anim) {
@@ -382,15 +385,15 @@ std::optional<UiToolResult> runRankCommand(const std::vector<std::string>& args)
                     }
                 }
             };
-            play.line = [=, &engine] {
+            play.line = [=] {
                 std::string line;
                 if (anim)
                     line += " state=" + std::to_string(static_cast<int>(anim->state)) + " fill=" +
                             fixed(bar->_barFill->fillAmount()) + " text=" + quoted(bar->_text.get()) +
                             " icon=" + std::to_string(bar->_icon->shownLevel());
-                const auto* notice = rootComponent<AscensionNotifyController>(engine);
+                const auto* notice = openPopup<AscensionNotifyController>(*canvas);
                 line += " notice=" + (notice ? quoted(notice->_text.get()) : std::string("off"));
-                const auto* reward = rootComponent<AscensionRewardAnimation>(engine);
+                const auto* reward = openPopup<AscensionRewardAnimation>(*canvas);
                 line += " reward=" + (reward ? reward->presentation() + " " + quoted(reward->signTitle.get()) +
                                                    " " + quoted(reward->signSubtitle.get()) +
                                                    (reward->finishAnim ? " finished" : "")
