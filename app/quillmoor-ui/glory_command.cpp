@@ -82,20 +82,9 @@ std::optional<NodeStep> parseNodeStep(const std::string& text) {
 
 // The first season, its first four steps reached and their free tracks unclaimed.
 void defaultProgress() {
-    const auto paths = GloryPathManager::getGloryPaths();
-    std::shared_ptr<GloryPath> season;
-    if (paths)
-        for (const auto& path : *paths)
-            if (path && !path->prologue) {
-                season = path;
-                break;
-            }
+    const auto season = startFirstSeason();
     if (!season)
         return;
-    auto user = std::make_shared<UserGloryPath>();
-    user->pathId = season->idString;
-    user->prologueCompleted = true;
-    DataStore::session().UpdateOrAddData(user);
     auto resources = std::make_shared<UserResources>();
     const auto& steps = season->getRewards();
     const std::size_t reached = std::min<std::size_t>(4, steps.size());
@@ -155,6 +144,24 @@ std::string passLine(const GloryBuyPanel* panel) {
 }
 
 }  // namespace
+
+std::shared_ptr<GloryPath> startFirstSeason() {
+    const auto paths = GloryPathManager::getGloryPaths();
+    std::shared_ptr<GloryPath> season;
+    if (paths)
+        for (const auto& path : *paths)
+            if (path && !path->prologue) {
+                season = path;
+                break;
+            }
+    if (!season)
+        return nullptr;
+    auto user = std::make_shared<UserGloryPath>();
+    user->pathId = season->idString;
+    user->prologueCompleted = true;
+    DataStore::session().UpdateOrAddData(user);
+    return season;
+}
 
 std::optional<UiToolResult> runGloryCommand(const std::vector<std::string>& args) {
     if (args.empty() || args[0] != "glory")

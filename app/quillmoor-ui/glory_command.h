@@ -16,13 +16,22 @@
 // panel's parts, then "sound: NAME", "sent: FRAME", "toast: TEXT" and "open: VIEW" lines; each
 // frame's picture DIR/glory-MODE-NNN.png, and at the end the tree dump DIR/glory-MODE.txt.
 // Exit codes: 0 done, 1 a file that could not be read or made, 2 bad arguments.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ui_tool.h"
 
+namespace qm {
+class GloryPath;
+}
+
 namespace qm::tools {
+
+// The content's first season (the first path that is not the prologue), made the user's path
+// with the prologue completed; null when the content has none.
+std::shared_ptr<GloryPath> startFirstSeason();
 
 // None when the first argument is not "glory".
 std::optional<UiToolResult> runGloryCommand(const std::vector<std::string>& args);

@@ -6,7 +6,11 @@
 #include <functional>
 #include <memory>
 
+#include "battle/flow/battle_info.h"
+#include "core/content/campaign.h"
 #include "core/content/champion.h"
+#include "core/content/glory_path.h"
+#include "core/content/user_progress.h"
 #include "core/content/mode_records.h"
 #include "core/services/data_store.h"
 #include "core/services/notification_manager.h"
@@ -16,6 +20,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/recorder.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -23,18 +28,29 @@
 #include "market/champions_manager.h"
 #include "market/market_hooks.h"
 #include "platform/command_line.h"
+#include "progression/glory_path_manager.h"
+#include "progression/progress_bar_level_ui.h"
 #include "progression/progression_hooks.h"
 #include "progression/progression_services.h"
+#include "progression/view/glory/glory_bar_level_ui.h"
+#include "progression/view/ranks/ascension_anim.h"
 #include "progression/view/ranks/ascension_controller.h"
 #include "progression/view/ranks/ascension_info_controller.h"
 #include "progression/view/ranks/ascension_info_item.h"
 #include "progression/view/ranks/ascension_level_ui.h"
+#include "progression/view/ranks/ascension_notify_controller.h"
+#include "progression/view/ranks/ascension_reward_animation.h"
 #include "progression/view/ranks/bonus_streak_scroll_ui.h"
 #include "progression/view/ranks/rank_ui.h"
 #include "progression/view/ranks/rank_up_anim_ui.h"
 #include "progression/view/ranks/rank_view_hooks.h"
 #include "progression/view/ranks/rank_view_templates.h"
+#include "progression/view/ranks/victory_ascension_animator.h"
+#include "progression/view/ranks/victory_reward_scroll_ui.h"
 #include "progression/view/reward_view_templates.h"
+#include "progression/view/rewards_loader_ui.h"
+#include "glory_command.h"
+#include "rewards_command.h"
 #include "shell/audio_manager.h"
 #include "shell/view_type.h"
 #include "tool_catalogue.h"
@@ -88,6 +104,46 @@ void own(const std::shared_ptr<UserChampion>& champion) {
         inventory->userChampions.push_back(champion);
 }
 
+// The first open popup T under the canvas, where the tool makes them.
+template <class T>
+T* openPopup(engine::GameObject& canvas) {
+    for (engine::GameObject* child : canvas.children())
+        if (T* found = child->getComponent<T>(); found && !child->isDestroyed())
+            return found;
+    return nullptr;
+}
+
+// The battle just played, as the victory popup finds it: `kind` versus, campaign, tutorial or
+// challenge, expecting `expected`.
+std::shared_ptr<BattleInfo> playedBattle(const std::string& kind, std::shared_ptr<Reward> expected) {
+    auto info = std::make_shared<BattleInfo>();
+    if (kind == "versus") {
+        info->seekGame = true;
+        info->leaderboardId = BattleInfo::VERSUS_LEADERBOARD_ID;
+    } else if (kind == "campaign" || kind == "tutorial") {
+        info->campaign = std::make_shared<Campaign>();
+        info->mission = std::make_shared<Mission>();
+        auto difficulty = std::make_shared<DifficultyDefinition>();
+        difficulty->tutorial = kind == "tutorial";
+        info->mission->definitions.push_back(difficulty);
+    }
+    info->challange = kind == "challenge";
+    info->expectedReward = std::move(expected);
+    return info;
+}
+
+// On the first season at its third step, with `won` glory more: the glory a win just added.
+void gloryAfterWin(int won) {
+    const auto season = startFirstSeason();
+    if (!season)
+        return;
+    auto resources = std::make_shared<UserResources>();
+    const auto& steps = season->getRewards();
+    const int reached = steps.size() > 2 && steps[2] ? steps[2]->glory : 0;
+    resources->resources["Glory"] = reached + won;
+    DataStore::session().UpdateOrAddData(resources);
+}
+
 // What one mode sets up and reports; `act` runs at every frame's time.
 struct Play {
     std::function<void(double t)> act;
@@ -97,7 +153,8 @@ struct Play {
 }  // namespace
 
 std::optional<UiToolResult> runRankCommand(const std::vector<std::string>& args) {
-    const std::vector<std::string> modes{"rank", "xpbar", "ascension-panel", "ascension-table"};
+    const std::vector<std::string> modes{"rank",           "xpbar",           "ascension-panel",
+                                         "ascension-table", "ascension",      "victory-scroll"};
     if (args.empty() || std::find(modes.begin(), modes.end(), args[0]) == modes.end())
         return std::nullopt;
     const std::string mode = args[0];
@@ -105,7 +162,9 @@ std::optional<UiToolResult> runRankCommand(const std::vector<std::string>& args)
     int from = 0, to = 0, bonus = 0, rankUp = 0, level = 1, xp = 0, toLevel = 1, toXp = 0;
     double tapAt = -1, skipAt = -1, dt = 1.0 / 30.0;
     int frames = 60;
-    std::string out, content, champion = kChampion;
+    std::string out, content, champion = kChampion, battleKind, rewardFile;
+    bool elixir = false, victory = false;
+    std::vector<double> clicks;
     CLI::App app("Plays the rank and ascension widgets frame by frame.", "quillmoor-ui " + mode);
     if (mode == "rank") {
         app.add_option("--from", from, "rank points before (A)")->required();
@@ -113,6 +172,19 @@ std::optional<UiToolResult> runRankCommand(const std::vector<std::string>& args)
         app.add_option("--bonus", bonus, "win-streak bonus points (N)");
         app.add_option("--rank-up", rankUp, "the order of the rank reached (ORDER)");
         app.add_option("--tap-at", tapAt, "tap the rank-up animation at T seconds (T)");
+    } else if (mode == "ascension") {
+        app.add_option("--champion", champion, "the champion's id (ID)");
+        app.add_option("--from", level, "the level before (L)")->required();
+        app.add_option("--to", toLevel, "the level after (L2)")->required();
+        auto* e = app.add_flag("--elixir", elixir, "the elixir panel's sequence");
+        auto* v = app.add_flag("--victory", victory, "the victory popup's sequence");
+        e->excludes(v);
+        app.add_option("--click-at", clicks, "a press at T seconds, on what shows then (T...)");
+    } else if (mode == "victory-scroll") {
+        app.add_option("--battle", battleKind, "the battle won")
+            ->required()
+            ->check(CLI::IsMember({"versus", "campaign", "tutorial", "challenge"}));
+        app.add_option("--reward", rewardFile, "the battle's reward as JSON (FILE)")->required();
     } else {
         app.add_option("--level", level, "the champion's level (L)")->required();
         if (mode != "ascension-table")
@@ -131,6 +203,16 @@ std::optional<UiToolResult> runRankCommand(const std::vector<std::string>& args)
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     if (auto done = platform::parseCommandLine(app, rest))
         return finished(done->code, done->out, done->err);
+    if (mode == "ascension" && !elixir && !victory)
+        return finished(2, "", "ascension: --elixir or --victory\n");
+    std::shared_ptr<Reward> wonReward;
+    if (mode == "victory-scroll") {
+        std::string error;
+        wonReward = readRewardFile(rewardFile, error);
+        if (!wonReward)
+            return finished(1, "", error + "\n");
+    }
+    std::sort(clicks.begin(), clicks.end());
 
     UiHooks::restoreDefaults();
     MarketHooks::restoreDefaults();
@@ -245,6 +327,101 @@ std::optional<UiToolResult> runRankCommand(const std::vector<std::string>& args)
                 return " orbs=" + std::to_string(orbs) + " tier=" + std::to_string(tier) +
                        " text=" + quoted(refs->progressText.get()) +
                        " bar=" + onOff(&refs->progressBar->gameObject());
+            };
+        } else if (mode == "ascension") {
+            const auto definition = ChampionsManager::getChampion(champion);
+            if (!definition)
+                return finished(2, "", "no champion " + champion + "\n");
+            // After a level-up 20 into the new level, else half way through the level.
+            const int afterXp = toLevel > level ? 20 : ChampionsManager::getXpForLevel(level + 1) / 2;
+            auto before = record(champion, level, 0);
+            own(record(champion, toLevel, afterXp));
+            auto blocks = std::make_shared<std::vector<std::string>>();
+            RankViewHooks::current().setBlockInput = [blocks](bool on) {
+                blocks->push_back(on ? "on" : "off");
+            };
+            // The popups go under the canvas, so that the pictures show them.
+            RankViewHooks::current().openView =
+                [&opened, &engine, canvas](ViewType type,
+                                           std::function<void(engine::GameObject&)> onOpen) {
+                    opened.push_back(std::string(viewTypeName(type)));
+                    engine::GameObject* made = engine.instantiate(rankViewTemplate(type), canvas);
+                    if (made && onOpen)
+                        onOpen(*made);
+                };
+            AscensionAnim* anim = nullptr;
+            AscensionLevelUI* bar = nullptr;
+            if (elixir) {
+                bar = engine.instantiate(kAscensionLevelBarTemplate, canvas)->getComponent<AscensionLevelUI>();
+                bar->gameObject().transform().setLocalScale({2.f, 2.f, 1.f});
+                anim = bar->gameObject().addComponent<AscensionAnim>();
+                anim->_ascension = bar;
+                bar->init(before);
+                anim->init(before);
+            }
+            engine::GameObject* host = engine::UiFactory::object("Victory", canvas);
+            auto* victoryAnim = victory ? host->addComponent<VictoryAscensionAnimator>() : nullptr;
+            const auto row = ChampionAscension::getChampionAscension(toLevel);
+            auto started = std::make_shared<bool>(false);
+            auto nextClick = std::make_shared<std::size_t>(0);
+            play.act = [=, &result, &clicks](double t) {
+                if (!*started) {
+                    *started = true;
+                    if (anim)
+                        anim->showBarIncreaseXPAnim([&result] { result.out += "done\n"; });
+                    else
+                        victoryAnim->ascend(before, row ? row->reward : nullptr);
+                }
+                for (; *nextClick < clicks.size() && t >= clicks[*nextClick] - 1e-9; ++*nextClick) {
+                    if (auto* reward = openPopup<AscensionRewardAnimation>(*canvas)) {
+                        result.out += "click: reward\n";
+                        reward->onClick();
+                    } else if (auto* notice = openPopup<AscensionNotifyController>(*canvas)) {
+                        result.out += "click: notice\n";
+                        notice->onClickContinue();
+                    } else if (anim) {
+                        result.out += "click: bar\n";
+                        anim->onClick();
+                    }
+                }
+            };
+            play.line = [=] {
+                std::string line;
+                if (anim)
+                    line += " state=" + std::to_string(static_cast<int>(anim->state)) + " fill=" +
+                            fixed(bar->_barFill->fillAmount()) + " text=" + quoted(bar->_text.get()) +
+                            " icon=" + std::to_string(bar->_icon->shownLevel());
+                const auto* notice = openPopup<AscensionNotifyController>(*canvas);
+                line += " notice=" + (notice ? quoted(notice->_text.get()) : std::string("off"));
+                const auto* reward = openPopup<AscensionRewardAnimation>(*canvas);
+                line += " reward=" + (reward ? reward->presentation() + " " + quoted(reward->signTitle.get()) +
+                                                   " " + quoted(reward->signSubtitle.get()) +
+                                                   (reward->finishAnim ? " finished" : "")
+                                             : std::string("off"));
+                for (const auto& b : *blocks)
+                    line += " block=" + b;
+                blocks->clear();
+                return line;
+            };
+        } else if (mode == "victory-scroll") {
+            DataStore::session().UpdateOrAddData(playedBattle(battleKind, wonReward));
+            gloryAfterWin(wonReward->getResource("Glory"));
+            auto* scroll = engine.instantiate(kVictoryRewardScrollTemplate, canvas)
+                               ->getComponent<VictoryRewardScrollUI>();
+            scroll->gameObject().transform().setLocalScale({1.5f, 1.5f, 1.f});
+            scroll->checkShowRewardScroll();
+            scroll->setReward(wonReward);
+            play.act = [](double) {};
+            play.line = [scroll] {
+                const auto* group = scroll->getComponent<engine::CanvasGroup>();
+                std::string line = " shown=" + std::string(scroll->showingScroll ? "yes" : "no") +
+                                   " alpha=" + fixed(group ? group->alpha : 1.f);
+                const GloryBarLevelUI* glory = scroll->_gloryBarLevelUI.get();
+                const ProgressBarLevelUI* bar = glory ? glory->_progressBarLevel.get() : nullptr;
+                line += " glory=" + std::string(onOff(glory ? &glory->gameObject() : nullptr));
+                if (glory && glory->gameObject().activeSelf() && bar)
+                    line += " level=" + quoted(bar->_level.get()) + " progress=" + std::to_string(bar->progress);
+                return line;
             };
         } else {
             const auto definition = ChampionsManager::getChampion(champion);

@@ -356,6 +356,22 @@ int trace(engine::Engine& engine, RewardStage& stage, const std::shared_ptr<Rewa
 
 }  // namespace
 
+std::shared_ptr<Reward> readRewardFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return std::make_shared<Reward>(fromJsonText<Reward>(text.str()));
+    } catch (const std::exception& e) {
+        error = path + ": not a reward: " + e.what();
+        return nullptr;
+    }
+}
+
 std::optional<UiToolResult> runRewardsCommand(const std::vector<std::string>& args) {
     if (args.empty() || args[0] != "rewards")
         return std::nullopt;
@@ -380,17 +396,10 @@ std::optional<UiToolResult> runRewardsCommand(const std::vector<std::string>& ar
     if (auto done = platform::parseCommandLine(app, rest))
         return finished(done->code, done->out, done->err);
 
-    std::ifstream in(o.reward, std::ios::binary);
-    if (!in)
-        return finished(1, "", "cannot read " + o.reward + "\n");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::shared_ptr<Reward> reward;
-    try {
-        reward = std::make_shared<Reward>(fromJsonText<Reward>(text.str()));
-    } catch (const std::exception& e) {
-        return finished(1, "", o.reward + ": not a reward: " + e.what() + "\n");
-    }
+    std::string error;
+    const std::shared_ptr<Reward> reward = readRewardFile(o.reward, error);
+    if (!reward)
+        return finished(1, "", error + "\n");
 
     engine::Engine engine;
     engine.useManualClock();

@@ -15,13 +15,21 @@
 //
 // FILE is a Reward as the server sends it. Exit codes: 0 done, 1 a file that could not be
 // read or made, 2 bad arguments.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ui_tool.h"
 
+namespace qm {
+class Reward;
+}
+
 namespace qm::tools {
+
+// The Reward the file holds; null with the error text when it cannot be read or is none.
+std::shared_ptr<Reward> readRewardFile(const std::string& path, std::string& error);
 
 // None when the first argument is not "rewards".
 std::optional<UiToolResult> runRewardsCommand(const std::vector<std::string>& args);

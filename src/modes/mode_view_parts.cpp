@@ -9,14 +9,13 @@
 
 namespace qm::mode_parts {
 
-ShowAscImg* ascensionIcon(engine::GameObject* parent, engine::Vector2 at, float size) {
+ShowAscImg* ascensionIcon(engine::GameObject* parent, engine::Vector2 at, float size,
+                          const std::vector<std::shared_ptr<engine::Sprite>>& levels) {
     engine::GameObject* asc = engine::UiFactory::object("Ascension", parent, {size, size});
     engine::UiFactory::place(*asc, at, {size, size});
     auto* ascension = asc->addComponent<ShowAscImg>();
     ascension->image = asc->addComponent<engine::Image>();
-    for (const char* name : {"ascensionAtlas_1", "ascensionAtlas_2", "ascensionAtlas_3",
-                             "ascensionAtlas_4", "ascensionAtlas_5", "ascensionAtlas_6"})
-        ascension->levelImages.push_back(view_parts::namedSprite(name));
+    ascension->levelImages = levels;
     return ascension;
 }
 

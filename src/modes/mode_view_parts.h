@@ -1,8 +1,10 @@
 #pragma once
 // The parts the game modes' screen templates share: a button wired to a component's operation
-// (reaching it only while it lives), the champion's ascension icon over the sample level art and
+// (reaching it only while it lives), the champion's ascension icon over the level art it is given and
 // a row of three realm icons. Layout numbers live with the callers.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/object.h"
@@ -12,6 +14,7 @@ namespace qm {
 
 namespace engine {
 class GameObject;
+class Sprite;
 }
 class ChampionRealmsUI;
 class ShowAscImg;
@@ -26,7 +29,8 @@ void onClick(engine::Button* b, C* component, F method) {
     });
 }
 
-ShowAscImg* ascensionIcon(engine::GameObject* parent, engine::Vector2 at, float size);
+ShowAscImg* ascensionIcon(engine::GameObject* parent, engine::Vector2 at, float size,
+                          const std::vector<std::shared_ptr<engine::Sprite>>& levels);
 // Icons of `size`, `size` + 8 apart, centred on `at`.
 ChampionRealmsUI* realmIcons(engine::GameObject* parent, engine::Vector2 at, float size);
 

@@ -26,6 +26,7 @@
 #include "engine/random.h"
 #include "random_player.h"
 #include "core/services/date_utils.h"
+#include "server/battle_results.h"
 #include "server/battle_timers.h"
 #include "server/starting_cards_marks.h"
 #include "server/test_game_server.h"
@@ -87,6 +88,15 @@ class BattlePeer::Impl {
     void startBotGame() { announce(); }
     void setTutorialRecords(TutorialRecords* records) { tutorial_ = records; }
     void setModeRecords(ModeRecords* records) { modes_ = records; }
+    void setBattleResults(BattleResults* results) { results_ = results; }
+
+    // The champion of the deck a request's "deckId" names for the last login; empty when none.
+    std::string deckChampion(const json& info) {
+        const auto deck = info.is_object()
+                              ? server_.deckOf(server_.lastLoginAccountId(), info.value("deckId", ""))
+                              : std::nullopt;
+        return deck && deck->is_object() ? deck->value("championId", "") : std::string();
+    }
 
     void printTotal() {
         out_ << "total: games=" << games_ << " wins_a=" << winsA_ << " wins_b=" << winsB_
@@ -110,6 +120,11 @@ class BattlePeer::Impl {
         int live = 0;
         int stableFrames = 0;
         BattleTimers timers;
+        // The champion side a plays (the deck's of the search, else the body's).
+        std::string champion;
+        bool paid = false;
+        // What the win added to the game-over record.
+        json gameOver = json::object();
     };
 
     static std::int64_t nowMs() { return DateUtils::toUnixMilliseconds(DateUtils::utcNow()); }
@@ -135,8 +150,10 @@ class BattlePeer::Impl {
 
     void handle(const TestGameServer::Request& request) {
         const std::string name = request.name();
-        if (name == "startGameWithBots")
+        if (name == "startGameWithBots") {
+            seekChampion_ = deckChampion(request.json.value("playerInfo", json::object()));
             announce();
+        }
         else if (name == "gameServerMessage")
             onGameServerMessage(request);
         else if (name == "gameMessage" && battle_ && !battle_->over)
@@ -187,8 +204,26 @@ class BattlePeer::Impl {
             campaignSides(next->second, request.json["content"]);
             campaignPlay_ = request.json["content"];
         }
+        playedChampion_ = championOf(next->second);
         server_.push(TestGameServer::replyTo(request, json{{"body", "game"}}) +
                      std::string(kSeparator) + next->second.dump());
+    }
+
+    static std::string championOf(const json& body) {
+        const json* champion = body.contains("challenger") && body["challenger"].is_object() &&
+                                       body["challenger"].contains("champion")
+                                   ? &body["challenger"]["champion"]
+                                   : nullptr;
+        return champion && champion->is_object() ? champion->value("id", "") : std::string();
+    }
+
+    // The status of the account's win pushed, its entries added to the game-over record.
+    void payWin(std::int64_t account, const std::string& champion, json& gameOver) {
+        if (!results_)
+            return;
+        const auto win = results_->onWin(account, champion);
+        server_.push(win.status);
+        BattleResults::addTo(gameOver, win);
     }
 
     void answerTutorial(const TestGameServer::Request& request) {
@@ -203,6 +238,7 @@ class BattlePeer::Impl {
         try {
             const json body = sim::TutorialBattles::body(mission, server_.lastLoginAccountId());
             tutorialMission_ = mission;
+            playedChampion_ = championOf(body);
             server_.push(TestGameServer::replyTo(request, json{{"body", "game"}}) +
                          std::string(kSeparator) + body.dump());
         } catch (const std::exception& e) {
@@ -343,6 +379,9 @@ class BattlePeer::Impl {
             if (winner == account)
                 winCampaignMission(play, content["gameOverNotification"]);
         }
+        if (winner == account)
+            payWin(account, playedChampion_, content["gameOverNotification"]);
+        playedChampion_.clear();
         server_.push(TestGameServer::replyTo(request, json{{"content", content.dump()}}));
     }
 
@@ -428,6 +467,8 @@ class BattlePeer::Impl {
         battle->gameId = "g-" + std::to_string(battle->seed);
         battle->accountId = server_.lastLoginAccountId();
         battle->body = std::move(next->second);
+        battle->champion = seekChampion_.empty() ? championOf(battle->body) : seekChampion_;
+        seekChampion_.clear();
         const json frame{{"message", "gameStarted"},
                          {"body", "game"},
                          {"result", "OK"},
@@ -726,9 +767,18 @@ class BattlePeer::Impl {
     }
 
     void answerResult(const TestGameServer::Request& request) {
-        const json content{{"message", "GetBattleResultResult"},
-                           {"gameOverNotification", {{"winner", {{"id", winner_}}}}},
-                           {"battleInfo", json::object()}};
+        json content{{"message", "GetBattleResultResult"},
+                     {"gameOverNotification", {{"winner", {{"id", winner_}}}}},
+                     {"battleInfo", json::object()}};
+        // Paid once a battle, however often its result is asked for.
+        if (battle_ && battle_->over && winner_ == battle_->accountId) {
+            if (!battle_->paid) {
+                battle_->paid = true;
+                payWin(battle_->accountId, battle_->champion, battle_->gameOver);
+            }
+            for (const auto& [key, value] : battle_->gameOver.items())
+                content["gameOverNotification"][key] = value;
+        }
         server_.push(TestGameServer::replyTo(request, json{{"content", content.dump()}}));
     }
 
@@ -751,6 +801,11 @@ class BattlePeer::Impl {
     std::int64_t winner_ = -1;
     TutorialRecords* tutorial_ = nullptr;
     ModeRecords* modes_ = nullptr;
+    BattleResults* results_ = nullptr;
+    // The champion of the last local battle's play request, until its "EndGame".
+    std::string playedChampion_;
+    // The champion of the deck a bot game was asked with, until the game is announced.
+    std::string seekChampion_;
     std::optional<int> soloPos_;
     std::optional<std::uint64_t> tutorialMission_;
     int games_ = 0, winsA_ = 0, winsB_ = 0;
@@ -766,6 +821,10 @@ void BattlePeer::setTutorialRecords(TutorialRecords* records) {
 
 void BattlePeer::setModeRecords(ModeRecords* records) {
     impl_->setModeRecords(records);
+}
+
+void BattlePeer::setBattleResults(BattleResults* results) {
+    impl_->setBattleResults(results);
 }
 
 void BattlePeer::tick() {

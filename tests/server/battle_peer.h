@@ -48,6 +48,7 @@ struct BattlePeerOptions {
 };
 
 class ModeRecords;
+class BattleResults;
 
 class BattlePeer {
   public:
@@ -64,6 +65,10 @@ class BattlePeer {
     // "EndGame" marks the match in the run, pushed as a status first (with the run's reward on a
     // boss win in the game-over record).
     void setModeRecords(ModeRecords* records);
+    // A battle the account wins ("EndGame" of a local battle, "GetBattleResult" of a bot game)
+    // then pays its reward and experience to the champion that played it (battle_results.h):
+    // the status first, the reward entries in the game-over record.
+    void setBattleResults(BattleResults* results);
     // One step of the main thread: the requests handed over, then the running battle until it
     // waits for its client.
     void tick();

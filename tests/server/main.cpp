@@ -25,6 +25,7 @@
 #include "platform/command_line.h"
 #include "server/account_records.h"
 #include "server/battle_peer.h"
+#include "server/battle_results.h"
 #include "server/http_fixture_server.h"
 #include "server/market_records.h"
 #include "server/friend_records.h"
@@ -226,6 +227,8 @@ int main(int argc, char** argv) {
     qm::testing::BattlePeer battles(server, peer, std::cout);
     battles.setTutorialRecords(&tutorial);
     battles.setModeRecords(&modeRecords);
+    qm::testing::BattleResults results(market, progression);
+    battles.setBattleResults(&results);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::cout << server.url() << std::endl;

@@ -32,6 +32,17 @@ std::string championOf(const json& cosmetic) {
     return it != cosmetic.end() && it->is_object() ? it->value("id", "") : std::string();
 }
 
+json* ownedChampion(json& inventory, const std::string& id) {
+    if (!inventory["userChampions"].is_array())
+        return nullptr;
+    for (auto& owned : inventory["userChampions"])
+        if (owned.is_object() && owned.contains("championReference") &&
+            owned["championReference"].is_object() &&
+            owned["championReference"].value("id", "") == id)
+            return &owned;
+    return nullptr;
+}
+
 }  // namespace
 
 MarketRecords::MarketRecords(ProgressionRecords& resources, json offers, json cosmetics)
@@ -285,28 +296,33 @@ std::vector<std::string> MarketRecords::useItem(const TestGameServer::Request& r
     const json held = counts.value(itemId, json(0));
     if (!item || !held.is_number_integer() || held.get<int>() <= 0)
         return {innerReply(request, "NotEnoughItems", 14)};
-    json* champion = nullptr;
-    if (inventory["userChampions"].is_array())
-        for (auto& owned : inventory["userChampions"])
-            if (owned.is_object() && owned.contains("championReference") &&
-                owned["championReference"].is_object() &&
-                owned["championReference"].value("id", "") == toId)
-                champion = &owned;
+    json* champion = ownedChampion(inventory, toId);
     if (!champion)
         return {innerReply(request, "UnknownChampion", 15)};
     counts[itemId] = held.get<int>() - 1;
-    const int xp = champion->value("xp", 0) + item->value("amount", 0);
-    (*champion)["xp"] = xp;
-    int level = champion->value("level", 1);
-    for (const auto& row : ascensions_)
-        if (row.is_object() && row.value("xpRequired", 0) <= xp)
-            level = std::max(level, row.value("level", 1));
-    (*champion)["level"] = level;
+    gainChampionExperience(*champion, item->value("amount", 0), ascensions_);
     const json body{{"inventory", inventory}};
     json reply = json::parse(TestGameServer::replyTo(request));
     reply["result"] = "OK";
     reply["resultCode"] = 0;
     return {TestGameServer::statusFrame("status", body, false), reply.dump()};
+}
+
+std::optional<MarketRecords::ChampionGain> MarketRecords::gainExperience(
+    std::int64_t account, const std::string& championId, int amount) {
+    std::lock_guard lock(mutex_);
+    json& inventory = records(account)["inventory"];
+    json* champion = ownedChampion(inventory, championId);
+    if (!champion)
+        return std::nullopt;
+    ChampionGain out;
+    out.gain = gainChampionExperience(*champion, amount, ascensions_);
+    if (out.gain.toLevel > out.gain.fromLevel)
+        if (const json* row = ascensionRow(ascensions_, out.gain.toLevel);
+            row && row->contains("reward") && (*row)["reward"].is_object())
+            out.levelReward = (*row)["reward"];
+    out.inventory = inventory;
+    return out;
 }
 
 void MarketRecords::setCatalogue(json champions, json consumables, json ascensions) {

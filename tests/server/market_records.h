@@ -13,8 +13,8 @@
 //        currency off, the record added to the inventory, status then reply; a record without a
 //        price in that currency fails with "NoPrice" (12), an owned one with "AlreadyOwned" (13).
 //        Any other "buy" is left to the canned reply (null answer).
-//   "useItem"  one consumable "itemId" less, the champion "toId" gains its "amount" of xp and its
-//        level follows the ascension table (the highest level whose "xpRequired" it reaches);
+//   "useItem"  one consumable "itemId" less, the champion "toId" gains its "amount" of xp and
+//        rises through the ascension table as battle_results.h counts it (xp inside the level);
 //        status first, then the reply; none held: "NotEnoughItems" (14), an unowned champion:
 //        "UnknownChampion" (15); an item outside the catalogue is left to the canned reply.
 //   "SetCosmeticGlobalFavorite"  the cosmetic replaces the favourite of its kind and champion
@@ -32,6 +32,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/battle_results.h"
 #include "server/progression_records.h"
 #include "server/test_game_server.h"
 
@@ -60,6 +61,14 @@ class MarketRecords {
     // One pack of `packId` taken from the account's inventory; the inventory after it, none
     // when the account holds none.
     std::optional<nlohmann::json> takePack(std::int64_t account, const std::string& packId);
+    struct ChampionGain {
+        nlohmann::json inventory;  // after the gain
+        ExperienceGain gain;
+        nlohmann::json levelReward;  // the new level's reward when it rose (null without one)
+    };
+    // The account's champion `championId` gains `amount` of xp; none when it is not owned.
+    std::optional<ChampionGain> gainExperience(std::int64_t account, const std::string& championId,
+                                               int amount);
 
   private:
     nlohmann::json overlay_;

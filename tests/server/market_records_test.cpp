@@ -229,7 +229,7 @@ TEST_F(MarketCatalogueTest, AnOfferRewardingAChampionAddsItOnce) {
     EXPECT_EQ(owned[0]["level"], 1);
 }
 
-TEST_F(MarketCatalogueTest, AnElixirRaisesTheChampionsXpAndLevelByTheAscensionTable) {
+TEST_F(MarketCatalogueTest, AnElixirRaisesTheChampionsXpInsideTheLevelByTheAscensionTable) {
     market.handle(envelope(directBuy("CHAMPION", "ch_a", "Gold")), kAccount);
     const auto use = [this](const std::string& item, const std::string& to) {
         return *market.handle(envelope({{"message", "useItem"}, {"itemId", item}, {"toId", to}}), kAccount);
@@ -244,12 +244,13 @@ TEST_F(MarketCatalogueTest, AnElixirRaisesTheChampionsXpAndLevelByTheAscensionTa
         std::string result;
         int xp, level, left;
     } cases[] = {
-        {.name = "150 xp reaches level 2", .to = "ch_a", .result = "OK", .xp = 150, .level = 2, .left = 1},
-        {.name = "an unowned champion", .to = "ch_b", .result = "UnknownChampion", .xp = 150, .level = 2, .left = 1},
-        {.name = "300 xp reaches level 3", .to = "ch_a", .result = "OK", .xp = 300, .level = 3, .left = 0},
-        {.name = "none left", .to = "ch_a", .result = "NotEnoughItems", .xp = 300, .level = 3, .left = 0},
+        {.name = "150 xp passes the 100 of level 2, 50 stay", .to = "ch_a", .result = "OK", .xp = 50, .level = 2, .left = 2},
+        {.name = "an unowned champion", .to = "ch_b", .result = "UnknownChampion", .xp = 50, .level = 2, .left = 2},
+        {.name = "200 of the 300 level 3 needs", .to = "ch_a", .result = "OK", .xp = 200, .level = 2, .left = 1},
+        {.name = "350 passes level 3, 50 stay", .to = "ch_a", .result = "OK", .xp = 50, .level = 3, .left = 0},
+        {.name = "none left", .to = "ch_a", .result = "NotEnoughItems", .xp = 50, .level = 3, .left = 0},
     };
-    market.seedInventory(kAccount, {{"consumables", {{"elixir", 2}}}});
+    market.seedInventory(kAccount, {{"consumables", {{"elixir", 3}}}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto answer = read(use("elixir", c.to));

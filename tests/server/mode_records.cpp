@@ -143,10 +143,7 @@ std::optional<ModeRecords::SoloEnd> ModeRecords::endSoloMatch(std::int64_t accou
     const bool boss = static_cast<std::size_t>(pos) + 1 == opponents.size();
     SoloEnd end;
     if (boss && won) {
-        int wins = 0;
-        for (const auto& opponent : opponents)
-            wins += opponent.value("status", "") == "WON";
-        end.reward = {{"resources", {{"Gold", 50 * wins}}}};
+        end.reward = {{"resources", {{kRunRewardResource, kRunRewardAmount}}}};
         run["reward"] = end.reward;
     }
     if (boss || run.value("loses", 0) >= kSoloLosses)

@@ -126,7 +126,7 @@ TEST(ModeRecords, SoloMatchesMarkTheRunAndEndItAfterTheBossOrAThirdLoss) {
         std::vector<std::string> states;  // of the first three opponents and the boss
         int loses;
         bool finished;
-        int rewardGold;  // 0: no reward
+        int reward;  // CraftingEssence; 0: no reward
     };
     const Case cases[] = {
         {"a win marks the opponent", {{0, true}}, {"WON", "NOT_PLAYED", "NOT_PLAYED", "NOT_PLAYED"}, 0,
@@ -135,8 +135,10 @@ TEST(ModeRecords, SoloMatchesMarkTheRunAndEndItAfterTheBossOrAThirdLoss) {
          false, 0},
         {"the third loss ends the run without a reward",
          {{0, false}, {0, false}, {2, false}}, {"LOST", "NOT_PLAYED", "LOST", "NOT_PLAYED"}, 3, true, 0},
-        {"a boss win ends the run with 50 gold a win", {{0, true}, {1, true}, {6, true}},
-         {"WON", "WON", "NOT_PLAYED", "WON"}, 0, true, 150},
+        {"a boss win ends the run with its reward", {{0, true}, {1, true}, {6, true}},
+         {"WON", "WON", "NOT_PLAYED", "WON"}, 0, true, 100},
+        {"the reward does not count the wins", {{6, true}}, {"NOT_PLAYED", "NOT_PLAYED", "NOT_PLAYED", "WON"},
+         0, true, 100},
         {"a boss loss ends the run too", {{6, false}}, {"NOT_PLAYED", "NOT_PLAYED", "NOT_PLAYED", "LOST"},
          1, true, 0},
     };
@@ -154,8 +156,8 @@ TEST(ModeRecords, SoloMatchesMarkTheRunAndEndItAfterTheBossOrAThirdLoss) {
         EXPECT_EQ(states, c.states);
         EXPECT_EQ(run["loses"], c.loses);
         EXPECT_EQ(run["finished"], c.finished);
-        if (c.rewardGold) {
-            EXPECT_EQ(end->reward["resources"]["Gold"], c.rewardGold);
+        if (c.reward) {
+            EXPECT_EQ(end->reward, json({{"resources", {{"CraftingEssence", c.reward}}}}));
             EXPECT_EQ(run["reward"], end->reward);
             EXPECT_FALSE(modes.runOf(kAccount).contains("reward")) << "the reward travels once";
         } else {

@@ -82,6 +82,15 @@ void ProgressionRecords::seed(std::int64_t account, const json& status) {
             r[key] = status[key];
 }
 
+json ProgressionRecords::addResources(std::int64_t account, const json& reward) {
+    std::lock_guard lock(mutex_);
+    json& userResources = records(account)["userResources"];
+    if (!userResources["resources"].is_object())
+        userResources["resources"] = json::object();
+    qm::testing::addResources(userResources["resources"], reward);
+    return userResources;
+}
+
 std::vector<std::string> ProgressionRecords::handle(const TestGameServer::Request& request,
                                                     std::int64_t account, std::int64_t nowMs) {
     const json& inner = request.json.contains("content") && request.json["content"].is_object()

@@ -43,6 +43,8 @@ class ProgressionRecords {
     // Replaces the account's records named in `status` ("userResources", "gloryPath",
     // "userQuests", "questHistory"); other keys are left alone.
     void seed(std::int64_t account, const nlohmann::json& status);
+    // Adds a reward's "resources" to the account's; its "userResources" after.
+    nlohmann::json addResources(std::int64_t account, const nlohmann::json& reward);
 
   private:
     nlohmann::json& records(std::int64_t account);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Plays a client script against the local server as scripts/run starts it, then checks that the
 # run's output holds the given lines in order (each a fixed text found within a line).
-# Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--dump NAME TEXT] [--has TEXT] [--lacks TEXT]
-#                     LINE...
+# Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--dump NAME TEXT]
+#                     [--has TEXT] [--lacks TEXT] [--before A B] LINE...
 #   --new: every account starts as the local server's new player (else the returning player).
+#   --status FILE: the accounts' status merged from FILE instead of the returning player's.
+#   --seek-match S: the server matches a search with a bot game S seconds later.
 #   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
 #   --has TEXT: the program's log holds TEXT somewhere (its log lines and the script's report
 #               are written through different streams, so only the report's lines have an order).
@@ -20,19 +22,22 @@ dumps=()
 has=()
 lacks=()
 before=()
-account=--returning
+account=(--returning)
+server=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --new) account=""; shift ;;
+    --new) account=(); shift ;;
     --dump) dumps+=("$2" "$3"); shift 3 ;;
     --has) has+=("$2"); shift 2 ;;
     --lacks) lacks+=("$2"); shift 2 ;;
     --before) before+=("$2" "$3"); shift 3 ;;
+    --status) account=("--status=$2"); shift 2 ;;
+    --seek-match) server+=("--seek-match=$2"); shift 2 ;;
     *) break ;;
   esac
 done
 QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=memory timeout 240 \
-  "$root/scripts/run" $account --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
+  "$root/scripts/run" ${account[@]+"${account[@]}"} ${server[@]+"${server[@]}"} --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
 code=$?
 status=0
 if [ "$code" != 0 ]; then

@@ -236,6 +236,27 @@ TEST_F(ServerBattleDutiesTest, AFinishedRemoteGameIsLeftFiveSecondsLaterOnce) {
     EXPECT_EQ(count("leaveBattle()"), 1);
 }
 
+TEST_F(ServerBattleDutiesTest, DutiesThatOutliveTheirBusLeaveItAlone) {
+    NotificationManager first, second;
+    NotificationManager* current = &first;
+    NotificationManager::setInstanceSource([&current] { return current; });
+    {
+        ServerBattleDuties duties(screen, controller);
+        EXPECT_EQ(first.observerCount(ServerBattleDuties::WS_ON_CLOSE), 1u);
+        current = nullptr;  // the session's bus is gone, as at quit
+    }
+    EXPECT_EQ(first.observerCount(ServerBattleDuties::WS_ON_CLOSE), 1u) << "the gone bus is not touched";
+    EXPECT_EQ(first.observerCount(NotificationManager::REMOTE_TIMER_RESET_EVENT), 1u) << "nor by the timers";
+    current = &second;
+    {
+        ServerBattleDuties duties(screen, controller);
+        EXPECT_EQ(second.observerCount(ServerBattleDuties::WS_ON_CLOSE), 1u);
+    }
+    EXPECT_EQ(second.observerCount(ServerBattleDuties::WS_ON_CLOSE), 0u) << "the live bus is told";
+    EXPECT_EQ(second.observerCount(NotificationManager::REMOTE_TIMER_RESET_EVENT), 0u);
+    NotificationManager::setInstanceSource({});
+}
+
 TEST_F(ServerBattleDutiesTest, ABattleOverHereOrOnTheLocalEngineIsNeverLeftByTheDuty) {
     for (const bool local : {true, false}) {
         SCOPED_TRACE(local ? "local engine" : "battle over");

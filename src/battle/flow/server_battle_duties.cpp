@@ -19,7 +19,8 @@ ServerBattleDuties::ServerBattleDuties(BattleView& view, BattleController& contr
 }
 
 ServerBattleDuties::~ServerBattleDuties() {
-    if (bus_)
+    // At quit the session's bus can be gone before the battle screen: only the live one is told.
+    if (bus_ && NotificationManager::Instance() == bus_)
         bus_->removeObserver(
             WS_ON_CLOSE, NotificationCallback::bind<&ServerBattleDuties::onConnectionClosed>(this));
 }

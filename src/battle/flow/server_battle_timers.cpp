@@ -25,7 +25,8 @@ ServerBattleTimers::ServerBattleTimers(BattleController& controller)
 }
 
 ServerBattleTimers::~ServerBattleTimers() {
-    if (!bus_)
+    // At quit the session's bus can be gone before the battle screen: only the live one is told.
+    if (!bus_ || NotificationManager::Instance() != bus_)
         return;
     bus_->removeObserver(
         NotificationManager::REMOTE_TIMER_RESET_EVENT,

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "progression/view/ranks/rank_view_templates.h"
 #include "engine/anim/animator.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -80,8 +81,14 @@ engine::anim::Animator* animator(GameObject& object, const std::string& name,
 
 // ---- the activation screen
 
+// The header with its counters and back button over a full arena screen.
+void withHeader(MenuController& controller) {
+    controller.showHeader = true;
+    controller.showHeaderBackButton = true;
+}
+
 void activateView(GameObject& root) {
-    popup_parts::screenRoot(root, false);
+    withHeader(*popup_parts::screenRoot(root, false));
     root.addComponent<SoloActivateController>();
     picture("Background", &root, kBack, {1920.f, 1080.f}, {});
     GameObject* body = popup_parts::panel(root, {900.f, 600.f}, kPanel);
@@ -174,7 +181,8 @@ Tile* tile(GameObject* parent, int index, Vector2 at, Vector2 size, bool boss) {
         picture("Art", root, Color::white(), {size.x - 20.f, size.y - 70.f}, {0.f, 15.f});
     t->_realmsUI = mode_parts::realmIcons(root, {-20.f, -size.y / 2.f + 22.f}, 32.f);
     t->_ascension =
-        mode_parts::ascensionIcon(root, {size.x / 2.f - 28.f, -size.y / 2.f + 24.f}, 48.f);
+        mode_parts::ascensionIcon(root, {size.x / 2.f - 28.f, -size.y / 2.f + 24.f}, 48.f,
+                                  ascensionLevelSprites());
 
     GameObject* marks = UiFactory::object("States", root, size);
     shownPicture("NOT_PLAYED", marks, {0.f, 0.f, 0.f, 0.f}, size, {}, false);
@@ -240,7 +248,7 @@ SoloOpponentsUI* ladder(GameObject* parent, const std::string& name, bool wide) 
 }
 
 void soloView(GameObject& root) {
-    popup_parts::screenRoot(root, false);
+    withHeader(*popup_parts::screenRoot(root, false));
     auto* controller = root.addComponent<SoloController>();
     picture("Background", &root, kBack, {1920.f, 1080.f}, {});
     text("Title", &root, 44, {800.f, 60.f}, {230.f, 425.f})->setText("Solo Arena");  // below the header

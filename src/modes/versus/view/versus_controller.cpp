@@ -72,8 +72,11 @@ void ChampionVersusUI::setChampion(std::shared_ptr<UserChampion> userChampion) {
     const bool ranks = hasRanks();
     setShown(_rank.get(), ranks);
     if (record && ranks) {
-        if (RankUI* rank = _rank.get())
+        if (RankUI* rank = _rank.get()) {
             rank->init(*record);
+            // At rest the widget's frame takes the rank's colours as well.
+            rank->setFrameRank(ArenaRank::getChampionRank(record->rankPoints).get(), false);
+        }
         if (RankFrameUI* frame = _frame.get())
             frame->init(record, nullptr);
     }

@@ -6,6 +6,8 @@
 #include "core/content/json_cards_manager.h"
 #include "core/content/mode_records.h"
 #include "engine/ui/text.h"
+#include "ui/rank_frame_ui.h"
+#include "ui/ui_hooks.h"
 #include "market/champions/champion_grid.h"
 #include "market/champions/champion_icon_ui.h"
 #include "market/champions_manager.h"
@@ -153,6 +155,28 @@ TEST_F(VersusLobbyTest, TheChoiceButtonTogglesThePanel) {
     EXPECT_TRUE(choose->isShowingSelect());
     choose->onClickSelect();
     EXPECT_FALSE(choose->isShowingSelect());
+}
+
+TEST_F(VersusLobbyTest, AtRestTheRankWidgetsFrameShowsTheChampionsRank) {
+    setList("ArenaRank", R"([{"idString":"r1","name":"One","order":1,"rpTo":99},
+        {"idString":"r2","name":"Two","order":2,"rpFrom":100,"rpTo":199}])");
+    DataStore::session().RemoveData<JsonList<ArenaRank>>();
+    std::vector<std::string> asked;
+    const auto kept = UiHooks::current().setSprite;
+    UiHooks::current().setSprite = [&asked](const std::string& name, engine::Image*,
+                                            std::function<void(engine::Image*)>, bool) {
+        asked.push_back(name);
+    };
+    owned("c1")->rankPoints = 150;
+    VersusController* lobby = openLobby();
+    UiHooks::current().setSprite = kept;
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_EQ(lobby->_championVersus->selectedChampion, owned("c1"));
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "arena_frame_two"), 2)
+        << "the widget's frame and the portrait's both take rank two's sprite";
+    EXPECT_NE(lobby->_championVersus->_frame->image.get(),
+              lobby->_championVersus->_championIcon->_image.get())
+        << "the portrait keeps its art";
 }
 
 TEST_F(VersusLobbyTest, WithoutRanksTheRankWidgetsHide) {

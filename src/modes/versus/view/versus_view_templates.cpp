@@ -152,14 +152,18 @@ ChampionVersusUI* championPanel(GameObject* parent) {
     engine::Image* back = picture("Champion", parent, kPanel, {640.f, 900.f}, {-300.f, -20.f});
     GameObject* root = &back->gameObject();
     auto* panel = root->addComponent<ChampionVersusUI>();
+    // The rank's frame lies behind the portrait, in an image of its own: its sprite must not
+    // take the portrait's place.
+    engine::Image* frame = picture("RankFrame", root, Color::white(), {452.f, 512.f}, {0.f, 120.f});
+    panel->_frame = frame->gameObject().addComponent<RankFrameUI>();
+    panel->_frame->image = frame;
     engine::Image* portrait = picture("Portrait", root, Color::white(), {420.f, 480.f}, {0.f, 120.f});
     auto* icon = portrait->gameObject().addComponent<ChampionIconUI>();
     icon->_image = portrait;
     panel->_championIcon = icon;
-    panel->_frame = portrait->gameObject().addComponent<RankFrameUI>();
 
     panel->_realms = mode_parts::realmIcons(root, {-190.f, -200.f}, 44.f);
-    panel->_ascension = mode_parts::ascensionIcon(root, {200.f, -200.f}, 64.f);
+    panel->_ascension = mode_parts::ascensionIcon(root, {200.f, -200.f}, 64.f, ascensionLevelSprites());
     panel->_rank = rankWidget(root, "Rank", {0.f, -240.f}, 0.45f);
 
     engine::Button* play = button("Play", root, "Play", kPrimary, {0.f, -390.f}, {300.f, 80.f}, 32);
@@ -208,7 +212,9 @@ void championChoice(GameObject& view, ChampionVersusUI* panel, VersusController*
 }
 
 void versusView(GameObject& root) {
-    popup_parts::screenRoot(root, false);
+    MenuController* controller = popup_parts::screenRoot(root, false);
+    controller->showHeader = true;
+    controller->showHeaderBackButton = true;
     auto* lobby = root.addComponent<VersusController>();
     picture("Background", &root, kBack, {1920.f, 1080.f}, {});
     text("Title", &root, 44, {800.f, 60.f}, {560.f, 425.f})->setText("Versus");  // below the header

@@ -2,10 +2,13 @@
 
 #include "core/content/champion.h"
 #include "core/content/equipment.h"
+#include "core/content/item.h"
+#include "core/content/json_cards_manager.h"
 #include "core/services/notification_manager.h"
 #include "core/text/text_manager.h"
 #include "core/user/reward.h"
 #include "core/user/user_champion.h"
+#include "core/user/user_services.h"
 #include "engine/anim/animator.h"
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
@@ -14,6 +17,8 @@
 #include "progression/view/rewards_loader_ui.h"
 #include "battle/flow/view/battle_effects_view.h"
 #include "shell/audio_manager.h"
+#include "ui/card_factory.h"
+#include "ui/card_info_refs.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -84,8 +89,18 @@ void AscensionRewardAnimation::setReward(std::shared_ptr<Reward> reward,
     present("reward");
 }
 
-void AscensionRewardAnimation::setupCardReward(const Reward&) {
+void AscensionRewardAnimation::setupCardReward(Reward& reward) {
     say(signSubtitle, "New Spell");
+    const auto item = reward.getItemOfType<Item>(ItemType::Card, nullptr);
+    const auto card = item ? JsonCardsManager::getCard(item->idString) : nullptr;
+    CardFactory* factory = CardFactory::instance();
+    engine::GameObject* parent = rewardContent.get();
+    if (card && factory && parent && UserServices::collection().getUserCard(card->idString)) {
+        if (CardInfoRefs* view = factory->instantiateCarBookNormal(card, parent, true)) {
+            view->gameObject().setActive(false);
+            cardObject = &view->gameObject();
+        }
+    }
     present("card");
 }
 

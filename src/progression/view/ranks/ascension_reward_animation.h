@@ -51,7 +51,9 @@ class AscensionRewardAnimation : public engine::Component, public engine::anim::
     int getAbilityUnlocked() const;
     void setupAbilityReward(int index);
     void setReward(std::shared_ptr<Reward> reward, const UserChampion& champion);
-    void setupCardReward(const Reward& reward);
+    // "New Spell"; an owned first card of the reward as a hidden book card that zooms on a
+    // click, shown by the presentation; trigger "card".
+    void setupCardReward(Reward& reward);
     void showAbilityReward();
     void showCardReward();
     void animatorReadyToShowContent();

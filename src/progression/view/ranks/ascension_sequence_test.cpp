@@ -9,6 +9,12 @@
 #include "progression/view/ranks/ascension_reward_animation.h"
 #include "progression/view/ranks/ranks_test_fixture.h"
 #include "progression/view/ranks/victory_ascension_animator.h"
+#include "core/content/json_cards_manager.h"
+#include "core/user/card_count.h"
+#include "core/user/user_services.h"
+#include "ui/card_factory.h"
+#include "ui/card_info_refs.h"
+#include "ui/card_view_templates.h"
 #include "ui/show_asc_img.h"
 
 namespace qm::testing {
@@ -145,6 +151,46 @@ TEST_F(AscensionSequenceTest, AnEquipmentPastTheListSetsOnlyTheTrigger) {
     EXPECT_EQ(reward->presentation(), "ability");
     EXPECT_EQ(text(reward->signTitle.get()), "Ascended") << "the title stays";
     EXPECT_EQ(text(reward->signSubtitle.get()), "");
+}
+
+TEST_F(AscensionSequenceTest, ACardRewardShowsTheOwnedCardBesideItsGlow) {
+    registerCardViewTemplates();
+    ASSERT_NE(world.engine.instantiate("CardFactory"), nullptr);
+    setList("Ally", "[]");
+    setList("Spell", R"([{"idString": "c_wolf", "name": "Wolf", "cardType": "SPELL"}])");
+    JsonCardsManager::clearCachedJsons();
+    struct Case {
+        const char* name;
+        bool owned;
+    };
+    for (const Case& c : {Case{"owned", true}, Case{"not owned", false}}) {
+        SCOPED_TRACE(c.name);
+        auto collection = std::make_shared<UserCollection>();
+        if (c.owned)
+            collection->cards.push_back(std::make_shared<UserCardInfo>("c_wolf", 1));
+        UserServices::collection().updateCollection(collection);
+        auto* popup = make<AscensionRewardAnimation>("Ascension Reward Popup");
+        auto reward = RewardViewTest::reward(R"({"items": [{"item": {"id": "c_wolf"}, "amount": 1}]})");
+        popup->_reward = reward;
+        popup->setupCardReward(*reward);
+        EXPECT_EQ(text(popup->signSubtitle.get()), "New Spell");
+        EXPECT_EQ(popup->presentation(), "card");
+        engine::GameObject* card = popup->cardObject.get();
+        if (!c.owned) {
+            EXPECT_EQ(card, nullptr);
+            continue;
+        }
+        ASSERT_NE(card, nullptr);
+        EXPECT_NE(card->getComponent<CardInfoRefs>(), nullptr);
+        EXPECT_EQ(card->transform().parent(), &popup->rewardContent->transform());
+        EXPECT_FALSE(card->activeSelf()) << "hidden until the presentation shows it";
+        advance(1.0);
+        EXPECT_TRUE(card->activeSelf());
+        const auto glow = popup->cardGlow->transform().position();
+        const auto at = card->transform().position();
+        EXPECT_NEAR(at.y, glow.y, 1e-3);
+        EXPECT_GT(at.x, glow.x) << "moved to the right of the glow";
+    }
 }
 
 TEST_F(AscensionSequenceTest, AVictoryAscensionOpensTheRewardAfterTheNotice) {

@@ -216,20 +216,10 @@ void ranksInfoPopup(GameObject& root) {
     onClick(*close, controller, &RankInfoController::onClickClose);
 }
 
-// The level icons "ascension_icon_<level>", shared by every icon: named until the catalogue's
-// art arrives, then that art.
-const std::vector<std::shared_ptr<engine::Sprite>>& levelSprites() {
-    static std::vector<std::shared_ptr<engine::Sprite>> sprites;
-    if (sprites.empty())
-        for (int level = 1; level <= kAscensionIconCount; ++level)
-            sprites.push_back(namedSprite(("ascension_icon_" + std::to_string(level)).c_str()));
-    return sprites;
-}
-
 void loadLevelSprites() {
     if (!engine::AssetCatalog::main())
         return;
-    for (const auto& stub : levelSprites())
+    for (const auto& stub : ascensionLevelSprites())
         AssetManager::loadAssetAsync(stub->name, engine::AssetKind::Sprite,
                                      [stub](const AssetManager::Entry& e) {
                                          if (auto art = e ? e->as<engine::SpriteAsset>() : nullptr)
@@ -242,7 +232,7 @@ ShowAscImg* ascensionIcon(GameObject* parent, Vector2 size, Vector2 at) {
     engine::Image* image = picture("LevelIcon", parent, Color::white(), size, at);
     auto* icon = image->gameObject().addComponent<ShowAscImg>();
     icon->image = image;
-    icon->levelImages = levelSprites();
+    icon->levelImages = ascensionLevelSprites();
     return icon;
 }
 
@@ -434,6 +424,17 @@ void victoryRewardScroll(GameObject& root) {
 }
 
 }  // namespace
+
+// The level icons "ascension_icon_<level>", shared by every icon: named until the catalogue's
+// art arrives, then that art.
+const std::vector<std::shared_ptr<engine::Sprite>>& ascensionLevelSprites() {
+    static std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    if (sprites.empty())
+        for (int level = 1; level <= kAscensionIconCount; ++level)
+            sprites.push_back(namedSprite(("ascension_icon_" + std::to_string(level)).c_str()));
+    return sprites;
+}
+
 
 void registerRankViewTemplates() {
     loadLevelSprites();

@@ -5,7 +5,14 @@
 // ("Ascension Level Bar"), "Ascension Notify Popup", "Ascension Reward Popup", "Ascension Info
 // Popup", "AscensionControllerContent" with its panel ("Ascension Panel"), and the victory
 // reward scroll ("Victory Reward Scroll"). Registering again replaces them.
+#include <memory>
+#include <vector>
+
 namespace qm {
+
+namespace engine {
+class Sprite;
+}
 
 inline constexpr const char* kRankWidgetTemplate = "Rank Widget";
 inline constexpr const char* kAscensionLevelBarTemplate = "Ascension Level Bar";
@@ -15,5 +22,8 @@ inline constexpr int kAscensionIconCount = 10;
 inline constexpr int kAscensionInfoRows = 10;
 
 void registerRankViewTemplates();
+// The level icons "ascension_icon_<level>" every ascension icon shows, named until registering
+// the templates has loaded their art from the catalogue.
+const std::vector<std::shared_ptr<engine::Sprite>>& ascensionLevelSprites();
 
 }  // namespace qm
