@@ -48,6 +48,7 @@ struct BattlePeerOptions {
 };
 
 class ModeRecords;
+class FriendRecords;
 
 class BattlePeer {
   public:
@@ -64,6 +65,9 @@ class BattlePeer {
     // "EndGame" marks the match in the run, pushed as a status first (with the run's reward on a
     // boss win in the game-over record).
     void setModeRecords(ModeRecords* records);
+    // A challenge's receiver, named by its player id, is the friend of these lists with that
+    // "playerId" (its user id and name); without them, or not found, only a numeric id is kept.
+    void setFriendRecords(FriendRecords* records);
     // One step of the main thread: the requests handed over, then the running battle until it
     // waits for its client.
     void tick();

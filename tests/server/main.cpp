@@ -217,6 +217,7 @@ int main(int argc, char** argv) {
     qm::testing::BattlePeer battles(server, peer, std::cout);
     battles.setTutorialRecords(&tutorial);
     battles.setModeRecords(&modeRecords);
+    battles.setFriendRecords(&friends);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::cout << server.url() << std::endl;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a client script against the local server as scripts/run starts it, then checks that the
 # run's output holds the given lines in order (each a fixed text found within a line).
-# Usage: check_run.sh BUILD_DIR SCRIPT [--dump NAME TEXT] [--has TEXT] LINE...
+# Usage: check_run.sh BUILD_DIR SCRIPT [--status FILE] [--dump NAME TEXT] [--has TEXT] LINE...
+#   --status FILE: every account starts from FILE instead of the returning player.
 #   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
 #   --has TEXT: the program's log holds TEXT somewhere (its log lines and the script's report
 #               are written through different streams, so only the report's lines have an order).
@@ -13,15 +14,17 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quillmoor-check.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 dumps=()
 has=()
+account=(--returning)
 while [ $# -gt 0 ]; do
   case "$1" in
     --dump) dumps+=("$2" "$3"); shift 3 ;;
     --has) has+=("$2"); shift 2 ;;
+    --status) account=("--status=$2"); shift 2 ;;
     *) break ;;
   esac
 done
 QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=memory timeout 240 \
-  "$root/scripts/run" --returning --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
+  "$root/scripts/run" "${account[@]}" --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
 code=$?
 status=0
 if [ "$code" != 0 ]; then

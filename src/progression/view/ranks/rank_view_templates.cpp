@@ -435,6 +435,10 @@ void victoryRewardScroll(GameObject& root) {
 
 }  // namespace
 
+const std::vector<std::shared_ptr<engine::Sprite>>& ascensionLevelSprites() {
+    return levelSprites();
+}
+
 void registerRankViewTemplates() {
     loadLevelSprites();
     engine::Engine& engine = engine::Engine::current();

@@ -5,7 +5,14 @@
 // ("Ascension Level Bar"), "Ascension Notify Popup", "Ascension Reward Popup", "Ascension Info
 // Popup", "AscensionControllerContent" with its panel ("Ascension Panel"), and the victory
 // reward scroll ("Victory Reward Scroll"). Registering again replaces them.
+#include <memory>
+#include <vector>
+
 namespace qm {
+
+namespace engine {
+struct Sprite;
+}
 
 inline constexpr const char* kRankWidgetTemplate = "Rank Widget";
 inline constexpr const char* kAscensionLevelBarTemplate = "Ascension Level Bar";
@@ -15,5 +22,8 @@ inline constexpr int kAscensionIconCount = 10;
 inline constexpr int kAscensionInfoRows = 10;
 
 void registerRankViewTemplates();
+// The ascension level icons every ascension icon of these templates shows (level 1 first):
+// named until the catalogue's art arrives at registration, then that art.
+const std::vector<std::shared_ptr<engine::Sprite>>& ascensionLevelSprites();
 
 }  // namespace qm
