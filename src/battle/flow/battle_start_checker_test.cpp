@@ -236,6 +236,28 @@ TEST_F(ServerBattleDutiesTest, AFinishedRemoteGameIsLeftFiveSecondsLaterOnce) {
     EXPECT_EQ(count("leaveBattle()"), 1);
 }
 
+TEST_F(ServerBattleDutiesTest, ABusGoneBeforeTheDutiesIsNotTouchedAtTheirEnd) {
+    // The session's bus, as at quit: it goes first and the bus source then gives none.
+    auto bus = std::make_unique<NotificationManager>();
+    NotificationManager::setInstanceSource([&bus] { return bus.get(); });
+    auto duties = std::make_unique<ServerBattleDuties>(screen, controller);
+    bus.reset();
+    NotificationManager::setInstanceSource([] { return static_cast<NotificationManager*>(nullptr); });
+    duties.reset();  // a use of the freed bus here is what the sanitizer build reports
+    NotificationManager::setInstanceSource({});
+    // The next battle's duties hear the process bus as before.
+    std::vector<bool> answers;
+    auto& pending = controller.getMovesController()->pendingMoves;
+    pending.Add(std::make_shared<BattleMove>(std::make_shared<GameMessage>(),
+                                             [&answers](bool ok) { answers.push_back(ok); }));
+    {
+        ServerBattleDuties next(screen, controller);
+        NotificationManager::post(ServerBattleDuties::WS_ON_CLOSE);
+    }
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    pending.CancelAll();
+}
+
 TEST_F(ServerBattleDutiesTest, ABattleOverHereOrOnTheLocalEngineIsNeverLeftByTheDuty) {
     for (const bool local : {true, false}) {
         SCOPED_TRACE(local ? "local engine" : "battle over");

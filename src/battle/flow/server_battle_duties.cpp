@@ -19,7 +19,9 @@ ServerBattleDuties::ServerBattleDuties(BattleView& view, BattleController& contr
 }
 
 ServerBattleDuties::~ServerBattleDuties() {
-    if (bus_)
+    // At quit the session and its bus go before the battle screen: a bus that is no longer the
+    // current one may be gone, and has no registration left to remove.
+    if (bus_ && bus_ == NotificationManager::Instance())
         bus_->removeObserver(
             WS_ON_CLOSE, NotificationCallback::bind<&ServerBattleDuties::onConnectionClosed>(this));
 }

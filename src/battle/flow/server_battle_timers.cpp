@@ -25,7 +25,9 @@ ServerBattleTimers::ServerBattleTimers(BattleController& controller)
 }
 
 ServerBattleTimers::~ServerBattleTimers() {
-    if (!bus_)
+    // A bus that is no longer the current one went with its session (at quit, before the
+    // battle screen) and has no registration left to remove.
+    if (!bus_ || bus_ != NotificationManager::Instance())
         return;
     bus_->removeObserver(
         NotificationManager::REMOTE_TIMER_RESET_EVENT,
