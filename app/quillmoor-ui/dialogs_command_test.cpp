@@ -89,6 +89,7 @@ TEST(DialogsCommand, TheWalkPicturesEveryFixtureThatOpensAtTheScreensSize) {
         ++pictures;
     }
     EXPECT_EQ(last, 66) << "the walk reaches YES_OR_NO";
+    EXPECT_EQ(unavailable, 0) << "every screen of the list is built\n" << r.out;
     EXPECT_NE(r.out.find("dialogs: " + std::to_string(pictures) + " pictures, " +
                          std::to_string(unavailable) + " not available"),
               std::string::npos)
