@@ -79,6 +79,7 @@
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
 #include "shell/menu_scene.h"
+#include "shell/menus/menu_services.h"
 #include "shell/popup_templates.h"
 #include "shell/view_hooks.h"
 #include "shell/view_services.h"
@@ -466,16 +467,17 @@ CollectionStage::~CollectionStage() {
     }
 }
 
-std::string CollectionStage::open(const std::string& statusFile, bool mobile, bool handheld) {
+std::string CollectionStage::openMenus(const std::string& statusText,
+                                       const MenusOptions& options) {
     cards_ = std::make_unique<CardStage>(engine_, std::string());
     if (!cards_->factory())
         return cards_->error();
-    if (handheld) {
+    if (options.handheld) {
         platform::DeviceInfo info = platform::Device::info();
         info.handheld = true;
         platform::Device::set(info);
     }
-    GamePlatform::setForceMobile(mobile);
+    GamePlatform::setForceMobile(options.mobile);
     CollectionManagers::install();
     // The champion and cosmetic parts of the screen are the market's, as in the client.
     MarketServices::install();
@@ -484,18 +486,18 @@ std::string CollectionStage::open(const std::string& statusFile, bool mobile, bo
     connector_.setMessageLevel(WSMessageLevel::USER);
     controller_.setup(connector_);
     WSController::setInstanceSource([this] { return &controller_; });
-    const std::string status = readFile(statusFile);
-    if (status.empty() || !UserLoginStatus::processStatusBody(status, true))
-        return "no status in " + statusFile;
+    if (statusText.empty() || !UserLoginStatus::processStatusBody(statusText, true))
+        return "the status could not be read";
     registerPopupTemplates();
     registerTooltipTemplates();
     registerCollectionTemplates();
     if (!engine_.hasTemplate("Main Menu View"))
-        engine_.registerTemplate("Main Menu View", [](engine::GameObject& root) {
-            root.ensureRectTransform();
-            engine::UiFactory::stretch(root);
-            root.addComponent<MenuController>();
-        });
+        engine_.registerTemplate(
+            "Main Menu View", [header = options.header](engine::GameObject& root) {
+                root.ensureRectTransform();
+                engine::UiFactory::stretch(root);
+                root.addComponent<MenuController>()->showHeader = header;
+            });
     ShellViewHooks::current().loadTemplate =
         [this](const std::string& name, const std::string&,
                std::function<void(ShellViewHooks::TemplatePtr)> done) {
@@ -505,14 +507,27 @@ std::string CollectionStage::open(const std::string& statusFile, bool mobile, bo
                                                : nullptr);
             });
         };
-    MenuScene::build();
+    if (options.beforeMenus)
+        options.beforeMenus();
+    engine::GameObject* menus = MenuScene::build();
     ViewServices::install();
     settle(2);
+    if (options.header && (!menus || !MenuServices::addHeader(*menus)))
+        return "no header";
     MenuManager* manager = MenuManager::Instance();
     if (!manager)
         return "no view manager";
     manager->goToDialog(ViewType::MAIN);
-    settle(4);
+    settle(options.header ? 6 : 4);
+    return {};
+}
+
+std::string CollectionStage::open(const std::string& statusFile, bool mobile, bool handheld) {
+    const MenusOptions options{
+        .mobile = mobile, .handheld = handheld, .header = false, .beforeMenus = {}};
+    if (std::string error = openMenus(readFile(statusFile), options); !error.empty())
+        return error == "the status could not be read" ? "no status in " + statusFile : error;
+    MenuManager* manager = MenuManager::Instance();
     manager->goToDialog(ViewType::COLLECTION);
     settle(20);
     if (manager->getCurrentViewType() != ViewType::COLLECTION)

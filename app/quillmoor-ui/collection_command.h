@@ -42,11 +42,23 @@ class CollectionStage {
     CollectionStage(const CollectionStage&) = delete;
     CollectionStage& operator=(const CollectionStage&) = delete;
 
+    // What the menus are opened with besides the status.
+    struct MenusOptions {
+        bool mobile = false;
+        bool handheld = false;
+        bool header = false;                // MAIN shows the header
+        std::function<void()> beforeMenus;  // installs what the menus' build needs
+    };
+    // The content, the status (its text), our templates and the menus up to MAIN; what went
+    // wrong, empty on success.
+    std::string openMenus(const std::string& statusText, const MenusOptions& options);
+    // openMenus over the status file, then the collection from the main menu.
     std::string open(const std::string& statusFile, bool mobile, bool handheld);
     // One frame of 1/60 s, after serving the template loads asked for.
     void frame();
     void settle(int frames);
     const NodeConnector& connector() const { return connector_; }
+    NodeConnector& connector() { return connector_; }
 
   private:
     engine::Engine& engine_;

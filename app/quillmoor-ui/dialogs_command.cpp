@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -38,6 +39,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kDt = 1.0 / 20;
+// The walk's game time runs far ahead of real time, so the server's own keep-alive would come
+// too seldom for the connection's inactivity close; the walk has it ping this often instead.
+constexpr double kPingEverySeconds = 20.0;
 constexpr const char* kArchivePath = "velmoria/services/gameide/jsons";
 
 struct Walk {
@@ -62,23 +66,29 @@ void record(Walk& walk, const TestViews::StepReport& r) {
 }
 
 // Steps the engine (real time passing too, for the server's replies) until `done` or the time
-// is out; whether it was done.
+// is out, `ping` every kPingEverySeconds of game time; whether it was done.
 template <class Done>
-bool runUntil(engine::Engine& engine, Done done, double timeoutSeconds) {
+bool runUntil(engine::Engine& engine, Done done, double timeoutSeconds,
+              const std::function<void()>& ping) {
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(timeoutSeconds));
+    double sincePing = 0.0;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         engine.step(kDt);
+        if ((sincePing += kDt) >= kPingEverySeconds && ping) {
+            sincePing = 0.0;
+            ping();
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
 }
 
 int walkDialogs(engine::Engine& engine, const std::string& only, const fs::path& out,
-                double timeout, Walk& walk) {
+                double timeout, Walk& walk, const std::function<void()>& ping) {
     render::installRenderTargetReader();
     Screenshot::captureFolder = out;
     TestViews::saveEncode = ImageEncode::PNG;
@@ -101,9 +111,9 @@ int walkDialogs(engine::Engine& engine, const std::string& only, const fs::path&
         TestViews::saveDialogs = true;
         TestViews::showDialog(*type);
     }
-    const bool finished = runUntil(engine, [&] { return ended; }, timeout);
+    const bool finished = runUntil(engine, [&] { return ended; }, timeout, ping);
     // Let the last capture and the login after the walk settle.
-    runUntil(engine, [] { return !TestViews::waitingForDialog; }, 5.0);
+    runUntil(engine, [] { return !TestViews::waitingForDialog; }, 5.0, ping);
     TestViews::saveDialogs = false;
     TestViews::onSaved = nullptr;
     TestViews::onWalkEnded = nullptr;
@@ -189,7 +199,7 @@ UiToolResult run(const std::vector<std::string>& args) {
                         "--maintenance-path=http://127.0.0.1:" + httpPort +
                             "/quillmoor/{0}/maintenance/{1}/on.json"};
     startup.afterStartup = [&](engine::Engine& engine) {
-        return walkDialogs(engine, only, out, timeout, walk);
+        return walkDialogs(engine, only, out, timeout, walk, [&server] { server.sendPing(); });
     };
     // The start-up prints its view stack; the tool's own lines follow it.
     std::fflush(stdout);

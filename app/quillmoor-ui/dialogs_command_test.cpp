@@ -41,6 +41,28 @@ TEST(DialogsCommand, OneFixturesStepsArePicturesOfTheScreen) {
     EXPECT_NE(r.out.find("dialogs: 1 pictures, 0 not available"), std::string::npos) << r.out;
 }
 
+TEST(DialogsCommand, TheZoomTheLegalNoticeAndThePacksScreenOpen) {
+    const struct {
+        const char* type;
+        const char* head;
+    } cases[] = {{"CARD_ZOOM", "13 CARD_ZOOM 1: "},
+                 {"LEGAL_NOTICE", "31 LEGAL_NOTICE 1: "},
+                 {"PACKS", "40 PACKS 1: "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        platform::TempFolder folder("qm-dialogs");
+        const auto r = *runDialogsCommand(
+            {"dialogs", "--only", c.type, "--out", folder.path.string(), "--timeout", "120"});
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        const std::string file = fileOf(r.out, c.head);
+        ASSERT_FALSE(file.empty()) << r.out;
+        const auto image = platform::decodeImage(readFile(file));
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(drawn(*image));
+        EXPECT_NE(r.out.find("dialogs: 1 pictures, 0 not available"), std::string::npos) << r.out;
+    }
+}
+
 TEST(DialogsCommand, TheWalkPicturesEveryFixtureThatOpensAtTheScreensSize) {
     platform::TempFolder folder("qm-dialogs");
     const auto r = *runDialogsCommand({"dialogs", "--out", folder.path.string(), "--timeout", "600"});
@@ -67,6 +89,7 @@ TEST(DialogsCommand, TheWalkPicturesEveryFixtureThatOpensAtTheScreensSize) {
         ++pictures;
     }
     EXPECT_EQ(last, 66) << "the walk reaches YES_OR_NO";
+    EXPECT_EQ(unavailable, 0) << "every screen of the list is built\n" << r.out;
     EXPECT_NE(r.out.find("dialogs: " + std::to_string(pictures) + " pictures, " +
                          std::to_string(unavailable) + " not available"),
               std::string::npos)

@@ -10,13 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/services/data_store.h"
-#include "core/user/user_login_status.h"
-#include "engine/assets/asset.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/screen.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_factory.h"
 #include "modes/mode_managers.h"
 #include "modes/social/challenge_manager.h"
 #include "modes/social/recruit_friend_manager.h"
@@ -29,21 +25,16 @@
 #include "modes/social/view/recruit_friend_controller.h"
 #include "modes/social/view/social_views.h"
 #include "net/challenge_service.h"
+#include "progression/view/ranks/rank_view_templates.h"
 #include "net/friends_service.h"
 #include "net/node_connector.h"
-#include "net/ws_controller.h"
 #include "platform/command_line.h"
 #include "render/offscreen_renderer.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
-#include "shell/menu_scene.h"
 #include "shell/menus/header_controller.h"
 #include "shell/menus/menu_hooks.h"
-#include "shell/menus/menu_services.h"
-#include "shell/popup_templates.h"
-#include "shell/view_hooks.h"
-#include "shell/view_services.h"
-#include "ui/tooltip_templates.h"
+#include "collection_command.h"
 #include "widget_commands.h"
 
 namespace qm::tools {
@@ -61,85 +52,45 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
-// The menus, the header and the friends screens over a status, with templates served from the
-// engine's registry on the next frame and the requests kept on a connection never opened.
+// The menus, the header and the friends screens over a status, on the collection command's
+// stage: templates served from the engine's registry on the next frame, the requests kept on a
+// connection never opened.
 class FriendsStage {
   public:
-    explicit FriendsStage(engine::Engine& engine) : engine_(engine) {}
+    explicit FriendsStage(engine::Engine& engine) : menus_(engine, kWidth, kHeight) {}
     ~FriendsStage() {
         if (MenuManager* manager = MenuManager::Instance())
             manager->removeAllPopupsAndViews();
-        settle(2);
+        menus_.settle(2);
         if (installed_) {
             uninstallSocialViews();
-            ViewServices::uninstall();
             ChallengeService::reset();
             ModeManagers::unload();
             MenuHooks::restoreDefaults();
-            WSController::setInstanceSource({});
         }
     }
 
     std::string open(const std::string& statusText) {
-        cards_ = std::make_unique<CardStage>(engine_, std::string());
-        if (!cards_->error().empty())
-            return cards_->error();
-        installed_ = true;
-        connector_.setMessageLevel(WSMessageLevel::USER);
-        controller_.setup(connector_);
-        WSController::setInstanceSource([this] { return &controller_; });
-        if (!UserLoginStatus::processStatusBody(statusText, true))
-            return "the status could not be read";
-        registerPopupTemplates();
-        registerTooltipTemplates();
-        if (!engine_.hasTemplate("Main Menu View"))
-            engine_.registerTemplate("Main Menu View", [](engine::GameObject& root) {
-                root.ensureRectTransform();
-                engine::UiFactory::stretch(root);
-                root.addComponent<MenuController>()->showHeader = true;
-            });
-        ShellViewHooks::current().loadTemplate =
-            [this](const std::string& name, const std::string&,
-                   std::function<void(ShellViewHooks::TemplatePtr)> done) {
-                pending_.push_back([this, name, done] {
-                    done(engine_.hasTemplate(name) ? std::make_shared<engine::TemplateAsset>(name, name)
-                                                   : nullptr);
-                });
-            };
-        ModeManagers::install();
-        installSocialViews();
-        FriendsService::init(connector_);
-        ChallengeService::init(connector_);
-        ChallengeManager::init();
-        RecruitFriendManager::init();
-        SocialFriendsManager::init();
-        engine::GameObject* menus = MenuScene::build();
-        ViewServices::install();
-        settle(2);
-        if (!menus || !MenuServices::addHeader(*menus))
-            return "no header";
-        MenuManager* manager = MenuManager::Instance();
-        if (!manager)
-            return "no view manager";
-        manager->goToDialog(ViewType::MAIN);
-        settle(6);
-        return {};
+        const auto social = [this] {
+            installed_ = true;
+            registerRankViewTemplates();
+            ModeManagers::install();
+            installSocialViews();
+            FriendsService::init(menus_.connector());
+            ChallengeService::init(menus_.connector());
+            ChallengeManager::init();
+            RecruitFriendManager::init();
+            SocialFriendsManager::init();
+        };
+        const CollectionStage::MenusOptions options{
+            .mobile = false, .handheld = false, .header = true, .beforeMenus = social};
+        return menus_.openMenus(statusText, options);
     }
-    void frame() {
-        auto loads = std::move(pending_);
-        pending_.clear();
-        for (auto& load : loads)
-            load();
-        engine_.step(1.0 / 60.0);
-    }
-    void settle(int frames) {
-        for (int i = 0; i < frames; ++i)
-            frame();
-    }
+    void settle(int frames) { menus_.settle(frames); }
     // The frames written so far, by their request names (the backend's inner name after "/").
-    std::string sent() {
+    std::string sent() const {
         std::string out;
-        for (const auto& msg : connector_.queued()) {
+        for (const auto& msg : menus_.connector().queued()) {
             const auto frame = nlohmann::json::parse(msg->message, nullptr, false);
             if (!frame.is_object())
                 continue;
@@ -152,11 +103,7 @@ class FriendsStage {
     }
 
   private:
-    engine::Engine& engine_;
-    std::unique_ptr<CardStage> cards_;
-    NodeConnector connector_;
-    WSController controller_;
-    std::vector<std::function<void()>> pending_;
+    CollectionStage menus_;
     bool installed_ = false;
 };
 
@@ -199,9 +146,11 @@ std::string popupLines() {
 UiToolResult runFriends(const std::string& screen, const std::vector<std::string>& args) {
     std::string statusFile = QM_FRIENDS_EXAMPLE, out;
     bool deleteMode = false;
+    std::string friendId;
     CLI::App app("Shows the friends screens over a status.", "quillmoor-ui friends " + screen);
     app.add_option("--status", statusFile, "a status laid over the guest's (FILE)");
     app.add_flag("--delete", deleteMode, "the panel in delete mode");
+    app.add_option("--friend", friendId, "profile: this friend's, from the challenge panel (ID)");
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
@@ -214,8 +163,6 @@ UiToolResult runFriends(const std::string& screen, const std::vector<std::string
     status.merge_patch(overlay);
 
     engine::Engine engine;
-    engine.useManualClock();
-    engine::Screen::setSize(kWidth, kHeight);
     FriendsStage stage(engine);
     if (const std::string error = stage.open(status.dump()); !error.empty())
         return finished(1, "", error + "\n");
@@ -228,7 +175,8 @@ UiToolResult runFriends(const std::string& screen, const std::vector<std::string
         return friendsPanel();
     };
     FriendsMainPanelUI* panel = nullptr;
-    if (screen == "panel" || screen == "add" || screen == "challenge") {
+    const bool friendProfile = screen == "profile" && !friendId.empty();
+    if (screen == "panel" || screen == "add" || screen == "challenge" || friendProfile) {
         panel = openPanel();
         if (!panel)
             return finished(1, "", "the friends panel did not open (a guest?)\n");
@@ -251,6 +199,18 @@ UiToolResult runFriends(const std::string& screen, const std::vector<std::string
         if (!panel->_challengeFriendPanel->isShowing())
             return finished(1, "", "no ONLINE friend to challenge\n");
         panel->_challengeFriendPanel->onClickChallenge();
+    } else if (friendProfile) {
+        FriendUI* entry = nullptr;
+        for (const auto& box : panel->_friendsBoxes)
+            for (const auto& e : box->friends)
+                if (e && e->getFriend()->userId == friendId &&
+                    e->getType() == FriendData::Type::FRIEND)
+                    entry = e.get();
+        if (!entry)
+            return finished(2, "", "--friend: no friend " + friendId + "\n");
+        panel->onClickFriend(entry);
+        stage.settle(20);
+        panel->_challengeFriendPanel->onClickProfile();
     } else if (screen == "profile") {
         MenuHooks::current().showProfileButton(true);
         if (ProfileButton* button = ProfileButton::instance.get())
@@ -287,7 +247,7 @@ std::optional<UiToolResult> runFriendsCommand(const std::vector<std::string>& ar
         return std::nullopt;
     if (args.size() < 2 || std::find(kScreens.begin(), kScreens.end(), args[1]) == kScreens.end())
         return finished(2, "", "usage: quillmoor-ui friends panel|add|challenge|profile|recruit "
-                               "[--status FILE] [--delete] --out DIR\n");
+                               "[--status FILE] [--delete] [--friend ID] --out DIR\n");
     return runFriends(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
 }
 

@@ -45,6 +45,20 @@ TEST(FriendsCommand, EachScreenReportsItsStateAndIsDrawn) {
     }
 }
 
+TEST(FriendsCommand, AFriendsProfileShowsItsRankIconAndAscension) {
+    platform::TempFolder folder("qm-friends");
+    // Tamsin's best is 320 rank points (Gold) and ascension 3.
+    const auto r = run({"profile", "--friend", "2001", "--out", folder.path.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("popup: Profile Popup Variant Friend\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("setFavoriteBadge"), std::string::npos)
+        << "a friend's grid chooses nothing";
+    const std::string dump = readFile(folder.path / "friends-profile.txt");
+    EXPECT_NE(dump.find("Rank/RankIcon/icon_rank_gold(Clone)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("ascension_icon_3"), std::string::npos) << "the level's art";
+    EXPECT_EQ(run({"profile", "--friend", "9999", "--out", folder.path.string()}).exitCode, 2);
+}
+
 TEST(FriendsCommand, BadArgumentsAndFilesAreErrorsNotCrashes) {
     platform::TempFolder folder("qm-friends");
     EXPECT_EQ(run({"nowhere", "--out", folder.path.string()}).exitCode, 2);

@@ -10,6 +10,7 @@
 #include "console_command.h"
 #include "dialogs_command.h"
 #include "export_cards_command.h"
+#include "tips_tester_command.h"
 #endif
 #include "glory_command.h"
 #include "news_command.h"
@@ -37,6 +38,7 @@ constexpr Command kCommands[] = {
     qm::tools::runConsoleCommand,
     qm::tools::runDialogsCommand,
     qm::tools::runExportCardsCommand,
+    qm::tools::runTipsTesterCommand,
 #endif
     qm::tools::runRewardsCommand,   qm::tools::runScrollCommand,     qm::tools::runWidgetCommand,
     qm::tools::runFriendsCommand,

@@ -108,18 +108,12 @@ UiToolResult runNews(const std::vector<std::string>& args) {
     }
     for (const auto& msg : connector.queued())
         report += "sent: " + msg->message + "\n";
-    std::error_code ec;
-    std::filesystem::create_directories(out, ec);
-    const auto base = std::filesystem::path(out) / "news";
-    std::string dump;
-    appendTreeDump(engine, *stage.canvas(), dump);
-    std::ofstream(base.string() + ".txt") << dump;
-    const std::string error = render::renderToPng(engine, kWidth, kHeight, base.string() + ".png");
+    const std::string error = writeShot(engine, *stage.canvas(), out, "news", kWidth, kHeight);
     engine.destroy(popup);
     engine.step(1.0 / 30);
     if (!error.empty())
-        return finished(1, report, "news.png: " + error + "\n");
-    return finished(0, report + base.string() + ".png\n", "");
+        return finished(1, report, error + "\n");
+    return finished(0, report + (std::filesystem::path(out) / "news.png").string() + "\n", "");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "collection/view/collection_templates.h"
+#ifdef QM_DEVTOOLS
+#include "devtools/tools/game_tips_tester.h"
+#endif
 #include "engine/assets/asset_catalog.h"
 #include "market/buying/purchase_popup_templates.h"
 #include "market/packs/pack_templates.h"
@@ -55,6 +58,9 @@ TEST(SampleSet, ListsEveryScreenTemplate) {
         {"social", socialViewTemplateNames()},
         {"solo", soloViewTemplateNames()},
         {"versus", versusViewTemplateNames()},
+#ifdef QM_DEVTOOLS
+        {"devtools", devtoolsTemplateNames()},
+#endif
     };
     for (const auto& area : areas) {
         EXPECT_FALSE(area.names.empty()) << area.area;

@@ -1,12 +1,14 @@
 #include "widget_commands.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/text/text_environment.h"
 #include "core/text/text_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/tree_dump.h"
+#include "render/offscreen_renderer.h"
 #include "sim_setup.h"
 #include "sim_shots.h"
 
@@ -41,6 +43,21 @@ void appendTreeDump(engine::Engine& engine, const engine::GameObject& object, st
     out += engine::TreeDump::line(engine, object) + "\n";
     for (engine::GameObject* child : object.children())
         appendTreeDump(engine, *child, out);
+}
+
+std::string writeShot(engine::Engine& engine, const engine::GameObject& root,
+                      const std::filesystem::path& out, const std::string& name, int width,
+                      int height) {
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    if (ec)
+        return "cannot make " + out.string() + ": " + ec.message();
+    std::string dump;
+    appendTreeDump(engine, root, dump);
+    std::ofstream((out / (name + ".txt")).string()) << dump;
+    const std::string error =
+        render::renderToPng(engine, width, height, (out / (name + ".png")).string());
+    return error.empty() ? error : name + ".png: " + error;
 }
 
 std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& args) {

@@ -104,5 +104,10 @@ UiToolResult finished(int code, std::string out, std::string err);
 std::string installContentTexts(const std::string& content);
 // The tree dump of an object and its active descendants, one line each.
 void appendTreeDump(engine::Engine& engine, const engine::GameObject& object, std::string& out);
+// Writes OUT/NAME.txt (the tree dump of `root`) and OUT/NAME.png (the frame), making OUT; the
+// error text, empty when both are written.
+std::string writeShot(engine::Engine& engine, const engine::GameObject& root,
+                      const std::filesystem::path& out, const std::string& name, int width,
+                      int height);
 
 }  // namespace qm::tools

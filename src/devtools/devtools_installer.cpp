@@ -10,6 +10,7 @@
 #include "devtools/console/device_console.h"
 #include "devtools/diagnostics/log_saver_and_sender.h"
 #include "devtools/overlays/stats_controller.h"
+#include "devtools/tools/game_tips_tester.h"
 #include "engine/game_object.h"
 #include "modes/modes_hooks.h"
 #include "net/session_hooks.h"
@@ -51,6 +52,7 @@ void DevtoolsInstaller::install(const Options& options) {
                                                const GameOverNotification& result) {
         return !CommandLine::reverseDecks && previous && previous(battle, result);
     };
+    registerDevtoolsTemplates();
 }
 
 }  // namespace qm

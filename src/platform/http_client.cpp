@@ -67,6 +67,24 @@ class CurlRequest final : public HttpRequest {
         return 0;
     }
 
+    // Header lines for curl; empty with `error` set when one could split the request.
+    curl_slist* headerLines(std::string& error) const {
+        curl_slist* lines = nullptr;
+        for (const auto& [name, value] : options_.headers) {
+            const bool badName =
+                name.empty() || name.find_first_of(":\r\n \t") != std::string::npos;
+            if (badName || value.find_first_of("\r\n") != std::string::npos) {
+                error = "Bad request header " + (badName ? std::string("name") : name);
+                curl_slist_free_all(lines);
+                return nullptr;
+            }
+            // "Name;" is curl's way to send a header with an empty value.
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            lines = curl_slist_append(lines, line.c_str());
+        }
+        return lines;
+    }
+
     std::string sizeLimitText() const {
         return "Download is larger than the limit of " + std::to_string(options_.maxBytes) +
                " bytes";
@@ -76,7 +94,9 @@ class CurlRequest final : public HttpRequest {
         stop_ = stop;
         std::string error;
         long status = 0;
-        if (CURL* curl = curl_easy_init()) {
+        curl_slist* headers = headerLines(error);
+        CURL* curl = error.empty() ? curl_easy_init() : nullptr;
+        if (curl) {
             char detail[CURL_ERROR_SIZE] = {};
             curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
             curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
@@ -96,6 +116,8 @@ class CurlRequest final : public HttpRequest {
             curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
             curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CurlRequest::onProgress);
             curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+            if (headers)
+                curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
             const CURLcode code = curl_easy_perform(curl);
             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
@@ -107,9 +129,10 @@ class CurlRequest final : public HttpRequest {
                 error = "HTTP error " + std::to_string(status);
             }
             curl_easy_cleanup(curl);
-        } else {
+        } else if (error.empty()) {
             error = "Cannot start an HTTP transfer";
         }
+        curl_slist_free_all(headers);
         const bool ok = error.empty();
         {
             std::lock_guard lock(mutex_);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qm::platform {
 
@@ -14,6 +16,9 @@ struct HttpOptions {
     long connectTimeoutSeconds = 30;
     long stallTimeoutSeconds = 60;  // aborts a transfer that moves no byte for this long
     long maxRedirects = 10;
+    // Extra request headers (name, value), sent in this order. A name that is empty or holds
+    // ':' or a blank, or a name or value with a line break, fails the request before it is sent.
+    std::vector<std::pair<std::string, std::string>> headers{};
 };
 
 class HttpRequest {

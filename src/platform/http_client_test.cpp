@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 namespace qm::platform {
@@ -59,6 +60,10 @@ class OneShotServer {
                     break;
                 request.append(buf, static_cast<std::size_t>(n));
             }
+            {
+                std::lock_guard lock(mutex_);
+                request_ = request;
+            }
             if (!response_.empty()) {
                 ::send(client, response_.data(), response_.size(), MSG_NOSIGNAL);
             } else {
@@ -76,9 +81,16 @@ class OneShotServer {
     std::string url() const {
         return "http://127.0.0.1:" + std::to_string(port_) + "/jsons/all.zip";
     }
+    // The request line and headers received, empty before a client has sent them.
+    std::string request() const {
+        std::lock_guard lock(mutex_);
+        return request_;
+    }
 
   private:
     std::string response_;
+    mutable std::mutex mutex_;
+    std::string request_;
     int fd_ = -1;
     int port_ = 0;
     std::thread thread_;
@@ -153,6 +165,55 @@ TEST(HttpClient, FailuresGiveAnErrorTextAndNoBody) {
         EXPECT_NE(request->error(), "");
         EXPECT_EQ(request->status(), c.status);
         EXPECT_EQ(request->takeBytes(), "");
+    }
+}
+
+TEST(HttpClient, SendsTheRequestHeadersInOrder) {
+    const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+    OneShotServer server(ok);
+    HttpOptions options;
+    options.headers = {{"Accept", "application/json"}, {"token", "abc 123"}, {"X-Empty", ""}};
+    auto request = httpGet(server.url(), options);
+    ASSERT_TRUE(waitDone(*request));
+    EXPECT_EQ(request->error(), "");
+    const std::string head = server.request();
+    const auto accept = head.find("\r\nAccept: application/json\r\n");
+    const auto token = head.find("\r\ntoken: abc 123\r\n");
+    ASSERT_NE(accept, std::string::npos) << head;
+    ASSERT_NE(token, std::string::npos) << head;
+    EXPECT_LT(accept, token) << head;
+    EXPECT_NE(head.find("\r\nX-Empty:\r\n"), std::string::npos) << head;
+    EXPECT_EQ(head.find("Accept: */*"), std::string::npos) << "ours replaces curl's own\n" << head;
+
+    OneShotServer plain(ok);
+    auto noHeaders = httpGet(plain.url());
+    ASSERT_TRUE(waitDone(*noHeaders));
+    EXPECT_EQ(plain.request().find("token:"), std::string::npos) << plain.request();
+}
+
+TEST(HttpClient, AHeaderThatCouldSplitTheRequestIsRefusedBeforeSending) {
+    const struct {
+        const char* name;
+        std::pair<std::string, std::string> header;
+    } cases[] = {
+        {"line break in the value", {"token", "abc\r\nX-Injected: 1"}},
+        {"bare line feed in the value", {"token", "abc\nGET / HTTP/1.1"}},
+        {"colon in the name", {"to:ken", "abc"}},
+        {"blank in the name", {"to ken", "abc"}},
+        {"empty name", {"", "abc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneShotServer server("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        HttpOptions options;
+        options.headers = {{"Accept", "application/json"}, c.header};
+        auto request = httpGet(server.url(), options);
+        ASSERT_TRUE(waitDone(*request));
+        EXPECT_NE(request->error().find("Bad request header"), std::string::npos)
+            << request->error();
+        EXPECT_EQ(request->error().find("abc"), std::string::npos) << "values stay out of the text";
+        EXPECT_EQ(request->status(), 0);
+        EXPECT_EQ(server.request(), "") << "nothing reached the server";
     }
 }
 

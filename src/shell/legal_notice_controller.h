@@ -5,12 +5,18 @@
 #include <functional>
 
 #include "engine/component.h"
+#include "engine/object.h"
 
 namespace qm {
+
+namespace engine {
+class GameObject;
+}
 
 class LegalNoticeController : public engine::Component {
   public:
     std::function<void()> onAccept;
+    engine::Ref<engine::GameObject> contentContainer;  // the notice's text, not driven
 
     void init(std::function<void()> accept) { onAccept = std::move(accept); }
     void addOnAcceptEvent(std::function<void()> accept) { onAccept = std::move(accept); }

@@ -12,9 +12,11 @@
 #include "engine/ui/ui_factory.h"
 #include "shell/error_controller.h"
 #include "shell/generic_popup.h"
+#include "shell/legal_notice_controller.h"
 #include "shell/loading_icon_controller.h"
 #include "shell/menu_controller.h"
 #include "shell/message_controller.h"
+#include "ui/click_buttons.h"
 
 namespace qm {
 
@@ -297,6 +299,48 @@ void resourcesPopup(GameObject& root, bool mobile) {
     line->setActive(false);
 }
 
+// The legal notice, a full view: the notice, links to the terms of service and the privacy
+// policy, and the accept button that closes it.
+void legalNoticePopup(GameObject& root) {
+    MenuController* controller = screenRoot(root, false);
+    controller->showBlackLayer = false;
+    auto* legal = root.addComponent<LegalNoticeController>();
+    engine::Image* back = UiFactory::image("Background", &root, kPanel);
+    UiFactory::stretch(back->gameObject());
+    label("Title", &root, "Before you play", 56, {1400.f, 100.f}, {0.f, 380.f});
+    GameObject* content = UiFactory::object("Content", &root, {1300.f, 240.f});
+    UiFactory::place(*content, {0.f, 210.f}, {1300.f, 240.f});
+    legal->contentContainer = content;
+    label("Text", content,
+          "Playing Quillmoor means accepting its terms of service and its privacy policy. "
+          "Both stay at hand in the settings.",
+          34, {1300.f, 240.f}, {0.f, 0.f});
+    const auto bind = [legal](engine::Button* b, void (LegalNoticeController::*method)()) {
+        b->onClick.addListener([ref = engine::Ref<LegalNoticeController>(legal), method] {
+            if (LegalNoticeController* c = ref.get())
+                (c->*method)();
+        });
+    };
+    bind(button("TermsOfService", &root, "Terms of service", kSecondary, {-300.f, -60.f},
+                {360.f, 70.f}),
+         &LegalNoticeController::onClickTos);
+    bind(button("PrivacyPolicy", &root, "Privacy policy", kSecondary, {300.f, -60.f},
+                {360.f, 70.f}),
+         &LegalNoticeController::onClickPP);
+    bind(button("Accept", &root, "Accept", kPrimary, {0.f, -220.f}),
+         &LegalNoticeController::onClick);
+}
+
+// The card zoom: a modal layer over the dimmed screen that the zoom factory puts the card on;
+// a click beside the card closes it.
+void cardZoomPopup(GameObject& root) {
+    MenuController* controller = screenRoot(root, false);
+    controller->showBlackLayer = true;
+    engine::Image* outside = UiFactory::image("ClickToClose", &root, kDim);
+    UiFactory::stretch(outside->gameObject());
+    outside->gameObject().addComponent<ExitPopupOnClick>();
+}
+
 const TemplateBuilder kTemplates[] = {
     {"Message Popup", [](GameObject& g) { messagePopup(g, 1, false); }},
     {"Message Popup Mobile", [](GameObject& g) { messagePopup(g, 1, true); }},
@@ -310,6 +354,8 @@ const TemplateBuilder kTemplates[] = {
     {"Connectivity Popup", connectivityPopup},
     {"Maintenance Popup", maintenancePopup},
     {"Error Popup", errorPopup},
+    {"LegalNotice Popup", legalNoticePopup},
+    {"Card Zoom Popup", cardZoomPopup},
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 // sample asset set: "Message Popup", "DynamicYesOrNo Popup", "DynamicYesOrNo Resources Popup"
 // (each also " Mobile"),
 // "Loading Popup", "Loading Icon Popup", "Loading Battle Popup", "Connectivity Popup",
-// "Maintenance Popup" and "Error Popup" (the error manager's popup; not a view-table row).
+// "Maintenance Popup", "Error Popup" (the error manager's popup; not a view-table row), the
+// full view "LegalNotice Popup" and the card zoom's layer "Card Zoom Popup".
 // Each root fills its parent, carries a MenuController with the screen's logic beside it and
 // names every part stably ("Panel/Title", "Panel/Buttons/Button 0"). Animated ones fade in and
 // out through "AnimIn" and "AnimOut" (kAnimSeconds each). Layout numbers live beside the

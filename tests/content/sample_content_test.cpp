@@ -34,6 +34,7 @@
 #include "core/content/spell.h"
 #include "core/services/data_store.h"
 #include "tutorial/battles/tutorial_battle_config.h"
+#include "tutorial/game_tip.h"
 #include "tutorial/tutorial_step.h"
 #include "core/text/emote.h"
 #include "core/text/keyword.h"
@@ -141,6 +142,7 @@ TEST_F(SampleContent, EveryEntryIsAListTheClientReadsAndEveryRecordMaps) {
     ContentListRegistry::add<Emote>();
     ContentListRegistry::add<TutorialBattleConfig>();
     ContentListRegistry::add<TutorialStep>();
+    ContentListRegistry::add<GameTip>();
     const std::map<std::string, std::function<std::size_t()>> otherLists = {
         {"Keyword", [] { return JsonTools::getList<Keyword>()->size(); }},
         {"Rarity", [] { return JsonTools::getList<Rarity>()->size(); }},

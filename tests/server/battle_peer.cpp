@@ -28,6 +28,7 @@
 #include "core/services/date_utils.h"
 #include "server/battle_results.h"
 #include "server/battle_timers.h"
+#include "server/friend_records.h"
 #include "server/starting_cards_marks.h"
 #include "server/test_game_server.h"
 #include "server/mode_records.h"
@@ -97,6 +98,7 @@ class BattlePeer::Impl {
                               : std::nullopt;
         return deck && deck->is_object() ? deck->value("championId", "") : std::string();
     }
+    void setFriendRecords(FriendRecords* records) { friends_ = records; }
 
     void printTotal() {
         out_ << "total: games=" << games_ << " wins_a=" << winsA_ << " wins_b=" << winsB_
@@ -428,10 +430,32 @@ class BattlePeer::Impl {
              << std::endl;
     }
 
+    // The challenge's side of the player `playerId`: a user record, as the client reads both.
+    json challengeUser(const json& playerId) const {
+        const std::string wanted =
+            playerId.is_string() ? playerId.get<std::string>() : std::string();
+        if (friends_ && !wanted.empty()) {
+            const json lists = friends_->lists();
+            if (const auto it = lists.find("friendships"); it != lists.end() && it->is_array())
+                for (const json& f : *it)
+                    if (f.value("playerId", "") == wanted) {
+                        const std::string userId = f.value("userId", "");
+                        if (!userId.empty() &&
+                            userId.find_first_not_of("0123456789") == std::string::npos)
+                            return {{"id", std::stoll(userId)},
+                                    {"nickname", f.value("username", "")}};
+                    }
+        }
+        if (!wanted.empty() && wanted.size() < 19 &&
+            wanted.find_first_not_of("0123456789") == std::string::npos)
+            return {{"id", std::stoll(wanted)}};
+        return json::object();
+    }
+
     json challengeRecord(const std::string& id, const json& receiver) const {
         return {{"id", id},
                 {"sender", {{"id", server_.lastLoginAccountId()}}},
-                {"receiver", {{"id", receiver}}}};
+                {"receiver", challengeUser(receiver)}};
     }
 
     void answerCreateChallenge(const TestGameServer::Request& request) {
@@ -806,6 +830,7 @@ class BattlePeer::Impl {
     std::string playedChampion_;
     // The champion of the deck a bot game was asked with, until the game is announced.
     std::string seekChampion_;
+    FriendRecords* friends_ = nullptr;
     std::optional<int> soloPos_;
     std::optional<std::uint64_t> tutorialMission_;
     int games_ = 0, winsA_ = 0, winsB_ = 0;
@@ -825,6 +850,10 @@ void BattlePeer::setModeRecords(ModeRecords* records) {
 
 void BattlePeer::setBattleResults(BattleResults* results) {
     impl_->setBattleResults(results);
+}
+
+void BattlePeer::setFriendRecords(FriendRecords* records) {
+    impl_->setFriendRecords(records);
 }
 
 void BattlePeer::tick() {

@@ -49,6 +49,7 @@ struct BattlePeerOptions {
 
 class ModeRecords;
 class BattleResults;
+class FriendRecords;
 
 class BattlePeer {
   public:
@@ -69,6 +70,9 @@ class BattlePeer {
     // then pays its reward and experience to the champion that played it (battle_results.h):
     // the status first, the reward entries in the game-over record.
     void setBattleResults(BattleResults* results);
+    // A challenge's receiver, named by its player id, is the friend of these lists with that
+    // "playerId" (its user id and name); without them, or not found, only a numeric id is kept.
+    void setFriendRecords(FriendRecords* records);
     // One step of the main thread: the requests handed over, then the running battle until it
     // waits for its client.
     void tick();

@@ -229,6 +229,7 @@ int main(int argc, char** argv) {
     battles.setModeRecords(&modeRecords);
     qm::testing::BattleResults results(market, progression);
     battles.setBattleResults(&results);
+    battles.setFriendRecords(&friends);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::cout << server.url() << std::endl;

@@ -53,8 +53,11 @@ void BattleStartChecker::awake() {
 }
 
 void BattleStartChecker::unregister() {
-    if (!bus_)
+    // A bus that is no longer the current one went with its session and holds nothing of ours.
+    if (!bus_ || bus_ != NotificationManager::Instance()) {
+        bus_ = nullptr;
         return;
+    }
     bus_->removeObserver(NotificationManager::REMOTE_BATTLE_STARTED_EVENT,
                          bound<&BattleStartChecker::onRemoteBattleStarted>(this));
     bus_->removeObserver(BATTLE_FINISHED_ABRUPTLY,

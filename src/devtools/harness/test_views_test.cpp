@@ -12,6 +12,7 @@
 #include "core/services/data_store.h"
 #include "devtools/console/command_line.h"
 #include "devtools/harness/test_views.h"
+#include "devtools/tools/menu_manager_example.h"
 #include "engine/log_capture.h"
 #include "engine/recorder.h"
 #include "engine/ui/button.h"
@@ -99,6 +100,19 @@ TEST_F(TestViewsTest, TheListHoldsOneFixturePerViewTypeSortedWithTheUnderscoreFi
     EXPECT_TRUE(log.contains("TestViews missing:MAIN"));
     EXPECT_TRUE(log.contains("TestViews missing:OPEN_PACK"));
     EXPECT_FALSE(log.contains("TestViews missing:SIGN_UP"));
+}
+
+TEST_F(TestViewsTest, TheExampleButtonOpensItsViewThroughTheViewManager) {
+    for (ViewType type : {ViewType::CREDITS, ViewType::COLLECTION}) {
+        SCOPED_TRACE(viewTypeName(type));
+        auto* example = world.engine.createObject("Example")->addComponent<MenuManagerExample>();
+        example->type = type;
+        example->onClickButton();
+        frames(5);
+        EXPECT_EQ(shown(), type);
+        manager().removeAllPopups(true);
+        frames(3);
+    }
 }
 
 TEST_F(TestViewsTest, StepsAreTheLongerOfTheTwoListsAndAtLeastOne) {

@@ -23,6 +23,7 @@
 #include "market/packs/packs_controller.h"
 #include "market/packs/packs_ui.h"
 #include "shell/input_open_pack.h"
+#include "shell/menu_controller.h"
 #include "shell/popup_templates.h"
 #include "ui/card_back_movable_content.h"
 #include "ui/multi_particle_effect.h"
@@ -248,6 +249,10 @@ void buildEntry(GameObject& g) {
 
 void buildPacksView(GameObject& g) {
     UiFactory::stretch(g);
+    // The view manager opens and closes a full view through its MenuController.
+    auto* menu = g.addComponent<MenuController>();
+    menu->showHeader = true;
+    menu->showHeaderBackButton = true;
     auto* controller = g.addComponent<PacksController>();
     controller->canvasGroup = g.addComponent<engine::CanvasGroup>();
     auto* background = UiFactory::image("Background", &g, kPanel);

@@ -56,6 +56,11 @@ std::size_t LoopbackHttpServer::requestCount() const {
     return requests_;
 }
 
+std::vector<std::string> LoopbackHttpServer::requestHeads() const {
+    std::lock_guard lock(mutex_);
+    return heads_;
+}
+
 void LoopbackHttpServer::acceptLoop() {
     while (true) {
         const int client = ::accept(fd_, nullptr, nullptr);
@@ -88,6 +93,7 @@ void LoopbackHttpServer::answer(int client) {
     {
         std::lock_guard lock(mutex_);
         ++requests_;
+        heads_.push_back(request.substr(0, request.find("\r\n\r\n") + 2));
         if (auto it = routes_.find(path); it != routes_.end()) {
             route = it->second;
             found = true;

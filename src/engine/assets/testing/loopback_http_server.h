@@ -30,6 +30,8 @@ class LoopbackHttpServer {
     void release();
     std::string url(const std::string& path) const;
     std::size_t requestCount() const;
+    // The request line and headers of every request received, in arrival order.
+    std::vector<std::string> requestHeads() const;
 
   private:
     void acceptLoop();
@@ -43,6 +45,7 @@ class LoopbackHttpServer {
     bool stopping_ = false;
     std::map<std::string, Route> routes_;
     std::size_t requests_ = 0;
+    std::vector<std::string> heads_;
     std::thread acceptor_;
     std::vector<std::thread> workers_;
 };

@@ -1,6 +1,7 @@
 #include "modes/social/view/friends_panel_box_ui.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/text/text_manager.h"
 #include "engine/engine.h"
@@ -32,6 +33,17 @@ std::vector<std::shared_ptr<FriendData>> FriendsPanelBoxUI::getListFriends() con
     return list;
 }
 
+namespace {
+
+// Which friend an entry shows, across rebuilds of the lists: the list kind and the user, or the
+// name for a request without a user id.
+std::string entryKey(const FriendData& friendData) {
+    return std::to_string(static_cast<int>(friendData.getType())) + "\n" + friendData.userId +
+           "\n" + (friendData.userId.empty() ? friendData.username : std::string());
+}
+
+}  // namespace
+
 void FriendsPanelBoxUI::updateFriends() {
     // Hidden entries of a collapsed box are made under an inactive container, so that they
     // are never woken: a woken entry that never starts is dearer to destroy.
@@ -39,18 +51,46 @@ void FriendsPanelBoxUI::updateFriends() {
     const bool holdContainer = !_expanded && container && container->activeSelf();
     if (holdContainer)
         container->setActive(false);
+    // An entry of the last build shows its friend again, with the new data: making and
+    // destroying hundreds of entries on every change of one status is what a refresh cost.
+    std::multimap<std::string, engine::Ref<FriendUI>> previous;
+    for (const auto& entry : friends)
+        if (FriendUI* e = entry.get(); e && e->getFriend())
+            previous.emplace(entryKey(*e->getFriend()), entry);
     std::vector<engine::Ref<FriendUI>> built;
-    for (const auto& friendData : getListFriends())
-        if (FriendUI* entry = addFriend(friendData)) {
-            entry->gameObject().setActive(_expanded);
-            built.emplace_back(entry);
+    for (const auto& friendData : getListFriends()) {
+        FriendUI* entry = nullptr;
+        if (const auto it = previous.find(entryKey(*friendData)); it != previous.end()) {
+            entry = it->second.get();
+            previous.erase(it);
+            if (entry)
+                initEntry(*entry, friendData);
         }
+        if (!entry)
+            entry = addFriend(friendData);
+        if (!entry)
+            continue;
+        entry->gameObject().setActive(_expanded);
+        entry->gameObject().setSiblingIndex(static_cast<int>(built.size()));
+        built.emplace_back(entry);
+    }
     if (holdContainer)
         container->setActive(true);
-    removeAllFriends();
+    for (const auto& [key, entry] : previous)
+        if (FriendUI* e = entry.get())
+            engine::Engine::current().destroy(&e->gameObject());
     friends = std::move(built);
     updateCountFriends();
     checkCollapse();
+}
+
+void FriendsPanelBoxUI::initEntry(FriendUI& entry, const std::shared_ptr<FriendData>& friendData) {
+    engine::Ref<FriendsPanelBoxUI> self(this);
+    entry.init(
+        friendData,
+        [self](FriendUI* e) { if (FriendsPanelBoxUI* box = self.get()) box->onClickFriend(e); },
+        [self](FriendUI* e) { if (FriendsPanelBoxUI* box = self.get()) box->onRemove(e); },
+        _stateEditMode);
 }
 
 FriendUI* FriendsPanelBoxUI::addFriend(const std::shared_ptr<FriendData>& friendData) {
@@ -59,12 +99,7 @@ FriendUI* FriendsPanelBoxUI::addFriend(const std::shared_ptr<FriendData>& friend
     FriendUI* entry = object ? object->getComponent<FriendUI>() : nullptr;
     if (!entry)
         return nullptr;
-    engine::Ref<FriendsPanelBoxUI> self(this);
-    entry->init(
-        friendData,
-        [self](FriendUI* e) { if (FriendsPanelBoxUI* box = self.get()) box->onClickFriend(e); },
-        [self](FriendUI* e) { if (FriendsPanelBoxUI* box = self.get()) box->onRemove(e); },
-        _stateEditMode);
+    initEntry(*entry, friendData);
     object->setActive(true);
     return entry;
 }

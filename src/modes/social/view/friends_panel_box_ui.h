@@ -1,11 +1,12 @@
 #pragma once
 // One collapsible list of the friends panel: friends of one online state (ONLINE also lists
 // PLAYING) or the requests of one kind, sorted by name (equal names keep their list order).
-// Every refresh builds the entries anew. A box without entries cannot expand and collapses when
-// its last entry goes; expanding and collapsing shows or hides the entries one by one,
-// SHOW_STEP_SECONDS apart, and turns the arrow to 0° (expanded) or 90° (collapsed). In delete
-// mode a click on an entry asks before removing it; the entry goes at once, whatever the server
-// answers.
+// A refresh lists the friends anew, the entry of a friend still listed showing it again with
+// its new data (name, avatar, state text, edit mode), in the new order. A box without entries
+// cannot expand and collapses when its last entry goes; expanding and collapsing shows or hides
+// the entries one by one, SHOW_STEP_SECONDS apart, and turns the arrow to 0° (expanded) or 90°
+// (collapsed). In delete mode a click on an entry asks before removing it; the entry goes at
+// once, whatever the server answers.
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@ class FriendsPanelBoxUI : public engine::Component {
     void onSuccessRemovingFriend();
 
   private:
+    void initEntry(FriendUI& entry, const std::shared_ptr<FriendData>& friendData);
     engine::Task showFriends(bool expanding);
 };
 

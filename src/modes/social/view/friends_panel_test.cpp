@@ -284,6 +284,43 @@ TEST_F(FriendsPanelTest, ARefreshWhileHiddenWaitsForTheNextShowing) {
     EXPECT_EQ(names(box(panel, "Online")), (std::vector<std::string>{"Ann#1", "Bo#2"}));
 }
 
+TEST_F(FriendsPanelTest, ARefreshShowsFriendsStillListedOnTheirEntriesInTheNewOrder) {
+    lists({person("1", "Ann", Type::FRIEND, Status::ONLINE),
+           person("2", "Bo", Type::FRIEND, Status::ONLINE),
+           person("3", "Cy", Type::FRIEND, Status::ONLINE),
+           person("7", "Zed", Type::RECEIVED, Status::NONE)});
+    FriendsMainPanelUI* panel = openPanel();
+    FriendsPanelBoxUI* online = box(panel, "Online");
+    online->setExpanded(true);
+    advance(0.1, 0.01);
+    const engine::Ref<FriendUI> ann(entryOf(panel, "1")), bo(entryOf(panel, "2")),
+        cy(entryOf(panel, "3"));
+    // New records for the same users: one renamed, one now playing, one gone, one new, and the
+    // request now a friend.
+    lists({person("1", "Ann", Type::FRIEND, Status::PLAYING),
+           person("2", "Al", Type::FRIEND, Status::ONLINE),
+           person("4", "Dee", Type::FRIEND, Status::ONLINE),
+           person("7", "Zed", Type::FRIEND, Status::ONLINE)});
+    post(NotificationManager::FRIEND_STATE_UPDATED);
+    frames(2);
+    EXPECT_EQ(names(online), (std::vector<std::string>{"Al#2", "Ann#1", "Dee#4", "Zed#7"}));
+    EXPECT_EQ(online->_countText->text(), "4");
+    EXPECT_EQ(online->friends[0].get(), bo.get()) << "Bo's entry shows him under his new name";
+    EXPECT_EQ(online->friends[1].get(), ann.get());
+    EXPECT_EQ(ann->_stateText->text(), "friend_state_PLAYING");
+    EXPECT_EQ(ann->getFriend()->getStatus(), Status::PLAYING);
+    EXPECT_EQ(cy.get(), nullptr) << "a friend no longer listed loses the entry";
+    EXPECT_EQ(shown(online), (std::vector<bool>{true, true, true, true}));
+    std::vector<engine::GameObject*> order;
+    for (engine::GameObject* child : online->_contentFriends->children())
+        if (!child->isDestroyed())
+            order.push_back(child);
+    ASSERT_EQ(order.size(), 4u);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(order[i], &online->friends[i]->gameObject()) << "laid out in list order, " << i;
+    EXPECT_TRUE(box(panel, "Received")->friends.empty()) << "the accepted request left its box";
+}
+
 TEST_F(FriendsPanelTest, TheUserCardShowsTheIdAndFollowsOnlyTheOwnNickname) {
     FriendsMainPanelUI* panel = openPanel();
     FriendsUserUI* own = panel->_friendUser.get();

@@ -15,24 +15,11 @@
 #include "modes/social/view/friends_user_ui.h"
 #include "modes/social/view/profiles_manager.h"
 #include "progression/quest_manager.h"
+#include "progression/view/ranks/rank_icon_ui.h"
 #include "shell/menu_controller.h"
 #include "ui/show_asc_img.h"
 
 namespace qm {
-
-void ProfileRankUI::setRank(int order) {
-    _rank = order;
-    if (!_label)
-        return;
-    std::string name;
-    if (const auto table = JsonTools::getList<ArenaRank>(true))
-        for (const auto& rank : *table)
-            if (rank && rank->order == order) {
-                name = rank->nameTranslate();
-                break;
-            }
-    _label->setText(name.empty() ? std::to_string(order) : name);
-}
 
 void ProfileController::init(std::shared_ptr<UserProfile> profile) {
     if (!profile)
@@ -46,7 +33,7 @@ void ProfileController::init(std::shared_ptr<UserProfile> profile) {
     if (_rankIcon) {
         _rankIcon->gameObject().setActive(showRank);
         if (showRank)
-            _rankIcon->setRank(rank);
+            _rankIcon->setRank(rank, false);
     }
     if (_lockedRank)
         _lockedRank->setActive(!showRank);

@@ -21,21 +21,14 @@ class BadgesPanelUI;
 class Cosmetic;
 class FriendData;
 class FriendsUserUI;
+class RankIconUI;
 class ShowAscImg;
 class UserProfile;
-
-// The arena rank a profile shows: the rank's name and its order.
-class ProfileRankUI : public engine::Component {
-  public:
-    engine::Ref<engine::Text> _label;
-    int _rank = 0;
-    void setRank(int order);
-};
 
 class ProfileController : public engine::Component {
   public:
     engine::Ref<BadgesPanelUI> _badgePanel;
-    engine::Ref<ProfileRankUI> _rankIcon;
+    engine::Ref<RankIconUI> _rankIcon;
     engine::Ref<ShowAscImg> ascensionIcon;
     engine::Ref<FriendsUserUI> _friendUI;
     engine::Ref<engine::Text> _title;

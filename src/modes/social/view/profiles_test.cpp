@@ -15,6 +15,8 @@
 #include "modes/social/view/profile_controller.h"
 #include "modes/social/view/profiles_manager.h"
 #include "modes/social/view/social_view_test_fixture.h"
+#include "progression/view/ranks/rank_icon_ui.h"
+#include "progression/view/ranks/rank_view_templates.h"
 
 namespace qm {
 namespace {
@@ -166,6 +168,36 @@ TEST_F(ProfilesTest, AFriendsProfileIsReadOnlyAndShowsTheRankWhileArenasAreLocke
     ProfileController* own = openOwn();
     EXPECT_FALSE(own->_rankContainer->activeSelf());
     EXPECT_TRUE(own->_lockedRank->activeSelf());
+}
+
+TEST_F(ProfilesTest, TheRankIconIsTheRankOfTheBestPointsWithoutRollOver) {
+    setList("ArenaRank", R"([
+        {"idString": "r1", "name": "Bronze", "order": 1, "rpFrom": 0, "rpTo": 99},
+        {"idString": "r2", "name": "Silver", "order": 2, "rpFrom": 100, "rpTo": 249},
+        {"idString": "r3", "name": "Gold", "order": 3, "rpFrom": 250, "rpTo": 499}])");
+    registerRankViewTemplates();
+    const struct {
+        int points;
+        const char* icon;
+    } cases[] = {{150, "icon_rank_silver(Clone)"}, {0, "icon_rank_bronze(Clone)"},
+                 {480, "icon_rank_gold(Clone)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        auto pal = person("77", "Pal", Type::FRIEND, Status::ONLINE, "badge_dragon");
+        pal->stats = std::make_shared<UserStats>();
+        pal->stats->maxArenaRank = c.points;
+        ProfileController* profile = openFriend(*pal);
+        ASSERT_NE(profile, nullptr);
+        frames(2);
+        const auto icons = profile->_rankIcon->icon->children();
+        ASSERT_EQ(icons.size(), 1u) << "one icon per profile";
+        EXPECT_EQ(icons.front()->name(), c.icon);
+        const auto* roll = icons.front()->getComponent<RankUIRollOver>();
+        ASSERT_NE(roll, nullptr);
+        EXPECT_FALSE(roll->enabled()) << "the profile's icon has no roll-over";
+        manager().removeAllPopups(true);
+        frames(3);
+    }
 }
 
 TEST_F(ProfilesTest, TheEditNameButtonsFollowTheAccountAndTheFreeChange) {

@@ -20,6 +20,7 @@
 #include "market/buying/buy_button_champion.h"
 #include "market/buying/edit_name_button.h"
 #include "market/buying/purchase_popup_templates.h"
+#include "modes/mode_view_parts.h"
 #include "modes/social/view/badge_controller.h"
 #include "modes/social/view/badges_panel_ui.h"
 #include "modes/social/view/challenged_controller.h"
@@ -37,6 +38,8 @@
 #include "modes/social/view/recruit_scroll_ui.h"
 #include "progression/view/glory/glory_view_templates.h"
 #include "progression/view/glory/rewards_progress_bar_ui.h"
+#include "progression/view/ranks/rank_icon_ui.h"
+#include "progression/view/ranks/rank_view_templates.h"
 #include "progression/view/view_template_parts.h"
 #include "shell/audio_widgets.h"
 #include "shell/menu_controller.h"
@@ -395,20 +398,17 @@ void profilePopup(GameObject& root) {
     ui->_friendUI = userCard(panel, {-270.f, 240.f}, {480.f, 110.f});
     ui->_rankContainer = block("Rank", panel, {220.f, 110.f}, {130.f, 240.f}, kEntryBack);
     label("RankTitle", ui->_rankContainer.get(), 18, {200.f, 26.f}, {0.f, 36.f})->setText("Best rank");
-    GameObject* rank = UiFactory::object("RankIcon", ui->_rankContainer.get(), {200.f, 60.f});
-    UiFactory::place(*rank, {0.f, -10.f}, {200.f, 60.f});
-    ui->_rankIcon = rank->addComponent<ProfileRankUI>();
-    ui->_rankIcon->_label = label("Name", rank, 26, {200.f, 50.f}, {});
+    // The rank's icon is put in this holder when shown, at the size of the row.
+    GameObject* rank = UiFactory::object("RankIcon", ui->_rankContainer.get(), {180.f, 180.f});
+    UiFactory::place(*rank, {0.f, -12.f}, {180.f, 180.f});
+    rank->transform().setLocalScale({0.4f, 0.4f, 1.f});
+    ui->_rankIcon = rank->addComponent<RankIconUI>();
+    ui->_rankIcon->icon = rank;
     ui->_lockedRank = block("LockedRank", panel, {220.f, 110.f}, {130.f, 240.f}, kLock);
     label("Text", ui->_lockedRank.get(), 20, {200.f, 60.f}, {})->setText("Arenas locked");
-    GameObject* asc = UiFactory::object("Ascension", panel, {90.f, 90.f});
-    UiFactory::place(*asc, {330.f, 240.f}, {90.f, 90.f});
-    auto* ascension = asc->addComponent<ShowAscImg>();
-    ascension->image = asc->addComponent<engine::Image>();
-    for (const char* name : {"ascensionAtlas_1", "ascensionAtlas_2", "ascensionAtlas_3",
-                             "ascensionAtlas_4", "ascensionAtlas_5", "ascensionAtlas_6"})
-        ascension->levelImages.push_back(namedSprite(name));
-    ui->ascensionIcon = ascension;
+    // The ranks' level art, loaded once their templates are registered.
+    ui->ascensionIcon = mode_parts::ascensionIcon(panel, {330.f, 240.f}, 90.f);
+    ui->ascensionIcon->levelImages = ascensionLevelSprites();
     GameObject* grid = UiFactory::object("Badges", panel, {1000.f, 440.f});
     UiFactory::place(*grid, {0.f, -110.f}, {1000.f, 440.f});
     auto* layout = grid->addComponent<engine::GridLayoutGroup>();

@@ -11,7 +11,7 @@
 namespace qm {
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 inline constexpr const char* kRankWidgetTemplate = "Rank Widget";
