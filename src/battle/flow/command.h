@@ -13,35 +13,62 @@
 namespace qm {
 
 // Callbacks in registration order; removable by the id that add returns. Raising works on a copy,
-// so a callback may remove itself or others.
+// so a callback may remove itself or others. Every command of a battle gets its lists' one or
+// two callbacks added and removed again: up to two are kept in place, without an allocation.
 template <class... A>
 class CallbackList {
   public:
     using Fn = std::function<void(A...)>;
     std::uint64_t add(Fn fn) {
-        entries_.push_back({++lastId_, std::move(fn)});
+        if (!spilled_ && count_ == IN_PLACE) {
+            spill_.reserve(2 * IN_PLACE);
+            for (std::size_t i = 0; i < count_; ++i)
+                spill_.push_back(std::move(inPlace_[i]));
+            for (std::size_t i = 0; i < count_; ++i)
+                inPlace_[i].fn = nullptr;
+            count_ = 0;
+            spilled_ = true;
+        }
+        if (spilled_)
+            spill_.push_back({++lastId_, std::move(fn)});
+        else
+            inPlace_[count_++] = {++lastId_, std::move(fn)};
         return lastId_;
     }
     void remove(std::uint64_t id) {
-        std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+        if (spilled_) {
+            std::erase_if(spill_, [id](const Entry& e) { return e.id == id; });
+            return;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count_; ++i)
+            if (inPlace_[i].id != id) {
+                if (kept != i)
+                    inPlace_[kept] = std::move(inPlace_[i]);
+                ++kept;
+            }
+        for (std::size_t i = kept; i < count_; ++i)
+            inPlace_[i].fn = nullptr;
+        count_ = kept;
     }
-    bool empty() const { return entries_.empty(); }
-    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return spilled_ ? spill_.size() : count_; }
     void raise(A... args) const {
+        const Entry* entries = spilled_ ? spill_.data() : inPlace_.data();
+        const std::size_t count = size();
         // Most lists hold one or two callbacks, raised for every command: their copy stays on
         // the stack.
         constexpr std::size_t onStack = 4;
-        if (entries_.size() <= onStack) {
+        if (count <= onStack) {
             std::array<Fn, onStack> copy;
-            const std::size_t count = entries_.size();
             for (std::size_t i = 0; i < count; ++i)
-                copy[i] = entries_[i].fn;
+                copy[i] = entries[i].fn;
             for (std::size_t i = 0; i < count; ++i)
                 if (copy[i])
                     copy[i](args...);
             return;
         }
-        auto copy = entries_;
+        const std::vector<Entry> copy(entries, entries + count);
         for (const auto& e : copy)
             if (e.fn)
                 e.fn(args...);
@@ -49,11 +76,16 @@ class CallbackList {
 
   private:
     struct Entry {
-        std::uint64_t id;
+        std::uint64_t id = 0;
         Fn fn;
     };
-    std::vector<Entry> entries_;
+    static constexpr std::size_t IN_PLACE = 2;
+    std::array<Entry, IN_PLACE> inPlace_;
+    std::vector<Entry> spill_;
     std::uint64_t lastId_ = 0;
+    std::uint8_t count_ = 0;
+    // Once more than IN_PLACE were held, all entries stay in spill_.
+    bool spilled_ = false;
 };
 
 class Command {

@@ -54,10 +54,12 @@ bool GameValidationController::ValidateGameUser(BattleContext& battleController,
 bool GameValidationController::ValidateSlot(BattleContext& battleController,
                                             GameInstance& gameInstance, const CardSlotPtr& cardSlot,
                                             bool insertAction, CommandList* commandsList) {
-    auto fighter =
-        cardSlot ? std::dynamic_pointer_cast<CardInstanceAttack>(cardSlot->card) : nullptr;
-    if (!fighter || fighter->dead || fighter->healthCurrent > 0)
+    // Asked of every board slot after every move: no dynamic_cast until a card is found dying.
+    CardInstanceAttack* attack =
+        cardSlot && cardSlot->card ? cardSlot->card->asAttackCard() : nullptr;
+    if (!attack || attack->dead || attack->healthCurrent > 0)
         return false;
+    const std::shared_ptr<CardInstanceAttack> fighter(cardSlot->card, attack);
     GameUser* owner = gameInstance.GetOwnerOfSlot(*cardSlot);
     GameUser* enemy = gameInstance.GetEnemyOfSlot(*cardSlot);
     if (!owner || !enemy)

@@ -70,7 +70,7 @@ struct AddressCollector {
     const void** out;
     std::size_t count = 0;
     template <class M>
-    void operator()(std::string_view, M& member) {
+    [[gnu::always_inline]] void operator()(std::string_view, M& member) {
         out[count++] = &member;
     }
     template <class G, class S>
@@ -86,8 +86,9 @@ struct FieldCopier {
     CopyContext& context;
     std::initializer_list<std::string_view> skip;
     std::size_t index = 0;
+    // Inline in each fields() list: a call per field cost more than copying most fields.
     template <class M>
-    void operator()(std::string_view key, M& member) {
+    [[gnu::always_inline]] void operator()(std::string_view key, M& member) {
         const std::size_t k = index++;
         if (shadowed[k])
             return;
@@ -166,20 +167,30 @@ std::unique_ptr<E> cloneByJson(const E& source) {
     return made;
 }
 
-template <class E>
-std::unique_ptr<E> clonePointee(const E& source, CopyContext& context) {
+// A new E for a pointer of type Ptr: one allocation for a shared pointer, object and count
+// together, as a battle copy makes hundreds of them.
+template <class Ptr, class E>
+Ptr makeFor() {
+    if constexpr (detail::IsShared<Ptr>::value)
+        return std::make_shared<E>();
+    else
+        return std::make_unique<E>();
+}
+
+template <class Ptr, class E>
+Ptr clonePointee(const E& source, CopyContext& context) {
     if constexpr (detail::PolymorphicRecord<E>) {
         if constexpr (detail::HasFactory<E>) {
-            return cloneByJson(source);
+            return wrap<Ptr>(cloneByJson(source));
         } else {
             if (typeid(source) != typeid(E))
-                return cloneByJson(source);
-            auto made = std::make_unique<E>();
+                return wrap<Ptr>(cloneByJson(source));
+            Ptr made = makeFor<Ptr, E>();
             copyRecordExact(source, *made, context);
             return made;
         }
     } else {
-        auto made = std::make_unique<E>();
+        Ptr made = makeFor<Ptr, E>();
         copyValue(source, *made, context);
         return made;
     }
@@ -223,7 +234,7 @@ void copyValue(const T& source, T& target, CopyContext& context) {
             static_assert(detail::IsShared<T>::value, "copy hooks serve shared pointers");
             target = CopyHooks<E>::clone(*source, context);
         } else {
-            target = wrap<T>(clonePointee<E>(*source, context));
+            target = clonePointee<T, E>(*source, context);
         }
     } else if constexpr (detail::IsVector<T>::value) {
         T list;

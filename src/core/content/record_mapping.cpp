@@ -102,6 +102,14 @@ const HashKey& hashKey(std::string_view name) {
 
 }  // namespace detail
 
+bool RecordHash::learnSkipped(const detail::HashKey& key) {
+    if (key.id >= skipped_.size())
+        skipped_.resize(key.id + 1, 0);
+    char& known = skipped_[key.id];
+    known = skips(key.name) ? 2 : 1;
+    return known == 2;
+}
+
 void RecordHash::json(const Json& value) {
     // A number read from text is unsigned when it is not negative, the same number built in
     // code is signed: both hash as the signed number, so both ends of a frame agree.

@@ -243,8 +243,9 @@ class RecordHash {
         bits(static_cast<std::uint64_t>(s.size()));
         bytes(s);
     }
-    // text(key.name) unless the key is skipped; says whether it was hashed.
-    bool key(const detail::HashKey& key) {
+    // text(key.name) unless the key is skipped; says whether it was hashed. Taken for every
+    // field of every record: kept inline, its first sight of a key out of line.
+    [[gnu::always_inline]] bool key(const detail::HashKey& key) {
         if (!skip_.empty() && skippedKey(key))
             return false;
         hash_ = key.run.apply(hash_);
@@ -263,13 +264,12 @@ class RecordHash {
     }
     bool skippedKey(const detail::HashKey& key) {
         // Per key id: 0 not known yet, 1 hashed, 2 skipped.
-        if (key.id >= skipped_.size())
-            skipped_.resize(key.id + 1, 0);
-        char& known = skipped_[key.id];
-        if (!known)
-            known = skips(key.name) ? 2 : 1;
-        return known == 2;
+        if (key.id < skipped_.size() && skipped_[key.id])
+            return skipped_[key.id] == 2;
+        return learnSkipped(key);
     }
+    // Notes whether the key is skipped, and says so.
+    bool learnSkipped(const detail::HashKey& key);
 
     std::uint64_t hash_;
     std::span<const std::string_view> skip_;
@@ -467,8 +467,9 @@ struct FieldHasher {
     const HashKey* const* keys;
     std::size_t index = 0;
 
+    // Inline in each fields() list: a call per field cost more than most fields' hashing.
     template <class M>
-    void operator()(std::string_view, M& member) {
+    [[gnu::always_inline]] void operator()(std::string_view, M& member) {
         const std::size_t k = index++;
         if (shadowed[k] || !hash.key(*keys[k]))
             return;

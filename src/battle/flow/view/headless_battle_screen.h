@@ -3,7 +3,9 @@
 // It shows nothing, keeps what it was told in public fields a test reads, completes every
 // animation callback (at once, or some frames later on its task host), and answers the choices
 // of computer-controlled sides at once, so a headless battle never waits for a human.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,10 +30,17 @@ class HeadlessBattleScreen : public BattleView {
     std::vector<const GameLogEntry*> logEntries;
     std::vector<std::string> effectsPlayed;
     // A hashed set: a long battle destroys many views and every refresh asks for each card's.
-    // Its own hasher, because with the standard one a set of up to 20 ids compares them all.
+    // Its own hasher, because with the standard one a set of up to 20 ids compares them all. Ids
+    // end in their distinct characters (a counter, random digits): the last eight bytes and the
+    // length spread them for one load and one multiply, cheap enough that the set may hash a
+    // bucket's ids again while it walks them instead of storing their hashes.
     struct IdHash {
         std::size_t operator()(const std::string& id) const noexcept {
-            return std::hash<std::string>{}(id);
+            std::uint64_t tail = 0;
+            const std::size_t n = std::min<std::size_t>(id.size(), sizeof tail);
+            std::memcpy(&tail, id.data() + id.size() - n, n);
+            const std::uint64_t mixed = (tail ^ id.size()) * 0x9e3779b97f4a7c15ull;
+            return static_cast<std::size_t>(mixed ^ (mixed >> 29));
         }
     };
     std::unordered_set<std::string, IdHash> missingCardViews;

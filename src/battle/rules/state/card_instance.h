@@ -107,6 +107,7 @@ class EquipmentInstanceData : public CardInstanceData {
 class Champion;
 class Relic;
 class CardInstanceAttack;
+class CardInstanceChampion;
 
 class ChampionInstanceData : public CardInstanceData {
   public:
@@ -240,6 +241,8 @@ class CardInstance : public IDeepCloneable<CardInstance> {
     const CardInstanceAttack* asAttackCard() const {
         return const_cast<CardInstance&>(*this).asAttackCard();
     }
+    // The card as a champion, else null: every refresh asks for each side's champion.
+    virtual CardInstanceChampion* asChampion() { return nullptr; }
 
     virtual std::string ToString() const;
     virtual bool AffiliatesTo(AffiliationObject) const { return true; }

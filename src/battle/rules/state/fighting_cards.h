@@ -157,6 +157,7 @@ class CardInstanceAlly final : public CardInstanceAttack {
 class CardInstanceChampion final : public CardInstanceAttack {
     QM_BATTLE_CARD(CardInstanceChampion)
   public:
+    CardInstanceChampion* asChampion() override { return this; }
     std::int32_t manaCurrent = 0;
     std::int32_t relicWell = 0;
     bool silenced = false;

@@ -127,7 +127,8 @@ void GameUser::decodeNames() {
 
 std::shared_ptr<CardInstanceChampion> GameUser::champion() const {
     const auto slot0 = GetChampionSlot();
-    return slot0 ? std::dynamic_pointer_cast<CardInstanceChampion>(slot0->card) : nullptr;
+    CardInstanceChampion* hero = slot0 && slot0->card ? slot0->card->asChampion() : nullptr;
+    return hero ? std::shared_ptr<CardInstanceChampion>(slot0->card, hero) : nullptr;
 }
 
 bool GameUser::HasBloodAbility(std::string_view bloodAbility) const {
