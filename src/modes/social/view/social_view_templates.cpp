@@ -407,8 +407,7 @@ void profilePopup(GameObject& root) {
     ui->_lockedRank = block("LockedRank", panel, {220.f, 110.f}, {130.f, 240.f}, kLock);
     label("Text", ui->_lockedRank.get(), 20, {200.f, 60.f}, {})->setText("Arenas locked");
     // The ranks' level art, loaded once their templates are registered.
-    ui->ascensionIcon = mode_parts::ascensionIcon(panel, {330.f, 240.f}, 90.f);
-    ui->ascensionIcon->levelImages = ascensionLevelSprites();
+    ui->ascensionIcon = mode_parts::ascensionIcon(panel, {330.f, 240.f}, 90.f, ascensionLevelSprites());
     GameObject* grid = UiFactory::object("Badges", panel, {1000.f, 440.f});
     UiFactory::place(*grid, {0.f, -110.f}, {1000.f, 440.f});
     auto* layout = grid->addComponent<engine::GridLayoutGroup>();
