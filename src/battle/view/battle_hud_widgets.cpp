@@ -4,10 +4,12 @@
 
 #include "battle/rules/state/castable_cards.h"
 #include "battle/view/battle_draggable.h"
+#include "battle/view/board/battle_equipment_use.h"
 #include "battle/view/info/ability_tooltip_core.h"
 #include "core/content/equipment.h"
 #include "core/services/general_utility.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
 #include "engine/ui/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -163,6 +165,25 @@ std::string BattleBloodAbility::getLogName() const {
     if (!equipment || !equipment->equipment || equipment->equipment->name.empty())
         return "<null>";
     return equipment->equipment->name;
+}
+
+bool BattleBloodAbilityTooltip::panelHeld() const {
+    const BattleEquipmentUse* use = equipmentUse.get();
+    return use && use->isInUse();
+}
+
+void BattleBloodAbilityTooltip::show() {
+    if (!panelHeld())
+        AbilityTooltipCore::show();
+}
+
+TooltipCoreUI* BattleBloodAbilityTooltip::getTooltipUI() {
+    if (panelHeld())
+        return nullptr;
+    TooltipCoreUI* panel = AbilityTooltipCore::getTooltipUI();
+    if (panel)
+        panel->transform().setLocalPosition(panelPlace);
+    return panel;
 }
 
 }  // namespace qm

@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "battle/view/info/ability_tooltip_core.h"
 #include "engine/component.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "ui/blood_ability_ui.h"
 
@@ -19,8 +21,8 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
-class AbilityTooltipCore;
 class BattleDraggable;
+class BattleEquipmentUse;
 class BattleDropZone;
 class CardHighlight;
 class EquipmentInstance;
@@ -91,6 +93,26 @@ class BattleBloodAbility : public BloodAbilityUI {
 
   private:
     bool locked_ = false;
+};
+
+// A blood ability's hover tooltip: the board shares one equipment panel among its widgets, so
+// each tooltip that takes the panel sets it at its own place beside its widget, and none takes
+// it (to fill, show or hide it) while an equipment use holds it.
+class BattleBloodAbilityTooltip : public AbilityTooltipCore {
+  public:
+    BattleBloodAbilityTooltip() = default;
+    BattleBloodAbilityTooltip(const BattleBloodAbilityTooltip&) = default;
+
+    // The panel's place under the widget.
+    engine::Vector3 panelPlace{};
+    engine::Ref<BattleEquipmentUse> equipmentUse;
+
+    // Waits (still due) while the panel is held.
+    void show() override;
+    TooltipCoreUI* getTooltipUI() override;
+
+  private:
+    bool panelHeld() const;
 };
 
 }  // namespace qm

@@ -117,7 +117,7 @@ TEST_F(HudWidgetsTest, TheLogNameIsTheEquipmentsOrNull) {
 
 TEST_F(HudWidgetsTest, EachBloodAbilitysTooltipShowsTheBoardsEquipmentPanelHalfASecondAfterTheHover) {
     build();
-    AbilityTooltipCoreUI* panel = refs().equipmentTooltip.get();
+    AbilityTooltipCoreUI* panel = refs().equipmentAbilityTooltipCoreUI.get();
     ASSERT_NE(panel, nullptr);
     for (const bool isPlayer : {true, false})
         for (const auto& w : side(isPlayer).abilities) {

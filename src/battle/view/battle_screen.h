@@ -232,6 +232,17 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     void putUnderDragPanel(const CardObject& object, int layer) override;
     void moveCardContentDown(const CardObject& cardView) override;
     void destroyObject(const CardObject& object) override;
+    // The equipment use shown on the board's equipment panel (board/battle_screen_equipment.cpp).
+    CardObject GetEquipmentImage(const CardInstance& equipment, bool isPlayer) override;
+    CardObject showEquipmentDetails(const GameUser& gameUser, const CardInstance& equipment,
+                                    bool showOnTheRight) override;
+    void zoomEquipmentTooltip(const CardObject& tooltip, const ZoomOption& options,
+                              std::function<void()> onComplete) override;
+    void flyEquipmentTooltip(const CardObject& tooltip, const CardSlot& target, float zoomTime,
+                             std::function<void()> onComplete) override;
+    void fadeOutEquipmentTooltip(const CardObject& tooltip, float fadeTime,
+                                 std::function<void()> onComplete) override;
+    void hideEquipmentDetails(const CardObject& tooltip) override;
     // The attack button.
     void refreshAttackButton(const BattlePendingState& state) override;
     void setAttackButtonInteractable(bool interactable) override;

@@ -17,6 +17,7 @@
 #include "battle/view/board/battle_board_template.h"
 #include "battle/view/board/card_pile.h"
 #include "battle/view/board/player_hand.h"
+#include "battle/view/board/battle_equipment_use.h"
 #include "battle/view/info/ability_tooltip_core.h"
 #include "battle/view/info/battle_view_chat.h"
 #include "battle/view/info/card_status_dump.h"
@@ -66,6 +67,10 @@ constexpr float kPlayerHandY = -400.f;
 constexpr float kOpponentHandY = 470.f;
 constexpr float kHudX = -840.f;
 constexpr float kAbilitySize = 80.f;
+// The equipment panel (420 x 240) beside a blood ability: its left edge on the widget's, above
+// the player's widget and below the opponent's, clear of it.
+constexpr engine::Vector3 kPlayerEquipmentPanelPlace{170.f, 175.f, 0.f};
+constexpr engine::Vector3 kOpponentEquipmentPanelPlace{170.f, -175.f, 0.f};
 
 constexpr Color kBoard{0.16f, 0.20f, 0.14f, 1.f};
 constexpr Color kRow{0.24f, 0.28f, 0.20f, 0.85f};
@@ -256,15 +261,21 @@ void buildScreen(GameObject& root) {
                 abilities->getComponent<engine::HorizontalLayoutGroup>();
     // One equipment panel for the whole board: one tooltip shows at a time.
     AbilityTooltipCoreUI* equipmentPanel = buildEquipmentTooltip(root);
-    refs->equipmentTooltip = equipmentPanel;
+    refs->equipmentAbilityTooltipCoreUI = equipmentPanel;
+    // The equipment uses of the other side play on it too.
+    auto* equipmentUse = root.addComponent<BattleEquipmentUse>();
+    equipmentUse->panel = equipmentPanel;
     for (BattleViewUserReferences* side : {refs->player.get(), refs->opponent.get()}) {
         if (!side)
             continue;
+        const bool isPlayer = side == refs->player.get();
         for (const auto& widget : side->abilities) {
             if (!widget)
                 continue;
-            auto* core = widget->gameObject().addComponent<AbilityTooltipCore>();
+            auto* core = widget->gameObject().addComponent<BattleBloodAbilityTooltip>();
+            core->panelPlace = isPlayer ? kPlayerEquipmentPanelPlace : kOpponentEquipmentPanelPlace;
             core->tooltipUI = equipmentPanel;
+            core->equipmentUse = equipmentUse;
             widget->tooltipCore = core;
             widget->tooltip = core;
         }
@@ -307,6 +318,8 @@ void buildScreen(GameObject& root) {
     refs->cardFader = layer("CardFader");
     refs->DragPanel = layer("DragPanel");
     refs->AboveDragPanel = layer("AboveDragPanel");
+    equipmentUse->aboveDragPanel = refs->AboveDragPanel.get();
+    equipmentUse->dragPanel = refs->DragPanel.get();
     refs->playerMulligansContainer = layer("PlayerMulligans");
     refs->opponentMulligansContainer = layer("OpponentMulligans");
     refs->overlayCanvas = layer("OverlayCanvas");

@@ -79,8 +79,6 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     engine::Ref<engine::GameObject> AboveDragPanel;
     engine::Ref<engine::GameObject> fieldZoomContainer;
     engine::Ref<engine::GameObject> cardFader;
-    // The equipment panel the blood abilities' tooltips show.
-    engine::Ref<AbilityTooltipCoreUI> equipmentTooltip;
     engine::Ref<engine::GameObject> turnTimer;
     engine::Ref<engine::GameObject> fieldSlotsCenter;
     std::vector<engine::Ref<engine::GameObject>> slotContainers;
@@ -109,7 +107,8 @@ class BattleViewReferences : public engine::Component, public BattleViewComponen
     engine::Ref<BattleCardSelectorController> opponentStartingCardSelector;
     engine::Ref<BattleCardSelectorController> cardSelector;
     engine::Ref<BattleTargetSelectorView> targetSelector;
-    // The equipment tooltip; may be absent (the mouse's hover holds still while it shows).
+    // The board's equipment panel, which the blood abilities' tooltips and the other side's
+    // equipment uses show; may be absent (the mouse's hover holds still while it shows).
     engine::Ref<AbilityTooltipCoreUI> equipmentAbilityTooltipCoreUI;
 
     BattleViewUserReferences* getUserRefs(const GameUser& gameUser) const;

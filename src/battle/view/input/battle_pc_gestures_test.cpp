@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/state/card_instance.h"
+#include "battle/rules/state/castable_cards.h"
+#include "battle/rules/state/fighting_cards.h"
+#include "core/content/equipment.h"
 #include "battle/view/info/ability_tooltip_core.h"
 #include "battle/view/testing/battle_input_fixture.h"
 #include "engine/game_object.h"
@@ -150,6 +153,54 @@ TEST_F(PcGestureTest, WhileTheEquipmentTooltipShowsHoveringInspectsNothing) {
         world.engine.destroy(object);
         TearDown();
     }
+}
+
+TEST_F(PcGestureTest, HoveringAnEquipmentShowsTheBoardsPanelBesideItAndAUseOfTheOtherSideHoldsTheRoot) {
+    forceMouse();
+    startBattle(handAndField());
+    AbilityTooltipCoreUI* panel = refs().equipmentAbilityTooltipCoreUI.get();
+    ASSERT_NE(panel, nullptr) << "the template sets the board's panel";
+    for (GameUser* user : {board.a, board.b})
+        user->champion()->equipmentInstances[0]->equipment->abilityDescriptionLongKey =
+            "Strikes twice";
+    BattleBloodAbility& widget = *side(true).abilities[0];
+    const engine::Vector2 onWidget = centre(widget);
+    hover(onWidget);
+    EXPECT_EQ(gesture().rfind("BattlePcInspectBloodAbilityGesture", 0), 0u) << gesture();
+    rest(0.6);
+    ASSERT_TRUE(panel->gameObject().activeInHierarchy()) << "shown after the hover delay";
+    EXPECT_EQ(panel->gameObject().parent(), &widget.gameObject());
+    engine::Rect shown;
+    ASSERT_TRUE(world.engine.canvases().screenRectOf(*panel->background, shown));
+    EXPECT_FALSE(shown.contains(onWidget)) << "beside its widget, not over it";
+    // Off the widget: the tooltip hides and the hand is inspected again.
+    hover(centre(*view("aH0")));
+    step();
+    EXPECT_FALSE(screen->isShowingEquipmentAbilityUI());
+    EXPECT_EQ(gesture().rfind("BattlePcInspectHandGesture", 0), 0u) << gesture();
+
+    // The other side's equipment use shows the panel: hovering inspects nothing meanwhile.
+    hover({5.f, 540.f});
+    step();
+    const auto& foe = *board.b->champion()->equipmentInstances[0];
+    const CardObject tooltip = screen->showEquipmentDetails(*board.b, foe, true);
+    ASSERT_TRUE(screen->isShowingEquipmentAbilityUI());
+    for (const engine::Vector2 p : {centre(*view("aH0")), onWidget, fieldPoint(false, 3)}) {
+        hover(p);
+        step();
+        EXPECT_EQ(gesture(), "BattlePcFreeMouseoverGesture");
+    }
+    // The widget's own hover tooltip, due or ending, leaves the held panel alone.
+    hover(onWidget);
+    rest(0.6);
+    hover({5.f, 540.f});
+    rest(0.6);
+    EXPECT_TRUE(screen->isShowingEquipmentAbilityUI());
+    EXPECT_EQ(panel->gameObject().parent(), refs().AboveDragPanel.get());
+    screen->hideEquipmentDetails(tooltip);
+    hover(centre(*view("aH0")));
+    step();
+    EXPECT_EQ(gesture().rfind("BattlePcInspectHandGesture", 0), 0u) << gesture();
 }
 
 TEST_F(PcGestureTest, AClickSelectsAHandCardAndTheNextLeftPressAndReleasePlaysIt) {

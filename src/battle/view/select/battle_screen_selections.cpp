@@ -109,7 +109,8 @@ bool BattleScreen::hasTargetSelector() const {
 bool BattleScreen::isShowingEquipmentAbilityUI() const {
     const BattleViewReferences* r = refs.get();
     const AbilityTooltipCoreUI* tooltip = r ? r->equipmentAbilityTooltipCoreUI.get() : nullptr;
-    return tooltip && tooltip->isVisible();
+    // A hidden panel keeps its flag (only a fade clears it), so its activity counts too.
+    return tooltip && tooltip->isVisible() && tooltip->gameObject().activeInHierarchy();
 }
 
 void BattleScreen::onPopupOverSelectorsClosed(bool settings) {
