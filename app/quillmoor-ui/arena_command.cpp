@@ -31,8 +31,12 @@
 #include "modes/versus/view/versus_controller.h"
 #include "modes/versus/view/versus_views.h"
 #include "platform/command_line.h"
+#include "quests_command.h"
+#include "progression/progression_services.h"
+#include "progression/quest_manager.h"
 #include "progression/view/quest_view_templates.h"
 #include "progression/view/ranks/rank_view_templates.h"
+#include "progression/view/ranks/rank_views.h"
 #include "progression/view/reward_view_templates.h"
 #include "render/offscreen_renderer.h"
 #include "shell/menu_manager.h"
@@ -122,6 +126,17 @@ UiToolResult runArena(const ArenaOptions& o) {
         return finished(1, "", error + "\n");
     registerRewardViewTemplates();
     registerRankViewTemplates();
+    // The quests and the champion cards' experience bars, as the client installs them.
+    struct ProgressionInstalled {
+        ProgressionInstalled() {
+            installProgression();
+            installRankViews();
+        }
+        ~ProgressionInstalled() {
+            uninstallRankViews();
+            uninstallProgression();
+        }
+    } progression;
     registerQuestViewTemplates();
     registerMarketScreenTemplates();
     SoloViews::install();
@@ -142,6 +157,10 @@ UiToolResult runArena(const ArenaOptions& o) {
         menus->goToDialog(ViewType::ARENA_SOLO);
         expected = ViewType::ARENA_SOLO;
     } else if (o.screen == "versus") {
+        // A status without quests: the content's, so that the lobby's quest side shows rows.
+        if (QuestManager::Instance().getUserQuest(QuestType::OBJECTIVE).empty())
+            if (const std::string error = loadQuests(""); !error.empty())
+                return finished(1, "", error + "\n");
         menus->goToDialog(ViewType::VERSUS);
         expected = ViewType::VERSUS;
     } else {

@@ -56,7 +56,8 @@ struct Options {
     std::string out;
 };
 
-// The status's quests and history, or the content's quests, none viewed.
+}  // namespace
+
 std::string loadQuests(const std::string& statusFile) {
     auto quests = std::make_shared<QuestManager::Quests>();
     auto history = std::make_shared<UserQuestHistory>();
@@ -100,6 +101,8 @@ std::string loadQuests(const std::string& statusFile) {
     QuestManager::updateQuests(quests);
     return {};
 }
+
+namespace {
 
 std::string rowLines(const std::vector<QuestObjectiveUI*>& rows) {
     std::string out;

@@ -23,6 +23,10 @@
 
 namespace qm::tools {
 
+// The status's quests and history, or with no file the content's quests, none viewed, the
+// first one completed; an error text, or empty.
+std::string loadQuests(const std::string& statusFile);
+
 // None when the first argument is not "quests".
 std::optional<UiToolResult> runQuestsCommand(const std::vector<std::string>& args);
 

@@ -83,6 +83,28 @@ TEST_F(RankCommand, AVictoryAscensionOpensTheNoticeAtOnceAndTheRewardAfterIt) {
                           "event: NEXT_BATTLE_RESULT_STEP"});
 }
 
+// The sample content's level 5 opens a third slot, which only Maelis fills.
+TEST_F(RankCommand, TheLevelThatOpensASlotPresentsTheChampionsThirdBloodAbility) {
+    for (const char* sequence : {"--elixir", "--victory"}) {
+        SCOPED_TRACE(sequence);
+        const auto r = run({"ascension", "--champion", "champion_maelis", "--from", "4", "--to", "5",
+                            sequence, "--click-at", "0.5", "--click-at", "1.5", "--dt", "0.25",
+                            "--frames", "16", "--out",
+                            (folder.path / (std::string("slot") + sequence)).string()});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        expectInOrder(r.out, {"open: ASCENSION_NOTIFY", "notice=\"Maelis, Storm Warden ascends!\"",
+                              "click: notice", "open: ASCENSION_REWARD",
+                              "reward=ability \"Holy Ward\" \"New blood ability\""});
+    }
+    const auto table = run({"ascension-table", "--champion", "champion_maelis", "--level", "5",
+                            "--dt", "0.1", "--frames", "1", "--out", (folder.path / "table").string()});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    // Level 5's card pack gives way to the ability; level 6 shows its resources without a text.
+    EXPECT_NE(table.out.find("[x]\"Start!\" [x]- [x]- [x]- [x]\"Unlocks Holy Ward\" [ ]- "),
+              std::string::npos)
+        << table.out;
+}
+
 TEST_F(RankCommand, TheVictoryScrollShowsForTheBattlesThatHaveSomethingToShow) {
     struct Case {
         const char* battle;

@@ -8,8 +8,15 @@
 #include "battle/rules/state/game_instance.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_screen_template.h"
+#include "battle/flow/battle_info.h"
+#include "battle/rules/state/fighting_cards.h"
+#include "battle/rules/state/game_user.h"
 #include "battle/view/session/battle_session.h"
+#include "battle/view/session/start_battle.h"
+#include "core/content/card.h"
+#include "market/champions_manager.h"
 #include "core/user/user.h"
+#include "core/user/user_champion.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -72,6 +79,30 @@ std::string buildBattle(const std::string& content, std::uint64_t seed,
     if (!screen)
         return "the battle screen template gives no screen";
     screen->create(instance);
+    return {};
+}
+
+std::string enterLocalBattle(std::uint64_t seed) {
+    const std::int64_t userId = User::getCurrentUserId();
+    std::shared_ptr<GameInstance> instance;
+    try {
+        nlohmann::json body = sim::gameBody(seed);
+        body["challenger"]["user"]["id"] = userId;
+        instance = GameInstance::FromGameBody(body);
+    } catch (const std::exception& e) {
+        return std::string("no battle: ") + e.what();
+    }
+    if (!instance || !instance->challenger)
+        return "the seed's game body makes no battle";
+    installComputerPlayer();
+    auto info = std::make_shared<BattleInfo>();
+    info->createdByCommandLine = true;
+    // The user's own record of the champion, when owned, gives the victory its level bar.
+    const auto champion = instance->challenger->champion();
+    if (champion && champion->card)
+        if (const auto owned = ChampionsManager::getUserChampion(champion->card->idString))
+            info->userChampion = owned->clone();
+    StartBattle::enterBattle(std::move(info), std::move(instance));
     return {};
 }
 

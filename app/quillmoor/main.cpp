@@ -13,9 +13,11 @@
 //             the start-up is over; with --showcase, on the showcase screen)
 //   quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]
 //             [--input FILE] [--dump] [--png FILE]
-//   quillmoor --battle [--seed S | --tutorial N] [--content SOURCE] [the showcase's flags]   (a
-//             local battle of the sample content, the seed's or tutorial battle N's, side b the
-//             computer, instead of the showcase)
+//   quillmoor --battle [--seed S] [the start-up's flags]   (once the main menu is up, the
+//             seed's local battle, side b the computer, entered and left as a real battle is:
+//             the server's result, the result popup, back to the menus)
+//   quillmoor --battle --showcase [--seed S | --tutorial N] [--content SOURCE] [the showcase's
+//             flags]   (the board alone in the showcase's place, the result popup over it)
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -331,8 +333,9 @@ int main(int argc, char** argv) {
         "       quillmoor [--headless] --console FILE [--save-log NAME]   (developer builds)\n"
         "       quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]\n"
         "                 [--input FILE] [--dump] [--png FILE]\n"
-        "       quillmoor --battle [--seed S | --tutorial N] [--content SOURCE] [the showcase's "
-        "flags]\n"
+        "       quillmoor --battle [--seed S] [the start-up's flags]\n"
+        "       quillmoor --battle --showcase [--seed S | --tutorial N] [--content SOURCE]\n"
+        "                 [the showcase's flags]\n"
         "       quillmoor --demo");
     app.add_flag("--window", o.window, "show the screen in a window (exit 1 without a display)");
     app.add_flag("--headless", o.headless, "run the screen without a window");
@@ -341,14 +344,17 @@ int main(int argc, char** argv) {
                    "headless start-up: seconds of real time before giving up (default 60)")
         ->check(CLI::PositiveNumber);
     app.add_flag("--demo", o.demo, "print a few frames of the engine's frame loop");
-    app.add_flag("--battle", o.battle, "a local battle of the sample content instead of the showcase");
+    app.add_flag("--battle", o.battle,
+                 "once the main menu is up, a local battle of the seed, back to the menus at its "
+                 "end (with --showcase: the board alone)");
     app.add_option("--seed", o.seed, "the local battle's seed (S)");
     app.add_option("--tutorial", o.tutorial,
-                   "with --battle: tutorial battle N (1 to 4) instead of the seed's")
+                   "with --battle --showcase: tutorial battle N (1 to 4) instead of the seed's")
         ->check(CLI::Range(1, 4));
     app.add_flag("--choose-deck", o.chooseDeck,
                  "once the main menu is up, choose two decks for a practice battle");
-    app.add_option("--content", o.content, "the local battle's content folder or archive");
+    app.add_option("--content", o.content,
+                   "with --battle --showcase: the battle's content folder or archive");
     app.add_option("--frames", o.frames, "frames to run (the window: until closed)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--dt", o.dt, "seconds per frame (default 1/60; the window: the system clock)")
@@ -391,8 +397,11 @@ int main(int argc, char** argv) {
     }
     // One measurer for layout and drawing, so lines break alike headless and on screen.
     qm::engine::FontMetrics::setStandard(&qm::render::FreeTypeFonts::system());
-    // The local battle runs as the showcase does, in its place.
-    if (!o.showcase && !o.battle) {
+    if (o.battle && !o.showcase && (app.count("--tutorial") || app.count("--content")))
+        return qm::platform::finish(qm::platform::usageError(
+            app, "--tutorial and --content run with --battle --showcase"));
+    // The board alone runs as the showcase does, in its place.
+    if (!o.showcase) {
         qm::app::StartupOptions startup;
         startup.window = o.window || (!o.headless && displaySet());
         startup.dt = o.dt;
@@ -407,6 +416,8 @@ int main(int argc, char** argv) {
         startup.settings = o.settings;
         startup.script = o.script;
         startup.chooseDeck = o.chooseDeck;
+        if (o.battle)
+            startup.battleSeed = o.seed;
         startup.consoleFile = o.consoleFile;
         startup.saveLogName = o.saveLogName;
         startup.script.dt = o.dt;

@@ -210,7 +210,8 @@ TEST(QuillmoorProgram, TheWindowRunsUntilTheSystemAsksItToQuitThenExitsZero) {
 }
 
 TEST(MainProgram, TheLocalBattleShowsTheSeedsBoard) {
-    const ProgramRun r = run("--headless --battle --seed 3 --frames 20 --dt 0.1 --dump", "", false);
+    const ProgramRun r =
+        run("--headless --battle --showcase --seed 3 --frames 20 --dt 0.1 --dump", "", false);
     ASSERT_EQ(r.code, 0);
     const std::string tree = treeOf(r.output);
     for (const char* expected :
@@ -226,11 +227,25 @@ TEST(MainProgram, TheLocalBattleWithoutContentIsOneErrorLine) {
     TempDir dir;
     const auto errors = dir.path / "errors.txt";
     const ProgramRun r =
-        run("--headless --battle --content " + (dir.path / "none").string(), "", false, errors);
+        run("--headless --battle --showcase --content " + (dir.path / "none").string(), "", false,
+            errors);
     EXPECT_EQ(r.code, 2);
     const std::string said = read(errors);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("quillmoor: --battle: no content"), std::string::npos) << said;
+}
+
+// The menus' road takes its content from the server: the board's own options are refused there.
+TEST(MainProgram, TheBoardsOwnOptionsOutsideTheShowcaseAreAUsageError) {
+    for (const char* args :
+         {"--headless --battle --tutorial 2", "--headless --battle --content x"}) {
+        SCOPED_TRACE(args);
+        const ProgramRun r = run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.output.find("--tutorial and --content run with --battle --showcase"),
+                  std::string::npos)
+            << r.output;
+    }
 }
 
 }  // namespace

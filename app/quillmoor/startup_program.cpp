@@ -11,6 +11,7 @@
 #include "battle/view/session/battle_session.h"
 #include "net/net_battle_bridge.h"
 #include "battle/view/session/start_battle.h"
+#include "battle_scene.h"
 #include "battle/flow/battle_info.h"
 #include "collection/collection_managers.h"
 #include "collection/view/collection_templates.h"
@@ -181,10 +182,25 @@ void openPracticeDeckChoice() {
         menus->goToDialog(ViewType::SELECT_DECK);
 }
 
+// --battle: false (with one error line) when the seed makes no battle.
+bool enterSeedBattle(std::uint64_t seed) {
+    const std::string error = enterLocalBattle(seed);
+    if (!error.empty())
+        std::fprintf(stderr, "quillmoor: --battle: %s\n", error.c_str());
+    return error.empty();
+}
+
 bool startupOver() {
     const MenuManager* menus = MenuManager::Instance();
     return InitGame::finishInit && menus && menus->getCurrentView() && !menus->hasPopups() &&
            !FactoryPopups::showingLoadingGame();
+}
+
+// The battle view is current and its loading view gone.
+bool battleOpen() {
+    const MenuManager* menus = MenuManager::Instance();
+    return menus && menus->getCurrentViewType() == ViewType::BATTLE &&
+           !menus->getPopup(ViewType::LOADING_BATTLE);
 }
 
 std::string stateText() {
@@ -274,7 +290,7 @@ int runStartup(const StartupOptions& o) {
                                   std::chrono::duration<double>(o.timeoutSeconds));
         if (window) {
             window->setCapture(!o.png.empty());
-            bool deckChoiceOpened = false;
+            bool deckChoiceOpened = false, battleEntered = false;
             [[maybe_unused]] bool consoleRan = false;
             while (window->pump(engine) && !engine.quitRequested()) {
                 engine.step(o.dt);
@@ -282,6 +298,11 @@ int runStartup(const StartupOptions& o) {
                 if (o.chooseDeck && !deckChoiceOpened && startupOver()) {
                     openPracticeDeckChoice();
                     deckChoiceOpened = true;
+                }
+                if (o.battleSeed && !battleEntered && startupOver()) {
+                    battleEntered = true;
+                    if (!enterSeedBattle(*o.battleSeed))
+                        code = 2;
                 }
 #ifdef QM_DEVTOOLS
                 if (!o.consoleFile.empty() && !consoleRan && startupOver()) {
@@ -315,6 +336,17 @@ int runStartup(const StartupOptions& o) {
                 for (int i = 0; i < 10; ++i)  // the view's first steps
                     engine.step(o.dt);
             }
+            bool battleFailed = false;
+            if (over && o.battleSeed) {
+                battleFailed = !enterSeedBattle(*o.battleSeed);
+                if (battleFailed)
+                    code = 2;
+                else if (o.script.file.empty())
+                    while (!battleOpen() && std::chrono::steady_clock::now() < deadline) {
+                        engine.step(o.dt);
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+            }
             if (o.dump)
                 std::fputs(engine::TreeDump::dump(engine).c_str(), stdout);
             std::printf("%s\n", viewStackLine().c_str());
@@ -326,7 +358,7 @@ int runStartup(const StartupOptions& o) {
             if (over && !o.consoleFile.empty() && runConsoleFile(engine, o.consoleFile, o.dt) != 0)
                 code = 1;
 #endif
-            if (over && !o.script.file.empty())
+            if (over && !battleFailed && !o.script.file.empty())
                 code = runScriptMode(engine, o.script);
             if (over && o.afterStartup)
                 code = o.afterStartup(engine);

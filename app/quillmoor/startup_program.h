@@ -8,7 +8,9 @@
 // then writes the PNG, prints "view stack: current=V history=[...] popups=[...]" and
 // "png: FILE" and returns 0; after `timeoutSeconds` of real time without that it prints
 // "start-up did not finish: state=<state>" and returns 1. Main thread only.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,10 @@ struct StartupOptions {
     // Once the main menu is up: a practice battle between two of the user's decks is prepared
     // and SELECT_DECK opens (until the game modes open it).
     bool chooseDeck = false;
+    // Once the main menu is up: the local battle of this seed enters as a real battle does
+    // (battle_scene.h) and leaves to the menus. Headless without a script, the run goes on
+    // until the battle screen is open.
+    std::optional<std::uint64_t> battleSeed;
     // Developer builds: once start-up is over, each line of this file ("-": standard input) goes
     // to the developer console; the log recorder saved as data/NAME.txt at the end.
     std::string consoleFile;

@@ -136,6 +136,20 @@ TEST_F(StartupProgram, ChooseDeckOpensTheDeckChoiceOnceTheMainMenuIsUp) {
         << "missing or out of order: " << missing;
 }
 
+TEST_F(StartupProgram, BattleEntersTheSeedsBattleThroughTheLoadingViewOnceTheMainMenuIsUp) {
+    const ClientRun r =
+        runClient("--headless --timeout 50 --battle --seed 3 " + localArguments(), environment());
+    ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 6000 ? r.output.size() - 6000 : 0);
+    std::string missing;
+    EXPECT_TRUE(inOrder(r.output,
+                        {"goToDialog MAIN", "Going to battle, gameId = ",
+                         "goToDialog LOADING_BATTLE", "Preloading assets", "Done preloading assets, going to battle",
+                         "goToDialog BATTLE", "view stack: current=BATTLE"},
+                        missing))
+        << "missing or out of order: " << missing;
+    EXPECT_EQ(r.output.find("PlayGame"), std::string::npos) << "no play request";
+}
+
 TEST_F(StartupProgram, AnUnreachableServerEndsWithTheStateItStoppedIn) {
     server.stop();
     const ClientRun r = runClient("--headless --timeout 4 " + localArguments(), environment());

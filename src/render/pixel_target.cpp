@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qm::render {
 namespace {
 
@@ -53,22 +57,46 @@ void PixelTarget::fill(float x0, float y0, float x1, float y1, engine::Color32 c
     if (!pixels_ || c.a == 0 || !span(x0, x1, clip_.x, clip_.x + clip_.width, px0, px1) ||
         !span(y0, y1, clip_.y, clip_.y + clip_.height, py0, py1))
         return;
+    const std::size_t rowBytes = static_cast<std::size_t>(px1 - px0) * 4;
+    std::uint8_t* first = pixels_ + static_cast<std::ptrdiff_t>(py0) * stride_ + px0 * 4;
     if (c.a == 255) {
+        // One row written, the others copied from it.
         const std::uint8_t bytes[4] = {c.r, c.g, c.b, 255};
-        std::uint32_t word;
-        std::memcpy(&word, bytes, 4);
-        for (int y = py0; y < py1; ++y) {
-            std::uint8_t* d = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + px0 * 4;
-            for (int x = px0; x < px1; ++x, d += 4)
-                std::memcpy(d, &word, 4);
-        }
+        for (std::size_t x = 0; x < rowBytes; x += 4)
+            std::memcpy(first + x, bytes, 4);
+        for (int y = py0 + 1; y < py1; ++y)
+            std::memcpy(pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + px0 * 4, first, rowBytes);
         return;
     }
     const std::uint32_t k = 255u - c.a;
     const std::uint32_t r = mul255(c.r, c.a), g = mul255(c.g, c.a), b = mul255(c.b, c.a);
+#if defined(__SSE2__)
+    // The same sums as below on eight channels at once: every partial result of mul255 stays
+    // below 2^16, and each channel's sum below 256, so 16-bit lanes give the same bytes.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i scale = _mm_set1_epi16(static_cast<short>(k));
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i add = _mm_setr_epi16(static_cast<short>(r), static_cast<short>(g),
+                                       static_cast<short>(b), static_cast<short>(c.a),
+                                       static_cast<short>(r), static_cast<short>(g),
+                                       static_cast<short>(b), static_cast<short>(c.a));
+    const auto blendLanes = [&](__m128i v) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(v, scale), half);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8), add);
+    };
+#endif
     for (int y = py0; y < py1; ++y) {
         std::uint8_t* d = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + px0 * 4;
-        for (int x = px0; x < px1; ++x, d += 4) {
+        int x = px0;
+#if defined(__SSE2__)
+        for (; x + 4 <= px1; x += 4, d += 16) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            const __m128i lo = blendLanes(_mm_unpacklo_epi8(p, zero));
+            const __m128i hi = blendLanes(_mm_unpackhi_epi8(p, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < px1; ++x, d += 4) {
             d[0] = static_cast<std::uint8_t>(r + mul255(d[0], k));
             d[1] = static_cast<std::uint8_t>(g + mul255(d[1], k));
             d[2] = static_cast<std::uint8_t>(b + mul255(d[2], k));

@@ -128,6 +128,8 @@ void Renderer::draw(engine::Engine& engine) {
     if (!renderer_)
         return;
     textures_->sweep();
+    findByType(engine);
+    mainCameraFound_ = false;
     height_ = static_cast<float>(engine.screen().height());
     setClip(nullptr);
 
@@ -148,7 +150,7 @@ void Renderer::draw(engine::Engine& engine) {
     std::vector<Layered> particles;
     engine::SortingLayers& layers = engine.canvases().sortingLayers();
     const int defaultLayer = std::max(0, layers.indexOf("Default"));
-    for (const auto* p : engine.findObjectsOfType<engine::anim::ParticleRenderer>()) {
+    for (const auto* p : particleRenderers_) {
         if (!p->isActiveAndEnabled())
             continue;
         Layered l;
@@ -162,7 +164,7 @@ void Renderer::draw(engine::Engine& engine) {
         l.overlay = canvas && canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay;
         // World units are pixels under an overlay canvas; elsewhere the main camera scales them.
         if (!l.overlay) {
-            const engine::anim::CameraComponent* main = engine::anim::CameraComponent::main();
+            const engine::anim::CameraComponent* main = mainCamera();
             const float ortho = main ? main->orthographicSize : engine.mainCamera().orthographicSize();
             l.scale = height_ / (2.f * ortho);
         }
@@ -429,7 +431,7 @@ void Renderer::drawParticles(const Layered& p) {
     if (points.empty())
         return;
     setClip(nullptr);
-    const engine::anim::CameraComponent* main = engine::anim::CameraComponent::main();
+    const engine::anim::CameraComponent* main = p.overlay ? nullptr : mainCamera();
     for (const auto& v : points) {
         Vector2 at{v.position.x, v.position.y};
         if (!p.overlay)
@@ -460,15 +462,40 @@ void Renderer::drawString(std::string_view text, float x, float top, int pixelSi
     }
 }
 
+const engine::anim::CameraComponent* Renderer::mainCamera() {
+    if (!mainCameraFound_) {
+        mainCamera_ = engine::anim::CameraComponent::main();
+        mainCameraFound_ = true;
+    }
+    return mainCamera_;
+}
+
+void Renderer::findByType(const engine::Engine& engine) {
+    // Scanning every component by type costs more than drawing many items; the sets found stay
+    // right while the engine's hierarchy revision stays (creation, destruction and activation
+    // all move it).
+    const std::uint64_t revision = engine.hierarchyRevision();
+    if (&engine == foundIn_ && revision == foundRevision_)
+        return;
+    foundIn_ = &engine;
+    foundRevision_ = revision;
+    particleRenderers_.clear();
+    for (const auto* p : engine.findObjectsOfType<engine::anim::ParticleRenderer>())
+        particleRenderers_.push_back(p);
+    videoPlayers_.clear();
+    for (const auto* v : engine.findObjectsOfType<engine::VideoPlayer>())
+        videoPlayers_.push_back(v);
+}
+
 void Renderer::drawVideos(engine::Engine& engine, bool nearPlane) {
-    for (const engine::VideoPlayer* v : engine.findObjectsOfType<engine::VideoPlayer>()) {
+    for (const engine::VideoPlayer* v : videoPlayers_) {
         if (!v->isActiveAndEnabled() || !v->isPlaying() || !v->clip())
             continue;
         const bool isNear = v->renderMode() == engine::VideoRenderMode::CameraNearPlane;
         const bool isFar = v->renderMode() == engine::VideoRenderMode::CameraFarPlane;
         if ((nearPlane && !isNear) || (!nearPlane && !isFar))
             continue;
-        const engine::anim::CameraComponent* camera = engine::anim::CameraComponent::main();
+        const engine::anim::CameraComponent* camera = mainCamera();
         const Rect r = camera ? camera->pixelRect()
                               : Rect{0.f, 0.f, static_cast<float>(engine.screen().width()), height_};
         setClip(nullptr);

@@ -39,7 +39,9 @@ struct SDL_Vertex;
 namespace qm::engine {
 namespace anim {
 class CameraComponent;
-}
+class ParticleRenderer;
+}  // namespace anim
+class VideoPlayer;
 class Engine;
 struct DrawItem;
 class Canvas;
@@ -85,6 +87,9 @@ class Renderer {
     void drawText(const engine::DrawItem& item, const engine::Text& text);
     void drawParticles(const Layered& p);
     void drawVideos(engine::Engine& engine, bool nearPlane);
+    void findByType(const engine::Engine& engine);
+    // CameraComponent::main, looked up once a frame.
+    const engine::anim::CameraComponent* mainCamera();
     void drawString(std::string_view text, float x, float top, int pixelSize, engine::Color32 color);
     void fillRect(engine::Rect r, engine::Color32 color);
     void setClip(const engine::DrawItem* item);
@@ -112,6 +117,13 @@ class Renderer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Vertex> triangles_;
     std::vector<const void*> visibleGlyphs_;
+    // The particle renderers and video players of active objects, as of a hierarchy revision.
+    const engine::Engine* foundIn_ = nullptr;
+    std::uint64_t foundRevision_ = 0;
+    std::vector<const engine::anim::ParticleRenderer*> particleRenderers_;
+    std::vector<const engine::VideoPlayer*> videoPlayers_;
+    const engine::anim::CameraComponent* mainCamera_ = nullptr;
+    bool mainCameraFound_ = false;
 };
 
 }  // namespace qm::render

@@ -12,7 +12,9 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "ui/ui_hooks.h"
 
@@ -220,6 +222,7 @@ void AbilitiesZoomController::show(engine::Vector3 position, bool startInvisible
     setupAttachedAbilities();
     setupKeywords();
     writeDetails();
+    scrollColumnsToTop();
     if (startInvisible)
         showInvisible();
     else
@@ -346,6 +349,19 @@ void AbilitiesZoomController::writeDetails() {
     // Beside the card, on its right.
     if (const engine::RectTransform* own = text->gameObject().rectTransform())
         text->transform().setLocalPosition({(width_ + own->sizeDelta().x) / 2.f + kGap, 0.f, 0.f});
+}
+
+void AbilitiesZoomController::scrollColumnsToTop() {
+    for (const auto& [content, scroll] : {std::pair{leftContent.get(), leftScroll.get()},
+                                          std::pair{rightContent.get(), rightScroll.get()},
+                                          std::pair{aboveContent.get(), aboveScroll.get()},
+                                          std::pair{belowContent.get(), belowScroll.get()}}) {
+        if (!content || !scroll)
+            continue;
+        engine::LayoutRebuilder::forceRebuildLayoutImmediate(*content);
+        scroll->stopMovement();
+        scroll->setVerticalNormalizedPosition(1.f);
+    }
 }
 
 void AbilitiesZoomController::fitToScreen() {

@@ -27,6 +27,7 @@
 namespace qm::engine {
 class CanvasGroup;
 class GameObject;
+class ScrollRect;
 class Image;
 class Text;
 }  // namespace qm::engine
@@ -87,9 +88,11 @@ class AbilitiesZoomController : public engine::Component {
     ObjectCache keywordCache{KeywordTooltip::TEMPLATE};
     ObjectCache attachedAbilityCache{AttachedAbilityTooltip::TEMPLATE};
     bool updateHorizontalPositionContinuously = false;
-    // The columns' scroll areas (placed beside the centre object) and their content.
+    // The columns' scroll areas (placed beside the centre object), their scroll views and
+    // their content. Each showing starts every column at its first box.
     engine::Ref<engine::GameObject> leftScrollRect, rightScrollRect, aboveScrollRect,
         belowScrollRect;
+    engine::Ref<engine::ScrollRect> leftScroll, rightScroll, aboveScroll, belowScroll;
     engine::Ref<engine::GameObject> leftContent, rightContent, aboveContent, belowContent;
 
     engine::Ref<engine::GameObject> trackingObject;
@@ -155,6 +158,8 @@ class AbilitiesZoomController : public engine::Component {
     void addAbility(const std::shared_ptr<AbilityInstance>& ability, const CardInstance* owner);
     void setupKeywords();
     void writeDetails();
+    // The boxes laid out and every column scrolled back to its first box.
+    void scrollColumnsToTop();
     void stopFades();
     // Tweens the alpha from `from` to 1 (showing) or 0, ending in finishedShowing/Hiding.
     void fadeAlpha(float from, float time, bool showing);

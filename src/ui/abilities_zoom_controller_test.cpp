@@ -11,10 +11,13 @@
 #include "core/text/text_test_fixture.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_test_world.h"
 #include "ui/battle_icon_tooltip.h"
 #include "ui/ui_hooks.h"
+#include "ui/zoom_controller.h"
 #include "ui/zoom_view_templates.h"
 
 namespace qm {
@@ -253,6 +256,47 @@ TEST_F(AbilitiesZoomTest, TheIconTooltipBuildsItsPanelAndTheBaseDestroysIt) {
     engine::GameObject* made = tooltip->tooltipGO.get();
     tooltip->hideTooltip();
     EXPECT_TRUE(made->isDestroyed());
+}
+
+// The card zoom's columns are scroll views: a column taller than its viewport moves under the
+// wheel held over it, and the next showing starts again at its first box.
+TEST_F(AbilitiesZoomTest, ALongColumnScrollsUnderTheWheelAndEachShowingStartsAtItsTop) {
+    engine::GameObject* zoom = world.engine.instantiate(kZoomViewTemplate, world.canvas);
+    ASSERT_NE(zoom, nullptr);
+    AbilitiesZoomController* shown =
+        zoom->getComponent<ZoomController>()->abilitiesZoomController.get();
+    ASSERT_NE(shown, nullptr);
+    std::vector<Attached> many;
+    for (int i = 0; i < 12; ++i)
+        many.push_back({.owner = "Source " + std::to_string(i)});
+    auto card = allyWith(many);
+    shown->show(300.f, {0.f, 0.f, 0.f}, std::shared_ptr<CardInstance>(card), false);
+    world.driver.step(10);
+    ASSERT_EQ(boxes(shown->leftContent.get()).size(), 12u);
+    engine::ScrollRect* left = shown->leftScroll.get();
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->content.get(), shown->leftContent.get());
+    const float viewport = shown->leftScrollRect->rectTransform()->rect().height;
+    EXPECT_GT(shown->leftContent->rectTransform()->rect().height, viewport + 100.f);
+    EXPECT_FLOAT_EQ(left->verticalNormalizedPosition(), 1.f) << "a showing starts at the top";
+
+    engine::Vector3 corners[4];
+    shown->leftScrollRect->rectTransform()->getWorldCorners(corners);
+    world.driver.moveTo({(corners[0].x + corners[2].x) / 2.f, (corners[0].y + corners[2].y) / 2.f});
+    world.driver.wheel(-2.f);
+    const float scrolled = left->verticalNormalizedPosition();
+    EXPECT_LT(scrolled, 0.99f) << "the wheel turned down shows the boxes below";
+    EXPECT_GT(scrolled, 0.f);
+    world.driver.wheel(-100.f);
+    EXPECT_FLOAT_EQ(left->verticalNormalizedPosition(), 0.f) << "clamped at the last box";
+
+    // A short column fits its viewport and does not move.
+    EXPECT_FLOAT_EQ(shown->rightScroll->verticalNormalizedPosition(), 0.f);
+
+    shown->show(300.f, {0.f, 0.f, 0.f}, std::shared_ptr<CardInstance>(card), false);
+    EXPECT_FLOAT_EQ(left->verticalNormalizedPosition(), 1.f) << "the next showing: the top again";
+    // Outside the card zoom the panel lets the pointer through to the board.
+    EXPECT_FALSE(panel->canvasGroup->blocksRaycasts);
 }
 
 }  // namespace

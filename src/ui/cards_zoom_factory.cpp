@@ -22,6 +22,7 @@
 #include "ui/card_factory.h"
 #include "ui/click_buttons.h"
 #include "ui/ui_hooks.h"
+#include "ui/abilities_zoom_controller.h"
 #include "ui/zoom_controller.h"
 #include "ui/zoomed_card.h"
 
@@ -303,6 +304,11 @@ engine::GameObject* CardsZoomFactory::SetupZoom(engine::GameObject* cardZoom,
             group->interactable = false;
             group->blocksRaycasts = false;
         }
+        // Nor do the ability boxes beside it.
+        AbilitiesZoomController* panel =
+            controller ? controller->abilitiesZoomController.get() : nullptr;
+        if (engine::CanvasGroup* group = panel ? panel->canvasGroup.get() : nullptr)
+            group->blocksRaycasts = false;
     }
     ApplyZoomIn(*cardZoom, *options, std::move(onZoomFinished), zoomView);
     return zoomView;

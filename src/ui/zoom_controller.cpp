@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "ui/abilities_zoom_controller.h"
 #include "ui/cards_zoom_factory.h"
 #include "ui/ui_hooks.h"
@@ -22,6 +23,13 @@ void ZoomController::awake() {
     panel->transform().setLocalPosition({0.f, 0.f, 0.f});
     panel->transform().setLocalScale(engine::Vector3::one());
     abilitiesZoomController = panel->getComponent<AbilitiesZoomController>();
+    // The card zoom's panel takes the pointer over its boxes, so that its columns scroll under
+    // the wheel and the finger; the zoom's own canvas takes none (a zoom in the hand must leave
+    // the board its rays), so the panel has its own canvas and raycaster.
+    if (auto* group = panel->getComponent<engine::CanvasGroup>())
+        group->blocksRaycasts = true;
+    panel->getOrAddComponent<engine::Canvas>();
+    panel->getOrAddComponent<engine::GraphicRaycaster>();
 }
 
 engine::Canvas* ZoomController::getCanvas() {

@@ -8,8 +8,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "ui/abilities_zoom_controller.h"
@@ -26,6 +29,9 @@ constexpr float kDetailsHeight = 240.f;
 constexpr float kBoxWidth = 260.f;
 constexpr float kBoxHeight = 120.f;
 constexpr float kBoxSpacing = 6.f;
+// The columns' viewports: the side ones nearly the screen's height, the vertical ones three boxes.
+constexpr float kSideColumnHeight = 900.f;
+constexpr float kVerticalColumnHeight = 3.f * kBoxHeight + 2.f * kBoxSpacing;
 
 void buildZoomView(engine::GameObject& root) {
     root.ensureRectTransform();
@@ -60,22 +66,40 @@ void buildAbilitiesZoom(engine::GameObject& root) {
     auto* panel = root.addComponent<AbilitiesZoomController>();
     panel->canvasGroup = group;
     panel->details = details;
-    // Four columns of boxes; their areas are moved beside the centre object on each showing.
-    const auto column = [&root](const char* name, engine::Vector2 pivot) {
-        engine::GameObject* area = engine::UiFactory::object(name, &root, {kBoxWidth, 0.f});
+    // Four columns of boxes, each a vertical scroll view whose viewport is its area; their
+    // areas are moved beside the centre object on each showing. The content hangs from the
+    // area's pivot and grows with its boxes.
+    const auto column = [&root](const char* name, engine::Vector2 pivot, float height) {
+        engine::GameObject* area = engine::UiFactory::object(name, &root, {kBoxWidth, height});
         area->rectTransform()->setPivot(pivot);
+        area->addComponent<engine::RectMask2D>();
         engine::GameObject* content = engine::UiFactory::object("Content", area, {kBoxWidth, 0.f});
-        content->rectTransform()->setPivot(pivot);
+        engine::RectTransform* rect = content->rectTransform();
+        rect->setAnchorMin(pivot);
+        rect->setAnchorMax(pivot);
+        rect->setPivot(pivot);
+        rect->setAnchoredPosition({});
         auto* layout = content->addComponent<engine::VerticalLayoutGroup>();
         layout->spacing = kBoxSpacing;
         layout->childForceExpandHeight = false;
         layout->childControlHeight = false;
-        return std::pair{area, content};
+        content->addComponent<engine::ContentSizeFitter>()->verticalFit =
+            engine::ContentSizeFitter::FitMode::PreferredSize;
+        auto* scroll = area->addComponent<engine::ScrollRect>();
+        scroll->content = engine::Ref<engine::GameObject>(content);
+        scroll->horizontal = false;
+        scroll->scrollSensitivity = kBoxHeight / 2.f;
+        scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+        return std::tuple{area, engine::Ref<engine::ScrollRect>(scroll), content};
     };
-    std::tie(panel->leftScrollRect, panel->leftContent) = column("LeftScroll", {1.f, 0.5f});
-    std::tie(panel->rightScrollRect, panel->rightContent) = column("RightScroll", {0.f, 0.5f});
-    std::tie(panel->aboveScrollRect, panel->aboveContent) = column("AboveScroll", {0.5f, 0.f});
-    std::tie(panel->belowScrollRect, panel->belowContent) = column("BelowScroll", {0.5f, 1.f});
+    std::tie(panel->leftScrollRect, panel->leftScroll, panel->leftContent) =
+        column("LeftScroll", {1.f, 0.5f}, kSideColumnHeight);
+    std::tie(panel->rightScrollRect, panel->rightScroll, panel->rightContent) =
+        column("RightScroll", {0.f, 0.5f}, kSideColumnHeight);
+    std::tie(panel->aboveScrollRect, panel->aboveScroll, panel->aboveContent) =
+        column("AboveScroll", {0.5f, 0.f}, kVerticalColumnHeight);
+    std::tie(panel->belowScrollRect, panel->belowScroll, panel->belowContent) =
+        column("BelowScroll", {0.5f, 1.f}, kVerticalColumnHeight);
     engine::GameObject* parked = engine::UiFactory::object("Cache", &root, {0.f, 0.f});
     parked->setActive(false);
     panel->keywordCache.cacheParent = parked;

@@ -2,7 +2,7 @@
 # Plays a client script against the local server as scripts/run starts it, then checks that the
 # run's output holds the given lines in order (each a fixed text found within a line).
 # Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--dump NAME TEXT]
-#                     [--has TEXT] [--lacks TEXT] [--before A B] LINE...
+#                     [--has TEXT] [--lacks TEXT] [--before A B] [--arg A] LINE...
 #   --new: every account starts as the local server's new player (else the returning player).
 #   --status FILE: the accounts' status merged from FILE instead of the returning player's.
 #   --seek-match S: the server matches a search with a bot game S seconds later.
@@ -12,6 +12,7 @@
 #   --lacks TEXT: the program's log holds TEXT nowhere (a password typed, say).
 #   --before A B: the first log line holding A comes before the first one holding B (both lines
 #                 of the program's log, a push before a reply, say).
+#   --arg A: A goes to the program too (--battle, say).
 set -uo pipefail
 build=$1 script=$2
 shift 2
@@ -24,6 +25,7 @@ lacks=()
 before=()
 account=(--returning)
 server=()
+program=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --new) account=(); shift ;;
@@ -33,11 +35,12 @@ while [ $# -gt 0 ]; do
     --before) before+=("$2" "$3"); shift 3 ;;
     --status) account=("--status=$2"); shift 2 ;;
     --seek-match) server+=("--seek-match=$2"); shift 2 ;;
+    --arg) program+=("$2"); shift 2 ;;
     *) break ;;
   esac
 done
 QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=memory timeout 240 \
-  "$root/scripts/run" ${account[@]+"${account[@]}"} ${server[@]+"${server[@]}"} --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
+  "$root/scripts/run" ${account[@]+"${account[@]}"} ${server[@]+"${server[@]}"} ${program[@]+"${program[@]}"} --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
 code=$?
 status=0
 if [ "$code" != 0 ]; then

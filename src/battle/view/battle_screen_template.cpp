@@ -67,10 +67,18 @@ constexpr float kPlayerHandY = -400.f;
 constexpr float kOpponentHandY = 470.f;
 constexpr float kHudX = -840.f;
 constexpr float kAbilitySize = 80.f;
-// The equipment panel (420 x 240) beside a blood ability: its left edge on the widget's, above
-// the player's widget and below the opponent's, clear of it.
-constexpr engine::Vector3 kPlayerEquipmentPanelPlace{170.f, 175.f, 0.f};
-constexpr engine::Vector3 kOpponentEquipmentPanelPlace{170.f, -175.f, 0.f};
+// The equipment panel (420 x 240) under blood ability i: just right of the ability row and
+// clear of the side's hand (above the player's, below the opponent's), beside the HUD.
+constexpr Vector2 kEquipmentPanelSize{420.f, 240.f};
+constexpr float kAbilityRowOffset = 200.f;  // from the side's field row
+engine::Vector3 equipmentPanelPlace(int i, bool isPlayer) {
+    const float pitch = kAbilitySize + 10.f;
+    const float toRowEnd = (kAbilityWidgets - i) * pitch - kAbilitySize / 2.f;
+    const float clear = kCardSize.y / 2.f + 5.f + kEquipmentPanelSize.y / 2.f;
+    const float y = isPlayer ? kPlayerHandY + clear - (kPlayerRowY - kAbilityRowOffset)
+                             : kOpponentHandY - clear - (kOpponentRowY + kAbilityRowOffset);
+    return {toRowEnd + kEquipmentPanelSize.x / 2.f, y, 0.f};
+}
 
 constexpr Color kBoard{0.16f, 0.20f, 0.14f, 1.f};
 constexpr Color kRow{0.24f, 0.28f, 0.20f, 0.85f};
@@ -161,7 +169,7 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
     // The ability row sits beside the HUD, clear of the hand.
     const Vector2 rowSize{kAbilityWidgets * (kAbilitySize + 10.f), kAbilitySize};
     GameObject* abilities = UiFactory::object("Abilities", sideObject, rowSize);
-    UiFactory::place(*abilities, {kHudX + rowSize.x / 2.f - 100.f, rowY + (isPlayer ? -200.f : 200.f)},
+    UiFactory::place(*abilities, {kHudX + rowSize.x / 2.f - 100.f, rowY + (isPlayer ? -kAbilityRowOffset : kAbilityRowOffset)},
                      rowSize);
     side->abilitiesCanvasGroup = abilities->addComponent<engine::CanvasGroup>();
     TutorialWidgetUI::tag(*abilities, isPlayer ? TutorialWidget::PLAYER_BLOOD_ABILITY
@@ -269,11 +277,12 @@ void buildScreen(GameObject& root) {
         if (!side)
             continue;
         const bool isPlayer = side == refs->player.get();
-        for (const auto& widget : side->abilities) {
+        for (std::size_t i = 0; i < side->abilities.size(); ++i) {
+            BattleBloodAbility* widget = side->abilities[i].get();
             if (!widget)
                 continue;
             auto* core = widget->gameObject().addComponent<BattleBloodAbilityTooltip>();
-            core->panelPlace = isPlayer ? kPlayerEquipmentPanelPlace : kOpponentEquipmentPanelPlace;
+            core->panelPlace = equipmentPanelPlace(static_cast<int>(i), isPlayer);
             core->tooltipUI = equipmentPanel;
             core->equipmentUse = equipmentUse;
             widget->tooltipCore = core;

@@ -59,7 +59,8 @@ CardCounterUI& buildCounter(CardInfoRefs& view) {
         engine::UiFactory::image("Background", object, engine::Color{0.1f, 0.08f, 0.06f, 0.9f});
     engine::UiFactory::stretch(plate->gameObject());
     plate->raycastTarget = false;
-    auto* text = engine::UiFactory::text("Text", object, "", 24);
+    // The number sits on its plate, so the deck-edit mode that hides the plate hides it too.
+    auto* text = engine::UiFactory::text("Text", &plate->gameObject(), "", 24);
     engine::UiFactory::stretch(text->gameObject());
     text->setAlignment(engine::TextAnchor::MiddleCenter);
     text->setColor({1.f, 0.94f, 0.7f, 1.f});

@@ -143,6 +143,9 @@ class DeckEditBookTest : public EditDeckTest {
         std::string out = card->_lockObject->activeSelf() ? "lock" + card->_textLock->text()
                                                           : std::string("open");
         CardCounterUI* counter = card->_cardCounterUI.get();
+        // The plain copies count gives way to the deck counter.
+        if (counter->counterText && counter->counterText->gameObject().activeInHierarchy())
+            out += ", plain count shown";
         CardCounterOnDeckUI* shown = nullptr;
         for (auto* c : {counter->editDeckMax1.get(), counter->editDeckMax2.get()})
             if (c->gameObject().activeInHierarchy())

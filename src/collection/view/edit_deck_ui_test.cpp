@@ -19,6 +19,7 @@
 #include "core/user/user_deck.h"
 #include "engine/recorder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "platform/device_info.h"
 #include "ui/card_info_refs.h"
@@ -79,6 +80,28 @@ TEST_F(EditDeckTest, AddingACopyIsRefusedAtTheLimitOrWithoutACopyLeft) {
         EXPECT_EQ(std::vector<std::string>(played.begin() + soundsBefore, played.end()),
                   c.added ? std::vector<std::string>{"ui_collection_add_rune:UI_GAME"}
                           : std::vector<std::string>{});
+    }
+}
+
+TEST_F(EditDeckTest, AnAddScrollsTheRowsToTheAddedRowAtTheEndOfTheFrame) {
+    std::vector<Entry> many;
+    for (int i = 0; i < 14; ++i)
+        many.push_back({"f" + std::to_string(10 + i), 1});
+    EditDeckUI* editor = openEditor(many);
+    ASSERT_NE(editor, nullptr);
+    frames(2);
+    engine::ScrollRect* scroll = editor->_scrollRect.get();
+    ASSERT_NE(scroll, nullptr);
+    for (const char* id : {"axe", "f22", "cub"}) {
+        SCOPED_TRACE(id);
+        scroll->setVerticalNormalizedPosition(0.f);
+        ASSERT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.f) << "the rows overflow the view";
+        editor->addCard(*JsonCardsManager::getAllyOrSpell(id));
+        EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.f) << "not before the frame ends";
+        frame();
+        const auto place = static_cast<float>(editor->getCardDeckUI(id)->gameObject().siblingIndex());
+        const auto children = static_cast<float>(editor->content->childCount());
+        EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.f - place / children, 1e-4f);
     }
 }
 

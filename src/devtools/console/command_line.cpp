@@ -17,6 +17,7 @@
 #include "battle/opponent/ai_config.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/view/battle_screen.h"
+#include "battle/view/info/side_log_entry_refs.h"
 #include "core/content/battle_config.h"
 #include "core/content/json_cards_manager.h"
 #include "core/content/json_tools.h"
@@ -32,6 +33,7 @@
 #include "devtools/tools/test_cards_ui.h"
 #include "devtools/tools/test_rewards_controller.h"
 #include "devtools/overlays/stats_controller.h"
+#include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/time.h"
@@ -413,7 +415,11 @@ const std::map<std::string, Action, std::less<>>& actions() {
             if (VideosManager* videos = VideosManager::Instance())
                 videos->playIntroVideo();
         });
-        simple({"comparecard", "gamelogbutton", "popup", "exception", "purchase", "exportcards",
+        simple({"gamelogbutton"}, [](const Words&) {
+            if (auto* painter = engine::Engine::current().findObjectOfType<SideLogButtonPainter>())
+                painter->paint();
+        });
+        simple({"comparecard", "popup", "exception", "purchase", "exportcards",
                 "savelog"},
                [](const Words&) {});
         simple({"exportcard"}, [](const Words& w) {

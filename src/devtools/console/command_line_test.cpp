@@ -5,9 +5,12 @@
 #include <optional>
 
 #include "battle/flow/battle_info.h"
+#include "battle/view/info/side_log_entry_refs.h"
 #include "core/content/mode_records.h"
 #include "devtools/console/console_test_fixture.h"
+#include "engine/game_object.h"
 #include "engine/time.h"
+#include "engine/ui/image.h"
 #include "net/friends_service.h"
 
 namespace qm {
@@ -119,6 +122,20 @@ TEST_F(ConsoleTest, EachWordAnswersAndLeavesTheWindowAsItSays) {
         EXPECT_EQ(plain, c.answer);
         EXPECT_EQ(open, c.open);
     }
+}
+
+// The word flips the side log's button between the test colour and its own, when one is shown.
+TEST_F(ConsoleTest, GamelogbuttonFlipsTheSideLogButtonsColour) {
+    EXPECT_FALSE(run("gamelogbutton")) << "no side log: nothing to paint";
+    engine::GameObject* button = world.engine.createObject("SideLogButton");
+    auto* image = button->addComponent<engine::Image>();
+    image->setColor({0.2f, 0.3f, 0.4f, 1.f});
+    const engine::Color own = image->color();
+    auto* painter = button->addComponent<SideLogButtonPainter>();
+    run("gamelogbutton");
+    EXPECT_EQ(image->color(), painter->testColor);
+    run("GameLogButton");
+    EXPECT_EQ(image->color(), own);
 }
 
 TEST_F(ConsoleTest, TheLineIsEchoedLowerCasedWithSecretsMasked) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/services/notification_manager.h"
 #include "engine/screen.h"
 #include "market/champions/champion_grid_test_fixture.h"
 #include "market/buying/elixir_panel_ui.h"
@@ -244,6 +245,19 @@ TEST_F(ChampionZoomPageTest, TheFirstOwnedClickExplainsThePotionsThenClicksToggl
         EXPECT_EQ(panelShown(), shown);
     }
     EXPECT_EQ(recordedLines({"message popup"}).size(), 1u) << "the message only the first time";
+}
+
+TEST_F(ChampionZoomPageTest, AnElixirUsedRedrawsThePanelBarWhileThePageIsEnabled) {
+    page->setChampion(ChampionsManager::getChampion("c_vessa"));
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        page->gameObject().setActive(enabled);
+        engine::Recorder::current().clear();
+        NotificationManager::post(NotificationManager::USED_ELIXIR);
+        EXPECT_EQ(recordedLines({"ascension init"}),
+                  enabled ? std::vector<std::string>{"ascension init c_vessa"}
+                          : std::vector<std::string>{});
+    }
 }
 
 TEST_F(ChampionZoomPageTest, TheRewardsButtonOpensTheAscensionTableOnTheChampion) {

@@ -60,11 +60,12 @@ const Color kDanger{0.75f, 0.24f, 0.2f, 1.f};
 const Color kGold{1.f, 0.85f, 0.35f, 1.f};
 const Color kClear{1.f, 1.f, 1.f, 0.f};
 
-// The look the renderer draws in grey.
+// The look the renderer draws in grey. The renderer washes grey over the image: at full strength
+// the wash hides the portrait, so it keeps a third of the picture showing.
 std::shared_ptr<engine::Material> greyMaterial() {
     static const auto grey = [] {
         auto m = std::make_shared<engine::Material>("Grey");
-        m->setFloat("_Grey", 1.f);
+        m->setFloat("_Grey", 0.65f);
         return m;
     }();
     return grey;

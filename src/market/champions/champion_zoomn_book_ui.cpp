@@ -2,6 +2,7 @@
 
 #include "core/content/champion.h"
 #include "core/services/logger.h"
+#include "core/services/notification_manager.h"
 #include "core/text/text_manager.h"
 #include "engine/game_object.h"
 #include "market/buying/buying_hooks.h"
@@ -16,6 +17,7 @@ namespace qm {
 
 namespace {
 
+using Event = ObserverCallback<const std::any&>;
 constexpr const char* kPrefix = "ChampionZoomnBookUI";
 
 }  // namespace
@@ -80,6 +82,26 @@ void ChampionZoomnBookUI::showElixirPanel() {
     const bool shown = panel->gameObject().activeSelf();
     panel->show(!shown);
     panel->init(_currentChampion->idString);
+}
+
+// The elixir panel's bar plays the gain; the page's own panel still shows the old record.
+void ChampionZoomnBookUI::usedElixir(const std::any&) {
+    if (_currentChampion)
+        setChampion(_currentChampion);
+}
+
+void ChampionZoomnBookUI::onEnable() {
+    if (NotificationManager* bus = NotificationManager::Instance()) {
+        const auto callback = Event::bind<&ChampionZoomnBookUI::usedElixir>(this);
+        bus->removeObserver(NotificationManager::USED_ELIXIR, callback);
+        bus->addObserver(NotificationManager::USED_ELIXIR, callback);
+    }
+}
+
+void ChampionZoomnBookUI::onDisable() {
+    if (NotificationManager* bus = NotificationManager::Instance())
+        bus->removeObserver(NotificationManager::USED_ELIXIR,
+                            Event::bind<&ChampionZoomnBookUI::usedElixir>(this));
 }
 
 }  // namespace qm

@@ -2,7 +2,10 @@
 // The champion book's zoom page: the page's own champion panel, the button that opens the
 // ascension table and the elixir button. An unowned champion's elixir button is greyed and only
 // toasts; the first owned click (the elixir unlock still pending) explains the potions first and
-// opens the panel when that message is dismissed; later clicks toggle the panel. Main thread only.
+// opens the panel when that message is dismissed; later clicks toggle the panel. An elixir used
+// ("USED_ELIXIR") redraws the panel from the raised record while the page is enabled. Main thread
+// only.
+#include <any>
 #include <memory>
 
 #include "engine/component.h"
@@ -34,6 +37,10 @@ class ChampionZoomnBookUI : public engine::Component {
     void onClickShowRewards();
     void onClickElixirButton();
     void showElixirPanel();
+    void usedElixir(const std::any&);
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace qm

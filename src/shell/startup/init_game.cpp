@@ -30,6 +30,7 @@
 #include "shell/startup/startup_hooks.h"
 #include "shell/startup/videos_manager.h"
 #include "ui/card_factory.h"
+#include "ui/card_view_templates.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -96,7 +97,14 @@ void InitGame::loadAssetsFactories() {
         return;
     engine::GameObject* parent = GameSession::Exists() ? &GameSession::Instance()->gameObject()
                                                         : nullptr;
-    AssetManager::instantiateAsync("CardFactory", parent);
+    // The factory's frames, rarity stars and realm icons come from the catalogue: without them
+    // every card view draws its frame as a blank sheet.
+    AssetManager::instantiateAsync<CardFactory>("CardFactory", parent, [](CardFactory* factory) {
+        if (factory)
+            loadCardFactoryArt(*factory);
+        else
+            Logger::error(kPrefix, "the CardFactory template gives no factory");
+    });
 }
 
 void InitGame::finishPreloadAssets() {

@@ -6,6 +6,7 @@
 #include "battle/flow/battle_settings.h"
 #include "battle/rules/state/game_over_notification.h"
 #include "battle/view/session/battle_session.h"
+#include "battle/view/session/champion_frame_end_battle_ui.h"
 #include "battle/view/session/exit_battle.h"
 #include "core/content/campaign.h"
 #include "core/services/data_store.h"
@@ -104,6 +105,9 @@ void BattleResultPopup::start() {
     else if (_battleInfo->isCampaign() || _battleInfo->isTutorial())
         BattleSession::guarded(LOG, "setLastPlayedMission",
                                [&] { hooks().setLastPlayedMission(*_battleInfo); });
+    if (_battleInfo)
+        if (ChampionFrameEndBattleUI* frame = _championFrame.get())
+            frame->loadChampion(_battleInfo->userChampion, _battleInfo->deck);
     onStart();
     startTask([this]() -> engine::Task { return waitForResult(); });
 }

@@ -21,6 +21,7 @@
 namespace qm {
 
 class BattleInfo;
+class ChampionFrameEndBattleUI;
 class GameOverNotification;
 class MenuController;
 class Reward;
@@ -60,6 +61,8 @@ class BattleResultPopup : public engine::Component {
     static void restoreDefaults();
 
     engine::Ref<MenuController> menuController;
+    // The champion's picture and level bar (set in the template).
+    engine::Ref<ChampionFrameEndBattleUI> _championFrame;
     std::shared_ptr<GameOverNotification> _gameOverNotification;
     std::function<void()> _waitingClickAction;
     std::shared_ptr<BattleInfo> _battleInfo;

@@ -9,21 +9,26 @@
 #include "battle/flow/battle_info.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
+#include "battle/view/session/champion_frame_end_battle_ui.h"
 #include "battle/view/session/defeat_popup.h"
 #include "battle/view/session/exit_battle.h"
 #include "battle/view/session/victory_popup.h"
 #include "core/content/campaign.h"
+#include "core/content/champion.h"
+#include "core/content/record_mapping.h"
 #include "core/content/json_value.h"
 #include "core/content/record_json.h"
 #include "core/services/data_store.h"
 #include "core/services/notification_manager.h"
 #include "core/user/reward.h"
 #include "core/user/user.h"
+#include "core/user/user_champion.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "net/error_manager.h"
 #include "net/net_popups.h"
 #include "shell/view_test_fixture.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 namespace {
@@ -47,6 +52,7 @@ class ResultPopupTest : public testing::ViewTest {
         DataStore::session().UpdateOrAddData(info);
     }
     void TearDown() override {
+        UiHooks::restoreDefaults();
         ExitBattle::reset();
         BattleResultPopup::restoreDefaults();
         DataStore::session().clear();
@@ -331,6 +337,49 @@ TEST_F(ResultPopupTest, WithoutABattleRecordThePopupSaysSoAndStillLeaves) {
     popup->onClickContinue();
     frames(5);
     EXPECT_TRUE(exitStarted());
+}
+
+// Both popups show the champion the battle began with in their frame, from the card's own art.
+TEST_F(ResultPopupTest, BothPopupsShowTheStartedChampionsPictureInTheirFrame) {
+    auto champion = std::make_shared<Champion>();
+    champion->idString = "champion_oren";
+    champion->setImage("Cards/oren.jpg");
+    DataStore::session().UpdateOrAddData(
+        std::make_shared<JsonList<Champion>>(JsonList<Champion>{champion}));
+    std::vector<std::string> asked;
+    UiHooks::current().setCardSpriteNormal = [&asked](const std::string& name,
+                                                      engine::Image* image, const Cosmetic*) {
+        asked.push_back(name + " in " + (image ? image->gameObject().name() : "nothing"));
+    };
+    struct Case {
+        const char* name;
+        V view;
+        bool owned;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {"victory", V::VICTORY, true, {"Cards/oren.png in ChampionImage"}},
+        {"defeat", V::DEFEAT, true, {"Cards/oren.png in ChampionImage"}},
+        {"no champion: no picture", V::VICTORY, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.clear();
+        info->userChampion = nullptr;
+        if (c.owned) {
+            info->userChampion = std::make_shared<UserChampion>();
+            info->userChampion->championReference =
+                std::make_shared<CardReference>("champion_oren");
+        }
+        engine::GameObject* popup = open(c.view, false, 3);
+        ASSERT_NE(popup, nullptr);
+        auto* frame = popup->getComponent<BattleResultPopup>()->_championFrame.get();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(frame->gameObject().activeSelf(), c.owned) << "no empty frame";
+        manager().removeAllPopupsAndViews();
+        frames(3);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "net/game_session.h"
 #include "shell/menu_manager.h"
+#include "shell/menus/settings_controller.h"
 
 namespace qm {
 
@@ -129,6 +130,13 @@ void BattleSession::install() {
     ServerBattleHooks::current().startBattle = [](std::shared_ptr<BattleInfo> info) {
         StartBattle::startBattle(std::move(info));
     };
+    // The settings panel's surrender asks the screen's own question.
+    SettingsController::battleSurrender = [] {
+        BattleScreen* screen = BattleScreen::find();
+        if (screen)
+            screen->onClickSurrender();
+        return screen != nullptr;
+    };
 }
 
 void BattleSession::openResultOverBoard(const std::string& viewType,
@@ -154,6 +162,7 @@ void BattleSession::uninstall() {
                                        std::move(onDestroyChampion));
         };
     ServerBattleHooks::current().startBattle = nullptr;
+    SettingsController::battleSurrender = nullptr;
 }
 
 }  // namespace qm

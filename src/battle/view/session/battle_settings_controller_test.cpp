@@ -9,6 +9,7 @@
 #include "battle/view/battle_screen_template.h"
 #include "battle/view/battle_view_references.h"
 #include "battle/view/input/battle_input_manager.h"
+#include "battle/view/session/battle_session.h"
 #include "core/services/notification_manager.h"
 #include "core/services/user_preferences.h"
 #include "core/user/user.h"
@@ -157,6 +158,19 @@ TEST_F(BattleSettingsTest, ChangesWhileClosingAreIgnored) {
     EXPECT_EQ(UserPreferences::GetVFXEnabledPreference(), 1);
     EXPECT_EQ(UserPreferences::GetEmotesEnabledPreference(), 1);
     EXPECT_EQ(changes, 0);
+}
+
+// The panel's surrender reaches the screen's question only through the session's wiring.
+TEST_F(BattleSettingsTest, TheSessionSendsThePanelsSurrenderToTheScreen) {
+    EXPECT_FALSE(SettingsController::battleSurrender);
+    BattleSession::install();
+    ASSERT_TRUE(SettingsController::battleSurrender);
+    EXPECT_TRUE(SettingsController::battleSurrender()) << "the screen is there";
+    engine::Object::destroy(&screen->gameObject());
+    frames(2);
+    EXPECT_FALSE(SettingsController::battleSurrender()) << "no screen, nothing asked";
+    BattleSession::uninstall();
+    EXPECT_FALSE(SettingsController::battleSurrender);
 }
 
 TEST_F(BattleSettingsTest, InTheTutorialTheEmoteTogglesAreOffAndInert) {

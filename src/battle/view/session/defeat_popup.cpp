@@ -4,6 +4,7 @@
 #include "battle/flow/view/battle_effects_view.h"
 #include "battle/flow/view/battle_view_layer.h"
 #include "battle/rules/state/game_instance.h"
+#include "battle/view/session/champion_frame_end_battle_ui.h"
 #include "battle/view/session/exit_battle.h"
 #include "battle/view/session/victory_popup.h"
 #include "core/services/data_store.h"
@@ -119,6 +120,7 @@ engine::GameObject* resultBody(engine::GameObject& root, engine::Color colour, c
     popup = root.addComponent<Popup>();
     engine::GameObject* body = panel(root, {1100.f, 620.f}, colour);
     label("Title", body, TextManager::getText(titleKey), 72, {1000.f, 120.f}, {0.f, 200.f});
+    popup->_championFrame = ChampionFrameEndBattleUI::build(*body, -440.f, -40.f);
     buttons(body, popup);
     return body;
 }

@@ -61,15 +61,20 @@ void StartBattle::reset() {
     restoreDefaults();
 }
 
-void StartBattle::startBattle(std::shared_ptr<BattleInfo> aBattleInfo) {
+void StartBattle::keepBattleInfo(const std::shared_ptr<BattleInfo>& aBattleInfo) {
     battleInfo_ = aBattleInfo;
     mission_ = aBattleInfo ? aBattleInfo->mission : nullptr;
     NotificationManager::post(STARTED_BATTLE);
+    if (aBattleInfo)
+        DataStore::session().UpdateOrAddData(aBattleInfo);
+}
+
+void StartBattle::startBattle(std::shared_ptr<BattleInfo> aBattleInfo) {
+    keepBattleInfo(aBattleInfo);
     if (!aBattleInfo) {
         Logger::error(LOG, "startBattle: no battle info");
         return;
     }
-    DataStore::session().UpdateOrAddData(aBattleInfo);
     MenuManager* menus = MenuManager::Instance();
     if (aBattleInfo->isVersusBot()) {
         MenuManager::removeFromHistory(ViewType::SELECT_DECK);
@@ -94,6 +99,20 @@ void StartBattle::startBattle(std::shared_ptr<BattleInfo> aBattleInfo) {
     showLoadingBattle();
     BattleSession::guarded(LOG, "sendPlayMessage",
                            [&] { hooks().sendPlayMessage(*aBattleInfo, onStartBattleSuccess); });
+}
+
+void StartBattle::enterBattle(std::shared_ptr<BattleInfo> aBattleInfo,
+                              std::shared_ptr<GameInstance> gameInstance) {
+    if (!aBattleInfo || !gameInstance) {
+        Logger::error(LOG, "enterBattle: no battle info or no battle state");
+        return;
+    }
+    keepBattleInfo(aBattleInfo);
+    // Where the battle screen reads it, as the play reply's state is stored.
+    DataStore::session().UpdateOrAddData(gameInstance);
+    if (MenuManager* menus = MenuManager::Instance())
+        menus->showHeader(false);
+    goToBattle(std::move(gameInstance));
 }
 
 void StartBattle::onStartBattleSuccess(std::shared_ptr<GameInstance> gameInstance,

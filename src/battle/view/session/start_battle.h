@@ -6,6 +6,9 @@
 //                      and practice open SEEK_GAME, a challenge starts it; all three come back
 //                      through goToBattle. Every other battle shows LOADING_BATTLE and sends the
 //                      play request, whose reply calls goToBattle.
+//   enterBattle(info,  a battle whose state is already made (the client's local battle): the
+//               state)  event posted, the record and the state kept and stored, the header
+//                      hidden, then goToBattle; no play request.
 //   goToBattle(state)  a challenge's popups destroyed, LOADING_BATTLE shown (never twice),
 //                      SELECT_DECK out of the history, then preloadAssets on the session object.
 //   preloadAssets      0.1 s for the loading view to draw; menus' memory released, battle
@@ -51,6 +54,8 @@ class StartBattle {
 
     static void startBattle(std::shared_ptr<BattleInfo> aBattleInfo);
     static void goToBattle(std::shared_ptr<GameInstance> gameInstance);
+    static void enterBattle(std::shared_ptr<BattleInfo> aBattleInfo,
+                            std::shared_ptr<GameInstance> gameInstance);
     static void onStartBattleSuccess(std::shared_ptr<GameInstance> gameInstance,
                                      const std::string& response);
     static void showLoadingBattle();
@@ -61,6 +66,7 @@ class StartBattle {
     static void reset();
 
   private:
+    static void keepBattleInfo(const std::shared_ptr<BattleInfo>& aBattleInfo);
     static engine::Task preloadAssets(std::shared_ptr<GameInstance> gameInstance);
     static engine::Task removeLoadingDialog();
     static void onPreloadDone();

@@ -168,6 +168,32 @@ TEST_F(StartBattleTest, ThePlayReplyLeadsThroughThePreloadIntoTheBattle) {
     EXPECT_FALSE(loadingBattleShown()) << "the loading view leaves once the battle is open";
 }
 
+TEST_F(StartBattleTest, ABattleMadeHereEntersThroughThePreloadWithoutAPlayRequest) {
+    open(V::MAIN);
+    auto info = std::make_shared<BattleInfo>();
+    info->createdByCommandLine = true;
+    StartBattle::enterBattle(info, battle);
+    EXPECT_TRUE(started);
+    EXPECT_EQ(BattleInfo::getActive(), info);
+    EXPECT_EQ(StartBattle::battleInfo(), info);
+    EXPECT_EQ(DataStore::session().GetData<GameInstance>(), battle) << "where the screen reads it";
+    frames(2);
+    EXPECT_TRUE(loadingBattleShown());
+    for (int i = 0; i < 200 && manager().getCurrentViewType() != V::BATTLE; ++i)
+        frame();
+    ASSERT_EQ(manager().getCurrentViewType(), V::BATTLE);
+    EXPECT_TRUE(calls.empty()) << "no play request";
+    EXPECT_EQ(infoLines(),
+              (std::vector<std::string>{"StartBattle - Going to battle, gameId = 17",
+                                        "StartBattle - Preloading assets",
+                                        "StartBattle - Done preloading assets, going to battle"}));
+    // Without a record or a state nothing starts.
+    started = false;
+    StartBattle::enterBattle(nullptr, battle);
+    StartBattle::enterBattle(info, nullptr);
+    EXPECT_FALSE(started);
+}
+
 TEST_F(StartBattleTest, WithEffectsOnTheBattlesEffectsArePreloadedToo) {
     UserPreferences::SetVFXEnabledPreference(1);
     open(V::MAIN);

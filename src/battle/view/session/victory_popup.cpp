@@ -4,6 +4,7 @@
 #include "battle/flow/view/battle_effects_view.h"
 #include "battle/rules/state/game_over_notification.h"
 #include "battle/view/session/battle_session.h"
+#include "battle/view/session/champion_frame_end_battle_ui.h"
 #include "battle/view/session/exit_battle.h"
 #include "core/content/campaign.h"
 #include "core/content/item.h"
@@ -85,8 +86,9 @@ void VictoryPopup::goNextStep() {
 }
 
 void VictoryPopup::levelBarAnim() {
-    if (!_battleInfo ||
-        !hooks().playAnimLevel(*_battleInfo, [ref = engine::Ref<VictoryPopup>(this)] {
+    ChampionFrameEndBattleUI* frame = _championFrame.get();
+    if (!_battleInfo || !frame ||
+        !frame->playAnimLevel(*_battleInfo, [ref = engine::Ref<VictoryPopup>(this)] {
             if (VictoryPopup* popup = ref.get(); popup && popup->_currentStep == Step::LevelBarAnim)
                 popup->goNextStep();
         }))
@@ -137,8 +139,8 @@ void VictoryPopup::quest() {
 
 void VictoryPopup::onClickContinue() {
     if (_currentStep == Step::LevelBarAnim) {
-        if (hooks().stopAnimLevel)
-            hooks().stopAnimLevel();
+        if (ChampionFrameEndBattleUI* frame = _championFrame.get())
+            frame->stopAnimLevel();
         goNextStep();
         return;
     }

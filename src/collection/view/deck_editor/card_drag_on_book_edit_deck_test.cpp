@@ -219,6 +219,96 @@ TEST_F(CardDragTest, TwoFingersOnAMobilePlatformStartNoCardDrag) {
     world.driver.touchUp(0);
 }
 
+// Pointer sequences a user may make; after every frame the rows hold the deck's entries and each
+// book card's pips its deck copies, and a drag never outlives its release or the editor.
+TEST_F(CardDragTest, DragsInAnyOrderKeepTheRowsAndTheBookInStepWithTheDeck) {
+    enum class Ending { Release, CloseTheEditor, LiftTheFinger };
+    struct Case {
+        const char* name;
+        bool fromRow;        // else from the book card
+        Vector2 farAway;     // where the pointer goes after leaving the press
+        Ending ending;
+        const char* id;  // the card dragged
+        int copiesAfter;
+    };
+    const Case cases[] = {
+        {.name = "a row dropped outside the window", .fromRow = true, .farAway = {-300.f, -300.f},
+         .ending = Ending::Release, .id = "bolt", .copiesAfter = 1},
+        // bolt's two copies are its deck limit: its book card is locked.
+        {.name = "a book card dropped outside the window", .fromRow = false,
+         .farAway = {-300.f, -300.f}, .ending = Ending::Release, .id = "axe", .copiesAfter = 0},
+        {.name = "a row drag that never ends while the editor closes", .fromRow = true,
+         .farAway = {900.f, 500.f}, .ending = Ending::CloseTheEditor, .id = "bolt",
+         .copiesAfter = 1},
+        {.name = "a finger lifted mid-drag on a phone", .fromRow = true, .farAway = {900.f, 500.f},
+         .ending = Ending::LiftTheFinger, .id = "bolt", .copiesAfter = 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditDeckUI* editor = freshEditor({{"bolt", 2}, {"cub", 1}});
+        ASSERT_NE(editor, nullptr);
+        frames(20);
+        const bool phone = c.ending == Ending::LiftTheFinger;
+        if (phone) {
+            platform::DeviceInfo info = platform::Device::info();
+            info.platform = platform::RuntimePlatform::Android;
+            platform::Device::set(info);
+        }
+        auto inStep = [&](const char* when) {
+            SCOPED_TRACE(when);
+            expectRowsMatchDeck(*editor);
+            const std::string state = stateOf(c.id);
+            const std::string pips =
+                "pips " + std::to_string(editor->deck->getCountCardsOfId(c.id)) + "/";
+            EXPECT_NE(state.find(pips), std::string::npos) << state;
+        };
+        engine::GameObject* from = c.fromRow ? &editor->getCardDeckUI(c.id)->gameObject()
+                                             : &bookCard(c.id)->gameObject();
+        const Vector2 start = centre(*from);
+        auto& driver = world.driver;
+        const Vector2 steps[] = {start + Vector2{40.f, 0.f}, start + Vector2{120.f, 0.f},
+                                 c.farAway};
+        if (phone)
+            driver.touchDown(0, start);
+        else {
+            driver.moveTo(start);
+            driver.press();
+        }
+        for (const Vector2& at : steps) {
+            if (phone)
+                driver.touchMove(0, at);
+            else
+                driver.moveTo(at);
+            inStep("while dragging");
+            if (&at == &steps[1]) {
+                EXPECT_TRUE(layer().isDragging());
+            }
+        }
+        if (c.ending == Ending::CloseTheEditor) {
+            for (int i = 0; i < 30; ++i) {
+                frame();
+                inStep("a held drag");
+            }
+            editor->onCloseBar();
+            frame();
+            EXPECT_FALSE(layer().isDragging()) << "the editor's close ends the drag";
+            driver.moveTo(centre(editor->gameObject()));
+        }
+        if (phone)
+            driver.touchUp(0);
+        else
+            driver.release();
+        frames(2);
+        EXPECT_FALSE(layer().isDragging());
+        EXPECT_EQ(layer().gameObject().childCount(), 0u) << layerChildren();
+        EXPECT_FALSE(zoneShown());
+        EXPECT_EQ(editor->deck->getCountCardsOfId(c.id), c.copiesAfter);
+        if (c.ending != Ending::CloseTheEditor)
+            inStep("after the drop");
+        platform::Device::set(desktop);
+    }
+}
+
 TEST_F(CardDragTest, ClearingTheDragLayerKeepsTheCraftZoom) {
     EditDeckUI* editor = openEditor({{"cub", 1}});
     ASSERT_NE(editor, nullptr);

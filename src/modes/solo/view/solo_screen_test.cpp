@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "engine/engine.h"
+#include "engine/ui/canvas_system.h"
 #include "core/content/json_cards_manager.h"
 #include "engine/ui/text.h"
+#include "market/champions/champion_book_ui.h"
 #include "market/champions/champion_grid.h"
 #include "market/champions/champion_selection.h"
 #include "net/session_hooks.h"
@@ -15,6 +18,8 @@
 #include "modes/solo/view/solo_rewards_ui.h"
 #include "modes/solo/view/solo_user_ui.h"
 #include "modes/solo/view/solo_view_fixture.h"
+#include "progression/view/ranks/ascension_level_ui.h"
+#include "progression/view/ranks/rank_views.h"
 #include "shell/audio_manager.h"
 
 namespace qm {
@@ -243,6 +248,35 @@ TEST_F(SoloScreenTest, BackLeadsToTheMainMenuAndTheActivationLeavesTheHistory) {
     screen->onClickBack();
     frames(3);
     EXPECT_EQ(manager().getCurrentViewType(), ViewType::MAIN);
+}
+
+// The card's experience bar, made by the client's ascension hook, sits under the art and the
+// name, inside the card.
+TEST_F(SoloScreenTest, TheRunChampionsExperienceBarLiesBelowItsArtAndName) {
+    installRankViews();
+    run(kSevenNotPlayed);
+    SoloController* screen = openSolo();
+    ASSERT_NE(screen, nullptr);
+    frames(2);
+    engine::GameObject& card = screen->_userUI->_champion->gameObject();
+    auto* level = card.getComponentInChildren<AscensionLevelUI>(true);
+    engine::GameObject* bar = level ? &level->gameObject() : nullptr;
+    engine::GameObject* art = card.find("Portrait");
+    engine::GameObject* name = card.find("Name");
+    ASSERT_TRUE(bar && art && name);
+    auto& canvases = engine::Engine::current().canvases();
+    engine::Rect cardRect, barRect, artRect, nameRect;
+    ASSERT_TRUE(canvases.screenRectOf(card, cardRect));
+    ASSERT_TRUE(canvases.screenRectOf(*bar, barRect));
+    ASSERT_TRUE(canvases.screenRectOf(*art, artRect));
+    ASSERT_TRUE(canvases.screenRectOf(*name, nameRect));
+    uninstallRankViews();
+    // Screen y grows upwards: the bar's top is below the name's bottom, the name's below the art's.
+    EXPECT_LE(barRect.yMax(), nameRect.yMin());
+    EXPECT_LE(nameRect.yMax(), artRect.yMin() + 1.f);
+    EXPECT_GE(barRect.yMin(), cardRect.yMin());
+    EXPECT_GE(barRect.xMin(), cardRect.xMin());
+    EXPECT_LE(barRect.xMax(), cardRect.xMax());
 }
 
 TEST_F(SoloScreenTest, TheArenaAmbienceAndMusicStartATenthOfASecondIn) {

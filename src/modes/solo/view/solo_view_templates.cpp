@@ -56,6 +56,7 @@ constexpr Vector2 kTileSize{170.f, 230.f};
 constexpr Vector2 kBossSize{230.f, 300.f};
 constexpr Vector2 kUserPanel{420.f, 900.f};
 constexpr Vector2 kSkullSize{70.f, 70.f};
+constexpr Vector2 kAscensionSlot{270.f, 80.f};
 constexpr float kCrownFlySeconds = 0.4f;
 constexpr float kGatherSeconds = 1.2f;  // above the explosion's 0.7 s lead
 
@@ -98,7 +99,7 @@ void activateView(GameObject& root) {
     picture("Picture", body, Color::white(), {260.f, 140.f}, {0.f, 0.f});
     if (auto& set = UiHooks::current().setSprite)
         if (GameObject* art = body->find("Picture"))
-            set("solo", art->getComponent<engine::Image>(), {}, false);
+            set("solo", art->getComponent<engine::Image>(), {}, true);
 
     GameObject* slot = UiFactory::object("Start", body, {360.f, 90.f});
     UiFactory::place(*slot, {0.f, -150.f}, {360.f, 90.f});
@@ -140,11 +141,14 @@ SoloUserUI* userSide(GameObject* parent, SoloRewardsUI* rewards) {
     engine::Image* card = picture("Champion", root, kTile, {320.f, 420.f}, {0.f, 160.f});
     auto* book = card->gameObject().addComponent<ChampionOnBookUI>();
     engine::Image* portrait =
-        picture("Portrait", &card->gameObject(), Color::white(), {280.f, 340.f}, {0.f, 25.f});
+        picture("Portrait", &card->gameObject(), Color::white(), {280.f, 260.f}, {0.f, 65.f});
     auto* icon = portrait->gameObject().addComponent<ChampionIconUI>();
     icon->_image = portrait;
     book->_championIcon = icon;
-    book->_nameText = text("Name", &card->gameObject(), 26, {300.f, 40.f}, {0.f, -185.f});
+    book->_nameText = text("Name", &card->gameObject(), 26, {300.f, 40.f}, {0.f, -95.f});
+    // The card's experience bar goes here, below the art and the name.
+    GameObject* bar = UiFactory::object("AscensionSlot", &card->gameObject(), kAscensionSlot);
+    UiFactory::place(*bar, {0.f, -160.f}, kAscensionSlot);
     user->_champion = book;
 
     engine::Image* crowns = picture("Crowns", root, kTile, {200.f, 120.f}, {0.f, -150.f});

@@ -1,5 +1,6 @@
 #include "modes/versus/view/versus_view_templates.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -60,6 +61,7 @@ const Color kLock{0.08f, 0.08f, 0.1f, 0.85f};
 
 constexpr Vector2 kSelectorPanel{1300.f, 760.f};
 constexpr Vector2 kModeButton{360.f, 150.f};
+constexpr Vector2 kQuestsSide{860.f, 760.f};
 
 engine::Text* text(const std::string& name, GameObject* parent, int size, Vector2 box, Vector2 at) {
     return view_parts::label(name, parent, size, box, at);
@@ -69,7 +71,7 @@ engine::Image* art(const std::string& name, GameObject* parent, const char* spri
                    Vector2 at) {
     engine::Image* image = picture(name, parent, Color::white(), size, at);
     if (auto& set = UiHooks::current().setSprite)
-        set(sprite, image, {}, false);
+        set(sprite, image, {}, true);
     return image;
 }
 
@@ -224,8 +226,14 @@ void versusView(GameObject& root) {
             &VersusController::onClickPlay);
     // One widget serves the panel's rank and the lobby's animations.
     lobby->_rankUI = panel->_rank.get();
+    // The quest panel is laid out for a full-width screen: it is scaled into the lobby's right
+    // side, beside the champion panel and below the title.
     if (GameObject* quests = engine::Engine::current().instantiate(kQuestsArenaPanel, &root)) {
-        UiFactory::place(*quests, {560.f, -120.f}, {560.f, 600.f});
+        const engine::RectTransform* rect = quests->rectTransform();
+        const Vector2 size = rect ? rect->sizeDelta() : kQuestsSide;
+        UiFactory::place(*quests, {500.f, -60.f}, size);
+        const float scale = std::min(kQuestsSide.x / size.x, kQuestsSide.y / size.y);
+        quests->transform().setLocalScale({scale, scale, 1.f});
         lobby->_questUI = quests->getComponent<QuestsUI>();
     }
     championChoice(root, panel, lobby);

@@ -70,8 +70,9 @@ void AscensionRewardAnimation::setupAbilityReward(int index) {
         if (const auto& slot = champion->equipments[static_cast<std::size_t>(index)])
             equipment = slot->refEquipment();
     if (equipment) {
+        // The card's art by its image name; opaque, since no presentation colours it in later.
         if (engine::Image* icon = abilityIcon.get())
-            UiHooks::current().setSprite(equipment->imagePath, icon, {}, false);
+            UiHooks::current().setSprite(equipment->image().value_or(""), icon, {}, true);
         say(signSubtitle, TextManager::getText("new_blood_ability"));
         say(signTitle, equipment->nameTranslated());
         say(abilityDescription, equipment->abilityDescriptionLong());

@@ -84,7 +84,7 @@ TEST_F(AscensionSequenceTest, ANewSlotIsPresentedAfterTheNotice) {
     EXPECT_EQ(reward->presentation(), "ability");
     EXPECT_EQ(text(reward->signTitle.get()), "Flame") << "the third slot's ability";
     EXPECT_EQ(text(reward->signSubtitle.get()), "New blood ability");
-    EXPECT_EQ(spritesAsked.back(), "flame_icon");
+    EXPECT_EQ(spritesAsked.back(), "flame_icon.png") << "the card art, as blood ability icons load it";
     EXPECT_EQ(played("ui_ascension_reward"), 1u);
     reward->onClick();  // the presentation runs: ignored
     advance(1.0);

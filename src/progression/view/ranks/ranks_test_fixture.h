@@ -47,7 +47,7 @@ class RanksTest : public GloryViewTest {
             {"idString": "a6", "level": 6, "xpRequired": 200, "equipments": 3, "finalLevel": true, "reward": {"cardPack": {"id": "pk_core"}}}])");
         setList("Equipment", R"([{"idString": "eq_roar", "name": "Roar", "nameKey": "eq_roar_name"},
             {"idString": "eq_howl", "name": "Howl", "nameKey": "eq_howl_name"},
-            {"idString": "eq_flame", "name": "Flame", "nameKey": "eq_flame_name", "imagePath": "flame_icon"}])");
+            {"idString": "eq_flame", "name": "Flame", "nameKey": "eq_flame_name", "_image": "flame_icon.jpg"}])");
         champions(R"([{"id": "u1", "reference": {"id": "eq_roar"}}, {"id": "u2", "reference": {"id": "eq_howl"}},
                       {"id": "u3", "reference": {"id": "eq_flame"}}])");
         setTexts({{"rank_short", "RP"}, {"rank_bronze", "Bronze"}, {"rank_silver", "Silver"},
