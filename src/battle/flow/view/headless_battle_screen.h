@@ -4,6 +4,7 @@
 // animation callback (at once, or some frames later on its task host), and answers the choices
 // of computer-controlled sides at once, so a headless battle never waits for a human.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -31,8 +32,8 @@ class HeadlessBattleScreen : public BattleView {
     std::vector<const GameLogEntry*> logEntries;
     std::vector<std::string> effectsPlayed;
     // The ids of cards without a view. A long battle destroys many views and every refresh asks
-    // for each board card's, so a 64-bit mask of the ids' hashes answers most questions without
-    // touching the set. Its own hasher, because with the standard one a set of up to 20 ids
+    // for each board card's, so a 256-bit mask of the ids' hashes answers most questions without
+    // touching the set (a battle's few dozen dead cards leave most bits clear). Its own hasher, because with the standard one a set of up to 20 ids
     // compares them all. Ids end in their distinct characters (a counter, random digits): the
     // last eight bytes and the length spread them for one load and one multiply.
     class CardIdSet {
@@ -46,44 +47,50 @@ class HeadlessBattleScreen : public BattleView {
             return *this;
         }
         void insert(std::string id) {
-            mask_ |= bit(hash(id));
+            mark(hash(id));
             ids_.insert(std::move(id));
         }
         std::size_t erase(const std::string& id) {
             const std::size_t erased = ids_.erase(id);
             if (erased) {
-                mask_ = 0;
+                mask_ = {};
                 for (const auto& kept : ids_)
-                    mask_ |= bit(hash(kept));
+                    mark(hash(kept));
             }
             return erased;
         }
         void clear() {
             ids_.clear();
-            mask_ = 0;
+            mask_ = {};
         }
         bool contains(const std::string& id) const {
-            return (mask_ & bit(hash(id))) && ids_.contains(id);
+            const std::size_t h = hash(id);
+            return (mask_[word(h)] & bit(h)) && ids_.contains(id);
         }
         bool empty() const { return ids_.empty(); }
         std::size_t size() const { return ids_.size(); }
 
         static std::size_t hash(const std::string& id) noexcept {
             std::uint64_t tail = 0;
-            const std::size_t n = std::min<std::size_t>(id.size(), sizeof tail);
-            std::memcpy(&tail, id.data() + id.size() - n, n);
+            // A fixed-size copy is one load; most ids are longer than eight bytes.
+            if (id.size() >= sizeof tail)
+                std::memcpy(&tail, id.data() + id.size() - sizeof tail, sizeof tail);
+            else
+                std::memcpy(&tail, id.data(), id.size());
             const std::uint64_t mixed = (tail ^ id.size()) * 0x9e3779b97f4a7c15ull;
             return static_cast<std::size_t>(mixed ^ (mixed >> 29));
         }
 
       private:
-        // The multiply leaves its best-mixed bits at the top.
-        static std::uint64_t bit(std::size_t h) { return std::uint64_t{1} << (h >> 58); }
+        // The multiply leaves its best-mixed bits at the top: the top eight pick the mask's bit.
+        static std::size_t word(std::size_t h) { return h >> 62; }
+        static std::uint64_t bit(std::size_t h) { return std::uint64_t{1} << ((h >> 56) & 63); }
+        void mark(std::size_t h) { mask_[word(h)] |= bit(h); }
         struct Hash {
             std::size_t operator()(const std::string& id) const noexcept { return hash(id); }
         };
         std::unordered_set<std::string, Hash> ids_;
-        std::uint64_t mask_ = 0;
+        std::array<std::uint64_t, 4> mask_{};
     };
     CardIdSet missingCardViews;
     // The cards refreshed, in order, while `keepRefreshedCards` (the simulator's long battles

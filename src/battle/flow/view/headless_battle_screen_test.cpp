@@ -62,7 +62,7 @@ TEST(HeadlessBattleScreen, MissingCardViewsFollowErasesAndReplacements) {
     EXPECT_TRUE(screen.missingCardViews.empty());
     EXPECT_TRUE(screen.hasCardView("c1"));
 
-    // Many ids fill every bit of the mask; each one is still told apart from those never added.
+    // Many ids set most bits of the mask; each one is still told apart from those never added.
     for (int i = 0; i < 200; ++i)
         screen.missingCardViews.insert("gone-" + std::to_string(i));
     for (int i = 0; i < 200; ++i) {
