@@ -23,7 +23,7 @@
 #include "core/content/json_cards_manager.h"
 #include "core/content/record_json.h"
 #include "core/user/user_services.h"
-#include "engine/log_console.h"
+#include "engine/log_console_filter.h"
 #include "engine/random.h"
 #include "random_player.h"
 #include "sim_battle.h"
@@ -51,7 +51,9 @@ class BattleLog {
                       battle.noteError(std::string(line));
                   if (log)
                       log(error, std::string(line));
-              })) {}
+              },
+              // Without a trace only errors are read: the rest is not even formatted.
+              log ? engine::LogSeverity::Log : engine::LogSeverity::Error)) {}
     ~BattleLog() { engine::setLogSink(std::move(previous_)); }
     BattleLog(const BattleLog&) = delete;
     BattleLog& operator=(const BattleLog&) = delete;

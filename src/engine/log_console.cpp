@@ -1,5 +1,7 @@
 #include "engine/log_console.h"
+#include "engine/log_console_filter.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -15,6 +17,9 @@ LogSink& currentSink() {
     static LogSink sink;
     return sink;
 }
+// The lowest severity the sink reads; the default sink reads all.
+std::atomic<int> lowestRead{static_cast<int>(LogSeverity::Log)};
+std::atomic<bool> anyListener{false};
 
 struct Listener {
     LogListenerToken token;
@@ -33,6 +38,8 @@ LogListenerToken nextToken = 1;
 void writeLine(LogSeverity severity, std::string_view line) {
     std::lock_guard lock(sinkMutex());
     if (currentSink()) {
+        if (static_cast<int>(severity) < lowestRead.load(std::memory_order_relaxed))
+            return;
         currentSink()(severity, line);
         return;
     }
@@ -71,8 +78,19 @@ LogType typeOf(LogSeverity severity) {
 }  // namespace
 
 LogSink setLogSink(LogSink sink) {
+    return setLogSink(std::move(sink), LogSeverity::Log);
+}
+
+LogSink setLogSink(LogSink sink, LogSeverity lowest) {
     std::lock_guard lock(sinkMutex());
+    // The default sink (standard error) reads every line.
+    lowestRead = static_cast<int>(sink ? lowest : LogSeverity::Log);
     return std::exchange(currentSink(), std::move(sink));
+}
+
+bool logWanted(LogSeverity severity) {
+    return static_cast<int>(severity) >= lowestRead.load(std::memory_order_relaxed) ||
+           anyListener.load(std::memory_order_relaxed);
 }
 
 void writeLog(LogSeverity severity, std::string_view line) {
@@ -89,12 +107,14 @@ LogListenerToken addLogListener(LogListener listener) {
     std::lock_guard lock(listenerMutex());
     const LogListenerToken token = nextToken++;
     listeners().push_back({token, std::move(listener)});
+    anyListener = true;
     return token;
 }
 
 void removeLogListener(LogListenerToken token) {
     std::lock_guard lock(listenerMutex());
     std::erase_if(listeners(), [&](const Listener& l) { return l.token == token; });
+    anyListener = !listeners().empty();
 }
 
 }  // namespace qm::engine

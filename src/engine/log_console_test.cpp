@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log_capture.h"
+#include "engine/log_console_filter.h"
 #include "engine/test_support.h"
 
 namespace qm::engine {
@@ -61,6 +62,42 @@ TEST(LogListeners, HearEveryEntryWithItsTypeAndExceptionsAsExceptions) {
     // The console itself keeps its three severities: an exception is an error line.
     ASSERT_EQ(console.entries().size(), 4u);
     EXPECT_EQ(console.entries()[3].severity, LogSeverity::Error);
+}
+
+TEST(LogSinkFilter, LinesBelowTheSinksLowestSeverityReachOnlyListeners) {
+    struct Case {
+        LogSeverity lowest;
+        std::vector<std::string> read;
+    };
+    const Case cases[] = {
+        {.lowest = LogSeverity::Log, .read = {"plain", "careful", "bad"}},
+        {.lowest = LogSeverity::Warning, .read = {"careful", "bad"}},
+        {.lowest = LogSeverity::Error, .read = {"bad"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.lowest));
+        std::vector<std::string> read;
+        LogSink previous = setLogSink(
+            [&read](LogSeverity, std::string_view line) { read.emplace_back(line); }, c.lowest);
+        EXPECT_EQ(logWanted(LogSeverity::Log), c.lowest == LogSeverity::Log);
+        EXPECT_EQ(logWanted(LogSeverity::Warning), c.lowest != LogSeverity::Error);
+        EXPECT_TRUE(logWanted(LogSeverity::Error));
+        {
+            Listening listener;
+            EXPECT_TRUE(logWanted(LogSeverity::Log));
+            writeLog(LogSeverity::Log, "plain");
+            writeLog(LogSeverity::Warning, "careful");
+            writeLog(LogSeverity::Error, "bad");
+            EXPECT_EQ(listener.heard.size(), 3u);
+        }
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(logWanted(LogSeverity::Log), c.lowest == LogSeverity::Log);
+        // The default sink (standard error) reads everything; so does a sink set without one.
+        setLogSink({}, LogSeverity::Error);
+        EXPECT_TRUE(logWanted(LogSeverity::Log));
+        setLogSink(std::move(previous));
+        EXPECT_TRUE(logWanted(LogSeverity::Log));
+    }
 }
 
 struct Thrower : Component {

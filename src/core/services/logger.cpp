@@ -1,6 +1,7 @@
 #include "core/services/logger.h"
 
 #include "core/services/secret_masker.h"
+#include "engine/log_console_filter.h"
 #include "engine/type_name.h"
 
 #include <chrono>
@@ -75,6 +76,15 @@ std::string Logger::formatMessage(std::string_view level, std::string_view prefi
 
 void Logger::emit(Level level, const std::string& prefix, std::string_view message,
                   FormatArgs args) {
+    // A battle logs on every step; a line nobody reads is not formatted.
+    const bool hooked = level == Level::Info   ? false
+                        : level == Level::Warn ? static_cast<bool>(OpponentLogHooks::debuglogwarning)
+                                               : static_cast<bool>(OpponentLogHooks::debuglogerror);
+    const engine::LogSeverity severity = level == Level::Info   ? engine::LogSeverity::Log
+                                         : level == Level::Warn ? engine::LogSeverity::Warning
+                                                                : engine::LogSeverity::Error;
+    if (!hooked && !engine::logWanted(severity))
+        return;
     // Any line may quote a frame or a body: none reaches a sink with a secret in it.
     const std::string line =
         maskSecrets(formatMessage(levelWord(static_cast<int>(level)), prefix, message, args));

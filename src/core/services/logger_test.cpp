@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/log_capture.h"
+#include "engine/log_console_filter.h"
 
 namespace qm {
 namespace {
@@ -58,6 +59,35 @@ TEST(Logger, LevelsSeveritiesAndHooks) {
                 Logger::isFatalEnabled());
     OpponentLogHooks::debuglogwarning = nullptr;
     OpponentLogHooks::debuglogerror = nullptr;
+}
+
+// A sink that reads only errors skips the other lines, unless a hook or a listener wants them.
+TEST(Logger, LinesNoOneReadsAreSkippedAndHookedOnesStillArrive) {
+    std::vector<std::string> read, warnings, heard;
+    engine::LogSink previous = engine::setLogSink(
+        [&read](engine::LogSeverity, std::string_view line) { read.push_back(body(std::string(line))); },
+        engine::LogSeverity::Error);
+    Logger::info("X", "{0} cards", 3);
+    Logger::warn("X", "careful");
+    Logger::error("X", "bad {0}", 1);
+    EXPECT_EQ(read, std::vector<std::string>{"ERROR X - bad 1"});
+
+    OpponentLogHooks::debuglogwarning = [&](const std::string& s, bool) {
+        warnings.push_back(body(s));
+    };
+    Logger::warn("X", "hooked {0}", 2);
+    OpponentLogHooks::debuglogwarning = nullptr;
+    EXPECT_EQ(warnings, std::vector<std::string>{"WARN X - hooked 2"});
+
+    const auto token = engine::addLogListener(
+        [&heard](std::string_view c, std::string_view, engine::LogType) {
+            heard.push_back(body(std::string(c)));
+        });
+    Logger::info("X", "heard {0}", 4);
+    engine::removeLogListener(token);
+    EXPECT_EQ(heard, std::vector<std::string>{"INFO X - heard 4"});
+    EXPECT_EQ(read.size(), 1u);
+    engine::setLogSink(std::move(previous));
 }
 
 TEST(Logger, ExceptionWritesLinePlainThenTextAsError) {

@@ -15,8 +15,8 @@
 namespace qm {
 
 bool HeadlessBattleScreen::hasCardView(const std::string& id) const {
-    // Asked for every board card after every command; no hashing while no view is gone.
-    return missingCardViews.empty() || !missingCardViews.contains(id);
+    // Asked for every board card after every command.
+    return !missingCardViews.contains(id);
 }
 
 void HeadlessBattleScreen::completeCall(std::string call, std::function<void()> onComplete) {

@@ -4,9 +4,11 @@
 // animation callback (at once, or some frames later on its task host), and answers the choices
 // of computer-controlled sides at once, so a headless battle never waits for a human.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,21 +31,68 @@ class HeadlessBattleScreen : public BattleView {
 
     std::vector<const GameLogEntry*> logEntries;
     std::vector<std::string> effectsPlayed;
-    // A hashed set: a long battle destroys many views and every refresh asks for each card's.
-    // Its own hasher, because with the standard one a set of up to 20 ids compares them all. Ids
-    // end in their distinct characters (a counter, random digits): the last eight bytes and the
-    // length spread them for one load and one multiply, cheap enough that the set may hash a
-    // bucket's ids again while it walks them instead of storing their hashes.
-    struct IdHash {
-        std::size_t operator()(const std::string& id) const noexcept {
+    // The ids of cards without a view. A long battle destroys many views and every refresh asks
+    // for each board card's, so a 256-bit mask of the ids' hashes answers most questions without
+    // touching the set (a battle's few dozen dead cards leave most bits clear). Its own hasher, because with the standard one a set of up to 20 ids
+    // compares them all. Ids end in their distinct characters (a counter, random digits): the
+    // last eight bytes and the length spread them for one load and one multiply.
+    class CardIdSet {
+      public:
+        CardIdSet() = default;
+        CardIdSet(std::initializer_list<std::string> ids) { *this = ids; }
+        CardIdSet& operator=(std::initializer_list<std::string> ids) {
+            clear();
+            for (const auto& id : ids)
+                insert(id);
+            return *this;
+        }
+        void insert(std::string id) {
+            mark(hash(id));
+            ids_.insert(std::move(id));
+        }
+        std::size_t erase(const std::string& id) {
+            const std::size_t erased = ids_.erase(id);
+            if (erased) {
+                mask_ = {};
+                for (const auto& kept : ids_)
+                    mark(hash(kept));
+            }
+            return erased;
+        }
+        void clear() {
+            ids_.clear();
+            mask_ = {};
+        }
+        bool contains(const std::string& id) const {
+            const std::size_t h = hash(id);
+            return (mask_[word(h)] & bit(h)) && ids_.contains(id);
+        }
+        bool empty() const { return ids_.empty(); }
+        std::size_t size() const { return ids_.size(); }
+
+        static std::size_t hash(const std::string& id) noexcept {
             std::uint64_t tail = 0;
-            const std::size_t n = std::min<std::size_t>(id.size(), sizeof tail);
-            std::memcpy(&tail, id.data() + id.size() - n, n);
+            // A fixed-size copy is one load; most ids are longer than eight bytes.
+            if (id.size() >= sizeof tail)
+                std::memcpy(&tail, id.data() + id.size() - sizeof tail, sizeof tail);
+            else
+                std::memcpy(&tail, id.data(), id.size());
             const std::uint64_t mixed = (tail ^ id.size()) * 0x9e3779b97f4a7c15ull;
             return static_cast<std::size_t>(mixed ^ (mixed >> 29));
         }
+
+      private:
+        // The multiply leaves its best-mixed bits at the top: the top eight pick the mask's bit.
+        static std::size_t word(std::size_t h) { return h >> 62; }
+        static std::uint64_t bit(std::size_t h) { return std::uint64_t{1} << ((h >> 56) & 63); }
+        void mark(std::size_t h) { mask_[word(h)] |= bit(h); }
+        struct Hash {
+            std::size_t operator()(const std::string& id) const noexcept { return hash(id); }
+        };
+        std::unordered_set<std::string, Hash> ids_;
+        std::array<std::uint64_t, 4> mask_{};
     };
-    std::unordered_set<std::string, IdHash> missingCardViews;
+    CardIdSet missingCardViews;
     // The cards refreshed, in order, while `keepRefreshedCards` (the simulator's long battles
     // clear it: a refresh goes over the whole board after every batch of actions).
     std::vector<std::string> refreshedCards;

@@ -43,5 +43,33 @@ TEST(HeadlessBattleScreen, MissingCardViewsTellApartIdsThatHashAlike) {
         EXPECT_EQ(screen.hasCardView(ids[i]), i % 2 == 1) << "id #" << i << " among several";
 }
 
+// Views come back (erase) and lists are replaced (assignment): what is left stays missing, and
+// what went has a view again.
+TEST(HeadlessBattleScreen, MissingCardViewsFollowErasesAndReplacements) {
+    HeadlessBattleScreen screen;
+    screen.missingCardViews = {"a1", "a2", "b1"};
+    EXPECT_EQ(screen.missingCardViews.erase("a2"), 1u);
+    EXPECT_EQ(screen.missingCardViews.erase("a2"), 0u);
+    EXPECT_FALSE(screen.hasCardView("a1"));
+    EXPECT_TRUE(screen.hasCardView("a2"));
+    EXPECT_FALSE(screen.hasCardView("b1"));
+    EXPECT_EQ(screen.missingCardViews.size(), 2u);
+
+    screen.missingCardViews = {"c1"};
+    EXPECT_TRUE(screen.hasCardView("a1"));
+    EXPECT_FALSE(screen.hasCardView("c1"));
+    screen.missingCardViews.erase("c1");
+    EXPECT_TRUE(screen.missingCardViews.empty());
+    EXPECT_TRUE(screen.hasCardView("c1"));
+
+    // Many ids set most bits of the mask; each one is still told apart from those never added.
+    for (int i = 0; i < 200; ++i)
+        screen.missingCardViews.insert("gone-" + std::to_string(i));
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_FALSE(screen.hasCardView("gone-" + std::to_string(i)));
+        EXPECT_TRUE(screen.hasCardView("kept-" + std::to_string(i)));
+    }
+}
+
 }  // namespace
 }  // namespace qm
