@@ -1,6 +1,7 @@
 #include "battle/view/session/battle_session.h"
 
 #include "battle/flow/battle_info.h"
+#include "battle/flow/view/battle_view_layer.h"
 #include "battle/flow/server_battle_hooks.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_view_references.h"
@@ -17,6 +18,7 @@
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "net/game_session.h"
@@ -40,6 +42,27 @@ class TimerStarter : public engine::Component {
         if (!t || !s || t->initialised() || !s->battleController)
             return;
         t->init(s->battleController);
+    }
+};
+
+// While a battle screen is up, the view manager's popups (settings, questions, the result and
+// what it opens) draw over the board, whose layers have canvases of their own sorted above the
+// menus' one, and still take the pointer; the menus get their order back when it goes.
+class ModalViewsOverBoard : public engine::Component {
+  public:
+    void onEnable() override { raise(true); }
+    void onDisable() override { raise(false); }
+
+  private:
+    static void raise(bool over) {
+        MenuManager* menus = MenuManager::Instance();
+        engine::GameObject* modal = menus ? menus->ModalViews.get() : nullptr;
+        if (!modal)
+            return;
+        auto* canvas = modal->getOrAddComponent<engine::Canvas>();
+        modal->getOrAddComponent<engine::GraphicRaycaster>();
+        canvas->overrideSorting = over;
+        canvas->sortingOrder = over ? BattleViewLayer::BATTLE_POPUPS : 0;
     }
 };
 
@@ -68,6 +91,8 @@ void addSessionParts(BattleViewReferences& refs) {
             if (BattleScreen* s = screen.get())
                 s->showSettings();
         });
+    if (screen)
+        screen->gameObject().getOrAddComponent<ModalViewsOverBoard>();
     if (screen && !screen->gameObject().find("TurnAnimation")) {
         // Last under the screen, so it draws above the board.
         engine::GameObject* banner =

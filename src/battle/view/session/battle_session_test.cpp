@@ -4,6 +4,7 @@
 
 #include "battle/flow/asset_async_load_operation.h"
 #include "battle/flow/battle_info.h"
+#include "battle/flow/view/battle_view_layer.h"
 #include "battle/flow/rules_fixture.h"
 #include "battle/flow/server_battle_hooks.h"
 #include "battle/rules/state/game_over_notification.h"
@@ -21,6 +22,7 @@
 #include "core/services/data_store.h"
 #include "core/user/user.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "shell/view_test_fixture.h"
 
 namespace qm {
@@ -55,6 +57,21 @@ class BattleSessionTest : public testing::ViewTest {
     fixture::Board board;
     BattleScreen* screen = nullptr;
 };
+
+// The board's layers sort above the menus' canvas: while the screen is up the view manager's
+// popups are raised over them (and still take the pointer), and put back when it goes.
+TEST_F(BattleSessionTest, ThePopupsDrawOverTheBoardWhileTheScreenIsUp) {
+    engine::GameObject* modal = manager().ModalViews.get();
+    ASSERT_NE(modal, nullptr);
+    auto* canvas = modal->getComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_GT(canvas->sortingOrder, BattleViewLayer::ABOVE_DRAG_PANEL) << "over the hand and drags";
+    EXPECT_NE(modal->getComponent<engine::GraphicRaycaster>(), nullptr);
+    engine::Object::destroy(&screen->gameObject());
+    frames(2);
+    EXPECT_FALSE(canvas->overrideSorting) << "the menus' own order again";
+}
 
 TEST_F(BattleSessionTest, TheScreenGetsItsBackgroundTimerAndBanner) {
     BattleViewReferences& refs = *screen->refs;
