@@ -30,6 +30,7 @@
 #include "shell/startup/startup_hooks.h"
 #include "shell/startup/videos_manager.h"
 #include "ui/card_factory.h"
+#include "ui/card_view_templates.h"
 #include "ui/ui_hooks.h"
 
 namespace qm {
@@ -96,7 +97,11 @@ void InitGame::loadAssetsFactories() {
         return;
     engine::GameObject* parent = GameSession::Exists() ? &GameSession::Instance()->gameObject()
                                                         : nullptr;
-    AssetManager::instantiateAsync("CardFactory", parent);
+    // With its frames and art: without them every card of the menus draws blank.
+    AssetManager::instantiateAsync<CardFactory>("CardFactory", parent, [](CardFactory* factory) {
+        if (factory)
+            loadCardFactoryArt(*factory);
+    });
 }
 
 void InitGame::finishPreloadAssets() {
