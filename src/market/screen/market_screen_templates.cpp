@@ -535,7 +535,7 @@ void buildSeasonsPackInfoPopup(GameObject& root) {
     GameObject* cards = UiFactory::object("Cards", panel, {840.f, 600.f});
     UiFactory::place(*cards, {0.f, -20.f}, {840.f, 600.f});
     auto* grid = cards->addComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {150.f, 210.f};
+    grid->cellSize = {200.f, 280.f};  // a small book card
     grid->spacing = {12.f, 12.f};
     c->contentCards = cards;
     engine::Image* check = UiFactory::image("CheckTemplate", panel, kSelected, {40.f, 40.f});
