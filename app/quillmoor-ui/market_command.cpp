@@ -336,8 +336,15 @@ UiToolResult runSeasonPackInfoCommand(const std::vector<std::string>& args) {
         [](ToolStage& stage, engine::GameObject& root, const std::string& packId) -> std::string {
             auto* popup = root.getComponent<SeasonsPackInfoController>();
             registerCardViewTemplates();
-            if (!popup || !stage.engine.instantiate("CardFactory"))
+            engine::GameObject* factoryObject = stage.engine.instantiate("CardFactory");
+            auto* factory = factoryObject ? factoryObject->getComponent<CardFactory>() : nullptr;
+            if (!popup || !factory)
                 return "!no card factory";
+            // Without the frames and art the card views draw as blank white cards; the art
+            // arrives over the next frames, before the views are made.
+            loadCardFactoryArt(*factory);
+            for (int i = 0; i < 5; ++i)
+                stage.engine.step(0.05);
             popup->init(packId);
             return "cards=" + std::to_string(popup->contentCards->childCount());
         });

@@ -172,6 +172,7 @@ int main(int argc, char** argv) {
     }
     server.setStatusOverlay(overlay);
     market.setStatusOverlay(overlay);
+    progression.setStatusOverlay(overlay);
     const nlohmann::json tutorialStart = overlay.value("tutorialProgression", nlohmann::json());
     // The friend requests answered over the status's lists.
     qm::testing::FriendRecords friends(friendLists);

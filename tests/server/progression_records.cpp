@@ -53,7 +53,9 @@ json& ProgressionRecords::records(std::int64_t account) {
     if (added) {
         TestGameServer::Account holder;
         holder.id = account;
-        const json full = TestGameServer::fullStatusFor(holder);
+        json full = TestGameServer::fullStatusFor(holder);
+        if (overlay_.is_object())
+            full.merge_patch(overlay_);
         json& r = it->second;
         r["userResources"] = full.value("userResources", json::object());
         if (!r["userResources"]["pendingRewards"].is_array())

@@ -18,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,12 +46,16 @@ class ProgressionRecords {
     void seed(std::int64_t account, const nlohmann::json& status);
     // Adds a reward's "resources" to the account's; its "userResources" after.
     nlohmann::json addResources(std::int64_t account, const nlohmann::json& reward);
+    // The server's status overlay (`--status`), merged into what a new account's records start
+    // from, so that purchases spend the resources the client was shown at its login.
+    void setStatusOverlay(nlohmann::json overlay) { overlay_ = std::move(overlay); }
 
   private:
     nlohmann::json& records(std::int64_t account);
 
     std::mutex mutex_;
     std::map<std::int64_t, nlohmann::json> accounts_;
+    nlohmann::json overlay_;
     int rerolls_ = 0;
 };
 

@@ -175,5 +175,14 @@ TEST_F(ProgressionRecordsTest, AccountsKeepTheirOwnRecords) {
     EXPECT_EQ(other["userResources"]["resources"].value("Gold", 0), 250);
 }
 
+TEST_F(ProgressionRecordsTest, ANewAccountStartsFromTheStatusOverlaysResources) {
+    records.setStatusOverlay(json::parse(R"({"userResources": {"resources": {"Gold": 1500}}})"));
+    const auto fresh = records.recordsOf(kAccount + 2);
+    EXPECT_EQ(fresh["userResources"]["resources"].value("Gold", 0), 1500) << "what the login showed";
+    EXPECT_EQ(fresh["userResources"]["resources"].value("Emeralds", 0), 15) << "the rest as before";
+    EXPECT_EQ(records.recordsOf(kAccount)["userResources"]["resources"].value("Gold", 0), 5)
+        << "an account seeded before keeps its own";
+}
+
 }  // namespace
 }  // namespace qm::testing

@@ -16,6 +16,7 @@
 #include "net/requests/in_game_purchase_service.h"
 #include "shell/analytics_controller.h"
 #include "shell/define_views.h"
+#include "shell/factory_popups.h"
 #include "shell/menu_controller.h"
 #include "shell/menu_manager.h"
 #include "shell/toast_text.h"
@@ -64,6 +65,12 @@ BuyingHooks makeDefaults() {
             onOpened(made);
     };
     h.showYesOrNoResources = [](UiHooks::YesOrNo popup) {
+        if (MenuManager::Instance()) {
+            FactoryPopups::CreateYesOrNoPopup(ViewType::YES_OR_NO_RESOURCES, popup.title,
+                                              popup.message, std::move(popup.onYes),
+                                              std::move(popup.onNo), popup.yesText, popup.noText);
+            return;
+        }
         record("yes or no resources",
                popup.title + "|" + popup.message + "|" + popup.yesText + "|" + popup.noText);
         openConfirmation() = std::move(popup);

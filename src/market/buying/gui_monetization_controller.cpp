@@ -1,5 +1,7 @@
 #include "market/buying/gui_monetization_controller.h"
 
+#include <utility>
+
 #include "core/services/data_store.h"
 #include "core/services/general_utility.h"
 #include "core/services/logger.h"
@@ -8,6 +10,7 @@
 #include "core/user/user_resources.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
+#include "net/game_session.h"
 
 namespace qm {
 
@@ -69,27 +72,48 @@ void GUIMonetizationController::updateText() {
 }
 
 void GUIMonetizationController::awake() {
-    NotificationManager* bus = NotificationManager::Instance();
-    if (!bus)
+    followBus();
+}
+
+void GUIMonetizationController::onEnable() {
+    followBus();
+    updateText();
+}
+
+void GUIMonetizationController::listen(NotificationManager& bus, bool on) {
+    const auto resources = Resources::bind<&GUIMonetizationController::onResources>(this);
+    const auto hold = Event::bind<&GUIMonetizationController::onHold>(this);
+    const auto release = Event::bind<&GUIMonetizationController::onRelease>(this);
+    if (on) {
+        bus.listenToUserResourcesChanges(resources);
+        bus.addObserver(NotificationManager::DISALBE_UPDATE_HEADER_VALUES, hold);
+        bus.addObserver(NotificationManager::ENABLE_UPDATE_HEADER_VALUES, release);
         return;
-    listening_ = true;
-    bus->listenToUserResourcesChanges(Resources::bind<&GUIMonetizationController::onResources>(this));
-    bus->addObserver(NotificationManager::DISALBE_UPDATE_HEADER_VALUES,
-                     Event::bind<&GUIMonetizationController::onHold>(this));
-    bus->addObserver(NotificationManager::ENABLE_UPDATE_HEADER_VALUES,
-                     Event::bind<&GUIMonetizationController::onRelease>(this));
+    }
+    bus.stopListeningToUserResourcesChanges(resources);
+    bus.removeObserver(NotificationManager::DISALBE_UPDATE_HEADER_VALUES, hold);
+    bus.removeObserver(NotificationManager::ENABLE_UPDATE_HEADER_VALUES, release);
+}
+
+void GUIMonetizationController::followBus() {
+    NotificationManager* now = NotificationManager::Instance();
+    if (now == bus_)
+        return;
+    // The process-wide bus lives on; an ended session's went with it.
+    if (bus_ && !busOfSession_)
+        listen(*bus_, false);
+    bus_ = now;
+    busOfSession_ = GameSession::Exists();
+    if (bus_) {
+        listen(*bus_, true);
+        updateText();
+    }
 }
 
 void GUIMonetizationController::onDestroy() {
-    NotificationManager* bus = listening_ ? NotificationManager::Instance() : nullptr;
-    if (!bus)
-        return;
-    bus->stopListeningToUserResourcesChanges(
-        Resources::bind<&GUIMonetizationController::onResources>(this));
-    bus->removeObserver(NotificationManager::DISALBE_UPDATE_HEADER_VALUES,
-                        Event::bind<&GUIMonetizationController::onHold>(this));
-    bus->removeObserver(NotificationManager::ENABLE_UPDATE_HEADER_VALUES,
-                        Event::bind<&GUIMonetizationController::onRelease>(this));
+    NotificationManager* bus = std::exchange(bus_, nullptr);
+    if (bus && (!busOfSession_ || bus == NotificationManager::Instance()))
+        listen(*bus, false);
 }
 
 }  // namespace qm

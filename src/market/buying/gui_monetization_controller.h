@@ -21,6 +21,7 @@ namespace qm {
 namespace engine {
 class Text;
 }  // namespace engine
+class NotificationManager;
 struct UserResources;
 
 QM_ENUM(GUIMonetizationType, GOLD = 0, SILVER = 1, ESSENCE = 2, SHARDS = 3, EMERALDS = 4)
@@ -47,11 +48,16 @@ class GUIMonetizationController : public engine::Component, public HeaderCounter
     bool isUpdateEnabled() const { return enableUpdate_; }
 
     void awake() override;
-    void onEnable() override { updateText(); }
+    void onEnable() override;
+    // The header outlives the bus of its creation: the session brings its own at login.
+    void update() override { followBus(); }
     void onApplicationQuit() override { quiting = true; }
     void onDestroy() override;
 
   private:
+    // Listens on the bus now serving, leaving the one before when it can still be reached.
+    void followBus();
+    void listen(NotificationManager& bus, bool on);
     void onResources(const UserResources&) { updateText(); }
     void onHold(const std::any&) { enableUpdate_ = false; }
     void onRelease(const std::any&) {
@@ -60,7 +66,8 @@ class GUIMonetizationController : public engine::Component, public HeaderCounter
     }
 
     bool enableUpdate_ = true;
-    bool listening_ = false;
+    NotificationManager* bus_ = nullptr;
+    bool busOfSession_ = false;  // a session's bus goes with the session
 };
 
 }  // namespace qm

@@ -124,6 +124,28 @@ TEST_F(CounterTest, ADestroyedCounterStopsListening) {
     announce();  // no counter left to call
 }
 
+TEST_F(CounterTest, ACounterMadeBeforeTheSessionFollowsTheSessionsBus) {
+    NotificationManager* first = NotificationManager::Instance();
+    auto* gold = counter("Gold");
+    const auto held = first->observerCount(NotificationManager::DISALBE_UPDATE_HEADER_VALUES);
+    NotificationManager session;  // the bus a session brings at login
+    NotificationManager::setInstanceSource([&session] { return &session; });
+    struct Restore {
+        ~Restore() { NotificationManager::setInstanceSource({}); }
+    } restore;
+    advance(1.0 / 60);
+    setResource("Gold", 13000);
+    session.notifyUserResourcesChanged(*DataStore::session().GetData<UserResources>());
+    EXPECT_EQ(shown(*gold), "13,000") << "the change came on the session's bus";
+    EXPECT_EQ(first->observerCount(NotificationManager::DISALBE_UPDATE_HEADER_VALUES), held - 1)
+        << "the first bus was left";
+    session.postNotification(NotificationManager::DISALBE_UPDATE_HEADER_VALUES);
+    EXPECT_FALSE(gold->isUpdateEnabled()) << "the holds come on the new bus too";
+    destroyNow(&gold->gameObject());
+    EXPECT_EQ(session.observerCount(NotificationManager::DISALBE_UPDATE_HEADER_VALUES), 0u)
+        << "a destroyed counter leaves the bus it listens on";
+}
+
 TEST_F(CounterTest, PriceLabelsShowTheirCurrency) {
     auto* root = engine::UiFactory::object("Labels", world.canvas);
     auto* name = root->addComponent<MonetizationPriceUI>();

@@ -40,7 +40,7 @@ void BundleInfoController::init(std::shared_ptr<UserMonetizationPack> record, Bu
     setText(descriptionLong, offer->descriptionLong());
     if (engine::Image* image = icon.get())
         if (auto& set = UiHooks::current().setSprite; set && !offer->icon.empty())
-            set(offer->icon, image, {}, false);
+            set(offer->icon, image, {}, true);
     if (BuyButton* own = buyButton.get())
         own->init(offer, nullptr, {}, {});
     setTimer(*monetization);

@@ -90,6 +90,7 @@ TEST_F(OfferPopupsTest, TheInfoPopupBreaksTheDescriptionAndLoadsTheIcon) {
     EXPECT_EQ(info->description->text(), "Line one\nLine two");
     EXPECT_EQ(info->descriptionLong->text(), "All of it");
     EXPECT_EQ(spriteOf(info->icon.get()), "plain_icon");
+    EXPECT_EQ(info->icon->color().a, 1.f) << "the loaded icon draws";
 }
 
 TEST_F(OfferPopupsTest, MoreInfoOpensTheSkinZoomWithPurchaseDisabled) {

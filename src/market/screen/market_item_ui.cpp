@@ -33,9 +33,10 @@ bool hintViewed(const char* hint) {
     return ask && ask(hint);
 }
 
+// Opaque once loaded: the load makes the image transparent until the sprite arrives.
 void loadSprite(const std::string& name, engine::Image* image) {
     if (auto& set = UiHooks::current().setSprite)
-        set(name, image, {}, false);
+        set(name, image, {}, true);
 }
 
 // Descriptions carry "\n" as two characters; the tile breaks the line there.

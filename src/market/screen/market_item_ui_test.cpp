@@ -74,9 +74,11 @@ TEST_F(MarketItemsTest, PackTilesPickTheirPictureByTheNumberOfPacks) {
         EXPECT_EQ(textOf(item->amountText), c.amount);
         if (*c.icon) {
             EXPECT_EQ(spriteOf(item->icon.get()), c.icon);
+            EXPECT_EQ(item->icon->color().a, 1.f) << "a loaded picture draws";
             EXPECT_FALSE(shown(item->iconPackSingle));
         } else {
             EXPECT_EQ(spriteOf(item->iconPackSingle.get()), "pack_a_art");
+            EXPECT_EQ(item->iconPackSingle->color().a, 1.f) << "a loaded picture draws";
             EXPECT_TRUE(shown(item->iconPackSingle));
             EXPECT_FALSE(shown(item->icon));
         }

@@ -32,7 +32,7 @@ void MarketPackSelectedUI::setPack(const CardPackDefinition& pack) {
         line->init(pack);
     if (engine::Image* image = icon.get())
         if (auto& set = UiHooks::current().setSprite)
-            set(pack.imagePath, image, {}, false);
+            set(pack.imagePath, image, {}, true);
 }
 
 // ---- the selector

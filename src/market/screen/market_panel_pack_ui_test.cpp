@@ -60,6 +60,9 @@ TEST_F(MarketPackTabTest, TheSelectorHoldsEachFirstPackOnceAndTheArrowsWalkIt) {
     MarketPacksSelectUI* selector = packs->packSelected.get();
     EXPECT_EQ(selectorPacks(*selector), (std::vector<std::string>{"pA", "pB"}));
     EXPECT_EQ(shownPack(*selector), "Pack A");
+    ASSERT_EQ(selector->items.size(), 1u);
+    EXPECT_EQ(spriteOf(selector->items[0]->icon.get()), "pack_a_art");
+    EXPECT_EQ(selector->items[0]->icon->color().a, 1.f) << "the shown pack's picture draws";
     EXPECT_EQ(offers(*packs), (std::vector<std::string>{"pk3", "pk1"})) << "sorted by order";
     EXPECT_FALSE(selector->arrowLeft->gameObject().activeSelf());
     EXPECT_TRUE(selector->arrowRight->gameObject().activeSelf());

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_driver.h"
 #include "market/screen/go_to_market.h"
 #include "market/screen/market_content_ui.h"
 #include "market/screen/market_panel_offer_ui.h"
@@ -242,6 +243,10 @@ TEST_F(MarketScreenTabsTest, TheShowEndReportsTheArrivalAndTheExitTakesTheTabsOf
     openMarket();
     auto* controller = screenObject->getComponent<MenuController>();
     ASSERT_NE(controller, nullptr);
+    // The header's counters, back button and packs button (the pack flight's end) stay shown.
+    EXPECT_TRUE(controller->showHeader);
+    EXPECT_TRUE(controller->showHeaderBackButton);
+    EXPECT_TRUE(controller->showLeftButtons);
     engine::Recorder::current().clear();
     controller->finishAnimStart();
     ASSERT_NE(engine::Recorder::current().last("tutorial"), nullptr);
@@ -254,6 +259,24 @@ TEST_F(MarketScreenTabsTest, TheShowEndReportsTheArrivalAndTheExitTakesTheTabsOf
     controller->playAnimExit();
     EXPECT_FALSE(canvas->enabled());
     EXPECT_TRUE(screen->currentContent->tabs->gameObject().activeSelf());
+}
+
+TEST_F(MarketScreenTabsTest, EveryTabTakesClicksAgainAfterItWasSelected) {
+    allRecords();
+    openMarket();
+    settle();
+    engine::UiDriver driver(world.engine);
+    const std::string tabs = "Canvas/Market View(Clone)/Wide/Tabs/";
+    for (Tab tab : {Tab::MarketPack, Tab::MarketOffer, Tab::MarketChampion, Tab::MarketOffer,
+                    Tab::MarketCurrency, Tab::MarketChampion, Tab::MarketPack}) {
+        SCOPED_TRACE(marketTabName(tab));
+        ASSERT_TRUE(driver.click(tabs + marketTabName(tab)));
+        advance(1.0);  // the old page's exit slide is over
+        EXPECT_EQ(shownTab(), tab);
+        for (Tab other : {Tab::MarketOffer, Tab::MarketPack, Tab::MarketChampion, Tab::MarketCurrency})
+            EXPECT_EQ(page(other)->activeSelf(), other == tab)
+                << marketTabName(other) << ": only the page shown is on screen";
+    }
 }
 
 TEST_F(MarketScreenTabsTest, ClosingTheMarketPostsClosedStore) {

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/anim/animator.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -33,6 +37,7 @@
 #include "market/screen/marketplace_champions_controller.h"
 #include "market/screen/seasons_pack_info_controller.h"
 #include "market/effects/projectile_particle_effect.h"
+#include "shell/menu_controller.h"
 #include "shell/popup_templates.h"
 #include "ui/multi_particle_effect.h"
 #include "ui/scroll/arrows_scroll_ui.h"
@@ -321,6 +326,28 @@ void buildPackFlight(GameObject& g) {
     effect->projectileEffect = projectile->addComponent<MultiParticleEffect>();
 }
 
+// The banner's two pictures from the asset set; blank ones keep their names and places until
+// they arrive (and stay without an asset set).
+void loadBannerIcons(MarketCurrencyOfferUI& banner) {
+    for (const char* name : {"currencies_promo", "currencies_promo2"})
+        banner.icons.push_back(engine::Sprite::create(name, 128, 128));
+    engine::AssetCatalog* catalog = engine::AssetCatalog::main();
+    if (!catalog)
+        return;
+    engine::Ref<MarketCurrencyOfferUI> owner(&banner);
+    for (std::size_t i = 0; i < banner.icons.size(); ++i)
+        catalog->loadAsset(banner.icons[i]->name, engine::AssetKind::Sprite,
+                           [owner, i](engine::AssetHandle handle) {
+                               MarketCurrencyOfferUI* b = owner.get();
+                               auto loaded = handle.result<engine::SpriteAsset>();
+                               if (!b || !loaded || i >= b->icons.size())
+                                   return;
+                               const auto blank = std::exchange(b->icons[i], loaded->sprite());
+                               if (engine::Image* image = b->icon.get(); image && image->sprite() == blank)
+                                   image->setSprite(b->icons[i]);
+                           });
+}
+
 void buildCurrencyPage(GameObject* panels, Vector2 area) {
     PageParts parts{};
     auto* page = buildPage<MarketPanelCurrencyUI>(panels, MarketTab::MarketCurrency, area,
@@ -331,8 +358,7 @@ void buildCurrencyPage(GameObject* panels, Vector2 area) {
     banner->icon = UiFactory::image("Icon", bannerObject, Color::white(), {110.f, 110.f});
     UiFactory::place(banner->icon->gameObject(), {-area.x / 2 + 120.f, 0.f}, {110.f, 110.f});
     banner->text = label("Text", bannerObject, 30, {area.x - 400.f, 60.f}, {60.f, 0.f});
-    for (const char* name : {"currencies_promo", "currencies_promo2"})
-        banner->icons.push_back(engine::Sprite::create(name, 128, 128));
+    loadBannerIcons(*banner);
     page->offerItem = banner;
 }
 
@@ -341,7 +367,7 @@ void buildChampionPage(GameObject* panels, Vector2 area) {
     UiFactory::stretch(*pageObject);
     pageObject->addComponent<engine::CanvasGroup>();
     // The grid page is no market page: it slides by no animator of its own.
-    pageObject->addComponent<TabPanelUI>();
+    pageObject->addComponent<MarketChampionPageUI>();
     auto* controller = pageObject->addComponent<MarketplaceChampionsController>();
     auto* grid = buildChampionGrid(pageObject, {area.x * 0.55f, area.y - 60.f}, {-area.x * 0.2f, 0.f}, 4,
                                    "MarketChampionCell");
@@ -395,6 +421,10 @@ MarketContentUI* buildLayout(GameObject& root, const char* name, bool wide, Game
         engine::Image* mark = UiFactory::image("Selected", &b->gameObject(), kSelected, {kTabSize.x, 6.f});
         UiFactory::place(mark->gameObject(), {0.f, -kTabSize.y / 2 + 3.f}, {kTabSize.x, 6.f});
         mark->gameObject().setActive(false);
+        // Its own canvas (the selected tab draws on top) needs its own raycaster, or the
+        // button takes no click once it has been selected.
+        b->gameObject().addComponent<engine::Canvas>();
+        b->gameObject().addComponent<engine::GraphicRaycaster>();
         auto* button = b->gameObject().addComponent<TabButton>();
         button->_selectedImage = mark;
         button->_tabs = tabs;
@@ -412,7 +442,12 @@ MarketContentUI* buildLayout(GameObject& root, const char* name, bool wide, Game
 }
 
 void buildMarketView(GameObject& root) {
-    popup_parts::screenRoot(root, false);
+    // A full view under the header: its counters, its back button and the packs button the
+    // first pack tile's purchase flies to.
+    MenuController* menu = popup_parts::screenRoot(root, false);
+    menu->showHeader = true;
+    menu->showHeaderBackButton = true;
+    menu->showLeftButtons = true;
     engine::Image* background = UiFactory::image("Background", &root, kBackground);
     UiFactory::stretch(background->gameObject());
     GameObject* panels = UiFactory::object("Panels", &root, kNormalPages);
@@ -500,7 +535,7 @@ void buildSeasonsPackInfoPopup(GameObject& root) {
     GameObject* cards = UiFactory::object("Cards", panel, {840.f, 600.f});
     UiFactory::place(*cards, {0.f, -20.f}, {840.f, 600.f});
     auto* grid = cards->addComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {150.f, 210.f};
+    grid->cellSize = {200.f, 280.f};  // a small book card
     grid->spacing = {12.f, 12.f};
     c->contentCards = cards;
     engine::Image* check = UiFactory::image("CheckTemplate", panel, kSelected, {40.f, 40.f});

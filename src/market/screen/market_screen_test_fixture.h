@@ -38,10 +38,16 @@ class MarketScreenTest : public BuyingTest {
         MarketScreenController::startTab = MarketTab::MarketOffer;
         MarketScreenServices::install();
         MarketScreenHooks::restoreDefaults();
+        // As the asset manager's: transparent while loading, opaque only when asked.
         UiHooks::current().setSprite = [](const std::string& name, engine::Image* image,
-                                          std::function<void(engine::Image*)> done, bool) {
-            if (image)
+                                          std::function<void(engine::Image*)> done,
+                                          bool overrideColor) {
+            if (image) {
+                image->setColor({0.f, 0.f, 0.f, 0.f});
                 image->setSprite(engine::Sprite::create(name, 4, 4));
+                if (overrideColor)
+                    image->setColor(engine::Color::white());
+            }
             if (done)
                 done(image);
         };

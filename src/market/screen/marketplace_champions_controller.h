@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/game_object.h"
 #include "engine/object.h"
 #include "market/champions/champion_selection.h"
+#include "ui/tabs_ui.h"
 
 namespace qm {
 
@@ -30,6 +32,13 @@ class MarketplaceChampionsController : public ChampionsBaseController {
     void onChampionPurchased();
 
     void start() override;
+};
+
+// The champion page's place in the tab strip: no market page, but like them it leaves the
+// screen when another tab is chosen (else its grid stays on top of the page shown).
+class MarketChampionPageUI : public TabPanelUI {
+  public:
+    void onDeactivate() override { gameObject().setActive(false); }
 };
 
 }  // namespace qm

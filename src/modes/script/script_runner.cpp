@@ -220,11 +220,15 @@ int ScriptRunner::runStep(const ScriptStep& step) {
                 release(*to);
             return 0;
         }
-        case Kind::Click: {
+        case Kind::Click:
+        case Kind::RightClick: {
             const std::string path = battlePlacePath(step.text);
-            if (path.empty() || !driver.centreOf(path))
-                return fail("click: no object at " + step.text, 2);
-            driver.click(path);
+            const auto centre = path.empty() ? std::nullopt : driver.centreOf(path);
+            if (!centre)
+                return fail((step.kind == Kind::Click ? "click: no object at " : "rclick: no object at ") +
+                                step.text,
+                            2);
+            driver.clickAt(*centre, step.kind == Kind::Click ? 0 : 1);
             report();
             return 0;
         }

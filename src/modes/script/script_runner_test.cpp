@@ -29,7 +29,7 @@ TEST(ScriptSteps, ReadStepsAndNameTheFirstBadOne) {
     for (const Case c : {
              Case{.name = "every kind", .script = R"js([{"click":"Canvas/Play"},{"key":"Escape"},{"type":"hi"},
                   {"wait":0.5},{"until":"view MAIN"},{"until":"idle"},{"op":"A.b","x":1},{"op":"A.b(1, \"t\")"},
-                  {"push":{"message":"x"}},{"push":"raw"},{"shot":"menu"}])js", .error = ""},
+                  {"push":{"message":"x"}},{"push":"raw"},{"shot":"menu"},{"rclick":"Canvas/Play"}])js", .error = ""},
              Case{.name = "pointer steps", .script = R"js([{"down":"hand 0"},{"move":"point 3 4"},{"up":"field a 2"},
                   {"tap":"button endTurn"},{"drag":["hand 1","field a 3"]}])js", .error = ""},
              Case{.name = "a drag of one place", .script = R"js([{"drag":["hand 1"]}])js", .error = "step 0: \"drag\" needs two places"},
@@ -46,6 +46,7 @@ TEST(ScriptSteps, ReadStepsAndNameTheFirstBadOne) {
              Case{.name = "op arguments not JSON", .script = R"js([{"op":"A.b(yes)"}])js", .error = "step 0: the arguments in parentheses are not JSON values"},
              Case{.name = "shot outside the folder", .script = R"js([{"shot":"../x"}])js", .error = "step 0: \"shot\" needs a plain file name"},
              Case{.name = "click without path", .script = R"js([{"click":""}])js", .error = "step 0: \"click\" needs a text"},
+             Case{.name = "right click without path", .script = R"js([{"rclick":""}])js", .error = "step 0: \"rclick\" needs a text"},
              Case{.name = "push of a number", .script = R"js([{"push":3}])js", .error = "step 0: \"push\" needs a frame (an object or a text)"},
          }) {
         SCOPED_TRACE(c.name);
@@ -120,6 +121,22 @@ TEST_F(ScriptRunnerTest, StepsRunInOrderAndPrintWhatHappened) {
                                                  "event: SOMETHING_HAPPENED", "op Test.post: posted"}));
     EXPECT_EQ(err.str(), "");
     EXPECT_GE(world.engine.time() - start, 0.5);
+}
+
+// Records the button of every click it gets.
+struct ClickButtons : engine::Component, engine::PointerClickHandler {
+    std::vector<engine::InputButton> buttons;
+    void onPointerClick(engine::PointerEventData& e) override { buttons.push_back(e.button); }
+};
+
+TEST_F(ScriptRunnerTest, ARightClickReachesTheObjectWithTheRightButton) {
+    auto* zoom = engine::UiFactory::image("Zoom", world.canvas, engine::Color::white(), {100.f, 100.f});
+    zoom->rectTransform().setAnchoredPosition({400.f, 0.f});
+    auto* clicks = zoom->gameObject().addComponent<ClickButtons>();
+    EXPECT_EQ(run(R"js([{"rclick":"Canvas/Zoom"},{"click":"Canvas/Zoom"}])js"), 0);
+    EXPECT_EQ(clicks->buttons, (std::vector{engine::InputButton::Right, engine::InputButton::Left}));
+    EXPECT_EQ(run(R"js([{"rclick":"Canvas/Nope"}])js"), 2);
+    EXPECT_EQ(err.str(), "rclick: no object at Canvas/Nope\n");
 }
 
 TEST_F(ScriptRunnerTest, AShotWritesTheDumpAndThePicture) {

@@ -51,6 +51,8 @@ std::string readStep(const json& entry, ScriptStep& step) {
     const std::string key = entry.begin().key();
     if (key == "click")
         return text("click", Kind::Click);
+    if (key == "rclick")
+        return text("rclick", Kind::RightClick);
     if (key == "key") {
         if (auto error = text("key", Kind::Key); !error.empty())
             return error;

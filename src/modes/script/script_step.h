@@ -3,6 +3,7 @@
 // started.
 //   {"click": PATH}          the tree-dump path's object, at its centre; a battle place name
 //                            ("emote I", "icon a|b I J", battle_places.h) stands for its path
+//   {"rclick": PATH}         the same with the right mouse button (zooms)
 //   {"key": K}               a key by its engine name ("Escape", "Return", "A")
 //   {"type": TEXT}           typed text
 //   {"wait": S}              S seconds of game time
@@ -27,7 +28,7 @@
 namespace qm {
 
 struct ScriptStep {
-    enum class Kind { Click, Key, Type, Wait, Until, Op, Push, Shot, Down, Move, Up, Tap, Drag };
+    enum class Kind { Click, RightClick, Key, Type, Wait, Until, Op, Push, Shot, Down, Move, Up, Tap, Drag };
     Kind kind = Kind::Wait;
     // The path, key name, text, condition, operation name, shot name or place.
     std::string text;

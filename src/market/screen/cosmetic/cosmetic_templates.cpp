@@ -128,10 +128,10 @@ void buildTile(GameObject& g) {
     item->iconCosmetic = icon;
     item->icon = icon->image();
     item->nameText = label("Name", content, 22, {250.f, 34.f}, {0.f, -38.f});
-    // The buy button keeps its own size (the width of a tile).
-    GameObject* buy = UiFactory::object("BuyButton", content, {260.f, 70.f});
-    UiFactory::place(*buy, {0.f, -100.f}, {260.f, 70.f});
+    // Narrower than the tile, so that neighbouring tiles' buttons stay apart.
+    GameObject* buy = UiFactory::object("BuyButton", content, {kCosmeticTileSize.x - 40.f, 64.f});
     item->buyButton = makeBuyButton<BuyButtonCosmetic>(*buy);
+    UiFactory::place(*buy, {0.f, -100.f}, {kCosmeticTileSize.x - 40.f, 64.f});
 }
 
 void buildCardBackTile(GameObject& g) { buildTile<MarketItemCardBackUI>(g); }
