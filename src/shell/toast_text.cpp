@@ -45,6 +45,11 @@ bool ToastText::showQueuedToast() {
     return true;
 }
 
+bool ToastText::isShowing() {
+    const ToastText* toast = instance.get();
+    return toast && toast->gameObject().activeSelf();
+}
+
 void ToastText::showNow(const std::string& message, float fadeDelay, float fadeDuration) {
     currentFadeDelay = fadeDelay;
     currentFadeDuration = fadeDuration;

@@ -38,6 +38,8 @@ class ToastText : public engine::Component {
     static void addToShowToast(const std::string& text) { queue().push_back(text); }
     // Shows the first queued text and drops it; false when none waits.
     static bool showQueuedToast();
+    // A toast is on screen (not yet faded out).
+    static bool isShowing();
     static std::vector<std::string>& queue();
 
     void setAlpha(float alpha);

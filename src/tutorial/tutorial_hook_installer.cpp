@@ -1,6 +1,8 @@
 #include "tutorial/tutorial_hook_installer.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "battle/flow/tutorial_hooks.h"
 #include "battle/rules/state/castable_cards.h"
@@ -120,18 +122,20 @@ void installMarket() {
         return active() && TutorialManager::getUserDataCheckpoint() == CheckPoints::BuyPack;
     };
     h.tutorialPackEvent = [](const std::string& call) {
-        if (call == "startDragPack")
-            Events::startDragPack();
-        else if (call == "onDraggedPackOutside")
-            Events::onDraggedPackOutside();
-        else if (call == "onLandOnOpenPack")
-            Events::onLandOnOpenPack();
-        else if (call == "onPackOpened")
-            Events::onPackOpened();
-        else if (call == "onCloseOpenPack")
-            Events::onCloseOpenPack();
-        else
-            Logger::warn("TutorialEventsHandler", "No pack event {0}", call);
+        static constexpr std::pair<std::string_view, void (*)()> kEvents[] = {
+            {"onLandOnMarket", [] { Events::onLandOnMarket(); }},
+            {"startDragPack", [] { Events::startDragPack(); }},
+            {"onDraggedPackOutside", [] { Events::onDraggedPackOutside(); }},
+            {"onLandOnOpenPack", [] { Events::onLandOnOpenPack(); }},
+            {"onPackOpened", [] { Events::onPackOpened(); }},
+            {"onCloseOpenPack", [] { Events::onCloseOpenPack(); }},
+        };
+        for (const auto& [name, run] : kEvents)
+            if (name == call) {
+                run();
+                return;
+            }
+        Logger::warn("TutorialEventsHandler", "No pack event {0}", call);
     };
     h.tutorialKeepsOpenPack = Events::onClickCloseOpenPack;
     h.tutorialActive = active;

@@ -6,6 +6,7 @@
 #include "battle/view/session/exit_battle.h"
 #include "battle/view/session/start_battle.h"
 #include "collection/view/collection_view_hooks.h"
+#include "engine/log_capture.h"
 #include "market/buying/buying_hooks.h"
 #include "market/market_hooks.h"
 #include "modes/modes_hooks.h"
@@ -24,7 +25,9 @@ namespace {
 
 constexpr const char* kSteps = R"([
   {"checkpoint": 1, "screen": "MARKET_PACKS", "tutorialEvent": "LAND_ON_SCREEN",
-   "widget": "BUY_PACK_BUTTON_GOLD", "textKey": "tuto_buy", "dismissType": "UI_ACTION"}
+   "widget": "BUY_PACK_BUTTON_GOLD", "textKey": "tuto_buy", "dismissType": "UI_ACTION"},
+  {"checkpoint": 3, "screen": "MARKET_PACKS", "tutorialEvent": "LAND_ON_SCREEN",
+   "widget": "BUY_PACK_BUTTON_GOLD", "textKey": "tuto_buy_first", "dismissType": "UI_ACTION"}
 ])";
 
 class InstallerTest : public TutorialTest {
@@ -79,6 +82,22 @@ TEST_F(InstallerTest, TheBackButtonsActionDismissesAUiActionStepAndTheTooltipsAs
     UiHooks::current().onUIAction();
     advance(0.2);
     EXPECT_TRUE(dismissed);
+}
+
+// The market's arrival during the pack checkpoints runs the market-pack steps; a call the table
+// does not know is only logged.
+TEST_F(InstallerTest, TheMarketsArrivalRunsThePackStepsAtBuyPack) {
+    store(3);
+    StartupHooks::current().updateCheckpointFromUserData();
+    engine::GameObject* button = world.engine.createObject("BuyButton");
+    MarketHooks::current().addTutorialWidget(button, 9, false);
+    MarketHooks::current().tutorialPackEvent("onLandOnMarket");
+    ASSERT_TRUE(view());
+    ASSERT_TRUE(view()->step());
+    EXPECT_EQ(view()->step()->textKey.value_or(""), "tuto_buy_first");
+    engine::LogCapture log;
+    MarketHooks::current().tutorialPackEvent("onSomethingElse");
+    EXPECT_TRUE(log.contains("No pack event onSomethingElse"));
 }
 
 TEST_F(InstallerTest, ModesAndBattlesReachTheHandler) {

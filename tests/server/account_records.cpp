@@ -91,6 +91,21 @@ bool AccountRecords::matches(const Secret& secret, const std::string& password) 
     return diff == 0 && hash.size() == secret.hash.size();
 }
 
+void AccountRecords::saveSecret(const Secret& secret, json& into) {
+    into["salt"] = hex(secret.salt);
+    into["hash"] = hex(secret.hash);
+}
+
+std::optional<AccountRecords::Secret> AccountRecords::readSecret(const json& from) {
+    const auto salt = field(from, "salt");
+    const auto hash = field(from, "hash");
+    const auto saltBytes = salt ? unhex(*salt) : std::nullopt;
+    const auto hashBytes = hash ? unhex(*hash) : std::nullopt;
+    if (!saltBytes || !hashBytes || hashBytes->empty())
+        return std::nullopt;
+    return Secret{*saltBytes, *hashBytes};
+}
+
 AccountRecords::Registration* AccountRecords::byMail(const std::string& mail) {
     const std::string key = lower(mail);
     for (auto& r : registrations_)
@@ -214,13 +229,14 @@ bool AccountRecords::isVerified(const std::string& mail) {
 json AccountRecords::saved() {
     std::lock_guard lock(mutex_);
     json list = json::array();
-    for (const Registration& r : registrations_)
-        list.push_back({{"account", r.account},
-                        {"mail", r.mail},
-                        {"nickname", r.nickname},
-                        {"verified", r.verified},
-                        {"salt", hex(r.secret.salt)},
-                        {"hash", hex(r.secret.hash)}});
+    for (const Registration& r : registrations_) {
+        json item = {{"account", r.account},
+                     {"mail", r.mail},
+                     {"nickname", r.nickname},
+                     {"verified", r.verified}};
+        saveSecret(r.secret, item);
+        list.push_back(std::move(item));
+    }
     return list;
 }
 
@@ -230,18 +246,15 @@ void AccountRecords::restore(const json& list) {
     std::lock_guard lock(mutex_);
     for (const json& item : list) {
         const auto mail = field(item, "mail");
-        const auto salt = field(item, "salt");
-        const auto hash = salt ? field(item, "hash") : std::nullopt;
-        const auto saltBytes = salt ? unhex(*salt) : std::nullopt;
-        const auto hashBytes = hash ? unhex(*hash) : std::nullopt;
+        const auto secret = readSecret(item);
         if (!item.contains("account") || !item["account"].is_number_integer() || !mail ||
-            !saltBytes || !hashBytes || hashBytes->empty() || byMail(*mail))
+            !secret || byMail(*mail))
             continue;
         const json verified = item.value("verified", json(false));
         registrations_.push_back({.account = item["account"].get<std::int64_t>(),
                                   .mail = lower(*mail),
                                   .nickname = field(item, "nickname").value_or(""),
-                                  .secret = {*saltBytes, *hashBytes},
+                                  .secret = *secret,
                                   .verified = verified.is_boolean() && verified.get<bool>()});
     }
 }

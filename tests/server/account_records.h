@@ -54,13 +54,13 @@ class AccountRecords {
     nlohmann::json saved();
     void restore(const nlohmann::json& list);
 
-    // A salted hash of `password` and its check (exposed for the tests).
-    struct Secret {
-        std::string salt;
-        std::string hash;
-    };
+    // A salted hash of `password` and its check (also the server's own accounts' passwords).
+    using Secret = TestGameServer::PasswordSecret;
     static Secret hashPassword(const std::string& password);
     static bool matches(const Secret& secret, const std::string& password);
+    // `into`'s "salt" and "hash" in hex, and back; none when they do not read.
+    static void saveSecret(const Secret& secret, nlohmann::json& into);
+    static std::optional<Secret> readSecret(const nlohmann::json& from);
 
   private:
     struct Registration {

@@ -157,6 +157,8 @@ int main(int argc, char** argv) {
         fixturePlayer ? nlohmann::json::object()
                       : qm::testing::NewAccount::overlay(qm::testing::TestGameServer::fullStatusFor(
                             qm::testing::TestGameServer::Account{}));
+    if (!fixturePlayer)
+        overlay["monetizationPacks"] = qm::testing::NewAccount::offers(listOf("MonetizationPack"));
     nlohmann::json friendLists;  // none: the server's own friends fixture answers
     if (!statusFile.empty()) {
         std::ifstream in(statusFile, std::ios::binary);
@@ -249,7 +251,15 @@ int main(int argc, char** argv) {
         stopRequested = 1;
     });
     reader.detach();
+    // As the game server does, so that a client busy with a battle on its own rules keeps its
+    // connection (it closes one that is silent for a minute).
+    constexpr auto kPingEvery = std::chrono::seconds(20);
+    auto nextPing = std::chrono::steady_clock::now() + kPingEvery;
     while (!stopRequested) {
+        if (std::chrono::steady_clock::now() >= nextPing) {
+            server.sendPing();
+            nextPing += kPingEvery;
+        }
         for (const std::string& frame : modeRecords.takePushes())
             server.push(frame);
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(

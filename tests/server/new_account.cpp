@@ -111,4 +111,19 @@ json NewAccount::overlay(const json& fixture) {
     return patch;
 }
 
+json NewAccount::offers(const json& monetizationPacks) {
+    json out = json::array();
+    if (!monetizationPacks.is_array())
+        return out;
+    for (const json& offer : monetizationPacks) {
+        if (!offer.is_object() || !offer.contains("idString") || !offer["idString"].is_string())
+            continue;
+        const json disabled = offer.value("disable", json(false));
+        if ((disabled.is_boolean() && disabled.get<bool>()) || offer.value("section", json()) == "Tutorial")
+            continue;
+        out.push_back({{"monetizationPackId", offer["idString"]}, {"purchased", 0}, {"viewed", false}});
+    }
+    return out;
+}
+
 }  // namespace qm::testing

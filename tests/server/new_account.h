@@ -22,6 +22,10 @@ struct NewAccount {
 
     // The patch over `fixture` (a full status, as TestGameServer::fullStatusFor gives it).
     static nlohmann::json overlay(const nlohmann::json& fixture);
+    // A new player's market offers (the status's "monetizationPacks"): every offer of the content
+    // list that is not disabled, none bought or seen yet. The tutorial's own offer is not among
+    // them: the client takes it from the content while the first-time flow asks for it.
+    static nlohmann::json offers(const nlohmann::json& monetizationPacks);
 };
 
 }  // namespace qm::testing

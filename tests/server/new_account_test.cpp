@@ -83,6 +83,24 @@ TEST(NewAccount, StartsAtTheFirstCheckpointWithMajusItsDeckAndCards) {
     EXPECT_GE(status["userResources"]["resources"]["Gold"].get<int>(), NewAccount::kGold);
 }
 
+// The market a new player sees: the content's offers, the disabled and the tutorial's own left
+// out, entries that do not read skipped.
+TEST(NewAccount, OffersAreTheContentsEnabledOffersNoneBought) {
+    const json content = json::parse(R"([
+        {"idString": "5d0a4e3112c28fdfd1b71af2", "section": "MarketPack"},
+        {"idString": "offer_old", "section": "MarketPack", "disable": true},
+        {"idString": "offer_tutorial_pack", "section": "Tutorial", "ftuePack": true},
+        {"section": "MarketPack"},
+        "not an offer",
+        {"idString": "offer_emeralds_100", "section": "Currency", "disable": false}
+    ])");
+    EXPECT_EQ(NewAccount::offers(content), json::parse(R"([
+        {"monetizationPackId": "5d0a4e3112c28fdfd1b71af2", "purchased": 0, "viewed": false},
+        {"monetizationPackId": "offer_emeralds_100", "purchased": 0, "viewed": false}
+    ])"));
+    EXPECT_EQ(NewAccount::offers(json::object()), json::array());
+}
+
 TEST(NewAccount, GoldIsRaisedToTheFirstPacksPriceNeverLowered) {
     struct Case {
         const char* name;

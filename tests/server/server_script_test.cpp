@@ -332,5 +332,55 @@ TEST(ServerAccounts, RegistrationsOutliveTheServerWithTheirPasswordsHashed) {
     std::filesystem::remove_all(folder);
 }
 
+// An account added by a test keeps its password as the registrations do: a salted hash, in
+// memory and in the accounts file; an accounts file of earlier runs with the text still logs in.
+TEST(ServerAccounts, AddedEmailAccountsKeepOnlyASaltedHash) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("qm-added-" +
+                         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "accounts.json").string();
+    const std::string password = "Plain55text";
+    const auto login = [](TestGameServer& server, const std::string& typed) {
+        Client client(server.port());
+        client.send(json{{"message", "login"}, {"id", 1}, {"mail", "kim@mail.org"}, {"password", typed}}
+                        .dump());
+        return json::parse(client.read(), nullptr, false).value("resultCode", -1);
+    };
+    {
+        TestGameServer server;
+        ASSERT_TRUE(server.setAccountsFile(file));
+        server.addEmailAccount("kim@mail.org", password, "Kim");
+        ASSERT_TRUE(server.start());
+        const auto accounts = server.accounts();
+        ASSERT_EQ(accounts.size(), 1u);
+        EXPECT_TRUE(AccountRecords::matches(accounts[0].password, password));
+        EXPECT_EQ(accounts[0].password.hash.find(password), std::string::npos);
+        EXPECT_EQ(login(server, password), 0);
+        EXPECT_EQ(login(server, "Plain55tex"), 12);
+        server.stop();
+    }
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find(password), std::string::npos) << text;
+    EXPECT_NE(text.find("\"salt\""), std::string::npos) << text;
+    {
+        TestGameServer again;
+        ASSERT_TRUE(again.setAccountsFile(file));
+        ASSERT_TRUE(again.start());
+        EXPECT_EQ(login(again, password), 0) << "the hash read back";
+        again.stop();
+    }
+    std::ofstream(file) << R"([{"id": 1001, "nickname": "Kim", "mail": "kim@mail.org", "password": ")"
+                        << password << R"("}])";
+    TestGameServer older;
+    ASSERT_TRUE(older.setAccountsFile(file));
+    ASSERT_TRUE(older.start());
+    EXPECT_EQ(login(older, password), 0);
+    EXPECT_EQ(login(older, "other1"), 12);
+    older.stop();
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace qm::testing

@@ -1,5 +1,6 @@
 #include "server/test_game_server.h"
 
+#include "server/account_records.h"
 #include "server/loopback_port.h"
 
 #include <boost/asio/io_context.hpp>
@@ -476,7 +477,7 @@ class TestGameServer::Impl {
                         account = &a;
             if (!account)
                 return {failureTo(request, "EmailDoesntExist", 9)};
-            if (!checkedElsewhere && account->password != text(j, "password"))
+            if (!checkedElsewhere && !AccountRecords::matches(account->password, text(j, "password")))
                 return {failureTo(request, "AuthorizationFailed", 12)};
         } else {
             const std::string uid = text(j, "uid");
@@ -580,8 +581,14 @@ class TestGameServer::Impl {
     std::map<std::string, Section> sections_;
 
     static json accountJson(const Account& a) {
-        return {{"id", a.id},       {"nickname", a.nickname}, {"token", a.token},
-                {"guestUid", a.guestUid}, {"mail", a.mail},    {"password", a.password}};
+        json item = {{"id", a.id},
+                     {"nickname", a.nickname},
+                     {"token", a.token},
+                     {"guestUid", a.guestUid},
+                     {"mail", a.mail}};
+        if (!a.password.hash.empty())
+            AccountRecords::saveSecret(a.password, item);
+        return item;
     }
     void saveAccounts() {
         savedAccounts_ = accounts_.size();
@@ -638,7 +645,10 @@ class TestGameServer::Impl {
             a.token = field("token");
             a.guestUid = field("guestUid");
             a.mail = field("mail");
-            a.password = field("password");
+            if (auto secret = AccountRecords::readSecret(item))
+                a.password = std::move(*secret);
+            else if (const std::string plain = field("password"); !plain.empty())
+                a.password = AccountRecords::hashPassword(plain);  // a file of earlier runs
             nextAccountId_ = std::max(nextAccountId_, a.id + 1);
             accounts_.push_back(std::move(a));
         }
@@ -758,7 +768,7 @@ void TestGameServer::addEmailAccount(const std::string& mail, const std::string&
     impl_->runOnIo([&] {
         Account& account = impl_->createAccount();
         account.mail = mail;
-        account.password = password;
+        account.password = AccountRecords::hashPassword(password);
         account.nickname = nickname;
     });
 }

@@ -54,13 +54,18 @@ class TestGameServer {
     // Frames to send back, in order; empty for no answer.
     using Responder = std::function<std::vector<std::string>(const Request&)>;
 
+    // A password as the server keeps it: a salted hash, never the text.
+    struct PasswordSecret {
+        std::string salt;
+        std::string hash;
+    };
     struct Account {
         std::int64_t id = 0;
         std::string nickname;
         std::string token;
         std::string guestUid;
         std::string mail;
-        std::string password;
+        PasswordSecret password;
     };
 
     TestGameServer();

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Plays a client script against the local server as scripts/run starts it, then checks that the
 # run's output holds the given lines in order (each a fixed text found within a line).
-# Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--dump NAME TEXT]
+# Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--prefs FILE]
+#                     [--dump NAME TEXT]
 #                     [--has TEXT] [--lacks TEXT] [--before A B] [--arg A] LINE...
 #   --new: every account starts as the local server's new player (else the returning player).
 #   --status FILE: the accounts' status merged from FILE instead of the returning player's.
 #   --seek-match S: the server matches a search with a bot game S seconds later.
+#   --prefs FILE: the client starts with FILE as its preferences file in the data folder (else
+#                 with preferences in memory only).
 #   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
+# With QM_RUN_SHOTS=DIR in the environment the script's shots (PNG and dumps) are kept in DIR.
 #   --has TEXT: the program's log holds TEXT somewhere (its log lines and the script's report
 #               are written through different streams, so only the report's lines have an order).
 #   --lacks TEXT: the program's log holds TEXT nowhere (a password typed, say).
@@ -26,6 +30,7 @@ before=()
 account=(--returning)
 server=()
 program=()
+preferences=memory
 while [ $# -gt 0 ]; do
   case "$1" in
     --new) account=(); shift ;;
@@ -36,12 +41,16 @@ while [ $# -gt 0 ]; do
     --status) account=("--status=$2"); shift 2 ;;
     --seek-match) server+=("--seek-match=$2"); shift 2 ;;
     --arg) program+=("$2"); shift 2 ;;
+    --prefs) mkdir -p "$work/data"; cp "$2" "$work/data/preferences.json"; preferences=file; shift 2 ;;
     *) break ;;
   esac
 done
-QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=memory timeout 240 \
+QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=$preferences timeout 240 \
   "$root/scripts/run" ${account[@]+"${account[@]}"} ${server[@]+"${server[@]}"} ${program[@]+"${program[@]}"} --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
 code=$?
+if [ -n "${QM_RUN_SHOTS:-}" ] && [ -d "$work/out" ]; then
+  mkdir -p "$QM_RUN_SHOTS" && cp -r "$work/out/." "$QM_RUN_SHOTS/"
+fi
 status=0
 if [ "$code" != 0 ]; then
   echo "the run ended with $code"

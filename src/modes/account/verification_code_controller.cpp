@@ -86,12 +86,13 @@ void VerificationCodeController::onLoginSuccess() {
     _loginSuccess = true;
     // The credentials are not needed once their login went through.
     clearValues();
-    if (InitGame::finishInit)
-        if (MenuManager* menus = MenuManager::Instance())
-            menus->goToDialog(ViewType::MAIN);
+    // Queued first: the main menu serves the queue when it takes the focus.
     const auto user = DataStore::session().GetData<User>();
     ToastText::addToShowToast(
         TextManager::getText("toast_welcome", FormatArgs{user ? user->getNickName() : std::string()}));
+    if (InitGame::finishInit)
+        if (MenuManager* menus = MenuManager::Instance())
+            menus->goToDialog(ViewType::MAIN);
 }
 
 void VerificationCodeController::onClickResendCode() {

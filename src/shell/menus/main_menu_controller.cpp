@@ -206,6 +206,11 @@ void MainMenuController::startTransitionExit() {
 
 void MainMenuController::onFocus() {
     hooks().campaign("setMouseScroll", true);
+    // The content shows only around the intro video: a toast queued on the way here (the
+    // welcome after a verification) waits for the menu's next focus instead, and never cuts
+    // short one on screen.
+    if (!ToastText::isShowing())
+        ToastText::showQueuedToast();
 }
 
 void MainMenuController::onOutOfFocus() {

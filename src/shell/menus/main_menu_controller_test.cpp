@@ -127,6 +127,34 @@ TEST_F(MainMenuTest, DuringAVideoTheContentHidesButAQueuedToastShows) {
     EXPECT_TRUE(main->_content->activeSelf());
 }
 
+// Without a video the content never hides or shows: the queue is served on focus, one toast at a
+// time and none over a toast still on screen.
+TEST_F(MainMenuTest, QueuedToastsShowOnTheMenusFocusOneAtATime) {
+    world.engine.createObject("Toast")->addComponent<ToastText>();
+    const auto toasts = [this] {
+        std::vector<std::string> shown;
+        for (const auto& e : world.engine.recorder().eventsNamed("toast"))
+            shown.push_back(e.payload);
+        return shown;
+    };
+    open(ViewType::COLLECTION);
+    ToastText::addToShowToast("first");
+    ToastText::addToShowToast("second");
+    MainMenuController* main = enter();
+    ASSERT_NE(main, nullptr);
+    advance(0.5);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"first"});
+    EXPECT_EQ(ToastText::queue(), std::vector<std::string>{"second"});
+    open(ViewType::SETTINGS, false, 20);
+    advance(3.0);
+    EXPECT_FALSE(ToastText::isShowing());
+    EXPECT_EQ(ToastText::queue(), std::vector<std::string>{"second"}) << "out of focus";
+    manager().getPopup(ViewType::SETTINGS)->getComponent<MenuController>()->onExit({});
+    advance(0.5);
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(ToastText::queue().empty());
+}
+
 TEST_F(MainMenuTest, TheButtonsOpenTheirViews) {
     MainMenuController* main = enter();
     auto* buttons = main->gameObject().getComponentInChildren<MainMenuButtons>();

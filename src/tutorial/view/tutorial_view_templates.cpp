@@ -19,7 +19,9 @@
 #include "tutorial/view/are_you_new_controller.h"
 #include "tutorial/view/tutorial_hint_controller.h"
 #include "tutorial/view/tutorial_step_controller.h"
+#include "tutorial/view/tutorial_widget_craft.h"
 #include "ui/tooltip_core.h"
+#include "ui/tutorial/tutorial_widget_crafting.h"
 
 namespace qm {
 
@@ -180,13 +182,46 @@ void buildCustomTooltip(GameObject& root) {
     text->raycastTarget = false;
 }
 
+// The crafting lesson's card three times, as the collection shows it before, while and after it
+// is crafted: a row on wide screens, a column on narrow ones, the text below.
+void buildCraftingIllustration(GameObject& root) {
+    using State = TutorialWidgetCraft::state;
+    constexpr std::array<State, 3> kStates{State::notOwned, State::craft, State::normal};
+    constexpr float kStep = 170.f;
+    GameObject* frame = root.find("Frame");
+    auto* crafting = root.addComponent<TutorialWidgetCrafting>();
+    const auto layout = [&](const char* name, bool row) {
+        GameObject* cards = UiFactory::object(name, frame ? frame : &root);
+        UiFactory::place(*cards, {0.f, row ? 170.f : 330.f}, {0.f, 0.f});
+        for (std::size_t i = 0; i < kStates.size(); ++i) {
+            const float offset = (static_cast<float>(i) - 1.f) * kStep;
+            GameObject* slot = UiFactory::object("Card " + std::to_string(i), cards);
+            UiFactory::place(*slot, row ? engine::Vector2{offset, 0.f} : engine::Vector2{0.f, -offset * 0.8f},
+                             {0.f, 0.f});
+            auto* craft = slot->addComponent<TutorialWidgetCraft>();
+            craft->_cardContainer = slot;
+            craft->_state = kStates[i];
+        }
+        return cards;
+    };
+    crafting->_cards = layout("Cards", true);
+    crafting->_cards43 = layout("Cards43", false);
+}
+
+template <std::size_t I>
+void buildCustomTooltipWithExtras(GameObject& root) {
+    buildCustomTooltip<I>(root);
+    if (std::string_view(kCustomTooltips[I].name) == "TutorialCollectionCrafting")
+        buildCraftingIllustration(root);
+}
+
 template <std::size_t... I>
 std::array<TemplateBuilder, sizeof...(I) + 4> builders(std::index_sequence<I...>) {
     return {{{TutorialManager::kStepViewTemplate, buildStepView},
              {kTextBox, buildTextBox},
              {kWelcomeView, buildWelcomeView},
              {kHintView, buildHintView},
-             {kCustomTooltips[I].name, buildCustomTooltip<I>}...}};
+             {kCustomTooltips[I].name, buildCustomTooltipWithExtras<I>}...}};
 }
 
 const auto& allBuilders() {

@@ -6,7 +6,8 @@
 //   the custom tooltips "TutorialPowerHealthTooltip", "TutorialUnopposedMinionTooltip",
 //   "TutorialEmptyLaneTooltip", "TutorialMajusCardsTooltip", "TutorialRealmsTooltip",
 //   "TutorialQuestRestTooltip", "TutorialCollectionCrafting", "TutorialCollectionDragCards":
-//       "Frame" [Image] / "Text" [Text]
+//       "Frame" [Image] / "Text" [Text]; the crafting one also [TutorialWidgetCrafting] with
+//       "Frame/Cards" and "Frame/Cards43", each three [TutorialWidgetCraft] (unowned, craft, owned)
 //   "Tutorial Hint View" [MenuController, TutorialHintController] / "Panel" [Button] / "Text"
 //       [VerticalLayoutGroup, IconText], "NextIcon"
 //   "Welcome View" [MenuController, AreYouNewController] / "Background", "Title",
