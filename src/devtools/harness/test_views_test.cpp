@@ -6,9 +6,18 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <set>
+#include <utility>
 
+#include "battle/flow/battle_info.h"
+#include "core/content/json_cards_manager.h"
+#include "core/content/json_table_source.h"
+#include "core/content/json_tools.h"
 #include "core/content/mode_records.h"
+#include "core/user/user_champion.h"
+#include "core/user/user_resources.h"
+#include "core/user/user_services.h"
 #include "core/services/data_store.h"
 #include "devtools/console/command_line.h"
 #include "devtools/harness/test_views.h"
@@ -41,6 +50,7 @@ class TestViewsTest : public testing::ViewTest {
         frames(3);
     }
     void TearDown() override {
+        UserServices::restoreDefaults();
         TestViews::resetForTests();
         DataStore::session().clear();
         ::unsetenv("QM_LOG_DEBUG");
@@ -52,6 +62,25 @@ class TestViewsTest : public testing::ViewTest {
                 if (row->getView() == popup)
                     return type;
         return MenuManager::Instance()->getCurrentViewType();
+    }
+    // Resource items (id, name) in the item catalogue, for the fixtures' rewards.
+    void useResources(std::initializer_list<std::pair<const char*, const char*>> resources) {
+        auto items = std::make_shared<SimpleItemCatalogue>();
+        for (const auto& [id, name] : resources) {
+            auto item = std::make_shared<Item>();
+            item->idString = id;
+            item->name = name;
+            item->itemType = ItemType::Resource;
+            items->add(item);
+        }
+        UserServices::setItems(items);
+    }
+    // The reward's entries as (item id, amount).
+    static std::vector<std::pair<std::string, int>> entries(const Reward& reward) {
+        std::vector<std::pair<std::string, int>> out;
+        for (const auto& entry : reward.items)
+            out.emplace_back(entry->item ? entry->item->id : "", entry->amount);
+        return out;
     }
     std::vector<std::string> toasts() const {
         std::vector<std::string> out;
@@ -207,6 +236,7 @@ TEST_F(TestViewsTest, TheMarketFixtureOpensItsThreeTabsInTurn) {
 }
 
 TEST_F(TestViewsTest, TheArenaFixtureStoresARunBeforeAndAfterItsLastMatch) {
+    useResources({{"res_gold", "Gold"}, {"res_essence", "CraftingEssence"}});
     TestViews::showDialog(ViewType::ARENA_SOLO);
     advance(0.6);
     struct Expect {
@@ -230,9 +260,44 @@ TEST_F(TestViewsTest, TheArenaFixtureStoresARunBeforeAndAfterItsLastMatch) {
         }
         EXPECT_EQ(statuses, e.statuses);
         EXPECT_EQ(progression->reward != nullptr, e.opponentPos == 6);
+        if (progression->reward) {
+            EXPECT_EQ(entries(*progression->reward),
+                      (std::vector<std::pair<std::string, int>>{{"res_gold", 50},
+                                                                {"res_essence", 100}}));
+        }
         TestViews::showNextDialog();
         advance(0.6);
     }
+}
+
+TEST_F(TestViewsTest, TheVictoryFixtureRewardsGloryAndGoldToAChampionCopyBelowTheUsers) {
+    useResources({{"res_glory", "Glory"}, {"res_gold", "Gold"}});
+    auto content = std::make_shared<JsonTableSource>();
+    content->texts["Champion"] = R"([{"idString": "ch1", "name": "Champ", "cardType": "CHAMPION"}])";
+    JsonTools::resetForTests();
+    JsonTools::setEntrySource(content);
+    JsonCardsManager::clearCachedJsons();
+    auto owned = std::make_shared<UserChampion>();
+    owned->championReference = std::make_shared<CardReference>("ch1");
+    owned->level = 3;
+    owned->xp = 200;
+    auto inventory = std::make_shared<UserInventory>();
+    inventory->userChampions.push_back(owned);
+    DataStore::session().UpdateOrAddData<UserInventory>(inventory);
+
+    TestViews::showDialog(ViewType::VICTORY);
+    advance(0.6);
+    const auto battle = DataStore::session().GetData<BattleInfo>();
+    ASSERT_TRUE(battle && battle->expectedReward && battle->userChampion);
+    EXPECT_EQ(entries(*battle->expectedReward),
+              (std::vector<std::pair<std::string, int>>{{"res_glory", 50}, {"res_gold", 10}}));
+    EXPECT_EQ(battle->userChampion->id(), "ch1");
+    EXPECT_EQ(battle->userChampion->level, 1);
+    EXPECT_EQ(battle->userChampion->xp, 150);
+    EXPECT_EQ(owned->xp, 200) << "the user's own champion stays as it was";
+
+    JsonTools::resetForTests();
+    JsonCardsManager::clearCachedJsons();
 }
 
 TEST_F(TestViewsTest, TheYesOrNoFixtureFillsTheMessagePopup) {
