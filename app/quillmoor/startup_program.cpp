@@ -12,6 +12,7 @@
 #include "net/net_battle_bridge.h"
 #include "battle/view/session/start_battle.h"
 #include "battle/flow/battle_info.h"
+#include "battle/opponent/ai_player.h"
 #include "collection/collection_managers.h"
 #include "collection/view/collection_templates.h"
 #include "collection/view/collection_view_hooks.h"
@@ -119,6 +120,9 @@ void wireServices(const StartupOptions& options) {
     // The battle screen and the road into and out of it.
     registerBattleScreenTemplate();
     BattleSession::install();
+    // The computer's side of battles on the client's rules (campaign, solo, the tutorial's
+    // script); without it the opponent only ends its turns.
+    installComputerPlayer();
     // The server's game bodies become the battle state the play reply and the game start read.
     auto bridge = std::make_shared<NetBattleBridge>();
     bridge->openBattle = [](std::shared_ptr<GameInstance> instance, const nlohmann::json&) {
@@ -184,6 +188,13 @@ void openPracticeDeckChoice() {
 bool startupOver() {
     const MenuManager* menus = MenuManager::Instance();
     return InitGame::finishInit && menus && menus->getCurrentView() && !menus->hasPopups() &&
+           !FactoryPopups::showingLoadingGame();
+}
+
+// A first run's welcome screen waits for the player to choose: a script may go on from there.
+bool waitingOnWelcome() {
+    const MenuManager* menus = MenuManager::Instance();
+    return menus && menus->getCurrentViewType() == ViewType::WELCOME_VIEW && !menus->hasPopups() &&
            !FactoryPopups::showingLoadingGame();
 }
 
@@ -299,13 +310,15 @@ int runStartup(const StartupOptions& o) {
                     code = 1;
                 }
         } else {
-            while (!startupOver() && !engine.quitRequested() &&
-                   std::chrono::steady_clock::now() < deadline) {
+            const bool scripted = !o.script.file.empty();
+            while (!startupOver() && !(scripted && waitingOnWelcome()) &&
+                   !engine.quitRequested() && std::chrono::steady_clock::now() < deadline) {
                 engine.step(o.dt);
                 installCollectionOnceSessionStarted(collectionInstalled, sessionSeen);
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             const bool over = startupOver();
+            const bool welcome = !over && scripted && waitingOnWelcome();
             if (over && o.chooseDeck) {
                 openPracticeDeckChoice();
                 for (int i = 0; i < 120 && MenuManager::Instance()->getCurrentViewType() !=
@@ -318,7 +331,7 @@ int runStartup(const StartupOptions& o) {
             if (o.dump)
                 std::fputs(engine::TreeDump::dump(engine).c_str(), stdout);
             std::printf("%s\n", viewStackLine().c_str());
-            if (!over) {
+            if (!over && !welcome) {
                 std::printf("start-up did not finish: state=%s\n", stateText().c_str());
                 code = 1;
             }
@@ -326,7 +339,7 @@ int runStartup(const StartupOptions& o) {
             if (over && !o.consoleFile.empty() && runConsoleFile(engine, o.consoleFile, o.dt) != 0)
                 code = 1;
 #endif
-            if (over && !o.script.file.empty())
+            if ((over || welcome) && scripted)
                 code = runScriptMode(engine, o.script);
             if (over && o.afterStartup)
                 code = o.afterStartup(engine);
