@@ -13,6 +13,7 @@
 #include "battle/view/session/start_battle.h"
 #include "battle_scene.h"
 #include "battle/flow/battle_info.h"
+#include "battle/opponent/ai_player.h"
 #include "collection/collection_managers.h"
 #include "collection/view/collection_templates.h"
 #include "collection/view/collection_view_hooks.h"
@@ -120,6 +121,9 @@ void wireServices(const StartupOptions& options) {
     // The battle screen and the road into and out of it.
     registerBattleScreenTemplate();
     BattleSession::install();
+    // The computer's side of battles on the client's rules (campaign, solo, the tutorial's
+    // script); without it the opponent only ends its turns.
+    installComputerPlayer();
     // The server's game bodies become the battle state the play reply and the game start read.
     auto bridge = std::make_shared<NetBattleBridge>();
     bridge->openBattle = [](std::shared_ptr<GameInstance> instance, const nlohmann::json&) {
@@ -201,6 +205,13 @@ bool battleOpen() {
     const MenuManager* menus = MenuManager::Instance();
     return menus && menus->getCurrentViewType() == ViewType::BATTLE &&
            !menus->getPopup(ViewType::LOADING_BATTLE);
+}
+
+// A first run's welcome screen waits for the player to choose: a script may go on from there.
+bool waitingOnWelcome() {
+    const MenuManager* menus = MenuManager::Instance();
+    return menus && menus->getCurrentViewType() == ViewType::WELCOME_VIEW && !menus->hasPopups() &&
+           !FactoryPopups::showingLoadingGame();
 }
 
 std::string stateText() {
@@ -320,13 +331,15 @@ int runStartup(const StartupOptions& o) {
                     code = 1;
                 }
         } else {
-            while (!startupOver() && !engine.quitRequested() &&
-                   std::chrono::steady_clock::now() < deadline) {
+            const bool scripted = !o.script.file.empty();
+            while (!startupOver() && !(scripted && waitingOnWelcome()) &&
+                   !engine.quitRequested() && std::chrono::steady_clock::now() < deadline) {
                 engine.step(o.dt);
                 installCollectionOnceSessionStarted(collectionInstalled, sessionSeen);
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             const bool over = startupOver();
+            const bool welcome = !over && scripted && waitingOnWelcome();
             if (over && o.chooseDeck) {
                 openPracticeDeckChoice();
                 for (int i = 0; i < 120 && MenuManager::Instance()->getCurrentViewType() !=
@@ -350,7 +363,7 @@ int runStartup(const StartupOptions& o) {
             if (o.dump)
                 std::fputs(engine::TreeDump::dump(engine).c_str(), stdout);
             std::printf("%s\n", viewStackLine().c_str());
-            if (!over) {
+            if (!over && !welcome) {
                 std::printf("start-up did not finish: state=%s\n", stateText().c_str());
                 code = 1;
             }
@@ -358,7 +371,7 @@ int runStartup(const StartupOptions& o) {
             if (over && !o.consoleFile.empty() && runConsoleFile(engine, o.consoleFile, o.dt) != 0)
                 code = 1;
 #endif
-            if (over && !battleFailed && !o.script.file.empty())
+            if ((over || welcome) && !battleFailed && scripted)
                 code = runScriptMode(engine, o.script);
             if (over && o.afterStartup)
                 code = o.afterStartup(engine);

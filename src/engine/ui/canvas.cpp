@@ -65,9 +65,10 @@ bool Canvas::isRootCanvas() const {
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
+    // Walked without a list: tooltips and tutorial boxes ask every frame.
     for (GameObject* g = gameObject().parent(); g; g = g->parent())
-        for (Canvas* c : g->getComponents<Canvas>())
-            if (c->isActiveAndEnabled())
+        for (std::size_t i = 0; i < g->componentCount(); ++i)
+            if (auto* c = dynamic_cast<Canvas*>(g->componentAt(i)); c && c->isActiveAndEnabled())
                 root = c;
     return root;
 }

@@ -209,8 +209,12 @@ engine::Task TutorialMainMenuUI::revealMissions() {
 }
 
 void TutorialMainMenuUI::setPart2() {
-    if (CampaignUI* map = campaign())
+    // The menu's content stays hidden in tutorial mode: the map shows in its tutorial form, as
+    // in part 1, or a later entry (after a battle, at start-up) finds it hidden.
+    if (CampaignUI* map = campaign()) {
+        map->startShowTutorial();
         map->showCurrentCampaign(true);
+    }
     if (GloryPathButton* glory = GloryPathButton::instance.get())
         glory->show(false);
 }

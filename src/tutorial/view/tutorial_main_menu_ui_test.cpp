@@ -101,5 +101,19 @@ TEST_F(MainMenuTutorialTest, LosingTheFocusMidRevealReleasesInputAndShowsEveryMa
     EXPECT_EQ(blocks, (std::vector<bool>{true, false})) << "the reveal is over";
 }
 
+// Entering the menu again at a later checkpoint (after a battle, or at start-up) finds the map
+// hidden: part 2 shows it in its tutorial form at the current mission.
+TEST_F(MainMenuTutorialTest, PartTwoShowsTheHiddenMapAtTheCurrentMission) {
+    engine::GameObject* content = screen->_showAnim->_content.get();
+    ASSERT_NE(content, nullptr);
+    content->setActive(false);
+    frame();
+    ui->setPart2();
+    frame();
+    EXPECT_TRUE(content->activeSelf());
+    EXPECT_TRUE(map().gameObject().activeInHierarchy());
+    ASSERT_TRUE(screen->getSelectedMission());
+}
+
 }  // namespace
 }  // namespace qm
