@@ -7,10 +7,12 @@
 #include "core/services/notification_manager.h"
 #include "core/user/user.h"
 #include "core/user/user_resources.h"
+#include "engine/ui/button.h"
 #include "market/buying/buying_hooks.h"
 #include "modes/account/account_test_fixture.h"
 #include "modes/account/change_user_name_controller.h"
 #include "modes/account/user_manager.h"
+#include "shell/message_controller.h"
 
 namespace qm {
 namespace {
@@ -140,7 +142,12 @@ TEST_F(ChangeUserName, ThePaidChangeKeepsThePopupUntilTheConfirmationIsAnswered)
     type(view, LogField::type::UserName, "Robin33");
     click(view, "Panel/Buy");
     EXPECT_TRUE(purchases().empty()) << "asks first";
-    ASSERT_TRUE(BuyingHooks::answerYesOrNo(true));
+    frames(2);
+    engine::GameObject* confirmation = manager().getPopup(V::YES_OR_NO_RESOURCES);
+    ASSERT_NE(confirmation, nullptr);
+    auto* message = confirmation->getComponent<MessageController>();
+    ASSERT_NE(message, nullptr);
+    message->OptionsButton[0]->press();
     frames(6);
     EXPECT_EQ(user->getNickName(), "Robin33");
     EXPECT_EQ(user->nickNameChangeCounter, 2);
