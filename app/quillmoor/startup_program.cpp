@@ -138,19 +138,7 @@ void wireServices(const StartupOptions& options) {
         ChallengeManager::startChallenge();
     };
     StartBattle::hooks().challengeBattleStarts = [] { ChallengeManager::startBattle(); };
-    BattleResultPopup::hooks().showQuestProgress = [](const GameOverNotification& result) {
-        const QuestManager::ProgressList progress = QuestManager::progressOf(result);
-        QuestManager::addQuestsToShow(&progress);
-        QuestManager::showProgressQuestAllDialogs(progress);
-    };
-    // The victory's reward dialog, which moves the popup's steps on when it closes.
-    BattleResultPopup::hooks().showRewardDialog = [](const Reward& reward, const std::string& title,
-                                                     const std::string& body) {
-        if (!MenuManager::Instance())
-            return false;
-        RewardsManager::showRewardedItem(std::make_shared<Reward>(reward), title, body);
-        return true;
-    };
+    wireBattleResultDialogs();
     registerTutorialViewTemplates();
 
     registerStartupScenes([](engine::Scene& scene) {
@@ -234,6 +222,22 @@ void applySettings(const StartupOptions& o) {
 }
 
 }  // namespace
+
+void wireBattleResultDialogs() {
+    BattleResultPopup::hooks().showQuestProgress = [](const GameOverNotification& result) {
+        const QuestManager::ProgressList progress = QuestManager::progressOf(result);
+        QuestManager::addQuestsToShow(&progress);
+        QuestManager::showProgressQuestAllDialogs(progress);
+    };
+    // The victory's reward dialog, which moves the popup's steps on when it closes.
+    BattleResultPopup::hooks().showRewardDialog = [](const Reward& reward, const std::string& title,
+                                                     const std::string& body) {
+        if (!MenuManager::Instance())
+            return false;
+        RewardsManager::showRewardedItem(std::make_shared<Reward>(reward), title, body);
+        return true;
+    };
+}
 
 std::string viewStackLine() {
     std::ostringstream out;

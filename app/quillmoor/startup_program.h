@@ -54,6 +54,11 @@ struct StartupOptions {
 
 int runStartup(const StartupOptions& options);
 
+// Part of the start-up's wiring: the victory popup's quest step reaches the quest manager's
+// dialogs and its reward step the REWARD_ITEM dialog (only with the menus up; else the step
+// goes on).
+void wireBattleResultDialogs();
+
 // "view stack: current=MAIN history=[MAIN] popups=[]".
 std::string viewStackLine();
 
