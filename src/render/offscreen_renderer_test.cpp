@@ -326,6 +326,37 @@ TEST(OffscreenRenderer, ParticlesAreSquaresOfTheirSizeAndColour) {
     expectPixels(s.render(), {{.name = "renderer off", .x = 160, .y = 90, .expected = kWhite}});
 }
 
+TEST(OffscreenRenderer, OneRendererFollowsParticlesMadeHiddenAndDestroyedBetweenFrames) {
+    Scene320 s;
+    s.box("Under", 100, 40, 120, 100, Color::white());
+    OffscreenRenderer target(320, 180);
+    const auto frame = [&] {
+        s.engine.step(0.02);
+        EXPECT_EQ(target.render(s.engine), "");
+        return target.pixels();
+    };
+    expectPixels(frame(), {{.name = "no particles yet", .x = 160, .y = 90, .expected = kWhite}});
+    GameObject* sparks = UiFactory::object("Sparks", s.canvas, {10.f, 10.f});
+    auto* system = sparks->addComponent<anim::ParticleSystem>();
+    system->main.playOnAwake = false;
+    system->main.startSpeed = 0.f;
+    system->main.startSize = 20.f;
+    system->main.startColor = {1.f, 0.f, 0.f, 1.f};
+    system->emission.rateOverTime = 0.f;
+    system->shape.type = anim::ParticleShape::Point;
+    sparks->addComponent<anim::ParticleRenderer>()->sortingLayerName = "Views";
+    s.engine.step(0.02);
+    system->emit(1);
+    expectPixels(frame(), {{.name = "made after the first frame", .x = 160, .y = 90, .expected = kRed}});
+    sparks->setActive(false);
+    expectPixels(frame(), {{.name = "hidden", .x = 160, .y = 90, .expected = kWhite}});
+    sparks->setActive(true);
+    system->emit(1);
+    expectPixels(frame(), {{.name = "shown again", .x = 160, .y = 90, .expected = kRed}});
+    s.engine.destroy(sparks);
+    expectPixels(frame(), {{.name = "destroyed", .x = 160, .y = 90, .expected = kWhite}});
+}
+
 TEST(OffscreenRenderer, ATextureThatCannotUploadDrawsNothingAndLogsOnce) {
     Scene320 s;
     Image* image = s.box("Broken", 10, 10, 64, 64, Color::white());
