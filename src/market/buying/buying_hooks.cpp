@@ -66,9 +66,21 @@ BuyingHooks makeDefaults() {
     };
     h.showYesOrNoResources = [](UiHooks::YesOrNo popup) {
         if (MenuManager::Instance()) {
-            FactoryPopups::CreateYesOrNoPopup(ViewType::YES_OR_NO_RESOURCES, popup.title,
-                                              popup.message, std::move(popup.onYes),
-                                              std::move(popup.onNo), popup.yesText, popup.noText);
+            // Kept as well, so that answerYesOrNo can still answer it (tools and tests).
+            openConfirmation() = popup;
+            FactoryPopups::CreateYesOrNoPopup(
+                ViewType::YES_OR_NO_RESOURCES, popup.title, popup.message,
+                [yes = std::move(popup.onYes)] {
+                    openConfirmation().reset();
+                    if (yes)
+                        yes();
+                },
+                [no = std::move(popup.onNo)] {
+                    openConfirmation().reset();
+                    if (no)
+                        no();
+                },
+                popup.yesText, popup.noText);
             return;
         }
         record("yes or no resources",
@@ -157,6 +169,10 @@ bool BuyingHooks::answerYesOrNo(bool yes) {
     auto popup = std::exchange(openConfirmation(), std::nullopt);
     if (!popup)
         return false;
+    // The popup on screen goes as its own button would take it.
+    if (MenuManager* manager = MenuManager::Instance())
+        if (engine::GameObject* shown = manager->getPopup(ViewType::YES_OR_NO_RESOURCES))
+            manager->destroyDialog(shown);
     if (auto& action = yes ? popup->onYes : popup->onNo)
         action();
     return true;

@@ -31,8 +31,8 @@ struct BuyingHooks {
     std::function<void(ViewType type, std::function<void(engine::GameObject*)> onOpened)>
         goToDialog;
     // FactoryPopups.CreateYesOrNoPopup of the view YES_OR_NO_RESOURCES, texts localised
-    // (default: that popup while a view manager exists; without one recorded as "yes or no
-    // resources" with "title|message|yes|no" and answered by answerYesOrNo).
+    // (default: that popup while a view manager exists, else recorded as "yes or no
+    // resources" with "title|message|yes|no"; either answered by answerYesOrNo).
     std::function<void(UiHooks::YesOrNo popup)> showYesOrNoResources;
     // The market controller on the current view, none elsewhere (default: the view manager's
     // current view's, else none).

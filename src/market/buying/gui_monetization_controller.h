@@ -4,7 +4,8 @@
 // are ignored, only setText and addAmount move it) and "ENABLE_UPDATE_HEADER_VALUES" releases it
 // with the true amount at once. `currentAmount` is what it stands for, which differs from the
 // resources while a reward flies in. Once the application quits it reads 0 and shows nothing
-// new. It listens from its creation to its destruction and refreshes each time it is activated.
+// new. It listens on the bus serving now (the session brings its own at login) until its
+// destruction and refreshes each time it is activated.
 #include <any>
 #include <optional>
 #include <string>
