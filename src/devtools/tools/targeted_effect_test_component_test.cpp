@@ -1,5 +1,5 @@
 // The projectile trigger fires once per raise of `run`, as a test move without a battle.
-#include "devtools/tools/targeted_effect_test.h"
+#include "devtools/tools/targeted_effect_test_component.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "devtools/tools/targeted_effect_test.h"
+#include "devtools/tools/targeted_effect_test_component.h"
 
 #include "battle/view/effects/projectile_battle_effect.h"
 #include "engine/game_object.h"
