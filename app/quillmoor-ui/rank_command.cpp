@@ -228,6 +228,13 @@ std::optional<UiToolResult> runRankCommand(const std::vector<std::string>& args)
         installProgression();
         ChampionAscension::reset();
         NotificationManager bus;
+        // Every way out, early ones too, leaves no bus of this stage behind for the next run.
+        struct Restore {
+            ~Restore() {
+                NotificationManager::setInstanceSource({});
+                uninstallProgression();
+            }
+        } restore;
         NotificationManager::setInstanceSource([&bus] { return &bus; });
         std::vector<std::string> heard;
         for (auto event : {NotificationManager::ANIM_ASCENSION,
@@ -472,8 +479,6 @@ std::optional<UiToolResult> runRankCommand(const std::vector<std::string>& args)
         for (auto* object : canvas->children())
             engine.destroy(object);
         engine.step(dt);
-        NotificationManager::setInstanceSource({});
-        uninstallProgression();
     }
     UiHooks::restoreDefaults();
     RankViewHooks::restoreDefaults();

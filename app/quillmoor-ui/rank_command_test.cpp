@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/services/notification_manager.h"
 #include "platform/test_data_folder.h"
 #include "rank_command.h"
 #include "tool_test_support.h"
@@ -143,9 +144,12 @@ TEST_F(RankCommand, BadArgumentsAreRefused) {
         {"an unknown battle", {"victory-scroll", "--battle", "raid", "--reward", "r.json", "--dt", "0.1", "--frames", "1", "--out", "x"}, 2},
         {"no reward file", {"victory-scroll", "--battle", "versus", "--reward", "/nonexistent/r.json", "--dt", "0.1", "--frames", "1", "--out", "x"}, 1},
     };
+    const NotificationManager* before = NotificationManager::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(run(c.args).exitCode, c.code);
+        // A refused run leaves no stage bus behind: the next tool would post to freed memory.
+        EXPECT_EQ(NotificationManager::Instance(), before);
     }
     EXPECT_FALSE(runRankCommand({"ranks"}).has_value());
 }
