@@ -408,7 +408,9 @@ TEST_F(SampleContent, EveryChampionHasAStarterDeckThatTheDeckRulesAccept) {
         }
     }
     // The tutorial's champions play the decks of the tutorial battles' configurations.
-    std::set<std::string> tutorialChampions = {"4fbd7927e4b0886cec4e295c"};
+    // Maelis only shows the ascension that opens a third blood ability: with no starter deck she
+    // stays out of the market and of the seeded battles.
+    std::set<std::string> tutorialChampions = {"4fbd7927e4b0886cec4e295c", "champion_maelis"};
     if (const auto campaign = Campaign::getTutorialCampaign())
         for (const auto& mission : campaign->missions)
             if (mission && mission->enemy)
