@@ -180,6 +180,10 @@ void buildBookEntry(GameObject& g) {
                                     ChampionIconUI::type::CollectionChamp);
     ascensionSlot(&g, {190.f, 48.f}, {0.f, -56.f});
     entry->_nameText = label("Name", &g, 22, {200.f, 34.f}, {0.f, -100.f});
+    // Titles run long ("Oren of the Thorns"): shrink onto the line instead of losing words.
+    entry->_nameText->setHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    entry->_nameText->setResizeTextForBestFit(true);
+    entry->_nameText->setResizeTextRange(12, 22);
     entry->_championsRealms = realmIcons(&g, {0.f, -132.f}, 28.f);
     GameObject* badgeObject = UiFactory::object("Badge", &g, {36.f, 36.f});
     UiFactory::place(*badgeObject, {kEntrySize.x / 2 - 22.f, kEntrySize.y / 2 - 22.f}, {36.f, 36.f});

@@ -4,6 +4,7 @@
 
 #include "engine/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "market/champions/champion_book_ui.h"
 #include "market/champions/champion_grid_test_fixture.h"
 #include "market/champions/champion_panel_ui.h"
@@ -110,6 +111,21 @@ TEST_F(ChampionTemplatesTest, TheCollectionBookPagesEntriesAndZoomsIntoItsOwnPag
     EXPECT_TRUE(book->championZoomBook->gameObject().activeSelf());
     EXPECT_EQ(book->championZoomBook->getChampion(), book->_champions[2]);
     EXPECT_FALSE(book->_championBookWidth->gameObject().activeSelf());
+}
+
+TEST_F(ChampionTemplatesTest, ABookEntrysLongTitleShrinksOntoOneLineWhole) {
+    engine::GameObject* entry = make(kChampionBookEntryTemplate);
+    ASSERT_NE(entry, nullptr);
+    engine::GameObject* name = entry->find("Name");
+    ASSERT_NE(name, nullptr);
+    auto* label = name->getComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    label->setText("Vessa, Hollow Queen of Night");
+    EXPECT_EQ(label->lineCount(), 1u) << "no word lost below the line";
+    EXPECT_LE(label->layout().width(), 200.f + 0.5f);
+    EXPECT_LT(label->layout().usedFontSize(), 22);
+    label->setText("Oren");
+    EXPECT_EQ(label->layout().usedFontSize(), 22) << "a short name keeps the full size";
 }
 
 TEST_F(ChampionTemplatesTest, TheRealmsPopupShowsTheTutorialChampionAndItsOkReportsTheClose) {
