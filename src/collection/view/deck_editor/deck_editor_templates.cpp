@@ -52,6 +52,9 @@ Title* titleWidget(GameObject* parent, Vector2 at, float width) {
     shown->setSupportRichText(false);
     shown->setHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     shown->setVerticalOverflow(engine::VerticalWrapMode::Truncate);
+    // A long deck name shrinks (to two lines if need be) rather than losing its last words.
+    shown->setResizeTextForBestFit(true);
+    shown->setResizeTextRange(16, 30);
     title->_placeholderText = engine::Ref<engine::Text>(shown);
     // The name itself opens the deck information.
     auto* open = root->addComponent<engine::Image>();

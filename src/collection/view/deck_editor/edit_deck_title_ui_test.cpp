@@ -90,6 +90,24 @@ TEST_F(EditDeckTitleTest, AnEditLeftWithoutSubmitKeepsTheNameAndTurnsPagesAgain)
     EXPECT_EQ(editSounds(), 0u);
 }
 
+TEST_F(EditDeckTitleTest, ALongNameShrinksToFitWholeInTheTitle) {
+    EditDeckUI* editor = openEditor({{"bolt", 1}});
+    ASSERT_NE(editor, nullptr);
+    engine::Text* shown = editor->_title.get()->_placeholderText.get();
+    ASSERT_NE(shown, nullptr);
+    shown->setText("Vessa, Hollow Queen of Night");
+    const std::size_t glyphsLaidOut = [&] {
+        std::size_t n = 0;
+        for (const auto& line : shown->lines())
+            n += line.glyphEnd - line.firstGlyph;
+        return n;
+    }();
+    EXPECT_EQ(glyphsLaidOut, std::string("Vessa, Hollow Queen of Night").size()) << "no word truncated";
+    EXPECT_LT(shown->layout().usedFontSize(), 30);
+    shown->setText("Alpha");
+    EXPECT_EQ(shown->layout().usedFontSize(), 30);
+}
+
 TEST_F(EditDeckTitleTest, ANewDeckStartsItsNameEditOnceAndTheNameIsSavedWithTheDeck) {
     EditDeckUI* editor = openEditor({{"bolt", 1}}, true);
     ASSERT_NE(editor, nullptr);
