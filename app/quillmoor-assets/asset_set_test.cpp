@@ -10,22 +10,15 @@
 
 #include "platform/image_codec.h"
 #include "platform/sound_codec.h"
+#include "platform/test_data_folder.h"
 
 namespace qm::assets_tool {
 namespace {
 
 const std::filesystem::path kRepo = QM_SOURCE_DIR;
 
-struct TempDir {
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm-set-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
+struct TempDir : platform::TempFolder {
+    TempDir() : TempFolder("qm-set") {}
 };
 
 std::string readAll(const std::filesystem::path& p) {

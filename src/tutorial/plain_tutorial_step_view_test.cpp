@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "platform/image_codec.h"
+#include "platform/test_data_folder.h"
 #include "render/free_type_fonts.h"
 #include "render/offscreen_renderer.h"
 #include "render/testing/pixel_probe.h"
@@ -40,7 +41,8 @@ class StepViewDrawing : public TutorialTest {
         engine::FontMetrics::setStandard(nullptr);
     }
     std::optional<platform::DecodedImage> shot(const std::string& name) {
-        const auto file = std::filesystem::path(::testing::TempDir()) / name;
+        const platform::TempFolder folder{"qm-step-view"};
+        const auto file = folder.path / name;
         EXPECT_EQ(render::renderToPng(world.engine, 960, 540, file), "");
         std::ifstream in(file, std::ios::binary);
         std::stringstream bytes;

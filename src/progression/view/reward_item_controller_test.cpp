@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "market/screen/cosmetic/cosmetic_templates.h"
 #include "market/screen/cosmetic/cosmetic_zoom_controller.h"
+#include "platform/test_data_folder.h"
 #include "progression/rewards_manager.h"
 #include "progression/view/reward_item_ui.h"
 #include "progression/view/reward_view_hooks.h"
@@ -46,7 +47,7 @@ class RewardItemDialogTest : public testing::ViewTest {
         card->itemType = ItemType::Card;
         catalogue->add(card);
         UserServices::setItems(catalogue);
-        const auto folder = std::filesystem::path(::testing::TempDir()) / "qm-reward-dialog";
+        const auto& folder = texts.path;
         std::filesystem::create_directories(folder / "Languages");
         std::ofstream(folder / "Languages" / "English.json")
             << R"([{"key": "general_reward_popup_title", "text": "New reward"},
@@ -76,6 +77,8 @@ class RewardItemDialogTest : public testing::ViewTest {
             out.push_back(view->_text->text());
         return out;
     }
+    // Its own folder: ctest runs this fixture's tests side by side.
+    platform::TempFolder texts{"qm-reward-dialog"};
     NotificationManager bus;
     int nextSteps = 0;
 };
