@@ -15,6 +15,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "core/text/text_manager.h"
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
 #include "progression/view/quest_arena_unlocked_controller.h"
@@ -533,6 +534,8 @@ TEST_F(QuestsArenaTest, TheEmptyStateCountsDownAndItsEndRefreshesOnce) {
     QuestsUI* p = panel();
     EXPECT_TRUE(p->_quests.empty());
     EXPECT_TRUE(p->_emptyQuests->activeSelf());
+    EXPECT_EQ(p->_emptyQuests->find("NoQuests")->getComponent<engine::Text>()->text(),
+              TextManager::getText("quests_none_left"));
     EXPECT_EQ(p->timer->endTime, QuestManager::getNextQuestTime());
     EXPECT_TRUE(p->finishedNewQuestsTimer) << "the countdown ended";
     advance(0.45);

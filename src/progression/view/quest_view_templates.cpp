@@ -24,6 +24,7 @@
 #include "shell/audio_widgets.h"
 #include "shell/view_type.h"
 #include "ui/anim_fade_ui.h"
+#include "ui/localization/localization_ui.h"
 #include "ui/tooltip_core.h"
 #include "ui/ui_hooks.h"
 #include "ui/progress_bar_ui.h"
@@ -199,7 +200,11 @@ void questsArenaPanel(GameObject& root) {
     GameObject* empty = UiFactory::object("Empty", back, size);
     empty->addComponent<engine::CanvasGroup>();
     empty->addComponent<AnimFadeInUI>()->time = 1.f;
-    label("NoQuests", empty, 36, {900.f, 60.f}, {0.f, 40.f});
+    // With every quest done the panel counts down to the next ones: the label says so.
+    label("NoQuests", empty, 36, {900.f, 60.f}, {0.f, 40.f})
+        ->gameObject()
+        .addComponent<LocalizationUI>()
+        ->_id = "quests_none_left";
     engine::Text* countdown = label("Timer", empty, 32, {600.f, 50.f}, {0.f, -30.f});
     auto* timer = countdown->gameObject().addComponent<TimerText>();
     timer->text = countdown;
