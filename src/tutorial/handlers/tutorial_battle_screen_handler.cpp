@@ -21,6 +21,12 @@ bool holds(const CardSlotPtr& slot, const std::string& name) {
     return slot && slot->card && slot->card->card && slot->card->card->name == name;
 }
 
+// A step that names no card (the second battle's unopposed ally) takes whichever card stands
+// there; otherwise it could never find its anchor.
+bool holdsNamedOrAny(const CardSlotPtr& slot, const std::string& name) {
+    return name.empty() ? slot && slot->card && slot->card->card : holds(slot, name);
+}
+
 CardSlotPtr named(const std::vector<CardSlotPtr>& slots, const std::string& name) {
     for (const auto& slot : slots)
         if (holds(slot, name))
@@ -99,7 +105,7 @@ CardSlotPtr TutorialBattleScreenHandler::findSlot(const GameInstance& game, Tuto
             for (int lane : kUnopposedLanes) {
                 CardSlotPtr theirs = atIndex(enemy->slots, lane);
                 CardSlotPtr ours = atIndex(player->slots, lane);
-                if (holds(theirs, reference) && ours && ours->IsEmpty())
+                if (holdsNamedOrAny(theirs, reference) && ours && ours->IsEmpty())
                     return widget == TutorialWidget::UNOPPOSED_MINION ? theirs : ours;
             }
             return nullptr;
