@@ -6,13 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "core/content/user_progress.h"
+#include "core/services/notification_manager.h"
 #include "modes/campaign/view/campaign_view_fixture.h"
+#include "shell/menus/intro_popups.h"
+#include "shell/menus/main_menu_controller.h"
+#include "shell/menus/menu_hooks.h"
 #include "tutorial/tutorial_services.h"
 
 namespace qm {
 namespace {
 
-// The tutorial campaign with four missions, 1001 to 1004, the first listed first.
+// The tutorial campaign with four missions, 1001 to 1004, the first listed first; then the first
+// story campaign.
 constexpr const char* kTutorialCampaign = R"([
   {"idString":"5d9f4bf50be82060a6117d53","name":"First Steps","itemType":"Campaign",
    "missions":[
@@ -23,7 +29,10 @@ constexpr const char* kTutorialCampaign = R"([
      {"id":1003,"chapter":1,"enemy":{"id":"c2"},"iconPosition":{"x":70,"y":30},
       "definitions":[{"difficulty":1,"tutorial":true,"championLevel":1}]},
      {"id":1004,"chapter":1,"enemy":{"id":"c2"},"iconPosition":{"x":100,"y":40},
-      "definitions":[{"difficulty":1,"tutorial":true,"championLevel":1}]}]}])";
+      "definitions":[{"difficulty":1,"tutorial":true,"championLevel":1}]}]},
+  {"idString":"5c87dcc4b6c9d86e993f17a1","name":"Virode ro Zazizar","itemType":"Campaign",
+   "missions":[{"id":1,"chapter":1,"enemy":{"id":"c1"},"iconPosition":{"x":10,"y":10},
+                "definitions":[{"difficulty":1,"championLevel":1}]}]}])";
 
 class MainMenuTutorialTest : public testing::CampaignViewTest {
   protected:
@@ -47,8 +56,31 @@ class MainMenuTutorialTest : public testing::CampaignViewTest {
     }
     void TearDown() override {
         TutorialServices::restoreDefaults();
+        MenuHooks::restoreDefaults();
+        ModesHooks::restoreDefaults();
+        IntroPopups::reset();
+        IntroPopups::setEnableOnFocus(true);
+        MainMenuController::setModeToStart(MainMenuController::Mode::Normal);
+        DataStore::session().RemoveData<UserTutorialProgression>();
         CampaignViewTest::TearDown();
     }
+    // The stored checkpoint `checkpoint`, the events posted through the tutorial's services kept
+    // in `posted`.
+    void finishingAt(int checkpoint) {
+        auto record = std::make_shared<UserTutorialProgression>();
+        record->checkpoint = checkpoint;
+        DataStore::session().UpdateOrAddData(record);
+        TutorialServices::current().post = [this](const std::string& event) {
+            posted.push_back(event);
+        };
+        ModesHooks::current().setPendingAction = [this](int action, const std::string& data,
+                                                        bool persist) {
+            pending.push_back(std::to_string(action) + " " + data + (persist ? " kept" : ""));
+        };
+        MainMenuController::setModeToStart(MainMenuController::Mode::Tutorial);
+    }
+    std::vector<std::string> posted;
+    std::vector<std::string> pending;
     CampaignMapUI& map() { return *screen->getCurrentCampaignMap(); }
     std::vector<std::uint64_t> shownMissions() {
         std::vector<std::uint64_t> ids;
@@ -113,6 +145,48 @@ TEST_F(MainMenuTutorialTest, PartTwoShowsTheHiddenMapAtTheCurrentMission) {
     EXPECT_TRUE(content->activeSelf());
     EXPECT_TRUE(map().gameObject().activeInHierarchy());
     ASSERT_TRUE(screen->getSelectedMission());
+}
+
+TEST_F(MainMenuTutorialTest, PartThreeWaitsForTheLastMissionsEventThenForAFocusWithNothingDue) {
+    finishingAt(7);
+    ui->startedTutorial();
+    EXPECT_EQ(ui->_state, TutorialMainMenuUI::State::Idle);
+    EXPECT_TRUE(posted.empty()) << "nothing until the map's event";
+    EXPECT_EQ(CampaignManager::getCampaignSelected()->idString, testing::kTutorialCampaign);
+
+    NotificationManager::post(TutorialMainMenuUI::kFinishAnimEvent);
+    EXPECT_EQ(ui->_state, TutorialMainMenuUI::State::WaitingPart3);
+    EXPECT_EQ(CampaignManager::getCampaignSelected()->idString, testing::kStory);
+    EXPECT_EQ(pending, (std::vector<std::string>{
+                           std::string("4 ") + testing::kStory + " kept",
+                           std::string("5 ") + testing::kStory + " kept"}))
+        << "the unlock presentation's boss and animation";
+    EXPECT_EQ(posted, std::vector<std::string>{"CHECK_SHOW_UNLOCK_CAMPAIGN_ANIM"});
+
+    // A login reward due shows first; the flow ends on the focus after it.
+    int rewards = 1;
+    MenuHooks::current().showPendingLoginReward = [&rewards] { return rewards-- > 0; };
+    MenuHooks::current().showSeasonPopup = [] { return false; };
+    ui->onFocus();
+    EXPECT_EQ(ui->_state, TutorialMainMenuUI::State::WaitingPart3);
+    EXPECT_EQ(posted.size(), 1u);
+    ui->onFocus();
+    EXPECT_EQ(ui->_state, TutorialMainMenuUI::State::Idle);
+    EXPECT_EQ(posted, (std::vector<std::string>{"CHECK_SHOW_UNLOCK_CAMPAIGN_ANIM",
+                                                "FINISH_FIRST_PART_TUTORIAL"}));
+    EXPECT_EQ(MainMenuController::_currentMode, MainMenuController::Mode::Normal);
+    EXPECT_EQ(CampaignManager::getCampaignSelected()->idString, testing::kStory);
+    ui->onFocus();
+    EXPECT_EQ(posted.size(), 2u) << "finished once";
+}
+
+TEST_F(MainMenuTutorialTest, TheMapsEventBeforeTheLastCheckpointChangesNothing) {
+    finishingAt(5);
+    ui->startedTutorial();
+    NotificationManager::post(TutorialMainMenuUI::kFinishAnimEvent);
+    EXPECT_EQ(ui->_state, TutorialMainMenuUI::State::Idle);
+    EXPECT_TRUE(posted.empty());
+    EXPECT_EQ(CampaignManager::getCampaignSelected()->idString, testing::kTutorialCampaign);
 }
 
 }  // namespace
