@@ -20,6 +20,7 @@
 #include "shell/menu_manager.h"
 #include "shell/menus/intro_popups.h"
 #include "shell/menus/main_menu_controller.h"
+#include "shell/menus/menu_hooks.h"
 #include "shell/startup/videos_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_services.h"
@@ -86,6 +87,9 @@ void TutorialMainMenuUI::startedTutorial() {
     if (menu && stored != CheckPoints::BuyPack && stored != CheckPoints::OpenPack)
         menu->showHeaderButtons(false);
     BackButton::show(false);
+    // A start-up straight into the menu (no view before it) finds the profile button showing.
+    if (const auto& profile = MenuHooks::current().showProfileButton)
+        profile(false);
     if (auto* buttons = getComponentInChildren<MainMenuButtons>(true)) {
         buttons->showButtons(false);
         // As the campaign mode hides them: the template's buttons answer to their animation.

@@ -180,6 +180,18 @@ TEST_F(MainMenuTutorialTest, PartThreeWaitsForTheLastMissionsEventThenForAFocusW
     EXPECT_EQ(posted.size(), 2u) << "finished once";
 }
 
+TEST_F(MainMenuTutorialTest, TutorialModeHidesTheProfileButtonAtEveryCheckpoint) {
+    for (int checkpoint : {1, 2, 3, 7}) {
+        SCOPED_TRACE(checkpoint);
+        finishingAt(checkpoint);
+        std::vector<bool> shown;
+        MenuHooks::current().showProfileButton = [&shown](bool show) { shown.push_back(show); };
+        ui->currentCheckPoint = CheckPoints::NoStarted;
+        ui->startedTutorial();
+        EXPECT_EQ(shown, std::vector<bool>{false});
+    }
+}
+
 TEST_F(MainMenuTutorialTest, TheMapsEventBeforeTheLastCheckpointChangesNothing) {
     finishingAt(5);
     ui->startedTutorial();

@@ -134,8 +134,9 @@ void buildWelcomeView(GameObject& root) {
                                            kSignInColour, {0.f, 40.f});
     engine::Button* guest = welcomeButton("GuestButton", root, "welcome_button_play_as_guest",
                                           kGuestColour, {0.f, -90.f});
+    // Bottom right: the header's band covers the top edge.
     engine::Button* settings = popup_parts::button("SettingsButton", &root, "Settings",
-                                                   kSettingsColour, {800.f, 460.f}, {220.f, 70.f});
+                                                   kSettingsColour, {800.f, -460.f}, {220.f, 70.f});
     // Added after the screen's controller, so it clears the key map that controller made.
     auto* welcome = root.addComponent<AreYouNewController>();
     welcome->_buttonPlayAsGuest = &guest->gameObject();
