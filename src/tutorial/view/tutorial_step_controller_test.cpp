@@ -219,8 +219,9 @@ TEST_F(StepViewTest, DialogueStepsTalkInABubbleTurnedByTheScreenHalf) {
     for (const bool upper : {true, false}) {
         SCOPED_TRACE(upper ? "upper half" : "lower half");
         TutorialWidgetUI* anchor = tagged(TutorialWidget::ENEMY_CHAMPION);
+        // 300 above or below the middle of the screen (the overlay canvas counts from the bottom).
         const Vector3 at = anchor->transform().position();
-        anchor->transform().setPosition({at.x, upper ? 300.f : -300.f, 0.f});
+        anchor->transform().setPosition({at.x, at.y + (upper ? 300.f : -300.f), 0.f});
         view->show(
             step(TutorialWidget::ENEMY_CHAMPION, "tuto_talk", TutorialTextLocation::DIALOGUE, true),
             &anchor->gameObject(), {});

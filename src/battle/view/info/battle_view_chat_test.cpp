@@ -105,10 +105,9 @@ class ChatTest : public testing::TextFixture {
         engine::GameObject* root = world.engine.instantiate(kBattleViewChatTemplate, world.canvas);
         chat = root->getComponent<BattleViewChat>();
         selector = chat->_chatSelector.get();
-        mySlot = &world.box("Mine", {0.f, 0.f}, {120.f, 160.f})->gameObject();
-        mySlot->transform().setLocalPosition({400.f, -300.f, 0.f});
-        theirSlot = &world.box("Theirs", {0.f, 0.f}, {120.f, 160.f})->gameObject();
-        theirSlot->transform().setLocalPosition({400.f, 300.f, 0.f});
+        // 300 below and above the middle of the 1920 x 1080 overlay canvas.
+        mySlot = &world.box("Mine", {1360.f, 240.f}, {120.f, 160.f})->gameObject();
+        theirSlot = &world.box("Theirs", {1360.f, 840.f}, {120.f, 160.f})->gameObject();
         chat->championSlot = [this](bool isPlayer) { return isPlayer ? mySlot : theirSlot; };
         chat->isLocalBattle = [this] { return local; };
         chat->sendEmote = [this](const std::string& key) { sent.push_back(key); };

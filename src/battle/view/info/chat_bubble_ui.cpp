@@ -4,6 +4,7 @@
 #include "core/services/transform_utils.h"
 #include "engine/anim/animator.h"
 #include "engine/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "shell/shared_cache.h"
 
@@ -22,10 +23,22 @@ void ChatBubbleUI::setInverted(bool inverted) {
         upward->gameObject().setActive(inverted);
 }
 
+namespace {
+
+// The screen's middle in the anchor's world: its root canvas's centre (an overlay canvas counts
+// in pixels from the bottom, a camera canvas sits on its camera), else the world's origin.
+float screenMiddle(const engine::GameObject& anchor) {
+    auto* canvas = anchor.getComponentInParent<engine::Canvas>(true);
+    engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    return root ? root->transform().position().y : 0.f;
+}
+
+}  // namespace
+
 void ChatBubbleUI::placeBeside(engine::GameObject& anchor) {
     const engine::RectTransform* source = anchor.rectTransform();
     engine::RectTransform* own = gameObject().rectTransform();
-    const bool upperHalf = anchor.transform().position().y > 0.f;
+    const bool upperHalf = anchor.transform().position().y > screenMiddle(anchor);
     setInverted(upperHalf);
     if (!source || !own)
         return;
