@@ -2,7 +2,7 @@
 # Plays a client script against the local server as scripts/run starts it, then checks that the
 # run's output holds the given lines in order (each a fixed text found within a line).
 # Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--prefs FILE]
-#                     [--dump NAME TEXT]
+#                     [--dump NAME TEXT] [--dump-lacks NAME TEXT]
 #                     [--has TEXT] [--lacks TEXT] [--before A B] [--arg A] LINE...
 #   --new: every account starts as the local server's new player (else the returning player).
 #   --status FILE: the accounts' status merged from FILE instead of the returning player's.
@@ -10,6 +10,7 @@
 #   --prefs FILE: the client starts with FILE as its preferences file in the data folder (else
 #                 with preferences in memory only).
 #   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
+#   --dump-lacks NAME TEXT: the tree dump NAME.txt must not hold TEXT (but must exist).
 # With QM_RUN_SHOTS=DIR in the environment the script's shots (PNG and dumps) are kept in DIR.
 #   --has TEXT: the program's log holds TEXT somewhere (its log lines and the script's report
 #               are written through different streams, so only the report's lines have an order).
@@ -24,6 +25,7 @@ root=$(cd "$(dirname "$0")/../../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillmoor-check.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 dumps=()
+dumpLacks=()
 has=()
 lacks=()
 before=()
@@ -35,6 +37,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --new) account=(); shift ;;
     --dump) dumps+=("$2" "$3"); shift 3 ;;
+    --dump-lacks) dumpLacks+=("$2" "$3"); shift 3 ;;
     --has) has+=("$2"); shift 2 ;;
     --lacks) lacks+=("$2"); shift 2 ;;
     --before) before+=("$2" "$3"); shift 3 ;;
@@ -89,6 +92,13 @@ done
 for ((i = 0; i < ${#dumps[@]}; i += 2)); do
   if ! grep -q -F -- "${dumps[i+1]}" "$work/out/${dumps[i]}.txt" 2>/dev/null; then
     echo "${dumps[i]}.txt lacks: ${dumps[i+1]}"
+    status=1
+  fi
+done
+for ((i = 0; i < ${#dumpLacks[@]}; i += 2)); do
+  if [ ! -f "$work/out/${dumpLacks[i]}.txt" ] ||
+    grep -q -F -- "${dumpLacks[i+1]}" "$work/out/${dumpLacks[i]}.txt"; then
+    echo "${dumpLacks[i]}.txt is missing or holds: ${dumpLacks[i+1]}"
     status=1
   fi
 done
