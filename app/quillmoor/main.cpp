@@ -16,6 +16,8 @@
 //   quillmoor --battle [--seed S] [the start-up's flags]   (once the main menu is up, the
 //             seed's local battle, side b the computer, entered and left as a real battle is:
 //             the server's result, the result popup, back to the menus)
+//   quillmoor --battle --tutorial N [the start-up's flags]   (once the main menu is up, tutorial
+//             battle N, 1 to 4, asked of the server as the developer console's words do)
 //   quillmoor --battle --showcase [--seed S | --tutorial N] [--content SOURCE] [the showcase's
 //             flags]   (the board alone in the showcase's place, the result popup over it)
 #include <charconv>
@@ -333,7 +335,7 @@ int main(int argc, char** argv) {
         "       quillmoor [--headless] --console FILE [--save-log NAME]   (developer builds)\n"
         "       quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]\n"
         "                 [--input FILE] [--dump] [--png FILE]\n"
-        "       quillmoor --battle [--seed S] [the start-up's flags]\n"
+        "       quillmoor --battle [--seed S | --tutorial N] [the start-up's flags]\n"
         "       quillmoor --battle --showcase [--seed S | --tutorial N] [--content SOURCE]\n"
         "                 [the showcase's flags]\n"
         "       quillmoor --demo");
@@ -349,7 +351,7 @@ int main(int argc, char** argv) {
                  "end (with --showcase: the board alone)");
     app.add_option("--seed", o.seed, "the local battle's seed (S)");
     app.add_option("--tutorial", o.tutorial,
-                   "with --battle --showcase: tutorial battle N (1 to 4) instead of the seed's")
+                   "with --battle: tutorial battle N (1 to 4) instead of the seed's")
         ->check(CLI::Range(1, 4));
     app.add_flag("--choose-deck", o.chooseDeck,
                  "once the main menu is up, choose two decks for a practice battle");
@@ -369,6 +371,10 @@ int main(int argc, char** argv) {
     app.add_option("--out", o.script.outDir, "the folder of the script's shots (default: here)");
     app.add_option("--events", o.script.events, "bus events the script prints, NAME,...")
         ->delimiter(',');
+    app.add_option("--pace", o.script.pace,
+                   "--script: seconds of game time per second of real time while connected "
+                   "(default 1; 4 runs a script four times as fast)")
+        ->check(CLI::Range(0.1, 20.0));
 #ifdef QM_DEVTOOLS
     app.add_option("--console", o.consoleFile,
                    "developer console: run each line of this file once started (\"-\": stdin)");
@@ -397,9 +403,11 @@ int main(int argc, char** argv) {
     }
     // One measurer for layout and drawing, so lines break alike headless and on screen.
     qm::engine::FontMetrics::setStandard(&qm::render::FreeTypeFonts::system());
-    if (o.battle && !o.showcase && (app.count("--tutorial") || app.count("--content")))
-        return qm::platform::finish(qm::platform::usageError(
-            app, "--tutorial and --content run with --battle --showcase"));
+    if (o.battle && !o.showcase && app.count("--content"))
+        return qm::platform::finish(
+            qm::platform::usageError(app, "--content runs with --battle --showcase"));
+    if (app.count("--tutorial") && !o.battle)
+        return qm::platform::finish(qm::platform::usageError(app, "--tutorial runs with --battle"));
     // The board alone runs as the showcase does, in its place.
     if (!o.showcase) {
         qm::app::StartupOptions startup;
@@ -416,7 +424,9 @@ int main(int argc, char** argv) {
         startup.settings = o.settings;
         startup.script = o.script;
         startup.chooseDeck = o.chooseDeck;
-        if (o.battle)
+        if (o.battle && o.tutorial > 0)
+            startup.tutorialBattle = o.tutorial;
+        else if (o.battle)
             startup.battleSeed = o.seed;
         startup.consoleFile = o.consoleFile;
         startup.saveLogName = o.saveLogName;

@@ -235,16 +235,20 @@ TEST(MainProgram, TheLocalBattleWithoutContentIsOneErrorLine) {
     EXPECT_NE(said.find("quillmoor: --battle: no content"), std::string::npos) << said;
 }
 
-// The menus' road takes its content from the server: the board's own options are refused there.
-TEST(MainProgram, TheBoardsOwnOptionsOutsideTheShowcaseAreAUsageError) {
-    for (const char* args :
-         {"--headless --battle --tutorial 2", "--headless --battle --content x"}) {
-        SCOPED_TRACE(args);
-        const ProgramRun r = run(args);
+// The menus' road takes its content from the server: the board's content option is refused
+// there; a tutorial battle needs --battle.
+TEST(MainProgram, TheBoardsOwnOptionsOutsideTheirModeAreAUsageError) {
+    struct Case {
+        const char* args;
+        const char* said;
+    };
+    for (const Case& c : {Case{"--headless --battle --content x",
+                               "--content runs with --battle --showcase"},
+                          Case{"--headless --tutorial 2", "--tutorial runs with --battle"}}) {
+        SCOPED_TRACE(c.args);
+        const ProgramRun r = run(c.args);
         EXPECT_EQ(r.code, 2);
-        EXPECT_NE(r.output.find("--tutorial and --content run with --battle --showcase"),
-                  std::string::npos)
-            << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
     }
 }
 

@@ -19,6 +19,7 @@ int runScriptMode(engine::Engine& engine, const ScriptModeOptions& options) {
     run.outDir = options.outDir;
     run.events = options.events;
     run.dt = options.dt;
+    run.pace = options.pace;
     run.writePng = [w = options.width, h = options.height](engine::Engine& e, const std::string& path) {
         return render::renderToPng(e, w, h, path);
     };

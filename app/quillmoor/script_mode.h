@@ -17,6 +17,8 @@ struct ScriptModeOptions {
     std::string outDir = ".";
     std::vector<std::string> events;
     double dt = 1.0 / 60.0;
+    // Game seconds per real second while frames keep to real time (ScriptRunOptions::pace).
+    double pace = 1.0;
     int width = 1920, height = 1080;
 };
 

@@ -62,6 +62,7 @@
 #include "shell/startup/startup_hooks.h"
 #include "shell/startup/startup_scene.h"
 #include "shell/template_factory.h"
+#include "tutorial/battles/tutorial_battle_starter.h"
 #include "tutorial/tutorial_hook_installer.h"
 #include "tutorial/view/tutorial_view_templates.h"
 #include "ui/card_view_templates.h"
@@ -180,6 +181,17 @@ bool enterSeedBattle(std::uint64_t seed) {
     if (!error.empty())
         std::fprintf(stderr, "quillmoor: --battle: %s\n", error.c_str());
     return error.empty();
+}
+
+// --battle --tutorial N: false (with one error line) when no battle was asked for (the starter
+// logged why).
+bool enterTutorialBattle(int battle) {
+    TutorialBattleStarter::startBattle(battle);
+    const auto info = BattleInfo::getActive();
+    if (info && info->isTutorial())
+        return true;
+    std::fprintf(stderr, "quillmoor: --tutorial %d: no tutorial battle started\n", battle);
+    return false;
 }
 
 bool startupOver() {
@@ -314,9 +326,10 @@ int runStartup(const StartupOptions& o) {
                     openPracticeDeckChoice();
                     deckChoiceOpened = true;
                 }
-                if (o.battleSeed && !battleEntered && startupOver()) {
+                if ((o.battleSeed || o.tutorialBattle) && !battleEntered && startupOver()) {
                     battleEntered = true;
-                    if (!enterSeedBattle(*o.battleSeed))
+                    if (o.battleSeed ? !enterSeedBattle(*o.battleSeed)
+                                     : !enterTutorialBattle(*o.tutorialBattle))
                         code = 2;
                 }
 #ifdef QM_DEVTOOLS
@@ -354,8 +367,9 @@ int runStartup(const StartupOptions& o) {
                     engine.step(o.dt);
             }
             bool battleFailed = false;
-            if (over && o.battleSeed) {
-                battleFailed = !enterSeedBattle(*o.battleSeed);
+            if (over && (o.battleSeed || o.tutorialBattle)) {
+                battleFailed = o.battleSeed ? !enterSeedBattle(*o.battleSeed)
+                                            : !enterTutorialBattle(*o.tutorialBattle);
                 if (battleFailed)
                     code = 2;
                 else if (o.script.file.empty())

@@ -43,6 +43,10 @@ struct StartupOptions {
     // (battle_scene.h) and leaves to the menus. Headless without a script, the run goes on
     // until the battle screen is open.
     std::optional<std::uint64_t> battleSeed;
+    // Once the main menu is up: tutorial battle N (1 to 4) asked of the server through the
+    // tutorial's direct start (TutorialBattleStarter). Headless without a script, the run goes on
+    // until the battle screen is open, or ends with 2 when no battle starts.
+    std::optional<int> tutorialBattle;
     // Developer builds: once start-up is over, each line of this file ("-": standard input) goes
     // to the developer console; the log recorder saved as data/NAME.txt at the end.
     std::string consoleFile;

@@ -93,11 +93,17 @@ engine::Task AIPlayer::PlayTurn() {
     InitializePerMove();
     GameMessagePtr message;
     // The script moves the computer's side only; under autoplay the player's side thinks.
-    if (BattleTutorialHooks::isActive() && gameInstance && playerOfTurn &&
-        playerOfTurn == gameInstance->challenged.get())
+    const bool scripted = BattleTutorialHooks::isActive() && gameInstance && playerOfTurn &&
+                          playerOfTurn == gameInstance->challenged.get();
+    if (scripted)
         message = AITutorial::playScriptedTutorial(*battleController, *gameInstance);
-    if (!message)
+    if (!message) {
         message = Think(nullptr);
+        // A card the script plays later stays in hand: the turn ends instead.
+        if (scripted && message && message->cardInstance &&
+            AITutorial::isKeptForLaterTurn(*gameInstance, *message->cardInstance))
+            message = nullptr;
+    }
     message = completeMove(std::move(message), owningSide(gameInstance, playerOfTurn),
                            GetEndTurnMessageType());
     if (gameInstance && message->gameUser) {

@@ -92,17 +92,26 @@ std::shared_ptr<GameMessage> pixieQueenMove(const GameInstance& game) {
     return move ? move : endTurn(game);
 }
 
+// The Highwaymen's scripted cards and their turns.
+struct ScriptedCard {
+    std::string_view name;
+    int turn;
+};
+constexpr std::array<ScriptedCard, 2> kHighwaymenCards = {{
+    {AITutorial::CARD_GUILD_THIEF, 3},
+    {AITutorial::CARD_GIANT_SCORPION, 5},
+}};
+
 std::shared_ptr<GameMessage> highwaymenMove(const GameInstance& game) {
     static constexpr std::array<std::int32_t, 5> inOrder = {1, 2, 3, 4, 5};
     static constexpr std::array<std::int32_t, 5> openLanes = {3, 4, 1, 2, 5};
     std::shared_ptr<GameMessage> move;
-    if (game.actualTurn == 3) {
+    if (game.actualTurn == kHighwaymenCards[0].turn) {
         move = AITutorial::playMinionInFrontOfSlot(
-            game, AITutorial::findCardInHand(game, AITutorial::CARD_GUILD_THIEF),
+            game, AITutorial::findCardInHand(game, kHighwaymenCards[0].name),
             AITutorial::findPlayerEmptySlot(game, inOrder));
-    } else if (game.actualTurn == 5) {
-        const CardInstancePtr scorpion =
-            AITutorial::findCardInHand(game, AITutorial::CARD_GIANT_SCORPION);
+    } else if (game.actualTurn == kHighwaymenCards[1].turn) {
+        const CardInstancePtr scorpion = AITutorial::findCardInHand(game, kHighwaymenCards[1].name);
         move = firstOf(
             [&] {
                 return AITutorial::playMinion(
@@ -166,6 +175,15 @@ std::shared_ptr<GameMessage> AITutorial::calculateMove(GameInstance& gameInstanc
     if (isFightingDerangedSavant(gameInstance))
         return derangedSavantMove(gameInstance);
     return nullptr;
+}
+
+bool AITutorial::isKeptForLaterTurn(const GameInstance& gameInstance, const CardInstance& card) {
+    if (!card.card || !isFightingHighwaymen(gameInstance))
+        return false;
+    for (const ScriptedCard& scripted : kHighwaymenCards)
+        if (card.card->name == scripted.name && gameInstance.actualTurn < scripted.turn)
+            return true;
+    return false;
 }
 
 bool AITutorial::isFightingPixieQueen(const GameInstance& gameInstance) {

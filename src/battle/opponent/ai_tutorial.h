@@ -32,6 +32,10 @@ class AITutorial {
                                                              GameInstance& gameInstance);
     // The proposed move of this turn, before validation.
     static std::shared_ptr<GameMessage> calculateMove(GameInstance& gameInstance);
+    // True when the script plays a card of this name on a later turn of this battle: on the turns
+    // before it the ordinary move choice must not play it (the Highwaymen start with the Guild
+    // Thief and the Giant Scorpion in hand, for turns 3 and 5).
+    static bool isKeptForLaterTurn(const GameInstance& gameInstance, const CardInstance& card);
 
     static bool isFightingPixieQueen(const GameInstance& gameInstance);
     static bool isFightingHighwaymen(const GameInstance& gameInstance);

@@ -191,6 +191,49 @@ TEST(AITutorial, TheComputerTurnPlaysTheScriptWhileTheTutorialRuns) {
     }
 }
 
+TEST(AITutorial, TheHighwaymenKeepTheirScriptedCardsUntilTheirTurns) {
+    struct Case {
+        const char* champion;
+        const char* card;
+        int turn;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"Highwaymen", "Guild Thief", 1, true},      {"Highwaymen", "Guild Thief", 3, false},
+        {"Highwaymen", "Giant Scorpion", 1, true},   {"Highwaymen", "Giant Scorpion", 3, true},
+        {"Highwaymen", "Giant Scorpion", 5, false},  {"Highwaymen", "Order Footman", 1, false},
+        {"Pixie Queen", "Guild Thief", 1, false},    {"Hercules", "Giant Scorpion", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.champion) + " " + c.card + " " + std::to_string(c.turn));
+        TutorialBattle battle(Json{{"b", {{"hand", {{"0", ally()}}}}}}, c.champion, c.turn,
+                              {{"bH0", c.card}});
+        EXPECT_EQ(AITutorial::isKeptForLaterTurn(*battle.board.battle,
+                                                 *battle.board.slot("bH0")->card),
+                  c.kept);
+    }
+}
+
+TEST(AITutorial, OnAnUnscriptedTurnTheComputerEndsItsTurnRatherThanPlayAKeptCard) {
+    // Turn 1 of the Highwaymen battle: the script has no move, and the only card the ordinary
+    // choice could play is the thief kept for turn 3.
+    for (const char* card : {"Guild Thief", "Order Footman"}) {
+        SCOPED_TRACE(card);
+        TutorialBattle battle(
+            Json{{"b", {{"hand", {{"0", ally()}}}, {"champion", {{"set", {{"manaCurrent", 5}}}}}}}},
+            "Highwaymen", 1, {{"bH0", card}});
+        battle.board.battle->turn = Turn::CHALLENGED;
+        battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+        BattleTutorialHooks::current().active = [] { return true; };
+        battle.host->startTask(battle.ai.PlayTurn());
+        BattleTutorialHooks::restoreDefaults();
+        bool summoned = false;
+        for (const auto& command : battle.controller.serviceHandler.queue())
+            summoned = summoned || dynamic_cast<SummonCardCommand*>(command.get()) != nullptr;
+        EXPECT_EQ(summoned, std::string(card) != "Guild Thief");
+    }
+}
+
 TEST(AITutorial, ThePlayersSideUnderAutoplayPlaysNoScript) {
     // Turn 2 of the first battle is the player's: the script has nothing for it but the
     // computer's end of turn, which the player's side could never play.

@@ -3,8 +3,10 @@
 #include <sstream>
 #include <vector>
 
+#include "battle/flow/battle_controller.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
+#include "core/content/card.h"
 #include "battle/view/battle_drop_zone.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/battle_view_cards.h"
@@ -94,17 +96,29 @@ BattleViewUserReferences* sideOf(const std::string& side) {
     return (side == "a") == playerIsA ? player : refs->opponent.get();
 }
 
-std::string handPath(int index) {
+// The first card of the player's hand, in slot order, that `wanted` takes.
+template <class Wanted>
+std::string handCardPath(Wanted wanted) {
     BattleScreen* screen = BattleScreen::find();
     BattleViewReferences* refs = screen ? screen->refs.get() : nullptr;
     BattleViewUserReferences* player = refs ? refs->player.get() : nullptr;
     if (!player || !player->gameUser || !screen->cards)
         return {};
     for (const auto& slot : player->gameUser->cardsInHand)
-        if (slot && slot->slot == index && slot->card)
+        if (slot && slot->card && wanted(*slot))
             if (const CardBattleRefs* view = screen->cards->GetCardViewByInstanceId(slot->card->id))
                 return treePathOf(view->gameObject());
     return {};
+}
+
+std::string handPath(int index) {
+    return handCardPath([index](const CardSlot& slot) { return slot.slot == index; });
+}
+
+std::string handCardNamed(const std::string& name) {
+    return handCardPath([&name](const CardSlot& slot) {
+        return slot.card->card && slot.card->card->name == name;
+    });
 }
 
 std::string buttonPath(const std::string& name) {
@@ -182,6 +196,14 @@ std::string targetPath(int index) {
 
 }  // namespace
 
+bool playerTurnReady(int turn) {
+    const BattleScreen* screen = BattleScreen::find();
+    BattleController* controller = screen ? screen->battleController : nullptr;
+    const GameInstance* game = screen ? screen->gameInstance.get() : nullptr;
+    return controller && game && game->actualTurn >= turn && game->IsPlayerTurn() &&
+           controller->IsInPlayingState() && controller->serviceHandler.IsIdle();
+}
+
 std::string battlePlacePath(std::string_view place) {
     if (std::optional<std::string> path = battleSessionPlacePath(place))
         return *path;
@@ -201,6 +223,11 @@ std::string battlePlacePath(std::string_view place) {
         if (words >> side >> slot >> icon && words.eof())
             return iconPath(side, slot, icon);
         return {};
+    }
+    if (kind == "card") {
+        std::string name;
+        std::getline(words >> std::ws, name);
+        return name.empty() ? std::string() : handCardNamed(name);
     }
     if (kind == "hand" || kind == "sidelog") {
         int index = -1;

@@ -45,8 +45,14 @@ void expectPlaces(engine::Engine& engine, const Case (&cases)[N]) {
 }
 
 TEST_F(BattleScreenTest, BattlePlaceNamesStandForTheirObjectsPaths) {
-    build(Json::parse(R"({"a": {"field": {"2": {"card": "ally_imp", "id": "imp"}}}})"));
+    build(Json::parse(R"({"a": {"field": {"2": {"card": "ally_imp", "id": "imp"}},
+        "hand": {"3": {"card": "ally_ogre", "id": "ogre"}}}})"));
     frames(1);
+    const auto ogre = board.slot("aH3")->card;
+    CardBattleRefs* inHand = cards().GetCardViewByInstanceId(ogre->id);
+    if (!inHand)
+        inHand = cards().GetNewCard(ogre, SlotType::CHALLENGER_HAND, 3, true, false);
+    ASSERT_NE(inHand, nullptr);
     auto card = board.slot("aF2")->card;
     card->attachedAbilities.clear();
     card->attachedAbilities.push_back(testing::makeAbility({.time = ExecutionTime::BEGIN_TURN}));
@@ -80,10 +86,46 @@ TEST_F(BattleScreenTest, BattlePlaceNamesStandForTheirObjectsPaths) {
         {"button surrender", &refs().surrenderButton->gameObject()},
         {"button jump", nullptr},
         {"hand 5", nullptr},
+        {"hand 3", &inHand->gameObject()},
+        {"card Ogre", &inHand->gameObject()},
+        {"card Imp", nullptr},  // on the field, not in hand
+        {"card ", nullptr},
         {"popup yes", nullptr},
     };
     expectPlaces(world.engine, cases);
     EXPECT_EQ(battlePlacePath("Canvas/Some/Path"), "Canvas/Some/Path") << "a path stays a path";
+}
+
+TEST_F(BattleScreenTest, APlayersTurnIsReadyInItsPlayStateWithTheQueueIdle) {
+    EXPECT_FALSE(playerTurnReady(0)) << "no battle on screen";
+    idleOpponents();
+    build();
+    frames(30);
+    ASSERT_NE(screen->battleController, nullptr);
+    BattleController& controller = *screen->battleController;
+    GameInstance& game = *board.battle;
+    ASSERT_TRUE(controller.serviceHandler.IsIdle());
+    struct Case {
+        const char* name;
+        Turn turn;
+        BattleState state;
+        int asked;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"the player's turn 4", Turn::CHALLENGER, BattleState::STATE_PLAY_TURN, 4, true},
+        {"a later turn than asked", Turn::CHALLENGER, BattleState::STATE_PLAY_TURN, 2, true},
+        {"before the turn asked", Turn::CHALLENGER, BattleState::STATE_PLAY_TURN, 6, false},
+        {"the opponent's turn", Turn::CHALLENGED, BattleState::STATE_PLAY_TURN, 4, false},
+        {"not in its play state", Turn::CHALLENGER, BattleState::STATE_INIT, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.actualTurn = 4;
+        game.turn = c.turn;
+        controller.SetBattleState(c.state);
+        EXPECT_EQ(playerTurnReady(c.asked), c.ready);
+    }
 }
 
 TEST_F(BattleScreenTest, ThePromptsPlacesAndDumpsNameWhatIsOpen) {

@@ -128,7 +128,10 @@ void ScriptRunner::frame() {
     report();
     // With a connection the frames keep to real time, so replies arrive within the waits.
     if (GameSession::Exists())
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(options_.dt));
+        std::this_thread::sleep_until(start +
+                                      std::chrono::duration<double>(
+                                          options_.pace > 0 ? options_.dt / options_.pace
+                                                            : options_.dt));
 }
 
 int ScriptRunner::fail(const std::string& line, int code) {
@@ -145,6 +148,8 @@ bool ScriptRunner::holds(const std::string& condition) const {
         const auto* ws = GameSession::Exists() ? GameSession::Instance()->ws() : nullptr;
         return !ws || (ws->queued().empty() && ws->waiting().empty());
     }
+    if (const auto turn = turnOfUntil(condition))
+        return playerTurnReady(*turn);
     const bool view = condition.starts_with("view ");
     const auto type = viewTypeFromName(condition.substr(view ? 5 : 6));
     const MenuManager* menus = MenuManager::Instance();
@@ -247,7 +252,7 @@ int ScriptRunner::runStep(const ScriptStep& step) {
             return 0;
         }
         case Kind::Until: {
-            const bool known = step.text == "idle" ||
+            const bool known = step.text == "idle" || turnOfUntil(step.text) ||
                                viewTypeFromName(step.text.substr(step.text.find(' ') + 1));
             if (!known)
                 return fail("until: no view " + step.text.substr(step.text.find(' ') + 1), 2);

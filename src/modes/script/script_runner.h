@@ -10,7 +10,8 @@
 // cannot use end the run with 2; an "until" that does not hold within 60 s with 1.
 //
 // Frames run on the engine's manual clock at `dt`; while a session object exists they are paced
-// to real time, so the local server's replies and timed pushes arrive within the waits they take.
+// to real time (or `pace` times faster), so the local server's replies and timed pushes arrive
+// within the waits they take.
 // Pushes travel as the local server's control frame "testPush" over the session's connection.
 #include <functional>
 #include <iosfwd>
@@ -38,6 +39,9 @@ struct ScriptRunOptions {
     std::string outDir = ".";
     std::vector<std::string> events;
     double dt = 1.0 / 60.0;
+    // While paced, each frame takes dt / pace seconds of real time: above 1 a run goes faster
+    // than the game's clock, the local server's answers still coming within a few frames.
+    double pace = 1.0;
     double untilSeconds = 60;
     // Writes the screen to a PNG file; an error text, empty on success. None: no picture.
     std::function<std::string(engine::Engine& engine, const std::string& path)> writePng;

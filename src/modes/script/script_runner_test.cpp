@@ -28,7 +28,7 @@ TEST(ScriptSteps, ReadStepsAndNameTheFirstBadOne) {
     };
     for (const Case c : {
              Case{.name = "every kind", .script = R"js([{"click":"Canvas/Play"},{"key":"Escape"},{"type":"hi"},
-                  {"wait":0.5},{"until":"view MAIN"},{"until":"idle"},{"op":"A.b","x":1},{"op":"A.b(1, \"t\")"},
+                  {"wait":0.5},{"until":"view MAIN"},{"until":"idle"},{"until":"turn 2"},{"op":"A.b","x":1},{"op":"A.b(1, \"t\")"},
                   {"push":{"message":"x"}},{"push":"raw"},{"shot":"menu"},{"rclick":"Canvas/Play"}])js", .error = ""},
              Case{.name = "pointer steps", .script = R"js([{"down":"hand 0"},{"move":"point 3 4"},{"up":"field a 2"},
                   {"tap":"button endTurn"},{"drag":["hand 1","field a 3"]}])js", .error = ""},
@@ -40,7 +40,9 @@ TEST(ScriptSteps, ReadStepsAndNameTheFirstBadOne) {
              Case{.name = "two keys", .script = R"js([{"wait":1,"key":"A"}])js", .error = "step 0: one key a step"},
              Case{.name = "negative wait", .script = R"js([{"wait":-1}])js", .error = "step 0: \"wait\" needs seconds, 0 or more"},
              Case{.name = "unknown key", .script = R"js([{"key":"Nope"}])js", .error = "step 0: unknown key Nope"},
-             Case{.name = "bad until", .script = R"js([{"until":"view"}])js", .error = "step 0: \"until\" takes \"view T\", \"popup T\" or \"idle\""},
+             Case{.name = "bad until", .script = R"js([{"until":"view"}])js", .error = "step 0: \"until\" takes \"view T\", \"popup T\", \"turn N\" or \"idle\""},
+             Case{.name = "until a turn that is no number", .script = R"js([{"until":"turn 2x"}])js", .error = "step 0: \"until\" takes \"view T\", \"popup T\", \"turn N\" or \"idle\""},
+             Case{.name = "until a negative turn", .script = R"js([{"until":"turn -1"}])js", .error = "step 0: \"until\" takes \"view T\", \"popup T\", \"turn N\" or \"idle\""},
              Case{.name = "op without class", .script = R"js([{"op":"seek"}])js", .error = "step 0: \"op\" names Class.operation"},
              Case{.name = "op arguments twice", .script = R"js([{"op":"A.b(1)","x":2}])js", .error = "step 0: \"op\" takes its arguments either in parentheses or as members"},
              Case{.name = "op arguments not JSON", .script = R"js([{"op":"A.b(yes)"}])js", .error = "step 0: the arguments in parentheses are not JSON values"},
@@ -175,6 +177,8 @@ TEST_F(ScriptRunnerTest, StepsThatCannotRunEndTheScript) {
                   .error = "until: no view NOWHERE\n"},
              Case{.name = "a view that never shows", .script = R"js([{"until":"view MAIN"},{"op":"Test.post"}])js",
                   .code = 1, .error = "until view MAIN: not within 1 s\n"},
+             Case{.name = "a turn without a battle", .script = R"js([{"until":"turn 0"},{"op":"Test.post"}])js",
+                  .code = 1, .error = "until turn 0: not within 1 s\n"},
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(run(c.script), c.code);

@@ -1,5 +1,6 @@
 #include "modes/script/script_step.h"
 
+#include <charconv>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -78,9 +79,10 @@ std::string readStep(const json& entry, ScriptStep& step) {
         if (auto error = text("until", Kind::Until); !error.empty())
             return error;
         if (step.text == "idle" || (step.text.starts_with("view ") && step.text.size() > 5) ||
-            (step.text.starts_with("popup ") && step.text.size() > 6))
+            (step.text.starts_with("popup ") && step.text.size() > 6) ||
+            turnOfUntil(step.text))
             return {};
-        return "\"until\" takes \"view T\", \"popup T\" or \"idle\"";
+        return "\"until\" takes \"view T\", \"popup T\", \"turn N\" or \"idle\"";
     }
     if (key == "push") {
         const json& value = entry["push"];
@@ -117,6 +119,19 @@ std::string readStep(const json& entry, ScriptStep& step) {
 }
 
 }  // namespace
+
+std::optional<int> turnOfUntil(std::string_view condition) {
+    constexpr std::string_view prefix = "turn ";
+    if (!condition.starts_with(prefix))
+        return std::nullopt;
+    const std::string_view digits = condition.substr(prefix.size());
+    int turn = -1;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), turn);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || turn < 0 ||
+        turn > 10000)
+        return std::nullopt;
+    return turn;
+}
 
 ScriptParse parseScript(std::string_view text) {
     ScriptParse out;

@@ -7,7 +7,8 @@
 //   {"key": K}               a key by its engine name ("Escape", "Return", "A")
 //   {"type": TEXT}           typed text
 //   {"wait": S}              S seconds of game time
-//   {"until": W}             W is "view T", "popup T" or "idle"; at most 60 s
+//   {"until": W}             W is "view T", "popup T", "idle" or "turn N" (the battle waits
+//                            for the player's move in turn N or later); at most 60 s
 //   {"op": NAME, ...}        a manager operation "Class.operation"; its arguments are the other
 //                            members, or a JSON list in parentheses after the name
 //                            ("SoloManager.goToSoloView(false)")
@@ -17,6 +18,7 @@
 //                            the left button held as finger 0 (as the window shows it) at a
 //                            place: a battle place name (battle_places.h), "point X Y" or a path
 // A step that cannot be read makes the whole script unreadable: the error names its index.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,5 +48,7 @@ struct ScriptParse {
 };
 
 ScriptParse parseScript(std::string_view text);
+// The turn of an until's "turn N" (N a whole number, 0 to 10000); none for any other text.
+std::optional<int> turnOfUntil(std::string_view condition);
 
 }  // namespace qm
