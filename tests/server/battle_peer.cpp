@@ -47,7 +47,34 @@ constexpr std::string_view kSeparator = "#BODY_SEPARATOR#";
 constexpr int kFramesPerTick = 400;
 // Frames the battle must wait for its client, drawing nothing, before its results go out.
 constexpr int kSettledFrames = 3;
+
+// The champion of a game body's side a (the challenger).
+std::string championOf(const json& body) {
+    const json* champion = body.contains("challenger") && body["challenger"].is_object() &&
+                                   body["challenger"].contains("champion")
+                               ? &body["challenger"]["champion"]
+                               : nullptr;
+    return champion && champion->is_object() ? champion->value("id", "") : std::string();
+}
 }  // namespace
+
+std::string seedBattleChampion(const json& endGame) {
+    if (!endGame.is_object())
+        return {};
+    const auto battle = endGame.find("battleId");
+    const auto game = endGame.find("gameId");
+    if (battle == endGame.end() || !battle->is_number_integer() || battle->get<std::int64_t>() < 0 ||
+        game == endGame.end() || !game->is_string())
+        return {};
+    const auto seed = battle->get<std::uint64_t>();
+    if (game->get<std::string>() != "sim-" + std::to_string(seed))
+        return {};
+    try {
+        return championOf(sim::gameBody(seed));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 class BattlePeer::Impl {
   public:
@@ -209,14 +236,6 @@ class BattlePeer::Impl {
         playedChampion_ = championOf(next->second);
         server_.push(TestGameServer::replyTo(request, json{{"body", "game"}}) +
                      std::string(kSeparator) + next->second.dump());
-    }
-
-    static std::string championOf(const json& body) {
-        const json* champion = body.contains("challenger") && body["challenger"].is_object() &&
-                                       body["challenger"].contains("champion")
-                                   ? &body["challenger"]["champion"]
-                                   : nullptr;
-        return champion && champion->is_object() ? champion->value("id", "") : std::string();
     }
 
     // The status of the account's win pushed, its entries added to the game-over record.
@@ -381,6 +400,9 @@ class BattlePeer::Impl {
             if (winner == account)
                 winCampaignMission(play, content["gameOverNotification"]);
         }
+        // No play request came before a battle the client made from a seed.
+        if (playedChampion_.empty())
+            playedChampion_ = seedBattleChampion(inner);
         if (winner == account)
             payWin(account, playedChampion_, content["gameOverNotification"]);
         playedChampion_.clear();

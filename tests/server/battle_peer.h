@@ -17,7 +17,9 @@
 // "PlayGameCampaignReversed", "PlayGameTutorial") are answered with the "game" body of the next
 // seed and play nothing here; "EndGame" is answered with the game-over record of the winner the
 // client reports, printed as "local battle=7 game=g-7 winner=1001 turn=13 challengerHp=12
-// challengedHp=0". Challenges: "createChallenge" is answered with a challenge record and followed
+// challengedHp=0". A won "EndGame" of a battle the client made itself from a seed (game
+// "sim-<seed>", battle id the seed: "quillmoor --battle") pays the champion of that seed's side a,
+// as a played one's. Challenges: "createChallenge" is answered with a challenge record and followed
 // by "challengeAccepted"; "startChallenge" is answered with the record and opens a battle as
 // "startGameWithBots" does.
 //
@@ -28,6 +30,8 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace qm::testing {
 
@@ -46,6 +50,10 @@ struct BattlePeerOptions {
     // When above 0, every turn and conjure choice lasts this many seconds (battle_timers.h).
     double turnSeconds = 0;
 };
+
+// The champion of side a of the seed battle an "EndGame" request's content names (game
+// "sim-<battleId>"); empty for any other game or when the seed makes no battle.
+std::string seedBattleChampion(const nlohmann::json& endGame);
 
 class ModeRecords;
 class BattleResults;

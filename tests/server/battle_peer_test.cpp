@@ -121,5 +121,17 @@ TEST_F(TutorialBattleSocketTest, TheFirstBattleWonPushesTheNewCheckpointBeforeTh
     EXPECT_EQ(endGame(7, account).size(), 1u);
 }
 
+// A battle the client made from a seed names that seed twice; only then is its side a known.
+TEST_F(TutorialBattleSocketTest, OnlyASeedBattlesEndGameNamesItsChampion) {
+    const std::string seedThree = sim::gameBody(3)["challenger"]["champion"].value("id", "");
+    ASSERT_FALSE(seedThree.empty());
+    EXPECT_EQ(seedBattleChampion(json{{"battleId", 3}, {"gameId", "sim-3"}}), seedThree);
+    for (const json& other :
+         {json{{"battleId", 3}, {"gameId", "g-3"}}, json{{"battleId", 4}, {"gameId", "sim-3"}},
+          json{{"gameId", "sim-3"}}, json{{"battleId", -3}, {"gameId", "sim--3"}},
+          json{{"battleId", 1}, {"gameId", "tutorial"}}, json::array()})
+        EXPECT_EQ(seedBattleChampion(other), "") << other.dump();
+}
+
 }  // namespace
 }  // namespace qm::testing

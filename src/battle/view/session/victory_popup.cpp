@@ -54,8 +54,12 @@ void VictoryPopup::onStart() {
         BattleSession::guarded(LOG, "onWonSelectedMission",
                                [&] { hooks().onWonSelectedMission(*_battleInfo); });
     ExitBattle::onVictory = true;
-    BattleSession::guarded(LOG, "dressVictory",
-                           [&] { hooks().dressVictory(gameObject(), nullptr); });
+    BattleSession::guarded(LOG, "dressVictory", [&] {
+        hooks().dressVictory(gameObject(), nullptr);
+        // A result handed over before the start finds its dressing only now.
+        if (_gameOverNotification)
+            hooks().dressVictory(gameObject(), _gameOverNotification.get());
+    });
 }
 
 void VictoryPopup::onFinishStartDialog() {

@@ -178,9 +178,10 @@ void AscensionLevelUI::fillBarAnim(float startXp, float currentXp, float totalXp
     }
     _currentTotalXp = totalXp;
     // The last fill's count may still be due this frame; the new one steps from the next frame,
-    // so the text starts on the new total now.
+    // so text and fill start on the new total now.
     engine::anim::Tweens::stopByName(gameObject(), kNumberTween);
     updateAnimText(startXp, totalXp);
+    updateAnimFill(startXp / totalXp);
     const float last = std::max(startXp, currentXp);
     const double duration = (last - startXp) / SPEED_NUMBERS;
     engine::Ref<AscensionLevelUI> self(this);

@@ -70,6 +70,7 @@ TEST_F(AscensionBarTest, ALevelUpFillsInTwoSteps) {
     EXPECT_NEAR(0.4 + frames * dt, 0.75, 0.05) << "60 points at 80 a second";
     EXPECT_EQ(played("ui_ascension_meter_full"), 1u);
     EXPECT_EQ(barText(), "0/150") << "the old count must not run on";
+    EXPECT_EQ(fill(), 0.f) << "text and fill turn together, not a full bar reading 0";
     advance(0.05);
     EXPECT_LT(fill(), 0.2f) << "the new level starts empty";
     advance(0.75);  // 40 points: 0.5 s, then the 0.2 s exit

@@ -63,6 +63,8 @@ TEST_F(RankViewsTest, AWonBattleFillsTheBarAscendsAndCountsTheGlory) {
     victory->endBattleResponseReceived(result);
     EXPECT_EQ(victory->_currentStep, VictoryPopup::Step::LevelBarAnim);
     EXPECT_TRUE(scroll->_gloryBarLevelUI->gameObject().activeSelf());
+    EXPECT_EQ(scroll->_rewardsLoader->getRewards().size(), 2u) << "a row for the Gold and the Glory";
+    EXPECT_FALSE(scroll->_maxGloryText->gameObject().activeSelf());
     advance(0.8);  // 60 points at 80 a second
     EXPECT_EQ(bar->_icon->shownLevel(), 5);
     advance(0.6);  // 20 points, then the exit
@@ -81,6 +83,23 @@ TEST_F(RankViewsTest, AWonBattleFillsTheBarAscendsAndCountsTheGlory) {
     presented->onClick();
     step();
     EXPECT_EQ(victory->_currentStep, VictoryPopup::Step::Finish) << "no quests: done";
+}
+
+TEST_F(RankViewsTest, AResultHandedOverBeforeTheStartStillFillsTheScroll) {
+    auto battle = std::make_shared<BattleInfo>();
+    battle->userChampion = record(2, 10);
+    DataStore::session().UpdateOrAddData(battle);
+    engine::GameObject* made = world.engine.instantiate(VictoryPopup::TEMPLATE, world.canvas);
+    ASSERT_NE(made, nullptr);
+    auto result = std::make_shared<GameOverNotification>();
+    result->winnerReward = reward(R"({"resources": {"Gold": 30, "Glory": 40}})");
+    made->getComponent<VictoryPopup>()->endBattleResponseReceived(result);
+    step();
+    auto* scroll = made->getComponentInChildren<VictoryRewardScrollUI>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->reward, result->winnerReward);
+    EXPECT_EQ(scroll->_rewardsLoader->getRewards().size(), 2u);
+    EXPECT_TRUE(scroll->_gloryBarLevelUI->gameObject().activeSelf());
 }
 
 TEST_F(RankViewsTest, AVictoryWithoutLevelUpGoesPastTheAscension) {
