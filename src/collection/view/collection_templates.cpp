@@ -396,6 +396,13 @@ void buildBooks(GameObject& root, const CollectionLayout& l, CollectionControlle
     float y = 4.f * l.tabHeight;
     auto tab = [&](const std::string& name, const std::string& caption) -> GameObject* {
         auto* b = button(name, tabs, caption, kTab, {0.f, y}, {104.f, l.tabHeight - 6.f});
+        // A long caption ("Champions") shrinks onto its line instead of breaking inside a word.
+        if (GameObject* captionObject = b->gameObject().find("Text"))
+            if (auto* t = captionObject->getComponent<engine::Text>()) {
+                t->setHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+                t->setResizeTextForBestFit(true);
+                t->setResizeTextRange(12, t->fontSize());
+            }
         b->gameObject().addComponent<RollOverResize>();
         y -= l.tabHeight;
         return &b->gameObject();
