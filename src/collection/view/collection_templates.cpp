@@ -344,6 +344,14 @@ void buildBooks(GameObject& root, const CollectionLayout& l, CollectionControlle
     };
     auto* cards = section("Cards");
     auto* champions = section("Champions");
+    {
+        // As wide as the card book, so that its last column stays clear of the tabs.
+        auto& rect = *champions->gameObject().rectTransform();
+        rect.setAnchorMin({0.5f, 0.f});
+        rect.setAnchorMax({0.5f, 1.f});
+        rect.setSizeDelta({bookWidth, 0.f});
+        rect.setAnchoredPosition({0.f, 0.f});
+    }
     auto* cosmetics = section("Cosmetics");
     if (auto& build = CollectionViewHooks::current().buildCosmeticSection)
         build(&cosmetics->gameObject());
