@@ -1,6 +1,8 @@
-// quillmoor-pack SOURCE_DIR OUTPUT.zip
+// quillmoor-pack SOURCE_DIR OUTPUT.zip [--add DIR]
 // Packs every *.json file of a folder into the content archive the client downloads: entries
 // named after the files, in name order, so the same folder always gives the same archive.
+// --add DIR packs a variant for a test run: each list of DIR goes after the records of the
+// folder's list of that name (a file the folder lacks is packed as it is).
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -72,25 +74,55 @@ std::vector<qm::platform::ZipEntry> collect(const fs::path& source) {
     return entries;
 }
 
+// The entries of `source` with the lists of `extra` appended; the names of the lists extended.
+std::vector<std::string> addLists(std::vector<qm::platform::ZipEntry>& entries,
+                                  std::vector<qm::platform::ZipEntry> extra) {
+    std::vector<std::string> extended;
+    for (auto& more : extra) {
+        auto held = std::find_if(entries.begin(), entries.end(),
+                                 [&](const auto& e) { return e.name == more.name; });
+        if (held == entries.end()) {
+            entries.push_back(std::move(more));
+            continue;
+        }
+        nlohmann::json list = nlohmann::json::parse(held->data);
+        const nlohmann::json added = nlohmann::json::parse(more.data);
+        if (!list.is_array() || !added.is_array())
+            throw PackError(more.name + " cannot be added to: both must be lists");
+        list.insert(list.end(), added.begin(), added.end());
+        held->data = list.dump();
+        extended.push_back(more.name);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
+    return extended;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Packs every *.json file of a folder into a content archive.", "quillmoor-pack");
-    app.footer("usage: quillmoor-pack SOURCE_DIR OUTPUT.zip");
-    std::string sourceArg, outputArg;
+    app.footer("usage: quillmoor-pack SOURCE_DIR OUTPUT.zip [--add DIR]");
+    std::string sourceArg, outputArg, addArg;
     app.add_option("SOURCE_DIR", sourceArg, "the content folder")->required();
     app.add_option("OUTPUT.zip", outputArg, "the archive to write")->required();
+    app.add_option("--add", addArg,
+                   "a folder whose lists go after the records of the lists of the same name");
     if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
         return qm::platform::finish(*done);
     try {
         const fs::path source = sourceArg;
         const fs::path output = outputArg;
-        const auto entries = collect(source);
+        auto entries = collect(source);
+        const std::vector<std::string> extended =
+            addArg.empty() ? std::vector<std::string>{} : addLists(entries, collect(addArg));
         if (output.has_parent_path())
             fs::create_directories(output.parent_path());
         qm::platform::writeZipFile(output, entries);
         for (const auto& e : entries)
-            std::cout << "  " << e.name << '\n';
+            std::cout << "  " << e.name
+                      << (std::count(extended.begin(), extended.end(), e.name) ? " (extended)" : "")
+                      << '\n';
         std::cout << "quillmoor-pack: " << entries.size() << " files packed into "
                   << output.string() << '\n';
         return 0;

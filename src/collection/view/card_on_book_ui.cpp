@@ -20,6 +20,7 @@
 #include "shell/menu_manager.h"
 #include "shell/toast_text.h"
 #include "shell/view_type.h"
+#include "ui/card_content_refs.h"
 #include "ui/card_highlight.h"
 #include "ui/card_info_refs.h"
 #include "ui/card_rarity_refs.h"
@@ -30,6 +31,12 @@ namespace {
 
 constexpr const char* kCraftMaterial = "CardCraft";
 constexpr const char* kSepiaMaterial = "CardSepia";
+
+// Between the attack and health boxes, clear of the realm name that the frame prints in the
+// card's last 20 units (the card's foot is at -140).
+constexpr engine::Vector2 kCounterSize{60.f, 24.f};
+constexpr float kCounterY = -102.f;
+constexpr int kTitleMinSize = 9;
 
 const std::shared_ptr<engine::Material>& craftMaterial() {
     static const auto material = std::make_shared<engine::Material>(kCraftMaterial);
@@ -45,32 +52,33 @@ const std::shared_ptr<engine::Material>& sepiaMaterial() {
     return material;
 }
 
-// The copies counter at the foot of the card: a dark plate and the number.
+// The copies counter at the card's foot, beside the stats: a dark plate and the number.
 CardCounterUI& buildCounter(CardInfoRefs& view) {
     engine::GameObject& root = view.gameObject();
-    auto* object = engine::UiFactory::object("Counter", &root, {64.f, 40.f});
+    auto* object = engine::UiFactory::object("Counter", &root, kCounterSize);
     auto& rect = *object->rectTransform();
-    // At the foot of the card (280 high), whatever cell the view fills.
+    // The card is 280 high whatever cell the view fills.
     rect.setAnchorMin({0.5f, 0.5f});
     rect.setAnchorMax({0.5f, 0.5f});
-    rect.setAnchoredPosition({0.f, -114.f});
+    rect.setAnchoredPosition({0.f, kCounterY});
     auto* counter = object->addComponent<CardCounterUI>();
     auto* plate =
         engine::UiFactory::image("Background", object, engine::Color{0.1f, 0.08f, 0.06f, 0.9f});
     engine::UiFactory::stretch(plate->gameObject());
     plate->raycastTarget = false;
     // The number sits on its plate, so the deck-edit mode that hides the plate hides it too.
-    auto* text = engine::UiFactory::text("Text", &plate->gameObject(), "", 24);
+    auto* text = engine::UiFactory::text("Text", &plate->gameObject(), "", 20);
     engine::UiFactory::stretch(text->gameObject());
     text->setAlignment(engine::TextAnchor::MiddleCenter);
     text->setColor({1.f, 0.94f, 0.7f, 1.f});
     text->raycastTarget = false;
     counter->cardInfoRef = engine::Ref<CardInfoRefs>(&view);
     counter->normalBackground = &plate->gameObject();
-    // The deck counters: one pip per copy the deck may hold (one for a limit of 1, else two).
+    // The deck counters: one pip per copy the deck may hold (one for a limit of 1, else two),
+    // left of the owned count.
     for (int pips : {1, 2}) {
         auto* deckCounter =
-            engine::UiFactory::object(pips == 1 ? "DeckMax1" : "DeckMax2", object, {64.f, 40.f})
+            engine::UiFactory::object(pips == 1 ? "DeckMax1" : "DeckMax2", object, kCounterSize)
                 ->addComponent<CardCounterOnDeckUI>();
         engine::GameObject& holder = deckCounter->gameObject();
         engine::UiFactory::stretch(holder);
@@ -81,13 +89,13 @@ CardCounterUI& buildCounter(CardInfoRefs& view) {
         for (int i = 0; i < pips; ++i) {
             auto* pip =
                 engine::UiFactory::image("Pip" + std::to_string(i), &holder,
-                                         engine::Color{0.4f, 0.85f, 0.4f, 1.f}, {12.f, 12.f});
-            engine::UiFactory::place(pip->gameObject(), {-22.f + 14.f * i, 12.f}, {12.f, 12.f});
+                                         engine::Color{0.4f, 0.85f, 0.4f, 1.f}, {10.f, 10.f});
+            engine::UiFactory::place(pip->gameObject(), {-20.f + 12.f * i, 0.f}, {10.f, 10.f});
             pip->raycastTarget = false;
             deckCounter->_on.emplace_back(&pip->gameObject());
         }
-        auto* deckText = engine::UiFactory::text("Text", &holder, "", 20);
-        engine::UiFactory::place(deckText->gameObject(), {14.f, -4.f}, {36.f, 30.f});
+        auto* deckText = engine::UiFactory::text("Text", &holder, "", 18);
+        engine::UiFactory::place(deckText->gameObject(), {15.f, 0.f}, {28.f, kCounterSize.y});
         deckText->setAlignment(engine::TextAnchor::MiddleCenter);
         deckText->setColor({1.f, 0.94f, 0.7f, 1.f});
         deckText->raycastTarget = false;
@@ -128,6 +136,7 @@ CardOnBookUI& CardOnBookUI::decorate(CardInfoRefs& view) {
     if (!root.getComponent<engine::Graphic>())
         root.addComponent<engine::Image>()->setColor({1.f, 1.f, 1.f, 0.f});
     auto* onBook = root.addComponent<CardOnBookUI>();
+    fitTitle(view);
     onBook->cardCounter = engine::Ref<CardCounterUI>(&buildCounter(view));
     auto* isNew = root.addComponent<CardIsNewUI>();
     isNew->newFXLoader.templ = "CardNewMark";
@@ -143,6 +152,14 @@ CardOnBookUI& CardOnBookUI::decorate(CardInfoRefs& view) {
     highlight->highlight = view.highlight;
     buildDeckEditPart(root, *onBook);
     return *onBook;
+}
+
+void CardOnBookUI::fitTitle(CardInfoRefs& view) {
+    engine::Text* title = view.topRefs ? view.topRefs->title.get() : nullptr;
+    if (!title || title->resizeTextForBestFit())
+        return;
+    title->setResizeTextForBestFit(true);
+    title->setResizeTextRange(kTitleMinSize, title->fontSize());
 }
 
 void CardOnBookUI::init(std::shared_ptr<Card> definition, CardsBookUI* book, bool starting) {

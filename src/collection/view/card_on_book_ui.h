@@ -70,6 +70,9 @@ class CardOnBookUI : public engine::Component,
 
     // The collection parts on a book view, made the first time; returns its CardOnBookUI.
     static CardOnBookUI& decorate(CardInfoRefs& view);
+    // A long name ("Frostbound Hourglass") shrinks, to two lines if need be, instead of losing
+    // its last words below the title's box; a short one keeps the view's size.
+    static void fitTitle(CardInfoRefs& view);
 
     void init(std::shared_ptr<Card> definition, CardsBookUI* book, bool starting);
     void updateCount(bool starting);

@@ -95,6 +95,38 @@ TEST_F(CardOnBookTest, CopiesAndTheLooksOfUnownedCards) {
         << "the sepia look hides the rarity effect";
 }
 
+TEST_F(CardOnBookTest, LongNamesShrinkWholeIntoTheTitleAndTheCounterClearsTheRealmName) {
+    setTexts({{"cheap_name", "Frostbound Hourglass"},
+              {"dear_name", "Captain of the Guard"},
+              {"owned_name", "Imp"}});
+    setCollection({{.id = "owned", .amount = 2}});
+    openAndFill();
+    struct Case {
+        const char* id;
+        bool shrinks;
+    } cases[] = {{"cheap", true}, {"dear", true}, {"owned", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CardInfoRefs* v = view(c.id);
+        ASSERT_NE(v, nullptr);
+        ASSERT_NE(v->topRefs, nullptr);
+        engine::Text* title = v->topRefs->title.get();
+        ASSERT_NE(title, nullptr);
+        const auto& layout = title->layout();
+        ASSERT_FALSE(layout.lines().empty());
+        EXPECT_EQ(layout.lines().back().glyphEnd, layout.glyphs().size()) << "no word cut off";
+        EXPECT_LE(layout.height(), title->rectTransform().rect().height + 0.5f);
+        EXPECT_EQ(layout.usedFontSize() < title->fontSize(), c.shrinks);
+    }
+    // The frame prints the realm name in the card's last 20 units (its foot at -140).
+    auto* plate = view("owned")->gameObject().getComponentInChildren<CardCounterUI>(true);
+    ASSERT_NE(plate, nullptr);
+    const auto& rect = *plate->gameObject().rectTransform();
+    const float bottom = rect.anchoredPosition().y - rect.sizeDelta().y / 2;
+    EXPECT_GE(bottom, -140.f + 20.f);
+    EXPECT_EQ(counter(*view("owned")), "2");
+}
+
 TEST_F(CardOnBookTest, CraftingTheFirstCopyRemovesTheLookAndShowsOne) {
     setEssence(100);
     openAndFill();

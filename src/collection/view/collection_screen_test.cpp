@@ -84,6 +84,29 @@ TEST_F(CollectionScreenTest, PagesTurnByButtonTabAndArrowKeyAndTheTabsFollow) {
     EXPECT_TRUE(marks()->getLoreBookMarkButton(CardLores::Chaos)->gameObject().activeSelf());
 }
 
+TEST_F(CollectionScreenTest, TheEditorsNameStartsRightOfTheHeadersBackAndTabCaptionsKeepOneLine) {
+    setTexts({{"collection_tab_champions", "Champions"}, {"collection_tab_cosmetics", "Cosmetics"}});
+    openCollection();
+    engine::GameObject* view = DefineViews::find(ViewType::COLLECTION)->getView();
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* bar = view->find("Bars/DeckEditor");
+    engine::GameObject* name = view->find("Bars/DeckEditor/Title/Name");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(name, nullptr);
+    engine::Vector3 barCorners[4], nameCorners[4];
+    bar->rectTransform()->getWorldCorners(barCorners);
+    name->rectTransform()->getWorldCorners(nameCorners);
+    const float scale = (barCorners[2].x - barCorners[0].x) / bar->rectTransform()->rect().width;
+    // The header's Back button spans 10 to 130 of the screen's 1920; the bar starts at 20.
+    EXPECT_GE((nameCorners[0].x - barCorners[0].x) / scale, 130.f - 20.f);
+    for (const char* tab : {"Champions", "Cosmetics"}) {
+        SCOPED_TRACE(tab);
+        engine::GameObject* caption = view->find(std::string("Books/BookMarks/") + tab + "/Text");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getComponent<engine::Text>()->lineCount(), 1u);
+    }
+}
+
 TEST_F(CollectionScreenTest, BackFromTheDeckListLeavesForTheMainMenu) {
     openCollection();
     pressKey(engine::KeyCode::Escape);

@@ -344,6 +344,14 @@ void buildBooks(GameObject& root, const CollectionLayout& l, CollectionControlle
     };
     auto* cards = section("Cards");
     auto* champions = section("Champions");
+    {
+        // As wide as the card book, so that its last column stays clear of the tabs.
+        auto& rect = *champions->gameObject().rectTransform();
+        rect.setAnchorMin({0.5f, 0.f});
+        rect.setAnchorMax({0.5f, 1.f});
+        rect.setSizeDelta({bookWidth, 0.f});
+        rect.setAnchoredPosition({0.f, 0.f});
+    }
     auto* cosmetics = section("Cosmetics");
     if (auto& build = CollectionViewHooks::current().buildCosmeticSection)
         build(&cosmetics->gameObject());
@@ -396,6 +404,13 @@ void buildBooks(GameObject& root, const CollectionLayout& l, CollectionControlle
     float y = 4.f * l.tabHeight;
     auto tab = [&](const std::string& name, const std::string& caption) -> GameObject* {
         auto* b = button(name, tabs, caption, kTab, {0.f, y}, {104.f, l.tabHeight - 6.f});
+        // A long caption ("Champions") shrinks onto its line instead of breaking inside a word.
+        if (GameObject* captionObject = b->gameObject().find("Text"))
+            if (auto* t = captionObject->getComponent<engine::Text>()) {
+                t->setHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+                t->setResizeTextForBestFit(true);
+                t->setResizeTextRange(12, t->fontSize());
+            }
         b->gameObject().addComponent<RollOverResize>();
         y -= l.tabHeight;
         return &b->gameObject();

@@ -347,7 +347,8 @@ void buildCollectionChampionBook(GameObject& root) {
     UiFactory::stretch(area->gameObject(), 0.f, 0.f, 0.f, 0.f);
     book->background = &area->gameObject();
     GameObject* pageObject = UiFactory::object("Page", &area->gameObject());
-    UiFactory::stretch(*pageObject, 20.f, 70.f, 20.f, 30.f);
+    // Below the sort button at the book's top left.
+    UiFactory::stretch(*pageObject, 20.f, 70.f, 20.f, 80.f);
     auto* grid = pageObject->addComponent<engine::GridLayoutGroup>();
     grid->cellSize = kEntrySize;
     grid->spacing = {14.f, 24.f};

@@ -73,8 +73,16 @@ void CardDeckRollover::showZoomCard() {
         const engine::Vector3 offset =
             transform().transformPoint(ZOOM_OFFSET) - transform().transformPoint({});
         const engine::Vector3 centre = layer->gameObject().transform().position();
-        zoom->transform().setPosition(
-            {transform().position().x + offset.x, centre.y + offset.y, offset.z});
+        float x = transform().position().x + offset.x;
+        // A bar at the screen's left edge would put the zoom off the screen: it goes the
+        // same way to the right of the row instead.
+        if (const engine::RectTransform* area = layer->gameObject().rectTransform()) {
+            engine::Vector3 corners[4];
+            area->getWorldCorners(corners);
+            if (x < corners[0].x)
+                x = transform().position().x - offset.x;
+        }
+        zoom->transform().setPosition({x, centre.y + offset.y, offset.z});
         _zoomedCard = engine::Ref<engine::GameObject>(zoom);
         if (auto* content = zoom->getComponent<ZoomCardOnDeck>())
             content->init(_userCard);

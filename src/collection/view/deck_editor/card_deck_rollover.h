@@ -1,7 +1,8 @@
 #pragma once
 // The zoom of a deck row: while the pointer rests on the row (0.75 s), or at once after a long
 // tap, a large view of the card with its keyword explanations shows on the drag layer, to the
-// left of the row (the row-space offset (-450, 0, 0)). Moving from row to row within 0.75 s of
+// left of the row (the row-space offset (-450, 0, 0)), or as far to its right when the left would
+// leave the screen (a bar at the screen's left edge). Moving from row to row within 0.75 s of
 // the last zoom going away shows the next zoom at once, off mobile platforms. Nothing zooms while
 // a card is dragged. The zoom is made once per row and destroyed with it.
 #include <memory>

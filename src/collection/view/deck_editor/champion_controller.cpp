@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collection/model/deck_for_edit.h"
+#include "collection/view/card_on_book_ui.h"
 #include "collection/view/collection_controller.h"
 #include "collection/view/collection_view_hooks.h"
 #include "collection/view/mana_curve_ui.h"
@@ -29,6 +30,7 @@ void ChampionViewCard::init(const std::shared_ptr<Card>& card, float scaleX, flo
     if (factory && parent)
         if (CardBattleRefs* view = factory->instantiateCardBattleSimple(card, parent, true)) {
             view->gameObject().setActive(true);
+            CardOnBookUI::fitTitle(*view);
             if (engine::Button* button = view->button.get())
                 button->interactable = false;
         }

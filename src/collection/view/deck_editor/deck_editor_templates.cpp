@@ -42,13 +42,20 @@ constexpr Color kBar{0.35f, 0.7f, 0.95f, 1.f};
 constexpr int kManaBars = 8;  // the last for 7 and more
 constexpr Vector2 kCurveSize{340.f, 150.f};
 constexpr Vector2 kSmallCard{120.f, 168.f};
+// The menus' header keeps its Back button over the bar's top left corner (120 wide, from 10):
+// the editor's name starts right of it.
+constexpr float kHeaderBackInset = 100.f;
 
+// The name (and its input) fill the title left of the edit button, from `leftInset` on.
 template <class Title>
-Title* titleWidget(GameObject* parent, Vector2 at, float width) {
+Title* titleWidget(GameObject* parent, Vector2 at, float width, float leftInset = 0.f) {
     GameObject* root = UiFactory::object("Title", parent);
     UiFactory::place(*root, at, {width, 50.f});
     auto* title = root->addComponent<Title>();
-    auto* shown = label("Name", root, "", 30, {-30.f, 0.f}, {width - 70.f, 50.f});
+    const float nameLeft = -width / 2 + 5.f + leftInset, nameRight = width / 2 - 60.f;
+    const Vector2 nameAt{(nameLeft + nameRight) / 2, 0.f};
+    const float nameWidth = nameRight - nameLeft;
+    auto* shown = label("Name", root, "", 30, nameAt, {nameWidth, 50.f});
     shown->setSupportRichText(false);
     shown->setHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     shown->setVerticalOverflow(engine::VerticalWrapMode::Truncate);
@@ -72,7 +79,7 @@ Title* titleWidget(GameObject* parent, Vector2 at, float width) {
     });
     title->_editButton = engine::Ref<GameObject>(&edit->gameObject());
     auto* input = UiFactory::inputField("Input", root, "");
-    UiFactory::place(input->gameObject(), {-30.f, 0.f}, {width - 70.f, 46.f});
+    UiFactory::place(input->gameObject(), nameAt, {nameWidth, 46.f});
     if (auto* image = input->gameObject().getComponent<engine::Image>())
         image->setColor(kRow);
     if (engine::Text* typed = input->textComponent.get()) {
@@ -228,7 +235,8 @@ namespace template_parts {
 
 void deckEditorParts(EditDeckUI& editor, GameObject& root, float width, float height) {
     editor._title = engine::Ref<EditDeckTitleUI>(
-        titleWidget<EditDeckTitleUI>(&root, {0.f, height / 2 - 40.f}, width - 40.f));
+        titleWidget<EditDeckTitleUI>(&root, {0.f, height / 2 - 40.f}, width - 40.f,
+                                     kHeaderBackInset));
     for (Cosmetic::type type : {Cosmetic::type::CardBack, Cosmetic::type::Skin}) {
         GameObject* object = UiFactory::object(std::string(enumName(type)) + "Bar", &root);
         UiFactory::stretch(*object, 10.f, 90.f, 10.f, 120.f);

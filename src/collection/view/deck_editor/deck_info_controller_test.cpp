@@ -6,6 +6,7 @@
 #include "collection/view/card_deck_ui.h"
 #include "collection/view/deck_editor/card_deck_rollover.h"
 #include "collection/view/deck_editor/champion_controller.h"
+#include "collection/view/deck_editor/drag_layer_collection_ui.h"
 #include "collection/view/deck_editor/edit_deck_cosmetic_ui.h"
 #include "collection/view/deck_editor/edit_deck_title_ui.h"
 #include "collection/view/edit_deck_test_fixture.h"
@@ -266,6 +267,19 @@ TEST_F(DeckInfoTest, ARowZoomWaitsThenFollowsAlongTheRowsOffMobilePlatforms) {
         advance(0.1);
         ASSERT_TRUE(shown(first));
         EXPECT_NE(first->_zoomedCard->getComponent<ZoomCardOnDeck>(), nullptr);
+        {
+            // 450 beside the row, on the side where the screen has room: the bar is at its left.
+            engine::Vector3 corners[4];
+            DragLayerCollectionUI::instance()->gameObject().rectTransform()->getWorldCorners(
+                corners);
+            const float zoomX = first->_zoomedCard->transform().position().x;
+            const float rowX = first->transform().position().x;
+            const float step = first->transform().transformPoint({450.f, 0.f, 0.f}).x -
+                               first->transform().transformPoint({}).x;
+            EXPECT_GT(zoomX - step / 2, corners[0].x);
+            EXPECT_LT(zoomX, corners[2].x);
+            EXPECT_NEAR(zoomX, rowX + step, 0.5f);
+        }
         first->onPointerExit(e);
         EXPECT_FALSE(shown(first));
         advance(0.3);
