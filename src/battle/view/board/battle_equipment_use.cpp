@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "ui/tooltip_core.h"
@@ -41,6 +42,8 @@ bool BattleEquipmentUse::show(const GameUser& user, std::shared_ptr<EquipmentIns
         homeParent_ = object.parent();
         homePosition_ = object.transform().localPosition();
         homeScale_ = object.transform().localScale();
+        const auto* canvas = object.getComponent<engine::Canvas>();
+        homeSorting_ = canvas && canvas->overrideSorting;
     }
     inUse_ = true;
     equipmentId_ = equipment->id;
@@ -159,7 +162,8 @@ void BattleEquipmentUse::hide() {
     if (auto* group = object.getComponent<engine::CanvasGroup>())
         group->alpha = 1.f;
     p->visible = false;
-    p->setCanvasOverrideSortingEnabled(false);
+    // The hover tooltip draws on the panel's own sorting again.
+    p->setCanvasOverrideSortingEnabled(homeSorting_);
     restoreHome();
     p->hide();
 }
