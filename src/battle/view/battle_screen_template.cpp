@@ -32,7 +32,6 @@
 #include "shell/menu_controller.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -111,14 +110,6 @@ engine::Text* label(const std::string& name, GameObject* parent, Vector2 positio
     text->setColor(color);
     text->setAlignment(engine::TextAnchor::MiddleCenter);
     return text;
-}
-
-// A canvas of its own on `order`, hit as before.
-void sortAbove(GameObject& object, int order) {
-    auto* canvas = object.getOrAddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = order;
-    object.getOrAddComponent<engine::GraphicRaycaster>();
 }
 
 BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
@@ -279,7 +270,7 @@ void buildScreen(GameObject& root) {
     // One equipment panel for the whole board: one tooltip shows at a time.
     AbilityTooltipCoreUI* equipmentPanel = buildEquipmentTooltip(root);
     // Its own sorting, so that under the hover it draws over the field's and hands' card views.
-    sortAbove(equipmentPanel->gameObject(), BattleViewLayer::ABOVE_DRAG_PANEL);
+    BattleBoardTemplate::sortOn(equipmentPanel->gameObject(), BattleViewLayer::ABOVE_DRAG_PANEL);
     refs->equipmentAbilityTooltipCoreUI = equipmentPanel;
     // The equipment uses of the other side play on it too.
     auto* equipmentUse = root.addComponent<BattleEquipmentUse>();
@@ -336,12 +327,11 @@ void buildScreen(GameObject& root) {
     };
     refs->fieldZoomContainer = layer("FieldZoomContainer");
     refs->cardFader = layer("CardFader");
-    // What the two drag layers hold without a canvas of its own (the arrow, the equipment use)
-    // draws on the layer's order.
     refs->DragPanel = layer("DragPanel");
-    sortAbove(*refs->DragPanel, BattleViewLayer::DRAG_PANEL);
+    // What it holds without a canvas of its own (the arrow, the equipment use) draws on its
+    // order. The drag panel has none: a champion's opaque back would hide its picture there.
     refs->AboveDragPanel = layer("AboveDragPanel");
-    sortAbove(*refs->AboveDragPanel, BattleViewLayer::ABOVE_DRAG_PANEL);
+    BattleBoardTemplate::sortOn(*refs->AboveDragPanel, BattleViewLayer::ABOVE_DRAG_PANEL);
     equipmentUse->aboveDragPanel = refs->AboveDragPanel.get();
     equipmentUse->dragPanel = refs->DragPanel.get();
     refs->playerMulligansContainer = layer("PlayerMulligans");

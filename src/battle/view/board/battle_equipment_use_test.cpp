@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 #include "battle/flow/battle_settings.h"
 #include "battle/rules/state/castable_cards.h"
@@ -15,7 +14,6 @@
 #include "core/content/equipment.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
-#include "engine/ui/canvas_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -59,26 +57,6 @@ class EquipmentUseTest : public BattleScreenTest {
     engine::GameObject* home = nullptr;
     engine::Vector3 homePosition{};
 };
-
-bool under(const engine::GameObject* object, const engine::GameObject& root) {
-    for (; object; object = object->parent())
-        if (object == &root)
-            return true;
-    return false;
-}
-
-// First and last place in this frame's draw list of the graphics under `root`; -1 for none.
-std::pair<int, int> drawSpan(engine::Engine& engine, const engine::GameObject& root) {
-    const auto& list = engine.canvases().drawList();
-    int first = -1, last = -1;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (under(list[i].object, root)) {
-            if (first < 0)
-                first = static_cast<int>(i);
-            last = static_cast<int>(i);
-        }
-    return {first, last};
-}
 
 void expectNear(engine::Vector3 actual, engine::Vector3 expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
@@ -181,11 +159,11 @@ TEST_F(EquipmentUseTest, ThePanelDrawsOverTheFieldCardViewsUnderTheHoverAndThrou
             fieldViews.push_back(&zone->gameObject());
     }
     const auto expectOverTheField = [&](const char* when) {
-        const int first = drawSpan(world.engine, object()).first;
+        const int first = drawSpan(object()).first;
         ASSERT_GE(first, 0) << when << ": the panel draws";
         int fieldLast = -1, fieldDrawn = 0;
         for (const engine::GameObject* view : fieldViews) {
-            const int end = drawSpan(world.engine, *view).second;
+            const int end = drawSpan(*view).second;
             fieldDrawn += end >= 0;
             fieldLast = std::max(fieldLast, end);
         }
