@@ -1,13 +1,22 @@
 // quillmoor-ui battle: the battle screen over the seed's battle, off-screen.
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "battle/flow/battle_settings.h"
 #include "battle/flow/opponent.h"
 #include "battle/opponent/ai_player.h"
+#include "battle/rules/state/card_slot.h"
+#include "battle/rules/state/castable_cards.h"
+#include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
+#include "battle/rules/state/game_user.h"
 #include "battle/view/battle_screen.h"
+#include "battle/view/battle_hud_widgets.h"
 #include "battle/view/battle_screen_template.h"
+#include "battle/view/battle_view_references.h"
+#include "battle/view/battle_view_user_references.h"
 #include "battle/view/session/battle_settings_controller.h"
 #include "battle/view/session/defeat_popup.h"
 #include "core/content/json_tools.h"
@@ -17,15 +26,67 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/screen.h"
+#include "engine/task.h"
 #include "engine/ui/ui_factory.h"
 #include "platform/command_line.h"
 #include "render/offscreen_renderer.h"
+#include "ui/tooltip_core.h"
 #include "sim_setup.h"
 #include "ui/card_factory.h"
 #include "ui/card_view_templates.h"
 #include "widget_commands.h"
 
 namespace qm::tools {
+
+namespace {
+
+// The other side's equipment use as the flow plays it on the screen: the panel shows on the
+// equipment's icon, zooms, waits, flies to the target and fades out.
+std::string startEquipmentUse(BattleScreen& screen, GameInstance& instance) {
+    const GameUser* user = instance.GetOpponent();
+    const auto champion = user ? user->champion() : nullptr;
+    if (!champion || champion->equipmentInstances.empty() || !champion->equipmentInstances[0])
+        return "the opponent's champion has no equipment";
+    const GameUser* player = instance.GetPlayer();
+    const CardSlotPtr target =
+        player ? instance.getCardSlot(instance.getSlotSlotType(player), 0) : nullptr;
+    if (!target)
+        return "the player has no champion slot";
+    const CardInstance& equipment = *champion->equipmentInstances[0];
+    if (!screen.GetEquipmentImage(equipment, false))
+        return "the opponent's equipment has no icon";
+    const CardObject tooltip = screen.showEquipmentDetails(*user, equipment, true);
+    if (!tooltip)
+        return "the equipment panel did not show";
+    ZoomOption zoom = BattleSettings::GetScaledEquipmentZoomOptions();
+    zoom.ZoomPos.x = std::fabs(zoom.ZoomPos.x);
+    BattleScreen* s = &screen;
+    screen.zoomEquipmentTooltip(tooltip, zoom, [s, tooltip, target, time = zoom.ZoomTime] {
+        s->startTask([s, tooltip, target, time]() -> engine::Task {
+            co_await engine::seconds(BattleSettings::GetScaledEquipmentZoomPauseTime());
+            s->flyEquipmentTooltip(tooltip, *target, time, [s, tooltip] {
+                s->fadeOutEquipmentTooltip(tooltip, BattleSettings::GetScaledEquipmentFadeOutTime(),
+                                           {});
+            });
+        });
+    });
+    return "";
+}
+
+// The hover tooltip of the player's first blood ability, due after its delay.
+std::string holdEquipmentHover(BattleScreen& screen) {
+    BattleViewReferences* refs = screen.refs.get();
+    BattleViewUserReferences* player = refs ? refs->getUserRefs(true) : nullptr;
+    BattleBloodAbility* widget =
+        player && !player->abilities.empty() ? player->abilities[0].get() : nullptr;
+    TooltipCore* tooltip = widget ? widget->tooltip.get() : nullptr;
+    if (!tooltip)
+        return "the player's first blood ability has no tooltip";
+    tooltip->setToShow();
+    return "";
+}
+
+}  // namespace
 
 UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     std::string out;
@@ -35,6 +96,8 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     int frames = 30;
     double dt = 0.1;
     std::string result;
+    double equipmentUse = -1.0;
+    bool equipmentHover = false;
     CLI::App app("Renders the battle screen over a seed's battle.", "quillmoor-ui battle");
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     app.add_option("--seed", seed, "the battle's seed (S)");
@@ -43,10 +106,19 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     app.add_option("--frames", frames, "frames played before the shot (N)")
         ->check(CLI::Range(0, 100000));
     app.add_option("--dt", dt, "seconds per frame (S)")->check(CLI::PositiveNumber);
-    app.add_option(
+    CLI::Option* resultOption = app.add_option(
            "--result", result,
            "the result popup (victory|defeat) or the settings panel (settings) over the board")
         ->check(CLI::IsMember({"victory", "defeat", "settings"}));
+    app.add_option("--equipment-use", equipmentUse,
+                   "shot this many seconds into the opponent's use of its first equipment on the "
+                   "player's champion (S)")
+        ->check(CLI::NonNegativeNumber)
+        ->excludes(resultOption);
+    app.add_flag("--equipment-hover", equipmentHover,
+                 "shot with the pointer held on the player's first blood ability, its equipment "
+                 "panel shown")
+        ->excludes(resultOption);
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
     int width = 0, height = 0;
@@ -97,6 +169,18 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     screen->create(instance);
     for (int i = 0; i < frames; ++i)
         engine.step(dt);
+    if (equipmentHover) {
+        if (std::string error = holdEquipmentHover(*screen); !error.empty())
+            return finished(1, "", error + "\n");
+        for (int i = 0; i < 8; ++i)
+            engine.step(0.1);
+    }
+    if (equipmentUse >= 0.0) {
+        if (std::string error = startEquipmentUse(*screen, *instance); !error.empty())
+            return finished(1, "", error + "\n");
+        for (double t = 0.0; t < equipmentUse - 1e-9; t += dt)
+            engine.step(dt);
+    }
     if (!result.empty()) {
         engine::GameObject* over = nullptr;
         if (result == "settings") {
@@ -113,7 +197,11 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
 
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
-    const auto base = std::filesystem::path(out) / (result.empty() ? "battle" : "battle_" + result);
+    const std::string name = equipmentUse >= 0.0 ? "battle_equipment"
+                             : equipmentHover    ? "battle_equipment_hover"
+                             : result.empty()    ? "battle"
+                                                 : "battle_" + result;
+    const auto base = std::filesystem::path(out) / name;
     std::string dump;
     appendTreeDump(engine, *canvas, dump);
     std::ofstream(base.string() + ".txt") << dump;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/image_codec.h"
 #include "platform/test_data_folder.h"
@@ -79,6 +81,49 @@ TEST(BattleCommand, TheResultPopupsAreShotOverTheBoard) {
     const auto bad = runWidgetCommand({"battle", "--out", out.path.string(), "--result", "draw"});
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad->exitCode, 2);
+}
+
+TEST(BattleCommand, TheEquipmentPanelIsShotMidUseAndUnderTheHover) {
+    const std::string root = "Canvas/Battlefield View(Clone)/";
+    struct Case {
+        std::vector<std::string> flags;
+        const char* file;
+        std::string panel;  // where the panel hangs in the dump
+        const char* title;
+    };
+    const Case cases[] = {
+        {{"--equipment-use", "0.2"}, "battle_equipment", root + "AboveDragPanel/EquipmentTooltip ",
+         "Poison Fangs"},
+        {{"--equipment-use", "1.6"}, "battle_equipment", root + "AboveDragPanel/EquipmentTooltip ",
+         "Poison Fangs"},
+        {{"--equipment-hover"}, "battle_equipment_hover",
+         root + "Player/Abilities/Ability0/EquipmentTooltip ", "Divine Trumpet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags.front() + " " + c.flags.back());
+        platform::TempFolder out("qm-battle-shot");
+        std::vector<std::string> args{"battle", "--out", out.path.string(), "--screen", "1280x720"};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        const auto r = runWidgetCommand(args);
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->exitCode, 0) << r->err;
+        EXPECT_TRUE(platform::decodeImage(readFile(out.path / (std::string(c.file) + ".png"))));
+        const std::string dump = readFile(out.path / (std::string(c.file) + ".txt"));
+        EXPECT_NE(dump.find(c.panel), std::string::npos) << dump;
+        EXPECT_NE(dump.find("EquipmentTooltip/Title rect="), std::string::npos);
+        EXPECT_NE(dump.find(std::string("text=\"") + c.title + "\""), std::string::npos);
+    }
+    platform::TempFolder out("qm-battle-shot");
+    for (const auto& bad : std::vector<std::vector<std::string>>{
+             {"--equipment-use", "0.5", "--result", "victory"},
+             {"--equipment-hover", "--result", "defeat"},
+             {"--equipment-use", "-1"}}) {
+        std::vector<std::string> args{"battle", "--out", out.path.string()};
+        args.insert(args.end(), bad.begin(), bad.end());
+        const auto r = runWidgetCommand(args);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->exitCode, 2) << bad.front();
+    }
 }
 
 TEST(BattleCommand, ABadScreenSizeIsAUsageError) {

@@ -269,6 +269,8 @@ void buildScreen(GameObject& root) {
                 abilities->getComponent<engine::HorizontalLayoutGroup>();
     // One equipment panel for the whole board: one tooltip shows at a time.
     AbilityTooltipCoreUI* equipmentPanel = buildEquipmentTooltip(root);
+    // Its own sorting, so that under the hover it draws over the field's and hands' card views.
+    BattleBoardTemplate::sortOn(equipmentPanel->gameObject(), BattleViewLayer::ABOVE_DRAG_PANEL);
     refs->equipmentAbilityTooltipCoreUI = equipmentPanel;
     // The equipment uses of the other side play on it too.
     auto* equipmentUse = root.addComponent<BattleEquipmentUse>();
@@ -326,7 +328,10 @@ void buildScreen(GameObject& root) {
     refs->fieldZoomContainer = layer("FieldZoomContainer");
     refs->cardFader = layer("CardFader");
     refs->DragPanel = layer("DragPanel");
+    // What it holds without a canvas of its own (the arrow, the equipment use) draws on its
+    // order. The drag panel has none: a champion's opaque back would hide its picture there.
     refs->AboveDragPanel = layer("AboveDragPanel");
+    BattleBoardTemplate::sortOn(*refs->AboveDragPanel, BattleViewLayer::ABOVE_DRAG_PANEL);
     equipmentUse->aboveDragPanel = refs->AboveDragPanel.get();
     equipmentUse->dragPanel = refs->DragPanel.get();
     refs->playerMulligansContainer = layer("PlayerMulligans");

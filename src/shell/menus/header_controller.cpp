@@ -208,6 +208,10 @@ void HeaderController::onDestroy() {
 }
 
 void HeaderController::onNewView(ViewType viewType) {
+    // The battle covers the whole screen and the header draws above the views: no strip of it
+    // may stay over the board.
+    if (HeaderCanvas* canvas = HeaderCanvas::instance.get())
+        canvas->gameObject().setActive(viewType != ViewType::BATTLE);
     HeaderButtonsLeft* left = HeadersInstanceUI::getHeaderButtonsLeft();
     if (left) {
         if (HeaderItemUI* glory = left->gloryPathItem()) {

@@ -2,7 +2,8 @@
 // The header bar along the top of the menu screens: currency counters (right), news, settings
 // and friends buttons, and the left buttons (back, glory path, open pack, profile). The view
 // manager tells it of every new current view: onNewView(type), then onNewView(controller), whose
-// showHeader, showHeaderBackButton and showLeftButtons decide what shows. Reward animations take
+// showHeader, showHeaderBackButton and showLeftButtons decide what shows; during a battle the
+// whole header is off. Reward animations take
 // header items as the targets of flying icons (getHeaderItem) and subtract a reward from the
 // counters first (removeRewardValues); background mode puts it behind popups.
 //

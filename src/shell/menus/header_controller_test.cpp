@@ -180,6 +180,22 @@ TEST_F(HeaderTest, EachNewViewSetsTheHeaderFromItsController) {
     EXPECT_EQ(profile, std::vector<std::string>{"ProfileButton.show(false)"});
 }
 
+TEST_F(HeaderTest, ABattleShowsNoHeaderAndTheNextViewShowsItAgain) {
+    registerView("Battlefield View");
+    ASSERT_NE(HeaderCanvas::instance.get(), nullptr);
+    engine::GameObject& strip = HeaderCanvas::instance->gameObject();
+    open(ViewType::MAIN);
+    ASSERT_TRUE(header->background->activeInHierarchy());
+    ASSERT_NE(open(ViewType::BATTLE), nullptr);
+    EXPECT_FALSE(strip.activeSelf());
+    EXPECT_FALSE(header->background->activeInHierarchy()) << "not even the strip";
+    EXPECT_FALSE(header->settingsButton->gameObject().activeInHierarchy());
+    open(ViewType::MAIN);
+    EXPECT_TRUE(strip.activeSelf());
+    EXPECT_TRUE(header->background->activeInHierarchy());
+    EXPECT_TRUE(header->rightContent->activeInHierarchy());
+}
+
 TEST_F(HeaderTest, ACounterCountsUpFromTheShownAmountWhenTheIconLands) {
     Reward reward;
     reward.resources = {{"Gold", 50}, {"Glory", 5}};

@@ -39,6 +39,9 @@ using engine::UiFactory;
 using engine::Vector2;
 
 constexpr Color kHandSlot{0.20f, 0.22f, 0.30f, 0.6f};
+// The player's cards draw their pictures below their cell's canvas, so the cell itself stays
+// clear rather than veil them.
+constexpr Color kClear{0.f, 0.f, 0.f, 0.f};
 constexpr Color kAvailable{0.95f, 0.85f, 0.35f, 0.55f};
 constexpr Color kCardBack{0.45f, 0.12f, 0.16f, 1.f};
 constexpr Color kCardBackFlat{0.38f, 0.10f, 0.14f, 1.f};
@@ -71,8 +74,8 @@ Slot* buildSlotTemplate(GameObject& hand, bool isPlayer) {
     canvas->overrideSorting = true;
     canvas->sortingOrder = isPlayer ? BattleViewLayer::PLAYER_HAND_1 : BattleViewLayer::FIELD;
     cell->addComponent<HandSlotContainer>();
-    engine::Image* image =
-        UiFactory::image("Slot", cell, kHandSlot, BattleBoardTemplate::HAND_CARD_SIZE);
+    engine::Image* image = UiFactory::image("Slot", cell, isPlayer ? kClear : kHandSlot,
+                                            BattleBoardTemplate::HAND_CARD_SIZE);
     UiFactory::place(image->gameObject(), {0.f, 0.f}, BattleBoardTemplate::HAND_CARD_SIZE);
     image->raycastTarget = false;
     auto* zone = image->gameObject().addComponent<BattleDropZone>();
@@ -110,6 +113,13 @@ BattleEffect* effect(const std::string& name, GameObject& parent, Color color, V
 
 }  // namespace
 
+void BattleBoardTemplate::sortOn(GameObject& object, int order) {
+    auto* canvas = object.getOrAddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = order;
+    object.getOrAddComponent<engine::GraphicRaycaster>();
+}
+
 PlayerHand* BattleBoardTemplate::buildPlayerHand(GameObject& parent, Vector2 position,
                                                  Vector2 size) {
     auto* hand = buildHandRow<PlayerHand>(parent, position, size);
@@ -121,8 +131,10 @@ PlayerHand* BattleBoardTemplate::buildPlayerHand(GameObject& parent, Vector2 pos
     hand->zoomInRef = ref;
     GameObject* zoomIn = ignoredByLayout("ZoomInParent", object, size);
     UiFactory::stretch(*zoomIn);
+    sortOn(*zoomIn, BattleViewLayer::ABOVE_DRAG_PANEL);
     GameObject* zoomOut = ignoredByLayout("ZoomOutParent", object, size);
     UiFactory::stretch(*zoomOut);
+    sortOn(*zoomOut, BattleViewLayer::HAND_ZOOM_OUT);
     auto* slot = buildSlotTemplate<PlayerHandSlot>(object, true);
     slot->zoomInRef = ref;
     slot->zoomInParent = zoomIn;
@@ -141,6 +153,8 @@ PlayerHand* BattleBoardTemplate::buildPlayerHand(GameObject& parent, Vector2 pos
         return hand;
     details->setName("AbilityDetails");
     UiFactory::place(*details, position, {300.f, 200.f});
+    // Over the zoomed card it stands beside (made after the hand, it draws after its zoom parent).
+    sortOn(*details, BattleViewLayer::ABOVE_DRAG_PANEL);
     if (auto* text = details->getComponentInChildren<engine::Text>(true))
         text->raycastTarget = false;
     hand->abilitiesZoomController = details->getComponent<AbilitiesZoomController>();

@@ -1,7 +1,8 @@
 #pragma once
 // The board's own parts of the battle screen's template, each built in one place with stable
 // object names: a side's hand (a row of hand cells with its slot template, zoom parents and
-// reference point), a side's draw pile (card back template, deck holder, void and its effects,
+// reference point: a zoomed card draws above the hand's cells, a shrinking one just below the
+// layers from 223 up), a side's draw pile (card back template, deck holder, void and its effects,
 // tooltip), the attack manager with its path references, the attack button's widget, and the
 // discard widget the effects manager pools (also registered as the template "BattleCardDiscard").
 #include <string_view>
@@ -42,6 +43,9 @@ struct BattleBoardTemplate {
     // On the widget's own object.
     static BattleCardDiscard* buildCardDiscard(engine::GameObject& widget);
     static void registerTemplates();
+    // A canvas of its own on `order` for the object and what it holds without a canvas of its
+    // own, hit by the pointer as before.
+    static void sortOn(engine::GameObject& object, int order);
 };
 
 }  // namespace qm

@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "battle/flow/battle_settings.h"
+#include "battle/flow/view/battle_view_layer.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/view/info/ability_tooltip_core.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "ui/tooltip_core.h"
@@ -41,6 +43,9 @@ bool BattleEquipmentUse::show(const GameUser& user, std::shared_ptr<EquipmentIns
         homeParent_ = object.parent();
         homePosition_ = object.transform().localPosition();
         homeScale_ = object.transform().localScale();
+        const auto* canvas = object.getComponent<engine::Canvas>();
+        homeSorting_ = canvas && canvas->overrideSorting;
+        homeOrder_ = canvas ? canvas->sortingOrder : 0;
     }
     inUse_ = true;
     equipmentId_ = equipment->id;
@@ -139,6 +144,11 @@ void BattleEquipmentUse::fadeOut(float time, std::function<void()> onComplete) {
     engine::GameObject& object = p->gameObject();
     if (engine::GameObject* layer = dragPanel.get())
         object.setParent(layer, true);
+    // The drag panel's layer, still over the field's card views.
+    if (auto* canvas = object.getComponent<engine::Canvas>()) {
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = BattleViewLayer::DRAG_PANEL;
+    }
     p->visible = false;
     auto* group = object.getOrAddComponent<engine::CanvasGroup>();
     auto* fader = object.getOrAddComponent<CanvasGroupFader>();
@@ -159,7 +169,10 @@ void BattleEquipmentUse::hide() {
     if (auto* group = object.getComponent<engine::CanvasGroup>())
         group->alpha = 1.f;
     p->visible = false;
-    p->setCanvasOverrideSortingEnabled(false);
+    // The hover tooltip draws on the panel's own sorting again.
+    p->setCanvasOverrideSortingEnabled(homeSorting_);
+    if (auto* canvas = object.getComponent<engine::Canvas>())
+        canvas->sortingOrder = homeOrder_;
     restoreHome();
     p->hide();
 }

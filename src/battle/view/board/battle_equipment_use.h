@@ -2,8 +2,9 @@
 // The board's equipment panel while a champion's equipment is used by the other side (or under
 // autoplay): it leaves its widget for the layer above the drag panel, starts on the equipment's
 // icon at scale 0.7 and zooms to the zoom options' place and scale, flies to the target slot at
-// scale 0.5, drops to the drag panel and fades out; hidden, it goes back under the widget it
-// was taken from, at its place and scale there, opaque and inactive.
+// scale 0.5, drops to the drag panel (on its own canvas at that layer) and fades out; hidden, it
+// goes back under the widget it was taken from, at its place and scale there, with its own
+// sorting, opaque and inactive.
 //
 // Zoom and flight move by e = sin(p x pi / 2) of the way (p the elapsed share of the time), as
 // the card zoom does; a time that is not a positive number puts the panel at its end at once.
@@ -64,6 +65,8 @@ class BattleEquipmentUse : public engine::Component {
     engine::Ref<engine::GameObject> homeParent_;
     engine::Vector3 homePosition_{};
     engine::Vector3 homeScale_{1.f, 1.f, 1.f};
+    bool homeSorting_ = false;
+    int homeOrder_ = 0;
     engine::TaskHandle task_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,6 +10,7 @@
 #include "battle/rules/state/castable_cards.h"
 #include "battle/view/info/ability_tooltip_core.h"
 #include "battle/view/testing/battle_screen_fixture.h"
+#include "battle/view/battle_hud_widgets.h"
 #include "core/content/equipment.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -137,6 +139,69 @@ TEST_F(EquipmentUseTest, TheOtherSidesUseShowsZoomsFliesAndFadesThePanelOnTheClo
         if (call.find("Equipment") != std::string::npos)
             seen.push_back(call);
     EXPECT_EQ(seen, expected) << "recorded as the headless screen records them";
+}
+
+// The champion's and the allies' views draw on their own canvases (103 and up): the panel draws
+// after every one of them, under the hover, through a use and under the hover again after it.
+TEST_F(EquipmentUseTest, ThePanelDrawsOverTheFieldCardViewsUnderTheHoverAndThroughAUse) {
+    TearDown();
+    build({{"a", {{"field", {{"2", {{"card", "ally_imp"}}}}}}},
+           {"b", {{"field", {{"3", {{"card", "ally_imp"}}}}}}}});
+    frames(1);
+    equipment = board.b->champion()->equipmentInstances[0];
+    equipment->equipment->abilityDescriptionLongKey = "Strikes twice";
+    panel = refs().equipmentAbilityTooltipCoreUI.get();
+    ASSERT_NE(panel, nullptr);
+    std::vector<const engine::GameObject*> fieldViews;
+    for (const bool isPlayer : {true, false}) {
+        fieldViews.push_back(&side(isPlayer).champion->gameObject());
+        for (const auto& zone : side(isPlayer).slots)
+            fieldViews.push_back(&zone->gameObject());
+    }
+    const auto expectOverTheField = [&](const char* when) {
+        const int first = drawSpan(object()).first;
+        ASSERT_GE(first, 0) << when << ": the panel draws";
+        int fieldLast = -1, fieldDrawn = 0;
+        for (const engine::GameObject* view : fieldViews) {
+            const int end = drawSpan(*view).second;
+            fieldDrawn += end >= 0;
+            fieldLast = std::max(fieldLast, end);
+        }
+        EXPECT_GE(fieldDrawn, 4) << when << ": both champions and both allies draw";
+        EXPECT_GT(first, fieldLast) << when;
+    };
+
+    BattleBloodAbility& widget = *side(true).abilities[0];
+    const auto own = board.a->champion()->equipmentInstances[0];
+    own->equipment->abilityDescriptionLongKey = "Strikes twice";
+    widget.setup(*board.a, own);
+    AbilityTooltipCore& hover = *widget.tooltipCore;
+    hover.setToShow();
+    frames(7);
+    ASSERT_TRUE(object().activeInHierarchy());
+    expectOverTheField("under the hover");
+    // And readable there: light text on the dark panel.
+    const engine::Image* background = panel->getBackground();
+    ASSERT_NE(background, nullptr);
+    for (const engine::Text* text : {panel->title.get(), panel->_text.get()})
+        EXPECT_GT(text->color().r, background->color().r + 0.5f) << text->text();
+    hover.hide();
+
+    const CardObject tooltip = screen->showEquipmentDetails(*board.b, *equipment, true);
+    ASSERT_TRUE(tooltip);
+    screen->zoomEquipmentTooltip(tooltip, zoomTo({0.f, 0.f, 0.f}, 0.5f, 0.f), {});
+    frames(2);
+    expectOverTheField("mid-zoom");
+    screen->fadeOutEquipmentTooltip(tooltip, 0.5f, {});
+    frames(2);
+    expectOverTheField("fading on the drag panel");
+    screen->hideEquipmentDetails(tooltip);
+
+    hover.setToShow();
+    frames(7);
+    ASSERT_TRUE(object().activeInHierarchy());
+    expectOverTheField("under the hover after the use");
+    hover.hide();
 }
 
 TEST_F(EquipmentUseTest, HidingMidZoomStopsItWithoutItsCallbackAndASecondUseStartsOnItsIcon) {

@@ -15,8 +15,11 @@
 #include "engine/screen.h"
 #include "engine/transform.h"
 #include "engine/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/layout_element.h"
 #include "ui/abilities_zoom_controller.h"
+#include "ui/card_battle_refs.h"
 
 namespace qm {
 namespace {
@@ -226,6 +229,67 @@ TEST_F(PlayerHandTest, AZoomGrowsTheCardToTheZoomPointAndWidensItsCell) {
     EXPECT_EQ(s.gameObject().parent(), &cell(0).gameObject());
     EXPECT_EQ(view->currentLayer, cell(0).dropZone->layer) << "back on its slot's layer";
     EXPECT_FLOAT_EQ(width(cell(0)), 150.f);
+}
+
+// The cells draw on 120 + 10 i; a zoomed card leaves its cell for a parent above all of them,
+// frame and texts with its picture, and its ability details draw over it.
+TEST_F(PlayerHandTest, AZoomedCardDrawsOverTheWholeHandAndItsDetailsOverIt) {
+    build(kHand);
+    for (int i = 0; i < 4; ++i)
+        show(i);
+    settle(0.1);
+    hand().refreshSlotLayers();
+    PlayerHandSlot& zoomed = slot(1);
+    hand().checkZoomIn(&zoomed);
+    settle(PlayerHandSlot::HAND_ZOOM_DURATION + 0.05);
+    ASSERT_EQ(zoomed.gameObject().parent(), zoomed.zoomInParent.get());
+    hand().showAbilityDetails();
+    settle(0.5);
+    const auto [zoomedFirst, zoomedLast] = drawSpan(zoomed.gameObject());
+    ASSERT_GE(zoomedFirst, 0);
+    const auto& drawn = world.engine.canvases().drawList();
+    for (int i : {0, 2, 3}) {
+        SCOPED_TRACE(i);
+        const int end = drawSpan(cell(i).gameObject()).second;
+        ASSERT_GE(end, 0);
+        EXPECT_LT(end, zoomedFirst) << "every part of a neighbour draws before the zoomed card";
+        // Nothing of the cell but its card draws over the card's picture.
+        const CardBattleRefs* card =
+            cell(i).gameObject().getComponentInChildren<CardBattleRefs>();
+        ASSERT_NE(card, nullptr);
+        const int picture = drawSpan(card->imageCanvas->gameObject()).first;
+        ASSERT_GE(picture, 0);
+        for (int d = picture; d <= end; ++d) {
+            const engine::DrawItem& item = drawn[static_cast<std::size_t>(d)];
+            const engine::GameObject* o = item.object;
+            while (o && o != &card->gameObject())
+                o = o->parent();
+            if (!o) {
+                EXPECT_EQ(item.graphic->color().a * item.tint.a, 0.f)
+                    << item.object->name() << " veils the picture";
+            }
+        }
+    }
+    const engine::GameObject& details = hand().abilitiesZoomController->gameObject();
+    ASSERT_TRUE(details.activeInHierarchy());
+    const int detailsFirst = drawSpan(details).first;
+    ASSERT_GE(detailsFirst, 0);
+    // The card's frame and texts draw on its zoom parent's canvas.
+    const auto* zoomCanvas = zoomed.zoomInParent->getComponent<engine::Canvas>();
+    ASSERT_NE(zoomCanvas, nullptr);
+    int frameLast = -1;
+    for (int i = zoomedFirst; i <= zoomedLast; ++i)
+        if (drawn[static_cast<std::size_t>(i)].canvas == zoomCanvas)
+            frameLast = i;
+    ASSERT_GE(frameLast, 0);
+    EXPECT_GT(detailsFirst, frameLast) << "the details draw over the card's frame";
+    // Shrinking back, it still draws over the cells, below the layers from 223 up.
+    EXPECT_TRUE(hand().zoomOutCurrentZone());
+    world.engine.step(0.0);
+    ASSERT_EQ(zoomed.gameObject().parent(), zoomed.zoomOutParent.get());
+    const int shrinkingFirst = drawSpan(zoomed.gameObject()).first;
+    for (int i : {0, 2, 3})
+        EXPECT_LT(drawSpan(cell(i).gameObject()).second, shrinkingFirst) << i;
 }
 
 TEST_F(PlayerHandTest, AZoomLastsItsShareOfATenthOfASecond) {

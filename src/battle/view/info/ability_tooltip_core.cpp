@@ -26,6 +26,7 @@ std::string withIcons(const std::string& text) {
 
 constexpr engine::Vector2 kPanelSize{420.f, 240.f};
 const engine::Color kPanelColour{0.08f, 0.07f, 0.1f, 0.92f};
+const engine::Color kLabelColour{0.96f, 0.94f, 0.88f, 1.f};
 
 }  // namespace
 
@@ -147,6 +148,7 @@ AbilityTooltipCoreUI* buildEquipmentTooltip(engine::GameObject& parent) {
     panel->lockedContentArea = locked;
     panel->lockTooltipText = UiFactory::text("LockText", locked, "", 22, {kPanelSize.x - 30.f, 50.f});
     for (engine::Text* t : {title, text, panel->lockTooltipText.get()}) {
+        t->setColor(kLabelColour);  // the text factory's dark default is lost on the panel
         t->raycastTarget = false;
         t->setAlignment(engine::TextAnchor::MiddleCenter);
     }

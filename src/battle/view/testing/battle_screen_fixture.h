@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "battle/flow/controller_fixture.h"
 #include "battle/flow/opponent.h"
@@ -20,6 +21,7 @@
 #include "battle/view/battle_view_user_references.h"
 #include "core/user/user.h"
 #include "engine/log_capture.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/ui_test_world.h"
 #include "ui/card_battle_refs.h"
 #include "ui/ui_hooks.h"
@@ -65,6 +67,25 @@ class BattleScreenTest : public ::testing::Test {
         Opponent::computerPlayerFactory = [this](BattleController& c) -> OpponentPtr {
             return std::make_unique<flowtest::RecordingOpponent>(c, moves);
         };
+    }
+
+    // First and last place in this frame's draw list of the graphics under `root`; -1 for none.
+    std::pair<int, int> drawSpan(const engine::GameObject& root) {
+        const auto under = [&root](const engine::GameObject* object) {
+            for (; object; object = object->parent())
+                if (object == &root)
+                    return true;
+            return false;
+        };
+        const auto& list = world.engine.canvases().drawList();
+        int first = -1, last = -1;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (under(list[i].object)) {
+                if (first < 0)
+                    first = static_cast<int>(i);
+                last = static_cast<int>(i);
+            }
+        return {first, last};
     }
 
     BattleViewReferences& refs() const { return *screen->refs; }
