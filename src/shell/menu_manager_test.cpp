@@ -2,11 +2,15 @@
 
 #include "core/services/notification_manager.h"
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/image.h"
 #include "platform/device_info.h"
 #include "shell/black_layer_popups.h"
 #include "shell/exit_on_input_back_mobile.h"
 #include "shell/loading_icon_controller.h"
 #include "shell/view_test_fixture.h"
+#include "ui/tabs_ui.h"
 
 namespace qm {
 namespace {
@@ -295,6 +299,52 @@ TEST_F(ViewManager, PopupsShowTheLayerAndItFollowsThePopupBelowWhenOneCloses) {
     manager().startExitingDialog(arena);
     frames(3);
     EXPECT_FALSE(layer.showing());
+}
+
+// A selected tab sorts over its screen on a canvas of its own; a popup and its dimming layer
+// must still cover it, in the menus and over a battle's board, and take the clicks.
+TEST_F(ViewManager, PopupsAndTheirDimmingLayerDrawOverASelectedTab) {
+    engine::GameObject* market = open(V::MARKET);
+    ASSERT_NE(market, nullptr);
+    engine::Image* tabImage = engine::UiFactory::image("Tab", market, {1.f, 1.f, 1.f, 1.f}, {300.f, 300.f});
+    auto* tab = tabImage->gameObject().addComponent<TabButton>();
+    tab->_tabs = market->addComponent<TabsUI>();
+    tab->onClickButton();
+    frame();
+    ASSERT_NE(tab->getComponent<engine::Canvas>(), nullptr);
+    ASSERT_TRUE(tab->getComponent<engine::Canvas>()->overrideSorting);
+
+    engine::GameObject* popup = open(V::ARENA_SELECTOR);
+    ASSERT_NE(popup, nullptr);
+    popup->getComponent<MenuController>()->showBlackLayer = true;
+    manager().checkShowBlackBackground(popup);
+    engine::Image* popupImage = engine::UiFactory::image("Panel", popup, {1.f, 1.f, 1.f, 1.f}, {300.f, 300.f});
+    engine::GameObject* dim = &manager().blackLayerPopups->gameObject();
+    engine::GameObject* toast = menus->find("Toast");
+    ASSERT_NE(toast, nullptr);
+    toast->setActive(true);
+    for (const int order : {250, MenuScene::kPopupsOrder}) {
+        SCOPED_TRACE(order);
+        MenuScene::setPopupsOrder(*manager().ModalViews.get(), order);
+        frame();
+        const auto& list = world.engine.canvases().drawList();
+        auto at = [&list](const engine::GameObject* object) {
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i].object == object)
+                    return static_cast<int>(i);
+            return -1;
+        };
+        const int tabAt = at(&tabImage->gameObject());
+        ASSERT_GE(tabAt, 0);
+        EXPECT_GT(at(dim), tabAt) << "the dimming layer over the tab";
+        EXPECT_GT(at(&popupImage->gameObject()), at(dim)) << "the popup over its dimming layer";
+        EXPECT_GT(at(toast), at(&popupImage->gameObject())) << "the toast over the popups";
+        std::vector<engine::RaycastResult> hits;
+        world.engine.canvases().raycastAll({960.f, 540.f}, hits);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_NE(hits.front().gameObject.get(), &tabImage->gameObject()) << "no click reaches the tab";
+    }
+    EXPECT_EQ(manager().ModalViews->getComponent<engine::Canvas>()->sortingOrder, MenuScene::kPopupsOrder);
 }
 
 TEST_F(ViewManager, TheRestartClearsEverythingOpensLoadingAndReloadsTheMainScene) {

@@ -1,7 +1,10 @@
 #include "shell/menu_scene.h"
 
+#include <iterator>
+
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -28,6 +31,23 @@ std::shared_ptr<const engine::anim::AnimatorController> overlayAnimations() {
         "BlackOverlay", {oneShotState("BlackOverlayIn", kOverlaySeconds, "", Fade::None),
                          oneShotState("BlackOverlayOut", kOverlaySeconds, "finisAnimOut", Fade::None)});
     return controller;
+}
+
+// Bottom to top; "Modal Views" is the one at the given order.
+constexpr const char* kOverViews[] = {"Black Layer", "Modal Views", "Topmost Hud", "Tooltips",
+                                      "Block Input", "Toast",       "Error Popup"};
+constexpr int kModalViewsIndex = 1;
+
+void sortAt(GameObject& object, int order) {
+    auto* canvas = object.getOrAddComponent<engine::Canvas>();
+    object.getOrAddComponent<engine::GraphicRaycaster>();
+    canvas->overrideSorting = true;
+    // On the layer of the canvas it sits in: other canvases inside popups (dropdown lists, card
+    // zooms) sort on that layer too.
+    GameObject* parent = object.parent();
+    if (const auto* outer = parent ? parent->getComponentInParent<engine::Canvas>() : nullptr)
+        canvas->setSortingLayerName(outer->sortingLayerName());
+    canvas->sortingOrder = order;
 }
 
 GameObject* panel(const char* name, GameObject* parent) {
@@ -93,7 +113,20 @@ GameObject* MenuScene::build(GameObject* parent) {
         error->setName("Error Popup");
         error->setActive(false);
     }
+    setPopupsOrder(*config->ModalViews.get(), kPopupsOrder);
     return root;
+}
+
+void MenuScene::setPopupsOrder(GameObject& modalViews, int order) {
+    GameObject* menus = modalViews.parent();
+    if (!menus || modalViews.name() != kOverViews[kModalViewsIndex]) {
+        sortAt(modalViews, order);
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(std::size(kOverViews)); ++i)
+        for (GameObject* child : menus->children())
+            if (child->name() == kOverViews[i])
+                sortAt(*child, order + i - kModalViewsIndex);
 }
 
 }  // namespace qm

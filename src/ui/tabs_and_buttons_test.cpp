@@ -69,7 +69,7 @@ TEST_F(TabsTest, ASelectedTabDrawsOverItsNeighboursAtTheEndOfTheFrame) {
     ASSERT_NE(canvasOf(t), nullptr);
     EXPECT_TRUE(canvasOf(t)->overrideSorting);
     EXPECT_EQ(canvasOf(t)->sortingOrder, 120);
-    EXPECT_EQ(canvasOf(t)->sortingLayerName(), "Views");
+    EXPECT_EQ(canvasOf(t)->sortingLayerName(), "Default") << "the layer of the screen's canvas";
     EXPECT_TRUE(p->gameObject().activeSelf());
     EXPECT_EQ(journal, (std::vector<std::string>{"Shop.activate", "Shop.init"}));
     t->onClickButton();  // the selected tab: nothing
@@ -80,6 +80,16 @@ TEST_F(TabsTest, ASelectedTabDrawsOverItsNeighboursAtTheEndOfTheFrame) {
     frame();
     EXPECT_FALSE(t->isSelected());
     EXPECT_FALSE(canvasOf(t)->overrideSorting);
+}
+
+TEST_F(TabsTest, ASelectedTabSortsOnTheLayerOfTheCanvasItSitsIn) {
+    world.canvas->getComponent<engine::Canvas>()->setSortingLayerName("Views");
+    TabButton* t = tab("ShopTab", panel("Shop"));
+    t->onClickButton();
+    frame();
+    ASSERT_NE(canvasOf(t), nullptr);
+    EXPECT_EQ(canvasOf(t)->sortingLayerName(), "Views");
+    EXPECT_EQ(canvasOf(t)->sortingOrder, 120);
 }
 
 TEST_F(TabsTest, PanelsInitialiseOnceAndTheCurrentOneIsNotShownAgain) {

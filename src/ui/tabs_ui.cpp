@@ -82,7 +82,10 @@ void TabButton::unSelect() {
 void TabButton::setSelectedLayer() {
     engine::Canvas* canvas = gameObject().getOrAddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
-    canvas->setSortingLayerName(kSelectedLayer);
+    // A layer above the screen's own would lift the tab over every popup of that screen.
+    engine::GameObject* parent = gameObject().parent();
+    if (const auto* outer = parent ? parent->getComponentInParent<engine::Canvas>() : nullptr)
+        canvas->setSortingLayerName(outer->sortingLayerName());
     canvas->sortingOrder = kSelectedOrder;
 }
 

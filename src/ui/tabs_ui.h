@@ -1,8 +1,8 @@
 #pragma once
 // A tab strip with panels. A click on an unselected TabButton flips it and its selection image
 // at once; the rest waits for the end of the frame: the strip (TabsUI) shows the tab's panel and
-// the tab draws over its neighbours from its own canvas (order 120 on "Views"), or, unselected,
-// drops that override. Two changes in one frame for one panel leave only the last one's effect.
+// the tab draws over its neighbours from its own canvas (order 120 on the layer of the canvas it
+// sits in, so that popups sorted above it stay above), or, unselected, drops that override. Two changes in one frame for one panel leave only the last one's effect.
 // A panel is initialised on its first showing: onActivate, then onInit; later showings run
 // onActivate only; showing the current panel does nothing. The strip does not hide the previous
 // panel (the market's strips do).
@@ -52,7 +52,6 @@ class TabButton : public engine::Component {
     TabButton(const TabButton&) = default;
 
     static constexpr int kSelectedOrder = 120;
-    static constexpr const char* kSelectedLayer = "Views";
 
     engine::Ref<TabPanelUI> _panel;
     engine::Ref<TabsUI> _tabs;

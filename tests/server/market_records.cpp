@@ -72,6 +72,9 @@ json& MarketRecords::records(std::int64_t account) {
                                          full["monetizationPacks"].is_array()
                                      ? full["monetizationPacks"]
                                      : json::array();
+        r["userProgression"] = full.contains("userProgression") && full["userProgression"].is_object()
+                                   ? full["userProgression"]
+                                   : json::object();
     }
     return it->second;
 }
@@ -165,6 +168,24 @@ std::optional<std::vector<std::string>> MarketRecords::handle(
     return std::nullopt;
 }
 
+bool MarketRecords::grantFirstEmeraldReward(json& r, const json& gained) {
+    const auto emeralds = gained.find("Emeralds");
+    if (emeralds == gained.end() || !emeralds->is_number() || emeralds->get<double>() <= 0)
+        return false;
+    json& progression = r["userProgression"];
+    if (!progression.is_object())
+        progression = json::object();
+    if (!progression["progressionMap"].is_object())
+        progression["progressionMap"] = json::object();
+    json& flags = progression["progressionMap"];
+    if (flags.value(std::string(kFirstEmeraldReward), false))
+        return false;
+    flags[std::string(kFirstEmeraldReward)] = true;
+    json& packs = r["inventory"]["packs"];
+    packs[std::string(kCorePack)] = packs.value(std::string(kCorePack), 0) + kFirstEmeraldPacks;
+    return true;
+}
+
 bool MarketRecords::addChampion(json& inventory, const std::string& id) const {
     if (!findById(champions_, id))
         return false;
@@ -234,9 +255,12 @@ std::vector<std::string> MarketRecords::buyOffer(const TestGameServer::Request& 
     }
     (*record)["purchased"] = record->value("purchased", 0) + 1;
     resources_.seed(account, {{"userResources", userResources}});
-    const json body{{"userResources", userResources},
-                    {"inventory", inventory},
-                    {"monetizationPacks", r["monetizationPacks"]}};
+    const bool firstEmeralds = grantFirstEmeraldReward(r, gained);
+    json body{{"userResources", userResources},
+              {"inventory", inventory},
+              {"monetizationPacks", r["monetizationPacks"]}};
+    if (firstEmeralds)
+        body["userProgression"] = r["userProgression"];
     return {TestGameServer::statusFrame("status", body, false), innerReply(request, "OK", 0)};
 }
 

@@ -8,7 +8,9 @@
 //        "userResources", "inventory" and "monetizationPacks" is pushed first, then the reply.
 //        Too few resources fail with "NotEnoughResources" (code 10), an offer bought up with
 //        "MaxPurchases" (11). A champion named by the reward's "items" joins the account's
-//        champions at level 1 (an owned one is kept as it is).
+//        champions at level 1 (an owned one is kept as it is). The first purchase whose reward
+//        holds emeralds also gives 3 Core Packs once and sets the progression flag
+//        "FIRST_EMERALD_PURCHASE_REWARD"; that status push carries "userProgression" too.
 //   "buy" of a CHAMPION or COSMETIC of the catalogue with "purchaseWith": its last price in that
 //        currency off, the record added to the inventory, status then reply; a record without a
 //        price in that currency fails with "NoPrice" (12), an owned one with "AlreadyOwned" (13).
@@ -28,6 +30,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -70,6 +73,10 @@ class MarketRecords {
     std::optional<ChampionGain> gainExperience(std::int64_t account, const std::string& championId,
                                                int amount);
 
+    static constexpr std::string_view kFirstEmeraldReward = "FIRST_EMERALD_PURCHASE_REWARD";
+    static constexpr std::string_view kCorePack = "4fe333af17ff31fea7cf6b88";
+    static constexpr int kFirstEmeraldPacks = 3;
+
   private:
     nlohmann::json overlay_;
     nlohmann::json& records(std::int64_t account);
@@ -83,6 +90,8 @@ class MarketRecords {
     std::vector<std::string> useItem(const TestGameServer::Request& request, std::int64_t account,
                                      const nlohmann::json& content);
     bool addChampion(nlohmann::json& inventory, const std::string& id) const;
+    // Gives the first-emerald-purchase packs when `gained` holds emeralds and the flag is unset.
+    static bool grantFirstEmeraldReward(nlohmann::json& records, const nlohmann::json& gained);
 
     ProgressionRecords& resources_;
     nlohmann::json offers_, cosmetics_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "server/backend_envelope.h"
 
@@ -282,6 +284,50 @@ TEST_F(MarketRecordsTest, APurchaseBuildsOnTheOfferRecordsOfTheStatusOverlay) {
         purchased[r["monetizationPackId"].get<std::string>()] = r["purchased"].get<int>();
     EXPECT_EQ(purchased, (std::map<std::string, int>{{"o_gold", 2}, {"o_skin", 0}}))
         << "the overlay's records stay and its count goes on";
+}
+
+TEST_F(MarketRecordsTest, TheFirstPurchaseGivingEmeraldsAddsThreeCorePacksOnce) {
+    static constexpr const char* kCore = "4fe333af17ff31fea7cf6b88";
+    struct Case {
+        const char* name;
+        const char* overlay;  // the status overlay's progression, or null
+        std::vector<std::string> offers;
+        int corePacks;                 // added
+        std::vector<bool> pushedFlag;  // per purchase: the push carries the flag
+    } cases[] = {
+        {"the first emerald offer only", nullptr, {"o_gems", "o_gems"}, 3, {true, false}},
+        {"emeralds as a bonus count too", nullptr, {"o_gold"}, 3, {true}},
+        {"no emeralds, no reward", nullptr, {"o_skin"}, 0, {false}},
+        {"already given", R"({"userProgression": {"progressionMap": {"FIRST_EMERALD_PURCHASE_REWARD": true}}})",
+         {"o_gems"}, 0, {false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgressionRecords held;
+        held.seed(kAccount, json::parse(R"({"userResources": {"resources": {"Gold": 500, "Emeralds": 100}}})"));
+        MarketRecords records{held, json::parse(R"([
+            {"idString": "o_gold", "monetization": {"price": 100, "type": "Gold"},
+             "reward": {"resources": {"Emeralds": 10}}},
+            {"idString": "o_gems", "monetization": {"price": 0.99, "type": "Dollars"}, "reward": {"resources": {"Emeralds": 100}}},
+            {"idString": "o_skin", "monetization": {"price": 50, "type": "Emeralds"}, "reward": {"cosmetic": {"id": "skin_a2"}}}])"),
+                              json::array()};
+        if (c.overlay)
+            records.setStatusOverlay(json::parse(c.overlay));
+        const auto corePacks = [&records] {
+            return records.recordsOf(kAccount)["inventory"].value("packs", json::object()).value(kCore, 0);
+        };
+        const int before = corePacks();  // a new account's own
+        for (std::size_t i = 0; i < c.offers.size(); ++i) {
+            const auto answer = read(*records.handle(envelope(buy("MONETIZATION_PACK", c.offers[i])), kAccount));
+            ASSERT_EQ(answer.result, "OK");
+            EXPECT_EQ(answer.status.contains("userProgression"), c.pushedFlag[i]) << i;
+            if (c.pushedFlag[i]) {
+                EXPECT_EQ(answer.status["userProgression"]["progressionMap"]["FIRST_EMERALD_PURCHASE_REWARD"], true);
+                EXPECT_EQ(answer.status["inventory"]["packs"][kCore], before + 3);
+            }
+        }
+        EXPECT_EQ(corePacks(), before + c.corePacks);
+    }
 }
 
 }  // namespace

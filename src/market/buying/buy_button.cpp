@@ -91,11 +91,19 @@ void BuyButton::setMonetizationPack(std::shared_ptr<MonetizationPack> offer) {
 }
 
 void BuyButton::requestSuccessIcon(const std::string& spriteName) {
+    requestPicture(spriteName, [](BuyButton& self, Picture picture) {
+        self._iconSuccess = std::move(picture);
+    });
+}
+
+void BuyButton::requestPicture(const std::string& spriteName,
+                               std::function<void(BuyButton&, Picture)> arrived) {
     AssetManager::loadAssetAsync<engine::SpriteAsset>(
-        spriteName, whileAlive(this, [](BuyButton& self, const AssetManager::Entry& entry) {
+        spriteName, whileAlive(this, [arrived = std::move(arrived)](
+                                         BuyButton& self, const AssetManager::Entry& entry) {
             if (const auto sprite =
                     entry ? std::dynamic_pointer_cast<engine::SpriteAsset>(entry->asset) : nullptr)
-                self._iconSuccess = sprite->sprite();
+                arrived(self, sprite->sprite());
         }));
 }
 

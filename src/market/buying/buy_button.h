@@ -102,6 +102,9 @@ class BuyButton : public engine::Component {
     // Requests the sprite of that name; it becomes `_iconSuccess` when it arrives, at once when
     // it is loaded already.
     void requestSuccessIcon(const std::string& spriteName);
+    // The same for any picture of the button: `arrived` gets it, only while the button lives.
+    void requestPicture(const std::string& spriteName,
+                        std::function<void(BuyButton& self, Picture picture)> arrived);
     // The buy requests answer later: their callbacks reach the button only while it lives.
     template <class Self, class F>
     static auto whileAlive(Self* self, F f) {

@@ -26,6 +26,10 @@ void BuyButtonFreeOffer::init(std::shared_ptr<MonetizationPack> offer, Picture p
                               Callback success, ErrorCallback error) {
     BuyButton::init(std::move(offer), std::move(picture), std::move(success), std::move(error));
     _hasPurchased = MonetizationPackManager::hasGot3FreeCorePacksWithEmeralds();
+    if (!_iconPackFirstTime && !iconPackFirstTimeName.empty())
+        requestPicture(iconPackFirstTimeName, [](BuyButton& self, Picture arrived) {
+            static_cast<BuyButtonFreeOffer&>(self)._iconPackFirstTime = std::move(arrived);
+        });
 }
 
 void BuyButtonFreeOffer::onFinishSuccessDialog() {

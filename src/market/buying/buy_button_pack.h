@@ -18,6 +18,9 @@ class BuyButtonFreeOffer : public BuyButton {
     // finished success popup.
     static inline bool _hasPurchased = false;
     Picture _iconPackFirstTime;
+    // The sprite loaded as `_iconPackFirstTime` by the first init that has none (set on the
+    // screen; empty: none).
+    std::string iconPackFirstTimeName;
 
     void init(std::shared_ptr<MonetizationPack> offer, Picture picture, Callback success,
               ErrorCallback error) override;

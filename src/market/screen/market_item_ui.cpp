@@ -33,11 +33,6 @@ bool hintViewed(const char* hint) {
     return ask && ask(hint);
 }
 
-// Opaque once loaded: the load makes the image transparent until the sprite arrives.
-void loadSprite(const std::string& name, engine::Image* image) {
-    if (auto& set = UiHooks::current().setSprite)
-        set(name, image, {}, true);
-}
 
 // Descriptions carry "\n" as two characters; the tile breaks the line there.
 }  // namespace
@@ -144,7 +139,25 @@ void MarketItemUI::setIcon(const std::string& name) {
             image->setSprite(std::move(sprite));
             return;
         }
-    loadSprite(name, image);
+    loadPicture(name, image);
+}
+
+void MarketItemUI::loadPicture(const std::string& name, engine::Image* image) {
+    auto& set = UiHooks::current().setSprite;
+    if (!set || !image)
+        return;
+    const bool main = image == icon.get();
+    // Opaque once loaded: the load makes the image transparent until the sprite arrives.
+    set(name, image,
+        [self = engine::Ref<MarketItemUI>(this), main](engine::Image* loaded) {
+            MarketItemUI* item = self.get();
+            BuyButton* button = item ? item->buyButton.get() : nullptr;
+            if (!button || !loaded || !loaded->sprite())
+                return;
+            if (main || !button->_iconSuccess)
+                button->_iconSuccess = loaded->sprite();
+        },
+        true);
 }
 
 void MarketItemUI::setName(const std::string& value) {
@@ -297,7 +310,7 @@ void MarketItemPackUI::setMonetizationPack(std::shared_ptr<UserMonetizationPack>
         const auto packId = pack->getBundleCardsPackId();
         const auto definition = packId ? CardPackManager::getPackDefinition(*packId) : nullptr;
         if (single && definition) {
-            loadSprite(definition->imagePath, single);
+            loadPicture(definition->imagePath, single);
             single->gameObject().setActive(true);
             if (engine::Image* main = icon.get())
                 main->gameObject().setActive(false);

@@ -115,6 +115,12 @@ class MarketItemUI : public engine::Component {
     std::shared_ptr<MonetizationPack> offer() const;
 
     void onEnable() override;
+
+  protected:
+    // Loads a sprite into one of the tile's pictures. Loads end after the price was set, so
+    // the picture that arrives becomes the buy button's success picture: always for the main
+    // icon (the one shown), for another picture only while the button has none.
+    void loadPicture(const std::string& name, engine::Image* image);
 };
 
 // A card-pack offer: the icon by the number of packs, "x" before the amount, the first resource

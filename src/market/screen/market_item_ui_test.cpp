@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "engine/ui/sprite.h"
+#include "ui/ui_hooks.h"
+
 #include "core/services/general_utility.h"
 #include "core/text/text_icons_parser.h"
+#include "market/buying/added_item_controller.h"
 #include "market/buying/buy_button.h"
+#include "market/buying/buy_button_pack.h"
 #include "market/monetization_pack_manager.h"
 #include "market/screen/item_bundle_timer_ui.h"
 #include "market/screen/market_panel_currency_ui.h"
@@ -86,6 +94,72 @@ TEST_F(MarketItemsTest, PackTilesPickTheirPictureByTheNumberOfPacks) {
                   *c.icon ? c.icon : "tile_icon")
             << "the buy button's success picture is the icon shown when the price is set";
     }
+}
+
+TEST_F(MarketItemsTest, ATileWithoutAnOfferIconGivesItsBuyButtonThePictureItShowsOnceLoaded) {
+    // Loads end frames later, after the prices were set.
+    std::vector<std::function<void()>> pending;
+    UiHooks::current().setSprite = [&pending](const std::string& name, engine::Image* image,
+                                              std::function<void(engine::Image*)> done, bool) {
+        pending.push_back([name, ref = engine::Ref<engine::Image>(image), done] {
+            if (engine::Image* i = ref.get()) {
+                i->setSprite(engine::Sprite::create(name, 4, 4));
+                if (done)
+                    done(i);
+            }
+        });
+    };
+    struct Case {
+        int packs;
+        const char* success;
+    } cases[] = {{1, "pack_a_art"}, {3, "pack_a_art"}, {4, "packs_store_4"}, {20, "packs_store_20"}};
+    std::string list;
+    std::vector<Record> records;
+    for (const auto& c : cases) {
+        const std::string id = "n" + std::to_string(c.packs);
+        list += std::string(list.empty() ? "" : ",") + R"({"idString": ")" + id +
+                R"(", "section": "MarketPack", "order": )" + std::to_string(c.packs) +
+                R"(, "monetization": {"price": 10, "type": "Gold"},
+                   "reward": {"cardPacks": [{"item": {"id": "pA"}, "amount": )" +
+                std::to_string(c.packs) + "}]}}";
+        records.push_back({.offer = id});
+    }
+    setList("MonetizationPack", "[" + list + "]");
+    setRecords(records);
+    auto* packs = open(Tab::MarketPack);
+    for (const auto& c : cases)
+        EXPECT_EQ(itemFor(*packs, "n" + std::to_string(c.packs))->getBuyButton()->_iconSuccess, nullptr)
+            << "nothing loaded yet";
+    for (std::size_t i = 0; i < pending.size(); ++i)  // a load may start another
+        pending[i]();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.packs);
+        const auto& picture = itemFor(*packs, "n" + std::to_string(c.packs))->getBuyButton()->_iconSuccess;
+        EXPECT_EQ(picture ? picture->name : "", c.success);
+    }
+}
+
+TEST_F(MarketItemsTest, AnEmeraldTileTellsAfterTheFirstEmeraldPurchaseThatItUnlockedFreePacks) {
+    allRecords();
+    setTexts({{"reward_purchase_complete_title", "Done"}, {"first_purchase_unlock_title", "Free packs"}});
+    BuyButtonFreeOffer::_hasPurchased = false;
+    auto* currency = open(Tab::MarketCurrency);
+    ASSERT_NE(currency, nullptr);
+    std::vector<std::string> titles;
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        MarketItemUI* tile = itemFor(*currency, "e100");
+        ASSERT_NE(tile, nullptr);
+        tile->getBuyButton()->onSuccess("");
+        for (int popups = 0; popups < 3; ++popups) {
+            auto* shown = popupOf<AddedItemController>("AddedItem Popup");
+            if (!shown)
+                break;
+            titles.push_back(shown->_title->text());
+            destroyNow(&shown->gameObject());
+        }
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Done", "Free packs", "Done"}))
+        << "the free packs once, after the first success popup";
 }
 
 TEST_F(MarketItemsTest, BonusLabelsShowAPacksResourceAndACurrencysPercentage) {

@@ -110,10 +110,34 @@ void MarketPacksSelectUI::removeAll() {
 
 // ---- the page
 
+namespace {
+
+bool atBuyPack() {
+    const auto& ask = MarketHooks::current().tutorialAtBuyPack;
+    return ask && ask();
+}
+
+bool isReplacedOffer(const std::shared_ptr<UserMonetizationPack>& record) {
+    const auto offer = record ? MonetizationPackManager::offerOf(*record) : nullptr;
+    return offer && MonetizationPackManager::shouldReplaceWithTutorialPack(*offer);
+}
+
+}  // namespace
+
+void MarketPanelPackUI::sortRecords(Records& records) const {
+    MarketPanelUI::sortRecords(records);
+    if (atBuyPack())
+        std::stable_partition(records.begin(), records.end(), isReplacedOffer);
+}
+
 void MarketPanelPackUI::setPacks() {
+    auto records =
+        MonetizationPackManager::getUserMonetizationPack(MonetizationPack::Section::MarketPack);
+    // The tutorial's pack first, so that the selector opens on it.
+    if (atBuyPack())
+        std::stable_partition(records.begin(), records.end(), isReplacedOffer);
     std::vector<std::string> ids;
-    for (const auto& record :
-         MonetizationPackManager::getUserMonetizationPack(MonetizationPack::Section::MarketPack)) {
+    for (const auto& record : records) {
         const auto pack = record ? MonetizationPackManager::offerOf(*record) : nullptr;
         const auto id = pack ? pack->getBundleCardsPackId() : std::nullopt;
         if (id && std::find(ids.begin(), ids.end(), *id) == ids.end())

@@ -83,6 +83,11 @@ class MarketPanelPackUI : public MarketPanelUI {
     void setPacks();
     void selected(const CardPackDefinition& pack);
     static Records getMonetizationPackForCardPack(const CardPackDefinition& pack);
+
+  protected:
+    // At the BuyPack checkpoint the offer the tutorial replaces comes first: the tutorial
+    // points at the first tile.
+    void sortRecords(Records& records) const override;
 };
 
 }  // namespace qm

@@ -11,6 +11,10 @@
 #include "market/champions/champion_grid.h"
 #include "market/packs/open_pack_button.h"
 #include "market/screen/market_screen_test_fixture.h"
+#include "engine/recorder.h"
+#include "engine/screen.h"
+#include "shell/menu_controller.h"
+#include "market/market_hooks.h"
 #include "market/screen/marketplace_champions_controller.h"
 #include "ui/back_button.h"
 
@@ -106,6 +110,59 @@ TEST_F(MarketPackTabTest, WithoutPackOffersTheSelectorShowsNothingAndItsArrowsDo
     EXPECT_TRUE(selector->items.empty());
     EXPECT_EQ(selector->currentPos, -1);
     EXPECT_TRUE(packs->liveItems().empty());
+}
+
+// The tutorial's pack step points at the first tile's buy button as soon as the market reports
+// its arrival, which a show without animation does in the frame the screen is made.
+TEST_F(MarketPackTabTest, AtTheBuyPackCheckpointTheReplacedOfferLeadsAndIsTaggedBeforeTheArrival) {
+    constexpr const char* kStarter = "5d0a4e3112c28fdfd1b71af2";
+    setList("MonetizationPack", R"([
+        {"idString": "pk3", "name": "Three A", "section": "MarketPack", "order": 1,
+         "monetization": {"price": 250, "type": "Gold"}, "reward": {"cardPacks": [{"item": {"id": "pA"}, "amount": 3}]}},
+        {"idString": "pkB", "name": "Four B", "section": "MarketPack", "order": 3,
+         "monetization": {"price": 300, "type": "Gold"}, "reward": {"cardPacks": [{"item": {"id": "pB"}, "amount": 4}]}},
+        {"idString": "5d0a4e3112c28fdfd1b71af2", "name": "Starter", "section": "MarketPack", "order": 5,
+         "monetization": {"price": 100, "type": "Gold"}, "reward": {"cardPacks": [{"item": {"id": "pB"}, "amount": 3}]}},
+        {"idString": "ftue", "name": "First", "section": "Tutorial", "ftuePack": true,
+         "monetization": {"price": 0, "type": "Gold"}, "reward": {"cardPacks": [{"item": {"id": "pA"}, "amount": 1}]}}])");
+    struct Case {
+        const char* name;
+        bool atBuyPack;
+        std::vector<std::string> selector, shown;
+        const char* firstSells;  // the offer on the first tile's button
+    } cases[] = {
+        {"at BuyPack", true, {"pB", "pA"}, {kStarter, "pkB"}, "ftue"},
+        {"elsewhere", false, {"pA", "pB"}, {"pk3"}, "pk3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MarketHooks::current().tutorialAtBuyPack = [&c] { return c.atBuyPack; };
+        setRecords({{.offer = "pk3"}, {.offer = "pkB"}, {.offer = kStarter}});
+        MarketScreenController::init(Tab::MarketPack);
+        engine::Screen::setSize(1920, 1080);
+        engine::Recorder::current().clear();
+        screenObject = world.engine.instantiate("Market View", world.canvas);
+        screen = screenObject->getComponent<MarketScreenController>();
+        screenObject->getComponent<MenuController>()->finishAnimStart();
+        EXPECT_EQ(engine::Recorder::current().count("tutorial"), 0u) << "not before the tab landed";
+        frame();
+        std::vector<std::string> order;
+        for (const auto& e : engine::Recorder::current().events())
+            if (e.name == "tutorial" || e.name == "tutorial widget")
+                order.push_back(e.name + " " + e.payload);
+        EXPECT_EQ(order, (std::vector<std::string>{"tutorial widget 9", "tutorial onLandOnMarket"}));
+        auto* packs = pageOf<MarketPanelPackUI>(Tab::MarketPack);
+        ASSERT_NE(packs, nullptr);
+        EXPECT_EQ(selectorPacks(*packs->packSelected), c.selector);
+        EXPECT_EQ(offers(*packs), c.shown);
+        ASSERT_FALSE(packs->liveItems().empty());
+        MarketItemUI* first = packs->liveItems().front();
+        EXPECT_EQ(first->gameObject().name(), "MarketPackItem1");
+        EXPECT_EQ(first->getBuyButton()->_monetizationPack->idString, c.firstSells);
+        engine::Object::destroy(screenObject);
+        frame();
+    }
+    MarketHooks::current().tutorialAtBuyPack = [] { return false; };
 }
 
 TEST_F(MarketPackTabTest, TheFirstTileBuysWithoutPopupAsTheTutorialsWidgetAndFliesToTheHeader) {

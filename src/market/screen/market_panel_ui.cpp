@@ -41,11 +41,7 @@ void MarketPanelUI::setMonetizationPackItems(Records records) {
     monetizationPacks = std::move(records);
     removeAllItems();
     auto& list = *monetizationPacks;
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        const auto x = a ? MonetizationPackManager::offerOf(*a) : nullptr;
-        const auto y = b ? MonetizationPackManager::offerOf(*b) : nullptr;
-        return (x ? x->order : 0) < (y ? y->order : 0);
-    });
+    sortRecords(list);
     for (const auto& record : list) {
         if (!record || !MonetizationPackManager::offerOf(*record)) {
             Logger::warn("MarketPanelUI", "a record of an unknown offer gets no item");
@@ -57,6 +53,14 @@ void MarketPanelUI::setMonetizationPackItems(Records records) {
             item->setMonetizationPack(record);
     }
     onFinishSetMonetizationPacks();
+}
+
+void MarketPanelUI::sortRecords(Records& list) const {
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        const auto x = a ? MonetizationPackManager::offerOf(*a) : nullptr;
+        const auto y = b ? MonetizationPackManager::offerOf(*b) : nullptr;
+        return (x ? x->order : 0) < (y ? y->order : 0);
+    });
 }
 
 std::string MarketPanelUI::itemName() const {

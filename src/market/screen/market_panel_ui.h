@@ -95,6 +95,8 @@ class MarketPanelUI : public TabPanelUI, public engine::anim::MessageReceiver {
   protected:
     // The tile's name: the template's name and the count.
     std::string itemName() const;
+    // The build's order: by the offers' `order`, in place.
+    virtual void sortRecords(Records& records) const;
 };
 
 }  // namespace qm

@@ -1,11 +1,14 @@
 #include "market/screen/market_screen_controller.h"
 
+#include <vector>
+
 #include "core/services/notification_listener_behaviour.h"
 #include "core/services/notification_manager.h"
 #include "engine/game_object.h"
 #include "engine/screen.h"
 #include "market/market_hooks.h"
 #include "market/screen/market_content_ui.h"
+#include "market/screen/market_tabs_ui.h"
 #include "shell/menu_controller.h"
 #include "shell/resolution_manager.h"
 #include "ui/ui_hooks.h"
@@ -33,9 +36,9 @@ void MarketScreenController::awake() {
                 screen->onChangedRatio();
         });
     if (auto* controller = getComponent<MenuController>()) {
-        controller->addFinishAnimInListener([] {
-            if (auto& tutorial = MarketHooks::current().tutorialPackEvent)
-                tutorial("onLandOnMarket");
+        controller->addFinishAnimInListener([self = engine::Ref<MarketScreenController>(this)] {
+            if (MarketScreenController* screen = self.get())
+                screen->startTask(screen->reportArrival());
         });
         controller->addStartTransitionExit([self = engine::Ref<MarketScreenController>(this)] {
             if (MarketScreenController* screen = self.get())
@@ -43,6 +46,22 @@ void MarketScreenController::awake() {
                     content->onStartAnimExit();
         });
     }
+}
+
+engine::Task MarketScreenController::reportArrival() {
+    // A tab chosen at creation lands at the end of the frame, and the tutorial looks for the
+    // widgets of its page (the first pack offer's buy button): the arrival waits for it.
+    std::vector<engine::TaskHandle> landing;
+    if (MarketContentUI* content = currentContent.get())
+        if (MarketTabsUI* tabs = content->tabs.get())
+            for (const auto& button : tabs->tabButtons)
+                if (TabPanelUI* page = button ? button->_panel.get() : nullptr;
+                    page && page->pendingSelection.running())
+                    landing.push_back(page->pendingSelection);
+    for (const engine::TaskHandle& pending : landing)
+        co_await pending;
+    if (auto& tutorial = MarketHooks::current().tutorialPackEvent)
+        tutorial("onLandOnMarket");
 }
 
 void MarketScreenController::onEnable() {

@@ -5,7 +5,8 @@
 // hidden, keeping the selected tab. The screen opens on `startTab`, which every screen consumes
 // and sets back to MarketOffer. Slides stay off for 0.1 s after each layout, and for good while
 // the tutorial sits at its Market checkpoint or before the "market" hint has been viewed.
-// "CLOSED_STORE" is posted when the screen goes. Main thread only.
+// "CLOSED_STORE" is posted when the screen goes. The end of the show reports the arrival to the
+// tutorial, after the start tab's page has been built. Main thread only.
 #include "engine/object.h"
 #include "engine/task.h"
 #include "market/buying/market_controller.h"
@@ -47,6 +48,8 @@ class MarketScreenController : public MarketController {
 
   private:
     static bool animsAllowed();
+    // Reports the arrival to the tutorial once the tab chosen at creation has landed.
+    engine::Task reportArrival();
     engine::TaskHandle enableAnimsTask_;
     int ratioListener_ = -1;
 };

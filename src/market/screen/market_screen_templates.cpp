@@ -20,6 +20,7 @@
 #include "engine/ui/ui_factory.h"
 #include "market/buying/buy_button.h"
 #include "market/buying/buy_button_champion.h"
+#include "market/buying/buy_button_pack.h"
 #include "market/buying/purchase_popup_templates.h"
 #include "market/champions/champion_grid.h"
 #include "market/champions/champion_panel_ui.h"
@@ -63,6 +64,8 @@ const Color kClear{1.f, 1.f, 1.f, 0.f};
 constexpr Vector2 kTileSize{300.f, 560.f};
 constexpr float kTileSpacing = 24.f;
 constexpr Vector2 kTabSize{220.f, 70.f};
+// The picture of the free Core Packs that the first emerald purchase unlocks.
+constexpr const char* kFirstPurchasePacks = "pack_core";
 constexpr Vector2 kNormalPages{1300.f, 860.f};
 constexpr Vector2 kWidePages{1780.f, 700.f};
 constexpr Vector2 kPopupSize{900.f, 760.f};
@@ -133,7 +136,7 @@ void onClick(engine::Button* button, F f) {
 }
 
 // The parts every tile shares; the kind's own parts are added by its builder.
-template <class Item>
+template <class Item, class Button = BuyButton>
 Item* buildTile(GameObject& g) {
     g.ensureRectTransform();
     UiFactory::place(g, {0.f, 0.f}, kTileSize);
@@ -159,7 +162,7 @@ Item* buildTile(GameObject& g) {
     item->bonusItem = bonus;
     GameObject* buyObject = UiFactory::object("BuyButton", content, {240.f, 70.f});
     UiFactory::place(*buyObject, {0.f, -240.f}, {240.f, 70.f});
-    item->buyButton = makeBuyButton<BuyButton>(*buyObject);
+    item->buyButton = makeBuyButton<Button>(*buyObject);
     engine::Button* info = UiFactory::button("Info", content, "i");
     UiFactory::place(info->gameObject(), {-115.f, 245.f}, {50.f, 50.f});
     onClick(info, [ref = engine::Ref<Item>(item)] {
@@ -202,8 +205,10 @@ void buildPackItem(GameObject& g) {
     item->iconPackSingle->gameObject().setActive(false);
 }
 
+// Emerald offers tell, after the first emerald purchase, that it unlocked free Core Packs.
 void buildCurrencyItem(GameObject& g) {
-    buildTile<MarketItemCurrencyUI>(g);
+    auto* item = buildTile<MarketItemCurrencyUI, BuyButtonFreeOffer>(g);
+    static_cast<BuyButtonFreeOffer*>(item->buyButton.get())->iconPackFirstTimeName = kFirstPurchasePacks;
 }
 
 void buildSignUpItem(GameObject& g) {

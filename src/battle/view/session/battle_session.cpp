@@ -23,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "net/game_session.h"
 #include "shell/menu_manager.h"
+#include "shell/menu_scene.h"
 #include "shell/menus/settings_controller.h"
 
 namespace qm {
@@ -59,10 +60,8 @@ class ModalViewsOverBoard : public engine::Component {
         engine::GameObject* modal = menus ? menus->ModalViews.get() : nullptr;
         if (!modal)
             return;
-        auto* canvas = modal->getOrAddComponent<engine::Canvas>();
-        modal->getOrAddComponent<engine::GraphicRaycaster>();
-        canvas->overrideSorting = over;
-        canvas->sortingOrder = over ? BattleViewLayer::BATTLE_POPUPS : 0;
+        MenuScene::setPopupsOrder(*modal, over ? BattleViewLayer::BATTLE_POPUPS
+                                               : MenuScene::kPopupsOrder);
     }
 };
 
