@@ -23,6 +23,7 @@
 #include "core/user/user.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "shell/menu_scene.h"
 #include "shell/view_test_fixture.h"
 
 namespace qm {
@@ -70,7 +71,8 @@ TEST_F(BattleSessionTest, ThePopupsDrawOverTheBoardWhileTheScreenIsUp) {
     EXPECT_NE(modal->getComponent<engine::GraphicRaycaster>(), nullptr);
     engine::Object::destroy(&screen->gameObject());
     frames(2);
-    EXPECT_FALSE(canvas->overrideSorting) << "the menus' own order again";
+    EXPECT_TRUE(canvas->overrideSorting) << "still over the menus' tabs";
+    EXPECT_EQ(canvas->sortingOrder, MenuScene::kPopupsOrder) << "the menus' own order again";
 }
 
 TEST_F(BattleSessionTest, TheScreenGetsItsBackgroundTimerAndBanner) {
