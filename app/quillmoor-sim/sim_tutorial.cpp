@@ -15,6 +15,8 @@
 #include "tutorial/tutorial_step.h"
 #include "tutorial/tutorial_step_view.h"
 #include "battle/flow/view/headless_battle_screen.h"
+#include "battle/view/battle_screen.h"
+#include "battle/view/battle_view_references.h"
 #include "battle/view/session/exit_battle.h"
 #include "battle/view/session/start_battle.h"
 
@@ -110,6 +112,10 @@ SimTutorial::SimTutorial(std::uint64_t missionId, std::function<void(const std::
                                  std::to_string(missionId));
     TutorialManager::obtain().registerScreenHandler(TutorialScreen::BATTLE,
                                                     std::make_shared<StandInHandler>(host));
+    // A battle screen is made with its battle, before the tutorial was on: its tutorial set-up
+    // again (the mission's configuration may hide both sides' blood abilities).
+    if (BattleScreen* screen = BattleScreen::find())
+        screen->setupTutorial();
 }
 
 SimTutorial::~SimTutorial() {

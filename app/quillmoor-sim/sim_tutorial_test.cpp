@@ -4,8 +4,13 @@
 
 #include <stdexcept>
 
+#include "battle/view/battle_screen.h"
+#include "battle/view/battle_view_references.h"
+#include "battle/view/battle_view_user_references.h"
+#include "sim_battle.h"
 #include "sim_runs.h"
 #include "sim_setup.h"
+#include "sim_view_check.h"
 
 namespace qm::sim {
 namespace {
@@ -70,6 +75,20 @@ TEST_F(TutorialBattlesTest, AScenarioOfTheFirstBattlePlaysItsStepsAndScriptedDra
     const std::string hand = report.finalState["challenger"]["cardsInHand"].dump();
     EXPECT_NE(hand.find("ally_bog_lizard"), std::string::npos) << hand;
     EXPECT_NE(hand.find("ally_hoplite"), std::string::npos) << hand;
+}
+
+TEST_F(TutorialBattlesTest, OnTheScreenTheFirstBattleHidesBothSidesBloodAbilities) {
+    for (const std::uint64_t mission : {1001u, 1002u}) {
+        SCOPED_TRACE(mission);
+        SimBattle battle(TutorialBattles::body(mission, SIDE_A_USER_ID), SIDE_A_USER_ID, true, true,
+                         battleScreen());
+        SimTutorial tutorial(mission, nullptr);
+        BattleScreen* screen = BattleScreen::find();
+        ASSERT_NE(screen, nullptr);
+        for (const bool isPlayer : {true, false})
+            EXPECT_EQ(screen->refs->getUserRefs(isPlayer)->bloodAbilitiesHidden, mission == 1001)
+                << isPlayer;
+    }
 }
 
 TEST_F(TutorialBattlesTest, AScenarioOfAnotherMissionIsRefused) {
