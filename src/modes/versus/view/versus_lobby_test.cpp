@@ -29,6 +29,15 @@ class VersusLobbyTest : public testing::VersusViewTest {
         engine::GameObject* view = open(ViewType::VERSUS);
         return view ? view->getComponent<VersusController>() : nullptr;
     }
+    // The lobby as a versus battle of c1 leaves it: from `before` to `now` points with `bonus`.
+    VersusController* openWithPendingPoints(int before, int now, int bonus) {
+        owned("c1")->rankPoints = now;
+        ChampionsManager::selectVersusChampion(*JsonCardsManager::getChampion("c1"));
+        VersusManager::championIdAnimRankPoints = "c1";
+        VersusManager::pointsAnim = before;
+        VersusManager::bonusStreak = bonus;
+        return openLobby();
+    }
     static bool playEnabled(VersusController* lobby) {
         return lobby->_championVersus->_fightButton->isEnabled();
     }
@@ -70,12 +79,7 @@ TEST_F(VersusLobbyTest, APendingRankUpWaitsForTheLoadingScreenThenPlaysAndClears
 }
 
 TEST_F(VersusLobbyTest, ChangedPointsCountAndKeepTheOldPointsForTheNextChange) {
-    owned("c1")->rankPoints = 150;
-    ChampionsManager::selectVersusChampion(*JsonCardsManager::getChampion("c1"));
-    VersusManager::championIdAnimRankPoints = "c1";
-    VersusManager::pointsAnim = 130;
-    VersusManager::bonusStreak = 5;
-    VersusController* lobby = openLobby();
+    VersusController* lobby = openWithPendingPoints(130, 150, 5);
     EXPECT_EQ(lobby->_championVersus->_rank->rankPoins->text().rfind("130 ", 0), 0u);
     advance(0.3);
     EXPECT_TRUE(VersusManager::championIdAnimRankPoints.empty());
@@ -86,12 +90,7 @@ TEST_F(VersusLobbyTest, ChangedPointsCountAndKeepTheOldPointsForTheNextChange) {
 }
 
 TEST_F(VersusLobbyTest, TheWinStreakBannerShowsClearOfPlay) {
-    owned("c1")->rankPoints = 150;
-    ChampionsManager::selectVersusChampion(*JsonCardsManager::getChampion("c1"));
-    VersusManager::championIdAnimRankPoints = "c1";
-    VersusManager::pointsAnim = 130;
-    VersusManager::bonusStreak = 10;
-    VersusController* lobby = openLobby();
+    VersusController* lobby = openWithPendingPoints(130, 150, 10);
     engine::GameObject& banner = lobby->_championVersus->_rank->bonusStreak->gameObject();
     for (int i = 0; i < 100 && !banner.activeInHierarchy(); ++i)
         advance(0.1);
