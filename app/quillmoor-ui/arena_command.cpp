@@ -18,6 +18,7 @@
 #include "engine/recorder.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tree_dump.h"
+#include "market/champions_manager.h"
 #include "market/screen/market_screen_templates.h"
 #include "modes/mode_managers.h"
 #include "modes/solo/solo_manager.h"
@@ -29,12 +30,14 @@
 #include "modes/versus/view/arena_select.h"
 #include "modes/versus/view/seeking_game_controller.h"
 #include "modes/versus/view/versus_controller.h"
+#include "modes/versus/versus_manager.h"
 #include "modes/versus/view/versus_views.h"
 #include "platform/command_line.h"
 #include "quests_command.h"
 #include "progression/progression_services.h"
 #include "progression/quest_manager.h"
 #include "progression/view/quest_view_templates.h"
+#include "progression/view/ranks/rank_ui.h"
 #include "progression/view/ranks/rank_view_templates.h"
 #include "progression/view/ranks/rank_views.h"
 #include "progression/view/reward_view_templates.h"
@@ -51,6 +54,10 @@ struct ArenaOptions {
     std::string screen;
     std::string status = QM_GUEST_STATUS;
     std::string out;
+    // With versus, >= 0: the lobby plays a pending change of its champion's rank points from it.
+    int pointsBefore = -1;
+    int pointsAfter = 0;
+    int bonus = 0;
 };
 
 // A run of seven not-played sample opponents for the first owned champion, when the status
@@ -109,6 +116,9 @@ std::string summary(const std::string& what) {
                 out += "champion=" +
                        (panel->selectedChampion ? panel->selectedChampion->id() : std::string("none")) +
                        " play=" + (panel->_fightButton && panel->_fightButton->isEnabled() ? "on" : "off") +
+                       (panel->_rank && panel->_rank->rankPoins
+                            ? " points=\"" + panel->_rank->rankPoins->text() + "\""
+                            : std::string()) +
                        "\n";
     } else if (what == "seeking" && view) {
         if (auto* seeking = view->getComponent<SeekingGameController>())
@@ -161,6 +171,15 @@ UiToolResult runArena(const ArenaOptions& o) {
         if (QuestManager::Instance().getUserQuest(QuestType::OBJECTIVE).empty())
             if (const std::string error = loadQuests(""); !error.empty())
                 return finished(1, "", error + "\n");
+        // As a versus battle's result leaves it for the lobby.
+        if (o.pointsBefore >= 0)
+            if (const auto champion = ChampionsManager::getVersusSelectedChampion()) {
+                if (const auto record = ChampionsManager::getUserChampion(champion->idString))
+                    record->rankPoints = o.pointsAfter;
+                VersusManager::championIdAnimRankPoints = champion->idString;
+                VersusManager::pointsAnim = o.pointsBefore;
+                VersusManager::bonusStreak = o.bonus;
+            }
         menus->goToDialog(ViewType::VERSUS);
         expected = ViewType::VERSUS;
     } else {
@@ -216,6 +235,14 @@ std::optional<UiToolResult> runArenaCommand(const std::vector<std::string>& args
         ->check(CLI::IsMember({"selector", "activate", "solo", "versus", "seeking"}));
     app.add_option("--status", o.status, "a status as the server sends it (FILE)");
     app.add_option("--out", o.out, "the folder written into (DIR)")->required();
+    app.add_option("--points-before", o.pointsBefore,
+                   "versus: the lobby counts its champion's rank points from P (P)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--points-after", o.pointsAfter,
+                   "versus: the champion's rank points now (Q, default 0)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--bonus", o.bonus, "versus: the win-streak bonus of that change (N)")
+        ->check(CLI::NonNegativeNumber);
     if (auto done =
             platform::parseCommandLine(app, std::vector<std::string>(args.begin() + 1, args.end())))
         return finished(done->code, done->out, done->err);

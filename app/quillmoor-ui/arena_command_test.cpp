@@ -46,5 +46,18 @@ TEST(ArenaCommand, EachScreenOpensWithItsStateAndShowsItsParts) {
     EXPECT_FALSE(runArenaCommand({"arenas"}).has_value());
 }
 
+// A versus battle's pending change of points: the lobby counts it, bonus last, in its colour.
+TEST(ArenaCommand, TheLobbyPlaysAPendingChangeOfRankPoints) {
+    platform::TempFolder folder{"qm-arena-points"};
+    const auto r = runArenaCommand({"arena", "versus", "--points-before", "120", "--points-after",
+                                    "135", "--bonus", "10", "--out", folder.path.string()});
+    ASSERT_TRUE(r.has_value());
+    ASSERT_EQ(r->exitCode, 0) << r->err;
+    EXPECT_NE(r->out.find("points=\"125 RP\""), std::string::npos) << "up to 135 - 10 first: " << r->out;
+    const std::string dump = readFile((folder.path / "arena-versus.txt").string());
+    EXPECT_NE(dump.find("Rank/BonusStreak/Text rect="), std::string::npos);
+    EXPECT_NE(dump.find("text=\"+10 win streak\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qm::tools

@@ -5,6 +5,9 @@
 #include "core/content/champion.h"
 #include "core/content/json_cards_manager.h"
 #include "core/content/mode_records.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/text.h"
 #include "ui/rank_frame_ui.h"
 #include "ui/ui_hooks.h"
@@ -14,6 +17,7 @@
 #include "modes/versus/view/versus_controller.h"
 #include "modes/versus/view/versus_select_champion.h"
 #include "modes/versus/view/versus_view_fixture.h"
+#include "progression/view/ranks/bonus_streak_scroll_ui.h"
 #include "progression/view/ranks/rank_ui.h"
 
 namespace qm {
@@ -24,6 +28,15 @@ class VersusLobbyTest : public testing::VersusViewTest {
     VersusController* openLobby() {
         engine::GameObject* view = open(ViewType::VERSUS);
         return view ? view->getComponent<VersusController>() : nullptr;
+    }
+    // The lobby as a versus battle of c1 leaves it: from `before` to `now` points with `bonus`.
+    VersusController* openWithPendingPoints(int before, int now, int bonus) {
+        owned("c1")->rankPoints = now;
+        ChampionsManager::selectVersusChampion(*JsonCardsManager::getChampion("c1"));
+        VersusManager::championIdAnimRankPoints = "c1";
+        VersusManager::pointsAnim = before;
+        VersusManager::bonusStreak = bonus;
+        return openLobby();
     }
     static bool playEnabled(VersusController* lobby) {
         return lobby->_championVersus->_fightButton->isEnabled();
@@ -66,12 +79,7 @@ TEST_F(VersusLobbyTest, APendingRankUpWaitsForTheLoadingScreenThenPlaysAndClears
 }
 
 TEST_F(VersusLobbyTest, ChangedPointsCountAndKeepTheOldPointsForTheNextChange) {
-    owned("c1")->rankPoints = 150;
-    ChampionsManager::selectVersusChampion(*JsonCardsManager::getChampion("c1"));
-    VersusManager::championIdAnimRankPoints = "c1";
-    VersusManager::pointsAnim = 130;
-    VersusManager::bonusStreak = 5;
-    VersusController* lobby = openLobby();
+    VersusController* lobby = openWithPendingPoints(130, 150, 5);
     EXPECT_EQ(lobby->_championVersus->_rank->rankPoins->text().rfind("130 ", 0), 0u);
     advance(0.3);
     EXPECT_TRUE(VersusManager::championIdAnimRankPoints.empty());
@@ -79,6 +87,24 @@ TEST_F(VersusLobbyTest, ChangedPointsCountAndKeepTheOldPointsForTheNextChange) {
     EXPECT_EQ(VersusManager::pointsAnim, 130);
     advance(8.0);
     EXPECT_TRUE(playEnabled(lobby));
+}
+
+TEST_F(VersusLobbyTest, TheWinStreakBannerShowsClearOfPlay) {
+    VersusController* lobby = openWithPendingPoints(130, 150, 10);
+    engine::GameObject& banner = lobby->_championVersus->_rank->bonusStreak->gameObject();
+    for (int i = 0; i < 100 && !banner.activeInHierarchy(); ++i)
+        advance(0.1);
+    ASSERT_TRUE(banner.activeInHierarchy());
+    advance(0.5);  // its entry
+    engine::Rect shown, play;
+    ASSERT_TRUE(world.engine.canvases().screenRectOf(banner, shown));
+    ASSERT_TRUE(world.engine.canvases().screenRectOf(
+        lobby->_championVersus->_fightButton->gameObject(), play));
+    EXPECT_TRUE(shown.yMax() <= play.yMin() || shown.yMin() >= play.yMax() ||
+                shown.xMax() <= play.xMin() || shown.xMin() >= play.xMax())
+        << "banner (" << shown.x << "," << shown.y << "," << shown.width << "," << shown.height
+        << ") under Play (" << play.x << "," << play.y << "," << play.width << "," << play.height << ")";
+    EXPECT_GE(shown.height, 40.f) << "readable at the widget's scale";
 }
 
 TEST_F(VersusLobbyTest, NothingPendingEnablesPlayWhichGoesToTheDeckChoice) {

@@ -25,6 +25,7 @@
 #include "modes/versus/view/versus_select_champion.h"
 #include "progression/view/quest_view_templates.h"
 #include "progression/view/quests_ui.h"
+#include "progression/view/ranks/bonus_streak_scroll_ui.h"
 #include "progression/view/ranks/rank_ui.h"
 #include "progression/view/ranks/rank_view_templates.h"
 #include "progression/view/view_template_parts.h"
@@ -167,6 +168,13 @@ ChampionVersusUI* championPanel(GameObject* parent) {
     panel->_realms = mode_parts::realmIcons(root, {-190.f, -200.f}, 44.f);
     panel->_ascension = mode_parts::ascensionIcon(root, {200.f, -200.f}, 64.f, ascensionLevelSprites());
     panel->_rank = rankWidget(root, "Rank", {0.f, -240.f}, 0.45f);
+    // The widget's win-streak banner hangs below its points, where Play lies here: over the
+    // portrait's foot instead, large enough to read at the widget's scale.
+    if (RankUI* rank = panel->_rank.get(); rank && rank->bonusStreak) {
+        GameObject& banner = rank->bonusStreak->gameObject();
+        UiFactory::place(banner, {0.f, 290.f}, {320.f, 70.f});
+        banner.transform().setLocalScale({1.6f, 1.6f, 1.f});
+    }
 
     engine::Button* play = button("Play", root, "Play", kPrimary, {0.f, -390.f}, {300.f, 80.f}, 32);
     auto* fight = play->gameObject().addComponent<FightButton>();
