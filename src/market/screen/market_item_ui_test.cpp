@@ -10,9 +10,11 @@
 
 #include "core/services/general_utility.h"
 #include "core/text/text_icons_parser.h"
+#include "engine/ui/button.h"
 #include "market/buying/added_item_controller.h"
 #include "market/buying/buy_button.h"
 #include "market/buying/buy_button_pack.h"
+#include "market/buying/buying_hooks.h"
 #include "market/monetization_pack_manager.h"
 #include "market/screen/item_bundle_timer_ui.h"
 #include "market/screen/market_panel_currency_ui.h"
@@ -160,6 +162,24 @@ TEST_F(MarketItemsTest, AnEmeraldTileTellsAfterTheFirstEmeraldPurchaseThatItUnlo
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"Done", "Free packs", "Done"}))
         << "the free packs once, after the first success popup";
+}
+
+TEST_F(MarketItemsTest, APackTilesPurchaseTellsTheTutorialAndItsPopupLeadsToThePacks) {
+    allRecords();
+    int told = 0;
+    BuyingHooks::current().onPurchasePack = [&told] { ++told; };
+    auto* packs = open(Tab::MarketPack);
+    auto live = packs->liveItems();
+    ASSERT_EQ(live.size(), 2u);
+    live[1]->getBuyButton()->onSuccess("");
+    EXPECT_EQ(told, 1);
+    auto* popup = popupOf<AddedItemController>("AddedItem Popup");
+    ASSERT_NE(popup, nullptr) << "the second tile shows its success popup";
+    EXPECT_TRUE(popup->_button && popup->_button->gameObject().activeSelf()) << "the way to the packs";
+    destroyNow(&popup->gameObject());
+    live[0]->getBuyButton()->onSuccess("");
+    EXPECT_EQ(told, 2) << "the first tile too, without a popup";
+    EXPECT_EQ(popupOf<AddedItemController>("AddedItem Popup"), nullptr);
 }
 
 TEST_F(MarketItemsTest, BonusLabelsShowAPacksResourceAndACurrencysPercentage) {

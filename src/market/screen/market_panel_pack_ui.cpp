@@ -176,7 +176,7 @@ void MarketPanelPackUI::selected(const CardPackDefinition& pack) {
         return;
     button->enableSuccessPurchaseDialog(false);
     if (auto& widget = MarketHooks::current().addTutorialWidget)
-        widget(&button->gameObject(), kTutorialWidgetBuyPackGold, false);
+        widget(&button->gameObject(), kTutorialWidgetBuyPackGold, true);  // clicked through the tutorial
 }
 
 void MarketPanelPackUI::onPurchaseSuccess(MarketItemUI& item) {

@@ -137,6 +137,12 @@ TEST_F(MarketPackTabTest, AtTheBuyPackCheckpointTheReplacedOfferLeadsAndIsTagged
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MarketHooks::current().tutorialAtBuyPack = [&c] { return c.atBuyPack; };
+        std::vector<engine::GameObject*> clickable;  // the tagged widgets that keep their input
+        MarketHooks::current().addTutorialWidget = [&clickable](engine::GameObject* object, int widget, bool takeInput) {
+            engine::Recorder::current().record("tutorial widget", std::to_string(widget));
+            if (takeInput)
+                clickable.push_back(object);
+        };
         setRecords({{.offer = "pk3"}, {.offer = "pkB"}, {.offer = kStarter}});
         MarketScreenController::init(Tab::MarketPack);
         engine::Screen::setSize(1920, 1080);
@@ -159,10 +165,12 @@ TEST_F(MarketPackTabTest, AtTheBuyPackCheckpointTheReplacedOfferLeadsAndIsTagged
         MarketItemUI* first = packs->liveItems().front();
         EXPECT_EQ(first->gameObject().name(), "MarketPackItem1");
         EXPECT_EQ(first->getBuyButton()->_monetizationPack->idString, c.firstSells);
+        EXPECT_EQ(clickable, (std::vector<engine::GameObject*>{&first->getBuyButton()->gameObject()}))
+            << "the tutorial lifts the button and the player clicks it";
         engine::Object::destroy(screenObject);
         frame();
     }
-    MarketHooks::current().tutorialAtBuyPack = [] { return false; };
+    MarketHooks::restoreDefaults();
 }
 
 TEST_F(MarketPackTabTest, TheFirstTileBuysWithoutPopupAsTheTutorialsWidgetAndFliesToTheHeader) {

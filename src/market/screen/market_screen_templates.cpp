@@ -146,7 +146,9 @@ Item* buildTile(GameObject& g) {
     item->content = content;
     item->icon = UiFactory::image("Icon", content, kIcon, {220.f, 220.f});
     UiFactory::place(item->icon->gameObject(), {0.f, 120.f}, {220.f, 220.f});
-    item->nameText = label("Name", content, 28, {280.f, 44.f}, {0.f, 250.f});
+    // Right of the info button, shrinking to fit a long name.
+    item->nameText = label("Name", content, 28, {220.f, 44.f}, {30.f, 250.f});
+    item->nameText->setResizeTextForBestFit(true);
     item->amountText = label("Amount", content, 34, {280.f, 50.f}, {0.f, -20.f});
     item->descriptionText = label("Description", content, 20, {280.f, 90.f}, {0.f, -90.f});
     item->amountLeftText = label("AmountLeft", content, 20, {280.f, 30.f}, {0.f, -150.f});
@@ -197,8 +199,9 @@ void buildOfferItem(GameObject& g) {
     item->amountText = nullptr;
 }
 
+// Pack offers tell the tutorial of the purchase and lead to the packs screen from their popup.
 void buildPackItem(GameObject& g) {
-    auto* item = buildTile<MarketItemPackUI>(g);
+    auto* item = buildTile<MarketItemPackUI, BuyButtonPack>(g);
     GameObject* content = item->content.get();
     item->iconPackSingle = UiFactory::image("IconPackSingle", content, kIcon, {160.f, 220.f});
     UiFactory::place(item->iconPackSingle->gameObject(), {0.f, 120.f}, {160.f, 220.f});
