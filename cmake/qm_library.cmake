@@ -68,7 +68,24 @@ function(qm_library name)
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name}_tests PRIVATE QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     qm_precompile(${name}_tests TESTS)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;QM_PREFERENCES=memory")
+    qm_discover_tests(${name}_tests)
   endif()
+endfunction()
+
+# qm_discover_tests(<target> [PREFERENCES_ON_DISK])
+# Registers a test program's tests with ctest; each runs as its own process beside others, so
+# preferences are kept in memory and no two tests share the player's file (PREFERENCES_ON_DISK:
+# for programs whose tests give each run its own data folder and read the file back). One variable per
+# property: gtest_discover_tests flattens its properties into one list, so a second variable in
+# ENVIRONMENT would be read as a property name and silently dropped. AddressSanitizer halts and
+# looks for leaks by default; UndefinedBehaviorSanitizer is told to print its stack.
+function(qm_discover_tests target)
+  cmake_parse_arguments(ARG "PREFERENCES_ON_DISK" "" "" ${ARGN})
+  set(preferences "QM_PREFERENCES=memory")
+  if(ARG_PREFERENCES_ON_DISK)
+    set(preferences "QM_PREFERENCES=")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "${preferences}"
+               ENVIRONMENT_MODIFICATION "UBSAN_OPTIONS=set:halt_on_error=1:print_stacktrace=1")
 endfunction()
