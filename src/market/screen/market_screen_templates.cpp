@@ -149,6 +149,7 @@ Item* buildTile(GameObject& g) {
     // Right of the info button, shrinking to fit a long name.
     item->nameText = label("Name", content, 28, {220.f, 44.f}, {30.f, 250.f});
     item->nameText->setResizeTextForBestFit(true);
+    item->nameText->setResizeTextRange(16, 28);
     item->amountText = label("Amount", content, 34, {280.f, 50.f}, {0.f, -20.f});
     item->descriptionText = label("Description", content, 20, {280.f, 90.f}, {0.f, -90.f});
     item->amountLeftText = label("AmountLeft", content, 20, {280.f, 30.f}, {0.f, -150.f});
