@@ -31,8 +31,11 @@ class CallbackList {
         clear();
         for (std::size_t i = 0; i < other.heldCount(); ++i) {
             const Entry& e = other.entries()[i];
-            if (e.removedIn == 0 && e.fn)
-                push(Entry{e.id, e.fn, 0});
+            if (e.removedIn == 0 && e.fn) {
+                Entry& copy = push();
+                copy.id = e.id;
+                copy.fn = e.fn;
+            }
         }
         lastId_ = other.lastId_;
         return *this;
@@ -43,7 +46,9 @@ class CallbackList {
     }
 
     std::uint64_t add(Fn fn) {
-        push(Entry{++lastId_, std::move(fn), 0});
+        Entry& entry = push();
+        entry.id = ++lastId_;
+        entry.fn = std::move(fn);
         if (raising_ != nullptr)
             ++live_;
         return lastId_;
@@ -59,6 +64,7 @@ class CallbackList {
             if (e.id == id && e.removedIn == 0) {
                 e.removedIn = raises_;
                 --live_;
+                removedWhileRaising_ = true;
             }
         }
     }
@@ -67,6 +73,8 @@ class CallbackList {
         return raising_ != nullptr ? static_cast<std::size_t>(live_) : heldCount();
     }
     void raise(A... args) const {
+        if (heldCount() == 0)
+            return;
         auto& self = const_cast<CallbackList&>(*this);
         Raise frame(self);
         const std::size_t count = self.heldCount();
@@ -105,8 +113,10 @@ class CallbackList {
             if (gone)
                 return;
             list.raising_ = outer;
-            if (outer == nullptr)
+            if (outer == nullptr && list.removedWhileRaising_) {
+                list.removedWhileRaising_ = false;
                 list.erase([](const Entry& e) { return e.removedIn != 0; });
+            }
         }
         Raise(const Raise&) = delete;
         Raise& operator=(const Raise&) = delete;
@@ -120,7 +130,8 @@ class CallbackList {
     std::size_t heldCount() const { return spilled_ ? spill_.size() : count_; }
     Entry* entries() { return spilled_ ? spill_.data() : inPlace_.data(); }
     const Entry* entries() const { return spilled_ ? spill_.data() : inPlace_.data(); }
-    void push(Entry entry) {
+    // A new, empty entry at the end.
+    Entry& push() {
         if (!spilled_ && count_ == IN_PLACE) {
             // The entries move in order, so a raise in progress keeps its place.
             spill_.reserve(2 * IN_PLACE);
@@ -132,9 +143,8 @@ class CallbackList {
             spilled_ = true;
         }
         if (spilled_)
-            spill_.push_back(std::move(entry));
-        else
-            inPlace_[count_++] = std::move(entry);
+            return spill_.emplace_back();
+        return inPlace_[count_++];
     }
     template <class Pred>
     void erase(Pred gone) {
@@ -167,6 +177,7 @@ class CallbackList {
     std::uint8_t count_ = 0;
     // Once more than IN_PLACE were held, all entries stay in spill_.
     bool spilled_ = false;
+    bool removedWhileRaising_ = false;
 };
 
 class Command {
