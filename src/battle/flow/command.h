@@ -12,80 +12,172 @@
 
 namespace qm {
 
-// Callbacks in registration order; removable by the id that add returns. Raising works on a copy,
-// so a callback may remove itself or others. Every command of a battle gets its lists' one or
-// two callbacks added and removed again: up to two are kept in place, without an allocation.
+// Callbacks in registration order; removable by the id that add returns. Every command of a
+// battle gets its lists' one or two callbacks added and removed again: up to two are kept in
+// place, without an allocation. Raising copies no callback: each is moved out of its entry while it
+// runs (a move only hands over its pointers), so a callback may remove itself or others (a raise
+// still reaches every callback held when it began), add more (heard from the next raise on) or
+// destroy the list, which ends the raise. A callback is not raised again from inside its own call.
 template <class... A>
 class CallbackList {
   public:
     using Fn = std::function<void(A...)>;
-    std::uint64_t add(Fn fn) {
-        if (!spilled_ && count_ == IN_PLACE) {
-            spill_.reserve(2 * IN_PLACE);
-            for (std::size_t i = 0; i < count_; ++i)
-                spill_.push_back(std::move(inPlace_[i]));
-            for (std::size_t i = 0; i < count_; ++i)
-                inPlace_[i].fn = nullptr;
-            count_ = 0;
-            spilled_ = true;
+    CallbackList() = default;
+    // A copy takes the live callbacks, never a raise in progress.
+    CallbackList(const CallbackList& other) { *this = other; }
+    CallbackList& operator=(const CallbackList& other) {
+        if (this == &other)
+            return *this;
+        clear();
+        for (std::size_t i = 0; i < other.heldCount(); ++i) {
+            const Entry& e = other.entries()[i];
+            if (e.removedIn == 0 && e.fn) {
+                Entry& copy = push();
+                copy.id = e.id;
+                copy.fn = e.fn;
+            }
         }
-        if (spilled_)
-            spill_.push_back({++lastId_, std::move(fn)});
-        else
-            inPlace_[count_++] = {++lastId_, std::move(fn)};
+        lastId_ = other.lastId_;
+        return *this;
+    }
+    ~CallbackList() {
+        for (Raise* r = raising_; r != nullptr; r = r->outer)
+            r->gone = true;
+    }
+
+    std::uint64_t add(Fn fn) {
+        Entry& entry = push();
+        entry.id = ++lastId_;
+        entry.fn = std::move(fn);
+        if (raising_ != nullptr)
+            ++live_;
         return lastId_;
     }
     void remove(std::uint64_t id) {
-        if (spilled_) {
-            std::erase_if(spill_, [id](const Entry& e) { return e.id == id; });
+        if (raising_ == nullptr) {
+            erase([id](const Entry& e) { return e.id == id; });
             return;
         }
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < count_; ++i)
-            if (inPlace_[i].id != id) {
-                if (kept != i)
-                    inPlace_[kept] = std::move(inPlace_[i]);
-                ++kept;
+        // The entries keep their places until the outermost raise ends.
+        for (std::size_t i = 0; i < heldCount(); ++i) {
+            Entry& e = entries()[i];
+            if (e.id == id && e.removedIn == 0) {
+                e.removedIn = raises_;
+                --live_;
+                removedWhileRaising_ = true;
             }
-        for (std::size_t i = kept; i < count_; ++i)
-            inPlace_[i].fn = nullptr;
-        count_ = kept;
+        }
     }
     bool empty() const { return size() == 0; }
-    std::size_t size() const { return spilled_ ? spill_.size() : count_; }
+    std::size_t size() const {
+        return raising_ != nullptr ? static_cast<std::size_t>(live_) : heldCount();
+    }
     void raise(A... args) const {
-        const Entry* entries = spilled_ ? spill_.data() : inPlace_.data();
-        const std::size_t count = size();
-        // Most lists hold one or two callbacks, raised for every command: their copy stays on
-        // the stack.
-        constexpr std::size_t onStack = 4;
-        if (count <= onStack) {
-            std::array<Fn, onStack> copy;
-            for (std::size_t i = 0; i < count; ++i)
-                copy[i] = entries[i].fn;
-            for (std::size_t i = 0; i < count; ++i)
-                if (copy[i])
-                    copy[i](args...);
+        if (heldCount() == 0)
             return;
+        auto& self = const_cast<CallbackList&>(*this);
+        Raise frame(self);
+        const std::size_t count = self.heldCount();
+        for (std::size_t i = 0; i < count; ++i) {
+            Entry& entry = self.entries()[i];
+            // Removed before this raise began, or running in an outer one.
+            if (!entry.fn || (entry.removedIn != 0 && entry.removedIn < frame.number))
+                continue;
+            const std::uint64_t id = entry.id;
+            Fn fn = std::move(entry.fn);
+            fn(args...);
+            if (frame.gone)
+                return;
+            // Adds may have moved the entries into the vector, in the same order.
+            Entry& back = self.entries()[i];
+            if (back.id == id && back.removedIn == 0)
+                back.fn = std::move(fn);
         }
-        const std::vector<Entry> copy(entries, entries + count);
-        for (const auto& e : copy)
-            if (e.fn)
-                e.fn(args...);
     }
 
   private:
     struct Entry {
         std::uint64_t id = 0;
         Fn fn;
+        std::uint64_t removedIn = 0;  // the number of the last raise begun when it was removed
+    };
+    // One raise in progress, innermost first; a list destroyed meanwhile marks them all gone.
+    struct Raise {
+        explicit Raise(CallbackList& raised)
+            : list(raised), outer(raised.raising_), number(++raised.raises_) {
+            if (outer == nullptr)
+                list.live_ = static_cast<std::ptrdiff_t>(list.heldCount());
+            list.raising_ = this;
+        }
+        ~Raise() {
+            if (gone)
+                return;
+            list.raising_ = outer;
+            if (outer == nullptr && list.removedWhileRaising_) {
+                list.removedWhileRaising_ = false;
+                list.erase([](const Entry& e) { return e.removedIn != 0; });
+            }
+        }
+        Raise(const Raise&) = delete;
+        Raise& operator=(const Raise&) = delete;
+        CallbackList& list;
+        Raise* outer;
+        std::uint64_t number;
+        bool gone = false;
     };
     static constexpr std::size_t IN_PLACE = 2;
+
+    std::size_t heldCount() const { return spilled_ ? spill_.size() : count_; }
+    Entry* entries() { return spilled_ ? spill_.data() : inPlace_.data(); }
+    const Entry* entries() const { return spilled_ ? spill_.data() : inPlace_.data(); }
+    // A new, empty entry at the end.
+    Entry& push() {
+        if (!spilled_ && count_ == IN_PLACE) {
+            // The entries move in order, so a raise in progress keeps its place.
+            spill_.reserve(2 * IN_PLACE);
+            for (std::size_t i = 0; i < count_; ++i)
+                spill_.push_back(std::move(inPlace_[i]));
+            for (std::size_t i = 0; i < count_; ++i)
+                inPlace_[i] = Entry{};
+            count_ = 0;
+            spilled_ = true;
+        }
+        if (spilled_)
+            return spill_.emplace_back();
+        return inPlace_[count_++];
+    }
+    template <class Pred>
+    void erase(Pred gone) {
+        if (spilled_) {
+            std::erase_if(spill_, gone);
+            return;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count_; ++i)
+            if (!gone(inPlace_[i])) {
+                if (kept != i)
+                    inPlace_[kept] = std::move(inPlace_[i]);
+                ++kept;
+            }
+        for (std::size_t i = kept; i < count_; ++i)
+            inPlace_[i] = Entry{};
+        count_ = static_cast<std::uint8_t>(kept);
+    }
+    void clear() {
+        erase([](const Entry&) { return true; });
+    }
+
     std::array<Entry, IN_PLACE> inPlace_;
     std::vector<Entry> spill_;
     std::uint64_t lastId_ = 0;
+    std::uint64_t raises_ = 0;
+    // Live entries while a raise runs (removed ones keep their places until it ends).
+    std::ptrdiff_t live_ = 0;
+    Raise* raising_ = nullptr;
     std::uint8_t count_ = 0;
     // Once more than IN_PLACE were held, all entries stay in spill_.
     bool spilled_ = false;
+    bool removedWhileRaising_ = false;
 };
 
 class Command {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,157 @@ TEST_P(CallbackListSizes, ACallbackThatRemovesEveryOneStillLetsThisRaiseReachThe
     EXPECT_TRUE(list.empty());
     list.raise();
     EXPECT_EQ(calls, count);
+}
+
+// A callback that copies itself counts: raising must move each one out and back, never copy it.
+struct CopyCounter {
+    int* copies;
+    int* calls;
+    std::string tail = std::string(40, 'x');  // too big to be held inside the std::function
+    CopyCounter(int* copyCount, int* callCount) : copies(copyCount), calls(callCount) {}
+    CopyCounter(const CopyCounter& other)
+        : copies(other.copies), calls(other.calls), tail(other.tail) {
+        ++*copies;
+    }
+    CopyCounter(CopyCounter&&) = default;
+    void operator()() const { ++*calls; }
+};
+
+TEST_P(CallbackListSizes, RaisingCopiesNoCallbackAndKeepsEveryOneForTheNext) {
+    const int count = GetParam();
+    CallbackList<> list;
+    int copies = 0;
+    int calls = 0;
+    for (int i = 0; i < count; ++i)
+        list.add(CopyCounter(&copies, &calls));
+    copies = 0;
+    list.raise();
+    list.raise();
+    EXPECT_EQ(copies, 0);
+    EXPECT_EQ(calls, 2 * count);
+    EXPECT_EQ(list.size(), static_cast<std::size_t>(count));
+}
+
+TEST_P(CallbackListSizes, ACallbackThatDestroysItsListStopsTheRaiseAndKeepsItsOwnState) {
+    const int count = GetParam();
+    for (int killer = 0; killer < count; ++killer) {
+        auto list = std::make_unique<CallbackList<int>>();
+        std::vector<std::string> heard;
+        for (int i = 0; i < count; ++i) {
+            // The name lives in the callback itself: it is read after the list is gone.
+            const std::string name = "callback number " + std::to_string(i) + " of the list";
+            if (i == killer)
+                list->add([&list, &heard, name](int) {
+                    list.reset();
+                    heard.push_back(name);
+                });
+            else
+                list->add([&heard, name](int) { heard.push_back(name); });
+        }
+        list->raise(1);
+        EXPECT_EQ(list, nullptr);
+        ASSERT_EQ(heard.size(), static_cast<std::size_t>(killer + 1)) << "killer #" << killer;
+        EXPECT_EQ(heard.back(), "callback number " + std::to_string(killer) + " of the list");
+    }
+}
+
+TEST_P(CallbackListSizes, CallbacksAddedWhileRaisingAreHeardFromTheNextRaise) {
+    const int count = GetParam();
+    CallbackList<> list;
+    std::vector<std::string> heard;
+    for (int i = 0; i < count; ++i)
+        list.add([&list, &heard, i] {
+            heard.push_back("old" + std::to_string(i));
+            if (i == 0)
+                list.add([&heard] { heard.push_back("new"); });
+        });
+    list.raise();
+    EXPECT_EQ(heard.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(list.size(), static_cast<std::size_t>(count + 1));
+    heard.clear();
+    list.raise();
+    ASSERT_EQ(heard.size(), static_cast<std::size_t>(count + 1));
+    EXPECT_EQ(heard.front(), "old0");
+    EXPECT_EQ(heard.back(), "new");
+}
+
+TEST_P(CallbackListSizes, ARemovalWhileRaisingShowsInTheSizeAtOnceAndInTheNextRaise) {
+    const int count = GetParam();
+    CallbackList<> list;
+    std::vector<std::uint64_t> ids;
+    std::vector<int> heard;
+    std::vector<std::size_t> sizes;
+    // The first removes every later one, then itself.
+    for (int i = 0; i < count; ++i)
+        ids.push_back(list.add([&, i] {
+            heard.push_back(i);
+            if (i == 0) {
+                for (std::size_t k = 1; k < ids.size(); ++k)
+                    list.remove(ids[k]);
+                sizes.push_back(list.size());
+                list.remove(ids[0]);
+                list.remove(ids[0]);
+                sizes.push_back(list.size());
+            }
+        }));
+    list.raise();
+    EXPECT_EQ(heard.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 0}));
+    EXPECT_TRUE(list.empty());
+    heard.clear();
+    const auto late = list.add([&heard] { heard.push_back(99); });
+    list.raise();
+    EXPECT_EQ(heard, std::vector<int>{99});
+    list.remove(late);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST_P(CallbackListSizes, ARaiseInsideACallbackSkipsWhatWasRemovedBeforeIt) {
+    const int count = GetParam();
+    CallbackList<> list;
+    std::vector<std::uint64_t> ids;
+    std::vector<std::string> heard;
+    bool inner = false;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(list.add([&, i] {
+            heard.push_back((inner ? "inner" : "outer") + std::to_string(i));
+            if (i == 0 && !inner) {
+                for (std::size_t k = 1; k < ids.size(); ++k)
+                    list.remove(ids[k]);
+                inner = true;
+                list.raise();
+                inner = false;
+            }
+        }));
+    list.raise();
+    // The inner raise hears no one (the first is running, the rest removed); the outer all.
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i)
+        expected.push_back("outer" + std::to_string(i));
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(list.size(), 1u);
+}
+
+TEST_P(CallbackListSizes, ARaiseFromInsideACallbackReachesTheOthersButNotItself) {
+    const int count = GetParam();
+    CallbackList<> list;
+    std::vector<int> heard;
+    for (int i = 0; i < count; ++i)
+        list.add([&, i] {
+            heard.push_back(i);
+            if (i == 0 && heard.size() == 1)
+                list.raise();
+        });
+    list.raise();
+    // 0, then the inner raise's 1..n-1, then the outer's 1..n-1.
+    std::vector<int> expected{0};
+    for (int round = 0; round < 2; ++round)
+        for (int i = 1; i < count; ++i)
+            expected.push_back(i);
+    EXPECT_EQ(heard, expected);
+    heard.clear();
+    list.raise();  // every callback is back in place
+    EXPECT_EQ(heard.size(), static_cast<std::size_t>(2 * count - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Command, CallbackListSizes, ::testing::Values(1, 2, 3, 4, 5, 6));

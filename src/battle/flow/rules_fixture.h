@@ -62,6 +62,9 @@ inline CardInstancePtr makeCard(const Json& spec, const std::string& defaultId) 
     CardInstancePtr card =
         CardInstance::BuildCardInstance(spec.value("id", defaultId), *definition, false);
     card->attachedAbilities.clear();  // only the abilities a case gives
+    // Cases change one card's definition (its name, mana, rarity): each has a copy of its own.
+    if (card->card)
+        card->card = card->card->cloneForBattle();
     if (spec.contains("set"))
         setFields(*card, spec["set"]);
     return card;

@@ -6,6 +6,7 @@
 
 #include "battle/flow/rules_fixture.h"
 #include "battle/rules/handlers/select_card_handler.h"
+#include "battle/rules/state/battle_definitions.h"
 #include "core/content/ally.h"
 #include "core/content/json_tools.h"
 #include "core/content/spell.h"
@@ -95,6 +96,8 @@ TEST(CardSelection, SelectOrderSortsOnlyWhenSet) {
                 ally->selectOrder = ally->idString == "ally_imp" ? 3 : 0;
             for (const auto& spell : *JsonTools::getList<Spell>())
                 spell->selectOrder = 1;
+            // Content changed in place under a running battle: its shared copies are made anew.
+            clearBattleDefinitions();
         }
         r.run(fixture::makeAbility(r.board, conjure(9, R"(["ALLY", "SORCERY"])"), "aF1"), "aF1",
               "aF2");

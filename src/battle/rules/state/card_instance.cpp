@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "battle/rules/state/battle_definitions.h"
 #include "battle/rules/state/battle_hooks.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
@@ -164,7 +165,7 @@ CardInstancePtr CardInstance::BuildCardInstance(const std::string& uuid, const C
 
 void CardInstance::copyBasicFields(CardInstance& copy) const {
     copy.id = id;
-    copy.card = card ? card->cloneForBattle() : nullptr;
+    copy.card = card ? battleDefinition(*card) : nullptr;
     copy.currentLevel = 1;
     copy.UpdateFromCardData();
     copy.specification = specification;

@@ -1,5 +1,6 @@
 #include "battle/rules/state/castable_cards.h"
 
+#include "battle/rules/state/battle_definitions.h"
 #include "core/content/castable_card.h"
 #include "core/content/record_json.h"
 
@@ -16,7 +17,7 @@ bool CastableInstance::isAutoTarget() const {
 
 std::shared_ptr<CardInstanceSpell> CardInstanceSpell::BuildNew(const std::string& uuid,
                                                                const Card& spell) {
-    auto def = spell.cloneForBattle();
+    auto def = battleDefinition(spell);
     auto instance = std::make_shared<CardInstanceSpell>();
     instance->id = uuid;
     instance->card = def;
@@ -34,7 +35,7 @@ CardInstancePtr CardInstanceSpell::Clone() const {
 
 EquipmentInstance::EquipmentInstance(const Equipment& definition, std::string cardId) {
     lastTurnActivated = -1;
-    equipment = std::static_pointer_cast<Equipment>(definition.cloneForBattle());
+    equipment = std::static_pointer_cast<Equipment>(battleDefinition(definition));
     id = std::move(cardId);
     card = equipment;
     bloodCost = equipment->blood;
@@ -64,7 +65,7 @@ void EquipmentInstance::relink() {
 }
 
 RelicInstance::RelicInstance(const Relic& definition) {
-    relic = std::static_pointer_cast<Relic>(definition.cloneForBattle());
+    relic = std::static_pointer_cast<Relic>(battleDefinition(definition));
     card = relic;
     manaCost = relic->mana;
     durability = relic->durability;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "battle/rules/state/battle_definitions.h"
 #include "battle/rules/state/castable_cards.h"
 #include "core/content/card_services.h"
 #include "core/content/content_lookup.h"
@@ -129,7 +130,7 @@ void CardInstanceAttack::setCurrentShieldAbsorb(std::int32_t newValue) {
 
 std::shared_ptr<CardInstanceAlly> CardInstanceAlly::BuildNew(const std::string& uuid,
                                                              const Card& summonAlly) {
-    auto def = summonAlly.cloneForBattle();
+    auto def = battleDefinition(summonAlly);
     auto ally = std::make_shared<CardInstanceAlly>();
     ally->id = uuid;
     ally->card = def;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "battle/rules/state/battle_definitions.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/game_body_check.h"
 #include "battle/rules/state/game_instance_data.h"
@@ -53,6 +54,7 @@ std::shared_ptr<Instance> findInstance(const std::vector<std::shared_ptr<Instanc
 }  // namespace
 
 std::shared_ptr<GameInstance> GameInstance::FromData(const GameInstanceData& data) {
+    clearBattleDefinitions();
     auto battle = std::make_shared<GameInstance>();
     battle->id = data.id;
     battle->battleId = data.battleId;
