@@ -498,6 +498,29 @@ GameUser* GameInstance::GetCardOwner(std::string_view cardId) const {
     return nullptr;
 }
 
+std::string GameInstance::cardsInHandText(const GameUser& gameUser) {
+    std::string text;
+    for (const CardSlotPtr& slot : gameUser.cardsInHand) {
+        if (!text.empty())
+            text += ", ";
+        if (slot && slot->card)
+            text += (slot->card->card ? slot->card->card->name : std::string()) + " (" +
+                    slot->card->id + ")";
+        else
+            text += "<null>";
+    }
+    return text;
+}
+
+void GameInstance::printCardsInHand(const GameUser& gameUser, std::string_view label) {
+    if (!Logger::isDebugEnabled())
+        return;
+    const auto champion = gameUser.champion();
+    Logger::debug("GameInstance", "{0} {1}: {2}", label,
+                  champion && champion->card ? champion->card->name : std::string(),
+                  cardsInHandText(gameUser));
+}
+
 bool GameInstance::isCardInPlay(std::string_view cardId) const {
     return findInLists(
                {QM_SIDE_LIST(challenger, slots), QM_SIDE_LIST(challenged, slots),

@@ -169,7 +169,10 @@ class GameInstance : public IDeepCloneable<GameInstance> {
 
     std::vector<std::string> getCardIdsInPlay() const;
     bool ExecutionTimeExistsInPlay(ExecutionTime time) const;
-    static void printCardsInHand(const GameUser&, std::string_view) {}
+    // A side's hand for a debug line: "name (instanceId)" per slot, "<null>" for an empty one.
+    static std::string cardsInHandText(const GameUser& gameUser);
+    // The debug line "<label> <champion>: <hand>"; nothing is built while debug lines are off.
+    static void printCardsInHand(const GameUser& gameUser, std::string_view label);
 
     // Action queue.
     void AddAction(std::shared_ptr<BattleAction> action);

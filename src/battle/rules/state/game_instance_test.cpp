@@ -16,6 +16,23 @@ std::vector<std::string> slotIds(const std::vector<CardSlotPtr>& slots) {
     return ids;
 }
 
+TEST_F(GameInstanceTest, TheHandTextNamesEachCardWithItsInstanceAndMarksEmptySlots) {
+    const auto battle = sample::buildBattle(sample::gameBody());
+    ASSERT_TRUE(battle);
+    GameUser& side = *battle->challenger;
+    ASSERT_EQ(side.cardsInHand.size(), 8u);
+    EXPECT_EQ(GameInstance::cardsInHandText(side),
+              "<null>, <null>, <null>, <null>, <null>, <null>, <null>, <null>");
+    CardInstancePtr fielded;
+    for (const auto& slot : side.slots)
+        if (slot->card && slot->card->card && !fielded)
+            fielded = slot->card;
+    ASSERT_TRUE(fielded);
+    side.cardsInHand[1]->card = fielded;
+    EXPECT_EQ(GameInstance::cardsInHandText(side),
+              "<null>, Hero (ahero), <null>, <null>, <null>, <null>, <null>, <null>");
+}
+
 TEST_F(GameInstanceTest, BuildsBothSidesFromTheGameBody) {
     auto body = sample::gameBody();
     body.erase("gameId");
