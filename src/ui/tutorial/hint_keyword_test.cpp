@@ -109,6 +109,41 @@ TEST_F(HintKeywordTest, AKeywordShowsItsColouredNameAndDescriptionOnTheNextFrame
     EXPECT_GT(hint->_lastPositionClick.y, over(0).y) << "the top of the keyword's letters";
 }
 
+TEST_F(HintKeywordTest, ThePanelRisesHalfAUnitMoreOnAPhoneThanItsFifteenHundredthsOnADesktop) {
+    world.driver.moveTo(over(0));
+    frame(0.02);
+    ASSERT_EQ(hint->getState(), S::showing);
+    const struct {
+        const char* name;
+        platform::RuntimePlatform platform;
+        float raise;
+    } cases[] = {{"desktop", platform::RuntimePlatform::LinuxPlayer, 0.15f},
+                 {"phone", platform::RuntimePlatform::Android, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::DeviceInfo device;
+        device.platform = c.platform;
+        platform::Device::set(device);
+        hint->setPositionUI();
+        Vector3 corners[4];
+        panel()->gameObject().rectTransform()->getWorldCorners(corners);
+        const float height = corners[1].y - corners[0].y;
+        EXPECT_NEAR(panel()->transform().position().y,
+                    hint->_lastPositionClick.y + height / 2.f + c.raise, 0.01f);
+    }
+}
+
+TEST_F(HintKeywordTest, ThePointerIsCheckedAtMostEveryTenthOfASecond) {
+    world.driver.moveTo(over(0));
+    frame(0.02);
+    ASSERT_EQ(hint->getState(), S::showing);
+    world.driver.moveTo(plain());
+    run(0.04);
+    EXPECT_EQ(hint->getState(), S::showing) << "checked a tenth after the last check";
+    run(0.1);
+    EXPECT_EQ(hint->getState(), S::toHide);
+}
+
 TEST_F(HintKeywordTest, AnUnknownLinkOpensNothingAndIsLookedUpOnce) {
     world.driver.moveTo(over(1));
     EXPECT_EQ(hint->_selectedWord, 1);
