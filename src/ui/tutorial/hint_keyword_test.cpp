@@ -28,10 +28,14 @@ class HintKeywordTest : public testing::WidgetTest {
         WidgetTest::SetUp();
         // Loaded once per reset: the widgets' table gives way to ours.
         TextManager::reset();
-        loadEnglish({{"vast_desc", "Covers two slots"}, {"shield_desc", "Absorbs damage"}});
+        loadEnglish({{"vast_desc", "Covers two slots"},
+                     {"shield_desc", "Absorbs damage"},
+                     {"keyword_mighty", "Mighty"},
+                     {"mighty_desc", "Deal 2 Power"}});
         content->texts["Keyword"] = R"([
             {"keyword": "Vast", "keywordKey": "keyword_vast", "descriptionKey": "vast_desc"},
-            {"keyword": "Shield", "keywordKey": "keyword_shield", "descriptionKey": "shield_desc"}
+            {"keyword": "Shield", "keywordKey": "keyword_shield", "descriptionKey": "shield_desc"},
+            {"keyword": "Mighty", "keywordKey": "keyword_mighty", "descriptionKey": "mighty_desc"}
         ])";
         Keyword::initMap();
         ToolTipCoreManager::reset();
@@ -142,6 +146,18 @@ TEST_F(HintKeywordTest, ThePointerIsCheckedAtMostEveryTenthOfASecond) {
     EXPECT_EQ(hint->getState(), S::showing) << "checked a tenth after the last check";
     run(0.1);
     EXPECT_EQ(hint->getState(), S::toHide);
+}
+
+TEST_F(HintKeywordTest, TheDescriptionShowsItsIcons) {
+    text->setText("Is <link=\"Mighty\">Mighty</link>");
+    frame(0.02);
+    world.driver.moveTo(over(0));
+    frame(0.02);
+    ASSERT_EQ(hint->getState(), S::showing);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(panel()->_title->text(), "<color=#04AEFF>Mighty</color>");
+    EXPECT_NE(panel()->_text->text().find("<sprite name=\"Power\">"), std::string::npos)
+        << panel()->_text->text();
 }
 
 TEST_F(HintKeywordTest, AnUnknownLinkOpensNothingAndIsLookedUpOnce) {
