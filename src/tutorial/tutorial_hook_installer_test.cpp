@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "battle/flow/tutorial_hooks.h"
 #include "battle/view/session/exit_battle.h"
 #include "battle/view/session/start_battle.h"
@@ -18,6 +20,7 @@
 #include "tutorial/battles/tutorial_battle_fixture.h"
 #include "tutorial/tutorial_test_fixture.h"
 #include "ui/tooltip_core.h"
+#include "ui/tutorial/tutorial_widget_ui.h"
 #include "ui/ui_hooks.h"
 
 namespace qm::tutorialtest {
@@ -112,6 +115,49 @@ TEST_F(InstallerTest, ModesAndBattlesReachTheHandler) {
     store(3);
     EXPECT_TRUE(ModesHooks::current().onFinishCompleteMissionDialog());
     EXPECT_TRUE(MarketHooks::current().tutorialAtBuyPack());
+}
+
+TEST_F(InstallerTest, RunTimeAnchorsRiseOverTheBlackBackgroundTheCampaignButtonBehindTheViews) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject*)> tag;
+        TutorialWidget widget;
+        const char* layer;
+        bool input;
+    };
+    const Case cases[] = {
+        {"a pack to open",
+         [](engine::GameObject* o) {
+             MarketHooks::current().addTutorialWidget(
+                 o, static_cast<int>(TutorialWidget::PACK_TO_OPEN), true);
+         },
+         TutorialWidget::PACK_TO_OPEN, "TutorialWidget", true},
+        {"the first pack's buy button",
+         [](engine::GameObject* o) {
+             MarketHooks::current().addTutorialWidget(
+                 o, static_cast<int>(TutorialWidget::BUY_PACK_BUTTON_GOLD), true);
+         },
+         TutorialWidget::BUY_PACK_BUTTON_GOLD, "TutorialWidget", true},
+        {"the first campaign button",
+         [](engine::GameObject* o) { ModesHooks::current().addTutorialWidget(o, "CAMPAIGN_BUTTON"); },
+         TutorialWidget::CAMPAIGN_BUTTON, "TutorialBehindView", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* object = world.engine.createObject(c.name);
+        c.tag(object);
+        auto* widget = object->getComponent<TutorialWidgetUI>();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->widget, c.widget);
+        EXPECT_TRUE(widget->overBlackBackground);
+        EXPECT_EQ(widget->overLayerName, c.layer);
+        EXPECT_EQ(widget->_receiveInput, c.input);
+    }
+    engine::LogCapture log;
+    engine::GameObject* unknown = world.engine.createObject("Unknown");
+    ModesHooks::current().addTutorialWidget(unknown, "NO_SUCH_WIDGET");
+    EXPECT_EQ(unknown->getComponent<TutorialWidgetUI>(), nullptr);
+    EXPECT_TRUE(log.contains("No tutorial widget NO_SUCH_WIDGET"));
 }
 
 TEST_F(InstallerTest, EnteringABattleReplaysTheStepsOnlyWhileTheTutorialRuns) {

@@ -44,8 +44,12 @@ void OpenPackPopup::openCardPack(std::shared_ptr<CardPackDefinition> pack,
         open(static_cast<int>(ViewType::OPEN_PACK));
 }
 
+MenuController* OpenPackPopup::menuController() {
+    return MenuManager::Instance() ? getComponent<MenuController>() : nullptr;
+}
+
 void OpenPackPopup::start() {
-    if (auto* controller = getComponent<MenuController>()) {
+    if (auto* controller = menuController()) {
         controller->overrideBackButtonCallback([this] { onClickBack(); });
         return;
     }
@@ -276,7 +280,7 @@ engine::Task OpenPackPopup::closeWithFlights(std::function<void()> onFinishClose
 }
 
 void OpenPackPopup::exitPopup(std::function<void()> onExited) {
-    if (auto* controller = getComponent<MenuController>()) {
+    if (auto* controller = menuController()) {
         controller->onExit(std::move(onExited));
         return;
     }

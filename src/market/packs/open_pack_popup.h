@@ -32,6 +32,7 @@ class Animator;
 class CardBackRefs;
 class CardInfoRefs;
 class CardPackDefinition;
+class MenuController;
 class NextPackButton;
 class PackRewardAnimation;
 
@@ -91,6 +92,9 @@ class OpenPackPopup : public engine::Component {
     void showLoading();
     void exitPopup(std::function<void()> onExited);
     bool isTopPopup() const;
+    // The view's controller while the view manager runs it (outside it, tools and tests reach
+    // the popup through the UI hooks).
+    MenuController* menuController();
 
     bool laidOut_ = false;
     bool filled_ = false;

@@ -179,6 +179,8 @@ void buildCardBack(GameObject& g) {
 
 void buildOpenPackPopup(GameObject& g) {
     UiFactory::stretch(g);
+    // The view manager knows a popup by its controller: it hands it to the opener's completion.
+    g.addComponent<MenuController>()->playAnim = false;
     auto* popup = g.addComponent<OpenPackPopup>();
     popup->canvasGroup = g.addComponent<engine::CanvasGroup>();
     popup->cardBackTemplate = "PackCardBack";

@@ -1,6 +1,8 @@
 #include "tutorial/handlers/tutorial_battle_screen_handler.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
@@ -21,10 +23,8 @@ bool holds(const CardSlotPtr& slot, const std::string& name) {
     return slot && slot->card && slot->card->card && slot->card->card->name == name;
 }
 
-// A step that names no card (the second battle's unopposed ally) takes whichever card stands
-// there; otherwise it could never find its anchor.
-bool holdsNamedOrAny(const CardSlotPtr& slot, const std::string& name) {
-    return name.empty() ? slot && slot->card && slot->card->card : holds(slot, name);
+bool holdsAny(const CardSlotPtr& slot) {
+    return slot && slot->card && slot->card->card;
 }
 
 CardSlotPtr named(const std::vector<CardSlotPtr>& slots, const std::string& name) {
@@ -101,14 +101,38 @@ CardSlotPtr TutorialBattleScreenHandler::findSlot(const GameInstance& game, Tuto
                 return ours;
             return named(enemy->slots, reference);
         case TutorialWidget::EMPTY_SLOT_IN_FRONT_OF_ENEMY:
-        case TutorialWidget::UNOPPOSED_MINION:
-            for (int lane : kUnopposedLanes) {
+        case TutorialWidget::UNOPPOSED_MINION: {
+            const bool wantEnemy = widget == TutorialWidget::UNOPPOSED_MINION;
+            const auto unopposed = [&](int lane, auto&& holdsIt) -> CardSlotPtr {
                 CardSlotPtr theirs = atIndex(enemy->slots, lane);
                 CardSlotPtr ours = atIndex(player->slots, lane);
-                if (holdsNamedOrAny(theirs, reference) && ours && ours->IsEmpty())
-                    return widget == TutorialWidget::UNOPPOSED_MINION ? theirs : ours;
+                if (!holdsIt(theirs) || !ours || !ours->IsEmpty())
+                    return nullptr;
+                return wantEnemy ? theirs : ours;
+            };
+            if (!reference.empty()) {
+                for (int lane : kUnopposedLanes)
+                    if (CardSlotPtr found = unopposed(
+                            lane, [&](const CardSlotPtr& slot) { return holds(slot, reference); }))
+                        return found;
+                return nullptr;
+            }
+            // A step that names no card means whichever enemy stands unopposed: the opponent's
+            // script puts one in front of the player's first empty lane, which need not be one
+            // of the named lanes.
+            for (int lane : kUnopposedLanes)
+                if (CardSlotPtr found = unopposed(lane, holdsAny))
+                    return found;
+            for (const auto& slot : enemy->slots) {
+                if (!slot || slot->slot <= 0 ||
+                    std::find(std::begin(kUnopposedLanes), std::end(kUnopposedLanes),
+                              slot->slot) != std::end(kUnopposedLanes))
+                    continue;
+                if (CardSlotPtr found = unopposed(slot->slot, holdsAny))
+                    return found;
             }
             return nullptr;
+        }
         case TutorialWidget::EMPTY_PLAYER_SLOT: {
             const auto lane = laneNumber(reference);
             return lane ? atIndex(player->slots, *lane) : nullptr;

@@ -16,7 +16,9 @@ class TutorialBattleScreenHandler : public TutorialScreenHandler {
   public:
     static constexpr const char* kBattleLayer = "Views";
     static constexpr int kOrder = 290;
-    // The field lanes, in order, where an enemy may stand unopposed.
+    // The field lanes, in order, where a named enemy may stand unopposed (lane 0 is the
+    // champion's, and each side's lane N faces the other's lane N). A step naming no card tries
+    // them first, then every other lane.
     static constexpr int kUnopposedLanes[] = {4, 5};
 
     engine::GameObject* findWidget(TutorialWidget widget,

@@ -87,8 +87,10 @@ TEST_F(WelcomeTest, TheButtonsOpenSignInAndSettings) {
     EXPECT_EQ(calls,
               (std::vector<std::string>{opened(ViewType::SIGN_IN), opened(ViewType::SETTINGS)}));
     calls.clear();
+    EXPECT_FALSE(root->getComponent<MenuController>()->isExiting());
     button("GuestButton")->onClick.invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"guest login"}));
+    EXPECT_TRUE(root->getComponent<MenuController>()->isExiting()) << "the screen leaves";
 }
 
 TEST_F(WelcomeTest, TouchToBeginRevealsTheChoices) {

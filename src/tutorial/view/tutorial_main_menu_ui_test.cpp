@@ -9,9 +9,13 @@
 #include "core/content/user_progress.h"
 #include "core/services/notification_manager.h"
 #include "modes/campaign/view/campaign_view_fixture.h"
+#include "shell/menu_controller.h"
+#include "shell/menus/header_controller.h"
+#include "shell/menus/header_item_ui.h"
 #include "shell/menus/intro_popups.h"
 #include "shell/menus/main_menu_controller.h"
 #include "shell/menus/menu_hooks.h"
+#include "shell/menus/menu_services.h"
 #include "tutorial/tutorial_services.h"
 
 namespace qm {
@@ -55,6 +59,8 @@ class MainMenuTutorialTest : public testing::CampaignViewTest {
         frame();
     }
     void TearDown() override {
+        if (menusInstalled)
+            MenuServices::uninstall();
         TutorialServices::restoreDefaults();
         MenuHooks::restoreDefaults();
         ModesHooks::restoreDefaults();
@@ -100,6 +106,7 @@ class MainMenuTutorialTest : public testing::CampaignViewTest {
 
     std::vector<bool> blocks;
     TutorialMainMenuUI* ui = nullptr;
+    bool menusInstalled = false;
 };
 
 TEST_F(MainMenuTutorialTest, TheRevealVisitsTheMissionsLastToFirstWithInputBlocked) {
@@ -190,6 +197,35 @@ TEST_F(MainMenuTutorialTest, TutorialModeHidesTheProfileButtonAtEveryCheckpoint)
         ui->startedTutorial();
         EXPECT_EQ(shown, std::vector<bool>{false});
     }
+}
+
+TEST_F(MainMenuTutorialTest, HeaderButtonsStayForBuyingAndOpeningThePackAndHideOtherwise) {
+    MenuServices::install();
+    menusInstalled = true;
+    ASSERT_NE(MenuServices::addHeader(*menus), nullptr);
+    frame();
+    HeaderButtonsLeft* header = HeadersInstanceUI::getHeaderButtonsLeft();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->packItem(), nullptr);
+    ui->gameObject().addComponent<MenuController>();
+    MainMenuController* menu = ui->gameObject().addComponent<MainMenuController>();
+    std::vector<bool> quests;
+    MenuHooks::current().showQuestButton = [&quests](bool show) { quests.push_back(show); };
+    const struct {
+        int checkpoint;
+        bool kept;
+    } cases[] = {{1, false}, {2, false}, {3, true}, {4, true}, {5, false}, {6, false}, {7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.checkpoint);
+        finishingAt(c.checkpoint);
+        menu->showHeaderButtons(true);
+        quests.clear();
+        ui->currentCheckPoint = CheckPoints::NoStarted;
+        ui->startedTutorial();
+        EXPECT_EQ(header->packItem()->content->activeSelf(), c.kept);
+        EXPECT_EQ(quests, c.kept ? std::vector<bool>{} : std::vector<bool>{false});
+    }
+    ui->onOutOfFocus();
 }
 
 TEST_F(MainMenuTutorialTest, TheMapsEventBeforeTheLastCheckpointChangesNothing) {

@@ -215,6 +215,69 @@ TEST_F(StepViewTest, ABoxNearTheEdgeStaysInsideTheScreen) {
     EXPECT_LE(corners[1].y, screenCorners[1].y - 35.f * scale + 0.5f);
 }
 
+TEST_F(StepViewTest, BoxesKeepFiveFromTheSidesAndThirtyFiveFromTopAndBottom) {
+    struct Case {
+        const char* name;
+        Vector2 anchorAt;
+        TutorialTextLocation location;
+    };
+    const Case cases[] = {
+        {"top left", {-930.f, 520.f}, TutorialTextLocation::ABOVE_LEFT},
+        {"top right", {930.f, 520.f}, TutorialTextLocation::ABOVE_RIGHT},
+        {"bottom left", {-930.f, -520.f}, TutorialTextLocation::BELOW_LEFT},
+        {"bottom right", {930.f, -520.f}, TutorialTextLocation::BELOW_RIGHT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TutorialWidgetUI* anchor = tagged(TutorialWidget::PLAYER_MANA);
+        anchor->gameObject().rectTransform()->setAnchoredPosition(c.anchorAt);
+        view->show(step(TutorialWidget::PLAYER_MANA, "tuto_edge", c.location, true),
+                   &anchor->gameObject(), {});
+        frame();
+        Vector3 screenCorners[4];
+        screen->rectTransform()->getWorldCorners(screenCorners);
+        const float scale = screen->transform().lossyScale().x;
+        Vector3 corners[4];
+        view->textBox()->getBackground()->gameObject().rectTransform()->getWorldCorners(corners);
+        // Corners 0 bottom left, 2 top right.
+        EXPECT_GE(corners[0].x - screenCorners[0].x, 5.f * scale - 0.5f);
+        EXPECT_GE(screenCorners[2].x - corners[2].x, 5.f * scale - 0.5f);
+        EXPECT_GE(corners[0].y - screenCorners[0].y, 35.f * scale - 0.5f);
+        EXPECT_GE(screenCorners[2].y - corners[2].y, 35.f * scale - 0.5f);
+        view->close();
+        advance(0.2);
+        world.engine.destroy(&anchor->gameObject());
+    }
+}
+
+TEST_F(StepViewTest, ABubbleTouchesItsAnchorAndIsTheSameBubbleForTheNextDialogue) {
+    TutorialWidgetUI* anchor = tagged(TutorialWidget::ENEMY_CHAMPION);
+    const Vector3 at = anchor->transform().position();
+    anchor->transform().setPosition({at.x, at.y + 300.f, 0.f});
+    ChatBubbleUI* first = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        view->show(step(TutorialWidget::ENEMY_CHAMPION, "tuto_talk", TutorialTextLocation::DIALOGUE),
+                   &anchor->gameObject(), {});
+        frame();
+        ChatBubbleUI* bubble = view->chatBubble();
+        ASSERT_NE(bubble, nullptr);
+        if (round == 0)
+            first = bubble;
+        EXPECT_EQ(bubble, first) << "taken back from the pool";
+        // Gap 0: the bubble's top right corner is the anchor's bottom left one.
+        Vector3 own[4];
+        Vector3 theirs[4];
+        bubble->gameObject().rectTransform()->getWorldCorners(own);
+        anchor->gameObject().rectTransform()->getWorldCorners(theirs);
+        EXPECT_NEAR(own[2].x, theirs[0].x, 0.5f);
+        EXPECT_NEAR(own[2].y, theirs[0].y, 0.5f);
+        view->close();
+        advance(0.2);
+        EXPECT_EQ(view->chatBubble(), nullptr) << "returned at the dismissal";
+    }
+}
+
 TEST_F(StepViewTest, DialogueStepsTalkInABubbleTurnedByTheScreenHalf) {
     for (const bool upper : {true, false}) {
         SCOPED_TRACE(upper ? "upper half" : "lower half");

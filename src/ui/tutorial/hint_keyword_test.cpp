@@ -28,10 +28,14 @@ class HintKeywordTest : public testing::WidgetTest {
         WidgetTest::SetUp();
         // Loaded once per reset: the widgets' table gives way to ours.
         TextManager::reset();
-        loadEnglish({{"vast_desc", "Covers two slots"}, {"shield_desc", "Absorbs damage"}});
+        loadEnglish({{"vast_desc", "Covers two slots"},
+                     {"shield_desc", "Absorbs damage"},
+                     {"keyword_mighty", "Mighty"},
+                     {"mighty_desc", "Deal 2 Power"}});
         content->texts["Keyword"] = R"([
             {"keyword": "Vast", "keywordKey": "keyword_vast", "descriptionKey": "vast_desc"},
-            {"keyword": "Shield", "keywordKey": "keyword_shield", "descriptionKey": "shield_desc"}
+            {"keyword": "Shield", "keywordKey": "keyword_shield", "descriptionKey": "shield_desc"},
+            {"keyword": "Mighty", "keywordKey": "keyword_mighty", "descriptionKey": "mighty_desc"}
         ])";
         Keyword::initMap();
         ToolTipCoreManager::reset();
@@ -107,6 +111,53 @@ TEST_F(HintKeywordTest, AKeywordShowsItsColouredNameAndDescriptionOnTheNextFrame
     EXPECT_NEAR(panel()->transform().position().y,
                 hint->_lastPositionClick.y + height / 2.f + 0.15f, 0.01f);
     EXPECT_GT(hint->_lastPositionClick.y, over(0).y) << "the top of the keyword's letters";
+}
+
+TEST_F(HintKeywordTest, ThePanelRisesHalfAUnitMoreOnAPhoneThanItsFifteenHundredthsOnADesktop) {
+    world.driver.moveTo(over(0));
+    frame(0.02);
+    ASSERT_EQ(hint->getState(), S::showing);
+    const struct {
+        const char* name;
+        platform::RuntimePlatform platform;
+        float raise;
+    } cases[] = {{"desktop", platform::RuntimePlatform::LinuxPlayer, 0.15f},
+                 {"phone", platform::RuntimePlatform::Android, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::DeviceInfo device;
+        device.platform = c.platform;
+        platform::Device::set(device);
+        hint->setPositionUI();
+        Vector3 corners[4];
+        panel()->gameObject().rectTransform()->getWorldCorners(corners);
+        const float height = corners[1].y - corners[0].y;
+        EXPECT_NEAR(panel()->transform().position().y,
+                    hint->_lastPositionClick.y + height / 2.f + c.raise, 0.01f);
+    }
+}
+
+TEST_F(HintKeywordTest, ThePointerIsCheckedAtMostEveryTenthOfASecond) {
+    world.driver.moveTo(over(0));
+    frame(0.02);
+    ASSERT_EQ(hint->getState(), S::showing);
+    world.driver.moveTo(plain());
+    run(0.04);
+    EXPECT_EQ(hint->getState(), S::showing) << "checked a tenth after the last check";
+    run(0.1);
+    EXPECT_EQ(hint->getState(), S::toHide);
+}
+
+TEST_F(HintKeywordTest, TheDescriptionShowsItsIcons) {
+    text->setText("Is <link=\"Mighty\">Mighty</link>");
+    frame(0.02);
+    world.driver.moveTo(over(0));
+    frame(0.02);
+    ASSERT_EQ(hint->getState(), S::showing);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(panel()->_title->text(), "<color=#04AEFF>Mighty</color>");
+    EXPECT_NE(panel()->_text->text().find("<sprite name=\"Power\">"), std::string::npos)
+        << panel()->_text->text();
 }
 
 TEST_F(HintKeywordTest, AnUnknownLinkOpensNothingAndIsLookedUpOnce) {

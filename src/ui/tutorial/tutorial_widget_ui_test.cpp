@@ -126,6 +126,23 @@ TEST_F(TutorialWidgetTest, ADelayedShowHighlightsOnlyAfterItsDelay) {
     EXPECT_TRUE(layerOf(widget->gameObject()).over);
 }
 
+TEST_F(TutorialWidgetTest, AWidgetWithoutAHighlightStillLiftsAndItsCompanionsKeepTakingTouches) {
+    TutorialWidgetUI* widget = tagged("Bare");
+    engine::Object::destroy(widget->highlight.get());
+    frame();
+    widget->highlight = nullptr;
+    GameObject* companion = object("Companion");
+    widget->_objectOverBlackLayer = {companion};
+    widget->show();
+    EXPECT_EQ(layerOf(*companion), (Layer{"TutorialWidget", 1, true}));
+    EXPECT_EQ(layerOf(widget->gameObject()), (Layer{"TutorialWidget", 2, true}));
+    EXPECT_FALSE(companion->getComponent<engine::GraphicRaycaster>());
+    widget->hide();
+    EXPECT_FALSE(layerOf(*companion).over);
+    EXPECT_TRUE(companion->getComponent<engine::GraphicRaycaster>())
+        << "a lowered companion gets an input receiver";
+}
+
 TEST_F(TutorialWidgetTest, WithoutTheBlackBackgroundOnlyTheHighlightToggles) {
     TutorialWidgetUI* widget = tagged("Plain", false);
     widget->show();

@@ -233,6 +233,8 @@ engine::GameObject* CampaignShowAnim::chapterPanel() const {
 void CampaignShowAnim::showContent(bool anim) {
     _showContentTask.stop();
     engine::GameObject* panel = chapterPanel();
+    if (engine::GameObject* button = _switch.get())
+        button->setActive(true);
     if (!anim) {
         for (engine::GameObject* o : {_content.get(), _logo.get(), _mark.get(), panel})
             if (o)
@@ -288,10 +290,9 @@ void CampaignShowAnim::showTutorialContent() {
         content->setActive(true);
     if (engine::GameObject* mark = _mark.get())
         mark->setActive(true);
-    if (engine::GameObject* logo = _logo.get())
-        logo->setActive(false);
-    if (engine::GameObject* panel = chapterPanel())
-        panel->setActive(false);
+    for (engine::GameObject* o : {_logo.get(), chapterPanel(), _switch.get()})
+        if (o)
+            o->setActive(false);
 }
 
 }  // namespace qm

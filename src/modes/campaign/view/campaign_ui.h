@@ -96,6 +96,8 @@ class CampaignShowAnim : public engine::Component {
     engine::Ref<engine::GameObject> _mark;
     engine::Ref<engine::GameObject> _logo;
     engine::Ref<PlatformUISelector> _chaptersPlatformSelect;
+    // The button to the other campaigns: the tutorial's form keeps the player on its campaign.
+    engine::Ref<engine::GameObject> _switch;
 
     void showContent(bool anim);
     void hideContent();

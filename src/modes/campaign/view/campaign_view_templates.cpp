@@ -660,6 +660,7 @@ CampaignUI* buildCampaignScreen(GameObject& parent) {
     show->_mark = &mark->gameObject();
     show->_logo = &logo->gameObject();
     show->_chaptersPlatformSelect = selector;
+    show->_switch = &switchButton->gameObject();
     screen->_showAnim = show;
     content->setActive(false);
     return screen;

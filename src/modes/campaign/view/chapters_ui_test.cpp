@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/services/user_preferences.h"
 #include "engine/ui/text.h"
 #include "modes/campaign/view/campaign_difficulty_ui.h"
@@ -131,6 +133,30 @@ TEST_F(ChaptersTest, TheEntranceShowsTheMarkThenThePanelThenTheLogo) {
     EXPECT_FALSE(show->_logo->activeSelf());
     advance(0.1);
     EXPECT_TRUE(show->_logo->activeSelf()) << "the logo 0.15 s later";
+}
+
+TEST_F(ChaptersTest, TheTutorialsFormShowsTheMapAndMarkOnlyAndTheCampaignModeTheRest) {
+    progress({{"1", 1}});
+    CampaignManager::selectCampaign(story(), false);
+    CampaignShowAnim* show = screen->_showAnim.get();
+    ASSERT_NE(show->_switch.get(), nullptr) << "the screen's switch to the other campaigns";
+    engine::GameObject* panel = screen->_chaptersPlatformSelect->getUI();
+    const auto shown = [&] {
+        return std::vector<bool>{show->_content->activeSelf(), show->_mark->activeSelf(),
+                                 show->_logo->activeSelf(), panel->activeSelf(),
+                                 show->_switch->activeSelf()};
+    };
+    for (bool anim : {false, true}) {
+        SCOPED_TRACE(anim ? "animated entrance" : "entrance at once");
+        screen->startShowTutorial();
+        frames(2);
+        EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false, false}))
+            << "content, mark, logo, chapter panel, switch";
+        screen->startShowCampaign(anim);
+        frames(3);
+        advance(0.2);
+        EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, true, true}));
+    }
 }
 
 TEST_F(ChaptersTest, ABriefAskedByTheDeckChoiceOpensAfterAThirdOfASecond) {
