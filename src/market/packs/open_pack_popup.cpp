@@ -45,7 +45,8 @@ void OpenPackPopup::openCardPack(std::shared_ptr<CardPackDefinition> pack,
 }
 
 void OpenPackPopup::start() {
-    if (auto* controller = getComponent<MenuController>()) {
+    auto* controller = MenuManager::Instance() ? getComponent<MenuController>() : nullptr;
+    if (controller) {
         controller->overrideBackButtonCallback([this] { onClickBack(); });
         return;
     }
@@ -71,8 +72,11 @@ void OpenPackPopup::startOpeningPack(std::shared_ptr<CardPackDefinition> pack,
             content->setActive(false);
         scrollContent = scrollContentOneCard;
     }
-    if (auto* content = scrollContent.get())
+    if (auto* content = scrollContent.get()) {
         content->setActive(true);
+        if (auto& widget = MarketHooks::current().addTutorialWidget)
+            widget(content, kTutorialWidgetMajusCards, false);
+    }
     cardPack = pack;
     if (auto* next = _nextPackButton.get())
         next->init(pack, {});
@@ -276,7 +280,7 @@ engine::Task OpenPackPopup::closeWithFlights(std::function<void()> onFinishClose
 }
 
 void OpenPackPopup::exitPopup(std::function<void()> onExited) {
-    if (auto* controller = getComponent<MenuController>()) {
+    if (auto* controller = MenuManager::Instance() ? getComponent<MenuController>() : nullptr) {
         controller->onExit(std::move(onExited));
         return;
     }

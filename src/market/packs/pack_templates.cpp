@@ -180,6 +180,8 @@ void buildCardBack(GameObject& g) {
 void buildOpenPackPopup(GameObject& g) {
     UiFactory::stretch(g);
     auto* popup = g.addComponent<OpenPackPopup>();
+    // The menus hand a popup over, and find it again, through its view controller.
+    g.addComponent<MenuController>();
     popup->canvasGroup = g.addComponent<engine::CanvasGroup>();
     popup->cardBackTemplate = "PackCardBack";
 
