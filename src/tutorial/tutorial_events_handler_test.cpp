@@ -11,6 +11,7 @@
 #include "core/content/spell.h"
 #include "engine/ui/button.h"
 #include "tutorial/tutorial_test_fixture.h"
+#include "ui/back_button.h"
 
 namespace qm::tutorialtest {
 namespace {
@@ -295,6 +296,23 @@ TEST_F(EventsTest, ThePackCheckpointsFollowTheirDialogs) {
     EXPECT_FALSE(TutorialEventsHandler::onFinishCompleteMissionDialog());
     TutorialEventsHandler::onCampaignFinished();
     EXPECT_FALSE(TutorialManager::active);
+}
+
+// The header's back button keeps its object active and shows or hides its content: the wait for
+// it to show follows the content.
+TEST_F(EventsTest, TheBackButtonShowsWithItsContent) {
+    TutorialServices::restoreDefaults();
+    engine::GameObject* holder = world.engine.createObject("Back");
+    auto* button = holder->addComponent<BackButton>();
+    button->_content = world.engine.createObject("Content", holder);
+    const engine::Ref<BackButton> before = BackButton::instance;
+    BackButton::instance = button;
+    const auto& shown = TutorialServices::current().backButtonShown;
+    BackButton::show(false);
+    EXPECT_FALSE(shown());
+    BackButton::show(true);
+    EXPECT_TRUE(shown());
+    BackButton::instance = before;
 }
 
 // The game's own step list instead of the small one.
