@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "battle/flow/battle_controller.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "core/content/spell.h"
 #include "engine/ui/button.h"
 #include "tutorial/tutorial_test_fixture.h"
+#include "ui/back_button.h"
 
 namespace qm::tutorialtest {
 namespace {
@@ -292,6 +296,54 @@ TEST_F(EventsTest, ThePackCheckpointsFollowTheirDialogs) {
     EXPECT_FALSE(TutorialEventsHandler::onFinishCompleteMissionDialog());
     TutorialEventsHandler::onCampaignFinished();
     EXPECT_FALSE(TutorialManager::active);
+}
+
+// The header's back button keeps its object active and shows or hides its content: the wait for
+// it to show follows the content.
+TEST_F(EventsTest, TheBackButtonShowsWithItsContent) {
+    TutorialServices::restoreDefaults();
+    engine::GameObject* holder = world.engine.createObject("Back");
+    auto* button = holder->addComponent<BackButton>();
+    button->_content = world.engine.createObject("Content", holder);
+    const engine::Ref<BackButton> before = BackButton::instance;
+    BackButton::instance = button;
+    const auto& shown = TutorialServices::current().backButtonShown;
+    BackButton::show(false);
+    EXPECT_FALSE(shown());
+    BackButton::show(true);
+    EXPECT_TRUE(shown());
+    BackButton::instance = before;
+}
+
+// The game's own step list instead of the small one.
+class GameStepsTest : public EventsTest {
+  protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        std::ifstream file(QM_CONTENT_SOURCE "/TutorialStep.json");
+        std::ostringstream text;
+        text << file.rdbuf();
+        loadSteps(text.str());
+    }
+};
+
+// The market's step at the buy button, and once the purchase moved the stored checkpoint on, the
+// step at the header's packs button.
+TEST_F(GameStepsTest, ThePackStepsFollowThePurchase) {
+    ASSERT_FALSE(manager().getTutorialSteps().empty());
+    anchor(TutorialWidget::BUY_PACK_BUTTON_GOLD);
+    anchor(TutorialWidget::PACKS_BUTTON);
+    store(3);
+    ASSERT_TRUE(TutorialEventsHandler::onFinishCompleteMissionDialog());
+    TutorialEventsHandler::onLandOnMarket();
+    advance(0.2);
+    EXPECT_EQ(shownKey(), "tuto_pack_buy");
+    store(4);
+    EXPECT_TRUE(TutorialEventsHandler::onMonetizationPackPurchased());
+    TutorialEventsHandler::onPurchasePack();
+    advance(0.2);
+    EXPECT_EQ(shownKey(), "tuto_pack_open_button");
+    EXPECT_EQ(view()->step()->widget, TutorialWidget::PACKS_BUTTON);
 }
 
 }  // namespace

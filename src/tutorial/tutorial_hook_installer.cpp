@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "market/buying/buying_hooks.h"
 #include "market/market_hooks.h"
+#include "modes/campaign/campaign_manager.h"
 #include "modes/modes_hooks.h"
 #include "progression/progression_hooks.h"
 #include "shell/menus/main_menu_controller.h"
@@ -99,6 +100,12 @@ void installShell() {
     };
     MenuHooks& menus = MenuHooks::current();
     menus.isFirstTutorial = TutorialManager::isOnFirstTutorial;
+    // After the last tutorial battle the stored checkpoint is already past the first-time flow;
+    // the tutorial campaign still selected keeps the menu in tutorial mode for its finish.
+    menus.tutorialCampaignSelected = [] {
+        const auto tutorial = CampaignManager::getTutorialCampaign();
+        return tutorial && CampaignManager::getCampaignSelected() == tutorial;
+    };
     menus.tutorialMainMenuStarted = [] {
         if (auto* menu = engine::Engine::current().findObjectOfType<MainMenuController>())
             TutorialMainMenuUI::of(*menu)->startedTutorial();

@@ -11,6 +11,8 @@
 #include "engine/log_capture.h"
 #include "market/buying/buying_hooks.h"
 #include "market/market_hooks.h"
+#include "core/content/campaign.h"
+#include "modes/campaign/campaign_manager.h"
 #include "modes/modes_hooks.h"
 #include "shell/menus/menu_hooks.h"
 #include "progression/progression_hooks.h"
@@ -70,6 +72,26 @@ TEST_F(InstallerTest, StartUpReadsTheStoredCheckpointAndTheLowerLayersSeeIt) {
     EXPECT_EQ(UiHooks::current().tutorialCheckpoint(), 1);
     EXPECT_EQ(MarketHooks::current().tutorialPackId(), "5d9e389f311b766ae57700b5");
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "01a"), 1);
+}
+
+// Past the last tutorial battle the stored checkpoint no longer holds the menu in tutorial mode:
+// the tutorial campaign, still selected, does until the flow's finish selects the first one.
+TEST_F(InstallerTest, TheMenuSeesWhetherTheTutorialCampaignIsSelected) {
+    JsonTools::JsonCheckAndGet<Campaign>("Campaign", R"([
+      {"idString":"5d9f4bf50be82060a6117d53","missions":[{"id":1001,"definitions":[{"difficulty":1,"tutorial":true}]}]},
+      {"idString":"5c87dcc4b6c9d86e993f17a1","missions":[{"id":1,"definitions":[{"difficulty":1}]}]}])");
+    CampaignManager::unload();
+    store(7);
+    const auto& selected = MenuHooks::current().tutorialCampaignSelected;
+    CampaignManager::selectCampaign(CampaignManager::getTutorialCampaign(), false);
+    ASSERT_TRUE(CampaignManager::getTutorialCampaign());
+    EXPECT_TRUE(selected());
+    CampaignManager::selectFirstCampaign();
+    ASSERT_TRUE(CampaignManager::getCampaignSelected());
+    EXPECT_FALSE(selected());
+    CampaignManager::unload();
+    DataStore::session().RemoveData<JsonList<Campaign>>();
+    EXPECT_FALSE(selected()) << "no tutorial campaign in the content";
 }
 
 TEST_F(InstallerTest, TheBackButtonsActionDismissesAUiActionStepAndTheTooltipsAskTheView) {

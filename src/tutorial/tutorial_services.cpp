@@ -90,8 +90,11 @@ TutorialServices defaults() {
     };
     s.sessionTaskHost = [] { return UiHooks::current().sessionTaskHost(); };
     s.backButtonShown = [] {
+        // The button's object always stays active; showing it shows its content.
         BackButton* button = BackButton::instance.get();
-        return button && button->gameObject().activeInHierarchy();
+        const engine::GameObject* content = button ? button->_content.get() : nullptr;
+        return button && button->gameObject().activeInHierarchy() &&
+               (!content || content->activeInHierarchy());
     };
     s.queueBattleSteps = [](BattleController& battle,
                             std::vector<std::shared_ptr<TutorialStep>> steps, bool insert) {

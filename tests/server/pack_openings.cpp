@@ -53,7 +53,9 @@ std::vector<std::string> PackOpenings::draw(const json& pack, std::uint32_t seed
     const int amount = pack.value("amountOfCards", 0);
     std::vector<std::string> out;
     auto pick = [&](const json& row) {
-        const auto found = byRarity_.find(rarityOf(row));
+        auto found = byRarity_.find(rarityOf(row));
+        if (found == byRarity_.end() || found->second.empty())
+            found = byRarity_.find("COMMON");
         if (found == byRarity_.end() || found->second.empty())
             return;
         std::uniform_int_distribution<std::size_t> index(0, found->second.size() - 1);

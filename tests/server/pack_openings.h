@@ -1,7 +1,8 @@
 #pragma once
 // The local server's pack openings. "OpenPack" of a pack the account holds lowers its count
 // and draws the pack's `amountOfCards` cards: its rows in order (each card of a row with the
-// row's probability in percent, from the collectible cards of the row's "rarity@X"), then its
+// row's probability in percent, from the collectible cards of the row's "rarity@X", or from the
+// commons when no card has that rarity, so that the pack still fills its backs), then its
 // filler rows (a description starting with "*") until the count is reached, from a generator
 // seeded by the pack, the account and the number of packs it opened. A card the account holds
 // at its deck limit ("deckLimit", 2 when 0 or less) is listed in "cardsAutoBreak"; the others

@@ -82,6 +82,23 @@ TEST_F(PackOpeningsTest, OpeningDrawsThePacksRowsBreaksCardsAtTheirLimitAndCount
         << "the first pack's new card counts as held: its limit is 1";
 }
 
+// The first-time pack asks for a rarity the content's cards lack: the row draws a common, so the
+// client's five backs all get a card.
+TEST_F(PackOpeningsTest, ARowOfARarityNoCardHasDrawsACommon) {
+    PackOpenings first{market,
+                       json::parse(R"([{"idString": "4fe333af17ff31fea7cf6b88", "amountOfCards": 5, "distributionRules": [
+        {"quantity": 3, "expression": "rarity@COMMON"},
+        {"quantity": 1, "expression": "rarity@MISSING"},
+        {"quantity": 1, "expression": "rarity@RARE"}]}])"),
+                       {json::parse(R"([{"idString": "ally_void_mage", "rarity": "RARE"},
+                                        {"idString": "ally_whispering_imp", "rarity": "COMMON"}])")}};
+    const auto answer = read(*first.handle(envelope(openPack(kCore)), kAccount));
+    EXPECT_EQ(answer.status["openPackData"]["cards"],
+              json::parse(R"([{"id":"ally_whispering_imp","amount":1},{"id":"ally_whispering_imp","amount":1},
+                              {"id":"ally_whispering_imp","amount":1},{"id":"ally_whispering_imp","amount":1},
+                              {"id":"ally_void_mage","amount":1}])"));
+}
+
 TEST_F(PackOpeningsTest, TheDrawAndTheBrokenEssenceReachTheAccountsLaterStatuses) {
     CollectionAccounts records;
     records.setPrices([](const std::string& id) {

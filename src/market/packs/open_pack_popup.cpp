@@ -75,8 +75,11 @@ void OpenPackPopup::startOpeningPack(std::shared_ptr<CardPackDefinition> pack,
             content->setActive(false);
         scrollContent = scrollContentOneCard;
     }
-    if (auto* content = scrollContent.get())
+    if (auto* content = scrollContent.get()) {
         content->setActive(true);
+        if (auto& widget = MarketHooks::current().addTutorialWidget)
+            widget(content, kTutorialWidgetMajusCards, false);
+    }
     cardPack = pack;
     if (auto* next = _nextPackButton.get())
         next->init(pack, {});

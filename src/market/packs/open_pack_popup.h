@@ -40,6 +40,8 @@ class OpenPackPopup : public engine::Component {
   public:
     enum class OpenPackState { VIEWING_CARD_BACKS = 0, VIEWING_CARDS = 1 };
     static constexpr float kEntrySeconds = 1.f;
+    // The tutorial's MAJUS_CARDS anchor: the row of cards.
+    static constexpr int kTutorialWidgetMajusCards = 19;
     static constexpr float kAfterFlight = 0.2f;
     static constexpr float kAfterAllFlights = 1.f;
 

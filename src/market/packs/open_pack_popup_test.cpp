@@ -47,6 +47,9 @@ TEST_F(OpenPackPopupTest, OneBackPerCardInTheDataOrderEachCopyApart) {
     auto* popup = openPopup("core");
     EXPECT_EQ(ids(*popup), (std::vector<std::string>{"r1", "c1", "c1", "c1", "l1"}));
     EXPECT_EQ(popup->state, OpenPackPopup::OpenPackState::VIEWING_CARD_BACKS);
+    const auto tagged = engine::Recorder::current().eventsNamed("tutorial widget");
+    ASSERT_EQ(tagged.size(), 1u);
+    EXPECT_EQ(tagged[0].payload, "19") << "the row of cards is the tutorial's MAJUS_CARDS anchor";
     for (auto* back : backs(*popup)) {
         EXPECT_EQ(back->gameObject().parent(), popup->scrollContent.get());
         EXPECT_TRUE(back->presentationReady) << "flown in";

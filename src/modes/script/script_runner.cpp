@@ -315,14 +315,11 @@ int ScriptRunner::run(const std::vector<ScriptStep>& steps) {
 
 int runScriptFile(engine::Engine& engine, const std::string& file, std::ostream& out,
                   std::ostream& err, ScriptRunOptions options) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!std::ifstream(file, std::ios::binary)) {
         err << "script: cannot read " << file << "\n";
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const ScriptParse parsed = parseScript(text.str());
+    const ScriptParse parsed = readScriptFile(file);
     if (!parsed.error.empty()) {
         err << "script " << file << ": " << parsed.error << "\n";
         return 2;

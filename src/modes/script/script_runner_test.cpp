@@ -63,6 +63,80 @@ TEST(ScriptSteps, ReadStepsAndNameTheFirstBadOne) {
     EXPECT_EQ(parsed.steps[1].arguments, (nlohmann::json{{"x", 1}}));
 }
 
+// Script files that include others: each case writes its files, then reads "main.json".
+TEST(ScriptSteps, IncludesReadTheirFilesInPlace) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> files;
+        const char* error;  // empty: it reads
+        std::vector<const char*> texts;  // the steps' texts, in order
+    };
+    const std::vector<Case> cases{
+        {.name = "a piece in place",
+         .files = {{"main.json", R"js([{"shot":"a"},{"include":"piece.json"},{"shot":"d"}])js"},
+                   {"piece.json", R"js([{"shot":"b"},{"key":"Escape"}])js"}},
+         .error = "",
+         .texts = {"a", "b", "Escape", "d"}},
+        {.name = "twice, and nested relative to the including file's folder",
+         .files = {{"main.json", R"js([{"include":"parts/outer.json"},{"include":"parts/outer.json"}])js"},
+                   {"parts/outer.json", R"js([{"include":"inner.json"},{"shot":"o"}])js"},
+                   {"parts/inner.json", R"js([{"shot":"i"}])js"},
+                   {"inner.json", R"js([{"shot":"wrong folder"}])js"}},
+         .error = "",
+         .texts = {"i", "o", "i", "o"}},
+        {.name = "an empty piece",
+         .files = {{"main.json", R"js([{"include":"empty.json"},{"shot":"a"}])js"}, {"empty.json", "[]"}},
+         .error = "",
+         .texts = {"a"}},
+        {.name = "a bad step inside",
+         .files = {{"main.json", R"js([{"shot":"a"},{"include":"piece.json"}])js"},
+                   {"piece.json", R"js([{"jump":1}])js"}},
+         .error = "step 1: in piece.json: step 0: unknown step \"jump\"",
+         .texts = {}},
+        {.name = "a missing file",
+         .files = {{"main.json", R"js([{"include":"gone.json"}])js"}},
+         .error = "step 0: \"include\": cannot read gone.json",
+         .texts = {}},
+        {.name = "a file above the folder",
+         .files = {{"main.json", R"js([{"include":"../main.json"}])js"}},
+         .error = "step 0: \"include\" needs a file below the script's folder",
+         .texts = {}},
+        {.name = "an absolute path",
+         .files = {{"main.json", R"js([{"include":"/etc/hostname"}])js"}},
+         .error = "step 0: \"include\" needs a file below the script's folder",
+         .texts = {}},
+        {.name = "no name",
+         .files = {{"main.json", R"js([{"include":3}])js"}},
+         .error = "step 0: \"include\" needs a file name",
+         .texts = {}},
+        {.name = "itself",
+         .files = {{"main.json", R"js([{"include":"./main.json"}])js"}},
+         .error = "step 0: \"include\" of ./main.json: it includes itself",
+         .texts = {}},
+        {.name = "a loop through another file",
+         .files = {{"main.json", R"js([{"include":"a.json"}])js"}, {"a.json", R"js([{"include":"main.json"}])js"}},
+         .error = "step 0: in a.json: step 0: \"include\" of main.json: it includes itself",
+         .texts = {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TestDataFolder data;
+        for (const auto& [name, text] : c.files) {
+            const auto file = data.root() / name;
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file) << text;
+        }
+        const ScriptParse parsed = readScriptFile((data.root() / "main.json").string());
+        EXPECT_EQ(parsed.error, c.error);
+        std::vector<std::string> texts;
+        for (const ScriptStep& step : parsed.steps)
+            texts.push_back(step.text);
+        EXPECT_EQ(texts, std::vector<std::string>(c.texts.begin(), c.texts.end()));
+    }
+    EXPECT_EQ(parseScript(R"js([{"include":"piece.json"}])js").error,
+              "step 0: \"include\" needs a script file to start from");
+}
+
 class ScriptRunnerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -199,6 +273,19 @@ TEST_F(ScriptRunnerTest, AnUnreadableFileEndsWithTwo) {
     err.str("");
     EXPECT_EQ(runScriptFile(world.engine, file + ".missing", out, err, options), 2);
     EXPECT_EQ(err.str(), "script: cannot read " + file + ".missing\n");
+}
+
+TEST_F(ScriptRunnerTest, AFileRunsTheStepsItIncludes) {
+    std::filesystem::create_directories(data.root());
+    const std::string file = (data.root() / "script.json").string();
+    std::ofstream(file) << R"js([{"include":"piece.json"},{"shot":"after"}])js";
+    std::ofstream(data.root() / "piece.json") << R"js([{"click":"Canvas/Play"}])js";
+    EXPECT_EQ(runScriptFile(world.engine, file, out, err, options), 0);
+    EXPECT_EQ(lines(), std::vector<std::string>{"toast: Played"});
+    EXPECT_EQ(pictures, std::vector<std::string>{options.outDir + "/after.png"});
+    std::ofstream(data.root() / "piece.json") << R"js([{"until":"view"}])js";
+    EXPECT_EQ(runScriptFile(world.engine, file, out, err, options), 2);
+    EXPECT_EQ(err.str(), "script " + file + ": step 0: in piece.json: step 0: \"until\" takes \"view T\", \"popup T\", \"turn N\" or \"idle\"\n");
 }
 
 // The managers' operations through the runner.

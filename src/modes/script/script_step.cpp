@@ -1,7 +1,11 @@
 #include "modes/script/script_step.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -133,7 +137,51 @@ std::optional<int> turnOfUntil(std::string_view condition) {
     return turn;
 }
 
-ScriptParse parseScript(std::string_view text) {
+namespace {
+
+// The files being read, the outermost first; none for a text without a file.
+using IncludeChain = std::vector<std::filesystem::path>;
+
+std::optional<std::string> readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ScriptParse parseSteps(std::string_view text, IncludeChain* chain);
+
+// An include's steps appended to steps; an empty text when they read, else why not.
+std::string includeSteps(const json& value, IncludeChain* chain, std::vector<ScriptStep>& steps) {
+    if (!chain)
+        return "\"include\" needs a script file to start from";
+    if (!value.is_string() || value.get<std::string>().empty())
+        return "\"include\" needs a file name";
+    const std::string name = value.get<std::string>();
+    // Scripts include their own folder's pieces, never a file elsewhere.
+    const std::filesystem::path relative(name);
+    if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory() ||
+        std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; }))
+        return "\"include\" needs a file below the script's folder";
+    const std::filesystem::path file =
+        std::filesystem::weakly_canonical(chain->back().parent_path() / relative);
+    if (std::find(chain->begin(), chain->end(), file) != chain->end())
+        return "\"include\" of " + name + ": it includes itself";
+    const auto text = readText(file);
+    if (!text)
+        return "\"include\": cannot read " + name;
+    chain->push_back(file);
+    ScriptParse included = parseSteps(*text, chain);
+    chain->pop_back();
+    if (!included.error.empty())
+        return "in " + name + ": " + included.error;
+    std::move(included.steps.begin(), included.steps.end(), std::back_inserter(steps));
+    return {};
+}
+
+ScriptParse parseSteps(std::string_view text, IncludeChain* chain) {
     ScriptParse out;
     const json list = json::parse(text, nullptr, false);
     if (list.is_discarded() || !list.is_array()) {
@@ -141,15 +189,35 @@ ScriptParse parseScript(std::string_view text) {
         return out;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        ScriptStep step;
-        if (const std::string error = readStep(list[i], step); !error.empty()) {
+        std::string error;
+        if (list[i].is_object() && list[i].size() == 1 && list[i].contains("include")) {
+            error = includeSteps(list[i]["include"], chain, out.steps);
+        } else {
+            ScriptStep step;
+            error = readStep(list[i], step);
+            out.steps.push_back(std::move(step));
+        }
+        if (!error.empty()) {
             out.steps.clear();
             out.error = "step " + std::to_string(i) + ": " + error;
             return out;
         }
-        out.steps.push_back(std::move(step));
     }
     return out;
+}
+
+}  // namespace
+
+ScriptParse parseScript(std::string_view text) {
+    return parseSteps(text, nullptr);
+}
+
+ScriptParse readScriptFile(const std::string& file) {
+    const auto text = readText(file);
+    if (!text)
+        return ScriptParse{.steps = {}, .error = "cannot read " + file};
+    IncludeChain chain{std::filesystem::weakly_canonical(file)};
+    return parseSteps(*text, &chain);
 }
 
 }  // namespace qm

@@ -17,6 +17,8 @@
 //   {"down": P}, {"move": P}, {"up": P}, {"tap": P}, {"drag": [P, Q]}
 //                            the left button held as finger 0 (as the window shows it) at a
 //                            place: a battle place name (battle_places.h), "point X Y" or a path
+//   {"include": FILE}        the steps of another script file, in its place (readScriptFile
+//                            only); FILE is relative to the including file's folder, below it
 // A step that cannot be read makes the whole script unreadable: the error names its index.
 #include <optional>
 #include <string>
@@ -47,7 +49,11 @@ struct ScriptParse {
     std::string error;
 };
 
+// A script's text; an "include" step is an error here, as there is no file to start from.
 ScriptParse parseScript(std::string_view text);
+// A script file with its includes read in their places; an error names the including steps'
+// indices and files ("step 2: in battle.json: step 0: ...").
+ScriptParse readScriptFile(const std::string& file);
 // The turn of an until's "turn N" (N a whole number, 0 to 10000); none for any other text.
 std::optional<int> turnOfUntil(std::string_view condition);
 

@@ -10,6 +10,7 @@
 #include "core/user/user_resources.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "ui/back_button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tree_dump.h"
@@ -163,6 +164,21 @@ TEST_F(HeaderTest, APointerClickReachesTheHeadersButtonsAboveAFullView) {
             placed.push_back(call);
     EXPECT_EQ(placed, std::vector<std::string>{"OpenPackButton.init()"})
         << "the pack holder is handed over once, for the layout in use";
+}
+
+// A click on the header's back button runs the back action the focused view gave it.
+TEST_F(HeaderTest, APointerClickOnTheBackButtonRunsItsAction) {
+    open(ViewType::MAIN);
+    BackButton* back = BackButton::instance.get();
+    ASSERT_NE(back, nullptr);
+    BackButton::show(true);
+    int clicks = 0;
+    BackButton::addClickAction([&clicks] { ++clicks; });
+    const std::string line = engine::TreeDump::line(world.engine, *back->_content.get());
+    ASSERT_TRUE(engine::UiDriver(world.engine).click(line.substr(0, line.find(" rect="))));
+    frames(1);
+    EXPECT_EQ(clicks, 1);
+    BackButton::addClickAction({});
 }
 
 TEST_F(HeaderTest, EachNewViewSetsTheHeaderFromItsController) {

@@ -446,7 +446,13 @@ HeaderButtonsLeft* leftLayout(GameObject* root, const std::string& name, float s
         return std::pair{holder, &b->gameObject()};
     };
     auto [back, backContent] = part("Back", "Back", kSecondary, -230.f, 120.f);
-    back->addComponent<BackButton>()->_content = backContent;
+    auto* backButton = back->addComponent<BackButton>();
+    backButton->_content = backContent;
+    if (auto* click = backContent->getComponent<engine::Button>())
+        click->onClick.addListener([ref = engine::Ref<BackButton>(backButton)] {
+            if (BackButton* button = ref.get())
+                button->onClickButton();
+        });
     TutorialWidgetUI::tag(*backContent, TutorialWidget::BACK_BUTTON);
     left->back = back;
     for (auto [slot, partName] : {std::pair{&HeaderButtonsLeft::gloryPath, "GloryPath"},
