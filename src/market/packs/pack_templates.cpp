@@ -179,6 +179,8 @@ void buildCardBack(GameObject& g) {
 
 void buildOpenPackPopup(GameObject& g) {
     UiFactory::stretch(g);
+    // Without it the view manager can neither hand the popup its pack nor close it.
+    g.addComponent<MenuController>();
     auto* popup = g.addComponent<OpenPackPopup>();
     popup->canvasGroup = g.addComponent<engine::CanvasGroup>();
     popup->cardBackTemplate = "PackCardBack";
