@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
     market.setCatalogue(listOf("Champion"), listOf("Consumable"), listOf("ChampionAscension"));
     market.install(server);
     qm::testing::PackOpenings openings(market, listOf("CardPackDefinition"),
-                                       {listOf("Ally"), listOf("Spell")});
+                                       {listOf("Ally"), listOf("Spell")},
+                                       [](const std::string& line) { std::cerr << line << std::endl; });
     openings.install(server);
     // Solo runs and searches; the opponents are the sample champions.
     if (seekMatch >= 0)

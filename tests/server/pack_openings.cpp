@@ -23,8 +23,8 @@ std::string rarityOf(const json& row) {
 
 }  // namespace
 
-PackOpenings::PackOpenings(MarketRecords& market, json packs, std::vector<json> cards)
-    : market_(market), packs_(std::move(packs)) {
+PackOpenings::PackOpenings(MarketRecords& market, json packs, std::vector<json> cards, Log log)
+    : market_(market), packs_(std::move(packs)), log_(std::move(log)) {
     for (const auto& list : cards) {
         if (!list.is_array())
             continue;
@@ -41,6 +41,23 @@ PackOpenings::PackOpenings(MarketRecords& market, json packs, std::vector<json> 
     }
     for (auto& [rarity, ids] : byRarity_)
         std::sort(ids.begin(), ids.end());
+    if (!log_ || !packs_.is_array())
+        return;
+    for (const auto& pack : packs_) {
+        if (!pack.is_object())
+            continue;
+        for (const auto& row : pack.value("distributionRules", json::array()))
+            if (row.is_object() && !cardsOf(row))
+                log_("pack " + pack.value("idString", "") + ": no collectible card matches \"" +
+                     row.value("expression", "") + "\" (row \"" + row.value("description", "") +
+                     "\")");
+    }
+}
+
+const std::vector<std::string>* PackOpenings::cardsOf(const json& row) const {
+    const std::string rarity = rarityOf(row);
+    const auto found = rarity.empty() ? byRarity_.end() : byRarity_.find(rarity);
+    return found == byRarity_.end() || found->second.empty() ? nullptr : &found->second;
 }
 
 int PackOpenings::deckLimit(const std::string& cardId) const {
@@ -53,13 +70,11 @@ std::vector<std::string> PackOpenings::draw(const json& pack, std::uint32_t seed
     const int amount = pack.value("amountOfCards", 0);
     std::vector<std::string> out;
     auto pick = [&](const json& row) {
-        auto found = byRarity_.find(rarityOf(row));
-        if (found == byRarity_.end() || found->second.empty())
-            found = byRarity_.find("COMMON");
-        if (found == byRarity_.end() || found->second.empty())
+        const auto* ids = cardsOf(row);
+        if (!ids)
             return;
-        std::uniform_int_distribution<std::size_t> index(0, found->second.size() - 1);
-        out.push_back(found->second[index(random)]);
+        std::uniform_int_distribution<std::size_t> index(0, ids->size() - 1);
+        out.push_back((*ids)[index(random)]);
     };
     const json rows = pack.value("distributionRules", json::array());
     std::vector<json> fillers;
@@ -119,6 +134,10 @@ std::optional<std::vector<std::string>> PackOpenings::handle(const TestGameServe
     const auto drawn = draw(*pack, fnv(packId) ^ static_cast<std::uint32_t>(account) ^
                                        (static_cast<std::uint32_t>(held.opened) << 16));
     ++held.opened;
+    if (const int amount = pack->value("amountOfCards", 0);
+        log_ && static_cast<int>(drawn.size()) < amount)
+        log_("OpenPack " + packId + ": " + std::to_string(drawn.size()) + " of " +
+             std::to_string(amount) + " cards drawn");
     json cards = json::array();
     json broken = json::array();
     for (const auto& id : drawn) {

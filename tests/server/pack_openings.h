@@ -11,6 +11,8 @@
 // for later statuses only, since the client adds the essence on close; every drawn copy of a
 // listed id counts as broken, as the client shows it. A pack it does not hold fails with "NoPacks"
 // (code 3) and changes nothing; one the content does not define is left to the canned reply.
+// The log hears, once at construction, of every row no collectible card matches, and of every
+// opening that drew fewer cards than its `amountOfCards` (the client shows only what it is sent).
 // Handlers run on the server's thread; the records have their own lock.
 #include <cstdint>
 #include <functional>
@@ -29,8 +31,11 @@ namespace qm::testing {
 
 class PackOpenings {
   public:
+    using Log = std::function<void(const std::string& line)>;
+
     // `packs`: the content's "CardPackDefinition" list; `cards`: its "Ally" and "Spell" lists.
-    PackOpenings(MarketRecords& market, nlohmann::json packs, std::vector<nlohmann::json> cards);
+    PackOpenings(MarketRecords& market, nlohmann::json packs, std::vector<nlohmann::json> cards,
+                 Log log = {});
 
     // Takes an opening's kept cards and its broken ones (one entry per copy).
     using Credit = std::function<void(std::int64_t account, const std::vector<std::string>& kept,
@@ -47,11 +52,14 @@ class PackOpenings {
         bool seeded = false;
     };
 
+    // The collectible cards of the row's "rarity@X", sorted; none when no card has it.
+    const std::vector<std::string>* cardsOf(const nlohmann::json& row) const;
     std::vector<std::string> draw(const nlohmann::json& pack, std::uint32_t seed) const;
     int deckLimit(const std::string& cardId) const;
 
     MarketRecords& market_;
     nlohmann::json packs_;
+    Log log_;
     std::map<std::string, std::vector<std::string>> byRarity_;  // sorted ids
     std::map<std::string, int> limits_;
     std::mutex mutex_;

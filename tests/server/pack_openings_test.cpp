@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "core/content/json_tools.h"
 #include "server/backend_envelope.h"
+#include "sim_setup.h"
 
 namespace qm::testing {
 namespace {
@@ -82,23 +86,6 @@ TEST_F(PackOpeningsTest, OpeningDrawsThePacksRowsBreaksCardsAtTheirLimitAndCount
         << "the first pack's new card counts as held: its limit is 1";
 }
 
-// The first-time pack asks for a rarity the content's cards lack: the row draws a common, so the
-// client's five backs all get a card.
-TEST_F(PackOpeningsTest, ARowOfARarityNoCardHasDrawsACommon) {
-    PackOpenings first{market,
-                       json::parse(R"([{"idString": "4fe333af17ff31fea7cf6b88", "amountOfCards": 5, "distributionRules": [
-        {"quantity": 3, "expression": "rarity@COMMON"},
-        {"quantity": 1, "expression": "rarity@MISSING"},
-        {"quantity": 1, "expression": "rarity@RARE"}]}])"),
-                       {json::parse(R"([{"idString": "ally_void_mage", "rarity": "RARE"},
-                                        {"idString": "ally_whispering_imp", "rarity": "COMMON"}])")}};
-    const auto answer = read(*first.handle(envelope(openPack(kCore)), kAccount));
-    EXPECT_EQ(answer.status["openPackData"]["cards"],
-              json::parse(R"([{"id":"ally_whispering_imp","amount":1},{"id":"ally_whispering_imp","amount":1},
-                              {"id":"ally_whispering_imp","amount":1},{"id":"ally_whispering_imp","amount":1},
-                              {"id":"ally_void_mage","amount":1}])"));
-}
-
 TEST_F(PackOpeningsTest, TheDrawAndTheBrokenEssenceReachTheAccountsLaterStatuses) {
     CollectionAccounts records;
     records.setPrices([](const std::string& id) {
@@ -157,6 +144,81 @@ TEST_F(PackOpeningsTest, APackNotHeldFailsAndOneWithoutDefinitionIsLeftToTheCann
     EXPECT_FALSE(openings.handle(envelope(openPack("pk_core")), kAccount));
     EXPECT_EQ(market.recordsOf(kAccount)["inventory"]["packs"]["pk_core"], 2);
     EXPECT_FALSE(openings.handle(envelope({{"message", "buy"}}), kAccount));
+}
+
+TEST(PackOpeningsLog, RowsNoCollectibleCardMatchesAndShortOpeningsAreLogged) {
+    ProgressionRecords resources;
+    MarketRecords market{resources, json::array(), json::array()};
+    std::vector<std::string> lines;
+    PackOpenings openings{market, json::parse(R"([
+        {"idString": "short", "amountOfCards": 4, "distributionRules": [
+            {"quantity": 1, "expression": "rarity@COMMON", "probability": 100, "description": "Common"},
+            {"quantity": 1, "expression": "rarity@UNCOMMON", "probability": 100, "description": "Uncommon"},
+            {"quantity": 1, "expression": "rarity@EPIC_RARE", "probability": 100, "description": "Epic"},
+            {"quantity": 1, "expression": "type@ALLY", "probability": 100, "description": "*odd"}]},
+        {"idString": "full", "amountOfCards": 2, "distributionRules": [
+            {"quantity": 2, "expression": "rarity@COMMON", "probability": 100, "description": "Common"}]}])"),
+                          {json::parse(R"([
+            {"idString": "ally_whispering_imp", "rarity": "COMMON"},
+            {"idString": "ally_token", "rarity": "EPIC_RARE", "excludeFromCollection": true},
+            {"idString": "ally_blank"}])")},
+                          [&lines](const std::string& line) { lines.push_back(line); }};
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         R"(pack short: no collectible card matches "rarity@UNCOMMON" (row "Uncommon"))",
+                         R"(pack short: no collectible card matches "rarity@EPIC_RARE" (row "Epic"))",
+                         R"(pack short: no collectible card matches "type@ALLY" (row "*odd"))"}))
+        << "a rarity no card has, one only a token has, and no rarity at all (not the card "
+           "without one); the full pack says nothing";
+    market.seedInventory(kAccount, {{"packs", {{"short", 1}, {"full", 1}}}});
+    struct Case {
+        const char* pack;
+        std::size_t cards;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {.pack = "short", .cards = 1, .logged = {"OpenPack short: 1 of 4 cards drawn"}},
+        {.pack = "full", .cards = 2, .logged = {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pack);
+        lines.clear();
+        const auto answer = read(*openings.handle(envelope(openPack(c.pack)), kAccount));
+        EXPECT_EQ(answer.status["openPackData"]["cards"].size(), c.cards)
+            << "only what was drawn is sent";
+        EXPECT_EQ(lines, c.logged);
+    }
+}
+
+TEST(PackOpeningsOfTheSampleContent, EveryRowFindsACardAndTheFirstPackGivesItsFiveRarities) {
+    sim::installContent(QM_TEST_SERVER_CONTENT);
+    const auto listOf = [](const char* name) {
+        const auto text = JsonTools::getJsonsText(name);
+        return text ? json::parse(*text) : json::array();
+    };
+    std::map<std::string, std::string> rarities;
+    for (const char* list : {"Ally", "Spell"})
+        for (const auto& card : listOf(list))
+            rarities[card.value("idString", "")] = card.value("rarity", "");
+    ProgressionRecords resources;
+    MarketRecords market{resources, json::array(), json::array()};
+    std::vector<std::string> lines;
+    PackOpenings openings{market, listOf("CardPackDefinition"), {listOf("Ally"), listOf("Spell")},
+                          [&lines](const std::string& line) { lines.push_back(line); }};
+    EXPECT_EQ(lines, std::vector<std::string>{});
+    constexpr const char* kFirstPack = "5d9e389f311b766ae57700b5";
+    market.seedInventory(kAccount, {{"packs", {{kFirstPack, 3}, {kCore, 3}}}});
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto first = read(*openings.handle(envelope(openPack(kFirstPack)), kAccount));
+        std::vector<std::string> drawn;
+        for (const auto& card : first.status["openPackData"]["cards"])
+            drawn.push_back(rarities[card.value("id", "")]);
+        EXPECT_EQ(drawn, (std::vector<std::string>{"COMMON", "COMMON", "COMMON", "UNCOMMON", "RARE"}));
+        const auto core = read(*openings.handle(envelope(openPack(kCore)), kAccount));
+        EXPECT_EQ(core.status["openPackData"]["cards"].size(), 5u);
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{}) << "no opening came short";
+    sim::uninstallContent();
 }
 
 }  // namespace

@@ -126,9 +126,18 @@ engine::Task OpenPackPopup::fillCards() {
     filling_ = true;
     filled_ = true;
     auto data = DataStore::session().GetData<OpenPackData>();
-    state = cardBacks.empty() ? OpenPackState::VIEWING_CARDS : OpenPackState::VIEWING_CARD_BACKS;
     const auto cards = data ? CardsManager::getCards(data->cards) : CardsManager::Cards{};
     const std::string packName = cardPack ? cardPack->name : std::string();
+    // A back no card was sent for would stay face down, and the reveal would wait for it.
+    if (cards.size() < cardBacks.size()) {
+        Logger::warn("OpenPackPopup", "{0} of {1} cards sent for pack {2}", cards.size(),
+                     cardBacks.size(), packName);
+        for (std::size_t i = cards.size(); i < cardBacks.size(); ++i)
+            if (auto* back = cardBacks[i].get())
+                engine::Object::destroy(&back->gameObject());
+        cardBacks.resize(cards.size());
+    }
+    state = cardBacks.empty() ? OpenPackState::VIEWING_CARDS : OpenPackState::VIEWING_CARD_BACKS;
     CardFactory* factory = CardFactory::instance();
     const bool oneCard = cardPack && cardPack->amountOfCards == 1;
     for (std::size_t i = 0; i < cards.size(); ++i) {

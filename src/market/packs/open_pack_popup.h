@@ -3,7 +3,8 @@
 // card of the pack at the end of its frame (a pack of one card in its own layout), fills them
 // from the session's OpenPackData when it is there (and later, the moment it arrives while the
 // popup is open), and lets them fly in. Cards are the data's, each repeated by its amount; a card
-// with no back, or an empty list, logs "Null card on pack:" + the pack's name.
+// with no back, or an empty list, logs "Null card on pack:" + the pack's name; backs beyond the
+// data's cards are removed (with a warning), so only cards sent are shown.
 //   background click   a press begun on a back only clears that flag; with backs left, turns
 //                      them all (one flip sound, the rarest's); with all turned, closes
 //   back key           with backs left turns them all; else closes at once, without flight

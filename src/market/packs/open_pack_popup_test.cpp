@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/asset.h"
 #include "engine/game_object.h"
 #include "engine/log_capture.h"
 #include "engine/ui/canvas_group.h"
@@ -12,6 +13,11 @@
 #include "market/packs/next_pack_button.h"
 #include "market/packs/pack_card_break_ui.h"
 #include "market/packs/packs_test_fixture.h"
+#include "shell/define_views.h"
+#include "shell/menu_manager.h"
+#include "shell/menu_scene.h"
+#include "shell/view_hooks.h"
+#include "shell/view_services.h"
 
 namespace qm {
 namespace {
@@ -114,6 +120,84 @@ TEST_F(OpenPackPopupTest, CardsWithoutABackOrNoCardsAtAllAreLogged) {
                   static_cast<long>(c.setUp));
         engine::Object::destroy(&popup->gameObject());
     }
+}
+
+TEST_F(OpenPackPopupTest, FewerCardsThanBacksShowOnlyTheCardsSentAndTheRevealStillCloses) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> cards;
+        bool late;  // the data comes after the backs are laid out
+    } cases[] = {
+        {.name = "four of five", .cards = {"c1", "r1", "c2", "e1"}, .late = false},
+        {.name = "four of five, sent late", .cards = {"c1", "r1", "c2", "e1"}, .late = true},
+        {.name = "none of five", .cards = {}, .late = false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Recorder::current().clear();
+        DataStore::session().RemoveData<OpenPackData>();
+        if (!c.late)
+            opened(c.cards);
+        engine::LogCapture log;
+        auto* popup = openPopup("core");
+        if (c.late) {
+            opened(c.cards);
+            step(0.1);
+        }
+        EXPECT_EQ(ids(*popup), c.cards);
+        std::size_t shown = 0;
+        for (auto* child : popup->scrollContent->children())
+            shown += child->getComponent<CardBackRefs>() ? 1 : 0;
+        EXPECT_EQ(shown, c.cards.size()) << "no face-down back for a card not sent";
+        const auto lines = log.lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) {
+                                    return l.find(std::to_string(c.cards.size()) +
+                                                  " of 5 cards sent for pack " +
+                                                  popup->cardPack->name) != std::string::npos;
+                                }),
+                  1);
+        popup->onClickBackground();
+        step(kCardTurnSeconds + 0.05);
+        EXPECT_EQ(popup->state, OpenPackPopup::OpenPackState::VIEWING_CARDS);
+        popup->onClickBackground();
+        step(1.1);
+        EXPECT_EQ(exits(), 1u) << "the background click closes it";
+    }
+}
+
+TEST_F(OpenPackPopupTest, TheViewManagerHandsTheRevealItsPackAndClosesIt) {
+    DefineViews::reset();
+    MenuScene::build();
+    ViewServices::install();
+    ShellViewHooks::current().loadTemplate =
+        [this](const std::string& name, const std::string&,
+               std::function<void(ShellViewHooks::TemplatePtr)> onLoaded) {
+            onLoaded(world.engine.hasTemplate(name)
+                         ? std::make_shared<engine::TemplateAsset>(name, name)
+                         : nullptr);
+        };
+    step(0.1);
+    opened({"c1", "r1", "c2", "e1", "l1"});
+    OpenPackPopup::openCardPack(CardPackManager::getPackDefinition("core"));
+    step(1.1);
+    MenuManager& menus = *MenuManager::Instance();
+    engine::GameObject* shown = menus.getPopup(ViewType::OPEN_PACK);
+    ASSERT_NE(shown, nullptr) << "the view manager knows the popup";
+    auto* popup = shown->getComponent<OpenPackPopup>();
+    EXPECT_EQ(ids(*popup), (std::vector<std::string>{"c1", "r1", "c2", "e1", "l1"}));
+    EXPECT_EQ(popup->cardPack, CardPackManager::getPackDefinition("core"));
+    world.driver.key(engine::KeyCode::Escape);
+    EXPECT_EQ(turnedCount(*popup), 5);
+    step(1.0);
+    world.driver.key(engine::KeyCode::Escape);
+    step(0.5);
+    EXPECT_EQ(menus.getPopup(ViewType::OPEN_PACK), nullptr) << "closed through the view manager";
+    menus.removeAllPopupsAndViews();
+    step(0.1);
+    ViewServices::uninstall();
+    ShellViewHooks::restoreDefaults();
+    DefineViews::reset();
 }
 
 TEST_F(OpenPackPopupTest, TheBackgroundTurnsAllWithTheRarestsSoundThenCloses) {
