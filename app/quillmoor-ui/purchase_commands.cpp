@@ -216,6 +216,7 @@ struct Stage {
     engine::Engine engine;
     std::unique_ptr<CardStage> cards;
     std::optional<UiHooks::YesOrNo> prompt;
+    decltype(UiHooks::modalViews) previousModalViews = UiHooks::current().modalViews;
 
     Stage() {
         engine.useManualClock();
@@ -226,6 +227,8 @@ struct Stage {
         UiHooks::current().modalViews = [this] { return cards->canvas(); };
     }
     ~Stage() {
+        // The hook names this stage, which the next command outlives.
+        UiHooks::current().modalViews = previousModalViews;
         BuyingHooks::restoreDefaults();
         MarketServices::uninstall();
     }
