@@ -216,7 +216,8 @@ struct Stage {
     engine::Engine engine;
     std::unique_ptr<CardStage> cards;
     std::optional<UiHooks::YesOrNo> prompt;
-    decltype(UiHooks::modalViews) previousModalViews = UiHooks::current().modalViews;
+    // The hooks a command sets name its stage and its locals, which the next command outlives.
+    const UiHooks previousHooks = UiHooks::current();
 
     Stage() {
         engine.useManualClock();
@@ -227,8 +228,7 @@ struct Stage {
         UiHooks::current().modalViews = [this] { return cards->canvas(); };
     }
     ~Stage() {
-        // The hook names this stage, which the next command outlives.
-        UiHooks::current().modalViews = previousModalViews;
+        UiHooks::current() = previousHooks;
         BuyingHooks::restoreDefaults();
         MarketServices::uninstall();
     }

@@ -13,6 +13,7 @@
 #include "campaign_command.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "platform/device_info.h"
 #include "platform/test_data_folder.h"
 #include "purchase_commands.h"
 #include "rank_command.h"
@@ -87,8 +88,8 @@ TEST(ToolStage, ACommandPrintsTheSameAfterAnotherRanInTheProcess) {
     }
 }
 
-// A command's hooks go with it: the popups' parent asked after a purchase is the next command's
-// own, not the finished purchase's canvas.
+// A command's hooks go with it: after a purchase the popups' parent is the next command's own,
+// not the finished purchase's canvas, and the device is the one the next command sets.
 TEST(ToolStage, APurchaseLeavesThePopupsParentToTheNextCommand) {
     platform::TempFolder folder("qm-stage");
     const std::string status = (folder.path / "status.json").string();
@@ -104,6 +105,12 @@ TEST(ToolStage, APurchaseLeavesThePopupsParentToTheNextCommand) {
     const engine::GameObject* modal = UiHooks::current().modalViews();
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->name(), "ModalViews");
+    platform::DeviceInfo phone;
+    phone.platform = platform::RuntimePlatform::Android;
+    const platform::DeviceInfo before = platform::Device::info();
+    platform::Device::set(phone);
+    EXPECT_TRUE(UiHooks::current().isMobileDevice()) << "the device asked, not the purchase's";
+    platform::Device::set(before);
 }
 
 }  // namespace
