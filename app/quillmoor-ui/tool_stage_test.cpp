@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "campaign_command.h"
+#ifdef QM_DEVTOOLS
+#include "dialogs_command.h"
+#endif
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "platform/device_info.h"
@@ -47,7 +50,7 @@ TEST(ToolStage, ACommandPrintsTheSameAfterAnotherRanInTheProcess) {
         Command run;
         Command earlier = {};  // none: the command itself
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {.name = "a reward claim's sounds come after the dialog opens",
          .run =
              [&] {
@@ -74,6 +77,20 @@ TEST(ToolStage, ACommandPrintsTheSameAfterAnotherRanInTheProcess) {
                                             "--campaign", fens, "--mission", "7", "--out", out});
              }},
     };
+#ifdef QM_DEVTOOLS
+    cases.push_back(
+        {.name = "a zoom's details show as its growth ends, after the client ran",
+         .run =
+             [&] {
+                 return runWidgetCommand({"zoom", "--card", "ally_risen_skeleton", "--dt",
+                                          "0.125", "--frames", "5", "--out", out});
+             },
+         .earlier =
+             [&] {
+                 return runDialogsCommand(
+                     {"dialogs", "--only", "sign_up", "--out", out, "--timeout", "120"});
+             }});
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto first = c.run();
