@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "campaign_command.h"
@@ -20,6 +21,7 @@
 #include "platform/test_data_folder.h"
 #include "purchase_commands.h"
 #include "rank_command.h"
+#include "market/buying/buying_hooks.h"
 #include "rewards_command.h"
 #include "ui/ui_hooks.h"
 #include "ui_tool.h"
@@ -105,29 +107,54 @@ TEST(ToolStage, ACommandPrintsTheSameAfterAnotherRanInTheProcess) {
     }
 }
 
-// A command's hooks go with it: after a purchase the popups' parent is the next command's own,
-// not the finished purchase's canvas, and the device is the one the next command sets.
-TEST(ToolStage, APurchaseLeavesThePopupsParentToTheNextCommand) {
+// A command's hooks go with it: after a purchase or a market run the popups' parent is the next
+// command's own (not the finished command's canvas), the device is the one the next command
+// sets, and no market screen of the finished command is current.
+TEST(ToolStage, ACommandLeavesItsHooksToTheNextCommand) {
     platform::TempFolder folder("qm-stage");
     const std::string status = (folder.path / "status.json").string();
     std::ofstream(status) << R"({"userResources": {"resources": {"Gold": 2000}},
                                 "inventory": {"userChampions": [], "consumables": {},
                                               "cosmetics": [], "packs": {}}})";
-    const auto bought = runPurchaseCommand({"buy", "--status", status, "--kind", "champion",
-                                            "--id", "champion_oren", "--dt", "0.05", "--frames",
-                                            "2", "--out", folder.path.string()});
-    ASSERT_TRUE(bought);
-    ASSERT_EQ(bought->exitCode, 0) << bought->err;
-    engine::Engine next;
-    const engine::GameObject* modal = UiHooks::current().modalViews();
-    ASSERT_NE(modal, nullptr);
-    EXPECT_EQ(modal->name(), "ModalViews");
-    platform::DeviceInfo phone;
-    phone.platform = platform::RuntimePlatform::Android;
-    const platform::DeviceInfo before = platform::Device::info();
-    platform::Device::set(phone);
-    EXPECT_TRUE(UiHooks::current().isMobileDevice()) << "the device asked, not the purchase's";
-    platform::Device::set(before);
+    const std::string out = folder.path.string();
+    struct Case {
+        const char* name;
+        Command run;
+    };
+    const Case cases[] = {
+        {"a purchase",
+         [&] {
+             return runPurchaseCommand({"buy", "--status", status, "--kind", "champion", "--id",
+                                        "champion_oren", "--dt", "0.05", "--frames", "2", "--out",
+                                        out});
+         }},
+        {"the market",
+         [&] {
+             return std::optional(runMarketCommand(
+                 {"--status", std::string(QM_SOURCE_FIXTURES) + "/market_offers.json",
+                  "--dt", "0.25", "--frames", "2", "--out", out}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto ran = c.run();
+        ASSERT_TRUE(ran);
+        ASSERT_EQ(ran->exitCode, 0) << ran->err;
+        engine::Engine next;
+        const engine::GameObject* modal = UiHooks::current().modalViews();
+        ASSERT_NE(modal, nullptr);
+        EXPECT_EQ(modal->name(), "ModalViews");
+        platform::DeviceInfo phone;
+        phone.platform = platform::RuntimePlatform::Android;
+        const platform::DeviceInfo before = platform::Device::info();
+        platform::Device::set(phone);
+        EXPECT_TRUE(UiHooks::current().isMobileDevice()) << "the device asked, not the command's";
+        platform::Device::set(before);
+        // The market asked for is the menus' current one, as the defaults find it.
+        const std::type_info& asked = BuyingHooks::current().currentMarket.target_type();
+        BuyingHooks::restoreDefaults();
+        EXPECT_EQ(asked, BuyingHooks::current().currentMarket.target_type());
+    }
 }
 
 }  // namespace
