@@ -126,8 +126,9 @@ SpriteRect rectOf(std::string name, int w, int h, float border = 0.f, int x = 0,
 
 class Builder {
   public:
-    Builder(const json& set, std::filesystem::path content)
-        : set_(set), content_(std::move(content)) {}
+    Builder(const json& set, std::filesystem::path content,
+            std::vector<std::filesystem::path> moreContent)
+        : set_(set), content_(std::move(content)), moreContent_(std::move(moreContent)) {}
 
     BuiltSet run() {
         for (const auto& b : list(set_, "bundles")) {
@@ -187,11 +188,21 @@ class Builder {
         out_.index.entries.push_back(std::move(e));
     }
 
+    // The list of the content folder, followed by those of the further folders that hold the
+    // file (content added for tests and runs gets its art too).
     json content(const char* file) {
-        auto doc = readJson(content_ / file);
-        if (!doc || !doc->is_array())
-            throw Failure{"content file '" + (content_ / file).string() + "' is not a JSON list"};
-        return *doc;
+        const auto read = [file](const std::filesystem::path& folder) {
+            auto doc = readJson(folder / file);
+            if (!doc || !doc->is_array())
+                throw Failure{"content file '" + (folder / file).string() + "' is not a JSON list"};
+            return *doc;
+        };
+        json all = read(content_);
+        for (const auto& folder : moreContent_)
+            if (std::filesystem::exists(folder / file))
+                for (auto& record : read(folder))
+                    all.push_back(std::move(record));
+        return all;
     }
 
     void add(const json& item) {
@@ -600,6 +611,7 @@ class Builder {
 
     const json& set_;
     std::filesystem::path content_;
+    std::vector<std::filesystem::path> moreContent_;
     BuiltSet out_;
     std::set<std::string> seen_;
 };
@@ -612,14 +624,15 @@ bool isKnownLabel(const std::string& label) {
 
 std::optional<BuiltSet> buildAssetSet(const std::filesystem::path& setFile,
                                       const std::filesystem::path& contentFolder,
-                                      std::string* error) {
+                                      std::string* error,
+                                      const std::vector<std::filesystem::path>& moreContent) {
     auto set = readJson(setFile);
     if (!set || !set->is_object()) {
         *error = "asset set '" + setFile.string() + "' is not a JSON object";
         return std::nullopt;
     }
     try {
-        return Builder(*set, contentFolder).run();
+        return Builder(*set, contentFolder, moreContent).run();
     } catch (const Failure& f) {
         *error = f.text;
     } catch (const std::exception& e) {

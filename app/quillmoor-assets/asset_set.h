@@ -25,9 +25,12 @@ struct BuiltSet {
 // The labels an entry may carry: the memory tags, and "download" for the content download.
 bool isKnownLabel(const std::string& label);
 
+// `moreContent`: further folders whose lists (where they hold the file) follow the content
+// folder's, as the content packer adds folders.
 std::optional<BuiltSet> buildAssetSet(const std::filesystem::path& setFile,
                                       const std::filesystem::path& contentFolder,
-                                      std::string* error);
+                                      std::string* error,
+                                      const std::vector<std::filesystem::path>& moreContent = {});
 // Writes the bundles (remote ones under remote/) and catalog.json into `folder`.
 bool writeAssetSet(BuiltSet& set, const std::filesystem::path& folder, std::string* error);
 

@@ -107,6 +107,27 @@ TEST(AssetSet, FollowsTheContentAndUsesOnlyMemoryTagLabels) {
     EXPECT_EQ(sheet->sprites[0].name, "main");
 }
 
+// Content added beside the sample content (the champions run's nine more champions) gets its
+// art as the sample content does; a folder without a list adds nothing to it.
+TEST(AssetSet, FurtherContentFoldersGetTheirArtToo) {
+    const auto fixtures = kRepo / "tests/server/fixtures/champion_book_content";
+    std::string error;
+    const auto set = buildAssetSet(kRepo / "assets/sample_set.json", kRepo / "content", &error,
+                                   {fixtures, kRepo / "assets"});
+    ASSERT_TRUE(set) << error;
+    std::set<std::string> addresses;
+    for (const auto& e : set->index.entries)
+        addresses.insert(e.address);
+    for (const char* a : {// the card views' art sheet and the champion screens' portraits
+                          "champion_fixture_aldric", "champ_portrait_Aldric",
+                          "champ_portrait_aldric", "aldric_large", "champion_fixture_isolde",
+                          // the sample content's stay
+                          "champ_portrait_vessa", "ally_risen_skeleton"})
+        EXPECT_TRUE(addresses.contains(a)) << a;
+    const BuiltSet plain = sampleSet();
+    EXPECT_LT(plain.index.entries.size(), set->index.entries.size());
+}
+
 TEST(AssetSet, RefusesWhatItCannotMake) {
     TempDir dir;
     const struct Case {

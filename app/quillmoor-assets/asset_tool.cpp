@@ -21,7 +21,7 @@ namespace {
 using namespace engine;
 
 constexpr const char* kUsage =
-    "usage: quillmoor-assets DIR build SET_FILE CONTENT_DIR\n"
+    "usage: quillmoor-assets DIR build SET_FILE CONTENT_DIR [MORE_CONTENT_DIR]...\n"
     "       quillmoor-assets DIR list | check | size KEY | download KEY\n";
 
 // Frames on a manual clock until `done`, pausing a little each frame for downloads on their
@@ -184,9 +184,10 @@ int runAssetTool(const std::vector<std::string>& args, std::ostream& out, std::o
     // The tool prints its own lines; the engine's log goes to standard error as it is.
     const std::filesystem::path folder = args[0];
     const std::string& command = args[1];
-    if (command == "build" && args.size() == 4) {
+    if (command == "build" && args.size() >= 4) {
         std::string error;
-        auto set = buildAssetSet(args[2], args[3], &error);
+        const std::vector<std::filesystem::path> more(args.begin() + 4, args.end());
+        auto set = buildAssetSet(args[2], args[3], &error, more);
         if (!set || !writeAssetSet(*set, folder, &error)) {
             err << "quillmoor-assets: " << error << '\n';
             return 1;

@@ -34,6 +34,7 @@
 #include "sim_setup.h"
 #include "ui/card_factory.h"
 #include "ui/card_view_templates.h"
+#include "tool_stage.h"
 #include "widget_commands.h"
 
 namespace qm::tools {
@@ -129,10 +130,10 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
     engine.useManualClock();
     engine.screen().setSize(width, height);
     engine::AssetCatalog catalog(engine::CatalogOptions{.folder = sampleAssetsFolder()});
-    engine::AssetCatalog::setMain(&catalog);
+    plugMainCatalog(&catalog);
     struct Restore {
         ~Restore() {
-            engine::AssetCatalog::setMain(nullptr);
+            plugMainCatalog(nullptr);
             TextEnvironment::archiveEntry = nullptr;
             Opponent::computerPlayerFactory = nullptr;
             User::currentUserId = -1;

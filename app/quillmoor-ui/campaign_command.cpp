@@ -115,6 +115,12 @@ UiToolResult runCampaign(const std::string& what, const CampaignOptions& o) {
     registerMainMenu(engine);
     CollectionStage stage(engine, kWidth, kHeight);
     CampaignViews::install();
+    // The campaigns are read afresh from this run's content: those of an earlier run in the
+    // process keep the missions it selected.
+    CampaignManager::unload();
+    struct CampaignsUnload {
+        ~CampaignsUnload() { CampaignManager::unload(); }
+    } campaignsUnload;
     if (const std::string error = stage.open(o.status, false, false); !error.empty())
         return finished(1, "", error + "\n");
     // The brief's reward row names the content's currencies and cards.

@@ -31,6 +31,7 @@
 #include "shell/view_hooks.h"
 #include "server/test_game_server.h"
 #include "startup_program.h"
+#include "ui/ui_hooks.h"
 #include "widget_commands.h"
 
 namespace qm::tools {
@@ -203,7 +204,11 @@ UiToolResult run(const std::vector<std::string>& args) {
     };
     // The start-up prints its view stack; the tool's own lines follow it.
     std::fflush(stdout);
+    // The client installs its screens' hooks as a process does, for good: a later command in
+    // this process gets the ones it found.
+    const UiHooks previousHooks = UiHooks::current();
     const int code = app::runStartup(startup);
+    UiHooks::current() = previousHooks;
     platform::DataFolder::setPath(previousData);
     server.stop();
     http.stop();

@@ -104,6 +104,10 @@ constexpr const char* kHeard[] = {"sfx", "open", "tutorial", "tutorial widget", 
 InstalledServices::~InstalledServices() {
     MarketScreenServices::uninstall();
     MarketServices::uninstall();
+    // The hooks set here name the command's screen and locals, which a later command outlives.
+    UiHooks::restoreDefaults();
+    MarketHooks::restoreDefaults();
+    BuyingHooks::restoreDefaults();
 }
 
 std::string readInputScript(const std::string& path, showcase::InputScript& script) {

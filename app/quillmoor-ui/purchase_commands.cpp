@@ -216,6 +216,8 @@ struct Stage {
     engine::Engine engine;
     std::unique_ptr<CardStage> cards;
     std::optional<UiHooks::YesOrNo> prompt;
+    // The hooks a command sets name its stage and its locals, which the next command outlives.
+    const UiHooks previousHooks = UiHooks::current();
 
     Stage() {
         engine.useManualClock();
@@ -226,6 +228,7 @@ struct Stage {
         UiHooks::current().modalViews = [this] { return cards->canvas(); };
     }
     ~Stage() {
+        UiHooks::current() = previousHooks;
         BuyingHooks::restoreDefaults();
         MarketServices::uninstall();
     }

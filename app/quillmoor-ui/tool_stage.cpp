@@ -8,6 +8,7 @@
 #include "core/services/data_store.h"
 #include "core/text/text_environment.h"
 #include "engine/recorder.h"
+#include "shell/asset_manager.h"
 #include "render/offscreen_renderer.h"
 #include "widget_commands.h"
 
@@ -44,13 +45,18 @@ std::optional<std::vector<TimedStep>> parseTimedSteps(const std::vector<std::str
     return out;
 }
 
+void plugMainCatalog(engine::AssetCatalog* catalog) {
+    AssetManager::reset();
+    engine::AssetCatalog::setMain(catalog);
+}
+
 ToolStage::ToolStage() : catalog_(engine::CatalogOptions{.folder = assetsFolder()}) {
     engine.useManualClock();
-    engine::AssetCatalog::setMain(&catalog_);
+    plugMainCatalog(&catalog_);
 }
 
 ToolStage::~ToolStage() {
-    engine::AssetCatalog::setMain(nullptr);
+    plugMainCatalog(nullptr);
     TextEnvironment::archiveEntry = nullptr;
     DataStore::session().clear();
 }

@@ -42,6 +42,11 @@ class ToolStage {
     engine::AssetCatalog catalog_;
 };
 
+// Makes `catalog` the main catalogue (null unplugs it). The asset manager's rows name assets of
+// the catalogue that goes and would answer a later command's loads at once, in the frame they
+// are asked: they go with it, so that each command starts as a process does.
+void plugMainCatalog(engine::AssetCatalog* catalog);
+
 // A figure with three decimals, as the tools' traces print them.
 std::string fixed(double v);
 

@@ -1,4 +1,5 @@
 #include "ui_tool.h"
+#include "tool_stage.h"
 #include "widget_commands.h"
 
 #include <cstdlib>
@@ -281,7 +282,7 @@ class Sheet {
 
 CardStage::CardStage(engine::Engine& engine, const std::string& content) {
     catalog_ = std::make_unique<engine::AssetCatalog>(engine::CatalogOptions{.folder = sampleAssetsFolder()});
-    engine::AssetCatalog::setMain(catalog_.get());
+    plugMainCatalog(catalog_.get());
     try {
         sim::installContent(content.empty() ? std::filesystem::path(QM_DEFAULT_CONTENT)
                                             : std::filesystem::path(content));
@@ -317,7 +318,7 @@ CardStage::~CardStage() {
         engine::Engine::current().destroy(factoryObject_);
     if (textsPlugged_)
         TextEnvironment::archiveEntry = nullptr;
-    engine::AssetCatalog::setMain(nullptr);
+    plugMainCatalog(nullptr);
 }
 
 void CardStage::settle(engine::Engine& engine) {

@@ -28,6 +28,7 @@
 #include "ui/cards_zoom_factory.h"
 #include "ui/zoom_controller.h"
 #include "ui/zoomed_card.h"
+#include "tool_stage.h"
 #include "widget_commands.h"
 
 namespace qm::tools {
@@ -63,12 +64,6 @@ class ToolBattleView : public ZoomBattleView {
     engine::Canvas* canvas_;
 };
 
-std::string fixed(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    return buf;
-}
-
 }  // namespace
 
 std::shared_ptr<Card> findSampleCard(const std::string& id) {
@@ -102,10 +97,10 @@ UiToolResult runZoomCommand(const std::vector<std::string>& args) {
     engine::Engine engine;
     engine.useManualClock();
     engine::AssetCatalog catalog(engine::CatalogOptions{.folder = sampleAssetsFolder()});
-    engine::AssetCatalog::setMain(&catalog);
+    plugMainCatalog(&catalog);
     struct Restore {
         ~Restore() {
-            engine::AssetCatalog::setMain(nullptr);
+            plugMainCatalog(nullptr);
             TextEnvironment::archiveEntry = nullptr;
         }
     } restore;

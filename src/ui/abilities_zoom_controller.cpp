@@ -22,7 +22,6 @@ namespace qm {
 
 namespace {
 
-constexpr float kGap = 24.f;
 constexpr const char* kFadeTween = "AbilitiesZoomFade";
 
 std::string describedText(const AbilityInstance& ability) {
@@ -195,8 +194,8 @@ void AbilitiesZoomController::show(float fixedWidth, engine::Vector3 position,
 
 void AbilitiesZoomController::show(float fixedWidth, engine::Vector3 position,
                                    const std::shared_ptr<CardInstance>& subject,
-                                   bool startInvisible) {
-    setSubject(subject, nullptr, std::nullopt, AbilitiesZoomContentArrangement::MIXED);
+                                   AbilitiesZoomContentArrangement how, bool startInvisible) {
+    setSubject(subject, nullptr, std::nullopt, how);
     setColumnPositions(fixedWidth, std::nullopt);
     if (engine::RectTransform* rect = gameObject().rectTransform())
         rect->setSizeDelta({fixedWidth, rect->sizeDelta().y});
@@ -221,7 +220,6 @@ void AbilitiesZoomController::show(engine::Vector3 position, bool startInvisible
     gameObject().setActive(true);
     setupAttachedAbilities();
     setupKeywords();
-    writeDetails();
     scrollColumnsToTop();
     if (startInvisible)
         showInvisible();
@@ -333,22 +331,6 @@ engine::GameObject* AbilitiesZoomController::getColumn(bool isAttachedAbility) c
         case A::MIXED: break;
     }
     return isAttachedAbility ? leftContent.get() : rightContent.get();
-}
-
-void AbilitiesZoomController::writeDetails() {
-    engine::Text* text = details.get();
-    if (!text)
-        return;
-    std::shared_ptr<Card> shown = card ? card : (cardInstance ? cardInstance->card : nullptr);
-    std::string lines = shown ? shown->name : std::string();
-    if (shown)
-        for (const auto& ability : shown->abilities)
-            if (ability && ability->showInDetailBox())
-                lines += "\n" + ability->name;
-    text->setText(lines);
-    // Beside the card, on its right.
-    if (const engine::RectTransform* own = text->gameObject().rectTransform())
-        text->transform().setLocalPosition({(width_ + own->sizeDelta().x) / 2.f + kGap, 0.f, 0.f});
 }
 
 void AbilitiesZoomController::scrollColumnsToTop() {

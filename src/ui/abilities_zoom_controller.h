@@ -9,8 +9,7 @@
 // over 0.1 s. Extra copies of the templates in hiddenCopyTemplates get no box; a copy with the
 // same owner name, text and owner image raises the first box's count instead. A status icon's
 // panel is kept inside the screen after showing and on every step of its fade.
-// Headless, `details` also lists the card's name and the names of its abilities shown in detail
-// boxes. Main thread only.
+// Main thread only.
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,7 +83,6 @@ class AbilitiesZoomController : public engine::Component {
     AbilitiesZoomController(const AbilitiesZoomController&) = default;
 
     engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::Text> details;
     ObjectCache keywordCache{KeywordTooltip::TEMPLATE};
     ObjectCache attachedAbilityCache{AttachedAbilityTooltip::TEMPLATE};
     bool updateHorizontalPositionContinuously = false;
@@ -115,7 +113,13 @@ class AbilitiesZoomController : public engine::Component {
     void show(float fixedWidth, engine::Vector3 position, const std::shared_ptr<Card>& subject,
               AbilitiesZoomContentArrangement arrangement, bool startInvisible);
     void show(float fixedWidth, engine::Vector3 position,
-              const std::shared_ptr<CardInstance>& subject, bool startInvisible);
+              const std::shared_ptr<CardInstance>& subject, bool startInvisible) {
+        show(fixedWidth, position, subject, AbilitiesZoomContentArrangement::MIXED, startInvisible);
+    }
+    // Hand zoom: a card instance beside the zoomed card, whose width is given.
+    void show(float fixedWidth, engine::Vector3 position,
+              const std::shared_ptr<CardInstance>& subject,
+              AbilitiesZoomContentArrangement arrangement, bool startInvisible);
     // Status-icon tooltip: the panel moves to the icon and stays on screen.
     void show(engine::GameObject* iconView, const StatusIcon& subject,
               AbilitiesZoomContentArrangement arrangement, bool startInvisible);
@@ -157,7 +161,6 @@ class AbilitiesZoomController : public engine::Component {
     void setupAttachedAbilities();
     void addAbility(const std::shared_ptr<AbilityInstance>& ability, const CardInstance* owner);
     void setupKeywords();
-    void writeDetails();
     // The boxes laid out and every column scrolled back to its first box.
     void scrollColumnsToTop();
     void stopFades();

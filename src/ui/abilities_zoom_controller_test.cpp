@@ -187,6 +187,25 @@ TEST_F(AbilitiesZoomTest, ArrangementsChooseTheColumns) {
     }
 }
 
+// The card itself stands at the centre: the panel adds no text of its own beside its boxes (no
+// second copy of the card's or its abilities' names).
+TEST_F(AbilitiesZoomTest, ThePanelShowsNoTextOutsideItsBoxes) {
+    auto card = allyWith({{.owner = "Wisp"}});
+    card->card->abilities.push_back(attached({.owner = "Imp"})->ability);
+    panel->show(nullptr, {0.f, 0.f, 0.f}, std::shared_ptr<CardInstance>(card),
+                AbilitiesZoomContentArrangement::MIXED, false);
+    ASSERT_EQ(boxes(panel->leftContent.get()), std::vector<std::string>{"Wisp"});
+    std::vector<std::string> outside;
+    for (const engine::Text* text : panel->getComponentsInChildren<engine::Text>()) {
+        bool inBox = false;
+        for (const engine::GameObject* at = &text->gameObject(); at && !inBox; at = at->parent())
+            inBox = at->getComponent<AttachedAbilityTooltip>() || at->getComponent<KeywordTooltip>();
+        if (!inBox && !text->text().empty())
+            outside.push_back(text->text());
+    }
+    EXPECT_EQ(outside, std::vector<std::string>{});
+}
+
 TEST_F(AbilitiesZoomTest, IconPanelsShowTheirAbilitiesOrTheirKeywordOnly) {
     engine::GameObject* iconObject = &world.box("Icon", {960.f, 540.f}, {28.f, 28.f})->gameObject();
     auto card = allyWith({});

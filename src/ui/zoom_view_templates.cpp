@@ -60,12 +60,8 @@ void buildAbilitiesZoom(engine::GameObject& root) {
     auto* group = root.addComponent<engine::CanvasGroup>();
     group->alpha = 0.f;
     group->blocksRaycasts = false;
-    engine::Text* details = engine::UiFactory::text("Details", &root, "", 22,
-                                                    {kDetailsWidth, kDetailsHeight});
-    details->setColor(engine::Color::white());
     auto* panel = root.addComponent<AbilitiesZoomController>();
     panel->canvasGroup = group;
-    panel->details = details;
     // Four columns of boxes, each a vertical scroll view whose viewport is its area; their
     // areas are moved beside the centre object on each showing. The content hangs from the
     // area's pivot and grows with its boxes.

@@ -155,8 +155,6 @@ PlayerHand* BattleBoardTemplate::buildPlayerHand(GameObject& parent, Vector2 pos
     UiFactory::place(*details, position, {300.f, 200.f});
     // Over the zoomed card it stands beside (made after the hand, it draws after its zoom parent).
     sortOn(*details, BattleViewLayer::ABOVE_DRAG_PANEL);
-    if (auto* text = details->getComponentInChildren<engine::Text>(true))
-        text->raycastTarget = false;
     hand->abilitiesZoomController = details->getComponent<AbilitiesZoomController>();
     return hand;
 }

@@ -185,8 +185,8 @@ void PlayerHand::showAbilityDetails() {
     const float x = cell ? cell->gameObject().transform().localPosition().x : p.x;
     const engine::RectTransform* rect = slot->gameObject().rectTransform();
     const float width = rect ? rect->sizeDelta().x * PlayerHandSlot::HAND_ZOOM_SCALE : 0.f;
-    details->show(width, {x, p.y + ABILITY_DETAILS_RISE, p.z},
-                  card->cardInstance ? card->cardInstance->card : nullptr,
+    // The instance, not its definition: abilities given in the battle get their boxes too.
+    details->show(width, {x, p.y + ABILITY_DETAILS_RISE, p.z}, card->cardInstance,
                   getAbilitiesZoomArrangement(), false);
 }
 

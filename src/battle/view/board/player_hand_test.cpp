@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "battle/flow/battle_settings.h"
 #include "battle/flow/view/battle_view_layer.h"
+#include "battle/rules/state/ability_instance.h"
 #include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/view/board/battle_board_template.h"
@@ -243,6 +245,15 @@ TEST_F(PlayerHandTest, AZoomedCardDrawsOverTheWholeHandAndItsDetailsOverIt) {
     hand().checkZoomIn(&zoomed);
     settle(PlayerHandSlot::HAND_ZOOM_DURATION + 0.05);
     ASSERT_EQ(zoomed.gameObject().parent(), zoomed.zoomInParent.get());
+    // An ability given to the card puts a box into its details.
+    auto given = std::make_shared<Ability>();
+    given->templateName = AbilityTemplateName::DAMAGE;
+    given->descriptionKey = "ability_damage_given";
+    auto instance = std::make_shared<AbilityInstance>(given);
+    instance->id = "given";
+    instance->attached = true;
+    instance->ownerNameTranslated = "Giver";
+    player().cardsInHand[1]->card->attachedAbilities.push_back(instance);
     hand().showAbilityDetails();
     settle(0.5);
     const auto [zoomedFirst, zoomedLast] = drawSpan(zoomed.gameObject());

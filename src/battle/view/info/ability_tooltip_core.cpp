@@ -24,6 +24,13 @@ std::string withIcons(const std::string& text) {
     return TextIconsParser::parseTextIcons(text, false, TypeString::All, false);
 }
 
+// Rules texts name their icons as placeholders ("{Health}"): the tooltip style turns those into
+// icon tags, which the word search then leaves alone. Unstyled, the word search would put the
+// icon between the placeholder's braces.
+std::string panelText(const Card& card) {
+    return withIcons(card.abilityDescriptionLongStyleTooltip());
+}
+
 constexpr engine::Vector2 kPanelSize{420.f, 240.f};
 const engine::Color kPanelColour{0.08f, 0.07f, 0.1f, 0.92f};
 const engine::Color kLabelColour{0.96f, 0.94f, 0.88f, 1.f};
@@ -49,7 +56,7 @@ void AbilityTooltipCoreUI::init(const GameUser* gameUser,
     if (engine::Text* t = title.get())
         t->setText(definition ? definition->nameTranslated() : std::string());
     if (engine::Text* t = _text.get())
-        t->setText(definition ? withIcons(definition->abilityDescriptionLong()) : std::string());
+        t->setText(definition ? panelText(*definition) : std::string());
     const bool locked = equipment && equipment->locked;
     if (engine::GameObject* area = lockedContentArea.get())
         area->setActive(locked);
@@ -113,11 +120,11 @@ TooltipCoreUI* AbilityTooltipCore::getTooltipUI() {
         return nullptr;
     if (panel->gameObject().parent() != &gameObject())
         panel->gameObject().setParent(&gameObject(), false);
-    const std::string description = longDescription();
-    if (description.empty())
+    const Equipment* definition = equipmentInstance ? equipmentInstance->equipment.get() : nullptr;
+    if (longDescription().empty())
         Logger::warn(*this, "{0}", EMPTY_DESCRIPTION);
     else
-        _text = withIcons(description);
+        _text = panelText(*definition);
     return panel;
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/flow/rules_fixture.h"
 #include "battle/rules/state/castable_cards.h"
@@ -13,6 +15,7 @@
 #include "core/text/text_test_fixture.h"
 #include "engine/game_object.h"
 #include "engine/log_capture.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_test_world.h"
@@ -32,7 +35,8 @@ class EquipmentTooltipTest : public testing::TextFixture {
     void SetUp() override {
         TextFixture::SetUp();
         loadEnglish({{"abilitie_tooltip_unlock", "Unlocks at level {0}"},
-                     {"equip_long", "Strike twice"}});
+                     {"equip_long", "Strike twice"},
+                     {"equip_placeholders", "Heal 10 {Health} and gain +1 {Power}."}});
         engine::GameObject* element = UiFactory::object("Blood", world.canvas, {80.f, 80.f});
         tooltip = element->addComponent<AbilityTooltipCore>();
         engine::GameObject* panelObject = UiFactory::object("Panel", world.canvas, {300.f, 200.f});
@@ -74,6 +78,29 @@ TEST_F(EquipmentTooltipTest, AnEquipmentWithoutLongTextShowsNothing) {
     EXPECT_TRUE(panel->gameObject().activeSelf());
     EXPECT_EQ(panel->_text->text(), "Strike twice");
     EXPECT_EQ(panel->gameObject().parent(), &tooltip->gameObject());
+}
+
+// Rules texts name their icons as placeholders; the panel and the hover text show the icons in
+// their place, with no brace left over.
+TEST_F(EquipmentTooltipTest, IconPlaceholdersOfTheRulesTextBecomeIconsWithoutBraces) {
+    auto blade = equipment("equip_placeholders", false);
+    panel->init(nullptr, blade, true, false);
+    tooltip->init(nullptr, blade);
+    tooltip->getTooltipUI();
+    const std::pair<const char*, std::string> shown[] = {{"the panel", panel->_text->text()},
+                                                         {"the hover text", tooltip->_text}};
+    for (const auto& [where, text] : shown) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << text;
+        engine::RichText rich;
+        rich.parse(text, true);
+        EXPECT_EQ(rich.sprites, (std::vector<std::string>{"Health", "Power"})) << text;
+        std::string words;
+        for (const engine::Glyph& g : rich.glyphs)
+            if (g.sprite < 0)
+                words += static_cast<char>(g.codePoint);
+        EXPECT_EQ(words, "Heal 10  and gain +1 .") << text;
+    }
 }
 
 TEST_F(EquipmentTooltipTest, ALockedEquipmentNamesTheLevelOfItsUnlockStep) {

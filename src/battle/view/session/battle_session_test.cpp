@@ -22,7 +22,10 @@
 #include "core/services/data_store.h"
 #include "core/user/user.h"
 #include "engine/ui/button.h"
+#include "engine/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/graphic.h"
 #include "shell/menu_scene.h"
 #include "shell/view_test_fixture.h"
 
@@ -172,6 +175,29 @@ TEST_F(BattleSessionTest, WithoutTheViewManagerTheResultPopupOpensOverTheBoard) 
             if (child->getComponent<BattleResultPopup>())
                 popup = child;
         ASSERT_NE(popup, nullptr) << "beside the screen, under its canvas";
+        // Without the view manager's black layer the popup dims the screen itself: its first
+        // graphic covers the screen and draws after every graphic of the board, hands and
+        // champions' art included.
+        const auto& drawn = world.engine.canvases().drawList();
+        const auto under = [](const engine::GameObject* object, const engine::GameObject& root) {
+            for (; object; object = object->parent())
+                if (object == &root)
+                    return true;
+            return false;
+        };
+        int boardLast = -1, popupFirst = -1;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (under(drawn[i].object, screen->gameObject()))
+                boardLast = static_cast<int>(i);
+            else if (popupFirst < 0 && under(drawn[i].object, *popup))
+                popupFirst = static_cast<int>(i);
+        }
+        ASSERT_GE(boardLast, 0);
+        ASSERT_GT(popupFirst, boardLast);
+        const engine::DrawItem& dim = drawn[static_cast<std::size_t>(popupFirst)];
+        EXPECT_FLOAT_EQ(dim.screenRect.width, static_cast<float>(engine::Screen::width()));
+        EXPECT_FLOAT_EQ(dim.screenRect.height, static_cast<float>(engine::Screen::height()));
+        EXPECT_GT(dim.graphic->color().a * dim.tint.a, 0.f) << dim.object->name();
         EXPECT_EQ(popup->getComponent<VictoryPopup>() != nullptr, victory);
         EXPECT_EQ(popup->getComponent<DefeatPopup>() != nullptr, !victory);
         ASSERT_TRUE(ExitBattle::onBattleCallBack);

@@ -148,6 +148,9 @@ void defeatPopup(engine::GameObject& root) {
     }
 }
 
+// The view manager's black layer.
+const engine::Color kDim{0.f, 0.f, 0.f, 0.6f};
+
 }  // namespace
 
 void registerResultPopupTemplates() {
@@ -167,6 +170,11 @@ engine::GameObject* openResultPopupOver(engine::GameObject& parent, bool victory
         auto* canvas = popup->getOrAddComponent<engine::Canvas>();
         canvas->overrideSorting = true;
         canvas->sortingOrder = BattleViewLayer::BATTLE_POPUPS;
+        // No view manager here to put its black layer under the popup: the popup's own, on the
+        // popup's canvas, so that it dims the hands and every card over the field too.
+        engine::Image* dim = engine::UiFactory::image("Black Layer", popup, kDim);
+        engine::UiFactory::stretch(dim->gameObject());
+        dim->transform().setSiblingIndex(0);
     }
     return popup;
 }
