@@ -29,6 +29,10 @@ class BattleView : public BattleViewSink,
     // The component whose tasks carry the command queue's drain and the action playback; none
     // while the screen has no live object.
     virtual engine::Component* taskHost() = 0;
+    // True when refreshing every board card's view would show, keep and report nothing (each
+    // card has a view, and a refresh changes nothing): the sync after each batch then skips the
+    // board.
+    virtual bool boardSyncIsIdle() const { return false; }
 };
 
 }  // namespace qm

@@ -51,7 +51,7 @@ void SynchronizeGameInstanceCommand::Execute() {
 }
 
 void SynchronizeGameInstanceCommand::SyncViewMap() {
-    if (!battleView)
+    if (!battleView || battleView->boardSyncIsIdle())
         return;
     for (auto [playerSide, side] : sidesOf(gameInstance)) {
         if (!side)
@@ -113,7 +113,7 @@ ExecuteBattleActionsCommand::~ExecuteBattleActionsCommand() {
 
 void ExecuteBattleActionsCommand::Execute() {
     Command::Execute();
-    syncTask_ = std::make_unique<SynchronizeGameInstanceCommand>(*battleController);
+    syncTask_.emplace(*battleController);
     syncTask_->gameInstance = gameInstance;
     TryExecuteNextAction();
 }
@@ -167,11 +167,13 @@ void ExecuteBattleActionsCommand::TryExecuteNextAction() {
         }
         stopListening();
         currentAction_.reset();
+        currentPlayable_ = nullptr;
     }
 }
 
 void ExecuteBattleActionsCommand::ExecuteNextAction() {
     currentAction_.reset();
+    currentPlayable_ = nullptr;
     if (finished)
         return;
     if (!actions_ || actions_->empty()) {
@@ -181,9 +183,10 @@ void ExecuteBattleActionsCommand::ExecuteNextAction() {
     currentAction_ = actions_->front();
     actions_->erase(actions_->begin());
     PlayableAction* action = playable(currentAction_);
+    currentPlayable_ = action;
     if (action)
         listenTo(action);
-    if (dynamic_cast<ActionGameOver*>(currentAction_.get())) {
+    if (action && action->endsBattle()) {
         battleController->commandQueue().clearQueue();
         action->StartAction();
         Finish();
@@ -252,7 +255,7 @@ bool ExecuteBattleActionsCommand::playStep() {
 
 void ExecuteBattleActionsCommand::startCurrent() {
     auto action = currentAction_;
-    PlayableAction* p = playable(action);
+    PlayableAction* p = currentPlayable_;
     try {
         if (p)
             p->StartAction();

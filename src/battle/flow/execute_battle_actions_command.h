@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,10 @@ class ExecuteBattleActionsCommand
 
     BattleActionQueue* actions_;
     std::shared_ptr<BattleAction> currentAction_;
-    std::unique_ptr<SynchronizeGameInstanceCommand> syncTask_;
+    PlayableAction* currentPlayable_ = nullptr;  // the current action as playable, or null
+    // Made when the batch starts (so it sees the screen of that moment); held in place, as a
+    // battle runs thousands of batches.
+    std::optional<SynchronizeGameInstanceCommand> syncTask_;
     std::int64_t counter_;
     bool executeCurrentAction_ = false;
     bool playbackRunning_ = false;

@@ -177,5 +177,35 @@ TEST_F(PlaybackTest, SynchronisationRefreshesCardViewsAndChampionDisplays) {
     EXPECT_EQ(journal, Strings{"sync"});
 }
 
+// A screen that keeps no refreshed cards skips the board only while every card has a view: a
+// missing view is still reported.
+TEST_F(PlaybackTest, SynchronisationWithoutKeptRefreshesStillReportsMissingViews) {
+    sample::installContent();
+    instance = sample::midGameBattle();
+    ASSERT_NE(instance, nullptr);
+    auto playerCard = instance->GetPlayer()->slots[1]->card;
+    ASSERT_TRUE(playerCard);
+    screen.keepRefreshedCards = false;
+    const std::string warning = "Card view for card: " + playerCard->id + " was not found.";
+    struct Case {
+        bool missing;
+        bool idle;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        screen.missingCardViews.clear();
+        if (c.missing)
+            screen.missingCardViews.insert(playerCard->id);
+        EXPECT_EQ(screen.boardSyncIsIdle(), c.idle) << c.missing;
+        engine::LogCapture log;
+        journal.clear();
+        kick();
+        EXPECT_EQ(log.contains(warning), c.missing);
+        EXPECT_TRUE(screen.refreshedCards.empty());
+        EXPECT_EQ(journal, Strings{"sync"});
+    }
+    screen.keepRefreshedCards = true;
+    EXPECT_FALSE(screen.boardSyncIsIdle());
+}
+
 }  // namespace
 }  // namespace qm::flowtest

@@ -130,6 +130,9 @@ class HeadlessBattleScreen : public BattleView {
 
     bool hasCardView(const std::string& id) const override;
     void refreshCardStatus(const CardInstance& card) override;
+    bool boardSyncIsIdle() const override {
+        return !keepRefreshedCards && missingCardViews.empty();
+    }
     void showChampionMana(bool playerSide, int value) override { mana[playerSide] = value; }
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
