@@ -69,7 +69,13 @@ class CallbackList {
     }
     void remove(std::uint64_t id) {
         if (raising_ == nullptr) {
-            erase([id](const Entry& e) { return e.id == id; });
+            // Ids are never given twice: the first match is the only one.
+            Entry* held = entries();
+            for (std::size_t i = 0; i < heldCount(); ++i)
+                if (held[i].id == id) {
+                    eraseAt(i);
+                    return;
+                }
             return;
         }
         // The entries keep their places until the outermost raise ends.
@@ -172,6 +178,20 @@ class CallbackList {
         if (spilled_)
             return spill_.emplace_back();
         return inPlace_[count_++];
+    }
+    void eraseAt(std::size_t index) {
+        if (spilled_) {
+            spill_.erase(spill_.begin() + static_cast<std::ptrdiff_t>(index));
+            return;
+        }
+        for (std::size_t i = index + 1; i < count_; ++i)
+            inPlace_[i - 1] = std::move(inPlace_[i]);
+        Entry& last = inPlace_[--count_];
+        last.fn = nullptr;
+        last.plain = nullptr;
+        last.context = nullptr;
+        last.id = 0;
+        last.removedIn = 0;
     }
     template <class Pred>
     void erase(Pred gone) {

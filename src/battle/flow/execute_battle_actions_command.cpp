@@ -50,9 +50,39 @@ void SynchronizeGameInstanceCommand::Execute() {
     UpdateBattleState();
 }
 
+namespace {
+
+// Whether the board holds the very cards the memo saw, in the same order and with the same ids.
+bool boardAsSeen(GameInstance* instance, const BattleView::BoardSyncMemo& memo) {
+    std::size_t k = 0;
+    for (auto [playerSide, side] : sidesOf(instance)) {
+        if (!side)
+            continue;
+        for (const auto& slot : side->slots) {
+            const CardInstanceAttack* card =
+                slot && slot->card ? slot->card->asAttackCard() : nullptr;
+            if (!card)
+                continue;
+            if (k == memo.cards.size() || memo.cards[k] != card || memo.ids[k] != card->id)
+                return false;
+            ++k;
+        }
+    }
+    return k == memo.cards.size();
+}
+
+}  // namespace
+
 void SynchronizeGameInstanceCommand::SyncViewMap() {
-    if (!battleView || battleView->boardSyncIsIdle())
+    if (!battleView)
         return;
+    BattleView::BoardSyncMemo* memo = battleView->boardSyncMemo();
+    if (memo) {
+        if (memo->whole && boardAsSeen(gameInstance, *memo))
+            return;
+        memo->forget();
+        memo->whole = true;
+    }
     for (auto [playerSide, side] : sidesOf(gameInstance)) {
         if (!side)
             continue;
@@ -62,7 +92,10 @@ void SynchronizeGameInstanceCommand::SyncViewMap() {
             const CardInstanceAttack* card = slot->card ? slot->card->asAttackCard() : nullptr;
             if (!card)
                 continue;
-            if (battleView->hasCardView(card->id)) {
+            const bool shown = battleView->hasCardView(card->id);
+            if (memo)
+                memo->note(card, card->id, shown);
+            if (shown) {
                 battleView->refreshCardStatus(*card);
             } else if (playerSide) {
                 Logger::warn("SynchronizeGameInstanceCommand", "{0}",
@@ -113,8 +146,7 @@ ExecuteBattleActionsCommand::~ExecuteBattleActionsCommand() {
 
 void ExecuteBattleActionsCommand::Execute() {
     Command::Execute();
-    syncTask_.emplace(*battleController);
-    syncTask_->gameInstance = gameInstance;
+    sync_ = SyncTarget{battleController->flowView(), gameInstance};
     TryExecuteNextAction();
 }
 
@@ -196,8 +228,12 @@ void ExecuteBattleActionsCommand::ExecuteNextAction() {
 }
 
 void ExecuteBattleActionsCommand::UpdateModelData() {
-    if (syncTask_)
-        syncTask_->Execute();
+    if (sync_) {
+        SynchronizeGameInstanceCommand sync(*battleController);
+        sync.battleView = sync_->view;
+        sync.gameInstance = sync_->instance;
+        sync.Execute();
+    }
     Finish();
 }
 

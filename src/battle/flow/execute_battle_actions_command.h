@@ -61,9 +61,13 @@ class ExecuteBattleActionsCommand
     BattleActionQueue* actions_;
     std::shared_ptr<BattleAction> currentAction_;
     PlayableAction* currentPlayable_ = nullptr;  // the current action as playable, or null
-    // Made when the batch starts (so it sees the screen of that moment); held in place, as a
-    // battle runs thousands of batches.
-    std::optional<SynchronizeGameInstanceCommand> syncTask_;
+    // What the closing sync works on, taken when the batch starts (the screen of that moment);
+    // the sync itself is made when it runs, as a battle runs thousands of batches.
+    struct SyncTarget {
+        BattleView* view;
+        GameInstance* instance;
+    };
+    std::optional<SyncTarget> sync_;
     std::int64_t counter_;
     bool executeCurrentAction_ = false;
     bool playbackRunning_ = false;

@@ -1,6 +1,7 @@
 #include "battle/flow/execute_battle_actions_command.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "battle/flow/actions/action_game_over.h"
 #include "battle/flow/flow_fixture.h"
@@ -177,34 +178,53 @@ TEST_F(PlaybackTest, SynchronisationRefreshesCardViewsAndChampionDisplays) {
     EXPECT_EQ(journal, Strings{"sync"});
 }
 
-// A screen that keeps no refreshed cards skips the board only while every card has a view: a
-// missing view is still reported.
-TEST_F(PlaybackTest, SynchronisationWithoutKeptRefreshesStillReportsMissingViews) {
+// A screen that keeps no refreshed cards lets the sync skip a board it saw whole and unchanged,
+// and only that: a view gone, a card's id changed in place or a view back is seen at the next
+// sync, and a missing view is reported at every sync, as without the memo.
+TEST_F(PlaybackTest, SynchronisationWithoutKeptRefreshesStillReportsEveryMissingView) {
     sample::installContent();
     instance = sample::midGameBattle();
     ASSERT_NE(instance, nullptr);
     auto playerCard = instance->GetPlayer()->slots[1]->card;
     ASSERT_TRUE(playerCard);
+    const std::string id = playerCard->id;
     screen.keepRefreshedCards = false;
-    const std::string warning = "Card view for card: " + playerCard->id + " was not found.";
-    struct Case {
-        bool missing;
-        bool idle;
+    screen.missingCardViews = {"ghost"};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* warnedId;  // the id a warning names, or none
     };
-    for (const Case c : {Case{false, true}, Case{true, false}}) {
-        screen.missingCardViews.clear();
-        if (c.missing)
-            screen.missingCardViews.insert(playerCard->id);
-        EXPECT_EQ(screen.boardSyncIsIdle(), c.idle) << c.missing;
+    const Step steps[] = {
+        {"first sync", [] {}, nullptr},
+        {"unchanged", [] {}, nullptr},
+        {"view gone", [&] { screen.missingCardViews.insert(id); }, id.c_str()},
+        {"still gone", [] {}, id.c_str()},
+        {"view back", [&] { screen.missingCardViews.erase(id); }, nullptr},
+        {"id changed in place", [&] { playerCard->id = "ghost"; }, "ghost"},
+        {"id back", [&] { playerCard->id = id; }, nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
         engine::LogCapture log;
         journal.clear();
         kick();
-        EXPECT_EQ(log.contains(warning), c.missing);
+        EXPECT_EQ(log.contains("Card view for card: "), step.warnedId != nullptr);
+        if (step.warnedId) {
+            EXPECT_TRUE(log.contains("Card view for card: " + std::string(step.warnedId) +
+                                     " was not found."));
+        }
         EXPECT_TRUE(screen.refreshedCards.empty());
         EXPECT_EQ(journal, Strings{"sync"});
     }
+    // Kept refreshes are never skipped.
     screen.keepRefreshedCards = true;
-    EXPECT_FALSE(screen.boardSyncIsIdle());
+    EXPECT_EQ(screen.boardSyncMemo(), nullptr);
+    kick();
+    kick();
+    EXPECT_FALSE(screen.refreshedCards.empty());
+    EXPECT_EQ(screen.refreshedCards.size() % 2, 0u);
 }
 
 }  // namespace
