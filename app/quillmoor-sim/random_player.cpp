@@ -69,10 +69,11 @@ std::vector<GameMessagePtr> RandomPlayer::acceptedMoves() {
         return accepted;
     const auto side = shared(*gameInstance, playerOfTurn);
     const BasicUser* user = side->user.get();
-    const auto consider = [&](GameMessagePtr gm) {
-        if (GameMessageController::ValidateGameMessage(*gm, user, *gameInstance,
+    // Each candidate is judged in place; only the accepted ones are kept on the heap.
+    const auto consider = [&](GameMessage&& gm) {
+        if (GameMessageController::ValidateGameMessage(gm, user, *gameInstance,
                                                        *battleController) == GameMessageCode::OK)
-            accepted.push_back(std::move(gm));
+            accepted.push_back(std::make_shared<GameMessage>(std::move(gm)));
     };
     std::vector<CardSlotPtr> field = side->slots;
     field.insert(field.end(), enemyOfTurn->slots.begin(), enemyOfTurn->slots.end());
@@ -82,14 +83,14 @@ std::vector<GameMessagePtr> RandomPlayer::acceptedMoves() {
             const auto ability = card->getFirstAbility();
             auto aim = ability ? TargetResolver::getAutoTargetTarget(*ability, *side, *enemyOfTurn)
                                : nullptr;
-            auto probe = std::make_shared<GameMessage>(side, type, card, aim);
+            const GameMessage probe(side, type, card, aim);
             if (GameMessageController::ValidateGameMessage(
-                    *probe, user, *gameInstance, *battleController) == GameMessageCode::OK)
+                    probe, user, *gameInstance, *battleController) == GameMessageCode::OK)
                 accepted.push_back(std::make_shared<GameMessage>(side, type, card, nullptr));
             return;
         }
         for (const auto& slot : field)
-            consider(std::make_shared<GameMessage>(side, type, card, slot));
+            consider(GameMessage(side, type, card, slot));
     };
     for (const auto& hand : side->cardsInHand) {
         const CardInstancePtr card = hand ? hand->card : nullptr;
@@ -99,8 +100,7 @@ std::vector<GameMessagePtr> RandomPlayer::acceptedMoves() {
             const auto seconds = secondTargets(*card, *side, *enemyOfTurn);
             for (const auto& slot : side->slots)
                 for (const auto& second : seconds)
-                    consider(std::make_shared<GameMessage>(side, GameMessageType::SUMMON_MINION,
-                                                           card, slot, second));
+                    consider(GameMessage(side, GameMessageType::SUMMON_MINION, card, slot, second));
         } else if (card->isSpell())
             targeted(card, GameMessageType::CAST_SORCERY_SPELL);
     }
@@ -110,8 +110,8 @@ std::vector<GameMessagePtr> RandomPlayer::acceptedMoves() {
     for (const auto& slot : side->relicSlots)
         if (slot && slot->card)
             targeted(slot->card, GameMessageType::ACTIVATE_RELIC);
-    consider(std::make_shared<GameMessage>(side, GameMessageType::ATTACK));
-    consider(std::make_shared<GameMessage>(side, GameMessageType::END_TURN));
+    consider(GameMessage(side, GameMessageType::ATTACK));
+    consider(GameMessage(side, GameMessageType::END_TURN));
     return accepted;
 }
 

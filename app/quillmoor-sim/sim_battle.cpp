@@ -167,13 +167,23 @@ bool SimBattle::waitsForMove() const {
            controller_.GetBattleState() == BattleState::STATE_DRAW_CARDS;
 }
 
-std::string SimBattle::fingerprint() const {
+SimBattle::Fingerprint SimBattle::fingerprint() const {
     const auto& queue = controller_.serviceHandler;
-    return std::to_string(controller_.currentSequenceNumber) + "/" +
-           std::string(toString(controller_.GetBattleState())) + "/" +
-           std::to_string(instance_->actualTurn) + "/" + std::to_string(queue.queue().size()) +
-           "/" + std::to_string(reinterpret_cast<std::uintptr_t>(queue.currentCommand())) + "/" +
-           std::to_string(instance_->actions.size()) + "/" + std::to_string(screen_->calls.size());
+    return {static_cast<std::uint64_t>(controller_.currentSequenceNumber),
+            static_cast<std::uint64_t>(controller_.GetBattleState()),
+            static_cast<std::uint64_t>(instance_->actualTurn),
+            static_cast<std::uint64_t>(queue.queue().size()),
+            static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(queue.currentCommand())),
+            static_cast<std::uint64_t>(instance_->actions.size()),
+            static_cast<std::uint64_t>(screen_->calls.size())};
+}
+
+std::string SimBattle::fingerprintText(const Fingerprint& print) {
+    return std::to_string(static_cast<std::int64_t>(print[0])) + "/" +
+           std::string(toString(static_cast<BattleState>(print[1]))) + "/" +
+           std::to_string(static_cast<std::int64_t>(print[2])) + "/" + std::to_string(print[3]) +
+           "/" + std::to_string(print[4]) + "/" + std::to_string(print[5]) + "/" +
+           std::to_string(print[6]);
 }
 
 void SimBattle::fail(Status status, std::string why) {
@@ -207,12 +217,12 @@ SimBattle::Status SimBattle::frame() {
         fail(Status::STALLED, "still running after " + std::to_string(MAX_TURNS) + " turns");
         return status_;
     }
-    const std::string now = fingerprint();
+    const Fingerprint now = fingerprint();
     if (now != lastFingerprint_) {
         lastFingerprint_ = now;
         quietSeconds_ = 0;
     } else if ((quietSeconds_ += frameSeconds) >= MAX_QUIET_SECONDS - 1e-9) {
-        fail(Status::STALLED, "waiting with nothing to wake it (" + now + ")");
+        fail(Status::STALLED, "waiting with nothing to wake it (" + fingerprintText(now) + ")");
     }
     return status_;
 }

@@ -5,6 +5,7 @@
 // that move until the next one, tells a stalled battle from a finished one and writes the final
 // state through the record mapping. One battle at a time: it watches the game-message
 // controller's local moves while it lives.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -115,7 +116,12 @@ class SimBattle {
     std::uint64_t signature() const;
 
   private:
-    std::string fingerprint() const;
+    // What changes while the battle moves on: sequence number, battle state, turn, queue length,
+    // current command, pending actions and screen calls; taken every frame, so numbers, written
+    // out only for a stall's message.
+    using Fingerprint = std::array<std::uint64_t, 7>;
+    Fingerprint fingerprint() const;
+    static std::string fingerprintText(const Fingerprint& print);
     void fail(Status status, std::string why);
 
     std::unique_ptr<engine::Engine> engine_;
@@ -134,7 +140,7 @@ class SimBattle {
     std::string failure_;
     std::vector<GameMessageResult> results_;
     RngLists startDraws_;
-    std::string lastFingerprint_;
+    std::optional<Fingerprint> lastFingerprint_;
     double quietSeconds_ = 0;
     std::optional<std::string> refusal_;
 };

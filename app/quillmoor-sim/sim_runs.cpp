@@ -53,7 +53,7 @@ class BattleLog {
                       log(error, std::string(line));
               },
               // Without a trace only errors are read: the rest is not even formatted.
-              log ? engine::LogSeverity::Log : engine::LogSeverity::Error)) {}
+              log && !log.errorsOnly ? engine::LogSeverity::Log : engine::LogSeverity::Error)) {}
     ~BattleLog() { engine::setLogSink(std::move(previous_)); }
     BattleLog(const BattleLog&) = delete;
     BattleLog& operator=(const BattleLog&) = delete;

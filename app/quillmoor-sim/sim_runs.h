@@ -1,10 +1,12 @@
 #pragma once
 // The simulator's three runs: random battles, the replay check and scenarios. Each returns what
 // it found; printing is the tool's.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -41,8 +43,21 @@ struct BattleReport {
 // computer player draws from) for the battle of `seed`.
 std::uint32_t sideSeed(std::uint64_t seed, std::uint32_t side);
 
-// Log lines of a run go here: (is an error, line).
-using LogLine = std::function<void(bool, const std::string&)>;
+// Log lines of a run go here: (is an error, line). With `errorsOnly` the other lines are not
+// wanted, and so not even formatted.
+struct LogLine {
+    std::function<void(bool, const std::string&)> write;
+    bool errorsOnly = false;
+
+    LogLine() = default;
+    LogLine(std::nullptr_t) {}
+    template <class F>
+    requires std::is_constructible_v<std::function<void(bool, const std::string&)>, F>
+    LogLine(F f, bool onlyErrors = false) : write(std::move(f)), errorsOnly(onlyErrors) {}
+
+    explicit operator bool() const { return static_cast<bool>(write); }
+    void operator()(bool error, const std::string& line) const { write(error, line); }
+};
 
 // One battle of the installed content between two random sides seeded from `seed`.
 BattleReport playRandomBattle(std::uint64_t seed, const LogLine& log,

@@ -380,6 +380,29 @@ TEST(SimTool, ABadMoveAndABadResultAreBothLoggedWithTheirPathSkippedAndFailTheRu
     EXPECT_EQ(state["challenged"]["slots"][2]["card"]["id"], "b1");
 }
 
+// A log that takes only errors is handed no other line (they are not even formatted); one that
+// takes every line is handed the battle's info lines. The battle is the same either way.
+TEST_F(SimRuns, ALogOfErrorsOnlyIsHandedNoOtherLine) {
+    std::uint64_t signature = 0;
+    for (const bool errorsOnly : {true, false}) {
+        SCOPED_TRACE(errorsOnly);
+        int others = 0;
+        const LogLine log(
+            [&others](bool error, const std::string&) {
+                if (!error)
+                    ++others;
+            },
+            errorsOnly);
+        const auto report = playBattle(5, Players::RANDOM, log, Records::DROP);
+        ASSERT_TRUE(report.finished) << report.failure;
+        EXPECT_EQ(others == 0, errorsOnly) << others;
+        if (signature) {
+            EXPECT_EQ(report.signature, signature);
+        }
+        signature = report.signature;
+    }
+}
+
 TEST(SimTool, AScenarioWritesEveryLogLineOnlyWithTrace) {
     const auto quiet = runScenarioDocument(exampleScenario(), {});
     const auto traced = runScenarioDocument(exampleScenario(), {"--trace"});

@@ -152,10 +152,12 @@ class Output {
 };
 
 LogLine logTo(SimToolResult& result, bool trace) {
-    return [&result, trace](bool error, const std::string& line) {
-        if (trace || error)
-            result.err += line + "\n";
-    };
+    return LogLine(
+        [&result, trace](bool error, const std::string& line) {
+            if (trace || error)
+                result.err += line + "\n";
+        },
+        !trace);
 }
 
 std::string battleLine(const BattleReport& report) {

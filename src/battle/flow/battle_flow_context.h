@@ -7,6 +7,7 @@
 
 namespace qm {
 
+class BattleContext;
 class BattleServiceHandler;
 class BattleView;
 class GameInstance;
@@ -29,6 +30,21 @@ class BattleFlowContext {
 
     // Serial numbers of the playback commands of this battle.
     std::int64_t actionsCount = 0;
+
+    // The rules' side of the same object, none without one (commands/battle_rules_access.h
+    // defines it): every command asks, so the cross cast is made once.
+    BattleContext* flowRules();
+
+  private:
+    // Not copied: a copy is another object.
+    struct RulesLink {
+        BattleContext* rules = nullptr;
+        bool known = false;
+        RulesLink() = default;
+        RulesLink(const RulesLink&) {}
+        RulesLink& operator=(const RulesLink&) { return *this; }
+    };
+    RulesLink rules_;
 };
 
 }  // namespace qm

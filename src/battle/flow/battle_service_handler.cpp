@@ -165,11 +165,16 @@ void BattleServiceHandler::ExecuteNextCommand() {
     }
     current_ = queue_.front();
     queue_.pop_front();
-    cancelledId_ =
-        current_->OnCommandCancelled.add([this](Command* c) { OnCommandFinishedOrCompleted(c); });
-    completedId_ =
-        current_->OnCommandCompleted.add([this](Command* c) { OnCommandFinishedOrCompleted(c); });
-    failedId_ = current_->OnCommandFailed.add([this](Command* c) { OnCommandFailed(c); });
+    // Plain listeners: every command gets them, and a std::function each cost more than most
+    // commands' own work.
+    const auto ended = [](void* queue, Command* c) {
+        static_cast<BattleServiceHandler*>(queue)->OnCommandFinishedOrCompleted(c);
+    };
+    cancelledId_ = current_->OnCommandCancelled.add(ended, this);
+    completedId_ = current_->OnCommandCompleted.add(ended, this);
+    failedId_ = current_->OnCommandFailed.add(
+        [](void* queue, Command* c) { static_cast<BattleServiceHandler*>(queue)->OnCommandFailed(c); },
+        this);
     // Keeps the command alive while it runs, though it may stop being current inside Execute.
     CommandPtr running = current_;
     running->Execute();

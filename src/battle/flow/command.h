@@ -18,10 +18,13 @@ namespace qm {
 // runs (a move only hands over its pointers), so a callback may remove itself or others (a raise
 // still reaches every callback held when it began), add more (heard from the next raise on) or
 // destroy the list, which ends the raise. A callback is not raised again from inside its own call.
+// A plain function with a context pointer (the command queue's listeners on every command) is held
+// and raised without a std::function.
 template <class... A>
 class CallbackList {
   public:
     using Fn = std::function<void(A...)>;
+    using Plain = void (*)(void*, A...);
     CallbackList() = default;
     // A copy takes the live callbacks, never a raise in progress.
     CallbackList(const CallbackList& other) { *this = other; }
@@ -31,10 +34,12 @@ class CallbackList {
         clear();
         for (std::size_t i = 0; i < other.heldCount(); ++i) {
             const Entry& e = other.entries()[i];
-            if (e.removedIn == 0 && e.fn) {
+            if (e.removedIn == 0 && e.held()) {
                 Entry& copy = push();
                 copy.id = e.id;
                 copy.fn = e.fn;
+                copy.plain = e.plain;
+                copy.context = e.context;
             }
         }
         lastId_ = other.lastId_;
@@ -53,9 +58,24 @@ class CallbackList {
             ++live_;
         return lastId_;
     }
+    std::uint64_t add(Plain fn, void* context) {
+        Entry& entry = push();
+        entry.id = ++lastId_;
+        entry.plain = fn;
+        entry.context = context;
+        if (raising_ != nullptr)
+            ++live_;
+        return lastId_;
+    }
     void remove(std::uint64_t id) {
         if (raising_ == nullptr) {
-            erase([id](const Entry& e) { return e.id == id; });
+            // Ids are never given twice: the first match is the only one.
+            Entry* held = entries();
+            for (std::size_t i = 0; i < heldCount(); ++i)
+                if (held[i].id == id) {
+                    eraseAt(i);
+                    return;
+                }
             return;
         }
         // The entries keep their places until the outermost raise ends.
@@ -81,9 +101,19 @@ class CallbackList {
         for (std::size_t i = 0; i < count; ++i) {
             Entry& entry = self.entries()[i];
             // Removed before this raise began, or running in an outer one.
-            if (!entry.fn || (entry.removedIn != 0 && entry.removedIn < frame.number))
+            if (!entry.held() || (entry.removedIn != 0 && entry.removedIn < frame.number))
                 continue;
             const std::uint64_t id = entry.id;
+            if (entry.plain) {
+                const Plain plain = std::exchange(entry.plain, nullptr);
+                plain(entry.context, args...);
+                if (frame.gone)
+                    return;
+                Entry& back = self.entries()[i];
+                if (back.id == id && back.removedIn == 0)
+                    back.plain = plain;
+                continue;
+            }
             Fn fn = std::move(entry.fn);
             fn(args...);
             if (frame.gone)
@@ -99,7 +129,10 @@ class CallbackList {
     struct Entry {
         std::uint64_t id = 0;
         Fn fn;
+        Plain plain = nullptr;
+        void* context = nullptr;
         std::uint64_t removedIn = 0;  // the number of the last raise begun when it was removed
+        bool held() const { return plain != nullptr || static_cast<bool>(fn); }
     };
     // One raise in progress, innermost first; a list destroyed meanwhile marks them all gone.
     struct Raise {
@@ -145,6 +178,20 @@ class CallbackList {
         if (spilled_)
             return spill_.emplace_back();
         return inPlace_[count_++];
+    }
+    void eraseAt(std::size_t index) {
+        if (spilled_) {
+            spill_.erase(spill_.begin() + static_cast<std::ptrdiff_t>(index));
+            return;
+        }
+        for (std::size_t i = index + 1; i < count_; ++i)
+            inPlace_[i - 1] = std::move(inPlace_[i]);
+        Entry& last = inPlace_[--count_];
+        last.fn = nullptr;
+        last.plain = nullptr;
+        last.context = nullptr;
+        last.id = 0;
+        last.removedIn = 0;
     }
     template <class Pred>
     void erase(Pred gone) {

@@ -216,6 +216,70 @@ TEST_P(CallbackListSizes, ARaiseFromInsideACallbackReachesTheOthersButNotItself)
     EXPECT_EQ(heard.size(), static_cast<std::size_t>(2 * count - 1));
 }
 
+// Plain callbacks (a function and its context) among std::function ones, every other one plain:
+// they keep the order of their adds, are removed by id, are copied with the list, and one raised
+// again from inside its own call is not heard twice.
+struct PlainHeard {
+    std::vector<std::string>* heard;
+    CallbackList<int>* list;
+    int index;
+    bool raiseAgain = false;
+};
+
+TEST_P(CallbackListSizes, PlainCallbacksKeepTheRulesOfTheOthers) {
+    const int count = GetParam();
+    CallbackList<int> list;
+    std::vector<std::string> heard;
+    std::vector<std::unique_ptr<PlainHeard>> contexts;
+    std::vector<std::uint64_t> ids;
+    for (int i = 0; i < count; ++i) {
+        if (i % 2 == 0) {
+            contexts.push_back(std::make_unique<PlainHeard>(PlainHeard{&heard, &list, i}));
+            ids.push_back(list.add(
+                [](void* context, int value) {
+                    auto& c = *static_cast<PlainHeard*>(context);
+                    c.heard->push_back("p" + std::to_string(c.index) + ":" + std::to_string(value));
+                    if (c.raiseAgain) {
+                        c.raiseAgain = false;
+                        c.list->raise(value + 1);
+                    }
+                },
+                contexts.back().get()));
+        } else {
+            ids.push_back(list.add([&heard, i](int value) {
+                heard.push_back("f" + std::to_string(i) + ":" + std::to_string(value));
+            }));
+        }
+    }
+    // What the callbacks from `from` on say when raised with `value`, appended to `to`.
+    const auto heardFrom = [count](int from, int value, std::vector<std::string> to = {}) {
+        for (int i = from; i < count; ++i)
+            to.push_back(std::string(i % 2 == 0 ? "p" : "f") + std::to_string(i) + ":" +
+                         std::to_string(value));
+        return to;
+    };
+
+    list.raise(1);
+    EXPECT_EQ(heard, heardFrom(0, 1));
+
+    // The first (plain) raises again inside its call: the inner raise hears the others only.
+    heard.clear();
+    contexts[0]->raiseAgain = true;
+    list.raise(5);
+    EXPECT_EQ(heard, heardFrom(1, 5, heardFrom(1, 6, {"p0:5"})));
+
+    // A copy holds them all; removing the first plain one from the original leaves the copy whole.
+    CallbackList<int> copy = list;
+    list.remove(ids[0]);
+    EXPECT_EQ(list.size(), static_cast<std::size_t>(count - 1));
+    heard.clear();
+    list.raise(2);
+    EXPECT_EQ(heard, heardFrom(1, 2));
+    heard.clear();
+    copy.raise(3);
+    EXPECT_EQ(heard, heardFrom(0, 3));
+}
+
 INSTANTIATE_TEST_SUITE_P(Command, CallbackListSizes, ::testing::Values(1, 2, 3, 4, 5, 6));
 
 }  // namespace

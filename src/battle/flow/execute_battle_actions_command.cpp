@@ -50,9 +50,39 @@ void SynchronizeGameInstanceCommand::Execute() {
     UpdateBattleState();
 }
 
+namespace {
+
+// Whether the board holds the very cards the memo saw, in the same order and with the same ids.
+bool boardAsSeen(GameInstance* instance, const BattleView::BoardSyncMemo& memo) {
+    std::size_t k = 0;
+    for (auto [playerSide, side] : sidesOf(instance)) {
+        if (!side)
+            continue;
+        for (const auto& slot : side->slots) {
+            const CardInstanceAttack* card =
+                slot && slot->card ? slot->card->asAttackCard() : nullptr;
+            if (!card)
+                continue;
+            if (k == memo.cards.size() || memo.cards[k] != card || memo.ids[k] != card->id)
+                return false;
+            ++k;
+        }
+    }
+    return k == memo.cards.size();
+}
+
+}  // namespace
+
 void SynchronizeGameInstanceCommand::SyncViewMap() {
     if (!battleView)
         return;
+    BattleView::BoardSyncMemo* memo = battleView->boardSyncMemo();
+    if (memo) {
+        if (memo->whole && boardAsSeen(gameInstance, *memo))
+            return;
+        memo->forget();
+        memo->whole = true;
+    }
     for (auto [playerSide, side] : sidesOf(gameInstance)) {
         if (!side)
             continue;
@@ -62,7 +92,10 @@ void SynchronizeGameInstanceCommand::SyncViewMap() {
             const CardInstanceAttack* card = slot->card ? slot->card->asAttackCard() : nullptr;
             if (!card)
                 continue;
-            if (battleView->hasCardView(card->id)) {
+            const bool shown = battleView->hasCardView(card->id);
+            if (memo)
+                memo->note(card, card->id, shown);
+            if (shown) {
                 battleView->refreshCardStatus(*card);
             } else if (playerSide) {
                 Logger::warn("SynchronizeGameInstanceCommand", "{0}",
@@ -113,8 +146,7 @@ ExecuteBattleActionsCommand::~ExecuteBattleActionsCommand() {
 
 void ExecuteBattleActionsCommand::Execute() {
     Command::Execute();
-    syncTask_ = std::make_unique<SynchronizeGameInstanceCommand>(*battleController);
-    syncTask_->gameInstance = gameInstance;
+    sync_ = SyncTarget{battleController->flowView(), gameInstance};
     TryExecuteNextAction();
 }
 
@@ -167,11 +199,13 @@ void ExecuteBattleActionsCommand::TryExecuteNextAction() {
         }
         stopListening();
         currentAction_.reset();
+        currentPlayable_ = nullptr;
     }
 }
 
 void ExecuteBattleActionsCommand::ExecuteNextAction() {
     currentAction_.reset();
+    currentPlayable_ = nullptr;
     if (finished)
         return;
     if (!actions_ || actions_->empty()) {
@@ -181,9 +215,10 @@ void ExecuteBattleActionsCommand::ExecuteNextAction() {
     currentAction_ = actions_->front();
     actions_->erase(actions_->begin());
     PlayableAction* action = playable(currentAction_);
+    currentPlayable_ = action;
     if (action)
         listenTo(action);
-    if (dynamic_cast<ActionGameOver*>(currentAction_.get())) {
+    if (action && action->endsBattle()) {
         battleController->commandQueue().clearQueue();
         action->StartAction();
         Finish();
@@ -193,8 +228,12 @@ void ExecuteBattleActionsCommand::ExecuteNextAction() {
 }
 
 void ExecuteBattleActionsCommand::UpdateModelData() {
-    if (syncTask_)
-        syncTask_->Execute();
+    if (sync_) {
+        SynchronizeGameInstanceCommand sync(*battleController);
+        sync.battleView = sync_->view;
+        sync.gameInstance = sync_->instance;
+        sync.Execute();
+    }
     Finish();
 }
 
@@ -252,7 +291,7 @@ bool ExecuteBattleActionsCommand::playStep() {
 
 void ExecuteBattleActionsCommand::startCurrent() {
     auto action = currentAction_;
-    PlayableAction* p = playable(action);
+    PlayableAction* p = currentPlayable_;
     try {
         if (p)
             p->StartAction();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,14 @@ class ExecuteBattleActionsCommand
 
     BattleActionQueue* actions_;
     std::shared_ptr<BattleAction> currentAction_;
-    std::unique_ptr<SynchronizeGameInstanceCommand> syncTask_;
+    PlayableAction* currentPlayable_ = nullptr;  // the current action as playable, or null
+    // What the closing sync works on, taken when the batch starts (the screen of that moment);
+    // the sync itself is made when it runs, as a battle runs thousands of batches.
+    struct SyncTarget {
+        BattleView* view;
+        GameInstance* instance;
+    };
+    std::optional<SyncTarget> sync_;
     std::int64_t counter_;
     bool executeCurrentAction_ = false;
     bool playbackRunning_ = false;

@@ -1,6 +1,7 @@
 #include "battle/flow/execute_battle_actions_command.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "battle/flow/actions/action_game_over.h"
 #include "battle/flow/flow_fixture.h"
@@ -175,6 +176,55 @@ TEST_F(PlaybackTest, SynchronisationRefreshesCardViewsAndChampionDisplays) {
     EXPECT_EQ(screen.blood[false], 3);
     EXPECT_EQ(screen.pileSize[true], static_cast<int>(player->pileCards.size()));
     EXPECT_EQ(journal, Strings{"sync"});
+}
+
+// A screen that keeps no refreshed cards lets the sync skip a board it saw whole and unchanged,
+// and only that: a view gone, a card's id changed in place or a view back is seen at the next
+// sync, and a missing view is reported at every sync, as without the memo.
+TEST_F(PlaybackTest, SynchronisationWithoutKeptRefreshesStillReportsEveryMissingView) {
+    sample::installContent();
+    instance = sample::midGameBattle();
+    ASSERT_NE(instance, nullptr);
+    auto playerCard = instance->GetPlayer()->slots[1]->card;
+    ASSERT_TRUE(playerCard);
+    const std::string id = playerCard->id;
+    screen.keepRefreshedCards = false;
+    screen.missingCardViews = {"ghost"};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* warnedId;  // the id a warning names, or none
+    };
+    const Step steps[] = {
+        {"first sync", [] {}, nullptr},
+        {"unchanged", [] {}, nullptr},
+        {"view gone", [&] { screen.missingCardViews.insert(id); }, id.c_str()},
+        {"still gone", [] {}, id.c_str()},
+        {"view back", [&] { screen.missingCardViews.erase(id); }, nullptr},
+        {"id changed in place", [&] { playerCard->id = "ghost"; }, "ghost"},
+        {"id back", [&] { playerCard->id = id; }, nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        engine::LogCapture log;
+        journal.clear();
+        kick();
+        EXPECT_EQ(log.contains("Card view for card: "), step.warnedId != nullptr);
+        if (step.warnedId) {
+            EXPECT_TRUE(log.contains("Card view for card: " + std::string(step.warnedId) +
+                                     " was not found."));
+        }
+        EXPECT_TRUE(screen.refreshedCards.empty());
+        EXPECT_EQ(journal, Strings{"sync"});
+    }
+    // Kept refreshes are never skipped.
+    screen.keepRefreshedCards = true;
+    EXPECT_EQ(screen.boardSyncMemo(), nullptr);
+    kick();
+    kick();
+    EXPECT_FALSE(screen.refreshedCards.empty());
+    EXPECT_EQ(screen.refreshedCards.size() % 2, 0u);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class PlayableAction {
         Execute();
     }
     void ActionFinished() { OnActionCompleted.raise(this); }
+    // The end of the battle: the playback clears the queue behind it.
+    virtual bool endsBattle() const { return false; }
 
     virtual std::string GetLogMessage() const { return {}; }
     bool HasMessage() const { return !GetLogMessage().empty(); }

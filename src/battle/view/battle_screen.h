@@ -164,6 +164,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
 
     // --- the flow's interface, as far as the board, the card views and the HUD go ---------------
     bool hasCardView(const std::string& id) const override;
+    // Its views are its own, not the headless screen's list of missing ones.
+    BoardSyncMemo* boardSyncMemo() override { return nullptr; }
     CardObject GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex, bool fullCard,
                           bool doDrop) override;
     bool ClearCardViewByInstanceId(const std::string& id, bool destroyCard) override;

@@ -22,6 +22,7 @@ class ActionGameOver : public BattleAction, public PlayableAction {
 
     void Execute() override;
     std::string ToString() const override { return "ActionGameOver"; }
+    bool endsBattle() const override { return true; }
 
     std::shared_ptr<BasicUser> winner;
     bool surrender = false;  // not read

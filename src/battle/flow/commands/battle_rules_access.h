@@ -6,8 +6,16 @@
 
 namespace qm {
 
+inline BattleContext* BattleFlowContext::flowRules() {
+    if (!rules_.known) {
+        rules_.rules = dynamic_cast<BattleContext*>(this);
+        rules_.known = true;
+    }
+    return rules_.rules;
+}
+
 inline BattleContext* rulesOf(BattleFlowContext* controller) {
-    return dynamic_cast<BattleContext*>(controller);
+    return controller ? controller->flowRules() : nullptr;
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "battle/flow/moves/battle_moves_validator.h"
 
 #include <algorithm>
+#include <string>
 
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_view.h"
@@ -30,8 +31,9 @@ bool BattlePendingState::isAbilityUsed(const std::string& equipmentId) const {
 }
 
 std::string BattlePendingState::ToString() const {
-    return formatText("{{BattlePendingState:remainingMana={0}, remainingBlood={1}}}", remainingMana,
-                      remainingBlood);
+    // Written out on every refresh of the hand: put together without the format parser.
+    return "{BattlePendingState:remainingMana=" + std::to_string(remainingMana) +
+           ", remainingBlood=" + std::to_string(remainingBlood) + "}";
 }
 
 bool DropZone::IsFull() const {

@@ -5,6 +5,7 @@
 // of computer-controlled sides at once, so a headless battle never waits for a human.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -48,11 +49,13 @@ class HeadlessBattleScreen : public BattleView {
         }
         void insert(std::string id) {
             mark(hash(id));
-            ids_.insert(std::move(id));
+            if (ids_.insert(std::move(id)).second)
+                changed();
         }
         std::size_t erase(const std::string& id) {
             const std::size_t erased = ids_.erase(id);
             if (erased) {
+                changed();
                 mask_ = {};
                 for (const auto& kept : ids_)
                     mark(hash(kept));
@@ -62,7 +65,11 @@ class HeadlessBattleScreen : public BattleView {
         void clear() {
             ids_.clear();
             mask_ = {};
+            changed();
         }
+        // Says which contents the set holds: a number given once, at the change that made them
+        // (a copy holds the same contents under the same number).
+        std::uint64_t version() const { return version_; }
         bool contains(const std::string& id) const {
             const std::size_t h = hash(id);
             return (mask_[word(h)] & bit(h)) && ids_.contains(id);
@@ -89,8 +96,13 @@ class HeadlessBattleScreen : public BattleView {
         struct Hash {
             std::size_t operator()(const std::string& id) const noexcept { return hash(id); }
         };
+        void changed() {
+            static std::atomic<std::uint64_t> versions{0};
+            version_ = ++versions;
+        }
         std::unordered_set<std::string, Hash> ids_;
         std::array<std::uint64_t, 4> mask_{};
+        std::uint64_t version_ = 0;
     };
     CardIdSet missingCardViews;
     // The cards refreshed, in order, while `keepRefreshedCards` (the simulator's long battles
@@ -130,6 +142,16 @@ class HeadlessBattleScreen : public BattleView {
 
     bool hasCardView(const std::string& id) const override;
     void refreshCardStatus(const CardInstance& card) override;
+    // While refreshes are not kept; emptied whenever `missingCardViews` changes.
+    BoardSyncMemo* boardSyncMemo() override {
+        if (keepRefreshedCards)
+            return nullptr;
+        if (memoViews_ != missingCardViews.version()) {
+            memo_.forget();
+            memoViews_ = missingCardViews.version();
+        }
+        return &memo_;
+    }
     void showChampionMana(bool playerSide, int value) override { mana[playerSide] = value; }
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
     void showPileSize(bool playerSide, int size) override { pileSize[playerSide] = size; }
@@ -450,6 +472,8 @@ class HeadlessBattleScreen : public BattleView {
     }
 
   private:
+    BoardSyncMemo memo_;
+    std::uint64_t memoViews_ = 0;
     BattleMovesController* moves_ = nullptr;
     std::weak_ptr<bool> movesAlive_;
 

@@ -62,6 +62,13 @@ std::shared_ptr<EquipmentInstance> CardSlot::equipment() const {
     return std::dynamic_pointer_cast<EquipmentInstance>(card);
 }
 
+namespace {
+// The kind's own answer: slots are asked on every step of a battle.
+const CardInstanceAttack* fighterOf(const CardInstance* card) {
+    return card ? card->asAttackCard() : nullptr;
+}
+}  // namespace
+
 bool CardSlot::IsNextTo(const CardSlot& initPoint) const {
     const std::int64_t d = static_cast<std::int64_t>(slot) - initPoint.slot;
     return d == 1 || d == -1;
@@ -70,7 +77,7 @@ bool CardSlot::IsNextTo(const CardSlot& initPoint) const {
 bool CardSlot::hasCardAlive() const {
     if (!card)
         return false;
-    const auto* fighter = dynamic_cast<const CardInstanceAttack*>(card.get());
+    const auto* fighter = fighterOf(card.get());
     return fighter == nullptr || fighter->healthCurrent > 0;
 }
 
@@ -78,7 +85,7 @@ bool CardSlot::AffiliatesTo(AffiliationObject obj) const {
     if (obj == AffiliationObject::SLOT) {
         if (!card)
             return true;
-        const auto* fighter = dynamic_cast<const CardInstanceAttack*>(card.get());
+        const auto* fighter = fighterOf(card.get());
         return fighter != nullptr && fighter->healthCurrent == 0;
     }
     return card && card->AffiliatesTo(obj);
@@ -136,16 +143,16 @@ bool CardSlot::cardIsAlly() const {
     return card && card->isAlly();
 }
 bool CardSlot::isFightingCard() const {
-    return dynamic_cast<const CardInstanceAttack*>(card.get()) != nullptr;
+    return fighterOf(card.get()) != nullptr;
 }
 
 bool CardSlot::cardVeiled() const {
-    const auto* fighter = dynamic_cast<const CardInstanceAttack*>(card.get());
+    const auto* fighter = fighterOf(card.get());
     return fighter && fighter->veiled;
 }
 
 bool CardSlot::cardHasStealth() const {
-    const auto* fighter = dynamic_cast<const CardInstanceAttack*>(card.get());
+    const auto* fighter = fighterOf(card.get());
     return fighter && fighter->stealth;
 }
 
