@@ -12,6 +12,8 @@
 #include "engine/ui/button.h"
 #include "ui/back_button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tree_dump.h"
 #include "engine/ui/ui_driver.h"
@@ -194,6 +196,27 @@ TEST_F(HeaderTest, EachNewViewSetsTheHeaderFromItsController) {
         if (call.starts_with("ProfileButton."))
             profile.push_back(call);
     EXPECT_EQ(profile, std::vector<std::string>{"ProfileButton.show(false)"});
+}
+
+// A view without the header (the seeking screen, the welcome screen) shows no empty counter
+// boxes: each counter's box, with its amount, is the part its item hides.
+TEST_F(HeaderTest, AViewWithoutTheHeaderDrawsNoneOfItsCounters) {
+    const auto countersDrawn = [this] {
+        frames(1);
+        int drawn = 0;
+        for (const engine::DrawItem& item : world.engine.canvases().drawList())
+            for (const engine::GameObject* o = item.object; o; o = o->parent())
+                if (o == header->mainContent.get() &&
+                    item.graphic->color().a * item.tint.a > 0.f) {
+                    ++drawn;
+                    break;
+                }
+        return drawn;
+    };
+    open(ViewType::MAIN);
+    EXPECT_GT(countersDrawn(), 0);
+    open(ViewType::COLLECTION);  // a view whose controller shows no header
+    EXPECT_EQ(countersDrawn(), 0);
 }
 
 TEST_F(HeaderTest, ABattleShowsNoHeaderAndTheNextViewShowsItAgain) {

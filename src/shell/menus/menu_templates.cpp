@@ -347,10 +347,10 @@ void mainMenuView(GameObject& root) {
 void counter(HeaderController& header, GameObject* parent, GUIMonetizationType type,
              const std::string& name, Color colour, float x, float scale) {
     const Vector2 size{200.f * scale, 56.f * scale};
-    engine::Image* back = UiFactory::image(name, parent, kSection, size);
-    UiFactory::place(back->gameObject(), {x, 0.f}, size);
-    GameObject& object = back->gameObject();
-    GameObject* content = UiFactory::object("Content", &object, size);
+    GameObject& object = *UiFactory::object(name, parent, size);
+    UiFactory::place(object, {x, 0.f}, size);
+    // The box is part of what the item hides: a header hidden for a view leaves no empty box.
+    GameObject* content = &UiFactory::image("Content", &object, kSection, size)->gameObject();
     UiFactory::stretch(*content);
     engine::Image* icon = UiFactory::image("Icon", content, colour, {40.f * scale, 40.f * scale});
     UiFactory::place(icon->gameObject(), {-size.x / 2 + 28.f * scale, 0.f},
@@ -392,7 +392,10 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
             320.f * scale, scale);
     counter(*header, main, GUIMonetizationType::EMERALDS, "Emeralds", {0.3f, 0.8f, 0.4f, 1.f},
             540.f * scale, scale);
-    engine::Button* add = button("AddEmeralds", main, "+", kPrimary, {660.f * scale, 0.f},
+    // Beside the emeralds' amount, hidden with it.
+    GameObject* emeralds =
+        header->monetizationUI.back()->gameObject().getComponent<HeaderItemUI>()->content.get();
+    engine::Button* add = button("AddEmeralds", emeralds, "+", kPrimary, {120.f * scale, 0.f},
                                  {44.f * scale, 44.f * scale}, 28);
     onClick(add, header, &HeaderController::onClickAddEmeralds);
 
