@@ -15,6 +15,9 @@
 // decides how a shared_ptr<E> is copied (the battle card kinds use it to keep one copy per
 // source card within a battle copy). PlainCopy<T> marks a value type copied by assignment.
 // SharedInCopies<E> (record_mapping.h) marks a definition that battle copies share.
+// CopyConstructs<T> (record_mapping.h) lets a record's copy start from its copy constructor: most
+// of a battle's members are plain values, and copying them one by one cost more than the rest.
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -104,6 +107,71 @@ struct FieldCopier {
     void ignored(std::string_view) { ++index; }
 };
 
+// Whether copyValue copies a T by plain assignment, so that a copy constructor copies it alike.
+template <class T>
+constexpr bool plainValue() {
+    if constexpr (std::is_same_v<T, SlotLink> || NamedEnum<T>)
+        return false;
+    else if constexpr (PlainCopy<T>::value || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                       std::is_same_v<T, std::string>)
+        return true;
+    else if constexpr (detail::HasCodec<T>)
+        return false;
+    else if constexpr (detail::IsOptional<T>::value || detail::IsVector<T>::value)
+        return plainValue<typename T::value_type>();
+    else if constexpr (detail::IsMap<T>::value)
+        return plainValue<typename T::mapped_type>();
+    else
+        return false;
+}
+
+// What a fields() list holds besides members; a copy constructor would copy those too.
+struct ListShape {
+    bool onlyMembers = true;
+    template <class M>
+    void operator()(std::string_view, M&) {}
+    template <class G, class S>
+    void property(std::string_view, G&&, S&&) {
+        onlyMembers = false;
+    }
+    void ignored(std::string_view) { onlyMembers = false; }
+};
+
+template <class T>
+bool copyConstructible(T& sample) {
+    static const bool plain = [&sample] {
+        ListShape shape;
+        sample.fields(shape);
+        const auto& shadowed = detail::shadowedKeys(sample);
+        return shape.onlyMembers &&
+               std::none_of(shadowed.begin(), shadowed.end(), [](char s) { return s != 0; });
+    }();
+    return plain;
+}
+
+template <class T>
+void fixValue(T& value, CopyContext& context);
+
+// Goes over a copy-constructed record: a member that is not a plain value still holds (or shares)
+// the source's and is copied again from it.
+struct FieldFixer {
+    CopyContext& context;
+    template <class M>
+    [[gnu::always_inline]] void operator()(std::string_view, M& member) {
+        if constexpr (!plainValue<M>())
+            fixValue(member, context);
+    }
+    template <class G, class S>
+    void property(std::string_view, G&&, S&&) {}
+    void ignored(std::string_view) {}
+};
+
+template <class T>
+void fixFields(T& copy, CopyContext& context) {
+    FieldFixer fixer{context};
+    copy.fields(fixer);
+}
+
 template <class T>
 detail::JsonOf<T> writeExactJson(const T& value) {
     detail::JsonOf<T> j;
@@ -144,6 +212,30 @@ void copyRecordExact(const T& source, T& target, CopyContext& context) {
         detail::readRecordExact(copydetail::writeExactJson(source), target);
     else
         copyRecordFields(source, target, context);
+}
+
+// The copy of `source` from its copy constructor, when CopyConstructs<T> allows it; else null.
+template <class T>
+std::shared_ptr<T> copyByConstructor(const T& source, CopyContext& context) {
+    if constexpr (CopyConstructs<T>::value) {
+        if (copydetail::copyConstructible(const_cast<T&>(source))) {
+            auto made = std::make_shared<T>(source);
+            copydetail::fixFields(*made, context);
+            return made;
+        }
+    }
+    return nullptr;
+}
+
+// The copy of `source` in one shared object, as copyRecordExact makes it.
+template <class T>
+std::shared_ptr<T> copyConstructed(const T& source, CopyContext& context) {
+    if constexpr (!detail::ownCustomRead<T>() && !detail::ownCustomWrite<T>())
+        if (auto made = copyByConstructor(source, context))
+            return made;
+    auto made = std::make_shared<T>();
+    copyRecordExact(source, *made, context);
+    return made;
 }
 
 namespace copydetail {
@@ -189,6 +281,8 @@ Ptr clonePointee(const E& source, CopyContext& context) {
             copyRecordExact(source, *made, context);
             return made;
         }
+    } else if constexpr (CopyConstructs<E>::value && detail::IsShared<Ptr>::value) {
+        return copyConstructed(source, context);
     } else {
         Ptr made = makeFor<Ptr, E>();
         copyValue(source, *made, context);
@@ -251,6 +345,45 @@ void copyValue(const T& source, T& target, CopyContext& context) {
         copyRecordExact(source, target, context);
     } else {
         static_assert(sizeof(T) == 0, "no copy for this type");
+    }
+}
+
+template <class T>
+void fixValue(T& value, CopyContext& context) {
+    if constexpr (plainValue<T>()) {
+    } else if constexpr (std::is_same_v<T, SlotLink>) {
+        context.links.push_back(&value);
+    } else if constexpr (NamedEnum<T>) {
+        const auto number = static_cast<long long>(value);
+        if (!enumDefined<T>(number))
+            detail::throwUnknownEnum(enumTypeName<T>(), detail::JsonOf<T>(number));
+    } else if constexpr (detail::IsShared<T>::value) {
+        if (value) {
+            const T source = std::move(value);
+            copyValue(source, value, context);
+        }
+    } else if constexpr (detail::IsOptional<T>::value && !detail::HasCodec<T>) {
+        if (value)
+            fixValue(*value, context);
+    } else if constexpr (detail::IsVector<T>::value && !detail::HasCodec<T>) {
+        for (auto& item : value)
+            fixValue(item, context);
+    } else if constexpr (detail::IsMap<T>::value && !detail::HasCodec<T>) {
+        for (auto& entry : value)
+            fixValue(entry.second, context);
+    } else if constexpr (detail::Record<T> && !detail::HasCodec<T> && CopyConstructs<T>::value &&
+                         !detail::ownCustomRead<T>() && !detail::ownCustomWrite<T>()) {
+        if (copyConstructible(value)) {
+            fixFields(value, context);
+        } else {
+            const T source = std::move(value);
+            value = T{};
+            copyValue(source, value, context);
+        }
+    } else {
+        const T source = std::move(value);
+        value = T{};
+        copyValue(source, value, context);
     }
 }
 

@@ -31,6 +31,9 @@ class LimboElement {
     }
 };
 
+template <>
+struct CopyConstructs<LimboElement> : std::true_type {};
+
 class GameUser {
   public:
     std::shared_ptr<User> user;
