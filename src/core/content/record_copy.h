@@ -19,10 +19,10 @@
 // of a battle's members are plain values, and copying them one by one cost more than the rest.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "core/content/record_mapping.h"
@@ -31,8 +31,52 @@ namespace qm {
 
 // The battle types that a battle copy treats apart (src/battle/rules/state).
 class CardInstance;
-class CardSlot;
 struct SlotLink;
+
+// Each source card's copy within one battle copy: an open-addressed table in one block, as a
+// node per card cost as much as copying the card's scalars.
+class CopiedCards {
+  public:
+    // The copy made of `source`, or null.
+    const std::shared_ptr<CardInstance>* find(const CardInstance* source) const {
+        if (entries_.empty())
+            return nullptr;
+        for (std::size_t i = home(source);; i = (i + 1) & (entries_.size() - 1)) {
+            if (entries_[i].first == source)
+                return &entries_[i].second;
+            if (!entries_[i].first)
+                return nullptr;
+        }
+    }
+    void add(const CardInstance* source, std::shared_ptr<CardInstance> copy) {
+        if (2 * (used_ + 1) > entries_.size())
+            grow();
+        std::size_t i = home(source);
+        while (entries_[i].first)
+            i = (i + 1) & (entries_.size() - 1);
+        entries_[i] = {source, std::move(copy)};
+        ++used_;
+    }
+
+  private:
+    std::vector<std::pair<const CardInstance*, std::shared_ptr<CardInstance>>> entries_;
+    std::size_t used_ = 0;
+
+    std::size_t home(const CardInstance* source) const {
+        // Objects are at least 16-byte aligned; the multiplier spreads the rest of the address.
+        const auto bits = reinterpret_cast<std::uintptr_t>(source) >> 4;
+        return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) &
+               (entries_.size() - 1);
+    }
+    void grow() {
+        auto old = std::move(entries_);
+        entries_.assign(old.empty() ? 256 : 2 * old.size(), {});
+        used_ = 0;
+        for (auto& [source, copy] : old)
+            if (source)
+                add(source, std::move(copy));
+    }
+};
 
 // State shared by the copy of one object graph.
 struct CopyContext {
@@ -42,9 +86,7 @@ struct CopyContext {
     // Within a battle copy: card and ability definitions are shared, not copied (their
     // SharedInCopies hooks mark them, so that a change to one copies it first).
     bool shareDefinitions = false;
-    std::unordered_map<const CardInstance*, std::shared_ptr<CardInstance>> cards;
-    // Slot links met on the way; the battle copy points them at its own slots afterwards.
-    std::vector<SlotLink*> links;
+    CopiedCards cards;
 };
 
 template <class E>
@@ -110,10 +152,10 @@ struct FieldCopier {
 // Whether copyValue copies a T by plain assignment, so that a copy constructor copies it alike.
 template <class T>
 constexpr bool plainValue() {
-    if constexpr (std::is_same_v<T, SlotLink> || NamedEnum<T>)
+    if constexpr (NamedEnum<T>)
         return false;
     else if constexpr (PlainCopy<T>::value || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                       std::is_same_v<T, std::string>)
+                       std::is_same_v<T, std::string> || std::is_same_v<T, SlotLink>)
         return true;
     else if constexpr (detail::HasCodec<T>)
         return false;
@@ -292,17 +334,15 @@ Ptr clonePointee(const E& source, CopyContext& context) {
 
 template <class T>
 void copyValue(const T& source, T& target, CopyContext& context) {
-    if constexpr (std::is_same_v<T, SlotLink>) {
-        target = source;
-        context.links.push_back(&target);
-    } else if constexpr (NamedEnum<T>) {
+    if constexpr (NamedEnum<T>) {
         // As the round trip: a value without a name is written as a number the reader refuses.
         const auto value = static_cast<long long>(source);
         if (!enumDefined<T>(value))
             detail::throwUnknownEnum(enumTypeName<T>(), detail::JsonOf<T>(value));
         target = source;
     } else if constexpr (PlainCopy<T>::value || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                         std::is_same_v<T, std::string>) {
+                         std::is_same_v<T, std::string> || std::is_same_v<T, SlotLink>) {
+        // A slot link still names the source's slot; a battle copy points it at its own.
         target = source;
     } else if constexpr (detail::HasCodec<T>) {
         detail::JsonOf<T> j;
@@ -351,8 +391,6 @@ void copyValue(const T& source, T& target, CopyContext& context) {
 template <class T>
 void fixValue(T& value, CopyContext& context) {
     if constexpr (plainValue<T>()) {
-    } else if constexpr (std::is_same_v<T, SlotLink>) {
-        context.links.push_back(&value);
     } else if constexpr (NamedEnum<T>) {
         const auto number = static_cast<long long>(value);
         if (!enumDefined<T>(number))

@@ -587,11 +587,9 @@ std::shared_ptr<Card> CopyHooks<Card>::clone(const Card& source, CopyContext& co
 
 std::shared_ptr<CardInstance> copyCardInstance(const CardInstance& source, bool asStaticKind,
                                                CopyContext& context) {
-    if (context.shareCards) {
-        const auto it = context.cards.find(&source);
-        if (it != context.cards.end())
-            return it->second;
-    }
+    if (context.shareCards)
+        if (const auto* copied = context.cards.find(&source))
+            return *copied;
     std::shared_ptr<CardInstance> made;
     if (asStaticKind || typeid(source) == kindBuiltFor(source.card.get())) {
         made = source.copyOfSameKind(context);
@@ -601,7 +599,7 @@ std::shared_ptr<CardInstance> copyCardInstance(const CardInstance& source, bool 
         made->qmReadJson(j);
     }
     if (context.shareCards)
-        context.cards.emplace(&source, made);
+        context.cards.add(&source, made);
     return made;
 }
 
