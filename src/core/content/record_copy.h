@@ -19,6 +19,8 @@
 // of a battle's members are plain values, and copying them one by one cost more than the rest.
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -78,6 +80,62 @@ class CopiedCards {
     }
 };
 
+// The memory of the objects one copy makes from copy constructors, taken in large blocks: a
+// battle copy makes hundreds, and their malloc and free cost more than copying them. The blocks
+// go together when the last of those objects (and the copy's context) is gone.
+class CopyArena {
+  public:
+    CopyArena() = default;
+    CopyArena(const CopyArena&) = delete;
+    CopyArena& operator=(const CopyArena&) = delete;
+
+    void* take(std::size_t bytes) {
+        bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+        if (bytes > left_)
+            addBlock(bytes);
+        void* taken = next_;
+        next_ += bytes;
+        left_ -= bytes;
+        refs_.fetch_add(1, std::memory_order_relaxed);
+        return taken;
+    }
+    void release() {
+        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete this;
+    }
+
+  private:
+    static constexpr std::size_t blockBytes = 32 * 1024;
+    std::atomic<long> refs_{1};  // the context's, then one per object
+    std::vector<std::unique_ptr<std::max_align_t[]>> blocks_;
+    char* next_ = nullptr;
+    std::size_t left_ = 0;
+
+    void addBlock(std::size_t atLeast) {
+        const std::size_t bytes = std::max(atLeast, blockBytes);
+        blocks_.emplace_back(new std::max_align_t[bytes / sizeof(std::max_align_t) + 1]);
+        next_ = reinterpret_cast<char*>(blocks_.back().get());
+        left_ = bytes;
+    }
+};
+
+template <class T>
+struct CopyArenaAllocator {
+    using value_type = T;
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    CopyArena* arena;
+
+    explicit CopyArenaAllocator(CopyArena* from) : arena(from) {}
+    template <class U>
+    CopyArenaAllocator(const CopyArenaAllocator<U>& other) : arena(other.arena) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(arena->take(n * sizeof(T))); }
+    void deallocate(T*, std::size_t) { arena->release(); }
+    template <class U>
+    bool operator==(const CopyArenaAllocator<U>& other) const {
+        return arena == other.arena;
+    }
+};
+
 // State shared by the copy of one object graph.
 struct CopyContext {
     // Within a battle copy: one copy per source card, so a card that sits in two places (a
@@ -86,7 +144,30 @@ struct CopyContext {
     // Within a battle copy: card and ability definitions are shared, not copied (their
     // SharedInCopies hooks mark them, so that a change to one copies it first).
     bool shareDefinitions = false;
+    // Within a battle copy: the copy-constructed objects share a CopyArena. A lone card or
+    // ability copy, which may live as long as its battle, takes its own memory.
+    bool pooled = false;
     CopiedCards cards;
+
+    CopyContext() = default;
+    CopyContext(const CopyContext&) = delete;
+    CopyContext& operator=(const CopyContext&) = delete;
+    ~CopyContext() {
+        if (arena_)
+            arena_->release();
+    }
+
+    template <class T, class... Args>
+    std::shared_ptr<T> makeShared(Args&&... args) {
+        if (!pooled)
+            return std::make_shared<T>(std::forward<Args>(args)...);
+        if (!arena_)
+            arena_ = new CopyArena;
+        return std::allocate_shared<T>(CopyArenaAllocator<T>(arena_), std::forward<Args>(args)...);
+    }
+
+  private:
+    CopyArena* arena_ = nullptr;
 };
 
 template <class E>
@@ -261,7 +342,7 @@ template <class T>
 std::shared_ptr<T> copyByConstructor(const T& source, CopyContext& context) {
     if constexpr (CopyConstructs<T>::value) {
         if (copydetail::copyConstructible(const_cast<T&>(source))) {
-            auto made = std::make_shared<T>(source);
+            auto made = context.makeShared<T>(source);
             copydetail::fixFields(*made, context);
             return made;
         }

@@ -139,6 +139,7 @@ std::shared_ptr<GameInstance> GameInstance::DeepClone() const {
     CopyContext context;
     context.shareCards = true;
     context.shareDefinitions = true;
+    context.pooled = true;
     copyRecordFields(*this, *copy, context, {"slotMap", "localPlayer"});
     copy->localPlayer = localPlayer;  // only to know which side it was; relink replaces it
     copy->relink();
