@@ -29,6 +29,8 @@ std::shared_ptr<qm::GameInstance> battle() {
 
 void BM_DeepClone(benchmark::State& state) {
     const auto source = battle();
+    // The first copy also builds the copier's per-type tables, once per program.
+    benchmark::DoNotOptimize(source->DeepClone());
     const long allocationsBefore = allocations.load();
     const long bytesBefore = bytes.load();
     counting = true;

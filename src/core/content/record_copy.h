@@ -15,11 +15,16 @@
 // decides how a shared_ptr<E> is copied (the battle card kinds use it to keep one copy per
 // source card within a battle copy). PlainCopy<T> marks a value type copied by assignment.
 // SharedInCopies<E> (record_mapping.h) marks a definition that battle copies share.
+// CopyConstructs<T> (record_mapping.h) lets a record's copy start from its copy constructor: most
+// of a battle's members are plain values, and copying them one by one cost more than the rest.
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "core/content/record_mapping.h"
@@ -28,8 +33,108 @@ namespace qm {
 
 // The battle types that a battle copy treats apart (src/battle/rules/state).
 class CardInstance;
-class CardSlot;
 struct SlotLink;
+
+// Each source card's copy within one battle copy: an open-addressed table in one block, as a
+// node per card cost as much as copying the card's scalars.
+class CopiedCards {
+  public:
+    // The copy made of `source`, or null.
+    const std::shared_ptr<CardInstance>* find(const CardInstance* source) const {
+        if (entries_.empty())
+            return nullptr;
+        for (std::size_t i = home(source);; i = (i + 1) & (entries_.size() - 1)) {
+            if (entries_[i].first == source)
+                return &entries_[i].second;
+            if (!entries_[i].first)
+                return nullptr;
+        }
+    }
+    void add(const CardInstance* source, std::shared_ptr<CardInstance> copy) {
+        if (2 * (used_ + 1) > entries_.size())
+            grow();
+        std::size_t i = home(source);
+        while (entries_[i].first)
+            i = (i + 1) & (entries_.size() - 1);
+        entries_[i] = {source, std::move(copy)};
+        ++used_;
+    }
+
+  private:
+    std::vector<std::pair<const CardInstance*, std::shared_ptr<CardInstance>>> entries_;
+    std::size_t used_ = 0;
+
+    std::size_t home(const CardInstance* source) const {
+        // Objects are at least 16-byte aligned; the multiplier spreads the rest of the address.
+        const auto bits = reinterpret_cast<std::uintptr_t>(source) >> 4;
+        return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) &
+               (entries_.size() - 1);
+    }
+    void grow() {
+        auto old = std::move(entries_);
+        entries_.assign(old.empty() ? 256 : 2 * old.size(), {});
+        used_ = 0;
+        for (auto& [source, copy] : old)
+            if (source)
+                add(source, std::move(copy));
+    }
+};
+
+// The memory of the objects one copy makes from copy constructors, taken in large blocks: a
+// battle copy makes hundreds, and their malloc and free cost more than copying them. The blocks
+// go together when the last of those objects (and the copy's context) is gone.
+class CopyArena {
+  public:
+    CopyArena() = default;
+    CopyArena(const CopyArena&) = delete;
+    CopyArena& operator=(const CopyArena&) = delete;
+
+    void* take(std::size_t bytes) {
+        bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+        if (bytes > left_)
+            addBlock(bytes);
+        void* taken = next_;
+        next_ += bytes;
+        left_ -= bytes;
+        refs_.fetch_add(1, std::memory_order_relaxed);
+        return taken;
+    }
+    void release() {
+        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete this;
+    }
+
+  private:
+    static constexpr std::size_t blockBytes = 32 * 1024;
+    std::atomic<long> refs_{1};  // the context's, then one per object
+    std::vector<std::unique_ptr<std::max_align_t[]>> blocks_;
+    char* next_ = nullptr;
+    std::size_t left_ = 0;
+
+    void addBlock(std::size_t atLeast) {
+        const std::size_t bytes = std::max(atLeast, blockBytes);
+        blocks_.emplace_back(new std::max_align_t[bytes / sizeof(std::max_align_t) + 1]);
+        next_ = reinterpret_cast<char*>(blocks_.back().get());
+        left_ = bytes;
+    }
+};
+
+template <class T>
+struct CopyArenaAllocator {
+    using value_type = T;
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    CopyArena* arena;
+
+    explicit CopyArenaAllocator(CopyArena* from) : arena(from) {}
+    template <class U>
+    CopyArenaAllocator(const CopyArenaAllocator<U>& other) : arena(other.arena) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(arena->take(n * sizeof(T))); }
+    void deallocate(T*, std::size_t) { arena->release(); }
+    template <class U>
+    bool operator==(const CopyArenaAllocator<U>& other) const {
+        return arena == other.arena;
+    }
+};
 
 // State shared by the copy of one object graph.
 struct CopyContext {
@@ -39,9 +144,30 @@ struct CopyContext {
     // Within a battle copy: card and ability definitions are shared, not copied (their
     // SharedInCopies hooks mark them, so that a change to one copies it first).
     bool shareDefinitions = false;
-    std::unordered_map<const CardInstance*, std::shared_ptr<CardInstance>> cards;
-    // Slot links met on the way; the battle copy points them at its own slots afterwards.
-    std::vector<SlotLink*> links;
+    // Within a battle copy: the copy-constructed objects share a CopyArena. A lone card or
+    // ability copy, which may live as long as its battle, takes its own memory.
+    bool pooled = false;
+    CopiedCards cards;
+
+    CopyContext() = default;
+    CopyContext(const CopyContext&) = delete;
+    CopyContext& operator=(const CopyContext&) = delete;
+    ~CopyContext() {
+        if (arena_)
+            arena_->release();
+    }
+
+    template <class T, class... Args>
+    std::shared_ptr<T> makeShared(Args&&... args) {
+        if (!pooled)
+            return std::make_shared<T>(std::forward<Args>(args)...);
+        if (!arena_)
+            arena_ = new CopyArena;
+        return std::allocate_shared<T>(CopyArenaAllocator<T>(arena_), std::forward<Args>(args)...);
+    }
+
+  private:
+    CopyArena* arena_ = nullptr;
 };
 
 template <class E>
@@ -104,6 +230,71 @@ struct FieldCopier {
     void ignored(std::string_view) { ++index; }
 };
 
+// Whether copyValue copies a T by plain assignment, so that a copy constructor copies it alike.
+template <class T>
+constexpr bool plainValue() {
+    if constexpr (NamedEnum<T>)
+        return false;
+    else if constexpr (PlainCopy<T>::value || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                       std::is_same_v<T, std::string> || std::is_same_v<T, SlotLink>)
+        return true;
+    else if constexpr (detail::HasCodec<T>)
+        return false;
+    else if constexpr (detail::IsOptional<T>::value || detail::IsVector<T>::value)
+        return plainValue<typename T::value_type>();
+    else if constexpr (detail::IsMap<T>::value)
+        return plainValue<typename T::mapped_type>();
+    else
+        return false;
+}
+
+// What a fields() list holds besides members; a copy constructor would copy those too.
+struct ListShape {
+    bool onlyMembers = true;
+    template <class M>
+    void operator()(std::string_view, M&) {}
+    template <class G, class S>
+    void property(std::string_view, G&&, S&&) {
+        onlyMembers = false;
+    }
+    void ignored(std::string_view) { onlyMembers = false; }
+};
+
+template <class T>
+bool copyConstructible(T& sample) {
+    static const bool plain = [&sample] {
+        ListShape shape;
+        sample.fields(shape);
+        const auto& shadowed = detail::shadowedKeys(sample);
+        return shape.onlyMembers &&
+               std::none_of(shadowed.begin(), shadowed.end(), [](char s) { return s != 0; });
+    }();
+    return plain;
+}
+
+template <class T>
+void fixValue(T& value, CopyContext& context);
+
+// Goes over a copy-constructed record: a member that is not a plain value still holds (or shares)
+// the source's and is copied again from it.
+struct FieldFixer {
+    CopyContext& context;
+    template <class M>
+    [[gnu::always_inline]] void operator()(std::string_view, M& member) {
+        if constexpr (!plainValue<M>())
+            fixValue(member, context);
+    }
+    template <class G, class S>
+    void property(std::string_view, G&&, S&&) {}
+    void ignored(std::string_view) {}
+};
+
+template <class T>
+void fixFields(T& copy, CopyContext& context) {
+    FieldFixer fixer{context};
+    copy.fields(fixer);
+}
+
 template <class T>
 detail::JsonOf<T> writeExactJson(const T& value) {
     detail::JsonOf<T> j;
@@ -144,6 +335,30 @@ void copyRecordExact(const T& source, T& target, CopyContext& context) {
         detail::readRecordExact(copydetail::writeExactJson(source), target);
     else
         copyRecordFields(source, target, context);
+}
+
+// The copy of `source` from its copy constructor, when CopyConstructs<T> allows it; else null.
+template <class T>
+std::shared_ptr<T> copyByConstructor(const T& source, CopyContext& context) {
+    if constexpr (CopyConstructs<T>::value) {
+        if (copydetail::copyConstructible(const_cast<T&>(source))) {
+            auto made = context.makeShared<T>(source);
+            copydetail::fixFields(*made, context);
+            return made;
+        }
+    }
+    return nullptr;
+}
+
+// The copy of `source` in one shared object, as copyRecordExact makes it.
+template <class T>
+std::shared_ptr<T> copyConstructed(const T& source, CopyContext& context) {
+    if constexpr (!detail::ownCustomRead<T>() && !detail::ownCustomWrite<T>())
+        if (auto made = copyByConstructor(source, context))
+            return made;
+    auto made = std::make_shared<T>();
+    copyRecordExact(source, *made, context);
+    return made;
 }
 
 namespace copydetail {
@@ -189,6 +404,8 @@ Ptr clonePointee(const E& source, CopyContext& context) {
             copyRecordExact(source, *made, context);
             return made;
         }
+    } else if constexpr (CopyConstructs<E>::value && detail::IsShared<Ptr>::value) {
+        return copyConstructed(source, context);
     } else {
         Ptr made = makeFor<Ptr, E>();
         copyValue(source, *made, context);
@@ -198,17 +415,15 @@ Ptr clonePointee(const E& source, CopyContext& context) {
 
 template <class T>
 void copyValue(const T& source, T& target, CopyContext& context) {
-    if constexpr (std::is_same_v<T, SlotLink>) {
-        target = source;
-        context.links.push_back(&target);
-    } else if constexpr (NamedEnum<T>) {
+    if constexpr (NamedEnum<T>) {
         // As the round trip: a value without a name is written as a number the reader refuses.
         const auto value = static_cast<long long>(source);
         if (!enumDefined<T>(value))
             detail::throwUnknownEnum(enumTypeName<T>(), detail::JsonOf<T>(value));
         target = source;
     } else if constexpr (PlainCopy<T>::value || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                         std::is_same_v<T, std::string>) {
+                         std::is_same_v<T, std::string> || std::is_same_v<T, SlotLink>) {
+        // A slot link still names the source's slot; a battle copy points it at its own.
         target = source;
     } else if constexpr (detail::HasCodec<T>) {
         detail::JsonOf<T> j;
@@ -251,6 +466,43 @@ void copyValue(const T& source, T& target, CopyContext& context) {
         copyRecordExact(source, target, context);
     } else {
         static_assert(sizeof(T) == 0, "no copy for this type");
+    }
+}
+
+template <class T>
+void fixValue(T& value, CopyContext& context) {
+    if constexpr (plainValue<T>()) {
+    } else if constexpr (NamedEnum<T>) {
+        const auto number = static_cast<long long>(value);
+        if (!enumDefined<T>(number))
+            detail::throwUnknownEnum(enumTypeName<T>(), detail::JsonOf<T>(number));
+    } else if constexpr (detail::IsShared<T>::value) {
+        if (value) {
+            const T source = std::move(value);
+            copyValue(source, value, context);
+        }
+    } else if constexpr (detail::IsOptional<T>::value && !detail::HasCodec<T>) {
+        if (value)
+            fixValue(*value, context);
+    } else if constexpr (detail::IsVector<T>::value && !detail::HasCodec<T>) {
+        for (auto& item : value)
+            fixValue(item, context);
+    } else if constexpr (detail::IsMap<T>::value && !detail::HasCodec<T>) {
+        for (auto& entry : value)
+            fixValue(entry.second, context);
+    } else if constexpr (detail::Record<T> && !detail::HasCodec<T> && CopyConstructs<T>::value &&
+                         !detail::ownCustomRead<T>() && !detail::ownCustomWrite<T>()) {
+        if (copyConstructible(value)) {
+            fixFields(value, context);
+        } else {
+            const T source = std::move(value);
+            value = T{};
+            copyValue(source, value, context);
+        }
+    } else {
+        const T source = std::move(value);
+        value = T{};
+        copyValue(source, value, context);
     }
 }
 

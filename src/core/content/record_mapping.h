@@ -134,6 +134,13 @@ struct JsonFactory {};
 template <class T>
 struct SharedInCopies {};
 
+// A specialization deriving from std::true_type promises that T's fields() list names every data
+// member of T (bases included): a deep copy (record_copy.h) may then start from T's copy
+// constructor and copy again only the members that are not plain values. A list with an ignored
+// key, a property or a key taken twice is copied field by field all the same.
+template <class T>
+struct CopyConstructs : std::false_type {};
+
 struct NoSetter {};
 inline constexpr NoSetter noSetter{};
 

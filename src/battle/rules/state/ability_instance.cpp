@@ -87,9 +87,7 @@ void AbilityInstance::decreaseDuration() {
 
 std::shared_ptr<AbilityInstance> AbilityInstance::DeepClone() const {
     CopyContext context;
-    auto copy = std::make_shared<AbilityInstance>();
-    copyRecordExact(*this, *copy, context);
-    return copy;
+    return copyConstructed(*this, context);
 }
 
 std::shared_ptr<AbilityInstance> AbilityInstance::cloneToAttach(const CardSlot* targetSlot) const {

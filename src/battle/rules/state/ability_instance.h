@@ -130,4 +130,7 @@ class AbilityInstance : public IDeepCloneable<AbilityInstance> {
     }
 };
 
+template <>
+struct CopyConstructs<AbilityInstance> : std::true_type {};
+
 }  // namespace qm

@@ -86,6 +86,52 @@ TEST_F(BattleCloneTest, CopiesShareDefinitionsUntilARuleChangesOne) {
     EXPECT_EQ(unshared.ability.get(), kept);
 }
 
+TEST_F(BattleCloneTest, ACardInTwoPlacesStaysOneObjectInBattlesOfManyCards) {
+    // 150 cards in each pile: the copy's card table grows while the second side is copied.
+    auto battle = sample::buildBattle(sample::gameBody(150));
+    ASSERT_TRUE(battle);
+    for (GameUser* side : {battle->challenger.get(), battle->challenged.get()}) {
+        side->graveyard.push_back(side->pileCards.back());
+        side->pileCards.pop_back();
+        side->setLastKilled(side->graveyard.back());
+    }
+    const auto copy = battle->DeepClone();
+    EXPECT_EQ(toJson(*copy), toJson(*battle));
+    for (const auto& [source, copied] :
+         {std::pair{battle->challenger, copy->challenger}, {battle->challenged, copy->challenged}}) {
+        ASSERT_EQ(copied->graveyard.size(), 1u);
+        EXPECT_NE(copied->graveyard.front(), source->graveyard.front());
+        EXPECT_EQ(copied->lastKilled->card, copied->graveyard.front());
+        const auto hero = copied->champion();
+        EXPECT_EQ(copied->equipmentSlots[1]->card, hero->equipmentInstances[1]);
+    }
+}
+
+TEST_F(BattleCloneTest, ObjectsTakenFromACopyOutliveIt) {
+    const auto battle = sample::midGameBattle();
+    ASSERT_TRUE(battle);
+    auto copy = battle->DeepClone();
+    const CardInstancePtr card = copy->challenger->slots[1]->card;
+    const CardSlotPtr slot = copy->challenged->slots[2];
+    const Json cardBefore = toJson(*card);
+    const Json slotBefore = toJson(*slot);
+    copy.reset();
+    EXPECT_EQ(toJson(*card), cardBefore);
+    EXPECT_EQ(toJson(*slot), slotBefore);
+    const auto again = card->DeepClone();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(toJson(*again), cardBefore);
+}
+
+TEST_F(BattleCloneTest, AValueWithoutANameFailsTheCopyAsItFailsTheRoundTrip) {
+    const auto battle = sample::midGameBattle();
+    ASSERT_TRUE(battle);
+    auto& ability = *battle->challenged->slots[2]->card->attachedAbilities.front();
+    ability.ownerType = static_cast<CardType>(99);
+    EXPECT_THROW(GameInstance::FromJson(Json::parse(toJsonText(*battle))), JsonMappingError);
+    EXPECT_THROW(battle->DeepClone(), JsonMappingError);
+}
+
 TEST_F(BattleCloneTest, JsonReadingRestoresTheSameLinks) {
     auto battle = sample::midGameBattle();
     ASSERT_TRUE(battle);

@@ -511,6 +511,29 @@ std::unique_ptr<CardInstance> JsonFactory<CardInstance>::create(const Json& j) {
     return nullptr;
 }
 
+namespace {
+
+// The class of newCardInstanceOfType(definition); void for none.
+const std::type_info& kindBuiltFor(const Card* definition) {
+    if (!definition || enumName(definition->cardType).empty())
+        return typeid(void);
+    switch (definition->cardType) {
+        case CardType::CHAMPION:
+            return typeid(CardInstanceChampion);
+        case CardType::ALLY:
+            return typeid(CardInstanceAlly);
+        case CardType::SPELL:
+            return typeid(CardInstanceSpell);
+        case CardType::EQUIPMENT:
+            return typeid(EquipmentInstance);
+        case CardType::RELIC:
+            return typeid(RelicInstance);
+    }
+    return typeid(void);
+}
+
+}  // namespace
+
 std::shared_ptr<CardInstance> newCardInstanceOfType(const Card* definition) {
     if (!definition)
         return nullptr;
@@ -564,25 +587,19 @@ std::shared_ptr<Card> CopyHooks<Card>::clone(const Card& source, CopyContext& co
 
 std::shared_ptr<CardInstance> copyCardInstance(const CardInstance& source, bool asStaticKind,
                                                CopyContext& context) {
-    if (context.shareCards) {
-        const auto it = context.cards.find(&source);
-        if (it != context.cards.end())
-            return it->second;
-    }
-    std::shared_ptr<CardInstance> made =
-        asStaticKind ? source.newOfSameKind() : newCardInstanceOfType(source.card.get());
-    if (made) {
-        const CardInstance& madeInstance = *made;
-        if (typeid(madeInstance) == typeid(source)) {
-            made->copyFieldsFrom(source, context);
-        } else {
-            Json j;
-            source.qmWriteJson(j);
-            made->qmReadJson(j);
-        }
+    if (context.shareCards)
+        if (const auto* copied = context.cards.find(&source))
+            return *copied;
+    std::shared_ptr<CardInstance> made;
+    if (asStaticKind || typeid(source) == kindBuiltFor(source.card.get())) {
+        made = source.copyOfSameKind(context);
+    } else if ((made = newCardInstanceOfType(source.card.get()))) {
+        Json j;
+        source.qmWriteJson(j);
+        made->qmReadJson(j);
     }
     if (context.shareCards)
-        context.cards.emplace(&source, made);
+        context.cards.add(&source, made);
     return made;
 }
 

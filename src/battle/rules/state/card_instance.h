@@ -170,10 +170,9 @@ struct StatusAttached {
     const ::qm::FieldTable& fieldTable() const override; \
     ::qm::FieldRef fieldRef(std::string_view fieldName) override;
 
-#define QM_BATTLE_CARD(Self)                                            \
-    QM_BATTLE_CARD_BASE(Self)                                           \
-    std::shared_ptr<::qm::CardInstance> newOfSameKind() const override; \
-    void copyFieldsFrom(const ::qm::CardInstance& source, ::qm::CopyContext& context) override;
+#define QM_BATTLE_CARD(Self)        \
+    QM_BATTLE_CARD_BASE(Self)       \
+    std::shared_ptr<::qm::CardInstance> copyOfSameKind(::qm::CopyContext& context) const override;
 
 #define QM_BATTLE_CARD_BASE_DEFINE(Self)                        \
     QM_RECORD_DEFINE(Self)                                      \
@@ -184,14 +183,17 @@ struct StatusAttached {
         return ::qm::fieldRefOf(*this, fieldName);              \
     }
 
-#define QM_BATTLE_CARD_DEFINE(Self)                                                           \
-    QM_BATTLE_CARD_BASE_DEFINE(Self)                                                          \
-    std::shared_ptr<::qm::CardInstance> Self::newOfSameKind() const {                         \
-        return std::make_shared<Self>();                                                      \
-    }                                                                                         \
-    void Self::copyFieldsFrom(const ::qm::CardInstance& source, ::qm::CopyContext& context) { \
-        ::qm::copyRecordFields(static_cast<const Self&>(source), *this, context);             \
-        relink();                                                                             \
+#define QM_BATTLE_CARD_DEFINE(Self)                                                     \
+    QM_BATTLE_CARD_BASE_DEFINE(Self)                                                    \
+    std::shared_ptr<::qm::CardInstance> Self::copyOfSameKind(::qm::CopyContext& context) \
+        const {                                                                         \
+        auto made = ::qm::copyByConstructor(*this, context);                            \
+        if (!made) {                                                                    \
+            made = std::make_shared<Self>();                                            \
+            ::qm::copyRecordFields(*this, *made, context);                              \
+        }                                                                               \
+        made->relink();                                                                 \
+        return made;                                                                    \
     }
 
 class CardInstance : public IDeepCloneable<CardInstance> {
@@ -231,9 +233,8 @@ class CardInstance : public IDeepCloneable<CardInstance> {
         return fieldTableOf(const_cast<CardInstance&>(*this));
     }
     virtual FieldRef fieldRef(std::string_view fieldName) { return fieldRefOf(*this, fieldName); }
-    // A new, empty card of the same kind, and the field-by-field copy into it.
-    virtual std::shared_ptr<CardInstance> newOfSameKind() const = 0;
-    virtual void copyFieldsFrom(const CardInstance& source, CopyContext& context) = 0;
+    // A copy of the same kind, its fields copied as the field lists say.
+    virtual std::shared_ptr<CardInstance> copyOfSameKind(CopyContext& context) const = 0;
 
     // The card as an ally or champion, else null: a refresh asks this of every card on the
     // board, more cheaply than a dynamic_cast.
@@ -391,6 +392,11 @@ struct CopyHooks<Card> {
 // Card instances copy by kind; within a battle copy, once per source card.
 std::shared_ptr<CardInstance> copyCardInstance(const CardInstance& source, bool asStaticKind,
                                                CopyContext& context);
+
+// Every member of a card kind is in its field list.
+template <class E>
+requires std::is_base_of_v<CardInstance, E>
+struct CopyConstructs<E> : std::true_type {};
 
 template <class E>
 requires std::is_base_of_v<CardInstance, E>

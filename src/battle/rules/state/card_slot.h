@@ -97,6 +97,9 @@ class CardSlot final : public TargetSlotView {
     }
 };
 
+template <>
+struct CopyConstructs<CardSlot> : std::true_type {};
+
 // List membership by slot equality (by id).
 bool containsSlot(const std::vector<CardSlotPtr>& slots, const CardSlot* slot);
 

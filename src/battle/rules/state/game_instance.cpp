@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
 #include "battle/rules/state/battle_definitions.h"
 #include "battle/rules/state/castable_cards.h"
@@ -118,8 +117,9 @@ bool GameInstance::registerSlots(const GameUser& side) {
         for (const auto& slot : *list) {
             if (!slot)
                 continue;
-            const std::string key = slot->id.value_or("");
-            if (!slotMap.emplace(key, slot).second) {
+            static const std::string noId;
+            const std::string& key = slot->id ? *slot->id : noId;
+            if (!slotMap.try_emplace(key, slot).second) {
                 Logger::error(LOG_PREFIX, "Slot id {0} is used twice in game {1}", key, id);
                 return false;
             }
@@ -139,6 +139,7 @@ std::shared_ptr<GameInstance> GameInstance::DeepClone() const {
     CopyContext context;
     context.shareCards = true;
     context.shareDefinitions = true;
+    context.pooled = true;
     copyRecordFields(*this, *copy, context, {"slotMap", "localPlayer"});
     copy->localPlayer = localPlayer;  // only to know which side it was; relink replaces it
     copy->relink();
@@ -147,16 +148,33 @@ std::shared_ptr<GameInstance> GameInstance::DeepClone() const {
 
 void GameInstance::relink() {
     slotMap.clear();
-    // Keyed by views of the slots' own ids, which outlive the relink.
-    std::unordered_map<std::string_view, CardSlotPtr> everySlot;
+    // Every slot with an id, sorted by views of the slots' own ids (which outlive the relink);
+    // of equal ids the first met, as a map's emplace keeps.
+    struct NamedSlot {
+        std::string_view id;
+        std::size_t order;
+        const CardSlotPtr* slot;
+    };
+    std::vector<NamedSlot> everySlot;
+    everySlot.reserve(64);
     for (const auto& side : {challenger, challenged}) {
         if (!side)
             continue;
         registerSlots(*side);
-        for (const auto& slot : side->allSlots())
+        side->forEachSlot([&everySlot](const CardSlotPtr& slot) {
             if (slot->id)
-                everySlot.emplace(*slot->id, slot);
+                everySlot.push_back({*slot->id, everySlot.size(), &slot});
+        });
     }
+    std::sort(everySlot.begin(), everySlot.end(), [](const NamedSlot& a, const NamedSlot& b) {
+        return a.id != b.id ? a.id < b.id : a.order < b.order;
+    });
+    const auto slotNamed = [&everySlot](std::string_view id) -> const CardSlotPtr* {
+        const auto it = std::lower_bound(
+            everySlot.begin(), everySlot.end(), id,
+            [](const NamedSlot& entry, std::string_view key) { return entry.id < key; });
+        return it != everySlot.end() && it->id == id ? it->slot : nullptr;
+    };
     const auto boardSlot = [this](const CardSlotPtr& slot) -> CardSlotPtr {
         if (!slot || !slot->id)
             return slot;
@@ -187,7 +205,7 @@ void GameInstance::relink() {
                     if (auto own = findInstance(hero->relicInstances, slot->card->id))
                         slot->card = own;
         }
-        const auto relinkCard = [&everySlot](const CardInstancePtr& card) {
+        const auto relinkCard = [&slotNamed](const CardInstancePtr& card) {
             auto* fighter = card ? card->asAttackCard() : nullptr;
             if (!fighter)
                 return;
@@ -195,12 +213,11 @@ void GameInstance::relink() {
                 link->slot.reset();
                 if (!link->present || !link->id)
                     continue;
-                if (const auto it = everySlot.find(*link->id); it != everySlot.end())
-                    link->slot = it->second;
+                if (const CardSlotPtr* slot = slotNamed(*link->id))
+                    link->slot = *slot;
             }
         };
-        for (const auto& slot : side->allSlots())
-            relinkCard(slot->card);
+        side->forEachSlot([&relinkCard](const CardSlotPtr& slot) { relinkCard(slot->card); });
         for (const auto& card : side->pileCards)
             relinkCard(card);
         for (const auto& card : side->graveyard)

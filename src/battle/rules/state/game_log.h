@@ -42,6 +42,9 @@ class GameLogEntryTarget {
     }
 };
 
+template <>
+struct CopyConstructs<GameLogEntryTarget> : std::true_type {};
+
 class GameLogEntry {
   public:
     CardInstancePtr card;
@@ -65,6 +68,9 @@ class GameLogEntry {
         v("targets", targets);
     }
 };
+
+template <>
+struct CopyConstructs<GameLogEntry> : std::true_type {};
 
 class GameLog {
   public:

@@ -294,13 +294,7 @@ void GameUser::putTutorialCardsAtTheTopOfTheDeck(const std::vector<std::string>&
 
 std::vector<CardSlotPtr> GameUser::allSlots() const {
     std::vector<CardSlotPtr> all;
-    for (const auto* list : {&slots, &cardsInHand, &revealedSlots, &equipmentSlots, &relicSlots})
-        for (const auto& slot : *list)
-            if (slot)
-                all.push_back(slot);
-    for (const CardSlotPtr& special : {lastKilled, lastPlayed, lastSummoned, lastConsumed})
-        if (special)
-            all.push_back(special);
+    forEachSlot([&all](const CardSlotPtr& slot) { all.push_back(slot); });
     return all;
 }
 

@@ -31,6 +31,9 @@ class LimboElement {
     }
 };
 
+template <>
+struct CopyConstructs<LimboElement> : std::true_type {};
+
 class GameUser {
   public:
     std::shared_ptr<User> user;
@@ -128,6 +131,17 @@ class GameUser {
 
     // Every slot of the five lists and the four special slots, in that order.
     std::vector<CardSlotPtr> allSlots() const;
+    template <class F>
+    void forEachSlot(F&& visit) const {
+        for (const auto* list :
+             {&slots, &cardsInHand, &revealedSlots, &equipmentSlots, &relicSlots})
+            for (const auto& slot : *list)
+                if (slot)
+                    visit(slot);
+        for (const CardSlotPtr* special : {&lastKilled, &lastPlayed, &lastSummoned, &lastConsumed})
+            if (*special)
+                visit(*special);
+    }
 
     template <class V>
     void fields(V& v) {
