@@ -6,6 +6,7 @@
 // the battle) and created under the screen's background holder when the screen is set up.
 // BattleViewBackgroundRefs, on the root of each background template, shows its effect exactly
 // while the effects setting is on, following "VFX_SETTINGS_CHANGED". Main thread only.
+#include <any>
 #include <map>
 #include <optional>
 #include <string>
