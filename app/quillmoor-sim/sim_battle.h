@@ -18,6 +18,7 @@
 
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/messages/game_message.h"
+#include "battle/flow/recording_server_link.h"
 #include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/rng/rng_generator.h"
 #include "engine/engine.h"

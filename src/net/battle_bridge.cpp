@@ -1,5 +1,9 @@
 #include "net/battle_bridge.h"
 
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
 #include "core/services/data_store.h"
 #include "net/friends_service.h"
 
@@ -23,7 +27,7 @@ void BattleBridge::set(std::shared_ptr<BattleBridge> bridge) {
 void BattleBridge::storeGameInstance(const std::string& body) {
     auto state = std::make_shared<ServerGameState>();
     state->data = nlohmann::json::parse(body);  // throws on a broken body
-    if (!state->data.is_object())
+    if (!state->data.tree().is_object())
         throw std::runtime_error("the game body is not an object");
     DataStore::session().UpdateOrAddData(state);
 }

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/content/json_value.h"
 
 namespace qm {
 
@@ -16,10 +18,10 @@ class WSGame;
 
 // The default bridge's records.
 struct ServerGameState {
-    nlohmann::json data;
+    JsonValue data;
 };
 struct ServerGameOver {
-    nlohmann::json data;
+    JsonValue data;
 };
 // The default bridge's battle info: the deck played and the server game it was made for.
 struct ServerBattleInfo {

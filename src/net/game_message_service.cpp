@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/messages/game_message.h"
 #include "core/services/logger.h"
 #include "net/json_builder.h"

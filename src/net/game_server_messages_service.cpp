@@ -1,5 +1,7 @@
 #include "net/game_server_messages_service.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/battle_state_notification.h"
 #include "battle/rules/state/game_instance.h"
 #include "core/services/data_store.h"

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include <nlohmann/json.hpp>
+
 #include "core/services/data_store.h"
 #include "core/services/user_prefs.h"
 #include "core/user/user.h"

@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/services/format.h"
 #include "core/services/logger.h"
 #include "core/services/numeric.h"

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/battle_info.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"

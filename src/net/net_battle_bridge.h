@@ -32,7 +32,7 @@ class NetBattleBridge : public BattleBridge {
     const nlohmann::json& body() const { return body_; }
 
   private:
-    nlohmann::json body_;
+    JsonValue body_;
 };
 
 }  // namespace qm

@@ -4,6 +4,8 @@
 #include <exception>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "core/services/logger.h"
 #include "core/services/secret_masker.h"
 #include "core/services/utf8.h"

@@ -286,7 +286,7 @@ TEST_F(WSControllerTest, LeavingAndLosingGamesFollowTheirState) {
     EXPECT_TRUE(controller().isGameFinished());
     ASSERT_NE(controller().game->gameOverNotification, nullptr);
     ASSERT_NE(session->GetData<ServerGameOver>(), nullptr);
-    EXPECT_EQ(session->GetData<ServerGameOver>()->data["winner"]["id"], 5);
+    EXPECT_EQ(session->GetData<ServerGameOver>()->data.tree()["winner"]["id"], 5);
 
     // Finished: a lost game server changes nothing, leaving sends nothing but drops the game.
     session->notificationManager().postNotification(WSController::GAME_SERVER_DISCONNECTED);

@@ -1,5 +1,7 @@
 #include "net/ws_game.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/messages/game_message.h"
 #include "core/services/data_store.h"
 #include "net/message_handler.h"

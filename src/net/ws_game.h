@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "core/content/json_value.h"
 #include "core/user/user_deck.h"
 #include "net/json_builder.h"
 
@@ -73,7 +74,7 @@ class WSGame {
     GameMessageResultHandler messageHandler;
 
     // The announcement that made the record.
-    nlohmann::json data;
+    JsonValue data;
 
   private:
     std::shared_ptr<GameMessageResult> internalReceiveGameMessage();

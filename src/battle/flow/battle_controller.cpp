@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/actions/ability_action_factory.h"
 #include "battle/flow/actions/action_activate_relic.h"
 #include "battle/flow/actions/action_add_lookup_value.h"
@@ -31,6 +33,7 @@
 #include "battle/flow/game_validation_controller.h"
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/flow/playable_action.h"
+#include "battle/flow/recording_server_link.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
@@ -53,7 +56,9 @@ std::int64_t utcTicksNow() {
 }  // namespace
 
 BattleController::BattleController()
-    : serverLink(&recordingLink_), moves_(std::make_unique<BattleMovesController>()) {
+    : recordingLink_(std::make_unique<RecordingServerLink>()),
+      moves_(std::make_unique<BattleMovesController>()) {
+    serverLink = recordingLink_.get();
     moves_->restartTurnTimer = [this](const DateTime& endDate, std::int64_t userId) {
         restartTurnTimer(endDate, userId);
     };
@@ -100,7 +105,7 @@ void BattleController::prepare(BattleView* view, std::shared_ptr<GameInstance> i
 }
 
 void BattleController::setServerLink(BattleServerLink* link) {
-    serverLink = link ? link : &recordingLink_;
+    serverLink = link ? link : recordingLink_.get();
     moves_->attachServerLink(serverLink);
 }
 

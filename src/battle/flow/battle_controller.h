@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_flow_context.h"
@@ -26,6 +26,7 @@ class BattleQuestEvents;
 class BattleView;
 class DefeatEnemyAnimation;
 class GameOverNotification;
+class RecordingServerLink;
 
 class BattleController : public BattleContext, public BattleFlowContext {
   public:
@@ -238,7 +239,8 @@ class BattleController : public BattleContext, public BattleFlowContext {
     void notBuilt(const char* what);
 
     BattleView* view_ = nullptr;
-    RecordingServerLink recordingLink_;
+    // Behind a pointer: the recording link holds frames by value, and this header only names them.
+    std::unique_ptr<RecordingServerLink> recordingLink_;
     std::unique_ptr<BattleMovesController> moves_;
     std::vector<std::string> reportedMissing_;
     std::uint64_t conjureTimersStarted_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/controller_fixture.h"
+#include "battle/flow/recording_server_link.h"
 #include "battle/flow/tutorial_hooks.h"
 
 namespace qm::flowtest {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/messages/game_message.h"
 #include "battle/rules/state/game_instance.h"
 
@@ -29,7 +31,7 @@ void BattleSignature::addResult(const GameMessageResult& result) {
     hash_.text("gameMessageResult");
     hash_.text("code");
     hash_.bits(static_cast<std::int64_t>(result.code));
-    if (!result.gameMessageData.is_null()) {
+    if (!result.gameMessageData.tree().is_null()) {
         hash_.text("gameMessage");
         hash_.json(result.gameMessageData);
     }

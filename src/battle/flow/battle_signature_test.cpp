@@ -94,7 +94,7 @@ TEST_F(BattleSignatureTest, PacingAndEachClientsOwnValuesLeaveItAlone) {
          .change = [](GameInstance&, GameMessageResult& r) { r.uuids->push_back("u2"); },
          .sameSignature = false},
         {.name = "the move of the result",
-         .change = [](GameInstance&, GameMessageResult& r) { r.gameMessageData["slot"] = "aF2"; },
+         .change = [](GameInstance&, GameMessageResult& r) { r.gameMessageData.tree()["slot"] = "aF2"; },
          .sameSignature = false},
         {.name = "the result's code",
          .change = [](GameInstance&,

@@ -8,6 +8,7 @@
 #include "battle/flow/battle_view.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/moves/battle_moves_controller.h"
+#include "battle/flow/recording_server_link.h"
 #include "battle/flow/server_battle_duties.h"
 #include "battle/flow/server_battle_hooks.h"
 #include "battle/flow/view/headless_battle_screen.h"

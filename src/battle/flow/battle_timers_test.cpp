@@ -8,6 +8,7 @@
 #include "battle/flow/game_timer.h"
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/moves/battle_moves_controller.h"
+#include "battle/flow/recording_server_link.h"
 #include "battle/flow/server_battle_duties.h"
 #include "battle/flow/server_battle_timers.h"
 #include "battle/flow/tick_timer.h"

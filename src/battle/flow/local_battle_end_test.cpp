@@ -2,6 +2,7 @@
 
 #include "battle/flow/actions/action_game_over.h"
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/recording_server_link.h"
 #include "battle/flow/rules_fixture.h"
 #include "battle/flow/view/headless_battle_screen.h"
 #include "core/user/user.h"

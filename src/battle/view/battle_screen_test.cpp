@@ -6,6 +6,7 @@
 #include "battle/flow/battle_server_link.h"
 #include "battle/flow/battle_service_handler.h"
 #include "battle/flow/messages/game_message.h"
+#include "battle/flow/recording_server_link.h"
 #include "battle/flow/tutorial_hooks.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/view/testing/battle_screen_fixture.h"

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/rules/state/ability_instance.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
@@ -170,7 +172,7 @@ GameMessage::GameMessage(const nlohmann::json& json) : data(json) {
     messageType = static_cast<GameMessageType>(readInteger<std::int32_t>(*type, "type"));
     if (const auto* sequence = member(data, "sequenceNumber"))
         sequenceNumber = readInteger<std::int32_t>(*sequence, "sequenceNumber");
-    auto& held = data["parameters"];
+    auto& held = data.tree()["parameters"];
     if (held.is_null())
         held = json::array();
     if (!held.is_array())
@@ -449,7 +451,7 @@ GameMessageResult::GameMessageResult(const nlohmann::json& json) {
     const auto* move = member(json, "gameMessage");
     if (!move || !move->is_object())
         throw GameMessageException("Decode error: no 'gameMessage' in GameMessageResult");
-    gameMessageData = *move;
+    gameMessageData.tree() = *move;
     gameMessage = std::make_shared<GameMessage>(gameMessageData);
     // A failed result carries only the number its move was sent with.
     if (!isSuccess())
@@ -486,9 +488,9 @@ GameFrame GameMessageResult::EncodeFrame() const {
     frame.message = "gameMessageResult";
     frame.add("gameId", jsonQuote(gameId));
     frame.add("code", std::to_string(static_cast<std::int32_t>(code)));
-    if (!gameMessageData.is_null())
+    if (!gameMessageData.tree().is_null())
         frame.add("gameMessage",
-                  gameMessageData.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                  gameMessageData.tree().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!timerEnd.empty())
         frame.add("timerEnd", jsonQuote(timerEnd));
     if (timerDuration > 0)

@@ -11,9 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/content/json_enum.h"
+#include "core/content/json_value.h"
 
 namespace qm {
 
@@ -86,7 +87,8 @@ class GameMessage {
     std::optional<std::vector<std::string>> parameters;
     std::shared_ptr<AbilityInstance> secondaryTargetAbility;
     std::int32_t sequenceNumber = -1;
-    nlohmann::json data;
+    // The move's JSON as it came from the server; null for a move made here.
+    JsonValue data;
     std::int64_t userId = 0;
     bool needsDecoding = false;
 
@@ -144,7 +146,7 @@ class GameMessageResult {
     std::string timerEnd;
     double timerDuration = 0;
     std::int64_t timerUserId = 0;
-    nlohmann::json gameMessageData;  // null when unset
+    JsonValue gameMessageData;  // null when unset
     std::shared_ptr<GameMessage> gameMessage;
     // Null when unset, which is not the same as empty.
     std::shared_ptr<std::vector<std::int32_t>> rngInt;

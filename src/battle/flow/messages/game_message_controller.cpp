@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/game_engine.h"
 #include "battle/flow/game_service.h"
@@ -55,11 +57,11 @@ GameMessageResult GameMessageController::ExecuteGameMessage(GameMessage& gm, Bas
         // The move travels with its result, as a server's result would carry it.
         result.gameMessage = std::make_shared<GameMessage>(gm);
         try {
-            result.gameMessageData = gm.EncodeRecord();
+            result.gameMessageData.tree() = gm.EncodeRecord();
             if (gm.shouldIncludeSequenceNumber())
-                result.gameMessageData["sequenceNumber"] = result.sequenceNumber;
+                result.gameMessageData.tree()["sequenceNumber"] = result.sequenceNumber;
         } catch (const GameMessageException&) {
-            result.gameMessageData = nullptr;  // a move that is never sent has no record form
+            result.gameMessageData.tree() = nullptr;  // a move that is never sent has no record form
         }
     }
     if (rng) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/recording_server_link.h"
 #include "battle/rules/state/battle_test_fixture.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"

@@ -116,7 +116,7 @@ TEST_F(GameMessageTest, ReadsTheMoveHeaderOrNamesWhatIsMissing) {
     EXPECT_EQ(gm.sequenceNumber, 9);
     ASSERT_TRUE(gm.parameters);
     EXPECT_TRUE(gm.parameters->empty());
-    EXPECT_EQ(gm.data["parameters"], json::array());
+    EXPECT_EQ(gm.data.tree()["parameters"], json::array());
     EXPECT_TRUE(gm.needsDecoding);
 
     GameMessage resign(json{{"userId", 7}, {"type", 5}, {"parameters", {"afk", 3}}});
@@ -133,6 +133,28 @@ TEST_F(GameMessageTest, ReadsTheMoveHeaderOrNamesWhatIsMissing) {
     };
     for (const auto& [data, text] : faults)
         EXPECT_EQ(raised([&] { GameMessage{data}; }), text) << data;
+}
+
+// A result carries a copy of its move (the controller copies the move it executed), so a copy
+// must own its JSON: a change to one tree must not show in the other.
+TEST_F(GameMessageTest, CopiesOwnTheirJson) {
+    const GameMessage move(json{{"userId", 1}, {"type", 2}, {"card", "a"}});
+    GameMessage copy = move;
+    copy.data.tree()["card"] = "b";
+    EXPECT_EQ(move.data.tree()["card"], "a");
+    EXPECT_EQ(copy.data.tree()["card"], "b");
+
+    GameMessageResult result(GameMessageCode::OK);
+    result.gameMessageData.tree() = json{{"type", 4}};
+    GameMessageResult resultCopy = result;
+    resultCopy.gameMessageData.tree()["type"] = 5;
+    EXPECT_EQ(result.gameMessageData.tree()["type"], 4);
+
+    // A moved-from result reads as unset, as a moved-from tree does.
+    GameMessageResult moved = std::move(resultCopy);
+    EXPECT_EQ(moved.gameMessageData.tree()["type"], 5);
+    EXPECT_TRUE(resultCopy.gameMessageData.tree().is_null());
+    EXPECT_EQ(resultCopy.EncodeFrame().find("gameMessage"), nullptr);
 }
 
 TEST_F(GameMessageTest, ResolvesCardsAndSlotsAgainstTheBattle) {
@@ -186,7 +208,7 @@ TEST_F(GameMessageTest, ResolvesCardsAndSlotsAgainstTheBattle) {
 TEST_F(GameMessageTest, DecodingAgainResolvesFromTheHeldJson) {
     GameMessage gm(json{{"userId", 123}, {"type", 2}, {"card", hand(0)->id}, {"slot", "aF3"}});
     gm.Decode(*battle);
-    gm.data["card"] = hand(1)->id;
+    gm.data.tree()["card"] = hand(1)->id;
     gm.Decode(*battle);
     EXPECT_EQ(gm.cardInstance, hand(1));
 
@@ -338,7 +360,7 @@ TEST_F(GameMessageTest, ReadsResultsOrNamesWhatIsMissing) {
 TEST_F(GameMessageTest, WritesResultsWithCompactRandomLists) {
     GameMessageResult result(GameMessageCode::OK);
     result.gameId = "g1";
-    result.gameMessageData = {{"type", 4}, {"userId", 1}};
+    result.gameMessageData.tree() = {{"type", 4}, {"userId", 1}};
     result.sequenceNumber = 3;
     result.timerEnd = "soon";
     result.timerDuration = 20;

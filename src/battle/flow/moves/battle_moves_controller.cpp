@@ -1,5 +1,7 @@
 #include "battle/flow/moves/battle_moves_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_server_link.h"
 #include "battle/flow/battle_view.h"

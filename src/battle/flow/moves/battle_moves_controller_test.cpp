@@ -3,6 +3,7 @@
 // an idle command queue.
 #include <gtest/gtest.h>
 
+#include "battle/flow/recording_server_link.h"
 #include "engine/log_capture.h"
 
 #include <algorithm>

@@ -10,6 +10,7 @@
 #include "battle/flow/battle_view.h"
 #include "battle/flow/commands/controller_battle_fixture.h"
 #include "battle/flow/moves/battle_moves_controller.h"
+#include "battle/flow/recording_server_link.h"
 #include "battle/flow/tutorial_hooks.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"

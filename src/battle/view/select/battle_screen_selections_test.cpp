@@ -3,6 +3,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/battle_server_link.h"
 #include "battle/flow/messages/game_message.h"
+#include "battle/flow/recording_server_link.h"
 #include "battle/flow/view/battle_view_layer.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/view/select/battle_card_selector_controller.h"
