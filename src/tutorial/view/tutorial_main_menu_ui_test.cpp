@@ -13,6 +13,7 @@
 #include "shell/menus/main_menu_controller.h"
 #include "shell/menus/menu_hooks.h"
 #include "tutorial/tutorial_services.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 namespace {
@@ -190,6 +191,30 @@ TEST_F(MainMenuTutorialTest, TutorialModeHidesTheProfileButtonAtEveryCheckpoint)
         ui->startedTutorial();
         EXPECT_EQ(shown, std::vector<bool>{false});
     }
+}
+
+TEST_F(MainMenuTutorialTest, EnteringTutorialModeEndsAStepWaitingForAnActionElsewhere) {
+    finishingAt(5);
+    int actions = 0;
+    UiHooks::current().onUIAction = [&actions] { ++actions; };
+    ui->startedTutorial();
+    EXPECT_EQ(actions, 1);
+    UiHooks::restoreDefaults();
+}
+
+// A menu view shown again from the cache enables the menu before the map: part 2 waits for it,
+// so that the map's own work (its current mission selected) can start.
+TEST_F(MainMenuTutorialTest, PartTwoWaitsForTheMapToBeActive) {
+    finishingAt(5);
+    map().unSelectMission();
+    screen->gameObject().setActive(false);
+    ui->currentCheckPoint = CheckPoints::NoStarted;
+    ui->startedTutorial();
+    frame();
+    EXPECT_FALSE(map().getSelectedMission()) << "nothing while the map is inactive";
+    screen->gameObject().setActive(true);
+    run(1);
+    EXPECT_TRUE(map().getSelectedMission());
 }
 
 TEST_F(MainMenuTutorialTest, TheMapsEventBeforeTheLastCheckpointChangesNothing) {
