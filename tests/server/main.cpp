@@ -253,8 +253,9 @@ int main(int argc, char** argv) {
     });
     reader.detach();
     // As the game server does, so that a client busy with a battle on its own rules keeps its
-    // connection (it closes one that is silent for a minute).
-    constexpr auto kPingEvery = std::chrono::seconds(20);
+    // connection (it closes one that is silent for a minute of its game time, which a run at
+    // four times the pace spends in 15 s).
+    constexpr auto kPingEvery = std::chrono::seconds(10);
     auto nextPing = std::chrono::steady_clock::now() + kPingEvery;
     while (!stopRequested) {
         if (std::chrono::steady_clock::now() >= nextPing) {

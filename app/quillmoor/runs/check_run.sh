@@ -3,7 +3,7 @@
 # run's output holds the given lines in order (each a fixed text found within a line).
 # Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--prefs FILE]
 #                     [--dump NAME TEXT] [--dump-lacks NAME TEXT]
-#                     [--has TEXT] [--lacks TEXT] [--before A B] [--arg A] LINE...
+#                     [--has TEXT] [--lacks TEXT] [--before A B] [--arg A] [--timeout S] LINE...
 #   --new: every account starts as the local server's new player (else the returning player).
 #   --status FILE: the accounts' status merged from FILE instead of the returning player's.
 #   --seek-match S: the server matches a search with a bot game S seconds later.
@@ -18,6 +18,7 @@
 #   --before A B: the first log line holding A comes before the first one holding B (both lines
 #                 of the program's log, a push before a reply, say).
 #   --arg A: A goes to the program too (--battle, say).
+#   --timeout S: the run is stopped after S seconds (default 240).
 set -uo pipefail
 build=$1 script=$2
 shift 2
@@ -33,6 +34,7 @@ account=(--returning)
 server=()
 program=()
 preferences=memory
+seconds=240
 while [ $# -gt 0 ]; do
   case "$1" in
     --new) account=(); shift ;;
@@ -44,11 +46,12 @@ while [ $# -gt 0 ]; do
     --status) account=("--status=$2"); shift 2 ;;
     --seek-match) server+=("--seek-match=$2"); shift 2 ;;
     --arg) program+=("$2"); shift 2 ;;
+    --timeout) seconds=$2; shift 2 ;;
     --prefs) mkdir -p "$work/data"; cp "$2" "$work/data/preferences.json"; preferences=file; shift 2 ;;
     *) break ;;
   esac
 done
-QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=$preferences timeout 240 \
+QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=$preferences timeout "$seconds" \
   "$root/scripts/run" ${account[@]+"${account[@]}"} ${server[@]+"${server[@]}"} ${program[@]+"${program[@]}"} --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
 code=$?
 if [ -n "${QM_RUN_SHOTS:-}" ] && [ -d "$work/out" ]; then

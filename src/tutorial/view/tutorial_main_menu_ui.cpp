@@ -72,6 +72,10 @@ void TutorialMainMenuUI::startedTutorial() {
     if (stored == currentCheckPoint && stored == CheckPoints::Start)
         return;
     currentCheckPoint = stored;
+    // Back on the menu from another screen: a step there that waits for the player's action (the
+    // packs screen's at the back button) ends.
+    if (const auto& action = UiHooks::current().onUIAction)
+        action();
     CampaignManager::selectCampaign(CampaignManager::getTutorialCampaign(), false);
     _mainMenu = getComponent<MainMenuController>();
     _menuController = getComponent<MenuController>();
@@ -100,7 +104,7 @@ void TutorialMainMenuUI::startedTutorial() {
     const int at = static_cast<int>(stored);
     if (at >= static_cast<int>(CheckPoints::SecondBattle) &&
         at <= static_cast<int>(CheckPoints::FourthBattle)) {
-        setPart2();
+        showPart2();
     } else if (stored == CheckPoints::Completed) {
         if (NotificationManager* bus = NotificationManager::Instance(); bus && !listening_) {
             bus->addObserver(
@@ -108,7 +112,7 @@ void TutorialMainMenuUI::startedTutorial() {
                 NotificationCallback::bind<&TutorialMainMenuUI::onPlayFinishTutorialAnim>(this));
             listening_ = true;
         }
-        setPart2();
+        showPart2();
     } else if (stored == CheckPoints::Start && gameObject().activeInHierarchy()) {
         startTask(part1());
     }
@@ -221,6 +225,25 @@ void TutorialMainMenuUI::setPart2() {
     }
     if (GloryPathButton* glory = GloryPathButton::instance.get())
         glory->show(false);
+}
+
+void TutorialMainMenuUI::showPart2() {
+    CampaignUI* map = campaign();
+    if (map && !map->gameObject().activeInHierarchy() && gameObject().activeInHierarchy()) {
+        startTask(part2WhenMapActive());
+        return;
+    }
+    setPart2();
+}
+
+engine::Task TutorialMainMenuUI::part2WhenMapActive() {
+    for (int frame = 0; frame < kPart2WaitFrames; ++frame) {
+        CampaignUI* map = campaign();
+        if (!map || map->gameObject().activeInHierarchy())
+            break;
+        co_await engine::nextFrame();
+    }
+    setPart2();
 }
 
 void TutorialMainMenuUI::onPlayFinishTutorialAnim() {

@@ -35,6 +35,8 @@ class TutorialMainMenuUI : public engine::Behaviour {
     static constexpr double kMoveToMissionSeconds = 1.0;
     static constexpr double kMissionPauseSeconds = 0.8;
     static constexpr float kMissionZoom = 0.8f;
+    // How long part 2 waits for the map's object to become active.
+    static constexpr int kPart2WaitFrames = 30;
 
     engine::Ref<engine::GameObject> _shardsButton;
     engine::Ref<CampaignUI> _campaignUi;
@@ -62,6 +64,10 @@ class TutorialMainMenuUI : public engine::Behaviour {
 
   private:
     engine::Task part1();
+    // Part 2 once the map's object is active: a menu view shown again from the views' cache
+    // enables this component before the map, whose tasks could not start yet.
+    void showPart2();
+    engine::Task part2WhenMapActive();
     engine::Task revealMissions();
     CampaignUI* campaign();
     engine::Vector3 crystalPosition() const;

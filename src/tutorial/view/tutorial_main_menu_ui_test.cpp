@@ -17,6 +17,7 @@
 #include "shell/menus/menu_hooks.h"
 #include "shell/menus/menu_services.h"
 #include "tutorial/tutorial_services.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 namespace {
@@ -226,6 +227,30 @@ TEST_F(MainMenuTutorialTest, HeaderButtonsStayForBuyingAndOpeningThePackAndHideO
         EXPECT_EQ(quests, c.kept ? std::vector<bool>{} : std::vector<bool>{false});
     }
     ui->onOutOfFocus();
+}
+
+TEST_F(MainMenuTutorialTest, EnteringTutorialModeEndsAStepWaitingForAnActionElsewhere) {
+    finishingAt(5);
+    int actions = 0;
+    UiHooks::current().onUIAction = [&actions] { ++actions; };
+    ui->startedTutorial();
+    EXPECT_EQ(actions, 1);
+    UiHooks::restoreDefaults();
+}
+
+// A menu view shown again from the cache enables the menu before the map: part 2 waits for it,
+// so that the map's own work (its current mission selected) can start.
+TEST_F(MainMenuTutorialTest, PartTwoWaitsForTheMapToBeActive) {
+    finishingAt(5);
+    map().unSelectMission();
+    screen->gameObject().setActive(false);
+    ui->currentCheckPoint = CheckPoints::NoStarted;
+    ui->startedTutorial();
+    frame();
+    EXPECT_FALSE(map().getSelectedMission()) << "nothing while the map is inactive";
+    screen->gameObject().setActive(true);
+    run(1);
+    EXPECT_TRUE(map().getSelectedMission());
 }
 
 TEST_F(MainMenuTutorialTest, TheMapsEventBeforeTheLastCheckpointChangesNothing) {
