@@ -165,10 +165,10 @@ void TutorialStepController::makeCustomTooltip(const TutorialStep& step,
         return;
     copy->transform().setPosition(anchor.transform().position());
     _customTooltip = copy;
-    const bool emptyLane = step.widget == TutorialWidget::EMPTY_SLOT_IN_FRONT_OF_ENEMY ||
-                           step.widget == TutorialWidget::EMPTY_PLAYER_SLOT;
+    // Our ready-made tooltips have no words of their own: each carries its step's text, which
+    // the text box then leaves out.
     const std::string key = step.textKey.value_or("");
-    if (emptyLane && !key.empty())
+    if (!key.empty())
         if (auto* text = copy->getComponentInChildren<engine::Text>())
             text->setText(TextManager::getText(key));
 }

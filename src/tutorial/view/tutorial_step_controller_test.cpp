@@ -356,19 +356,27 @@ TEST_F(StepViewTest, ASecondStepReplacesTheFirstWithoutItsCallback) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "second"), 1);
 }
 
-TEST_F(StepViewTest, AnEmptyLaneStepCarriesItsTextInTheLaneTooltip) {
-    TutorialWidgetUI* anchor = tagged(TutorialWidget::EMPTY_PLAYER_SLOT);
-    view->show(
-        step(TutorialWidget::EMPTY_PLAYER_SLOT, "tuto_lane", TutorialTextLocation::ABOVE, true),
-        &anchor->gameObject(), {});
-    frame();
-    ASSERT_NE(view->customTooltip(), nullptr);
-    EXPECT_EQ(view->customTooltip()->name(), "TutorialEmptyLaneTooltip(Clone)");
-    EXPECT_EQ(view->customTooltip()->getComponentInChildren<engine::Text>()->text(),
-              "Put a card in this lane");
-    EXPECT_FALSE(box() && box()->activeSelf());
-    EXPECT_FALSE(arrow()->activeSelf());
-    EXPECT_TRUE(view->isShowingTooltip());
+TEST_F(StepViewTest, ACustomTooltipCarriesItsStepsTextWithoutBoxOrArrow) {
+    const struct {
+        TutorialWidget widget;
+        const char* tooltip;
+    } cases[] = {{TutorialWidget::EMPTY_PLAYER_SLOT, "TutorialEmptyLaneTooltip(Clone)"},
+                 {TutorialWidget::MAJUS_CARDS, "TutorialMajusCardsTooltip(Clone)"},
+                 {TutorialWidget::UNOPPOSED_MINION, "TutorialUnopposedMinionTooltip(Clone)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tooltip);
+        TutorialWidgetUI* anchor = tagged(c.widget);
+        view->show(step(c.widget, "tuto_lane", TutorialTextLocation::ABOVE, true),
+                   &anchor->gameObject(), {});
+        frame();
+        ASSERT_NE(view->customTooltip(), nullptr);
+        EXPECT_EQ(view->customTooltip()->name(), c.tooltip);
+        EXPECT_EQ(view->customTooltip()->getComponentInChildren<engine::Text>()->text(),
+                  "Put a card in this lane");
+        EXPECT_FALSE(box() && box()->activeSelf());
+        EXPECT_FALSE(arrow()->activeSelf());
+        EXPECT_TRUE(view->isShowingTooltip());
+    }
 }
 
 TEST_F(StepViewTest, AStepWithoutTextShowsOnlyItsHighlightAndBackground) {
