@@ -77,8 +77,10 @@ void OpenPackPopup::startOpeningPack(std::shared_ptr<CardPackDefinition> pack,
     }
     if (auto* content = scrollContent.get()) {
         content->setActive(true);
-        if (auto& widget = MarketHooks::current().addTutorialWidget)
-            widget(content, kTutorialWidgetMajusCards, false);
+        if (auto& widget = MarketHooks::current().addTutorialWidget) {
+            engine::GameObject* anchor = tutorialAnchor.get();
+            widget(anchor ? anchor : content, kTutorialWidgetMajusCards, false);
+        }
     }
     cardPack = pack;
     if (auto* next = _nextPackButton.get())

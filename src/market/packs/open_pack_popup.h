@@ -51,6 +51,8 @@ class OpenPackPopup : public engine::Component {
 
     engine::Ref<engine::GameObject> scrollContent;
     engine::Ref<engine::GameObject> scrollContentOneCard;
+    // Where the tutorial points at the cards (the row when a template has no anchor of its own).
+    engine::Ref<engine::GameObject> tutorialAnchor;
     engine::Ref<engine::GameObject> embeddedLoading;
     engine::Ref<NextPackButton> _nextPackButton;
     engine::Ref<engine::GameObject> packAnimationParent;

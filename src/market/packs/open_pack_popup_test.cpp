@@ -45,6 +45,27 @@ class OpenPackPopupTest : public testing::PacksTest {
     }
 };
 
+// The step lifts the first and fifth cards out of the row over the black layer; were the row
+// itself its anchor, the row would rise above them and its backs would hide them.
+TEST_F(OpenPackPopupTest, TheTutorialsAnchorOverTheCardsIsNoneOfTheirParents) {
+    engine::GameObject* tagged = nullptr;
+    MarketHooks::current().addTutorialWidget = [&tagged](engine::GameObject* object, int widget,
+                                                         bool) {
+        EXPECT_EQ(widget, OpenPackPopup::kTutorialWidgetMajusCards);
+        tagged = object;
+    };
+    auto* popup = openPopup("core");
+    ASSERT_NE(tagged, nullptr);
+    EXPECT_EQ(tagged, popup->tutorialAnchor.get());
+    const engine::Rect anchorRect = tagged->rectTransform()->rect();
+    const engine::Rect rowRect = popup->scrollContent->rectTransform()->rect();
+    EXPECT_EQ(anchorRect.size(), rowRect.size()) << "it points where the cards are";
+    EXPECT_EQ(tagged->transform().position(), popup->scrollContent->transform().position());
+    for (auto* back : backs(*popup))
+        for (engine::GameObject* up = &back->gameObject(); up; up = up->parent())
+            EXPECT_NE(up, tagged);
+}
+
 TEST_F(OpenPackPopupTest, OneBackPerCardInTheDataOrderEachCopyApart) {
     auto data = std::make_shared<OpenPackData>();
     data->cards = {std::make_shared<UserCardInfo>("r1", 1), std::make_shared<UserCardInfo>("c1", 3),

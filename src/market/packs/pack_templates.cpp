@@ -207,6 +207,11 @@ void buildOpenPackPopup(GameObject& g) {
     auto* single = makeRow("OneCard");
     single->setActive(false);
     popup->scrollContentOneCard = single;
+    // The tutorial's anchor over the cards holds nothing of its own: lifting the row itself would
+    // draw its backs over the two cards the step lifts out of it.
+    auto* anchor = UiFactory::object("CardsAnchor", &g, kCardsArea);
+    UiFactory::place(*anchor, {0.f, 40.f}, kCardsArea);
+    popup->tutorialAnchor = anchor;
 
     auto* holder = UiFactory::object("PackAnimation", &g, {400.f, 400.f});
     popup->packAnimationParent = holder;
