@@ -61,7 +61,7 @@ class ToolHeader {
             : object_(object), label_(label), shown_(shown) {
             show();
         }
-        engine::GameObject* flightParent() override { return object_; }
+        engine::GameObject* flightParent() override { return object_.get(); }
         void startIconFlightTo(engine::GameObject*) override {}
         void finishIconFlightTo(std::int64_t amount, bool amountAdded,
                                 engine::GameObject* icon) override {
@@ -72,15 +72,22 @@ class ToolHeader {
                 engine::Object::destroy(icon);
         }
         engine::Vector2 getFlyToLocation() override {
-            const engine::Vector3 p = object_->transform().position();
+            engine::GameObject* object = object_.get();
+            if (!object)
+                return {};
+            const engine::Vector3 p = object->transform().position();
             return {p.x, p.y};
         }
         std::int64_t shown() const { return shown_; }
 
       private:
-        void show() { label_->setText(std::to_string(shown_)); }
-        engine::GameObject* object_;
-        engine::Text* label_;
+        // A flight still under way when the stage is torn down lands after its header is gone.
+        void show() {
+            if (engine::Text* label = label_.get())
+                label->setText(std::to_string(shown_));
+        }
+        engine::Ref<engine::GameObject> object_;
+        engine::Ref<engine::Text> label_;
         std::int64_t shown_;
     };
 
