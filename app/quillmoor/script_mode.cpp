@@ -1,6 +1,10 @@
 #include "script_mode.h"
 
+#include <unistd.h>
+
 #include <iostream>
+
+#include "engine/line_stream.h"
 
 #include "modes/mode_managers.h"
 #include "modes/script/script_runner.h"
@@ -23,9 +27,10 @@ int runScriptMode(engine::Engine& engine, const ScriptModeOptions& options) {
     run.writePng = [w = options.width, h = options.height](engine::Engine& e, const std::string& path) {
         return render::renderToPng(e, w, h, path);
     };
-    const int code = runScriptFile(engine, options.file, std::cout, std::cerr, std::move(run));
+    // The report's lines are checked in order against a file the log shares, so none may be cut.
     std::cout.flush();
-    return code;
+    engine::LineStream out(STDOUT_FILENO);
+    return runScriptFile(engine, options.file, out, std::cerr, std::move(run));
 }
 
 }  // namespace qm::app
