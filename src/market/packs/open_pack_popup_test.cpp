@@ -295,6 +295,20 @@ TEST_F(OpenPackPopupTest, AutoBrokenCardsShowTheirEssenceAndFlyItOnClose) {
     EXPECT_EQ(essence(), 430);
 }
 
+// The essence shown on a broken card covered the lower half of its face (text and stats): it
+// belongs on the back's strip below the card, inside the back.
+TEST_F(OpenPackPopupTest, TheEssencePlateLeavesTheCardsFaceClear) {
+    constexpr float kNormalCardHeight = 364.f;  // the card views the reveal makes
+    opened({"r1"}, {"r1"});
+    auto* popup = openPopup("core");
+    auto* plate = backs(*popup).at(0)->packCardBreak->_content.get();
+    const auto& rect = *plate->rectTransform();
+    const float top = rect.anchoredPosition().y + rect.sizeDelta().y / 2.f;
+    const float bottom = rect.anchoredPosition().y - rect.sizeDelta().y / 2.f;
+    EXPECT_LE(top, -kNormalCardHeight / 2.f);
+    EXPECT_GE(bottom, -CardBackRefs::kPreferredHeight / 2.f);
+}
+
 TEST_F(OpenPackPopupTest, AClosingBeforeTheBreakDisplayStillPaysTheEssenceOnce) {
     opened({"r1", "r1", "e1", "e1", "r1"}, {"e1"});
     auto* popup = openPopup("core");

@@ -48,6 +48,7 @@ const Color kPrimary{60 / 255.f, 110 / 255.f, 200 / 255.f, 1.f};
 const Color kEssence{120 / 255.f, 220 / 255.f, 240 / 255.f, 1.f};
 
 constexpr Vector2 kCardBackSize{CardBackRefs::kPreferredWidth, CardBackRefs::kPreferredHeight};
+constexpr Vector2 kEssencePlate{260.f, 52.f};
 constexpr float kCardSpacing = 24.f;
 constexpr Vector2 kCardsArea{1800.f, 520.f};
 constexpr Vector2 kEntrySize{220.f, 300.f};
@@ -159,13 +160,15 @@ void buildCardBack(GameObject& g) {
     part->_contentCard = container;
     auto* plate = UiFactory::image("Essence", breakObject, kDim);
     auto* shown = &plate->gameObject();
-    UiFactory::place(*shown, {0.f, -150.f}, {260.f, 80.f});
+    // On the strip of the back below the card, so the card's text and stats stay readable.
+    UiFactory::place(*shown, {0.f, 2.f + kEssencePlate.y / 2.f - kCardBackSize.y / 2.f},
+                     kEssencePlate);
     part->_content = shown;
     part->_image = UiFactory::image("Icon", shown, kEssence);
-    UiFactory::place(part->_image->gameObject(), {-100.f, 0.f}, {56.f, 56.f});
-    part->_countText = UiFactory::text("Count", shown, "", 30);
+    UiFactory::place(part->_image->gameObject(), {-100.f, 0.f}, {44.f, 44.f});
+    part->_countText = UiFactory::text("Count", shown, "", 26);
     part->_countText->setColor(kEssence);
-    UiFactory::place(part->_countText->gameObject(), {30.f, 0.f}, {200.f, 60.f});
+    UiFactory::place(part->_countText->gameObject(), {30.f, 0.f}, {200.f, 48.f});
     shown->setActive(false);
     refs->packCardBreak = part;
 
