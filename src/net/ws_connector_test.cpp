@@ -350,6 +350,8 @@ TEST_F(WSConnectorTest, ReconnectsAfterAServerCloseAndAServerRestart) {
     ASSERT_TRUE(pump([&] { return count(WSConnector::WS_ON_INIT_CONNECTION) >= 5; }, 0.5));
     ASSERT_TRUE(server.start(port));
     ASSERT_TRUE(pump([&] { return connector->state() == ConnectorState::CONNECTED; }, 0.5));
+    // The server counts a handshake once its reply is written, which the client may read first.
+    EXPECT_TRUE(pump([&] { return server.handshakes() >= 3u; }));
     EXPECT_EQ(server.handshakes(), 3u);
     Outcome after;
     request("checkClientVersion", after);
