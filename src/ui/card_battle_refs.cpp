@@ -356,6 +356,41 @@ void CardBattleRefs::updateBattleViewLayer(int viewLayer) {
         canvas->overrideSorting = true;
     }
     currentLayer = viewLayer;
+    if (engine::Canvas* body = bodyCanvas.get()) {
+        if (viewLayer < BattleViewLayer::DRAG_PANEL)
+            lowerOntoBoard();
+        else
+            body->sortingOrder = viewLayer + BODY_ORDER;
+    }
+}
+
+void CardBattleRefs::raiseOverBoard() {
+    // Outside every canvas it would become a root canvas, fitted to the screen.
+    const engine::GameObject* parent = gameObject().parent();
+    if (!parent || !parent->getComponentInParent<engine::Canvas>(true))
+        return;
+    engine::Canvas* body = bodyCanvas.get();
+    if (!body) {
+        body = gameObject().addComponent<engine::Canvas>();
+        bodyCanvas = body;
+        // Its graphics stay under the pointer as they were on the board's canvas.
+        bodyRaycaster = gameObject().addComponent<engine::GraphicRaycaster>();
+    }
+    body->overrideSorting = true;
+    body->sortingOrder = currentLayer + BODY_ORDER;
+}
+
+void CardBattleRefs::lowerOntoBoard() {
+    // Removed, not switched off: a lowered view is again the view it was before it flew.
+    engine::Engine& engine = gameObject().engine();
+    for (engine::Component* c : {static_cast<engine::Component*>(bodyCanvas.get()),
+                                 static_cast<engine::Component*>(bodyRaycaster.get())})
+        if (c) {
+            c->setEnabled(false);
+            engine.destroy(c);
+        }
+    bodyCanvas = nullptr;
+    bodyRaycaster = nullptr;
 }
 
 void CardBattleRefs::setBattleViewLayer(engine::GameObject* object, int viewLayer) {

@@ -17,6 +17,7 @@ namespace qm {
 
 namespace engine {
 class Canvas;
+class GraphicRaycaster;
 class Text;
 }  // namespace engine
 class AttackCard;
@@ -50,6 +51,9 @@ class CardBattleRefs : public CardInfoRefs {
     engine::Ref<engine::Image> imageMask;
     engine::Ref<engine::Canvas> imageCanvas;
     engine::Ref<engine::GameObject> imageNoCanvas;
+    // Only while raised over the board.
+    engine::Ref<engine::Canvas> bodyCanvas;
+    engine::Ref<engine::GraphicRaycaster> bodyRaycaster;
     std::string AbilityIconTemplate;
     std::string AbilityIconTemplateLarge;
     std::vector<engine::Ref<StatusIconView>> statusIconViews;
@@ -88,8 +92,18 @@ class CardBattleRefs : public CardInfoRefs {
     std::optional<std::vector<StatusIconView*>> getUpkeepIcons() const;
     StatusIconView* getShieldIcon() const;
     StatusIconView* getStatusIconAtPointerPosition(engine::Vector2 pointerPosition) const;
+    // Also moves a raised view's body canvas with the layer; a layer below the drag panel's
+    // lowers the view.
     void updateBattleViewLayer(int viewLayer);
     static void setBattleViewLayer(engine::GameObject* object, int viewLayer);
+    // Raised over the board (a flight on the drag panel), the whole view sorts on a canvas of
+    // its own, BODY_ORDER below its layer: over every board card's picture and icons, under its
+    // own picture, which a champion's opaque frame would hide. Lowered, that canvas goes and the
+    // frame draws on its parent's canvas again. Outside a canvas there is nothing to sort over.
+    static constexpr int BODY_ORDER = -3;
+    void raiseOverBoard();
+    void lowerOntoBoard();
+    bool raisedOverBoard() const { return bodyCanvas.get() != nullptr; }
     int updateBattleViewLayerForHandIndex(int index);
     static int getEffectLayer(int handIndex);
     void replaceAssetsForSize(CardSize newAssetSize);

@@ -186,6 +186,7 @@ void BattleViewCards::PutCardInDragPanel(CardBattleRefs& cardView) {
     if (BattleViewReferences* r = refs.get(); r && r->DragPanel)
         cardView.SetParent(r->DragPanel.get());
     cardView.updateBattleViewLayer(BattleViewLayer::DRAG_PANEL);
+    cardView.raiseOverBoard();
 }
 
 void BattleViewCards::SetCardConsumed(CardBattleRefs& cardView) {

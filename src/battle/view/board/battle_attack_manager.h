@@ -5,8 +5,8 @@
 // at the target (rotation atan2(-dx, dy) in degrees) and stretched in y by distance /
 // animationDistance, so the clip laid out between attackerReference and targetReference ends on
 // the target. Life: idle -> target 1 ... target n ("attack": follow, hit) -> "return" -> idle,
-// the card in the drag panel throughout and back under its parent on layer FIELD, at its exact
-// earlier place, at the end. runAttack while attacking, or without targets, does nothing.
+// the card in the drag panel, raised over the board, throughout and back under its parent on
+// layer FIELD, lowered, at its exact earlier place, at the end. runAttack while attacking, or without targets, does nothing.
 // Main thread only; the clip events arrive as animation events.
 #include <functional>
 #include <memory>

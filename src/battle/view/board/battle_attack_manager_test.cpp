@@ -20,6 +20,11 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/image.h"
+#include "ui/card_battle_refs.h"
+#include "ui/card_content_refs.h"
 
 namespace qm {
 namespace {
@@ -150,6 +155,106 @@ TEST_F(AttackTest, AHitTargetShakesByHalfAUnitAtMostAndComesToRest) {
     BattleAttackManager::punchPosition(*target, 0.5f, 0.3f);
     settle(0.5);
     EXPECT_EQ(target->transform().localPosition(), (engine::Vector3{10.f, 20.f, 0.f}));
+}
+
+// Allies on both sides beside the two champions, so that a flight crosses field cards.
+const Json kLanes = Json::parse(R"({
+  "a": {"field": {"1": {"card": "ally_ogre"}, "2": {"card": "ally_imp"}}},
+  "b": {"field": {"1": {"card": "ally_ogre"}, "3": {"card": "ally_imp"}}}
+})");
+
+// The sorting order of every graphic of the view, in draw order.
+std::vector<int> ordersOf(const engine::GameObject& root, const std::vector<engine::DrawItem>& list) {
+    std::vector<int> orders;
+    for (const engine::DrawItem& item : list)
+        for (const engine::GameObject* o = item.object; o; o = o->parent())
+            if (o == &root) {
+                orders.push_back(item.sortingOrder);
+                break;
+            }
+    return orders;
+}
+
+TEST_F(AttackTest, TheAttackerDrawsWhollyOverEveryFieldCardInFlightAndIsLoweredAfter) {
+    struct Case {
+        const char* name;
+        bool playerAttacks;
+        int attackerSlot;  // 0: the champion
+        int targetSlot;
+    };
+    const Case cases[] = {
+        {.name = "the champion hits the enemy champion", .playerAttacks = true, .attackerSlot = 0, .targetSlot = 0},
+        {.name = "the champion hits the ally in its lane", .playerAttacks = true, .attackerSlot = 0, .targetSlot = 1},
+        {.name = "an ally hits the enemy champion", .playerAttacks = true, .attackerSlot = 2, .targetSlot = 0},
+        {.name = "the enemy champion hits an ally", .playerAttacks = false, .attackerSlot = 0, .targetSlot = 2},
+    };
+    // One attack; a failed check ends its case only.
+    const auto attack = [&](const Case& c) {
+        build(kLanes);
+        // Every card on the field, both champions first.
+        std::vector<CardBattleRefs*> field = {side(true).champion.get(),
+                                              side(false).champion.get(), viewIn(*board.a, 1),
+                                              viewIn(*board.a, 2), viewIn(*board.b, 1),
+                                              viewIn(*board.b, 3)};
+        for (CardBattleRefs* v : field)
+            ASSERT_NE(v, nullptr);
+        GameUser& attackerSide = c.playerAttacks ? *board.a : *board.b;
+        GameUser& targetSide = c.playerAttacks ? *board.b : *board.a;
+        const auto viewOf = [&](GameUser& user, int slot) {
+            return cards().GetCardViewByInstanceId(
+                user.slots[static_cast<std::size_t>(slot)]->card->id);
+        };
+        CardBattleRefs* attacker = viewOf(attackerSide, c.attackerSlot);
+        CardBattleRefs* target = viewOf(targetSide, c.targetSlot);
+        ASSERT_NE(attacker, nullptr);
+        ASSERT_NE(target, nullptr);
+        settle(0.1);
+        engine::GameObject* parent = attacker->gameObject().parent();
+        const auto& drawn = world.engine.canvases().drawList();
+        std::vector<std::vector<int>> before;
+        for (CardBattleRefs* v : field)
+            before.push_back(ordersOf(v->gameObject(), drawn));
+
+        bool finished = false;
+        screen->StartCardAttackAnimation(attacker->cardInstance->id, {target->cardInstance->id},
+                                         {}, [&] { finished = true; });
+        int flightFrames = 0;
+        for (int i = 0; i < 600 && !finished; ++i) {
+            world.engine.step(1.0 / 60.0);
+            if (finished || attacker->gameObject().parent() != refs().DragPanel.get())
+                continue;
+            ++flightFrames;
+            const int attackerFirst = drawSpan(attacker->gameObject()).first;
+            ASSERT_GE(attackerFirst, 0);
+            for (CardBattleRefs* v : field) {
+                if (v != attacker) {
+                    ASSERT_LT(drawSpan(v->gameObject()).second, attackerFirst)
+                        << v->gameObject().name() << " draws over the attacker at frame " << i;
+                }
+            }
+            // Its own picture stays over its frame (a champion's frame is opaque).
+            const int frame = drawSpan(attacker->commonRefs->background->gameObject()).first;
+            const int picture = drawSpan(attacker->CardImage->gameObject()).first;
+            ASSERT_GE(frame, 0);
+            ASSERT_LT(frame, picture) << "at frame " << i;
+        }
+        EXPECT_TRUE(finished);
+        EXPECT_GT(flightFrames, 10);
+        world.engine.step(1.0 / 60.0);
+        EXPECT_EQ(attacker->gameObject().parent(), parent);
+        EXPECT_EQ(attacker->currentLayer, BattleViewLayer::FIELD);
+        EXPECT_FALSE(attacker->raisedOverBoard());
+        EXPECT_EQ(attacker->gameObject().getComponent<engine::Canvas>(), nullptr);
+        // Nothing stays raised: every field card draws on the orders it had before.
+        for (std::size_t i = 0; i < field.size(); ++i)
+            EXPECT_EQ(ordersOf(field[i]->gameObject(), drawn), before[i])
+                << field[i]->gameObject().name();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        attack(c);
+        TearDown();
+    }
 }
 
 TEST_F(AttackTest, TheEndTurnButtonShowsOnlyAfterAnAttackInBattlesThatSeparateIt) {

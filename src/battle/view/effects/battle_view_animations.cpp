@@ -161,7 +161,9 @@ BattleViewAnimations::Lift BattleViewAnimations::lift(engine::GameObject& target
     if (CardBattleRefs* view = target.getComponent<CardBattleRefs>()) {
         lifted.view = view;
         lifted.layer = view->currentLayer;
+        lifted.raised = view->raisedOverBoard();
         view->updateBattleViewLayer(BattleViewLayer::DRAG_PANEL);
+        view->raiseOverBoard();
     }
     return lifted;
 }
@@ -172,8 +174,11 @@ void BattleViewAnimations::putBack(engine::GameObject* target, const Lift& lifte
     if (!target || !parent)
         return;
     target->setParent(parent, true);
-    if (CardBattleRefs* view = lifted.view.get())
+    if (CardBattleRefs* view = lifted.view.get()) {
         view->updateBattleViewLayer(lifted.layer);
+        if (!lifted.raised)
+            view->lowerOntoBoard();
+    }
     if (resetScale)
         target->transform().setLocalScale(engine::Vector3::one());
 }

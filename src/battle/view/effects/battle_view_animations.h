@@ -1,8 +1,9 @@
 #pragma once
 // Moves card objects about the battlefield for the battle actions. Every move runs as a task on
 // this component, one step per frame: the object is lifted onto the drag panel (a card view on
-// the DRAG_PANEL layer) and put back at the end, when it and its former parent still exist; the
-// completion callback runs in every case, also when the object went in flight. Timing comes from
+// the DRAG_PANEL layer, raised over the board) and put back at the end, as raised as it was,
+// when it and its former parent still exist; the completion callback runs in every case, also
+// when the object went in flight. Timing comes from
 // the battle settings and the animation-speed preference:
 //   RunAnimation      variable speed; the frame step counts at most 1 s
 //   AnimateFixedTime  FixedAnimationSpeed seconds x the draw type's factor, linear, following a
@@ -136,6 +137,7 @@ class BattleViewAnimations : public engine::Component, public BattleViewComponen
         engine::Ref<engine::GameObject> parent;
         engine::Ref<CardBattleRefs> view;
         int layer = 0;
+        bool raised = false;
     };
     Lift lift(engine::GameObject& target);
     static void putBack(engine::GameObject* target, const Lift& lifted, bool resetScale);

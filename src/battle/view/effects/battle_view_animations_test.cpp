@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "battle/flow/view/battle_view_layer.h"
 #include "battle/view/effects/effects_test_world.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/ui/canvas.h"
 #include "ui/card_battle_refs.h"
 
 namespace qm {
@@ -81,6 +83,46 @@ TEST_F(BattleViewAnimationsTest, AMoveLiftsOntoTheDragPanelAndPutsBack) {
     EXPECT_FLOAT_EQ(card->transform().position().x, 3);
     EXPECT_FLOAT_EQ(card->transform().position().y, 4);
     EXPECT_EQ(card->transform().localScale(), engine::Vector3::one());
+}
+
+// In flight a view sorts over the board; it lands as raised as it was (a card already over the
+// board, as a zoomed one, stays so), and its body canvas follows the layer it lands on.
+TEST_F(BattleViewAnimationsTest, AMoveRaisesTheViewOverTheBoardAndLandsItAsRaisedAsItWas) {
+    struct Case {
+        const char* name;
+        int layer;
+        bool raised;
+    };
+    const Case cases[] = {
+        {.name = "from the field", .layer = BattleViewLayer::FIELD, .raised = false},
+        {.name = "from the hand", .layer = BattleViewLayer::PLAYER_HAND_3, .raised = false},
+        {.name = "on a layer over the drag panel's, not raised", .layer = BattleViewLayer::ABOVE_DRAG_PANEL, .raised = false},
+        {.name = "already over the board", .layer = BattleViewLayer::ABOVE_DRAG_PANEL, .raised = true},
+    };
+    // Fitted to the screen at the first frame, which moves what it holds.
+    field->addComponent<engine::Canvas>();
+    frames(1, 0.1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* card = object("card", {0, 0, 0}, object("home"));
+        auto* view = card->addComponent<CardBattleRefs>();
+        view->updateBattleViewLayer(c.layer);
+        if (c.raised)
+            view->raiseOverBoard();
+        bool done = false;
+        animations->RunAnimation(card, card->transform().position() + engine::Vector3{3, 4, 0},
+                                 [&] { done = true; }, 1, 0, false);
+        ASSERT_TRUE(view->raisedOverBoard());
+        EXPECT_EQ(view->bodyCanvas->sortingOrder, BattleViewLayer::DRAG_PANEL + CardBattleRefs::BODY_ORDER);
+        frames(30, 0.1);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(view->currentLayer, c.layer);
+        EXPECT_EQ(view->raisedOverBoard(), c.raised);
+        EXPECT_EQ(card->getComponent<engine::Canvas>() != nullptr, c.raised);
+        if (c.raised) {
+            EXPECT_EQ(view->bodyCanvas->sortingOrder, c.layer + CardBattleRefs::BODY_ORDER);
+        }
+    }
 }
 
 TEST_F(BattleViewAnimationsTest, AnObjectAtItsDestinationCallsBackAtOnceAndIsRestored) {
