@@ -25,10 +25,10 @@ namespace {
 constexpr const char* kPrefix = "GMC";
 
 // The side a move is made by: its own, else the user's.
-const GameUser* sideOf(const GameMessage& gm, const BasicUser* user,
+const GameUser* sideOf(const MoveParts& move, const BasicUser* user,
                        const GameInstance& gameInstance) {
-    if (gm.gameUser)
-        return gm.gameUser.get();
+    if (move.side)
+        return move.side;
     return user ? gameInstance.GetGameUser(user->id) : nullptr;
 }
 
@@ -37,11 +37,30 @@ bool isOwnFieldSlot(const GameUser& side, const CardSlot* slot) {
                                [slot](const CardSlotPtr& s) { return s.get() == slot; });
 }
 
+// Moves are judged in bulk with slots taken from the field itself: those are found by address
+// before every field slot's id is compared. A slot is on the field by id, so any other (a copy,
+// one without an id) is left to the battle's own test.
+bool isFieldSlot(const GameInstance& gameInstance, const CardSlot& slot) {
+    if (slot.id)
+        for (const GameUser* owner : {gameInstance.challenger.get(), gameInstance.challenged.get()})
+            if (owner && std::any_of(owner->slots.begin(), owner->slots.end(),
+                                     [&slot](const CardSlotPtr& s) { return s.get() == &slot; }))
+                return true;
+    return gameInstance.isFieldSlot(slot);
+}
+
 std::string sideText(const GameMessage& gm) {
     return gm.gameUser ? gm.gameUser->ToString() : std::string("null");
 }
 
 }  // namespace
+
+MoveParts MoveParts::of(const GameMessage& gm) {
+    return {.type = gm.messageType,
+            .side = gm.gameUser.get(),
+            .card = gm.cardInstance.get(),
+            .slot = gm.slot.get()};
+}
 
 GameMessageResult GameMessageController::ExecuteGameMessage(GameMessage& gm, BasicUser* user,
                                                             GameInstance& gameInstance,
@@ -222,9 +241,15 @@ bool GameMessageController::validateClientSequenceNumber(const GameMessage& gm,
 GameMessageCode GameMessageController::ValidateGameMessage(
     const GameMessage& gm, const BasicUser* user, const GameInstance& gameInstance,
     const BattleController& battleController) {
+    return ValidateMove(MoveParts::of(gm), user, gameInstance, battleController);
+}
+
+GameMessageCode GameMessageController::ValidateMove(const MoveParts& move, const BasicUser* user,
+                                                    const GameInstance& gameInstance,
+                                                    const BattleController& battleController) {
     if (gameInstance.gameOver)
         return GameMessageCode::GAME_ALREADY_OVER;
-    switch (gm.messageType) {
+    switch (move.type) {
         case GameMessageType::BLOOD_ABILITY:
         case GameMessageType::SUMMON_MINION:
         case GameMessageType::CAST_SORCERY_SPELL:
@@ -248,10 +273,10 @@ GameMessageCode GameMessageController::ValidateGameMessage(
             const GameUser* ofTurn = gameInstance.GetUserOfTurn();
             if (!user || !ofTurn || ofTurn->userId() != user->id)
                 return GameMessageCode::NOT_YOUR_TURN;
-            return IsMoveValid(gm, user, gameInstance, battleController);
+            return IsMoveValid(move, user, gameInstance);
         }
         case GameMessageType::SELECT_STARTING_CARDS: {
-            const GameUser* side = sideOf(gm, user, gameInstance);
+            const GameUser* side = sideOf(move, user, gameInstance);
             if (side && side->cardsDrawn)
                 return GameMessageCode::STARTING_CARDS_ALREADY_SELECTED;
             return GameMessageCode::OK;
@@ -264,17 +289,22 @@ GameMessageCode GameMessageController::ValidateGameMessage(
 GameMessageCode GameMessageController::IsMoveValid(const GameMessage& gm, const BasicUser* user,
                                                    const GameInstance& gameInstance,
                                                    const BattleController&) {
-    const GameUser* side = sideOf(gm, user, gameInstance);
+    return IsMoveValid(MoveParts::of(gm), user, gameInstance);
+}
+
+GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const BasicUser* user,
+                                                   const GameInstance& gameInstance) {
+    const GameUser* side = sideOf(move, user, gameInstance);
     if (!side)
         return GameMessageCode::INVALID_BATTLE_STATE;
-    const CardInstance* card = gm.cardInstance.get();
-    const CardSlot* slot = gm.slot.get();
+    const CardInstance* card = move.card;
+    const CardSlot* slot = move.slot;
     const bool separateAttack = gameInstance.config && gameInstance.config->separateAttack;
     const auto fieldTarget = [&] {
-        return slot && gameInstance.isFieldSlot(*slot) &&
+        return slot && isFieldSlot(gameInstance, *slot) &&
                ValidateTarget(*side, *card, slot, gameInstance);
     };
-    switch (gm.messageType) {
+    switch (move.type) {
         case GameMessageType::BLOOD_ABILITY: {
             const auto* equipment = dynamic_cast<const EquipmentInstance*>(card);
             if (!equipment)

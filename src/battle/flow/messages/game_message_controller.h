@@ -17,6 +17,18 @@ class CardSlot;
 class GameInstance;
 class GameUser;
 
+// What the rules judge of a move: its type, its side (none: the user's), its card and its slot.
+// A GameMessage is judged through these parts, so a caller weighing many candidate moves can judge
+// each without making one.
+struct MoveParts {
+    GameMessageType type = GameMessageType::UNKNOWN_MESSAGE;
+    const GameUser* side = nullptr;
+    const CardInstance* card = nullptr;
+    const CardSlot* slot = nullptr;
+
+    static MoveParts of(const GameMessage& gm);
+};
+
 class GameMessageController {
   public:
     // A local move, executed at once; the result carries the next sequence number and the random
@@ -38,10 +50,15 @@ class GameMessageController {
     static GameMessageCode ValidateGameMessage(const GameMessage& gm, const BasicUser* user,
                                                const GameInstance& gameInstance,
                                                const BattleController& battleController);
+    static GameMessageCode ValidateMove(const MoveParts& move, const BasicUser* user,
+                                        const GameInstance& gameInstance,
+                                        const BattleController& battleController);
     // The per-type rules of a move on the board.
     static GameMessageCode IsMoveValid(const GameMessage& gm, const BasicUser* user,
                                        const GameInstance& gameInstance,
                                        const BattleController& battleController);
+    static GameMessageCode IsMoveValid(const MoveParts& move, const BasicUser* user,
+                                       const GameInstance& gameInstance);
 
     // Sees every local move twice: before it runs (the random record then still holds what was
     // drawn since the last move) with no result, and after, with its result. For tools that

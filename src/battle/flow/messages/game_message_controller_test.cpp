@@ -205,6 +205,20 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
         {"spell mana", [](auto& t) { t.hero()->manaCurrent = 1; },
          move(T::CAST_SORCERY_SPELL, handCard(2), "bF0"), C::INSUFFICIENT_MANA},
         {"spell ok", rich, move(T::CAST_SORCERY_SPELL, handCard(2), "bF0"), C::OK},
+        // A field slot is one by its id, not by being the battle's own object.
+        {"spell at a copy of a field slot", rich,
+         [](auto& t) {
+             return GameMessage(t.me, T::CAST_SORCERY_SPELL, t.hand(2),
+                                std::make_shared<CardSlot>(*t.slot("bF0")));
+         },
+         C::OK},
+        {"spell at a field slot without an id", rich,
+         [](auto& t) {
+             auto target = t.slot("bF0");
+             target->id.reset();
+             return GameMessage(t.me, T::CAST_SORCERY_SPELL, t.hand(2), target);
+         },
+         C::INVALID_TARGET},
         // Relics: kind, durability, passive, target, well.
         {"relic kind", rich, move(T::ACTIVATE_RELIC, equip(0), "bF0"), C::INCORRECT_CARD_TYPE},
         {"relic broken",
