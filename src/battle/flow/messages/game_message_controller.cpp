@@ -64,15 +64,17 @@ MoveParts MoveParts::of(const GameMessage& gm) {
 
 GameMessageResult GameMessageController::ExecuteGameMessage(GameMessage& gm, BasicUser* user,
                                                             GameInstance& gameInstance,
-                                                            BattleController& battleController) {
+                                                            BattleController& battleController,
+                                                            ResultUse use) {
     if (localMoveObserver)
         localMoveObserver(gm, nullptr);
     RNGGenerator* rng = battleController.rng.get();
     if (rng)
         rng->clearRngAndUUIDs();
     auto result = internalExecuteGameMessage(gm, user, gameInstance, battleController, nullptr);
-    if (result.isSuccess()) {
+    if (result.isSuccess())
         result.sequenceNumber = battleController.getNextMessageSequenceNumber();
+    if (result.isSuccess() && (use == ResultUse::WHOLE || localMoveObserver)) {
         // The move travels with its result, as a server's result would carry it.
         result.gameMessage = std::make_shared<GameMessage>(gm);
         try {

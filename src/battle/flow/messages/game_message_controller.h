@@ -31,11 +31,16 @@ struct MoveParts {
 
 class GameMessageController {
   public:
+    // What a caller reads of a local move's result: all of it, or only its code. A result read
+    // for its code alone carries neither the move nor its record, unless the local-move observer
+    // is set (the observer always sees the whole result).
+    enum class ResultUse { WHOLE, CODE };
     // A local move, executed at once; the result carries the next sequence number and the random
     // values the move drew. The move itself is not changed.
     static GameMessageResult ExecuteGameMessage(GameMessage& gm, BasicUser* user,
                                                 GameInstance& gameInstance,
-                                                BattleController& battleController);
+                                                BattleController& battleController,
+                                                ResultUse use = ResultUse::WHOLE);
     // A server result: executed only when it is the controller's next number (otherwise a poll
     // and INCORRECT_SEQUENCE_NUMBER), with the result's random values. Resolution failures raise
     // GameMessageException to the caller.

@@ -27,6 +27,7 @@ class GameMessageControllerTest : public testing::BattleTest {
     }
     void TearDown() override {
         GameMessageController::userResigned = nullptr;
+        GameMessageController::localMoveObserver = nullptr;
         BattleTest::TearDown();
     }
 
@@ -295,6 +296,46 @@ TEST_F(GameMessageControllerTest, LocalMovesAreNumberedAndCarryWhatTheyDrew) {
         GameMessageController::ExecuteGameMessage(endTurn, me->user.get(), *battle, *controller);
     EXPECT_EQ(refused.code, C::NOT_YOUR_TURN);
     EXPECT_EQ(controller->currentSequenceNumber, 1);
+}
+
+TEST_F(GameMessageControllerTest, ALocalMoveGetsItsRecordFormOnlyWhenTheResultIsRead) {
+    using Use = GameMessageController::ResultUse;
+    struct Case {
+        const char* name;
+        Use use;
+        bool observed;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"the whole result", Use::WHOLE, false, true},
+        {"the code alone", Use::CODE, false, false},
+        {"the code alone, watched", Use::CODE, true, true},
+    };
+    const json record = {{"userId", 123}, {"type", 5}, {"parameters", {"afk"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeBattle(true);
+        GameMessageController::userResigned = [](BattleController&, GameInstance&, BasicUser*,
+                                                 const std::vector<std::string>&) {};
+        std::vector<json> seen;
+        GameMessageController::localMoveObserver = nullptr;
+        if (c.observed)
+            GameMessageController::localMoveObserver = [&](const GameMessage&,
+                                                           const GameMessageResult* result) {
+                if (result)
+                    seen.push_back(result->gameMessageData.tree());
+            };
+        GameMessage resign(me, T::RESIGN, std::vector<std::string>{"afk"});
+        const auto done = GameMessageController::ExecuteGameMessage(resign, me->user.get(),
+                                                                    *battle, *controller, c.use);
+        ASSERT_TRUE(done.isSuccess());
+        EXPECT_EQ(done.sequenceNumber, 1);  // numbered either way
+        EXPECT_EQ(done.gameMessageData == record, c.recorded);
+        EXPECT_EQ(done.gameMessage != nullptr, c.recorded);
+        if (c.observed) {
+            EXPECT_EQ(seen, std::vector<json>{record});
+        }
+    }
 }
 
 TEST_F(GameMessageControllerTest, ServerResultsRunInSequenceWithTheServersValues) {
