@@ -85,10 +85,16 @@ const GameUser* RandomPlayer::collectAccepted() {
     const GameUser& side = *playerOfTurn;
     const GameUser& enemy = *enemyOfTurn;
     const BasicUser* user = side.user.get();
+    const auto judge = [&](const MoveParts& move) {
+        return GameMessageController::ValidateMove(move, user, *gameInstance, *battleController) ==
+               GameMessageCode::OK;
+    };
     const auto accepts = [&](GameMessageType type, const CardInstance* card, const CardSlot* slot) {
-        return GameMessageController::ValidateMove(
-                   {.type = type, .side = &side, .card = card, .slot = slot}, user,
-                   *gameInstance, *battleController) == GameMessageCode::OK;
+        return judge({.type = type, .side = &side, .card = card, .slot = slot});
+    };
+    // A card refused on any slot is refused on each: its slots need no judging.
+    const auto playable = [&](GameMessageType type, const CardInstance* card) {
+        return judge({.type = type, .side = &side, .card = card, .anySlot = true});
     };
     const auto consider = [&](GameMessageType type, const CardInstancePtr* card = nullptr,
                               const CardSlotPtr* slot = nullptr) {
@@ -105,6 +111,8 @@ const GameUser* RandomPlayer::collectAccepted() {
                 candidates_.push_back({.type = type, .card = &card});
             return;
         }
+        if (!playable(type, card.get()))
+            return;
         for (const GameUser* owner : {&side, &enemy})
             for (const auto& slot : owner->slots)
                 consider(type, &card, &slot);
@@ -114,6 +122,8 @@ const GameUser* RandomPlayer::collectAccepted() {
         if (!card)
             continue;
         if ((*card)->isAlly()) {
+            if (!playable(GameMessageType::SUMMON_MINION, card->get()))
+                continue;
             secondTargets(**card, side, enemy, seconds_);
             // The second target is no part of what the rules judge: one judgement per slot.
             for (const auto& slot : side.slots)

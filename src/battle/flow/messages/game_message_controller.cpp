@@ -302,9 +302,10 @@ GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const 
     const CardInstance* card = move.card;
     const CardSlot* slot = move.slot;
     const bool separateAttack = gameInstance.config && gameInstance.config->separateAttack;
+    // Left out for a move judged on any slot: what only the slot decides passes.
     const auto fieldTarget = [&] {
-        return slot && isFieldSlot(gameInstance, *slot) &&
-               ValidateTarget(*side, *card, slot, gameInstance);
+        return move.anySlot || (slot && isFieldSlot(gameInstance, *slot) &&
+                                ValidateTarget(*side, *card, slot, gameInstance));
     };
     switch (move.type) {
         case GameMessageType::BLOOD_ABILITY: {
@@ -325,7 +326,7 @@ GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const 
             // Not in the table, but a summon without an ally could not be played.
             if (!card || !card->isAlly())
                 return GameMessageCode::INCORRECT_CARD_TYPE;
-            if (slot && slot->card) {
+            if (!move.anySlot && slot && slot->card) {
                 if (!card->hasConsume())
                     return GameMessageCode::SLOT_FULL;
                 const auto* occupant = dynamic_cast<const CardInstanceAttack*>(slot->card.get());
@@ -333,7 +334,7 @@ GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const 
                     (occupant && (occupant->veiled || occupant->invulnerable)))
                     return GameMessageCode::INVALID_TARGET;
             }
-            if (!isOwnFieldSlot(*side, slot))
+            if (!move.anySlot && !isOwnFieldSlot(*side, slot))
                 return GameMessageCode::NOT_PLAYER_SLOT;
             return ValidateCost(*side, *card);
         }

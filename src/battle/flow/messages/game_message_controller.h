@@ -19,12 +19,14 @@ class GameUser;
 
 // What the rules judge of a move: its type, its side (none: the user's), its card and its slot.
 // A GameMessage is judged through these parts, so a caller weighing many candidate moves can judge
-// each without making one.
+// each without making one. With `anySlot` the checks that look at the slot are left out: a move
+// refused so is refused on every slot, so a caller may skip judging the card slot by slot.
 struct MoveParts {
     GameMessageType type = GameMessageType::UNKNOWN_MESSAGE;
     const GameUser* side = nullptr;
     const CardInstance* card = nullptr;
     const CardSlot* slot = nullptr;
+    bool anySlot = false;
 
     static MoveParts of(const GameMessage& gm);
 };

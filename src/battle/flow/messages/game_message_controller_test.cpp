@@ -1,5 +1,7 @@
 #include "battle/flow/messages/game_message_controller.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_controller.h"
@@ -157,6 +159,8 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
         std::function<void(GameMessageControllerTest&)> setup;
         Setup gm;
         C expected;
+        // Judged on any slot (the slot's checks left out), when that differs.
+        std::optional<C> onAnySlot = {};
     };
     const auto none = [](auto&) {};
     const Case cases[] = {
@@ -176,8 +180,9 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
              t.equipment(0)->lastTurnActivated = 3;
          },
          move(T::BLOOD_ABILITY, equip(0), "bF0"), C::BLOOD_ABILITY_UNAVAILABLE},
-        {"equip hand slot", rich, move(T::BLOOD_ABILITY, equip(0), "aH5"), C::INVALID_TARGET},
-        {"equip no slot", rich, move(T::BLOOD_ABILITY, equip(0), nullptr), C::INVALID_TARGET},
+        {"equip hand slot", rich, move(T::BLOOD_ABILITY, equip(0), "aH5"), C::INVALID_TARGET,
+         C::OK},
+        {"equip no slot", rich, move(T::BLOOD_ABILITY, equip(0), nullptr), C::INVALID_TARGET, C::OK},
         {"equip blood", none, move(T::BLOOD_ABILITY, equip(0), "bF0"), C::INSUFFICIENT_BLOOD},
         {"equip ok", rich, move(T::BLOOD_ABILITY, equip(0), "bF0"), C::OK},
         // Summons: occupied slot, own field, mana then blood.
@@ -186,8 +191,9 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
              rich(t);
              t.battle->AddCardToSlot(t.me->pileCards.front(), SlotType::CHALLENGER_SLOT, 3);
          },
-         move(T::SUMMON_MINION, handCard(0), "aF3"), C::SLOT_FULL},
-        {"summon enemy slot", rich, move(T::SUMMON_MINION, handCard(0), "bF3"), C::NOT_PLAYER_SLOT},
+         move(T::SUMMON_MINION, handCard(0), "aF3"), C::SLOT_FULL, C::OK},
+        {"summon enemy slot", rich, move(T::SUMMON_MINION, handCard(0), "bF3"), C::NOT_PLAYER_SLOT,
+         C::OK},
         {"summon mana", none, move(T::SUMMON_MINION, handCard(0), "aF3"), C::INSUFFICIENT_MANA},
         {"summon blood",
          [&](auto& t) {
@@ -202,7 +208,7 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
         {"spell kind", rich, move(T::CAST_SORCERY_SPELL, handCard(0), "bF0"),
          C::INCORRECT_CARD_TYPE},
         {"spell hand slot", rich, move(T::CAST_SORCERY_SPELL, handCard(2), "bH0"),
-         C::INVALID_TARGET},
+         C::INVALID_TARGET, C::OK},
         {"spell mana", [](auto& t) { t.hero()->manaCurrent = 1; },
          move(T::CAST_SORCERY_SPELL, handCard(2), "bF0"), C::INSUFFICIENT_MANA},
         {"spell ok", rich, move(T::CAST_SORCERY_SPELL, handCard(2), "bF0"), C::OK},
@@ -219,7 +225,7 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
              target->id.reset();
              return GameMessage(t.me, T::CAST_SORCERY_SPELL, t.hand(2), target);
          },
-         C::INVALID_TARGET},
+         C::INVALID_TARGET, C::OK},
         // Relics: kind, durability, passive, target, well.
         {"relic kind", rich, move(T::ACTIVATE_RELIC, equip(0), "bF0"), C::INCORRECT_CARD_TYPE},
         {"relic broken",
@@ -229,7 +235,8 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
          },
          move(T::ACTIVATE_RELIC, relicOf(1), "bF0"), C::RELIC_BROKEN},
         {"relic passive", rich, move(T::ACTIVATE_RELIC, relicOf(0), "bF0"), C::ABILITY_IS_PASSIVE},
-        {"relic hand slot", rich, move(T::ACTIVATE_RELIC, relicOf(1), "aH0"), C::INVALID_TARGET},
+        {"relic hand slot", rich, move(T::ACTIVATE_RELIC, relicOf(1), "aH0"), C::INVALID_TARGET,
+         C::OK},
         {"relic well",
          [&](auto& t) {
              rich(t);
@@ -262,7 +269,12 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
         SCOPED_TRACE(c.name);
         makeBattle(false);
         c.setup(*this);
-        EXPECT_EQ(validate(c.gm(*this)), c.expected);
+        const GameMessage gm = c.gm(*this);
+        EXPECT_EQ(validate(gm), c.expected);
+        MoveParts anySlot = MoveParts::of(gm);
+        anySlot.anySlot = true;
+        EXPECT_EQ(GameMessageController::ValidateMove(anySlot, me->user.get(), *battle, *controller),
+                  c.onAnySlot.value_or(c.expected));
         battle->config->separateAttack = false;
     }
 }
