@@ -17,8 +17,8 @@ std::shared_ptr<GameUser> shared(const GameInstance& instance, const GameUser* s
     return side == instance.challenger.get() ? instance.challenger : instance.challenged;
 }
 
-// The field slots an ally's second target may be, when one of its abilities aims at a second
-// target; a single "none" otherwise.
+// Into `targets`: the field slots an ally's second target may be, when one of its abilities aims
+// at a second target; a single "none" otherwise.
 void secondTargets(const CardInstance& ally, const GameUser& side, const GameUser& enemy,
                    std::vector<const CardSlotPtr*>& targets) {
     targets.clear();
@@ -125,10 +125,11 @@ const GameUser* RandomPlayer::collectAccepted() {
             if (!playable(GameMessageType::SUMMON_MINION, card->get()))
                 continue;
             secondTargets(**card, side, enemy, seconds_);
+            if (seconds_.empty())
+                continue;
             // The second target is no part of what the rules judge: one judgement per slot.
             for (const auto& slot : side.slots)
-                if (!seconds_.empty() &&
-                    accepts(GameMessageType::SUMMON_MINION, card->get(), slot.get()))
+                if (accepts(GameMessageType::SUMMON_MINION, card->get(), slot.get()))
                     for (const CardSlotPtr* second : seconds_)
                         candidates_.push_back({.type = GameMessageType::SUMMON_MINION,
                                                .card = card,
