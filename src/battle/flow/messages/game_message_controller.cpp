@@ -1,6 +1,8 @@
 #include "battle/flow/messages/game_message_controller.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +49,14 @@ bool isFieldSlot(const GameInstance& gameInstance, const CardSlot& slot) {
                                      [&slot](const CardSlotPtr& s) { return s.get() == &slot; }))
                 return true;
     return gameInstance.isFieldSlot(slot);
+}
+
+// The card when it is of the final class T, else none: a type test, which moves judged in bulk
+// take far more cheaply than dynamic_cast's walk of the class tree.
+template <class T>
+const T* exactly(const CardInstance* card) {
+    static_assert(std::is_final_v<T>, "a type test would miss a subclass");
+    return card && typeid(*card) == typeid(T) ? static_cast<const T*>(card) : nullptr;
 }
 
 std::string sideText(const GameMessage& gm) {
@@ -309,7 +319,7 @@ GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const 
     };
     switch (move.type) {
         case GameMessageType::BLOOD_ABILITY: {
-            const auto* equipment = dynamic_cast<const EquipmentInstance*>(card);
+            const auto* equipment = exactly<EquipmentInstance>(card);
             if (!equipment)
                 return GameMessageCode::INCORRECT_CARD_TYPE;
             if (equipment->locked)
@@ -329,7 +339,7 @@ GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const 
             if (!move.anySlot && slot && slot->card) {
                 if (!card->hasConsume())
                     return GameMessageCode::SLOT_FULL;
-                const auto* occupant = dynamic_cast<const CardInstanceAttack*>(slot->card.get());
+                const auto* occupant = slot->card->asAttackCard();
                 if (slot->card->isChampion() ||
                     (occupant && (occupant->veiled || occupant->invulnerable)))
                     return GameMessageCode::INVALID_TARGET;
@@ -349,7 +359,7 @@ GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const 
                 return GameMessageCode::DID_NOT_ATTACK;
             return GameMessageCode::OK;
         case GameMessageType::ACTIVATE_RELIC: {
-            const auto* relic = dynamic_cast<const RelicInstance*>(card);
+            const auto* relic = exactly<RelicInstance>(card);
             if (!relic)
                 return GameMessageCode::INCORRECT_CARD_TYPE;
             if (relic->durability <= 0)
