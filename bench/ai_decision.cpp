@@ -1,13 +1,15 @@
-// One decision of the computer player: the next move chosen on a real board (pre-analysis,
-// every candidate valued, no execution). Boards come from whole battles of the sample content
-// between two computer sides; before each of its moves a side's choice is made once more and
-// timed. The iteration time is the decision time, so the mean is the reported time; the 99th
+// One decision of a side's player: the next move chosen on a real board, not executed. For the
+// computer player that is its pre-analysis and every candidate valued; for the random player,
+// every candidate judged and one drawn. Boards come from whole battles of the sample content
+// between two sides of that player; before each of its moves a side's choice is made once more
+// and timed. The iteration time is the decision time, so the mean is the reported time; the 99th
 // percentile over every decision of the run is a counter.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,7 +17,9 @@
 #include "core/user/user_services.h"
 #include "engine/log_console.h"
 #include "engine/random.h"
+#include "random_player.h"
 #include "sim_battle.h"
+#include "sim_runs.h"
 #include "sim_setup.h"
 
 namespace {
@@ -25,31 +29,33 @@ using Clock = std::chrono::steady_clock;
 
 std::vector<double> decisionSeconds;
 
-class TimedComputerPlayer : public AIPlayer {
+template <class Player>
+class Timed : public Player {
   public:
-    using AIPlayer::AIPlayer;
+    using Player::Player;
     engine::Task PlayTurn() override {
-        if (!busyOutsidePlayState()) {
+        if (!this->busyOutsidePlayState()) {
             const auto began = Clock::now();
-            benchmark::DoNotOptimize(getNextMove());
+            benchmark::DoNotOptimize(this->getNextMove());
             decisionSeconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
         }
-        return AIPlayer::PlayTurn();
+        return Player::PlayTurn();
     }
 };
 
-// Plays the battle of `seed` to its end; the decisions it timed are appended.
-void playBattle(std::uint64_t seed) {
+// Plays the battle of `seed` to its end between two sides made by `factory`; the decisions they
+// timed are appended.
+void playBattle(std::uint64_t seed, const Opponent::Factory& factory) {
     sim::SimBattle battle(sim::gameBody(seed), sim::SIDE_A_USER_ID, true);
     engine::Random::seed(static_cast<std::uint32_t>(seed));
-    Opponent::computerPlayerFactory = [](BattleController& controller) -> OpponentPtr {
-        return std::make_unique<TimedComputerPlayer>(controller);
-    };
+    Opponent::computerPlayerFactory = factory;
     battle.start(true);
     battle.run();
 }
 
-void BM_ComputerDecision(benchmark::State& state) {
+// Decisions of the sides `factory` makes for the battle of a seed.
+void timeDecisions(benchmark::State& state,
+                   const std::function<Opponent::Factory(std::uint64_t seed)>& factory) {
     sim::installContent(QM_SIM_CONTENT);
     UserServices::installCardServices();
     auto previous = engine::setLogSink([](engine::LogSeverity, std::string_view) {});
@@ -61,7 +67,8 @@ void BM_ComputerDecision(benchmark::State& state) {
         while (next >= decisionSeconds.size()) {
             decisionSeconds.clear();
             next = 0;
-            playBattle(seed++);
+            playBattle(seed, factory(seed));
+            ++seed;
         }
         state.ResumeTiming();
         state.SetIterationTime(decisionSeconds[next]);
@@ -78,6 +85,25 @@ void BM_ComputerDecision(benchmark::State& state) {
     state.counters["median_us"] = all[all.size() / 2] * 1e6;
     state.counters["battles"] = static_cast<double>(seed - 1);
 }
+
+void BM_ComputerDecision(benchmark::State& state) {
+    timeDecisions(state, [](std::uint64_t) -> Opponent::Factory {
+        return [](BattleController& controller) -> OpponentPtr {
+            return std::make_unique<Timed<AIPlayer>>(controller);
+        };
+    });
+}
 BENCHMARK(BM_ComputerDecision)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// Each side draws from its own seed, as in the simulator's battles.
+void BM_RandomDecision(benchmark::State& state) {
+    timeDecisions(state, [](std::uint64_t seed) -> Opponent::Factory {
+        return [seed, side = std::uint32_t{0}](BattleController& controller) mutable -> OpponentPtr {
+            return std::make_unique<Timed<sim::RandomPlayer>>(controller,
+                                                              sim::sideSeed(seed, side++));
+        };
+    });
+}
+BENCHMARK(BM_RandomDecision)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace

@@ -17,23 +17,23 @@ std::shared_ptr<GameUser> shared(const GameInstance& instance, const GameUser* s
     return side == instance.challenger.get() ? instance.challenger : instance.challenged;
 }
 
-// The field slots an ally's second target may be, when one of its abilities aims at a second
-// target; a single "none" otherwise.
-std::vector<CardSlotPtr> secondTargets(const CardInstance& ally, const GameUser& side,
-                                       const GameUser& enemy) {
+// Into `targets`: the field slots an ally's second target may be, when one of its abilities aims
+// at a second target; a single "none" otherwise.
+void secondTargets(const CardInstance& ally, const GameUser& side, const GameUser& enemy,
+                   std::vector<const CardSlotPtr*>& targets) {
+    targets.clear();
     for (const auto& instance : ally.attachedAbilities) {
         const auto* ability = instance ? instance->ability.get() : nullptr;
         const Target* target = ability ? ability->getMainTarget() : nullptr;
         if (!target || target->targetArea != TargetAreaType::SECONDARY_TARGET)
             continue;
-        std::vector<CardSlotPtr> targets;
         for (const GameUser* owner : {&side, &enemy})
             for (const auto& slot : owner->slots)
                 if (slot && ability->isTargetValid(*slot, false, owner == &side))
-                    targets.push_back(slot);
-        return targets;
+                    targets.push_back(&slot);
+        return;
     }
-    return {nullptr};
+    targets.push_back(nullptr);
 }
 
 }  // namespace
@@ -56,63 +56,97 @@ engine::Task RandomPlayer::PlayTurn() {
 }
 
 GameMessagePtr RandomPlayer::getNextMove() {
-    auto moves = acceptedMoves();
-    if (moves.empty())
+    const GameUser* side = collectAccepted();
+    if (candidates_.empty())
         return nullptr;
-    return moves[below(moves.size())];
+    return message(*side, candidates_[below(candidates_.size())]);
 }
 
 std::vector<GameMessagePtr> RandomPlayer::acceptedMoves() {
-    InitializePerMove();
+    const GameUser* side = collectAccepted();
     std::vector<GameMessagePtr> accepted;
+    accepted.reserve(candidates_.size());
+    for (const auto& move : candidates_)
+        accepted.push_back(message(*side, move));
+    return accepted;
+}
+
+GameMessagePtr RandomPlayer::message(const GameUser& side, const Candidate& move) const {
+    const auto none = [](const auto* p) { return p ? *p : nullptr; };
+    return std::make_shared<GameMessage>(shared(*gameInstance, &side), move.type, none(move.card),
+                                         none(move.slot), none(move.second));
+}
+
+const GameUser* RandomPlayer::collectAccepted() {
+    InitializePerMove();
+    candidates_.clear();
     if (!gameInstance || !playerOfTurn || !enemyOfTurn)
-        return accepted;
-    const auto side = shared(*gameInstance, playerOfTurn);
-    const BasicUser* user = side->user.get();
-    // Each candidate is judged in place; only the accepted ones are kept on the heap.
-    const auto consider = [&](GameMessage&& gm) {
-        if (GameMessageController::ValidateGameMessage(gm, user, *gameInstance,
-                                                       *battleController) == GameMessageCode::OK)
-            accepted.push_back(std::make_shared<GameMessage>(std::move(gm)));
+        return nullptr;
+    const GameUser& side = *playerOfTurn;
+    const GameUser& enemy = *enemyOfTurn;
+    const BasicUser* user = side.user.get();
+    const auto judge = [&](const MoveParts& move) {
+        return GameMessageController::ValidateMove(move, user, *gameInstance, *battleController) ==
+               GameMessageCode::OK;
     };
-    std::vector<CardSlotPtr> field = side->slots;
-    field.insert(field.end(), enemyOfTurn->slots.begin(), enemyOfTurn->slots.end());
+    const auto accepts = [&](GameMessageType type, const CardInstance* card, const CardSlot* slot) {
+        return judge({.type = type, .side = &side, .card = card, .slot = slot});
+    };
+    // A card refused on any slot is refused on each: its slots need no judging.
+    const auto playable = [&](GameMessageType type, const CardInstance* card) {
+        return judge({.type = type, .side = &side, .card = card, .anySlot = true});
+    };
+    const auto consider = [&](GameMessageType type, const CardInstancePtr* card = nullptr,
+                              const CardSlotPtr* slot = nullptr) {
+        if (accepts(type, card ? card->get() : nullptr, slot ? slot->get() : nullptr))
+            candidates_.push_back({.type = type, .card = card, .slot = slot});
+    };
     const auto targeted = [&](const CardInstancePtr& card, GameMessageType type) {
         if (card->isAutoTarget()) {
             // Sent without a slot; the execution aims it, so it is judged on that aim.
             const auto ability = card->getFirstAbility();
-            auto aim = ability ? TargetResolver::getAutoTargetTarget(*ability, *side, *enemyOfTurn)
-                               : nullptr;
-            const GameMessage probe(side, type, card, aim);
-            if (GameMessageController::ValidateGameMessage(
-                    probe, user, *gameInstance, *battleController) == GameMessageCode::OK)
-                accepted.push_back(std::make_shared<GameMessage>(side, type, card, nullptr));
+            const auto aim =
+                ability ? TargetResolver::getAutoTargetTarget(*ability, side, enemy) : nullptr;
+            if (accepts(type, card.get(), aim.get()))
+                candidates_.push_back({.type = type, .card = &card});
             return;
         }
-        for (const auto& slot : field)
-            consider(GameMessage(side, type, card, slot));
+        if (!playable(type, card.get()))
+            return;
+        for (const GameUser* owner : {&side, &enemy})
+            for (const auto& slot : owner->slots)
+                consider(type, &card, &slot);
     };
-    for (const auto& hand : side->cardsInHand) {
-        const CardInstancePtr card = hand ? hand->card : nullptr;
+    for (const auto& hand : side.cardsInHand) {
+        const CardInstancePtr* card = hand && hand->card ? &hand->card : nullptr;
         if (!card)
             continue;
-        if (card->isAlly()) {
-            const auto seconds = secondTargets(*card, *side, *enemyOfTurn);
-            for (const auto& slot : side->slots)
-                for (const auto& second : seconds)
-                    consider(GameMessage(side, GameMessageType::SUMMON_MINION, card, slot, second));
-        } else if (card->isSpell())
-            targeted(card, GameMessageType::CAST_SORCERY_SPELL);
+        if ((*card)->isAlly()) {
+            if (!playable(GameMessageType::SUMMON_MINION, card->get()))
+                continue;
+            secondTargets(**card, side, enemy, seconds_);
+            if (seconds_.empty())
+                continue;
+            // The second target is no part of what the rules judge: one judgement per slot.
+            for (const auto& slot : side.slots)
+                if (accepts(GameMessageType::SUMMON_MINION, card->get(), slot.get()))
+                    for (const CardSlotPtr* second : seconds_)
+                        candidates_.push_back({.type = GameMessageType::SUMMON_MINION,
+                                               .card = card,
+                                               .slot = &slot,
+                                               .second = second});
+        } else if ((*card)->isSpell())
+            targeted(*card, GameMessageType::CAST_SORCERY_SPELL);
     }
-    for (const auto& slot : side->equipmentSlots)
+    for (const auto& slot : side.equipmentSlots)
         if (slot && slot->card)
             targeted(slot->card, GameMessageType::BLOOD_ABILITY);
-    for (const auto& slot : side->relicSlots)
+    for (const auto& slot : side.relicSlots)
         if (slot && slot->card)
             targeted(slot->card, GameMessageType::ACTIVATE_RELIC);
-    consider(GameMessage(side, GameMessageType::ATTACK));
-    consider(GameMessage(side, GameMessageType::END_TURN));
-    return accepted;
+    consider(GameMessageType::ATTACK);
+    consider(GameMessageType::END_TURN);
+    return &side;
 }
 
 GameMessagePtr RandomPlayer::selectThreeStartingCards(GameUser* gameUser) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "battle/flow/messages/game_message.h"
 #include "battle/flow/opponent.h"
 
 namespace qm::sim {
@@ -28,9 +29,23 @@ class RandomPlayer : public Opponent {
     std::vector<GameMessagePtr> acceptedMoves();
 
   private:
+    // An accepted move before it is made into a message: its parts point into the battle's own
+    // lists, so it lives only until the battle changes (within one choice).
+    struct Candidate {
+        GameMessageType type;
+        const CardInstancePtr* card = nullptr;
+        const CardSlotPtr* slot = nullptr;
+        const CardSlotPtr* second = nullptr;
+    };
+    // The accepted moves into candidates_, in acceptedMoves' order; the side of turn, or none.
+    const GameUser* collectAccepted();
+    GameMessagePtr message(const GameUser& side, const Candidate& move) const;
     std::size_t below(std::size_t n);
 
     std::mt19937 random_;
+    // Reused by every choice, so judging the candidates allocates nothing once they fit.
+    std::vector<Candidate> candidates_;
+    std::vector<const CardSlotPtr*> seconds_;
 };
 
 }  // namespace qm::sim

@@ -1,5 +1,7 @@
 #include "random_player.h"
 
+#include "sim_random.h"
+
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,19 @@ std::string describe(const GameMessage& gm) {
            (gm.cardInstance && gm.cardInstance->card ? gm.cardInstance->card->idString : "-") +
            " " + (gm.slot && gm.slot->id ? *gm.slot->id : "-") +
            (gm.secondarySlot && gm.secondarySlot->id ? " " + *gm.secondarySlot->id : "");
+}
+
+// Gives the card in `slot` an ability that aims at an enemy ally as its second target.
+void aimAtAnEnemyAlly(fixture::ControllerBattle& battle, const std::string& slot) {
+    fixture::makeAbility(
+        battle.board,
+        {{"name", "Aim"},
+         {"templateName", "DAMAGE"},
+         {"executionTime", "CREATE"},
+         {"duration", 1},
+         {"target",
+          {{"objects", {"ALLY"}}, {"affiliation", "ENEMY"}, {"targetArea", "SECONDARY_TARGET"}}}},
+        slot);
 }
 
 TEST(RandomPlayer, OffersExactlyTheMovesTheValidatorAccepts) {
@@ -64,29 +79,60 @@ TEST(RandomPlayer, OffersExactlyTheMovesTheValidatorAccepts) {
 }
 
 TEST(RandomPlayer, AnAllyThatAimsAtASecondTargetIsOfferedWithEachValidOne) {
-    fixture::ControllerBattle battle(Json{{"a",
-                                           {{"hand", {{"0", {{"card", "ally_imp"}}}}},
-                                            {"champion", {{"set", {{"manaCurrent", 1}}}}}}},
-                                          {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
-    fixture::makeAbility(
-        battle.board,
-        {{"name", "Aim"},
-         {"templateName", "DAMAGE"},
-         {"executionTime", "CREATE"},
-         {"duration", 1},
-         {"target",
-          {{"objects", {"ALLY"}}, {"affiliation", "ENEMY"}, {"targetArea", "SECONDARY_TARGET"}}}},
-        "aH0");
+    struct Case {
+        const char* name;
+        Json enemyField;
+        std::vector<std::string> seconds;  // with each free slot, in this order
+    };
+    const std::vector<Case> cases = {
+        {"one enemy", {{"2", {{"card", "ally_ogre"}}}}, {"bF2"}},
+        {"two enemies: both, the lower slot first",
+         {{"1", {{"card", "ally_ogre"}}}, {"4", {{"card", "ally_imp"}}}},
+         {"bF1", "bF4"}},
+        {"no enemy to aim at: the ally is not offered", Json::object(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::ControllerBattle battle(
+            Json{{"a",
+                  {{"hand", {{"0", {{"card", "ally_imp"}}}}},
+                   {"champion", {{"set", {{"manaCurrent", 1}}}}}}},
+                 {"b", {{"field", c.enemyField}}}});
+        aimAtAnEnemyAlly(battle, "aH0");
+        battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+        RandomPlayer player(battle.controller, 1);
+        std::vector<std::string> offered;
+        for (const auto& move : player.acceptedMoves())
+            offered.push_back(describe(*move));
+        std::vector<std::string> expected;
+        for (int slot = 1; slot <= 6; ++slot)
+            for (const auto& second : c.seconds)
+                expected.push_back("SUMMON_MINION ally_imp aF" + std::to_string(slot) + " " +
+                                   second);
+        expected.push_back("END_TURN - -");
+        EXPECT_EQ(offered, expected);
+    }
+}
+
+TEST(RandomPlayer, ItPlaysTheOfferedMoveAtItsDrawnIndex) {
+    fixture::ControllerBattle battle(
+        Json{{"a",
+              {{"hand", {{"0", {{"card", "ally_imp"}}}, {"1", {{"card", "spell_bolt"}}}}},
+               {"champion", {{"set", {{"manaCurrent", 2}}}}}}},
+             {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
     battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
-    RandomPlayer player(battle.controller, 1);
+    RandomPlayer offering(battle.controller, 1);
     std::vector<std::string> offered;
-    for (const auto& move : player.acceptedMoves())
+    for (const auto& move : offering.acceptedMoves())
         offered.push_back(describe(*move));
-    std::vector<std::string> expected;
-    for (int slot = 1; slot <= 6; ++slot)
-        expected.push_back("SUMMON_MINION ally_imp aF" + std::to_string(slot) + " bF2");
-    expected.push_back("END_TURN - -");
-    EXPECT_EQ(offered, expected);
+    ASSERT_EQ(offered.size(), 9u);  // six summons, the bolt on two enemy cards, the end of turn
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomPlayer player(battle.controller, seed);
+        std::mt19937 same(seed);
+        const auto index = uniformBelow(same, static_cast<std::uint32_t>(offered.size()));
+        EXPECT_EQ(describe(*player.getNextMove()), offered[index]);
+    }
 }
 
 TEST(RandomPlayer, OffersNothingOutsideThePlayState) {

@@ -95,6 +95,9 @@ void SimBattle::start(bool autoplay, const RngLists* startDraws) {
     controller_.setServerLink(serverLink_);
     GameMessageController::localMoveObserver =
         [this](const GameMessage&, const GameMessageResult* result) { noteMove(result); };
+    // A result moves by copying its trees, so growing the list copies every result again:
+    // room for a long battle's moves at once.
+    results_.reserve(RESULTS_RESERVED);
     // Nothing here reads the refreshed cards, and a long battle refreshes thousands of them.
     screen_->keepRefreshedCards = false;
     controller_.prepare(screen_, instance_, localEngine_);

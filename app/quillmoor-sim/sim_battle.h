@@ -32,6 +32,8 @@ inline constexpr double FRAME_SECONDS = 0.1;
 inline constexpr int MAX_TURNS = 1000;
 // Game time without any change of the battle before it counts as waiting with nothing to wake it.
 inline constexpr double MAX_QUIET_SECONDS = 120;
+// Moves of a long battle of the sample content (seeds 1-500: half have fewer than 50, the longest 179).
+inline constexpr std::size_t RESULTS_RESERVED = 256;
 
 std::string hex(std::uint64_t value);
 

@@ -1,6 +1,8 @@
 #include "battle/flow/messages/game_message_controller.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -25,10 +27,10 @@ namespace {
 constexpr const char* kPrefix = "GMC";
 
 // The side a move is made by: its own, else the user's.
-const GameUser* sideOf(const GameMessage& gm, const BasicUser* user,
+const GameUser* sideOf(const MoveParts& move, const BasicUser* user,
                        const GameInstance& gameInstance) {
-    if (gm.gameUser)
-        return gm.gameUser.get();
+    if (move.side)
+        return move.side;
     return user ? gameInstance.GetGameUser(user->id) : nullptr;
 }
 
@@ -37,23 +39,52 @@ bool isOwnFieldSlot(const GameUser& side, const CardSlot* slot) {
                                [slot](const CardSlotPtr& s) { return s.get() == slot; });
 }
 
+// Moves are judged in bulk with slots taken from the field itself: those are found by address
+// before every field slot's id is compared. A slot is on the field by id, so any other (a copy,
+// one without an id) is left to the battle's own test.
+bool isFieldSlot(const GameInstance& gameInstance, const CardSlot& slot) {
+    if (slot.id)
+        for (const GameUser* owner : {gameInstance.challenger.get(), gameInstance.challenged.get()})
+            if (owner && std::any_of(owner->slots.begin(), owner->slots.end(),
+                                     [&slot](const CardSlotPtr& s) { return s.get() == &slot; }))
+                return true;
+    return gameInstance.isFieldSlot(slot);
+}
+
+// The card when it is of the final class T, else none: a type test, which moves judged in bulk
+// take far more cheaply than dynamic_cast's walk of the class tree.
+template <class T>
+const T* exactly(const CardInstance* card) {
+    static_assert(std::is_final_v<T>, "a type test would miss a subclass");
+    return card && typeid(*card) == typeid(T) ? static_cast<const T*>(card) : nullptr;
+}
+
 std::string sideText(const GameMessage& gm) {
     return gm.gameUser ? gm.gameUser->ToString() : std::string("null");
 }
 
 }  // namespace
 
+MoveParts MoveParts::of(const GameMessage& gm) {
+    return {.type = gm.messageType,
+            .side = gm.gameUser.get(),
+            .card = gm.cardInstance.get(),
+            .slot = gm.slot.get()};
+}
+
 GameMessageResult GameMessageController::ExecuteGameMessage(GameMessage& gm, BasicUser* user,
                                                             GameInstance& gameInstance,
-                                                            BattleController& battleController) {
+                                                            BattleController& battleController,
+                                                            ResultUse use) {
     if (localMoveObserver)
         localMoveObserver(gm, nullptr);
     RNGGenerator* rng = battleController.rng.get();
     if (rng)
         rng->clearRngAndUUIDs();
     auto result = internalExecuteGameMessage(gm, user, gameInstance, battleController, nullptr);
-    if (result.isSuccess()) {
+    if (result.isSuccess())
         result.sequenceNumber = battleController.getNextMessageSequenceNumber();
+    if (result.isSuccess() && (use == ResultUse::WHOLE || localMoveObserver)) {
         // The move travels with its result, as a server's result would carry it.
         result.gameMessage = std::make_shared<GameMessage>(gm);
         try {
@@ -222,9 +253,15 @@ bool GameMessageController::validateClientSequenceNumber(const GameMessage& gm,
 GameMessageCode GameMessageController::ValidateGameMessage(
     const GameMessage& gm, const BasicUser* user, const GameInstance& gameInstance,
     const BattleController& battleController) {
+    return ValidateMove(MoveParts::of(gm), user, gameInstance, battleController);
+}
+
+GameMessageCode GameMessageController::ValidateMove(const MoveParts& move, const BasicUser* user,
+                                                    const GameInstance& gameInstance,
+                                                    const BattleController& battleController) {
     if (gameInstance.gameOver)
         return GameMessageCode::GAME_ALREADY_OVER;
-    switch (gm.messageType) {
+    switch (move.type) {
         case GameMessageType::BLOOD_ABILITY:
         case GameMessageType::SUMMON_MINION:
         case GameMessageType::CAST_SORCERY_SPELL:
@@ -248,10 +285,10 @@ GameMessageCode GameMessageController::ValidateGameMessage(
             const GameUser* ofTurn = gameInstance.GetUserOfTurn();
             if (!user || !ofTurn || ofTurn->userId() != user->id)
                 return GameMessageCode::NOT_YOUR_TURN;
-            return IsMoveValid(gm, user, gameInstance, battleController);
+            return IsMoveValid(move, user, gameInstance);
         }
         case GameMessageType::SELECT_STARTING_CARDS: {
-            const GameUser* side = sideOf(gm, user, gameInstance);
+            const GameUser* side = sideOf(move, user, gameInstance);
             if (side && side->cardsDrawn)
                 return GameMessageCode::STARTING_CARDS_ALREADY_SELECTED;
             return GameMessageCode::OK;
@@ -264,19 +301,25 @@ GameMessageCode GameMessageController::ValidateGameMessage(
 GameMessageCode GameMessageController::IsMoveValid(const GameMessage& gm, const BasicUser* user,
                                                    const GameInstance& gameInstance,
                                                    const BattleController&) {
-    const GameUser* side = sideOf(gm, user, gameInstance);
+    return IsMoveValid(MoveParts::of(gm), user, gameInstance);
+}
+
+GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const BasicUser* user,
+                                                   const GameInstance& gameInstance) {
+    const GameUser* side = sideOf(move, user, gameInstance);
     if (!side)
         return GameMessageCode::INVALID_BATTLE_STATE;
-    const CardInstance* card = gm.cardInstance.get();
-    const CardSlot* slot = gm.slot.get();
+    const CardInstance* card = move.card;
+    const CardSlot* slot = move.slot;
     const bool separateAttack = gameInstance.config && gameInstance.config->separateAttack;
+    // Left out for a move judged on any slot: what only the slot decides passes.
     const auto fieldTarget = [&] {
-        return slot && gameInstance.isFieldSlot(*slot) &&
-               ValidateTarget(*side, *card, slot, gameInstance);
+        return move.anySlot || (slot && isFieldSlot(gameInstance, *slot) &&
+                                ValidateTarget(*side, *card, slot, gameInstance));
     };
-    switch (gm.messageType) {
+    switch (move.type) {
         case GameMessageType::BLOOD_ABILITY: {
-            const auto* equipment = dynamic_cast<const EquipmentInstance*>(card);
+            const auto* equipment = exactly<EquipmentInstance>(card);
             if (!equipment)
                 return GameMessageCode::INCORRECT_CARD_TYPE;
             if (equipment->locked)
@@ -293,15 +336,15 @@ GameMessageCode GameMessageController::IsMoveValid(const GameMessage& gm, const 
             // Not in the table, but a summon without an ally could not be played.
             if (!card || !card->isAlly())
                 return GameMessageCode::INCORRECT_CARD_TYPE;
-            if (slot && slot->card) {
+            if (!move.anySlot && slot && slot->card) {
                 if (!card->hasConsume())
                     return GameMessageCode::SLOT_FULL;
-                const auto* occupant = dynamic_cast<const CardInstanceAttack*>(slot->card.get());
+                const auto* occupant = slot->card->asAttackCard();
                 if (slot->card->isChampion() ||
                     (occupant && (occupant->veiled || occupant->invulnerable)))
                     return GameMessageCode::INVALID_TARGET;
             }
-            if (!isOwnFieldSlot(*side, slot))
+            if (!move.anySlot && !isOwnFieldSlot(*side, slot))
                 return GameMessageCode::NOT_PLAYER_SLOT;
             return ValidateCost(*side, *card);
         }
@@ -316,7 +359,7 @@ GameMessageCode GameMessageController::IsMoveValid(const GameMessage& gm, const 
                 return GameMessageCode::DID_NOT_ATTACK;
             return GameMessageCode::OK;
         case GameMessageType::ACTIVATE_RELIC: {
-            const auto* relic = dynamic_cast<const RelicInstance*>(card);
+            const auto* relic = exactly<RelicInstance>(card);
             if (!relic)
                 return GameMessageCode::INCORRECT_CARD_TYPE;
             if (relic->durability <= 0)

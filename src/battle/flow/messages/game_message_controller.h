@@ -17,13 +17,32 @@ class CardSlot;
 class GameInstance;
 class GameUser;
 
+// What the rules judge of a move: its type, its side (none: the user's), its card and its slot.
+// A GameMessage is judged through these parts, so a caller weighing many candidate moves can judge
+// each without making one. With `anySlot` the checks that look at the slot are left out: a move
+// refused so is refused on every slot, so a caller may skip judging the card slot by slot.
+struct MoveParts {
+    GameMessageType type = GameMessageType::UNKNOWN_MESSAGE;
+    const GameUser* side = nullptr;
+    const CardInstance* card = nullptr;
+    const CardSlot* slot = nullptr;
+    bool anySlot = false;
+
+    static MoveParts of(const GameMessage& gm);
+};
+
 class GameMessageController {
   public:
+    // What a caller reads of a local move's result: all of it, or only its code. A result read
+    // for its code alone carries neither the move nor its record, unless the local-move observer
+    // is set (the observer always sees the whole result).
+    enum class ResultUse { WHOLE, CODE };
     // A local move, executed at once; the result carries the next sequence number and the random
     // values the move drew. The move itself is not changed.
     static GameMessageResult ExecuteGameMessage(GameMessage& gm, BasicUser* user,
                                                 GameInstance& gameInstance,
-                                                BattleController& battleController);
+                                                BattleController& battleController,
+                                                ResultUse use = ResultUse::WHOLE);
     // A server result: executed only when it is the controller's next number (otherwise a poll
     // and INCORRECT_SEQUENCE_NUMBER), with the result's random values. Resolution failures raise
     // GameMessageException to the caller.
@@ -38,10 +57,15 @@ class GameMessageController {
     static GameMessageCode ValidateGameMessage(const GameMessage& gm, const BasicUser* user,
                                                const GameInstance& gameInstance,
                                                const BattleController& battleController);
+    static GameMessageCode ValidateMove(const MoveParts& move, const BasicUser* user,
+                                        const GameInstance& gameInstance,
+                                        const BattleController& battleController);
     // The per-type rules of a move on the board.
     static GameMessageCode IsMoveValid(const GameMessage& gm, const BasicUser* user,
                                        const GameInstance& gameInstance,
                                        const BattleController& battleController);
+    static GameMessageCode IsMoveValid(const MoveParts& move, const BasicUser* user,
+                                       const GameInstance& gameInstance);
 
     // Sees every local move twice: before it runs (the random record then still holds what was
     // drawn since the last move) with no result, and after, with its result. For tools that

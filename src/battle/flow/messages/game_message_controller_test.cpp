@@ -1,5 +1,7 @@
 #include "battle/flow/messages/game_message_controller.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_controller.h"
@@ -27,6 +29,7 @@ class GameMessageControllerTest : public testing::BattleTest {
     }
     void TearDown() override {
         GameMessageController::userResigned = nullptr;
+        GameMessageController::localMoveObserver = nullptr;
         BattleTest::TearDown();
     }
 
@@ -156,6 +159,8 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
         std::function<void(GameMessageControllerTest&)> setup;
         Setup gm;
         C expected;
+        // Judged on any slot (the slot's checks left out), when that differs.
+        std::optional<C> onAnySlot = {};
     };
     const auto none = [](auto&) {};
     const Case cases[] = {
@@ -175,8 +180,9 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
              t.equipment(0)->lastTurnActivated = 3;
          },
          move(T::BLOOD_ABILITY, equip(0), "bF0"), C::BLOOD_ABILITY_UNAVAILABLE},
-        {"equip hand slot", rich, move(T::BLOOD_ABILITY, equip(0), "aH5"), C::INVALID_TARGET},
-        {"equip no slot", rich, move(T::BLOOD_ABILITY, equip(0), nullptr), C::INVALID_TARGET},
+        {"equip hand slot", rich, move(T::BLOOD_ABILITY, equip(0), "aH5"), C::INVALID_TARGET,
+         C::OK},
+        {"equip no slot", rich, move(T::BLOOD_ABILITY, equip(0), nullptr), C::INVALID_TARGET, C::OK},
         {"equip blood", none, move(T::BLOOD_ABILITY, equip(0), "bF0"), C::INSUFFICIENT_BLOOD},
         {"equip ok", rich, move(T::BLOOD_ABILITY, equip(0), "bF0"), C::OK},
         // Summons: occupied slot, own field, mana then blood.
@@ -185,8 +191,9 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
              rich(t);
              t.battle->AddCardToSlot(t.me->pileCards.front(), SlotType::CHALLENGER_SLOT, 3);
          },
-         move(T::SUMMON_MINION, handCard(0), "aF3"), C::SLOT_FULL},
-        {"summon enemy slot", rich, move(T::SUMMON_MINION, handCard(0), "bF3"), C::NOT_PLAYER_SLOT},
+         move(T::SUMMON_MINION, handCard(0), "aF3"), C::SLOT_FULL, C::OK},
+        {"summon enemy slot", rich, move(T::SUMMON_MINION, handCard(0), "bF3"), C::NOT_PLAYER_SLOT,
+         C::OK},
         {"summon mana", none, move(T::SUMMON_MINION, handCard(0), "aF3"), C::INSUFFICIENT_MANA},
         {"summon blood",
          [&](auto& t) {
@@ -201,10 +208,24 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
         {"spell kind", rich, move(T::CAST_SORCERY_SPELL, handCard(0), "bF0"),
          C::INCORRECT_CARD_TYPE},
         {"spell hand slot", rich, move(T::CAST_SORCERY_SPELL, handCard(2), "bH0"),
-         C::INVALID_TARGET},
+         C::INVALID_TARGET, C::OK},
         {"spell mana", [](auto& t) { t.hero()->manaCurrent = 1; },
          move(T::CAST_SORCERY_SPELL, handCard(2), "bF0"), C::INSUFFICIENT_MANA},
         {"spell ok", rich, move(T::CAST_SORCERY_SPELL, handCard(2), "bF0"), C::OK},
+        // A field slot is one by its id, not by being the battle's own object.
+        {"spell at a copy of a field slot", rich,
+         [](auto& t) {
+             return GameMessage(t.me, T::CAST_SORCERY_SPELL, t.hand(2),
+                                std::make_shared<CardSlot>(*t.slot("bF0")));
+         },
+         C::OK},
+        {"spell at a field slot without an id", rich,
+         [](auto& t) {
+             auto target = t.slot("bF0");
+             target->id.reset();
+             return GameMessage(t.me, T::CAST_SORCERY_SPELL, t.hand(2), target);
+         },
+         C::INVALID_TARGET, C::OK},
         // Relics: kind, durability, passive, target, well.
         {"relic kind", rich, move(T::ACTIVATE_RELIC, equip(0), "bF0"), C::INCORRECT_CARD_TYPE},
         {"relic broken",
@@ -214,7 +235,8 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
          },
          move(T::ACTIVATE_RELIC, relicOf(1), "bF0"), C::RELIC_BROKEN},
         {"relic passive", rich, move(T::ACTIVATE_RELIC, relicOf(0), "bF0"), C::ABILITY_IS_PASSIVE},
-        {"relic hand slot", rich, move(T::ACTIVATE_RELIC, relicOf(1), "aH0"), C::INVALID_TARGET},
+        {"relic hand slot", rich, move(T::ACTIVATE_RELIC, relicOf(1), "aH0"), C::INVALID_TARGET,
+         C::OK},
         {"relic well",
          [&](auto& t) {
              rich(t);
@@ -247,7 +269,12 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
         SCOPED_TRACE(c.name);
         makeBattle(false);
         c.setup(*this);
-        EXPECT_EQ(validate(c.gm(*this)), c.expected);
+        const GameMessage gm = c.gm(*this);
+        EXPECT_EQ(validate(gm), c.expected);
+        MoveParts anySlot = MoveParts::of(gm);
+        anySlot.anySlot = true;
+        EXPECT_EQ(GameMessageController::ValidateMove(anySlot, me->user.get(), *battle, *controller),
+                  c.onAnySlot.value_or(c.expected));
         battle->config->separateAttack = false;
     }
 }
@@ -281,6 +308,46 @@ TEST_F(GameMessageControllerTest, LocalMovesAreNumberedAndCarryWhatTheyDrew) {
         GameMessageController::ExecuteGameMessage(endTurn, me->user.get(), *battle, *controller);
     EXPECT_EQ(refused.code, C::NOT_YOUR_TURN);
     EXPECT_EQ(controller->currentSequenceNumber, 1);
+}
+
+TEST_F(GameMessageControllerTest, ALocalMoveGetsItsRecordFormOnlyWhenTheResultIsRead) {
+    using Use = GameMessageController::ResultUse;
+    struct Case {
+        const char* name;
+        Use use;
+        bool observed;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"the whole result", Use::WHOLE, false, true},
+        {"the code alone", Use::CODE, false, false},
+        {"the code alone, watched", Use::CODE, true, true},
+    };
+    const json record = {{"userId", 123}, {"type", 5}, {"parameters", {"afk"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeBattle(true);
+        GameMessageController::userResigned = [](BattleController&, GameInstance&, BasicUser*,
+                                                 const std::vector<std::string>&) {};
+        std::vector<json> seen;
+        GameMessageController::localMoveObserver = nullptr;
+        if (c.observed)
+            GameMessageController::localMoveObserver = [&](const GameMessage&,
+                                                           const GameMessageResult* result) {
+                if (result)
+                    seen.push_back(result->gameMessageData.tree());
+            };
+        GameMessage resign(me, T::RESIGN, std::vector<std::string>{"afk"});
+        const auto done = GameMessageController::ExecuteGameMessage(resign, me->user.get(),
+                                                                    *battle, *controller, c.use);
+        ASSERT_TRUE(done.isSuccess());
+        EXPECT_EQ(done.sequenceNumber, 1);  // numbered either way
+        EXPECT_EQ(done.gameMessageData == record, c.recorded);
+        EXPECT_EQ(done.gameMessage != nullptr, c.recorded);
+        if (c.observed) {
+            EXPECT_EQ(seen, std::vector<json>{record});
+        }
+    }
 }
 
 TEST_F(GameMessageControllerTest, ServerResultsRunInSequenceWithTheServersValues) {

@@ -109,8 +109,8 @@ void BattleMovesExecutor::ExecuteLocalMove(const BattleMovePtr& move) {
         return;
     }
     BasicUser* user = gm.gameUser ? gm.gameUser->user.get() : nullptr;
-    const GameMessageResult result =
-        GameMessageController::ExecuteGameMessage(gm, user, *gameInstance, *battleController);
+    const GameMessageResult result = GameMessageController::ExecuteGameMessage(
+        gm, user, *gameInstance, *battleController, GameMessageController::ResultUse::CODE);
     if (!result.isSuccess())
         Logger::warn(kPrefix, "Move refused ({0}): {1}", codeName(result.code), move->ToString());
     move->OnResult(result.isSuccess());
