@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <unordered_map>
 
 #include "engine/anim/camera_component.h"
@@ -237,42 +238,14 @@ void Renderer::drawItem(const DrawItem& item) {
     }
     SDL_Texture* texture = nullptr;
     PixelSource pixels;
-    if (source) {
-        const TextureCache::Upload upload = textures_->get(source);
-        if (upload.use == TextureCache::Use::Nothing)
-            return;
-        if (upload.use == TextureCache::Use::Texture) {
-            texture = upload.texture;
-            pixels = {source->rgba->data(), source->width, source->height, source->width * 4, false};
-        }
-    }
+    if (!textured(source, texture, pixels))
+        return;
     vertices_.clear();
     for (const engine::UIVertex& v : item.mesh->vertices())
         vertices_.push_back(vertex(item.toScreen.apply({v.position.x, v.position.y}),
                                    Color32::multiply(v.color, tint), texture ? v.uv : kWhiteUv));
     setClip(&item);
-    // Axis-aligned quads are drawn straight into the surface; other triangles go through
-    // SDL's software renderer, in order.
-    const auto& idx = item.mesh->indices();
-    triangles_.clear();
-    std::size_t t = 0;
-    for (; t + 6 <= idx.size(); t += 6) {
-        if (!triangles_.empty()) {
-            geometry(texture, triangles_);
-            triangles_.clear();
-        }
-        if (copyQuad(texture ? &pixels : nullptr, idx.data() + t))
-            continue;
-        for (std::size_t k = 0; k < 6; ++k)
-            if (idx[t + k] < vertices_.size())
-                triangles_.push_back(vertices_[idx[t + k]]);
-        triangles_.resize(triangles_.size() / 3 * 3);
-    }
-    for (; t < idx.size(); ++t)
-        if (idx[t] < vertices_.size())
-            triangles_.push_back(vertices_[idx[t]]);
-    triangles_.resize(triangles_.size() / 3 * 3);
-    geometry(texture, triangles_);
+    drawVertices(texture, pixels, item.mesh->indices());
     drawSpriteEffects(item);
     ++stats_.items;
 }
@@ -306,6 +279,47 @@ void Renderer::drawSpriteEffects(const DrawItem& item) {
         triangles_.resize(triangles_.size() / 3 * 3);
         geometry(nullptr, triangles_);
     }
+}
+
+bool Renderer::textured(const std::shared_ptr<engine::Texture>& source, SDL_Texture*& texture,
+                        PixelSource& pixels) {
+    texture = nullptr;
+    pixels = {};
+    if (!source)
+        return true;
+    const TextureCache::Upload upload = textures_->get(source);
+    if (upload.use == TextureCache::Use::Nothing)
+        return false;
+    if (upload.use == TextureCache::Use::Texture) {
+        texture = upload.texture;
+        pixels = {source->rgba->data(), source->width, source->height, source->width * 4, false};
+    }
+    return true;
+}
+
+void Renderer::drawVertices(SDL_Texture* texture, const PixelSource& pixels,
+                            std::span<const std::uint32_t> idx) {
+    // Axis-aligned quads are drawn straight into the surface; other triangles go through
+    // SDL's software renderer, in order.
+    triangles_.clear();
+    std::size_t t = 0;
+    for (; t + 6 <= idx.size(); t += 6) {
+        if (!triangles_.empty()) {
+            geometry(texture, triangles_);
+            triangles_.clear();
+        }
+        if (copyQuad(texture ? &pixels : nullptr, idx.data() + t))
+            continue;
+        for (std::size_t k = 0; k < 6; ++k)
+            if (idx[t + k] < vertices_.size())
+                triangles_.push_back(vertices_[idx[t + k]]);
+        triangles_.resize(triangles_.size() / 3 * 3);
+    }
+    for (; t < idx.size(); ++t)
+        if (idx[t] < vertices_.size())
+            triangles_.push_back(vertices_[idx[t]]);
+    triangles_.resize(triangles_.size() / 3 * 3);
+    geometry(texture, triangles_);
 }
 
 bool Renderer::copyQuad(const PixelSource* source, const std::uint32_t* six) {
@@ -404,9 +418,10 @@ void Renderer::drawText(const DrawItem& item, const engine::Text& text) {
             continue;
         const auto& g = *static_cast<const engine::Glyph*>(visibleGlyphs_[q % visibleGlyphs_.size()]);
         if (g.sprite >= 0) {
-            // An inline sprite shows as its quad.
-            const Rect r{x0, y0, x1 - x0, y1 - y0};
-            fillRect(r, color);
+            // A sprite its sheet lacks (or that has no sheet) shows as its plain quad.
+            const engine::Sprite* sprite = text.inlineSprite(g);
+            if (!sprite || !drawInlineSprite(item, *sprite, q * 6, tint))
+                fillRect({x0, y0, x1 - x0, y1 - y0}, color);
             continue;
         }
         const int pixelSize = roundToInt(y1 - y0);
@@ -423,6 +438,29 @@ void Renderer::drawText(const DrawItem& item, const engine::Text& text) {
             roundToInt(height_ - y1 + fonts_->ascent(static_cast<float>(pixelSize))));
         copyGlyph(a, penX, baseline, color);
     }
+}
+
+bool Renderer::drawInlineSprite(const DrawItem& item, const engine::Sprite& sprite, std::size_t first,
+                                Color32 tint) {
+    SDL_Texture* texture = nullptr;
+    PixelSource pixels;
+    if (!sprite.texture || !textured(sprite.texture, texture, pixels))
+        return false;
+    // The glyph's corners as Mesh::addQuad lays them (a triangle stream repeats two of them),
+    // its 0..1 texture coordinates mapped into the sprite's rect.
+    const auto& verts = item.mesh->vertices();
+    const auto& idx = item.mesh->indices();
+    const Rect uv = sprite.uv();
+    vertices_.clear();
+    for (const std::size_t k : {0u, 1u, 2u, 4u}) {
+        const engine::UIVertex& v = verts[idx[first + k]];
+        const Vector2 at{uv.x + v.uv.x * uv.width, uv.y + v.uv.y * uv.height};
+        vertices_.push_back(vertex(item.toScreen.apply({v.position.x, v.position.y}),
+                                   Color32::multiply(v.color, tint), texture ? at : kWhiteUv));
+    }
+    static constexpr std::array<std::uint32_t, 6> kQuad{0, 1, 2, 2, 3, 0};
+    drawVertices(texture, pixels, kQuad);
+    return true;
 }
 
 void Renderer::drawParticles(const Layered& p) {

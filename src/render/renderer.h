@@ -20,6 +20,7 @@
 // It reads the draw list as the last canvas update left it and changes nothing in the engine.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ class Engine;
 struct DrawItem;
 class Canvas;
 class Text;
+struct Sprite;
+struct Texture;
 }  // namespace qm::engine
 
 namespace qm::render {
@@ -97,6 +100,15 @@ class Renderer {
     // `source` (null: plain); false when it is not such a quad.
     bool copyQuad(const PixelSource* source, const std::uint32_t* six);
     void copyGlyph(const AtlasGlyph& glyph, float penX, float baseline, engine::Color32 color);
+    // The upload and direct pixels `source` draws with (none for a null source: plain white);
+    // false when it draws nothing.
+    bool textured(const std::shared_ptr<engine::Texture>& source, SDL_Texture*& texture, PixelSource& pixels);
+    // Draws the triangles `idx` names of vertices_, quad by quad through copyQuad where it can.
+    void drawVertices(SDL_Texture* texture, const PixelSource& pixels, std::span<const std::uint32_t> idx);
+    // The label's glyph quad whose indices start at `first`, drawn with the sprite; false when
+    // the sprite draws nothing.
+    bool drawInlineSprite(const engine::DrawItem& item, const engine::Sprite& sprite, std::size_t first,
+                          engine::Color32 tint);
     void geometry(SDL_Texture* texture, std::vector<SDL_Vertex>& triangles);
     SDL_Vertex vertex(engine::Vector2 screen, engine::Color32 color, engine::Vector2 uv) const;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/ui/text_sprite_sheet.h"
 
 namespace qm::engine {
 
@@ -57,6 +58,18 @@ void Text::setResizeTextRange(int minSize, int maxSize) {
 void Text::setFont(const FontMetrics* metrics) {
     font_ = metrics;
     changed();
+}
+
+const TextSpriteSheet* Text::spriteSheet() const {
+    return spriteSheet_ ? spriteSheet_.get() : TextSpriteSheet::standard().get();
+}
+
+const Sprite* Text::inlineSprite(const Glyph& glyph) const {
+    const auto& names = layout().rich().sprites;
+    if (glyph.sprite < 0 || static_cast<std::size_t>(glyph.sprite) >= names.size())
+        return nullptr;
+    const TextSpriteSheet* sheet = spriteSheet();
+    return sheet ? sheet->find(names[static_cast<std::size_t>(glyph.sprite)]) : nullptr;
 }
 
 TextSettings Text::settings(float width, float height) const {
