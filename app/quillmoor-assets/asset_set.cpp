@@ -582,11 +582,12 @@ class Builder {
                 return P{24.f + (u - v) * 0.7071f, 24.f - (u + v) * 0.7071f};
             };
             both([&](float by, Colour ink) {
-                polygon({along(25, 0), along(18, 5), along(-7, 5), along(-7, -5), along(18, -5)}, by, ink);
-                polygon({along(-7, 13), along(-12, 13), along(-12, -13), along(-7, -13)}, by, ink);
-                polygon({along(-12, 3), along(-22, 3), along(-22, -3), along(-12, -3)}, by, ink);
+                // Broad, so that it still reads at the size of small card text.
+                polygon({along(26, 0), along(16, 8), along(-6, 8), along(-6, -8), along(16, -8)}, by, ink);
+                polygon({along(-6, 16), along(-13, 16), along(-13, -16), along(-6, -16)}, by, ink);
+                polygon({along(-13, 4.5f), along(-22, 4.5f), along(-22, -4.5f), along(-13, -4.5f)}, by, ink);
             });
-            polygon({along(23, 0), along(17, 2.5f), along(-6, 2.5f), along(-6, 0)}, 0.f, light);
+            polygon({along(23, 0), along(15, 4), along(-5, 4), along(-5, 0)}, 0.f, light);
         } else if (shape == "heart") {
             both([&](float by, Colour ink) {
                 c.fillCircle(16 + static_cast<int>(by), 18 + static_cast<int>(by), 10, ink);
