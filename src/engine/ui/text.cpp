@@ -60,16 +60,17 @@ void Text::setFont(const FontMetrics* metrics) {
     changed();
 }
 
-const TextSpriteSheet* Text::spriteSheet() const {
-    return spriteSheet_ ? spriteSheet_.get() : TextSpriteSheet::standard().get();
-}
-
 const Sprite* Text::inlineSprite(const Glyph& glyph) const {
     const auto& names = layout().rich().sprites;
     if (glyph.sprite < 0 || static_cast<std::size_t>(glyph.sprite) >= names.size())
         return nullptr;
-    const TextSpriteSheet* sheet = spriteSheet();
-    return sheet ? sheet->find(names[static_cast<std::size_t>(glyph.sprite)]) : nullptr;
+    const std::string& name = names[static_cast<std::size_t>(glyph.sprite)];
+    const TextSpriteSheet* fallback = TextSpriteSheet::standard().get();
+    if (spriteSheet_ && fallback && fallback != spriteSheet_.get())
+        if (const Sprite* own = spriteSheet_->get(name))
+            return own;
+    const TextSpriteSheet* last = fallback ? fallback : spriteSheet_.get();
+    return last ? last->find(name) : nullptr;
 }
 
 TextSettings Text::settings(float width, float height) const {

@@ -48,11 +48,11 @@ class Text : public Graphic, public LayoutSource {
     const FontMetrics* font() const { return font_; }
     void setFont(const FontMetrics* metrics);
 
-    // Its own sheet, else the default one; null when there is neither.
-    const TextSpriteSheet* spriteSheet() const;
+    // Its own sheet, searched before the default one; null for none.
+    const std::shared_ptr<const TextSpriteSheet>& spriteSheet() const { return spriteSheet_; }
     void setSpriteSheet(std::shared_ptr<const TextSpriteSheet> sheet) { spriteSheet_ = std::move(sheet); }
     // The sprite a glyph of the layout shows: null for a glyph that is no inline sprite, and for a
-    // name the sheet lacks (logged by the sheet) or when there is no sheet.
+    // name neither sheet holds (logged by the last one searched) or when there is no sheet.
     const Sprite* inlineSprite(const Glyph& glyph) const;
 
     // The layout in the current rectangle, brought up to date first.

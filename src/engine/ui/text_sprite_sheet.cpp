@@ -19,9 +19,14 @@ void TextSpriteSheet::add(std::shared_ptr<Sprite> sprite) {
     sprites_.try_emplace(std::move(name), std::move(sprite));
 }
 
+const Sprite* TextSpriteSheet::get(std::string_view name) const {
+    const auto it = sprites_.find(name);
+    return it != sprites_.end() ? it->second.get() : nullptr;
+}
+
 const Sprite* TextSpriteSheet::find(std::string_view name) const {
-    if (const auto it = sprites_.find(name); it != sprites_.end())
-        return it->second.get();
+    if (const Sprite* sprite = get(name))
+        return sprite;
     if (missed_.insert(std::string(name)).second)
         writeLog(LogSeverity::Warning,
                  "Text sprite sheet '" + name_ + "' has no sprite '" + std::string(name) + "'");

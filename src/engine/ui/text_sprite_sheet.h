@@ -1,8 +1,9 @@
 #pragma once
-// The sprites labels draw their inline <sprite name="x"> glyphs with, by name. A label uses its
-// own sheet when it has one, else the process's default (none until a program installs one;
-// main thread only, like FontMetrics::setStandard). Looking up a name the sheet lacks logs a
-// warning once per name and sheet, so a content fault shows, and the glyph keeps its plain quad.
+// The sprites labels draw their inline <sprite name="x"> glyphs with, by name. A label looks in
+// its own sheet when it has one, then in the process's default (none until a program installs
+// one; main thread only, like FontMetrics::setStandard). A name the last sheet searched lacks is
+// logged as a warning once per name and sheet, so a content fault shows, and the glyph keeps
+// its plain quad.
 #include <map>
 #include <memory>
 #include <set>
@@ -24,6 +25,8 @@ class TextSpriteSheet {
     std::size_t size() const { return sprites_.size(); }
     // Null, logged the first time for each name, when the sheet lacks it.
     const Sprite* find(std::string_view name) const;
+    // The same without the log, for a sheet that others back.
+    const Sprite* get(std::string_view name) const;
 
     static const std::shared_ptr<const TextSpriteSheet>& standard();
     static void setStandard(std::shared_ptr<const TextSpriteSheet> sheet);

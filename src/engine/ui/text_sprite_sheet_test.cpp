@@ -41,8 +41,11 @@ TEST(TextSpriteSheet, ALabelFindsItsSpritesInItsOwnSheetElseTheDefault) {
         {.name = "the default", .fallback = sheetOf("default", {"Power"}), .expectedSheet = "default"},
         {.name = "its own over the default", .own = sheetOf("own", {"Power"}),
          .fallback = sheetOf("default", {"Power"}), .expectedSheet = "own"},
-        {.name = "its own lacking the name: no fallback", .own = sheetOf("own", {"Gold"}),
-         .fallback = sheetOf("default", {"Power"}), .expectedSheet = nullptr},
+        {.name = "the default for a name its own lacks", .own = sheetOf("own", {"Gold"}),
+         .fallback = sheetOf("default", {"Power"}), .expectedSheet = "default"},
+        {.name = "its own without a default", .own = sheetOf("own", {"Power"}), .expectedSheet = "own"},
+        {.name = "a name neither holds", .own = sheetOf("own", {"Gold"}),
+         .fallback = sheetOf("default", {"Mana"}), .expectedSheet = nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,6 +83,22 @@ TEST(TextSpriteSheet, AMissingNameIsLoggedOncePerNameAndSheet) {
     EXPECT_EQ(linesNaming(log, "'first' has no sprite 'Elsewhere'"), 1);
     EXPECT_EQ(linesNaming(log, "'second' has no sprite 'Nowhere'"), 1);
     EXPECT_EQ(linesNaming(log, "Gold"), 0);
+}
+
+TEST(TextSpriteSheet, ALabelsMissIsLoggedByTheLastSheetSearched) {
+    DefaultSheet keep;
+    TextSpriteSheet::setStandard(sheetOf("default", {"Mana"}));
+    LogCapture log;
+    testing::UiWorld world;
+    Text* label = UiFactory::text("Label", world.canvas, "<sprite name=\"Power\"><sprite name=\"Gold\">", 20,
+                                  {300.f, 40.f});
+    label->setSpriteSheet(sheetOf("own", {"Gold"}));
+    const auto& glyphs = label->layout().glyphs();
+    ASSERT_EQ(glyphs.size(), 2u);
+    EXPECT_EQ(label->inlineSprite(glyphs[0]), nullptr);
+    EXPECT_NE(label->inlineSprite(glyphs[1]), nullptr);
+    EXPECT_EQ(linesNaming(log, "'default' has no sprite 'Power'"), 1);
+    EXPECT_EQ(linesNaming(log, "'own'"), 0) << "the label's own sheet is backed by the default";
 }
 
 TEST(TextSpriteSheet, TheFirstSpriteOfANameStays) {
