@@ -333,39 +333,48 @@ bool Renderer::copyQuad(const PixelSource* source, const std::uint32_t* six) {
     const auto sameColor = [](SDL_Color x, SDL_Color y) {
         return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
     };
-    // Corners bottom-left, top-left, top-right, bottom-right (in the engine's y-up space).
-    if (!same(v[0].position.x, v[1].position.x) || !same(v[1].position.y, v[2].position.y) ||
-        !same(v[2].position.x, v[3].position.x) || !same(v[3].position.y, v[0].position.y) ||
-        !sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) ||
+    // Corners bottom-left, top-left, top-right, bottom-right (in the engine's y-up space),
+    // upright or a quarter turn away (then the texture's rows run along the target's x).
+    const auto& p0 = v[0].position, &p1 = v[1].position, &p2 = v[2].position, &p3 = v[3].position;
+    const bool upright = same(p0.x, p1.x) && same(p1.y, p2.y) && same(p2.x, p3.x) && same(p3.y, p0.y);
+    const bool quarter =
+        !upright && same(p0.y, p1.y) && same(p1.x, p2.x) && same(p2.y, p3.y) && same(p3.x, p0.x);
+    if ((!upright && !quarter) || !sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) ||
         !sameColor(v[0].color, v[3].color))
         return false;
     if (source && (!same(v[0].tex_coord.x, v[1].tex_coord.x) || !same(v[1].tex_coord.y, v[2].tex_coord.y) ||
                    !same(v[2].tex_coord.x, v[3].tex_coord.x) || !same(v[3].tex_coord.y, v[0].tex_coord.y)))
         return false;
     const Color32 color{v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a};
-    float x0 = v[0].position.x, x1 = v[2].position.x, y0 = v[1].position.y, y1 = v[0].position.y;
-    float u0 = v[0].tex_coord.x, u1 = v[2].tex_coord.x, t0 = v[1].tex_coord.y, t1 = v[0].tex_coord.y;
+    // The target's spans and the texture coordinate that changes along each.
+    float x0 = p0.x, x1 = upright ? p2.x : p1.x, y0 = p1.y, y1 = upright ? p0.y : p2.y;
+    float ax0 = upright ? v[0].tex_coord.x : v[0].tex_coord.y, ax1 = upright ? v[2].tex_coord.x : v[1].tex_coord.y;
+    float ay0 = upright ? v[1].tex_coord.y : v[1].tex_coord.x, ay1 = upright ? v[0].tex_coord.y : v[2].tex_coord.x;
     if (x1 < x0) {
         std::swap(x0, x1);
-        std::swap(u0, u1);
+        std::swap(ax0, ax1);
     }
     if (y1 < y0) {
         std::swap(y0, y1);
-        std::swap(t0, t1);
+        std::swap(ay0, ay1);
     }
     if (!source) {
         pixels_.fill(x0, y0, x1, y1, color);
         return true;
     }
-    const bool flipX = u1 < u0, flipY = t1 < t0;
-    if (flipX)
-        std::swap(u0, u1);
-    if (flipY)
-        std::swap(t0, t1);
+    const bool flipAlongX = ax1 < ax0, flipAlongY = ay1 < ay0;
+    if (flipAlongX)
+        std::swap(ax0, ax1);
+    if (flipAlongY)
+        std::swap(ay0, ay1);
+    // Texture columns (u) and rows (t) of the rect.
+    const float u0 = upright ? ax0 : ay0, u1 = upright ? ax1 : ay1;
+    const float t0 = upright ? ay0 : ax0, t1 = upright ? ay1 : ax1;
     const float tw = static_cast<float>(source->width), th = static_cast<float>(source->height);
     const int sx0 = roundToInt(u0 * tw), sx1 = roundToInt(u1 * tw);
     const int sy0 = roundToInt(t0 * th), sy1 = roundToInt(t1 * th);
-    pixels_.copy(*source, {sx0, sy0, sx1 - sx0, sy1 - sy0}, x0, y0, x1, y1, color, flipX, flipY);
+    pixels_.copy(*source, {sx0, sy0, sx1 - sx0, sy1 - sy0}, x0, y0, x1, y1, color,
+                 upright ? flipAlongX : flipAlongY, upright ? flipAlongY : flipAlongX, quarter);
     return true;
 }
 

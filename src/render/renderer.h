@@ -96,8 +96,8 @@ class Renderer {
     void drawString(std::string_view text, float x, float top, int pixelSize, engine::Color32 color);
     void fillRect(engine::Rect r, engine::Color32 color);
     void setClip(const engine::DrawItem* item);
-    // Draws one quad of vertices_ when it is an axis-aligned rectangle of one colour, from
-    // `source` (null: plain); false when it is not such a quad.
+    // Draws one quad of vertices_ when it is an axis-aligned rectangle of one colour (upright or
+    // turned by quarters), from `source` (null: plain); false when it is not such a quad.
     bool copyQuad(const PixelSource* source, const std::uint32_t* six);
     void copyGlyph(const AtlasGlyph& glyph, float penX, float baseline, engine::Color32 color);
     // The upload and direct pixels `source` draws with (none for a null source: plain white);

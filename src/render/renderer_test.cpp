@@ -11,6 +11,7 @@
 #include "engine/log_capture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_sprite_sheet.h"
 #include "engine/ui/ui_factory.h"
@@ -211,6 +212,71 @@ TEST(RendererText, AnInlineSpriteDrawsItsPixelsTimesTheTextColour) {
             // One texel of rounding either way.
             EXPECT_TRUE(quadPixel(png, s.engine, *t, c.quad, dx, dy, 360).near(expected, 5))
                 << quadPixel(png, s.engine, *t, c.quad, dx, dy, 360) << " for " << expected;
+        }
+    }
+}
+
+// Turned graphics are drawn turned: a sprite's texel (u, v) from its top left shows where the
+// mesh's corners put it, whether the quad is still axis-aligned (quarter turns) or not.
+TEST(RendererText, ATurnedSpriteShowsEachTexelWhereItsCornersPutIt) {
+    struct Case {
+        const char* name;
+        bool label;  // an inline sprite, else an image of the same sprite
+        float degrees;
+    };
+    const Case cases[] = {
+        {.name = "label, 30 degrees", .label = true, .degrees = 30.f},
+        {.name = "label, a quarter turn", .label = true, .degrees = 90.f},
+        {.name = "label, a half turn", .label = true, .degrees = 180.f},
+        {.name = "label, three quarters", .label = true, .degrees = 270.f},
+        {.name = "image, 30 degrees", .label = false, .degrees = 30.f},
+        {.name = "image, a quarter turn", .label = false, .degrees = 90.f},
+        {.name = "image, a half turn", .label = false, .degrees = 180.f},
+        {.name = "image, three quarters", .label = false, .degrees = 270.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextScene s;
+        const auto sheet = patternSheet();
+        Graphic* g = nullptr;
+        if (c.label) {
+            Text* t = s.label("<sprite name=\"Upper\">", 32, {60.f, 60.f});
+            t->setSpriteSheet(sheet);
+            g = t;
+        } else {
+            Image* image = UiFactory::image("Image", s.canvas, Color::white());
+            image->rectTransform().setSizeDelta({32.f, 32.f});
+            auto upper = std::make_shared<Sprite>(*sheet->find("Upper"));
+            image->setSprite(upper);
+            g = image;
+        }
+        g->rectTransform().setLocalRotationZ(c.degrees);
+        s.engine.step(0.02);
+        OffscreenRenderer target(640, 360);
+        ASSERT_EQ(target.render(s.engine), "");
+        const auto png = target.pixels();
+        const DrawItem* item = nullptr;
+        for (const DrawItem& d : s.engine.canvases().drawList())
+            if (d.graphic == g)
+                item = &d;
+        ASSERT_NE(item, nullptr);
+        ASSERT_GE(item->mesh->vertexCount(), 4u);
+        // The quad's corners on screen, in the mesh's order bottom-left, top-left, top-right.
+        const auto corner = [&](std::size_t k) {
+            const auto& p = item->mesh->vertices()[k].position;
+            const Vector2 at = item->toScreen.apply({p.x, p.y});
+            return Vector2{at.x, 360.f - at.y};
+        };
+        const Vector2 bottomLeft = corner(0), topLeft = corner(1), topRight = corner(2);
+        const Vector2 across{(topRight.x - topLeft.x) / 32.f, (topRight.y - topLeft.y) / 32.f};
+        const Vector2 down{(bottomLeft.x - topLeft.x) / 32.f, (bottomLeft.y - topLeft.y) / 32.f};
+        for (const auto& [u, v] : {std::pair{6, 6}, std::pair{24, 8}, std::pair{10, 26}}) {
+            SCOPED_TRACE("texel " + std::to_string(u) + ", " + std::to_string(v));
+            const float x = topLeft.x + (u + 0.5f) * across.x + (v + 0.5f) * down.x;
+            const float y = topLeft.y + (u + 0.5f) * across.y + (v + 0.5f) * down.y;
+            const testing::Rgb shown = testing::at(png, static_cast<int>(x), static_cast<int>(y));
+            // SDL's triangles sample from texel corners: a texel off either way.
+            EXPECT_TRUE(shown.near({4 * (32 + u), 4 * v, 200}, 9)) << shown;
         }
     }
 }
