@@ -10,7 +10,8 @@
 // hierarchy), and particle systems go in by their renderer's sorting layer and order, over the
 // graphics of the same layer and order, as squares of their size and colour. Graphics draw
 // their meshes with vertex colours times the tint, textured by their sprite or texture, text
-// as glyph quads from the atlas, clipped by their rect masks. Engine coordinates (origin
+// as glyph quads from the atlas and inline sprites from the label's text sprite sheet (a name
+// it lacks as a plain quad), clipped by their rect masks. Engine coordinates (origin
 // bottom-left) become the target's (top-left): y = height - y.
 //
 // The target is an RGBA surface of the engine's screen size. Axis-aligned quads of one colour
