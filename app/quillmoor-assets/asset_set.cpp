@@ -224,6 +224,8 @@ class Builder {
                 return contentIcons(item);
             if (what == "skinArt")
                 return skinArt(item);
+            if (what == "textIcons")
+                return textIcons(item);
             throw Failure{"unknown generator '" + what + "'"};
         }
         const std::string address = item.value("address", "");
@@ -312,8 +314,9 @@ class Builder {
                            [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
             for (const auto& [size, pixels] : sizes) {
                 const std::string address = name + "_" + size;
-                entry(item, address, AssetKind::Sprite, "icons/" + address + ".png",
-                      png(coin(path, name, pixels)));
+                const PixelCanvas c = coin(path, name, pixels);
+                drawn_.insert_or_assign(address, c);
+                entry(item, address, AssetKind::Sprite, "icons/" + address + ".png", png(c));
             }
         }
     }
@@ -544,6 +547,114 @@ class Builder {
         entry(item, "champion_mask", AssetKind::Sprite, "cardviews/champion_mask.png", png(mask));
     }
 
+    static PixelCanvas badge(Colour colour, const std::string& label) {
+        PixelCanvas c(48, 48, {0, 0, 0, 0});
+        c.fillCircle(24, 24, 23, colour.mix({20, 20, 20, 255}, 0.35f));
+        c.fillCircle(24, 24, 19, colour);
+        // Labels wider than the face (four letters and more) in the font's own size.
+        const int scale = PixelCanvas::textWidth(label, 2) > 36 ? 1 : 2;
+        c.drawText(24 - PixelCanvas::textWidth(label, scale) / 2, 24 - PixelCanvas::kGlyphHeight * scale / 2, label,
+                   scale, {255, 255, 255, 255});
+        return c;
+    }
+
+    // One 48-pixel icon of the inline-icon sheet: a shape of the item's colour, drawn over its
+    // own darker copy one pixel down and right so that it reads on light and dark alike.
+    static PixelCanvas iconShape(const std::string& shape, Colour colour, const std::string& label) {
+        using P = PixelCanvas::Point;
+        if (shape == "badge")
+            return badge(colour, label);
+        PixelCanvas c(48, 48, {0, 0, 0, 0});
+        const Colour dark = colour.mix({10, 10, 10, 255}, 0.6f), light = colour.mix({255, 255, 255, 255}, 0.45f);
+        const auto both = [&](auto&& paint) {
+            paint(1.f, dark);
+            paint(0.f, colour);
+        };
+        const auto polygon = [&c](std::initializer_list<P> corners, float by, Colour ink) {
+            std::vector<P> moved;
+            for (const P& p : corners)
+                moved.push_back({p.x + by, p.y + by});
+            c.fillPolygon(moved, ink);
+        };
+        if (shape == "sword") {
+            // Blade, guard and grip along the diagonal from the top right to the bottom left.
+            const auto along = [](float u, float v) {  // u along the blade, v across it
+                return P{24.f + (u - v) * 0.7071f, 24.f - (u + v) * 0.7071f};
+            };
+            both([&](float by, Colour ink) {
+                // Broad, so that it still reads at the size of small card text.
+                polygon({along(26, 0), along(16, 8), along(-6, 8), along(-6, -8), along(16, -8)}, by, ink);
+                polygon({along(-6, 16), along(-13, 16), along(-13, -16), along(-6, -16)}, by, ink);
+                polygon({along(-13, 4.5f), along(-22, 4.5f), along(-22, -4.5f), along(-13, -4.5f)}, by, ink);
+            });
+            polygon({along(23, 0), along(15, 4), along(-5, 4), along(-5, 0)}, 0.f, light);
+        } else if (shape == "heart") {
+            both([&](float by, Colour ink) {
+                c.fillCircle(16 + static_cast<int>(by), 18 + static_cast<int>(by), 10, ink);
+                c.fillCircle(32 + static_cast<int>(by), 18 + static_cast<int>(by), 10, ink);
+                polygon({{6.5f, 22.f}, {41.5f, 22.f}, {24.f, 42.f}}, by, ink);
+            });
+            c.fillCircle(14, 15, 3, light);
+        } else if (shape == "drop") {
+            both([&](float by, Colour ink) {
+                c.fillCircle(24 + static_cast<int>(by), 30 + static_cast<int>(by), 12, ink);
+                polygon({{12.5f, 27.f}, {35.5f, 27.f}, {24.f, 4.f}}, by, ink);
+            });
+            c.fillCircle(19, 31, 3, light);
+        } else if (shape == "gem") {
+            both([&](float by, Colour ink) {
+                polygon({{14.f, 12.f}, {34.f, 12.f}, {44.f, 22.f}, {24.f, 44.f}, {4.f, 22.f}}, by, ink);
+            });
+            polygon({{14.f, 12.f}, {34.f, 12.f}, {30.f, 22.f}, {18.f, 22.f}}, 0.f, light);
+        } else if (shape == "crystal") {
+            both([&](float by, Colour ink) {
+                polygon({{24.f, 3.f}, {38.f, 14.f}, {38.f, 34.f}, {24.f, 45.f}, {10.f, 34.f}, {10.f, 14.f}}, by, ink);
+            });
+            polygon({{24.f, 3.f}, {24.f, 45.f}, {10.f, 34.f}, {10.f, 14.f}}, 0.f, light);
+        } else {
+            throw Failure{"unknown icon shape '" + shape + "'"};
+        }
+        return c;
+    }
+
+    // The sheet of the icons texts name inline, one 48-pixel cell per icon, eight to a row, each
+    // sprite named as the texts name it. An icon either copies a sprite drawn earlier in the set
+    // ("copy": its address) or is drawn here ("shape", "colour", "label" for a badge).
+    void textIcons(const json& item) {
+        const std::string address = item.value("address", "");
+        if (address.empty())
+            throw Failure{"the text icon sheet has no address"};
+        const json& icons = list(item, "icons");
+        constexpr int kCell = 48, kColumns = 8;
+        const int count = static_cast<int>(icons.size());
+        const int rows = std::max(1, (count + kColumns - 1) / kColumns);
+        PixelCanvas sheet(kCell * std::min(std::max(count, 1), kColumns), kCell * rows, {0, 0, 0, 0});
+        std::vector<SpriteRect> sprites;
+        std::set<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            const json& icon = icons[static_cast<std::size_t>(i)];
+            const std::string name = icon.value("name", "");
+            if (name.empty() || !names.insert(name).second)
+                throw Failure{"'" + address + "' has an icon without a name of its own"};
+            const int x = (i % kColumns) * kCell, y = (i / kColumns) * kCell;
+            if (icon.contains("copy")) {
+                const std::string from = icon.value("copy", "");
+                const auto it = drawn_.find(from);
+                if (it == drawn_.end())
+                    throw Failure{"'" + address + "' copies '" + from + "', which the set has not drawn before it"};
+                if (it->second.width() != kCell || it->second.height() != kCell)
+                    throw Failure{"'" + address + "' copies '" + from + "', which is not " + std::to_string(kCell) +
+                                  " pixels square"};
+                sheet.draw(x, y, it->second);
+            } else {
+                sheet.draw(x, y, iconShape(icon.value("shape", ""), colourFrom(icon, colourOf(name)),
+                                           icon.value("label", "")));
+            }
+            sprites.push_back(rectOf(name, kCell, kCell, 0.f, x, y));
+        }
+        entry(item, address, AssetKind::SpriteSheet, "icons/" + address + ".png", png(sheet), std::move(sprites));
+    }
+
     static Colour colourFrom(const json& item, Colour fallback) {
         auto it = item.find("colour");
         if (it == item.end() || !it->is_array() || it->size() != 3)
@@ -582,12 +693,8 @@ class Builder {
         }
         if (type == "icon") {
             // A round badge with the item's label, for the inline icons of texts.
-            PixelCanvas c(48, 48, {0, 0, 0, 0});
-            c.fillCircle(24, 24, 23, colour.mix({20, 20, 20, 255}, 0.35f));
-            c.fillCircle(24, 24, 19, colour);
-            const std::string label = upper(item.value("label", address.substr(0, 2)));
-            c.drawText(24 - PixelCanvas::textWidth(label, 2) / 2,
-                       24 - PixelCanvas::kGlyphHeight, label, 2, {255, 255, 255, 255});
+            const PixelCanvas c = badge(colour, upper(item.value("label", address.substr(0, 2))));
+            drawn_.insert_or_assign(address, c);
             return entry(item, address, AssetKind::Sprite, "icons/" + address + ".png", png(c));
         }
         throw Failure{"'" + address + "' has unknown drawing '" + type + "'"};
@@ -614,6 +721,7 @@ class Builder {
     std::vector<std::filesystem::path> moreContent_;
     BuiltSet out_;
     std::set<std::string> seen_;
+    std::map<std::string, PixelCanvas> drawn_;  // icons by address, for sheets that gather them
 };
 
 }  // namespace

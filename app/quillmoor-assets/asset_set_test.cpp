@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "core/text/text_icons_parser.h"
+#include "core/text/text_test_fixture.h"
+#include "engine/log_capture.h"
 #include "platform/image_codec.h"
 #include "platform/sound_codec.h"
 #include "platform/test_data_folder.h"
@@ -128,6 +132,77 @@ TEST(AssetSet, FurtherContentFoldersGetTheirArtToo) {
     EXPECT_LT(plain.index.entries.size(), set->index.entries.size());
 }
 
+const engine::CatalogEntry* entryOf(const BuiltSet& set, const std::string& address, engine::AssetKind kind) {
+    for (const auto& e : set.index.entries)
+        if (e.address == address && e.kind == kind)
+            return &e;
+    return nullptr;
+}
+
+class TextIconSheet : public qm::testing::TextFixture {};
+
+// Every sprite the icon words of the texts turn into has its cell in the sheet, and each cell
+// shows something; a copied cell shows the sprite it copies pixel for pixel.
+TEST_F(TextIconSheet, HoldsEveryIconTheTextsCanName) {
+    {
+        engine::LogCapture log;
+        loadEnglish();
+        EXPECT_FALSE(log.contains("Can't load key translation")) << "every row of the table is in";
+    }
+    const DictionaryIcons* icons = TextIconsParser::getIcons();
+    ASSERT_NE(icons, nullptr);
+    const BuiltSet set = sampleSet();
+    const engine::CatalogEntry* sheet = entryOf(set, "text_icons", engine::AssetKind::SpriteSheet);
+    ASSERT_NE(sheet, nullptr);
+    const auto* file = fileOf(set, *sheet);
+    ASSERT_NE(file, nullptr);
+    const auto image = platform::decodeImage(file->data);
+    ASSERT_TRUE(image);
+    const auto cellOf = [&](const std::string& name) -> const engine::SpriteRect* {
+        for (const auto& s : sheet->sprites)
+            if (s.name == name)
+                return &s;
+        return nullptr;
+    };
+    const auto pixel = [](const platform::DecodedImage& im, int x, int y) {
+        const auto* p = im.rgba.data() + (static_cast<std::size_t>(y) * im.width + x) * 4;
+        return std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]};
+    };
+    std::set<std::string> names;
+    for (const auto& entry : icons->entries())
+        names.insert(entry.icon.nameIcon);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const engine::SpriteRect* cell = cellOf(name);
+        ASSERT_NE(cell, nullptr);
+        const int x0 = static_cast<int>(cell->rect.x), y0 = static_cast<int>(cell->rect.y);
+        const int w = static_cast<int>(cell->rect.width), h = static_cast<int>(cell->rect.height);
+        ASSERT_LE(x0 + w, image->width);
+        ASSERT_LE(y0 + h, image->height);
+        int opaque = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                opaque += pixel(*image, x, y)[3] == 255;
+        EXPECT_GT(opaque, w * h / 8) << "an icon fills a good part of its cell";
+    }
+    for (const auto& [name, copied] : {std::pair{"Order", "Order"}, std::pair{"Gold", "gold_medium"},
+                                       std::pair{"Asc_2", "ascensionAtlas_2"}}) {
+        SCOPED_TRACE(name);
+        const engine::SpriteRect* cell = cellOf(name);
+        const engine::CatalogEntry* own = entryOf(set, copied, engine::AssetKind::Sprite);
+        ASSERT_TRUE(cell && own);
+        const auto ownImage = platform::decodeImage(fileOf(set, *own)->data);
+        ASSERT_TRUE(ownImage);
+        ASSERT_EQ(ownImage->width, static_cast<int>(cell->rect.width));
+        int differing = 0;
+        for (int y = 0; y < ownImage->height; ++y)
+            for (int x = 0; x < ownImage->width; ++x)
+                differing += pixel(*ownImage, x, y) !=
+                             pixel(*image, x + static_cast<int>(cell->rect.x), y + static_cast<int>(cell->rect.y));
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(AssetSet, RefusesWhatItCannotMake) {
     TempDir dir;
     const struct Case {
@@ -148,6 +223,15 @@ TEST(AssetSet, RefusesWhatItCannotMake) {
          .set = R"({"bundles":[{"name":"ui"}],"items":[{"address":"a","draw":"cloud","bundle":"ui"}]})",
          .error = "unknown drawing 'cloud'"},
         {.name = "not JSON", .set = "{", .error = "is not a JSON object"},
+        {.name = "an icon sheet copying what is not drawn before it",
+         .set = R"({"bundles":[{"name":"ui"}],"items":[{"generate":"textIcons","address":"t","bundle":"ui","icons":[{"name":"Gold","copy":"gold_medium"}]}]})",
+         .error = "copies 'gold_medium', which the set has not drawn before it"},
+        {.name = "an icon sheet with an unknown shape",
+         .set = R"({"bundles":[{"name":"ui"}],"items":[{"generate":"textIcons","address":"t","bundle":"ui","icons":[{"name":"Gold","shape":"cloud"}]}]})",
+         .error = "unknown icon shape 'cloud'"},
+        {.name = "an icon sheet naming an icon twice",
+         .set = R"({"bundles":[{"name":"ui"}],"items":[{"generate":"textIcons","address":"t","bundle":"ui","icons":[{"name":"Gold","shape":"gem"},{"name":"Gold","shape":"drop"}]}]})",
+         .error = "without a name of its own"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace qm::assets_tool {
 namespace {
@@ -114,6 +115,46 @@ void PixelCanvas::fillDiamond(int cx, int cy, int radius, Colour c) {
         for (int i = -radius; i <= radius; ++i)
             if (std::abs(i) + std::abs(j) <= radius)
                 set(cx + i, cy + j, c);
+}
+
+void PixelCanvas::fillPolygon(std::span<const Point> corners, Colour c) {
+    if (corners.size() < 3)
+        return;
+    std::vector<float> crossings;
+    for (int y = 0; y < image_.height; ++y) {
+        const float cy = static_cast<float>(y) + 0.5f;
+        crossings.clear();
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Point a = corners[i], b = corners[(i + 1) % corners.size()];
+            // Half-open in y, so a corner on the row is counted once.
+            if ((a.y <= cy) != (b.y <= cy))
+                crossings.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const int x0 = static_cast<int>(std::ceil(crossings[i] - 0.5f));
+            const int x1 = static_cast<int>(std::ceil(crossings[i + 1] - 0.5f));
+            fillRect(x0, y, x1 - x0, 1, c);
+        }
+    }
+}
+
+void PixelCanvas::draw(int x, int y, const PixelCanvas& from) {
+    for (int j = 0; j < from.height(); ++j)
+        for (int i = 0; i < from.width(); ++i) {
+            const Colour top = from.at(i, j);
+            if (top.a == 0)
+                continue;
+            const Colour under = at(x + i, y + j);
+            if (under.a == 0 || top.a == 255) {
+                set(x + i, y + j, top);
+                continue;
+            }
+            const float t = static_cast<float>(top.a) / 255.f;
+            Colour out = under.mix(top, t);
+            out.a = static_cast<std::uint8_t>(std::min(255, top.a + under.a * (255 - top.a) / 255));
+            set(x + i, y + j, out);
+        }
 }
 
 int PixelCanvas::drawText(int x, int y, std::string_view text, int scale, Colour c) {

@@ -3,6 +3,7 @@
 // text in the tool's own 5 x 7 pixel font, so no installed font can change a byte. Every
 // operation clips to the image; the same calls always give the same pixels.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/image_codec.h"
@@ -31,6 +32,14 @@ class PixelCanvas {
     void verticalGradient(int x, int y, int w, int h, Colour top, Colour bottom);
     void fillCircle(int cx, int cy, int radius, Colour c);
     void fillDiamond(int cx, int cy, int radius, Colour c);
+    struct Point {
+        float x = 0.f, y = 0.f;
+    };
+    // The pixels whose centres lie inside the polygon (even-odd rule, any number of corners).
+    void fillPolygon(std::span<const Point> corners, Colour c);
+    // `from` laid over this with its top left at (x, y): its opaque pixels replace, its
+    // translucent ones blend, its clear ones leave what is there.
+    void draw(int x, int y, const PixelCanvas& from);
 
     // Text in the pixel font, each font pixel `scale` x `scale`; returns the width drawn.
     // Letters are shown in upper case; a character the font lacks is a hollow box.

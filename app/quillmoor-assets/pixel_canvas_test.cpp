@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace qm::assets_tool {
 namespace {
 
@@ -50,6 +53,52 @@ TEST(PixelCanvas, MeasuresAndScalesTextAndClipsAtTheEdges) {
     EXPECT_EQ(canvas.at(3, 3).r, 255);
     EXPECT_EQ(canvas.at(9, 9).a, 0) << "outside reads as nothing";
     EXPECT_EQ(canvas.image().rgba.size(), 4u * 4u * 4u);
+}
+
+TEST(PixelCanvas, FillsThePixelsWhoseCentresLieInsideAPolygon) {
+    using P = PixelCanvas::Point;
+    const struct Case {
+        const char* name;
+        std::vector<P> corners;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {.name = "a square on pixel edges", .corners = {{1, 1}, {4, 1}, {4, 4}, {1, 4}},
+         .rows = {".....", ".###.", ".###.", ".###.", "....."}},
+        // Its slanted edge runs through pixel centres: those on the right edge stay out.
+        {.name = "a triangle, corners in any turn", .corners = {{0, 0}, {0, 5}, {5, 5}},
+         .rows = {".....", "#....", "##...", "###..", "####."}},
+        {.name = "a crossing outline fills by the even-odd rule",
+         .corners = {{0, 0}, {5, 0}, {5, 5}, {1, 5}, {1, 1}, {4, 1}, {4, 4}, {0, 4}},
+         .rows = {"#####", "#...#", "#...#", "#...#", ".####"}},
+        {.name = "two corners are no polygon", .corners = {{0, 0}, {5, 5}},
+         .rows = {".....", ".....", ".....", ".....", "....."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelCanvas canvas(5, 5);
+        canvas.fillPolygon(c.corners, kInk);
+        EXPECT_EQ(rowsOf(canvas), c.rows);
+    }
+}
+
+TEST(PixelCanvas, DrawsACanvasOverAnother) {
+    PixelCanvas under(3, 1, {0, 0, 0, 0});
+    under.set(1, 0, {0, 0, 200, 255});
+    under.set(2, 0, {0, 0, 200, 255});
+    PixelCanvas top(3, 1, {0, 0, 0, 0});
+    top.set(0, 0, {200, 0, 0, 128});  // over nothing: kept as it is
+    top.set(2, 0, {200, 0, 0, 128});  // over blue: half way
+    under.draw(0, 0, top);
+    under.draw(2, 0, PixelCanvas(5, 5, {10, 20, 30, 255}));  // cut at the edge
+    EXPECT_EQ(under.at(0, 0).r, 200);
+    EXPECT_EQ(under.at(0, 0).a, 128);
+    EXPECT_EQ(under.at(1, 0).b, 200) << "a clear pixel leaves what is under it";
+    EXPECT_EQ(under.at(2, 0).r, 10) << "an opaque one replaces it";
+    PixelCanvas blend(1, 1, {0, 0, 200, 255});
+    blend.draw(0, 0, top);
+    EXPECT_NEAR(blend.at(0, 0).r, 100, 1);
+    EXPECT_NEAR(blend.at(0, 0).b, 100, 1);
+    EXPECT_EQ(blend.at(0, 0).a, 255);
 }
 
 TEST(PixelCanvas, MixesColoursPerChannel) {

@@ -106,40 +106,47 @@ void PixelTarget::fill(float x0, float y0, float x1, float y1, engine::Color32 c
 }
 
 void PixelTarget::copy(const PixelSource& s, PixelRect from, float x0, float y0, float x1, float y1,
-                       engine::Color32 tint, bool flipX, bool flipY) {
+                       engine::Color32 tint, bool flipX, bool flipY, bool transpose) {
     int px0, px1, py0, py1;
     if (!pixels_ || !s.pixels || tint.a == 0 || from.width <= 0 || from.height <= 0 || from.x < 0 ||
         from.y < 0 || from.x + from.width > s.width || from.y + from.height > s.height ||
         !span(x0, x1, clip_.x, clip_.x + clip_.width, px0, px1) ||
         !span(y0, y1, clip_.y, clip_.y + clip_.height, py0, py1))
         return;
-    const double sx = from.width / static_cast<double>(x1 - x0), sy = from.height / static_cast<double>(y1 - y0);
-    // The source column of each target column, sampled at the pixel's centre.
+    // Source texels along the target's columns and rows: the source's columns and rows, or its
+    // rows and columns when transposed. Each is sampled at the target pixel's centre.
+    const std::ptrdiff_t texel = s.coverage ? 1 : 4;
+    const int alongX = transpose ? from.height : from.width, alongY = transpose ? from.width : from.height;
+    const bool mirrorX = transpose ? flipY : flipX, mirrorY = transpose ? flipX : flipY;
+    const auto offset = [&](bool sourceRow, int i) -> std::ptrdiff_t {
+        return sourceRow ? static_cast<std::ptrdiff_t>(from.y + i) * s.stride : (from.x + i) * texel;
+    };
+    const double sx = alongX / static_cast<double>(x1 - x0), sy = alongY / static_cast<double>(y1 - y0);
     columns_.resize(static_cast<std::size_t>(px1 - px0));
     for (int x = px0; x < px1; ++x) {
-        int u = std::clamp(static_cast<int>((x + 0.5 - x0) * sx), 0, from.width - 1);
-        columns_[static_cast<std::size_t>(x - px0)] = from.x + (flipX ? from.width - 1 - u : u);
+        int u = std::clamp(static_cast<int>((x + 0.5 - x0) * sx), 0, alongX - 1);
+        columns_[static_cast<std::size_t>(x - px0)] = offset(transpose, mirrorX ? alongX - 1 - u : u);
     }
     const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255;
     for (int y = py0; y < py1; ++y) {
-        int v = std::clamp(static_cast<int>((y + 0.5 - y0) * sy), 0, from.height - 1);
-        if (flipY)
-            v = from.height - 1 - v;
-        const std::uint8_t* row = s.pixels + static_cast<std::ptrdiff_t>(from.y + v) * s.stride;
+        int v = std::clamp(static_cast<int>((y + 0.5 - y0) * sy), 0, alongY - 1);
+        if (mirrorY)
+            v = alongY - 1 - v;
+        const std::uint8_t* row = s.pixels + offset(!transpose, v);
         std::uint8_t* d = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_ + px0 * 4;
-        const int* column = columns_.data();
+        const std::ptrdiff_t* column = columns_.data();
         const int n = px1 - px0;
         if (s.coverage) {
             for (int i = 0; i < n; ++i, d += 4)
                 blend(d, tint.r, tint.g, tint.b, mul255(row[column[i]], tint.a));
         } else if (plainTint && tint.a == 255) {
             for (int i = 0; i < n; ++i, d += 4) {
-                const std::uint8_t* t = row + column[i] * 4;
+                const std::uint8_t* t = row + column[i];
                 blend(d, t[0], t[1], t[2], t[3]);
             }
         } else {
             for (int i = 0; i < n; ++i, d += 4) {
-                const std::uint8_t* t = row + column[i] * 4;
+                const std::uint8_t* t = row + column[i];
                 const std::uint32_t a = mul255(t[3], tint.a);
                 if (plainTint)
                     blend(d, t[0], t[1], t[2], a);

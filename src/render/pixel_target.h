@@ -5,6 +5,7 @@
 // samples the image at that centre, blending as dst = src * a + dst * (1 - a) rounded, so a
 // sprite drawn at its size keeps its pixels and half white over red is (255, 128, 128).
 // Everything is clipped to the clip rectangle and to the surface.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,9 +39,10 @@ class PixelTarget {
     // The rectangle [x0, x1) x [y0, y1) in pixels from the top left.
     void fill(float x0, float y0, float x1, float y1, engine::Color32 color);
     // Copies `from` of the source onto the rectangle, stretched, each texel times `tint`;
-    // flips mirror the source rectangle.
+    // flips mirror the source rectangle. Transposed, the source's rows run along the target's
+    // x and its columns along y (a quarter turn, with the flips that make it one).
     void copy(const PixelSource& source, PixelRect from, float x0, float y0, float x1, float y1,
-              engine::Color32 tint, bool flipX = false, bool flipY = false);
+              engine::Color32 tint, bool flipX = false, bool flipY = false, bool transpose = false);
 
   private:
     bool span(float a0, float a1, int lo, int hi, int& first, int& end) const;
@@ -48,7 +50,7 @@ class PixelTarget {
     std::uint8_t* pixels_ = nullptr;
     int width_ = 0, height_ = 0, stride_ = 0;
     PixelRect clip_;
-    std::vector<int> columns_;
+    std::vector<std::ptrdiff_t> columns_;  // byte offsets of each target column's texel
 };
 
 }  // namespace qm::render

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace qm::render {
 namespace {
@@ -56,6 +57,46 @@ TEST(PixelTarget, AnOpaqueFillCoversItsClippedRectangleAndNothingElse) {
             EXPECT_EQ(p[0], inside ? 10 : 0) << x << "," << y;
             EXPECT_EQ(p[3], inside ? 255 : 0) << x << "," << y;
         }
+}
+
+// A 3 x 2 source whose texel (column, row) has red 10 * column + row, copied one to one.
+TEST(PixelTarget, CopiesMirrorAndTransposeTheSourceRect) {
+    struct Case {
+        const char* name;
+        bool flipX = false, flipY = false, transpose = false;
+        std::vector<std::vector<int>> reds;  // target rows, top first
+    };
+    const Case cases[] = {
+        {.name = "as it is", .reds = {{0, 10, 20}, {1, 11, 21}}},
+        {.name = "mirrored in x", .flipX = true, .reds = {{20, 10, 0}, {21, 11, 1}}},
+        {.name = "mirrored in y", .flipY = true, .reds = {{1, 11, 21}, {0, 10, 20}}},
+        {.name = "transposed: rows along x", .transpose = true, .reds = {{0, 1}, {10, 11}, {20, 21}}},
+        {.name = "transposed, columns mirrored", .flipX = true, .transpose = true,
+         .reds = {{20, 21}, {10, 11}, {0, 1}}},
+        {.name = "transposed, rows mirrored", .flipY = true, .transpose = true,
+         .reds = {{1, 0}, {11, 10}, {21, 20}}},
+    };
+    std::array<std::uint8_t, 3 * 2 * 4> texels{};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            std::uint8_t* t = texels.data() + (row * 3 + column) * 4;
+            t[0] = static_cast<std::uint8_t>(10 * column + row);
+            t[3] = 255;
+        }
+    const PixelSource source{texels.data(), 3, 2, 3 * 4, false};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int w = static_cast<int>(c.reds[0].size()), h = static_cast<int>(c.reds.size());
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w * h * 4), 0);
+        PixelTarget target(pixels.data(), w, h, w * 4);
+        target.copy(source, {0, 0, 3, 2}, 0.f, 0.f, static_cast<float>(w), static_cast<float>(h),
+                    {255, 255, 255, 255}, c.flipX, c.flipY, c.transpose);
+        std::vector<std::vector<int>> reds(static_cast<std::size_t>(h), std::vector<int>(static_cast<std::size_t>(w)));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                reds[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = pixels[static_cast<std::size_t>((y * w + x) * 4)];
+        EXPECT_EQ(reds, c.reds);
+    }
 }
 
 }  // namespace

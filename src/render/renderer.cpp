@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <unordered_map>
 
 #include "engine/anim/camera_component.h"
@@ -237,42 +238,14 @@ void Renderer::drawItem(const DrawItem& item) {
     }
     SDL_Texture* texture = nullptr;
     PixelSource pixels;
-    if (source) {
-        const TextureCache::Upload upload = textures_->get(source);
-        if (upload.use == TextureCache::Use::Nothing)
-            return;
-        if (upload.use == TextureCache::Use::Texture) {
-            texture = upload.texture;
-            pixels = {source->rgba->data(), source->width, source->height, source->width * 4, false};
-        }
-    }
+    if (!textured(source, texture, pixels))
+        return;
     vertices_.clear();
     for (const engine::UIVertex& v : item.mesh->vertices())
         vertices_.push_back(vertex(item.toScreen.apply({v.position.x, v.position.y}),
                                    Color32::multiply(v.color, tint), texture ? v.uv : kWhiteUv));
     setClip(&item);
-    // Axis-aligned quads are drawn straight into the surface; other triangles go through
-    // SDL's software renderer, in order.
-    const auto& idx = item.mesh->indices();
-    triangles_.clear();
-    std::size_t t = 0;
-    for (; t + 6 <= idx.size(); t += 6) {
-        if (!triangles_.empty()) {
-            geometry(texture, triangles_);
-            triangles_.clear();
-        }
-        if (copyQuad(texture ? &pixels : nullptr, idx.data() + t))
-            continue;
-        for (std::size_t k = 0; k < 6; ++k)
-            if (idx[t + k] < vertices_.size())
-                triangles_.push_back(vertices_[idx[t + k]]);
-        triangles_.resize(triangles_.size() / 3 * 3);
-    }
-    for (; t < idx.size(); ++t)
-        if (idx[t] < vertices_.size())
-            triangles_.push_back(vertices_[idx[t]]);
-    triangles_.resize(triangles_.size() / 3 * 3);
-    geometry(texture, triangles_);
+    drawVertices(texture, pixels, item.mesh->indices());
     drawSpriteEffects(item);
     ++stats_.items;
 }
@@ -308,6 +281,47 @@ void Renderer::drawSpriteEffects(const DrawItem& item) {
     }
 }
 
+bool Renderer::textured(const std::shared_ptr<engine::Texture>& source, SDL_Texture*& texture,
+                        PixelSource& pixels) {
+    texture = nullptr;
+    pixels = {};
+    if (!source)
+        return true;
+    const TextureCache::Upload upload = textures_->get(source);
+    if (upload.use == TextureCache::Use::Nothing)
+        return false;
+    if (upload.use == TextureCache::Use::Texture) {
+        texture = upload.texture;
+        pixels = {source->rgba->data(), source->width, source->height, source->width * 4, false};
+    }
+    return true;
+}
+
+void Renderer::drawVertices(SDL_Texture* texture, const PixelSource& pixels,
+                            std::span<const std::uint32_t> idx) {
+    // Axis-aligned quads are drawn straight into the surface; other triangles go through
+    // SDL's software renderer, in order.
+    triangles_.clear();
+    std::size_t t = 0;
+    for (; t + 6 <= idx.size(); t += 6) {
+        if (!triangles_.empty()) {
+            geometry(texture, triangles_);
+            triangles_.clear();
+        }
+        if (copyQuad(texture ? &pixels : nullptr, idx.data() + t))
+            continue;
+        for (std::size_t k = 0; k < 6; ++k)
+            if (idx[t + k] < vertices_.size())
+                triangles_.push_back(vertices_[idx[t + k]]);
+        triangles_.resize(triangles_.size() / 3 * 3);
+    }
+    for (; t < idx.size(); ++t)
+        if (idx[t] < vertices_.size())
+            triangles_.push_back(vertices_[idx[t]]);
+    triangles_.resize(triangles_.size() / 3 * 3);
+    geometry(texture, triangles_);
+}
+
 bool Renderer::copyQuad(const PixelSource* source, const std::uint32_t* six) {
     // The two triangles of Mesh::addQuad: (a, a+1, a+2), (a+2, a+3, a).
     const std::uint32_t a = six[0];
@@ -319,39 +333,48 @@ bool Renderer::copyQuad(const PixelSource* source, const std::uint32_t* six) {
     const auto sameColor = [](SDL_Color x, SDL_Color y) {
         return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
     };
-    // Corners bottom-left, top-left, top-right, bottom-right (in the engine's y-up space).
-    if (!same(v[0].position.x, v[1].position.x) || !same(v[1].position.y, v[2].position.y) ||
-        !same(v[2].position.x, v[3].position.x) || !same(v[3].position.y, v[0].position.y) ||
-        !sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) ||
+    // Corners bottom-left, top-left, top-right, bottom-right (in the engine's y-up space),
+    // upright or a quarter turn away (then the texture's rows run along the target's x).
+    const auto& p0 = v[0].position, &p1 = v[1].position, &p2 = v[2].position, &p3 = v[3].position;
+    const bool upright = same(p0.x, p1.x) && same(p1.y, p2.y) && same(p2.x, p3.x) && same(p3.y, p0.y);
+    const bool quarter =
+        !upright && same(p0.y, p1.y) && same(p1.x, p2.x) && same(p2.y, p3.y) && same(p3.x, p0.x);
+    if ((!upright && !quarter) || !sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) ||
         !sameColor(v[0].color, v[3].color))
         return false;
     if (source && (!same(v[0].tex_coord.x, v[1].tex_coord.x) || !same(v[1].tex_coord.y, v[2].tex_coord.y) ||
                    !same(v[2].tex_coord.x, v[3].tex_coord.x) || !same(v[3].tex_coord.y, v[0].tex_coord.y)))
         return false;
     const Color32 color{v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a};
-    float x0 = v[0].position.x, x1 = v[2].position.x, y0 = v[1].position.y, y1 = v[0].position.y;
-    float u0 = v[0].tex_coord.x, u1 = v[2].tex_coord.x, t0 = v[1].tex_coord.y, t1 = v[0].tex_coord.y;
+    // The target's spans and the texture coordinate that changes along each.
+    float x0 = p0.x, x1 = upright ? p2.x : p1.x, y0 = p1.y, y1 = upright ? p0.y : p2.y;
+    float ax0 = upright ? v[0].tex_coord.x : v[0].tex_coord.y, ax1 = upright ? v[2].tex_coord.x : v[1].tex_coord.y;
+    float ay0 = upright ? v[1].tex_coord.y : v[1].tex_coord.x, ay1 = upright ? v[0].tex_coord.y : v[2].tex_coord.x;
     if (x1 < x0) {
         std::swap(x0, x1);
-        std::swap(u0, u1);
+        std::swap(ax0, ax1);
     }
     if (y1 < y0) {
         std::swap(y0, y1);
-        std::swap(t0, t1);
+        std::swap(ay0, ay1);
     }
     if (!source) {
         pixels_.fill(x0, y0, x1, y1, color);
         return true;
     }
-    const bool flipX = u1 < u0, flipY = t1 < t0;
-    if (flipX)
-        std::swap(u0, u1);
-    if (flipY)
-        std::swap(t0, t1);
+    const bool flipAlongX = ax1 < ax0, flipAlongY = ay1 < ay0;
+    if (flipAlongX)
+        std::swap(ax0, ax1);
+    if (flipAlongY)
+        std::swap(ay0, ay1);
+    // Texture columns (u) and rows (t) of the rect.
+    const float u0 = upright ? ax0 : ay0, u1 = upright ? ax1 : ay1;
+    const float t0 = upright ? ay0 : ax0, t1 = upright ? ay1 : ax1;
     const float tw = static_cast<float>(source->width), th = static_cast<float>(source->height);
     const int sx0 = roundToInt(u0 * tw), sx1 = roundToInt(u1 * tw);
     const int sy0 = roundToInt(t0 * th), sy1 = roundToInt(t1 * th);
-    pixels_.copy(*source, {sx0, sy0, sx1 - sx0, sy1 - sy0}, x0, y0, x1, y1, color, flipX, flipY);
+    pixels_.copy(*source, {sx0, sy0, sx1 - sx0, sy1 - sy0}, x0, y0, x1, y1, color,
+                 upright ? flipAlongX : flipAlongY, upright ? flipAlongY : flipAlongX, quarter);
     return true;
 }
 
@@ -404,9 +427,10 @@ void Renderer::drawText(const DrawItem& item, const engine::Text& text) {
             continue;
         const auto& g = *static_cast<const engine::Glyph*>(visibleGlyphs_[q % visibleGlyphs_.size()]);
         if (g.sprite >= 0) {
-            // An inline sprite shows as its quad.
-            const Rect r{x0, y0, x1 - x0, y1 - y0};
-            fillRect(r, color);
+            // A sprite its sheet lacks (or that has no sheet) shows as its plain quad.
+            const engine::Sprite* sprite = text.inlineSprite(g);
+            if (!sprite || !drawInlineSprite(item, *sprite, q * 6, tint))
+                fillRect({x0, y0, x1 - x0, y1 - y0}, color);
             continue;
         }
         const int pixelSize = roundToInt(y1 - y0);
@@ -423,6 +447,29 @@ void Renderer::drawText(const DrawItem& item, const engine::Text& text) {
             roundToInt(height_ - y1 + fonts_->ascent(static_cast<float>(pixelSize))));
         copyGlyph(a, penX, baseline, color);
     }
+}
+
+bool Renderer::drawInlineSprite(const DrawItem& item, const engine::Sprite& sprite, std::size_t first,
+                                Color32 tint) {
+    SDL_Texture* texture = nullptr;
+    PixelSource pixels;
+    if (!sprite.texture || !textured(sprite.texture, texture, pixels))
+        return false;
+    // The glyph's corners as Mesh::addQuad lays them (a triangle stream repeats two of them),
+    // its 0..1 texture coordinates mapped into the sprite's rect.
+    const auto& verts = item.mesh->vertices();
+    const auto& idx = item.mesh->indices();
+    const Rect uv = sprite.uv();
+    vertices_.clear();
+    for (const std::size_t k : {0u, 1u, 2u, 4u}) {
+        const engine::UIVertex& v = verts[idx[first + k]];
+        const Vector2 at{uv.x + v.uv.x * uv.width, uv.y + v.uv.y * uv.height};
+        vertices_.push_back(vertex(item.toScreen.apply({v.position.x, v.position.y}),
+                                   Color32::multiply(v.color, tint), texture ? at : kWhiteUv));
+    }
+    static constexpr std::array<std::uint32_t, 6> kQuad{0, 1, 2, 2, 3, 0};
+    drawVertices(texture, pixels, kQuad);
+    return true;
 }
 
 void Renderer::drawParticles(const Layered& p) {

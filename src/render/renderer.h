@@ -10,7 +10,8 @@
 // hierarchy), and particle systems go in by their renderer's sorting layer and order, over the
 // graphics of the same layer and order, as squares of their size and colour. Graphics draw
 // their meshes with vertex colours times the tint, textured by their sprite or texture, text
-// as glyph quads from the atlas, clipped by their rect masks. Engine coordinates (origin
+// as glyph quads from the atlas and inline sprites from the label's text sprite sheet (a name
+// it lacks as a plain quad), clipped by their rect masks. Engine coordinates (origin
 // bottom-left) become the target's (top-left): y = height - y.
 //
 // The target is an RGBA surface of the engine's screen size. Axis-aligned quads of one colour
@@ -20,6 +21,7 @@
 // It reads the draw list as the last canvas update left it and changes nothing in the engine.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,8 @@ class Engine;
 struct DrawItem;
 class Canvas;
 class Text;
+struct Sprite;
+struct Texture;
 }  // namespace qm::engine
 
 namespace qm::render {
@@ -93,10 +97,19 @@ class Renderer {
     void drawString(std::string_view text, float x, float top, int pixelSize, engine::Color32 color);
     void fillRect(engine::Rect r, engine::Color32 color);
     void setClip(const engine::DrawItem* item);
-    // Draws one quad of vertices_ when it is an axis-aligned rectangle of one colour, from
-    // `source` (null: plain); false when it is not such a quad.
+    // Draws one quad of vertices_ when it is an axis-aligned rectangle of one colour (upright or
+    // turned by quarters), from `source` (null: plain); false when it is not such a quad.
     bool copyQuad(const PixelSource* source, const std::uint32_t* six);
     void copyGlyph(const AtlasGlyph& glyph, float penX, float baseline, engine::Color32 color);
+    // The upload and direct pixels `source` draws with (none for a null source: plain white);
+    // false when it draws nothing.
+    bool textured(const std::shared_ptr<engine::Texture>& source, SDL_Texture*& texture, PixelSource& pixels);
+    // Draws the triangles `idx` names of vertices_, quad by quad through copyQuad where it can.
+    void drawVertices(SDL_Texture* texture, const PixelSource& pixels, std::span<const std::uint32_t> idx);
+    // The label's glyph quad whose indices start at `first`, drawn with the sprite; false when
+    // the sprite draws nothing.
+    bool drawInlineSprite(const engine::DrawItem& item, const engine::Sprite& sprite, std::size_t first,
+                          engine::Color32 tint);
     void geometry(SDL_Texture* texture, std::vector<SDL_Vertex>& triangles);
     SDL_Vertex vertex(engine::Vector2 screen, engine::Color32 color, engine::Vector2 uv) const;
 

@@ -3,9 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/engine.h"
+#include "engine/log_capture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_sprite_sheet.h"
 #include "engine/ui/ui_factory.h"
 #include "render/offscreen_renderer.h"
 #include "render/testing/label_ink.h"
@@ -120,6 +128,185 @@ TEST(RendererText, AnUnchangedSecondFrameRasterisesNoGlyph) {
     s.engine.step(0.02);
     ASSERT_EQ(target.render(s.engine), "");
     EXPECT_GT(target.renderer()->glyphsRasterised(), first);
+}
+
+// A sheet over one 64 x 64 texture whose pixel (x, y) from the top left holds (4x, 4y, 200):
+// "Upper" is its top-right quarter, "Lower" its bottom-left one (sprite rects count from the
+// bottom left).
+std::shared_ptr<TextSpriteSheet> patternSheet() {
+    auto texture = std::make_shared<Texture>();
+    texture->name = "text icons";
+    texture->width = texture->height = 64;
+    auto pixels = std::make_shared<std::vector<std::uint8_t>>();
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            pixels->insert(pixels->end(), {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 200, 255});
+    texture->rgba = pixels;
+    auto sheet = std::make_shared<TextSpriteSheet>("pattern");
+    for (const auto& [name, rect] : {std::pair{"Upper", Rect{32.f, 32.f, 32.f, 32.f}}, std::pair{"Lower", Rect{0.f, 0.f, 32.f, 32.f}}}) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = name;
+        sprite->texture = texture;
+        sprite->rect = rect;
+        sheet->add(sprite);
+    }
+    return sheet;
+}
+
+// The top-left pixel (PNG coordinates) of the label's quad `quad`, as the last canvas update
+// placed it.
+testing::Rgb quadPixel(const platform::DecodedImage& png, Engine& engine, const Text& label, std::size_t quad, int dx,
+                       int dy, int height) {
+    for (const DrawItem& d : engine.canvases().drawList()) {
+        if (d.graphic != &label)
+            continue;
+        float x0 = 1e9f, y1 = -1e9f;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto& p = d.mesh->vertices()[quad * 4 + k].position;
+            const Vector2 at = d.toScreen.apply({p.x, p.y});
+            x0 = std::min(x0, at.x);
+            y1 = std::max(y1, at.y);
+        }
+        return testing::at(png, static_cast<int>(std::lround(x0)) + dx,
+                           static_cast<int>(std::lround(static_cast<float>(height) - y1)) + dy);
+    }
+    ADD_FAILURE() << "label not drawn";
+    return {};
+}
+
+TEST(RendererText, AnInlineSpriteDrawsItsPixelsTimesTheTextColour) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Color colour;
+        std::size_t quad;  // the sprite's glyph among the visible ones
+        int column0, row0;  // the sprite's top-left pixel in the texture
+        float r, g, b;      // the colour's factor on each channel
+    };
+    const Case cases[] = {
+        {.name = "white text shows the sprite as it is", .text = "<sprite name=\"Upper\">",
+         .colour = Color::white(), .quad = 0, .column0 = 32, .row0 = 0, .r = 1.f, .g = 1.f, .b = 1.f},
+        {.name = "the second sprite of a line, after a letter", .text = "A<sprite name=\"Upper\"><sprite name=Lower>",
+         .colour = Color::white(), .quad = 2, .column0 = 0, .row0 = 32, .r = 1.f, .g = 1.f, .b = 1.f},
+        {.name = "a coloured label tints it", .text = "<sprite name=\"Lower\">",
+         .colour = {1.f, 0.5f, 0.f, 1.f}, .quad = 0, .column0 = 0, .row0 = 32, .r = 1.f, .g = 0.5f, .b = 0.f},
+        {.name = "a colour tag leaves it as the label's colour", .text = "<color=#00FF00><sprite name=\"Upper\"></color>",
+         .colour = Color::white(), .quad = 0, .column0 = 32, .row0 = 0, .r = 1.f, .g = 1.f, .b = 1.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextScene s;
+        // 32-pixel glyphs: the sprite's texels map one to one.
+        Text* t = s.label(c.text, 32, {300.f, 60.f});
+        t->setColor(c.colour);
+        t->setSpriteSheet(patternSheet());
+        s.engine.step(0.02);
+        OffscreenRenderer target(640, 360);
+        ASSERT_EQ(target.render(s.engine), "");
+        const auto png = target.pixels();
+        for (const auto& [dx, dy] : {std::pair{3, 3}, std::pair{16, 9}, std::pair{28, 27}}) {
+            SCOPED_TRACE("pixel " + std::to_string(dx) + ", " + std::to_string(dy) + " of the glyph");
+            const int r = 4 * (c.column0 + dx), g = 4 * (c.row0 + dy);
+            const testing::Rgb expected{static_cast<int>(std::lround(r * c.r)), static_cast<int>(std::lround(g * c.g)),
+                                        static_cast<int>(std::lround(200 * c.b))};
+            // One texel of rounding either way.
+            EXPECT_TRUE(quadPixel(png, s.engine, *t, c.quad, dx, dy, 360).near(expected, 5))
+                << quadPixel(png, s.engine, *t, c.quad, dx, dy, 360) << " for " << expected;
+        }
+    }
+}
+
+// Turned graphics are drawn turned: a sprite's texel (u, v) from its top left shows where the
+// mesh's corners put it, whether the quad is still axis-aligned (quarter turns) or not.
+TEST(RendererText, ATurnedSpriteShowsEachTexelWhereItsCornersPutIt) {
+    struct Case {
+        const char* name;
+        bool label;  // an inline sprite, else an image of the same sprite
+        float degrees;
+    };
+    const Case cases[] = {
+        {.name = "label, 30 degrees", .label = true, .degrees = 30.f},
+        {.name = "label, a quarter turn", .label = true, .degrees = 90.f},
+        {.name = "label, a half turn", .label = true, .degrees = 180.f},
+        {.name = "label, three quarters", .label = true, .degrees = 270.f},
+        {.name = "image, 30 degrees", .label = false, .degrees = 30.f},
+        {.name = "image, a quarter turn", .label = false, .degrees = 90.f},
+        {.name = "image, a half turn", .label = false, .degrees = 180.f},
+        {.name = "image, three quarters", .label = false, .degrees = 270.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextScene s;
+        const auto sheet = patternSheet();
+        Graphic* g = nullptr;
+        if (c.label) {
+            Text* t = s.label("<sprite name=\"Upper\">", 32, {60.f, 60.f});
+            t->setSpriteSheet(sheet);
+            g = t;
+        } else {
+            Image* image = UiFactory::image("Image", s.canvas, Color::white());
+            image->rectTransform().setSizeDelta({32.f, 32.f});
+            auto upper = std::make_shared<Sprite>(*sheet->find("Upper"));
+            image->setSprite(upper);
+            g = image;
+        }
+        g->rectTransform().setLocalRotationZ(c.degrees);
+        s.engine.step(0.02);
+        OffscreenRenderer target(640, 360);
+        ASSERT_EQ(target.render(s.engine), "");
+        const auto png = target.pixels();
+        const DrawItem* item = nullptr;
+        for (const DrawItem& d : s.engine.canvases().drawList())
+            if (d.graphic == g)
+                item = &d;
+        ASSERT_NE(item, nullptr);
+        ASSERT_GE(item->mesh->vertexCount(), 4u);
+        // The quad's corners on screen, in the mesh's order bottom-left, top-left, top-right.
+        const auto corner = [&](std::size_t k) {
+            const auto& p = item->mesh->vertices()[k].position;
+            const Vector2 at = item->toScreen.apply({p.x, p.y});
+            return Vector2{at.x, 360.f - at.y};
+        };
+        const Vector2 bottomLeft = corner(0), topLeft = corner(1), topRight = corner(2);
+        const Vector2 across{(topRight.x - topLeft.x) / 32.f, (topRight.y - topLeft.y) / 32.f};
+        const Vector2 down{(bottomLeft.x - topLeft.x) / 32.f, (bottomLeft.y - topLeft.y) / 32.f};
+        for (const auto& [u, v] : {std::pair{6, 6}, std::pair{24, 8}, std::pair{10, 26}}) {
+            SCOPED_TRACE("texel " + std::to_string(u) + ", " + std::to_string(v));
+            const float x = topLeft.x + (u + 0.5f) * across.x + (v + 0.5f) * down.x;
+            const float y = topLeft.y + (u + 0.5f) * across.y + (v + 0.5f) * down.y;
+            const testing::Rgb shown = testing::at(png, static_cast<int>(x), static_cast<int>(y));
+            // SDL's triangles sample from texel corners: a texel off either way.
+            EXPECT_TRUE(shown.near({4 * (32 + u), 4 * v, 200}, 9)) << shown;
+        }
+    }
+}
+
+TEST(RendererText, ASpriteTheSheetLacksIsItsQuadAndLoggedOnce) {
+    engine::LogCapture log;
+    TextScene s;
+    Text* first = s.label("<sprite name=\"Nowhere\">", 32, {300.f, 60.f});
+    Text* second = s.label("<sprite name=\"Nowhere\"><sprite name=\"Upper\">", 32, {300.f, 60.f});
+    second->rectTransform().setAnchoredPosition({0.f, -100.f});
+    const auto sheet = patternSheet();
+    for (Text* t : {first, second}) {
+        t->setColor({1.f, 0.f, 0.f, 1.f});
+        t->setSpriteSheet(sheet);
+    }
+    s.engine.step(0.02);
+    OffscreenRenderer target(640, 360);
+    for (int frame = 0; frame < 2; ++frame) {
+        ASSERT_EQ(target.render(s.engine), "");
+        const auto png = target.pixels();
+        for (Text* t : {first, second})
+            EXPECT_EQ(quadPixel(png, s.engine, *t, 0, 16, 16, 360), (testing::Rgb{255, 0, 0}));
+        // The known sprite beside it still draws, tinted red.
+        EXPECT_TRUE(quadPixel(png, s.engine, *second, 1, 16, 9, 360).near({4 * 48, 0, 0}, 5));
+        s.engine.step(0.02);
+    }
+    int lines = 0;
+    for (const std::string& line : log.lines())
+        lines += line.find("no sprite 'Nowhere'") != std::string::npos;
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace

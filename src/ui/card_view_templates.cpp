@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_sprite_sheet.h"
 #include "engine/ui/ui_factory.h"
 #include "ui/battle_effect.h"
 #include "ui/battle_icon_tooltip.h"
@@ -477,6 +478,11 @@ void loadCardFactoryArt(CardFactory& factory) {
     // The icons of icon texts and detail boxes, in the order they arrive.
     for (const std::string& name : cardDetailSpriteNames())
         load(name, [](CardFactory& f, SpritePtr s) { f.cardDetailsImages.push_back(std::move(s)); });
+    // Every label's inline icons (the icon words of texts) draw from this sheet.
+    catalog->loadAsset("text_icons", engine::AssetKind::SpriteSheet, [](engine::AssetHandle handle) {
+        if (auto sheet = handle.result<engine::SpriteSheetAsset>())
+            engine::TextSpriteSheet::setStandard(engine::makeTextSpriteSheet(*sheet));
+    });
 }
 
 }  // namespace qm

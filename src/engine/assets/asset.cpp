@@ -1,6 +1,7 @@
 #include "engine/assets/asset.h"
 
 #include "engine/engine.h"
+#include "engine/ui/text_sprite_sheet.h"
 
 namespace qm::engine {
 
@@ -42,6 +43,14 @@ SpritePtr SpriteSheetAsset::sprite(std::string_view name) const {
         if (s->name() == name)
             return s;
     return nullptr;
+}
+
+std::shared_ptr<TextSpriteSheet> makeTextSpriteSheet(const SpriteSheetAsset& sheet) {
+    auto out = std::make_shared<TextSpriteSheet>(sheet.address());
+    for (const auto& s : sheet.sprites())
+        if (s)
+            out->add(s->sprite());
+    return out;
 }
 
 GameObject* TemplateAsset::instantiate(GameObject* parent) const {

@@ -17,6 +17,7 @@
 namespace qm::engine {
 
 class GameObject;
+class TextSpriteSheet;
 
 class Asset {
   public:
@@ -103,6 +104,9 @@ class SpriteSheetAsset final : public Asset {
     ImagePtr image_;
     std::vector<SpritePtr> sprites_;
 };
+
+// The sheet's sprites under their own names, for labels' inline sprites; named after the sheet.
+std::shared_ptr<TextSpriteSheet> makeTextSpriteSheet(const SpriteSheetAsset& sheet);
 
 class AudioClipAsset final : public Asset {
   public:

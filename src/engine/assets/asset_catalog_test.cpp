@@ -5,6 +5,7 @@
 #include "engine/assets/testing/catalog_fixture.h"
 #include "engine/log_capture.h"
 #include "engine/recorder.h"
+#include "engine/ui/text_sprite_sheet.h"
 
 namespace qm::engine {
 namespace {
@@ -146,6 +147,22 @@ TEST(AssetCatalog, TheRequestLogListsEveryOperationInOrder) {
                                         "download download", "resource a/b.txt"}));
     catalog.clearRequestLog();
     EXPECT_TRUE(catalog.requestLog().empty());
+}
+
+TEST(AssetCatalog, ASheetServesLabelsAsTheirTextSpriteSheet) {
+    SampleCatalog f;
+    AssetCatalog catalog(f.options());
+    auto sheet = catalog.loadAsset("ally_risen_skeleton", AssetKind::SpriteSheet);
+    f.stepUntil([&] { return sheet.isDone(); });
+    auto all = sheet.result<SpriteSheetAsset>();
+    ASSERT_NE(all, nullptr) << sheet.error();
+    const auto text = makeTextSpriteSheet(*all);
+    EXPECT_EQ(text->name(), "ally_risen_skeleton");
+    EXPECT_EQ(text->size(), 2u);
+    // By the sprites' own names, not their addresses; the very sprites of the sheet.
+    EXPECT_EQ(text->find("frame"), all->sprite("frame")->sprite().get());
+    EXPECT_EQ(text->find("main"), all->sprite("main")->sprite().get());
+    EXPECT_FALSE(text->contains("ally_risen_skeleton[main]"));
 }
 
 TEST(AssetCatalog, SheetSpritesLoadByNameAndMeasureInUnits) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/ui/text_sprite_sheet.h"
 
 namespace qm::engine {
 
@@ -57,6 +58,19 @@ void Text::setResizeTextRange(int minSize, int maxSize) {
 void Text::setFont(const FontMetrics* metrics) {
     font_ = metrics;
     changed();
+}
+
+const Sprite* Text::inlineSprite(const Glyph& glyph) const {
+    const auto& names = layout().rich().sprites;
+    if (glyph.sprite < 0 || static_cast<std::size_t>(glyph.sprite) >= names.size())
+        return nullptr;
+    const std::string& name = names[static_cast<std::size_t>(glyph.sprite)];
+    const TextSpriteSheet* fallback = TextSpriteSheet::standard().get();
+    if (spriteSheet_ && fallback && fallback != spriteSheet_.get())
+        if (const Sprite* own = spriteSheet_->get(name))
+            return own;
+    const TextSpriteSheet* last = fallback ? fallback : spriteSheet_.get();
+    return last ? last->find(name) : nullptr;
 }
 
 TextSettings Text::settings(float width, float height) const {

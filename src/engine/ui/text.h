@@ -2,7 +2,8 @@
 // A text label: the text laid out in the rectangle (see text/text_layout.h for the rules) and
 // drawn as one quad per visible glyph. Measured through its font metrics, the fixed metric
 // unless one is set. Its preferred width is the widest line unwrapped; its preferred height
-// is the height of its lines wrapped at the current width.
+// is the height of its lines wrapped at the current width. Inline sprites draw from its sprite
+// sheet (text_sprite_sheet.h), tinted by the label's colour (white shows their own colours).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 #include "engine/ui/layout_element.h"
 
 namespace qm::engine {
+
+struct Sprite;
+class TextSpriteSheet;
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class HorizontalWrapMode { Wrap, Overflow };
@@ -44,6 +48,13 @@ class Text : public Graphic, public LayoutSource {
     const FontMetrics* font() const { return font_; }
     void setFont(const FontMetrics* metrics);
 
+    // Its own sheet, searched before the default one; null for none.
+    const std::shared_ptr<const TextSpriteSheet>& spriteSheet() const { return spriteSheet_; }
+    void setSpriteSheet(std::shared_ptr<const TextSpriteSheet> sheet) { spriteSheet_ = std::move(sheet); }
+    // The sprite a glyph of the layout shows: null for a glyph that is no inline sprite, and for a
+    // name neither sheet holds (logged by the last one searched) or when there is no sheet.
+    const Sprite* inlineSprite(const Glyph& glyph) const;
+
     // The layout in the current rectangle, brought up to date first.
     const TextLayout& layout() const;
     const std::vector<TextLine>& lines() const { return layout().lines(); }
@@ -64,6 +75,7 @@ class Text : public Graphic, public LayoutSource {
 
     std::string text_;
     const FontMetrics* font_ = nullptr;
+    std::shared_ptr<const TextSpriteSheet> spriteSheet_;
     int fontSize_ = 14;
     FontStyle style_ = FontStyle::Normal;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
