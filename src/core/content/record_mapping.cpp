@@ -118,10 +118,25 @@ struct SeenTape {
     std::uint64_t replays = 0;
     std::unique_ptr<const FnvRun> run;
 };
-// Making a run feeds the tape once per low byte.
-constexpr std::uint64_t REPLAYS_BEFORE_A_RUN = 256;
+struct TapeSteps {
+    std::size_t operator()(const detail::HashTape& tape) const {
+        const std::hash<std::string_view> text;
+        const std::size_t bytes = text(std::string_view(
+            reinterpret_cast<const char*>(tape.bytes.data()), tape.bytes.size()));
+        std::size_t runs = tape.runs.size();
+        for (const auto& [at, fixed] : tape.runs)
+            runs = (runs ^ at ^ std::hash<const void*>()(fixed)) * 0x9e3779b97f4a7c15ull;
+        return bytes ^ runs;
+    }
+    bool operator()(const detail::HashTape& x, const detail::HashTape& y) const {
+        return x.bytes == y.bytes && x.runs == y.runs;
+    }
+};
+// Making a run feeds the tape once per low byte: once a tape was fed a few times, a run made
+// pays for itself over the thread's next signatures.
+constexpr std::uint64_t REPLAYS_BEFORE_A_RUN = 32;
 constexpr std::size_t MOST_SEEN_TAPES = 4096;  // 2 KB each once it has its run
-thread_local std::unordered_map<std::string, SeenTape> seenTapes;
+thread_local std::unordered_map<detail::HashTape, SeenTape, TapeSteps, TapeSteps> seenTapes;
 
 std::uint64_t feed(const detail::HashTape& tape, std::uint64_t h) {
     std::size_t at = 0;
@@ -146,18 +161,6 @@ std::unique_ptr<const FnvRun> runOf(const detail::HashTape& tape) {
     for (std::uint64_t low = 0; low < 256; ++low)
         tail[low] = feed(tape, low) - low * factor;
     return std::make_unique<const FnvRun>(factor, tail);
-}
-
-std::string stepsOf(const detail::HashTape& tape) {
-    std::string steps;
-    const std::uint64_t count = tape.bytes.size();
-    steps.append(reinterpret_cast<const char*>(&count), sizeof count);
-    steps.append(reinterpret_cast<const char*>(tape.bytes.data()), tape.bytes.size());
-    for (const auto& [at, fixed] : tape.runs) {
-        steps.append(reinterpret_cast<const char*>(&at), sizeof at);
-        steps.append(reinterpret_cast<const char*>(&fixed), sizeof fixed);
-    }
-    return steps;
 }
 
 }  // namespace
@@ -230,12 +233,11 @@ void RecordHash::keepRecording(const void* address, const void* type, Mark from)
     const auto offset = static_cast<std::uint32_t>(from.bytes);
     for (std::size_t i = from.runs; i < all.runs.size(); ++i)
         own.runs.emplace_back(all.runs[i].first - offset, all.runs[i].second);
-    std::string steps = stepsOf(own);
     SeenTape* seen = nullptr;
-    if (const auto it = seenTapes.find(steps); it != seenTapes.end())
+    if (const auto it = seenTapes.find(own); it != seenTapes.end())
         seen = &it->second;
     else if (seenTapes.size() < MOST_SEEN_TAPES)
-        seen = &seenTapes.emplace(std::move(steps), SeenTape{}).first->second;
+        seen = &seenTapes.emplace(own, SeenTape{}).first->second;
     memo_->walked.emplace(Memo::Key{address, type}, Memo::Walked{std::move(own), seen});
     if (--memo_->depth == 0) {
         tape_ = nullptr;
