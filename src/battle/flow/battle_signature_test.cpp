@@ -123,5 +123,53 @@ TEST_F(BattleSignatureTest, ACopyAndTheStateReadBackSignAsTheirSource) {
     EXPECT_NE(BattleSignature::of({GameMessageResult()}, *battle), signature);
 }
 
+std::uint64_t walkedEachTime(const GameInstance& battle) {
+    RecordHash hash(BattleSignature::LEFT_OUT);
+    hash.text("state");
+    hashRecord(battle, hash);
+    return hash.value();
+}
+
+TEST_F(BattleSignatureTest, SharedDefinitionsSignAsIfWalkedAtEachCard) {
+    const auto battle = sample::midGameBattle();
+    ASSERT_TRUE(battle);
+    struct Case {
+        const char* name;
+        std::function<void(GameInstance&)> change;
+        bool signatureChanges;
+    };
+    // Each case changes the state the previous one left.
+    const std::vector<Case> cases = {
+        {.name = "as built", .change = [](GameInstance&) {}, .signatureChanges = false},
+        {.name = "a card definition shared by several cards",
+         .change = [](GameInstance& b) { fieldCard(b).card->mana += 1; },
+         .signatureChanges = true},
+        {.name = "an ability definition shared by a card and its instances",
+         .change =
+             [](GameInstance& b) {
+                 fieldCard(b).attachedAbilities.front()->ability->duration += 1;
+             },
+         .signatureChanges = true},
+        {.name = "one card given its own copy of its definition",
+         .change =
+             [](GameInstance& b) {
+                 CardInstance& card = fieldCard(b);
+                 card.card = cloneRecord(card.card);
+             },
+         .signatureChanges = false},
+    };
+    std::uint64_t previous = walkedEachTime(*battle);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(*battle);
+        const std::uint64_t expected = walkedEachTime(*battle);
+        EXPECT_EQ(expected != previous, c.signatureChanges);
+        // Many signatures of one state: the definitions seen often are then fed as one run each.
+        for (int round = 0; round < 40; ++round)
+            ASSERT_EQ(BattleSignature::of({}, *battle), expected) << round;
+        previous = expected;
+    }
+}
+
 }  // namespace
 }  // namespace qm

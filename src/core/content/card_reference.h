@@ -25,6 +25,7 @@ class CardReference {
     std::shared_ptr<Card> card() const;
 
     void writeJsonCustom(Json& j) const;
+    void hashCustom(RecordHash& hash) const;
 
     template <class V>
     void fields(V& v) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <span>
+
 #include "core/content/ally.h"
 #include "core/content/card_test_support.h"
 #include "core/content/champion.h"
 #include "core/content/equipment.h"
+#include "core/content/lore.h"
 #include "core/content/record_json.h"
 #include "core/content/relic.h"
 #include "core/content/spell.h"
@@ -373,6 +378,41 @@ TEST_F(CardSeasonTest, IconsAndCollectionVisibilityFollowTheSeasons) {
     CardServices::setCollection(std::make_shared<Owned>());
     EXPECT_TRUE(coming->showOnCollection());
     EXPECT_EQ(read<Ally>(R"({"idString": "a1"})")->getUserCount(), 3);
+}
+
+TEST(CardRecord, ReferencesHashAsTheirWrittenForm) {
+    struct Case {
+        const char* name;
+        // Writes the reference and hashes it directly.
+        std::function<void(Json&, RecordHash&)> writeAndHash;
+    };
+    const LoreReference lore("realm_fire");
+    const CardReference card("hero_1");
+    const std::vector<Case> cases = {
+        {.name = "a realm reference",
+         .writeAndHash =
+             [&](Json& written, RecordHash& hash) {
+                 lore.writeJsonCustom(written);
+                 hashRecord(lore, hash);
+             }},
+        {.name = "a card reference",
+         .writeAndHash =
+             [&](Json& written, RecordHash& hash) {
+                 card.writeJsonCustom(written);
+                 hashRecord(card, hash);
+             }},
+    };
+    static constexpr std::array<std::string_view, 2> skipKeys = {"refId", "id"};
+    for (const auto& c : cases)
+        for (const std::span<const std::string_view> skip :
+             {std::span<const std::string_view>(), std::span<const std::string_view>(skipKeys)}) {
+            SCOPED_TRACE(std::string(c.name) + (skip.empty() ? "" : ", its keys skipped"));
+            Json written;
+            RecordHash direct(skip), viaTree(skip);
+            c.writeAndHash(written, direct);
+            viaTree.json(written);
+            EXPECT_EQ(direct.value(), viaTree.value());
+        }
 }
 
 }  // namespace

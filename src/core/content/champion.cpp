@@ -55,6 +55,10 @@ void CardReference::writeJsonCustom(Json& j) const {
     j = Json::object();
 }
 
+void CardReference::hashCustom(RecordHash& hash) const {
+    hash.jsonObject({});
+}
+
 std::shared_ptr<Card> CardReference::card() const {
     if (!_card)
         _card = JsonCardsManager::getCard(id);

@@ -15,6 +15,12 @@ void LoreReference::writeJsonCustom(Json& j) const {
     j = Json{{"refId", refId}};
 }
 
+void LoreReference::hashCustom(RecordHash& hash) const {
+    hash.jsonObject({"refId"});
+    if (hash.jsonKey("refId"))
+        hash.jsonText(refId);
+}
+
 std::string Lore::nameKey() const {
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(),

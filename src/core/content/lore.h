@@ -44,6 +44,7 @@ class LoreReference {
     std::shared_ptr<Lore> referencedLore() const;
 
     void writeJsonCustom(Json& j) const;
+    void hashCustom(RecordHash& hash) const;
 
     template <class V>
     void fields(V& v) {

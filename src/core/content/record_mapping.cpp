@@ -110,6 +110,142 @@ bool RecordHash::learnSkipped(const detail::HashKey& key) {
     return known == 2;
 }
 
+namespace {
+
+// A tape seen by this thread's scopes, known by its very steps: how often it was fed again, and
+// the run that feeds it in one step once that was often enough to pay for making it.
+struct SeenTape {
+    std::uint64_t replays = 0;
+    std::unique_ptr<const FnvRun> run;
+};
+struct TapeSteps {
+    std::size_t operator()(const detail::HashTape& tape) const {
+        const std::hash<std::string_view> text;
+        const std::size_t bytes = text(std::string_view(
+            reinterpret_cast<const char*>(tape.bytes.data()), tape.bytes.size()));
+        std::size_t runs = tape.runs.size();
+        for (const auto& [at, fixed] : tape.runs)
+            runs = (runs ^ at ^ std::hash<const void*>()(fixed)) * 0x9e3779b97f4a7c15ull;
+        return bytes ^ runs;
+    }
+    bool operator()(const detail::HashTape& x, const detail::HashTape& y) const {
+        return x.bytes == y.bytes && x.runs == y.runs;
+    }
+};
+// Making a run feeds the tape once per low byte: once a tape was fed a few times, a run made
+// pays for itself over the thread's next signatures.
+constexpr std::uint64_t REPLAYS_BEFORE_A_RUN = 32;
+constexpr std::size_t MOST_SEEN_TAPES = 4096;  // 2 KB each once it has its run
+thread_local std::unordered_map<detail::HashTape, SeenTape, TapeSteps, TapeSteps> seenTapes;
+
+std::uint64_t feed(const detail::HashTape& tape, std::uint64_t h) {
+    std::size_t at = 0;
+    for (const auto& [end, fixed] : tape.runs) {
+        for (; at < end; ++at)
+            h = (h ^ tape.bytes[at]) * FnvRun::PRIME;
+        h = fixed->apply(h);
+    }
+    for (; at < tape.bytes.size(); ++at)
+        h = (h ^ tape.bytes[at]) * FnvRun::PRIME;
+    return h;
+}
+
+// The tape's state after any state: before * factor + tail[before & 0xff], as for one text.
+std::unique_ptr<const FnvRun> runOf(const detail::HashTape& tape) {
+    std::uint64_t factor = 1;
+    for (std::size_t i = 0; i < tape.bytes.size(); ++i)
+        factor *= FnvRun::PRIME;
+    for (const auto& step : tape.runs)
+        factor *= step.second->factor();
+    std::array<std::uint64_t, 256> tail{};
+    for (std::uint64_t low = 0; low < 256; ++low)
+        tail[low] = feed(tape, low) - low * factor;
+    return std::make_unique<const FnvRun>(factor, tail);
+}
+
+}  // namespace
+
+struct RecordHash::Memo {
+    struct Key {
+        const void* address;
+        const void* type;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.address) ^ (std::hash<const void*>()(k.type) << 1);
+        }
+    };
+    struct Walked {
+        detail::HashTape tape;
+        SeenTape* seen;  // none past the thread's limit
+    };
+    std::unordered_map<Key, Walked, KeyHash> walked;
+    // What every definition being walked feeds; each keeps its own part at its end.
+    detail::HashTape recording;
+    int depth = 0;
+};
+
+RecordHash::DefinitionScope::DefinitionScope(RecordHash& hash) : hash_(hash) {
+    if (hash_.memo_)
+        return;
+    memo_ = std::make_unique<Memo>();
+    hash_.memo_ = memo_.get();
+}
+
+RecordHash::DefinitionScope::~DefinitionScope() {
+    if (!memo_)
+        return;
+    hash_.memo_ = nullptr;
+    hash_.tape_ = nullptr;
+}
+
+bool RecordHash::replayed(const void* address, const void* type) {
+    const auto it = memo_->walked.find(Memo::Key{address, type});
+    if (it == memo_->walked.end())
+        return false;
+    const detail::HashTape& tape = it->second.tape;
+    SeenTape* seen = it->second.seen;
+    if (seen && !seen->run && ++seen->replays >= REPLAYS_BEFORE_A_RUN)
+        seen->run = runOf(tape);
+    hash_ = seen && seen->run ? seen->run->apply(hash_) : feed(tape, hash_);
+    if (tape_) {
+        // Inside another definition's walk, which keeps these steps too.
+        const auto offset = static_cast<std::uint32_t>(tape_->bytes.size());
+        tape_->bytes.insert(tape_->bytes.end(), tape.bytes.begin(), tape.bytes.end());
+        for (const auto& [end, fixed] : tape.runs)
+            tape_->runs.emplace_back(end + offset, fixed);
+    }
+    return true;
+}
+
+RecordHash::Mark RecordHash::startRecording() {
+    ++memo_->depth;
+    tape_ = &memo_->recording;
+    return Mark{tape_->bytes.size(), tape_->runs.size()};
+}
+
+void RecordHash::keepRecording(const void* address, const void* type, Mark from) {
+    const detail::HashTape& all = memo_->recording;
+    detail::HashTape own;
+    own.bytes.assign(all.bytes.begin() + static_cast<std::ptrdiff_t>(from.bytes), all.bytes.end());
+    own.runs.reserve(all.runs.size() - from.runs);
+    const auto offset = static_cast<std::uint32_t>(from.bytes);
+    for (std::size_t i = from.runs; i < all.runs.size(); ++i)
+        own.runs.emplace_back(all.runs[i].first - offset, all.runs[i].second);
+    SeenTape* seen = nullptr;
+    if (const auto it = seenTapes.find(own); it != seenTapes.end())
+        seen = &it->second;
+    else if (seenTapes.size() < MOST_SEEN_TAPES)
+        seen = &seenTapes.emplace(own, SeenTape{}).first->second;
+    memo_->walked.emplace(Memo::Key{address, type}, Memo::Walked{std::move(own), seen});
+    if (--memo_->depth == 0) {
+        tape_ = nullptr;
+        memo_->recording.bytes.clear();
+        memo_->recording.runs.clear();
+    }
+}
+
 void RecordHash::json(const Json& value) {
     // A number read from text is unsigned when it is not negative, the same number built in
     // code is signed: both hash as the signed number, so both ends of a frame agree.
@@ -158,6 +294,30 @@ void RecordHash::json(const Json& value) {
         default:
             return;
     }
+}
+
+void RecordHash::jsonNull() {
+    bits(static_cast<std::uint8_t>(Json::value_t::null));
+}
+
+void RecordHash::jsonText(std::string_view s) {
+    bits(static_cast<std::uint8_t>(Json::value_t::string));
+    text(s);
+}
+
+void RecordHash::jsonObject(std::initializer_list<std::string_view> keys) {
+    bits(static_cast<std::uint8_t>(Json::value_t::object));
+    std::uint64_t kept = 0;
+    for (const std::string_view key : keys)
+        kept += !skips(key);
+    bits(kept);
+}
+
+bool RecordHash::jsonKey(std::string_view key) {
+    if (skips(key))
+        return false;
+    text(key);
+    return true;
 }
 
 namespace detail {

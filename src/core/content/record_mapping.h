@@ -59,6 +59,8 @@
 //       string, a reference written as {"refId": id}).
 //   JsonCodec<X>: a specialization with static read(const Json&, X&) and write(const X&, Json&)
 //       maps a non-record value type.
+//   void hashCustom(RecordHash&) const, beside writeJsonCustom: feeds the hash what hashing the
+//       custom writer's tree would, without making the tree.
 //
 // Errors: a wrong-typed value, broken JSON text or an unknown enumeration name throws
 // JsonMappingError carrying the key path ("abilities[2].target.targetArea") and what was wrong;
@@ -81,6 +83,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <memory>
@@ -181,6 +184,10 @@ class FnvRun {
             tail_[low] = state - low * factor_;
         }
     }
+    // The run of a longer walk, from its factor and its table (see RecordHash::DefinitionScope).
+    FnvRun(std::uint64_t factor, const std::array<std::uint64_t, 256>& tail)
+        : factor_(factor), tail_(tail) {}
+    constexpr std::uint64_t factor() const { return factor_; }
     constexpr std::uint64_t apply(std::uint64_t state) const {
         return state * factor_ + tail_[state & 0xff];
     }
@@ -202,6 +209,12 @@ struct HashKey {
 // Thread-safe; the reference stays valid.
 const HashKey& hashKey(std::string_view name);
 
+// The steps a walk fed into a hash: its bytes, and after bytes[0, at) the fixed run `run`.
+struct HashTape {
+    std::vector<unsigned char> bytes;
+    std::vector<std::pair<std::uint32_t, const FnvRun*>> runs;
+};
+
 }  // namespace detail
 
 // A 64-bit FNV-1a hash fed value by value (numbers by their bits, low byte first), so it is the
@@ -212,6 +225,38 @@ class RecordHash {
 
     explicit RecordHash(std::span<const std::string_view> skip = {}, std::uint64_t start = START)
         : hash_(start), skip_(skip) {}
+
+    // While one is open, each definition (a record type with a SharedInCopies hook) is walked
+    // once per address, and at its later sightings the steps it fed are fed again: the state
+    // the walk would give. So nothing hashed may change while it is open; nested scopes share
+    // the outer one's memo. Steps that the scopes of this thread saw often become one FnvRun
+    // (kept by their very bytes, so it is never stale), fed in one multiply.
+    struct Memo;
+    class DefinitionScope {
+      public:
+        explicit DefinitionScope(RecordHash& hash);
+        ~DefinitionScope();
+        DefinitionScope(const DefinitionScope&) = delete;
+        DefinitionScope& operator=(const DefinitionScope&) = delete;
+
+      private:
+        RecordHash& hash_;
+        std::unique_ptr<Memo> memo_;  // none when nested
+    };
+    // Hashes the definition at `address` (of the type `type` stands for) through walk(), or
+    // feeds its steps again when this scope walked it before.
+    template <class Walk>
+    void definition(const void* address, const void* type, Walk&& walk) {
+        if (!memo_) {
+            walk();
+            return;
+        }
+        if (replayed(address, type))
+            return;
+        const Mark mark = startRecording();
+        walk();
+        keepRecording(address, type, mark);
+    }
 
     std::uint64_t value() const { return hash_; }
     bool skips(std::string_view key) const {
@@ -231,12 +276,12 @@ class RecordHash {
             const auto raw = static_cast<std::uint64_t>(number);
             if (raw < 256) {
                 byte(static_cast<unsigned char>(raw));
-                hash_ = SEVEN_ZERO_BYTES.apply(hash_);
+                run(SEVEN_ZERO_BYTES);
                 return;
             }
             if (raw >= ~std::uint64_t{255}) {
                 byte(static_cast<unsigned char>(raw & 0xff));
-                hash_ = SEVEN_FF_BYTES.apply(hash_);
+                run(SEVEN_FF_BYTES);
                 return;
             }
         }
@@ -255,20 +300,42 @@ class RecordHash {
     [[gnu::always_inline]] bool key(const detail::HashKey& key) {
         if (!skip_.empty() && skippedKey(key))
             return false;
-        hash_ = key.run.apply(hash_);
+        run(key.run);
         return true;
     }
     // A JSON tree taken value by value (no text is made): types, keys in order, numbers by bits.
     void json(const Json& value);
+    // What json() takes for a tree made in code, for a custom writer's direct path (hashCustom):
+    // null; a text; an object's head, given its keys in order (the skipped ones are not
+    // counted), then for each key jsonKey() and, when it says so, the key's value.
+    void jsonNull();
+    void jsonText(std::string_view s);
+    void jsonObject(std::initializer_list<std::string_view> keys);
+    bool jsonKey(std::string_view key);
 
   private:
     static const FnvRun SEVEN_ZERO_BYTES;
     static const FnvRun SEVEN_FF_BYTES;
 
-    void byte(unsigned char c) {
+    struct Mark {
+        std::size_t bytes;
+        std::size_t runs;
+    };
+
+    [[gnu::always_inline]] void byte(unsigned char c) {
         hash_ ^= c;
         hash_ *= FnvRun::PRIME;
+        if (tape_) [[unlikely]]
+            tape_->bytes.push_back(c);
     }
+    [[gnu::always_inline]] void run(const FnvRun& fixed) {
+        hash_ = fixed.apply(hash_);
+        if (tape_) [[unlikely]]
+            tape_->runs.emplace_back(static_cast<std::uint32_t>(tape_->bytes.size()), &fixed);
+    }
+    bool replayed(const void* address, const void* type);
+    Mark startRecording();
+    void keepRecording(const void* address, const void* type, Mark from);
     bool skippedKey(const detail::HashKey& key) {
         // Per key id: 0 not known yet, 1 hashed, 2 skipped.
         if (key.id < skipped_.size() && skipped_[key.id])
@@ -281,6 +348,8 @@ class RecordHash {
     std::uint64_t hash_;
     std::span<const std::string_view> skip_;
     std::vector<char> skipped_;
+    Memo* memo_ = nullptr;
+    detail::HashTape* tape_ = nullptr;  // what the walks being memoised feed, or none
 };
 
 namespace detail {
@@ -369,6 +438,14 @@ constexpr bool ownCustomWrite() {
 }
 
 template <class T>
+constexpr bool ownCustomHash() {
+    if constexpr (requires { &T::hashCustom; })
+        return std::is_same_v<decltype(&T::hashCustom), void (T::*)(RecordHash&) const>;
+    else
+        return false;
+}
+
+template <class T>
 constexpr bool ownVirtualRead() {
     return std::is_same_v<decltype(&T::qmReadJson), void (T::*)(const Json&)>;
 }
@@ -451,6 +528,14 @@ using JsonOf = typename JsonFor<T>::type;
 template <class T>
 void hashValue(const T& in, RecordHash& hash);
 
+template <class T>
+concept SharedDefinition = requires(const T& t) {
+    SharedInCopies<T>::share(t);
+};
+// One address per type, to tell definitions of different types at one address apart.
+template <class T>
+inline constexpr char hashTypeTag = 0;
+
 // Per type: the hash's form of each entry of its fields() list.
 template <class T>
 const std::vector<const HashKey*>& hashKeys(T& sample) {
@@ -491,7 +576,9 @@ struct FieldHasher {
 
 template <class T>
 void hashRecordExact(const T& t, RecordHash& hash) {
-    if constexpr (ownCustomWrite<T>()) {
+    if constexpr (ownCustomHash<T>()) {
+        t.hashCustom(hash);
+    } else if constexpr (ownCustomWrite<T>()) {
         JsonOf<T> j;
         t.writeJsonCustom(j);
         hash.json(j);
@@ -550,10 +637,16 @@ void hashValue(const T& in, RecordHash& hash) {
             }
         }
     } else if constexpr (Record<T>) {
-        if constexpr (PolymorphicRecord<T>)
-            in.qmHash(hash);
+        const auto walk = [&in, &hash] {
+            if constexpr (PolymorphicRecord<T>)
+                in.qmHash(hash);
+            else
+                hashRecordExact(in, hash);
+        };
+        if constexpr (SharedDefinition<T>)
+            hash.definition(&in, &hashTypeTag<T>, walk);
         else
-            hashRecordExact(in, hash);
+            walk();
     } else {
         static_assert(sizeof(T) == 0, "no hash for this type");
     }

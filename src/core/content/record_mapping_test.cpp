@@ -535,5 +535,131 @@ TEST(RecordMapping, HashIsTheSameOnEveryBuild) {
     EXPECT_EQ(read.value(), built.value());
 }
 
+// Definitions for the memo of a definition scope: a rule shared by cards, and cards shared by a
+// board; a rule holds a key the hash skips, so the replay must skip it as the walk does.
+struct SharedRule {
+    std::string name;
+    int power = 0;
+    std::string note;
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        v("power", power);
+        v("note", note);
+    }
+};
+
+struct SharedCard {
+    std::string id;
+    std::vector<std::shared_ptr<SharedRule>> rules;
+    long long big = 0;
+    template <class V>
+    void fields(V& v) {
+        v("id", id);
+        v("rules", rules);
+        v("big", big);
+    }
+};
+
+struct Board {
+    std::vector<std::shared_ptr<SharedCard>> cards = {};
+    std::vector<std::shared_ptr<SharedRule>> loose = {};
+    template <class V>
+    void fields(V& v) {
+        v("cards", cards);
+        v("loose", loose);
+    }
+};
+
+}  // namespace
+
+template <>
+struct SharedInCopies<SharedRule> {
+    static void share(const SharedRule&) {}
+};
+template <>
+struct SharedInCopies<SharedCard> {
+    static void share(const SharedCard&) {}
+};
+
+namespace {
+
+constexpr std::array<std::string_view, 1> SKIP_NOTE = {"note"};
+
+std::uint64_t walked(const Board& board, std::uint64_t start) {
+    RecordHash hash(SKIP_NOTE, start);
+    hashRecord(board, hash);
+    return hash.value();
+}
+
+std::uint64_t once(const Board& board, std::uint64_t start) {
+    RecordHash hash(SKIP_NOTE, start);
+    const RecordHash::DefinitionScope scope(hash);
+    hashRecord(board, hash);
+    return hash.value();
+}
+
+TEST(RecordMapping, ADefinitionScopeGivesTheWalksHash) {
+    const auto strike = std::make_shared<SharedRule>(SharedRule{"Strike", 3, "a"});
+    const auto mend = std::make_shared<SharedRule>(SharedRule{"Mend", 300, "b"});
+    const auto imp = std::make_shared<SharedCard>(SharedCard{"imp", {strike, mend}, 1ll << 40});
+    const auto ogre = std::make_shared<SharedCard>(SharedCard{"ogre", {mend}, -3});
+    const auto empty = std::make_shared<SharedCard>();
+    struct Case {
+        const char* name;
+        Board board;
+    };
+    const std::vector<Case> cases = {
+        {.name = "one card three times", .board = {.cards = {imp, imp, imp}}},
+        {.name = "two cards in turn", .board = {.cards = {imp, ogre, imp, ogre}}},
+        {.name = "a rule first inside a card, then inside another and alone",
+         .board = {.cards = {imp, ogre}, .loose = {mend, mend}}},
+        {.name = "a rule first alone, then inside cards",
+         .board = {.cards = {ogre, imp, ogre}, .loose = {mend}}},
+        {.name = "an empty card and a null one",
+         .board = {.cards = {empty, nullptr, empty, imp}}},
+        {.name = "an equal card at another address",
+         .board = {.cards = {imp, std::make_shared<SharedCard>(*imp), imp}}},
+    };
+    // Every low byte before a definition, several times over: the steps a thread's scopes feed
+    // again often become one run, which must give the walk's state from every start as well.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::uint64_t start = 0; start < 1024; ++start) {
+            const std::uint64_t state = start * 0x9e3779b97f4a7c15ull + start;
+            ASSERT_EQ(once(c.board, state), walked(c.board, state)) << state;
+        }
+    }
+}
+
+TEST(RecordMapping, ADefinitionScopeForgetsWhatItWalkedWhenItEnds) {
+    const auto rule = std::make_shared<SharedRule>(SharedRule{"Strike", 3, ""});
+    const auto card = std::make_shared<SharedCard>(SharedCard{"imp", {rule}, 0});
+    const Board board{.cards = {card, card}, .loose = {rule}};
+    RecordHash hash;
+    std::uint64_t before = 0;
+    {
+        const RecordHash::DefinitionScope scope(hash);
+        hashRecord(board, hash);
+        {
+            // A nested scope keeps the outer memo: it does not end it either.
+            const RecordHash::DefinitionScope nested(hash);
+            hashRecord(board, hash);
+        }
+        hashRecord(board, hash);
+        before = hash.value();
+    }
+    RecordHash plain;
+    for (int i = 0; i < 3; ++i)
+        hashRecord(board, plain);
+    EXPECT_EQ(before, plain.value());
+
+    rule->power = 4;
+    const RecordHash::DefinitionScope next(hash);
+    hashRecord(board, hash);
+    hashRecord(board, plain);
+    EXPECT_EQ(hash.value(), plain.value());
+}
+
 }  // namespace
 }  // namespace qm

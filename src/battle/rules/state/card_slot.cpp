@@ -47,6 +47,20 @@ void SlotLink::writeJsonCustom(Json& j) const {
     j["id"] = id ? Json(*id) : Json(nullptr);
 }
 
+void SlotLink::hashCustom(RecordHash& hash) const {
+    if (!present) {
+        hash.jsonNull();
+        return;
+    }
+    hash.jsonObject({"id"});
+    if (!hash.jsonKey("id"))
+        return;
+    if (id)
+        hash.jsonText(*id);
+    else
+        hash.jsonNull();
+}
+
 CardSlot::CardSlot(std::int32_t index, std::optional<std::string> slotId, std::int64_t owner,
                    SlotArea area)
     : id(std::move(slotId)), userId(owner), slot(index), slotArea(area) {}

@@ -40,6 +40,7 @@ struct SlotLink {
 
     void readJsonCustom(const Json& j);
     void writeJsonCustom(Json& j) const;
+    void hashCustom(RecordHash& hash) const;
 };
 
 class CardSlot final : public TargetSlotView {

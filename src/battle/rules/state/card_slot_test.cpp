@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
+
 #include "battle/rules/state/battle_test_fixture.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "core/content/content_lookup.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 namespace {
@@ -67,6 +71,35 @@ TEST_F(CardSlotTest, AffiliationAndLife) {
     EXPECT_TRUE(two.IsNextTo(three));
     EXPECT_FALSE(two.IsNextTo(four));
     EXPECT_FALSE(two.IsNextTo(two));
+}
+
+TEST_F(CardSlotTest, ALinkHashesAsItsWrittenForm) {
+    const auto slot = std::make_shared<CardSlot>(2, "aF2", 1, SlotArea::FIELD);
+    SlotLink linked;
+    linked.set(slot);
+    SlotLink noId = linked;
+    noId.id.reset();
+    struct Case {
+        const char* name;
+        SlotLink link;
+    };
+    const std::vector<Case> cases = {
+        {.name = "no link", .link = SlotLink()},
+        {.name = "a slot with an id", .link = linked},
+        {.name = "a slot without one", .link = noId},
+    };
+    static constexpr std::array<std::string_view, 1> skipId = {"id"};
+    for (const auto& c : cases)
+        for (const std::span<const std::string_view> skip :
+             {std::span<const std::string_view>(), std::span<const std::string_view>(skipId)}) {
+            SCOPED_TRACE(std::string(c.name) + (skip.empty() ? "" : ", its key skipped"));
+            Json written;
+            c.link.writeJsonCustom(written);
+            RecordHash viaTree(skip), direct(skip);
+            viaTree.json(written);
+            hashRecord(c.link, direct);
+            EXPECT_EQ(direct.value(), viaTree.value());
+        }
 }
 
 }  // namespace
