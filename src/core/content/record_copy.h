@@ -89,6 +89,7 @@ class CopyArena {
     CopyArena(const CopyArena&) = delete;
     CopyArena& operator=(const CopyArena&) = delete;
 
+    // Only on the copying thread, before close().
     void* take(std::size_t bytes) {
         bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
         if (bytes > left_)
@@ -96,17 +97,28 @@ class CopyArena {
         void* taken = next_;
         next_ += bytes;
         left_ -= bytes;
-        refs_.fetch_add(1, std::memory_order_relaxed);
+        ++taken_;
         return taken;
     }
+    // An object's memory is given back, on any thread.
     void release() {
         if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete this;
+    }
+    // The copy is done: from now on only the objects hold the arena.
+    void close() {
+        const long unheld = open - taken_;
+        if (refs_.fetch_sub(unheld, std::memory_order_acq_rel) == unheld)
             delete this;
     }
 
   private:
     static constexpr std::size_t blockBytes = 32 * 1024;
-    std::atomic<long> refs_{1};  // the context's, then one per object
+    // While the copy runs the count holds more than any copy takes, so that take() needs no
+    // atomic add (a battle copy takes hundreds) and an object freed meanwhile cannot reach zero.
+    static constexpr long open = 1L << 40;
+    std::atomic<long> refs_{open};
+    long taken_ = 0;
     std::vector<std::unique_ptr<std::max_align_t[]>> blocks_;
     char* next_ = nullptr;
     std::size_t left_ = 0;
@@ -154,7 +166,7 @@ struct CopyContext {
     CopyContext& operator=(const CopyContext&) = delete;
     ~CopyContext() {
         if (arena_)
-            arena_->release();
+            arena_->close();
     }
 
     template <class T, class... Args>
@@ -382,12 +394,12 @@ std::unique_ptr<E> cloneByJson(const E& source) {
     return made;
 }
 
-// A new E for a pointer of type Ptr: one allocation for a shared pointer, object and count
-// together, as a battle copy makes hundreds of them.
+// A new E for a pointer of type Ptr: for a shared pointer object and count together, in the
+// copy's arena when it has one.
 template <class Ptr, class E>
-Ptr makeFor() {
+Ptr makeFor(CopyContext& context) {
     if constexpr (detail::IsShared<Ptr>::value)
-        return std::make_shared<E>();
+        return context.makeShared<E>();
     else
         return std::make_unique<E>();
 }
@@ -400,14 +412,14 @@ Ptr clonePointee(const E& source, CopyContext& context) {
         } else {
             if (typeid(source) != typeid(E))
                 return wrap<Ptr>(cloneByJson(source));
-            Ptr made = makeFor<Ptr, E>();
+            Ptr made = makeFor<Ptr, E>(context);
             copyRecordExact(source, *made, context);
             return made;
         }
     } else if constexpr (CopyConstructs<E>::value && detail::IsShared<Ptr>::value) {
         return copyConstructed(source, context);
     } else {
-        Ptr made = makeFor<Ptr, E>();
+        Ptr made = makeFor<Ptr, E>(context);
         copyValue(source, *made, context);
         return made;
     }
@@ -477,6 +489,14 @@ void fixValue(T& value, CopyContext& context) {
         if (!enumDefined<T>(number))
             detail::throwUnknownEnum(enumTypeName<T>(), detail::JsonOf<T>(number));
     } else if constexpr (detail::IsShared<T>::value) {
+        using E = typename T::element_type;
+        if constexpr (SharedDefinition<E>) {
+            // Kept in place, as copyValue would point it at the same definition.
+            if (value && context.shareDefinitions) {
+                SharedInCopies<E>::share(*value);
+                return;
+            }
+        }
         if (value) {
             const T source = std::move(value);
             copyValue(source, value, context);
