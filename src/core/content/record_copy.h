@@ -19,7 +19,6 @@
 // of a battle's members are plain values, and copying them one by one cost more than the rest.
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -27,6 +26,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/content/copy_arena.h"
 #include "core/content/record_mapping.h"
 
 namespace qm {
@@ -77,74 +77,6 @@ class CopiedCards {
         for (auto& [source, copy] : old)
             if (source)
                 add(source, std::move(copy));
-    }
-};
-
-// The memory of the objects one copy makes from copy constructors, taken in large blocks: a
-// battle copy makes hundreds, and their malloc and free cost more than copying them. The blocks
-// go together when the last of those objects (and the copy's context) is gone.
-class CopyArena {
-  public:
-    CopyArena() = default;
-    CopyArena(const CopyArena&) = delete;
-    CopyArena& operator=(const CopyArena&) = delete;
-
-    // Only on the copying thread, before close().
-    void* take(std::size_t bytes) {
-        bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-        if (bytes > left_)
-            addBlock(bytes);
-        void* taken = next_;
-        next_ += bytes;
-        left_ -= bytes;
-        ++taken_;
-        return taken;
-    }
-    // An object's memory is given back, on any thread.
-    void release() {
-        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete this;
-    }
-    // The copy is done: from now on only the objects hold the arena.
-    void close() {
-        const long unheld = open - taken_;
-        if (refs_.fetch_sub(unheld, std::memory_order_acq_rel) == unheld)
-            delete this;
-    }
-
-  private:
-    static constexpr std::size_t blockBytes = 32 * 1024;
-    // While the copy runs the count holds more than any copy takes, so that take() needs no
-    // atomic add (a battle copy takes hundreds) and an object freed meanwhile cannot reach zero.
-    static constexpr long open = 1L << 40;
-    std::atomic<long> refs_{open};
-    long taken_ = 0;
-    std::vector<std::unique_ptr<std::max_align_t[]>> blocks_;
-    char* next_ = nullptr;
-    std::size_t left_ = 0;
-
-    void addBlock(std::size_t atLeast) {
-        const std::size_t bytes = std::max(atLeast, blockBytes);
-        blocks_.emplace_back(new std::max_align_t[bytes / sizeof(std::max_align_t) + 1]);
-        next_ = reinterpret_cast<char*>(blocks_.back().get());
-        left_ = bytes;
-    }
-};
-
-template <class T>
-struct CopyArenaAllocator {
-    using value_type = T;
-    static_assert(alignof(T) <= alignof(std::max_align_t));
-    CopyArena* arena;
-
-    explicit CopyArenaAllocator(CopyArena* from) : arena(from) {}
-    template <class U>
-    CopyArenaAllocator(const CopyArenaAllocator<U>& other) : arena(other.arena) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(arena->take(n * sizeof(T))); }
-    void deallocate(T*, std::size_t) { arena->release(); }
-    template <class U>
-    bool operator==(const CopyArenaAllocator<U>& other) const {
-        return arena == other.arena;
     }
 };
 

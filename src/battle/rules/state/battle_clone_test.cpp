@@ -206,6 +206,24 @@ TEST_F(BattleCloneTest, CopiesAndReadsFindSlotsByIdAlike) {
                  EXPECT_EQ(b.GetCardSlot(""), b.challenged->revealedSlots[0]);
                  EXPECT_EQ(linkOf(b), nullptr);
              }},
+        {.name = "a board of more slots than the relink keeps on its stack",
+         .prepare =
+             [](GameInstance& b) {
+                 for (GameUser* side : {b.challenger.get(), b.challenged.get()})
+                     for (int i = 0; i < 60; ++i)
+                         side->revealedSlots.push_back(std::make_shared<CardSlot>(
+                             100 + i, (side == b.challenger.get() ? "aR" : "bR") +
+                                          std::to_string(100 + i),
+                             side->userId(), SlotArea::REVEALED));
+                 b.challenger->slots[1]->card->asAttackCard()->lastAttackSlot.set(
+                     b.challenged->revealedSlots.back());
+             },
+         .check =
+             [&](const GameInstance& b) {
+                 EXPECT_EQ(b.slotMap.size(), 2u * (23u + 60u));
+                 EXPECT_EQ(b.GetCardSlot("bR159"), b.challenged->revealedSlots.back());
+                 EXPECT_EQ(linkOf(b), b.challenged->revealedSlots.back());
+             }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,8 @@
 #include "battle/rules/state/game_instance.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "battle/rules/state/battle_definitions.h"
@@ -157,24 +159,40 @@ void GameInstance::relink() {
         bool named;
         const CardSlotPtr* slot;
     };
-    std::vector<NamedSlot> everySlot;
-    everySlot.reserve(64);
+    // On the stack for a board of the usual size: a large heap block here cost as much as a
+    // merge of the allocator's lists.
+    std::size_t mostSlots = 0;
+    for (const auto& side : {challenger, challenged})
+        if (side)
+            mostSlots += side->slots.size() + side->cardsInHand.size() +
+                         side->revealedSlots.size() + side->equipmentSlots.size() +
+                         side->relicSlots.size() + 4;
+    std::array<NamedSlot, 128> onStack;
+    std::vector<NamedSlot> onHeap(mostSlots > onStack.size() ? mostSlots : 0);
+    const std::span<NamedSlot> room = onHeap.empty() ? std::span<NamedSlot>(onStack)
+                                                     : std::span<NamedSlot>(onHeap);
+    std::size_t named = 0;
     for (const auto& side : {challenger, challenged}) {
         if (!side)
             continue;
         for (const SlotList* list : {&side->slots, &side->cardsInHand, &side->revealedSlots,
                                      &side->equipmentSlots, &side->relicSlots})
             for (const auto& slot : *list)
-                if (slot)
-                    everySlot.push_back({slot->id ? std::string_view(*slot->id) : "",
-                                         static_cast<std::uint32_t>(everySlot.size()), true,
-                                         slot->id.has_value(), &slot});
+                if (slot) {
+                    room[named] = {slot->id ? std::string_view(*slot->id) : "",
+                                   static_cast<std::uint32_t>(named), true, slot->id.has_value(),
+                                   &slot};
+                    ++named;
+                }
         for (const CardSlotPtr* special :
              {&side->lastKilled, &side->lastPlayed, &side->lastSummoned, &side->lastConsumed})
-            if (*special && (*special)->id)
-                everySlot.push_back({*(*special)->id, static_cast<std::uint32_t>(everySlot.size()),
-                                     false, true, special});
+            if (*special && (*special)->id) {
+                room[named] = {*(*special)->id, static_cast<std::uint32_t>(named), false, true,
+                               special};
+                ++named;
+            }
     }
+    const std::span<NamedSlot> everySlot = room.first(named);
     std::sort(everySlot.begin(), everySlot.end(), [](const NamedSlot& a, const NamedSlot& b) {
         const int byId = SlotMap::idCompare(a.id, b.id);
         return byId != 0 ? byId < 0 : a.order < b.order;
