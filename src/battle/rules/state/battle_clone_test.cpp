@@ -6,6 +6,7 @@
 
 #include "battle/rules/state/battle_test_fixture.h"
 #include "battle/rules/state/game_instance.h"
+#include "core/content/copy_arena.h"
 #include "core/content/record_json.h"
 
 namespace qm {
@@ -145,6 +146,23 @@ TEST_F(BattleCloneTest, JsonReadingRestoresTheSameLinks) {
     const auto hero = read->challenged->champion();
     EXPECT_EQ(read->challenged->equipmentSlots[1]->card, hero->equipmentInstances[1]);
     EXPECT_EQ(hero->equipmentInstances[1]->card, hero->equipmentInstances[1]->equipment);
+}
+
+TEST_F(BattleCloneTest, MemoryGivenBackByACopyServesLaterCopiesWhole) {
+    const auto battle = sample::midGameBattle();
+    ASSERT_TRUE(battle);
+    const Json source = toJson(*battle);
+    const long reusedBefore = CopyArena::reusedBytes();
+    battle->DeepClone().reset();
+    const auto second = battle->DeepClone();
+    const auto third = battle->DeepClone();
+    EXPECT_GT(CopyArena::reusedBytes(), reusedBefore);
+    EXPECT_EQ(toJson(*second), source);
+    EXPECT_EQ(toJson(*third), source);
+    second->challenger->slots[1]->card->manaCost = 42;
+    second->challenged->slots[2]->card->attachedAbilities.front()->currentDuration = 9;
+    EXPECT_NE(toJson(*second), source);
+    EXPECT_EQ(toJson(*third), source);
 }
 
 // The slot lookups a copy and a read rebuild by id: the board map from the five slot lists, each

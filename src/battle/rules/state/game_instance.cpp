@@ -537,8 +537,8 @@ CardInstancePtr GameInstance::GetMulliganCard(const GameUser* side, std::string_
 std::shared_ptr<CardInstanceChampion> GameInstance::GetChampion(std::string_view cardId) const {
     for (const auto& side : {challenger, challenged})
         if (side)
-            if (auto hero = side->champion(); hero && hero->id == cardId)
-                return hero;
+            if (const auto* hero = side->champion(); hero && hero->id == cardId)
+                return side->championShared();
     return nullptr;
 }
 
