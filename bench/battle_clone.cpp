@@ -1,12 +1,13 @@
 // Copying a mid-game battle: the direct deep copy against the JSON text round trip, hashing it
 // for the battle signature, and reading a full "game" body into a battle. The copy reports its
 // heap allocations and their bytes (of one copy, counted apart), the size of a mid-game state in
-// memory (beside the definitions a copy shares).
+// memory (beside the definitions a copy shares; arena blocks reused from an earlier copy count).
 #include <benchmark/benchmark.h>
 
 #include "battle/flow/battle_signature.h"
 #include "battle/rules/state/game_instance_data.h"
 #include "battle/rules/testing/sample_battle.h"
+#include "core/content/copy_arena.h"
 #include "core/content/record_json.h"
 #include "engine/allocation_counter.h"
 
@@ -32,12 +33,13 @@ void BM_DeepClone(benchmark::State& state) {
     // The first copy also builds the copier's per-type tables, once per program.
     benchmark::DoNotOptimize(source->DeepClone());
     const long allocationsBefore = allocations.load();
-    const long bytesBefore = bytes.load();
+    const long bytesBefore = bytes.load() + qm::CopyArena::reusedBytes();
     counting = true;
     benchmark::DoNotOptimize(source->DeepClone());
     counting = false;
     state.counters["allocs_per_copy"] = static_cast<double>(allocations.load() - allocationsBefore);
-    state.counters["bytes_per_copy"] = static_cast<double>(bytes.load() - bytesBefore);
+    state.counters["bytes_per_copy"] =
+        static_cast<double>(bytes.load() + qm::CopyArena::reusedBytes() - bytesBefore);
     for (auto _ : state)
         benchmark::DoNotOptimize(source->DeepClone());
 }

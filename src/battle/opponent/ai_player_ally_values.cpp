@@ -45,8 +45,8 @@ struct View {
     }
     std::int32_t freeHand() const { return me ? me->CountFreeHandSlots() : 0; }
     std::int32_t emptySlots() const { return static_cast<std::int32_t>(ai.emptySlots.size()); }
-    CardInstanceChampion* champ() const { return me ? me->champion().get() : nullptr; }
-    CardInstanceChampion* enChamp() const { return enemy ? enemy->champion().get() : nullptr; }
+    CardInstanceChampion* champ() const { return me ? me->champion() : nullptr; }
+    CardInstanceChampion* enChamp() const { return enemy ? enemy->champion() : nullptr; }
     std::int32_t missing() const { return champ() ? champ()->GetMissingHealth() : 0; }
     std::int32_t mana() const { return champ() ? champ()->manaCurrent : 0; }
     std::int32_t blood() const { return champ() ? champ()->skillCurrent : 0; }

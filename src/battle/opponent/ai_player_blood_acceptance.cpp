@@ -127,10 +127,10 @@ PlaySpellBonus AIPlayer::CalculatePlaySpellBonus(GameUser* g) {
     };
     const auto champion = g->champion();
     const auto enemyChampion = enemy->champion();
-    const auto hasProtect = [this](const std::shared_ptr<CardInstanceChampion>& c) {
+    const auto hasProtect = [this](const CardInstanceChampion* c) {
         if (!c)
             return false;
-        const AIAttacker* m = ModelOf(c.get());
+        const AIAttacker* m = ModelOf(c);
         return m ? m->protect : c->protect;
     };
     const auto areaDamage = [this]() {

@@ -24,7 +24,7 @@ std::int32_t strengthOf(const CardInstanceAttack* card) {
 }
 
 std::int32_t championStrength(const GameUser* side) {
-    return side ? strengthOf(side->champion().get()) : 0;
+    return side ? strengthOf(side->champion()) : 0;
 }
 
 // A handler's sum over a whole side: playable only when it is worth something.
@@ -317,8 +317,8 @@ AIResult AIPlayer::Sandstorm() {
 
 AIResult AIPlayer::ScorchShield() {
     const auto ownChampion = playerOfTurn ? playerOfTurn->champion() : nullptr;
-    const AIAttacker* own = ownChampion ? ModelOf(ownChampion.get()) : nullptr;
-    const std::int32_t d = strengthOf(ownChampion.get());
+    const AIAttacker* own = ownChampion ? ModelOf(ownChampion) : nullptr;
+    const std::int32_t d = strengthOf(ownChampion);
     if (d == 0 || (own && own->evade))
         return NO_AIRESULT;
     std::int32_t sum = 0;

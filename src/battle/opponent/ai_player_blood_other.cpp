@@ -220,7 +220,7 @@ AIResult AIPlayer::RideTheLightning() {
     const std::int32_t usable = std::min(mana, 3 * bolts);
     const std::int32_t playable = usable / 3;
     const auto enemyChampion = enemyOfTurn ? enemyOfTurn->champion() : nullptr;
-    const AIAttacker* enemy = ModelOf(enemyChampion.get());
+    const AIAttacker* enemy = ModelOf(enemyChampion);
     if (enemy && 5 * playable >= enemy->scratchHealth)
         return AIResult(WIN_SCORE, playerOfTurn->GetChampionSlot());
     if (free == 1)

@@ -26,7 +26,7 @@ std::shared_ptr<CardInstanceAttack> attackCardIn(const CardSlotPtr& slot) {
 
 const AIAttacker* ownChampionModel(AIPlayer& ai) {
     const auto champion = ai.playerOfTurn ? ai.playerOfTurn->champion() : nullptr;
-    return ai.ModelOf(champion.get());
+    return ai.ModelOf(champion);
 }
 
 }  // namespace

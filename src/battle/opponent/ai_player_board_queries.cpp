@@ -235,7 +235,7 @@ bool AIPlayer::BuffAllAlliesEnoughToKillEnemyChampion(const SlotList& attackers,
             static_cast<std::int64_t>(strengthBuff) * m->cardInstance->strengthRate;
         sum += m->dangerous ? 2 * extra : extra;
     }
-    const AIAttacker* champion = ModelOf(enemyOfTurn->champion().get());
+    const AIAttacker* champion = ModelOf(enemyOfTurn->champion());
     return champion && sum >= champion->scratchHealthAndShield();
 }
 
@@ -484,7 +484,7 @@ std::int32_t AIPlayer::BestForSacrificing(const AIAttacker& model, bool replaceA
             UpdateScore(u, 2);
     } else if (!model.rebirth) {
         const auto champion = playerOfTurn ? playerOfTurn->champion() : nullptr;
-        const AIAttacker* guard = ModelOf(champion.get());
+        const AIAttacker* guard = ModelOf(champion);
         if (!guard || (!guard->protect && !guard->evade)) {
             const CardSlotPtr slot = FindAllyTargetingX(EnemyOfGameUser(model.owner.get()), model);
             const AIAttacker* striker = slot ? ModelOf(slot->card.get()) : nullptr;

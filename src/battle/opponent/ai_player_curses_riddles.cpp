@@ -13,7 +13,7 @@ namespace {
 using Rule = std::int32_t (*)(AIPlayer&);
 
 const AIAttacker* championModel(const AIPlayer& ai, const GameUser* side) {
-    return side ? ai.ModelOf(side->champion().get()) : nullptr;
+    return side ? ai.ModelOf(side->champion()) : nullptr;
 }
 
 std::int32_t strengthOf(const AIAttacker& model) {

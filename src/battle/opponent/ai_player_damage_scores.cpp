@@ -14,7 +14,7 @@ namespace qm {
 
 std::int32_t AIPlayer::DamageChampionScore(GameUser* g, std::int32_t damage, bool loseHealth) {
     const auto champion = g ? g->champion() : nullptr;
-    const AIAttacker* c = champion ? ModelOf(champion.get()) : nullptr;
+    const AIAttacker* c = champion ? ModelOf(champion) : nullptr;
     if (damage <= 0 || !c)
         return 0;
     // Protection and toughness count only for the enemy's champion.
@@ -51,7 +51,7 @@ std::int32_t AIPlayer::DamageEnemies(std::int32_t damage, bool includeChampion, 
     std::int32_t sum = 0;
     if (includeChampion) {
         const auto champion = t->champion();
-        const AIAttacker* c = champion ? ModelOf(champion.get()) : nullptr;
+        const AIAttacker* c = champion ? ModelOf(champion) : nullptr;
         if (champion && (loseHealth || !champion->protect) && (!filter || (c && filter(*c))))
             UpdateScore(sum, DamageChampionScore(t, damage, loseHealth));
     }

@@ -122,7 +122,7 @@ std::int32_t AIPlayer::DamageRandomEnemy(std::int32_t damage, bool includeChampi
     std::int32_t sum = 0;
     if (includeChampion) {
         const auto champion = side->champion();
-        const AIAttacker* model = ModelOf(champion.get());
+        const AIAttacker* model = ModelOf(champion);
         const bool shielded = champion && champion->protect && !loseHealth;
         const bool rejected = filter && (!model || !filter(*model));
         if (champion && !shielded && !rejected)
@@ -207,7 +207,7 @@ std::int32_t AIPlayer::CalculateCorruptAttackScore(const AIAttacker& model,
         GameUser* owner = model.owner.get();
         const auto champion = owner ? owner->champion() : nullptr;
         const std::int32_t d =
-            model.QuickEstimateOfOneTurnDamage(ModelOf(champion.get()), true, true);
+            model.QuickEstimateOfOneTurnDamage(ModelOf(champion), true, true);
         return DamageChampionScore(owner, d, false);
     }
     const AllyMeasure strike = [this, &model](const AIAttacker& defender) {
@@ -281,7 +281,7 @@ std::int32_t AIPlayer::GainSpeedScore(const AIAttacker& model) {
     GameUser* enemy = EnemyOfGameUser(model.owner.get());
     const AIAttacker* t = model.target;
     if (!t && enemy)
-        t = ModelOf(enemy->champion().get());
+        t = ModelOf(enemy->champion());
     if (!t)
         return 0;
     std::int32_t s = 0;
@@ -307,7 +307,7 @@ std::int32_t AIPlayer::GainStealthScore(const AIAttacker& model, std::int32_t mo
         return 0;
     GameUser* enemy = EnemyOfGameUser(model.owner.get());
     const auto enemyChampion = enemy ? enemy->champion() : nullptr;
-    const AIAttacker* championModel = ModelOf(enemyChampion.get());
+    const AIAttacker* championModel = ModelOf(enemyChampion);
     if (!championModel || championModel->evade || championModel->protect)
         return 0;
 

@@ -355,7 +355,7 @@ TEST(AIEffectScores, ShieldAndHealthScoresFollowTheHealthScore) {
     b.model("aF1").useful = true;
     b.model("aF0").useful = true;
     auto ally = std::dynamic_pointer_cast<CardInstanceAttack>(b.board.slot("aF1")->card);
-    auto champion = std::static_pointer_cast<CardInstanceAttack>(b.board.a->champion());
+    auto champion = std::static_pointer_cast<CardInstanceAttack>(b.board.a->championShared());
     EXPECT_EQ(b.ai.GainShieldScore(ally, 2), b.ai.GainHealthScore(ally, 2));
     EXPECT_EQ(b.ai.GainShieldScore(champion, 2), b.ai.GainHealthScore(champion, 2) + 1);
     EXPECT_EQ(b.ai.GainFullHealthScore(ally), b.ai.GainHealthScore(ally, 3));

@@ -92,7 +92,7 @@ void AIPlayer::DoPreanalysis() {
                     m->opposingMinion ? ModelOf(m->opposingMinion.get()) : nullptr;
                 if (!opposingModel || m->GetsPassed(*opposingModel)) {
                     const CardSlotPtr guard = FindGuardToBlockAlly(enemy, *m, false);
-                    targetCard = guard ? guard->card : enemy->champion();
+                    targetCard = guard ? guard->card : enemy->championShared();
                 } else {
                     targetCard = m->opposingMinion;
                 }

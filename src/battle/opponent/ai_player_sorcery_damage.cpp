@@ -115,7 +115,7 @@ AIResult AIPlayer::Brightsong() {
 
 AIResult AIPlayer::BrushfireAspect() {
     const auto ownChampion = playerOfTurn ? playerOfTurn->champion() : nullptr;
-    const AIAttacker* own = ownChampion ? ModelOf(ownChampion.get()) : nullptr;
+    const AIAttacker* own = ownChampion ? ModelOf(ownChampion) : nullptr;
     if (!own || own->evade)
         return NO_AIRESULT;
     const auto hitsBack = [](const AIAttacker& m) {
@@ -183,7 +183,7 @@ AIResult AIPlayer::ForcedMutiny() {
     if (candidates.empty())
         return NO_AIRESULT;
     const auto enemyChampion = enemyOfTurn->champion();
-    const AIAttacker* championModel = enemyChampion ? ModelOf(enemyChampion.get()) : nullptr;
+    const AIAttacker* championModel = enemyChampion ? ModelOf(enemyChampion) : nullptr;
     std::int32_t d = 0;
     std::int32_t bonus = 0;
     for (const CardSlotPtr& slot : candidates) {
@@ -336,7 +336,7 @@ AIResult AIPlayer::Thunderbolt() {
             mana -= slot->card->manaCost;
         }
     const auto enemyChampion = enemyOfTurn ? enemyOfTurn->champion() : nullptr;
-    const AIAttacker* enemyModel = enemyChampion ? ModelOf(enemyChampion.get()) : nullptr;
+    const AIAttacker* enemyModel = enemyChampion ? ModelOf(enemyChampion) : nullptr;
     const CardSlotPtr enemySlot = enemyOfTurn ? enemyOfTurn->GetChampionSlot() : nullptr;
     if (enemyModel && 5 * bolts >= enemyModel->scratchHealth && IsTargetValid(enemySlot, false))
         return AIResult(WIN_SCORE, enemySlot);
@@ -359,7 +359,7 @@ AIResult AIPlayer::Torment() {
 
 AIResult AIPlayer::TrampleHerd() {
     const auto enemyChampion = enemyOfTurn ? enemyOfTurn->champion() : nullptr;
-    const AIAttacker* championModel = enemyChampion ? ModelOf(enemyChampion.get()) : nullptr;
+    const AIAttacker* championModel = enemyChampion ? ModelOf(enemyChampion) : nullptr;
     const bool blocked = championModel && (championModel->protect || championModel->evade);
     std::int32_t s = 0;
     for (const CardSlotPtr& slot : emptySlots) {

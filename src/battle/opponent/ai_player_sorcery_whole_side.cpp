@@ -53,7 +53,7 @@ std::int32_t ownChampionStrength(const AIPlayer& ai) {
 
 const AIAttacker* ownChampionModel(const AIPlayer& ai) {
     const auto champion = ai.playerOfTurn ? ai.playerOfTurn->champion() : nullptr;
-    return ai.ModelOf(champion.get());
+    return ai.ModelOf(champion);
 }
 
 // The common closing: worth casting only above 0, aimed anywhere the sorcery accepts.

@@ -314,7 +314,7 @@ void scoreUnopposedLane(AIPlayer& ai, const AIAttacker& d, const AllyPtr& ally, 
             t /= 2;
         AIPlayer::UpdateScore(s, t);
     }
-    const CardInstanceChampion* enemyChampion = enemy ? enemy->champion().get() : nullptr;
+    const CardInstanceChampion* enemyChampion = enemy ? enemy->champion() : nullptr;
     if (enemyChampion && h >= enemyChampion->healthCurrent && unguarded)
         add(s, B::KILL_ENEMY_CHAMPION);
 }

@@ -55,7 +55,7 @@ std::vector<CardSlotPtr> neighbourSlots(const GameUser* me, std::int32_t i) {
 void addNameTerms(AIPlayer& ai, const AllyPtr& ally, std::int32_t& base, CardSlotPtr& secondary) {
     const std::string& name = ally->card->name;
     GameUser* me = ai.playerOfTurn;
-    CardInstanceChampion* champ = me ? me->champion().get() : nullptr;
+    CardInstanceChampion* champ = me ? me->champion() : nullptr;
     if (name == "Royal Alchemist" || name == "Crazed Alchemist") {
         const bool royal = name == "Royal Alchemist";
         const std::int32_t r = !champ  ? 0
@@ -315,7 +315,7 @@ std::int32_t AIPlayer::ValueOfPlacingAlly(const AIAttacker& entry, bool includeO
             for (const CardSlotPtr& slot : me->cardsInHand)
                 if (occupied(slot) && slot->card->card && slot->card->card->name == name)
                     ++copies;
-        const CardInstanceChampion* champ = me ? me->champion().get() : nullptr;
+        const CardInstanceChampion* champ = me ? me->champion() : nullptr;
         if (copies < 2)
             v -= o;
         else if (emptySlots.size() >= 2 && champ && champ->manaCurrent >= 2 * card->manaCost)

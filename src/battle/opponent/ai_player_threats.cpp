@@ -63,7 +63,7 @@ void AIPlayer::DoPreanalysis4(GameUser* g) {
     GameUser* enemy = EnemyOfGameUser(g);
     if (!g || !enemy)
         return;
-    const AIAttacker* enemyChampion = ModelOf(enemy->champion().get());
+    const AIAttacker* enemyChampion = ModelOf(enemy->champion());
     // The enemy champion's predicted state after the attack.
     const std::int32_t L = enemyChampion ? enemyChampion->scratchHealthAndShield() : 1;
     const auto ownChampion = g->champion();

@@ -94,7 +94,7 @@ std::int32_t ward(const TrainingTarget& t) {
 }
 
 const AIAttacker* ownChampion(const AIPlayer& ai) {
-    return ai.playerOfTurn ? ai.ModelOf(ai.playerOfTurn->champion().get()) : nullptr;
+    return ai.playerOfTurn ? ai.ModelOf(ai.playerOfTurn->champion()) : nullptr;
 }
 
 std::int32_t guard(const TrainingTarget& t) {
@@ -248,7 +248,7 @@ std::int32_t cloak(const TrainingTarget& t) {
 }
 
 AttackCardPtr ownChampionCard(const AIPlayer& ai) {
-    return ai.playerOfTurn ? ai.playerOfTurn->champion() : nullptr;
+    return ai.playerOfTurn ? ai.playerOfTurn->championShared() : nullptr;
 }
 
 const std::array<NamedRule<Rule>, 26> TRAININGS = {{

@@ -322,7 +322,7 @@ std::int32_t AIPlayer::RemoveCorruptScore(const AIAttacker& a) {
                             *target, a.QuickEstimateOfOneTurnDamage(target, true, true), false));
         } else if (enemy) {
             const auto champion = enemy->champion();
-            const AIAttacker* championModel = ModelOf(champion.get());
+            const AIAttacker* championModel = ModelOf(champion);
             UpdateScore(score, DamageChampionScore(
                                    enemy, a.QuickEstimateOfOneTurnDamage(championModel, true, true),
                                    false));

@@ -513,7 +513,7 @@ std::shared_ptr<CardInstance> BattleScreen::findCard(const std::string& id) cons
                 if (card && card->id == id)
                     return card;
         if (const auto champion = side->champion(); champion && champion->id == id)
-            return champion;
+            return side->championShared();
     }
     return nullptr;
 }
@@ -537,7 +537,7 @@ void BattleScreen::SetupChampions() {
         GameUser* user = gameInstance->GetGameUser(isPlayer);
         if (!side || !user || side->champion)
             continue;
-        CardBattleRefs* view = cards->GetNewCard(user->champion(),
+        CardBattleRefs* view = cards->GetNewCard(user->championShared(),
                                                  gameInstance->getSlotSlotType(user), 0, true, true);
         side->champion = view;
         if (view)

@@ -19,7 +19,6 @@
 // of a battle's members are plain values, and copying them one by one cost more than the rest.
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -27,6 +26,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/content/copy_arena.h"
 #include "core/content/record_mapping.h"
 
 namespace qm {
@@ -80,62 +80,6 @@ class CopiedCards {
     }
 };
 
-// The memory of the objects one copy makes from copy constructors, taken in large blocks: a
-// battle copy makes hundreds, and their malloc and free cost more than copying them. The blocks
-// go together when the last of those objects (and the copy's context) is gone.
-class CopyArena {
-  public:
-    CopyArena() = default;
-    CopyArena(const CopyArena&) = delete;
-    CopyArena& operator=(const CopyArena&) = delete;
-
-    void* take(std::size_t bytes) {
-        bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-        if (bytes > left_)
-            addBlock(bytes);
-        void* taken = next_;
-        next_ += bytes;
-        left_ -= bytes;
-        refs_.fetch_add(1, std::memory_order_relaxed);
-        return taken;
-    }
-    void release() {
-        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete this;
-    }
-
-  private:
-    static constexpr std::size_t blockBytes = 32 * 1024;
-    std::atomic<long> refs_{1};  // the context's, then one per object
-    std::vector<std::unique_ptr<std::max_align_t[]>> blocks_;
-    char* next_ = nullptr;
-    std::size_t left_ = 0;
-
-    void addBlock(std::size_t atLeast) {
-        const std::size_t bytes = std::max(atLeast, blockBytes);
-        blocks_.emplace_back(new std::max_align_t[bytes / sizeof(std::max_align_t) + 1]);
-        next_ = reinterpret_cast<char*>(blocks_.back().get());
-        left_ = bytes;
-    }
-};
-
-template <class T>
-struct CopyArenaAllocator {
-    using value_type = T;
-    static_assert(alignof(T) <= alignof(std::max_align_t));
-    CopyArena* arena;
-
-    explicit CopyArenaAllocator(CopyArena* from) : arena(from) {}
-    template <class U>
-    CopyArenaAllocator(const CopyArenaAllocator<U>& other) : arena(other.arena) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(arena->take(n * sizeof(T))); }
-    void deallocate(T*, std::size_t) { arena->release(); }
-    template <class U>
-    bool operator==(const CopyArenaAllocator<U>& other) const {
-        return arena == other.arena;
-    }
-};
-
 // State shared by the copy of one object graph.
 struct CopyContext {
     // Within a battle copy: one copy per source card, so a card that sits in two places (a
@@ -154,7 +98,7 @@ struct CopyContext {
     CopyContext& operator=(const CopyContext&) = delete;
     ~CopyContext() {
         if (arena_)
-            arena_->release();
+            arena_->close();
     }
 
     template <class T, class... Args>
@@ -382,12 +326,12 @@ std::unique_ptr<E> cloneByJson(const E& source) {
     return made;
 }
 
-// A new E for a pointer of type Ptr: one allocation for a shared pointer, object and count
-// together, as a battle copy makes hundreds of them.
+// A new E for a pointer of type Ptr: for a shared pointer object and count together, in the
+// copy's arena when it has one.
 template <class Ptr, class E>
-Ptr makeFor() {
+Ptr makeFor(CopyContext& context) {
     if constexpr (detail::IsShared<Ptr>::value)
-        return std::make_shared<E>();
+        return context.makeShared<E>();
     else
         return std::make_unique<E>();
 }
@@ -400,14 +344,14 @@ Ptr clonePointee(const E& source, CopyContext& context) {
         } else {
             if (typeid(source) != typeid(E))
                 return wrap<Ptr>(cloneByJson(source));
-            Ptr made = makeFor<Ptr, E>();
+            Ptr made = makeFor<Ptr, E>(context);
             copyRecordExact(source, *made, context);
             return made;
         }
     } else if constexpr (CopyConstructs<E>::value && detail::IsShared<Ptr>::value) {
         return copyConstructed(source, context);
     } else {
-        Ptr made = makeFor<Ptr, E>();
+        Ptr made = makeFor<Ptr, E>(context);
         copyValue(source, *made, context);
         return made;
     }
@@ -477,6 +421,14 @@ void fixValue(T& value, CopyContext& context) {
         if (!enumDefined<T>(number))
             detail::throwUnknownEnum(enumTypeName<T>(), detail::JsonOf<T>(number));
     } else if constexpr (detail::IsShared<T>::value) {
+        using E = typename T::element_type;
+        if constexpr (SharedDefinition<E>) {
+            // Kept in place, as copyValue would point it at the same definition.
+            if (value && context.shareDefinitions) {
+                SharedInCopies<E>::share(*value);
+                return;
+            }
+        }
         if (value) {
             const T source = std::move(value);
             copyValue(source, value, context);

@@ -108,7 +108,7 @@ void ActionCheat::endGame(GameUser* loser) {
 }
 
 void ActionCheat::addHealth() {
-    const auto healed = gameUser->champion();
+    const auto healed = gameUser->championShared();
     if (!healed)
         throw std::logic_error("the side has no champion");
     HealthHandler::SetNewHealth(*controller_, battle(), *healed, healed->maxHealth, false, nullptr,

@@ -56,9 +56,9 @@ void ActionReduceHealth::Execute() {
         newHealth = std::max<std::int64_t>(health - healthToReduce, 0);
         damage = healthToReduce;
     } else {
-        std::shared_ptr<CardInstanceChampion> source = player ? player->champion() : nullptr;
+        CardInstanceChampion* source = player ? player->champion() : nullptr;
         const HealthResult result =
-            HealthHandler::InflictDamageThroughShields(source.get(), *card, healthToReduce);
+            HealthHandler::InflictDamageThroughShields(source, *card, healthToReduce);
         newHealth = std::max<std::int64_t>(health - result.damage, 0);
         damage = result.getTotalDamage();
     }

@@ -19,7 +19,7 @@ ActionSkillDrain::ActionSkillDrain(BattleFlowContext* controller, GameUser* play
     : ActionSkillDrain(controller) {
     amount = skillCost;
     gameUser = player;
-    championInstance = player ? player->champion() : nullptr;
+    championInstance = player ? player->championShared() : nullptr;
 }
 
 void ActionSkillDrain::Init(std::int32_t value, const AbilityTemplate* abilityTemplate,

@@ -133,7 +133,7 @@ TEST_F(EffectTest, GroupedEffectsStartBackToBackAndPauseOnceBeforeTheTargetsActi
 }
 
 TEST_F(EffectTest, AnEffectOnACardWithAViewPlaysInTheCardsLayer) {
-    auto champion = board.a->champion();
+    auto champion = board.a->championShared();
     screen.cardLayers[champion->id] = BattleViewLayer::DRAG_PANEL;
     ActionPlayVFX onCard(ctx.get(), nullptr, "Abilities/Glow", champion, board.slot("aF0"));
     EXPECT_EQ(framesUntilDone(onCard), 0);

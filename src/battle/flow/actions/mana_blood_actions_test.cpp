@@ -35,7 +35,7 @@ TEST_F(ManaBloodTest, GainedManaStopsAtTheFixedCapWhateverTheBattlesMaximum) {
     for (const Case& c : cases) {
         GameUser* side = board.b;
         champion(side).manaCurrent = c.current;
-        ActionChampionGainedMana gain(ctx.get(), side->champion(), c.gain);
+        ActionChampionGainedMana gain(ctx.get(), side->championShared(), c.gain);
         EXPECT_TRUE(runs(gain));
         EXPECT_EQ(champion(side).manaCurrent, c.expected);
         EXPECT_EQ(screen.mana[isPlayer(side)], c.expected);

@@ -55,7 +55,7 @@ std::optional<Use> readUse(GameInstance& instance, const GameParameters* paramet
         Logger::warn(texts.prefix, "{0}", texts.noId);
         return std::nullopt;
     }
-    use.champion = use.user ? use.user->champion() : nullptr;
+    use.champion = use.user ? use.user->championShared() : nullptr;
     if (refuseRust && use.champion && use.champion->rust) {
         Logger::warn(texts.prefix, "{0}", "Champion is Rust! He cannot use any equipments.");
         return std::nullopt;

@@ -24,7 +24,7 @@ namespace qm {
 std::vector<std::shared_ptr<BattleAction>> BeginTurnCommand::beginTurnActions(
     BattleController& battleController, GameInstance& instance, GameUser& userOfTurn) {
     std::vector<std::shared_ptr<BattleAction>> actions;
-    auto champion = userOfTurn.champion();
+    auto champion = userOfTurn.championShared();
     actions.push_back(
         std::make_shared<ActionShowBeginTurnAnimation>(&battleController, &userOfTurn));
 

@@ -11,7 +11,7 @@ void EndTurnGameCommand::DoCommand(BattleController& battleController, BasicUser
                                    GameInstance& instance, const GameParameters*) {
     GameUser* userOfTurn = instance.GetUserOfTurn();
     instance.AddAction(std::make_shared<ActionFillRelicWell>(
-        &battleController, userOfTurn ? userOfTurn->champion() : nullptr));
+        &battleController, userOfTurn ? userOfTurn->championShared() : nullptr));
     instance.AddAction(std::make_shared<ActionEndTurn>(&battleController));
 }
 

@@ -54,7 +54,7 @@ class GameMessageControllerTest : public testing::BattleTest {
 
     CardInstancePtr hand(int i) const { return me->cardsInHand[static_cast<std::size_t>(i)]->card; }
     CardSlotPtr slot(const std::string& id) const { return battle->GetCardSlot(id); }
-    std::shared_ptr<CardInstanceChampion> hero() const { return me->champion(); }
+    std::shared_ptr<CardInstanceChampion> hero() const { return me->championShared(); }
     std::shared_ptr<EquipmentInstance> equipment(int i) const {
         return hero()->equipmentInstances.at(static_cast<std::size_t>(i));
     }

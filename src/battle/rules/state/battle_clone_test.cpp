@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "battle/rules/state/battle_test_fixture.h"
 #include "battle/rules/state/game_instance.h"
+#include "core/content/copy_arena.h"
 #include "core/content/record_json.h"
 
 namespace qm {
@@ -141,6 +146,116 @@ TEST_F(BattleCloneTest, JsonReadingRestoresTheSameLinks) {
     const auto hero = read->challenged->champion();
     EXPECT_EQ(read->challenged->equipmentSlots[1]->card, hero->equipmentInstances[1]);
     EXPECT_EQ(hero->equipmentInstances[1]->card, hero->equipmentInstances[1]->equipment);
+}
+
+TEST_F(BattleCloneTest, MemoryGivenBackByACopyServesLaterCopiesWhole) {
+    const auto battle = sample::midGameBattle();
+    ASSERT_TRUE(battle);
+    const Json source = toJson(*battle);
+    const long reusedBefore = CopyArena::reusedBytes();
+    battle->DeepClone().reset();
+    const auto second = battle->DeepClone();
+    const auto third = battle->DeepClone();
+    EXPECT_GT(CopyArena::reusedBytes(), reusedBefore);
+    EXPECT_EQ(toJson(*second), source);
+    EXPECT_EQ(toJson(*third), source);
+    second->challenger->slots[1]->card->manaCost = 42;
+    second->challenged->slots[2]->card->attachedAbilities.front()->currentDuration = 9;
+    EXPECT_NE(toJson(*second), source);
+    EXPECT_EQ(toJson(*third), source);
+}
+
+// The slot lookups a copy and a read rebuild by id: the board map from the five slot lists, each
+// id once; card links from any slot with an id, the first met (challenger before challenged, a
+// side's lists before its special slots).
+TEST_F(BattleCloneTest, CopiesAndReadsFindSlotsByIdAlike) {
+    struct Case {
+        std::string name;
+        std::function<void(GameInstance&)> prepare;
+        std::function<void(const GameInstance&)> check;
+    };
+    const auto linkOf = [](const GameInstance& battle) {
+        const auto* fighter = battle.challenger->slots[1]->card->asAttackCard();
+        return fighter ? fighter->lastAttackSlot.get() : nullptr;
+    };
+    const std::vector<Case> cases = {
+        {.name = "a link names a special slot",
+         .prepare =
+             [](GameInstance& b) {
+                 b.challenger->slots[1]->card->asAttackCard()->lastAttackSlot.set(
+                     b.challenged->lastKilled);
+             },
+         .check =
+             [&](const GameInstance& b) {
+                 EXPECT_EQ(linkOf(b), b.challenged->lastKilled);
+                 EXPECT_EQ(b.GetCardSlot("bK"), nullptr);
+             }},
+        {.name = "a special slot met first takes the link, the listed one keeps the map",
+         .prepare =
+             [](GameInstance& b) {
+                 b.challenger->lastPlayed->id = "bF2";
+                 b.challenger->slots[1]->card->asAttackCard()->lastAttackSlot.set(
+                     b.challenged->slots[2]);
+             },
+         .check =
+             [&](const GameInstance& b) {
+                 EXPECT_EQ(linkOf(b), b.challenger->lastPlayed);
+                 EXPECT_EQ(b.GetCardSlot("bF2"), b.challenged->slots[2]);
+             }},
+        {.name = "an id twice in the lists: the side stops at the second",
+         .prepare = [](GameInstance& b) { b.challenged->cardsInHand[3]->id = "aF0"; },
+         .check =
+             [](const GameInstance& b) {
+                 EXPECT_EQ(b.GetCardSlot("aF0"), b.challenger->slots[0]);
+                 EXPECT_EQ(b.GetCardSlot("bH2"), b.challenged->cardsInHand[2]);
+                 EXPECT_EQ(b.GetCardSlot("bH4"), nullptr);
+                 EXPECT_EQ(b.GetCardSlot("bX1"), nullptr);
+                 EXPECT_EQ(b.GetCardSlot("aX1"), b.challenger->relicSlots[1]);
+                 EXPECT_EQ(b.slotMap.size(), 23u + 7u + 3u);
+             }},
+        {.name = "a listed slot without an id is mapped under the empty id, links skip it",
+         .prepare =
+             [](GameInstance& b) {
+                 b.challenged->revealedSlots[0]->id.reset();
+                 b.challenger->slots[1]->card->asAttackCard()->lastAttackSlot.id = "";
+             },
+         .check =
+             [&](const GameInstance& b) {
+                 EXPECT_EQ(b.GetCardSlot(""), b.challenged->revealedSlots[0]);
+                 EXPECT_EQ(linkOf(b), nullptr);
+             }},
+        {.name = "a board of more slots than the relink keeps on its stack",
+         .prepare =
+             [](GameInstance& b) {
+                 for (GameUser* side : {b.challenger.get(), b.challenged.get()})
+                     for (int i = 0; i < 60; ++i)
+                         side->revealedSlots.push_back(std::make_shared<CardSlot>(
+                             100 + i, (side == b.challenger.get() ? "aR" : "bR") +
+                                          std::to_string(100 + i),
+                             side->userId(), SlotArea::REVEALED));
+                 b.challenger->slots[1]->card->asAttackCard()->lastAttackSlot.set(
+                     b.challenged->revealedSlots.back());
+             },
+         .check =
+             [&](const GameInstance& b) {
+                 EXPECT_EQ(b.slotMap.size(), 2u * (23u + 60u));
+                 EXPECT_EQ(b.GetCardSlot("bR159"), b.challenged->revealedSlots.back());
+                 EXPECT_EQ(linkOf(b), b.challenged->revealedSlots.back());
+             }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto battle = sample::midGameBattle();
+        ASSERT_TRUE(battle);
+        c.prepare(*battle);
+        const auto copy = battle->DeepClone();
+        const auto read = GameInstance::FromJson(Json::parse(toJsonText(*battle)));
+        for (const auto* made : {copy.get(), read.get()}) {
+            SCOPED_TRACE(made == copy.get() ? "copy" : "read");
+            c.check(*made);
+        }
+        EXPECT_EQ(toJson(*copy), toJson(*read));
+    }
 }
 
 }  // namespace

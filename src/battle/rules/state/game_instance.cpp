@@ -1,6 +1,8 @@
 #include "battle/rules/state/game_instance.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "battle/rules/state/battle_definitions.h"
@@ -135,11 +137,11 @@ std::shared_ptr<GameInstance> GameInstance::FromJson(const Json& j) {
 }
 
 std::shared_ptr<GameInstance> GameInstance::DeepClone() const {
-    auto copy = std::make_shared<GameInstance>();
     CopyContext context;
     context.shareCards = true;
     context.shareDefinitions = true;
     context.pooled = true;
+    auto copy = context.makeShared<GameInstance>();
     copyRecordFields(*this, *copy, context, {"slotMap", "localPlayer"});
     copy->localPlayer = localPlayer;  // only to know which side it was; relink replaces it
     copy->relink();
@@ -147,33 +149,89 @@ std::shared_ptr<GameInstance> GameInstance::DeepClone() const {
 }
 
 void GameInstance::relink() {
-    slotMap.clear();
-    // Every slot with an id, sorted by views of the slots' own ids (which outlive the relink);
-    // of equal ids the first met, as a map's emplace keeps.
+    // Every slot, sorted by views of the slots' own ids (which outlive the relink); of equal ids
+    // the first met. Listed slots (the five lists) make slotMap, under "" when without an id;
+    // slot links name any slot with an id, the special slots too.
     struct NamedSlot {
         std::string_view id;
-        std::size_t order;
+        std::uint32_t order;
+        bool listed;
+        bool named;
         const CardSlotPtr* slot;
     };
-    std::vector<NamedSlot> everySlot;
-    everySlot.reserve(64);
+    // On the stack for a board of the usual size: a large heap block here cost as much as a
+    // merge of the allocator's lists.
+    std::size_t mostSlots = 0;
+    for (const auto& side : {challenger, challenged})
+        if (side)
+            mostSlots += side->slots.size() + side->cardsInHand.size() +
+                         side->revealedSlots.size() + side->equipmentSlots.size() +
+                         side->relicSlots.size() + 4;
+    std::array<NamedSlot, 128> onStack;
+    std::vector<NamedSlot> onHeap(mostSlots > onStack.size() ? mostSlots : 0);
+    const std::span<NamedSlot> room = onHeap.empty() ? std::span<NamedSlot>(onStack)
+                                                     : std::span<NamedSlot>(onHeap);
+    std::size_t named = 0;
     for (const auto& side : {challenger, challenged}) {
         if (!side)
             continue;
-        registerSlots(*side);
-        side->forEachSlot([&everySlot](const CardSlotPtr& slot) {
-            if (slot->id)
-                everySlot.push_back({*slot->id, everySlot.size(), &slot});
-        });
+        for (const SlotList* list : {&side->slots, &side->cardsInHand, &side->revealedSlots,
+                                     &side->equipmentSlots, &side->relicSlots})
+            for (const auto& slot : *list)
+                if (slot) {
+                    room[named] = {slot->id ? std::string_view(*slot->id) : "",
+                                   static_cast<std::uint32_t>(named), true, slot->id.has_value(),
+                                   &slot};
+                    ++named;
+                }
+        for (const CardSlotPtr* special :
+             {&side->lastKilled, &side->lastPlayed, &side->lastSummoned, &side->lastConsumed})
+            if (*special && (*special)->id) {
+                room[named] = {*(*special)->id, static_cast<std::uint32_t>(named), false, true,
+                               special};
+                ++named;
+            }
     }
+    const std::span<NamedSlot> everySlot = room.first(named);
     std::sort(everySlot.begin(), everySlot.end(), [](const NamedSlot& a, const NamedSlot& b) {
-        return a.id != b.id ? a.id < b.id : a.order < b.order;
+        const int byId = SlotMap::idCompare(a.id, b.id);
+        return byId != 0 ? byId < 0 : a.order < b.order;
     });
+
+    slotMap.clear();
+    std::size_t listedIds = 0;
+    bool usedTwice = false;
+    for (std::size_t i = 0; i < everySlot.size();) {
+        std::size_t listed = 0;
+        std::size_t next = i;
+        for (; next < everySlot.size() && SlotMap::idCompare(everySlot[next].id, everySlot[i].id) == 0;
+             ++next)
+            listed += everySlot[next].listed;
+        listedIds += listed > 0;
+        usedTwice = usedTwice || listed > 1;
+        i = next;
+    }
+    if (usedTwice) {
+        // The reader's rule, with its error: a side's slots up to the one whose id is taken.
+        for (const auto& side : {challenger, challenged})
+            if (side)
+                registerSlots(*side);
+    } else {
+        slotMap.reserve(listedIds);
+        for (const NamedSlot& entry : everySlot)
+            if (entry.listed)
+                slotMap.appendSorted(entry.id, *entry.slot);
+    }
+
     const auto slotNamed = [&everySlot](std::string_view id) -> const CardSlotPtr* {
-        const auto it = std::lower_bound(
-            everySlot.begin(), everySlot.end(), id,
-            [](const NamedSlot& entry, std::string_view key) { return entry.id < key; });
-        return it != everySlot.end() && it->id == id ? it->slot : nullptr;
+        auto it = std::lower_bound(everySlot.begin(), everySlot.end(), id,
+                                   [](const NamedSlot& entry, std::string_view key) {
+                                       return SlotMap::idLess(entry.id, key);
+                                   });
+        for (; it != everySlot.end() && SlotMap::idCompare(it->id, id) == 0; ++it)
+            if (it->named)
+                return it->slot;
+        return nullptr;
     };
     const auto boardSlot = [this](const CardSlotPtr& slot) -> CardSlotPtr {
         if (!slot || !slot->id)
@@ -479,8 +537,8 @@ CardInstancePtr GameInstance::GetMulliganCard(const GameUser* side, std::string_
 std::shared_ptr<CardInstanceChampion> GameInstance::GetChampion(std::string_view cardId) const {
     for (const auto& side : {challenger, challenged})
         if (side)
-            if (auto hero = side->champion(); hero && hero->id == cardId)
-                return hero;
+            if (const auto* hero = side->champion(); hero && hero->id == cardId)
+                return side->championShared();
     return nullptr;
 }
 

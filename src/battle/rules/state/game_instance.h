@@ -5,7 +5,6 @@
 // report a miss as null, -1 or false.
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 #include "battle/rules/state/game_enums.h"
 #include "battle/rules/state/game_log.h"
 #include "battle/rules/state/game_user.h"
+#include "battle/rules/state/slot_map.h"
 #include "core/content/battle_config.h"
 #include "core/user/reward.h"
 #include "core/user/user.h"
@@ -57,7 +57,7 @@ class GameInstance : public IDeepCloneable<GameInstance> {
     std::shared_ptr<BattleConfig> config;
     bool firstCampaignLoss = false;
     GameLog log;
-    std::map<std::string, CardSlotPtr> slotMap;
+    SlotMap slotMap;
     std::shared_ptr<DiagnosticLogger> diagnostics;
 
     GameInstance() = default;

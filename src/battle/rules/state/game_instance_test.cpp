@@ -217,7 +217,7 @@ TEST_F(GameInstanceTest, SearchOrdersByCardId) {
     EXPECT_EQ(battle->GetMulliganCard(&a, a.pileCards[2]->id), a.pileCards[2]);
     EXPECT_EQ(battle->GetMulliganCard(&a, a.pileCards[3]->id), nullptr);
     EXPECT_EQ(battle->GetCard(b.pileCards[5]->id), b.pileCards[5]);
-    EXPECT_EQ(battle->GetChampion("bhero"), b.champion());
+    EXPECT_EQ(battle->GetChampion("bhero"), b.championShared());
     EXPECT_EQ(battle->GetRelicById("arelic1"), a.champion()->relicInstances[1]);
     EXPECT_EQ(battle->GetSlotByCardId("bhero"), b.slots[0]);
     EXPECT_EQ(battle->getCardIdsInPlay(), (std::vector<std::string>{"ahero", "bhero"}));

@@ -125,10 +125,15 @@ void GameUser::decodeNames() {
         user->decodeNames();
 }
 
-std::shared_ptr<CardInstanceChampion> GameUser::champion() const {
-    const auto slot0 = GetChampionSlot();
-    CardInstanceChampion* hero = slot0 && slot0->card ? slot0->card->asChampion() : nullptr;
-    return hero ? std::shared_ptr<CardInstanceChampion>(slot0->card, hero) : nullptr;
+CardInstanceChampion* GameUser::champion() const {
+    if (slots.empty() || !slots.front() || !slots.front()->card)
+        return nullptr;
+    return slots.front()->card->asChampion();
+}
+
+std::shared_ptr<CardInstanceChampion> GameUser::championShared() const {
+    CardInstanceChampion* hero = champion();
+    return hero ? std::shared_ptr<CardInstanceChampion>(slots.front()->card, hero) : nullptr;
 }
 
 bool GameUser::HasBloodAbility(std::string_view bloodAbility) const {

@@ -83,7 +83,10 @@ class GameUser {
     void decodeNames();
 
     // Champion and field.
-    std::shared_ptr<CardInstanceChampion> champion() const;
+    // The champion on the first field slot, or null; a refresh asks for it thousands of times a
+    // battle, so it shares nothing. championShared() is for a holder that keeps it.
+    CardInstanceChampion* champion() const;
+    std::shared_ptr<CardInstanceChampion> championShared() const;
     CardSlotPtr GetChampionSlot() const { return slots.empty() ? nullptr : slots.front(); }
     bool HasBloodAbility(std::string_view bloodAbility) const;
     std::vector<CardInstancePtr> GetCardsInBattle() const;

@@ -27,7 +27,7 @@ const CardInstanceAttack* memoryCard(const CardSlotPtr& initPoint, GameUser* pla
         return nullptr;
     const CardInstance* card = initPoint->card.get();
     if (dynamic_cast<const EquipmentInstance*>(card) || dynamic_cast<const RelicInstance*>(card))
-        return player ? player->champion().get() : nullptr;
+        return player ? player->champion() : nullptr;
     return dynamic_cast<const CardInstanceAttack*>(card);
 }
 

@@ -189,7 +189,7 @@ TEST_F(SideLogTest, AnEquipmentMoveShowsItsPanelAndChampionTargetsWearTheirSides
     for (GameUser* side : {board.a, board.b}) {
         GameLogEntryTarget t;
         t.ownerId = side->userId();
-        t.card = side->champion();
+        t.card = side->championShared();
         entry.targets.push_back(t);
     }
     log->onEntryAdded(entry);
@@ -212,7 +212,7 @@ TEST_F(SideLogTest, AnEquipmentMoveShowsItsPanelAndChampionTargetsWearTheirSides
     ASSERT_EQ(shown.size(), 2u);
     for (const SideLogTargetRefs* view : shown) {
         ASSERT_NE(view->cardView.get(), nullptr);
-        const bool opponents = view->cardView->cardInstance == board.b->champion();
+        const bool opponents = view->cardView->cardInstance == board.b->championShared();
         EXPECT_EQ(view->cardView->cosmetic, opponents ? skin : nullptr)
             << (opponents ? "the opponent's skin" : "the player plays without one");
     }
