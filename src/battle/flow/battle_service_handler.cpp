@@ -163,20 +163,20 @@ void BattleServiceHandler::ExecuteNextCommand() {
         clearCurrentCommand();
         return;
     }
-    current_ = queue_.front();
+    // Keeps the command alive while it runs, though it may stop being current inside Execute.
+    const CommandPtr running = std::move(queue_.front());
     queue_.pop_front();
+    current_ = running;
     // Plain listeners: every command gets them, and a std::function each cost more than most
     // commands' own work.
     const auto ended = [](void* queue, Command* c) {
         static_cast<BattleServiceHandler*>(queue)->OnCommandFinishedOrCompleted(c);
     };
-    cancelledId_ = current_->OnCommandCancelled.add(ended, this);
-    completedId_ = current_->OnCommandCompleted.add(ended, this);
-    failedId_ = current_->OnCommandFailed.add(
+    cancelledId_ = running->OnCommandCancelled.add(ended, this);
+    completedId_ = running->OnCommandCompleted.add(ended, this);
+    failedId_ = running->OnCommandFailed.add(
         [](void* queue, Command* c) { static_cast<BattleServiceHandler*>(queue)->OnCommandFailed(c); },
         this);
-    // Keeps the command alive while it runs, though it may stop being current inside Execute.
-    CommandPtr running = current_;
     running->Execute();
 }
 

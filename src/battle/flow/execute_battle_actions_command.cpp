@@ -116,7 +116,7 @@ void SynchronizeGameInstanceCommand::SyncChampionData() {
     for (auto [playerSide, side] : sidesOf(gameInstance)) {
         if (!side)
             continue;
-        if (auto champion = side->champion()) {
+        if (const auto& champion = side->champion()) {
             battleView->showChampionMana(playerSide, champion->manaCurrent);
             battleView->showChampionBlood(playerSide, champion->skillCurrent);
         }
@@ -312,7 +312,11 @@ void ExecuteBattleActionsCommand::startCurrent() {
 
 void ExecuteBattleActionsCommand::listenTo(PlayableAction* action) {
     listened_ = action;
-    listenId_ = action->OnActionCompleted.add([this](PlayableAction* a) { OnActionComplete(a); });
+    listenId_ = action->OnActionCompleted.add(
+        [](void* playback, PlayableAction* a) {
+            static_cast<ExecuteBattleActionsCommand*>(playback)->OnActionComplete(a);
+        },
+        this);
 }
 
 void ExecuteBattleActionsCommand::stopListening() {
