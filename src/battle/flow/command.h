@@ -73,7 +73,13 @@ class CallbackList {
     }
     void remove(std::uint64_t id) {
         if (raising_ == nullptr) {
-            // Ids are never given twice: the first match is the only one.
+            // Ids are never given twice: the first match is the only one. The last added is the
+            // one most often removed (a listener for one run of its owner).
+            const std::size_t n = heldCount();
+            if (n != 0 && entries()[n - 1].id == id) {
+                popBack();
+                return;
+            }
             Entry* held = entries();
             for (std::size_t i = 0; i < heldCount(); ++i)
                 if (held[i].id == id) {
@@ -197,6 +203,14 @@ class CallbackList {
         if (spilled_)
             return spill_.emplace_back();
         return inPlace_[count_++];
+    }
+    void popBack() {
+        if (spilled_) {
+            release(spill_.back());
+            spill_.pop_back();
+            return;
+        }
+        release(inPlace_[--count_]);
     }
     void eraseAt(std::size_t index) {
         release(entries()[index]);

@@ -59,11 +59,14 @@ bool boardAsSeen(GameInstance* instance, const BattleView::BoardSyncMemo& memo) 
         if (!side)
             continue;
         for (const auto& slot : side->slots) {
-            const CardInstanceAttack* card =
-                slot && slot->card ? slot->card->asAttackCard() : nullptr;
+            const CardInstance* card = slot ? slot->card.get() : nullptr;
             if (!card)
                 continue;
-            if (k == memo.cards.size() || memo.cards[k] != card || memo.ids[k] != card->id)
+            // The memo holds fighting cards only: the one it expects next needs no kind check.
+            const bool expected = k < memo.cards.size() && memo.cards[k] == card;
+            if (!expected && !card->asAttackCard())
+                continue;
+            if (!expected || memo.ids[k] != card->id)
                 return false;
             ++k;
         }
