@@ -169,7 +169,12 @@ class CallbackList {
             list.raising_ = outer;
             if (outer == nullptr && list.removedWhileRaising_) {
                 list.removedWhileRaising_ = false;
-                list.erase([](const Entry& e) { return e.removedIn != 0; });
+                // Most often the one entry removed is the last, the only one of its list.
+                const std::size_t n = list.heldCount();
+                if (n == 1 && list.entries()[0].removedIn != 0)
+                    list.popBack();
+                else
+                    list.erase([](const Entry& e) { return e.removedIn != 0; });
             }
         }
         Raise(const Raise&) = delete;
