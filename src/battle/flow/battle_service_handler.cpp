@@ -1,6 +1,9 @@
 #include "battle/flow/battle_service_handler.h"
 
+#include <array>
+#include <cstddef>
 #include <exception>
+#include <new>
 
 #include "battle/flow/battle_flow_context.h"
 #include "battle/flow/battle_view.h"
@@ -12,7 +15,37 @@ namespace qm {
 
 namespace {
 constexpr const char* kPrefix = "BattleServiceHandler";
-}
+
+// A battle makes and drops a playback step after nearly every command, all of one size: the
+// blocks of the last ones dropped are kept for the next instead of going back to the heap. The
+// store is plain words, so it is there for a step dropped at any time, the program's end included.
+template <class T>
+struct ReusedBlocks {
+    using value_type = T;
+    ReusedBlocks() = default;
+    template <class U>
+    ReusedBlocks(const ReusedBlocks<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        if (n == 1 && kept > 0)
+            return static_cast<T*>(blocks[--kept]);
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (n == 1 && kept < blocks.size()) {
+            blocks[kept++] = p;
+            return;
+        }
+        ::operator delete(p);
+    }
+    friend bool operator==(const ReusedBlocks&, const ReusedBlocks&) { return true; }
+
+    static thread_local inline std::array<void*, 32> blocks{};
+    static thread_local inline std::size_t kept = 0;
+};
+
+}  // namespace
 
 BattleServiceHandler::~BattleServiceHandler() {
     auto task = std::move(commandsTask_);
@@ -20,7 +53,8 @@ BattleServiceHandler::~BattleServiceHandler() {
 }
 
 CommandPtr BattleServiceHandler::newExecuteBattleActions(GameInstance* instance) const {
-    return std::make_shared<ExecuteBattleActionsCommand>(instance, *battleController);
+    return std::allocate_shared<ExecuteBattleActionsCommand>(
+        ReusedBlocks<ExecuteBattleActionsCommand>{}, instance, *battleController);
 }
 
 void BattleServiceHandler::AddCommand(CommandPtr command, GameInstance* instance) {
@@ -163,20 +197,20 @@ void BattleServiceHandler::ExecuteNextCommand() {
         clearCurrentCommand();
         return;
     }
-    current_ = queue_.front();
+    // Keeps the command alive while it runs, though it may stop being current inside Execute.
+    const CommandPtr running = std::move(queue_.front());
     queue_.pop_front();
+    current_ = running;
     // Plain listeners: every command gets them, and a std::function each cost more than most
     // commands' own work.
     const auto ended = [](void* queue, Command* c) {
         static_cast<BattleServiceHandler*>(queue)->OnCommandFinishedOrCompleted(c);
     };
-    cancelledId_ = current_->OnCommandCancelled.add(ended, this);
-    completedId_ = current_->OnCommandCompleted.add(ended, this);
-    failedId_ = current_->OnCommandFailed.add(
+    cancelledId_ = running->OnCommandCancelled.add(ended, this);
+    completedId_ = running->OnCommandCompleted.add(ended, this);
+    failedId_ = running->OnCommandFailed.add(
         [](void* queue, Command* c) { static_cast<BattleServiceHandler*>(queue)->OnCommandFailed(c); },
         this);
-    // Keeps the command alive while it runs, though it may stop being current inside Execute.
-    CommandPtr running = current_;
     running->Execute();
 }
 

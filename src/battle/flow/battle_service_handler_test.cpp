@@ -3,6 +3,9 @@
 #include "battle/flow/flow_fixture.h"
 #include "engine/log_capture.h"
 
+#include <set>
+#include <string>
+
 namespace qm::flowtest {
 namespace {
 
@@ -155,6 +158,34 @@ TEST_F(QueueTest, CancelAndFailClearTheCurrentOnceAndReExecutionIsRefused) {
 
     cancelled->Command::Execute();
     EXPECT_TRUE(log.contains("execute(): attempted to execute a destroyed command."));
+}
+
+// Playback steps reuse the blocks of dropped ones: a block is never handed out twice while its
+// step lives, whether more steps are dropped than are kept for reuse or fewer.
+TEST_F(QueueTest, PlaybackStepsMadeAfterOthersWereDroppedAreDistinctAndRunInOrder) {
+    for (const int dropped : {3, 100}) {
+        for (int i = 0; i < dropped; ++i)
+            queue.insertExecuteBattleActions(instance.get());
+        queue.clearQueue();
+        journal.clear();
+        for (int i = 0; i < 50; ++i)
+            queue.AddCommand(command("c" + std::to_string(i)), instance.get());
+        std::set<const Command*> distinct;
+        std::int64_t lastCounter = -1;
+        for (const auto& c : queue.queue()) {
+            distinct.insert(c.get());
+            if (const auto* e = dynamic_cast<const ExecuteBattleActionsCommand*>(c.get())) {
+                EXPECT_GT(e->counter(), lastCounter) << dropped << " dropped";
+                lastCounter = e->counter();
+            }
+        }
+        EXPECT_EQ(distinct.size(), 100u) << dropped << " dropped";
+        queue.HandleExecuteActionResponse(instance.get());
+        ASSERT_EQ(journal.size(), 100u) << dropped << " dropped";
+        EXPECT_EQ(journal[98], "c49");
+        EXPECT_EQ(journal[99], "sync");
+        EXPECT_TRUE(queue.IsIdle());
+    }
 }
 
 }  // namespace

@@ -280,6 +280,66 @@ TEST_P(CallbackListSizes, PlainCallbacksKeepTheRulesOfTheOthers) {
     EXPECT_EQ(heard, heardFrom(0, 3));
 }
 
+// A callback that counts its own live copies (every instance, moved-from ones included), and may
+// act on the raise it is heard in.
+struct Counted {
+    int* live;
+    std::function<void()> act;
+    Counted(int* liveCount, std::function<void()> action = {})
+        : live(liveCount), act(std::move(action)) {
+        ++*live;
+    }
+    Counted(const Counted& other) : live(other.live), act(other.act) { ++*live; }
+    Counted(Counted&& other) noexcept : live(other.live), act(std::move(other.act)) { ++*live; }
+    ~Counted() { --*live; }
+    Counted& operator=(const Counted&) = delete;
+    void operator()() const {
+        if (act)
+            act();
+    }
+};
+
+// What a list holds of its std::function callbacks is freed once: at a removal, at the end of the
+// raise that removed it, or with the list, even one destroyed from inside its own raise.
+TEST_P(CallbackListSizes, EveryHeldCallbackIsFreedOnceWhateverEndsIt) {
+    const int count = GetParam();
+    int live = 0;
+    {
+        auto list = std::make_unique<CallbackList<>>();
+        std::vector<std::uint64_t> ids;
+        for (int i = 0; i < count; ++i)
+            ids.push_back(list->add(Counted(&live)));
+        EXPECT_EQ(live, count) << "added";
+
+        auto copy = std::make_unique<CallbackList<>>(*list);
+        EXPECT_EQ(live, 2 * count) << "copied";
+
+        list->remove(ids[0]);
+        EXPECT_EQ(live, 2 * count - 1) << "removed outside a raise";
+
+        // One added that removes itself and the last of the old ones while raised.
+        const std::uint64_t last = ids.back();
+        std::uint64_t self = 0;
+        self = list->add(Counted(&live, [&] {
+            list->remove(self);
+            list->remove(last);
+        }));
+        list->raise();
+        EXPECT_EQ(list->size(), static_cast<std::size_t>(count == 1 ? 0 : count - 2));
+        EXPECT_EQ(live, 2 * count - 1 - (count == 1 ? 0 : 1)) << "removed inside a raise";
+
+        list.reset();
+        EXPECT_EQ(live, count) << "the list gone";
+
+        // The copy's last callback destroys the copy while it runs.
+        copy->add(Counted(&live, [&] { copy.reset(); }));
+        copy->raise();
+        EXPECT_EQ(copy, nullptr);
+        EXPECT_EQ(live, 0) << "the copy gone from inside its raise";
+    }
+    EXPECT_EQ(live, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Command, CallbackListSizes, ::testing::Values(1, 2, 3, 4, 5, 6));
 
 }  // namespace

@@ -59,11 +59,14 @@ bool boardAsSeen(GameInstance* instance, const BattleView::BoardSyncMemo& memo) 
         if (!side)
             continue;
         for (const auto& slot : side->slots) {
-            const CardInstanceAttack* card =
-                slot && slot->card ? slot->card->asAttackCard() : nullptr;
+            const CardInstance* card = slot ? slot->card.get() : nullptr;
             if (!card)
                 continue;
-            if (k == memo.cards.size() || memo.cards[k] != card || memo.ids[k] != card->id)
+            // The memo holds fighting cards only: the one it expects next needs no kind check.
+            const bool expected = k < memo.cards.size() && memo.cards[k] == card;
+            if (!expected && !card->asAttackCard())
+                continue;
+            if (!expected || memo.ids[k] != card->id)
                 return false;
             ++k;
         }
@@ -116,7 +119,7 @@ void SynchronizeGameInstanceCommand::SyncChampionData() {
     for (auto [playerSide, side] : sidesOf(gameInstance)) {
         if (!side)
             continue;
-        if (auto champion = side->champion()) {
+        if (const auto& champion = side->champion()) {
             battleView->showChampionMana(playerSide, champion->manaCurrent);
             battleView->showChampionBlood(playerSide, champion->skillCurrent);
         }
@@ -312,7 +315,11 @@ void ExecuteBattleActionsCommand::startCurrent() {
 
 void ExecuteBattleActionsCommand::listenTo(PlayableAction* action) {
     listened_ = action;
-    listenId_ = action->OnActionCompleted.add([this](PlayableAction* a) { OnActionComplete(a); });
+    listenId_ = action->OnActionCompleted.add(
+        [](void* playback, PlayableAction* a) {
+            static_cast<ExecuteBattleActionsCommand*>(playback)->OnActionComplete(a);
+        },
+        this);
 }
 
 void ExecuteBattleActionsCommand::stopListening() {

@@ -23,7 +23,11 @@ void ActionConcurrent::Execute() {
     for (PlayableAction* member : members)
         subscriptions_.emplace_back(
             member,
-            member->OnActionCompleted.add([this](PlayableAction* a) { onMemberCompleted(a); }));
+            member->OnActionCompleted.add(
+                [](void* group, PlayableAction* a) {
+                    static_cast<ActionConcurrent*>(group)->onMemberCompleted(a);
+                },
+                this));
     for (PlayableAction* member : members)
         member->StartAction();
 }

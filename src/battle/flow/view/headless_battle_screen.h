@@ -109,7 +109,22 @@ class HeadlessBattleScreen : public BattleView {
     // clear it: a refresh goes over the whole board after every batch of actions).
     std::vector<std::string> refreshedCards;
     bool keepRefreshedCards = true;
-    std::map<bool, int> mana, blood, pileSize;
+    // The last value shown for each side (true: the local player's), read like a map by side.
+    class SideValues {
+      public:
+        int& operator[](bool playerSide) {
+            shown_[playerSide] = true;
+            return values_[playerSide];
+        }
+        std::size_t count(bool playerSide) const { return shown_[playerSide] ? 1 : 0; }
+        bool empty() const { return !shown_[0] && !shown_[1]; }
+        void clear() { *this = {}; }
+
+      private:
+        std::array<int, 2> values_{};
+        std::array<bool, 2> shown_{};
+    };
+    SideValues mana, blood, pileSize;
     int hitsShown = 0;
     // Every view operation with a completion callback, as "operation(arguments)", in call order.
     std::vector<std::string> calls;
