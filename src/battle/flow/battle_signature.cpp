@@ -46,8 +46,6 @@ void BattleSignature::addResult(const GameMessageResult& result) {
 
 void BattleSignature::addFinalState(const GameInstance& battle) {
     hash_.text("state");
-    // Card and ability definitions are shared by many instances and unchanged while hashed.
-    const RecordHash::DefinitionScope once(hash_);
     hashRecord(battle, hash_);
 }
 

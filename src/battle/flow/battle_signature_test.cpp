@@ -130,7 +130,7 @@ std::uint64_t walkedEachTime(const GameInstance& battle) {
     return hash.value();
 }
 
-TEST_F(BattleSignatureTest, SharedDefinitionsSignAsIfWalkedAtEachCard) {
+TEST_F(BattleSignatureTest, AChangedSharedDefinitionChangesTheSignatureAnEqualCopyDoesNot) {
     const auto battle = sample::midGameBattle();
     ASSERT_TRUE(battle);
     struct Case {
@@ -164,9 +164,7 @@ TEST_F(BattleSignatureTest, SharedDefinitionsSignAsIfWalkedAtEachCard) {
         c.change(*battle);
         const std::uint64_t expected = walkedEachTime(*battle);
         EXPECT_EQ(expected != previous, c.signatureChanges);
-        // Many signatures of one state: the definitions seen often are then fed as one run each.
-        for (int round = 0; round < 40; ++round)
-            ASSERT_EQ(BattleSignature::of({}, *battle), expected) << round;
+        EXPECT_EQ(BattleSignature::of({}, *battle), expected);
         previous = expected;
     }
 }
