@@ -9,6 +9,7 @@
 #include "engine/log_capture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_sprite_sheet.h"
 #include "market/packs/card_back_refs.h"
 #include "market/packs/next_pack_button.h"
 #include "market/packs/pack_card_break_ui.h"
@@ -293,6 +294,35 @@ TEST_F(OpenPackPopupTest, AutoBrokenCardsShowTheirEssenceAndFlyItOnClose) {
     step(0.15);
     EXPECT_EQ(exits(), 1u);
     EXPECT_EQ(essence(), 430);
+}
+
+// The plate's icon was a plain square of the essence colour: it shows the sprite the card texts
+// use for essence, in its own colours, and stays the plain square where no sheet has one.
+TEST_F(OpenPackPopupTest, TheEssencePlateShowsTheEssenceIconOfTheTextSprites) {
+    auto previous = engine::TextSpriteSheet::standard();
+    for (bool withSheet : {true, false}) {
+        SCOPED_TRACE(withSheet ? "a sheet with the icon" : "no sheet");
+        auto sheet = std::make_shared<engine::TextSpriteSheet>("icons");
+        auto icon = engine::Sprite::create("CraftingEssence", 48, 48);
+        if (withSheet)
+            sheet->add(icon);
+        engine::TextSpriteSheet::setStandard(sheet);
+        opened({"r1"}, {"r1"});
+        auto* popup = openPopup("core");
+        popup->onClickBackground();
+        step(kCardTurnSeconds + 0.05 + PackCardBreakUI::kBreakDelay);
+        engine::Image* image = backs(*popup).at(0)->packCardBreak->_image.get();
+        ASSERT_TRUE(image);
+        if (withSheet) {
+            ASSERT_TRUE(image->sprite());
+            EXPECT_EQ(image->sprite()->name, "CraftingEssence");
+            EXPECT_EQ(image->sprite()->texture, icon->texture);
+            EXPECT_EQ(image->color(), engine::Color::white());
+        } else {
+            EXPECT_FALSE(image->sprite());
+        }
+    }
+    engine::TextSpriteSheet::setStandard(previous);
 }
 
 // The essence shown on a broken card covered the lower half of its face (text and stats): it

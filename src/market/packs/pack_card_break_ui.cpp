@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_sprite_sheet.h"
 #include "market/effects/pack_sounds.h"
 #include "market/market_hooks.h"
 
@@ -33,10 +34,23 @@ void PackCardBreakUI::onFinishTurnCard(std::shared_ptr<Card> card) {
         PackSounds::play("ui_collection_auto_break");
         if (auto* content = _content.get())
             content->setActive(true);
+        showEssenceIcon();
         if (auto* text = _countText.get())
             text->setText("+" + std::to_string(_amount) + " " +
                           TextManager::getText("resource_craftingessence"));
     });
+}
+
+// The icon the card texts show for essence; without a sheet that has it, the tinted plate stays.
+void PackCardBreakUI::showEssenceIcon() {
+    engine::Image* image = _image.get();
+    const auto& sheet = engine::TextSpriteSheet::standard();
+    if (!image || image->sprite() || !sheet)
+        return;
+    if (const engine::Sprite* icon = sheet->get("CraftingEssence")) {
+        image->setSprite(std::make_shared<engine::Sprite>(*icon));
+        image->setColor(engine::Color::white());
+    }
 }
 
 bool PackCardBreakUI::flyToHeader() {

@@ -44,6 +44,9 @@ class PackCardBreakUI : public engine::Component {
     bool flyToHeader();
     bool isToAutoBreak(const Card&) const { return _toAutoBreak; }
     void setToAutoBreak(bool value) { _toAutoBreak = value; }
+
+  private:
+    void showEssenceIcon();
 };
 
 }  // namespace qm
