@@ -126,10 +126,16 @@ void BattleScreen::putUnderDragPanel(const CardObject& object, int layer) {
     if (!target || !r || !r->DragPanel)
         return;
     target->setParent(r->DragPanel.get(), true);
-    if (CardBattleRefs* view = viewOf(object))
-        view->updateBattleViewLayer(layer);
-    else
+    CardBattleRefs* view = viewOf(object);
+    if (!view) {
         CardBattleRefs::setBattleViewLayer(target, layer);
+        return;
+    }
+    view->updateBattleViewLayer(layer);
+    // A card shown on the drag panel (copied, stolen, peeked, discarded) draws wholly over
+    // the field cards, not only its picture and icons; a later lower layer lowers it again.
+    if (layer >= CardObject::DRAG_PANEL)
+        view->raiseOverBoard();
 }
 
 void BattleScreen::moveCardContentDown(const CardObject& cardView) {

@@ -154,6 +154,12 @@ TEST_F(MovesTest, PlacingFadingAndZoomReachTheView) {
     EXPECT_EQ(v->gameObject().parent(), refs().DragPanel.get());
     EXPECT_FLOAT_EQ(v->transform().position().x, pileObject->transform().position().x)
         << "its place on screen kept";
+    // Its frame and texts draw over the field cards too, not only its picture.
+    EXPECT_TRUE(v->raisedOverBoard());
+    v->updateBattleViewLayer(CardObject::FIELD);
+    EXPECT_FALSE(v->raisedOverBoard()) << "a lower layer lowers it";
+    screen->putUnderDragPanel(view, CardObject::OVERLAY);
+    EXPECT_FALSE(v->raisedOverBoard()) << "the overlay sits under the drag panel";
     // An object the screen never handed out is left alone.
     screen->placeAt(CardObject::view("nobody"), pile, 2.f);
     screen->destroyObject(CardObject::back("cardBack-999"));
