@@ -491,7 +491,9 @@ class Builder {
                 const int wx = (size.w - ww) / 2, wy = size.h / 2 - size.h * 12 / 100 - wh / 2;
                 c.fillRect(wx, wy, ww, wh, {0, 0, 0, 0});
                 c.strokeRect(wx - 1, wy - 1, ww + 2, wh + 2, 1, tint.mix({0, 0, 0, 255}, 0.4f));
-                drawCentred(c, size.h - 10, size.w - 8, size.w, upper(realm), 1,
+                // Clear of the borders and of the card view's bottom edge, which overlap the
+                // frame's last rows.
+                drawCentred(c, size.h - 16, size.w - 8, size.w, upper(realm), 1,
                             tint.mix({255, 255, 255, 255}, 0.6f));
                 const std::string address = "card_realm_" + lower(realm) + "_" + size.word;
                 entry(item, address, AssetKind::Sprite, "cardviews/" + address + ".png", png(c));

@@ -23,6 +23,8 @@
 #include "tutorial_command.h"
 #include "ui_tool.h"
 #include "widget_commands.h"
+#include "engine/text/font_metrics.h"
+#include "render/free_type_fonts.h"
 
 namespace {
 
@@ -52,6 +54,9 @@ constexpr Command kCommands[] = {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // Labels laid out by the glyphs drawn, as in the client: the fixed metric of the tests
+    // would crowd wide letters and leave gaps after narrow ones in the pictures.
+    qm::engine::FontMetrics::setStandard(&qm::render::FreeTypeFonts::system());
     std::optional<qm::tools::UiToolResult> result;
     for (const Command command : kCommands)
         if ((result = command(args)))
