@@ -475,9 +475,10 @@ class Builder {
         struct Size {
             const char* word;
             int w, h;
+            int artRaise;  // percent of the height the art's centre sits above the card's
         };
-        const Size sizes[] = {{"small", 100, 140}, {"normal", 130, 182}, {"large", 180, 252},
-                              {"simple", 100, 100}};
+        const Size sizes[] = {{"small", 100, 140, 12}, {"normal", 130, 182, 12},
+                              {"large", 180, 252, 12}, {"simple", 100, 100, -2}};
         const char* realms[] = {"Chaos", "Light", "Myth", "Nature", "Neutral", "Order", "Shadow"};
         for (const Size& size : sizes) {
             for (const char* realm : realms) {
@@ -486,9 +487,10 @@ class Builder {
                 c.strokeRect(0, 0, size.w, size.h, 3, tint);
                 c.strokeRect(3, 3, size.w - 6, size.h - 6, 1, tint.mix({255, 255, 255, 255}, 0.5f));
                 // The art window: the view's image, (width - 24) x 45 % of the height, its centre
-                // 12 % of the height above the card's; pixel rows count from the top.
+                // artRaise % of the height above the card's; pixel rows count from the top.
                 const int ww = size.w - 12, wh = size.h * 45 / 100;
-                const int wx = (size.w - ww) / 2, wy = size.h / 2 - size.h * 12 / 100 - wh / 2;
+                const int wx = (size.w - ww) / 2,
+                          wy = size.h / 2 - size.h * size.artRaise / 100 - wh / 2;
                 c.fillRect(wx, wy, ww, wh, {0, 0, 0, 0});
                 c.strokeRect(wx - 1, wy - 1, ww + 2, wh + 2, 1, tint.mix({0, 0, 0, 255}, 0.4f));
                 // Clear of the borders and of the card view's bottom edge, which overlap the

@@ -16,7 +16,9 @@
 #include "core/services/data_store.h"
 #include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
+#include "engine/text/font_metrics.h"
 #include "engine/ui/tree_dump.h"
+#include "render/free_type_fonts.h"
 #include "render/offscreen_renderer.h"
 #include "sim_setup.h"
 #include "sim_view_check.h"
@@ -81,11 +83,18 @@ ScreenShots::ScreenShots(ShotPlan plan)
           engine::CatalogOptions{.folder = sampleAssetsFolder()})) {
     engine::AssetCatalog::setMain(catalog_.get());
     useContentTexts();
+    // Labels laid out by the glyphs drawn, as in the client.
+    engine::FontMetrics::setStandard(&render::FreeTypeFonts::system());
 }
 
 ScreenShots::~ScreenShots() {
+    engine::FontMetrics::setStandard(nullptr);
     engine::AssetCatalog::setMain(nullptr);
 }
+
+namespace {
+constexpr int kArtFrames = 8;
+}  // namespace
 
 SimBattle::Screen ScreenShots::screen(std::uint64_t seed, bool withSeed) {
     SimBattle::Screen screen = battleScreen();
@@ -98,6 +107,10 @@ SimBattle::Screen ScreenShots::screen(std::uint64_t seed, bool withSeed) {
         if (engine::GameObject* object = engine.instantiate("CardFactory"))
             if (auto* factory = object->getComponent<CardFactory>())
                 loadCardFactoryArt(*factory);
+        // The views made next (the champions at once) take the art the factory holds: let its
+        // loads land first, in frames that pass no game time.
+        for (int i = 0; i < kArtFrames && catalog_->pendingCount() > 0; ++i)
+            engine.frame();
         return make(instance);
     };
     screen.afterFrame = [this, seed, withSeed](SimBattle& battle) { take(battle, seed, withSeed); };

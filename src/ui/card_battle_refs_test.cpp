@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/flow/moves/drop_zone.h"
@@ -13,6 +14,7 @@
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_sprite_sheet.h"
 #include "ui/ability_icon_subtext.h"
 #include "ui/battle_card_effects.h"
 #include "ui/battle_effect.h"
@@ -112,6 +114,26 @@ TEST_F(BattleCardTest, ChampionValuesStayUncoloured) {
                                         engine::Sprite::create("asc2", 4, 4)};
     view->ascensionIcon->showAscensionLevel(hero->level);
     EXPECT_EQ(view->ascensionIcon->image->sprite()->name, "asc2");
+    {
+        // A badge without pixels shows the texts' icon of its level where the sheet has one.
+        auto previous = engine::TextSpriteSheet::standard();
+        auto sheet = std::make_shared<engine::TextSpriteSheet>("icons");
+        auto icon = engine::Sprite::create("Asc_2", 4, 4);
+        icon->texture->rgba = std::make_shared<std::vector<std::uint8_t>>(4 * 4 * 4, 255);
+        sheet->add(icon);
+        engine::TextSpriteSheet::setStandard(sheet);
+        view->ascensionIcon->showAscensionLevel(2);
+        EXPECT_EQ(view->ascensionIcon->image->sprite()->name, "Asc_2");
+        EXPECT_EQ(view->ascensionIcon->image->sprite()->texture, icon->texture);
+        view->ascensionIcon->showAscensionLevel(1);
+        EXPECT_EQ(view->ascensionIcon->image->sprite()->name, "asc1") << "not in the sheet";
+        auto drawn = engine::Sprite::create("drawn", 4, 4);
+        drawn->texture->rgba = icon->texture->rgba;
+        view->ascensionIcon->levelImages[1] = drawn;
+        view->ascensionIcon->showAscensionLevel(2);
+        EXPECT_EQ(view->ascensionIcon->image->sprite()->name, "drawn") << "its own art is kept";
+        engine::TextSpriteSheet::setStandard(previous);
+    }
     // Realm icons follow the champion's realms.
     auto& icons = view->topRefs->realmIcons;
     ASSERT_EQ(icons.size(), 3u);
@@ -563,6 +585,24 @@ TEST_F(BattleCardTest, SmallChampionsTakeTheirSidesBackAndRankFrame) {
     EXPECT_EQ(mine->size, CardSize::SMALL);
     EXPECT_EQ(mine->getLogName(), "Second");
     EXPECT_FALSE(mine->topRefs->realmIcons[1]->gameObject().activeSelf());
+}
+
+// A champion shown in the frame the factory asked for its art had a blank white frame.
+TEST_F(BattleCardTest, ASmallChampionMadeBeforeItsBackArrivedLoadsItByName) {
+    std::vector<std::string> asked;
+    UiHooks::current().setSprite = [&](const std::string& name, engine::Image* image, auto,
+                                       bool) {
+        asked.push_back(name);
+        image->setSprite(engine::Sprite::create(name, 4, 4));
+    };
+    factory->playerChampionSprites.background = nullptr;
+    factory->playerChampionSprites.backgroundName = "champion_back_player";
+    CardBattleRefs* view = factory->instantiateChampionSmall(champion(), canvas(), true, nullptr,
+                                                             false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "champion_back_player"), 1);
+    ASSERT_TRUE(view->commonRefs->background->sprite());
+    EXPECT_EQ(view->commonRefs->background->sprite()->name, "champion_back_player");
 }
 
 }  // namespace

@@ -212,6 +212,22 @@ CardBattleRefs* CardFactory::instantiateBattleCardLarge(
         [&instance](CardBattleRefs& view) { view.SetAllyValues(instance, CardSize::LARGE); });
 }
 
+namespace {
+
+// A view made before the factory's art has arrived (in the frame that asked for it) loads its
+// side's back itself rather than staying a blank frame.
+void showChampionBack(engine::Image* background, const ChampionSpritesTemplate& sprites) {
+    if (sprites.background)
+        background->setSprite(sprites.background);
+    else if (const auto& setSprite = UiHooks::current().setSprite;
+             setSprite && !sprites.backgroundName.empty())
+        setSprite(sprites.backgroundName, background, {}, true);
+    else
+        background->setSprite(nullptr);
+}
+
+}  // namespace
+
 CardBattleRefs* CardFactory::instantiateChampionSmall(
     const std::shared_ptr<CardInstanceChampion>& champion, engine::GameObject* parent,
     bool isPlayer, const std::shared_ptr<Cosmetic>& skin, bool useRankFrame) {
@@ -226,7 +242,8 @@ CardBattleRefs* CardFactory::instantiateChampionSmall(
                                          if (RankFrameUI* frame = view.rankFrame.get())
                                              frame->setFrame(champion->rankPoints);
                                      if (view.commonRefs && view.commonRefs->background)
-                                         view.commonRefs->background->setSprite(sprites.background);
+                                         showChampionBack(view.commonRefs->background.get(),
+                                                          sprites);
                                      if (engine::Image* mask = view.imageMask.get())
                                          mask->setSprite(sprites.mask);
                                  });

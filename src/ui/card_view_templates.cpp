@@ -147,8 +147,10 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
     GameObject* under = UiFactory::object("HighlightUnder", &root, card);
 
     // The art: a battle view sorts it on its own canvas, masked; a book view draws it plainly.
+    // A square simple view has no room above the art for its title: its art sits just below
+    // the middle, between the stats and the title.
     const Vector2 art{card.x - 24.f, card.y * 0.45f};
-    const Vector2 artAt{0.f, card.y * 0.12f};
+    const Vector2 artAt{0.f, card.y * (size == CardSize::SIMPLE ? -0.02f : 0.12f)};
     if (battle) {
         GameObject* canvasObject = UiFactory::object("ImageCanvas", &root, card);
         auto* canvas = canvasObject->addComponent<engine::Canvas>();
@@ -220,7 +222,8 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
         battle->AbilityIconTemplateLarge = "StatusIcon LARGE";
         if (family == Family::Champion) {
             GameObject* asc = UiFactory::object("Ascension", &root, {40.f, 40.f});
-            UiFactory::place(*asc, {0.f, -card.y / 2.f + 70.f}, {40.f, 40.f});
+            // On the bottom strip, clear of the description.
+            UiFactory::place(*asc, {0.f, -card.y / 2.f + 22.f}, {40.f, 40.f});
             auto* ascension = asc->addComponent<ShowAscImg>();
             ascension->image = asc->addComponent<engine::Image>();
             // One plain badge per ascension level until the progression art replaces them.
