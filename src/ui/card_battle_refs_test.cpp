@@ -597,12 +597,23 @@ TEST_F(BattleCardTest, ASmallChampionMadeBeforeItsBackArrivedLoadsItByName) {
     };
     factory->playerChampionSprites.background = nullptr;
     factory->playerChampionSprites.backgroundName = "champion_back_player";
+    setList("ArenaRank", R"([{"idString": "rank_bronze", "name": "Bronze", "order": 1,
+                               "rpFrom": 0, "rpTo": 99}])");
+    engine::LogCapture logs;
     CardBattleRefs* view = factory->instantiateChampionSmall(champion(), canvas(), true, nullptr,
-                                                             false);
+                                                             true);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "champion_back_player"), 1);
     ASSERT_TRUE(view->commonRefs->background->sprite());
     EXPECT_EQ(view->commonRefs->background->sprite()->name, "champion_back_player");
+    // The rank's frame art rims the card from behind; it needs no colour table.
+    RankFrameUI* rank = view->rankFrame.get();
+    ASSERT_NE(rank, nullptr);
+    ASSERT_TRUE(rank->image.get());
+    EXPECT_EQ(rank->gameObject().parent(), &view->gameObject());
+    EXPECT_EQ(rank->gameObject().transform().siblingIndex(), 0);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "champion_frame_bronze"), 1);
+    EXPECT_FALSE(logs.contains("no frame colour"));
 }
 
 }  // namespace

@@ -231,7 +231,15 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
                 ascension->levelImages.push_back(
                     engine::Sprite::create("champion_ascension_" + std::to_string(level), 4, 4));
             battle->ascensionIcon = ascension;
-            battle->rankFrame = root.addComponent<RankFrameUI>();
+            // The rank's frame rims the card from behind.
+            engine::Image* rim = picture("RankFrame", &root, {0.f, 0.f},
+                                         {card.x + 12.f, card.y + 12.f});
+            rim->gameObject().transform().setSiblingIndex(0);
+            rim->setColor({1.f, 1.f, 1.f, 0.f});
+            auto* rankFrame = rim->gameObject().addComponent<RankFrameUI>();
+            rankFrame->image = rim;
+            rankFrame->_type = RankFrameUI::type::Battle;
+            battle->rankFrame = rankFrame;
         }
     }
 

@@ -53,8 +53,11 @@ void RankFrameUI::setFrame(const ArenaRank* rank, bool fadeIn) {
         Logger::warn(*this, "rank is null");
         return;
     }
-    const auto colour = getColor(*rank);
-    if (MultiParticleEffect* effect = selectVFX.get(); effect && colour)
+    // Only a Small frame and a selection effect take the colour: a frame of art needs none.
+    MultiParticleEffect* effect = selectVFX.get();
+    const auto colour =
+        effect || _type == type::Small ? getColor(*rank) : std::optional<engine::Color>();
+    if (effect && colour)
         effect->tint(*colour);
     engine::Image* target = frameImage();
     if (!target)
