@@ -27,6 +27,23 @@ bool carries(const CardInstance& card, const AbilityInstance* ability) {
                        [ability](const AbilityInstancePtr& a) { return a.get() == ability; });
 }
 
+// Appended to the caller's list, which is made once for a whole field: this runs for every
+// field on nearly every step of a battle.
+void appendRunAbilitiesInSlots(BattleContext& battleController, ExecutionTime time,
+                               GameInstance& instance, const SlotList& slots,
+                               const AbilityLifeCycleController::IdList* onlyForTargets,
+                               CommandList& out) {
+    if (!onlyForTargets && out.empty())
+        out.reserve(slots.size());
+    for (const CardSlotPtr& slot : slots) {
+        if (onlyForTargets && (!slot || !slot->card ||
+                               std::find(onlyForTargets->begin(), onlyForTargets->end(),
+                                         slot->card->id) == onlyForTargets->end()))
+            continue;
+        out.push_back(battleController.RunCardSlotAbilitiesCommand(time, &instance, slot));
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<EffectAction> AbilityLifeCycleController::playInSlot(
@@ -324,13 +341,16 @@ void AbilityLifeCycleController::RunAbilitiesIn(BattleContext& battleController,
         return;
     if (!player)
         return;
-    CommandList commands = GetRunAbilitiesInSlotsCommands(battleController, time, instance,
-                                                          player->slots, onlyForTargets);
     (void)enemy;
-    if (commandsList)
-        commandsList->insert(commandsList->end(), commands.begin(), commands.end());
-    else
-        AddOrInsert(battleController, instance, commands, insertCommands);
+    if (commandsList) {
+        appendRunAbilitiesInSlots(battleController, time, instance, player->slots, onlyForTargets,
+                                  *commandsList);
+        return;
+    }
+    AddOrInsert(battleController, instance,
+                GetRunAbilitiesInSlotsCommands(battleController, time, instance, player->slots,
+                                               onlyForTargets),
+                insertCommands);
 }
 
 void AbilityLifeCycleController::RunAbilitiesInHand(BattleContext& battleController,
@@ -368,13 +388,7 @@ CommandList AbilityLifeCycleController::GetRunAbilitiesInSlotsCommands(
     BattleContext& battleController, ExecutionTime time, GameInstance& instance,
     const SlotList& slots, const IdList* onlyForTargets) {
     CommandList commands;
-    for (const CardSlotPtr& slot : slots) {
-        if (onlyForTargets && (!slot || !slot->card ||
-                               std::find(onlyForTargets->begin(), onlyForTargets->end(),
-                                         slot->card->id) == onlyForTargets->end()))
-            continue;
-        commands.push_back(battleController.RunCardSlotAbilitiesCommand(time, &instance, slot));
-    }
+    appendRunAbilitiesInSlots(battleController, time, instance, slots, onlyForTargets, commands);
     return commands;
 }
 
