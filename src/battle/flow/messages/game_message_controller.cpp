@@ -10,6 +10,7 @@
 #include "battle/flow/game_engine.h"
 #include "battle/flow/game_service.h"
 #include "battle/flow/game_validation_controller.h"
+#include "battle/rules/state/card_kind.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -49,14 +50,6 @@ bool isFieldSlot(const GameInstance& gameInstance, const CardSlot& slot) {
                                      [&slot](const CardSlotPtr& s) { return s.get() == &slot; }))
                 return true;
     return gameInstance.isFieldSlot(slot);
-}
-
-// The card when it is of the final class T, else none: a type test, which moves judged in bulk
-// take far more cheaply than dynamic_cast's walk of the class tree.
-template <class T>
-const T* exactly(const CardInstance* card) {
-    static_assert(std::is_final_v<T>, "a type test would miss a subclass");
-    return card && typeid(*card) == typeid(T) ? static_cast<const T*>(card) : nullptr;
 }
 
 std::string sideText(const GameMessage& gm) {

@@ -5,6 +5,7 @@
 #include "battle/rules/abilities/ability_template.h"
 #include "battle/rules/abilities/ability_values.h"
 #include "battle/rules/handlers/ability_handler.h"
+#include "battle/rules/state/card_kind.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -410,7 +411,7 @@ CommandList AbilityLifeCycleController::GetRunPassiveEquipmentAbilitiesCommands(
     const SlotList& slots) {
     CommandList commands;
     for (const CardSlotPtr& slot : slots) {
-        const auto equipment = slot ? slot->equipment() : nullptr;
+        const auto* equipment = slot ? exactly<EquipmentInstance>(slot->card.get()) : nullptr;
         if (equipment && !equipment->locked && equipment->equipment &&
             equipment->equipment->passive)
             commands.push_back(battleController.RunCardSlotAbilitiesCommand(time, &instance, slot));
@@ -425,7 +426,7 @@ CommandList AbilityLifeCycleController::GetRunPassiveRelicAbilitiesCommands(
     if (!player || !enemy)
         return commands;
     for (const CardSlotPtr& slot : slots) {
-        auto relic = slot ? std::dynamic_pointer_cast<RelicInstance>(slot->card) : nullptr;
+        const auto* relic = slot ? exactly<RelicInstance>(slot->card.get()) : nullptr;
         if (!relic || !relic->activated || !relic->relic || !relic->relic->passive ||
             relic->durability <= 0)
             continue;
@@ -439,7 +440,7 @@ CommandList AbilityLifeCycleController::GetRunPassiveRelicAbilitiesCommands(
         if (!action)
             continue;
         action->gameUser = instance.GetUserOfTurn();
-        action->relicInstance = relic;
+        action->relicInstance = exactlyShared<RelicInstance>(slot->card);
         action->targetSlot = target;
         commands.push_back(battleController.AddActionCommand(action));
     }
