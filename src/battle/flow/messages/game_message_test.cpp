@@ -111,7 +111,8 @@ TEST_F(GameMessageTest, EncodesEveryTypeWithItsKeys) {
         {GameMessage(me, T::SUMMON_MINION, card, std::make_shared<CardSlot>()), 9,
          R"({"message":"gameMessage", "type":2, "sequenceNumber":9, "card":"c1", "slot":null})"},
         {GameMessage(me, T::SELECT_SPELL, notText, nullptr), 10,
-         "{\"message\":\"gameMessage\", \"type\":7, \"sequenceNumber\":10, \"card\":\"c\xEF\xBF\xBD\"}"},
+         "{\"message\":\"gameMessage\", \"type\":7, \"sequenceNumber\":10, "
+         "\"card\":\"c\xEF\xBF\xBD\"}"},
         {GameMessage(me, T::SELECT_STARTING_CARDS, std::vector<CardInstancePtr>{notText}), -1,
          "{\"message\":\"gameMessage\", \"type\":8, \"cardIds\":[\"c\xEF\xBF\xBD\"]}"},
     };
