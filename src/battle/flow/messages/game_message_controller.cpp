@@ -20,6 +20,7 @@
 #include "core/content/relic.h"
 #include "core/services/logger.h"
 #include "core/user/user.h"
+#include "engine/log_console_filter.h"
 
 namespace qm {
 
@@ -50,6 +51,12 @@ bool isFieldSlot(const GameInstance& gameInstance, const CardSlot& slot) {
                                      [&slot](const CardSlotPtr& s) { return s.get() == &slot; }))
                 return true;
     return gameInstance.isFieldSlot(slot);
+}
+
+// The lines logged for every move put their texts together only when a sink or a listener reads
+// an information line (Logger skips the line itself, but not its arguments).
+bool moveLinesRead() {
+    return engine::logWanted(engine::LogSeverity::Log);
 }
 
 std::string sideText(const GameMessage& gm) {
@@ -92,7 +99,7 @@ GameMessageResult GameMessageController::ExecuteGameMessage(GameMessage& gm, Bas
         rng->loadTo(result);
         rng->clearRngAndUUIDs();
     }
-    if (result.containsRNG())
+    if (result.containsRNG() && moveLinesRead())
         Logger::info(kPrefix, "{0} {1} - {2}", sideText(gm), gm.ToString(), result.getRNGString());
     if (localMoveObserver)
         localMoveObserver(gm, &result);
@@ -133,7 +140,8 @@ GameMessageResult GameMessageController::internalExecuteGameMessage(
     if (const auto code = ValidateGameMessage(gm, user, gameInstance, battleController);
         code != GameMessageCode::OK)
         return GameMessageResult(code);
-    Logger::info(kPrefix, "{0} {1}", LogColor::YELLOW, sideText(gm), gm.ToString());
+    if (moveLinesRead())
+        Logger::info(kPrefix, "{0} {1}", LogColor::YELLOW, sideText(gm), gm.ToString());
     GameUser* side = gm.gameUser.get();
     if (side) {
         side->resetLastDrawnSlot();
