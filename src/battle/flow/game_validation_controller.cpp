@@ -25,7 +25,7 @@ GameOverReason resignReason(const std::vector<std::string>& parameters) {
 
 // The card validation acts on: one that has just fallen. Asked of every board slot after every
 // move, so no dynamic_cast.
-CardInstanceAttack* falling(const CardSlotPtr& slot) {
+[[gnu::always_inline]] inline CardInstanceAttack* falling(const CardSlotPtr& slot) {
     CardInstanceAttack* attack = slot && slot->card ? slot->card->asAttackCard() : nullptr;
     return attack && !attack->dead && attack->healthCurrent <= 0 ? attack : nullptr;
 }

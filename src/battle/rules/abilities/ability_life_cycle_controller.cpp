@@ -498,7 +498,12 @@ void AbilityLifeCycleController::RunDeadAbilities(BattleContext& battleControlle
     IdList onlyFor = instance.getCardIdsInPlay();
     std::erase(onlyFor, card->id);
 
+    if (enemy == owner)
+        enemy = player;
     CommandList list;
+    // The five steps of the death itself, then at most one command per field slot for each of the
+    // four death times (two on each field).
+    list.reserve(5 + 2 * ((owner ? owner->slots.size() : 0) + (enemy ? enemy->slots.size() : 0)));
     list.push_back(battleController.ExecuteBattleActionsCommand(&instance));
     for (ExecutionTime t :
          {ExecutionTime::REMOVED, ExecutionTime::DEAD, ExecutionTime::AFTER_DEATH})
@@ -508,8 +513,6 @@ void AbilityLifeCycleController::RunDeadAbilities(BattleContext& battleControlle
         place = battleController.battleView->cardViewPlace(card->id);
     list.push_back(battleController.ResolveDeadCardCommand(owner, card, cardSlot, place));
 
-    if (enemy == owner)
-        enemy = player;
     RunAbilitiesIn(battleController, ExecutionTime::ALLY_DEATH_ANY, instance, owner, enemy,
                    &onlyFor, true, &list);
     RunAbilitiesIn(battleController, ExecutionTime::ALLY_DEATH_ANY, instance, enemy, owner,
