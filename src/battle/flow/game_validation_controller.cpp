@@ -1,5 +1,7 @@
 #include "battle/flow/game_validation_controller.h"
 
+#include <algorithm>
+
 #include "battle/flow/actions/action_game_over.h"
 #include "battle/flow/battle_flow_context.h"
 #include "battle/flow/battle_view.h"
@@ -19,6 +21,13 @@ GameOverReason resignReason(const std::vector<std::string>& parameters) {
     if (parameters.empty() || parameters.front().empty())
         return GameOverReason::RESIGN;
     return enumFromName<GameOverReason>(parameters.front()).value_or(GameOverReason::RESIGN);
+}
+
+// The card validation acts on: one that has just fallen. Asked of every board slot after every
+// move, so no dynamic_cast.
+[[gnu::always_inline]] inline CardInstanceAttack* falling(const CardSlotPtr& slot) {
+    CardInstanceAttack* attack = slot && slot->card ? slot->card->asAttackCard() : nullptr;
+    return attack && !attack->dead && attack->healthCurrent <= 0 ? attack : nullptr;
 }
 
 }  // namespace
@@ -43,8 +52,14 @@ bool GameValidationController::ValidateGameUser(BattleContext& battleController,
                                                 GameUser*, CommandList* commandsList) {
     if (!player)
         return false;
-    // A copy: death abilities may change the field while it is walked.
-    const std::vector<CardSlotPtr> slots = player->slots;
+    // A copy, as death abilities may change the field while it is walked; taken from the first
+    // fallen card, as the slots before it are left as they are.
+    const std::vector<CardSlotPtr>& field = player->slots;
+    const auto first =
+        std::find_if(field.begin(), field.end(), [](const CardSlotPtr& s) { return falling(s); });
+    if (first == field.end())
+        return false;
+    const std::vector<CardSlotPtr> slots(first, field.end());
     for (const auto& slot : slots)
         if (ValidateSlot(battleController, gameInstance, slot, false, commandsList))
             return true;
@@ -54,10 +69,8 @@ bool GameValidationController::ValidateGameUser(BattleContext& battleController,
 bool GameValidationController::ValidateSlot(BattleContext& battleController,
                                             GameInstance& gameInstance, const CardSlotPtr& cardSlot,
                                             bool insertAction, CommandList* commandsList) {
-    // Asked of every board slot after every move: no dynamic_cast until a card is found dying.
-    CardInstanceAttack* attack =
-        cardSlot && cardSlot->card ? cardSlot->card->asAttackCard() : nullptr;
-    if (!attack || attack->dead || attack->healthCurrent > 0)
+    CardInstanceAttack* attack = falling(cardSlot);
+    if (!attack)
         return false;
     const std::shared_ptr<CardInstanceAttack> fighter(cardSlot->card, attack);
     GameUser* owner = gameInstance.GetOwnerOfSlot(*cardSlot);

@@ -70,6 +70,39 @@ TEST(GameValidation, ADeadAllyIsSettledOnceAndItsDeathWorkGoesWhereAsked) {
     EXPECT_FALSE(board.battle->gameOver);
 }
 
+TEST(GameValidation, EveryFallenAllyIsSettledWhereverItStandsOnTheField) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> fallen, standing;  // field positions of side b
+    };
+    const std::vector<Case> cases = {
+        {.name = "alone", .fallen = {"1"}, .standing = {}},
+        {.name = "before the standing ones", .fallen = {"1"}, .standing = {"2", "3"}},
+        {.name = "after a standing one", .fallen = {"3"}, .standing = {"1"}},
+        {.name = "two, apart", .fallen = {"1", "4"}, .standing = {"2"}},
+        {.name = "two, behind standing ones", .fallen = {"3", "4"}, .standing = {"1", "2"}},
+        {.name = "nobody", .fallen = {}, .standing = {"1", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json field = Json::object();
+        for (const auto& at : c.fallen)
+            field[at] = {{"card", "ally_imp"}, {"set", {{"healthCurrent", 0}}}};
+        for (const auto& at : c.standing)
+            field[at] = {{"card", "ally_imp"}, {"set", {{"healthCurrent", 2}}}};
+        Board board = makeBoard({{"b", {{"field", field}}}});
+        CommandList collected;
+        EXPECT_FALSE(GameValidationController::ValidateGameInstance(*board.ctx, board.battle.get(),
+                                                                    &collected));
+        for (const auto& at : c.fallen)
+            EXPECT_TRUE(board.card<CardInstanceAttack>("bF" + at).dead) << at;
+        for (const auto& at : c.standing)
+            EXPECT_FALSE(board.card<CardInstanceAttack>("bF" + at).dead) << at;
+        EXPECT_EQ(collected.empty(), c.fallen.empty());
+        EXPECT_FALSE(board.battle->gameOver);
+    }
+}
+
 TEST(GameValidation, TheTestContextUsesTheSameValidation) {
     Board board = makeBoard({{"b", {{"champion", {{"set", {{"healthCurrent", 0}}}}}}}});
     EXPECT_TRUE(board.ctx->ValidateGameInstance(board.battle.get(), nullptr));

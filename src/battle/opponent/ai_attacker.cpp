@@ -428,7 +428,7 @@ AIAttacker::AIAttacker(std::shared_ptr<CardInstanceAttack> card, bool alreadyPla
     }
 
     anchor = OfType("anchor");
-    vast = text::toLower(c.specification).find("vast") != std::string::npos;
+    vast = AIPlayer::OfType(c, "vast");
 
     if (summoningSickness && ownedByPlayer &&
         !(!alreadyPlayed && OfType("beast") && owner && owner->HasBloodAbility("Serpent Speed")))

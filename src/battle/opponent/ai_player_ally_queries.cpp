@@ -15,6 +15,20 @@ namespace qm {
 
 namespace {
 
+// Whether the lower-case form of `text` holds `part`. Asked of every model the opponent builds:
+// ASCII text is compared letter by letter without making its lower-case copy; other text makes
+// the copy, as a letter beyond ASCII may lower to ASCII ones.
+bool lowerHolds(std::string_view text, std::string_view part) {
+    if (!std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return text::toLower(text).find(part) != std::string::npos;
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [&lower](char a, char b) { return lower(a) == b; }) != text.end();
+}
+
 bool holdsAlly(const CardSlotPtr& slot) {
     return slot && slot->card && slot->card->card && slot->card->card->cardType == CardType::ALLY;
 }
@@ -228,8 +242,7 @@ std::string AIPlayer::GetEvaulatedCardName() {
 }
 
 bool AIPlayer::OfType(const CardInstance& card, std::string_view spec) {
-    return !card.specification.empty() &&
-           text::toLower(card.specification).find(spec) != std::string::npos;
+    return !card.specification.empty() && lowerHolds(card.specification, spec);
 }
 
 bool AIPlayer::OfRealm(const CardInstance& card, std::string_view realm) {

@@ -245,5 +245,29 @@ TEST(AllyQueries, StrengthFollowUpsByName) {
     EXPECT_TRUE(q.ai.CanPlaySpecificBloodAbility("Conviction"));
 }
 
+TEST(AllyQueries, ATypeIsFoundInTheLowerCaseSpecification) {
+    struct Case {
+        const char* specification;
+        const char* type;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {"Beast Warrior", "beast", true},
+        {"WARRIOR", "warrior", true},
+        {"Warrior", "beast", false},
+        {"", "", false},            // no specification, no type
+        {"Beast", "", true},        // an empty type is in any specification
+        {"Beast", "Beast", false},  // the specification is lowered, the type is not
+        {"Bête Sauvage", "sauvage", true},
+        {"\xC4\xB0nfernal", "i", true},  // U+0130 lowers to an ASCII i and a combining dot
+        {"\xC4\xB0nfernal", "nfernal", true},
+    };
+    for (const auto& c : cases) {
+        CardInstanceAlly card;
+        card.specification = c.specification;
+        EXPECT_EQ(AIPlayer::OfType(card, c.type), c.found) << c.specification << " / " << c.type;
+    }
+}
+
 }  // namespace
 }  // namespace qm

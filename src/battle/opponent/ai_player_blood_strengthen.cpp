@@ -5,6 +5,7 @@
 
 #include "battle/opponent/ai_handler_results.h"
 #include "battle/opponent/ai_player.h"
+#include "battle/rules/state/card_kind.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "core/content/ability.h"
@@ -21,7 +22,7 @@ std::int32_t strengthOf(const AIAttacker& model) {
 }
 
 std::shared_ptr<CardInstanceAttack> attackCardIn(const CardSlotPtr& slot) {
-    return slot ? std::dynamic_pointer_cast<CardInstanceAttack>(slot->card) : nullptr;
+    return slot ? attackCardOf(slot->card) : nullptr;
 }
 
 const AIAttacker* ownChampionModel(AIPlayer& ai) {

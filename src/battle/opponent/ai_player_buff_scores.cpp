@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "battle/opponent/ai_player.h"
+#include "battle/rules/state/card_kind.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 
@@ -10,7 +11,7 @@ namespace qm {
 namespace {
 
 AttackCardPtr fightingCard(const CardSlotPtr& slot) {
-    return slot ? std::dynamic_pointer_cast<CardInstanceAttack>(slot->card) : nullptr;
+    return slot ? attackCardOf(slot->card) : nullptr;
 }
 
 // A trait used as a number, as in "shifted by speed".

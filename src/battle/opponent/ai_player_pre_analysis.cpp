@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/opponent/ai_player.h"
+#include "battle/rules/state/card_kind.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
@@ -12,7 +13,7 @@ namespace qm {
 namespace {
 
 std::shared_ptr<CardInstanceAttack> fighterIn(const CardSlotPtr& slot) {
-    return slot ? std::dynamic_pointer_cast<CardInstanceAttack>(slot->card) : nullptr;
+    return slot ? attackCardOf(slot->card) : nullptr;
 }
 
 CardSlotPtr slotAt(const GameUser* side, std::size_t index) {

@@ -6,6 +6,7 @@
 #include "battle/opponent/ai_player.h"
 #include "battle/opponent/ai_score_math.h"
 #include "battle/rules/handlers/attack_handler.h"
+#include "battle/rules/state/card_kind.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -42,7 +43,7 @@ bool handHoldsAlly(const GameUser& side) {
 }
 
 AttackCardPtr fightingCard(const CardSlotPtr& slot) {
-    return slot ? std::dynamic_pointer_cast<CardInstanceAttack>(slot->card) : nullptr;
+    return slot ? attackCardOf(slot->card) : nullptr;
 }
 
 // The sum of score(card, model) over the side's field allies that fight.

@@ -1,5 +1,6 @@
 #include "battle/flow/messages/game_message.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -233,56 +234,113 @@ void GameMessage::SetupSelectTarget(GameMessageType type,
     secondaryTargetAbility = std::move(ability);
 }
 
-GameFrame GameMessage::EncodeJson() const {
-    GameFrame frame;
-    frame.message = "gameMessage";
-    frame.add("type", std::to_string(static_cast<std::int32_t>(messageType)));
-    if (sendSequenceNumber && sequenceNumber >= 0)
-        frame.add("sequenceNumber", std::to_string(sequenceNumber));
+namespace {
+
+// The move's fields in frame order, given to a sink (number, text, null, texts): the one list
+// behind both the frame text and the record tree. Raises for a type that is never sent.
+template <class Sink>
+void encodeMove(const GameMessage& gm, Sink& sink) {
+    sink.number("type", static_cast<std::int32_t>(gm.messageType));
+    if (GameMessage::sendSequenceNumber && gm.sequenceNumber >= 0)
+        sink.number("sequenceNumber", gm.sequenceNumber);
     const auto addCard = [&] {
-        if (!cardInstance)
-            throw GameMessageException("Encode: no card for messageType:" + typeName(messageType));
-        frame.add("card", jsonQuote(cardInstance->id));
+        if (!gm.cardInstance)
+            throw GameMessageException("Encode: no card for messageType:" +
+                                       typeName(gm.messageType));
+        sink.text("card", gm.cardInstance->id);
     };
-    switch (messageType) {
+    const auto addSlot = [&](std::string_view key, const std::shared_ptr<CardSlot>& slot) {
+        // A slot without an id goes out as null, so the frame stays valid JSON.
+        if (!slot)
+            return;
+        if (slot->id)
+            sink.text(key, *slot->id);
+        else
+            sink.null(key);
+    };
+    switch (gm.messageType) {
         case GameMessageType::BLOOD_ABILITY:
         case GameMessageType::SUMMON_MINION:
         case GameMessageType::CAST_SORCERY_SPELL:
         case GameMessageType::ACTIVATE_RELIC:
             addCard();
-            // A slot without an id goes out as null, so the frame stays valid JSON.
-            if (slot)
-                frame.add("slot", slot->id ? jsonQuote(*slot->id) : "null");
-            if (secondarySlot)
-                frame.add("secondarySlot",
-                          secondarySlot->id ? jsonQuote(*secondarySlot->id) : "null");
+            addSlot("slot", gm.slot);
+            addSlot("secondarySlot", gm.secondarySlot);
             break;
         case GameMessageType::END_TURN:
         case GameMessageType::ATTACK:
             break;
         case GameMessageType::RESIGN:
         case GameMessageType::CHEAT:
-            if (parameters)
-                frame.add("parameters", stringArray(*parameters));
+            if (gm.parameters)
+                sink.texts("parameters", *gm.parameters);
             break;
         case GameMessageType::SELECT_SPELL:
             addCard();
             break;
         case GameMessageType::SELECT_STARTING_CARDS:
-            if (cards)
-                frame.add("cardIds", stringArray(cardIds(*cards)));
+            if (gm.cards)
+                sink.texts("cardIds", cardIds(*gm.cards));
             break;
         default:
-            throw GameMessageException("Encode: Unsupported messageType:" + typeName(messageType));
+            throw GameMessageException("Encode: Unsupported messageType:" +
+                                       typeName(gm.messageType));
     }
+}
+
+struct FrameSink {
+    GameFrame& frame;
+    void number(std::string_view key, std::int64_t value) {
+        frame.add(std::string(key), std::to_string(value));
+    }
+    void text(std::string_view key, std::string_view value) {
+        frame.add(std::string(key), jsonQuote(value));
+    }
+    void null(std::string_view key) { frame.add(std::string(key), "null"); }
+    void texts(std::string_view key, const std::vector<std::string>& values) {
+        frame.add(std::string(key), stringArray(values));
+    }
+};
+
+// What the frame's text of a string reads back as: itself, unless it is not UTF-8 (the frame
+// writes replacement characters then). Ids are ASCII, so the round trip is rarely taken.
+std::string readBack(std::string_view text) {
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text);
+    return json::parse(jsonQuote(text)).get<std::string>();
+}
+
+// The frame's values as they read back, without writing and parsing their text.
+struct TreeSink {
+    json& record;
+    void number(std::string_view key, std::int64_t value) { record[std::string(key)] = value; }
+    void text(std::string_view key, std::string_view value) {
+        record[std::string(key)] = readBack(value);
+    }
+    void null(std::string_view key) { record[std::string(key)] = nullptr; }
+    void texts(std::string_view key, const std::vector<std::string>& values) {
+        json& list = record[std::string(key)] = json::array();
+        for (const auto& value : values)
+            list.push_back(readBack(value));
+    }
+};
+
+}  // namespace
+
+GameFrame GameMessage::EncodeJson() const {
+    GameFrame frame;
+    frame.message = "gameMessage";
+    FrameSink sink{frame};
+    encodeMove(*this, sink);
     return frame;
 }
 
 nlohmann::json GameMessage::EncodeRecord() const {
     auto record = json::object();
     record["userId"] = userId;
-    for (const auto& field : EncodeJson().fields)
-        record[field.key] = json::parse(field.value);
+    TreeSink sink{record};
+    encodeMove(*this, sink);
     return record;
 }
 

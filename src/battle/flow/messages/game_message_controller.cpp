@@ -10,6 +10,7 @@
 #include "battle/flow/game_engine.h"
 #include "battle/flow/game_service.h"
 #include "battle/flow/game_validation_controller.h"
+#include "battle/rules/state/card_kind.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -19,6 +20,7 @@
 #include "core/content/relic.h"
 #include "core/services/logger.h"
 #include "core/user/user.h"
+#include "engine/log_console_filter.h"
 
 namespace qm {
 
@@ -51,12 +53,10 @@ bool isFieldSlot(const GameInstance& gameInstance, const CardSlot& slot) {
     return gameInstance.isFieldSlot(slot);
 }
 
-// The card when it is of the final class T, else none: a type test, which moves judged in bulk
-// take far more cheaply than dynamic_cast's walk of the class tree.
-template <class T>
-const T* exactly(const CardInstance* card) {
-    static_assert(std::is_final_v<T>, "a type test would miss a subclass");
-    return card && typeid(*card) == typeid(T) ? static_cast<const T*>(card) : nullptr;
+// The lines logged for every move put their texts together only when a sink or a listener reads
+// an information line (Logger skips the line itself, but not its arguments).
+bool moveLinesRead() {
+    return engine::logWanted(engine::LogSeverity::Log);
 }
 
 std::string sideText(const GameMessage& gm) {
@@ -99,7 +99,7 @@ GameMessageResult GameMessageController::ExecuteGameMessage(GameMessage& gm, Bas
         rng->loadTo(result);
         rng->clearRngAndUUIDs();
     }
-    if (result.containsRNG())
+    if (result.containsRNG() && moveLinesRead())
         Logger::info(kPrefix, "{0} {1} - {2}", sideText(gm), gm.ToString(), result.getRNGString());
     if (localMoveObserver)
         localMoveObserver(gm, &result);
@@ -140,7 +140,8 @@ GameMessageResult GameMessageController::internalExecuteGameMessage(
     if (const auto code = ValidateGameMessage(gm, user, gameInstance, battleController);
         code != GameMessageCode::OK)
         return GameMessageResult(code);
-    Logger::info(kPrefix, "{0} {1}", LogColor::YELLOW, sideText(gm), gm.ToString());
+    if (moveLinesRead())
+        Logger::info(kPrefix, "{0} {1}", LogColor::YELLOW, sideText(gm), gm.ToString());
     GameUser* side = gm.gameUser.get();
     if (side) {
         side->resetLastDrawnSlot();

@@ -1,5 +1,6 @@
 #include "battle/flow/messages/game_message_controller.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "engine/log_capture.h"
+#include "engine/log_console_filter.h"
 
 namespace qm {
 namespace {
@@ -276,6 +278,36 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
         EXPECT_EQ(GameMessageController::ValidateMove(anySlot, me->user.get(), *battle, *controller),
                   c.onAnySlot.value_or(c.expected));
         battle->config->separateAttack = false;
+    }
+}
+
+// A move's information lines reach a sink that reads them, with the move's text and its draws;
+// one that reads only errors gets none.
+TEST_F(GameMessageControllerTest, MoveLinesGoToASinkThatReadsInformation) {
+    for (const auto lowest : {engine::LogSeverity::Log, engine::LogSeverity::Error}) {
+        SCOPED_TRACE(static_cast<int>(lowest));
+        makeBattle(true);
+        GameMessageController::userResigned = [](BattleController& bc, GameInstance&, BasicUser*,
+                                                 const std::vector<std::string>&) {
+            bc.rng->range(0, 100);
+        };
+        std::vector<std::string> lines;
+        auto previous = engine::setLogSink(
+            [&lines](engine::LogSeverity, std::string_view line) { lines.emplace_back(line); },
+            lowest);
+        GameMessage resign(me, T::RESIGN, std::vector<std::string>{"afk"});
+        const auto done =
+            GameMessageController::ExecuteGameMessage(resign, me->user.get(), *battle, *controller);
+        engine::setLogSink(std::move(previous));
+        ASSERT_TRUE(done.isSuccess());
+        const auto count = [&lines](std::string_view text) {
+            return std::count_if(lines.begin(), lines.end(), [text](const std::string& line) {
+                return line.find(text) != std::string::npos;
+            });
+        };
+        const bool read = lowest == engine::LogSeverity::Log;
+        EXPECT_EQ(count("INFO GMC - " + me->ToString() + " " + resign.ToString()), read ? 2 : 0);
+        EXPECT_EQ(count(" - " + done.getRNGString()), read ? 1 : 0);
     }
 }
 

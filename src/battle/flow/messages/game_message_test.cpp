@@ -49,6 +49,27 @@ class GameMessageTest : public testing::BattleTest {
     std::shared_ptr<GameUser> me;
 };
 
+// The record is the frame's fields read back, plus "userId": the same keys, values and kinds of
+// value (the signature hashes a text and a number differently).
+void expectRecordReadsBackTheFrame(const GameMessage& gm) {
+    json expected = json::object();
+    expected["userId"] = gm.userId;
+    for (const auto& field : gm.EncodeJson().fields)
+        expected[field.key] = json::parse(field.value);
+    const json record = gm.EncodeRecord();
+    SCOPED_TRACE(expected.dump());
+    EXPECT_EQ(record, expected);
+    EXPECT_EQ(record.dump(), expected.dump());
+    ASSERT_EQ(record.size(), expected.size());
+    auto other = expected.cbegin();
+    for (auto it = record.cbegin(); it != record.cend(); ++it, ++other) {
+        EXPECT_EQ(it.key(), other.key());
+        EXPECT_EQ(it->is_string(), other->is_string()) << it.key();
+        EXPECT_EQ(it->is_number(), other->is_number()) << it.key();
+        EXPECT_EQ(it->is_null(), other->is_null()) << it.key();
+    }
+}
+
 TEST_F(GameMessageTest, EncodesEveryTypeWithItsKeys) {
     auto card = std::make_shared<CardInstanceSpell>();
     card->id = "c1";
@@ -56,6 +77,9 @@ TEST_F(GameMessageTest, EncodesEveryTypeWithItsKeys) {
     auto s4 = std::make_shared<CardSlot>(4, "s4", 123, SlotArea::FIELD);
     auto c2 = std::make_shared<CardInstanceSpell>();
     c2->id = "c\"2";
+    // Not UTF-8: the frame writes a replacement character.
+    auto notText = std::make_shared<CardInstanceSpell>();
+    notText->id = "c\xFF";
     struct Case {
         GameMessage gm;
         int sequence;
@@ -84,6 +108,13 @@ TEST_F(GameMessageTest, EncodesEveryTypeWithItsKeys) {
         {GameMessage(me, T::SELECT_STARTING_CARDS, std::vector<CardInstancePtr>{card, c2}), -1,
          R"({"message":"gameMessage", "type":8, "cardIds":["c1", "c\"2"]})"},
         {GameMessage(me, T::SELECT_STARTING_CARDS), -1, R"({"message":"gameMessage", "type":8})"},
+        {GameMessage(me, T::SUMMON_MINION, card, std::make_shared<CardSlot>()), 9,
+         R"({"message":"gameMessage", "type":2, "sequenceNumber":9, "card":"c1", "slot":null})"},
+        {GameMessage(me, T::SELECT_SPELL, notText, nullptr), 10,
+         "{\"message\":\"gameMessage\", \"type\":7, \"sequenceNumber\":10, "
+         "\"card\":\"c\xEF\xBF\xBD\"}"},
+        {GameMessage(me, T::SELECT_STARTING_CARDS, std::vector<CardInstancePtr>{notText}), -1,
+         "{\"message\":\"gameMessage\", \"type\":8, \"cardIds\":[\"c\xEF\xBF\xBD\"]}"},
     };
     for (const auto& c : cases) {
         GameMessage gm = c.gm;
@@ -91,6 +122,7 @@ TEST_F(GameMessageTest, EncodesEveryTypeWithItsKeys) {
         const auto frame = gm.EncodeJson();
         EXPECT_EQ(frame.text(), c.frame);
         EXPECT_EQ(frame.json(), nlohmann::ordered_json::parse(c.frame)) << c.frame;
+        expectRecordReadsBackTheFrame(gm);
     }
     GameMessage::sendSequenceNumber = false;
     GameMessage endTurn(me, T::END_TURN);

@@ -31,9 +31,16 @@ bool BattlePendingState::isAbilityUsed(const std::string& equipmentId) const {
 }
 
 std::string BattlePendingState::ToString() const {
-    // Written out on every refresh of the hand: put together without the format parser.
-    return "{BattlePendingState:remainingMana=" + std::to_string(remainingMana) +
-           ", remainingBlood=" + std::to_string(remainingBlood) + "}";
+    // Written out on every refresh of the hand: put together in one buffer, without the format
+    // parser.
+    std::string text;
+    text.reserve(64);
+    text += "{BattlePendingState:remainingMana=";
+    text += std::to_string(remainingMana);
+    text += ", remainingBlood=";
+    text += std::to_string(remainingBlood);
+    text += '}';
+    return text;
 }
 
 bool DropZone::IsFull() const {

@@ -5,6 +5,7 @@
 #include "battle/rules/abilities/ability_template.h"
 #include "battle/rules/abilities/ability_values.h"
 #include "battle/rules/handlers/ability_handler.h"
+#include "battle/rules/state/card_kind.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
@@ -25,6 +26,23 @@ bool holdsCard(const CardSlotPtr& slot, const std::string& cardId) {
 bool carries(const CardInstance& card, const AbilityInstance* ability) {
     return std::any_of(card.attachedAbilities.begin(), card.attachedAbilities.end(),
                        [ability](const AbilityInstancePtr& a) { return a.get() == ability; });
+}
+
+// Appended to the caller's list, which is made once for a whole field: this runs for every
+// field on nearly every step of a battle.
+void appendRunAbilitiesInSlots(BattleContext& battleController, ExecutionTime time,
+                               GameInstance& instance, const SlotList& slots,
+                               const AbilityLifeCycleController::IdList* onlyForTargets,
+                               CommandList& out) {
+    if (!onlyForTargets && out.empty())
+        out.reserve(slots.size());
+    for (const CardSlotPtr& slot : slots) {
+        if (onlyForTargets && (!slot || !slot->card ||
+                               std::find(onlyForTargets->begin(), onlyForTargets->end(),
+                                         slot->card->id) == onlyForTargets->end()))
+            continue;
+        out.push_back(battleController.RunCardSlotAbilitiesCommand(time, &instance, slot));
+    }
 }
 
 }  // namespace
@@ -324,13 +342,16 @@ void AbilityLifeCycleController::RunAbilitiesIn(BattleContext& battleController,
         return;
     if (!player)
         return;
-    CommandList commands = GetRunAbilitiesInSlotsCommands(battleController, time, instance,
-                                                          player->slots, onlyForTargets);
     (void)enemy;
-    if (commandsList)
-        commandsList->insert(commandsList->end(), commands.begin(), commands.end());
-    else
-        AddOrInsert(battleController, instance, commands, insertCommands);
+    if (commandsList) {
+        appendRunAbilitiesInSlots(battleController, time, instance, player->slots, onlyForTargets,
+                                  *commandsList);
+        return;
+    }
+    AddOrInsert(battleController, instance,
+                GetRunAbilitiesInSlotsCommands(battleController, time, instance, player->slots,
+                                               onlyForTargets),
+                insertCommands);
 }
 
 void AbilityLifeCycleController::RunAbilitiesInHand(BattleContext& battleController,
@@ -368,13 +389,7 @@ CommandList AbilityLifeCycleController::GetRunAbilitiesInSlotsCommands(
     BattleContext& battleController, ExecutionTime time, GameInstance& instance,
     const SlotList& slots, const IdList* onlyForTargets) {
     CommandList commands;
-    for (const CardSlotPtr& slot : slots) {
-        if (onlyForTargets && (!slot || !slot->card ||
-                               std::find(onlyForTargets->begin(), onlyForTargets->end(),
-                                         slot->card->id) == onlyForTargets->end()))
-            continue;
-        commands.push_back(battleController.RunCardSlotAbilitiesCommand(time, &instance, slot));
-    }
+    appendRunAbilitiesInSlots(battleController, time, instance, slots, onlyForTargets, commands);
     return commands;
 }
 
@@ -396,7 +411,7 @@ CommandList AbilityLifeCycleController::GetRunPassiveEquipmentAbilitiesCommands(
     const SlotList& slots) {
     CommandList commands;
     for (const CardSlotPtr& slot : slots) {
-        const auto equipment = slot ? slot->equipment() : nullptr;
+        const auto* equipment = slot ? exactly<EquipmentInstance>(slot->card.get()) : nullptr;
         if (equipment && !equipment->locked && equipment->equipment &&
             equipment->equipment->passive)
             commands.push_back(battleController.RunCardSlotAbilitiesCommand(time, &instance, slot));
@@ -411,7 +426,7 @@ CommandList AbilityLifeCycleController::GetRunPassiveRelicAbilitiesCommands(
     if (!player || !enemy)
         return commands;
     for (const CardSlotPtr& slot : slots) {
-        auto relic = slot ? std::dynamic_pointer_cast<RelicInstance>(slot->card) : nullptr;
+        const auto* relic = slot ? exactly<RelicInstance>(slot->card.get()) : nullptr;
         if (!relic || !relic->activated || !relic->relic || !relic->relic->passive ||
             relic->durability <= 0)
             continue;
@@ -425,7 +440,7 @@ CommandList AbilityLifeCycleController::GetRunPassiveRelicAbilitiesCommands(
         if (!action)
             continue;
         action->gameUser = instance.GetUserOfTurn();
-        action->relicInstance = relic;
+        action->relicInstance = exactlyShared<RelicInstance>(slot->card);
         action->targetSlot = target;
         commands.push_back(battleController.AddActionCommand(action));
     }
@@ -483,7 +498,12 @@ void AbilityLifeCycleController::RunDeadAbilities(BattleContext& battleControlle
     IdList onlyFor = instance.getCardIdsInPlay();
     std::erase(onlyFor, card->id);
 
+    if (enemy == owner)
+        enemy = player;
     CommandList list;
+    // The five steps of the death itself, then at most one command per field slot for each of the
+    // four death times (two on each field).
+    list.reserve(5 + 2 * ((owner ? owner->slots.size() : 0) + (enemy ? enemy->slots.size() : 0)));
     list.push_back(battleController.ExecuteBattleActionsCommand(&instance));
     for (ExecutionTime t :
          {ExecutionTime::REMOVED, ExecutionTime::DEAD, ExecutionTime::AFTER_DEATH})
@@ -493,8 +513,6 @@ void AbilityLifeCycleController::RunDeadAbilities(BattleContext& battleControlle
         place = battleController.battleView->cardViewPlace(card->id);
     list.push_back(battleController.ResolveDeadCardCommand(owner, card, cardSlot, place));
 
-    if (enemy == owner)
-        enemy = player;
     RunAbilitiesIn(battleController, ExecutionTime::ALLY_DEATH_ANY, instance, owner, enemy,
                    &onlyFor, true, &list);
     RunAbilitiesIn(battleController, ExecutionTime::ALLY_DEATH_ANY, instance, enemy, owner,

@@ -11,7 +11,7 @@ namespace qm {
 namespace {
 
 const CardInstanceAttack* fighterIn(const CardSlotPtr& slot) {
-    return slot ? dynamic_cast<const CardInstanceAttack*>(slot->card.get()) : nullptr;
+    return slot && slot->card ? slot->card->asAttackCard() : nullptr;
 }
 
 bool isAllyIn(const CardSlotPtr& slot) {
@@ -101,7 +101,7 @@ CardSlotPtr AttackHandler::ResolveRedirect(GameInstance*, GameUser*, GameUser* d
 }
 
 bool AttackHandler::canBeAttacked(const CardInstance* card, bool considerStealth) {
-    const auto* fighter = dynamic_cast<const CardInstanceAttack*>(card);
+    const CardInstanceAttack* fighter = card ? card->asAttackCard() : nullptr;
     if (!fighter)
         return false;
     return fighter->healthCurrent > 0 && !fighter->dead && !(considerStealth && fighter->stealth);

@@ -94,10 +94,22 @@ std::string RNGGenerator::getUUID() {
     return id;
 }
 
+namespace {
+// A list a result was given keeps its values: it is replaced. One held only here is emptied in
+// place, which spares a move its allocations.
+template <class T>
+void clearList(std::shared_ptr<std::vector<T>>& list) {
+    if (list && list.use_count() == 1)
+        list->clear();
+    else
+        list = std::make_shared<std::vector<T>>();
+}
+}  // namespace
+
 void RNGGenerator::clearRngAndUUIDs() {
-    ints_ = std::make_shared<std::vector<std::int32_t>>();
-    doubles_ = std::make_shared<std::vector<double>>();
-    uuids_ = std::make_shared<std::vector<std::string>>();
+    clearList(ints_);
+    clearList(doubles_);
+    clearList(uuids_);
     generatedInts_ = generatedDoubles_ = generatedUUIDs_ = 0;
 }
 

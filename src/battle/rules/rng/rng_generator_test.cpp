@@ -167,5 +167,41 @@ TEST(RNGGenerator, ClearingReplacesTheListsAndLeavesSavedOnesAlone) {
     EXPECT_EQ(rng.getGeneratedIntsCount(), 0);
 }
 
+TEST(RNGGenerator, ClearingEmptiesListsHeldOnlyHereAndNeverWritesIntoSavedOnes) {
+    RNGGenerator rng(9, true);
+    const auto draw = [&rng] {
+        rng.range(0, 50);
+        rng.range(0.0, 1.0);
+        rng.getUUID();
+    };
+    const auto expectCounts = [&rng](int n) {
+        EXPECT_EQ(rng.getIntsCount(), n);
+        EXPECT_EQ(rng.getDoublesCount(), n);
+        EXPECT_EQ(rng.getUUIDCount(), n);
+    };
+    draw();
+    rng.clearRngAndUUIDs();
+    expectCounts(0);
+    EXPECT_EQ(rng.getGeneratedIntsCount(), 0);
+
+    // Saved while empty: the draws after the clearing go to new lists, not into the saved ones.
+    RngLists saved;
+    rng.loadRngAndUUIDsTo(saved);
+    rng.clearRngAndUUIDs();
+    draw();
+    expectCounts(1);
+    EXPECT_TRUE(saved.rngInt->empty());
+    EXPECT_TRUE(saved.rngDouble->empty());
+    EXPECT_TRUE(saved.uuids->empty());
+
+    // Saved with values, then let go: the clearing empties what only the generator holds.
+    rng.loadRngAndUUIDsTo(saved);
+    saved = {};
+    rng.clearRngAndUUIDs();
+    expectCounts(0);
+    draw();
+    expectCounts(1);
+}
+
 }  // namespace
 }  // namespace qm

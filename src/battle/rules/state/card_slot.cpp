@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/rules/state/card_kind.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "core/content/record_json.h"
@@ -73,7 +74,7 @@ CardSlotPtr CardSlot::CreateFakeSlot(std::int32_t index, std::int64_t userId,
 }
 
 std::shared_ptr<EquipmentInstance> CardSlot::equipment() const {
-    return std::dynamic_pointer_cast<EquipmentInstance>(card);
+    return exactlyShared<EquipmentInstance>(card);
 }
 
 namespace {

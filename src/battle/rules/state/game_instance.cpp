@@ -20,6 +20,13 @@ constexpr std::string_view LOG_PREFIX = "GameInstance";
 
 using SlotList = std::vector<CardSlotPtr>;
 
+// The signed-in user's id: asked on every sync of the board, so read without a call once known
+// (User::getCurrentUserId looks it up while it is negative).
+std::int64_t signedInUserId() {
+    const std::int64_t id = User::currentUserId;
+    return id >= 0 ? id : User::getCurrentUserId();
+}
+
 CardSlotPtr findByCard(const SlotList& slots, std::string_view cardId) {
     for (const auto& slot : slots)
         if (slot && slot->card && slot->card->id == cardId)
@@ -305,19 +312,19 @@ GameUser* GameInstance::GetGameUser(std::int64_t userId) const {
 
 GameUser* GameInstance::GetPlayer() const {
     if (!localPlayer)
-        localPlayer = challenger && challenger->userId() == User::getCurrentUserId() ? challenger
-                                                                                     : challenged;
+        localPlayer =
+            challenger && challenger->userId() == signedInUserId() ? challenger : challenged;
     return localPlayer.get();
 }
 
 GameUser* GameInstance::GetOpponent() const {
-    return challenger && User::getCurrentUserId() == challenger->userId() ? challenged.get()
-                                                                          : challenger.get();
+    return challenger && signedInUserId() == challenger->userId() ? challenged.get()
+                                                                  : challenger.get();
 }
 
 Turn GameInstance::GetPlayerTurn() const {
-    return challenger && User::getCurrentUserId() == challenger->userId() ? Turn::CHALLENGER
-                                                                          : Turn::CHALLENGED;
+    return challenger && signedInUserId() == challenger->userId() ? Turn::CHALLENGER
+                                                                  : Turn::CHALLENGED;
 }
 
 bool GameInstance::isFirstPlayer(const GameUser& gameUser) const {

@@ -2,6 +2,9 @@
 
 #include "battle/rules/state/battle_test_fixture.h"
 #include "battle/rules/state/game_instance.h"
+#include "core/services/data_store.h"
+#include "core/user/user.h"
+#include "core/user/user_login_status.h"
 #include "engine/log_capture.h"
 
 namespace qm {
@@ -171,6 +174,42 @@ TEST_F(GameInstanceTest, TurnsRoundsAndSides) {
     EXPECT_EQ(battle->GetOpponent(), battle->challenger.get());
     EXPECT_EQ(battle->GetGameUser(std::int64_t{999}), battle->challenged.get());
     EXPECT_EQ(battle->GetFirstPlayer(), battle->challenged.get());
+}
+
+// The local side is asked of the signed-in user each time (only GetPlayer keeps its answer), and
+// while no id is known the session's user is looked up.
+TEST_F(GameInstanceTest, TheLocalSideFollowsTheSignedInUser) {
+    const auto battle = sample::buildBattle(sample::gameBody());
+    ASSERT_TRUE(battle);
+    GameUser* sideA = battle->challenger.get();
+    GameUser* sideB = battle->challenged.get();
+    const std::int64_t a = sideA->userId(), b = sideB->userId();
+    struct Case {
+        std::int64_t signedIn;
+        std::int64_t sessionUser;  // -1: no session
+        GameUser* opponent;
+        Turn turn;
+    };
+    const std::vector<Case> cases = {
+        {.signedIn = a, .sessionUser = -1, .opponent = sideB, .turn = Turn::CHALLENGER},
+        {.signedIn = b, .sessionUser = -1, .opponent = sideA, .turn = Turn::CHALLENGED},
+        {.signedIn = -1, .sessionUser = a, .opponent = sideB, .turn = Turn::CHALLENGER},
+        {.signedIn = -1, .sessionUser = -1, .opponent = sideA, .turn = Turn::CHALLENGED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.signedIn) + " / " + std::to_string(c.sessionUser));
+        DataStore::session().clear();
+        if (c.sessionUser >= 0) {
+            auto user = std::make_shared<User>();
+            user->id = c.sessionUser;
+            auto status = std::make_shared<UserLoginStatus>();
+            status->user = user;
+            DataStore::session().UpdateOrAddData(status);
+        }
+        User::currentUserId = c.signedIn;
+        EXPECT_EQ(battle->GetOpponent(), c.opponent);
+        EXPECT_EQ(battle->GetPlayerTurn(), c.turn);
+    }
 }
 
 TEST_F(GameInstanceTest, SlotPositionsAndCardPlacement) {
