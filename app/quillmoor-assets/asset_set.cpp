@@ -495,7 +495,7 @@ class Builder {
                 c.strokeRect(wx - 1, wy - 1, ww + 2, wh + 2, 1, tint.mix({0, 0, 0, 255}, 0.4f));
                 // Clear of the borders and of the card view's bottom edge, which overlap the
                 // frame's last rows.
-                drawCentred(c, size.h - 16, size.w - 8, size.w, upper(realm), 1,
+                drawCentred(c, size.h - 13, size.w - 8, size.w, upper(realm), 1,
                             tint.mix({255, 255, 255, 255}, 0.6f));
                 const std::string address = "card_realm_" + lower(realm) + "_" + size.word;
                 entry(item, address, AssetKind::Sprite, "cardviews/" + address + ".png", png(c));
