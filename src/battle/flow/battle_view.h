@@ -5,6 +5,8 @@
 // is the whole screen, with the rules' sink and the host of the flow's frame-driven tasks. The
 // battle screen implements it; tests, benchmarks and headless runs use HeadlessBattleScreen
 // (view/headless_battle_screen.h).
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,28 +34,49 @@ class BattleView : public BattleViewSink,
     // The component whose tasks carry the command queue's drain and the action playback; none
     // while the screen has no live object.
     virtual engine::Component* taskHost() = 0;
-    // What the sync after a batch saw of the board: its fighting cards in order, and whether each
-    // had a view. A screen whose refreshes show and keep nothing hands one out (and empties it
-    // when its views change); the sync then skips a board it saw whole and unchanged, which
-    // would only be refreshed again to no effect.
+    // What the sync after a batch saw of the board: its fighting cards in order, with their ids,
+    // and whether each had a view. A screen whose refreshes show and keep nothing hands one out
+    // (and empties it when its views change); the sync then skips a board it saw whole and
+    // unchanged, which would only be refreshed again to no effect.
     struct BoardSyncMemo {
-        std::vector<const CardInstance*> cards;
-        std::vector<std::string> ids;  // of `cards`; entries past them are spare strings
+        struct Seen {
+            const CardInstance* card;
+            std::string id;
+        };
         bool whole = false;
         void forget() {
-            cards.clear();
+            size_ = 0;
             whole = false;
         }
         void note(const CardInstance* card, const std::string& id, bool shown) {
-            if (ids.size() <= cards.size())
-                ids.push_back(id);
+            // Entries past the size keep their strings, so a board noted again allocates nothing.
+            if (size_ == seen_.size())
+                seen_.push_back({card, id});
             else
-                ids[cards.size()] = id;
-            cards.push_back(card);
+                seen_[size_] = {card, id};
+            ++size_;
             whole = whole && shown;
         }
+        const Seen* begin() const { return seen_.data(); }
+        const Seen* end() const { return seen_.data() + size_; }
+        std::size_t size() const { return size_; }
+
+      private:
+        std::vector<Seen> seen_;
+        std::size_t size_ = 0;
     };
     virtual BoardSyncMemo* boardSyncMemo() { return nullptr; }
+    // What the sync shows of a side after every batch: its champion's mana and blood (none
+    // without a champion) and its pile size.
+    struct SideDisplay {
+        std::optional<int> mana, blood, pileSize;
+    };
+    // Clears from `display` the values the screen shows already, which showing again would not
+    // change; the sync shows the rest. A screen that cannot tell clears none.
+    virtual void leaveShown(bool playerSide, SideDisplay& display) const {
+        (void)playerSide;
+        (void)display;
+    }
 };
 
 }  // namespace qm

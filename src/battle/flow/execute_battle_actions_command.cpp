@@ -1,6 +1,8 @@
 #include "battle/flow/execute_battle_actions_command.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -34,59 +36,80 @@ struct Side {
     bool playerSide;
     GameUser* user;
 };
-std::array<Side, 2> sidesOf(GameInstance* instance) {
+using Sides = std::array<Side, 2>;
+Sides sidesOf(GameInstance* instance) {
     if (!instance)
         return {Side{true, nullptr}, Side{false, nullptr}};
     return {Side{true, instance->GetPlayer()}, Side{false, instance->GetOpponent()}};
 }
 
-}  // namespace
-
-// --- synchronisation ---------------------------------------------------------------------------
-
-void SynchronizeGameInstanceCommand::Execute() {
-    SyncViewMap();
-    SyncChampionData();
-    UpdateBattleState();
+// Equal texts, compared in loads of up to a word, the last one overlapping the ones before: a
+// call to memcmp for each board card after every batch costs more than the comparison.
+template <class Word>
+Word load(const char* p) {
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
 }
 
-namespace {
+template <class Word>
+bool sameEnds(const char* p, const char* q, std::size_t n) {
+    return load<Word>(p) == load<Word>(q) &&
+           load<Word>(p + n - sizeof(Word)) == load<Word>(q + n - sizeof(Word));
+}
+
+bool sameText(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n < sizeof(std::uint16_t))
+        return n == 0 || *p == *q;
+    if (n < sizeof(std::uint32_t))
+        return sameEnds<std::uint16_t>(p, q, n);
+    if (n < sizeof(std::uint64_t))
+        return sameEnds<std::uint32_t>(p, q, n);
+    for (std::size_t i = 0; i + sizeof(std::uint64_t) < n; i += sizeof(std::uint64_t))
+        if (load<std::uint64_t>(p + i) != load<std::uint64_t>(q + i))
+            return false;
+    const std::size_t last = n - sizeof(std::uint64_t);
+    return load<std::uint64_t>(p + last) == load<std::uint64_t>(q + last);
+}
 
 // Whether the board holds the very cards the memo saw, in the same order and with the same ids.
-bool boardAsSeen(GameInstance* instance, const BattleView::BoardSyncMemo& memo) {
-    std::size_t k = 0;
-    for (auto [playerSide, side] : sidesOf(instance)) {
-        if (!side)
+bool boardAsSeen(const Sides& sides, const BattleView::BoardSyncMemo& memo) {
+    const BattleView::BoardSyncMemo::Seen* next = memo.begin();
+    const BattleView::BoardSyncMemo::Seen* const last = memo.end();
+    for (const Side& side : sides) {
+        if (!side.user)
             continue;
-        for (const auto& slot : side->slots) {
+        for (const auto& slot : side.user->slots) {
             const CardInstance* card = slot ? slot->card.get() : nullptr;
             if (!card)
                 continue;
             // The memo holds fighting cards only: the one it expects next needs no kind check.
-            const bool expected = k < memo.cards.size() && memo.cards[k] == card;
-            if (!expected && !card->asAttackCard())
-                continue;
-            if (!expected || memo.ids[k] != card->id)
+            if (next != last && next->card == card) {
+                if (!sameText(next->id, card->id))
+                    return false;
+                ++next;
+            } else if (card->asAttackCard()) {
                 return false;
-            ++k;
+            }
         }
     }
-    return k == memo.cards.size();
+    return next == last;
 }
 
-}  // namespace
-
-void SynchronizeGameInstanceCommand::SyncViewMap() {
-    if (!battleView)
-        return;
-    BattleView::BoardSyncMemo* memo = battleView->boardSyncMemo();
+void syncViewMap(BattleView& view, const Sides& sides) {
+    BattleView::BoardSyncMemo* memo = view.boardSyncMemo();
     if (memo) {
-        if (memo->whole && boardAsSeen(gameInstance, *memo))
+        if (memo->whole && boardAsSeen(sides, *memo))
             return;
         memo->forget();
         memo->whole = true;
     }
-    for (auto [playerSide, side] : sidesOf(gameInstance)) {
+    for (auto [playerSide, side] : sides) {
         if (!side)
             continue;
         for (const auto& slot : side->slots) {
@@ -95,11 +118,11 @@ void SynchronizeGameInstanceCommand::SyncViewMap() {
             const CardInstanceAttack* card = slot->card ? slot->card->asAttackCard() : nullptr;
             if (!card)
                 continue;
-            const bool shown = battleView->hasCardView(card->id);
+            const bool shown = view.hasCardView(card->id);
             if (memo)
                 memo->note(card, card->id, shown);
             if (shown) {
-                battleView->refreshCardStatus(*card);
+                view.refreshCardStatus(*card);
             } else if (playerSide) {
                 Logger::warn("SynchronizeGameInstanceCommand", "{0}",
                              "Card view for card: " + card->id + " was not found.");
@@ -113,18 +136,52 @@ void SynchronizeGameInstanceCommand::SyncViewMap() {
     }
 }
 
-void SynchronizeGameInstanceCommand::SyncChampionData() {
-    if (!battleView)
-        return;
-    for (auto [playerSide, side] : sidesOf(gameInstance)) {
+void syncChampionData(BattleView& view, const Sides& sides) {
+    for (auto [playerSide, side] : sides) {
         if (!side)
             continue;
-        if (const auto& champion = side->champion()) {
-            battleView->showChampionMana(playerSide, champion->manaCurrent);
-            battleView->showChampionBlood(playerSide, champion->skillCurrent);
+        BattleView::SideDisplay display;
+        if (const CardInstanceChampion* champion = side->champion()) {
+            display.mana = champion->manaCurrent;
+            display.blood = champion->skillCurrent;
         }
-        battleView->showPileSize(playerSide, static_cast<int>(side->pileCards.size()));
+        display.pileSize = static_cast<int>(side->pileCards.size());
+        view.leaveShown(playerSide, display);
+        if (display.mana)
+            view.showChampionMana(playerSide, *display.mana);
+        if (display.blood)
+            view.showChampionBlood(playerSide, *display.blood);
+        if (display.pileSize)
+            view.showPileSize(playerSide, *display.pileSize);
     }
+}
+
+}  // namespace
+
+// --- synchronisation ---------------------------------------------------------------------------
+
+void SynchronizeGameInstanceCommand::Run(BattleFlowContext& controller, BattleView* view,
+                                         GameInstance* instance) {
+    if (view) {
+        const Sides sides = sidesOf(instance);
+        syncViewMap(*view, sides);
+        syncChampionData(*view, sides);
+    }
+    controller.UpdateBattleState(instance);
+}
+
+void SynchronizeGameInstanceCommand::Execute() {
+    Run(*battleController, battleView, gameInstance);
+}
+
+void SynchronizeGameInstanceCommand::SyncViewMap() {
+    if (battleView)
+        syncViewMap(*battleView, sidesOf(gameInstance));
+}
+
+void SynchronizeGameInstanceCommand::SyncChampionData() {
+    if (battleView)
+        syncChampionData(*battleView, sidesOf(gameInstance));
 }
 
 void SynchronizeGameInstanceCommand::UpdateBattleState() {
@@ -231,12 +288,8 @@ void ExecuteBattleActionsCommand::ExecuteNextAction() {
 }
 
 void ExecuteBattleActionsCommand::UpdateModelData() {
-    if (sync_) {
-        SynchronizeGameInstanceCommand sync(*battleController);
-        sync.battleView = sync_->view;
-        sync.gameInstance = sync_->instance;
-        sync.Execute();
-    }
+    if (sync_)
+        SynchronizeGameInstanceCommand::Run(*battleController, sync_->view, sync_->instance);
     Finish();
 }
 

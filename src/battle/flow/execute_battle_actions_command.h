@@ -21,6 +21,8 @@ namespace qm {
 class SynchronizeGameInstanceCommand : public BattleCommand {
   public:
     using BattleCommand::BattleCommand;
+    // The sync without a command object, as every batch of actions ends with one.
+    static void Run(BattleFlowContext& controller, BattleView* view, GameInstance* instance);
     void Execute() override;
     void SyncViewMap();
     void SyncChampionData();

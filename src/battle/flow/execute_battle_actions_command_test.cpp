@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/flow/actions/action_game_over.h"
 #include "battle/flow/flow_fixture.h"
@@ -225,6 +228,195 @@ TEST_F(PlaybackTest, SynchronisationWithoutKeptRefreshesStillReportsEveryMissing
     kick();
     EXPECT_FALSE(screen.refreshedCards.empty());
     EXPECT_EQ(screen.refreshedCards.size() % 2, 0u);
+}
+
+// After every sync the memo holds the board's fighting cards as they are, in order and with their
+// ids, whether the sync walked the board or found it as seen: a change of any kind is seen at the
+// next sync, and one that leaves a card without its view is reported there.
+TEST_F(PlaybackTest, BoardMemoFollowsEveryKindOfBoardChange) {
+    sample::installContent();
+    instance = sample::midGameBattle();
+    ASSERT_NE(instance, nullptr);
+    GameUser* player = instance->GetPlayer();
+    GameUser* opponent = instance->GetOpponent();
+    auto& field = player->slots;
+    ASSERT_GT(field.size(), 2u);
+    const std::size_t empty = field.size() - 1;
+    ASSERT_TRUE(field[empty]);
+    field[empty]->card.reset();
+    auto playerCard = field[1]->card;
+    auto opponentCard = opponent->slots[2]->card;
+    ASSERT_TRUE(playerCard && playerCard->asAttackCard() && opponentCard);
+    auto stranger = playerCard->Clone();  // another fighting card, its view missing
+    stranger->id = "ghost";
+    std::shared_ptr<CardInstance> spell;
+    for (const auto& card : player->pileCards)
+        if (card && !card->asAttackCard())
+            spell = card;
+    screen.keepRefreshedCards = false;
+    screen.missingCardViews = {"ghost"};
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* warning;  // the text a warning holds, or none
+    };
+    const std::string opponentWarning = "' with cardId: ghostwas not found.";
+    const Step steps[] = {
+        {"first sync", [] {}, nullptr},
+        {"unchanged", [] {}, nullptr},
+        {"placed in an empty slot", [&] { field[empty]->card = stranger; }, "card: ghost "},
+        {"removed", [&] { field[empty]->card.reset(); }, nullptr},
+        {"replaced by another card", [&] { field[1]->card = stranger; }, "card: ghost "},
+        {"put back", [&] { field[1]->card = playerCard; }, nullptr},
+        {"moved to another slot", [&] { std::swap(field[1]->card, field[empty]->card); }, nullptr},
+        {"moved back", [&] { std::swap(field[1]->card, field[empty]->card); }, nullptr},
+        {"opponent's replaced", [&] { opponent->slots[2]->card = stranger; },
+         opponentWarning.c_str()},
+        {"opponent's put back", [&] { opponent->slots[2]->card = opponentCard; }, nullptr},
+        {"a card that does not fight placed",
+         [&] {
+             if (spell)
+                 field[empty]->card = spell;
+         },
+         nullptr},
+        {"emptied again", [&] { field[empty]->card.reset(); }, nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        engine::LogCapture log;
+        kick();
+        EXPECT_EQ(log.contains("was not found."), step.warning != nullptr);
+        if (step.warning) {
+            EXPECT_TRUE(log.contains(step.warning));
+        }
+        std::vector<std::pair<const CardInstance*, std::string>> board, memo;
+        for (GameUser* side : {player, opponent})
+            for (const auto& slot : side->slots)
+                if (slot && slot->card && slot->card->asAttackCard())
+                    board.emplace_back(slot->card.get(), slot->card->id);
+        const BattleView::BoardSyncMemo* seen = screen.boardSyncMemo();
+        ASSERT_NE(seen, nullptr);
+        for (const auto& entry : *seen)
+            memo.emplace_back(entry.card, entry.id);
+        EXPECT_EQ(memo, board);
+        EXPECT_EQ(seen->whole, step.warning == nullptr);
+    }
+}
+
+// An id changed in place to one of the same length is seen wherever the two differ.
+TEST_F(PlaybackTest, BoardMemoSeesAnIdChangedInPlaceAtAnyLength) {
+    sample::installContent();
+    instance = sample::midGameBattle();
+    ASSERT_NE(instance, nullptr);
+    auto card = instance->GetPlayer()->slots[1]->card;
+    ASSERT_TRUE(card && card->asAttackCard());
+    screen.keepRefreshedCards = false;
+    const std::string letters = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t length : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 26, 36}) {
+        const std::string id = "q" + letters.substr(0, length - 1);
+        std::vector<std::string> twins;
+        for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+            std::string twin = id;
+            twin[at] = '~';
+            twins.push_back(twin);
+        }
+        card->id = id;
+        screen.missingCardViews = {twins[0], twins[1], twins[2]};
+        for (int seen = 0; seen < 2; ++seen) {  // walked, then found as seen
+            engine::LogCapture log;
+            kick();
+            EXPECT_FALSE(log.contains("was not found.")) << length;
+        }
+        for (const std::string& twin : twins) {
+            SCOPED_TRACE(twin);
+            card->id = twin;
+            engine::LogCapture changed;
+            kick();
+            EXPECT_TRUE(changed.contains("Card view for card: " + twin + " was not found."));
+            card->id = id;
+            engine::LogCapture back;
+            kick();
+            EXPECT_FALSE(back.contains("was not found."));
+        }
+    }
+}
+
+// The sync shows a side's mana, blood and pile size only where the screen does not show them
+// already, and always on a screen that cannot tell.
+TEST_F(PlaybackTest, SideDisplaysAreShownOnlyWhereTheyChanged) {
+    struct Counting : HeadlessBattleScreen {
+        using HeadlessBattleScreen::HeadlessBattleScreen;
+        Strings told;
+        bool tellsShown = true;
+        void showChampionMana(bool side, int value) override {
+            told.push_back("mana " + std::to_string(side) + " " + std::to_string(value));
+            HeadlessBattleScreen::showChampionMana(side, value);
+        }
+        void showChampionBlood(bool side, int value) override {
+            told.push_back("blood " + std::to_string(side) + " " + std::to_string(value));
+            HeadlessBattleScreen::showChampionBlood(side, value);
+        }
+        void showPileSize(bool side, int size) override {
+            told.push_back("pile " + std::to_string(side) + " " + std::to_string(size));
+            HeadlessBattleScreen::showPileSize(side, size);
+        }
+        void leaveShown(bool side, SideDisplay& display) const override {
+            if (tellsShown)
+                HeadlessBattleScreen::leaveShown(side, display);
+        }
+    };
+    sample::installContent();
+    instance = sample::midGameBattle();
+    ASSERT_NE(instance, nullptr);
+    GameUser* player = instance->GetPlayer();
+    GameUser* opponent = instance->GetOpponent();
+    ASSERT_TRUE(player->champion() && opponent->champion() && !player->pileCards.empty());
+    player->champion()->manaCurrent = 4;
+    player->champion()->skillCurrent = 1;
+    opponent->champion()->manaCurrent = 5;
+    opponent->champion()->skillCurrent = 2;
+    const int playerPile = static_cast<int>(player->pileCards.size());
+    const std::string pile0 = "pile 0 " + std::to_string(opponent->pileCards.size());
+    const std::string pile1 = "pile 1 " + std::to_string(playerPile);
+    Counting view(host);
+    auto championSlot = opponent->slots.front()->card;
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Strings told;
+        bool tellsShown = true;
+    };
+    const Step steps[] = {
+        {"first sync", [] {}, {"mana 1 4", "blood 1 1", pile1, "mana 0 5", "blood 0 2", pile0}},
+        {"unchanged", [] {}, {}},
+        {"mana", [&] { player->champion()->manaCurrent = 6; }, {"mana 1 6"}},
+        {"blood", [&] { opponent->champion()->skillCurrent = 7; }, {"blood 0 7"}},
+        {"pile size",
+         [&] { player->pileCards.pop_back(); },
+         {"pile 1 " + std::to_string(playerPile - 1)}},
+        {"changed on the screen", [&] { view.mana[true] = 0; }, {"mana 1 6"}},
+        {"no longer shown", [&] { view.blood.clear(); }, {"blood 1 1", "blood 0 7"}},
+        {"no champion", [&] { opponent->slots.front()->card.reset(); }, {}},
+        {"champion back", [&] { opponent->slots.front()->card = championSlot; }, {}},
+        {"a screen that cannot tell",
+         [] {},
+         {"mana 1 6", "blood 1 1", "pile 1 " + std::to_string(playerPile - 1), "mana 0 5",
+          "blood 0 7", pile0},
+         false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        view.told.clear();
+        view.tellsShown = step.tellsShown;
+        SynchronizeGameInstanceCommand::Run(*this, &view, instance.get());
+        EXPECT_EQ(view.told, step.told);
+        EXPECT_EQ(view.mana[true], player->champion()->manaCurrent);
+        EXPECT_EQ(view.pileSize[true], static_cast<int>(player->pileCards.size()));
+    }
 }
 
 }  // namespace

@@ -166,6 +166,8 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     bool hasCardView(const std::string& id) const override;
     // Its views are its own, not the headless screen's list of missing ones.
     BoardSyncMemo* boardSyncMemo() override { return nullptr; }
+    // Its widgets also change by the champions' animations, so every value is shown again.
+    void leaveShown(bool, SideDisplay&) const override {}
     CardObject GetNewCard(const CardInstance& card, SlotType slotType, int slotIndex, bool fullCard,
                           bool doDrop) override;
     bool ClearCardViewByInstanceId(const std::string& id, bool destroyCard) override;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "battle/flow/battle_flow_context.h"
+#include "battle/flow/battle_service_handler.h"
+#include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/moves/battle_moves_validator.h"
 #include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/castable_cards.h"
@@ -70,6 +75,44 @@ TEST_F(HudTest, ManaWithoutIncomeSetsOnlyTheCurrentManaAndOnlyThePlayerRefreshes
     refs().UpdateChampionBlood(*board.a->champion(), true, true);
     EXPECT_EQ(side(true).bloodSupply->text(), "7");
     EXPECT_EQ(screen->availableActionsRefreshes, 3);
+}
+
+// The sync after every batch shows a side's values on the drawn screen each time: the champions'
+// animations change the same widgets behind the headless record, and the sync puts them back.
+TEST_F(HudTest, SyncAfterABatchShowsTheSideValuesOverTheirAnimations) {
+    build();
+    struct Flow : BattleFlowContext {
+        GameInstance* instance;
+        BattleView* view;
+        BattleServiceHandler queue{this};
+        Flow(GameInstance* battle, BattleView* screen) : instance(battle), view(screen) {}
+        GameInstance* flowGameInstance() override { return instance; }
+        BattleView* flowView() override { return view; }
+        BattleServiceHandler& commandQueue() override { return queue; }
+    } flow(board.battle.get(), screen);
+    const auto sync = [&] { SynchronizeGameInstanceCommand::Run(flow, screen, board.battle.get()); };
+    CardInstanceChampion& champion = *board.a->champion();
+    champion.manaCurrent = 4;
+    champion.skillCurrent = 2;
+    sync();
+    BattleManaUI& mana = *side(true).manaSupply;
+    const std::string pile = std::to_string(board.a->pileCards.size());
+    ASSERT_EQ(mana.mana, 4);
+    ASSERT_EQ(side(true).bloodSupply->text(), "2");
+    ASSERT_EQ(side(true).pileSize->text(), pile);
+    // Animated to other values, the champion's own unchanged.
+    champion.manaCurrent = 9;
+    champion.skillCurrent = 8;
+    refs().UpdateChampionMana(champion, true, -1, false);
+    refs().UpdateChampionBlood(champion, true, false);
+    champion.manaCurrent = 4;
+    champion.skillCurrent = 2;
+    side(true).pileSize->setText("99");
+    ASSERT_EQ(mana.mana, 9);
+    sync();
+    EXPECT_EQ(mana.mana, 4);
+    EXPECT_EQ(side(true).bloodSupply->text(), "2");
+    EXPECT_EQ(side(true).pileSize->text(), pile);
 }
 
 TEST_F(HudTest, NamesAndPilesShowAtCreation) {

@@ -117,6 +117,9 @@ class HeadlessBattleScreen : public BattleView {
             return values_[playerSide];
         }
         std::size_t count(bool playerSide) const { return shown_[playerSide] ? 1 : 0; }
+        bool shows(bool playerSide, int value) const {
+            return shown_[playerSide] && values_[playerSide] == value;
+        }
         bool empty() const { return !shown_[0] && !shown_[1]; }
         void clear() { *this = {}; }
 
@@ -166,6 +169,15 @@ class HeadlessBattleScreen : public BattleView {
             memoViews_ = missingCardViews.version();
         }
         return &memo_;
+    }
+    // Its displays are these fields alone: a subclass whose setters do more answers for itself.
+    void leaveShown(bool playerSide, SideDisplay& display) const override {
+        if (display.mana && mana.shows(playerSide, *display.mana))
+            display.mana.reset();
+        if (display.blood && blood.shows(playerSide, *display.blood))
+            display.blood.reset();
+        if (display.pileSize && pileSize.shows(playerSide, *display.pileSize))
+            display.pileSize.reset();
     }
     void showChampionMana(bool playerSide, int value) override { mana[playerSide] = value; }
     void showChampionBlood(bool playerSide, int value) override { blood[playerSide] = value; }
