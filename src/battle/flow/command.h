@@ -71,7 +71,9 @@ class CallbackList {
         return added(entry);
     }
     void remove(std::uint64_t id) {
-        if (id != 0 && id == first_.id && raising_ == nullptr && !first_.boxed) {
+        if (id != 0 && id == first_.id && !first_.boxed && firstGoesAtOnce()) {
+            if (raising_ != nullptr)
+                --live_;
             first_ = Entry{};
             return;
         }
@@ -96,7 +98,7 @@ class CallbackList {
   private:
     // Plain words only: no constructor runs when entries move or are cleared.
     struct Entry {
-        std::uint64_t id = 0;  // none when 0
+        std::uint64_t id = 0;   // none when 0
         Plain plain = nullptr;  // none while the callback runs
         void* context = nullptr;
         std::uint64_t removedIn = 0;  // the number of the last raise begun when it was removed
@@ -176,7 +178,8 @@ class CallbackList {
     }
     [[gnu::noinline]] void raiseFirst(A... args) {
         Raise frame(*this);
-        run(frame, [this]() -> Entry& { return first_; }, args...);
+        const auto first = [this]() -> Entry& { return first_; };
+        run(frame, first, args...);
     }
     [[gnu::noinline]] void raiseAll(A... args) {
         Raise frame(*this);
@@ -192,11 +195,17 @@ class CallbackList {
             }
             if (!callable(rest_[i], frame.number))
                 continue;
-            if (!run(frame, [this, i]() -> Entry& { return rest_[i]; }, args...))
+            const auto other = [this, i]() -> Entry& { return rest_[i]; };
+            if (!run(frame, other, args...))
                 return;
         }
         if (firstId != 0 && first_.id == firstId && first_.held())
             run(frame, first, args...);
+    }
+    // The first can go at once outside a raise, and from inside its own call when that raise is
+    // the only one: no raise in progress would still call it.
+    bool firstGoesAtOnce() const {
+        return raising_ == nullptr || (!first_.held() && raising_->outer == nullptr);
     }
     void markRemoved(Entry& e) {
         if (e.removedIn != 0)
@@ -209,10 +218,13 @@ class CallbackList {
         if (id == 0)
             return;
         if (id == first_.id) {
-            if (raising_ == nullptr)
-                release(first_);
-            else
+            if (!firstGoesAtOnce()) {
                 markRemoved(first_);
+                return;
+            }
+            if (raising_ != nullptr)
+                --live_;
+            release(first_);
             return;
         }
         // Ids are never given twice: the first match is the only one. The last added is the one

@@ -22,21 +22,27 @@ struct ReusedBlocks {
 
     T* allocate(std::size_t n) {
         static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-        if (n == 1 && kept > 0)
-            return static_cast<T*>(blocks[--kept]);
+        Store& s = store;
+        if (n == 1 && s.kept > 0)
+            return static_cast<T*>(s.blocks[--s.kept]);
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t n) noexcept {
-        if (n == 1 && kept < blocks.size()) {
-            blocks[kept++] = p;
+        Store& s = store;
+        if (n == 1 && s.kept < KEPT) {
+            s.blocks[s.kept++] = p;
             return;
         }
         ::operator delete(p);
     }
     friend bool operator==(const ReusedBlocks&, const ReusedBlocks&) { return true; }
 
-    static thread_local inline std::array<void*, KEPT> blocks{};
-    static thread_local inline std::size_t kept = 0;
+    // One thread-local object: a shared library finds it with one lookup.
+    struct Store {
+        std::array<void*, KEPT> blocks{};
+        std::size_t kept = 0;
+    };
+    static thread_local inline Store store{};
 };
 
 // A shared object whose one block (object and counts) comes from the reused ones.
