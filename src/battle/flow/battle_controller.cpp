@@ -34,6 +34,7 @@
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/flow/playable_action.h"
 #include "battle/flow/recording_server_link.h"
+#include "battle/flow/reused_blocks.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
@@ -248,7 +249,7 @@ void BattleController::notBuilt(const char* what) {
 
 CommandPtr BattleController::RunCardSlotAbilitiesCommand(ExecutionTime time, GameInstance* instance,
                                                          CardSlotPtr slot) {
-    return std::make_shared<qm::RunCardSlotAbilitiesCommand>(*this, time, instance,
+    return makeReused<qm::RunCardSlotAbilitiesCommand>(*this, time, instance,
                                                              std::move(slot));
 }
 
@@ -256,23 +257,23 @@ CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime time, GameIns
                                                      AbilityInstancePtr ability, CardSlotPtr source,
                                                      GameUser* owner, GameUser* opponent,
                                                      std::optional<std::string> cardId) {
-    return std::make_shared<qm::RunSingleAbilityCommand>(*this, time, instance, std::move(ability),
+    return makeReused<qm::RunSingleAbilityCommand>(*this, time, instance, std::move(ability),
                                                          std::move(source), owner, opponent,
                                                          std::move(cardId));
 }
 
 CommandPtr BattleController::RunStartForUserCommand(GameUser* gameUser) {
-    return std::make_shared<qm::RunStartForUserCommand>(*this, gameUser);
+    return makeReused<qm::RunStartForUserCommand>(*this, gameUser);
 }
 
 CommandPtr BattleController::ExecuteBattleActionsCommand(GameInstance* instance) {
-    return std::make_shared<qm::ExecuteBattleActionsCommand>(instance, *this);
+    return makeReused<qm::ExecuteBattleActionsCommand>(instance, *this);
 }
 
 CommandPtr BattleController::ResolveDeadCardCommand(GameUser* owner, CardInstancePtr card,
                                                     CardSlotPtr slot,
                                                     std::optional<CardViewPlace> lastKilledPlace) {
-    auto command = std::make_shared<qm::ResolveDeadCardCommand>(
+    auto command = makeReused<qm::ResolveDeadCardCommand>(
         *this, owner, std::dynamic_pointer_cast<CardInstanceAttack>(card), std::move(slot));
     if (lastKilledPlace) {
         command->lastKilledPosition = lastKilledPlace->position;
@@ -282,32 +283,32 @@ CommandPtr BattleController::ResolveDeadCardCommand(GameUser* owner, CardInstanc
 }
 
 CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction> action) {
-    return std::make_shared<qm::AddActionCommand>(*this, std::move(action));
+    return makeReused<qm::AddActionCommand>(*this, std::move(action));
 }
 
 CommandPtr BattleController::GainCardCommand(AbilityInstancePtr ability, std::string cardId,
                                              GainCardSourceLocation location, GameUser* side,
                                              CardSlotPtr sourceSlot) {
-    return std::make_shared<qm::GainCardCommand>(*this, side, std::move(sourceSlot),
+    return makeReused<qm::GainCardCommand>(*this, side, std::move(sourceSlot),
                                                  std::move(ability), std::move(cardId), location);
 }
 
 CommandPtr BattleController::BoomerangCommand(GameInstance* instance, GameUser* side,
                                               CardSlotPtr slot, AbilityInstancePtr ability) {
-    return std::make_shared<qm::BoomerangCommand>(*this, instance, side, std::move(slot),
+    return makeReused<qm::BoomerangCommand>(*this, instance, side, std::move(slot),
                                                   std::move(ability));
 }
 
 CommandPtr BattleController::RemoveCardCommand(CardSlotPtr slot, AbilityInstancePtr ability) {
-    return std::make_shared<qm::RemoveCardCommand>(*this, std::move(slot), std::move(ability));
+    return makeReused<qm::RemoveCardCommand>(*this, std::move(slot), std::move(ability));
 }
 
 CommandPtr BattleController::VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) {
-    return std::make_shared<qm::VoidDrawCommand>(*this, side, std::move(ability));
+    return makeReused<qm::VoidDrawCommand>(*this, side, std::move(ability));
 }
 
 CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser* side) {
-    return std::make_shared<qm::DrawCardToHandSlotCommand>(*this, side);
+    return makeReused<qm::DrawCardToHandSlotCommand>(*this, side);
 }
 
 std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind kind) {
@@ -348,7 +349,7 @@ std::shared_ptr<ShowRevealedCardsAction> BattleController::createShowRevealedCar
 }
 
 CommandPtr BattleController::WaitForRevealedCardSelectionCommand(GameUser* chooser) {
-    return std::make_shared<qm::WaitForRevealedCardSelectionCommand>(*this, chooser);
+    return makeReused<qm::WaitForRevealedCardSelectionCommand>(*this, chooser);
 }
 
 bool BattleController::summonAllyCard(GameUser*, CardInstancePtr ally, CardSlotPtr slot,
@@ -366,12 +367,12 @@ bool BattleController::summonAllyCard(GameUser*, CardInstancePtr ally, CardSlotP
 CommandPtr BattleController::TransformCommand(GameInstance* instance, GameUser* owner,
                                               CardSlotPtr target, AbilityInstancePtr ability,
                                               std::function<void()> summon) {
-    return std::make_shared<qm::TransformCommand>(*this, instance, owner, std::move(target),
+    return makeReused<qm::TransformCommand>(*this, instance, owner, std::move(target),
                                                   std::move(ability), std::move(summon));
 }
 
 CommandPtr BattleController::AutoSummonCommand(std::function<void()> step) {
-    return std::make_shared<qm::AutoSummonCommand>(*this, std::move(step));
+    return makeReused<qm::AutoSummonCommand>(*this, std::move(step));
 }
 
 void BattleController::appendRemoveSummoningSickness(const std::string& cardInstanceId) {

@@ -1,13 +1,12 @@
 #include "battle/flow/battle_service_handler.h"
 
-#include <array>
-#include <cstddef>
 #include <exception>
-#include <new>
+#include <utility>
 
 #include "battle/flow/battle_flow_context.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/execute_battle_actions_command.h"
+#include "battle/flow/reused_blocks.h"
 #include "core/services/logger.h"
 #include "engine/component.h"
 
@@ -15,36 +14,6 @@ namespace qm {
 
 namespace {
 constexpr const char* kPrefix = "BattleServiceHandler";
-
-// A battle makes and drops a playback step after nearly every command, all of one size: the
-// blocks of the last ones dropped are kept for the next instead of going back to the heap. The
-// store is plain words, so it is there for a step dropped at any time, the program's end included.
-template <class T>
-struct ReusedBlocks {
-    using value_type = T;
-    ReusedBlocks() = default;
-    template <class U>
-    ReusedBlocks(const ReusedBlocks<U>&) noexcept {}
-
-    T* allocate(std::size_t n) {
-        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-        if (n == 1 && kept > 0)
-            return static_cast<T*>(blocks[--kept]);
-        return static_cast<T*>(::operator new(n * sizeof(T)));
-    }
-    void deallocate(T* p, std::size_t n) noexcept {
-        if (n == 1 && kept < blocks.size()) {
-            blocks[kept++] = p;
-            return;
-        }
-        ::operator delete(p);
-    }
-    friend bool operator==(const ReusedBlocks&, const ReusedBlocks&) { return true; }
-
-    static thread_local inline std::array<void*, 32> blocks{};
-    static thread_local inline std::size_t kept = 0;
-};
-
 }  // namespace
 
 BattleServiceHandler::~BattleServiceHandler() {
@@ -53,8 +22,7 @@ BattleServiceHandler::~BattleServiceHandler() {
 }
 
 CommandPtr BattleServiceHandler::newExecuteBattleActions(GameInstance* instance) const {
-    return std::allocate_shared<ExecuteBattleActionsCommand>(
-        ReusedBlocks<ExecuteBattleActionsCommand>{}, instance, *battleController);
+    return makeReused<ExecuteBattleActionsCommand>(instance, *battleController);
 }
 
 void BattleServiceHandler::AddCommand(CommandPtr command, GameInstance* instance) {
@@ -197,10 +165,18 @@ void BattleServiceHandler::ExecuteNextCommand() {
         clearCurrentCommand();
         return;
     }
-    // Keeps the command alive while it runs, though it may stop being current inside Execute.
-    const CommandPtr running = std::move(queue_.front());
+    // The command stays alive while it runs, though it may stop being current inside Execute:
+    // then it moves into `kept` (one move, no count changes) and goes at the end of this call.
+    current_ = std::move(queue_.front());
     queue_.pop_front();
-    current_ = running;
+    Command* const running = current_.get();
+    CommandPtr kept;
+    struct Keeping {
+        CommandPtr*& slot;
+        CommandPtr* const outer;
+        Keeping(CommandPtr*& s, CommandPtr* mine) : slot(s), outer(std::exchange(s, mine)) {}
+        ~Keeping() { slot = outer; }
+    } keeping(keptRunning_, &kept);
     // Plain listeners: every command gets them, and a std::function each cost more than most
     // commands' own work.
     const auto ended = [](void* queue, Command* c) {
@@ -242,7 +218,11 @@ void BattleServiceHandler::clearCurrentCommand() {
     current_->OnCommandCancelled.remove(cancelledId_);
     current_->OnCommandCompleted.remove(completedId_);
     current_->OnCommandFailed.remove(failedId_);
-    current_.reset();
+    // Started by a call still running: that call lets it go when it ends.
+    if (keptRunning_ && !*keptRunning_)
+        *keptRunning_ = std::move(current_);
+    else
+        current_.reset();
 }
 
 bool BattleServiceHandler::IsIdle() const {

@@ -85,6 +85,8 @@ class BattleServiceHandler {
 
     bool destroyed_ = false;
     CommandPtr current_;
+    // Where the innermost ExecuteNextCommand keeps its command once it stops being current.
+    CommandPtr* keptRunning_ = nullptr;
     std::deque<CommandPtr> queue_;
     bool executing_ = false;
     bool drainRunning_ = false;

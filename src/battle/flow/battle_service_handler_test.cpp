@@ -3,7 +3,10 @@
 #include "battle/flow/flow_fixture.h"
 #include "engine/log_capture.h"
 
+#include <functional>
+#include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace qm::flowtest {
@@ -188,5 +191,83 @@ TEST_F(QueueTest, PlaybackStepsMadeAfterOthersWereDroppedAreDistinctAndRunInOrde
     }
 }
 
+// A command only the queue holds stays alive through its Execute, though it finishes inside it,
+// and goes when that Execute ends: also when it drains the next command from there (which then
+// stays current until it finishes later) or throws after finishing.
+class Owned : public Command {
+  public:
+    Owned(std::string name, Strings& journal, int& live, bool doneAtOnce)
+        : name_(std::move(name)), journal_(&journal), live_(&live), doneAtOnce_(doneAtOnce) {
+        ++*live_;
+    }
+    ~Owned() override {
+        --*live_;
+        journal_->push_back(name_ + " gone");
+    }
+    void Execute() override {
+        if (!doneAtOnce_)
+            return;
+        Finish();
+        journal_->push_back(name_ + " after its finish");  // reads its own members
+        if (during)
+            during();
+        journal_->push_back(name_ + " returns");
+        if (throws)
+            throw std::runtime_error("broken " + name_);
+    }
+    std::string ToString() const override { return name_; }
+    std::function<void()> during;
+    bool throws = false;
+
+  private:
+    std::string name_;
+    Strings* journal_;
+    int* live_;
+    bool doneAtOnce_;
+};
+
+TEST_F(QueueTest, ACommandTheQueueAloneHoldsLivesThroughItsExecuteAndGoesAfter) {
+    struct Case {
+        const char* name;
+        bool drainsNext = false;
+        bool throws = false;
+        bool nextStarted = true;  // an error ends the drain before the next command
+    };
+    const std::vector<Case> cases = {
+        {.name = "finishes inside"},
+        {.name = "drains the next from inside", .drainsNext = true},
+        {.name = "throws after finishing", .throws = true, .nextStarted = false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        Strings seen;
+        int live = 0;
+        {
+            auto a = std::make_shared<Owned>("A", seen, live, true);
+            a->throws = c.throws;
+            if (c.drainsNext)
+                a->during = [this] { queue.executeServerCommands(); };
+            const CommandList list{a, std::make_shared<Owned>("B", seen, live, false)};
+            queue.AddCommandWithoutIntermediateBattleActions(&list, instance.get());
+        }
+        ASSERT_EQ(live, 2);
+        queue.executeServerCommands();
+        EXPECT_EQ(seen, (Strings{"A after its finish", "A returns", "A gone"}));
+        EXPECT_EQ(live, 1);
+        if (!c.nextStarted) {
+            EXPECT_EQ(queue.currentCommand(), nullptr);
+            queue.executeServerCommands();
+        }
+        ASSERT_NE(queue.currentCommand(), nullptr);
+        EXPECT_EQ(queue.currentCommand()->ToString(), "B");
+        // B goes from inside its own finish, the queue's listener being its last holder.
+        queue.currentCommand()->ForceFinish();
+        EXPECT_EQ(queue.currentCommand(), nullptr);
+        EXPECT_EQ(live, 0);
+        EXPECT_EQ(seen.back(), "B gone");
+        queue.clearQueue();
+    }
+}
 }  // namespace
 }  // namespace qm::flowtest

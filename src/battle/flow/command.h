@@ -1,7 +1,6 @@
 #pragma once
 // A step of the battle's command queue: it runs, it says when it is done (inside Execute or later
 // from a view callback) and it can say what it is.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,15 +12,16 @@
 
 namespace qm {
 
-// Callbacks in registration order; removable by the id that add returns. Every command of a
-// battle gets its lists' one or two callbacks added and removed again: up to two are kept in
-// place, without an allocation. Raising copies no callback: each is taken out of its entry while
-// it runs (only its pointers change hands), so a callback may remove itself or others (a raise
-// still reaches every callback held when it began), add more (heard from the next raise on) or
-// destroy the list, which ends the raise. A callback is not raised again from inside its own call.
-// A plain function with a context pointer (the command queue's listeners on every command) is held
-// and raised as it is; a std::function is held in a box of its own, so an entry is a few plain
-// words that lists move, clear and drop without running any constructor.
+// Callbacks in registration order; removable by the id that add returns. Nearly every list holds
+// one callback at a time (the command queue's listeners on every command, the playback's on every
+// action): the first is held apart from the others, without an allocation, and raised alone
+// without walking any other. Raising copies no callback: each is taken out of its entry while it
+// runs (only its pointers change hands), so a callback may remove itself or others (a raise still
+// reaches every callback held when it began), add more (heard from the next raise on) or destroy
+// the list, which ends the raise. A callback is not raised again from inside its own call.
+// A plain function with a context pointer is held and raised as it is; a std::function is held in
+// a box of its own, so an entry is a few plain words that lists move, clear and drop without
+// running any constructor.
 template <class... A>
 class CallbackList {
   public:
@@ -34,15 +34,12 @@ class CallbackList {
         if (this == &other)
             return *this;
         clear();
-        for (std::size_t i = 0; i < other.heldCount(); ++i) {
-            const Entry& e = other.entries()[i];
-            if (e.removedIn == 0 && e.held()) {
-                Entry& copy = push();
-                copy.id = e.id;
-                copy.plain = e.plain;
-                copy.boxed = e.boxed;
-                copy.context = e.boxed ? new Fn(*static_cast<const Fn*>(e.context)) : e.context;
-            }
+        if (other.first_.id != 0)
+            copyLive(other.first_, first_);
+        for (const Entry& e : other.rest_) {
+            Entry copy;
+            if (copyLive(e, copy))
+                rest_.push_back(copy);
         }
         lastId_ = other.lastId_;
         return *this;
@@ -50,9 +47,9 @@ class CallbackList {
     ~CallbackList() {
         for (Raise* r = raising_; r != nullptr; r = r->outer)
             r->gone = true;
-        Entry* held = entries();
-        for (std::size_t i = 0; i < heldCount(); ++i)
-            release(held[i]);
+        release(first_);
+        for (Entry& e : rest_)
+            release(e);
     }
 
     std::uint64_t add(Fn fn) {
@@ -65,84 +62,43 @@ class CallbackList {
         entry.boxed = true;
         return added(entry);
     }
+    // The usual paths (the first free, taken and given back outside a raise) are small enough to
+    // be inlined where lists are used; the others are calls.
     std::uint64_t add(Plain fn, void* context) {
-        Entry& entry = push();
+        Entry& entry = first_.id == 0 ? first_ : pushRest();
         entry.plain = fn;
         entry.context = context;
         return added(entry);
     }
     void remove(std::uint64_t id) {
-        if (raising_ == nullptr) {
-            // Ids are never given twice: the first match is the only one. The last added is the
-            // one most often removed (a listener for one run of its owner).
-            const std::size_t n = heldCount();
-            if (n != 0 && entries()[n - 1].id == id) {
-                popBack();
-                return;
-            }
-            Entry* held = entries();
-            for (std::size_t i = 0; i < heldCount(); ++i)
-                if (held[i].id == id) {
-                    eraseAt(i);
-                    return;
-                }
+        if (id != 0 && id == first_.id && !first_.boxed && firstGoesAtOnce()) {
+            if (raising_ != nullptr)
+                --live_;
+            first_ = Entry{};
             return;
         }
-        // The entries keep their places until the outermost raise ends.
-        for (std::size_t i = 0; i < heldCount(); ++i) {
-            Entry& e = entries()[i];
-            if (e.id == id && e.removedIn == 0) {
-                e.removedIn = raises_;
-                --live_;
-                removedWhileRaising_ = true;
-            }
-        }
+        removeOther(id);
     }
     bool empty() const { return size() == 0; }
     std::size_t size() const {
         return raising_ != nullptr ? static_cast<std::size_t>(live_) : heldCount();
     }
     void raise(A... args) const {
-        if (heldCount() == 0)
-            return;
         auto& self = const_cast<CallbackList&>(*this);
-        Raise frame(self);
-        const std::size_t count = self.heldCount();
-        for (std::size_t i = 0; i < count; ++i) {
-            Entry& entry = self.entries()[i];
-            // Removed before this raise began, or running in an outer one.
-            if (!entry.held() || (entry.removedIn != 0 && entry.removedIn < frame.number))
-                continue;
-            const std::uint64_t id = entry.id;
-            const Plain plain = std::exchange(entry.plain, nullptr);
-            if (!entry.boxed) {
-                plain(entry.context, args...);
-                if (frame.gone)
-                    return;
-                Entry& back = self.entries()[i];
-                if (back.id == id && back.removedIn == 0)
-                    back.plain = plain;
-                continue;
-            }
-            // The box is the running callback's own while it runs: a removal or the list's end
-            // meanwhile cannot free it under the call.
-            std::unique_ptr<Fn> box(static_cast<Fn*>(std::exchange(entry.context, nullptr)));
-            (*box)(args...);
-            if (frame.gone)
-                return;
-            // Adds may have moved the entries into the vector, in the same order.
-            Entry& back = self.entries()[i];
-            if (back.id == id && back.removedIn == 0) {
-                back.plain = plain;
-                back.context = box.release();
-            }
+        if (!rest_.empty()) {
+            self.raiseAll(args...);
+            return;
         }
+        // Only the first: none, running in an outer raise, or removed before this raise began.
+        if (!first_.held() || first_.removedIn != 0)
+            return;
+        self.raiseFirst(args...);
     }
 
   private:
     // Plain words only: no constructor runs when entries move or are cleared.
     struct Entry {
-        std::uint64_t id = 0;
+        std::uint64_t id = 0;   // none when 0
         Plain plain = nullptr;  // none while the callback runs
         void* context = nullptr;
         std::uint64_t removedIn = 0;  // the number of the last raise begun when it was removed
@@ -154,6 +110,15 @@ class CallbackList {
         if (e.boxed)
             delete static_cast<Fn*>(e.context);
         e = Entry{};
+    }
+    static bool copyLive(const Entry& from, Entry& to) {
+        if (from.removedIn != 0 || !from.held())
+            return false;
+        to.id = from.id;
+        to.plain = from.plain;
+        to.boxed = from.boxed;
+        to.context = from.boxed ? new Fn(*static_cast<const Fn*>(from.context)) : from.context;
+        return true;
     }
     // One raise in progress, innermost first; a list destroyed meanwhile marks them all gone.
     struct Raise {
@@ -167,15 +132,8 @@ class CallbackList {
             if (gone)
                 return;
             list.raising_ = outer;
-            if (outer == nullptr && list.removedWhileRaising_) {
-                list.removedWhileRaising_ = false;
-                // Most often the one entry removed is the last, the only one of its list.
-                const std::size_t n = list.heldCount();
-                if (n == 1 && list.entries()[0].removedIn != 0)
-                    list.popBack();
-                else
-                    list.erase([](const Entry& e) { return e.removedIn != 0; });
-            }
+            if (outer == nullptr && list.removedWhileRaising_)
+                list.sweep();
         }
         Raise(const Raise&) = delete;
         Raise& operator=(const Raise&) = delete;
@@ -184,7 +142,130 @@ class CallbackList {
         std::uint64_t number;
         bool gone = false;
     };
-    static constexpr std::size_t IN_PLACE = 2;
+
+    // Runs the callback of the entry that `at` finds (again after the call: adds may move the
+    // entries); false when the list went meanwhile.
+    template <class At>
+    bool run(Raise& frame, At at, A... args) {
+        Entry& entry = at();
+        const std::uint64_t id = entry.id;
+        const Plain plain = std::exchange(entry.plain, nullptr);
+        if (!entry.boxed) {
+            plain(entry.context, args...);
+            if (frame.gone)
+                return false;
+            Entry& back = at();
+            if (back.id == id && back.removedIn == 0)
+                back.plain = plain;
+            return true;
+        }
+        // The box is the running callback's own while it runs: a removal or the list's end
+        // meanwhile cannot free it under the call.
+        std::unique_ptr<Fn> box(static_cast<Fn*>(std::exchange(entry.context, nullptr)));
+        (*box)(args...);
+        if (frame.gone)
+            return false;
+        Entry& back = at();
+        if (back.id == id && back.removedIn == 0) {
+            back.plain = plain;
+            back.context = box.release();
+        }
+        return true;
+    }
+    // Whether a raise numbered `number` calls the entry: held, and not removed before it began.
+    static bool callable(const Entry& e, std::uint64_t number) {
+        return e.held() && (e.removedIn == 0 || e.removedIn >= number);
+    }
+    [[gnu::noinline]] void raiseFirst(A... args) {
+        Raise frame(*this);
+        const auto first = [this]() -> Entry& { return first_; };
+        run(frame, first, args...);
+    }
+    [[gnu::noinline]] void raiseAll(A... args) {
+        Raise frame(*this);
+        const std::size_t count = rest_.size();
+        // The first is heard at its place in the order of the adds, if held when this began.
+        std::uint64_t firstId = callable(first_, frame.number) ? first_.id : 0;
+        const auto first = [this]() -> Entry& { return first_; };
+        for (std::size_t i = 0; i < count; ++i) {
+            if (firstId != 0 && rest_[i].id > firstId) {
+                if (first_.id == firstId && first_.held() && !run(frame, first, args...))
+                    return;
+                firstId = 0;
+            }
+            if (!callable(rest_[i], frame.number))
+                continue;
+            const auto other = [this, i]() -> Entry& { return rest_[i]; };
+            if (!run(frame, other, args...))
+                return;
+        }
+        if (firstId != 0 && first_.id == firstId && first_.held())
+            run(frame, first, args...);
+    }
+    // The first can go at once outside a raise, and from inside its own call when that raise is
+    // the only one: no raise in progress would still call it.
+    bool firstGoesAtOnce() const {
+        return raising_ == nullptr || (!first_.held() && raising_->outer == nullptr);
+    }
+    void markRemoved(Entry& e) {
+        if (e.removedIn != 0)
+            return;
+        e.removedIn = raises_;
+        --live_;
+        removedWhileRaising_ = true;
+    }
+    [[gnu::noinline]] void removeOther(std::uint64_t id) {
+        if (id == 0)
+            return;
+        if (id == first_.id) {
+            if (!firstGoesAtOnce()) {
+                markRemoved(first_);
+                return;
+            }
+            if (raising_ != nullptr)
+                --live_;
+            release(first_);
+            return;
+        }
+        // Ids are never given twice: the first match is the only one. The last added is the one
+        // most often removed (a listener for one run of its owner).
+        for (std::size_t i = rest_.size(); i-- > 0;) {
+            if (rest_[i].id != id)
+                continue;
+            if (raising_ != nullptr) {
+                markRemoved(rest_[i]);  // the entries keep their places until the raise ends
+                return;
+            }
+            release(rest_[i]);
+            rest_.erase(rest_.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+    // The end of the outermost raise drops what was removed while it ran.
+    [[gnu::noinline]] void sweep() {
+        removedWhileRaising_ = false;
+        if (first_.removedIn != 0)
+            release(first_);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < rest_.size(); ++i) {
+            if (rest_[i].removedIn != 0) {
+                release(rest_[i]);
+                continue;
+            }
+            if (kept != i) {
+                rest_[kept] = rest_[i];
+                rest_[i] = Entry{};
+            }
+            ++kept;
+        }
+        rest_.resize(kept);
+    }
+    void clear() {
+        release(first_);
+        for (Entry& e : rest_)
+            release(e);
+        rest_.clear();
+    }
 
     std::uint64_t added(Entry& entry) {
         entry.id = ++lastId_;
@@ -192,75 +273,20 @@ class CallbackList {
             ++live_;
         return lastId_;
     }
-    std::size_t heldCount() const { return spilled_ ? spill_.size() : count_; }
-    Entry* entries() { return spilled_ ? spill_.data() : inPlace_.data(); }
-    const Entry* entries() const { return spilled_ ? spill_.data() : inPlace_.data(); }
-    // A new, empty entry at the end.
-    Entry& push() {
-        if (!spilled_ && count_ == IN_PLACE) {
-            // The entries move in order, so a raise in progress keeps its place.
-            spill_.reserve(2 * IN_PLACE);
-            spill_.insert(spill_.end(), inPlace_.begin(), inPlace_.begin() + count_);
-            inPlace_ = {};
-            count_ = 0;
-            spilled_ = true;
-        }
-        if (spilled_)
-            return spill_.emplace_back();
-        return inPlace_[count_++];
-    }
-    void popBack() {
-        if (spilled_) {
-            release(spill_.back());
-            spill_.pop_back();
-            return;
-        }
-        release(inPlace_[--count_]);
-    }
-    void eraseAt(std::size_t index) {
-        release(entries()[index]);
-        if (spilled_) {
-            spill_.erase(spill_.begin() + static_cast<std::ptrdiff_t>(index));
-            return;
-        }
-        for (std::size_t i = index + 1; i < count_; ++i)
-            inPlace_[i - 1] = inPlace_[i];
-        inPlace_[--count_] = Entry{};
-    }
-    template <class Pred>
-    void erase(Pred gone) {
-        Entry* held = entries();
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < heldCount(); ++i) {
-            if (gone(held[i])) {
-                release(held[i]);
-                continue;
-            }
-            if (kept != i) {
-                held[kept] = held[i];
-                held[i] = Entry{};
-            }
-            ++kept;
-        }
-        if (spilled_)
-            spill_.resize(kept);
-        else
-            count_ = static_cast<std::uint8_t>(kept);
-    }
-    void clear() {
-        erase([](const Entry&) { return true; });
-    }
+    std::size_t heldCount() const { return rest_.size() + (first_.id != 0 ? 1 : 0); }
+    // A new, empty entry: the first when that is free, else at the end of the others.
+    Entry& push() { return first_.id == 0 ? first_ : pushRest(); }
+    [[gnu::noinline]] Entry& pushRest() { return rest_.emplace_back(); }
 
-    std::array<Entry, IN_PLACE> inPlace_{};
-    std::vector<Entry> spill_;
+    Entry first_;
+    // The others in the order of their adds; their ids grow along it, and the first's id tells
+    // its place among them.
+    std::vector<Entry> rest_;
     std::uint64_t lastId_ = 0;
     std::uint64_t raises_ = 0;
     // Live entries while a raise runs (removed ones keep their places until it ends).
     std::ptrdiff_t live_ = 0;
     Raise* raising_ = nullptr;
-    std::uint8_t count_ = 0;
-    // Once more than IN_PLACE were held, all entries stay in spill_.
-    bool spilled_ = false;
     bool removedWhileRaising_ = false;
 };
 

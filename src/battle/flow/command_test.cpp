@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace qm {
 namespace {
 
-// Lists of every size around the two kept in place, so each rule holds on both sides of the
-// move into the vector.
+// Lists of one callback (held apart from the others) and of more, so each rule holds for the
+// first alone and for the first among the others.
 class CallbackListSizes : public ::testing::TestWithParam<int> {};
 
 TEST_P(CallbackListSizes, RaisesInOrderAndRemovesByIdWhateverTheSize) {
@@ -338,6 +341,89 @@ TEST_P(CallbackListSizes, EveryHeldCallbackIsFreedOnceWhateverEndsIt) {
         EXPECT_EQ(live, 0) << "the copy gone from inside its raise";
     }
     EXPECT_EQ(live, 0);
+}
+
+// Long random runs of adds (plain and std::function), removals and raises, with callbacks that
+// remove others or add more while raised, against a plain vector in the order of the adds: the
+// first callback held apart keeps its place among the others however often it is freed and taken.
+struct Scripted {
+    struct Held {
+        std::uint64_t id;
+        int name;
+    };
+    CallbackList<int> list;
+    std::vector<Held> model;  // the live callbacks in the order of their adds
+    std::vector<int> heard;
+    // What each callback does when next raised: a removal by id (0 for none), an add.
+    struct Plan {
+        std::uint64_t removes = 0;
+        bool adds = false;
+    };
+    std::vector<Plan> plans;
+    std::deque<std::pair<Scripted*, int>> plainContexts;
+    int names = 0;
+    std::mt19937 random{12345};
+
+    void heardFrom(int name) {
+        heard.push_back(name);
+        const Plan plan = std::exchange(plans[static_cast<std::size_t>(name)], Plan{});
+        if (plan.removes != 0)
+            removeBoth(plan.removes);
+        if (plan.adds)
+            addOne();
+    }
+    void addOne() {
+        const int name = names++;
+        plans.emplace_back();
+        std::uint64_t id = 0;
+        if (random() % 2 == 0) {
+            plainContexts.emplace_back(this, name);
+            id = list.add(
+                [](void* context, int) {
+                    auto* c = static_cast<std::pair<Scripted*, int>*>(context);
+                    c->first->heardFrom(c->second);
+                },
+                &plainContexts.back());
+        } else {
+            id = list.add([this, name](int) { heardFrom(name); });
+        }
+        model.push_back({id, name});
+    }
+    void removeBoth(std::uint64_t id) {
+        list.remove(id);
+        std::erase_if(model, [id](const Held& h) { return h.id == id; });
+    }
+    std::uint64_t anyId() {
+        if (model.empty() || random() % 8 == 0)
+            return random() % 4;  // an id never given, or one long gone
+        return model[random() % model.size()].id;
+    }
+};
+
+TEST(CallbackList, KeepsTheOrderOfTheAddsThroughRandomAddsRemovalsAndRaises) {
+    Scripted s;
+    for (int step = 0; step < 4000; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const unsigned op = s.random() % 10;
+        if (op < 4) {
+            s.addOne();
+        } else if (op < 7) {
+            s.removeBoth(s.anyId());
+        } else {
+            for (const auto& h : s.model) {
+                auto& plan = s.plans[static_cast<std::size_t>(h.name)];
+                plan.removes = s.random() % 3 == 0 ? s.anyId() : 0;
+                plan.adds = s.random() % 4 == 0;
+            }
+            std::vector<int> expected;
+            for (const auto& h : s.model)
+                expected.push_back(h.name);
+            s.heard.clear();
+            s.list.raise(step);
+            ASSERT_EQ(s.heard, expected);
+        }
+        ASSERT_EQ(s.list.size(), s.model.size());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Command, CallbackListSizes, ::testing::Values(1, 2, 3, 4, 5, 6));

@@ -24,6 +24,7 @@ void RunCardSlotAbilitiesCommand::Execute() {
         GameUser* enemy = gameInstance->GetEnemyOfSlot(*cardSlot);
         // Each bound to this card: a card that takes its place later does not run them.
         CommandList commands;
+        commands.reserve(card->attachedAbilities.size());
         for (const auto& ability : card->attachedAbilities)
             commands.push_back(rules->RunSingleAbilityCommand(executionTime, gameInstance, ability,
                                                               cardSlot, owner, enemy, card->id));
