@@ -26,59 +26,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/content/copied_cards.h"
 #include "core/content/copy_arena.h"
 #include "core/content/record_mapping.h"
 
 namespace qm {
 
 // The battle types that a battle copy treats apart (src/battle/rules/state).
-class CardInstance;
 struct SlotLink;
-
-// Each source card's copy within one battle copy: an open-addressed table in one block, as a
-// node per card cost as much as copying the card's scalars.
-class CopiedCards {
-  public:
-    // The copy made of `source`, or null.
-    const std::shared_ptr<CardInstance>* find(const CardInstance* source) const {
-        if (entries_.empty())
-            return nullptr;
-        for (std::size_t i = home(source);; i = (i + 1) & (entries_.size() - 1)) {
-            if (entries_[i].first == source)
-                return &entries_[i].second;
-            if (!entries_[i].first)
-                return nullptr;
-        }
-    }
-    void add(const CardInstance* source, std::shared_ptr<CardInstance> copy) {
-        if (2 * (used_ + 1) > entries_.size())
-            grow();
-        std::size_t i = home(source);
-        while (entries_[i].first)
-            i = (i + 1) & (entries_.size() - 1);
-        entries_[i] = {source, std::move(copy)};
-        ++used_;
-    }
-
-  private:
-    std::vector<std::pair<const CardInstance*, std::shared_ptr<CardInstance>>> entries_;
-    std::size_t used_ = 0;
-
-    std::size_t home(const CardInstance* source) const {
-        // Objects are at least 16-byte aligned; the multiplier spreads the rest of the address.
-        const auto bits = reinterpret_cast<std::uintptr_t>(source) >> 4;
-        return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) &
-               (entries_.size() - 1);
-    }
-    void grow() {
-        auto old = std::move(entries_);
-        entries_.assign(old.empty() ? 256 : 2 * old.size(), {});
-        used_ = 0;
-        for (auto& [source, copy] : old)
-            if (source)
-                add(source, std::move(copy));
-    }
-};
 
 // State shared by the copy of one object graph.
 struct CopyContext {

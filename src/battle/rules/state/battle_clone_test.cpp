@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -223,6 +224,32 @@ TEST_F(BattleCloneTest, CopiesAndReadsFindSlotsByIdAlike) {
              [&](const GameInstance& b) {
                  EXPECT_EQ(b.GetCardSlot(""), b.challenged->revealedSlots[0]);
                  EXPECT_EQ(linkOf(b), nullptr);
+             }},
+        {.name = "ids alike in their first eight bytes, or but for a zero byte, stay apart",
+         .prepare =
+             [](GameInstance& b) {
+                 b.challenger->slots[0]->id = "fieldslotB";
+                 b.challenger->slots[2]->id = "fieldslotA";
+                 b.challenged->slots[0]->id = "fieldslot";
+                 b.challenger->cardsInHand[0]->id = std::string("aF1\0", 4);
+                 b.challenged->cardsInHand[0]->id = std::string("fieldslot\0A", 11);
+                 b.challenger->slots[1]->card->asAttackCard()->lastAttackSlot.set(
+                     b.challenger->slots[2]);
+             },
+         .check =
+             [&](const GameInstance& b) {
+                 EXPECT_EQ(b.GetCardSlot("fieldslotB"), b.challenger->slots[0]);
+                 EXPECT_EQ(b.GetCardSlot("fieldslotA"), b.challenger->slots[2]);
+                 EXPECT_EQ(b.GetCardSlot("fieldslot"), b.challenged->slots[0]);
+                 EXPECT_EQ(b.GetCardSlot("aF1"), b.challenger->slots[1]);
+                 EXPECT_EQ(b.GetCardSlot(std::string("aF1\0", 4)), b.challenger->cardsInHand[0]);
+                 EXPECT_EQ(b.GetCardSlot(std::string("fieldslot\0A", 11)),
+                           b.challenged->cardsInHand[0]);
+                 EXPECT_EQ(b.GetCardSlot("fieldslotC"), nullptr);
+                 EXPECT_EQ(linkOf(b), b.challenger->slots[2]);
+                 EXPECT_TRUE(std::is_sorted(
+                     b.slotMap.begin(), b.slotMap.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; }));
              }},
         {.name = "a board of more slots than the relink keeps on its stack",
          .prepare =

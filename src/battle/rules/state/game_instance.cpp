@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -17,6 +18,16 @@ namespace qm {
 namespace {
 
 constexpr std::string_view LOG_PREFIX = "GameInstance";
+
+// The first eight bytes of an id, big-endian and zero-padded: ids that differ there order as
+// std::string orders them, so the relink's sort compares one word for the usual short ids.
+std::uint64_t idHead(std::string_view id) {
+    std::uint64_t head = 0;
+    const std::size_t n = std::min<std::size_t>(id.size(), 8);
+    for (std::size_t i = 0; i < n; ++i)
+        head |= std::uint64_t{static_cast<unsigned char>(id[i])} << (56 - 8 * i);
+    return head;
+}
 
 using SlotList = std::vector<CardSlotPtr>;
 
@@ -161,6 +172,7 @@ void GameInstance::relink() {
     // slot links name any slot with an id, the special slots too.
     struct NamedSlot {
         std::string_view id;
+        std::uint64_t head;  // idHead(id)
         std::uint32_t order;
         bool listed;
         bool named;
@@ -186,24 +198,30 @@ void GameInstance::relink() {
                                      &side->equipmentSlots, &side->relicSlots})
             for (const auto& slot : *list)
                 if (slot) {
-                    room[named] = {slot->id ? std::string_view(*slot->id) : "",
-                                   static_cast<std::uint32_t>(named), true, slot->id.has_value(),
-                                   &slot};
+                    const std::string_view id = slot->id ? std::string_view(*slot->id) : "";
+                    room[named] = {id, idHead(id), static_cast<std::uint32_t>(named), true,
+                                   slot->id.has_value(), &slot};
                     ++named;
                 }
         for (const CardSlotPtr* special :
              {&side->lastKilled, &side->lastPlayed, &side->lastSummoned, &side->lastConsumed})
             if (*special && (*special)->id) {
-                room[named] = {*(*special)->id, static_cast<std::uint32_t>(named), false, true,
-                               special};
+                room[named] = {*(*special)->id, idHead(*(*special)->id),
+                               static_cast<std::uint32_t>(named), false, true, special};
                 ++named;
             }
     }
     const std::span<NamedSlot> everySlot = room.first(named);
-    std::sort(everySlot.begin(), everySlot.end(), [](const NamedSlot& a, const NamedSlot& b) {
-        const int byId = SlotMap::idCompare(a.id, b.id);
-        return byId != 0 ? byId < 0 : a.order < b.order;
-    });
+    const auto idOrder = [](const NamedSlot& a, const NamedSlot& b) {
+        if (a.head != b.head)
+            return a.head < b.head ? -1 : 1;
+        return SlotMap::idCompare(a.id, b.id);
+    };
+    std::sort(everySlot.begin(), everySlot.end(),
+              [&idOrder](const NamedSlot& a, const NamedSlot& b) {
+                  const int byId = idOrder(a, b);
+                  return byId != 0 ? byId < 0 : a.order < b.order;
+              });
 
     slotMap.clear();
     std::size_t listedIds = 0;
@@ -211,8 +229,7 @@ void GameInstance::relink() {
     for (std::size_t i = 0; i < everySlot.size();) {
         std::size_t listed = 0;
         std::size_t next = i;
-        for (; next < everySlot.size() && SlotMap::idCompare(everySlot[next].id, everySlot[i].id) == 0;
-             ++next)
+        for (; next < everySlot.size() && idOrder(everySlot[next], everySlot[i]) == 0; ++next)
             listed += everySlot[next].listed;
         listedIds += listed > 0;
         usedTwice = usedTwice || listed > 1;
@@ -230,12 +247,18 @@ void GameInstance::relink() {
                 slotMap.appendSorted(entry.id, *entry.slot);
     }
 
-    const auto slotNamed = [&everySlot](std::string_view id) -> const CardSlotPtr* {
-        auto it = std::lower_bound(everySlot.begin(), everySlot.end(), id,
-                                   [](const NamedSlot& entry, std::string_view key) {
-                                       return SlotMap::idLess(entry.id, key);
+    const auto slotNamed = [&everySlot, &idOrder](std::string_view id) -> const CardSlotPtr* {
+        const NamedSlot key{.id = id,
+                            .head = idHead(id),
+                            .order = 0,
+                            .listed = false,
+                            .named = false,
+                            .slot = nullptr};
+        auto it = std::lower_bound(everySlot.begin(), everySlot.end(), key,
+                                   [&idOrder](const NamedSlot& entry, const NamedSlot& k) {
+                                       return idOrder(entry, k) < 0;
                                    });
-        for (; it != everySlot.end() && SlotMap::idCompare(it->id, id) == 0; ++it)
+        for (; it != everySlot.end() && idOrder(*it, key) == 0; ++it)
             if (it->named)
                 return it->slot;
         return nullptr;
