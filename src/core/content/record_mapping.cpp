@@ -81,33 +81,82 @@ constinit const FnvRun RecordHash::SEVEN_FF_BYTES{
     std::string_view("\xff\xff\xff\xff\xff\xff\xff", 7)};
 
 namespace detail {
+namespace {
+
+// The lists of skipped keys that hashes were made with, each with its bit in HashKey::skippedIn;
+// a list is known by its keys, so equal lists share a bit.
+constexpr std::size_t SKIP_LISTS_WITH_A_BIT = 64;
+
+struct KeyRegistry {
+    std::mutex mutex;
+    std::deque<HashKey> keys;  // a deque keeps the references valid
+    std::unordered_map<std::string_view, const HashKey*> byName;
+    std::vector<std::vector<std::string>> skipLists;
+};
+
+KeyRegistry& registry() {
+    static KeyRegistry r;
+    return r;
+}
+
+bool listed(const std::vector<std::string>& list, std::string_view name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+std::string lengthAndBytes(std::string_view name) {
+    std::string out(8, '\0');
+    for (std::size_t i = 0; i < 8; ++i)
+        out[i] = static_cast<char>((static_cast<std::uint64_t>(name.size()) >> (8 * i)) & 0xff);
+    out += name;
+    return out;
+}
+
+}  // namespace
+
+HashKey::HashKey(std::uint32_t number, std::string_view text)
+    : id(number), name(text), run(lengthAndBytes(text)) {}
 
 const HashKey& hashKey(std::string_view name) {
-    // Filled once per record type, from its first hash on; a deque keeps the references valid.
-    static std::mutex mutex;
-    static std::deque<HashKey> keys;
-    static std::unordered_map<std::string_view, const HashKey*> byName;
-    const std::lock_guard lock(mutex);
-    if (const auto it = byName.find(name); it != byName.end())
+    // Filled once per record type, from its first hash on.
+    KeyRegistry& r = registry();
+    const std::lock_guard lock(r.mutex);
+    if (const auto it = r.byName.find(name); it != r.byName.end())
         return *it->second;
-    std::string lengthAndName(8, '\0');
-    for (std::size_t i = 0; i < 8; ++i)
-        lengthAndName[i] = static_cast<char>((static_cast<std::uint64_t>(name.size()) >> (8 * i)) & 0xff);
-    lengthAndName += name;
-    const HashKey& made = keys.emplace_back(HashKey{static_cast<std::uint32_t>(keys.size()),
-                                                    std::string(name), FnvRun(lengthAndName)});
-    byName.emplace(made.name, &made);
+    HashKey& made = r.keys.emplace_back(static_cast<std::uint32_t>(r.keys.size()), name);
+    std::uint64_t skipped = 0;
+    for (std::size_t s = 0; s < r.skipLists.size(); ++s)
+        if (listed(r.skipLists[s], made.name))
+            skipped |= std::uint64_t{1} << s;
+    made.skippedIn.store(skipped, std::memory_order_relaxed);
+    r.byName.emplace(made.name, &made);
     return made;
 }
 
 }  // namespace detail
 
-bool RecordHash::learnSkipped(const detail::HashKey& key) {
-    if (key.id >= skipped_.size())
-        skipped_.resize(key.id + 1, 0);
-    char& known = skipped_[key.id];
-    known = skips(key.name) ? 2 : 1;
-    return known == 2;
+RecordHash::RecordHash(std::span<const std::string_view> skip, std::uint64_t start)
+    : hash_(start), skip_(skip) {
+    if (skip.empty())
+        return;
+    std::vector<std::string> list(skip.begin(), skip.end());
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    auto& r = detail::registry();
+    const std::lock_guard lock(r.mutex);
+    auto it = std::find(r.skipLists.begin(), r.skipLists.end(), list);
+    if (it == r.skipLists.end()) {
+        if (r.skipLists.size() == detail::SKIP_LISTS_WITH_A_BIT) {
+            scanSkips_ = true;
+            return;
+        }
+        const std::uint64_t bit = std::uint64_t{1} << r.skipLists.size();
+        for (detail::HashKey& key : r.keys)
+            if (detail::listed(list, key.name))
+                key.skippedIn.fetch_or(bit, std::memory_order_relaxed);
+        r.skipLists.push_back(std::move(list));
+        it = r.skipLists.end() - 1;
+    }
+    skipBit_ = std::uint64_t{1} << (it - r.skipLists.begin());
 }
 
 namespace {
@@ -360,19 +409,12 @@ void RecordHash::jsonText(std::string_view s) {
     text(s);
 }
 
-void RecordHash::jsonObject(std::initializer_list<std::string_view> keys) {
+void RecordHash::jsonObject(std::initializer_list<const detail::HashKey*> keys) {
     bits(static_cast<std::uint8_t>(Json::value_t::object));
     std::uint64_t kept = 0;
-    for (const std::string_view key : keys)
-        kept += !skips(key);
+    for (const detail::HashKey* key : keys)
+        kept += !skips(*key);
     bits(kept);
-}
-
-bool RecordHash::jsonKey(std::string_view key) {
-    if (skips(key))
-        return false;
-    text(key);
-    return true;
 }
 
 namespace detail {

@@ -737,6 +737,17 @@ TEST(RecordMapping, SkipListsLeaveOutTheirOwnKeysOnly) {
     RecordHash skipping(late);
     EXPECT_FALSE(skipping.key(detail::hashKey("namedOnlyNow")));
     EXPECT_EQ(skipping.value(), RecordHash().value());
+    // A custom writer's direct path counts and leaves out keys as json() does for its tree.
+    RecordHash direct(manaLevel), tree(manaLevel);
+    const auto& health = detail::hashKey("health");
+    const auto& mana = detail::hashKey("mana");
+    direct.jsonObject({&health, &mana});
+    if (direct.jsonKey(health))
+        direct.jsonText("full");
+    if (direct.jsonKey(mana))
+        direct.jsonText("none");
+    tree.json(Json{{"health", "full"}, {"mana", "none"}});
+    EXPECT_EQ(direct.value(), tree.value());
     std::vector<std::string> names;
     for (int i = 0; i < 100; ++i)
         names.push_back("k" + std::to_string(i));
