@@ -46,6 +46,8 @@ void BattleSignature::addResult(const GameMessageResult& result) {
 
 void BattleSignature::addFinalState(const GameInstance& battle) {
     hash_.text("state");
+    // Card and ability definitions, shared by many instances, are unchanged while hashed.
+    const RecordHash::DefinitionScope once(hash_);
     hashRecord(battle, hash_);
 }
 

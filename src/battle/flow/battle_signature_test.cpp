@@ -164,7 +164,9 @@ TEST_F(BattleSignatureTest, AChangedSharedDefinitionChangesTheSignatureAnEqualCo
         c.change(*battle);
         const std::uint64_t expected = walkedEachTime(*battle);
         EXPECT_EQ(expected != previous, c.signatureChanges);
-        EXPECT_EQ(BattleSignature::of({}, *battle), expected);
+        // Many signatures of one state: the kept forms of its definitions meet more low bytes.
+        for (int round = 0; round < 40; ++round)
+            ASSERT_EQ(BattleSignature::of({}, *battle), expected) << round;
         previous = expected;
     }
 }

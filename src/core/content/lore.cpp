@@ -16,8 +16,9 @@ void LoreReference::writeJsonCustom(Json& j) const {
 }
 
 void LoreReference::hashCustom(RecordHash& hash) const {
-    hash.jsonObject({"refId"});
-    if (hash.jsonKey("refId"))
+    static const auto& refIdKey = detail::hashKey("refId");
+    hash.jsonObject({&refIdKey});
+    if (hash.jsonKey(refIdKey))
         hash.jsonText(refId);
 }
 

@@ -81,64 +81,134 @@ constinit const FnvRun RecordHash::SEVEN_FF_BYTES{
     std::string_view("\xff\xff\xff\xff\xff\xff\xff", 7)};
 
 namespace detail {
+namespace {
+
+// The lists of skipped keys that hashes were made with, each with its bit in HashKey::skippedIn;
+// a list is known by its keys, so equal lists share a bit.
+constexpr std::size_t SKIP_LISTS_WITH_A_BIT = 64;
+
+struct KeyRegistry {
+    std::mutex mutex;
+    std::deque<HashKey> keys;  // a deque keeps the references valid
+    std::unordered_map<std::string_view, const HashKey*> byName;
+    std::vector<std::vector<std::string>> skipLists;
+};
+
+KeyRegistry& registry() {
+    static KeyRegistry r;
+    return r;
+}
+
+bool listed(const std::vector<std::string>& list, std::string_view name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+std::string lengthAndBytes(std::string_view name) {
+    std::string out(8, '\0');
+    for (std::size_t i = 0; i < 8; ++i)
+        out[i] = static_cast<char>((static_cast<std::uint64_t>(name.size()) >> (8 * i)) & 0xff);
+    out += name;
+    return out;
+}
+
+}  // namespace
+
+HashKey::HashKey(std::uint32_t number, std::string_view text)
+    : id(number), name(text), run(lengthAndBytes(text)) {}
 
 const HashKey& hashKey(std::string_view name) {
-    // Filled once per record type, from its first hash on; a deque keeps the references valid.
-    static std::mutex mutex;
-    static std::deque<HashKey> keys;
-    static std::unordered_map<std::string_view, const HashKey*> byName;
-    const std::lock_guard lock(mutex);
-    if (const auto it = byName.find(name); it != byName.end())
+    // Filled once per record type, from its first hash on.
+    KeyRegistry& r = registry();
+    const std::lock_guard lock(r.mutex);
+    if (const auto it = r.byName.find(name); it != r.byName.end())
         return *it->second;
-    std::string lengthAndName(8, '\0');
-    for (std::size_t i = 0; i < 8; ++i)
-        lengthAndName[i] = static_cast<char>((static_cast<std::uint64_t>(name.size()) >> (8 * i)) & 0xff);
-    lengthAndName += name;
-    const HashKey& made = keys.emplace_back(HashKey{static_cast<std::uint32_t>(keys.size()),
-                                                    std::string(name), FnvRun(lengthAndName)});
-    byName.emplace(made.name, &made);
+    HashKey& made = r.keys.emplace_back(static_cast<std::uint32_t>(r.keys.size()), name);
+    std::uint64_t skipped = 0;
+    for (std::size_t s = 0; s < r.skipLists.size(); ++s)
+        if (listed(r.skipLists[s], made.name))
+            skipped |= std::uint64_t{1} << s;
+    made.skippedIn.store(skipped, std::memory_order_relaxed);
+    r.byName.emplace(made.name, &made);
     return made;
 }
 
 }  // namespace detail
 
-bool RecordHash::learnSkipped(const detail::HashKey& key) {
-    if (key.id >= skipped_.size())
-        skipped_.resize(key.id + 1, 0);
-    char& known = skipped_[key.id];
-    known = skips(key.name) ? 2 : 1;
-    return known == 2;
+RecordHash::RecordHash(std::span<const std::string_view> skip, std::uint64_t start)
+    : hash_(start), skip_(skip) {
+    if (skip.empty())
+        return;
+    std::vector<std::string> list(skip.begin(), skip.end());
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    auto& r = detail::registry();
+    const std::lock_guard lock(r.mutex);
+    auto it = std::find(r.skipLists.begin(), r.skipLists.end(), list);
+    if (it == r.skipLists.end()) {
+        if (r.skipLists.size() == detail::SKIP_LISTS_WITH_A_BIT) {
+            scanSkips_ = true;
+            return;
+        }
+        const std::uint64_t bit = std::uint64_t{1} << r.skipLists.size();
+        for (detail::HashKey& key : r.keys)
+            if (detail::listed(list, key.name))
+                key.skippedIn.fetch_or(bit, std::memory_order_relaxed);
+        r.skipLists.push_back(std::move(list));
+        it = r.skipLists.end() - 1;
+    }
+    skipBit_ = std::uint64_t{1} << (it - r.skipLists.begin());
 }
 
 namespace {
 
-// A tape seen by this thread's scopes, known by its very steps: how often it was fed again, and
-// the run that feeds it in one step once that was often enough to pay for making it.
-struct SeenTape {
-    std::uint64_t replays = 0;
-    std::unique_ptr<const FnvRun> run;
-};
-struct TapeSteps {
-    std::size_t operator()(const detail::HashTape& tape) const {
-        const std::hash<std::string_view> text;
-        const std::size_t bytes = text(std::string_view(
-            reinterpret_cast<const char*>(tape.bytes.data()), tape.bytes.size()));
-        std::size_t runs = tape.runs.size();
-        for (const auto& [at, fixed] : tape.runs)
-            runs = (runs ^ at ^ std::hash<const void*>()(fixed)) * 0x9e3779b97f4a7c15ull;
-        return bytes ^ runs;
-    }
-    bool operator()(const detail::HashTape& x, const detail::HashTape& y) const {
-        return x.bytes == y.bytes && x.runs == y.runs;
-    }
-};
-// Making a run feeds the tape once per low byte: once a tape was fed a few times, a run made
-// pays for itself over the thread's next signatures.
-constexpr std::uint64_t REPLAYS_BEFORE_A_RUN = 32;
-constexpr std::size_t MOST_SEEN_TAPES = 4096;  // 2 KB each once it has its run
-thread_local std::unordered_map<detail::HashTape, SeenTape, TapeSteps, TapeSteps> seenTapes;
+using Tape = detail::HashTape;
+using RunAt = std::pair<std::uint32_t, const FnvRun*>;
 
-std::uint64_t feed(const detail::HashTape& tape, std::uint64_t h) {
+// Steps as a definition's walk fed them: a stretch of a longer tape, its run places counted from
+// `offset`.
+struct StepsView {
+    const unsigned char* bytes;
+    std::size_t byteCount;
+    const RunAt* runs;
+    std::size_t runCount;
+    std::uint32_t offset;
+};
+
+StepsView viewOf(const Tape& tape) {
+    return StepsView{tape.bytes.data(), tape.bytes.size(), tape.runs.data(), tape.runs.size(), 0};
+}
+
+struct StepsHash {
+    std::size_t operator()(const StepsView& v) const {
+        constexpr std::uint64_t mix = 0x9e3779b97f4a7c15ull;
+        std::uint64_t h = v.byteCount * mix + v.runCount;
+        std::size_t i = 0;
+        for (; i + 8 <= v.byteCount; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, v.bytes + i, 8);
+            h = (h ^ word) * mix;
+        }
+        for (; i < v.byteCount; ++i)
+            h = (h ^ v.bytes[i]) * mix;
+        for (std::size_t r = 0; r < v.runCount; ++r)
+            h = (h ^ (v.runs[r].first - v.offset) ^
+                 static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(v.runs[r].second))) *
+                mix;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    bool operator()(const StepsView& x, const StepsView& y) const {
+        if (x.byteCount != y.byteCount || x.runCount != y.runCount ||
+            !std::equal(x.bytes, x.bytes + x.byteCount, y.bytes))
+            return false;
+        for (std::size_t r = 0; r < x.runCount; ++r)
+            if (x.runs[r].first - x.offset != y.runs[r].first - y.offset ||
+                x.runs[r].second != y.runs[r].second)
+                return false;
+        return true;
+    }
+};
+
+std::uint64_t feed(const Tape& tape, std::uint64_t h) {
     std::size_t at = 0;
     for (const auto& [end, fixed] : tape.runs) {
         for (; at < end; ++at)
@@ -150,18 +220,42 @@ std::uint64_t feed(const detail::HashTape& tape, std::uint64_t h) {
     return h;
 }
 
-// The tape's state after any state: before * factor + tail[before & 0xff], as for one text.
-std::unique_ptr<const FnvRun> runOf(const detail::HashTape& tape) {
+// A definition's steps kept by their very content (so never stale), with FnvRun's form of them
+// made lazily: the tail entry of a low byte is learnt the first time the steps are fed from it,
+// and from then on they are fed in one multiply from that low byte.
+struct KeptSteps {
+    Tape tape;
     std::uint64_t factor = 1;
-    for (std::size_t i = 0; i < tape.bytes.size(); ++i)
-        factor *= FnvRun::PRIME;
-    for (const auto& step : tape.runs)
-        factor *= step.second->factor();
     std::array<std::uint64_t, 256> tail{};
-    for (std::uint64_t low = 0; low < 256; ++low)
-        tail[low] = feed(tape, low) - low * factor;
-    return std::make_unique<const FnvRun>(factor, tail);
-}
+    std::array<std::uint64_t, 4> met{};  // the low bytes whose tail entry is known
+
+    explicit KeptSteps(Tape steps) : tape(std::move(steps)) {
+        for (std::size_t i = 0; i < tape.bytes.size(); ++i)
+            factor *= FnvRun::PRIME;
+        for (const auto& step : tape.runs)
+            factor *= step.second->factor();
+    }
+    bool knows(std::uint64_t low) const { return (met[low >> 6] >> (low & 63)) & 1; }
+    void learn(std::uint64_t before, std::uint64_t after) {
+        const std::uint64_t low = before & 0xff;
+        tail[low] = after - before * factor;
+        met[low >> 6] |= std::uint64_t{1} << (low & 63);
+    }
+    std::uint64_t apply(std::uint64_t state) {
+        const std::uint64_t low = state & 0xff;
+        if (!knows(low))
+            learn(low, feed(tape, low));
+        return state * factor + tail[low];
+    }
+};
+
+// This thread's kept steps. Past the limit they are all dropped, while no scope is open.
+constexpr std::size_t MOST_KEPT_FORMS = 4096;
+struct KeptForms {
+    int openScopes = 0;
+    std::unordered_map<StepsView, std::unique_ptr<KeptSteps>, StepsHash, StepsHash> bySteps;
+};
+thread_local KeptForms keptForms;
 
 }  // namespace
 
@@ -176,26 +270,28 @@ struct RecordHash::Memo {
             return std::hash<const void*>()(k.address) ^ (std::hash<const void*>()(k.type) << 1);
         }
     };
-    struct Walked {
-        detail::HashTape tape;
-        SeenTape* seen;  // none past the thread's limit
-    };
-    std::unordered_map<Key, Walked, KeyHash> walked;
+    KeptForms* forms = nullptr;
+    std::unordered_map<Key, KeptSteps*, KeyHash> walked;
     // What every definition being walked feeds; each keeps its own part at its end.
-    detail::HashTape recording;
-    int depth = 0;
+    Tape recording;
+    // The state before each definition being walked, outermost first.
+    std::vector<std::uint64_t> before;
 };
 
 RecordHash::DefinitionScope::DefinitionScope(RecordHash& hash) : hash_(hash) {
     if (hash_.memo_)
         return;
     memo_ = std::make_unique<Memo>();
+    memo_->forms = &keptForms;
+    if (memo_->forms->openScopes++ == 0 && memo_->forms->bySteps.size() > MOST_KEPT_FORMS)
+        memo_->forms->bySteps.clear();
     hash_.memo_ = memo_.get();
 }
 
 RecordHash::DefinitionScope::~DefinitionScope() {
     if (!memo_)
         return;
+    --memo_->forms->openScopes;
     hash_.memo_ = nullptr;
     hash_.tape_ = nullptr;
 }
@@ -204,45 +300,53 @@ bool RecordHash::replayed(const void* address, const void* type) {
     const auto it = memo_->walked.find(Memo::Key{address, type});
     if (it == memo_->walked.end())
         return false;
-    const detail::HashTape& tape = it->second.tape;
-    SeenTape* seen = it->second.seen;
-    if (seen && !seen->run && ++seen->replays >= REPLAYS_BEFORE_A_RUN)
-        seen->run = runOf(tape);
-    hash_ = seen && seen->run ? seen->run->apply(hash_) : feed(tape, hash_);
+    const KeptSteps& kept = *it->second;
+    hash_ = it->second->apply(hash_);
     if (tape_) {
         // Inside another definition's walk, which keeps these steps too.
         const auto offset = static_cast<std::uint32_t>(tape_->bytes.size());
-        tape_->bytes.insert(tape_->bytes.end(), tape.bytes.begin(), tape.bytes.end());
-        for (const auto& [end, fixed] : tape.runs)
+        tape_->bytes.insert(tape_->bytes.end(), kept.tape.bytes.begin(), kept.tape.bytes.end());
+        for (const auto& [end, fixed] : kept.tape.runs)
             tape_->runs.emplace_back(end + offset, fixed);
     }
     return true;
 }
 
 RecordHash::Mark RecordHash::startRecording() {
-    ++memo_->depth;
+    memo_->before.push_back(hash_);
     tape_ = &memo_->recording;
     return Mark{tape_->bytes.size(), tape_->runs.size()};
 }
 
 void RecordHash::keepRecording(const void* address, const void* type, Mark from) {
-    const detail::HashTape& all = memo_->recording;
-    detail::HashTape own;
-    own.bytes.assign(all.bytes.begin() + static_cast<std::ptrdiff_t>(from.bytes), all.bytes.end());
-    own.runs.reserve(all.runs.size() - from.runs);
-    const auto offset = static_cast<std::uint32_t>(from.bytes);
-    for (std::size_t i = from.runs; i < all.runs.size(); ++i)
-        own.runs.emplace_back(all.runs[i].first - offset, all.runs[i].second);
-    SeenTape* seen = nullptr;
-    if (const auto it = seenTapes.find(own); it != seenTapes.end())
-        seen = &it->second;
-    else if (seenTapes.size() < MOST_SEEN_TAPES)
-        seen = &seenTapes.emplace(own, SeenTape{}).first->second;
-    memo_->walked.emplace(Memo::Key{address, type}, Memo::Walked{std::move(own), seen});
-    if (--memo_->depth == 0) {
+    Tape& all = memo_->recording;
+    const StepsView own{all.bytes.data() + from.bytes, all.bytes.size() - from.bytes,
+                        all.runs.data() + from.runs, all.runs.size() - from.runs,
+                        static_cast<std::uint32_t>(from.bytes)};
+    auto& bySteps = memo_->forms->bySteps;
+    KeptSteps* kept = nullptr;
+    if (const auto it = bySteps.find(own); it != bySteps.end()) {
+        kept = it->second.get();
+    } else {
+        Tape steps;
+        steps.bytes.assign(own.bytes, own.bytes + own.byteCount);
+        steps.runs.reserve(own.runCount);
+        for (std::size_t r = 0; r < own.runCount; ++r)
+            steps.runs.emplace_back(own.runs[r].first - own.offset, own.runs[r].second);
+        auto made = std::make_unique<KeptSteps>(std::move(steps));
+        kept = made.get();
+        bySteps.emplace(viewOf(kept->tape), std::move(made));
+    }
+    // The walk just fed these steps from this state: one tail entry known for free.
+    const std::uint64_t before = memo_->before.back();
+    memo_->before.pop_back();
+    if (!kept->knows(before & 0xff))
+        kept->learn(before, hash_);
+    memo_->walked.emplace(Memo::Key{address, type}, kept);
+    if (memo_->before.empty()) {
         tape_ = nullptr;
-        memo_->recording.bytes.clear();
-        memo_->recording.runs.clear();
+        all.bytes.clear();
+        all.runs.clear();
     }
 }
 
@@ -305,19 +409,12 @@ void RecordHash::jsonText(std::string_view s) {
     text(s);
 }
 
-void RecordHash::jsonObject(std::initializer_list<std::string_view> keys) {
+void RecordHash::jsonObject(std::initializer_list<const detail::HashKey*> keys) {
     bits(static_cast<std::uint8_t>(Json::value_t::object));
     std::uint64_t kept = 0;
-    for (const std::string_view key : keys)
-        kept += !skips(key);
+    for (const detail::HashKey* key : keys)
+        kept += !skips(*key);
     bits(kept);
-}
-
-bool RecordHash::jsonKey(std::string_view key) {
-    if (skips(key))
-        return false;
-    text(key);
-    return true;
 }
 
 namespace detail {

@@ -78,6 +78,7 @@
 // defines a record (QM_RECORD_DEFINE) includes record_json.h.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -184,9 +185,6 @@ class FnvRun {
             tail_[low] = state - low * factor_;
         }
     }
-    // The run of a longer walk, from its factor and its table (see RecordHash::DefinitionScope).
-    FnvRun(std::uint64_t factor, const std::array<std::uint64_t, 256>& tail)
-        : factor_(factor), tail_(tail) {}
     constexpr std::uint64_t factor() const { return factor_; }
     constexpr std::uint64_t apply(std::uint64_t state) const {
         return state * factor_ + tail_[state & 0xff];
@@ -200,11 +198,14 @@ class FnvRun {
 namespace detail {
 
 // A record key as the hash takes it (its length, then its bytes), once per distinct name for the
-// life of the process; `id` numbers the names from 0.
+// life of the process; `id` numbers the names from 0. `skippedIn` has bit s set when the s-th
+// list of skipped keys that hashes were made with names it (see RecordHash).
 struct HashKey {
+    HashKey(std::uint32_t number, std::string_view text);
     std::uint32_t id;
     std::string name;
     FnvRun run;
+    std::atomic<std::uint64_t> skippedIn{0};
 };
 // Thread-safe; the reference stays valid.
 const HashKey& hashKey(std::string_view name);
@@ -223,14 +224,13 @@ class RecordHash {
   public:
     static constexpr std::uint64_t START = 0xcbf29ce484222325ull;
 
-    explicit RecordHash(std::span<const std::string_view> skip = {}, std::uint64_t start = START)
-        : hash_(start), skip_(skip) {}
+    explicit RecordHash(std::span<const std::string_view> skip = {}, std::uint64_t start = START);
 
     // While one is open, each definition (a record type with a SharedInCopies hook) is walked
     // once per address, and at its later sightings the steps it fed are fed again: the state
     // the walk would give. So nothing hashed may change while it is open; nested scopes share
-    // the outer one's memo. Steps that the scopes of this thread saw often become one FnvRun
-    // (kept by their very bytes, so it is never stale), fed in one multiply.
+    // the outer one's memo. The steps are kept for the thread by their very content (so they
+    // are never stale), and fed in one multiply from each low byte of the state they met.
     struct Memo;
     class DefinitionScope {
       public:
@@ -264,8 +264,15 @@ class RecordHash {
     }
 
     void bytes(std::string_view data) {
+        if (tape_) [[unlikely]] {
+            for (const unsigned char c : data)
+                byte(c);
+            return;
+        }
+        std::uint64_t h = hash_;
         for (const unsigned char c : data)
-            byte(c);
+            h = (h ^ c) * FnvRun::PRIME;
+        hash_ = h;
     }
     template <class T>
     requires std::is_arithmetic_v<T>
@@ -296,22 +303,29 @@ class RecordHash {
         bytes(s);
     }
     // text(key.name) unless the key is skipped; says whether it was hashed. Taken for every
-    // field of every record: kept inline, its first sight of a key out of line.
+    // field of every record: kept inline, one bit test for the skipped keys.
     [[gnu::always_inline]] bool key(const detail::HashKey& key) {
-        if (!skip_.empty() && skippedKey(key))
+        if (skips(key))
             return false;
         run(key.run);
         return true;
+    }
+    bool skips(const detail::HashKey& key) const {
+        return (key.skippedIn.load(std::memory_order_relaxed) & skipBit_) ||
+               (scanSkips_ && skips(key.name));
     }
     // A JSON tree taken value by value (no text is made): types, keys in order, numbers by bits.
     void json(const Json& value);
     // What json() takes for a tree made in code, for a custom writer's direct path (hashCustom):
     // null; a text; an object's head, given its keys in order (the skipped ones are not
-    // counted), then for each key jsonKey() and, when it says so, the key's value.
+    // counted), then for each key jsonKey() and, when it says so, the key's value:
+    //   static const auto& idKey = detail::hashKey("id");
+    //   hash.jsonObject({&idKey});
+    //   if (hash.jsonKey(idKey)) hash.jsonText(id);
     void jsonNull();
     void jsonText(std::string_view s);
-    void jsonObject(std::initializer_list<std::string_view> keys);
-    bool jsonKey(std::string_view key);
+    void jsonObject(std::initializer_list<const detail::HashKey*> keys);
+    bool jsonKey(const detail::HashKey& key) { return this->key(key); }
 
   private:
     static const FnvRun SEVEN_ZERO_BYTES;
@@ -336,18 +350,11 @@ class RecordHash {
     bool replayed(const void* address, const void* type);
     Mark startRecording();
     void keepRecording(const void* address, const void* type, Mark from);
-    bool skippedKey(const detail::HashKey& key) {
-        // Per key id: 0 not known yet, 1 hashed, 2 skipped.
-        if (key.id < skipped_.size() && skipped_[key.id])
-            return skipped_[key.id] == 2;
-        return learnSkipped(key);
-    }
-    // Notes whether the key is skipped, and says so.
-    bool learnSkipped(const detail::HashKey& key);
 
     std::uint64_t hash_;
     std::span<const std::string_view> skip_;
-    std::vector<char> skipped_;
+    std::uint64_t skipBit_ = 0;  // this list's bit in HashKey::skippedIn
+    bool scanSkips_ = false;     // a list past those that have a bit
     Memo* memo_ = nullptr;
     detail::HashTape* tape_ = nullptr;  // what the walks being memoised feed, or none
 };
@@ -536,16 +543,18 @@ concept SharedDefinition = requires(const T& t) {
 template <class T>
 inline constexpr char hashTypeTag = 0;
 
-// Per type: the hash's form of each entry of its fields() list.
+// Per type: the hash's form of each entry of its fields() list; none where a more derived entry
+// took the key.
 template <class T>
 const std::vector<const HashKey*>& hashKeys(T& sample) {
     static const std::vector<const HashKey*> keys = [&sample] {
         FieldNames names;
         sample.fields(names);
+        const auto& shadowed = shadowedKeys(sample);
         std::vector<const HashKey*> k;
         k.reserve(names.names.size());
-        for (const std::string_view name : names.names)
-            k.push_back(&hashKey(name));
+        for (std::size_t i = 0; i < names.names.size(); ++i)
+            k.push_back(shadowed[i] ? nullptr : &hashKey(names.names[i]));
         return k;
     }();
     return keys;
@@ -555,15 +564,14 @@ const std::vector<const HashKey*>& hashKeys(T& sample) {
 // keys the hash skips.
 struct FieldHasher {
     RecordHash& hash;
-    const char* shadowed;
     const HashKey* const* keys;
     std::size_t index = 0;
 
     // Inline in each fields() list: a call per field cost more than most fields' hashing.
     template <class M>
     [[gnu::always_inline]] void operator()(std::string_view, M& member) {
-        const std::size_t k = index++;
-        if (shadowed[k] || !hash.key(*keys[k]))
+        const HashKey* key = keys[index++];
+        if (!key || !hash.key(*key))
             return;
         hashValue(static_cast<const M&>(member), hash);
     }
@@ -585,7 +593,7 @@ void hashRecordExact(const T& t, RecordHash& hash) {
     } else {
         static_assert(HasFields<T>, "a record needs a fields() list or a custom writer");
         T& self = const_cast<T&>(t);  // fields() is shared with reading; the hasher only reads
-        FieldHasher hasher{hash, shadowedKeys(self).data(), hashKeys(self).data()};
+        FieldHasher hasher{hash, hashKeys(self).data()};
         self.fields(hasher);
     }
 }

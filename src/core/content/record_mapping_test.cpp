@@ -661,5 +661,107 @@ TEST(RecordMapping, ADefinitionScopeForgetsWhatItWalkedWhenItEnds) {
     EXPECT_EQ(hash.value(), plain.value());
 }
 
+TEST(RecordMapping, KeptFormsFollowWhatTheirDefinitionsHoldNow) {
+    // The same objects changed in place between scopes, and changed back: each scope must give
+    // what walking them gives at that moment, from any state before them.
+    const auto rule = std::make_shared<SharedRule>(SharedRule{"Strike", 3, "a"});
+    const auto card = std::make_shared<SharedCard>(SharedCard{"imp", {rule}, 5});
+    const Board board{.cards = {card, card}, .loose = {rule}};
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {.name = "as made", .change = [] {}},
+        {.name = "a rule's number", .change = [&] { rule->power = 300; }},
+        {.name = "back as before", .change = [&] { rule->power = 3; }},
+        {.name = "only a skipped key", .change = [&] { rule->note = "changed"; }},
+        {.name = "a card's text", .change = [&] { card->id = "ogre"; }},
+        {.name = "a rule more", .change = [&] { card->rules.push_back(rule); }},
+        {.name = "a card's large number", .change = [&] { card->big = -(1ll << 50); }},
+    };
+    std::uint64_t previous = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (std::uint64_t start = 0; start < 300; ++start) {
+            const std::uint64_t state = start * 0xff51afd7ed558ccdull;
+            ASSERT_EQ(once(board, state), walked(board, state)) << state;
+        }
+        EXPECT_EQ(walked(board, 0) == previous, std::string(step.name) == "only a skipped key");
+        previous = walked(board, 0);
+    }
+}
+
+TEST(RecordMapping, ManyDistinctDefinitionsStayRightPastTheKeptFormsLimit) {
+    // More distinct definitions than a thread keeps forms for, over several scopes: the forms
+    // are dropped between scopes and made again.
+    std::vector<std::shared_ptr<SharedRule>> rules;
+    for (int i = 0; i < 6000; ++i)
+        rules.push_back(std::make_shared<SharedRule>(SharedRule{"r" + std::to_string(i), i, ""}));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Board board;
+        for (std::size_t i = static_cast<std::size_t>(round); i < rules.size(); i += 2)
+            board.loose.push_back(rules[i]);
+        board.loose.push_back(rules[static_cast<std::size_t>(round)]);
+        EXPECT_EQ(once(board, RecordHash::START + static_cast<std::uint64_t>(round)),
+                  walked(board, RecordHash::START + static_cast<std::uint64_t>(round)));
+    }
+}
+
+TEST(RecordMapping, SkipListsLeaveOutTheirOwnKeysOnly) {
+    // A list skips its keys whatever their order or repeats, and each of many lists skips
+    // exactly its own.
+    const auto hashWith = [](std::span<const std::string_view> skip) {
+        RecordHash hash(skip);
+        for (const char* name : {"health", "mana", "level", "k7", "k70"})
+            if (hash.key(detail::hashKey(name)))
+                hash.bits(std::int64_t{1});
+        return hash.value();
+    };
+    const auto hashOfKeys = [](std::initializer_list<std::string_view> kept) {
+        RecordHash hash;
+        for (const std::string_view name : kept) {
+            hash.text(name);
+            hash.bits(std::int64_t{1});
+        }
+        return hash.value();
+    };
+    static constexpr std::array<std::string_view, 2> manaLevel = {"mana", "level"};
+    static constexpr std::array<std::string_view, 3> levelManaMana = {"level", "mana", "mana"};
+    EXPECT_EQ(hashWith(manaLevel), hashOfKeys({"health", "k7", "k70"}));
+    EXPECT_EQ(hashWith(levelManaMana), hashWith(manaLevel));
+    // A key first named after the lists were made is skipped by the lists naming it.
+    static constexpr std::array<std::string_view, 1> late = {"namedOnlyNow"};
+    RecordHash skipping(late);
+    EXPECT_FALSE(skipping.key(detail::hashKey("namedOnlyNow")));
+    EXPECT_EQ(skipping.value(), RecordHash().value());
+    // A custom writer's direct path counts and leaves out keys as json() does for its tree.
+    RecordHash direct(manaLevel), tree(manaLevel);
+    const auto& health = detail::hashKey("health");
+    const auto& mana = detail::hashKey("mana");
+    direct.jsonObject({&health, &mana});
+    if (direct.jsonKey(health))
+        direct.jsonText("full");
+    if (direct.jsonKey(mana))
+        direct.jsonText("none");
+    tree.json(Json{{"health", "full"}, {"mana", "none"}});
+    EXPECT_EQ(direct.value(), tree.value());
+    std::vector<std::string> names;
+    for (int i = 0; i < 100; ++i)
+        names.push_back("k" + std::to_string(i));
+    for (int i = 0; i < 100; ++i) {
+        SCOPED_TRACE(i);
+        const std::array<std::string_view, 1> one = {names[static_cast<std::size_t>(i)]};
+        if (i == 7)
+            EXPECT_EQ(hashWith(one), hashOfKeys({"health", "mana", "level", "k70"}));
+        else if (i == 70)
+            EXPECT_EQ(hashWith(one), hashOfKeys({"health", "mana", "level", "k7"}));
+        else
+            EXPECT_EQ(hashWith(one), hashOfKeys({"health", "mana", "level", "k7", "k70"}));
+    }
+}
+
 }  // namespace
 }  // namespace qm

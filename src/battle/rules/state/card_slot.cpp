@@ -53,8 +53,9 @@ void SlotLink::hashCustom(RecordHash& hash) const {
         hash.jsonNull();
         return;
     }
-    hash.jsonObject({"id"});
-    if (!hash.jsonKey("id"))
+    static const auto& idKey = detail::hashKey("id");
+    hash.jsonObject({&idKey});
+    if (!hash.jsonKey(idKey))
         return;
     if (id)
         hash.jsonText(*id);
