@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content/content_list_registry.h"
 #include "core/content/json_table_source.h"
 #include "core/content/jsons_server_loader.h"

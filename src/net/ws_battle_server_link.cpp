@@ -1,5 +1,7 @@
 #include "net/ws_battle_server_link.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/messages/game_message.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"

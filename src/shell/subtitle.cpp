@@ -3,6 +3,7 @@
 #include "core/content/json_tools.h"
 #include "core/services/logger.h"
 #include "core/services/time_span.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 
@@ -51,5 +52,7 @@ std::shared_ptr<Subtitle> Subtitle::getSubtitleTime(double time) {
     }
     return nullptr;
 }
+
+QM_RECORD_LIST_DEFINE(Subtitle);
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "tutorial/game_tip.h"
 
 #include "core/text/text_manager.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 
@@ -15,5 +16,7 @@ std::string GameTip::descriptionWithIcons() const {
         return {};
     return TextManager::getText(descriptionKey, StyleText::Icons);
 }
+
+QM_RECORD_LIST_DEFINE(GameTip);
 
 }  // namespace qm

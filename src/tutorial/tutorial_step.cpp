@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/services/logger.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 
@@ -66,5 +67,7 @@ double TutorialStep::timeSeconds() const {
     }
     return 0;
 }
+
+QM_RECORD_LIST_DEFINE(TutorialStep);
 
 }  // namespace qm

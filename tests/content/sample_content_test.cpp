@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content/ally.h"
 #include "core/content/battle_config.h"
 #include "core/content/campaign.h"

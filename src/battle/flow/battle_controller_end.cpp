@@ -1,6 +1,9 @@
 // The battle controller's end of a battle: finishing once, the report to the server, the defeat
 // animation and the result screen.
 #include "battle/flow/battle_controller.h"
+
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/battle_info.h"
 #include "battle/flow/battle_view.h"
 #include "battle/rules/state/fighting_cards.h"

@@ -1,6 +1,7 @@
 #include "core/content/app_config.h"
 
 #include "core/content/json_tools.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 
@@ -21,5 +22,8 @@ std::shared_ptr<AppConfig> AppConfig::GetConfig(std::string_view key) {
 void AppConfig::resetForTests() {
     appConfigList.reset();
 }
+
+QM_RECORD_LIST_DEFINE(AppConfig);
+QM_RECORD_LIST_DEFINE(Unlock);
 
 }  // namespace qm

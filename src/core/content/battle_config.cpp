@@ -65,4 +65,8 @@ std::shared_ptr<BattleAbility> BattleConfig::battleAbility() const {
     return _battleAbility;
 }
 
+QM_RECORD_LIST_DEFINE(BattleConfig);
+QM_RECORD_LIST_DEFINE(DrawBehaviour);
+QM_RECORD_LIST_DEFINE(BattleAbility);
+
 }  // namespace qm

@@ -403,4 +403,6 @@ void Campaign::updateCurrentCompleteReward() {
     _currentCompleteReward = getCompletingReward(Difficulty::None, true);
 }
 
+QM_RECORD_LIST_DEFINE(Campaign);
+
 }  // namespace qm

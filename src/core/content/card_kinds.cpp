@@ -91,4 +91,10 @@ std::vector<std::shared_ptr<Relic>> Relic::getRelicsByName(
     return relics;
 }
 
+QM_RECORD_LIST_DEFINE(Ally);
+QM_RECORD_LIST_DEFINE(Spell);
+QM_RECORD_LIST_DEFINE(Equipment);
+QM_RECORD_LIST_DEFINE(Enhancement);
+QM_RECORD_LIST_DEFINE(Relic);
+
 }  // namespace qm

@@ -37,4 +37,6 @@ const std::string& CardPackDefinition::getGodpackImage() {
     return image;
 }
 
+QM_RECORD_LIST_DEFINE(CardPackDefinition);
+
 }  // namespace qm

@@ -77,4 +77,6 @@ std::shared_ptr<Equipment> UserEquipment::refEquipment() const {
     return _refEquipment;
 }
 
+QM_RECORD_LIST_DEFINE(Champion);
+
 }  // namespace qm

@@ -118,4 +118,7 @@ std::shared_ptr<Cosmetic> CosmeticReference::cosmetic() const {
     return _cosmetic;
 }
 
+QM_RECORD_LIST_DEFINE(Cosmetic);
+QM_RECORD_LIST_DEFINE(Resource);
+
 }  // namespace qm

@@ -153,4 +153,7 @@ std::string RecruitmentData::lastMilestone() const {
     return owner->milestones->back();
 }
 
+QM_RECORD_LIST_DEFINE(GloryPath);
+QM_RECORD_LIST_DEFINE(RecruitReward);
+
 }  // namespace qm

@@ -11,6 +11,10 @@
 // worker thread by loadHeavyJsons; each list type that exists joins that job table with
 // registerHeavyList<T>() (see RegisterJsonImporters in json_tools.cpp).
 //
+// This header names the JSON tree only by its declaration: a list type read here through a unit
+// that does not include record_json.h is parsed by the readRecordList<T> that its record's .cpp
+// instantiates with QM_RECORD_LIST_DEFINE (a missing one fails the link).
+//
 // Plug-in points, set once at start-up:
 //   setEntrySource   the content archive's entry table (entry name -> JSON text)
 //   setExperimentFilter  the experiment filter, handed every list under its asset name
@@ -27,11 +31,15 @@
 #include <vector>
 
 #include "core/content/json_object_base.h"
-#include "core/content/record_json.h"
+#include "core/content/record_mapping.h"
 #include "core/services/data_store.h"
 #include "core/services/logger.h"
 
 namespace qm {
+
+// Defined in record_json.h.
+template <class T>
+T fromJsonText(std::string_view text);
 
 // The content archive's entries as the record lists see them.
 class JsonEntrySource {

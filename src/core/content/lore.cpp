@@ -44,4 +44,6 @@ std::string LoreSphere::id() const {
     return realm ? realm->idString : std::string();
 }
 
+QM_RECORD_LIST_DEFINE(Lore);
+
 }  // namespace qm

@@ -141,4 +141,10 @@ void UserSoloProgression::decodeNames() {
             opponent->decodeNames();
 }
 
+QM_RECORD_LIST_DEFINE(ArenaRank);
+QM_RECORD_LIST_DEFINE(StarterDeck);
+QM_RECORD_LIST_DEFINE(VersusReward);
+QM_RECORD_LIST_DEFINE(Train);
+QM_RECORD_LIST_DEFINE(SoloArena);
+
 }  // namespace qm

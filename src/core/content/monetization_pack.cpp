@@ -131,4 +131,6 @@ std::shared_ptr<MonetizationPack> MonetizationPackReference::monetizationPack() 
     return _monetizationPack;
 }
 
+QM_RECORD_LIST_DEFINE(MonetizationPack);
+
 }  // namespace qm

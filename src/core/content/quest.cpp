@@ -88,4 +88,6 @@ DateTime Quest::getCurrentServerTime() {
     return DateUtils::utcNow();
 }
 
+QM_RECORD_LIST_DEFINE(Quest);
+
 }  // namespace qm

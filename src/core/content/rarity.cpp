@@ -4,6 +4,7 @@
 
 #include "core/content/json_tools.h"
 #include "core/services/numeric.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 
@@ -52,5 +53,8 @@ bool ValueRange::IsValid(float value) const {
     }
     return false;
 }
+
+QM_RECORD_LIST_DEFINE(Rarity);
+QM_RECORD_LIST_DEFINE(FusionCost);
 
 }  // namespace qm

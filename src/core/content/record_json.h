@@ -404,6 +404,12 @@ std::shared_ptr<JsonList<T>> readRecordList(std::string_view listName, std::stri
     return list;
 }
 
+// Compiles readRecordList<Self> once, in the record's .cpp, for the units that read the list
+// through JsonTools without including this header; at namespace scope.
+#define QM_RECORD_LIST_DEFINE(Self)                                                  \
+    template std::shared_ptr<::qm::JsonList<Self>> qm::readRecordList<Self>(std::string_view, \
+                                                                            std::string_view)
+
 // Reads exactly T's fields from `j` into `target`, for custom readers that add a step after the
 // field-by-field reading.
 template <class T>

@@ -55,4 +55,6 @@ std::string Emote::getDisplayText(const std::string* championName) const {
     return TextManager::getText(textKey);
 }
 
+QM_RECORD_LIST_DEFINE(Emote);
+
 }  // namespace qm

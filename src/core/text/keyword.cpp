@@ -8,6 +8,7 @@
 #include "core/services/logger.h"
 #include "core/text/text_manager.h"
 #include "core/text/unicode_text.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 namespace {
@@ -163,5 +164,7 @@ void Keyword::testKeywordDetector(std::string_view text) {
         Logger::debug("Keyword", "Text '{0}' found keywords [{1}]", std::string(text), joined);
     }
 }
+
+QM_RECORD_LIST_DEFINE(Keyword);
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include "core/services/text_lookup.h"
 #include "core/services/text_utils.h"
 #include "core/user/user_login_status.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 
@@ -77,5 +78,7 @@ void UserReference::decodeNames() {
     name = TextUtils::Base64Decode(name);
     nickname = TextUtils::Base64Decode(nickname);
 }
+
+QM_RECORD_LIST_DEFINE(UserLevel);
 
 }  // namespace qm

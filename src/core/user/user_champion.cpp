@@ -2,6 +2,7 @@
 
 #include "core/content/json_tools.h"
 #include "core/services/logger.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 
@@ -97,5 +98,7 @@ bool ChampionAscension::unlocksAbilitie() const {
 void ChampionAscension::reset() {
     ascensionList.reset();
 }
+
+QM_RECORD_LIST_DEFINE(ChampionAscension);
 
 }  // namespace qm

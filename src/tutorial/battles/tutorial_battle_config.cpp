@@ -6,6 +6,7 @@
 #include "core/content/campaign.h"
 #include "core/content/json_tools.h"
 #include "core/services/logger.h"
+#include "core/content/record_json.h"
 
 namespace qm {
 
@@ -91,5 +92,7 @@ std::optional<std::vector<std::string>> TutorialBattleConfig::getCardsToDraw(
         return std::nullopt;
     return entry->getCardsToDraw(gameUser);
 }
+
+QM_RECORD_LIST_DEFINE(TutorialBattleConfig);
 
 }  // namespace qm

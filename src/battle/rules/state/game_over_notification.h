@@ -1,5 +1,6 @@
 #pragma once
-// The server's end-of-battle result, and two small records of its reply format.
+// The server's end-of-battle result, and two small records of its reply format. Notification's
+// reading templates are defined in notification_json.h, which the units calling them include.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,7 +10,8 @@
 
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_enums.h"
-#include "core/content/record_json.h"
+#include "core/content/json_value.h"
+#include "core/content/record_mapping.h"
 #include "core/services/logger.h"
 #include "core/user/reward.h"
 #include "core/user/user.h"
@@ -62,70 +64,21 @@ class Notification {
     // An "ok" reply (any case) with an "objects" array fills the outputs from its positions 0,
     // 1, 2 ...; any other status warns with the server's message; unreadable text warns too.
     template <class... T>
-    static bool GetDataFromNotification(std::string_view strData, std::shared_ptr<T>&... outs) {
-        try {
-            const Json reply = Json::parse(strData);
-            const Json* status = jsonMember(reply, "status");
-            if (status && status->is_string() && lowered(status->get<std::string>()) == "ok") {
-                const Json* objects = jsonMember(reply, "objects");
-                if (!objects || !objects->is_array())
-                    return false;
-                int position = 0;
-                ((outs = GetObjFromJsonData<T>(objects, position++)), ...);
-                return true;
-            }
-            const Json* message = jsonMember(reply, "errorMessage");
-            std::string text;
-            if (message)
-                readJson(*message, text);
-            Logger::warn(LOG_PREFIX, "Server notification error: " + text);
-        } catch (const std::exception&) {
-            Logger::warn(LOG_PREFIX, "Server notification parse error.");
-        }
-        return false;
-    }
+    static bool GetDataFromNotification(std::string_view strData, std::shared_ptr<T>&... outs);
 
     // The object at `pos` of "objects", without looking at the status.
     template <class T>
     static bool GetDataFromNotification(std::string_view strData, std::shared_ptr<T>& outFirstObj,
-                                        int pos) {
-        try {
-            const Json reply = Json::parse(strData);
-            outFirstObj = GetObjFromJsonData<T>(jsonMember(reply, "objects"), pos);
-            return true;
-        } catch (const std::exception&) {
-            Logger::warn(LOG_PREFIX, "Server notification parse error.");
-            return false;
-        }
-    }
+                                        int pos);
 
     // The element at objIndex mapped onto a new T; null for a missing array, index or element.
     // A value that cannot be mapped throws JsonMappingError.
     template <class T>
-    static std::shared_ptr<T> GetObjFromJsonData(const Json* jsonData, int objIndex) {
-        if (!jsonData || !jsonData->is_array() || objIndex < 0 ||
-            static_cast<std::size_t>(objIndex) >= jsonData->size())
-            return nullptr;
-        const Json& element = (*jsonData)[static_cast<std::size_t>(objIndex)];
-        if (element.is_null())
-            return nullptr;
-        auto made = std::make_shared<T>();
-        readJson(element, *made);
-        return made;
-    }
+    static std::shared_ptr<T> GetObjFromJsonData(const Json* jsonData, int objIndex);
 
     // As GetObjFromJsonData, with a failure logged and given as null.
     template <class T>
-    static std::shared_ptr<T> getDataObject(const Json* jsonData, int index) {
-        if (!jsonData)
-            return nullptr;
-        try {
-            return GetObjFromJsonData<T>(jsonData, index);
-        } catch (const std::exception&) {
-            Logger::warn(LOG_PREFIX, "Server notification parse error.");
-            return nullptr;
-        }
-    }
+    static std::shared_ptr<T> getDataObject(const Json* jsonData, int index);
 
     template <class V>
     void fields(V& v) {

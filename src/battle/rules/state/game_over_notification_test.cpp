@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/state/battle_test_fixture.h"
-#include "battle/rules/state/game_over_notification.h"
+#include "battle/rules/state/notification_json.h"
 #include "engine/log_capture.h"
 
 namespace qm {
