@@ -11,6 +11,8 @@
 #include "core/services/general_utility.h"
 #include "core/text/text_icons_parser.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "market/buying/added_item_controller.h"
 #include "market/buying/buy_button.h"
 #include "market/buying/buy_button_pack.h"
@@ -21,6 +23,7 @@
 #include "market/screen/market_panel_offer_ui.h"
 #include "market/screen/market_panel_pack_ui.h"
 #include "market/screen/market_screen_test_fixture.h"
+#include "shell/message_controller.h"
 
 namespace qm {
 namespace {
@@ -371,6 +374,21 @@ TEST_F(MarketItemsTest, AnIconThePageLacksIsLoadedByItsName) {
     auto* currency = open(Tab::MarketCurrency);
     EXPECT_EQ(spriteOf(itemFor(*currency, "e100")->icon.get()), "gems_small.png")
         << "not among the page's sprites: the asset manager loads the unchanged name";
+}
+
+TEST_F(MarketItemsTest, TheInfoButtonShowsAWhiteLetterOnAColouredPlate) {
+    allRecords();
+    auto* offers = open(Tab::MarketOffer);
+    ASSERT_FALSE(offers->liveItems().empty());
+    engine::GameObject* infoObject = offers->liveItems().front()->content->find("Info");
+    ASSERT_NE(infoObject, nullptr);
+    auto* info = infoObject->getComponent<engine::Button>();
+    auto* plate = infoObject->getComponent<engine::Image>();
+    engine::Text* letter = MessageController::labelOf(info);
+    ASSERT_TRUE(plate && letter);
+    EXPECT_EQ(letter->text(), "i");
+    EXPECT_EQ(letter->color(), (engine::Color{1.f, 1.f, 1.f, 1.f}));
+    EXPECT_NE(plate->color(), letter->color()) << "a white letter on a white plate is unreadable";
 }
 
 }  // namespace

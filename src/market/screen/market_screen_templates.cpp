@@ -166,8 +166,8 @@ Item* buildTile(GameObject& g) {
     GameObject* buyObject = UiFactory::object("BuyButton", content, {240.f, 70.f});
     UiFactory::place(*buyObject, {0.f, -240.f}, {240.f, 70.f});
     item->buyButton = makeBuyButton<Button>(*buyObject);
-    engine::Button* info = UiFactory::button("Info", content, "i");
-    UiFactory::place(info->gameObject(), {-115.f, 245.f}, {50.f, 50.f});
+    engine::Button* info =
+        popup_parts::button("Info", content, "i", kTabColour, {-115.f, 245.f}, {50.f, 50.f}, 30);
     onClick(info, [ref = engine::Ref<Item>(item)] {
         if (Item* i = ref.get())
             i->onClickInfo();
