@@ -126,6 +126,24 @@ TEST_F(CardViewTest, BookViewIsNamedPlacedAndAsksForItsArt) {
     EXPECT_EQ(view->commonRefs->background->sprite()->name, "card_realm_order_small");
 }
 
+TEST_F(CardViewTest, TheDescriptionStartsBelowTheArtAtEverySize) {
+    // Corner 0 is the bottom-left, corner 1 the top-left.
+    const auto cornerY = [](const engine::Component* c, int corner) {
+        engine::Vector3 corners[4];
+        c->gameObject().rectTransform()->getWorldCorners(corners);
+        return corners[corner].y;
+    };
+    for (CardInfoRefs* view : {factory->instantiateCardBookSmall(ally(), canvas(), false),
+                               factory->instantiateCarBookNormal(ally(), canvas(), false),
+                               factory->instantiateCardBookLarge(ally(), canvas())}) {
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->descriptionRefs && view->descriptionRefs->description);
+        EXPECT_LE(cornerY(view->descriptionRefs->description.get(), 1),
+                  cornerY(view->CardImage.get(), 0))
+            << "size " << static_cast<int>(view->size);
+    }
+}
+
 TEST_F(CardViewTest, ArtPathsWithoutADotAskNothing) {
     auto card = ally();
     card->setImage("no_extension");

@@ -188,7 +188,8 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
     if (size != CardSize::SIMPLE) {
         GameObject* description =
             UiFactory::object("Description", &root, {card.x - 30.f, card.y * 0.3f});
-        UiFactory::place(*description, {0.f, -card.y * 0.22f}, {card.x - 30.f, card.y * 0.3f});
+        // Its first line starts below the art's bottom edge even when it wraps.
+        UiFactory::place(*description, {0.f, -card.y * 0.235f}, {card.x - 30.f, card.y * 0.3f});
         auto* descriptionRefs = description->addComponent<CardDescriptionRefs>();
         descriptionRefs->description =
             label("Text", description, {0.f, card.y * 0.08f}, {card.x - 30.f, card.y * 0.1f}, 12);
