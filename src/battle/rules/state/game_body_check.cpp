@@ -1,6 +1,7 @@
 #include "battle/rules/state/game_body_check.h"
 
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "battle/rules/state/game_instance_data.h"
 
@@ -14,12 +15,20 @@ std::optional<GameBodyConflict> findGameBodyConflict(const GameInstanceData& dat
     if (a && b && a->id == b->id)
         return GameBodyConflict{"challenged.user.id", "User id " + std::to_string(a->id) +
                                                           " plays both sides of game " + data.id};
-    std::set<std::string, std::less<>> seen;
-    std::optional<GameBodyConflict> conflict;
-    const auto note = [&](const std::string& instanceId, const std::string& path) {
-        if (!conflict && !instanceId.empty() && !seen.insert(instanceId).second)
-            conflict = GameBodyConflict{
-                path, "Card instance id " + instanceId + " is used twice in game " + data.id};
+    std::size_t ids = 0;
+    for (const GameUserData* side : {data.challenger.get(), data.challenged.get()})
+        ids += side->pileCards.size() +
+               (side->champion ? 1 + side->champion->equipments.size() + side->champion->relics.size()
+                               : 0);
+    // Views into `data`, which outlives the walk; the paths are written only for the conflict.
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(ids);
+    const auto conflict = [&](const std::string& instanceId, const std::string& path) {
+        return GameBodyConflict{
+            path, "Card instance id " + instanceId + " is used twice in game " + data.id};
+    };
+    const auto twice = [&](const std::string& instanceId) {
+        return !instanceId.empty() && !seen.insert(instanceId).second;
     };
     const auto indexed = [](const std::string& path, std::size_t i) {
         return path + "[" + std::to_string(i) + "].instanceId";
@@ -28,16 +37,21 @@ std::optional<GameBodyConflict> findGameBodyConflict(const GameInstanceData& dat
                                      std::pair{data.challenged.get(), "challenged"}}) {
         const std::string at = name;
         for (std::size_t i = 0; i < side->pileCards.size(); ++i)
-            note(side->pileCards[i].instanceId, indexed(at + ".pileCards", i));
+            if (twice(side->pileCards[i].instanceId))
+                return conflict(side->pileCards[i].instanceId, indexed(at + ".pileCards", i));
         if (const auto& hero = side->champion) {
-            note(hero->instanceId, at + ".champion.instanceId");
+            if (twice(hero->instanceId))
+                return conflict(hero->instanceId, at + ".champion.instanceId");
             for (std::size_t i = 0; i < hero->equipments.size(); ++i)
-                note(hero->equipments[i].instanceId, indexed(at + ".champion.equipments", i));
+                if (twice(hero->equipments[i].instanceId))
+                    return conflict(hero->equipments[i].instanceId,
+                                    indexed(at + ".champion.equipments", i));
             for (std::size_t i = 0; i < hero->relics.size(); ++i)
-                note(hero->relics[i].instanceId, indexed(at + ".champion.relics", i));
+                if (twice(hero->relics[i].instanceId))
+                    return conflict(hero->relics[i].instanceId, indexed(at + ".champion.relics", i));
         }
     }
-    return conflict;
+    return std::nullopt;
 }
 
 }  // namespace qm
