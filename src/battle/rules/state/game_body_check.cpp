@@ -1,11 +1,45 @@
 #include "battle/rules/state/game_body_check.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "battle/rules/state/game_instance_data.h"
 
 namespace qm {
+namespace {
+
+// Each card instance id of both sides in the body's order, with the key path that holds it (made
+// only when asked for); stops at the first `visit` that returns true.
+template <class Visit>
+void forEachInstanceId(const GameInstanceData& data, Visit&& visit) {
+    const auto indexed = [](const char* side, const char* list, std::size_t i) {
+        return std::string(side) + list + "[" + std::to_string(i) + "].instanceId";
+    };
+    for (const auto& [side, name] : {std::pair{data.challenger.get(), "challenger"},
+                                     std::pair{data.challenged.get(), "challenged"}}) {
+        for (std::size_t i = 0; i < side->pileCards.size(); ++i)
+            if (visit(side->pileCards[i].instanceId, [&] { return indexed(name, ".pileCards", i); }))
+                return;
+        const auto& hero = side->champion;
+        if (!hero)
+            continue;
+        if (visit(hero->instanceId, [&] { return std::string(name) + ".champion.instanceId"; }))
+            return;
+        for (std::size_t i = 0; i < hero->equipments.size(); ++i)
+            if (visit(hero->equipments[i].instanceId,
+                      [&] { return indexed(name, ".champion.equipments", i); }))
+                return;
+        for (std::size_t i = 0; i < hero->relics.size(); ++i)
+            if (visit(hero->relics[i].instanceId,
+                      [&] { return indexed(name, ".champion.relics", i); }))
+                return;
+    }
+}
+
+}  // namespace
 
 std::optional<GameBodyConflict> findGameBodyConflict(const GameInstanceData& data) {
     if (!data.challenger || !data.challenged)
@@ -15,43 +49,28 @@ std::optional<GameBodyConflict> findGameBodyConflict(const GameInstanceData& dat
     if (a && b && a->id == b->id)
         return GameBodyConflict{"challenged.user.id", "User id " + std::to_string(a->id) +
                                                           " plays both sides of game " + data.id};
-    std::size_t ids = 0;
-    for (const GameUserData* side : {data.challenger.get(), data.challenged.get()})
-        ids += side->pileCards.size() +
-               (side->champion ? 1 + side->champion->equipments.size() + side->champion->relics.size()
-                               : 0);
-    // Views into `data`, which outlives the walk; the paths are written only for the conflict.
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(ids);
-    const auto conflict = [&](const std::string& instanceId, const std::string& path) {
-        return GameBodyConflict{
-            path, "Card instance id " + instanceId + " is used twice in game " + data.id};
-    };
-    const auto twice = [&](const std::string& instanceId) {
-        return !instanceId.empty() && !seen.insert(instanceId).second;
-    };
-    const auto indexed = [](const std::string& path, std::size_t i) {
-        return path + "[" + std::to_string(i) + "].instanceId";
-    };
-    for (const auto& [side, name] : {std::pair{data.challenger.get(), "challenger"},
-                                     std::pair{data.challenged.get(), "challenged"}}) {
-        const std::string at = name;
-        for (std::size_t i = 0; i < side->pileCards.size(); ++i)
-            if (twice(side->pileCards[i].instanceId))
-                return conflict(side->pileCards[i].instanceId, indexed(at + ".pileCards", i));
-        if (const auto& hero = side->champion) {
-            if (twice(hero->instanceId))
-                return conflict(hero->instanceId, at + ".champion.instanceId");
-            for (std::size_t i = 0; i < hero->equipments.size(); ++i)
-                if (twice(hero->equipments[i].instanceId))
-                    return conflict(hero->equipments[i].instanceId,
-                                    indexed(at + ".champion.equipments", i));
-            for (std::size_t i = 0; i < hero->relics.size(); ++i)
-                if (twice(hero->relics[i].instanceId))
-                    return conflict(hero->relics[i].instanceId, indexed(at + ".champion.relics", i));
-        }
-    }
-    return std::nullopt;
+    // Views into `data`, which outlives them. Sorted, they show at once whether any id is held
+    // twice; only then does the walk in order find the first second holder.
+    std::vector<std::string_view> ids;
+    ids.reserve(2 * (data.challenger->pileCards.size() + 8));
+    forEachInstanceId(data, [&ids](const std::string& id, const auto&) {
+        if (!id.empty())
+            ids.push_back(id);
+        return false;
+    });
+    std::sort(ids.begin(), ids.end());
+    if (std::adjacent_find(ids.begin(), ids.end()) == ids.end())
+        return std::nullopt;
+    std::set<std::string_view> seen;
+    std::optional<GameBodyConflict> conflict;
+    forEachInstanceId(data, [&](const std::string& id, const auto& path) {
+        if (id.empty() || seen.insert(id).second)
+            return false;
+        conflict = GameBodyConflict{path(),
+                                    "Card instance id " + id + " is used twice in game " + data.id};
+        return true;
+    });
+    return conflict;
 }
 
 }  // namespace qm
