@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "battle/flow/battle_settings.h"
+#include "battle/rules/state/game_instance.h"
 #include "sim_runs.h"
 #include "sim_setup.h"
 #include "sim_view_check.h"
@@ -61,6 +62,20 @@ void BM_AiVsRandomBattle(benchmark::State& state) {
     playBattles(state, Players::AI_VS_RANDOM);
 }
 BENCHMARK(BM_AiVsRandomBattle)->Unit(benchmark::kMillisecond);
+
+// What a simulated battle starts from: its "game" body, made from the seed, and the battle state
+// read from it through the record mapping (the body check, the sides, every card instance).
+void BM_SimBattleSetup(benchmark::State& state) {
+    installContent(QM_SIM_CONTENT);
+    std::uint64_t next = 0;
+    for (auto _ : state) {
+        const auto body = gameBody(1 + next++ % SEEDS);
+        benchmark::DoNotOptimize(qm::GameInstance::FromGameBody(body));
+    }
+    state.SetItemsProcessed(state.iterations());
+    uninstallContent();
+}
+BENCHMARK(BM_SimBattleSetup)->Unit(benchmark::kMicrosecond);
 
 // A battle played locally, then again in server mode from its results, and both final states
 // compared.

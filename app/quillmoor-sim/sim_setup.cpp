@@ -3,6 +3,8 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/rules/state/card_instance.h"
@@ -52,15 +54,28 @@ const std::shared_ptr<T>& pick(const std::vector<std::shared_ptr<T>>& list, std:
     return list[uniformBelow(random, static_cast<std::uint32_t>(list.size()))];
 }
 
+// The body's trees are built in place: the braced form copies every nested value once more.
+using Object = nlohmann::json::object_t;
+
+nlohmann::json object() {
+    return nlohmann::json(nlohmann::json::value_t::object);
+}
+
+Object& members(nlohmann::json& j) {
+    return j.get_ref<Object&>();
+}
+
 nlohmann::json slotIds(const std::string& side, const char* kind, int count) {
-    nlohmann::json ids = nlohmann::json::array();
+    nlohmann::json ids(nlohmann::json::value_t::array);
+    auto& list = ids.get_ref<nlohmann::json::array_t&>();
+    list.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        ids.push_back(side + kind + std::to_string(i));
+        list.emplace_back(side + kind + std::to_string(i));
     return ids;
 }
 
 nlohmann::json sideBody(const std::string& side, std::int64_t userId, const char* nickname,
-                        const StarterDeck& deck, std::vector<std::shared_ptr<Relic>> relics) {
+                        const StarterDeck& deck, const std::vector<std::shared_ptr<Relic>>& relics) {
     const auto champion = deck.referencedChampion();
     if (!champion)
         throw std::runtime_error("a starter deck names no known champion");
@@ -71,24 +86,53 @@ nlohmann::json sideBody(const std::string& side, std::int64_t userId, const char
         hero.relics[i].instanceId = side + "relic" + std::to_string(i);
     for (std::size_t i = 0; i < hero.equipments.size(); ++i)
         hero.equipments[i].instanceId = side + "eq" + std::to_string(i);
-    nlohmann::json pile = nlohmann::json::array();
-    int n = 0;
+    nlohmann::json pile(nlohmann::json::value_t::array);
+    auto& cards = pile.get_ref<nlohmann::json::array_t&>();
+    cards.reserve(deck.cards.size());
     for (const auto& card : deck.cards)
-        if (card)
-            pile.push_back({{"id", card->id}, {"instanceId", side + "card" + std::to_string(n++)}});
-    return {{"user", {{"id", userId}, {"nickname", nickname}}},
-            {"pileCards", pile},
-            {"slots", slotIds(side, "F", FIELD_SLOTS)},
-            {"cardsInHand", slotIds(side, "H", HAND_SLOTS)},
-            {"revealedSlots", slotIds(side, "R", REVEALED_SLOTS)},
-            {"equipmentSlots", slotIds(side, "E", EQUIPMENT_SLOTS)},
-            {"relicSlots", slotIds(side, "X", RELIC_SLOTS)},
-            {"lastKilled", side + "K"},
-            {"lastPlayed", side + "P"},
-            {"lastSummoned", side + "S"},
-            {"lastConsumed", side + "C"},
-            {"cardBackId", "back"},
-            {"champion", toJson(hero)}};
+        if (card) {
+            auto& entry = members(cards.emplace_back(object()));
+            entry.emplace("id", card->id);
+            entry.emplace("instanceId", side + "card" + std::to_string(cards.size() - 1));
+        }
+    nlohmann::json user = object();
+    members(user).emplace("id", userId);
+    members(user).emplace("nickname", nickname);
+    nlohmann::json body = object();
+    auto& out = members(body);
+    out.emplace("user", std::move(user));
+    out.emplace("pileCards", std::move(pile));
+    out.emplace("slots", slotIds(side, "F", FIELD_SLOTS));
+    out.emplace("cardsInHand", slotIds(side, "H", HAND_SLOTS));
+    out.emplace("revealedSlots", slotIds(side, "R", REVEALED_SLOTS));
+    out.emplace("equipmentSlots", slotIds(side, "E", EQUIPMENT_SLOTS));
+    out.emplace("relicSlots", slotIds(side, "X", RELIC_SLOTS));
+    out.emplace("lastKilled", side + "K");
+    out.emplace("lastPlayed", side + "P");
+    out.emplace("lastSummoned", side + "S");
+    out.emplace("lastConsumed", side + "C");
+    out.emplace("cardBackId", "back");
+    out.emplace("champion", toJson(hero));
+    return body;
+}
+
+// The members both kinds of battle share.
+nlohmann::json battleBody(std::uint64_t battleId, nlohmann::json challenger,
+                          nlohmann::json challenged, const char* initialTurn,
+                          const char* battleType, const std::string& configId) {
+    nlohmann::json body = object();
+    auto& out = members(body);
+    out.emplace("id", "sim-" + std::to_string(battleId));
+    out.emplace("battleId", static_cast<std::int64_t>(battleId));
+    out.emplace("gameId", 1);
+    out.emplace("challenger", std::move(challenger));
+    out.emplace("challenged", std::move(challenged));
+    out.emplace("initialTurn", initialTurn);
+    out.emplace("battleType", battleType);
+    nlohmann::json config = object();
+    members(config).emplace("id", configId);
+    out.emplace("config", std::move(config));
+    return body;
 }
 
 }  // namespace
@@ -135,14 +179,11 @@ nlohmann::json gameBody(std::uint64_t seed) {
     const auto relicsA = relicsOf();
     const auto relicsB = relicsOf();
     const auto& config = pick(configs, random);
-    return {{"id", "sim-" + std::to_string(seed)},
-            {"battleId", static_cast<std::int64_t>(seed)},
-            {"gameId", 1},
-            {"challenger", sideBody("a", SIDE_A_USER_ID, "U2lkZSBB", deckA, relicsA)},
-            {"challenged", sideBody("b", SIDE_B_USER_ID, "U2lkZSBC", deckB, relicsB)},
-            {"initialTurn", seed % 2 == 0 ? "CHALLENGER" : "CHALLENGED"},
-            {"battleType", "SOLO"},
-            {"config", {{"id", config->idString}}}};
+    // Side a first: building a side draws instance ids.
+    auto challenger = sideBody("a", SIDE_A_USER_ID, "U2lkZSBB", deckA, relicsA);
+    auto challenged = sideBody("b", SIDE_B_USER_ID, "U2lkZSBC", deckB, relicsB);
+    return battleBody(seed, std::move(challenger), std::move(challenged),
+                      seed % 2 == 0 ? "CHALLENGER" : "CHALLENGED", "SOLO", config->idString);
 }
 
 nlohmann::json gameBody(const StarterDeck& challenger, std::int64_t challengerId,
@@ -150,15 +191,12 @@ nlohmann::json gameBody(const StarterDeck& challenger, std::int64_t challengerId
     const auto configs = records<BattleConfig>();
     if (configs.empty())
         throw std::runtime_error("the content has no battle configuration");
-    return {{"id", "sim-" + std::to_string(battleId)},
-            {"battleId", static_cast<std::int64_t>(battleId)},
-            {"gameId", 1},
-            {"challenger", sideBody("a", challengerId, "U2lkZSBB", challenger, {})},
-            {"challenged", sideBody("b", SIDE_B_USER_ID, "U2lkZSBC", challenged, {})},
-            {"initialTurn", "CHALLENGED"},
-            {"battleType", "TUTORIAL_MISSION"},
-            {"tutorial", true},
-            {"config", {{"id", configs.front()->idString}}}};
+    auto a = sideBody("a", challengerId, "U2lkZSBB", challenger, {});
+    auto b = sideBody("b", SIDE_B_USER_ID, "U2lkZSBC", challenged, {});
+    nlohmann::json body = battleBody(battleId, std::move(a), std::move(b), "CHALLENGED",
+                                     "TUTORIAL_MISSION", configs.front()->idString);
+    members(body).emplace("tutorial", true);
+    return body;
 }
 
 }  // namespace qm::sim

@@ -176,26 +176,42 @@ void CardInstance::copyBasicFields(CardInstance& copy) const {
     copy.discardProtected = discardProtected;
 }
 
-AbilityInstanceList CardInstance::generateAbilityInstances() const {
-    AbilityInstanceList list;
-    if (!card)
-        return list;
-    for (const auto& ability : card->abilities) {
+namespace {
+
+// New instances of `abilities` owned by `owner`, appended to `list`. The owner's names and image
+// are looked up once: each instance after the first takes them from the first.
+void appendOwned(AbilityInstanceList& list, const AbilityList& abilities, const CardInstance& owner,
+                 bool special) {
+    if (list.empty())
+        list.reserve(abilities.size());
+    const AbilityInstance* first = nullptr;
+    for (const auto& ability : abilities) {
         auto instance = std::make_shared<AbilityInstance>(ability);
-        instance->setOwner(*this);
+        if (special) {
+            instance->specialAbility = true;
+            instance->level = 1;
+        }
+        if (first) {
+            instance->setOwner(*first);
+        } else {
+            instance->setOwner(owner);
+            first = instance.get();
+        }
         list.push_back(std::move(instance));
     }
+}
+
+}  // namespace
+
+AbilityInstanceList CardInstance::generateAbilityInstances() const {
+    AbilityInstanceList list;
+    if (card)
+        appendOwned(list, card->abilities, *this, false);
     return list;
 }
 
 void CardInstance::AddAbilityInstances(const AbilityList& abilityList) {
-    for (const auto& ability : abilityList) {
-        auto instance = std::make_shared<AbilityInstance>(ability);
-        instance->specialAbility = true;
-        instance->level = 1;
-        instance->setOwner(*this);
-        attachedAbilities.push_back(std::move(instance));
-    }
+    appendOwned(attachedAbilities, abilityList, *this, true);
 }
 
 void CardInstance::AddAttachedAbilities(const AbilityInstanceList& copies) {

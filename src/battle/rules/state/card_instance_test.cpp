@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "battle/rules/state/battle_test_fixture.h"
@@ -130,6 +132,70 @@ TEST_F(CardInstanceTest, BrokenShieldTakesItsSpentShieldAbilitiesOff) {
     imp->setCurrentShieldAbsorb(-3);
     EXPECT_EQ(imp->absorbCurrent, 0);
     EXPECT_EQ(imp->attachedAbilities, (AbilityInstanceList{fresh, repeatable}));
+}
+
+TEST_F(CardInstanceTest, EveryNewAbilityInstanceNamesItsOwner) {
+    struct Owner {
+        std::string id, name, translated, image;
+        CardType type;
+    };
+    struct Case {
+        const char* name;
+        std::function<CardInstancePtr()> make;
+        std::function<AbilityInstanceList(const CardInstance&)> abilities;
+        std::function<Owner(const CardInstance&)> owner;
+    };
+    const auto ofCard = [](const CardInstance& card) {
+        return Owner{card.id, card.card->name, card.card->nameTranslated(),
+                     card.card->image().value_or(""), card.card->cardType};
+    };
+    const auto attached = [](const CardInstance& card) { return card.attachedAbilities; };
+    const auto generated = [](const CardInstance& card) {
+        return card.generateAbilityInstances();
+    };
+    const Case cases[] = {
+        {.name = "an ally's two abilities", .make = [] { return ally(); }, .abilities = attached,
+         .owner = ofCard},
+        {.name = "a spell's ability",
+         .make = [] { return CardInstance::BuildCardInstance("i-bolt", *def("spell_bolt"), false); },
+         .abilities = attached,
+         .owner = ofCard},
+        {.name = "abilities generated for an ally", .make = [] { return ally(); },
+         .abilities = generated,
+         .owner = ofCard},
+        {.name = "a card made by another names that one",
+         .make =
+             [] {
+                 CardInstancePtr made = ally();
+                 made->ownerId = "i-maker";
+                 made->ownerName = "Maker";
+                 made->ownerNameTranslated = "Maker!";
+                 made->ownerImageName = "maker.png";
+                 made->ownerType = CardType::CHAMPION;
+                 return made;
+             },
+         .abilities = generated,
+         .owner = [](const CardInstance&) {
+             return Owner{"i-maker", "Maker", "Maker!", "maker.png", CardType::CHAMPION};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto card = c.make();
+        ASSERT_TRUE(card);
+        const auto list = c.abilities(*card);
+        ASSERT_EQ(list.size(), card->card->abilities.size());
+        const Owner owner = c.owner(*card);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(list[i]->ability, card->card->abilities[i]);
+            EXPECT_EQ(list[i]->ownerId, owner.id);
+            EXPECT_EQ(list[i]->ownerName, owner.name);
+            EXPECT_EQ(list[i]->ownerNameTranslated, owner.translated);
+            EXPECT_EQ(list[i]->ownerImage, owner.image);
+            EXPECT_EQ(list[i]->ownerType, owner.type);
+        }
+    }
 }
 
 TEST_F(CardInstanceTest, AbilityListOperations) {

@@ -138,6 +138,17 @@ TEST_F(GameInstanceTest, SidesThatCannotMeetGiveNoBattleAndAnErrorNamingTheId) {
          .change =
              [](Json& b) { b["challenger"]["champion"]["equipments"][0]["instanceId"] = "dup-1"; },
          .error = "(challenger.champion.equipments[0].instanceId)"},
+        {.name = "a relic of the other side and a pile card alike",
+         .change = [](Json& b) { b["challenged"]["champion"]["relics"][1]["instanceId"] = "dup-1"; },
+         .error = "(challenged.champion.relics[1].instanceId)"},
+        {.name = "of two ids held twice, the first met is named",
+         .change =
+             [](Json& b) {
+                 b["challenged"]["pileCards"][2]["instanceId"] = "dup-1";
+                 b["challenger"]["champion"]["relics"][0]["instanceId"] = "aeq1";
+             },
+         .error = "Card instance id aeq1 is used twice in game game-1 "
+                  "(challenger.champion.relics[0].instanceId)"},
         {.name = "the same user on both sides",
          .change = [](Json& b) { b["challenged"]["user"]["id"] = b["challenger"]["user"]["id"]; },
          .error = "User id 123 plays both sides of game game-1 (challenged.user.id)"},
