@@ -18,23 +18,21 @@ RunCardSlotAbilitiesCommand::RunCardSlotAbilitiesCommand(BattleFlowContext& batt
 
 void RunCardSlotAbilitiesCommand::Execute() {
     BattleContext* rules = rulesOf(battleController);
-    if (rules && gameInstance && cardSlot && cardSlot->card) {
-        const CardInstancePtr card = cardSlot->card;
+    // Building the commands changes nothing on the board, so the slot keeps its card meanwhile.
+    const CardInstance* card = rules && gameInstance && cardSlot ? cardSlot->card.get() : nullptr;
+    if (card && (!card->attachedAbilities.empty() || card->isChampion())) {
         GameUser* owner = gameInstance->GetOwnerOfSlot(*cardSlot);
-        GameUser* enemy = gameInstance->GetEnemyOfSlot(*cardSlot);
+        GameUser* enemy = gameInstance->GetEnemy(owner);
+        // Runs on every slot of a trigger.
+        ScratchCommandList<RunCardSlotAbilitiesCommand> commands;
         // Each bound to this card: a card that takes its place later does not run them.
-        CommandList commands;
-        commands.reserve(card->attachedAbilities.size());
         for (const auto& ability : card->attachedAbilities)
-            commands.push_back(rules->RunSingleAbilityCommand(executionTime, gameInstance, ability,
-                                                              cardSlot, owner, enemy, card->id));
-        if (card->isChampion()) {
-            CommandList passive =
-                AbilityLifeCycleController::GetRunAbilitiesInPassiveEquipmentsAndRelics(
-                    *rules, executionTime, *gameInstance, owner, enemy);
-            commands.insert(commands.end(), passive.begin(), passive.end());
-        }
-        rules->InsertCommand(&commands, gameInstance);
+            commands->push_back(rules->RunSingleAbilityCommand(
+                executionTime, gameInstance, ability, cardSlot, owner, enemy, card->id));
+        if (card->isChampion())
+            AbilityLifeCycleController::AppendRunAbilitiesInPassiveEquipmentsAndRelics(
+                *rules, executionTime, *gameInstance, owner, enemy, *commands);
+        AbilityLifeCycleController::InsertMovedAtHead(*rules, *gameInstance, *commands);
     }
     Finish();
 }
