@@ -23,16 +23,20 @@ void RunCardSlotAbilitiesCommand::Execute() {
     if (card && (!card->attachedAbilities.empty() || card->isChampion())) {
         GameUser* owner = gameInstance->GetOwnerOfSlot(*cardSlot);
         GameUser* enemy = gameInstance->GetEnemy(owner);
-        // Runs on every slot of a trigger.
-        ScratchCommandList<RunCardSlotAbilitiesCommand> commands;
-        // Each bound to this card: a card that takes its place later does not run them.
-        for (const auto& ability : card->attachedAbilities)
-            commands->push_back(rules->RunSingleAbilityCommand(
-                executionTime, gameInstance, ability, cardSlot, owner, enemy, card->id));
-        if (card->isChampion())
+        // Each goes in at the head, so the last goes in first. Building one changes nothing
+        // another reads, so each is built as it goes in, with no list between.
+        if (card->isChampion()) {
+            ScratchCommandList<RunCardSlotAbilitiesCommand> passive;
             AbilityLifeCycleController::AppendRunAbilitiesInPassiveEquipmentsAndRelics(
-                *rules, executionTime, *gameInstance, owner, enemy, *commands);
-        AbilityLifeCycleController::InsertMovedAtHead(*rules, *gameInstance, *commands);
+                *rules, executionTime, *gameInstance, owner, enemy, *passive);
+            AbilityLifeCycleController::InsertMovedAtHead(*rules, *gameInstance, *passive);
+        }
+        // Each bound to this card: a card that takes its place later does not run them.
+        const auto& abilities = card->attachedAbilities;
+        for (auto it = abilities.rbegin(); it != abilities.rend(); ++it)
+            rules->InsertCommand(rules->RunSingleAbilityCommand(executionTime, gameInstance, *it,
+                                                                cardSlot, owner, enemy, card->id),
+                                 gameInstance);
     }
     Finish();
 }
