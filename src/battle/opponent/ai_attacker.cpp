@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/opponent/ai_blood_ability_memo.h"
 #include "battle/opponent/ai_config.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/fighting_cards.h"
@@ -431,9 +432,9 @@ AIAttacker::AIAttacker(std::shared_ptr<CardInstanceAttack> card, bool alreadyPla
     vast = AIPlayer::OfType(c, "vast");
 
     if (summoningSickness && ownedByPlayer &&
-        !(!alreadyPlayed && OfType("beast") && owner && owner->HasBloodAbility("Serpent Speed")))
+        !(!alreadyPlayed && OfType("beast") && AIBloodAbilityMemo::Has(owner.get(), "Serpent Speed")))
         frozen = true;
-    if (!alreadyPlayed && OfType("beast") && owner && owner->HasBloodAbility("Stampede"))
+    if (!alreadyPlayed && OfType("beast") && AIBloodAbilityMemo::Has(owner.get(), "Stampede"))
         trample = true;
 
     if (rebirth && frozenPermanently)

@@ -5,6 +5,7 @@
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/flow/tutorial_hooks.h"
+#include "battle/opponent/ai_blood_ability_memo.h"
 #include "battle/opponent/ai_choice.h"
 #include "battle/opponent/ai_tutorial.h"
 #include "battle/rules/state/castable_cards.h"
@@ -230,7 +231,7 @@ CardSlotPtr AIPlayer::GetRandomValidTargetForEquipment(const Equipment* equipmen
 }
 
 bool AIPlayer::HasBloodAbility(std::string_view name) {
-    return playerOfTurn && playerOfTurn->HasBloodAbility(name);
+    return AIBloodAbilityMemo::Has(playerOfTurn, name);
 }
 
 AIAttacker* AIPlayer::ModelOf(const CardInstance* card) const {

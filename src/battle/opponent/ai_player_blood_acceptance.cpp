@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "battle/opponent/ai_blood_ability_memo.h"
 #include "battle/opponent/ai_blood_price.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"
@@ -20,7 +21,7 @@ using E = ExecutionTime;
 
 bool hasAnyBloodAbility(const GameUser* side, std::initializer_list<std::string_view> names) {
     return side && std::any_of(names.begin(), names.end(),
-                               [side](std::string_view n) { return side->HasBloodAbility(n); });
+                               [side](std::string_view n) { return AIBloodAbilityMemo::Has(side, n); });
 }
 
 bool isNamed(const AbilityInstancePtr& a, std::string_view name) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/opponent/ai_blood_ability_memo.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"
 #include "battle/rules/state/fighting_cards.h"
@@ -463,11 +464,11 @@ std::int32_t AIPlayer::CalculateSacrificeBonus(const AIAttacker& model) {
 
     if (ownChampion && ownChampion->doubleBury)
         base *= 2;
-    if (owner->HasBloodAbility("Appetite for Destruction"))
+    if (AIBloodAbilityMemo::Has(owner, "Appetite for Destruction"))
         UpdateScore(base, 1);
-    if (enemy && enemy->HasBloodAbility("Death's Conscript"))
+    if (AIBloodAbilityMemo::Has(enemy, "Death's Conscript"))
         UpdateScore(base, -1);
-    if (enemy && enemy->HasBloodAbility("Appetite for Destruction"))
+    if (AIBloodAbilityMemo::Has(enemy, "Appetite for Destruction"))
         UpdateScore(base, -1);
     return base;
 }

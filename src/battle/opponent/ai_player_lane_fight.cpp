@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/opponent/ai_attacker.h"
+#include "battle/opponent/ai_blood_ability_memo.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 
@@ -12,7 +13,7 @@ namespace qm {
 namespace {
 
 bool sideHasBloodAbility(const AIAttacker& model, std::string_view name) {
-    return model.owner && model.owner->HasBloodAbility(name);
+    return AIBloodAbilityMemo::Has(model.owner.get(), name);
 }
 
 // The champion's guard against blows that pass the lane: a barrier or any chance to dodge.

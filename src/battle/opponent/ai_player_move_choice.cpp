@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "battle/opponent/ai_blood_ability_memo.h"
 #include "battle/opponent/ai_choice.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/state/castable_cards.h"
@@ -71,6 +72,8 @@ GameMessagePtr AIPlayer::Think(const CardList* selectables) {
     stack.Reset();
     if (!playerOfTurn || !gameInstance)
         return nullptr;
+    // One decision asks the same few champions about their blood abilities thousands of times.
+    const AIBloodAbilityMemo bloodAbilities;
     const CardSlotPtr championSlot = playerOfTurn->GetChampionSlot();
     const auto selection = [&](CardInstancePtr card) {
         return makeMove(gameInstance, playerOfTurn, GameMessageType::SELECT_SPELL, std::move(card),

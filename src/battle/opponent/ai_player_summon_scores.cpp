@@ -1,6 +1,7 @@
 // Where an ally from hand would go and how good that would be: its placing value, the one-off
 // terms of allies with special summon effects, and per field slot the neighbours and the lane.
 #include <algorithm>
+#include <array>
 
 #include "battle/opponent/ai_choice.h"
 #include "battle/opponent/ai_player.h"
@@ -39,14 +40,22 @@ bool occupied(const CardSlotPtr& slot) {
     return slot && slot->card;
 }
 
+// At most the two slots beside one, held in place: asked for every lane of every summon scored.
+struct Neighbours {
+    std::array<CardSlotPtr, 2> slots;
+    std::size_t count = 0;
+    const CardSlotPtr* begin() const { return slots.data(); }
+    const CardSlotPtr* end() const { return slots.data() + count; }
+};
+
 // My field slots beside index i, the left one first; the champion's slot is nobody's neighbour.
-std::vector<CardSlotPtr> neighbourSlots(const GameUser* me, std::int32_t i) {
-    std::vector<CardSlotPtr> neighbours;
+Neighbours neighbourSlots(const GameUser* me, std::int32_t i) {
+    Neighbours neighbours;
     const std::int32_t n = me ? static_cast<std::int32_t>(me->slots.size()) : 0;
     for (const std::int32_t index : {i - 1, i + 1})
         if (index >= 1 && index < n)
             if (CardSlotPtr neighbour = slotAt(me, index))
-                neighbours.push_back(neighbour);
+                neighbours.slots[neighbours.count++] = std::move(neighbour);
     return neighbours;
 }
 
@@ -142,7 +151,7 @@ void addNeighbourNameTerms(AIPlayer& ai, const AIAttacker& d, const CardSlotPtr&
     const std::int32_t i = slot->slot;
     const std::int32_t n = me ? static_cast<std::int32_t>(me->slots.size()) : 0;
     const bool edge = i == 1 || i == n - 1;
-    const std::vector<CardSlotPtr> neighbours = neighbourSlots(me, i);
+    const Neighbours neighbours = neighbourSlots(me, i);
     const auto model = [&ai](const CardSlotPtr& at) -> const AIAttacker* {
         return occupied(at) ? ai.ModelOf(at->card.get()) : nullptr;
     };

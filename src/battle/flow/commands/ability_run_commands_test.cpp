@@ -103,6 +103,36 @@ TEST(AbilityRunCommands, ASideRunsSlotBySlotAtTheHeadChampionFirst) {
     }
 }
 
+TEST(AbilityRunCommands, ACardsAbilitiesGoAtTheHeadInTheirOrderAndNothingOfAnEarlierSlot) {
+    RunBoard run = makeRun({{"a", {{"field", {{"1", imp}, {"2", imp}}}}}});
+    GameInstance* battle = run.board.battle.get();
+    const auto give = [&](const char* name, const char* slot) {
+        fixture::makeAbility(
+            run.board, Json::parse(sample::ability(name, "HEAL", "BEGIN_TURN", "ALL")), slot);
+    };
+    for (const char* name : {"First", "Second", "Third"})
+        give(name, "aF1");
+    give("Other", "aF2");
+    const auto single = [&](const char* name, const char* slot) {
+        return "RunSingleAbilityCommand (" + std::string(name) + ") - " +
+               run.board.slot(slot)->ToString();
+    };
+    run.ctx->queue.push_back(std::make_shared<AddActionsCommand>(*run.ctx, std::nullopt));
+
+    RunCardSlotAbilitiesCommand(*run.ctx, ExecutionTime::BEGIN_TURN, battle, run.board.slot("aF1"))
+        .Execute();
+    EXPECT_EQ(run.ctx->describeQueue(),
+              (Strings{single("First", "aF1"), single("Second", "aF1"), single("Third", "aF1"),
+                       "AddActionsCommand (0)"}));
+
+    // The next slot's run queues its own card's ability alone, ahead of the first run's.
+    RunCardSlotAbilitiesCommand(*run.ctx, ExecutionTime::BEGIN_TURN, battle, run.board.slot("aF2"))
+        .Execute();
+    EXPECT_EQ(run.ctx->describeQueue(),
+              (Strings{single("Other", "aF2"), single("First", "aF1"), single("Second", "aF1"),
+                       single("Third", "aF1"), "AddActionsCommand (0)"}));
+}
+
 TEST(AbilityRunCommands, AnAbilityRunsOnlyWhileItsCardIsInTheSlot) {
     for (const char* change : {"stays", "leaves", "replaced"}) {
         RunBoard run = makeRun({{"a", {{"field", {{"1", imp}}}}},

@@ -18,23 +18,25 @@ RunCardSlotAbilitiesCommand::RunCardSlotAbilitiesCommand(BattleFlowContext& batt
 
 void RunCardSlotAbilitiesCommand::Execute() {
     BattleContext* rules = rulesOf(battleController);
-    if (rules && gameInstance && cardSlot && cardSlot->card) {
-        const CardInstancePtr card = cardSlot->card;
+    // Building the commands changes nothing on the board, so the slot keeps its card meanwhile.
+    const CardInstance* card = rules && gameInstance && cardSlot ? cardSlot->card.get() : nullptr;
+    if (card && (!card->attachedAbilities.empty() || card->isChampion())) {
         GameUser* owner = gameInstance->GetOwnerOfSlot(*cardSlot);
-        GameUser* enemy = gameInstance->GetEnemyOfSlot(*cardSlot);
-        // Each bound to this card: a card that takes its place later does not run them.
-        CommandList commands;
-        commands.reserve(card->attachedAbilities.size());
-        for (const auto& ability : card->attachedAbilities)
-            commands.push_back(rules->RunSingleAbilityCommand(executionTime, gameInstance, ability,
-                                                              cardSlot, owner, enemy, card->id));
+        GameUser* enemy = gameInstance->GetEnemy(owner);
+        // Each goes in at the head, so the last goes in first. Building one changes nothing
+        // another reads, so each is built as it goes in, with no list between.
         if (card->isChampion()) {
-            CommandList passive =
-                AbilityLifeCycleController::GetRunAbilitiesInPassiveEquipmentsAndRelics(
-                    *rules, executionTime, *gameInstance, owner, enemy);
-            commands.insert(commands.end(), passive.begin(), passive.end());
+            ScratchCommandList<RunCardSlotAbilitiesCommand> passive;
+            AbilityLifeCycleController::AppendRunAbilitiesInPassiveEquipmentsAndRelics(
+                *rules, executionTime, *gameInstance, owner, enemy, *passive);
+            AbilityLifeCycleController::InsertMovedAtHead(*rules, *gameInstance, *passive);
         }
-        rules->InsertCommand(&commands, gameInstance);
+        // Each bound to this card: a card that takes its place later does not run them.
+        const auto& abilities = card->attachedAbilities;
+        for (auto it = abilities.rbegin(); it != abilities.rend(); ++it)
+            rules->InsertCommand(rules->RunSingleAbilityCommand(executionTime, gameInstance, *it,
+                                                                cardSlot, owner, enemy, card->id),
+                                 gameInstance);
     }
     Finish();
 }

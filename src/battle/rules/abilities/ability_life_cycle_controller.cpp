@@ -45,6 +45,43 @@ void appendRunAbilitiesInSlots(BattleContext& battleController, ExecutionTime ti
     }
 }
 
+void appendPassiveEquipmentCommands(BattleContext& battleController, ExecutionTime time,
+                                    GameInstance& instance, const SlotList& slots,
+                                    CommandList& out) {
+    for (const CardSlotPtr& slot : slots) {
+        const auto* equipment = slot ? exactly<EquipmentInstance>(slot->card.get()) : nullptr;
+        if (equipment && !equipment->locked && equipment->equipment &&
+            equipment->equipment->passive)
+            out.push_back(battleController.RunCardSlotAbilitiesCommand(time, &instance, slot));
+    }
+}
+
+void appendPassiveRelicCommands(BattleContext& battleController, ExecutionTime time,
+                                GameInstance& instance, GameUser* player, GameUser* enemy,
+                                const SlotList& slots, CommandList& out) {
+    if (!player || !enemy)
+        return;
+    for (const CardSlotPtr& slot : slots) {
+        const auto* relic = slot ? exactly<RelicInstance>(slot->card.get()) : nullptr;
+        if (!relic || !relic->activated || !relic->relic || !relic->relic->passive ||
+            relic->durability <= 0)
+            continue;
+        const std::shared_ptr<Ability> first = relic->getFirstAbility();
+        if (!first || first->getMainTime() != time)
+            continue;
+        CardSlotPtr target = TargetResolver::getAutoTargetTarget(*first, *player, *enemy);
+        if (!target)
+            continue;
+        auto action = battleController.createActivateRelicAction();
+        if (!action)
+            continue;
+        action->gameUser = instance.GetUserOfTurn();
+        action->relicInstance = exactlyShared<RelicInstance>(slot->card);
+        action->targetSlot = target;
+        out.push_back(battleController.AddActionCommand(action));
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<EffectAction> AbilityLifeCycleController::playInSlot(
@@ -71,7 +108,8 @@ bool AbilityLifeCycleController::RunThisAbility(BattleContext& battleController,
     abilityInstance->lastExecutionDidSomething = false;
     if (!abilityInstance->ability)
         return false;
-    const std::shared_ptr<Ability> ability = abilityInstance->ability;
+    // The instance is held by the caller and never changes its definition.
+    const Ability* ability = abilityInstance->ability.get();
 
     if (isAbleToAttach(battleController, instance, *abilityInstance, time, source, player, enemy)) {
         Logger::debug(LOG_PREFIX, "Attaching ability '{0}' on slot '{1}' on time: {2}",
@@ -348,10 +386,14 @@ void AbilityLifeCycleController::RunAbilitiesIn(BattleContext& battleController,
                                   *commandsList);
         return;
     }
-    AddOrInsert(battleController, instance,
-                GetRunAbilitiesInSlotsCommands(battleController, time, instance, player->slots,
-                                               onlyForTargets),
-                insertCommands);
+    // Runs for a whole field at most steps of a battle.
+    ScratchCommandList<struct RunAbilitiesInSite> commands;
+    appendRunAbilitiesInSlots(battleController, time, instance, player->slots, onlyForTargets,
+                              *commands);
+    if (insertCommands)
+        InsertMovedAtHead(battleController, instance, *commands);
+    else
+        battleController.AddCommand(&*commands, &instance);
 }
 
 void AbilityLifeCycleController::RunAbilitiesInHand(BattleContext& battleController,
@@ -396,26 +438,27 @@ CommandList AbilityLifeCycleController::GetRunAbilitiesInSlotsCommands(
 CommandList AbilityLifeCycleController::GetRunAbilitiesInPassiveEquipmentsAndRelics(
     BattleContext& battleController, ExecutionTime time, GameInstance& instance, GameUser* player,
     GameUser* enemy) {
-    if (!player)
-        return {};
-    CommandList commands = GetRunPassiveEquipmentAbilitiesCommands(battleController, time, instance,
-                                                                   player->equipmentSlots);
-    CommandList relics = GetRunPassiveRelicAbilitiesCommands(battleController, time, instance,
-                                                             player, enemy, player->relicSlots);
-    commands.insert(commands.end(), relics.begin(), relics.end());
+    CommandList commands;
+    AppendRunAbilitiesInPassiveEquipmentsAndRelics(battleController, time, instance, player, enemy,
+                                                   commands);
     return commands;
+}
+
+void AbilityLifeCycleController::AppendRunAbilitiesInPassiveEquipmentsAndRelics(
+    BattleContext& battleController, ExecutionTime time, GameInstance& instance, GameUser* player,
+    GameUser* enemy, CommandList& out) {
+    if (!player)
+        return;
+    appendPassiveEquipmentCommands(battleController, time, instance, player->equipmentSlots, out);
+    appendPassiveRelicCommands(battleController, time, instance, player, enemy, player->relicSlots,
+                               out);
 }
 
 CommandList AbilityLifeCycleController::GetRunPassiveEquipmentAbilitiesCommands(
     BattleContext& battleController, ExecutionTime time, GameInstance& instance,
     const SlotList& slots) {
     CommandList commands;
-    for (const CardSlotPtr& slot : slots) {
-        const auto* equipment = slot ? exactly<EquipmentInstance>(slot->card.get()) : nullptr;
-        if (equipment && !equipment->locked && equipment->equipment &&
-            equipment->equipment->passive)
-            commands.push_back(battleController.RunCardSlotAbilitiesCommand(time, &instance, slot));
-    }
+    appendPassiveEquipmentCommands(battleController, time, instance, slots, commands);
     return commands;
 }
 
@@ -423,27 +466,7 @@ CommandList AbilityLifeCycleController::GetRunPassiveRelicAbilitiesCommands(
     BattleContext& battleController, ExecutionTime time, GameInstance& instance, GameUser* player,
     GameUser* enemy, const SlotList& slots) {
     CommandList commands;
-    if (!player || !enemy)
-        return commands;
-    for (const CardSlotPtr& slot : slots) {
-        const auto* relic = slot ? exactly<RelicInstance>(slot->card.get()) : nullptr;
-        if (!relic || !relic->activated || !relic->relic || !relic->relic->passive ||
-            relic->durability <= 0)
-            continue;
-        const std::shared_ptr<Ability> first = relic->getFirstAbility();
-        if (!first || first->getMainTime() != time)
-            continue;
-        CardSlotPtr target = TargetResolver::getAutoTargetTarget(*first, *player, *enemy);
-        if (!target)
-            continue;
-        auto action = battleController.createActivateRelicAction();
-        if (!action)
-            continue;
-        action->gameUser = instance.GetUserOfTurn();
-        action->relicInstance = exactlyShared<RelicInstance>(slot->card);
-        action->targetSlot = target;
-        commands.push_back(battleController.AddActionCommand(action));
-    }
+    appendPassiveRelicCommands(battleController, time, instance, player, enemy, slots, commands);
     return commands;
 }
 
@@ -472,6 +495,13 @@ void AbilityLifeCycleController::AddOrInsert(BattleContext& battleController,
         battleController.InsertCommand(&commands, &instance);
     else
         battleController.AddCommand(&commands, &instance);
+}
+
+void AbilityLifeCycleController::InsertMovedAtHead(BattleContext& battleController,
+                                                   GameInstance& instance, CommandList& commands) {
+    // From the last, as a list goes in at the head.
+    for (auto it = commands.rbegin(); it != commands.rend(); ++it)
+        battleController.InsertCommand(std::move(*it), &instance);
 }
 
 void AbilityLifeCycleController::RunDeadAbilities(BattleContext& battleController,

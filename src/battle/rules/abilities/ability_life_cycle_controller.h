@@ -17,6 +17,29 @@ class CastableInstance;
 class GameInstance;
 class GameUser;
 
+// A list of commands for one call site whose block stays with the thread between calls; empty
+// when taken and when let go. `Site` keeps the lists of different call sites apart; a site must
+// not take its list again while holding it.
+template <class Site>
+class ScratchCommandList {
+  public:
+    // The thread's list is looked up once: each lookup is a call in a shared library.
+    ScratchCommandList() : list_(threadList()) { list_.clear(); }
+    ~ScratchCommandList() { list_.clear(); }
+    ScratchCommandList(const ScratchCommandList&) = delete;
+    ScratchCommandList& operator=(const ScratchCommandList&) = delete;
+
+    CommandList& operator*() { return list_; }
+    CommandList* operator->() { return &list_; }
+
+  private:
+    static CommandList& threadList() {
+        static thread_local CommandList commands;
+        return commands;
+    }
+    CommandList& list_;
+};
+
 class AbilityLifeCycleController {
   public:
     using IdList = std::vector<std::string>;
@@ -65,7 +88,7 @@ class AbilityLifeCycleController {
                                  const CardSlotPtr& cardSlot, GameUser* player, GameUser* enemy,
                                  CommandList* commandsList);
 
-    // Command builders: each returns a new list and queues nothing.
+    // Command builders: each returns a new list (or appends to one) and queues nothing.
     static CommandList GetRunAbilitiesInSlotsCommands(BattleContext& battleController,
                                                       ExecutionTime time, GameInstance& instance,
                                                       const SlotList& slots,
@@ -75,6 +98,12 @@ class AbilityLifeCycleController {
                                                                    GameInstance& instance,
                                                                    GameUser* player,
                                                                    GameUser* enemy);
+    // The same commands, appended to `out`.
+    static void AppendRunAbilitiesInPassiveEquipmentsAndRelics(BattleContext& battleController,
+                                                               ExecutionTime time,
+                                                               GameInstance& instance,
+                                                               GameUser* player, GameUser* enemy,
+                                                               CommandList& out);
     static CommandList GetRunPassiveEquipmentAbilitiesCommands(BattleContext& battleController,
                                                                ExecutionTime time,
                                                                GameInstance& instance,
@@ -94,6 +123,10 @@ class AbilityLifeCycleController {
                                                GameUser* enemy, const CardSlotPtr& source);
     static void AddOrInsert(BattleContext& battleController, GameInstance& instance,
                             const CommandList& commands, bool insertCommands);
+    // At the head of the queue in their order, each moved out of `commands`: the same queue as
+    // inserting the list, without a copy of each.
+    static void InsertMovedAtHead(BattleContext& battleController, GameInstance& instance,
+                                  CommandList& commands);
 
     // An effect action played from `source` to `target` on `layer`, appended to the pending
     // actions.
