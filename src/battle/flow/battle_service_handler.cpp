@@ -177,16 +177,17 @@ void BattleServiceHandler::ExecuteNextCommand() {
         Keeping(CommandPtr*& s, CommandPtr* mine) : slot(s), outer(std::exchange(s, mine)) {}
         ~Keeping() { slot = outer; }
     } keeping(keptRunning_, &kept);
-    // Plain listeners: every command gets them, and a std::function each cost more than most
-    // commands' own work.
-    const auto ended = [](void* queue, Command* c) {
-        static_cast<BattleServiceHandler*>(queue)->OnCommandFinishedOrCompleted(c);
-    };
-    cancelledId_ = running->OnCommandCancelled.add(ended, this);
-    completedId_ = running->OnCommandCompleted.add(ended, this);
-    failedId_ = running->OnCommandFailed.add(
-        [](void* queue, Command* c) { static_cast<BattleServiceHandler*>(queue)->OnCommandFailed(c); },
-        this);
+    // Every command gets these: plain functions, called straight while nobody else listens.
+    running->attachRunner(Command::Runner{
+        .ended =
+            [](void* queue, Command* c) {
+                static_cast<BattleServiceHandler*>(queue)->OnCommandFinishedOrCompleted(c);
+            },
+        .failed =
+            [](void* queue, Command* c) {
+                static_cast<BattleServiceHandler*>(queue)->OnCommandFailed(c);
+            },
+        .queue = this});
     running->Execute();
 }
 
@@ -215,9 +216,7 @@ void BattleServiceHandler::CommandEventHandler(Command* command) {
 void BattleServiceHandler::clearCurrentCommand() {
     if (!current_)
         return;
-    current_->OnCommandCancelled.remove(cancelledId_);
-    current_->OnCommandCompleted.remove(completedId_);
-    current_->OnCommandFailed.remove(failedId_);
+    current_->detachRunner();
     // Started by a call still running: that call lets it go when it ends.
     if (keptRunning_ && !*keptRunning_)
         *keptRunning_ = std::move(current_);

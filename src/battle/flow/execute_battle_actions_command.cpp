@@ -192,20 +192,22 @@ void SynchronizeGameInstanceCommand::UpdateBattleState() {
 
 ExecuteBattleActionsCommand::ExecuteBattleActionsCommand(GameInstance* instance,
                                                          BattleFlowContext& controller)
-    : BattleCommand(controller),
+    : BattleCommand(controller, instance),
       actions_(instance ? &instance->actions : nullptr),
-      counter_(controller.actionsCount++) {
-    gameInstance = instance;
-}
+      counter_(controller.actionsCount++) {}
 
 ExecuteBattleActionsCommand::~ExecuteBattleActionsCommand() {
     stopListening();
-    auto task = std::move(actionsTask_);
-    task.stop();
+    // Most batches never start a playback task.
+    if (actionsTask_) {
+        auto task = std::move(actionsTask_);
+        task.stop();
+    }
 }
 
 void ExecuteBattleActionsCommand::Execute() {
-    Command::Execute();
+    if (finished)
+        Command::Execute();
     sync_ = SyncTarget{battleController->flowView(), gameInstance};
     TryExecuteNextAction();
 }
