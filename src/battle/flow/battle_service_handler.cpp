@@ -21,7 +21,9 @@ BattleServiceHandler::~BattleServiceHandler() {
     task.stop();
 }
 
-CommandPtr BattleServiceHandler::newExecuteBattleActions(GameInstance* instance) const {
+// The private steps of every run are inline: in a position-independent library a call
+// between non-inline functions goes through the symbol table and is never folded.
+inline CommandPtr BattleServiceHandler::newExecuteBattleActions(GameInstance* instance) const {
     return makeReused<ExecuteBattleActionsCommand>(instance, *battleController);
 }
 
@@ -134,7 +136,7 @@ engine::Task BattleServiceHandler::drain() {
     }
 }
 
-bool BattleServiceHandler::tryExecuteNextCommand() {
+inline bool BattleServiceHandler::tryExecuteNextCommand() {
     try {
         ExecuteNextCommand();
         return true;
@@ -160,7 +162,7 @@ void BattleServiceHandler::executeServerCommands() {
         executing_ = false;
 }
 
-void BattleServiceHandler::ExecuteNextCommand() {
+inline void BattleServiceHandler::ExecuteNextCommand() {
     if (queue_.empty()) {
         clearCurrentCommand();
         return;
@@ -191,12 +193,12 @@ void BattleServiceHandler::ExecuteNextCommand() {
     running->Execute();
 }
 
-void BattleServiceHandler::OnCommandFinishedOrCompleted(Command* command) {
+inline void BattleServiceHandler::OnCommandFinishedOrCompleted(Command* command) {
     if (command && command == current_.get())
         CommandEventHandler(command);
 }
 
-void BattleServiceHandler::OnCommandFailed(Command* command) {
+inline void BattleServiceHandler::OnCommandFailed(Command* command) {
     if (command && command == current_.get())
         clearCurrentCommand();
     else
@@ -204,7 +206,7 @@ void BattleServiceHandler::OnCommandFailed(Command* command) {
                       "OnCommandFailed -> the command is null or is different to currentCommand");
 }
 
-void BattleServiceHandler::CommandEventHandler(Command* command) {
+inline void BattleServiceHandler::CommandEventHandler(Command* command) {
     if (command && command == current_.get())
         clearCurrentCommand();
     else
@@ -213,7 +215,7 @@ void BattleServiceHandler::CommandEventHandler(Command* command) {
             "CommandEventHandler -> the command is null or is different to currentCommand");
 }
 
-void BattleServiceHandler::clearCurrentCommand() {
+inline void BattleServiceHandler::clearCurrentCommand() {
     if (!current_)
         return;
     current_->detachRunner();

@@ -39,8 +39,11 @@ void Command::detachRunner() {
     runnerRunning_ = 0;
 }
 
+// The private steps of every run are inline: in a position-independent library a call
+// between non-inline functions goes through the symbol table and is never folded.
+
 // From here on the lists order the runner among the other listeners.
-void Command::listRunner() {
+inline void Command::listRunner() {
     if (runnerListed_ || runner_.queue == nullptr)
         return;
     runnerListed_ = true;
@@ -49,7 +52,7 @@ void Command::listRunner() {
     runnerIds_[Failed] = OnCommandFailed.list().add(runner_.failed, runner_.queue);
 }
 
-void Command::raise(CommandEvent& event, Event which) {
+inline void Command::raise(CommandEvent& event, Event which) {
     if (!runnerListed_ && runner_.queue != nullptr && event.empty()) {
         raiseRunner(which);
         return;
@@ -82,7 +85,7 @@ Command::~Command() {
         call->gone = true;
 }
 
-void Command::raiseRunner(Event which) {
+inline void Command::raiseRunner(Event which) {
     const unsigned bit = 1u << which;
     const auto fn = which == Failed ? runner_.failed : runner_.ended;
     if ((runnerRunning_ & bit) != 0 || fn == nullptr)

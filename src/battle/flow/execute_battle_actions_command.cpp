@@ -241,7 +241,9 @@ void ExecuteBattleActionsCommand::logFault(const std::exception* error) const {
                       thread.str());
 }
 
-void ExecuteBattleActionsCommand::TryExecuteNextAction() {
+// The private steps of every run are inline: in a position-independent library a call
+// between non-inline functions goes through the symbol table and is never folded.
+inline void ExecuteBattleActionsCommand::TryExecuteNextAction() {
     // A fault drops the action it came from and the playback goes on; a fault of the final
     // synchronisation still ends the batch, so the queue never stalls.
     while (true) {
@@ -265,7 +267,7 @@ void ExecuteBattleActionsCommand::TryExecuteNextAction() {
     }
 }
 
-void ExecuteBattleActionsCommand::ExecuteNextAction() {
+inline void ExecuteBattleActionsCommand::ExecuteNextAction() {
     currentAction_.reset();
     currentPlayable_ = nullptr;
     if (finished)
@@ -289,7 +291,7 @@ void ExecuteBattleActionsCommand::ExecuteNextAction() {
     executeActions();
 }
 
-void ExecuteBattleActionsCommand::UpdateModelData() {
+inline void ExecuteBattleActionsCommand::UpdateModelData() {
     if (sync_)
         SynchronizeGameInstanceCommand::Run(*battleController, sync_->view, sync_->instance);
     Finish();
@@ -377,7 +379,7 @@ void ExecuteBattleActionsCommand::listenTo(PlayableAction* action) {
         this);
 }
 
-void ExecuteBattleActionsCommand::stopListening() {
+inline void ExecuteBattleActionsCommand::stopListening() {
     if (listened_)
         listened_->OnActionCompleted.remove(listenId_);
     listened_ = nullptr;
