@@ -1,6 +1,7 @@
 #include "battle/flow/battle_service_handler.h"
 
 #include <exception>
+#include <typeinfo>
 #include <utility>
 
 #include "battle/flow/battle_flow_context.h"
@@ -14,6 +15,13 @@ namespace qm {
 
 namespace {
 constexpr const char* kPrefix = "BattleServiceHandler";
+
+// The playback step has no subclass: its exact type tells it, without a cast's walk of bases.
+const ExecuteBattleActionsCommand* asPlayback(const Command* command) {
+    return command && typeid(*command) == typeid(ExecuteBattleActionsCommand)
+               ? static_cast<const ExecuteBattleActionsCommand*>(command)
+               : nullptr;
+}
 }  // namespace
 
 BattleServiceHandler::~BattleServiceHandler() {
@@ -88,7 +96,7 @@ void BattleServiceHandler::EnqueueCommand(CommandPtr command) {
 void BattleServiceHandler::HandleExecuteActionResponse(GameInstance* instance) {
     if (destroyed_ || !instance)
         return;
-    if (!queue_.empty() && dynamic_cast<ExecuteBattleActionsCommand*>(queue_.back().get())) {
+    if (!queue_.empty() && asPlayback(queue_.back().get())) {
         executeCommands();
         return;
     }
@@ -231,7 +239,7 @@ bool BattleServiceHandler::IsIdle() const {
         return false;
     if (!current_)
         return true;
-    auto* playback = dynamic_cast<const ExecuteBattleActionsCommand*>(current_.get());
+    const auto* playback = asPlayback(current_.get());
     return playback && playback->IsIdle();
 }
 
