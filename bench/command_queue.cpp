@@ -1,5 +1,7 @@
 // Draining the battle's command queue through the headless screen: 10,000 commands, each with
-// its playback step and one battle action that completes at once.
+// its playback step and one battle action that completes at once; and the round trip of a
+// playback step with nothing to play (made, queued, run, finished, dropped), alone and behind a
+// command that ends at once, as most steps of a battle are.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include "battle/flow/battle_service_handler.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/playable_action.h"
+#include "battle/flow/reused_blocks.h"
 #include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/state/game_instance.h"
 #include "engine/engine.h"
@@ -42,6 +45,12 @@ class AddsOneAction final : public Command {
   private:
     GameInstance* instance_;
     int* played_;
+};
+
+class EndsAtOnce final : public Command {
+  public:
+    void Execute() override { Finish(); }
+    std::string ToString() const override { return "EndsAtOnce"; }
 };
 
 struct Battle : BattleFlowContext {
@@ -99,5 +108,39 @@ void BM_PlayLongActionList(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_PlayLongActionList)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Steps queued a few at a time, as a rules step queues them (their blocks are reused), each
+// group drained at once; every step ends with one playback step that plays nothing.
+template <class Queue>
+void roundTrips(benchmark::State& state, Queue queueOne) {
+    constexpr int kGroup = 16;
+    const int count = static_cast<int>(state.range(0));
+    Battle battle;
+    for (auto _ : state) {
+        for (int i = 0; i < count; i += kGroup) {
+            for (int j = 0; j < kGroup; ++j)
+                queueOne(battle);
+            battle.queue.executeCommands();
+        }
+    }
+    if (!battle.queue.IsQueueEmpty() || battle.actionsCount != count * state.iterations())
+        state.SkipWithError("not every step ran");
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_item"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * count),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_EmptyBatchRoundTrip(benchmark::State& state) {
+    roundTrips(state, [](Battle& b) { b.queue.insertExecuteBattleActions(b.instance.get()); });
+}
+BENCHMARK(BM_EmptyBatchRoundTrip)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_CommandAndEmptyBatchRoundTrip(benchmark::State& state) {
+    roundTrips(state, [](Battle& b) {
+        b.queue.InsertCommand(makeReused<EndsAtOnce>(), b.instance.get());
+    });
+}
+BENCHMARK(BM_CommandAndEmptyBatchRoundTrip)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,9 +13,10 @@ namespace qm {
 class BattleCommand : public Command {
   public:
     explicit BattleCommand(BattleFlowContext& controller)
-        : battleView(controller.flowView()),
-          battleController(&controller),
-          gameInstance(controller.flowGameInstance()) {}
+        : BattleCommand(controller, controller.flowGameInstance()) {}
+    // On a battle named by the caller.
+    BattleCommand(BattleFlowContext& controller, GameInstance* instance)
+        : battleView(controller.flowView()), battleController(&controller), gameInstance(instance) {}
 
     void OnFailToExecute() override {}
 

@@ -1,6 +1,7 @@
 #include "battle/flow/battle_service_handler.h"
 
 #include <exception>
+#include <typeinfo>
 #include <utility>
 
 #include "battle/flow/battle_flow_context.h"
@@ -14,6 +15,13 @@ namespace qm {
 
 namespace {
 constexpr const char* kPrefix = "BattleServiceHandler";
+
+// The playback step has no subclass: its exact type tells it, without a cast's walk of bases.
+const ExecuteBattleActionsCommand* asPlayback(const Command* command) {
+    return command && typeid(*command) == typeid(ExecuteBattleActionsCommand)
+               ? static_cast<const ExecuteBattleActionsCommand*>(command)
+               : nullptr;
+}
 }  // namespace
 
 BattleServiceHandler::~BattleServiceHandler() {
@@ -21,7 +29,9 @@ BattleServiceHandler::~BattleServiceHandler() {
     task.stop();
 }
 
-CommandPtr BattleServiceHandler::newExecuteBattleActions(GameInstance* instance) const {
+// The private steps of every run are inline: in a position-independent library a call
+// between non-inline functions goes through the symbol table and is never folded.
+inline CommandPtr BattleServiceHandler::newExecuteBattleActions(GameInstance* instance) const {
     return makeReused<ExecuteBattleActionsCommand>(instance, *battleController);
 }
 
@@ -86,7 +96,7 @@ void BattleServiceHandler::EnqueueCommand(CommandPtr command) {
 void BattleServiceHandler::HandleExecuteActionResponse(GameInstance* instance) {
     if (destroyed_ || !instance)
         return;
-    if (!queue_.empty() && dynamic_cast<ExecuteBattleActionsCommand*>(queue_.back().get())) {
+    if (!queue_.empty() && asPlayback(queue_.back().get())) {
         executeCommands();
         return;
     }
@@ -134,7 +144,7 @@ engine::Task BattleServiceHandler::drain() {
     }
 }
 
-bool BattleServiceHandler::tryExecuteNextCommand() {
+inline bool BattleServiceHandler::tryExecuteNextCommand() {
     try {
         ExecuteNextCommand();
         return true;
@@ -160,7 +170,7 @@ void BattleServiceHandler::executeServerCommands() {
         executing_ = false;
 }
 
-void BattleServiceHandler::ExecuteNextCommand() {
+inline void BattleServiceHandler::ExecuteNextCommand() {
     if (queue_.empty()) {
         clearCurrentCommand();
         return;
@@ -177,25 +187,26 @@ void BattleServiceHandler::ExecuteNextCommand() {
         Keeping(CommandPtr*& s, CommandPtr* mine) : slot(s), outer(std::exchange(s, mine)) {}
         ~Keeping() { slot = outer; }
     } keeping(keptRunning_, &kept);
-    // Plain listeners: every command gets them, and a std::function each cost more than most
-    // commands' own work.
-    const auto ended = [](void* queue, Command* c) {
-        static_cast<BattleServiceHandler*>(queue)->OnCommandFinishedOrCompleted(c);
-    };
-    cancelledId_ = running->OnCommandCancelled.add(ended, this);
-    completedId_ = running->OnCommandCompleted.add(ended, this);
-    failedId_ = running->OnCommandFailed.add(
-        [](void* queue, Command* c) { static_cast<BattleServiceHandler*>(queue)->OnCommandFailed(c); },
-        this);
+    // Every command gets these: plain functions, called straight while nobody else listens.
+    running->attachRunner(Command::Runner{
+        .ended =
+            [](void* queue, Command* c) {
+                static_cast<BattleServiceHandler*>(queue)->OnCommandFinishedOrCompleted(c);
+            },
+        .failed =
+            [](void* queue, Command* c) {
+                static_cast<BattleServiceHandler*>(queue)->OnCommandFailed(c);
+            },
+        .queue = this});
     running->Execute();
 }
 
-void BattleServiceHandler::OnCommandFinishedOrCompleted(Command* command) {
+inline void BattleServiceHandler::OnCommandFinishedOrCompleted(Command* command) {
     if (command && command == current_.get())
         CommandEventHandler(command);
 }
 
-void BattleServiceHandler::OnCommandFailed(Command* command) {
+inline void BattleServiceHandler::OnCommandFailed(Command* command) {
     if (command && command == current_.get())
         clearCurrentCommand();
     else
@@ -203,7 +214,7 @@ void BattleServiceHandler::OnCommandFailed(Command* command) {
                       "OnCommandFailed -> the command is null or is different to currentCommand");
 }
 
-void BattleServiceHandler::CommandEventHandler(Command* command) {
+inline void BattleServiceHandler::CommandEventHandler(Command* command) {
     if (command && command == current_.get())
         clearCurrentCommand();
     else
@@ -212,12 +223,10 @@ void BattleServiceHandler::CommandEventHandler(Command* command) {
             "CommandEventHandler -> the command is null or is different to currentCommand");
 }
 
-void BattleServiceHandler::clearCurrentCommand() {
+inline void BattleServiceHandler::clearCurrentCommand() {
     if (!current_)
         return;
-    current_->OnCommandCancelled.remove(cancelledId_);
-    current_->OnCommandCompleted.remove(completedId_);
-    current_->OnCommandFailed.remove(failedId_);
+    current_->detachRunner();
     // Started by a call still running: that call lets it go when it ends.
     if (keptRunning_ && !*keptRunning_)
         *keptRunning_ = std::move(current_);
@@ -230,7 +239,7 @@ bool BattleServiceHandler::IsIdle() const {
         return false;
     if (!current_)
         return true;
-    auto* playback = dynamic_cast<const ExecuteBattleActionsCommand*>(current_.get());
+    const auto* playback = asPlayback(current_.get());
     return playback && playback->IsIdle();
 }
 

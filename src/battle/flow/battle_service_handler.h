@@ -91,7 +91,6 @@ class BattleServiceHandler {
     bool executing_ = false;
     bool drainRunning_ = false;
     engine::TaskHandle commandsTask_;
-    std::uint64_t cancelledId_ = 0, completedId_ = 0, failedId_ = 0;
 };
 
 }  // namespace qm

@@ -269,5 +269,115 @@ TEST_F(QueueTest, ACommandTheQueueAloneHoldsLivesThroughItsExecuteAndGoesAfter) 
         queue.clearQueue();
     }
 }
+// Its finish does not end it: only a cancellation or a failure tells the queue.
+class FinishesSilently : public Command {
+  public:
+    void Execute() override {
+        if (during)
+            during();
+    }
+    void Finish() override { finished = true; }
+    std::string ToString() const override { return "silent"; }
+    std::function<void()> during;
+};
+
+// The queue hears a command's end where listeners it added when the run began would be: after
+// the command's listeners added before, before those added later (even the first ones, while the
+// queue is called without a list), and never once it let the command go.
+TEST_F(QueueTest, TheQueueHearsAnEndAtThePlaceOfListenersAddedWhenTheRunBegan) {
+    enum class End { Finish, Cancel, Fail };
+    struct Case {
+        const char* name;
+        End end;
+        bool addedBeforeRun;
+        bool silentFinish = false;
+        bool listener = true;
+    };
+    const std::vector<Case> cases = {
+        {.name = "finish, added before", .end = End::Finish, .addedBeforeRun = true},
+        {.name = "finish, added during", .end = End::Finish, .addedBeforeRun = false},
+        {.name = "finish, none", .end = End::Finish, .addedBeforeRun = false, .listener = false},
+        {.name = "cancel, added before",
+         .end = End::Cancel,
+         .addedBeforeRun = true,
+         .silentFinish = true},
+        {.name = "cancel, added during",
+         .end = End::Cancel,
+         .addedBeforeRun = false,
+         .silentFinish = true},
+        {.name = "cancel, none",
+         .end = End::Cancel,
+         .addedBeforeRun = false,
+         .silentFinish = true,
+         .listener = false},
+        {.name = "fail, added before", .end = End::Fail, .addedBeforeRun = true, .silentFinish = true},
+        {.name = "fail, added during",
+         .end = End::Fail,
+         .addedBeforeRun = false,
+         .silentFinish = true},
+        {.name = "fail, none",
+         .end = End::Fail,
+         .addedBeforeRun = false,
+         .silentFinish = true,
+         .listener = false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        std::shared_ptr<Command> running;
+        std::function<void()>* during = nullptr;
+        if (c.silentFinish) {
+            auto silent = std::make_shared<FinishesSilently>();
+            during = &silent->during;
+            running = silent;
+        } else {
+            auto finishing = command("finishing", false);
+            during = &finishing->during;
+            running = finishing;
+        }
+        Command* const self = running.get();
+        CommandEvent& event = c.end == End::Finish   ? self->OnCommandCompleted
+                              : c.end == End::Cancel ? self->OnCommandCancelled
+                                                     : self->OnCommandFailed;
+        std::vector<bool> sawItselfCurrent;
+        const auto listen = [&] {
+            event.add([&](Command* ended) {
+                EXPECT_EQ(ended, self);
+                sawItselfCurrent.push_back(queue.currentCommand() == self);
+            });
+        };
+        if (c.listener && c.addedBeforeRun)
+            listen();
+        if (c.listener && !c.addedBeforeRun)
+            *during = listen;
+        queue.EnqueueCommand(running);
+        ASSERT_EQ(queue.currentCommand(), self);
+        EXPECT_EQ(event.size(), c.listener ? 2u : 0u);  // with the queue's own, once listed
+
+        if (c.end == End::Finish)
+            self->Finish();
+        else if (c.end == End::Cancel)
+            self->Cancel("stopped");
+        else
+            self->Fail("broken");
+        EXPECT_EQ(queue.currentCommand(), nullptr);
+        if (c.listener)
+            EXPECT_EQ(sawItselfCurrent, std::vector<bool>{c.addedBeforeRun});
+        else
+            EXPECT_TRUE(sawItselfCurrent.empty());
+        EXPECT_EQ(event.size(), c.listener ? 1u : 0u);
+
+        // Let go: a later end reaches the command's own listeners only.
+        self->Fail("late");
+        self->Cancel("late");
+        EXPECT_FALSE(log.contains("OnCommandFailed"));
+        EXPECT_FALSE(log.contains("CommandEventHandler"));
+        // A late failure and cancellation both finish again; only their own event is raised.
+        const std::size_t heard = c.end == End::Finish ? 3u : 2u;
+        EXPECT_EQ(sawItselfCurrent.size(), c.listener ? heard : 0u);
+        frame();
+    }
+}
+
 }  // namespace
 }  // namespace qm::flowtest

@@ -290,13 +290,58 @@ class CallbackList {
     bool removedWhileRaising_ = false;
 };
 
+class Command;
+
+// One of a command's end events. Its list is made on the first add: most commands are heard by
+// nobody but the queue running them, which is linked to the command apart (Command::Runner).
+class CommandEvent {
+  public:
+    using List = CallbackList<Command*>;
+    CommandEvent(const CommandEvent&) = delete;
+    CommandEvent& operator=(const CommandEvent&) = delete;
+
+    std::uint64_t add(List::Fn fn);
+    std::uint64_t add(List::Plain fn, void* context);
+    void remove(std::uint64_t id) {
+        if (list_)
+            list_->remove(id);
+    }
+    bool empty() const { return !list_ || list_->empty(); }
+    std::size_t size() const { return list_ ? list_->size() : 0; }
+
+  private:
+    friend class Command;
+    explicit CommandEvent(Command& owner) : owner_(&owner) {}
+    List& list();
+
+    Command* owner_;
+    std::unique_ptr<List> list_;
+};
+
 class Command {
   public:
-    virtual ~Command() = default;
+    Command() = default;
+    virtual ~Command();
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
 
-    CallbackList<Command*> OnCommandCancelled;
-    CallbackList<Command*> OnCommandFailed;
-    CallbackList<Command*> OnCommandCompleted;
+    CommandEvent OnCommandCancelled{*this};
+    CommandEvent OnCommandFailed{*this};
+    CommandEvent OnCommandCompleted{*this};
+
+    // The queue running the command hears its end exactly as if it had added `ended` to the
+    // cancelled and completed events and `failed` to the failed one when it attached: after the
+    // listeners added before, before those added later, not again from inside its own call, not
+    // after it detached. While the events have no other listener it is called straight; the
+    // first add to any of them enters it into all three lists at its place. The runner adds no
+    // listener to the command from inside its own call.
+    struct Runner {
+        CommandEvent::List::Plain ended = nullptr;
+        CommandEvent::List::Plain failed = nullptr;
+        void* queue = nullptr;
+    };
+    void attachRunner(const Runner& runner);
+    void detachRunner();
 
     // The base only refuses to run a finished command again.
     virtual void Execute();
@@ -316,6 +361,21 @@ class Command {
 
   protected:
     bool finished = false;
+
+  private:
+    friend class CommandEvent;
+    enum Event : unsigned { Cancelled, Failed, Completed };
+    void raise(CommandEvent& event, Event which);
+    void raiseRunner(Event which);
+    void listRunner();
+
+    // A call of the runner in progress, innermost first; the command's end marks them all gone.
+    struct RunnerCall;
+    Runner runner_;
+    std::uint64_t runnerIds_[3] = {};  // its entries in the lists, once listed
+    RunnerCall* runnerCalls_ = nullptr;
+    unsigned runnerRunning_ = 0;  // a bit per event whose runner call is in progress
+    bool runnerListed_ = false;
 };
 
 }  // namespace qm

@@ -192,20 +192,22 @@ void SynchronizeGameInstanceCommand::UpdateBattleState() {
 
 ExecuteBattleActionsCommand::ExecuteBattleActionsCommand(GameInstance* instance,
                                                          BattleFlowContext& controller)
-    : BattleCommand(controller),
+    : BattleCommand(controller, instance),
       actions_(instance ? &instance->actions : nullptr),
-      counter_(controller.actionsCount++) {
-    gameInstance = instance;
-}
+      counter_(controller.actionsCount++) {}
 
 ExecuteBattleActionsCommand::~ExecuteBattleActionsCommand() {
     stopListening();
-    auto task = std::move(actionsTask_);
-    task.stop();
+    // Most batches never start a playback task.
+    if (actionsTask_) {
+        auto task = std::move(actionsTask_);
+        task.stop();
+    }
 }
 
 void ExecuteBattleActionsCommand::Execute() {
-    Command::Execute();
+    if (finished)
+        Command::Execute();
     sync_ = SyncTarget{battleController->flowView(), gameInstance};
     TryExecuteNextAction();
 }
@@ -239,7 +241,9 @@ void ExecuteBattleActionsCommand::logFault(const std::exception* error) const {
                       thread.str());
 }
 
-void ExecuteBattleActionsCommand::TryExecuteNextAction() {
+// The private steps of every run are inline: in a position-independent library a call
+// between non-inline functions goes through the symbol table and is never folded.
+inline void ExecuteBattleActionsCommand::TryExecuteNextAction() {
     // A fault drops the action it came from and the playback goes on; a fault of the final
     // synchronisation still ends the batch, so the queue never stalls.
     while (true) {
@@ -263,7 +267,7 @@ void ExecuteBattleActionsCommand::TryExecuteNextAction() {
     }
 }
 
-void ExecuteBattleActionsCommand::ExecuteNextAction() {
+inline void ExecuteBattleActionsCommand::ExecuteNextAction() {
     currentAction_.reset();
     currentPlayable_ = nullptr;
     if (finished)
@@ -287,7 +291,7 @@ void ExecuteBattleActionsCommand::ExecuteNextAction() {
     executeActions();
 }
 
-void ExecuteBattleActionsCommand::UpdateModelData() {
+inline void ExecuteBattleActionsCommand::UpdateModelData() {
     if (sync_)
         SynchronizeGameInstanceCommand::Run(*battleController, sync_->view, sync_->instance);
     Finish();
@@ -375,7 +379,7 @@ void ExecuteBattleActionsCommand::listenTo(PlayableAction* action) {
         this);
 }
 
-void ExecuteBattleActionsCommand::stopListening() {
+inline void ExecuteBattleActionsCommand::stopListening() {
     if (listened_)
         listened_->OnActionCompleted.remove(listenId_);
     listened_ = nullptr;

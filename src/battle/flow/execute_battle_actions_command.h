@@ -30,7 +30,7 @@ class SynchronizeGameInstanceCommand : public BattleCommand {
     std::string ToString() const override { return "SynchronizeGameInstanceCommand"; }
 };
 
-class ExecuteBattleActionsCommand
+class ExecuteBattleActionsCommand final
     : public BattleCommand,
       public std::enable_shared_from_this<ExecuteBattleActionsCommand> {
   public:

@@ -37,12 +37,13 @@ struct ReusedBlocks {
     }
     friend bool operator==(const ReusedBlocks&, const ReusedBlocks&) { return true; }
 
-    // One thread-local object: a shared library finds it with one lookup.
+    // One thread-local object: a shared library finds it with one lookup, and with no call, as
+    // the libraries are loaded with the program (none is opened later).
     struct Store {
         std::array<void*, KEPT> blocks{};
         std::size_t kept = 0;
     };
-    static thread_local inline Store store{};
+    [[gnu::tls_model("initial-exec")]] static thread_local inline Store store{};
 };
 
 // A shared object whose one block (object and counts) comes from the reused ones.
