@@ -1,6 +1,7 @@
 #include "core/content/copy_arena.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 namespace qm {
@@ -37,7 +38,33 @@ struct SpareBlocks {
 };
 thread_local SpareBlocks spares;
 
+thread_local CopyArena* openArena = nullptr;
+
 }  // namespace
+
+CopyArena* CopyArena::openHere() {
+    return openArena;
+}
+
+void CopyArena::open() {
+    openBefore_ = openArena;
+    openArena = this;
+}
+
+void CopyArena::closeHere() {
+    if (openArena == this)
+        openArena = openBefore_;
+}
+
+bool CopyArena::holds(const void* memory) const {
+    const auto address = reinterpret_cast<std::uintptr_t>(memory);
+    for (const Block* block = blocks_; block; block = block->next) {
+        const auto start = reinterpret_cast<std::uintptr_t>(block) + headerBytes;
+        if (address >= start && address < start + block->bytes)
+            return true;
+    }
+    return false;
+}
 
 CopyArena::~CopyArena() {
     while (blocks_) {
