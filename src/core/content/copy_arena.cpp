@@ -38,7 +38,9 @@ struct SpareBlocks {
 };
 thread_local SpareBlocks spares;
 
-thread_local CopyArena* openArena = nullptr;
+// Read for every copied list: the library is loaded with the program, so its thread's block
+// holds it at a fixed offset, without a lookup call.
+[[gnu::tls_model("initial-exec")]] thread_local CopyArena* openArena = nullptr;
 
 }  // namespace
 
@@ -49,9 +51,11 @@ CopyArena* CopyArena::openHere() {
 void CopyArena::open() {
     openBefore_ = openArena;
     openArena = this;
+    isOpen_ = true;
 }
 
 void CopyArena::closeHere() {
+    isOpen_ = false;
     if (openArena == this)
         openArena = openBefore_;
 }

@@ -53,6 +53,8 @@ class CopyArena {
     // names again the one named before (a copy within a copy).
     static CopyArena* openHere();
     void open();
+    // Whether the copy still runs (read by its thread, or by any after it is closed).
+    bool isOpen() const { return isOpen_; }
     void close() {
         closeHere();
         const long unheld = open_ - taken_;
@@ -71,6 +73,7 @@ class CopyArena {
     std::atomic<long> refs_{open_};
     long taken_ = 0;
     CopyArena* openBefore_ = nullptr;
+    bool isOpen_ = false;
     Block* blocks_ = nullptr;
     char* next_ = nullptr;
     std::size_t left_ = 0;
@@ -135,7 +138,8 @@ class CopyListAllocator {
     }
 
     T* allocate(std::size_t n) {
-        if (arena_ && arena_ == CopyArena::openHere())
+        // A list that a copy made goes to no other thread before the copy is closed.
+        if (arena_ && arena_->isOpen())
             return static_cast<T*>(arena_->takeHeld(n * sizeof(T)));
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
