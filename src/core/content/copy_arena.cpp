@@ -1,6 +1,7 @@
 #include "core/content/copy_arena.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 namespace qm {
@@ -37,7 +38,37 @@ struct SpareBlocks {
 };
 thread_local SpareBlocks spares;
 
+// Read for every copied list: the library is loaded with the program, so its thread's block
+// holds it at a fixed offset, without a lookup call.
+[[gnu::tls_model("initial-exec")]] thread_local CopyArena* openArena = nullptr;
+
 }  // namespace
+
+CopyArena* CopyArena::openHere() {
+    return openArena;
+}
+
+void CopyArena::open() {
+    openBefore_ = openArena;
+    openArena = this;
+    isOpen_ = true;
+}
+
+void CopyArena::closeHere() {
+    isOpen_ = false;
+    if (openArena == this)
+        openArena = openBefore_;
+}
+
+bool CopyArena::holds(const void* memory) const {
+    const auto address = reinterpret_cast<std::uintptr_t>(memory);
+    for (const Block* block = blocks_; block; block = block->next) {
+        const auto start = reinterpret_cast<std::uintptr_t>(block) + headerBytes;
+        if (address >= start && address < start + block->bytes)
+            return true;
+    }
+    return false;
+}
 
 CopyArena::~CopyArena() {
     while (blocks_) {

@@ -60,8 +60,10 @@ struct CopyContext {
     std::shared_ptr<T> makeShared(Args&&... args) {
         if (!pooled)
             return std::make_shared<T>(std::forward<Args>(args)...);
-        if (!arena_)
+        if (!arena_) {
             arena_ = new CopyArena;
+            arena_->open();
+        }
         return std::allocate_shared<T>(CopyArenaAllocator<T>(arena_), std::forward<Args>(args)...);
     }
 

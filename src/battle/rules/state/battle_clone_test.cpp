@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,39 @@ TEST_F(BattleCloneTest, MemoryGivenBackByACopyServesLaterCopiesWhole) {
     second->challenged->slots[2]->card->attachedAbilities.front()->currentDuration = 9;
     EXPECT_NE(toJson(*second), source);
     EXPECT_EQ(toJson(*third), source);
+}
+
+TEST_F(BattleCloneTest, ACopysAbilityListsLiveInItsMemoryAndGrowAfterIt) {
+    const auto battle = sample::midGameBattle();
+    ASSERT_TRUE(battle);
+    const Json source = toJson(*battle);
+    auto copy = battle->DeepClone();
+    const CardInstancePtr card = copy->challenger->slots[1]->card;
+    const auto& sourceList = battle->challenger->slots[1]->card->attachedAbilities;
+    ASSERT_FALSE(card->attachedAbilities.empty());
+    const CopyArena* arena = card->attachedAbilities.get_allocator().arena();
+    ASSERT_NE(arena, nullptr);
+    EXPECT_TRUE(arena->holds(card->attachedAbilities.data()));
+    EXPECT_EQ(sourceList.get_allocator().arena(), nullptr);
+    EXPECT_NE(card->attachedAbilities.data(), sourceList.data());
+    // A lone card copy, which may live as long as its battle, keeps its lists on the heap.
+    const auto lone = battle->challenger->slots[1]->card->DeepClone();
+    ASSERT_TRUE(lone);
+    EXPECT_EQ(lone->attachedAbilities.get_allocator().arena(), nullptr);
+
+    // The rules change a copy's lists after the copy: on the heap, the copy's memory kept for
+    // the list's first block while the card lives.
+    const std::size_t before = card->attachedAbilities.size();
+    const auto first = card->attachedAbilities.front();
+    copy.reset();
+    for (int i = 0; i < 20; ++i)
+        card->AddAttachedAbility(std::make_shared<AbilityInstance>());
+    ASSERT_EQ(card->attachedAbilities.size(), before + 20);
+    EXPECT_EQ(card->attachedAbilities.front(), first);
+    EXPECT_FALSE(arena->holds(card->attachedAbilities.data()));
+    card->RemoveAttachedAbility(first.get());
+    EXPECT_EQ(card->attachedAbilities.size(), before + 19);
+    EXPECT_EQ(toJson(*battle), source);
 }
 
 // The slot lookups a copy and a read rebuild by id: the board map from the five slot lists, each

@@ -529,9 +529,10 @@ std::unique_ptr<CardInstance> JsonFactory<CardInstance>::create(const Json& j) {
 
 namespace {
 
-// The class of newCardInstanceOfType(definition); void for none.
+// The class of newCardInstanceOfType(definition); void for none. Each case is a named value,
+// as the reader requires of a kind; any other value builds none.
 const std::type_info& kindBuiltFor(const Card* definition) {
-    if (!definition || enumName(definition->cardType).empty())
+    if (!definition)
         return typeid(void);
     switch (definition->cardType) {
         case CardType::CHAMPION:

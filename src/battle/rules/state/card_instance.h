@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/rules/state/ability_instance.h"
@@ -402,8 +403,11 @@ template <class E>
 requires std::is_base_of_v<CardInstance, E>
 struct CopyHooks<E> {
     static std::shared_ptr<E> clone(const E& source, CopyContext& context) {
-        return std::dynamic_pointer_cast<E>(
-            copyCardInstance(source, !std::is_same_v<E, CardInstance>, context));
+        auto made = copyCardInstance(source, !std::is_same_v<E, CardInstance>, context);
+        if constexpr (std::is_same_v<E, CardInstance>)
+            return made;
+        else
+            return std::dynamic_pointer_cast<E>(std::move(made));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/content/ability.h"
+#include "core/content/copy_arena.h"
 #include "core/content/record_mapping.h"
 #include "core/content/target.h"
 
@@ -21,7 +22,8 @@ class EquipmentInstance;
 
 using CardInstancePtr = std::shared_ptr<CardInstance>;
 using AbilityInstancePtr = std::shared_ptr<AbilityInstance>;
-using AbilityInstanceList = std::vector<AbilityInstancePtr>;
+// A battle copy's lists take their storage from the copy's arena (copy_arena.h).
+using AbilityInstanceList = std::vector<AbilityInstancePtr, CopyListAllocator<AbilityInstancePtr>>;
 using CardSlotPtr = std::shared_ptr<CardSlot>;
 
 QM_ENUM(SlotArea, FIELD = 0, HAND = 1, REVEALED = 2, EQUIPMENT = 3, RELIC = 4, SPECIAL = 5)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -22,9 +24,13 @@ constexpr std::string_view LOG_PREFIX = "GameInstance";
 // The first eight bytes of an id, big-endian and zero-padded: ids that differ there order as
 // std::string orders them, so the relink's sort compares one word for the usual short ids.
 std::uint64_t idHead(std::string_view id) {
+    if (id.size() >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, id.data(), 8);
+        return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+    }
     std::uint64_t head = 0;
-    const std::size_t n = std::min<std::size_t>(id.size(), 8);
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < id.size(); ++i)
         head |= std::uint64_t{static_cast<unsigned char>(id[i])} << (56 - 8 * i);
     return head;
 }
@@ -62,11 +68,11 @@ CardInstancePtr findInCards(const std::vector<CardInstancePtr>& cards, std::stri
 }
 
 template <class Instance>
-std::shared_ptr<Instance> findInstance(const std::vector<std::shared_ptr<Instance>>& list,
-                                       std::string_view cardId) {
+const std::shared_ptr<Instance>* findInstance(const std::vector<std::shared_ptr<Instance>>& list,
+                                              std::string_view cardId) {
     for (const auto& card : list)
         if (card && card->id == cardId)
-            return card;
+            return &card;
     return nullptr;
 }
 
@@ -167,15 +173,18 @@ std::shared_ptr<GameInstance> GameInstance::DeepClone() const {
 }
 
 void GameInstance::relink() {
-    // Every slot, sorted by views of the slots' own ids (which outlive the relink); of equal ids
-    // the first met. Listed slots (the five lists) make slotMap, under "" when without an id;
-    // slot links name any slot with an id, the special slots too.
-    struct NamedSlot {
-        std::string_view id;
-        std::uint64_t head;  // idHead(id)
+    // Every slot, sorted by the slots' own ids (which outlive the relink); of equal ids the first
+    // met. Listed slots (the five lists) make slotMap, under "" when without an id; slot links
+    // name any slot with an id, the special slots too. The sort moves 16-byte keys; the ids and
+    // slots stay in their order of meeting.
+    struct SortKey {
+        std::uint64_t head;  // idHead of the id
         std::uint32_t order;
         bool listed;
         bool named;
+    };
+    struct Met {
+        std::string_view id;
         const CardSlotPtr* slot;
     };
     // On the stack for a board of the usual size: a large heap block here cost as much as a
@@ -186,11 +195,20 @@ void GameInstance::relink() {
             mostSlots += side->slots.size() + side->cardsInHand.size() +
                          side->revealedSlots.size() + side->equipmentSlots.size() +
                          side->relicSlots.size() + 4;
-    std::array<NamedSlot, 128> onStack;
-    std::vector<NamedSlot> onHeap(mostSlots > onStack.size() ? mostSlots : 0);
-    const std::span<NamedSlot> room = onHeap.empty() ? std::span<NamedSlot>(onStack)
-                                                     : std::span<NamedSlot>(onHeap);
-    std::size_t named = 0;
+    constexpr std::size_t onStackSlots = 128;
+    std::array<SortKey, onStackSlots> keysOnStack;
+    std::array<Met, onStackSlots> metOnStack;
+    const bool large = mostSlots > onStackSlots;
+    std::vector<SortKey> keysOnHeap(large ? mostSlots : 0);
+    std::vector<Met> metOnHeap(large ? mostSlots : 0);
+    SortKey* const keys = large ? keysOnHeap.data() : keysOnStack.data();
+    Met* const met = large ? metOnHeap.data() : metOnStack.data();
+    std::uint32_t named = 0;
+    const auto meet = [&](std::string_view id, const CardSlotPtr* slot, bool listed, bool hasId) {
+        keys[named] = {idHead(id), named, listed, hasId};
+        met[named] = {id, slot};
+        ++named;
+    };
     for (const auto& side : {challenger, challenged}) {
         if (!side)
             continue;
@@ -198,37 +216,33 @@ void GameInstance::relink() {
                                      &side->equipmentSlots, &side->relicSlots})
             for (const auto& slot : *list)
                 if (slot) {
-                    const std::string_view id = slot->id ? std::string_view(*slot->id) : "";
-                    room[named] = {id, idHead(id), static_cast<std::uint32_t>(named), true,
-                                   slot->id.has_value(), &slot};
-                    ++named;
+                    if (slot->id)
+                        meet(*slot->id, &slot, true, true);
+                    else
+                        meet({}, &slot, true, false);
                 }
         for (const CardSlotPtr* special :
              {&side->lastKilled, &side->lastPlayed, &side->lastSummoned, &side->lastConsumed})
-            if (*special && (*special)->id) {
-                room[named] = {*(*special)->id, idHead(*(*special)->id),
-                               static_cast<std::uint32_t>(named), false, true, special};
-                ++named;
-            }
+            if (*special && (*special)->id)
+                meet(*(*special)->id, special, false, true);
     }
-    const std::span<NamedSlot> everySlot = room.first(named);
-    const auto idOrder = [](const NamedSlot& a, const NamedSlot& b) {
+    const std::span<SortKey> everySlot(keys, named);
+    const auto idOrder = [met](const SortKey& a, const SortKey& b) {
         if (a.head != b.head)
             return a.head < b.head ? -1 : 1;
-        return SlotMap::idCompare(a.id, b.id);
+        return SlotMap::idCompare(met[a.order].id, met[b.order].id);
     };
-    std::sort(everySlot.begin(), everySlot.end(),
-              [&idOrder](const NamedSlot& a, const NamedSlot& b) {
-                  const int byId = idOrder(a, b);
-                  return byId != 0 ? byId < 0 : a.order < b.order;
-              });
+    std::sort(everySlot.begin(), everySlot.end(), [&idOrder](const SortKey& a, const SortKey& b) {
+        const int byId = idOrder(a, b);
+        return byId != 0 ? byId < 0 : a.order < b.order;
+    });
 
     slotMap.clear();
     std::size_t listedIds = 0;
     bool usedTwice = false;
     for (std::size_t i = 0; i < everySlot.size();) {
-        std::size_t listed = 0;
-        std::size_t next = i;
+        std::size_t listed = everySlot[i].listed;
+        std::size_t next = i + 1;
         for (; next < everySlot.size() && idOrder(everySlot[next], everySlot[i]) == 0; ++next)
             listed += everySlot[next].listed;
         listedIds += listed > 0;
@@ -242,28 +256,26 @@ void GameInstance::relink() {
                 registerSlots(*side);
     } else {
         slotMap.reserve(listedIds);
-        for (const NamedSlot& entry : everySlot)
-            if (entry.listed)
-                slotMap.appendSorted(entry.id, *entry.slot);
+        for (const SortKey& key : everySlot)
+            if (key.listed)
+                slotMap.appendSorted(met[key.order].id, *met[key.order].slot);
     }
 
-    const auto slotNamed = [&everySlot, &idOrder](std::string_view id) -> const CardSlotPtr* {
-        const NamedSlot key{.id = id,
-                            .head = idHead(id),
-                            .order = 0,
-                            .listed = false,
-                            .named = false,
-                            .slot = nullptr};
-        auto it = std::lower_bound(everySlot.begin(), everySlot.end(), key,
-                                   [&idOrder](const NamedSlot& entry, const NamedSlot& k) {
-                                       return idOrder(entry, k) < 0;
-                                   });
-        for (; it != everySlot.end() && idOrder(*it, key) == 0; ++it)
+    const auto slotNamed = [&everySlot, met](std::string_view id) -> const CardSlotPtr* {
+        const std::uint64_t head = idHead(id);
+        const auto byId = [met, head, id](const SortKey& entry) {
+            if (entry.head != head)
+                return entry.head < head ? -1 : 1;
+            return SlotMap::idCompare(met[entry.order].id, id);
+        };
+        auto it = std::partition_point(everySlot.begin(), everySlot.end(),
+                                       [&byId](const SortKey& entry) { return byId(entry) < 0; });
+        for (; it != everySlot.end() && byId(*it) == 0; ++it)
             if (it->named)
-                return it->slot;
+                return met[it->order].slot;
         return nullptr;
     };
-    const auto boardSlot = [this](const CardSlotPtr& slot) -> CardSlotPtr {
+    const auto boardSlot = [this](const CardSlotPtr& slot) -> const CardSlotPtr& {
         if (!slot || !slot->id)
             return slot;
         const auto it = slotMap.find(*slot->id);
@@ -286,23 +298,23 @@ void GameInstance::relink() {
         if (const auto hero = side->champion()) {
             for (const auto& slot : side->equipmentSlots)
                 if (slot->card)
-                    if (auto own = findInstance(hero->equipmentInstances, slot->card->id))
-                        slot->card = own;
+                    if (const auto* own = findInstance(hero->equipmentInstances, slot->card->id))
+                        slot->card = *own;
             for (const auto& slot : side->relicSlots)
                 if (slot->card)
-                    if (auto own = findInstance(hero->relicInstances, slot->card->id))
-                        slot->card = own;
+                    if (const auto* own = findInstance(hero->relicInstances, slot->card->id))
+                        slot->card = *own;
         }
-        const auto relinkCard = [&slotNamed](const CardInstancePtr& card) {
-            auto* fighter = card ? card->asAttackCard() : nullptr;
-            if (!fighter)
-                return;
-            for (SlotLink* link : {&fighter->lastAttackerSlot, &fighter->lastAttackSlot}) {
-                link->slot.reset();
-                if (!link->present || !link->id)
-                    continue;
-                if (const CardSlotPtr* slot = slotNamed(*link->id))
-                    link->slot = *slot;
+        const auto relinkLink = [&slotNamed](SlotLink& link) {
+            link.slot.reset();
+            if (link.present && link.id)
+                if (const CardSlotPtr* slot = slotNamed(*link.id))
+                    link.slot = *slot;
+        };
+        const auto relinkCard = [&relinkLink](const CardInstancePtr& card) {
+            if (auto* fighter = card ? card->asAttackCard() : nullptr) {
+                relinkLink(fighter->lastAttackerSlot);
+                relinkLink(fighter->lastAttackSlot);
             }
         };
         side->forEachSlot([&relinkCard](const CardSlotPtr& slot) { relinkCard(slot->card); });
@@ -575,16 +587,16 @@ std::shared_ptr<CardInstanceChampion> GameInstance::GetChampion(std::string_view
 std::shared_ptr<RelicInstance> GameInstance::GetRelicById(std::string_view cardId) const {
     for (const auto& side : {challenger, challenged})
         if (const auto hero = side ? side->champion() : nullptr)
-            if (auto relic = findInstance(hero->relicInstances, cardId))
-                return relic;
+            if (const auto* relic = findInstance(hero->relicInstances, cardId))
+                return *relic;
     return nullptr;
 }
 
 std::shared_ptr<EquipmentInstance> GameInstance::GetEquipmentById(std::string_view cardId) const {
     for (const auto& side : {challenged, challenger})
         if (const auto hero = side ? side->champion() : nullptr)
-            if (auto equipment = findInstance(hero->equipmentInstances, cardId))
-                return equipment;
+            if (const auto* equipment = findInstance(hero->equipmentInstances, cardId))
+                return *equipment;
     return nullptr;
 }
 
