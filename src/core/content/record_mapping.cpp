@@ -180,6 +180,10 @@ void RecordHash::wideNumber(std::uint64_t raw) {
     this->bytes(std::string_view(reinterpret_cast<const char*>(bytes), 8));
 }
 
+void RecordHash::recordByte(unsigned char c) {
+    tape_->bytes.push_back(c);
+}
+
 void RecordHash::recordRun(const FnvRun& fixed) {
     tape_->runs.emplace_back(static_cast<std::uint32_t>(tape_->bytes.size()),
                              reinterpret_cast<std::uintptr_t>(&fixed));

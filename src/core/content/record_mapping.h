@@ -178,13 +178,21 @@ class FnvRun {
     constexpr FnvRun(const FnvRun& head, std::string_view bytes) : factor_(head.factor_) {
         for (std::size_t i = 0; i < bytes.size(); ++i)
             factor_ *= PRIME;
-        for (std::uint64_t low = 0; low < 256; ++low) {
-            std::uint64_t state = head.apply(low);
+        // Four starting bytes a pass over the bytes, as four chains apart.
+        for (std::uint64_t low = 0; low < 256; low += 4) {
+            std::uint64_t s0 = head.apply(low), s1 = head.apply(low + 1);
+            std::uint64_t s2 = head.apply(low + 2), s3 = head.apply(low + 3);
             for (const char c : bytes) {
-                state ^= static_cast<unsigned char>(c);
-                state *= PRIME;
+                const auto b = static_cast<unsigned char>(c);
+                s0 = (s0 ^ b) * PRIME;
+                s1 = (s1 ^ b) * PRIME;
+                s2 = (s2 ^ b) * PRIME;
+                s3 = (s3 ^ b) * PRIME;
             }
-            tail_[low] = state - low * factor_;
+            tail_[low] = s0 - low * factor_;
+            tail_[low + 1] = s1 - (low + 1) * factor_;
+            tail_[low + 2] = s2 - (low + 2) * factor_;
+            tail_[low + 3] = s3 - (low + 3) * factor_;
         }
     }
     constexpr std::uint64_t factor() const { return factor_; }
@@ -359,7 +367,7 @@ class RecordHash {
         hash_ ^= c;
         hash_ *= FnvRun::PRIME;
         if (tape_) [[unlikely]]
-            tape_->bytes.push_back(c);
+            recordByte(c);
     }
     [[gnu::always_inline]] void run(const FnvRun& fixed) {
         hash_ = fixed.apply(hash_);
@@ -373,6 +381,7 @@ class RecordHash {
             recordSmallNumber(low, high);
     }
     void wideNumber(std::uint64_t raw);
+    void recordByte(unsigned char c);
     void recordRun(const FnvRun& fixed);
     void recordSmallNumber(unsigned char low, const FnvRun& high);
     bool scannedSkip(const detail::HashKey& key) const;
@@ -564,6 +573,24 @@ using JsonOf = typename JsonFor<T>::type;
 template <class T>
 void hashValue(const T& in, RecordHash& hash);
 
+// Numbers, booleans and enumerations: a step or two each, inlined where a field list takes them.
+template <class T>
+concept HashScalar = (std::is_arithmetic_v<T> || NamedEnum<T>) && !HasCodec<T>;
+
+template <HashScalar T>
+[[gnu::always_inline]] inline void hashScalar(const T& in, RecordHash& hash) {
+    if constexpr (std::is_same_v<T, bool>)
+        hash.bits(static_cast<std::uint8_t>(in));
+    else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
+        hash.bits(static_cast<std::int64_t>(in));
+    else if constexpr (std::is_integral_v<T>)
+        hash.bits(static_cast<std::uint64_t>(in));
+    else if constexpr (std::is_floating_point_v<T>)
+        hash.bits(in);
+    else
+        hash.bits(static_cast<std::int64_t>(in));
+}
+
 template <class T>
 concept SharedDefinition = requires(const T& t) {
     SharedInCopies<T>::share(t);
@@ -602,7 +629,10 @@ struct FieldHasher {
         const HashKey* key = keys[index++];
         if (!key || !hash.key(*key))
             return;
-        hashValue(static_cast<const M&>(member), hash);
+        if constexpr (HashScalar<M>)
+            hashScalar(static_cast<const M&>(member), hash);
+        else
+            hashValue(static_cast<const M&>(member), hash);
     }
     template <class G, class S>
     void property(std::string_view, G&&, S&&) {
@@ -633,18 +663,10 @@ void hashValue(const T& in, RecordHash& hash) {
         JsonOf<T> j;
         JsonCodec<T>::write(in, j);
         hash.json(j);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        hash.bits(static_cast<std::uint8_t>(in));
-    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        hash.bits(static_cast<std::int64_t>(in));
-    } else if constexpr (std::is_integral_v<T>) {
-        hash.bits(static_cast<std::uint64_t>(in));
-    } else if constexpr (std::is_floating_point_v<T>) {
-        hash.bits(in);
+    } else if constexpr (HashScalar<T>) {
+        hashScalar(in, hash);
     } else if constexpr (std::is_same_v<T, std::string>) {
         hash.text(in);
-    } else if constexpr (NamedEnum<T>) {
-        hash.bits(static_cast<std::int64_t>(in));
     } else if constexpr (IsOptional<T>::value || IsUnique<T>::value || IsShared<T>::value) {
         hash.bits(static_cast<std::uint8_t>(in ? 1 : 0));
         if (in)
