@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <deque>
 #include <limits>
+#include <map>
+#include <memory>
 #include <mutex>
 
 #include "core/content/record_json.h"
@@ -103,18 +105,26 @@ bool listed(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-std::string lengthAndBytes(std::string_view name) {
-    std::string out(8, '\0');
-    for (std::size_t i = 0; i < 8; ++i)
-        out[i] = static_cast<char>((static_cast<std::uint64_t>(name.size()) >> (8 * i)) & 0xff);
-    out += name;
-    return out;
+// The run of a key's length as text() feeds it (eight bytes, low first), one per length: a key's
+// own run then starts from it and costs a step per byte of its name only.
+const FnvRun& lengthRun(std::size_t length) {
+    static std::mutex mutex;
+    static std::map<std::size_t, std::unique_ptr<FnvRun>> byLength;
+    const std::lock_guard lock(mutex);
+    auto& made = byLength[length];
+    if (!made) {
+        std::string bytes(8, '\0');
+        for (std::size_t i = 0; i < 8; ++i)
+            bytes[i] = static_cast<char>((static_cast<std::uint64_t>(length) >> (8 * i)) & 0xff);
+        made = std::make_unique<FnvRun>(bytes);
+    }
+    return *made;
 }
 
 }  // namespace
 
 HashKey::HashKey(std::uint32_t number, std::string_view text)
-    : id(number), name(text), run(lengthAndBytes(text)) {}
+    : id(number), name(text), run(lengthRun(text.size()), text) {}
 
 const HashKey& hashKey(std::string_view name) {
     // Filled once per record type, from its first hash on.
@@ -159,10 +169,43 @@ RecordHash::RecordHash(std::span<const std::string_view> skip, std::uint64_t sta
     skipBit_ = std::uint64_t{1} << (it - r.skipLists.begin());
 }
 
+bool RecordHash::scannedSkip(const detail::HashKey& key) const {
+    return skips(key.name);
+}
+
+void RecordHash::wideNumber(std::uint64_t raw) {
+    unsigned char bytes[8];
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes[i] = static_cast<unsigned char>(raw >> (8 * i));
+    this->bytes(std::string_view(reinterpret_cast<const char*>(bytes), 8));
+}
+
+void RecordHash::recordByte(unsigned char c) {
+    tape_->bytes.push_back(c);
+}
+
+void RecordHash::recordRun(const FnvRun& fixed) {
+    tape_->runs.emplace_back(static_cast<std::uint32_t>(tape_->bytes.size()),
+                             reinterpret_cast<std::uintptr_t>(&fixed));
+}
+
+void RecordHash::recordSmallNumber(unsigned char low, const FnvRun& high) {
+    tape_->bytes.push_back(low);
+    recordRun(high);
+}
+
 namespace {
 
 using Tape = detail::HashTape;
-using RunAt = std::pair<std::uint32_t, const FnvRun*>;
+using RunAt = std::pair<std::uint32_t, std::uintptr_t>;
+struct KeptSteps;
+
+// A tape step's low bit tells a definition's kept steps from a fixed run.
+constexpr std::uintptr_t KEPT_STEPS = 1;
+
+std::uintptr_t stepOf(const KeptSteps* kept) {
+    return reinterpret_cast<std::uintptr_t>(kept) | KEPT_STEPS;
+}
 
 // Steps as a definition's walk fed them: a stretch of a longer tape, its run places counted from
 // `offset`.
@@ -191,8 +234,7 @@ struct StepsHash {
         for (; i < v.byteCount; ++i)
             h = (h ^ v.bytes[i]) * mix;
         for (std::size_t r = 0; r < v.runCount; ++r)
-            h = (h ^ (v.runs[r].first - v.offset) ^
-                 static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(v.runs[r].second))) *
+            h = (h ^ (v.runs[r].first - v.offset) ^ static_cast<std::uint64_t>(v.runs[r].second)) *
                 mix;
         return static_cast<std::size_t>(h ^ (h >> 29));
     }
@@ -208,17 +250,25 @@ struct StepsHash {
     }
 };
 
+std::uint64_t applyStep(std::uintptr_t step, std::uint64_t h);
+
 std::uint64_t feed(const Tape& tape, std::uint64_t h) {
-    std::size_t at = 0;
-    for (const auto& [end, fixed] : tape.runs) {
-        for (; at < end; ++at)
-            h = (h ^ tape.bytes[at]) * FnvRun::PRIME;
-        h = fixed->apply(h);
+    // Between two steps there are mostly none or one byte (a number's low byte): a plain loop
+    // costs least there.
+    const unsigned char* byte = tape.bytes.data();
+    for (const auto& [end, step] : tape.runs) {
+        for (const unsigned char* stop = tape.bytes.data() + end; byte != stop; ++byte)
+            h = (h ^ *byte) * FnvRun::PRIME;
+        if (step & KEPT_STEPS) [[unlikely]]
+            h = applyStep(step, h);
+        else
+            h = reinterpret_cast<const FnvRun*>(step)->apply(h);
     }
-    for (; at < tape.bytes.size(); ++at)
-        h = (h ^ tape.bytes[at]) * FnvRun::PRIME;
-    return h;
+    const unsigned char* end = tape.bytes.data() + tape.bytes.size();
+    return fnvBytes(h, byte, static_cast<std::size_t>(end - byte));
 }
+
+std::uint64_t factorOf(std::uintptr_t step);
 
 // A definition's steps kept by their very content (so never stale), with FnvRun's form of them
 // made lazily: the tail entry of a low byte is learnt the first time the steps are fed from it,
@@ -233,7 +283,7 @@ struct KeptSteps {
         for (std::size_t i = 0; i < tape.bytes.size(); ++i)
             factor *= FnvRun::PRIME;
         for (const auto& step : tape.runs)
-            factor *= step.second->factor();
+            factor *= factorOf(step.second);
     }
     bool knows(std::uint64_t low) const { return (met[low >> 6] >> (low & 63)) & 1; }
     void learn(std::uint64_t before, std::uint64_t after) {
@@ -248,6 +298,16 @@ struct KeptSteps {
         return state * factor + tail[low];
     }
 };
+
+std::uint64_t applyStep(std::uintptr_t step, std::uint64_t h) {
+    return reinterpret_cast<KeptSteps*>(step & ~KEPT_STEPS)->apply(h);
+}
+
+std::uint64_t factorOf(std::uintptr_t step) {
+    if (step & KEPT_STEPS)
+        return reinterpret_cast<const KeptSteps*>(step & ~KEPT_STEPS)->factor;
+    return reinterpret_cast<const FnvRun*>(step)->factor();
+}
 
 // This thread's kept steps. Past the limit they are all dropped, while no scope is open.
 constexpr std::size_t MOST_KEPT_FORMS = 4096;
@@ -278,10 +338,17 @@ struct RecordHash::Memo {
     std::vector<std::uint64_t> before;
 };
 
+namespace {
+
+// The memo of this thread's last scope, emptied, so that the next one starts with its blocks.
+thread_local std::unique_ptr<RecordHash::Memo> spareMemo;
+
+}  // namespace
+
 RecordHash::DefinitionScope::DefinitionScope(RecordHash& hash) : hash_(hash) {
     if (hash_.memo_)
         return;
-    memo_ = std::make_unique<Memo>();
+    memo_ = spareMemo ? std::move(spareMemo) : std::make_unique<Memo>();
     memo_->forms = &keptForms;
     if (memo_->forms->openScopes++ == 0 && memo_->forms->bySteps.size() > MOST_KEPT_FORMS)
         memo_->forms->bySteps.clear();
@@ -294,20 +361,22 @@ RecordHash::DefinitionScope::~DefinitionScope() {
     --memo_->forms->openScopes;
     hash_.memo_ = nullptr;
     hash_.tape_ = nullptr;
+    memo_->walked.clear();
+    memo_->recording.bytes.clear();
+    memo_->recording.runs.clear();
+    memo_->before.clear();
+    spareMemo = std::move(memo_);
 }
 
 bool RecordHash::replayed(const void* address, const void* type) {
     const auto it = memo_->walked.find(Memo::Key{address, type});
     if (it == memo_->walked.end())
         return false;
-    const KeptSteps& kept = *it->second;
     hash_ = it->second->apply(hash_);
     if (tape_) {
-        // Inside another definition's walk, which keeps these steps too.
-        const auto offset = static_cast<std::uint32_t>(tape_->bytes.size());
-        tape_->bytes.insert(tape_->bytes.end(), kept.tape.bytes.begin(), kept.tape.bytes.end());
-        for (const auto& [end, fixed] : kept.tape.runs)
-            tape_->runs.emplace_back(end + offset, fixed);
+        // Inside another definition's walk, which keeps these steps as one of its own.
+        tape_->runs.emplace_back(static_cast<std::uint32_t>(tape_->bytes.size()),
+                                 stepOf(it->second));
     }
     return true;
 }
@@ -347,7 +416,12 @@ void RecordHash::keepRecording(const void* address, const void* type, Mark from)
         tape_ = nullptr;
         all.bytes.clear();
         all.runs.clear();
+        return;
     }
+    // Inside another definition's walk: its tape holds these steps as one step.
+    all.bytes.resize(from.bytes);
+    all.runs.resize(from.runs);
+    all.runs.emplace_back(static_cast<std::uint32_t>(from.bytes), stepOf(kept));
 }
 
 void RecordHash::json(const Json& value) {

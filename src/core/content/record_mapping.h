@@ -173,16 +173,26 @@ class FnvRun {
   public:
     static constexpr std::uint64_t PRIME = 0x100000001b3ull;
 
-    constexpr explicit FnvRun(std::string_view bytes) {
+    constexpr explicit FnvRun(std::string_view bytes) : FnvRun(FnvRun(Identity{}), bytes) {}
+    // The run of `head`'s bytes and then `bytes`: a shared head costs one step per entry.
+    constexpr FnvRun(const FnvRun& head, std::string_view bytes) : factor_(head.factor_) {
         for (std::size_t i = 0; i < bytes.size(); ++i)
             factor_ *= PRIME;
-        for (std::uint64_t low = 0; low < 256; ++low) {
-            std::uint64_t state = low;
+        // Four starting bytes a pass over the bytes, as four chains apart.
+        for (std::uint64_t low = 0; low < 256; low += 4) {
+            std::uint64_t s0 = head.apply(low), s1 = head.apply(low + 1);
+            std::uint64_t s2 = head.apply(low + 2), s3 = head.apply(low + 3);
             for (const char c : bytes) {
-                state ^= static_cast<unsigned char>(c);
-                state *= PRIME;
+                const auto b = static_cast<unsigned char>(c);
+                s0 = (s0 ^ b) * PRIME;
+                s1 = (s1 ^ b) * PRIME;
+                s2 = (s2 ^ b) * PRIME;
+                s3 = (s3 ^ b) * PRIME;
             }
-            tail_[low] = state - low * factor_;
+            tail_[low] = s0 - low * factor_;
+            tail_[low + 1] = s1 - (low + 1) * factor_;
+            tail_[low + 2] = s2 - (low + 2) * factor_;
+            tail_[low + 3] = s3 - (low + 3) * factor_;
         }
     }
     constexpr std::uint64_t factor() const { return factor_; }
@@ -191,9 +201,25 @@ class FnvRun {
     }
 
   private:
+    struct Identity {};
+    constexpr explicit FnvRun(Identity) {}
+
     std::uint64_t factor_ = 1;
     std::array<std::uint64_t, 256> tail_{};
 };
+
+// The byte loop of a 64-bit FNV-1a hash, four bytes a turn.
+inline std::uint64_t fnvBytes(std::uint64_t h, const unsigned char* p, std::size_t n) {
+    for (; n >= 4; n -= 4, p += 4) {
+        h = (h ^ p[0]) * FnvRun::PRIME;
+        h = (h ^ p[1]) * FnvRun::PRIME;
+        h = (h ^ p[2]) * FnvRun::PRIME;
+        h = (h ^ p[3]) * FnvRun::PRIME;
+    }
+    for (; n > 0; --n, ++p)
+        h = (h ^ *p) * FnvRun::PRIME;
+    return h;
+}
 
 namespace detail {
 
@@ -210,10 +236,12 @@ struct HashKey {
 // Thread-safe; the reference stays valid.
 const HashKey& hashKey(std::string_view name);
 
-// The steps a walk fed into a hash: its bytes, and after bytes[0, at) the fixed run `run`.
+// The steps a walk fed into a hash: its bytes, and after bytes[0, at) a step that is either a
+// fixed run (an FnvRun's address) or, with the low bit set, the kept steps of a definition met
+// inside the walk.
 struct HashTape {
     std::vector<unsigned char> bytes;
-    std::vector<std::pair<std::uint32_t, const FnvRun*>> runs;
+    std::vector<std::pair<std::uint32_t, std::uintptr_t>> runs;
 };
 
 }  // namespace detail
@@ -264,33 +292,32 @@ class RecordHash {
     }
 
     void bytes(std::string_view data) {
-        if (tape_) [[unlikely]] {
-            for (const unsigned char c : data)
-                byte(c);
-            return;
-        }
-        std::uint64_t h = hash_;
-        for (const unsigned char c : data)
-            h = (h ^ c) * FnvRun::PRIME;
-        hash_ = h;
+        const auto* p = reinterpret_cast<const unsigned char*>(data.data());
+        hash_ = fnvBytes(hash_, p, data.size());
+        if (tape_) [[unlikely]]
+            tape_->bytes.insert(tape_->bytes.end(), p, p + data.size());
     }
     template <class T>
     requires std::is_arithmetic_v<T>
-    void bits(T number) {
+    [[gnu::always_inline]] void bits(T number) {
         if constexpr (std::is_integral_v<T> && sizeof(T) == 8) {
             // Most numbers and lengths fit in their low byte: the seven bytes above it are all
             // zero, or all ones for a small negative number.
             const auto raw = static_cast<std::uint64_t>(number);
             if (raw < 256) {
-                byte(static_cast<unsigned char>(raw));
-                run(SEVEN_ZERO_BYTES);
+                smallNumber(static_cast<unsigned char>(raw), SEVEN_ZERO_BYTES);
                 return;
             }
             if (raw >= ~std::uint64_t{255}) {
-                byte(static_cast<unsigned char>(raw & 0xff));
-                run(SEVEN_FF_BYTES);
+                smallNumber(static_cast<unsigned char>(raw & 0xff), SEVEN_FF_BYTES);
                 return;
             }
+            wideNumber(raw);
+            return;
+        }
+        if constexpr (sizeof(T) == 1) {
+            byte(static_cast<unsigned char>(number));
+            return;
         }
         unsigned char raw[sizeof(T)];
         std::memcpy(raw, &number, sizeof(T));
@@ -310,9 +337,9 @@ class RecordHash {
         run(key.run);
         return true;
     }
-    bool skips(const detail::HashKey& key) const {
+    [[gnu::always_inline]] bool skips(const detail::HashKey& key) const {
         return (key.skippedIn.load(std::memory_order_relaxed) & skipBit_) ||
-               (scanSkips_ && skips(key.name));
+               (scanSkips_ && scannedSkip(key));
     }
     // A JSON tree taken value by value (no text is made): types, keys in order, numbers by bits.
     void json(const Json& value);
@@ -340,13 +367,24 @@ class RecordHash {
         hash_ ^= c;
         hash_ *= FnvRun::PRIME;
         if (tape_) [[unlikely]]
-            tape_->bytes.push_back(c);
+            recordByte(c);
     }
     [[gnu::always_inline]] void run(const FnvRun& fixed) {
         hash_ = fixed.apply(hash_);
         if (tape_) [[unlikely]]
-            tape_->runs.emplace_back(static_cast<std::uint32_t>(tape_->bytes.size()), &fixed);
+            recordRun(fixed);
     }
+    // A number's low byte, then the run of its seven high bytes.
+    [[gnu::always_inline]] void smallNumber(unsigned char low, const FnvRun& high) {
+        hash_ = high.apply((hash_ ^ low) * FnvRun::PRIME);
+        if (tape_) [[unlikely]]
+            recordSmallNumber(low, high);
+    }
+    void wideNumber(std::uint64_t raw);
+    void recordByte(unsigned char c);
+    void recordRun(const FnvRun& fixed);
+    void recordSmallNumber(unsigned char low, const FnvRun& high);
+    bool scannedSkip(const detail::HashKey& key) const;
     bool replayed(const void* address, const void* type);
     Mark startRecording();
     void keepRecording(const void* address, const void* type, Mark from);
@@ -535,6 +573,24 @@ using JsonOf = typename JsonFor<T>::type;
 template <class T>
 void hashValue(const T& in, RecordHash& hash);
 
+// Numbers, booleans and enumerations: a step or two each, inlined where a field list takes them.
+template <class T>
+concept HashScalar = (std::is_arithmetic_v<T> || NamedEnum<T>) && !HasCodec<T>;
+
+template <HashScalar T>
+[[gnu::always_inline]] inline void hashScalar(const T& in, RecordHash& hash) {
+    if constexpr (std::is_same_v<T, bool>)
+        hash.bits(static_cast<std::uint8_t>(in));
+    else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
+        hash.bits(static_cast<std::int64_t>(in));
+    else if constexpr (std::is_integral_v<T>)
+        hash.bits(static_cast<std::uint64_t>(in));
+    else if constexpr (std::is_floating_point_v<T>)
+        hash.bits(in);
+    else
+        hash.bits(static_cast<std::int64_t>(in));
+}
+
 template <class T>
 concept SharedDefinition = requires(const T& t) {
     SharedInCopies<T>::share(t);
@@ -573,7 +629,10 @@ struct FieldHasher {
         const HashKey* key = keys[index++];
         if (!key || !hash.key(*key))
             return;
-        hashValue(static_cast<const M&>(member), hash);
+        if constexpr (HashScalar<M>)
+            hashScalar(static_cast<const M&>(member), hash);
+        else
+            hashValue(static_cast<const M&>(member), hash);
     }
     template <class G, class S>
     void property(std::string_view, G&&, S&&) {
@@ -604,18 +663,10 @@ void hashValue(const T& in, RecordHash& hash) {
         JsonOf<T> j;
         JsonCodec<T>::write(in, j);
         hash.json(j);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        hash.bits(static_cast<std::uint8_t>(in));
-    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        hash.bits(static_cast<std::int64_t>(in));
-    } else if constexpr (std::is_integral_v<T>) {
-        hash.bits(static_cast<std::uint64_t>(in));
-    } else if constexpr (std::is_floating_point_v<T>) {
-        hash.bits(in);
+    } else if constexpr (HashScalar<T>) {
+        hashScalar(in, hash);
     } else if constexpr (std::is_same_v<T, std::string>) {
         hash.text(in);
-    } else if constexpr (NamedEnum<T>) {
-        hash.bits(static_cast<std::int64_t>(in));
     } else if constexpr (IsOptional<T>::value || IsUnique<T>::value || IsShared<T>::value) {
         hash.bits(static_cast<std::uint8_t>(in ? 1 : 0));
         if (in)

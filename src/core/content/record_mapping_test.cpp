@@ -461,6 +461,19 @@ TEST(RecordMapping, HashShortcutsGiveTheByteLoopsState) {
          .bytes = std::string("\x07\0\0\0", 4)},
         {.name = "a text", .feed = [](RecordHash& h) { h.text("mana"); },
          .bytes = littleEndian(4) + "mana"},
+        {.name = "a text of several turns of the byte loop and a rest",
+         .feed = [](RecordHash& h) { h.text("abilityDescription"); },
+         .bytes = littleEndian(18) + "abilityDescription"},
+        {.name = "a key longer than a turn of the byte loop",
+         .feed = [](RecordHash& h) { h.key(detail::hashKey("attachedAbilities")); },
+         .bytes = littleEndian(17) + "attachedAbilities"},
+        {.name = "a number just over one byte, then a small one",
+         .feed =
+             [](RecordHash& h) {
+                 h.bits(std::int64_t{-300});
+                 h.bits(std::uint64_t{9});
+             },
+         .bytes = littleEndian(static_cast<std::uint64_t>(std::int64_t{-300})) + littleEndian(9)},
         {.name = "a key, as its text",
          .feed = [](RecordHash& h) { h.key(detail::hashKey("currentLevel")); },
          .bytes = littleEndian(12) + "currentLevel"},
@@ -498,6 +511,32 @@ TEST(RecordMapping, OneFixedRunPerByteStringForEveryStartingState) {
             for (const std::uint64_t high : {0ull, 0x1234567800ull, 0xffffffffffffff00ull}) {
                 const std::uint64_t start = high | low;
                 ASSERT_EQ(run.apply(start), fnvByBytes(start, bytes)) << start;
+            }
+    }
+}
+
+TEST(RecordMapping, ARunAfterAHeadIsTheRunOfBothByteStrings) {
+    struct Case {
+        const char* name;
+        std::string_view head;
+        std::string_view bytes;
+    };
+    const std::vector<Case> cases = {
+        {.name = "a key's length, then its name",
+         .head = std::string_view("\x04\0\0\0\0\0\0\0", 8), .bytes = "mana"},
+        {.name = "nothing after the head", .head = "id", .bytes = ""},
+        {.name = "an empty head", .head = "", .bytes = "health"},
+        {.name = "both empty", .head = "", .bytes = ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FnvRun head(c.head);
+        const FnvRun run(head, c.bytes);
+        const std::string both = std::string(c.head) + std::string(c.bytes);
+        for (std::uint64_t low = 0; low < 256; ++low)
+            for (const std::uint64_t high : {0ull, 0xabcdef0000ull, 0xffffffffffffff00ull}) {
+                const std::uint64_t start = high | low;
+                ASSERT_EQ(run.apply(start), fnvByBytes(start, both)) << start;
             }
     }
 }
@@ -561,13 +600,26 @@ struct SharedCard {
     }
 };
 
+// A definition of definitions of definitions.
+struct SharedDeck {
+    std::string name;
+    std::vector<std::shared_ptr<SharedCard>> cards;
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        v("cards", cards);
+    }
+};
+
 struct Board {
     std::vector<std::shared_ptr<SharedCard>> cards = {};
     std::vector<std::shared_ptr<SharedRule>> loose = {};
+    std::vector<std::shared_ptr<SharedDeck>> decks = {};
     template <class V>
     void fields(V& v) {
         v("cards", cards);
         v("loose", loose);
+        v("decks", decks);
     }
 };
 
@@ -580,6 +632,10 @@ struct SharedInCopies<SharedRule> {
 template <>
 struct SharedInCopies<SharedCard> {
     static void share(const SharedCard&) {}
+};
+template <>
+struct SharedInCopies<SharedDeck> {
+    static void share(const SharedDeck&) {}
 };
 
 namespace {
@@ -605,6 +661,13 @@ TEST(RecordMapping, ADefinitionScopeGivesTheWalksHash) {
     const auto imp = std::make_shared<SharedCard>(SharedCard{"imp", {strike, mend}, 1ll << 40});
     const auto ogre = std::make_shared<SharedCard>(SharedCard{"ogre", {mend}, -3});
     const auto empty = std::make_shared<SharedCard>();
+    const auto twice = std::make_shared<SharedCard>(SharedCard{"twins", {strike, strike}, 2});
+    const auto deck = std::make_shared<SharedDeck>(SharedDeck{"first", {imp, ogre, imp}});
+    const auto other = std::make_shared<SharedDeck>(SharedDeck{"second", {twice, imp}});
+    const auto longRule = std::make_shared<SharedRule>(
+        SharedRule{"Strikes twice at the start of every second turn", 257, "long note"});
+    const auto wordy = std::make_shared<SharedCard>(
+        SharedCard{"a card whose id runs on past several turns", {longRule, strike}, 256});
     struct Case {
         const char* name;
         Board board;
@@ -620,6 +683,13 @@ TEST(RecordMapping, ADefinitionScopeGivesTheWalksHash) {
          .board = {.cards = {empty, nullptr, empty, imp}}},
         {.name = "an equal card at another address",
          .board = {.cards = {imp, std::make_shared<SharedCard>(*imp), imp}}},
+        {.name = "a card holding one rule twice", .board = {.cards = {twice, twice}}},
+        {.name = "cards first inside a deck, then alone",
+         .board = {.cards = {ogre, imp}, .decks = {deck, deck}}},
+        {.name = "a deck holding cards met before, and a rule first met in a deck",
+         .board = {.cards = {ogre}, .loose = {strike}, .decks = {deck}}},
+        {.name = "two decks sharing a card", .board = {.decks = {deck, other, deck, other}}},
+        {.name = "long texts", .board = {.cards = {wordy, wordy}, .loose = {longRule, longRule}}},
     };
     // Every low byte before a definition, several times over: the steps a thread's scopes feed
     // again often become one run, which must give the walk's state from every start as well.
@@ -661,17 +731,67 @@ TEST(RecordMapping, ADefinitionScopeForgetsWhatItWalkedWhenItEnds) {
     EXPECT_EQ(hash.value(), plain.value());
 }
 
+TEST(RecordMapping, ScopesOpenAtOnceKeepTheirMemosApart) {
+    // A scope takes the blocks of the thread's last one: two open at once, in turn and nested,
+    // must each remember only what their own hash walked.
+    const auto rule = std::make_shared<SharedRule>(SharedRule{"Strike", 3, ""});
+    const auto card = std::make_shared<SharedCard>(SharedCard{"imp", {rule}, 0});
+    const Board cards{.cards = {card, card}};
+    const Board rules{.loose = {rule, rule}};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        RecordHash first, second, plainFirst, plainSecond;
+        {
+            const RecordHash::DefinitionScope a(first);
+            hashRecord(cards, first);
+            const RecordHash::DefinitionScope b(second);
+            hashRecord(rules, second);
+            hashRecord(cards, second);
+            hashRecord(rules, first);
+        }
+        hashRecord(cards, plainFirst);
+        hashRecord(rules, plainFirst);
+        hashRecord(rules, plainSecond);
+        hashRecord(cards, plainSecond);
+        EXPECT_EQ(first.value(), plainFirst.value());
+        EXPECT_EQ(second.value(), plainSecond.value());
+        rule->power += 100;  // the next round's scopes must not replay this one's steps
+    }
+}
+
+struct Change {
+    const char* name;
+    std::function<void()> change;
+};
+
+// Makes each change in turn and checks that a scope then gives what walking the board gives
+// from many states before it; the walk's hash from state 0 after each change.
+std::vector<std::uint64_t> scopesAfterEachChange(const Board& board,
+                                                 const std::vector<Change>& changes,
+                                                 std::uint64_t mix) {
+    std::vector<std::uint64_t> hashes;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.change();
+        for (std::uint64_t start = 0; start < 300; ++start) {
+            const std::uint64_t state = start * mix;
+            const std::uint64_t memoised = once(board, state), plain = walked(board, state);
+            EXPECT_EQ(memoised, plain) << state;
+            if (memoised != plain)
+                break;
+        }
+        hashes.push_back(walked(board, 0));
+    }
+    return hashes;
+}
+
 TEST(RecordMapping, KeptFormsFollowWhatTheirDefinitionsHoldNow) {
     // The same objects changed in place between scopes, and changed back: each scope must give
     // what walking them gives at that moment, from any state before them.
     const auto rule = std::make_shared<SharedRule>(SharedRule{"Strike", 3, "a"});
     const auto card = std::make_shared<SharedCard>(SharedCard{"imp", {rule}, 5});
     const Board board{.cards = {card, card}, .loose = {rule}};
-    struct Step {
-        const char* name;
-        std::function<void()> change;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<Change> changes = {
         {.name = "as made", .change = [] {}},
         {.name = "a rule's number", .change = [&] { rule->power = 300; }},
         {.name = "back as before", .change = [&] { rule->power = 3; }},
@@ -680,17 +800,30 @@ TEST(RecordMapping, KeptFormsFollowWhatTheirDefinitionsHoldNow) {
         {.name = "a rule more", .change = [&] { card->rules.push_back(rule); }},
         {.name = "a card's large number", .change = [&] { card->big = -(1ll << 50); }},
     };
-    std::uint64_t previous = 0;
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.name);
-        step.change();
-        for (std::uint64_t start = 0; start < 300; ++start) {
-            const std::uint64_t state = start * 0xff51afd7ed558ccdull;
-            ASSERT_EQ(once(board, state), walked(board, state)) << state;
-        }
-        EXPECT_EQ(walked(board, 0) == previous, std::string(step.name) == "only a skipped key");
-        previous = walked(board, 0);
-    }
+    const auto hashes = scopesAfterEachChange(board, changes, 0xff51afd7ed558ccdull);
+    for (std::size_t i = 1; i < changes.size(); ++i)
+        EXPECT_EQ(hashes[i] == hashes[i - 1], std::string(changes[i].name) == "only a skipped key")
+            << changes[i].name;
+}
+
+TEST(RecordMapping, KeptFormsOfDefinitionsInsideOthersFollowTheInnermostChange) {
+    // A rule inside a card inside a deck changed in place between scopes: the deck's and the
+    // card's kept forms hold the rule's as one step, which must be the rule as it is now.
+    const auto rule = std::make_shared<SharedRule>(SharedRule{"Strike", 3, ""});
+    const auto card = std::make_shared<SharedCard>(SharedCard{"imp", {rule}, 5});
+    const auto deck = std::make_shared<SharedDeck>(SharedDeck{"deck", {card, card}});
+    const Board board{.cards = {card}, .decks = {deck, deck}};
+    const std::vector<Change> changes = {
+        {.name = "as made", .change = [] {}},
+        {.name = "the innermost rule's number", .change = [&] { rule->power = 999; }},
+        {.name = "the innermost rule's text", .change = [&] { rule->name = "Mend"; }},
+        {.name = "the card's number", .change = [&] { card->big = 1ll << 33; }},
+        {.name = "the rule's number back", .change = [&] { rule->power = 3; }},
+        {.name = "the deck's cards", .change = [&] { deck->cards.pop_back(); }},
+    };
+    const auto hashes = scopesAfterEachChange(board, changes, 0xc4ceb9fe1a85ec53ull);
+    for (std::size_t i = 1; i < changes.size(); ++i)
+        EXPECT_NE(hashes[i], hashes[i - 1]) << changes[i].name;  // each change reaches the hash
 }
 
 TEST(RecordMapping, ManyDistinctDefinitionsStayRightPastTheKeptFormsLimit) {
