@@ -49,11 +49,14 @@ class BattleView : public BattleViewSink,
             whole = false;
         }
         void note(const CardInstance* card, const std::string& id, bool shown) {
-            // Entries past the size keep their strings, so a board noted again allocates nothing.
-            if (size_ == seen_.size())
+            // Entries past the size keep their strings, so a board noted again allocates nothing:
+            // the id is assigned into the kept string, never through a temporary entry.
+            if (size_ == seen_.size()) {
                 seen_.push_back({card, id});
-            else
-                seen_[size_] = {card, id};
+            } else {
+                seen_[size_].card = card;
+                seen_[size_].id = id;
+            }
             ++size_;
             whole = whole && shown;
         }
