@@ -90,8 +90,9 @@ bool boardAsSeen(const Sides& sides, const BattleView::BoardSyncMemo& memo) {
             const CardInstance* card = slot ? slot->card.get() : nullptr;
             if (!card)
                 continue;
-            // The memo holds fighting cards only: the one it expects next needs no kind check.
-            if (next != last && next->card == card) {
+            // The memo holds fighting cards only: the one it expects next needs no kind check,
+            // and the entry past its last names no card.
+            if (next->card == card) {
                 if (!sameText(next->id, card->id))
                     return false;
                 ++next;

@@ -250,6 +250,13 @@ TEST_F(PlaybackTest, BoardMemoFollowsEveryKindOfBoardChange) {
     ASSERT_TRUE(playerCard && playerCard->asAttackCard() && opponentCard);
     auto stranger = playerCard->Clone();  // another fighting card, its view missing
     stranger->id = "ghost";
+    // The last fighting card of the whole board: the memo's last entry.
+    std::shared_ptr<CardSlot> lastSlot;
+    for (const auto& slot : opponent->slots)
+        if (slot && slot->card && slot->card->asAttackCard())
+            lastSlot = slot;
+    ASSERT_TRUE(lastSlot && lastSlot != opponent->slots[2]);
+    auto lastCard = lastSlot->card;
     std::shared_ptr<CardInstance> spell;
     for (const auto& card : player->pileCards)
         if (card && !card->asAttackCard())
@@ -275,6 +282,11 @@ TEST_F(PlaybackTest, BoardMemoFollowsEveryKindOfBoardChange) {
         {"opponent's replaced", [&] { opponent->slots[2]->card = stranger; },
          opponentWarning.c_str()},
         {"opponent's put back", [&] { opponent->slots[2]->card = opponentCard; }, nullptr},
+        {"the board's last card removed", [&] { lastSlot->card.reset(); }, nullptr},
+        {"the same card back at the end", [&] { lastSlot->card = lastCard; }, nullptr},
+        {"removed again", [&] { lastSlot->card.reset(); }, nullptr},
+        {"another card at the end", [&] { lastSlot->card = stranger; }, opponentWarning.c_str()},
+        {"the last card back", [&] { lastSlot->card = lastCard; }, nullptr},
         {"a card that does not fight placed",
          [&] {
              if (spell)
