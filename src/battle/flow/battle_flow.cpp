@@ -35,8 +35,8 @@ void startBattle(BasicBattleFlow& flow, GameInstance& gameInstance,
 void BasicBattleFlow::UpdateBattleState(GameInstance& gameInstance,
                                         BattleController& battleController) {
     BattleServiceHandler& queue = battleController.serviceHandler;
-    GameUser* userOfTurn = gameInstance.GetUserOfTurn();
-    GameUser* enemyOfTurn = gameInstance.GetEnemyOfTurn();
+    // Asked for only where a case needs them: most calls find nothing to do.
+    const auto userOfTurn = [&gameInstance] { return gameInstance.GetUserOfTurn(); };
     switch (battleController.GetBattleState()) {
         case BattleState::STATE_INIT: {
             auto setup = std::make_shared<TutorialSetupCommand>(battleController);
@@ -56,7 +56,7 @@ void BasicBattleFlow::UpdateBattleState(GameInstance& gameInstance,
         case BattleState::STATE_BEGIN_TURN:
             battleController.SetBattleState(BattleState::STATE_PLAY_TURN);
             GameService::ExecuteAction(battleController, ActionType::BEGIN_TURN,
-                                       userIdOf(userOfTurn));
+                                       userIdOf(userOfTurn()));
             return;
         case BattleState::STATE_DRAW_CARDS:
             if (gameInstance.challenger && gameInstance.challenged &&
@@ -64,27 +64,30 @@ void BasicBattleFlow::UpdateBattleState(GameInstance& gameInstance,
                 startBattle(*this, gameInstance, battleController);
             return;
         case BattleState::STATE_PLAY_TURN:
-            onUserEnabled(battleController, gameInstance, userOfTurn);
+            onUserEnabled(battleController, gameInstance, userOfTurn());
             return;
         case BattleState::STATE_ATTACK_PHASE_START:
             if (queue.IsIdle())
                 GameService::ExecuteAction(battleController, ActionType::ATTACK_START,
-                                           userIdOf(userOfTurn));
+                                           userIdOf(userOfTurn()));
             return;
-        case BattleState::STATE_ATTACK:
+        case BattleState::STATE_ATTACK: {
             if (!queue.IsIdle())
                 return;
+            GameUser* attacker = userOfTurn();
+            GameUser* defender = gameInstance.GetEnemyOfTurn();
             battleController.SetBattleState(BattleState::STATE_ATTACK_PHASE_END);
-            battleController.removeSummoningSickness(userOfTurn);
+            battleController.removeSummoningSickness(attacker);
             // Both insert at the head: the enemy's after-defence work lands in front of the
             // attacker's after-attack work.
             AbilityLifeCycleController::RunAbilitiesIn(
-                battleController, ExecutionTime::AFTER_ATTACK_PHASE, gameInstance, userOfTurn,
-                enemyOfTurn, nullptr, true, nullptr);
+                battleController, ExecutionTime::AFTER_ATTACK_PHASE, gameInstance, attacker,
+                defender, nullptr, true, nullptr);
             AbilityLifeCycleController::RunAbilitiesIn(
-                battleController, ExecutionTime::AFTER_DEFENSE_PHASE, gameInstance, enemyOfTurn,
-                userOfTurn, nullptr, true, nullptr);
+                battleController, ExecutionTime::AFTER_DEFENSE_PHASE, gameInstance, defender,
+                attacker, nullptr, true, nullptr);
             return;
+        }
         case BattleState::STATE_ATTACK_PHASE_END:
             if (!queue.IsIdle())
                 return;
@@ -94,7 +97,7 @@ void BasicBattleFlow::UpdateBattleState(GameInstance& gameInstance,
                 return;
             }
             GameService::ExecuteAction(battleController, ActionType::END_TURN,
-                                       userIdOf(userOfTurn));
+                                       userIdOf(userOfTurn()));
             return;
         case BattleState::STATE_TURN_FINISHED:
             if (!queue.IsIdle())

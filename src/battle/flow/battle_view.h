@@ -46,23 +46,29 @@ class BattleView : public BattleViewSink,
         bool whole = false;
         void forget() {
             size_ = 0;
+            seen_[0].card = nullptr;
             whole = false;
         }
         void note(const CardInstance* card, const std::string& id, bool shown) {
-            // Entries past the size keep their strings, so a board noted again allocates nothing.
-            if (size_ == seen_.size())
-                seen_.push_back({card, id});
-            else
-                seen_[size_] = {card, id};
+            // Entries past the size keep their strings, so a board noted again allocates nothing:
+            // the id is assigned into the kept string, never through a temporary entry.
+            seen_[size_].card = card;
+            seen_[size_].id = id;
             ++size_;
+            if (size_ == seen_.size())
+                seen_.push_back({nullptr, {}});
+            else
+                seen_[size_].card = nullptr;
             whole = whole && shown;
         }
         const Seen* begin() const { return seen_.data(); }
+        // The entry at end() is always there and names no card: a walk comparing each board card
+        // with the next entry stops on it without testing for the end.
         const Seen* end() const { return seen_.data() + size_; }
         std::size_t size() const { return size_; }
 
       private:
-        std::vector<Seen> seen_;
+        std::vector<Seen> seen_{Seen{nullptr, {}}};
         std::size_t size_ = 0;
     };
     virtual BoardSyncMemo* boardSyncMemo() { return nullptr; }

@@ -64,17 +64,19 @@ bool sameText(const std::string& a, const std::string& b) {
         return false;
     const char* p = a.data();
     const char* q = b.data();
-    if (n < sizeof(std::uint16_t))
-        return n == 0 || *p == *q;
-    if (n < sizeof(std::uint32_t))
-        return sameEnds<std::uint16_t>(p, q, n);
-    if (n < sizeof(std::uint64_t))
+    // Most ids are 4 to 7 bytes long (one unsigned test) or longer than a word.
+    if (n - sizeof(std::uint32_t) < sizeof(std::uint32_t))
         return sameEnds<std::uint32_t>(p, q, n);
-    for (std::size_t i = 0; i + sizeof(std::uint64_t) < n; i += sizeof(std::uint64_t))
-        if (load<std::uint64_t>(p + i) != load<std::uint64_t>(q + i))
-            return false;
-    const std::size_t last = n - sizeof(std::uint64_t);
-    return load<std::uint64_t>(p + last) == load<std::uint64_t>(q + last);
+    if (n >= sizeof(std::uint64_t)) {
+        for (std::size_t i = 0; i + sizeof(std::uint64_t) < n; i += sizeof(std::uint64_t))
+            if (load<std::uint64_t>(p + i) != load<std::uint64_t>(q + i))
+                return false;
+        const std::size_t last = n - sizeof(std::uint64_t);
+        return load<std::uint64_t>(p + last) == load<std::uint64_t>(q + last);
+    }
+    if (n >= sizeof(std::uint16_t))
+        return sameEnds<std::uint16_t>(p, q, n);
+    return n == 0 || *p == *q;
 }
 
 // Whether the board holds the very cards the memo saw, in the same order and with the same ids.
@@ -88,8 +90,9 @@ bool boardAsSeen(const Sides& sides, const BattleView::BoardSyncMemo& memo) {
             const CardInstance* card = slot ? slot->card.get() : nullptr;
             if (!card)
                 continue;
-            // The memo holds fighting cards only: the one it expects next needs no kind check.
-            if (next != last && next->card == card) {
+            // The memo holds fighting cards only: the one it expects next needs no kind check,
+            // and the entry past its last names no card.
+            if (next->card == card) {
                 if (!sameText(next->id, card->id))
                     return false;
                 ++next;
@@ -101,14 +104,21 @@ bool boardAsSeen(const Sides& sides, const BattleView::BoardSyncMemo& memo) {
     return next == last;
 }
 
-void syncViewMap(BattleView& view, const Sides& sides) {
-    BattleView::BoardSyncMemo* memo = view.boardSyncMemo();
-    if (memo) {
-        if (memo->whole && boardAsSeen(sides, *memo))
-            return;
-        memo->forget();
-        memo->whole = true;
+// Apart from the walk, so that a board found as seen costs no more than the comparison.
+[[gnu::cold]] void warnNoCardView(bool playerSide, const CardInstanceAttack& card) {
+    if (playerSide) {
+        Logger::warn("SynchronizeGameInstanceCommand", "{0}",
+                     "Card view for card: " + card.id + " was not found.");
+    } else {
+        std::string name = card.card ? card.card->name : std::string();
+        Logger::warn("SynchronizeGameInstanceCommand", "{0}",
+                     "Card view for card: '" + name + "' with cardId: " + card.id +
+                         "was not found.");
     }
+}
+
+[[gnu::noinline]] void refreshBoard(BattleView& view, const Sides& sides,
+                                    BattleView::BoardSyncMemo* memo) {
     for (auto [playerSide, side] : sides) {
         if (!side)
             continue;
@@ -121,19 +131,23 @@ void syncViewMap(BattleView& view, const Sides& sides) {
             const bool shown = view.hasCardView(card->id);
             if (memo)
                 memo->note(card, card->id, shown);
-            if (shown) {
+            if (shown)
                 view.refreshCardStatus(*card);
-            } else if (playerSide) {
-                Logger::warn("SynchronizeGameInstanceCommand", "{0}",
-                             "Card view for card: " + card->id + " was not found.");
-            } else {
-                std::string name = card->card ? card->card->name : std::string();
-                Logger::warn("SynchronizeGameInstanceCommand", "{0}",
-                             "Card view for card: '" + name + "' with cardId: " + card->id +
-                                 "was not found.");
-            }
+            else
+                warnNoCardView(playerSide, *card);
         }
     }
+}
+
+void syncViewMap(BattleView& view, const Sides& sides) {
+    BattleView::BoardSyncMemo* memo = view.boardSyncMemo();
+    if (memo) {
+        if (memo->whole && boardAsSeen(sides, *memo))
+            return;
+        memo->forget();
+        memo->whole = true;
+    }
+    refreshBoard(view, sides, memo);
 }
 
 void syncChampionData(BattleView& view, const Sides& sides) {

@@ -11,6 +11,7 @@
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/rules/testing/sample_battle.h"
+#include "engine/allocation_counter.h"
 #include "engine/log_capture.h"
 
 namespace qm::flowtest {
@@ -249,6 +250,13 @@ TEST_F(PlaybackTest, BoardMemoFollowsEveryKindOfBoardChange) {
     ASSERT_TRUE(playerCard && playerCard->asAttackCard() && opponentCard);
     auto stranger = playerCard->Clone();  // another fighting card, its view missing
     stranger->id = "ghost";
+    // The last fighting card of the whole board: the memo's last entry.
+    std::shared_ptr<CardSlot> lastSlot;
+    for (const auto& slot : opponent->slots)
+        if (slot && slot->card && slot->card->asAttackCard())
+            lastSlot = slot;
+    ASSERT_TRUE(lastSlot && lastSlot != opponent->slots[2]);
+    auto lastCard = lastSlot->card;
     std::shared_ptr<CardInstance> spell;
     for (const auto& card : player->pileCards)
         if (card && !card->asAttackCard())
@@ -274,6 +282,11 @@ TEST_F(PlaybackTest, BoardMemoFollowsEveryKindOfBoardChange) {
         {"opponent's replaced", [&] { opponent->slots[2]->card = stranger; },
          opponentWarning.c_str()},
         {"opponent's put back", [&] { opponent->slots[2]->card = opponentCard; }, nullptr},
+        {"the board's last card removed", [&] { lastSlot->card.reset(); }, nullptr},
+        {"the same card back at the end", [&] { lastSlot->card = lastCard; }, nullptr},
+        {"removed again", [&] { lastSlot->card.reset(); }, nullptr},
+        {"another card at the end", [&] { lastSlot->card = stranger; }, opponentWarning.c_str()},
+        {"the last card back", [&] { lastSlot->card = lastCard; }, nullptr},
         {"a card that does not fight placed",
          [&] {
              if (spell)
@@ -340,6 +353,55 @@ TEST_F(PlaybackTest, BoardMemoSeesAnIdChangedInPlaceAtAnyLength) {
             kick();
             EXPECT_FALSE(back.contains("was not found."));
         }
+    }
+}
+
+// A board walked again after a change notes its ids into the strings the memo kept, at every
+// length: ids too long to sit inside their string cost no allocation either.
+TEST_F(PlaybackTest, BoardMemoNotesAChangedBoardAgainWithoutAllocating) {
+    struct Quiet : BattleFlowContext {
+        GameInstance* battle = nullptr;
+        BattleView* view = nullptr;
+        BattleServiceHandler queue{this};
+        GameInstance* flowGameInstance() override { return battle; }
+        BattleView* flowView() override { return view; }
+        BattleServiceHandler& commandQueue() override { return queue; }
+    };
+    sample::installContent();
+    instance = sample::midGameBattle();
+    ASSERT_NE(instance, nullptr);
+    Quiet context;
+    context.battle = instance.get();
+    context.view = &screen;
+    screen.keepRefreshedCards = false;
+    std::vector<std::shared_ptr<CardInstance>> fighters;
+    for (GameUser* side : {instance->GetPlayer(), instance->GetOpponent()})
+        for (const auto& slot : side->slots)
+            if (slot && slot->card && slot->card->asAttackCard())
+                fighters.push_back(slot->card);
+    ASSERT_GT(fighters.size(), 1u);
+    for (std::size_t i = 0; i < fighters.size(); ++i)
+        fighters[i]->id = "a-card-id-long-enough-for-the-heap-" + std::to_string(100 + i);
+    SynchronizeGameInstanceCommand::Run(context, &screen, instance.get());
+
+    CardInstance& changed = *fighters.back();
+    const std::string before = changed.id;
+    const std::string after = [&before] {
+        std::string id = before;
+        id[id.size() / 2] = '~';
+        return id;
+    }();
+    for (const std::string* id : {&after, &before}) {
+        SCOPED_TRACE(*id);
+        changed.id = *id;
+        const long allocationsBefore = engine::allocation_counter::allocations.load();
+        SynchronizeGameInstanceCommand::Run(context, &screen, instance.get());
+        EXPECT_EQ(engine::allocation_counter::allocations.load(), allocationsBefore);
+        const BattleView::BoardSyncMemo* memo = screen.boardSyncMemo();
+        ASSERT_NE(memo, nullptr);
+        ASSERT_EQ(memo->size(), fighters.size());
+        EXPECT_EQ((memo->end() - 1)->id, *id);
+        EXPECT_TRUE(memo->whole);
     }
 }
 

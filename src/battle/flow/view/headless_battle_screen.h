@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -499,6 +500,11 @@ class HeadlessBattleScreen : public BattleView {
     }
 
   private:
+    // "operation(first, second, ...)" put together in one allocation: the move controller's
+    // refreshes record three such texts after most batches of a long battle.
+    static std::string callText(std::string_view operation,
+                                std::initializer_list<std::string_view> arguments);
+
     BoardSyncMemo memo_;
     std::uint64_t memoViews_ = 0;
     BattleMovesController* moves_ = nullptr;

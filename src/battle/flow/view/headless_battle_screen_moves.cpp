@@ -1,5 +1,9 @@
 // The headless screen's side of the move controller: it records what it is asked and forwards
 // the screen-level move operations to the attached move controller.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/flow/view/headless_battle_screen.h"
@@ -42,19 +46,40 @@ void HeadlessBattleScreen::RefreshAvailableActions() {
         moves->RefreshAvailableActions();
 }
 
+std::string HeadlessBattleScreen::callText(std::string_view operation,
+                                           std::initializer_list<std::string_view> arguments) {
+    constexpr std::string_view separator = ", ";
+    std::size_t size = operation.size() + 2;
+    for (std::string_view argument : arguments)
+        size += argument.size() + separator.size();
+    std::string text;
+    text.reserve(size);
+    text += operation;
+    text += '(';
+    bool first = true;
+    for (std::string_view argument : arguments) {
+        if (!first)
+            text += separator;
+        text += argument;
+        first = false;
+    }
+    text += ')';
+    return text;
+}
+
 void HeadlessBattleScreen::refreshAttackButton(const BattlePendingState& state) {
-    moveCalls.push_back("refreshAttackButton(" + state.ToString() + ")");
+    moveCalls.push_back(callText("refreshAttackButton", {state.ToString()}));
 }
 
 int HeadlessBattleScreen::EnableHandCardDragging(bool enable, const BattlePendingState& state) {
-    moveCalls.push_back("EnableHandCardDragging(" + std::string(enable ? "true" : "false") + ", " +
-                        state.ToString() + ")");
+    moveCalls.push_back(
+        callText("EnableHandCardDragging", {enable ? "true" : "false", state.ToString()}));
     return enable ? playableHandCards : 0;
 }
 
 int HeadlessBattleScreen::EnableEquipmentDragging(bool enable, const BattlePendingState& state) {
-    moveCalls.push_back("EnableEquipmentDragging(" + std::string(enable ? "true" : "false") + ", " +
-                        state.ToString() + ")");
+    moveCalls.push_back(
+        callText("EnableEquipmentDragging", {enable ? "true" : "false", state.ToString()}));
     return enable ? usableBloodAbilities : 0;
 }
 

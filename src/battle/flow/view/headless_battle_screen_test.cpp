@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "battle/flow/moves/battle_moves_validator.h"
 
 namespace qm {
 namespace {
@@ -68,6 +71,77 @@ TEST(HeadlessBattleScreen, MissingCardViewsFollowErasesAndReplacements) {
     for (int i = 0; i < 200; ++i) {
         EXPECT_FALSE(screen.hasCardView("gone-" + std::to_string(i)));
         EXPECT_TRUE(screen.hasCardView("kept-" + std::to_string(i)));
+    }
+}
+
+// The move controller's refreshes are recorded as "operation(arguments)" with the pending state
+// written out, whatever the lengths of the parts; the drag enabling answers its counts only when
+// enabled.
+TEST(HeadlessBattleScreen, MoveRefreshesAreRecordedAsTheirCallTexts) {
+    struct Case {
+        const char* what;
+        BattlePendingState state;
+        std::function<int(HeadlessBattleScreen&, const BattlePendingState&)> call;
+        std::string recorded;
+        int answer = 0;
+    };
+    const auto pending = [](int mana, int blood) {
+        BattlePendingState state;
+        state.remainingMana = mana;
+        state.remainingBlood = blood;
+        return state;
+    };
+    const auto attackButton = [](HeadlessBattleScreen& screen, const BattlePendingState& state) {
+        screen.refreshAttackButton(state);
+        return 0;
+    };
+    const auto hand = [](bool enable) {
+        return [enable](HeadlessBattleScreen& screen, const BattlePendingState& state) {
+            return screen.EnableHandCardDragging(enable, state);
+        };
+    };
+    const auto equipment = [](bool enable) {
+        return [enable](HeadlessBattleScreen& screen, const BattlePendingState& state) {
+            return screen.EnableEquipmentDragging(enable, state);
+        };
+    };
+    const Case cases[] = {
+        {.what = "the attack button",
+         .state = pending(3, 1),
+         .call = attackButton,
+         .recorded = "refreshAttackButton({BattlePendingState:remainingMana=3, remainingBlood=1})"},
+        {.what = "hand cards enabled, mana overspent",
+         .state = pending(-12, 0),
+         .call = hand(true),
+         .recorded = "EnableHandCardDragging(true, {BattlePendingState:remainingMana=-12, "
+                     "remainingBlood=0})",
+         .answer = 4},  // playableHandCards
+        {.what = "hand cards disabled",
+         .state = pending(7, 2),
+         .call = hand(false),
+         .recorded = "EnableHandCardDragging(false, {BattlePendingState:remainingMana=7, "
+                     "remainingBlood=2})"},
+        {.what = "equipment enabled, large numbers",
+         .state = pending(2147483647, -2147483647 - 1),
+         .call = equipment(true),
+         .recorded = "EnableEquipmentDragging(true, {BattlePendingState:remainingMana=2147483647, "
+                     "remainingBlood=-2147483648})",
+         .answer = 2},  // usableBloodAbilities
+        {.what = "equipment disabled",
+         .state = pending(0, 0),
+         .call = equipment(false),
+         .recorded = "EnableEquipmentDragging(false, {BattlePendingState:remainingMana=0, "
+                     "remainingBlood=0})"},
+    };
+    HeadlessBattleScreen screen;
+    screen.playableHandCards = 4;
+    screen.usableBloodAbilities = 2;
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.call(screen, c.state), c.answer);
+        expected.push_back(c.recorded);
+        EXPECT_EQ(screen.moveCalls, expected);
     }
 }
 
