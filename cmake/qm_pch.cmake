@@ -1,7 +1,9 @@
 # qm_precompile(<target> [TESTS] [OWN])
-# Precompiles the standard headers most units use and nlohmann/json (and GoogleTest for test
-# programs). Only standard and library headers: our own headers change too often to be worth it,
-# and a change to one must rebuild only its users. Does nothing with -DQM_PCH=OFF.
+# Precompiles the standard headers most units use (and GoogleTest for test programs). Only
+# standard and library headers: our own headers change too often to be worth it, and a change to
+# one must rebuild only its users. nlohmann/json is left out: about a quarter of the units include
+# it, and loading it from the header costs every other unit more than it saves those. Does nothing
+# with -DQM_PCH=OFF.
 #
 # Every target reuses one of two precompiled headers, built once by the holder targets below:
 # one per target made each build compile it about a hundred times (a third of its CPU time) and
@@ -12,7 +14,8 @@
 set(QM_PCH_HEADERS
   <algorithm> <array> <chrono> <cstdint> <deque> <functional> <map> <memory> <optional> <set>
   <sstream> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
-  <nlohmann/json.hpp>)
+  <any> <atomic> <bitset> <charconv> <cmath> <coroutine> <cstring> <filesystem> <fstream> <mutex>
+  <random> <span> <typeindex> <unordered_set>)
 
 if(QM_PCH)
   add_compile_options(-Winvalid-pch -Wno-error=invalid-pch)

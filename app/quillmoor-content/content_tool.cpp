@@ -14,7 +14,7 @@
 #include "progress_queries.h"
 #include "tutorial_queries.h"
 #include "core/content/card_services.h"
-#include "core/content/content_list_registry.h"
+#include "core/content/content_list_registry_json.h"
 #include "core/content/content_queries.h"
 #include "core/content/json_cards_manager.h"
 #include "core/content/json_table_source.h"

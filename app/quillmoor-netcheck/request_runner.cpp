@@ -1,6 +1,7 @@
 #include "request_runner.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <fstream>
 #include <ostream>

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "battle/flow/battle_controller.h"
 #include "battle/flow/messages/game_message.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "battle/flow/battle_settings.h"
 #include "battle/flow/opponent.h"

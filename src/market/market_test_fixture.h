@@ -23,6 +23,7 @@
 #include "core/services/data_store.h"
 #include "core/text/text_manager.h"
 #include "core/text/text_resources.h"
+#include "core/text/text_test_fixture.h"
 #include "core/user/user.h"
 #include "core/user/user_champion.h"
 #include "core/user/user_resources.h"
@@ -67,14 +68,7 @@ class MarketTest : public SocialTest {
         std::string pattern = (std::filesystem::temp_directory_path() / "qm-market-XXXXXX").string();
         if (textFolder_.empty())
             textFolder_ = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(textFolder_ / "Languages");
-        nlohmann::json rows = nlohmann::json::array();
-        for (const auto& [key, text] : texts)
-            rows.push_back({{"key", key}, {"text", text}});
-        std::ofstream(textFolder_ / "Languages" / "English.json", std::ios::binary) << rows.dump();
-        TextResources::setFolder(textFolder_);
-        TextManager::reset();
-        TextManager::loadTranslation(LoadFrom::Local);
+        loadEnglishTable(textFolder_, texts);
         ContentText::setLookup([texts](std::string_view key, const std::vector<std::string>&) {
             const auto it = texts.find(std::string(key));
             return it == texts.end() ? std::string(key) : it->second;

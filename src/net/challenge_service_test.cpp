@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/services/data_store.h"
 #include "net/net_game_fixture.h"
 

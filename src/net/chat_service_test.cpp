@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "net/login_manager.h"
 #include "net/social_test_fixture.h"
 

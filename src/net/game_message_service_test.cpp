@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/messages/game_message.h"
 #include "net/net_game_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/services/data_store.h"
 #include "core/services/notification_manager.h"
@@ -47,26 +47,15 @@ class NetGameTest : public ::testing::Test {
         return game;
     }
     // Each frame the services sent, parsed, in order; `text` keeps their texts.
-    std::vector<nlohmann::json> sent() const {
-        std::vector<nlohmann::json> out;
-        for (const auto& msg : connector.queued())
-            out.push_back(nlohmann::json::parse(msg->message));
-        return out;
-    }
-    std::vector<nlohmann::json> sentNamed(const std::string& name) const {
-        std::vector<nlohmann::json> out;
-        for (const auto& frame : sent())
-            if (frame.value("message", "") == name)
-                out.push_back(frame);
-        return out;
-    }
+    std::vector<nlohmann::json> sent() const;
+    std::vector<nlohmann::json> sentNamed(const std::string& name) const;
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const auto& msg : connector.queued())
             out.push_back(msg->message);
         return out;
     }
-    void receive(const nlohmann::json& frame) { connector.onMessageReceived(frame.dump()); }
+    void receive(const nlohmann::json& frame);
     // Counts the posts of an event from now on, keeping the last argument.
     void watch(const std::string& name) {
         NotificationCallback callback([this, name](const std::any& argument) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/battle_info.h"
 #include "battle/rules/state/game_instance.h"
 #include "core/content/campaign.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content/user_progress.h"
 #include "progression/progression_hooks.h"
 #include "progression/progression_test_fixture.h"

@@ -3,7 +3,7 @@
 // (RequestTest), content lists served from memory, an item catalogue of the resources, packs and
 // elixirs the rewards name, the progression managers installed, and every class-level state and
 // log cleared around each test.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <map>
 #include <memory>
@@ -29,19 +29,7 @@ namespace qm::testing {
 
 // A season's steps: glory 100, 200, ... with orders 1, 2, ...; each free reward 10 Gold, each
 // premium reward 1 Emerald, unless the step's JSON is given.
-inline nlohmann::json gloryPathSteps(int count, const std::map<int, nlohmann::json>& custom = {}) {
-    nlohmann::json out = nlohmann::json::array();
-    for (int i = 1; i <= count; ++i) {
-        nlohmann::json step = {{"glory", i * 100},
-                               {"order", i},
-                               {"reward", {{"resources", {{"Gold", 10}}}}},
-                               {"premiumReward", {{"resources", {{"Emeralds", 1}}}}}};
-        if (const auto it = custom.find(i); it != custom.end())
-            step.update(it->second);
-        out.push_back(step);
-    }
-    return out;
-}
+nlohmann::json gloryPathSteps(int count, const std::map<int, nlohmann::json>& custom = {});
 
 class ProgressionTest : public RequestTest {
   protected:

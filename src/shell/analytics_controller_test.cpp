@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
 #include "core/content/campaign.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content/user_progress.h"
 #include "core/services/notification_manager.h"
 #include "engine/ui/text.h"

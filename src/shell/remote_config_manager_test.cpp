@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/services/notification_manager.h"
 #include "core/user/user.h"
 #include "shell/features_activator.h"

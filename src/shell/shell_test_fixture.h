@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/services/data_store.h"
@@ -67,15 +67,10 @@ class ShellTest : public ::testing::Test {
         platform::PreferenceStore::setInstance(std::move(previousStore));
     }
 
-    static std::vector<nlohmann::json> jsonLines(std::string_view file) {
-        std::vector<nlohmann::json> out;
-        std::istringstream in(platform::DataFolder::readFile(file).value_or(""));
-        for (std::string line; std::getline(in, line);)
-            out.push_back(nlohmann::json::parse(line));
-        return out;
-    }
-    static std::vector<nlohmann::json> events() { return jsonLines(platform::AnalyticsClient::FILE); }
-    static std::vector<nlohmann::json> calls() { return jsonLines("platform_calls.jsonl"); }
+    // Parsed in testing/shell_test_fixture.cpp: a caller includes nlohmann/json.hpp itself.
+    static std::vector<nlohmann::json> jsonLines(std::string_view file);
+    static std::vector<nlohmann::json> events();
+    static std::vector<nlohmann::json> calls();
 
     void setDevice(platform::RuntimePlatform kind) {
         platform::DeviceInfo info = previousDevice;

@@ -22,7 +22,7 @@
 #include "core/content/card_pack_definition.h"
 #include "core/content/card_services.h"
 #include "core/content/champion.h"
-#include "core/content/content_list_registry.h"
+#include "core/content/content_list_registry_json.h"
 #include "core/content/cosmetic.h"
 #include "core/content/equipment.h"
 #include "core/content/json_cards_manager.h"

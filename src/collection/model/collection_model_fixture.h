@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "collection/collection_hooks.h"
 #include "collection/collection_managers.h"
@@ -29,27 +29,8 @@ namespace qm::testing {
 
 // Answers "OK" to every frame of `written` from `answered` on that waits for a reply, as the
 // server would ("<message>Result"), and moves `answered` past them.
-inline void answerWritten(NodeConnector& connector, const std::vector<WSMessagePtr>& written,
-                          std::size_t& answered) {
-    for (; answered < written.size(); ++answered) {
-        const auto& msg = written[answered];
-        if (!msg->expectsReply())
-            continue;
-        const auto frame = nlohmann::json::parse(
-            msg->message.substr(0, msg->message.find("#BODY_SEPARATOR#")), nullptr, false);
-        const std::string inner =
-            frame.is_object() && frame.contains("content") && frame["content"].is_object()
-                ? frame["content"].value("message", "")
-                : std::string();
-        const nlohmann::json reply{
-            {"message", "backendMessageResult"},
-            {"id", msg->id},
-            {"result", "OK"},
-            {"resultCode", 0},
-            {"content", nlohmann::json{{"message", inner + "Result"}}.dump()}};
-        connector.onMessageReceived(reply.dump());
-    }
-}
+void answerWritten(NodeConnector& connector, const std::vector<WSMessagePtr>& written,
+                   std::size_t& answered);
 
 class CollectionModelTest : public CollectionTest {
   protected:
@@ -96,31 +77,8 @@ class CollectionModelTest : public CollectionTest {
     }
     // The inner backend frames sent so far: {"message": ..., fields...}, the body under "body",
     // "awaited" when it waits for a reply.
-    std::vector<nlohmann::json> sentInner() {
-        flush();
-        std::vector<nlohmann::json> out;
-        for (const auto& msg : written) {
-            const std::string& text = msg->message;
-            const auto separator = text.find("#BODY_SEPARATOR#");
-            auto frame = nlohmann::json::parse(text.substr(0, separator), nullptr, false);
-            if (!frame.is_object() || !frame.contains("content"))
-                continue;
-            auto inner = frame["content"];
-            if (separator != std::string::npos)
-                inner["body"] = nlohmann::json::parse(
-                    text.substr(separator + std::string_view("#BODY_SEPARATOR#").size()), nullptr,
-                    false);
-            inner["awaited"] = frame.contains("id");
-            out.push_back(inner);
-        }
-        return out;
-    }
-    std::vector<std::string> sentNames() {
-        std::vector<std::string> names;
-        for (const auto& inner : sentInner())
-            names.push_back(inner.value("message", ""));
-        return names;
-    }
+    std::vector<nlohmann::json> sentInner();
+    std::vector<std::string> sentNames();
     // Answers "OK", as the backend does, every awaited request not answered yet.
     void answerAll() {
         flush();

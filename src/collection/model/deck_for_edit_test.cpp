@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "collection/model/collection_model_fixture.h"
 #include "core/content/cosmetic.h"
 

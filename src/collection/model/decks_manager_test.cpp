@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/battle_info.h"
 #include "collection/model/collection_model_fixture.h"
 #include "collection/model/deck_for_edit.h"

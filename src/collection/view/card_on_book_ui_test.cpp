@@ -1,4 +1,6 @@
 #include "collection/view/card_on_book_ui.h"
+#include <nlohmann/json.hpp>
+
 #include "collection/view/card_book_edit_deck_ui.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "collection/collection_hooks.h"
 #include "collection/collection_managers.h"
@@ -37,6 +37,7 @@
 #include "core/content/json_table_source.h"
 #include "core/text/text_manager.h"
 #include "core/text/text_resources.h"
+#include "core/text/text_test_fixture.h"
 #include "core/user/card_count.h"
 #include "core/user/user_champion.h"
 #include "core/user/user_deck.h"
@@ -142,14 +143,7 @@ class CollectionViewTest : public ViewTest {
             (std::filesystem::temp_directory_path() / "qm-collection-XXXXXX").string();
         if (textFolder_.empty())
             textFolder_ = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(textFolder_ / "Languages");
-        nlohmann::json rows = nlohmann::json::array();
-        for (const auto& [key, text] : texts)
-            rows.push_back({{"key", key}, {"text", text}});
-        std::ofstream(textFolder_ / "Languages" / "English.json", std::ios::binary) << rows.dump();
-        TextResources::setFolder(textFolder_);
-        TextManager::reset();
-        TextManager::loadTranslation(LoadFrom::Local);
+        loadEnglishTable(textFolder_, texts);
     }
     static std::string cardJson(const BookCard& c) {
         std::string lower;
@@ -247,36 +241,14 @@ class CollectionViewTest : public ViewTest {
                     out.push_back(view->cardDataInfo->idString);
         return out;
     }
-    std::vector<nlohmann::json> sent() {
-        for (const auto& msg : std::vector<WSMessagePtr>(connector.queued())) {
-            connector.beforeSendMessage(msg);
-            written.push_back(msg);
-        }
-        std::vector<nlohmann::json> out;
-        for (const auto& msg : written) {
-            const std::string& text = msg->message;
-            auto frame = nlohmann::json::parse(text.substr(0, text.find("#BODY_SEPARATOR#")),
-                                               nullptr, false);
-            if (frame.is_object() && frame.contains("content"))
-                out.push_back(frame["content"]);
-        }
-        return out;
-    }
+    // Takes the queued frames off the queue; the contents of every frame sent so far.
+    std::vector<nlohmann::json> sent();
 
     // Answers "OK", as the server does, every awaited request not answered yet.
-    void answerAll() {
-        sent();
-        answerWritten(connector, written, answered_);
-    }
+    void answerAll();
 
     // The sent frames' contents whose "message" is `name`.
-    std::vector<nlohmann::json> sentNamed(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (const auto& frame : sent())
-            if (frame.value("message", "") == name)
-                out.push_back(frame);
-        return out;
-    }
+    std::vector<nlohmann::json> sentNamed(const std::string& name);
 
     // How often a toast of that text showed (or waits to show).
     static std::size_t toasts(const std::string& text) {

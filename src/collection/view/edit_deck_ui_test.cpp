@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "collection/model/card_filter_multi.h"
 #include "collection/model/cards_book.h"
 #include "collection/model/cards_filters.h"

@@ -1,4 +1,6 @@
 #include "collection/view/edit_decks_ui.h"
+#include <nlohmann/json.hpp>
+
 #include "collection/view/edit_deck_ui.h"
 
 #include <gtest/gtest.h>

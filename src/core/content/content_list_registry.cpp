@@ -9,6 +9,7 @@
 #include "core/content/campaign.h"
 #include "core/content/card_pack_definition.h"
 #include "core/content/champion.h"
+#include "core/content/content_list_registry_json.h"
 #include "core/content/cosmetic.h"
 #include "core/content/equipment.h"
 #include "core/content/glory_path.h"

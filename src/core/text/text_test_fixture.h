@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,22 +51,12 @@ inline TextRows englishRows() {
             {"service_error_unexpected", "Error {0}"}};
 }
 
-inline std::string tableJson(const TextRows& rows) {
-    // Texts are written as they are, invalid UTF-8 included, as a damaged file would hold them.
-    std::string out = "[";
-    for (const auto& [key, text] : rows) {
-        if (out.size() > 1)
-            out += ",";
-        std::string quoted = "\"";
-        for (char c : text) {
-            if (c == '"' || c == '\\')
-                quoted += '\\';
-            quoted += c;
-        }
-        out += "{\"key\":" + nlohmann::json(key).dump() + ",\"text\":" + quoted + "\"}";
-    }
-    return out + "]";
-}
+// The rows as a language table's JSON text.
+std::string tableJson(const TextRows& rows);
+
+// Writes `texts` as the English table under `folder` and loads it as the local resource.
+void loadEnglishTable(const std::filesystem::path& folder,
+                      const std::map<std::string, std::string>& texts);
 
 // Content archive entries for the record lists.
 using ContentEntries = JsonTableSource;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "collection/collection_hooks.h"
 #include "core/content/json_cards_manager.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content/item.h"
 #include "core/content/monetization_pack.h"
 #include "core/services/notification_manager.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content/app_config.h"
 #include "core/content/campaign.h"
 #include "core/content/champion.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "net/net_game_fixture.h"
 
@@ -34,17 +34,9 @@ class RequestTest : public NetGameTest {
     // The backend's answer to the request with that id; `content` is the inner answer's JSON,
     // or a raw text when given as a string.
     void answer(int id, const nlohmann::json& content, const std::string& result = "OK",
-                int resultCode = 0) {
-        receive({{"message", "backendMessageResult"},
-                 {"id", id},
-                 {"result", result},
-                 {"resultCode", resultCode},
-                 {"content", content.is_string() ? content : nlohmann::json(content.dump())}});
-    }
+                int resultCode = 0);
     // Answers the last written request as the backend answers `inner`.
-    void answerLast(const std::string& inner, const std::string& result = "OK", int code = 0) {
-        answer(writtenIds.back(), {{"message", inner + "Result"}}, result, code);
-    }
+    void answerLast(const std::string& inner, const std::string& result = "OK", int code = 0);
 
     std::vector<std::string> written;
     std::vector<int> writtenIds;

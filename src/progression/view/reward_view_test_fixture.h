@@ -17,7 +17,6 @@
 #include "core/content/card_reference.h"
 #include "core/content/champion.h"
 #include "core/content/cosmetic.h"
-#include "core/content/record_json.h"
 #include "core/services/notification_manager.h"
 #include "core/user/reward.h"
 #include "core/user/user_services.h"
@@ -150,9 +149,7 @@ class RewardViewTest : public MarketTest {
         return made;
     }
 
-    static std::shared_ptr<Reward> reward(const std::string& json) {
-        return std::make_shared<Reward>(fromJsonText<Reward>(json));
-    }
+    static std::shared_ptr<Reward> reward(const std::string& json);
 
     // A list view as the dialogs build it, under the canvas.
     RewardsLoaderUI* listView() {

@@ -1,5 +1,7 @@
 #include "shell/menus/push_notification_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/services/date_utils.h"
 #include "core/services/time_span.h"
 #include "core/services/user_prefs.h"

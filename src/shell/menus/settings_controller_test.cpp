@@ -1,5 +1,7 @@
 #include "shell/menus/settings_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/services/data_store.h"
 #include "core/services/user_preferences.h"
 #include "core/services/user_prefs.h"

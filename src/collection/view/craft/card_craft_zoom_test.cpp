@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "collection/model/craft_manager.h"
 #include "collection/view/card_fx.h"
 #include "collection/view/collection_view_fixture.h"

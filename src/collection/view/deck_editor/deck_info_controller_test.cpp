@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "collection/model/deck_for_edit.h"
 #include "collection/view/card_deck_ui.h"
 #include "collection/view/deck_editor/card_deck_rollover.h"

@@ -2,6 +2,8 @@
 // "StartSolo" reply's routing and a screen that goes while it waits.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/user/user_resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

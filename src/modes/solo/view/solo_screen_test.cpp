@@ -2,6 +2,8 @@
 // sequence after a win, a boss unlock and a loss, the final reward sequence, back and the music.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas_system.h"

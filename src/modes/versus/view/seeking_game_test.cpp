@@ -2,6 +2,7 @@
 // and its request, cancelling twice, the wait estimate and a failed search.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "battle/flow/battle_info.h"

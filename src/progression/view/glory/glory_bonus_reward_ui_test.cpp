@@ -1,6 +1,8 @@
 // The bonus chest and the prologue's unlock node.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/animator.h"
 #include "engine/game_object.h"
 #include "engine/ui/text.h"

@@ -2,6 +2,8 @@
 // next, the season pass, and the glory nodes' labels, states and once-only fill.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/content/card_pack_definition.h"
 #include "engine/game_object.h"
 #include "engine/ui/image.h"

@@ -2,6 +2,8 @@
 // glory path button, the glory level bar and the season-end dialog.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/services/date_utils.h"
 #include "core/services/notification_manager.h"
 #include "engine/engine.h"

@@ -2,12 +2,12 @@
 // Test support for the glory path screens: the reward views' world with the glory templates, the
 // progression managers installed, a glory path list made of numbered steps, and the user's path,
 // passes, glory and pending rewards.
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/content/glory_path.h"
 #include "core/content/user_progress.h"
@@ -39,14 +39,9 @@ class GloryViewTest : public RewardViewTest {
         GloryPathManager::reset();
     }
 
-    static nlohmann::json numberedSteps(int count, const std::map<int, nlohmann::json>& custom = {}) {
-        return gloryPathSteps(count, custom);
-    }
+    static nlohmann::json numberedSteps(int count, const std::map<int, nlohmann::json>& custom = {});
     // The content list "GloryPath"; the list read before is dropped from the session.
-    void paths(const nlohmann::json& list) {
-        DataStore::session().RemoveData<JsonList<GloryPath>>();
-        setList("GloryPath", list.dump());
-    }
+    void paths(const nlohmann::json& list);
     // The user on `pathId` (the prologue until `prologueCompleted`) with these passes.
     static void onPath(const std::string& pathId, bool prologueCompleted = true,
                        std::vector<std::string> passes = {}) {
@@ -74,15 +69,7 @@ class GloryViewTest : public RewardViewTest {
         }
     }
     // The backend messages sent so far, by name.
-    std::vector<std::string> backendMessages() {
-        flush();
-        std::vector<std::string> out;
-        for (const auto& text : written)
-            if (const auto frame = nlohmann::json::parse(text);
-                frame.value("message", "") == "backendMessage")
-                out.push_back(frame["content"].value("message", ""));
-        return out;
-    }
+    std::vector<std::string> backendMessages();
     static std::vector<std::string> toasts() {
         std::vector<std::string> out;
         for (const auto& event : engine::Recorder::current().eventsNamed("toast"))

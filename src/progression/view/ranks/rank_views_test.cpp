@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/battle_info.h"
 #include "battle/rules/state/game_over_notification.h"
 #include "battle/view/session/defeat_popup.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/flow/battle_info.h"
 #include "core/content/campaign.h"
 #include "engine/game_object.h"
