@@ -18,8 +18,11 @@ void forEachInstanceId(const GameInstanceData& data, Visit&& visit) {
     const auto indexed = [](const char* side, const char* list, std::size_t i) {
         return std::string(side) + list + "[" + std::to_string(i) + "].instanceId";
     };
-    for (const auto& [side, name] : {std::pair{data.challenger.get(), "challenger"},
-                                     std::pair{data.challenged.get(), "challenged"}}) {
+    for (const auto& entry : {std::pair{data.challenger.get(), "challenger"},
+                              std::pair{data.challenged.get(), "challenged"}}) {
+        // Plain names, not a structured binding: the fuzzing build's clang cannot capture one.
+        const auto* side = entry.first;
+        const char* name = entry.second;
         for (std::size_t i = 0; i < side->pileCards.size(); ++i)
             if (visit(side->pileCards[i].instanceId, [&] { return indexed(name, ".pileCards", i); }))
                 return;
