@@ -76,6 +76,16 @@ engine::Text* label(const char* name, GameObject* parent, int size, Vector2 box,
     return popup_parts::label(name, parent, text, size, box, at);
 }
 
+// Champion titles run long ("Oren of the Thorns"): they shrink onto the line instead of losing
+// words below it.
+engine::Text* nameLabel(GameObject* parent, int size, Vector2 box, Vector2 at) {
+    engine::Text* name = label("Name", parent, size, box, at);
+    name->setHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    name->setResizeTextForBestFit(true);
+    name->setResizeTextRange(10, size);
+    return name;
+}
+
 template <class F>
 engine::Button* button(const char* name, GameObject* parent, const std::string& caption, Color colour,
                        Vector2 at, Vector2 size, F onClick) {
@@ -179,11 +189,7 @@ void buildBookEntry(GameObject& g) {
     entry->_championIcon = portrait("Portrait", &g, {190.f, 170.f}, {0.f, 50.f},
                                     ChampionIconUI::type::CollectionChamp);
     ascensionSlot(&g, {190.f, 48.f}, {0.f, -56.f});
-    entry->_nameText = label("Name", &g, 22, {200.f, 34.f}, {0.f, -100.f});
-    // Titles run long ("Oren of the Thorns"): shrink onto the line instead of losing words.
-    entry->_nameText->setHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    entry->_nameText->setResizeTextForBestFit(true);
-    entry->_nameText->setResizeTextRange(12, 22);
+    entry->_nameText = nameLabel(&g, 22, {200.f, 34.f}, {0.f, -100.f});
     entry->_championsRealms = realmIcons(&g, {0.f, -132.f}, 28.f);
     GameObject* badgeObject = UiFactory::object("Badge", &g, {36.f, 36.f});
     UiFactory::place(*badgeObject, {kEntrySize.x / 2 - 22.f, kEntrySize.y / 2 - 22.f}, {36.f, 36.f});
@@ -411,7 +417,7 @@ void buildChampionCell(GameObject& g, bool withTip) {
     UiFactory::stretch(cell->button->gameObject());
     if (auto* image = cell->button->gameObject().getComponent<engine::Image>())
         image->setColor(kClear);
-    cell->textName = label("Name", &g, 20, {160.f, 30.f}, {0.f, -75.f});
+    cell->textName = nameLabel(&g, 20, {160.f, 30.f}, {0.f, -75.f});
     cell->defaultFrame = engine::Sprite::create("champion_frame", 16, 16);
     cell->selectedFrame = engine::Sprite::create("champion_frame_selected", 16, 16);
     cell->frame->setSprite(cell->defaultFrame);

@@ -113,19 +113,29 @@ TEST_F(ChampionTemplatesTest, TheCollectionBookPagesEntriesAndZoomsIntoItsOwnPag
     EXPECT_FALSE(book->_championBookWidth->gameObject().activeSelf());
 }
 
-TEST_F(ChampionTemplatesTest, ABookEntrysLongTitleShrinksOntoOneLineWhole) {
-    engine::GameObject* entry = make(kChampionBookEntryTemplate);
-    ASSERT_NE(entry, nullptr);
-    engine::GameObject* name = entry->find("Name");
-    ASSERT_NE(name, nullptr);
-    auto* label = name->getComponent<engine::Text>();
-    ASSERT_NE(label, nullptr);
-    label->setText("Vessa, Hollow Queen of Night");
-    EXPECT_EQ(label->lineCount(), 1u) << "no word lost below the line";
-    EXPECT_LE(label->layout().width(), 200.f + 0.5f);
-    EXPECT_LT(label->layout().usedFontSize(), 22);
-    label->setText("Oren");
-    EXPECT_EQ(label->layout().usedFontSize(), 22) << "a short name keeps the full size";
+TEST_F(ChampionTemplatesTest, ALongChampionTitleShrinksOntoOneLineWhole) {
+    struct Case {
+        const char* entry;
+        float width;
+        int fullSize;
+    };
+    // The book's entries and the cells of the champion choices (a new deck's, the selector's).
+    for (const Case& c : {Case{kChampionBookEntryTemplate, 200.f, 22},
+                          Case{kChampionSelectorCellTemplate, 160.f, 20}}) {
+        SCOPED_TRACE(c.entry);
+        engine::GameObject* entry = make(c.entry);
+        ASSERT_NE(entry, nullptr);
+        engine::GameObject* name = entry->find("Name");
+        ASSERT_NE(name, nullptr);
+        auto* label = name->getComponent<engine::Text>();
+        ASSERT_NE(label, nullptr);
+        label->setText("Vessa, Hollow Queen of Night");
+        EXPECT_EQ(label->lineCount(), 1u) << "no word lost below the line";
+        EXPECT_LE(label->layout().width(), c.width + 0.5f);
+        EXPECT_LT(label->layout().usedFontSize(), c.fullSize);
+        label->setText("Oren");
+        EXPECT_EQ(label->layout().usedFontSize(), c.fullSize) << "a short name keeps the full size";
+    }
 }
 
 TEST_F(ChampionTemplatesTest, TheRealmsPopupShowsTheTutorialChampionAndItsOkReportsTheClose) {
