@@ -35,6 +35,8 @@ engine::Ref<FriendsMainPanelUI> panel;
 engine::Text* counter(engine::GameObject* parent, const char* name) {
     engine::Text* text = engine::UiFactory::text(name, parent, "", 20, {36.f, 26.f});
     engine::UiFactory::place(text->gameObject(), {34.f, 16.f}, {36.f, 26.f});
+    // The default dark text is lost on the grey button.
+    text->setColor(engine::Color{1.f, 1.f, 1.f, 1.f});
     return text;
 }
 
