@@ -252,20 +252,38 @@ struct StepsHash {
 
 std::uint64_t applyStep(std::uintptr_t step, std::uint64_t h);
 
-std::uint64_t feed(const Tape& tape, std::uint64_t h) {
-    // Between two steps there are mostly none or one byte (a number's low byte): a plain loop
-    // costs least there.
-    const unsigned char* byte = tape.bytes.data();
+// A kept step as feed() takes it: the step, told by its low bits whether none, one or more bytes
+// go before it. Most steps follow none or one (a number's low byte), texts are longer runs of
+// bytes: each kind takes its own path instead of a byte loop for all.
+constexpr std::uintptr_t ONE_BYTE_BEFORE = 2;
+constexpr std::uintptr_t BYTES_BEFORE = 4;
+constexpr std::uintptr_t STEP_FLAGS = 7;
+static_assert(alignof(FnvRun) >= 8);
+
+struct FeedStep {
+    std::uintptr_t step;
+    std::uint32_t at;     // the one byte, or where the bytes start
+    std::uint32_t count;  // how many bytes
+};
+
+std::vector<FeedStep> feedStepsOf(const Tape& tape) {
+    std::vector<FeedStep> steps;
+    steps.reserve(tape.runs.size());
+    std::uint32_t at = 0;
     for (const auto& [end, step] : tape.runs) {
-        for (const unsigned char* stop = tape.bytes.data() + end; byte != stop; ++byte)
-            h = (h ^ *byte) * FnvRun::PRIME;
-        if (step & KEPT_STEPS) [[unlikely]]
-            h = applyStep(step, h);
-        else
-            h = reinterpret_cast<const FnvRun*>(step)->apply(h);
+        FeedStep made{step, 0, 0};
+        if (end - at == 1) {
+            made.step |= ONE_BYTE_BEFORE;
+            made.at = tape.bytes[at];
+        } else if (end > at) {
+            made.step |= BYTES_BEFORE;
+            made.at = at;
+            made.count = end - at;
+        }
+        steps.push_back(made);
+        at = end;
     }
-    const unsigned char* end = tape.bytes.data() + tape.bytes.size();
-    return fnvBytes(h, byte, static_cast<std::size_t>(end - byte));
+    return steps;
 }
 
 std::uint64_t factorOf(std::uintptr_t step);
@@ -275,15 +293,18 @@ std::uint64_t factorOf(std::uintptr_t step);
 // and from then on they are fed in one multiply from that low byte.
 struct KeptSteps {
     Tape tape;
+    std::vector<FeedStep> steps;
+    std::uint32_t bytesAfter = 0;  // where the bytes after the last step start
     std::uint64_t factor = 1;
     std::array<std::uint64_t, 256> tail{};
     std::array<std::uint64_t, 4> met{};  // the low bytes whose tail entry is known
 
-    explicit KeptSteps(Tape steps) : tape(std::move(steps)) {
+    explicit KeptSteps(Tape kept) : tape(std::move(kept)), steps(feedStepsOf(tape)) {
         for (std::size_t i = 0; i < tape.bytes.size(); ++i)
             factor *= FnvRun::PRIME;
         for (const auto& step : tape.runs)
             factor *= factorOf(step.second);
+        bytesAfter = tape.runs.empty() ? 0 : tape.runs.back().first;
     }
     bool knows(std::uint64_t low) const { return (met[low >> 6] >> (low & 63)) & 1; }
     void learn(std::uint64_t before, std::uint64_t after) {
@@ -291,16 +312,30 @@ struct KeptSteps {
         tail[low] = after - before * factor;
         met[low >> 6] |= std::uint64_t{1} << (low & 63);
     }
+    std::uint64_t feed(std::uint64_t h) const {
+        const unsigned char* bytes = tape.bytes.data();
+        for (const FeedStep& s : steps) {
+            if (s.step & ONE_BYTE_BEFORE)
+                h = (h ^ s.at) * FnvRun::PRIME;
+            else if (s.step & BYTES_BEFORE)
+                h = fnvBytes(h, bytes + s.at, s.count);
+            if (s.step & KEPT_STEPS) [[unlikely]]
+                h = applyStep(s.step, h);
+            else
+                h = reinterpret_cast<const FnvRun*>(s.step & ~STEP_FLAGS)->apply(h);
+        }
+        return fnvBytes(h, bytes + bytesAfter, tape.bytes.size() - bytesAfter);
+    }
     std::uint64_t apply(std::uint64_t state) {
         const std::uint64_t low = state & 0xff;
         if (!knows(low))
-            learn(low, feed(tape, low));
+            learn(low, feed(low));
         return state * factor + tail[low];
     }
 };
 
 std::uint64_t applyStep(std::uintptr_t step, std::uint64_t h) {
-    return reinterpret_cast<KeptSteps*>(step & ~KEPT_STEPS)->apply(h);
+    return reinterpret_cast<KeptSteps*>(step & ~STEP_FLAGS)->apply(h);
 }
 
 std::uint64_t factorOf(std::uintptr_t step) {
@@ -320,22 +355,66 @@ thread_local KeptForms keptForms;
 }  // namespace
 
 struct RecordHash::Memo {
-    struct Key {
-        const void* address;
-        const void* type;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.address) ^ (std::hash<const void*>()(k.type) << 1);
-        }
+    // A definition walked in this memo's scope, or in an earlier scope of this thread's memo:
+    // then its steps are only the first guess at what it feeds now.
+    struct Walked {
+        const void* address = nullptr;
+        const void* type = nullptr;
+        KeptSteps* kept = nullptr;
+        std::uint64_t scope = 0;
     };
     KeptForms* forms = nullptr;
-    std::unordered_map<Key, KeptSteps*, KeyHash> walked;
+    std::uint64_t scope = 0;
+    // Open addressing, a power of two long, at most half full.
+    std::vector<Walked> walked = std::vector<Walked>(64);
+    std::size_t used = 0;
     // What every definition being walked feeds; each keeps its own part at its end.
     Tape recording;
     // The state before each definition being walked, outermost first.
     std::vector<std::uint64_t> before;
+
+    Walked& at(const void* address, const void* type) {
+        const std::size_t mask = walked.size() - 1;
+        std::size_t i = static_cast<std::size_t>(
+                            (reinterpret_cast<std::uintptr_t>(address) ^
+                             (reinterpret_cast<std::uintptr_t>(type) << 7)) *
+                            0x9e3779b97f4a7c15ull >> 40) &
+                        mask;
+        while (walked[i].address && (walked[i].address != address || walked[i].type != type))
+            i = (i + 1) & mask;
+        return walked[i];
+    }
+    // The entry of a definition walked in this scope, else null.
+    const Walked* walkedNow(const void* address, const void* type) {
+        const Walked& w = at(address, type);
+        return w.address && w.scope == scope ? &w : nullptr;
+    }
+    void keep(const void* address, const void* type, KeptSteps* kept) {
+        Walked& w = at(address, type);
+        if (!w.address) {
+            w.address = address;
+            w.type = type;
+            if (++used * 2 > walked.size()) {
+                w.kept = kept;
+                w.scope = scope;
+                grow();
+                return;
+            }
+        }
+        w.kept = kept;
+        w.scope = scope;
+    }
+    void grow() {
+        std::vector<Walked> old(walked.size() * 2);
+        old.swap(walked);
+        for (const Walked& w : old)
+            if (w.address)
+                at(w.address, w.type) = w;
+    }
+    void forget() {
+        std::fill(walked.begin(), walked.end(), Walked{});
+        used = 0;
+    }
 };
 
 namespace {
@@ -350,8 +429,14 @@ RecordHash::DefinitionScope::DefinitionScope(RecordHash& hash) : hash_(hash) {
         return;
     memo_ = spareMemo ? std::move(spareMemo) : std::make_unique<Memo>();
     memo_->forms = &keptForms;
-    if (memo_->forms->openScopes++ == 0 && memo_->forms->bySteps.size() > MOST_KEPT_FORMS)
+    ++memo_->scope;
+    if (memo_->forms->openScopes++ == 0 && memo_->forms->bySteps.size() > MOST_KEPT_FORMS) {
+        // No other scope is open, and only this memo outlived its scope: its guesses go too.
         memo_->forms->bySteps.clear();
+        memo_->forget();
+    }
+    if (memo_->used > MOST_KEPT_FORMS)
+        memo_->forget();
     hash_.memo_ = memo_.get();
 }
 
@@ -361,7 +446,6 @@ RecordHash::DefinitionScope::~DefinitionScope() {
     --memo_->forms->openScopes;
     hash_.memo_ = nullptr;
     hash_.tape_ = nullptr;
-    memo_->walked.clear();
     memo_->recording.bytes.clear();
     memo_->recording.runs.clear();
     memo_->before.clear();
@@ -369,14 +453,14 @@ RecordHash::DefinitionScope::~DefinitionScope() {
 }
 
 bool RecordHash::replayed(const void* address, const void* type) {
-    const auto it = memo_->walked.find(Memo::Key{address, type});
-    if (it == memo_->walked.end())
+    const Memo::Walked* walked = memo_->walkedNow(address, type);
+    if (!walked)
         return false;
-    hash_ = it->second->apply(hash_);
+    hash_ = walked->kept->apply(hash_);
     if (tape_) {
         // Inside another definition's walk, which keeps these steps as one of its own.
         tape_->runs.emplace_back(static_cast<std::uint32_t>(tape_->bytes.size()),
-                                 stepOf(it->second));
+                                 stepOf(walked->kept));
     }
     return true;
 }
@@ -393,8 +477,12 @@ void RecordHash::keepRecording(const void* address, const void* type, Mark from)
                         all.runs.data() + from.runs, all.runs.size() - from.runs,
                         static_cast<std::uint32_t>(from.bytes)};
     auto& bySteps = memo_->forms->bySteps;
+    // Mostly a definition feeds what it fed in the thread's last scope.
+    const Memo::Walked& last = memo_->at(address, type);
     KeptSteps* kept = nullptr;
-    if (const auto it = bySteps.find(own); it != bySteps.end()) {
+    if (last.address && StepsHash()(own, viewOf(last.kept->tape))) {
+        kept = last.kept;
+    } else if (const auto it = bySteps.find(own); it != bySteps.end()) {
         kept = it->second.get();
     } else {
         Tape steps;
@@ -407,11 +495,11 @@ void RecordHash::keepRecording(const void* address, const void* type, Mark from)
         bySteps.emplace(viewOf(kept->tape), std::move(made));
     }
     // The walk just fed these steps from this state: one tail entry known for free.
-    const std::uint64_t before = memo_->before.back();
+    const std::uint64_t start = memo_->before.back();
     memo_->before.pop_back();
-    if (!kept->knows(before & 0xff))
-        kept->learn(before, hash_);
-    memo_->walked.emplace(Memo::Key{address, type}, kept);
+    if (!kept->knows(start & 0xff))
+        kept->learn(start, hash_);
+    memo_->keep(address, type, kept);
     if (memo_->before.empty()) {
         tape_ = nullptr;
         all.bytes.clear();
