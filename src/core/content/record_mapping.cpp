@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 
 #include "core/content/record_json.h"
 
@@ -266,11 +267,12 @@ struct FeedStep {
     std::uint32_t count;  // how many bytes
 };
 
-std::vector<FeedStep> feedStepsOf(const Tape& tape) {
-    std::vector<FeedStep> steps;
-    steps.reserve(tape.runs.size());
-    std::uint32_t at = 0;
-    for (const auto& [end, step] : tape.runs) {
+// The feed steps of runs [from, to) of a tape, each with the bytes before it.
+void addFeedSteps(std::vector<FeedStep>& steps, const Tape& tape, std::size_t from,
+                  std::size_t to) {
+    std::uint32_t at = from ? tape.runs[from - 1].first : 0;
+    for (std::size_t r = from; r < to; ++r) {
+        const auto& [end, step] = tape.runs[r];
         FeedStep made{step, 0, 0};
         if (end - at == 1) {
             made.step |= ONE_BYTE_BEFORE;
@@ -283,10 +285,10 @@ std::vector<FeedStep> feedStepsOf(const Tape& tape) {
         steps.push_back(made);
         at = end;
     }
-    return steps;
 }
 
 std::uint64_t factorOf(std::uintptr_t step);
+std::uint64_t applyKnown(std::uintptr_t step, std::uint64_t h);
 
 // A definition's steps kept by their very content (so never stale), with FnvRun's form of them
 // made lazily: the tail entry of a low byte is learnt the first time the steps are fed from it,
@@ -299,7 +301,7 @@ struct KeptSteps {
     std::array<std::uint64_t, 256> tail{};
     std::array<std::uint64_t, 4> met{};  // the low bytes whose tail entry is known
 
-    explicit KeptSteps(Tape kept) : tape(std::move(kept)), steps(feedStepsOf(tape)) {
+    explicit KeptSteps(Tape kept) : tape(std::move(kept)) {
         for (std::size_t i = 0; i < tape.bytes.size(); ++i)
             factor *= FnvRun::PRIME;
         for (const auto& step : tape.runs)
@@ -320,7 +322,7 @@ struct KeptSteps {
             else if (s.step & BYTES_BEFORE)
                 h = fnvBytes(h, bytes + s.at, s.count);
             if (s.step & KEPT_STEPS) [[unlikely]]
-                h = applyStep(s.step, h);
+                h = applyKnown(s.step, h);
             else
                 h = reinterpret_cast<const FnvRun*>(s.step & ~STEP_FLAGS)->apply(h);
         }
@@ -338,6 +340,14 @@ std::uint64_t applyStep(std::uintptr_t step, std::uint64_t h) {
     return reinterpret_cast<KeptSteps*>(step & ~STEP_FLAGS)->apply(h);
 }
 
+inline std::uint64_t applyKnown(std::uintptr_t step, std::uint64_t h) {
+    const auto* kept = reinterpret_cast<const KeptSteps*>(step & ~STEP_FLAGS);
+    const std::uint64_t low = h & 0xff;
+    if (kept->knows(low))
+        return h * kept->factor + kept->tail[low];
+    return applyStep(step, h);
+}
+
 std::uint64_t factorOf(std::uintptr_t step) {
     if (step & KEPT_STEPS)
         return reinterpret_cast<const KeptSteps*>(step & ~KEPT_STEPS)->factor;
@@ -349,8 +359,78 @@ constexpr std::size_t MOST_KEPT_FORMS = 4096;
 struct KeptForms {
     int openScopes = 0;
     std::unordered_map<StepsView, std::unique_ptr<KeptSteps>, StepsHash, StepsHash> bySteps;
+    std::unordered_set<std::size_t> stretchesSeen;  // by StepsHash
 };
 thread_local KeptForms keptForms;
+
+// Where a definition's feed steps are cut into stretches kept on their own: before the runs of
+// keys picked by their content, so that the definitions of one record type are cut alike and a
+// stretch of fields that many hold at the same values is one kept step of them all, soon known
+// from every low byte. The runs of a number's high bytes, between all fields, never cut.
+struct Cuts {
+    static constexpr std::size_t SHORTEST = 3;  // steps; a shorter stretch is fed step by step
+    const FnvRun* zeroBytes;
+    const FnvRun* ffBytes;
+    bool before(std::uintptr_t step) const {
+        if (step & KEPT_STEPS)
+            return false;
+        const auto* run = reinterpret_cast<const FnvRun*>(step);
+        return run != zeroBytes && run != ffBytes && (run->apply(0) >> 32) % 3 == 0;
+    }
+};
+
+KeptSteps* keptFormOf(KeptForms& forms, const StepsView& own, const Cuts* cuts);
+
+std::vector<FeedStep> feedStepsOf(KeptForms& forms, const Tape& tape, const Cuts* cuts) {
+    std::vector<FeedStep> steps;
+    std::vector<std::pair<std::size_t, std::size_t>> stretches;
+    if (cuts) {
+        std::size_t from = 0;
+        for (std::size_t r = 1; r < tape.runs.size(); ++r)
+            if (cuts->before(tape.runs[r].second)) {
+                stretches.emplace_back(from, r);
+                from = r;
+            }
+        stretches.emplace_back(from, tape.runs.size());
+    }
+    if (stretches.size() < 2) {
+        addFeedSteps(steps, tape, 0, tape.runs.size());
+        return steps;
+    }
+    for (const auto& [from, to] : stretches) {
+        if (to - from < Cuts::SHORTEST) {
+            addFeedSteps(steps, tape, from, to);
+            continue;
+        }
+        const std::uint32_t start = from ? tape.runs[from - 1].first : 0;
+        const StepsView stretch{tape.bytes.data() + start, tape.runs[to - 1].first - start,
+                                tape.runs.data() + from, to - from, start};
+        if (!forms.bySteps.contains(stretch) &&
+            forms.stretchesSeen.insert(StepsHash()(stretch)).second) {
+            addFeedSteps(steps, tape, from, to);
+            continue;
+        }
+        steps.push_back(FeedStep{stepOf(keptFormOf(forms, stretch, nullptr)), 0, 0});
+    }
+    return steps;
+}
+
+// The kept form of these steps, made when there is none.
+KeptSteps* keptFormOf(KeptForms& forms, const StepsView& own, const Cuts* cuts) {
+    if (const auto it = forms.bySteps.find(own); it != forms.bySteps.end())
+        return it->second.get();
+    Tape steps;
+    steps.bytes.assign(own.bytes, own.bytes + own.byteCount);
+    steps.runs.reserve(own.runCount);
+    for (std::size_t r = 0; r < own.runCount; ++r)
+        steps.runs.emplace_back(own.runs[r].first - own.offset, own.runs[r].second);
+    auto made = std::make_unique<KeptSteps>(std::move(steps));
+    KeptSteps* kept = made.get();
+    // Its stretches are shorter than it: they are other forms, or made now.
+    kept->steps = feedStepsOf(forms, kept->tape, cuts);
+    forms.bySteps.emplace(viewOf(kept->tape), std::move(made));
+    return kept;
+}
 
 }  // namespace
 
@@ -433,6 +513,7 @@ RecordHash::DefinitionScope::DefinitionScope(RecordHash& hash) : hash_(hash) {
     if (memo_->forms->openScopes++ == 0 && memo_->forms->bySteps.size() > MOST_KEPT_FORMS) {
         // No other scope is open, and only this memo outlived its scope: its guesses go too.
         memo_->forms->bySteps.clear();
+        memo_->forms->stretchesSeen.clear();
         memo_->forget();
     }
     if (memo_->used > MOST_KEPT_FORMS)
@@ -476,24 +557,12 @@ void RecordHash::keepRecording(const void* address, const void* type, Mark from)
     const StepsView own{all.bytes.data() + from.bytes, all.bytes.size() - from.bytes,
                         all.runs.data() + from.runs, all.runs.size() - from.runs,
                         static_cast<std::uint32_t>(from.bytes)};
-    auto& bySteps = memo_->forms->bySteps;
     // Mostly a definition feeds what it fed in the thread's last scope.
     const Memo::Walked& last = memo_->at(address, type);
-    KeptSteps* kept = nullptr;
-    if (last.address && StepsHash()(own, viewOf(last.kept->tape))) {
-        kept = last.kept;
-    } else if (const auto it = bySteps.find(own); it != bySteps.end()) {
-        kept = it->second.get();
-    } else {
-        Tape steps;
-        steps.bytes.assign(own.bytes, own.bytes + own.byteCount);
-        steps.runs.reserve(own.runCount);
-        for (std::size_t r = 0; r < own.runCount; ++r)
-            steps.runs.emplace_back(own.runs[r].first - own.offset, own.runs[r].second);
-        auto made = std::make_unique<KeptSteps>(std::move(steps));
-        kept = made.get();
-        bySteps.emplace(viewOf(kept->tape), std::move(made));
-    }
+    const Cuts cuts{&SEVEN_ZERO_BYTES, &SEVEN_FF_BYTES};
+    KeptSteps* const kept = last.address && StepsHash()(own, viewOf(last.kept->tape))
+                                ? last.kept
+                                : keptFormOf(*memo_->forms, own, &cuts);
     // The walk just fed these steps from this state: one tail entry known for free.
     const std::uint64_t start = memo_->before.back();
     memo_->before.pop_back();
