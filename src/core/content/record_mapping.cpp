@@ -181,18 +181,42 @@ void RecordHash::wideNumber(std::uint64_t raw) {
     this->bytes(std::string_view(reinterpret_cast<const char*>(bytes), 8));
 }
 
+namespace {
+
+template <class T>
+[[gnu::noinline]] void growAndAdd(std::vector<T>& list, const T& item) {
+    list.push_back(item);
+}
+
+// Recording runs for every field of a definition's first walk in a scope: the growth of the
+// list is out of line, so that the common path saves no registers.
+template <class T>
+[[gnu::always_inline]] inline void add(std::vector<T>& list, const T& item) {
+    if (list.size() == list.capacity()) [[unlikely]]
+        growAndAdd(list, item);
+    else
+        list.push_back(item);
+}
+
+// A step after the bytes recorded so far; inline here, where a call to the exported member
+// would go through the library's symbol table.
+[[gnu::always_inline]] inline void recordStep(detail::HashTape& tape, std::uintptr_t step) {
+    add(tape.runs, {static_cast<std::uint32_t>(tape.bytes.size()), step});
+}
+
+}  // namespace
+
 void RecordHash::recordByte(unsigned char c) {
-    tape_->bytes.push_back(c);
+    add(tape_->bytes, c);
 }
 
 void RecordHash::recordRun(const FnvRun& fixed) {
-    tape_->runs.emplace_back(static_cast<std::uint32_t>(tape_->bytes.size()),
-                             reinterpret_cast<std::uintptr_t>(&fixed));
+    recordStep(*tape_, reinterpret_cast<std::uintptr_t>(&fixed));
 }
 
 void RecordHash::recordSmallNumber(unsigned char low, const FnvRun& high) {
-    tape_->bytes.push_back(low);
-    recordRun(high);
+    add(tape_->bytes, low);
+    recordStep(*tape_, reinterpret_cast<std::uintptr_t>(&high));
 }
 
 namespace {
@@ -540,8 +564,7 @@ bool RecordHash::replayed(const void* address, const void* type) {
     hash_ = walked->kept->apply(hash_);
     if (tape_) {
         // Inside another definition's walk, which keeps these steps as one of its own.
-        tape_->runs.emplace_back(static_cast<std::uint32_t>(tape_->bytes.size()),
-                                 stepOf(walked->kept));
+        recordStep(*tape_, stepOf(walked->kept));
     }
     return true;
 }
