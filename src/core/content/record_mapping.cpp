@@ -267,11 +267,13 @@ struct StepsHash {
         if (x.byteCount != y.byteCount || x.runCount != y.runCount ||
             !std::equal(x.bytes, x.bytes + x.byteCount, y.bytes))
             return false;
+        // Mostly called for the steps that match: one test at the end instead of two a step.
+        const std::uint32_t shift = y.offset - x.offset;
+        std::uint64_t differ = 0;
         for (std::size_t r = 0; r < x.runCount; ++r)
-            if (x.runs[r].first - x.offset != y.runs[r].first - y.offset ||
-                x.runs[r].second != y.runs[r].second)
-                return false;
-        return true;
+            differ |= static_cast<std::uint64_t>((x.runs[r].first + shift) ^ y.runs[r].first) |
+                      (x.runs[r].second ^ y.runs[r].second);
+        return differ == 0;
     }
 };
 
