@@ -188,8 +188,8 @@ template <class T>
     list.push_back(item);
 }
 
-// Recording runs for every field of a definition's first walk in a scope: the growth of the
-// list is out of line, so that the common path saves no registers.
+// A first walk records a step or two for every field of a definition: the growth of its lists
+// is out of line, so that the common path saves no registers.
 template <class T>
 [[gnu::always_inline]] inline void add(std::vector<T>& list, const T& item) {
     if (list.size() == list.capacity()) [[unlikely]]
