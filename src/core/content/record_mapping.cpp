@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 
 #include "core/content/record_json.h"
 
@@ -180,18 +181,42 @@ void RecordHash::wideNumber(std::uint64_t raw) {
     this->bytes(std::string_view(reinterpret_cast<const char*>(bytes), 8));
 }
 
+namespace {
+
+template <class T>
+[[gnu::noinline]] void growAndAdd(std::vector<T>& list, const T& item) {
+    list.push_back(item);
+}
+
+// A first walk records a step or two for every field of a definition: the growth of its lists
+// is out of line, so that the common path saves no registers.
+template <class T>
+[[gnu::always_inline]] inline void add(std::vector<T>& list, const T& item) {
+    if (list.size() == list.capacity()) [[unlikely]]
+        growAndAdd(list, item);
+    else
+        list.push_back(item);
+}
+
+// A step after the bytes recorded so far; inline here, where a call to the exported member
+// would go through the library's symbol table.
+[[gnu::always_inline]] inline void recordStep(detail::HashTape& tape, std::uintptr_t step) {
+    add(tape.runs, {static_cast<std::uint32_t>(tape.bytes.size()), step});
+}
+
+}  // namespace
+
 void RecordHash::recordByte(unsigned char c) {
-    tape_->bytes.push_back(c);
+    add(tape_->bytes, c);
 }
 
 void RecordHash::recordRun(const FnvRun& fixed) {
-    tape_->runs.emplace_back(static_cast<std::uint32_t>(tape_->bytes.size()),
-                             reinterpret_cast<std::uintptr_t>(&fixed));
+    recordStep(*tape_, reinterpret_cast<std::uintptr_t>(&fixed));
 }
 
 void RecordHash::recordSmallNumber(unsigned char low, const FnvRun& high) {
-    tape_->bytes.push_back(low);
-    recordRun(high);
+    add(tape_->bytes, low);
+    recordStep(*tape_, reinterpret_cast<std::uintptr_t>(&high));
 }
 
 namespace {
@@ -242,48 +267,72 @@ struct StepsHash {
         if (x.byteCount != y.byteCount || x.runCount != y.runCount ||
             !std::equal(x.bytes, x.bytes + x.byteCount, y.bytes))
             return false;
+        // Mostly called for the steps that match: one test at the end instead of two a step.
+        const std::uint32_t shift = y.offset - x.offset;
+        std::uint64_t differ = 0;
         for (std::size_t r = 0; r < x.runCount; ++r)
-            if (x.runs[r].first - x.offset != y.runs[r].first - y.offset ||
-                x.runs[r].second != y.runs[r].second)
-                return false;
-        return true;
+            differ |= static_cast<std::uint64_t>((x.runs[r].first + shift) ^ y.runs[r].first) |
+                      (x.runs[r].second ^ y.runs[r].second);
+        return differ == 0;
     }
 };
 
 std::uint64_t applyStep(std::uintptr_t step, std::uint64_t h);
 
-std::uint64_t feed(const Tape& tape, std::uint64_t h) {
-    // Between two steps there are mostly none or one byte (a number's low byte): a plain loop
-    // costs least there.
-    const unsigned char* byte = tape.bytes.data();
-    for (const auto& [end, step] : tape.runs) {
-        for (const unsigned char* stop = tape.bytes.data() + end; byte != stop; ++byte)
-            h = (h ^ *byte) * FnvRun::PRIME;
-        if (step & KEPT_STEPS) [[unlikely]]
-            h = applyStep(step, h);
-        else
-            h = reinterpret_cast<const FnvRun*>(step)->apply(h);
+// A kept step as feed() takes it: the step, told by its low bits whether none, one or more bytes
+// go before it. Most steps follow none or one (a number's low byte), texts are longer runs of
+// bytes: each kind takes its own path instead of a byte loop for all.
+constexpr std::uintptr_t ONE_BYTE_BEFORE = 2;
+constexpr std::uintptr_t BYTES_BEFORE = 4;
+constexpr std::uintptr_t STEP_FLAGS = 7;
+static_assert(alignof(FnvRun) >= 8);
+
+struct FeedStep {
+    std::uintptr_t step;
+    std::uint32_t at;     // the one byte, or where the bytes start
+    std::uint32_t count;  // how many bytes
+};
+
+// The feed steps of runs [from, to) of a tape, each with the bytes before it.
+void addFeedSteps(std::vector<FeedStep>& steps, const Tape& tape, std::size_t from,
+                  std::size_t to) {
+    std::uint32_t at = from ? tape.runs[from - 1].first : 0;
+    for (std::size_t r = from; r < to; ++r) {
+        const auto& [end, step] = tape.runs[r];
+        FeedStep made{step, 0, 0};
+        if (end - at == 1) {
+            made.step |= ONE_BYTE_BEFORE;
+            made.at = tape.bytes[at];
+        } else if (end > at) {
+            made.step |= BYTES_BEFORE;
+            made.at = at;
+            made.count = end - at;
+        }
+        steps.push_back(made);
+        at = end;
     }
-    const unsigned char* end = tape.bytes.data() + tape.bytes.size();
-    return fnvBytes(h, byte, static_cast<std::size_t>(end - byte));
 }
 
 std::uint64_t factorOf(std::uintptr_t step);
+std::uint64_t applyKnown(std::uintptr_t step, std::uint64_t h);
 
 // A definition's steps kept by their very content (so never stale), with FnvRun's form of them
 // made lazily: the tail entry of a low byte is learnt the first time the steps are fed from it,
 // and from then on they are fed in one multiply from that low byte.
 struct KeptSteps {
     Tape tape;
+    std::vector<FeedStep> steps;
+    std::uint32_t bytesAfter = 0;  // where the bytes after the last step start
     std::uint64_t factor = 1;
     std::array<std::uint64_t, 256> tail{};
     std::array<std::uint64_t, 4> met{};  // the low bytes whose tail entry is known
 
-    explicit KeptSteps(Tape steps) : tape(std::move(steps)) {
+    explicit KeptSteps(Tape kept) : tape(std::move(kept)) {
         for (std::size_t i = 0; i < tape.bytes.size(); ++i)
             factor *= FnvRun::PRIME;
         for (const auto& step : tape.runs)
             factor *= factorOf(step.second);
+        bytesAfter = tape.runs.empty() ? 0 : tape.runs.back().first;
     }
     bool knows(std::uint64_t low) const { return (met[low >> 6] >> (low & 63)) & 1; }
     void learn(std::uint64_t before, std::uint64_t after) {
@@ -291,16 +340,38 @@ struct KeptSteps {
         tail[low] = after - before * factor;
         met[low >> 6] |= std::uint64_t{1} << (low & 63);
     }
+    std::uint64_t feed(std::uint64_t h) const {
+        const unsigned char* bytes = tape.bytes.data();
+        for (const FeedStep& s : steps) {
+            if (s.step & ONE_BYTE_BEFORE)
+                h = (h ^ s.at) * FnvRun::PRIME;
+            else if (s.step & BYTES_BEFORE)
+                h = fnvBytes(h, bytes + s.at, s.count);
+            if (s.step & KEPT_STEPS) [[unlikely]]
+                h = applyKnown(s.step, h);
+            else
+                h = reinterpret_cast<const FnvRun*>(s.step & ~STEP_FLAGS)->apply(h);
+        }
+        return fnvBytes(h, bytes + bytesAfter, tape.bytes.size() - bytesAfter);
+    }
     std::uint64_t apply(std::uint64_t state) {
         const std::uint64_t low = state & 0xff;
         if (!knows(low))
-            learn(low, feed(tape, low));
+            learn(low, feed(low));
         return state * factor + tail[low];
     }
 };
 
 std::uint64_t applyStep(std::uintptr_t step, std::uint64_t h) {
-    return reinterpret_cast<KeptSteps*>(step & ~KEPT_STEPS)->apply(h);
+    return reinterpret_cast<KeptSteps*>(step & ~STEP_FLAGS)->apply(h);
+}
+
+inline std::uint64_t applyKnown(std::uintptr_t step, std::uint64_t h) {
+    const auto* kept = reinterpret_cast<const KeptSteps*>(step & ~STEP_FLAGS);
+    const std::uint64_t low = h & 0xff;
+    if (kept->knows(low))
+        return h * kept->factor + kept->tail[low];
+    return applyStep(step, h);
 }
 
 std::uint64_t factorOf(std::uintptr_t step) {
@@ -314,28 +385,142 @@ constexpr std::size_t MOST_KEPT_FORMS = 4096;
 struct KeptForms {
     int openScopes = 0;
     std::unordered_map<StepsView, std::unique_ptr<KeptSteps>, StepsHash, StepsHash> bySteps;
+    std::unordered_set<std::size_t> stretchesSeen;  // by StepsHash
 };
 thread_local KeptForms keptForms;
+
+// Where a definition's feed steps are cut into stretches kept on their own: before the runs of
+// keys picked by their content, so that the definitions of one record type are cut alike and a
+// stretch of fields that many hold at the same values is one kept step of them all, soon known
+// from every low byte. The runs of a number's high bytes, between all fields, never cut.
+struct Cuts {
+    static constexpr std::size_t SHORTEST = 3;  // steps; a shorter stretch is fed step by step
+    const FnvRun* zeroBytes;
+    const FnvRun* ffBytes;
+    bool before(std::uintptr_t step) const {
+        if (step & KEPT_STEPS)
+            return false;
+        const auto* run = reinterpret_cast<const FnvRun*>(step);
+        return run != zeroBytes && run != ffBytes && (run->apply(0) >> 32) % 3 == 0;
+    }
+};
+
+KeptSteps* keptFormOf(KeptForms& forms, const StepsView& own, const Cuts* cuts);
+
+std::vector<FeedStep> feedStepsOf(KeptForms& forms, const Tape& tape, const Cuts* cuts) {
+    std::vector<FeedStep> steps;
+    std::vector<std::pair<std::size_t, std::size_t>> stretches;
+    if (cuts) {
+        std::size_t from = 0;
+        for (std::size_t r = 1; r < tape.runs.size(); ++r)
+            if (cuts->before(tape.runs[r].second)) {
+                stretches.emplace_back(from, r);
+                from = r;
+            }
+        stretches.emplace_back(from, tape.runs.size());
+    }
+    if (stretches.size() < 2) {
+        addFeedSteps(steps, tape, 0, tape.runs.size());
+        return steps;
+    }
+    for (const auto& [from, to] : stretches) {
+        if (to - from < Cuts::SHORTEST) {
+            addFeedSteps(steps, tape, from, to);
+            continue;
+        }
+        const std::uint32_t start = from ? tape.runs[from - 1].first : 0;
+        const StepsView stretch{tape.bytes.data() + start, tape.runs[to - 1].first - start,
+                                tape.runs.data() + from, to - from, start};
+        if (!forms.bySteps.contains(stretch) &&
+            forms.stretchesSeen.insert(StepsHash()(stretch)).second) {
+            addFeedSteps(steps, tape, from, to);
+            continue;
+        }
+        steps.push_back(FeedStep{stepOf(keptFormOf(forms, stretch, nullptr)), 0, 0});
+    }
+    return steps;
+}
+
+// The kept form of these steps, made when there is none.
+KeptSteps* keptFormOf(KeptForms& forms, const StepsView& own, const Cuts* cuts) {
+    if (const auto it = forms.bySteps.find(own); it != forms.bySteps.end())
+        return it->second.get();
+    Tape steps;
+    steps.bytes.assign(own.bytes, own.bytes + own.byteCount);
+    steps.runs.reserve(own.runCount);
+    for (std::size_t r = 0; r < own.runCount; ++r)
+        steps.runs.emplace_back(own.runs[r].first - own.offset, own.runs[r].second);
+    auto made = std::make_unique<KeptSteps>(std::move(steps));
+    KeptSteps* kept = made.get();
+    // Its stretches are shorter than it: they are other forms, or made now.
+    kept->steps = feedStepsOf(forms, kept->tape, cuts);
+    forms.bySteps.emplace(viewOf(kept->tape), std::move(made));
+    return kept;
+}
 
 }  // namespace
 
 struct RecordHash::Memo {
-    struct Key {
-        const void* address;
-        const void* type;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.address) ^ (std::hash<const void*>()(k.type) << 1);
-        }
+    // A definition walked in this memo's scope, or in an earlier scope of this thread's memo:
+    // then its steps are only the first guess at what it feeds now.
+    struct Walked {
+        const void* address = nullptr;
+        const void* type = nullptr;
+        KeptSteps* kept = nullptr;
+        std::uint64_t scope = 0;
     };
     KeptForms* forms = nullptr;
-    std::unordered_map<Key, KeptSteps*, KeyHash> walked;
+    std::uint64_t scope = 0;
+    // Open addressing, a power of two long, at most half full.
+    std::vector<Walked> walked = std::vector<Walked>(64);
+    std::size_t used = 0;
     // What every definition being walked feeds; each keeps its own part at its end.
     Tape recording;
     // The state before each definition being walked, outermost first.
     std::vector<std::uint64_t> before;
+
+    Walked& at(const void* address, const void* type) {
+        const std::size_t mask = walked.size() - 1;
+        std::size_t i = static_cast<std::size_t>(
+                            (reinterpret_cast<std::uintptr_t>(address) ^
+                             (reinterpret_cast<std::uintptr_t>(type) << 7)) *
+                            0x9e3779b97f4a7c15ull >> 40) &
+                        mask;
+        while (walked[i].address && (walked[i].address != address || walked[i].type != type))
+            i = (i + 1) & mask;
+        return walked[i];
+    }
+    // The entry of a definition walked in this scope, else null.
+    const Walked* walkedNow(const void* address, const void* type) {
+        const Walked& w = at(address, type);
+        return w.address && w.scope == scope ? &w : nullptr;
+    }
+    void keep(const void* address, const void* type, KeptSteps* kept) {
+        Walked& w = at(address, type);
+        if (!w.address) {
+            w.address = address;
+            w.type = type;
+            if (++used * 2 > walked.size()) {
+                w.kept = kept;
+                w.scope = scope;
+                grow();
+                return;
+            }
+        }
+        w.kept = kept;
+        w.scope = scope;
+    }
+    void grow() {
+        std::vector<Walked> old(walked.size() * 2);
+        old.swap(walked);
+        for (const Walked& w : old)
+            if (w.address)
+                at(w.address, w.type) = w;
+    }
+    void forget() {
+        std::fill(walked.begin(), walked.end(), Walked{});
+        used = 0;
+    }
 };
 
 namespace {
@@ -350,8 +535,15 @@ RecordHash::DefinitionScope::DefinitionScope(RecordHash& hash) : hash_(hash) {
         return;
     memo_ = spareMemo ? std::move(spareMemo) : std::make_unique<Memo>();
     memo_->forms = &keptForms;
-    if (memo_->forms->openScopes++ == 0 && memo_->forms->bySteps.size() > MOST_KEPT_FORMS)
+    ++memo_->scope;
+    if (memo_->forms->openScopes++ == 0 && memo_->forms->bySteps.size() > MOST_KEPT_FORMS) {
+        // No other scope is open, and only this memo outlived its scope: its guesses go too.
         memo_->forms->bySteps.clear();
+        memo_->forms->stretchesSeen.clear();
+        memo_->forget();
+    }
+    if (memo_->used > MOST_KEPT_FORMS)
+        memo_->forget();
     hash_.memo_ = memo_.get();
 }
 
@@ -361,7 +553,6 @@ RecordHash::DefinitionScope::~DefinitionScope() {
     --memo_->forms->openScopes;
     hash_.memo_ = nullptr;
     hash_.tape_ = nullptr;
-    memo_->walked.clear();
     memo_->recording.bytes.clear();
     memo_->recording.runs.clear();
     memo_->before.clear();
@@ -369,14 +560,13 @@ RecordHash::DefinitionScope::~DefinitionScope() {
 }
 
 bool RecordHash::replayed(const void* address, const void* type) {
-    const auto it = memo_->walked.find(Memo::Key{address, type});
-    if (it == memo_->walked.end())
+    const Memo::Walked* walked = memo_->walkedNow(address, type);
+    if (!walked)
         return false;
-    hash_ = it->second->apply(hash_);
+    hash_ = walked->kept->apply(hash_);
     if (tape_) {
         // Inside another definition's walk, which keeps these steps as one of its own.
-        tape_->runs.emplace_back(static_cast<std::uint32_t>(tape_->bytes.size()),
-                                 stepOf(it->second));
+        recordStep(*tape_, stepOf(walked->kept));
     }
     return true;
 }
@@ -392,26 +582,18 @@ void RecordHash::keepRecording(const void* address, const void* type, Mark from)
     const StepsView own{all.bytes.data() + from.bytes, all.bytes.size() - from.bytes,
                         all.runs.data() + from.runs, all.runs.size() - from.runs,
                         static_cast<std::uint32_t>(from.bytes)};
-    auto& bySteps = memo_->forms->bySteps;
-    KeptSteps* kept = nullptr;
-    if (const auto it = bySteps.find(own); it != bySteps.end()) {
-        kept = it->second.get();
-    } else {
-        Tape steps;
-        steps.bytes.assign(own.bytes, own.bytes + own.byteCount);
-        steps.runs.reserve(own.runCount);
-        for (std::size_t r = 0; r < own.runCount; ++r)
-            steps.runs.emplace_back(own.runs[r].first - own.offset, own.runs[r].second);
-        auto made = std::make_unique<KeptSteps>(std::move(steps));
-        kept = made.get();
-        bySteps.emplace(viewOf(kept->tape), std::move(made));
-    }
+    // Mostly a definition feeds what it fed in the thread's last scope.
+    const Memo::Walked& last = memo_->at(address, type);
+    const Cuts cuts{&SEVEN_ZERO_BYTES, &SEVEN_FF_BYTES};
+    KeptSteps* const kept = last.address && StepsHash()(own, viewOf(last.kept->tape))
+                                ? last.kept
+                                : keptFormOf(*memo_->forms, own, &cuts);
     // The walk just fed these steps from this state: one tail entry known for free.
-    const std::uint64_t before = memo_->before.back();
+    const std::uint64_t start = memo_->before.back();
     memo_->before.pop_back();
-    if (!kept->knows(before & 0xff))
-        kept->learn(before, hash_);
-    memo_->walked.emplace(Memo::Key{address, type}, kept);
+    if (!kept->knows(start & 0xff))
+        kept->learn(start, hash_);
+    memo_->keep(address, type, kept);
     if (memo_->before.empty()) {
         tape_ = nullptr;
         all.bytes.clear();

@@ -611,17 +611,51 @@ struct SharedDeck {
     }
 };
 
+// A definition of many fields: its kept steps are cut into stretches, which definitions holding
+// the same values there share.
+struct WideRule {
+    static constexpr std::array<std::string_view, 24> KEYS = {
+        "w0",  "w1",  "w2",  "w3",  "w4",  "w5",  "w6",  "w7",  "w8",  "w9",  "w10", "w11",
+        "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23"};
+    std::string name;
+    std::array<long long, KEYS.size()> values{};
+    std::shared_ptr<SharedRule> rule;
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        for (std::size_t i = 0; i < KEYS.size(); ++i) {
+            v(KEYS[i], values[i]);
+            if (i == KEYS.size() / 2)
+                v("rule", rule);
+        }
+    }
+};
+
 struct Board {
     std::vector<std::shared_ptr<SharedCard>> cards = {};
     std::vector<std::shared_ptr<SharedRule>> loose = {};
     std::vector<std::shared_ptr<SharedDeck>> decks = {};
+    std::vector<std::shared_ptr<WideRule>> wide = {};
     template <class V>
     void fields(V& v) {
         v("cards", cards);
         v("loose", loose);
         v("decks", decks);
+        v("wide", wide);
     }
 };
+
+// Alike but for the value at `changed`: numbers of one byte, of more, and negative ones.
+std::shared_ptr<WideRule> wideRule(std::size_t changed, long long value,
+                                   std::shared_ptr<SharedRule> rule = nullptr) {
+    auto made = std::make_shared<WideRule>();
+    made->name = "wide";
+    for (std::size_t i = 0; i < made->values.size(); ++i)
+        made->values[i] = i % 5 == 0 ? 1000 + static_cast<long long>(i) : i % 7 == 0 ? -2 : 1;
+    made->values[changed] = value;
+    made->rule = std::move(rule);
+    return made;
+}
 
 }  // namespace
 
@@ -636,6 +670,10 @@ struct SharedInCopies<SharedCard> {
 template <>
 struct SharedInCopies<SharedDeck> {
     static void share(const SharedDeck&) {}
+};
+template <>
+struct SharedInCopies<WideRule> {
+    static void share(const WideRule&) {}
 };
 
 namespace {
@@ -668,6 +706,8 @@ TEST(RecordMapping, ADefinitionScopeGivesTheWalksHash) {
         SharedRule{"Strikes twice at the start of every second turn", 257, "long note"});
     const auto wordy = std::make_shared<SharedCard>(
         SharedCard{"a card whose id runs on past several turns", {longRule, strike}, 256});
+    const auto atStart = wideRule(0, 7), inMiddle = wideRule(11, 300), atEnd = wideRule(23, -1);
+    const auto withMend = wideRule(2, 9, mend), withStrike = wideRule(20, 9, strike);
     struct Case {
         const char* name;
         Board board;
@@ -690,6 +730,11 @@ TEST(RecordMapping, ADefinitionScopeGivesTheWalksHash) {
          .board = {.cards = {ogre}, .loose = {strike}, .decks = {deck}}},
         {.name = "two decks sharing a card", .board = {.decks = {deck, other, deck, other}}},
         {.name = "long texts", .board = {.cards = {wordy, wordy}, .loose = {longRule, longRule}}},
+        {.name = "wide definitions alike but for a field at the start, the middle or the end",
+         .board = {.wide = {atStart, inMiddle, atEnd, atStart, inMiddle, atEnd,
+                            wideRule(4, 4)}}},
+        {.name = "wide definitions holding rules met alone",
+         .board = {.loose = {mend}, .wide = {withMend, withStrike, withMend, withStrike}}},
     };
     // Every low byte before a definition, several times over: the steps a thread's scopes feed
     // again often become one run, which must give the walk's state from every start as well.
@@ -824,6 +869,28 @@ TEST(RecordMapping, KeptFormsOfDefinitionsInsideOthersFollowTheInnermostChange) 
     const auto hashes = scopesAfterEachChange(board, changes, 0xc4ceb9fe1a85ec53ull);
     for (std::size_t i = 1; i < changes.size(); ++i)
         EXPECT_NE(hashes[i], hashes[i - 1]) << changes[i].name;  // each change reaches the hash
+}
+
+TEST(RecordMapping, StretchesSharedByDefinitionsFollowEachOnesChange) {
+    // Wide definitions share most of their stretches; each changed in place between scopes, at
+    // either end, in the middle or inside the rule it holds, must reach the hash, and the
+    // unchanged ones sharing its old stretches must still give their walk's hash.
+    const auto rule = std::make_shared<SharedRule>(SharedRule{"Strike", 3, ""});
+    const auto first = wideRule(0, 1, rule), second = wideRule(23, 1, rule);
+    const auto third = wideRule(12, 1);
+    const Board board{.wide = {first, second, third, first, second, third}};
+    const std::vector<Change> changes = {
+        {.name = "as made", .change = [] {}},
+        {.name = "a first value", .change = [&] { first->values[0] = 500; }},
+        {.name = "a middle value", .change = [&] { second->values[12] = -300; }},
+        {.name = "a last value", .change = [&] { third->values[23] = 2; }},
+        {.name = "the rule held by two", .change = [&] { rule->power = 40; }},
+        {.name = "a name", .change = [&] { third->name = "narrow"; }},
+        {.name = "the first value back", .change = [&] { first->values[0] = 1; }},
+    };
+    const auto hashes = scopesAfterEachChange(board, changes, 0x9e3779b97f4a7c15ull);
+    for (std::size_t i = 1; i < changes.size(); ++i)
+        EXPECT_NE(hashes[i], hashes[i - 1]) << changes[i].name;
 }
 
 TEST(RecordMapping, ManyDistinctDefinitionsStayRightPastTheKeptFormsLimit) {
