@@ -71,7 +71,8 @@ void SummonCommand::DoCommand(BattleController& controller, BasicUser*, GameInst
         return;
 
     // The new ally must not trigger its own arrival.
-    const RunAbilityCommand::IdList inPlay = instance.getCardIdsInPlay();
+    const auto inPlay =
+        std::make_shared<const RunAbilityCommand::IdList>(instance.getCardIdsInPlay());
     const bool ownerOfTurn = instance.IsUserOfTurn(*owner);
     const bool playTime = summonedByUser || forceExecutePlayTime;
     const AbilityTemplateName templateName =
