@@ -78,6 +78,9 @@ void SummonCommand::DoCommand(BattleController& controller, BasicUser*, GameInst
     const AbilityTemplateName templateName =
         ability && ability->ability ? ability->ability->templateName : AbilityTemplateName::DAMAGE;
     CommandList commands;
+    // At most: the reveal's two, the effect, the summon, its actions, eight field runs, four slot
+    // runs and the wait.
+    commands.reserve(18);
     const auto onField = [&](ExecutionTime time, bool ownersField) {
         commands.push_back(std::make_shared<RunAbilityCommand>(controller, time, &instance,
                                                                ownersField == ownerOfTurn, inPlay));
