@@ -107,17 +107,17 @@ const GameUser* RandomPlayer::collectAccepted() {
             candidates_.push_back({.type = type});
     };
     const auto targeted = [&](const CardInstancePtr& card, GameMessageType type) {
+        if (!playable(type, card.get()))
+            return;
         if (card->isAutoTarget()) {
             // Sent without a slot; the execution aims it, so it is judged on that aim.
             const auto ability = card->getFirstAbility();
             const auto aim =
                 ability ? TargetResolver::getAutoTargetTarget(*ability, side, enemy) : nullptr;
-            if (accepts(type, card.get(), aim.get()))
+            if (slotTakes(type, card.get(), aim.get()))
                 candidates_.push_back({.type = type, .card = &card});
             return;
         }
-        if (!playable(type, card.get()))
-            return;
         for (const GameUser* owner : {&side, &enemy})
             for (const auto& slot : owner->slots)
                 if (slotTakes(type, card.get(), slot.get()))
