@@ -8,6 +8,7 @@
 
 #include "battle/flow/commands/controller_battle_fixture.h"
 #include "battle/flow/messages/game_message.h"
+#include "core/content/castable_card.h"
 
 namespace qm::sim {
 namespace {
@@ -75,6 +76,51 @@ TEST(RandomPlayer, OffersExactlyTheMovesTheValidatorAccepts) {
         for (const auto& move : player.acceptedMoves())
             offered.push_back(describe(*move));
         EXPECT_EQ(offered, c.expected);
+    }
+}
+
+// An automatically aimed card goes without a slot; it is offered only where the rules accept it
+// on the aim the execution would take.
+TEST(RandomPlayer, AnAutomaticallyAimedCardIsOfferedOnceWhereItsAimIsAccepted) {
+    struct Case {
+        const char* name;
+        int mana;
+        Json enemy;
+        bool offered;
+    };
+    const Json ogre = {{"field", {{"2", {{"card", "ally_ogre"}}}}}};
+    const std::vector<Case> cases = {
+        {"affordable, an enemy to aim at", 2, ogre, true},
+        {"affordable, only the enemy champion to aim at", 2, Json::object(), true},
+        {"too dear: refused before any aim", 1, ogre, false},
+        // Every enemy is loyal, which the strike spares: it falls back on its own champion,
+        // which a strike at enemies cannot take.
+        {"affordable, no enemy it may aim at", 2,
+         {{"field", {{"2", {{"card", "ally_imp"}}}}},
+          {"champion", {{"set", {{"specification", "Loyal"}}}}}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::ControllerBattle battle(
+            Json{{"a",
+                  {{"hand", {{"0", {{"card", "spell_bolt"}}}}},
+                   {"champion",
+                    {{"set", {{"manaCurrent", c.mana}, {"skillCurrent", 0}, {"relicWell", 0}}}}}}},
+                 {"b", c.enemy}});
+        auto* bolt = dynamic_cast<CastableCard*>(battle.board.slot("aH0")->card->card.get());
+        ASSERT_NE(bolt, nullptr);
+        bolt->autoTarget = true;
+        battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+        RandomPlayer player(battle.controller, 1);
+        std::vector<std::string> offered;
+        for (const auto& move : player.acceptedMoves())
+            offered.push_back(describe(*move));
+        std::vector<std::string> expected;
+        if (c.offered)
+            expected.push_back("CAST_SORCERY_SPELL spell_bolt -");
+        expected.push_back("END_TURN - -");
+        EXPECT_EQ(offered, expected);
     }
 }
 
