@@ -20,6 +20,15 @@ std::string describe(const GameMessage& gm) {
            (gm.secondarySlot && gm.secondarySlot->id ? " " + *gm.secondarySlot->id : "");
 }
 
+// What a random player of the side of turn offers now, each move described.
+std::vector<std::string> offeredMoves(BattleController& controller) {
+    RandomPlayer player(controller, 1);
+    std::vector<std::string> offered;
+    for (const auto& move : player.acceptedMoves())
+        offered.push_back(describe(*move));
+    return offered;
+}
+
 // Gives the card in `slot` an ability that aims at an enemy ally as its second target.
 void aimAtAnEnemyAlly(fixture::ControllerBattle& battle, const std::string& slot) {
     fixture::makeAbility(
@@ -71,10 +80,7 @@ TEST(RandomPlayer, OffersExactlyTheMovesTheValidatorAccepts) {
         if (c.attacked)
             battle.board.a->lastTurnAttacked = 4;
         battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
-        RandomPlayer player(battle.controller, 1);
-        std::vector<std::string> offered;
-        for (const auto& move : player.acceptedMoves())
-            offered.push_back(describe(*move));
+        const auto offered = offeredMoves(battle.controller);
         EXPECT_EQ(offered, c.expected);
     }
 }
@@ -112,10 +118,7 @@ TEST(RandomPlayer, AnAutomaticallyAimedCardIsOfferedOnceWhereItsAimIsAccepted) {
         ASSERT_NE(bolt, nullptr);
         bolt->autoTarget = true;
         battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
-        RandomPlayer player(battle.controller, 1);
-        std::vector<std::string> offered;
-        for (const auto& move : player.acceptedMoves())
-            offered.push_back(describe(*move));
+        const auto offered = offeredMoves(battle.controller);
         std::vector<std::string> expected;
         if (c.offered)
             expected.push_back("CAST_SORCERY_SPELL spell_bolt -");
@@ -146,10 +149,7 @@ TEST(RandomPlayer, AnAllyThatAimsAtASecondTargetIsOfferedWithEachValidOne) {
                  {"b", {{"field", c.enemyField}}}});
         aimAtAnEnemyAlly(battle, "aH0");
         battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
-        RandomPlayer player(battle.controller, 1);
-        std::vector<std::string> offered;
-        for (const auto& move : player.acceptedMoves())
-            offered.push_back(describe(*move));
+        const auto offered = offeredMoves(battle.controller);
         std::vector<std::string> expected;
         for (int slot = 1; slot <= 6; ++slot)
             for (const auto& second : c.seconds)
@@ -167,10 +167,7 @@ TEST(RandomPlayer, ItPlaysTheOfferedMoveAtItsDrawnIndex) {
                {"champion", {{"set", {{"manaCurrent", 2}}}}}}},
              {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
     battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
-    RandomPlayer offering(battle.controller, 1);
-    std::vector<std::string> offered;
-    for (const auto& move : offering.acceptedMoves())
-        offered.push_back(describe(*move));
+    const auto offered = offeredMoves(battle.controller);
     ASSERT_EQ(offered.size(), 9u);  // six summons, the bolt on two enemy cards, the end of turn
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
