@@ -92,30 +92,36 @@ const GameUser* RandomPlayer::collectAccepted() {
     const auto accepts = [&](GameMessageType type, const CardInstance* card, const CardSlot* slot) {
         return judge({.type = type, .side = &side, .card = card, .slot = slot});
     };
-    // A card refused on any slot is refused on each: its slots need no judging.
+    // A card refused on any slot is refused on each: its slots need no judging. One accepted so
+    // is accepted on exactly the slots that pass the slot's own checks.
     const auto playable = [&](GameMessageType type, const CardInstance* card) {
         return judge({.type = type, .side = &side, .card = card, .anySlot = true});
     };
-    const auto consider = [&](GameMessageType type, const CardInstancePtr* card = nullptr,
-                              const CardSlotPtr* slot = nullptr) {
-        if (accepts(type, card ? card->get() : nullptr, slot ? slot->get() : nullptr))
-            candidates_.push_back({.type = type, .card = card, .slot = slot});
+    const auto slotTakes = [&](GameMessageType type, const CardInstance* card,
+                               const CardSlot* slot) {
+        return GameMessageController::AcceptsSlot(
+            {.type = type, .side = &side, .card = card, .slot = slot}, user, *gameInstance);
+    };
+    const auto consider = [&](GameMessageType type) {
+        if (accepts(type, nullptr, nullptr))
+            candidates_.push_back({.type = type});
     };
     const auto targeted = [&](const CardInstancePtr& card, GameMessageType type) {
+        if (!playable(type, card.get()))
+            return;
         if (card->isAutoTarget()) {
             // Sent without a slot; the execution aims it, so it is judged on that aim.
             const auto ability = card->getFirstAbility();
             const auto aim =
                 ability ? TargetResolver::getAutoTargetTarget(*ability, side, enemy) : nullptr;
-            if (accepts(type, card.get(), aim.get()))
+            if (slotTakes(type, card.get(), aim.get()))
                 candidates_.push_back({.type = type, .card = &card});
             return;
         }
-        if (!playable(type, card.get()))
-            return;
         for (const GameUser* owner : {&side, &enemy})
             for (const auto& slot : owner->slots)
-                consider(type, &card, &slot);
+                if (slotTakes(type, card.get(), slot.get()))
+                    candidates_.push_back({.type = type, .card = &card, .slot = &slot});
     };
     for (const auto& hand : side.cardsInHand) {
         const CardInstancePtr* card = hand && hand->card ? &hand->card : nullptr;
@@ -129,7 +135,7 @@ const GameUser* RandomPlayer::collectAccepted() {
                 continue;
             // The second target is no part of what the rules judge: one judgement per slot.
             for (const auto& slot : side.slots)
-                if (accepts(GameMessageType::SUMMON_MINION, card->get(), slot.get()))
+                if (slotTakes(GameMessageType::SUMMON_MINION, card->get(), slot.get()))
                     for (const CardSlotPtr* second : seconds_)
                         candidates_.push_back({.type = GameMessageType::SUMMON_MINION,
                                                .card = card,

@@ -8,6 +8,7 @@
 
 #include "battle/flow/commands/controller_battle_fixture.h"
 #include "battle/flow/messages/game_message.h"
+#include "core/content/castable_card.h"
 
 namespace qm::sim {
 namespace {
@@ -17,6 +18,15 @@ std::string describe(const GameMessage& gm) {
            (gm.cardInstance && gm.cardInstance->card ? gm.cardInstance->card->idString : "-") +
            " " + (gm.slot && gm.slot->id ? *gm.slot->id : "-") +
            (gm.secondarySlot && gm.secondarySlot->id ? " " + *gm.secondarySlot->id : "");
+}
+
+// What a random player of the side of turn offers now, each move described.
+std::vector<std::string> offeredMoves(BattleController& controller) {
+    RandomPlayer player(controller, 1);
+    std::vector<std::string> offered;
+    for (const auto& move : player.acceptedMoves())
+        offered.push_back(describe(*move));
+    return offered;
 }
 
 // Gives the card in `slot` an ability that aims at an enemy ally as its second target.
@@ -70,11 +80,50 @@ TEST(RandomPlayer, OffersExactlyTheMovesTheValidatorAccepts) {
         if (c.attacked)
             battle.board.a->lastTurnAttacked = 4;
         battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
-        RandomPlayer player(battle.controller, 1);
-        std::vector<std::string> offered;
-        for (const auto& move : player.acceptedMoves())
-            offered.push_back(describe(*move));
+        const auto offered = offeredMoves(battle.controller);
         EXPECT_EQ(offered, c.expected);
+    }
+}
+
+// An automatically aimed card goes without a slot; it is offered only where the rules accept it
+// on the aim the execution would take.
+TEST(RandomPlayer, AnAutomaticallyAimedCardIsOfferedOnceWhereItsAimIsAccepted) {
+    struct Case {
+        const char* name;
+        int mana;
+        Json enemy;
+        bool offered;
+    };
+    const Json ogre = {{"field", {{"2", {{"card", "ally_ogre"}}}}}};
+    const std::vector<Case> cases = {
+        {"affordable, an enemy to aim at", 2, ogre, true},
+        {"affordable, only the enemy champion to aim at", 2, Json::object(), true},
+        {"too dear: refused before any aim", 1, ogre, false},
+        // Every enemy is loyal, which the strike spares: it falls back on its own champion,
+        // which a strike at enemies cannot take.
+        {"affordable, no enemy it may aim at", 2,
+         {{"field", {{"2", {{"card", "ally_imp"}}}}},
+          {"champion", {{"set", {{"specification", "Loyal"}}}}}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::ControllerBattle battle(
+            Json{{"a",
+                  {{"hand", {{"0", {{"card", "spell_bolt"}}}}},
+                   {"champion",
+                    {{"set", {{"manaCurrent", c.mana}, {"skillCurrent", 0}, {"relicWell", 0}}}}}}},
+                 {"b", c.enemy}});
+        auto* bolt = dynamic_cast<CastableCard*>(battle.board.slot("aH0")->card->card.get());
+        ASSERT_NE(bolt, nullptr);
+        bolt->autoTarget = true;
+        battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
+        const auto offered = offeredMoves(battle.controller);
+        std::vector<std::string> expected;
+        if (c.offered)
+            expected.push_back("CAST_SORCERY_SPELL spell_bolt -");
+        expected.push_back("END_TURN - -");
+        EXPECT_EQ(offered, expected);
     }
 }
 
@@ -100,10 +149,7 @@ TEST(RandomPlayer, AnAllyThatAimsAtASecondTargetIsOfferedWithEachValidOne) {
                  {"b", {{"field", c.enemyField}}}});
         aimAtAnEnemyAlly(battle, "aH0");
         battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
-        RandomPlayer player(battle.controller, 1);
-        std::vector<std::string> offered;
-        for (const auto& move : player.acceptedMoves())
-            offered.push_back(describe(*move));
+        const auto offered = offeredMoves(battle.controller);
         std::vector<std::string> expected;
         for (int slot = 1; slot <= 6; ++slot)
             for (const auto& second : c.seconds)
@@ -121,10 +167,7 @@ TEST(RandomPlayer, ItPlaysTheOfferedMoveAtItsDrawnIndex) {
                {"champion", {{"set", {{"manaCurrent", 2}}}}}}},
              {"b", {{"field", {{"2", {{"card", "ally_ogre"}}}}}}}});
     battle.controller.SetBattleState(BattleState::STATE_PLAY_TURN);
-    RandomPlayer offering(battle.controller, 1);
-    std::vector<std::string> offered;
-    for (const auto& move : offering.acceptedMoves())
-        offered.push_back(describe(*move));
+    const auto offered = offeredMoves(battle.controller);
     ASSERT_EQ(offered.size(), 9u);  // six summons, the bolt on two enemy cards, the end of turn
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);

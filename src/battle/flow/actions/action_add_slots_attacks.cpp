@@ -43,17 +43,21 @@ CommandList ActionAddSlotsAttacks::getSlotAttackCommands(BattleFlowContext& batt
             AttackHandler::GetDefenderForSlot(*rules, attacker, defender, attackerSlot->slot);
     if (!defenderSlot)
         return {};
-    CommandList commands{
-        std::make_shared<SetupSlotAttackCommand>(battleController, gameInstance, attackerSlot,
-                                                 defenderSlot),
-        rules->RunCardSlotAbilitiesCommand(ExecutionTime::BEFORE_ATTACK, gameInstance,
-                                           attackerSlot),
-        rules->RunCardSlotAbilitiesCommand(ExecutionTime::BEFORE_DEFENSE, gameInstance,
-                                           defenderSlot),
-        std::make_shared<RunSlotAttackCommand>(battleController, gameInstance, attackerSlot->slot,
-                                               defenderSlot, 0, freeAttack),
+    // Moved in one by one: a braced list would copy each command.
+    CommandList commands;
+    commands.reserve(4);
+    const auto add = [&commands](CommandPtr command) {
+        if (command)
+            commands.push_back(std::move(command));
     };
-    std::erase(commands, nullptr);
+    add(std::make_shared<SetupSlotAttackCommand>(battleController, gameInstance, attackerSlot,
+                                                 defenderSlot));
+    add(rules->RunCardSlotAbilitiesCommand(ExecutionTime::BEFORE_ATTACK, gameInstance,
+                                           attackerSlot));
+    add(rules->RunCardSlotAbilitiesCommand(ExecutionTime::BEFORE_DEFENSE, gameInstance,
+                                           defenderSlot));
+    add(std::make_shared<RunSlotAttackCommand>(battleController, gameInstance, attackerSlot->slot,
+                                               defenderSlot, 0, freeAttack));
     return commands;
 }
 

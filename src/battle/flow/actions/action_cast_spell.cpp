@@ -132,7 +132,8 @@ void ActionCastSpell::ExecuteSpell() {
     if (!castedByUser)
         return;
     // At the tail: after the spell's effects and everything already waiting.
-    const RunAbilityCommand::IdList inPlay = instance->getCardIdsInPlay();
+    const auto inPlay =
+        std::make_shared<const RunAbilityCommand::IdList>(instance->getCardIdsInPlay());
     const bool casterOfTurn = instance->IsUserOfTurn(*gameUser);
     CommandList triggers;
     for (const auto& [time, casterSide] : {std::pair{ExecutionTime::CARD_PLAYED_FRIENDLY, true},

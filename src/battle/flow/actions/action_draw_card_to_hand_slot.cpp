@@ -89,6 +89,7 @@ void ActionDrawCardToHandSlot::Execute() {
         animate->forcePause = forcePause;
 
         CommandList commands;
+        commands.reserve(6);  // two draw triggers, the animation, three runs
         bool animateQueued = false;
         if (normalDrawing) {
             if (card->hasOnDrawEffect()) {

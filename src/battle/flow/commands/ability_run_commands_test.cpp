@@ -91,7 +91,10 @@ TEST(AbilityRunCommands, ASideRunsSlotBySlotAtTheHeadChampionFirst) {
         RunBoard run = makeRun({{"a", {{"field", {{"3", imp}}}}}});
         run.ctx->queue.push_back(std::make_shared<AddActionsCommand>(*run.ctx, std::nullopt));
         RunAbilityCommand command(*run.ctx, ExecutionTime::BEGIN_TURN, run.board.battle.get(),
-                                  c.isUserOfTurn, c.onlyFor);
+                                  c.isUserOfTurn,
+                                  c.onlyFor ? std::make_shared<const RunAbilityCommand::IdList>(
+                                                  *c.onlyFor)
+                                            : nullptr);
         command.Execute();
         EXPECT_TRUE(command.IsFinished());
         Strings expected;

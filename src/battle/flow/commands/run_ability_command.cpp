@@ -20,7 +20,8 @@ RunAbilityCommand::RunAbilityCommand(BattleFlowContext& battleController)
 
 RunAbilityCommand::RunAbilityCommand(BattleFlowContext& battleController,
                                      ExecutionTime executionTime, GameInstance* instance,
-                                     bool isUserOfTurn, std::optional<IdList> onlyForTargets)
+                                     bool isUserOfTurn,
+                                     std::shared_ptr<const IdList> onlyForTargets)
     : BattleCommand(battleController),
       executionTime(executionTime),
       isUserOfTurn(isUserOfTurn),
@@ -38,7 +39,7 @@ void RunAbilityCommand::Execute() {
         GameUser* enemy = isUserOfTurn ? enemyOfTurn : ofTurn;
         AbilityLifeCycleController::RunAbilitiesIn(
             *rules, executionTime, *gameInstance, player, enemy,
-            onlyForTargets ? &*onlyForTargets : nullptr, true, nullptr);
+            onlyForTargets.get(), true, nullptr);
     }
     Finish();
 }

@@ -2,7 +2,7 @@
 // The first level of an ability trigger: one timing on one side's field (or a user's void). It
 // queues one slot command per slot at the head of the queue, so the whole trigger runs before
 // anything queued earlier.
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,17 +19,17 @@ class RunAbilityCommand : public BattleCommand {
 
     explicit RunAbilityCommand(BattleFlowContext& battleController);
     // `isUserOfTurn` picks whose field runs; `onlyForTargets` restricts the run to those card ids
-    // (none: every slot).
+    // (none: every slot). The list is read-only, so the commands of one step share it.
     RunAbilityCommand(BattleFlowContext& battleController, ExecutionTime executionTime,
                       GameInstance* gameInstance, bool isUserOfTurn,
-                      std::optional<IdList> onlyForTargets = std::nullopt);
+                      std::shared_ptr<const IdList> onlyForTargets = nullptr);
 
     void Execute() override;
     std::string ToString() const override;
 
     ExecutionTime executionTime = ExecutionTime::IMMEDIATE;
     bool isUserOfTurn = true;
-    std::optional<IdList> onlyForTargets;
+    std::shared_ptr<const IdList> onlyForTargets;
 };
 
 // The void's trigger of one user against its enemy; no step of the battle builds it.

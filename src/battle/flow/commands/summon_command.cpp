@@ -71,12 +71,16 @@ void SummonCommand::DoCommand(BattleController& controller, BasicUser*, GameInst
         return;
 
     // The new ally must not trigger its own arrival.
-    const RunAbilityCommand::IdList inPlay = instance.getCardIdsInPlay();
+    const auto inPlay =
+        std::make_shared<const RunAbilityCommand::IdList>(instance.getCardIdsInPlay());
     const bool ownerOfTurn = instance.IsUserOfTurn(*owner);
     const bool playTime = summonedByUser || forceExecutePlayTime;
     const AbilityTemplateName templateName =
         ability && ability->ability ? ability->ability->templateName : AbilityTemplateName::DAMAGE;
     CommandList commands;
+    // At most: the reveal's two, the effect, the summon, its actions, eight field runs, four slot
+    // runs and the wait.
+    commands.reserve(18);
     const auto onField = [&](ExecutionTime time, bool ownersField) {
         commands.push_back(std::make_shared<RunAbilityCommand>(controller, time, &instance,
                                                                ownersField == ownerOfTurn, inPlay));

@@ -137,7 +137,7 @@ TEST(SummonCommand, TriggerOrderCases) {
         // Every field run is limited to the cards in play when the step began.
         for (const auto& command : s.controller.serviceHandler.queue())
             if (auto* run = dynamic_cast<RunAbilityCommand*>(command.get())) {
-                ASSERT_TRUE(run->onlyForTargets.has_value());
+                ASSERT_NE(run->onlyForTargets, nullptr);
                 EXPECT_EQ(*run->onlyForTargets, before);
                 EXPECT_EQ(std::count(before.begin(), before.end(), "new"), 0);
             }

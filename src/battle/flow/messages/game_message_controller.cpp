@@ -311,12 +311,11 @@ GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const 
     if (!side)
         return GameMessageCode::INVALID_BATTLE_STATE;
     const CardInstance* card = move.card;
-    const CardSlot* slot = move.slot;
     const bool separateAttack = gameInstance.config && gameInstance.config->separateAttack;
-    // Left out for a move judged on any slot: what only the slot decides passes.
-    const auto fieldTarget = [&] {
-        return move.anySlot || (slot && isFieldSlot(gameInstance, *slot) &&
-                                ValidateTarget(*side, *card, slot, gameInstance));
+    // The slot's checks come after the card's own and before its cost; a move judged on any
+    // slot passes them.
+    const auto onSlot = [&] {
+        return move.anySlot ? GameMessageCode::OK : SlotCode(move, *side, gameInstance);
     };
     switch (move.type) {
         case GameMessageType::BLOOD_ABILITY: {
@@ -329,31 +328,22 @@ GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const 
                 return GameMessageCode::ABILITY_IS_PASSIVE;
             if (!equipment->isAvailable(gameInstance.actualTurn))
                 return GameMessageCode::BLOOD_ABILITY_UNAVAILABLE;
-            if (!fieldTarget())
-                return GameMessageCode::INVALID_TARGET;
+            if (const auto code = onSlot(); code != GameMessageCode::OK)
+                return code;
             return ValidateEquipmentCost(*side, *equipment);
         }
-        case GameMessageType::SUMMON_MINION: {
+        case GameMessageType::SUMMON_MINION:
             // Not in the table, but a summon without an ally could not be played.
             if (!card || !card->isAlly())
                 return GameMessageCode::INCORRECT_CARD_TYPE;
-            if (!move.anySlot && slot && slot->card) {
-                if (!card->hasConsume())
-                    return GameMessageCode::SLOT_FULL;
-                const auto* occupant = slot->card->asAttackCard();
-                if (slot->card->isChampion() ||
-                    (occupant && (occupant->veiled || occupant->invulnerable)))
-                    return GameMessageCode::INVALID_TARGET;
-            }
-            if (!move.anySlot && !isOwnFieldSlot(*side, slot))
-                return GameMessageCode::NOT_PLAYER_SLOT;
+            if (const auto code = onSlot(); code != GameMessageCode::OK)
+                return code;
             return ValidateCost(*side, *card);
-        }
         case GameMessageType::CAST_SORCERY_SPELL:
             if (!card || !card->isSpell())
                 return GameMessageCode::INCORRECT_CARD_TYPE;
-            if (!fieldTarget())
-                return GameMessageCode::INVALID_TARGET;
+            if (const auto code = onSlot(); code != GameMessageCode::OK)
+                return code;
             return ValidateCost(*side, *card);
         case GameMessageType::END_TURN:
             if (separateAttack && !side->HasAttackedAlready(gameInstance.actualTurn))
@@ -367,8 +357,8 @@ GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const 
                 return GameMessageCode::RELIC_BROKEN;
             if (relic->relic && relic->relic->passive)
                 return GameMessageCode::ABILITY_IS_PASSIVE;
-            if (!fieldTarget())
-                return GameMessageCode::INVALID_TARGET;
+            if (const auto code = onSlot(); code != GameMessageCode::OK)
+                return code;
             return ValidateRelicCost(*side, *relic);
         }
         case GameMessageType::ATTACK:
@@ -376,6 +366,43 @@ GameMessageCode GameMessageController::IsMoveValid(const MoveParts& move, const 
                 return GameMessageCode::INVALID_BATTLE_STATE;
             if (side->HasAttackedAlready(gameInstance.actualTurn))
                 return GameMessageCode::ALREADY_ATTACKED;
+            return GameMessageCode::OK;
+        default:
+            return GameMessageCode::OK;
+    }
+}
+
+bool GameMessageController::AcceptsSlot(const MoveParts& move, const BasicUser* user,
+                                        const GameInstance& gameInstance) {
+    const GameUser* side = sideOf(move, user, gameInstance);
+    return side && SlotCode(move, *side, gameInstance) == GameMessageCode::OK;
+}
+
+GameMessageCode GameMessageController::SlotCode(const MoveParts& move, const GameUser& side,
+                                                const GameInstance& gameInstance) {
+    const CardInstance* card = move.card;
+    const CardSlot* slot = move.slot;
+    switch (move.type) {
+        case GameMessageType::BLOOD_ABILITY:
+        case GameMessageType::CAST_SORCERY_SPELL:
+        case GameMessageType::ACTIVATE_RELIC:
+            if (!card || !slot || !isFieldSlot(gameInstance, *slot) ||
+                !ValidateTarget(side, *card, slot, gameInstance))
+                return GameMessageCode::INVALID_TARGET;
+            return GameMessageCode::OK;
+        case GameMessageType::SUMMON_MINION:
+            if (!card)
+                return GameMessageCode::INCORRECT_CARD_TYPE;
+            if (slot && slot->card) {
+                if (!card->hasConsume())
+                    return GameMessageCode::SLOT_FULL;
+                const auto* occupant = slot->card->asAttackCard();
+                if (slot->card->isChampion() ||
+                    (occupant && (occupant->veiled || occupant->invulnerable)))
+                    return GameMessageCode::INVALID_TARGET;
+            }
+            if (!isOwnFieldSlot(side, slot))
+                return GameMessageCode::NOT_PLAYER_SLOT;
             return GameMessageCode::OK;
         default:
             return GameMessageCode::OK;

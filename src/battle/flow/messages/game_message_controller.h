@@ -66,6 +66,11 @@ class GameMessageController {
                                        const BattleController& battleController);
     static GameMessageCode IsMoveValid(const MoveParts& move, const BasicUser* user,
                                        const GameInstance& gameInstance);
+    // The checks of a move that look at its slot, alone. A move accepted on any slot is accepted
+    // on `move.slot` exactly when these pass, so a caller weighing one card on many slots judges
+    // the rest of it once.
+    static bool AcceptsSlot(const MoveParts& move, const BasicUser* user,
+                            const GameInstance& gameInstance);
 
     // Sees every local move twice: before it runs (the random record then still holds what was
     // drawn since the last move) with no result, and after, with its result. For tools that
@@ -90,6 +95,9 @@ class GameMessageController {
                                        BattleController& battleController);
     static bool validateClientSequenceNumber(const GameMessage& gm,
                                              const BattleController& battleController);
+    // OK, or the code of the first check of `move.slot` that fails.
+    static GameMessageCode SlotCode(const MoveParts& move, const GameUser& side,
+                                    const GameInstance& gameInstance);
     static bool ValidateTarget(const GameUser& gameUser, const CardInstance& castableCard,
                                const CardSlot* targetSlot, const GameInstance& gameInstance);
     static GameMessageCode ValidateCost(const GameUser& gameUser, const CardInstance& card);

@@ -277,6 +277,11 @@ TEST_F(GameMessageControllerTest, AppliesThePerTypeRulesInOrder) {
         anySlot.anySlot = true;
         EXPECT_EQ(GameMessageController::ValidateMove(anySlot, me->user.get(), *battle, *controller),
                   c.onAnySlot.value_or(c.expected));
+        // Accepted on any slot, the move stands or falls by its slot's own checks.
+        if (c.onAnySlot.value_or(c.expected) == C::OK) {
+            EXPECT_EQ(GameMessageController::AcceptsSlot(MoveParts::of(gm), me->user.get(), *battle),
+                      c.expected == C::OK);
+        }
         battle->config->separateAttack = false;
     }
 }

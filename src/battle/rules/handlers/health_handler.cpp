@@ -133,9 +133,9 @@ bool HealthHandler::SetNewHealth(BattleContext& battleController, GameInstance& 
     if (decreased && card.isAlly()) {
         GameUser* owner = instance.GetCardOwner(card.id);
         GameUser* opponent = owner ? instance.GetEnemy(owner) : nullptr;
-        std::vector<std::string> others = instance.getCardIdsInPlay();
-        std::erase(others, card.id);
         if (owner && instance.ExecutionTimeExistsInPlay(ExecutionTime::OTHER_CARD_TOOK_DAMAGE)) {
+            std::vector<std::string> others = instance.getCardIdsInPlay();
+            std::erase(others, card.id);
             AbilityLifeCycleController::RunAbilitiesIn(
                 battleController, ExecutionTime::OTHER_CARD_TOOK_DAMAGE, instance, owner, opponent,
                 &others, true, commands);

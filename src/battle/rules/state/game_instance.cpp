@@ -649,6 +649,8 @@ bool GameInstance::isCardInPlay(std::string_view cardId) const {
 
 std::vector<std::string> GameInstance::getCardIdsInPlay() const {
     std::vector<std::string> ids;
+    ids.reserve((challenger ? challenger->slots.size() : 0) +
+                (challenged ? challenged->slots.size() : 0));
     for (const auto& side : {challenger, challenged})
         if (side)
             for (const auto& slot : side->slots)
