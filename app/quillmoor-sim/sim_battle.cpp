@@ -73,6 +73,8 @@ SimBattle::SimBattle(const nlohmann::json& game, std::int64_t localUserId, bool 
         destroyScreen_ = screen.destroy;
     }
     afterFrame_ = screen.afterFrame;
+    // Nothing here reads the texts of the screen's calls, only how many calls it made.
+    screen_->keepsCallTexts = false;
 }
 
 SimBattle::~SimBattle() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include "battle/flow/messages/game_message.h"
 #include "battle/flow/opponent.h"
 #include "core/user/user.h"
+#include "engine/random.h"
+#include "random_player.h"
 #include "sim_battle.h"
 #include "sim_setup.h"
 #include "sim_tool.h"
@@ -151,6 +154,96 @@ TEST_F(SimRuns, ACheatMoveRunsTheBattleCheatForSideA) {
     EXPECT_EQ(after.skipped.front().rfind("moves[2]: not read", 0), 0u) << after.skipped.front();
 }
 #endif
+
+// The simulator leaves the screen's call texts out; kept, they change nothing else of a battle:
+// the same results, state and signature, as many calls of each kind, the same displays.
+TEST_F(SimRuns, TheScreensCallTextsLeftOutChangeNothingElseOfABattle) {
+    struct Played {
+        std::vector<nlohmann::json> moveLog;
+        nlohmann::json finalState;
+        std::uint64_t signature = 0;
+        std::vector<std::vector<std::string>> texts;
+        std::vector<std::string> effectsPlayed, toasts;
+        std::vector<int> damageHits, shownValues;
+        std::map<std::string, int> shownHealth, shownStrength, shownShield;
+        std::map<std::string, std::vector<std::string>> statusEffects;
+        std::vector<std::int64_t> bloodAbilityRefreshes, upkeepShown;
+        std::vector<std::size_t> counts;
+    };
+    const auto play = [](std::uint64_t seed, bool keepTexts) {
+        Played played;
+        SimBattle battle(gameBody(seed), SIDE_A_USER_ID, true);
+        HeadlessBattleScreen& screen = battle.screen();
+        EXPECT_FALSE(screen.keepsCallTexts);
+        screen.keepsCallTexts = keepTexts;
+        battle.refusedMoveFails = true;
+        engine::Random::seed(sideSeed(seed, 2));
+        std::uint32_t sides = 0;
+        Opponent::computerPlayerFactory = [&](BattleController& controller) -> OpponentPtr {
+            return std::make_unique<RandomPlayer>(controller, sideSeed(seed, sides++));
+        };
+        battle.start(true);
+        EXPECT_EQ(battle.run(), SimBattle::Status::FINISHED) << battle.failure();
+        played.moveLog = battle.moveLog();
+        played.finalState = battle.finalState();
+        played.signature = battle.signature();
+        played.texts = {screen.calls, screen.attackCalls, screen.effectCalls, screen.moveCalls};
+        played.effectsPlayed = screen.effectsPlayed;
+        played.toasts = screen.toasts;
+        played.damageHits = screen.damageHits;
+        for (const auto* values : {&screen.mana, &screen.blood, &screen.pileSize}) {
+            for (bool side : {true, false}) {
+                auto copy = *values;
+                played.shownValues.push_back(static_cast<int>(values->count(side)));
+                played.shownValues.push_back(copy[side]);
+            }
+        }
+        played.shownHealth = screen.shownHealth;
+        played.shownStrength = screen.shownStrength;
+        played.shownShield = screen.shownShield;
+        played.statusEffects = screen.statusEffects;
+        played.bloodAbilityRefreshes = screen.bloodAbilityRefreshes;
+        played.upkeepShown = screen.upkeepShown;
+        played.counts = {screen.logEntries.size(),
+                         screen.executedMessages.size(),
+                         screen.selectionMoves.size(),
+                         screen.statusIcons.size(),
+                         static_cast<std::size_t>(screen.hitsShown),
+                         static_cast<std::size_t>(screen.availableActionsRefreshes),
+                         static_cast<std::size_t>(screen.highlightStops)};
+        Opponent::computerPlayerFactory = nullptr;
+        return played;
+    };
+    for (std::uint64_t seed : {2u, 7u}) {
+        SCOPED_TRACE(seed);
+        const Played kept = play(seed, true);
+        const Played left = play(seed, false);
+        EXPECT_EQ(left.moveLog, kept.moveLog);
+        EXPECT_EQ(left.finalState, kept.finalState);
+        EXPECT_EQ(left.signature, kept.signature);
+        ASSERT_EQ(left.texts.size(), kept.texts.size());
+        for (std::size_t list = 0; list < kept.texts.size(); ++list) {
+            SCOPED_TRACE(list);
+            EXPECT_FALSE(kept.texts[list].empty());
+            EXPECT_EQ(left.texts[list].size(), kept.texts[list].size());
+            for (const std::string& text : kept.texts[list])
+                EXPECT_NE(text.find('('), std::string::npos) << text;
+            for (const std::string& text : left.texts[list])
+                EXPECT_EQ(text, "");
+        }
+        EXPECT_EQ(left.effectsPlayed, kept.effectsPlayed);
+        EXPECT_EQ(left.toasts, kept.toasts);
+        EXPECT_EQ(left.damageHits, kept.damageHits);
+        EXPECT_EQ(left.shownValues, kept.shownValues);
+        EXPECT_EQ(left.shownHealth, kept.shownHealth);
+        EXPECT_EQ(left.shownStrength, kept.shownStrength);
+        EXPECT_EQ(left.shownShield, kept.shownShield);
+        EXPECT_EQ(left.statusEffects, kept.statusEffects);
+        EXPECT_EQ(left.bloodAbilityRefreshes, kept.bloodAbilityRefreshes);
+        EXPECT_EQ(left.upkeepShown, kept.upkeepShown);
+        EXPECT_EQ(left.counts, kept.counts);
+    }
+}
 
 TEST_F(SimRuns, ARefusedMoveFailsABattleOnlyWhenItsPlayersChooseTheirMoves) {
     // The example's moves include one its side cannot pay for.

@@ -5,6 +5,7 @@
 // is the whole screen, with the rules' sink and the host of the flow's frame-driven tasks. The
 // battle screen implements it; tests, benchmarks and headless runs use HeadlessBattleScreen
 // (view/headless_battle_screen.h).
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -34,16 +35,39 @@ class BattleView : public BattleViewSink,
     // The component whose tasks carry the command queue's drain and the action playback; none
     // while the screen has no live object.
     virtual engine::Component* taskHost() = 0;
+    // The last value shown for each side (true: the local player's), read like a map by side.
+    class SideValues {
+      public:
+        int& operator[](bool playerSide) {
+            shown_[playerSide] = true;
+            return values_[playerSide];
+        }
+        std::size_t count(bool playerSide) const { return shown_[playerSide] ? 1 : 0; }
+        bool shows(bool playerSide, int value) const {
+            return shown_[playerSide] && values_[playerSide] == value;
+        }
+        bool empty() const { return !shown_[0] && !shown_[1]; }
+        void clear() { *this = {}; }
+
+      private:
+        std::array<int, 2> values_{};
+        std::array<bool, 2> shown_{};
+    };
     // What the sync after a batch saw of the board: its fighting cards in order, with their ids,
     // and whether each had a view. A screen whose refreshes show and keep nothing hands one out
     // (and empties it when its views change); the sync then skips a board it saw whole and
-    // unchanged, which would only be refreshed again to no effect.
+    // unchanged, which would only be refreshed again to no effect. Such a screen also points the
+    // memo at the values its side displays show, which the sync then compares with instead of
+    // asking leaveShown for each side.
     struct BoardSyncMemo {
         struct Seen {
             const CardInstance* card;
             std::string id;
         };
         bool whole = false;
+        const SideValues* shownMana = nullptr;
+        const SideValues* shownBlood = nullptr;
+        const SideValues* shownPileSize = nullptr;
         void forget() {
             size_ = 0;
             seen_[0].card = nullptr;

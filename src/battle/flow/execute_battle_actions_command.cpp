@@ -139,8 +139,7 @@ bool boardAsSeen(const Sides& sides, const BattleView::BoardSyncMemo& memo) {
     }
 }
 
-void syncViewMap(BattleView& view, const Sides& sides) {
-    BattleView::BoardSyncMemo* memo = view.boardSyncMemo();
+void syncViewMap(BattleView& view, const Sides& sides, BattleView::BoardSyncMemo* memo) {
     if (memo) {
         if (memo->whole && boardAsSeen(sides, *memo))
             return;
@@ -150,7 +149,34 @@ void syncViewMap(BattleView& view, const Sides& sides) {
     refreshBoard(view, sides, memo);
 }
 
-void syncChampionData(BattleView& view, const Sides& sides) {
+// A memo's screen shows its side displays as the values the memo points at: the sync compares
+// with them in place of a call to leaveShown per side, and shows what differs.
+void syncDisplaysAsShown(BattleView& view, const Sides& sides,
+                         const BattleView::BoardSyncMemo& memo) {
+    for (auto [playerSide, side] : sides) {
+        if (!side)
+            continue;
+        const CardInstanceChampion* champion = side->champion();
+        const int mana = champion ? champion->manaCurrent : 0;
+        const int blood = champion ? champion->skillCurrent : 0;
+        const int pileSize = static_cast<int>(side->pileCards.size());
+        const bool showMana = champion && !memo.shownMana->shows(playerSide, mana);
+        const bool showBlood = champion && !memo.shownBlood->shows(playerSide, blood);
+        const bool showPile = !memo.shownPileSize->shows(playerSide, pileSize);
+        if (showMana)
+            view.showChampionMana(playerSide, mana);
+        if (showBlood)
+            view.showChampionBlood(playerSide, blood);
+        if (showPile)
+            view.showPileSize(playerSide, pileSize);
+    }
+}
+
+void syncChampionData(BattleView& view, const Sides& sides, const BattleView::BoardSyncMemo* memo) {
+    if (memo && memo->shownMana) {
+        syncDisplaysAsShown(view, sides, *memo);
+        return;
+    }
     for (auto [playerSide, side] : sides) {
         if (!side)
             continue;
@@ -178,8 +204,9 @@ void SynchronizeGameInstanceCommand::Run(BattleFlowContext& controller, BattleVi
                                          GameInstance* instance) {
     if (view) {
         const Sides sides = sidesOf(instance);
-        syncViewMap(*view, sides);
-        syncChampionData(*view, sides);
+        BattleView::BoardSyncMemo* memo = view->boardSyncMemo();
+        syncViewMap(*view, sides, memo);
+        syncChampionData(*view, sides, memo);
     }
     controller.UpdateBattleState(instance);
 }
@@ -190,12 +217,12 @@ void SynchronizeGameInstanceCommand::Execute() {
 
 void SynchronizeGameInstanceCommand::SyncViewMap() {
     if (battleView)
-        syncViewMap(*battleView, sidesOf(gameInstance));
+        syncViewMap(*battleView, sidesOf(gameInstance), battleView->boardSyncMemo());
 }
 
 void SynchronizeGameInstanceCommand::SyncChampionData() {
     if (battleView)
-        syncChampionData(*battleView, sidesOf(gameInstance));
+        syncChampionData(*battleView, sidesOf(gameInstance), battleView->boardSyncMemo());
 }
 
 void SynchronizeGameInstanceCommand::UpdateBattleState() {

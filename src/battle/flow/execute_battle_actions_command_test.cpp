@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "battle/flow/actions/action_game_over.h"
 #include "battle/flow/flow_fixture.h"
+#include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/rules/testing/sample_battle.h"
@@ -294,6 +296,38 @@ TEST_F(PlaybackTest, BoardMemoFollowsEveryKindOfBoardChange) {
          },
          nullptr},
         {"emptied again", [&] { field[empty]->card.reset(); }, nullptr},
+        {"a slot added to the field", [&] { field.push_back(std::make_shared<CardSlot>()); },
+         nullptr},
+        {"a card in the added slot", [&] { field.back()->card = stranger; }, "card: ghost "},
+        {"the added slot taken away", [&] { field.pop_back(); }, nullptr},
+        {"a slot left without its object",
+         [&] {
+             auto kept = std::move(field[empty]);
+             field[empty] = nullptr;
+             field.push_back(std::move(kept));
+         },
+         nullptr},
+        {"the slot's object back in place",
+         [&] {
+             field[empty] = std::move(field.back());
+             field.pop_back();
+         },
+         nullptr},
+        {"the player's last slot handed to the opponent's field",
+         [&] {
+             opponent->slots.insert(opponent->slots.begin(), field.back());
+             field.pop_back();
+         },
+         nullptr},
+        {"and a fighting card put in it", [&] { opponent->slots.front()->card = stranger; },
+         opponentWarning.c_str()},
+        {"the slot given back",
+         [&] {
+             opponent->slots.front()->card.reset();
+             field.push_back(opponent->slots.front());
+             opponent->slots.erase(opponent->slots.begin());
+         },
+         nullptr},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -405,30 +439,33 @@ TEST_F(PlaybackTest, BoardMemoNotesAChangedBoardAgainWithoutAllocating) {
     }
 }
 
+// A headless screen that tells each side display it is shown, and can stop telling what it
+// shows already.
+struct CountingScreen : HeadlessBattleScreen {
+    using HeadlessBattleScreen::HeadlessBattleScreen;
+    Strings told;
+    bool tellsShown = true;
+    void showChampionMana(bool side, int value) override {
+        told.push_back("mana " + std::to_string(side) + " " + std::to_string(value));
+        HeadlessBattleScreen::showChampionMana(side, value);
+    }
+    void showChampionBlood(bool side, int value) override {
+        told.push_back("blood " + std::to_string(side) + " " + std::to_string(value));
+        HeadlessBattleScreen::showChampionBlood(side, value);
+    }
+    void showPileSize(bool side, int size) override {
+        told.push_back("pile " + std::to_string(side) + " " + std::to_string(size));
+        HeadlessBattleScreen::showPileSize(side, size);
+    }
+    void leaveShown(bool side, SideDisplay& display) const override {
+        if (tellsShown)
+            HeadlessBattleScreen::leaveShown(side, display);
+    }
+};
+
 // The sync shows a side's mana, blood and pile size only where the screen does not show them
 // already, and always on a screen that cannot tell.
 TEST_F(PlaybackTest, SideDisplaysAreShownOnlyWhereTheyChanged) {
-    struct Counting : HeadlessBattleScreen {
-        using HeadlessBattleScreen::HeadlessBattleScreen;
-        Strings told;
-        bool tellsShown = true;
-        void showChampionMana(bool side, int value) override {
-            told.push_back("mana " + std::to_string(side) + " " + std::to_string(value));
-            HeadlessBattleScreen::showChampionMana(side, value);
-        }
-        void showChampionBlood(bool side, int value) override {
-            told.push_back("blood " + std::to_string(side) + " " + std::to_string(value));
-            HeadlessBattleScreen::showChampionBlood(side, value);
-        }
-        void showPileSize(bool side, int size) override {
-            told.push_back("pile " + std::to_string(side) + " " + std::to_string(size));
-            HeadlessBattleScreen::showPileSize(side, size);
-        }
-        void leaveShown(bool side, SideDisplay& display) const override {
-            if (tellsShown)
-                HeadlessBattleScreen::leaveShown(side, display);
-        }
-    };
     sample::installContent();
     instance = sample::midGameBattle();
     ASSERT_NE(instance, nullptr);
@@ -442,7 +479,7 @@ TEST_F(PlaybackTest, SideDisplaysAreShownOnlyWhereTheyChanged) {
     const int playerPile = static_cast<int>(player->pileCards.size());
     const std::string pile0 = "pile 0 " + std::to_string(opponent->pileCards.size());
     const std::string pile1 = "pile 1 " + std::to_string(playerPile);
-    Counting view(host);
+    CountingScreen view(host);
     auto championSlot = opponent->slots.front()->card;
 
     struct Step {
@@ -478,6 +515,94 @@ TEST_F(PlaybackTest, SideDisplaysAreShownOnlyWhereTheyChanged) {
         EXPECT_EQ(view.told, step.told);
         EXPECT_EQ(view.mana[true], player->champion()->manaCurrent);
         EXPECT_EQ(view.pileSize[true], static_cast<int>(player->pileCards.size()));
+    }
+}
+
+// A screen that keeps no refreshes hands the sync its side displays with the board memo, and the
+// sync compares with them instead of asking leaveShown: at every step it shows just what the same
+// screen keeping its refreshes (asked through leaveShown) is shown, and afterwards the screen
+// shows the state's values.
+TEST_F(PlaybackTest, SideDisplaysComparedThroughTheMemoAreShownAsThroughLeaveShown) {
+    sample::installContent();
+    instance = sample::midGameBattle();
+    ASSERT_NE(instance, nullptr);
+    GameUser* player = instance->GetPlayer();
+    GameUser* opponent = instance->GetOpponent();
+    ASSERT_TRUE(player->champion() && opponent->champion() && !player->pileCards.empty() &&
+                !opponent->pileCards.empty());
+    player->champion()->manaCurrent = 4;
+    player->champion()->skillCurrent = 1;
+    opponent->champion()->manaCurrent = 5;
+    opponent->champion()->skillCurrent = 2;
+    const std::string pile0 = "pile 0 " + std::to_string(opponent->pileCards.size());
+    const std::string pile1 = "pile 1 " + std::to_string(player->pileCards.size());
+    CountingScreen memoed(host), asked(host);
+    memoed.keepRefreshedCards = false;
+    ASSERT_NE(memoed.boardSyncMemo(), nullptr);
+    ASSERT_EQ(asked.boardSyncMemo(), nullptr);
+    auto champion = opponent->slots.front()->card;
+    auto both = [&](const std::function<void(CountingScreen&)>& change) {
+        change(memoed);
+        change(asked);
+    };
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Strings told;
+    };
+    const Step steps[] = {
+        {"first sync", [] {}, {"mana 1 4", "blood 1 1", pile1, "mana 0 5", "blood 0 2", pile0}},
+        {"unchanged", [] {}, {}},
+        {"the player's mana", [&] { player->champion()->manaCurrent = 6; }, {"mana 1 6"}},
+        {"the opponent's mana", [&] { opponent->champion()->manaCurrent = 0; }, {"mana 0 0"}},
+        {"the player's blood", [&] { player->champion()->skillCurrent = 3; }, {"blood 1 3"}},
+        {"the opponent's blood", [&] { opponent->champion()->skillCurrent = 7; }, {"blood 0 7"}},
+        {"the player's pile",
+         [&] { player->pileCards.pop_back(); },
+         {"pile 1 " + std::to_string(player->pileCards.size() - 1)}},
+        {"the opponent's pile",
+         [&] { opponent->pileCards.pop_back(); },
+         {"pile 0 " + std::to_string(opponent->pileCards.size() - 1)}},
+        {"mana and blood of one side at once",
+         [&] {
+             player->champion()->manaCurrent = 2;
+             player->champion()->skillCurrent = 2;
+         },
+         {"mana 1 2", "blood 1 2"}},
+        {"changed on the screen",
+         [&] { both([](CountingScreen& v) { v.mana[true] = 9; }); },
+         {"mana 1 2"}},
+        {"no longer shown",
+         [&] { both([](CountingScreen& v) { v.blood.clear(); }); },
+         {"blood 1 2", "blood 0 7"}},
+        {"a pile no longer shown",
+         [&] { both([](CountingScreen& v) { v.pileSize.clear(); }); },
+         {"pile 1 " + std::to_string(player->pileCards.size() - 1),
+          "pile 0 " + std::to_string(opponent->pileCards.size() - 1)}},
+        {"no champion", [&] { opponent->slots.front()->card.reset(); }, {}},
+        {"the mana changed while no champion is shown",
+         [&] { both([](CountingScreen& v) { v.mana[false] = 3; }); },
+         {}},
+        {"champion back", [&] { opponent->slots.front()->card = champion; }, {"mana 0 0"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (CountingScreen* view : {&memoed, &asked}) {
+            view->told.clear();
+            SynchronizeGameInstanceCommand::Run(*this, view, instance.get());
+        }
+        EXPECT_EQ(memoed.told, step.told);
+        EXPECT_EQ(memoed.told, asked.told);
+        for (bool side : {true, false}) {
+            const GameUser* user = side ? player : opponent;
+            EXPECT_TRUE(memoed.pileSize.shows(side, static_cast<int>(user->pileCards.size())));
+            if (const CardInstanceChampion* hero = user->champion()) {
+                EXPECT_TRUE(memoed.mana.shows(side, hero->manaCurrent));
+                EXPECT_TRUE(memoed.blood.shows(side, hero->skillCurrent));
+            }
+        }
     }
 }
 

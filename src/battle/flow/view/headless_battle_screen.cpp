@@ -36,20 +36,21 @@ void HeadlessBattleScreen::completeCall(std::string call, std::function<void()> 
 }
 
 void HeadlessBattleScreen::refreshBloodAbilities(const GameUser& gameUser) {
-    calls.push_back("refreshBloodAbilities(" + std::to_string(gameUser.userId()) + ")");
+    calls.push_back(recorded(
+        [&] { return "refreshBloodAbilities(" + std::to_string(gameUser.userId()) + ")"; }));
     bloodAbilityRefreshes.push_back(gameUser.userId());
 }
 
 void HeadlessBattleScreen::showToast(const std::string& message) {
     toasts.push_back(message);
-    calls.push_back("showToast(" + message + ")");
+    calls.push_back(recorded([&] { return "showToast(" + message + ")"; }));
 }
 
 void HeadlessBattleScreen::showDefeatAnimation(const std::string& kind,
                                                std::function<void()> onFinished,
                                                std::function<void()> onDestroyChampion) {
     // The champion vanishes during the animation, before its end.
-    completeCall("showDefeatAnimation(" + kind + ")",
+    completeCall(recorded([&] { return "showDefeatAnimation(" + kind + ")"; }),
                  [destroy = std::move(onDestroyChampion), done = std::move(onFinished)] {
                      if (destroy)
                          destroy();
@@ -60,7 +61,7 @@ void HeadlessBattleScreen::showDefeatAnimation(const std::string& kind,
 
 void HeadlessBattleScreen::openResultView(const std::string& viewType,
                                           std::function<void()> onContinue) {
-    calls.push_back("openResultView(" + viewType + ")");
+    calls.push_back(recorded([&] { return "openResultView(" + viewType + ")"; }));
     resultViewContinue = std::move(onContinue);
 }
 
@@ -82,77 +83,89 @@ bool HeadlessBattleScreen::isCardViewOnScreen(const std::string& id) const {
 
 bool HeadlessBattleScreen::showPlayCardBack(const CardInstance& card, SlotType handArea,
                                             int handSlotIndex) {
-    calls.push_back("showPlayCardBack(" + card.id + ", " + std::string(enumName(handArea)) + ", " +
-                    std::to_string(handSlotIndex) + ")");
+    calls.push_back(recorded([&] {
+        return "showPlayCardBack(" + card.id + ", " + std::string(enumName(handArea)) + ", " +
+               std::to_string(handSlotIndex) + ")";
+    }));
     return true;
 }
 
 void HeadlessBattleScreen::PutCardInDragPanel(const CardInstance& card) {
-    calls.push_back("PutCardInDragPanel(" + card.id + ")");
+    calls.push_back(recorded([&] { return "PutCardInDragPanel(" + card.id + ")"; }));
 }
 
 void HeadlessBattleScreen::SetupBattleZoom(const CardInstance& card, bool cardBack, float,
                                            std::function<void()> onComplete) {
-    completeCall("SetupBattleZoom(" + card.id + ", " + flag(cardBack) + ")", std::move(onComplete));
+    completeCall(
+        recorded([&] { return "SetupBattleZoom(" + card.id + ", " + flag(cardBack) + ")"; }),
+        std::move(onComplete));
 }
 
 void HeadlessBattleScreen::releaseCardFromBack(const CardInstance& card) {
-    calls.push_back("releaseCardFromBack(" + card.id + ")");
+    calls.push_back(recorded([&] { return "releaseCardFromBack(" + card.id + ")"; }));
 }
 
 // Headless details end with their duration; a test holds them open through `detailsShown`.
 void HeadlessBattleScreen::showCardDetails(const CardInstance& card, float) {
-    calls.push_back("showCardDetails(" + card.id + ")");
+    calls.push_back(recorded([&] { return "showCardDetails(" + card.id + ")"; }));
 }
 
 void HeadlessBattleScreen::hideCardDetails() {
     detailsShown = false;
-    calls.push_back("hideCardDetails()");
+    calls.push_back(recorded([&] { return "hideCardDetails()"; }));
 }
 
 void HeadlessBattleScreen::ApplyZoomIn(const CardInstance& card, const CardSlot& target,
                                        bool cardBack, float, std::function<void()> onComplete) {
-    completeCall("ApplyZoomIn(" + card.id + ", " + slotText(target) + ", " + flag(cardBack) + ")",
+    completeCall(recorded([&] {
+                     return "ApplyZoomIn(" + card.id + ", " + slotText(target) + ", " +
+                            flag(cardBack) + ")";
+                 }),
                  std::move(onComplete));
 }
 
 void HeadlessBattleScreen::clearPlayAnimation(const CardInstance& card) {
-    calls.push_back("clearPlayAnimation(" + card.id + ")");
+    calls.push_back(recorded([&] { return "clearPlayAnimation(" + card.id + ")"; }));
 }
 
 void HeadlessBattleScreen::markCardViewInPlay(const CardInstance& card, const CardSlot& slot) {
-    calls.push_back("markCardViewInPlay(" + card.id + ", " + slotText(slot) + ")");
+    calls.push_back(
+        recorded([&] { return "markCardViewInPlay(" + card.id + ", " + slotText(slot) + ")"; }));
 }
 
 void HeadlessBattleScreen::PlayDropMinionAnimation(const CardInstance& card, const CardSlot& slot,
                                                    SlotType slotType, bool createdNewCard,
                                                    bool doDrop) {
-    calls.push_back("PlayDropMinionAnimation(" + card.id + ", " + slotText(slot) + ", " +
-                    std::string(enumName(slotType)) + ", " + flag(createdNewCard) + ", " +
-                    flag(doDrop) + ")");
+    calls.push_back(recorded([&] {
+        return "PlayDropMinionAnimation(" + card.id + ", " + slotText(slot) + ", " +
+               std::string(enumName(slotType)) + ", " + flag(createdNewCard) + ", " + flag(doDrop) +
+               ")";
+    }));
 }
 
 void HeadlessBattleScreen::DissolveCard(const CardInstance& card) {
-    calls.push_back("DissolveCard(" + card.id + ")");
+    calls.push_back(recorded([&] { return "DissolveCard(" + card.id + ")"; }));
 }
 
 void HeadlessBattleScreen::destroyCardView(const std::string& id) {
     missingCardViews.insert(id);
-    calls.push_back("destroyCardView(" + id + ")");
+    calls.push_back(recorded([&] { return "destroyCardView(" + id + ")"; }));
 }
 
 void HeadlessBattleScreen::playCardSound(const CardInstance& card, const std::string& category) {
-    calls.push_back("playCardSound(" + card.id + ", " + category + ")");
+    calls.push_back(recorded([&] { return "playCardSound(" + card.id + ", " + category + ")"; }));
 }
 
 void HeadlessBattleScreen::updateLocationReference(BattleEffectLocation location,
                                                    const CardViewPlace& place) {
     effectLocations[location] = place;
-    calls.push_back("updateLocationReference(" + std::string(enumName(location)) + ")");
+    calls.push_back(recorded(
+        [&] { return "updateLocationReference(" + std::string(enumName(location)) + ")"; }));
 }
 
 void HeadlessBattleScreen::tutorialCardPlayed(const CardInstance& card, const CardSlot& slot) {
-    calls.push_back("tutorialCardPlayed(" + card.id + ", " + slotText(slot) + ")");
+    calls.push_back(
+        recorded([&] { return "tutorialCardPlayed(" + card.id + ", " + slotText(slot) + ")"; }));
 }
 
 void HeadlessBattleScreen::refreshCardStatus(const CardInstance& card) {
@@ -182,7 +195,8 @@ bool HeadlessBattleScreen::isVoidOpened(bool playerSide) const {
 }
 
 void HeadlessBattleScreen::closeCardHolderAndOpenVoid(bool playerSide) {
-    calls.push_back("closeCardHolderAndOpenVoid(" + sideText(playerSide) + ")");
+    calls.push_back(
+        recorded([&] { return "closeCardHolderAndOpenVoid(" + sideText(playerSide) + ")"; }));
     voidActivated[playerSide] = true;
     if (voidOpensOnRequest)
         voidOpened[playerSide] = true;
@@ -193,32 +207,38 @@ void HeadlessBattleScreen::StartDrawCardAnimation(bool playerSide, const CardObj
                                                   std::function<void()> onComplete,
                                                   bool scaleByTime, bool pause,
                                                   DrawAnimationType animationType) {
-    completeCall("StartDrawCardAnimation(" + sideText(playerSide) + "," + card.describe() + "," +
-                     zoneText(slotType, slotIndex) + "," + flag(scaleByTime) + "," + flag(pause) +
-                     "," + std::string(enumName(animationType)) + ")",
+    completeCall(recorded([&] {
+                     return "StartDrawCardAnimation(" + sideText(playerSide) + "," +
+                            card.describe() + "," + zoneText(slotType, slotIndex) + "," +
+                            flag(scaleByTime) + "," + flag(pause) + "," +
+                            std::string(enumName(animationType)) + ")";
+                 }),
                  std::move(onComplete));
 }
 
 void HeadlessBattleScreen::dropInHandSlot(const CardObject& cardView, SlotType slotType,
                                           int slotIndex) {
-    calls.push_back("dropInHandSlot(" + cardView.describe() + "," + zoneText(slotType, slotIndex) +
-                    ")");
+    calls.push_back(recorded([&] {
+        return "dropInHandSlot(" + cardView.describe() + "," + zoneText(slotType, slotIndex) + ")";
+    }));
 }
 
 void HeadlessBattleScreen::parentToHandSlot(const CardObject& object, SlotType slotType,
                                             int slotIndex) {
-    calls.push_back("parentToHandSlot(" + object.describe() + "," + zoneText(slotType, slotIndex) +
-                    ")");
+    calls.push_back(recorded([&] {
+        return "parentToHandSlot(" + object.describe() + "," + zoneText(slotType, slotIndex) + ")";
+    }));
 }
 
 void HeadlessBattleScreen::settleInHandSlot(const CardObject& object, SlotType slotType,
                                             int slotIndex) {
-    calls.push_back("settleInHandSlot(" + object.describe() + "," + zoneText(slotType, slotIndex) +
-                    ")");
+    calls.push_back(recorded([&] {
+        return "settleInHandSlot(" + object.describe() + "," + zoneText(slotType, slotIndex) + ")";
+    }));
 }
 
 void HeadlessBattleScreen::setCardBackTurned(const CardObject& cardBack) {
-    calls.push_back("setCardBackTurned(" + cardBack.describe() + ")");
+    calls.push_back(recorded([&] { return "setCardBackTurned(" + cardBack.describe() + ")"; }));
 }
 
 // --- attacks -----------------------------------------------------------------------------------
@@ -227,10 +247,12 @@ void HeadlessBattleScreen::StartCardAttackAnimation(const std::string& attackerI
                                                     const std::vector<std::string>& targetIds,
                                                     std::function<void()> onHit,
                                                     std::function<void()> onComplete) {
-    std::string targets;
-    for (const auto& id : targetIds)
-        targets += (targets.empty() ? "" : ",") + id;
-    std::string call = "StartCardAttackAnimation(" + attackerId + ",[" + targets + "])";
+    std::string call = recorded([&] {
+        std::string targets;
+        for (const auto& id : targetIds)
+            targets += (targets.empty() ? "" : ",") + id;
+        return "StartCardAttackAnimation(" + attackerId + ",[" + targets + "])";
+    });
     attackCalls.push_back(call);
     if (onHit)
         onHit();
@@ -240,8 +262,10 @@ void HeadlessBattleScreen::StartCardAttackAnimation(const std::string& attackerI
 void HeadlessBattleScreen::playEffectPointingTowards(const std::string& effectPath,
                                                      const std::string& cardId,
                                                      const std::string& towardsCardId, int layer) {
-    attackCalls.push_back("playEffectPointingTowards(" + effectPath + "," + cardId + "," +
-                          towardsCardId + "," + std::to_string(layer) + ")");
+    attackCalls.push_back(recorded([&] {
+        return "playEffectPointingTowards(" + effectPath + "," + cardId + "," + towardsCardId +
+               "," + std::to_string(layer) + ")";
+    }));
     effectsPlayed.push_back(effectPath);
 }
 
@@ -256,14 +280,17 @@ std::optional<ReachAttackEffect> HeadlessBattleScreen::reachAttackEffect(
 void HeadlessBattleScreen::playReachTargetEffect(const std::string& effectPath,
                                                  const std::string& ownerId, const CardSlot& target,
                                                  int layer, bool attackerIsPlayer) {
-    attackCalls.push_back("playReachTargetEffect(" + effectPath + "," + ownerId + "," +
-                          target.id.value_or("") + "," + std::to_string(layer) + "," +
-                          (attackerIsPlayer ? "player" : "enemy") + ")");
+    attackCalls.push_back(recorded([&] {
+        return "playReachTargetEffect(" + effectPath + "," + ownerId + "," +
+               target.id.value_or("") + "," + std::to_string(layer) + "," +
+               (attackerIsPlayer ? "player" : "enemy") + ")";
+    }));
     effectsPlayed.push_back(effectPath);
 }
 
 void HeadlessBattleScreen::PlaySFXClip(const std::string& clipName, SFXCategory category) {
-    attackCalls.push_back("PlaySFXClip(" + clipName + "," + std::string(enumName(category)) + ")");
+    attackCalls.push_back(recorded(
+        [&] { return "PlaySFXClip(" + clipName + "," + std::string(enumName(category)) + ")"; }));
 }
 
 // --- state and effect actions --------------------------------------------------------------------
@@ -350,10 +377,12 @@ std::optional<PlayedEffect> HeadlessBattleScreen::playEffectAtCardIcon(
     CardStatIcon icon, bool insertPause, int layer) {
     if (!cardViewHasStats(cardId))
         return std::nullopt;
-    return playHeadlessEffect(controller, effectPath,
-                              "playEffectAtCardIcon(" + effectPath + ", " + cardId + ", " +
-                                  (icon == CardStatIcon::ATTACK ? "ATTACK" : "HEALTH") + ", " +
-                                  std::to_string(layer) + ")",
+    return playHeadlessEffect(controller, effectPath, recorded([&] {
+                                  return "playEffectAtCardIcon(" + effectPath + ", " + cardId +
+                                         ", " +
+                                         (icon == CardStatIcon::ATTACK ? "ATTACK" : "HEALTH") +
+                                         ", " + std::to_string(layer) + ")";
+                              }),
                               true, insertPause);
 }
 
@@ -362,9 +391,11 @@ std::optional<PlayedEffect> HeadlessBattleScreen::playEffectAtWidget(BattleFlowC
                                                                      BattleWidget widget,
                                                                      bool isPlayer,
                                                                      bool insertPause, int layer) {
-    return playHeadlessEffect(controller, effectPath,
-                              "playEffectAtWidget(" + effectPath + ", " + widgetName(widget) +
-                                  ", " + sideName(isPlayer) + ", " + std::to_string(layer) + ")",
+    return playHeadlessEffect(controller, effectPath, recorded([&] {
+                                  return "playEffectAtWidget(" + effectPath + ", " +
+                                         widgetName(widget) + ", " + sideName(isPlayer) + ", " +
+                                         std::to_string(layer) + ")";
+                              }),
                               true, insertPause);
 }
 
@@ -374,10 +405,11 @@ std::optional<PlayedEffect> HeadlessBattleScreen::playEffectInCard(BattleFlowCon
                                                                    int layer) {
     if (!hasCardView(cardId))
         return std::nullopt;
-    return playHeadlessEffect(
-        controller, effectPath,
-        "playEffectInCard(" + effectPath + ", " + cardId + ", " + std::to_string(layer) + ")", true,
-        true);
+    return playHeadlessEffect(controller, effectPath, recorded([&] {
+                                  return "playEffectInCard(" + effectPath + ", " + cardId + ", " +
+                                         std::to_string(layer) + ")";
+                              }),
+                              true, true);
 }
 
 std::optional<PlayedEffect> HeadlessBattleScreen::playEffectInSlot(
@@ -389,10 +421,12 @@ std::optional<PlayedEffect> HeadlessBattleScreen::playEffectInSlot(
     const auto spec = effectCatalogue.find(effectPath);
     const bool travelling = spec != effectCatalogue.end() && spec->second.travelling;
     const bool onlyForLast = spec != effectCatalogue.end() && spec->second.onlyPauseForLast;
-    std::string call = "playEffectInSlot(" + effectPath + ", " + ownerId + ", " +
-                       source->ToString() + ", " + target->ToString() + ", " +
-                       (abilityValue ? std::to_string(*abilityValue) : std::string("none")) + ", " +
-                       std::to_string(layer) + ", " + (isLastFromGroup ? "last" : "member") + ")";
+    std::string call = recorded([&] {
+        return "playEffectInSlot(" + effectPath + ", " + ownerId + ", " + source->ToString() +
+               ", " + target->ToString() + ", " +
+               (abilityValue ? std::to_string(*abilityValue) : std::string("none")) + ", " +
+               std::to_string(layer) + ", " + (isLastFromGroup ? "last" : "member") + ")";
+    });
     auto played = playHeadlessEffect(controller, effectPath, std::move(call),
                                      !(onlyForLast && !isLastFromGroup), insertPause);
     if (travelling) {
@@ -410,7 +444,8 @@ void HeadlessBattleScreen::loadEffectsAsync(const CardInstance& card, bool isPla
     auto load = operation.addAsyncLoad();
     load->finished = effectLoadsFinishAtOnce;
     effectLoads.push_back(load);
-    effectCalls.push_back("loadEffectsAsync(" + card.id + ", " + sideName(isPlayerOwned) + ")");
+    effectCalls.push_back(recorded(
+        [&] { return "loadEffectsAsync(" + card.id + ", " + sideName(isPlayerOwned) + ")"; }));
 }
 
 void HeadlessBattleScreen::UpdateChampionMana(const CardInstanceChampion& champion, bool isPlayer,
@@ -435,7 +470,9 @@ bool HeadlessBattleScreen::AreBloodAbilitiesHidden(bool isPlayer) const {
 }
 
 void HeadlessBattleScreen::showBeginTurn(const GameUser& gameUser, std::function<void()> callback) {
-    completeCall("showBeginTurn(" + std::to_string(gameUser.userId()) + ")", std::move(callback));
+    completeCall(
+        recorded([&] { return "showBeginTurn(" + std::to_string(gameUser.userId()) + ")"; }),
+        std::move(callback));
 }
 
 void HeadlessBattleScreen::showUpkeepVFX(const GameUser& gameUser) {

@@ -35,9 +35,10 @@ class HeadlessBattleScreen : public BattleView {
     std::vector<std::string> effectsPlayed;
     // The ids of cards without a view. A long battle destroys many views and every refresh asks
     // for each board card's, so a 256-bit mask of the ids' hashes answers most questions without
-    // touching the set (a battle's few dozen dead cards leave most bits clear). Its own hasher, because with the standard one a set of up to 20 ids
-    // compares them all. Ids end in their distinct characters (a counter, random digits): the
-    // last eight bytes and the length spread them for one load and one multiply.
+    // touching the set (a battle's few dozen dead cards leave most bits clear). Its own hasher,
+    // because with the standard one a set of up to 20 ids compares them all. Ids end in their
+    // distinct characters (a counter, random digits): the last eight bytes and the length spread
+    // them for one load and one multiply.
     class CardIdSet {
       public:
         CardIdSet() = default;
@@ -110,28 +111,16 @@ class HeadlessBattleScreen : public BattleView {
     // clear it: a refresh goes over the whole board after every batch of actions).
     std::vector<std::string> refreshedCards;
     bool keepRefreshedCards = true;
-    // The last value shown for each side (true: the local player's), read like a map by side.
-    class SideValues {
-      public:
-        int& operator[](bool playerSide) {
-            shown_[playerSide] = true;
-            return values_[playerSide];
-        }
-        std::size_t count(bool playerSide) const { return shown_[playerSide] ? 1 : 0; }
-        bool shows(bool playerSide, int value) const {
-            return shown_[playerSide] && values_[playerSide] == value;
-        }
-        bool empty() const { return !shown_[0] && !shown_[1]; }
-        void clear() { *this = {}; }
-
-      private:
-        std::array<int, 2> values_{};
-        std::array<bool, 2> shown_{};
-    };
+    // The last value shown for each side (true: the local player's).
     SideValues mana, blood, pileSize;
     int hitsShown = 0;
     // Every view operation with a completion callback, as "operation(arguments)", in call order.
     std::vector<std::string> calls;
+    // Whether the screen's call lists (`calls`, `attackCalls`, `effectCalls`, `moveCalls`) keep
+    // the texts of the calls it records. Cleared, each call still adds its entry, left empty, so
+    // the lists' lengths stay what they are: for callers that read no text, such as the
+    // simulator's long battles, where the texts cost more than the rest of these calls.
+    bool keepsCallTexts = true;
     // Frames between such an operation and its callback; 0 calls back inside the operation.
     int callbackDelayFrames = 0;
 
@@ -161,7 +150,9 @@ class HeadlessBattleScreen : public BattleView {
 
     bool hasCardView(const std::string& id) const override;
     void refreshCardStatus(const CardInstance& card) override;
-    // While refreshes are not kept; emptied whenever `missingCardViews` changes.
+    // While refreshes are not kept; emptied whenever `missingCardViews` changes. It points at
+    // `mana`, `blood` and `pileSize`, which are all that leaveShown reads: a subclass that answers
+    // leaveShown otherwise keeps refreshes or hands out no memo.
     BoardSyncMemo* boardSyncMemo() override {
         if (keepRefreshedCards)
             return nullptr;
@@ -169,6 +160,10 @@ class HeadlessBattleScreen : public BattleView {
             memo_.forget();
             memoViews_ = missingCardViews.version();
         }
+        // Set at every call, so that a copied screen never points at another's values.
+        memo_.shownMana = &mana;
+        memo_.shownBlood = &blood;
+        memo_.shownPileSize = &pileSize;
         return &memo_;
     }
     // Its displays are these fields alone: a subclass whose setters do more answers for itself.
@@ -208,19 +203,27 @@ class HeadlessBattleScreen : public BattleView {
     std::function<void()> resultViewContinue;
     void showToast(const std::string& message) override;
     float bloodManaPause() const override { return bloodManaPauseSeconds; }
-    void closePopups() override { calls.push_back("closePopups()"); }
-    void gameOver() override { calls.push_back("gameOver()"); }
+    void closePopups() override {
+        calls.push_back(recorded([&] { return "closePopups()"; }));
+    }
+    void gameOver() override {
+        calls.push_back(recorded([&] { return "gameOver()"; }));
+    }
     void showDefeatAnimation(const std::string& kind, std::function<void()> onFinished,
                              std::function<void()> onDestroyChampion) override;
     void destroyEnemyChampionForAnimation() override {
-        calls.push_back("destroyEnemyChampionForAnimation()");
+        calls.push_back(recorded([&] { return "destroyEnemyChampionForAnimation()"; }));
     }
     void openResultView(const std::string& viewType, std::function<void()> onContinue) override;
-    void goToMainAndRemoveAll() override { calls.push_back("goToMainAndRemoveAll()"); }
-    void moveAllVFXToSharedCache() override { calls.push_back("moveAllVFXToSharedCache()"); }
+    void goToMainAndRemoveAll() override {
+        calls.push_back(recorded([&] { return "goToMainAndRemoveAll()"; }));
+    }
+    void moveAllVFXToSharedCache() override {
+        calls.push_back(recorded([&] { return "moveAllVFXToSharedCache()"; }));
+    }
     std::shared_ptr<GameOverNotification> gameOverNotification;
     void setGameOverNotification(std::shared_ptr<GameOverNotification> notification) override {
-        calls.push_back("setGameOverNotification()");
+        calls.push_back(recorded([&] { return "setGameOverNotification()"; }));
         gameOverNotification = std::move(notification);
     }
 
@@ -471,7 +474,9 @@ class HeadlessBattleScreen : public BattleView {
     BattleMovesController* moveController() const override;
     bool isTargetSelectorOpen() const override { return targetSelectorOpen; }
     bool isMovingObject() const override { return movingObject; }
-    void disableAutoplayToggle() override { moveCalls.push_back("disableAutoplayToggle()"); }
+    void disableAutoplayToggle() override {
+        moveCalls.push_back(recorded([&] { return "disableAutoplayToggle()"; }));
+    }
     void refreshAttackButton(const BattlePendingState& state) override;
     void setAttackButtonInteractable(bool interactable) override {
         attackButtonInteractable = interactable;
@@ -481,7 +486,9 @@ class HeadlessBattleScreen : public BattleView {
     }
     int EnableHandCardDragging(bool enable, const BattlePendingState& state) override;
     int EnableEquipmentDragging(bool enable, const BattlePendingState& state) override;
-    void resetAvailableTargets() override { moveCalls.push_back("resetAvailableTargets()"); }
+    void resetAvailableTargets() override {
+        moveCalls.push_back(recorded([&] { return "resetAvailableTargets()"; }));
+    }
     void highlightValidSlots(const std::string& cardInstanceId) override;
     void setCardDragAllowed(const std::string& cardInstanceId, bool allowed) override;
     void hideCardHighlight(const std::string& cardInstanceId) override;
@@ -496,7 +503,14 @@ class HeadlessBattleScreen : public BattleView {
     void insertShowTargetSelectorAction(std::shared_ptr<BattleSelectTargetData> data) override;
     void interruptGameOnSurrender(const GameMessageResult& result) override;
     void onEndTurnReceivedFromGameServer() override {
-        moveCalls.push_back("onEndTurnReceivedFromGameServer()");
+        moveCalls.push_back(recorded([&] { return "onEndTurnReceivedFromGameServer()"; }));
+    }
+
+  protected:
+    // The text `make` puts together, or an empty one while call texts are not kept.
+    template <class Make>
+    std::string recorded(Make&& make) const {
+        return keepsCallTexts ? std::string(make()) : std::string();
     }
 
   private:

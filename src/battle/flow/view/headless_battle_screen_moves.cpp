@@ -68,72 +68,82 @@ std::string HeadlessBattleScreen::callText(std::string_view operation,
 }
 
 void HeadlessBattleScreen::refreshAttackButton(const BattlePendingState& state) {
-    moveCalls.push_back(callText("refreshAttackButton", {state.ToString()}));
+    moveCalls.push_back(
+        recorded([&] { return callText("refreshAttackButton", {state.ToString()}); }));
 }
 
 int HeadlessBattleScreen::EnableHandCardDragging(bool enable, const BattlePendingState& state) {
-    moveCalls.push_back(
-        callText("EnableHandCardDragging", {enable ? "true" : "false", state.ToString()}));
+    moveCalls.push_back(recorded([&] {
+        return callText("EnableHandCardDragging", {enable ? "true" : "false", state.ToString()});
+    }));
     return enable ? playableHandCards : 0;
 }
 
 int HeadlessBattleScreen::EnableEquipmentDragging(bool enable, const BattlePendingState& state) {
-    moveCalls.push_back(
-        callText("EnableEquipmentDragging", {enable ? "true" : "false", state.ToString()}));
+    moveCalls.push_back(recorded([&] {
+        return callText("EnableEquipmentDragging", {enable ? "true" : "false", state.ToString()});
+    }));
     return enable ? usableBloodAbilities : 0;
 }
 
 void HeadlessBattleScreen::highlightValidSlots(const std::string& cardInstanceId) {
-    moveCalls.push_back("highlightValidSlots(" + cardInstanceId + ")");
+    moveCalls.push_back(recorded([&] { return "highlightValidSlots(" + cardInstanceId + ")"; }));
 }
 
 void HeadlessBattleScreen::setCardDragAllowed(const std::string& cardInstanceId, bool allowed) {
-    moveCalls.push_back("setCardDragAllowed(" + cardInstanceId + ", " +
-                        (allowed ? "true" : "false") + ")");
+    moveCalls.push_back(recorded([&] {
+        return "setCardDragAllowed(" + cardInstanceId + ", " + (allowed ? "true" : "false") + ")";
+    }));
 }
 
 void HeadlessBattleScreen::hideCardHighlight(const std::string& cardInstanceId) {
-    moveCalls.push_back("hideCardHighlight(" + cardInstanceId + ")");
+    moveCalls.push_back(recorded([&] { return "hideCardHighlight(" + cardInstanceId + ")"; }));
 }
 
 void HeadlessBattleScreen::showPlayCardFailed(const CardInstance& card) {
-    moveCalls.push_back("showPlayCardFailed(" + card.id + ")");
+    moveCalls.push_back(recorded([&] { return "showPlayCardFailed(" + card.id + ")"; }));
 }
 
 void HeadlessBattleScreen::placeCardViewAtDropZone(const CardInstance& card, const CardSlot& slot) {
-    moveCalls.push_back("placeCardViewAtDropZone(" + card.id + ", " + slotText(slot) + ")");
+    moveCalls.push_back(recorded(
+        [&] { return "placeCardViewAtDropZone(" + card.id + ", " + slotText(slot) + ")"; }));
 }
 
 void HeadlessBattleScreen::SlideMinionToSlot(const CardInstance& card, const CardSlot& slot) {
-    moveCalls.push_back("SlideMinionToSlot(" + card.id + ", " + slotText(slot) + ")");
+    moveCalls.push_back(
+        recorded([&] { return "SlideMinionToSlot(" + card.id + ", " + slotText(slot) + ")"; }));
 }
 
 void HeadlessBattleScreen::dissolvePlayedCard(const CardInstance& card,
                                               std::function<void()> onFinish) {
-    completeCall("dissolvePlayedCard(" + card.id + ")", std::move(onFinish));
+    completeCall(recorded([&] { return "dissolvePlayedCard(" + card.id + ")"; }),
+                 std::move(onFinish));
 }
 
 void HeadlessBattleScreen::parkCardView(const CardInstance& card) {
-    moveCalls.push_back("parkCardView(" + card.id + ")");
+    moveCalls.push_back(recorded([&] { return "parkCardView(" + card.id + ")"; }));
 }
 
 void HeadlessBattleScreen::showCardPlayed(const CardInstance& card) {
-    moveCalls.push_back("showCardPlayed(" + card.id + ")");
+    moveCalls.push_back(recorded([&] { return "showCardPlayed(" + card.id + ")"; }));
 }
 
 void HeadlessBattleScreen::finishCardSelector() {
-    moveCalls.push_back("finishCardSelector()");
+    moveCalls.push_back(recorded([&] { return "finishCardSelector()"; }));
 }
 
 void HeadlessBattleScreen::insertShowTargetSelectorAction(
     std::shared_ptr<BattleSelectTargetData> data) {
-    moveCalls.push_back("insertShowTargetSelectorAction(" +
-                        std::to_string(data ? data->targets.size() : 0) + ")");
+    moveCalls.push_back(recorded([&] {
+        return "insertShowTargetSelectorAction(" + std::to_string(data ? data->targets.size() : 0) +
+               ")";
+    }));
     targetSelections.push_back(std::move(data));
 }
 
 void HeadlessBattleScreen::interruptGameOnSurrender(const GameMessageResult& result) {
-    moveCalls.push_back("interruptGameOnSurrender(" + std::to_string(result.sequenceNumber) + ")");
+    moveCalls.push_back(recorded(
+        [&] { return "interruptGameOnSurrender(" + std::to_string(result.sequenceNumber) + ")"; }));
     BattleMovesController* moves = moveController();
     BattleController* controller = moves ? moves->battleController : nullptr;
     if (!controller)

@@ -81,8 +81,10 @@ bool leftToClient(const Chooser& chooser, bool answersLocalPlayer) {
 // --- equipment and relics ------------------------------------------------------------------------
 
 CardObject HeadlessBattleScreen::GetEquipmentImage(const CardInstance& equipment, bool isPlayer) {
-    calls.push_back("GetEquipmentImage(" + equipment.id + "," +
-                    std::string(isPlayer ? "player" : "opponent") + ")");
+    calls.push_back(recorded([&] {
+        return "GetEquipmentImage(" + equipment.id + "," +
+               std::string(isPlayer ? "player" : "opponent") + ")";
+    }));
     const bool missing = std::find(missingEquipmentImages.begin(), missingEquipmentImages.end(),
                                    equipment.id) != missingEquipmentImages.end();
     return missing ? CardObject{} : CardObject::view(equipment.id);
@@ -91,54 +93,64 @@ CardObject HeadlessBattleScreen::GetEquipmentImage(const CardInstance& equipment
 CardObject HeadlessBattleScreen::showEquipmentDetails(const GameUser& gameUser,
                                                       const CardInstance& equipment,
                                                       bool showOnTheRight) {
-    calls.push_back("showEquipmentDetails(" + std::to_string(gameUser.userId()) + "," +
-                    equipment.id + "," + (showOnTheRight ? "right" : "left") + ")");
+    calls.push_back(recorded([&] {
+        return "showEquipmentDetails(" + std::to_string(gameUser.userId()) + "," + equipment.id +
+               "," + (showOnTheRight ? "right" : "left") + ")";
+    }));
     return CardObject::view(equipment.id);
 }
 
 void HeadlessBattleScreen::zoomEquipmentTooltip(const CardObject& tooltip, const ZoomOption&,
                                                 std::function<void()> onComplete) {
-    completeCall("zoomEquipmentTooltip(" + tooltip.describe() + ")", std::move(onComplete));
+    completeCall(recorded([&] { return "zoomEquipmentTooltip(" + tooltip.describe() + ")"; }),
+                 std::move(onComplete));
 }
 
 void HeadlessBattleScreen::flyEquipmentTooltip(const CardObject& tooltip, const CardSlot& target,
                                                float, std::function<void()> onComplete) {
-    completeCall("flyEquipmentTooltip(" + tooltip.describe() + "," + target.id.value_or("") + ")",
+    completeCall(recorded([&] {
+                     return "flyEquipmentTooltip(" + tooltip.describe() + "," +
+                            target.id.value_or("") + ")";
+                 }),
                  std::move(onComplete));
 }
 
 void HeadlessBattleScreen::fadeOutEquipmentTooltip(const CardObject& tooltip, float,
                                                    std::function<void()> onComplete) {
-    completeCall("fadeOutEquipmentTooltip(" + tooltip.describe() + ")", std::move(onComplete));
+    completeCall(recorded([&] { return "fadeOutEquipmentTooltip(" + tooltip.describe() + ")"; }),
+                 std::move(onComplete));
 }
 
 void HeadlessBattleScreen::hideEquipmentDetails(const CardObject& tooltip) {
-    calls.push_back("hideEquipmentDetails(" + tooltip.describe() + ")");
+    calls.push_back(recorded([&] { return "hideEquipmentDetails(" + tooltip.describe() + ")"; }));
 }
 
 // --- selections ----------------------------------------------------------------------------------
 
 void HeadlessBattleScreen::showStartingCardsSelector(const GameUser& side) {
-    calls.push_back("showStartingCardsSelector(" + sideOf(side) + ")");
+    calls.push_back(recorded([&] { return "showStartingCardsSelector(" + sideOf(side) + ")"; }));
     answerStartingCards(side);
 }
 
 void HeadlessBattleScreen::selectThreeStartingCards(
     const GameUser& gameUser, const std::vector<std::shared_ptr<CardInstance>>& discardedCards,
     std::function<void()> onSelectionFinished) {
-    std::string ids;
-    for (const auto& card : discardedCards)
-        ids += (ids.empty() ? "" : " ") + (card ? card->id : std::string("-"));
-    completeCall("selectThreeStartingCards(" + sideOf(gameUser) + "," + ids + ")",
+    completeCall(recorded([&] {
+                     std::string ids;
+                     for (const auto& card : discardedCards)
+                         ids += (ids.empty() ? "" : " ") + (card ? card->id : std::string("-"));
+                     return "selectThreeStartingCards(" + sideOf(gameUser) + "," + ids + ")";
+                 }),
                  std::move(onSelectionFinished));
 }
 
 void HeadlessBattleScreen::hideStartingCardsSelector(const GameUser& gameUser) {
-    calls.push_back("hideStartingCardsSelector(" + sideOf(gameUser) + ")");
+    calls.push_back(
+        recorded([&] { return "hideStartingCardsSelector(" + sideOf(gameUser) + ")"; }));
 }
 
 bool HeadlessBattleScreen::selectFromRevealedCards(const GameUser& gameUser) {
-    calls.push_back("selectFromRevealedCards(" + sideOf(gameUser) + ")");
+    calls.push_back(recorded([&] { return "selectFromRevealedCards(" + sideOf(gameUser) + ")"; }));
     if (!gameUser.selectCardResolver)
         return false;
     const std::int64_t id = gameUser.userId();
@@ -162,7 +174,7 @@ bool HeadlessBattleScreen::selectFromRevealedCards(const GameUser& gameUser) {
 }
 
 bool HeadlessBattleScreen::doCardSelection(const GameUser& gameUser, std::function<void()>) {
-    calls.push_back("doCardSelection(" + sideOf(gameUser) + ")");
+    calls.push_back(recorded([&] { return "doCardSelection(" + sideOf(gameUser) + ")"; }));
     if (!selectorOpenFor[gameUser.userId()])
         return false;
     answerRevealedCard(gameUser);
@@ -171,22 +183,27 @@ bool HeadlessBattleScreen::doCardSelection(const GameUser& gameUser, std::functi
 
 void HeadlessBattleScreen::waitForCardSelection(const GameUser& gameUser,
                                                 std::function<void()> callback) {
-    completeCall("waitForCardSelection(" + sideOf(gameUser) + ")", std::move(callback));
+    completeCall(recorded([&] { return "waitForCardSelection(" + sideOf(gameUser) + ")"; }),
+                 std::move(callback));
 }
 
 void HeadlessBattleScreen::selectRevealedCard(const CardInstance& card, bool isPlayerOwned,
                                               std::function<void()> onSelectionFinished) {
-    completeCall(
-        "selectRevealedCard(" + card.id + "," + (isPlayerOwned ? "player" : "opponent") + ")",
-        std::move(onSelectionFinished));
+    completeCall(recorded([&] {
+                     return "selectRevealedCard(" + card.id + "," +
+                            (isPlayerOwned ? "player" : "opponent") + ")";
+                 }),
+                 std::move(onSelectionFinished));
 }
 
 void HeadlessBattleScreen::hideCardSelector(std::function<void()> onDismissComplete, bool) {
-    completeCall("hideCardSelector()", std::move(onDismissComplete));
+    completeCall(recorded([&] { return "hideCardSelector()"; }), std::move(onDismissComplete));
 }
 
 void HeadlessBattleScreen::showTargetSelector(const BattleSelectTargetData& data) {
-    calls.push_back("showTargetSelector(" + (data.card ? data.card->id : std::string("-")) + ")");
+    calls.push_back(recorded([&] {
+        return "showTargetSelector(" + (data.card ? data.card->id : std::string("-")) + ")";
+    }));
 }
 
 void HeadlessBattleScreen::answerStartingCards(const GameUser& gameUser) {
