@@ -68,18 +68,18 @@ std::string HeadlessBattleScreen::callText(std::string_view operation,
 }
 
 void HeadlessBattleScreen::refreshAttackButton(const BattlePendingState& state) {
-    moveCalls.push_back(callText("refreshAttackButton", {state.ToString()}));
+    moveCalls.push_back(callText("refreshAttackButton", {state.text().view()}));
 }
 
 int HeadlessBattleScreen::EnableHandCardDragging(bool enable, const BattlePendingState& state) {
     moveCalls.push_back(
-        callText("EnableHandCardDragging", {enable ? "true" : "false", state.ToString()}));
+        callText("EnableHandCardDragging", {enable ? "true" : "false", state.text().view()}));
     return enable ? playableHandCards : 0;
 }
 
 int HeadlessBattleScreen::EnableEquipmentDragging(bool enable, const BattlePendingState& state) {
     moveCalls.push_back(
-        callText("EnableEquipmentDragging", {enable ? "true" : "false", state.ToString()}));
+        callText("EnableEquipmentDragging", {enable ? "true" : "false", state.text().view()}));
     return enable ? usableBloodAbilities : 0;
 }
 
