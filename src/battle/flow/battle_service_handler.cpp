@@ -144,7 +144,9 @@ engine::Task BattleServiceHandler::drain() {
     }
 }
 
-inline bool BattleServiceHandler::tryExecuteNextCommand() {
+// Inlined into both drain loops: the registers its handler needs are saved once a drain, not
+// once a command.
+[[gnu::always_inline]] inline bool BattleServiceHandler::tryExecuteNextCommand() {
     try {
         ExecuteNextCommand();
         return true;
