@@ -339,16 +339,24 @@ TEST(TaskWaitCounts, EndOfFrameAndFixedStepWaitsResumeHoweverAnEarlierOneEnded) 
                 EXPECT_FALSE(self.running());
             }
 
+            // Its steps in `frames` frames: one a frame, or one a fixed step.
+            const auto stepsIn = [&](int frames) {
+                const int before = fixedSteps->steps;
+                t.engine.runFrames(frames, 0.1);
+                const int fixedStepsRun = fixedSteps->steps - before;
+                if (kind.wait.kind == WaitKind::FixedStep) {
+                    EXPECT_GT(fixedStepsRun, 0);
+                }
+                return kind.wait.kind == WaitKind::EndOfFrame ? frames : fixedStepsRun;
+            };
+            // The one waiting beside it, alone for a frame, then with one started after.
+            int besideBefore = beside;
+            int expected = stepsIn(1);
+            EXPECT_EQ(beside - besideBefore, expected) << "alone";
             int late = 0;
             other->startTask(counting(late));
-            const int besideBefore = beside;
-            const int stepsBefore = fixedSteps->steps;
-            t.engine.runFrames(3, 0.1);
-            const int fixedStepsRun = fixedSteps->steps - stepsBefore;
-            if (kind.wait.kind == WaitKind::FixedStep) {
-                ASSERT_GT(fixedStepsRun, 0);
-            }
-            const int expected = kind.wait.kind == WaitKind::EndOfFrame ? 3 : fixedStepsRun;
+            besideBefore = beside;
+            expected = stepsIn(3);
             EXPECT_EQ(late, expected);
             EXPECT_EQ(beside - besideBefore, expected);
         }
