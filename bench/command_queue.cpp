@@ -11,10 +11,10 @@
 #include "battle/flow/battle_service_handler.h"
 #include "battle/flow/execute_battle_actions_command.h"
 #include "battle/flow/playable_action.h"
-#include "battle/flow/reused_blocks.h"
 #include "battle/flow/view/headless_battle_screen.h"
 #include "battle/rules/state/game_instance.h"
 #include "engine/engine.h"
+#include "engine/reused_blocks.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ BENCHMARK(BM_EmptyBatchRoundTrip)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_CommandAndEmptyBatchRoundTrip(benchmark::State& state) {
     roundTrips(state, [](Battle& b) {
-        b.queue.InsertCommand(makeReused<EndsAtOnce>(), b.instance.get());
+        b.queue.InsertCommand(engine::makeReused<EndsAtOnce>(), b.instance.get());
     });
 }
 BENCHMARK(BM_CommandAndEmptyBatchRoundTrip)->Arg(10000)->Unit(benchmark::kMillisecond);

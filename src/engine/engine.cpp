@@ -6,6 +6,7 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/log_console.h"
+#include "engine/reused_blocks.h"
 #include "engine/type_name.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/event_system.h"
@@ -33,8 +34,12 @@ bool Application::isQuitting() {
 void Application::setQuitting(bool value) {
     quitting.store(value);
 }
-int Application::vSyncCount() { return qm::engine::vSyncCount.load(); }
-void Application::setVSyncCount(int count) { qm::engine::vSyncCount.store(count < 0 ? 0 : count); }
+int Application::vSyncCount() {
+    return qm::engine::vSyncCount.load();
+}
+void Application::setVSyncCount(int count) {
+    qm::engine::vSyncCount.store(count < 0 ? 0 : count);
+}
 int Application::targetFrameRate() {
     return qm::engine::targetFrameRate.load();
 }
@@ -108,6 +113,7 @@ void Engine::teardown() {
     destroyQueue_.clear();
     delayedDestroys_.clear();
     tasks_.clear();
+    endedTasks_ = 0;
     sceneRequests_.clear();
     keepScene_ = activeScene_ = nullptr;
     tearingDown_ = false;
@@ -288,7 +294,12 @@ void Engine::compact() {
             components_[i]->registryIndex_ = i;
         nullComponents_ = 0;
     }
-    std::erase_if(tasks_, [](const auto& s) { return s->finished && !s->resuming; });
+    if (endedTasks_ > 0) {
+        std::erase_if(tasks_, [](const auto& s) { return s->finished && !s->resuming; });
+        // Those ending inside their own step are dropped at a later end of frame.
+        endedTasks_ = static_cast<std::size_t>(
+            std::count_if(tasks_.begin(), tasks_.end(), [](const auto& s) { return s->finished; }));
+    }
     dropEmptyScenes();
 }
 
@@ -914,7 +925,7 @@ TaskHandle Engine::startTask(Component& host, Task task,
 
 std::shared_ptr<TaskState> Engine::launch(Component& host, Task task,
                                           std::unique_ptr<TaskState::KeepAlive> keep) {
-    auto s = std::make_shared<TaskState>();
+    auto s = makeReused<TaskState>();
     s->engine = this;
     s->host = &host;
     s->coro = std::exchange(task.coro_, {});
@@ -926,8 +937,22 @@ std::shared_ptr<TaskState> Engine::launch(Component& host, Task task,
     return s;
 }
 
+inline void Engine::setWait(TaskState& s, WaitKind kind) {
+    if (s.wait == kind)
+        return;
+    if (s.wait == WaitKind::EndOfFrame)
+        --endOfFrameWaits_;
+    else if (s.wait == WaitKind::FixedStep)
+        --fixedStepWaits_;
+    s.wait = kind;
+    if (kind == WaitKind::EndOfFrame)
+        ++endOfFrameWaits_;
+    else if (kind == WaitKind::FixedStep)
+        ++fixedStepWaits_;
+}
+
 void Engine::resume(TaskState& s) {
-    s.wait = WaitKind::None;
+    setWait(s, WaitKind::None);
     s.predicate = nullptr;
     s.resuming = true;
     ++callbackDepth_;
@@ -943,9 +968,10 @@ void Engine::resume(TaskState& s) {
             logFault(s.host, "task", "unknown exception");
         }
     }
-    if (s.finished)
+    if (s.finished) {
+        setWait(s, WaitKind::None);  // a task stopped in its step ran on to a wait
         releaseFrame(s);
-    else if (s.coro.done())
+    } else if (s.coro.done())
         finishTask(s, true);
 }
 
@@ -953,7 +979,8 @@ void Engine::finishTask(TaskState& s, bool completed) {
     if (s.finished)
         return;
     s.finished = true;
-    s.wait = WaitKind::None;
+    ++endedTasks_;
+    setWait(s, WaitKind::None);
     if (s.host)
         --s.host->taskCount_;
     s.predicate = nullptr;
@@ -998,7 +1025,7 @@ void Engine::stopTasksOf(Component& host) {
 }
 
 void Engine::armWait(TaskState& s, WaitKind kind, double amount) {
-    s.wait = kind;
+    setWait(s, kind);
     s.waitFrame = frameCount_;
     s.waitSerial = kind == WaitKind::FixedStep ? fixedSerial_ : endOfFrameSerial_;
     if (std::isnan(amount))
@@ -1009,7 +1036,7 @@ void Engine::armWait(TaskState& s, WaitKind kind, double amount) {
         s.target = unscaledTime_ + amount;
 }
 
-bool Engine::ready(TaskState& s, Phase phase) {
+inline bool Engine::ready(TaskState& s, Phase phase) {
     if (phase == Phase::EndOfFrame)
         return s.wait == WaitKind::EndOfFrame && endOfFrameSerial_ > s.waitSerial;
     if (phase == Phase::Fixed)
@@ -1049,6 +1076,10 @@ bool Engine::ready(TaskState& s, Phase phase) {
 void Engine::runTasks(Phase phase) {
     if (phase == Phase::EndOfFrame)
         ++endOfFrameSerial_;
+    // Nothing in the walk could resume a task, and a task resumes only in it.
+    if ((phase == Phase::EndOfFrame && endOfFrameWaits_ <= 0) ||
+        (phase == Phase::Fixed && fixedStepWaits_ <= 0))
+        return;
     for (std::size_t i = 0, n = tasks_.size(); i < n; ++i) {
         TaskState& s = *tasks_[i];
         if (s.finished || s.resuming)

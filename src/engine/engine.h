@@ -261,6 +261,9 @@ class Engine {
     void stopTask(TaskState& s);
     void stopTasksOf(Component& host);
     void armWait(TaskState& s, WaitKind kind, double amount);
+    // Every change of a task's wait goes through here: it keeps the counts of the waits that
+    // only one phase resumes.
+    void setWait(TaskState& s, WaitKind kind);
     bool ready(TaskState& s, Phase phase);
     void runTasks(Phase phase);
 
@@ -305,6 +308,12 @@ class Engine {
     std::vector<Pending> destroyQueue_, destroyBatch_;
     std::vector<Delayed> delayedDestroys_;
     std::vector<std::shared_ptr<TaskState>> tasks_;  // start order
+    // Tasks waiting for the end of the frame, and for a fixed step: a phase none waits for
+    // walks no task (most frames run several fixed steps and no task waits for one).
+    int endOfFrameWaits_ = 0;
+    int fixedStepWaits_ = 0;
+    // Ended tasks still in tasks_: the end of a frame in which none ended walks no task.
+    std::size_t endedTasks_ = 0;
 
     int callbackDepth_ = 0;
     int buildDepth_ = 0;

@@ -156,5 +156,42 @@ TEST(FrameAllocation, RunningTweensAnimatorsAndParticlesAllocateNothing) {
     EXPECT_EQ(alive, 100 * 20);
 }
 
+// A battle starts thousands of short tasks: once a few have run, their states and frames are
+// reused blocks, whether a task ends within its start, at a later frame, or is stopped.
+Task endsAfter(int frames, int& ended) {
+    for (int i = 0; i < frames; ++i)
+        co_await nextFrame();
+    ++ended;
+}
+
+TEST(FrameAllocation, ShortTasksStartedAndEndedAllocateNothingOnceWarm) {
+    using namespace allocation_counter;
+    counting = false;
+    testing::TestWorld w;
+    auto* host = w.engine.createObject("Host")->addComponent<Ticker>();
+    w.engine.step(0.02);
+    int ended = 0;
+    auto round = [&] {
+        host->startTask(endsAfter(0, ended));
+        host->startTask(endsAfter(1, ended));
+        TaskHandle stopped = host->startTask(endsAfter(5, ended));
+        w.engine.step(0.02);
+        stopped.stop();
+        w.engine.step(0.02);
+    };
+    for (int i = 0; i < 3; ++i)
+        round();
+
+    const long before = allocations.load();
+    counting = true;
+    for (int i = 0; i < 50; ++i)
+        round();
+    counting = false;
+
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(ended, 2 * 53);
+    EXPECT_EQ(w.engine.runningTaskCount(), 0u);
+}
+
 }  // namespace
 }  // namespace qm::engine

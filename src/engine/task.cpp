@@ -2,8 +2,17 @@
 
 #include "engine/engine.h"
 #include "engine/log_console.h"
+#include "engine/reused_blocks.h"
 
 namespace qm::engine {
+
+void* TaskPromise::operator new(std::size_t size) {
+    return sized_blocks::take(size);
+}
+
+void TaskPromise::operator delete(void* p, std::size_t size) noexcept {
+    sized_blocks::give(p, size);
+}
 
 Task& Task::operator=(Task&& o) noexcept {
     if (this != &o) {

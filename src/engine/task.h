@@ -34,6 +34,7 @@
 //   across waits. A lambda coroutine invoked by hand (`startTask([&]() -> Task {...}())`) is
 //   not: its closure dies at the end of the statement.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -77,6 +78,10 @@ class TaskPromise {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error_ = std::current_exception(); }
+    // Frames come from blocks the thread keeps for reuse (reused_blocks.h): a battle starts
+    // thousands of short tasks.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
   private:
     friend class Engine;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
 #include "engine/log_capture.h"
 #include "engine/test_support.h"
 
@@ -237,6 +242,156 @@ TEST_F(TaskTest, ATaskMayStopItselfOrDestroyItsHost) {
     w.engine.runFrames(3, 0.1);
     EXPECT_EQ(marks(), (Journal{"H.afterStop@1"}));
     EXPECT_EQ(w.engine.runningTaskCount(), 0u);
+}
+
+// A phase's walk is left out while no task waits for it, so the count of its waits must follow
+// every way a wait ends: whichever way an earlier end-of-frame or fixed-step wait ended, a task
+// waiting beside it and one starting after it still resume at each of their steps.
+TEST(TaskWaitCounts, EndOfFrameAndFixedStepWaitsResumeHoweverAnEarlierOneEnded) {
+    enum class End {
+        Resumed,
+        WaitsForTheNextFrame,
+        Stopped,
+        HostDestroyed,
+        HostDeactivated,
+        ParentStopped,
+        StoppedItselfWhileResumed
+    };
+    struct Case {
+        const char* name;
+        End end;
+    };
+    const Case cases[] = {
+        {.name = "resumed and returned", .end = End::Resumed},
+        {.name = "resumed, then waiting for the next frame", .end = End::WaitsForTheNextFrame},
+        {.name = "stopped by its handle while waiting", .end = End::Stopped},
+        {.name = "its host destroyed while it waits", .end = End::HostDestroyed},
+        {.name = "its host's object deactivated while it waits", .end = End::HostDeactivated},
+        {.name = "a sub-task stopped with its parent", .end = End::ParentStopped},
+        {.name = "stopping itself when resumed", .end = End::StoppedItselfWhileResumed},
+    };
+    struct Kind {
+        const char* name;
+        WaitAwaiter wait;
+    };
+    const Kind kinds[] = {{"end of frame", endOfFrame()}, {"fixed step", fixedStep()}};
+    struct FixedSteps : Component {
+        int steps = 0;
+        void fixedUpdate() override { ++steps; }
+    };
+    struct Plain : Component {};
+
+    for (const Kind& kind : kinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
+            TestWorld t;
+            auto* fixedSteps = t.engine.createObject("Steps")->addComponent<FixedSteps>();
+            auto* first = t.engine.createObject("First")->addComponent<Plain>();
+            auto* other = t.engine.createObject("Other")->addComponent<Plain>();
+            t.engine.step(0.1);  // starts the components
+
+            const WaitAwaiter wait = kind.wait;
+            auto counting = [wait](int& resumes) -> Task {
+                while (true) {
+                    co_await wait;
+                    ++resumes;
+                }
+            };
+            int beside = 0;
+            other->startTask(counting(beside));
+
+            TaskHandle self;
+            bool firstResumed = false;
+            auto once = [&, wait]() -> Task {
+                co_await wait;
+                firstResumed = true;
+                if (c.end == End::StoppedItselfWhileResumed)
+                    self.stop();
+                if (c.end == End::WaitsForTheNextFrame || c.end == End::StoppedItselfWhileResumed)
+                    while (true)
+                        co_await nextFrame();
+            };
+            if (c.end == End::ParentStopped)
+                self = first->startTask([&]() -> Task { co_await once(); });
+            else
+                self = first->startTask(once);
+
+            switch (c.end) {
+                case End::Resumed:
+                case End::WaitsForTheNextFrame:
+                case End::StoppedItselfWhileResumed:
+                    t.engine.step(0.1);
+                    EXPECT_TRUE(firstResumed);
+                    break;
+                case End::Stopped:
+                case End::ParentStopped:
+                    self.stop();
+                    break;
+                case End::HostDestroyed:
+                    Object::destroy(&first->gameObject());
+                    EXPECT_TRUE(t.engine.flushDestroyed());
+                    break;
+                case End::HostDeactivated:
+                    first->gameObject().setActive(false);
+                    break;
+            }
+            if (c.end != End::Resumed && c.end != End::WaitsForTheNextFrame) {
+                EXPECT_FALSE(self.running());
+            }
+
+            // Its steps in `frames` frames: one a frame, or one a fixed step.
+            const auto stepsIn = [&](int frames) {
+                const int before = fixedSteps->steps;
+                t.engine.runFrames(frames, 0.1);
+                const int fixedStepsRun = fixedSteps->steps - before;
+                if (kind.wait.kind == WaitKind::FixedStep) {
+                    EXPECT_GT(fixedStepsRun, 0);
+                }
+                return kind.wait.kind == WaitKind::EndOfFrame ? frames : fixedStepsRun;
+            };
+            // The one waiting beside it, alone for a frame, then with one started after.
+            int besideBefore = beside;
+            int expected = stepsIn(1);
+            EXPECT_EQ(beside - besideBefore, expected) << "alone";
+            int late = 0;
+            other->startTask(counting(late));
+            besideBefore = beside;
+            expected = stepsIn(3);
+            EXPECT_EQ(late, expected);
+            EXPECT_EQ(beside - besideBefore, expected);
+        }
+}
+
+// Frames come from reused blocks: a task's locals keep their values across its waits while tasks
+// of the same and other frame sizes start and end around it.
+template <std::size_t N>
+Task holdMarks(int& corrupted, char mark, int frames) {
+    std::array<char, N> local;
+    local.fill(mark);
+    for (int i = 0; i < frames; ++i) {
+        co_await nextFrame();
+        if (std::count(local.begin(), local.end(), mark) != static_cast<std::ptrdiff_t>(N))
+            ++corrupted;
+    }
+}
+
+TEST_F(TaskTest, ATasksLocalsKeepTheirValuesWhileOtherTasksStartAndEnd) {
+    // Frames of several kept sizes, and one past the largest kept.
+    using Start = Task (*)(int&, char, int);
+    const Start starts[] = {holdMarks<16>, holdMarks<200>, holdMarks<900>, holdMarks<3000>};
+    int corrupted = 0;
+    std::vector<TaskHandle> handles;
+    char mark = 'a';
+    for (int round = 0; round < 6; ++round)
+        for (Start start : starts) {
+            // Every other round's tasks outlive the ones started after them.
+            handles.push_back(host->startTask(start(corrupted, mark++, round % 2 == 0 ? 8 : 1)));
+            w.engine.step(0.1);
+        }
+    w.engine.runFrames(10, 0.1);
+    EXPECT_EQ(corrupted, 0);
+    for (const TaskHandle& h : handles)
+        EXPECT_FALSE(h.running());
 }
 
 }  // namespace

@@ -34,7 +34,6 @@
 #include "battle/flow/moves/battle_moves_controller.h"
 #include "battle/flow/playable_action.h"
 #include "battle/flow/recording_server_link.h"
-#include "battle/flow/reused_blocks.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_over_notification.h"
@@ -42,6 +41,7 @@
 #include "core/services/logger.h"
 #include "core/services/time_span.h"
 #include "engine/component.h"
+#include "engine/reused_blocks.h"
 #include "engine/time.h"
 
 namespace qm {
@@ -249,31 +249,31 @@ void BattleController::notBuilt(const char* what) {
 
 CommandPtr BattleController::RunCardSlotAbilitiesCommand(ExecutionTime time, GameInstance* instance,
                                                          CardSlotPtr slot) {
-    return makeReused<qm::RunCardSlotAbilitiesCommand>(*this, time, instance,
-                                                             std::move(slot));
+    return engine::makeReused<qm::RunCardSlotAbilitiesCommand>(*this, time, instance,
+                                                               std::move(slot));
 }
 
 CommandPtr BattleController::RunSingleAbilityCommand(ExecutionTime time, GameInstance* instance,
                                                      AbilityInstancePtr ability, CardSlotPtr source,
                                                      GameUser* owner, GameUser* opponent,
                                                      std::optional<std::string> cardId) {
-    return makeReused<qm::RunSingleAbilityCommand>(*this, time, instance, std::move(ability),
-                                                         std::move(source), owner, opponent,
-                                                         std::move(cardId));
+    return engine::makeReused<qm::RunSingleAbilityCommand>(*this, time, instance,
+                                                           std::move(ability), std::move(source),
+                                                           owner, opponent, std::move(cardId));
 }
 
 CommandPtr BattleController::RunStartForUserCommand(GameUser* gameUser) {
-    return makeReused<qm::RunStartForUserCommand>(*this, gameUser);
+    return engine::makeReused<qm::RunStartForUserCommand>(*this, gameUser);
 }
 
 CommandPtr BattleController::ExecuteBattleActionsCommand(GameInstance* instance) {
-    return makeReused<qm::ExecuteBattleActionsCommand>(instance, *this);
+    return engine::makeReused<qm::ExecuteBattleActionsCommand>(instance, *this);
 }
 
 CommandPtr BattleController::ResolveDeadCardCommand(GameUser* owner, CardInstancePtr card,
                                                     CardSlotPtr slot,
                                                     std::optional<CardViewPlace> lastKilledPlace) {
-    auto command = makeReused<qm::ResolveDeadCardCommand>(
+    auto command = engine::makeReused<qm::ResolveDeadCardCommand>(
         *this, owner, std::dynamic_pointer_cast<CardInstanceAttack>(card), std::move(slot));
     if (lastKilledPlace) {
         command->lastKilledPosition = lastKilledPlace->position;
@@ -283,32 +283,32 @@ CommandPtr BattleController::ResolveDeadCardCommand(GameUser* owner, CardInstanc
 }
 
 CommandPtr BattleController::AddActionCommand(std::shared_ptr<BattleAction> action) {
-    return makeReused<qm::AddActionCommand>(*this, std::move(action));
+    return engine::makeReused<qm::AddActionCommand>(*this, std::move(action));
 }
 
 CommandPtr BattleController::GainCardCommand(AbilityInstancePtr ability, std::string cardId,
                                              GainCardSourceLocation location, GameUser* side,
                                              CardSlotPtr sourceSlot) {
-    return makeReused<qm::GainCardCommand>(*this, side, std::move(sourceSlot),
-                                                 std::move(ability), std::move(cardId), location);
+    return engine::makeReused<qm::GainCardCommand>(*this, side, std::move(sourceSlot),
+                                                   std::move(ability), std::move(cardId), location);
 }
 
 CommandPtr BattleController::BoomerangCommand(GameInstance* instance, GameUser* side,
                                               CardSlotPtr slot, AbilityInstancePtr ability) {
-    return makeReused<qm::BoomerangCommand>(*this, instance, side, std::move(slot),
-                                                  std::move(ability));
+    return engine::makeReused<qm::BoomerangCommand>(*this, instance, side, std::move(slot),
+                                                    std::move(ability));
 }
 
 CommandPtr BattleController::RemoveCardCommand(CardSlotPtr slot, AbilityInstancePtr ability) {
-    return makeReused<qm::RemoveCardCommand>(*this, std::move(slot), std::move(ability));
+    return engine::makeReused<qm::RemoveCardCommand>(*this, std::move(slot), std::move(ability));
 }
 
 CommandPtr BattleController::VoidDrawCommand(GameUser* side, AbilityInstancePtr ability) {
-    return makeReused<qm::VoidDrawCommand>(*this, side, std::move(ability));
+    return engine::makeReused<qm::VoidDrawCommand>(*this, side, std::move(ability));
 }
 
 CommandPtr BattleController::DrawCardToHandSlotCommand(GameUser* side) {
-    return makeReused<qm::DrawCardToHandSlotCommand>(*this, side);
+    return engine::makeReused<qm::DrawCardToHandSlotCommand>(*this, side);
 }
 
 std::shared_ptr<AbilityAction> BattleController::createAction(BattleActionKind kind) {
@@ -349,7 +349,7 @@ std::shared_ptr<ShowRevealedCardsAction> BattleController::createShowRevealedCar
 }
 
 CommandPtr BattleController::WaitForRevealedCardSelectionCommand(GameUser* chooser) {
-    return makeReused<qm::WaitForRevealedCardSelectionCommand>(*this, chooser);
+    return engine::makeReused<qm::WaitForRevealedCardSelectionCommand>(*this, chooser);
 }
 
 bool BattleController::summonAllyCard(GameUser*, CardInstancePtr ally, CardSlotPtr slot,
@@ -367,12 +367,12 @@ bool BattleController::summonAllyCard(GameUser*, CardInstancePtr ally, CardSlotP
 CommandPtr BattleController::TransformCommand(GameInstance* instance, GameUser* owner,
                                               CardSlotPtr target, AbilityInstancePtr ability,
                                               std::function<void()> summon) {
-    return makeReused<qm::TransformCommand>(*this, instance, owner, std::move(target),
-                                                  std::move(ability), std::move(summon));
+    return engine::makeReused<qm::TransformCommand>(*this, instance, owner, std::move(target),
+                                                    std::move(ability), std::move(summon));
 }
 
 CommandPtr BattleController::AutoSummonCommand(std::function<void()> step) {
-    return makeReused<qm::AutoSummonCommand>(*this, std::move(step));
+    return engine::makeReused<qm::AutoSummonCommand>(*this, std::move(step));
 }
 
 void BattleController::appendRemoveSummoningSickness(const std::string& cardInstanceId) {

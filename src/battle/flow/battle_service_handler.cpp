@@ -7,9 +7,9 @@
 #include "battle/flow/battle_flow_context.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/execute_battle_actions_command.h"
-#include "battle/flow/reused_blocks.h"
 #include "core/services/logger.h"
 #include "engine/component.h"
+#include "engine/reused_blocks.h"
 
 namespace qm {
 
@@ -32,7 +32,7 @@ BattleServiceHandler::~BattleServiceHandler() {
 // The private steps of every run are inline: in a position-independent library a call
 // between non-inline functions goes through the symbol table and is never folded.
 inline CommandPtr BattleServiceHandler::newExecuteBattleActions(GameInstance* instance) const {
-    return makeReused<ExecuteBattleActionsCommand>(instance, *battleController);
+    return engine::makeReused<ExecuteBattleActionsCommand>(instance, *battleController);
 }
 
 void BattleServiceHandler::AddCommand(CommandPtr command, GameInstance* instance) {
@@ -144,7 +144,9 @@ engine::Task BattleServiceHandler::drain() {
     }
 }
 
-inline bool BattleServiceHandler::tryExecuteNextCommand() {
+// Inlined into both drain loops: the registers its handler needs are saved once a drain, not
+// once a command.
+[[gnu::always_inline]] inline bool BattleServiceHandler::tryExecuteNextCommand() {
     try {
         ExecuteNextCommand();
         return true;
@@ -177,8 +179,7 @@ inline void BattleServiceHandler::ExecuteNextCommand() {
     }
     // The command stays alive while it runs, though it may stop being current inside Execute:
     // then it moves into `kept` (one move, no count changes) and goes at the end of this call.
-    current_ = std::move(queue_.front());
-    queue_.pop_front();
+    current_ = queue_.takeFront();
     Command* const running = current_.get();
     CommandPtr kept;
     struct Keeping {
@@ -193,10 +194,8 @@ inline void BattleServiceHandler::ExecuteNextCommand() {
             [](void* queue, Command* c) {
                 static_cast<BattleServiceHandler*>(queue)->OnCommandFinishedOrCompleted(c);
             },
-        .failed =
-            [](void* queue, Command* c) {
-                static_cast<BattleServiceHandler*>(queue)->OnCommandFailed(c);
-            },
+        .failed = [](void* queue,
+                     Command* c) { static_cast<BattleServiceHandler*>(queue)->OnCommandFailed(c); },
         .queue = this});
     running->Execute();
 }

@@ -4,11 +4,11 @@
 // finish at once chain within one step, a command still working holds the task until a later
 // frame. An error escaping a command is logged, that command dropped and the drain goes on.
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "battle/flow/command.h"
+#include "battle/flow/command_ring.h"
 #include "engine/task.h"
 
 namespace qm {
@@ -65,7 +65,7 @@ class BattleServiceHandler {
     void notifyCardSelected() { onCardSelected.raise(); }
 
     Command* currentCommand() const { return current_.get(); }
-    const std::deque<CommandPtr>& queue() const { return queue_; }
+    const CommandRing& queue() const { return queue_; }
     bool executingCommands() const { return executing_; }
     bool hasDrainTask() const { return static_cast<bool>(commandsTask_); }
     bool destroyed() const { return destroyed_; }
@@ -87,7 +87,7 @@ class BattleServiceHandler {
     CommandPtr current_;
     // Where the innermost ExecuteNextCommand keeps its command once it stops being current.
     CommandPtr* keptRunning_ = nullptr;
-    std::deque<CommandPtr> queue_;
+    CommandRing queue_;
     bool executing_ = false;
     bool drainRunning_ = false;
     engine::TaskHandle commandsTask_;

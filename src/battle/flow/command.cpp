@@ -20,30 +20,19 @@ std::uint64_t CommandEvent::add(List::Plain fn, void* context) {
     return list().add(fn, context);
 }
 
-void Command::attachRunner(const Runner& runner) {
-    runner_ = runner;
-    runnerRunning_ = 0;
-    runnerListed_ = false;
+void Command::listRunnerIfHeard() {
     if (!OnCommandCancelled.empty() || !OnCommandFailed.empty() || !OnCommandCompleted.empty())
         listRunner();
 }
 
-void Command::detachRunner() {
-    if (runnerListed_) {
-        OnCommandCancelled.remove(runnerIds_[Cancelled]);
-        OnCommandFailed.remove(runnerIds_[Failed]);
-        OnCommandCompleted.remove(runnerIds_[Completed]);
-    }
-    runner_ = Runner{};
-    runnerListed_ = false;
-    runnerRunning_ = 0;
+void Command::unlistRunner() {
+    OnCommandCancelled.remove(runnerIds_[Cancelled]);
+    OnCommandFailed.remove(runnerIds_[Failed]);
+    OnCommandCompleted.remove(runnerIds_[Completed]);
 }
 
-// The private steps of every run are inline: in a position-independent library a call
-// between non-inline functions goes through the symbol table and is never folded.
-
 // From here on the lists order the runner among the other listeners.
-inline void Command::listRunner() {
+void Command::listRunner() {
     if (runnerListed_ || runner_.queue == nullptr)
         return;
     runnerListed_ = true;
@@ -51,6 +40,9 @@ inline void Command::listRunner() {
     runnerIds_[Completed] = OnCommandCompleted.list().add(runner_.ended, runner_.queue);
     runnerIds_[Failed] = OnCommandFailed.list().add(runner_.failed, runner_.queue);
 }
+
+// The private steps of every run are inline: in a position-independent library a call
+// between non-inline functions goes through the symbol table and is never folded.
 
 inline void Command::raise(CommandEvent& event, Event which) {
     if (!runnerListed_ && runner_.queue != nullptr && event.empty()) {

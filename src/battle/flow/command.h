@@ -340,8 +340,21 @@ class Command {
         CommandEvent::List::Plain failed = nullptr;
         void* queue = nullptr;
     };
-    void attachRunner(const Runner& runner);
-    void detachRunner();
+    // Inline: the queue attaches and detaches a runner around every command it runs.
+    void attachRunner(const Runner& runner) {
+        runner_ = runner;
+        runnerRunning_ = 0;
+        runnerListed_ = false;
+        if (OnCommandCancelled.list_ || OnCommandFailed.list_ || OnCommandCompleted.list_)
+            listRunnerIfHeard();
+    }
+    void detachRunner() {
+        if (runnerListed_)
+            unlistRunner();
+        runner_ = Runner{};
+        runnerListed_ = false;
+        runnerRunning_ = 0;
+    }
 
     // The base only refuses to run a finished command again.
     virtual void Execute();
@@ -368,6 +381,8 @@ class Command {
     void raise(CommandEvent& event, Event which);
     void raiseRunner(Event which);
     void listRunner();
+    void listRunnerIfHeard();
+    void unlistRunner();
 
     // A call of the runner in progress, innermost first; the command's end marks them all gone.
     struct RunnerCall;

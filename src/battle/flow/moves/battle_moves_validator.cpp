@@ -1,6 +1,7 @@
 #include "battle/flow/moves/battle_moves_validator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "battle/flow/battle_controller.h"
@@ -30,17 +31,27 @@ bool BattlePendingState::isAbilityUsed(const std::string& equipmentId) const {
            usedAbilities.end();
 }
 
+BattlePendingState::Text BattlePendingState::text() const {
+    Text out;
+    char* const begin = out.chars_;
+    char* const end = begin + sizeof(out.chars_);
+    char* at = begin;
+    // The buffer holds the longest text (74 bytes); the bound is for the compiler's sake.
+    const auto put = [&](std::string_view part) {
+        const auto room = static_cast<std::size_t>(end - at);
+        at = std::copy_n(part.begin(), std::min(part.size(), room), at);
+    };
+    put("{BattlePendingState:remainingMana=");
+    at = std::to_chars(at, end, remainingMana).ptr;
+    put(", remainingBlood=");
+    at = std::to_chars(at, end, remainingBlood).ptr;
+    put("}");
+    out.size_ = static_cast<std::size_t>(at - begin);
+    return out;
+}
+
 std::string BattlePendingState::ToString() const {
-    // Written out on every refresh of the hand: put together in one buffer, without the format
-    // parser.
-    std::string text;
-    text.reserve(64);
-    text += "{BattlePendingState:remainingMana=";
-    text += std::to_string(remainingMana);
-    text += ", remainingBlood=";
-    text += std::to_string(remainingBlood);
-    text += '}';
-    return text;
+    return std::string(text().view());
 }
 
 bool DropZone::IsFull() const {

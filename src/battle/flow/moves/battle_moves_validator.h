@@ -2,10 +2,12 @@
 // What the local player may do right now: an optimistic state that subtracts the costs of moves
 // not executed yet from the champion's mana and blood, the drop validation of cards onto slots,
 // and the switching of the player's input.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/flow/moves/battle_view_component.h"
@@ -33,6 +35,18 @@ struct BattlePendingState {
     bool isAbilityUsed(const std::string& equipmentId) const;
     // "{BattlePendingState:remainingMana=3, remainingBlood=1}".
     std::string ToString() const;
+    // The same text in a buffer of its own: the headless screen records it on every refresh of
+    // the hand, thousands of times a battle.
+    class Text {
+      public:
+        std::string_view view() const { return {chars_, size_}; }
+
+      private:
+        friend struct BattlePendingState;
+        char chars_[80];
+        std::size_t size_ = 0;
+    };
+    Text text() const;
 };
 
 class BattleMovesValidator : public BattleViewComponent {

@@ -69,19 +69,20 @@ std::string HeadlessBattleScreen::callText(std::string_view operation,
 
 void HeadlessBattleScreen::refreshAttackButton(const BattlePendingState& state) {
     moveCalls.push_back(
-        recorded([&] { return callText("refreshAttackButton", {state.ToString()}); }));
+        recorded([&] { return callText("refreshAttackButton", {state.text().view()}); }));
 }
 
 int HeadlessBattleScreen::EnableHandCardDragging(bool enable, const BattlePendingState& state) {
     moveCalls.push_back(recorded([&] {
-        return callText("EnableHandCardDragging", {enable ? "true" : "false", state.ToString()});
+        return callText("EnableHandCardDragging", {enable ? "true" : "false", state.text().view()});
     }));
     return enable ? playableHandCards : 0;
 }
 
 int HeadlessBattleScreen::EnableEquipmentDragging(bool enable, const BattlePendingState& state) {
     moveCalls.push_back(recorded([&] {
-        return callText("EnableEquipmentDragging", {enable ? "true" : "false", state.ToString()});
+        return callText("EnableEquipmentDragging",
+                        {enable ? "true" : "false", state.text().view()});
     }));
     return enable ? usableBloodAbilities : 0;
 }
