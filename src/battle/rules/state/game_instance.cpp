@@ -240,7 +240,7 @@ void GameInstance::relink() {
         std::sort(everySlot.begin(), everySlot.end(), before);
     } else {
         // Each list is met in id order, so few keys move far: on a board of the usual size this
-        // does half the comparisons of std::sort.
+        // costs less than std::sort's partitions.
         for (std::size_t i = 1; i < everySlot.size(); ++i) {
             const SortKey key = everySlot[i];
             std::size_t at = i;
