@@ -149,9 +149,9 @@ class CopyListAllocator {
         ::operator delete(memory);
     }
     // A copy of a list takes the arena of the copy running on this thread, if any.
-    CopyListAllocator select_on_container_copy_construction() const {
-        return CopyListAllocator(CopyArena::openHere(), 0);
-    }
+    CopyListAllocator select_on_container_copy_construction() const { return ofOpenCopy(); }
+    // The allocator of a list made while a copy runs on this thread: that copy's arena, if any.
+    static CopyListAllocator ofOpenCopy() { return CopyListAllocator(CopyArena::openHere(), 0); }
 
     CopyArena* arena() const { return arena_; }
     template <class U>

@@ -92,6 +92,25 @@ concept SharedDefinition = requires(const E& e) {
 template <class T>
 void copyValue(const T& source, T& target, CopyContext& context);
 
+// Whether `value` names a member of E, as enumDefined tells: one test of a mask for an
+// enumeration whose members lie in 0..63 (a battle copy tests one in every card and ability).
+template <NamedEnum E>
+bool namedValue(long long value) {
+    constexpr std::uint64_t mask = [] {
+        std::uint64_t bits = 0;
+        for (const auto& e : enumEntries<E>()) {
+            if (e.value < 0 || e.value > 63)
+                return std::uint64_t{0};
+            bits |= std::uint64_t{1} << e.value;
+        }
+        return bits;
+    }();
+    if constexpr (mask != 0)
+        return value >= 0 && value <= 63 && (mask >> value & 1) != 0;
+    else
+        return enumDefined<E>(value);
+}
+
 // Collects the addresses of a record's members in fields() order.
 struct AddressCollector {
     const void** out;
@@ -239,8 +258,11 @@ void copyRecordExact(const T& source, T& target, CopyContext& context) {
 }
 
 // The copy of `source` from its copy constructor, when CopyConstructs<T> allows it; else null.
+// Inline in its callers: a battle copy makes hundreds, and each call's own frame cost more than
+// the tests around the copy.
 template <class T>
-std::shared_ptr<T> copyByConstructor(const T& source, CopyContext& context) {
+[[gnu::always_inline]] inline std::shared_ptr<T> copyByConstructor(const T& source,
+                                                                   CopyContext& context) {
     if constexpr (CopyConstructs<T>::value) {
         if (copydetail::copyConstructible(const_cast<T&>(source))) {
             auto made = context.makeShared<T>(source);
@@ -253,7 +275,8 @@ std::shared_ptr<T> copyByConstructor(const T& source, CopyContext& context) {
 
 // The copy of `source` in one shared object, as copyRecordExact makes it.
 template <class T>
-std::shared_ptr<T> copyConstructed(const T& source, CopyContext& context) {
+[[gnu::always_inline]] inline std::shared_ptr<T> copyConstructed(const T& source,
+                                                                 CopyContext& context) {
     if constexpr (!detail::ownCustomRead<T>() && !detail::ownCustomWrite<T>())
         if (auto made = copyByConstructor(source, context))
             return made;
@@ -319,7 +342,7 @@ void copyValue(const T& source, T& target, CopyContext& context) {
     if constexpr (NamedEnum<T>) {
         // As the round trip: a value without a name is written as a number the reader refuses.
         const auto value = static_cast<long long>(source);
-        if (!enumDefined<T>(value))
+        if (!namedValue<T>(value))
             detail::throwUnknownEnum(enumTypeName<T>(), detail::JsonOf<T>(value));
         target = source;
     } else if constexpr (PlainCopy<T>::value || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
@@ -375,7 +398,7 @@ void fixValue(T& value, CopyContext& context) {
     if constexpr (plainValue<T>()) {
     } else if constexpr (NamedEnum<T>) {
         const auto number = static_cast<long long>(value);
-        if (!enumDefined<T>(number))
+        if (!namedValue<T>(number))
             detail::throwUnknownEnum(enumTypeName<T>(), detail::JsonOf<T>(number));
     } else if constexpr (detail::IsShared<T>::value) {
         using E = typename T::element_type;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/rules/state/battle_test_fixture.h"
@@ -198,6 +199,83 @@ TEST_F(BattleCloneTest, ACopysAbilityListsLiveInItsMemoryAndGrowAfterIt) {
     card->RemoveAttachedAbility(first.get());
     EXPECT_EQ(card->attachedAbilities.size(), before + 19);
     EXPECT_EQ(toJson(*battle), source);
+}
+
+TEST_F(BattleCloneTest, ACopysSlotMapLivesInItsMemoryAndTakesSlotsAfterIt) {
+    const auto battle = sample::midGameBattle();
+    ASSERT_TRUE(battle);
+    const auto copy = battle->DeepClone();
+    const CopyArena* arena =
+        copy->challenger->slots[1]->card->attachedAbilities.get_allocator().arena();
+    ASSERT_NE(arena, nullptr);
+    ASSERT_FALSE(copy->slotMap.empty());
+    EXPECT_TRUE(arena->holds(&*copy->slotMap.begin()));
+    EXPECT_FALSE(arena->holds(&*battle->slotMap.begin()));
+    // A read builds its map on the heap.
+    const auto read = GameInstance::FromJson(toJson(*battle));
+    EXPECT_FALSE(arena->holds(&*read->slotMap.begin()));
+
+    // Slots added after the copy move the map to the heap; every slot stays found.
+    std::vector<std::pair<std::string, CardSlotPtr>> before;
+    for (const auto& [id, slot] : copy->slotMap)
+        before.emplace_back(id, slot);
+    for (int i = 0; i < 40; ++i)
+        copy->slotMap.try_emplace("zz" + std::to_string(i), copy->challenger->slots[0]);
+    EXPECT_FALSE(arena->holds(&*copy->slotMap.begin()));
+    EXPECT_EQ(copy->slotMap.size(), before.size() + 40);
+    for (const auto& [id, slot] : before)
+        EXPECT_EQ(copy->GetCardSlot(id), slot) << id;
+    EXPECT_EQ(copy->GetCardSlot("zz7"), copy->challenger->slots[0]);
+    EXPECT_EQ(battle->GetCardSlot("zz7"), nullptr);
+}
+
+// A copy rebuilds the board map from the sides' lists as the battle's start made it: each id
+// once, in id order, naming its listed slot; boards of more slots than the relink keeps on its
+// stack sort apart.
+TEST_F(BattleCloneTest, ACopysSlotMapIsTheOneItsListsMakeOnBoardsOfEverySize) {
+    struct Case {
+        std::string name;
+        int handSlots;
+        bool falling;
+    };
+    const std::vector<Case> cases = {
+        {.name = "the usual hand", .handSlots = 8, .falling = false},
+        {.name = "hand ids met in falling order", .handSlots = 8, .falling = true},
+        {.name = "a board past the stack", .handSlots = 70, .falling = false},
+        {.name = "a board past the stack, falling", .handSlots = 70, .falling = true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json body = sample::gameBody();
+        for (const std::string side : {"challenger", "challenged"}) {
+            Json hand = Json::array();
+            for (int i = 0; i < c.handSlots; ++i) {
+                // Longer than eight bytes, so that the sort compares whole ids.
+                const int n = c.falling ? c.handSlots - 1 - i : i;
+                hand.push_back(side + "-hand-" + std::to_string(n));
+            }
+            body[side]["cardsInHand"] = hand;
+        }
+        const auto battle = sample::buildBattle(body);
+        ASSERT_TRUE(battle);
+        const auto copy = battle->DeepClone();
+        std::vector<std::string> sourceIds;
+        for (const auto& entry : battle->slotMap)
+            sourceIds.push_back(entry.first);
+        std::vector<std::string> copyIds;
+        for (const auto& entry : copy->slotMap)
+            copyIds.push_back(entry.first);
+        EXPECT_EQ(copyIds, sourceIds);
+        EXPECT_TRUE(std::is_sorted(copyIds.begin(), copyIds.end()));
+        for (const GameUser* side : {copy->challenger.get(), copy->challenged.get()}) {
+            ASSERT_EQ(side->cardsInHand.size(), static_cast<std::size_t>(c.handSlots));
+            side->forEachSlot([&copy, side](const CardSlotPtr& slot) {
+                if (slot->id && !side->containsSpecialSlot(*slot)) {
+                    EXPECT_EQ(copy->GetCardSlot(*slot->id), slot) << *slot->id;
+                }
+            });
+        }
+    }
 }
 
 // The slot lookups a copy and a read rebuild by id: the board map from the five slot lists, each

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -406,6 +407,8 @@ struct CopyHooks<E> {
         auto made = copyCardInstance(source, !std::is_same_v<E, CardInstance>, context);
         if constexpr (std::is_same_v<E, CardInstance>)
             return made;
+        else if (made && typeid(*made) == typeid(E))
+            return std::static_pointer_cast<E>(std::move(made));
         else
             return std::dynamic_pointer_cast<E>(std::move(made));
     }

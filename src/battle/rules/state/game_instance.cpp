@@ -232,12 +232,25 @@ void GameInstance::relink() {
             return a.head < b.head ? -1 : 1;
         return SlotMap::idCompare(met[a.order].id, met[b.order].id);
     };
-    std::sort(everySlot.begin(), everySlot.end(), [&idOrder](const SortKey& a, const SortKey& b) {
+    const auto before = [&idOrder](const SortKey& a, const SortKey& b) {
         const int byId = idOrder(a, b);
         return byId != 0 ? byId < 0 : a.order < b.order;
-    });
+    };
+    if (large) {
+        std::sort(everySlot.begin(), everySlot.end(), before);
+    } else {
+        // Each list is met in id order, so few keys move far: on a board of the usual size this
+        // costs less than std::sort's partitions.
+        for (std::size_t i = 1; i < everySlot.size(); ++i) {
+            const SortKey key = everySlot[i];
+            std::size_t at = i;
+            for (; at > 0 && before(key, everySlot[at - 1]); --at)
+                everySlot[at] = everySlot[at - 1];
+            everySlot[at] = key;
+        }
+    }
 
-    slotMap.clear();
+    slotMap.reset();
     std::size_t listedIds = 0;
     bool usedTwice = false;
     for (std::size_t i = 0; i < everySlot.size();) {

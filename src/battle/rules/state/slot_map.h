@@ -6,9 +6,14 @@
 //   map.try_emplace(id, slot);      // keeps the first slot given an id, false for a later one
 //   map.appendSorted(id, slot);     // only for ids given in increasing order, each once
 //   map.find(id)                    // end() when absent
+//
+// A map emptied by reset() while a battle copy runs on this thread keeps its block in that
+// copy's memory (copy_arena.h): a block this large from the heap cost a merge of the
+// allocator's lists of small chunks on every copy.
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,8 +27,9 @@ class SlotMap {
     using key_type = std::string;
     using mapped_type = CardSlotPtr;
     using value_type = std::pair<std::string, CardSlotPtr>;
-    using iterator = std::vector<value_type>::iterator;
-    using const_iterator = std::vector<value_type>::const_iterator;
+    using Entries = std::vector<value_type, CopyListAllocator<value_type>>;
+    using iterator = Entries::iterator;
+    using const_iterator = Entries::const_iterator;
 
     iterator begin() { return entries_.begin(); }
     iterator end() { return entries_.end(); }
@@ -32,6 +38,11 @@ class SlotMap {
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     void clear() { entries_.clear(); }
+    // Empty, with no block of its own yet.
+    void reset() {
+        Entries fresh(CopyListAllocator<value_type>::ofOpenCopy());
+        entries_.swap(fresh);
+    }
     void reserve(std::size_t count) { entries_.reserve(count); }
     void swap(SlotMap& other) noexcept { entries_.swap(other.entries_); }
 
@@ -57,8 +68,9 @@ class SlotMap {
         return try_emplace(id, nullptr).first->second;
     }
 
-    void appendSorted(std::string_view id, CardSlotPtr slot) {
-        entries_.emplace_back(std::string(id), std::move(slot));
+    void appendSorted(std::string_view id, const CardSlotPtr& slot) {
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(id),
+                              std::forward_as_tuple(slot));
     }
 
     // std::string's order (negative, zero, positive), without a call to memcmp for ids of a few
@@ -73,7 +85,7 @@ class SlotMap {
     static bool idLess(std::string_view a, std::string_view b) { return idCompare(a, b) < 0; }
 
   private:
-    std::vector<value_type> entries_;
+    Entries entries_;
 
     // Appending in id order, as the reader and the relink do, meets the end first.
     iterator lowerBound(std::string_view id) {
