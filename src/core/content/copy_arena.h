@@ -11,8 +11,10 @@
 // copy meanwhile with a CopyListAllocator take their storage from it as well.
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 namespace qm {
 
@@ -55,6 +57,24 @@ class CopyArena {
     void open();
     // Whether the copy still runs (read by its thread, or by any after it is closed).
     bool isOpen() const { return isOpen_; }
+    // While one lives, the lists of shared pointers that a copy constructor copies with a
+    // CopyListAllocator hold empty pointers: the copy's fix pass copies each pointee from the
+    // source anyway, and a pointer copied only to be replaced cost two atomic counts.
+    class PointersLeftOut {
+      public:
+        explicit PointersLeftOut(CopyArena& arena)
+            : arena_(arena), before_(arena.pointersLeftOut_) {
+            arena.pointersLeftOut_ = true;
+        }
+        ~PointersLeftOut() { arena_.pointersLeftOut_ = before_; }
+        PointersLeftOut(const PointersLeftOut&) = delete;
+        PointersLeftOut& operator=(const PointersLeftOut&) = delete;
+
+      private:
+        CopyArena& arena_;
+        bool before_;
+    };
+    bool leavesPointersOut() const { return pointersLeftOut_; }
     void close() {
         closeHere();
         const long unheld = open_ - taken_;
@@ -74,6 +94,7 @@ class CopyArena {
     long taken_ = 0;
     CopyArena* openBefore_ = nullptr;
     bool isOpen_ = false;
+    bool pointersLeftOut_ = false;
     Block* blocks_ = nullptr;
     char* next_ = nullptr;
     std::size_t left_ = 0;
@@ -148,6 +169,16 @@ class CopyListAllocator {
             return;
         ::operator delete(memory);
     }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        if constexpr (copiesSharedPointer<U, Args...>()) {
+            if (arena_ && arena_->leavesPointersOut()) {
+                ::new (static_cast<void*>(at)) U();
+                return;
+            }
+        }
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
     // A copy of a list takes the arena of the copy running on this thread, if any.
     CopyListAllocator select_on_container_copy_construction() const { return ofOpenCopy(); }
     // The allocator of a list made while a copy runs on this thread: that copy's arena, if any.
@@ -160,6 +191,18 @@ class CopyListAllocator {
     }
 
   private:
+    template <class U>
+    struct IsSharedPointer : std::false_type {};
+    template <class U>
+    struct IsSharedPointer<std::shared_ptr<U>> : std::true_type {};
+    template <class U, class... Args>
+    static constexpr bool copiesSharedPointer() {
+        if constexpr (sizeof...(Args) != 1)
+            return false;
+        else
+            return IsSharedPointer<U>::value && (std::is_same_v<Args, const U&> && ...);
+    }
+
     CopyListAllocator(CopyArena* open, int) noexcept : arena_(open) {
         if (arena_)
             arena_->retainOpen();

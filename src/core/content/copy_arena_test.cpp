@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -126,6 +129,39 @@ TEST(CopyListAllocatorTest, ACopyWithinACopyNamesItsOwnArenaUntilItCloses) {
     EXPECT_EQ(innerList.get_allocator().arena(), inner);
     EXPECT_EQ(outerAgain.get_allocator().arena(), outer);
     EXPECT_TRUE(outer->holds(outerAgain.data()));
+}
+
+// A record's copy constructor copies its lists of shared pointers within PointersLeftOut, and
+// its fix pass copies each pointee again: only those lists, only then, hold empty pointers.
+TEST(CopyListAllocatorTest, ListsCopiedWhilePointersAreLeftOutHoldEmptyPointers) {
+    using Pointers = std::vector<std::shared_ptr<int>, CopyListAllocator<std::shared_ptr<int>>>;
+    const Pointers pointers{std::make_shared<int>(1), nullptr, std::make_shared<int>(3)};
+    const List strings = sample();
+    CopyArena* arena = openArena();
+    Pointers before(pointers);
+    std::optional<Pointers> leftOut;
+    std::optional<List> stringsLeftIn;
+    Pointers grown(Pointers::allocator_type::ofOpenCopy());
+    {
+        const CopyArena::PointersLeftOut outer(*arena);
+        { const CopyArena::PointersLeftOut inner(*arena); }
+        EXPECT_TRUE(arena->leavesPointersOut());
+        leftOut.emplace(pointers);
+        stringsLeftIn.emplace(strings);
+        // Only copies leave pointers out: a list that gains them by a move keeps them.
+        for (auto pointer : pointers)
+            grown.push_back(std::move(pointer));
+    }
+    EXPECT_FALSE(arena->leavesPointersOut());
+    Pointers after(pointers);
+    arena->close();
+
+    ASSERT_EQ(leftOut->size(), pointers.size());
+    EXPECT_TRUE(std::all_of(leftOut->begin(), leftOut->end(), [](const auto& p) { return !p; }));
+    EXPECT_EQ(*stringsLeftIn, strings);
+    for (const Pointers* kept : {&before, &after, &grown})
+        EXPECT_EQ(*kept, pointers);
+    EXPECT_EQ(pointers.front().use_count(), 4);
 }
 
 TEST(CopyListAllocatorTest, ListsFromAnArenaGoOnAnotherThread) {

@@ -60,15 +60,30 @@ struct CopyContext {
     std::shared_ptr<T> makeShared(Args&&... args) {
         if (!pooled)
             return std::make_shared<T>(std::forward<Args>(args)...);
-        if (!arena_) {
-            arena_ = new CopyArena;
-            arena_->open();
-        }
-        return std::allocate_shared<T>(CopyArenaAllocator<T>(arena_), std::forward<Args>(args)...);
+        return std::allocate_shared<T>(CopyArenaAllocator<T>(&arena()),
+                                       std::forward<Args>(args)...);
+    }
+    // The copy of `source` from its copy constructor, for a fix pass to complete from `source`:
+    // within the copy's arena, its lists of shared pointers hold empty ones.
+    template <class T>
+    [[gnu::always_inline]] std::shared_ptr<T> makeCopyToFix(const T& source) {
+        if (!pooled)
+            return std::make_shared<T>(source);
+        CopyArena& into = arena();
+        const CopyArena::PointersLeftOut leftOut(into);
+        return std::allocate_shared<T>(CopyArenaAllocator<T>(&into), source);
     }
 
   private:
     CopyArena* arena_ = nullptr;
+
+    [[gnu::always_inline]] CopyArena& arena() {
+        if (!arena_) [[unlikely]] {
+            arena_ = new CopyArena;
+            arena_->open();
+        }
+        return *arena_;
+    }
 };
 
 template <class E>
@@ -109,6 +124,19 @@ bool namedValue(long long value) {
         return value >= 0 && value <= 63 && (mask >> value & 1) != 0;
     else
         return enumDefined<E>(value);
+}
+
+template <NamedEnum E>
+[[noreturn, gnu::cold, gnu::noinline]] void throwUnnamed(long long value) {
+    detail::throwUnknownEnum(enumTypeName<E>(), detail::JsonOf<E>(value));
+}
+
+// As the round trip: a value without a name is written as a number the reader refuses.
+template <NamedEnum E>
+[[gnu::always_inline]] inline void requireNamed(E value) {
+    const auto number = static_cast<long long>(value);
+    if (!namedValue<E>(number)) [[unlikely]]
+        throwUnnamed<E>(number);
 }
 
 // Collects the addresses of a record's members in fields() order.
@@ -193,16 +221,23 @@ bool copyConstructible(T& sample) {
 }
 
 template <class T>
-void fixValue(T& value, CopyContext& context);
+void fixValue(T& value, const T& source, CopyContext& context);
 
-// Goes over a copy-constructed record: a member that is not a plain value still holds (or shares)
-// the source's and is copied again from it.
+// Goes over a copy-constructed record beside its source: a member that is not a plain value
+// still holds (or shares) the source's, or empty pointers in a list, and is copied again from the
+// source's member, found at the same offset (both are records of the type whose list it walks).
 struct FieldFixer {
     CopyContext& context;
+    const char* source;
+    const char* copy;
     template <class M>
     [[gnu::always_inline]] void operator()(std::string_view, M& member) {
-        if constexpr (!plainValue<M>())
-            fixValue(member, context);
+        if constexpr (NamedEnum<M>) {
+            requireNamed(member);
+        } else if constexpr (!plainValue<M>()) {
+            const auto offset = reinterpret_cast<const char*>(&member) - copy;
+            fixValue(member, *reinterpret_cast<const M*>(source + offset), context);
+        }
     }
     template <class G, class S>
     void property(std::string_view, G&&, S&&) {}
@@ -210,8 +245,9 @@ struct FieldFixer {
 };
 
 template <class T>
-void fixFields(T& copy, CopyContext& context) {
-    FieldFixer fixer{context};
+void fixFields(T& copy, const T& source, CopyContext& context) {
+    FieldFixer fixer{context, reinterpret_cast<const char*>(&source),
+                     reinterpret_cast<const char*>(&copy)};
     copy.fields(fixer);
 }
 
@@ -265,8 +301,8 @@ template <class T>
                                                                    CopyContext& context) {
     if constexpr (CopyConstructs<T>::value) {
         if (copydetail::copyConstructible(const_cast<T&>(source))) {
-            auto made = context.makeShared<T>(source);
-            copydetail::fixFields(*made, context);
+            auto made = context.makeCopyToFix(source);
+            copydetail::fixFields(*made, source, context);
             return made;
         }
     }
@@ -340,10 +376,7 @@ Ptr clonePointee(const E& source, CopyContext& context) {
 template <class T>
 void copyValue(const T& source, T& target, CopyContext& context) {
     if constexpr (NamedEnum<T>) {
-        // As the round trip: a value without a name is written as a number the reader refuses.
-        const auto value = static_cast<long long>(source);
-        if (!namedValue<T>(value))
-            detail::throwUnknownEnum(enumTypeName<T>(), detail::JsonOf<T>(value));
+        requireNamed(source);
         target = source;
     } else if constexpr (PlainCopy<T>::value || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
                          std::is_same_v<T, std::string> || std::is_same_v<T, SlotLink>) {
@@ -394,45 +427,42 @@ void copyValue(const T& source, T& target, CopyContext& context) {
 }
 
 template <class T>
-void fixValue(T& value, CopyContext& context) {
+void fixValue(T& value, const T& source, CopyContext& context) {
     if constexpr (plainValue<T>()) {
     } else if constexpr (NamedEnum<T>) {
-        const auto number = static_cast<long long>(value);
-        if (!namedValue<T>(number))
-            detail::throwUnknownEnum(enumTypeName<T>(), detail::JsonOf<T>(number));
+        requireNamed(value);
     } else if constexpr (detail::IsShared<T>::value) {
         using E = typename T::element_type;
         if constexpr (SharedDefinition<E>) {
-            // Kept in place, as copyValue would point it at the same definition.
-            if (value && context.shareDefinitions) {
-                SharedInCopies<E>::share(*value);
+            // Kept, as copyValue would point it at the same definition.
+            if (source && context.shareDefinitions) {
+                SharedInCopies<E>::share(*source);
+                if (!value)
+                    value = source;
                 return;
             }
         }
-        if (value) {
-            const T source = std::move(value);
+        if (source)
             copyValue(source, value, context);
-        }
     } else if constexpr (detail::IsOptional<T>::value && !detail::HasCodec<T>) {
         if (value)
-            fixValue(*value, context);
+            fixValue(*value, *source, context);
     } else if constexpr (detail::IsVector<T>::value && !detail::HasCodec<T>) {
-        for (auto& item : value)
-            fixValue(item, context);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            fixValue(value[i], source[i], context);
     } else if constexpr (detail::IsMap<T>::value && !detail::HasCodec<T>) {
+        auto from = source.begin();
         for (auto& entry : value)
-            fixValue(entry.second, context);
+            fixValue(entry.second, (from++)->second, context);
     } else if constexpr (detail::Record<T> && !detail::HasCodec<T> && CopyConstructs<T>::value &&
                          !detail::ownCustomRead<T>() && !detail::ownCustomWrite<T>()) {
         if (copyConstructible(value)) {
-            fixFields(value, context);
+            fixFields(value, source, context);
         } else {
-            const T source = std::move(value);
             value = T{};
             copyValue(source, value, context);
         }
     } else {
-        const T source = std::move(value);
         value = T{};
         copyValue(source, value, context);
     }

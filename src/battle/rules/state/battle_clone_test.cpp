@@ -201,6 +201,32 @@ TEST_F(BattleCloneTest, ACopysAbilityListsLiveInItsMemoryAndGrowAfterIt) {
     EXPECT_EQ(toJson(*battle), source);
 }
 
+// A card's copy constructor leaves its ability list's pointers out, and the copy fills each in.
+TEST_F(BattleCloneTest, EveryCopiedCardHoldsItsOwnCopyOfEachAbilityInstance) {
+    const auto battle = sample::midGameBattle();
+    ASSERT_TRUE(battle);
+    const auto copy = battle->DeepClone();
+    std::size_t abilities = 0;
+    for (const auto& [source, copied] : {std::pair(battle->challenger, copy->challenger),
+                                         std::pair(battle->challenged, copy->challenged)})
+        for (std::size_t i = 0; i < source->slots.size(); ++i) {
+            const CardInstancePtr& card = source->slots[i]->card;
+            if (!card)
+                continue;
+            const auto& list = copied->slots[i]->card->attachedAbilities;
+            ASSERT_EQ(list.size(), card->attachedAbilities.size());
+            for (std::size_t k = 0; k < list.size(); ++k) {
+                SCOPED_TRACE(*source->slots[i]->id + " ability " + std::to_string(k));
+                ASSERT_TRUE(list[k]);
+                EXPECT_NE(list[k], card->attachedAbilities[k]);
+                EXPECT_EQ(card->attachedAbilities[k].use_count(), 1);
+                EXPECT_EQ(toJson(*list[k]), toJson(*card->attachedAbilities[k]));
+                ++abilities;
+            }
+        }
+    EXPECT_GT(abilities, 4u);
+}
+
 TEST_F(BattleCloneTest, ACopysSlotMapLivesInItsMemoryAndTakesSlotsAfterIt) {
     const auto battle = sample::midGameBattle();
     ASSERT_TRUE(battle);
