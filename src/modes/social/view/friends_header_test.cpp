@@ -1,7 +1,12 @@
 // The header's friends button, its banners and its profile button, as the header makes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "modes/social/view/friend_notification_ui.h"
 #include "modes/social/view/friends_button.h"
 #include "modes/social/view/friends_main_panel_ui.h"
@@ -59,6 +64,29 @@ TEST_F(FriendsHeaderTest, TheCounterCountsOnlineAndPlayingFriends) {
         EXPECT_EQ(button->_counterOn->gameObject().activeSelf(), c.on);
         EXPECT_EQ(button->_counterOff->gameObject().activeSelf(), !c.on);
         EXPECT_EQ((c.on ? button->_counterOn : button->_counterOff)->text(), c.shown);
+    }
+}
+
+// The contrast ratio of two colours as the web's accessibility rules define it (1 to 21).
+double contrast(const engine::Color& a, const engine::Color& b) {
+    auto luminance = [](const engine::Color& c) {
+        auto linear = [](float v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(FriendsHeaderTest, TheCountersAreReadableOnTheButtonsPlate) {
+    const auto* plate = header->friendsButton->getComponent<engine::Image>();
+    ASSERT_NE(plate, nullptr);
+    for (const engine::Text* counter : {button->_counterOn.get(), button->_counterOff.get()}) {
+        ASSERT_NE(counter, nullptr);
+        SCOPED_TRACE(counter->gameObject().name());
+        // 3:1 is the least the web's rules allow for large text such as these digits.
+        EXPECT_GE(contrast(counter->color(), plate->color()), 3.0);
     }
 }
 
