@@ -15,6 +15,9 @@ namespace qm::engine {
 std::optional<Color> parseColor(std::string_view text);
 // "#RRGGBBAA", upper case.
 std::string colorHex(const Color& c);
+// The contrast of two colours by the web's accessibility rules: 1 (alike) to 21 (black on
+// white), alpha ignored. Text wants at least 4.5, large text 3.
+double contrastRatio(const Color& a, const Color& b);
 constexpr Color withAlpha(Color c, float alpha) {
     c.a = alpha;
     return c;

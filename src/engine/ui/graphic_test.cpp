@@ -1,6 +1,7 @@
 // Meshes of images, labels and mesh effects, and when they are rebuilt.
 #include <gtest/gtest.h>
 
+#include "engine/ui/color.h"
 #include "engine/ui/gradient.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_test_world.h"
@@ -190,6 +191,21 @@ TEST(MeshEffects, ChangeTheMeshWhenItIsRebuilt) {
     g.engine.step(0.25);
     for (const UIVertex& v : plain->mesh().vertices())
         EXPECT_EQ(v.color.r, v.position.y > 0.f ? 255 : 0);
+}
+
+TEST(Colors, ContrastRatioRunsFromOneToTwentyOneInEitherOrder) {
+    const Color white{1.f, 1.f, 1.f, 1.f}, black{0.f, 0.f, 0.f, 1.f}, grey{0.5f, 0.5f, 0.5f, 1.f};
+    struct Case {
+        Color a, b;
+        double ratio;
+    };
+    const Case cases[] = {
+        {black, white, 21.0}, {white, black, 21.0}, {grey, grey, 1.0},
+        {grey, white, 3.98},  {withAlpha(black, 0.f), white, 21.0},
+        {{0.f, 1.f, 0.f, 1.f}, {1.f, 0.f, 0.f, 1.f}, 2.91},  // green weighs most
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01) << colorHex(c.a) << " " << colorHex(c.b);
 }
 
 TEST(Gradient, BlendsBetweenKeysAndHoldsOutside) {

@@ -1,10 +1,9 @@
 // The header's friends button, its banners and its profile button, as the header makes them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/ui/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/social/view/friend_notification_ui.h"
@@ -67,18 +66,6 @@ TEST_F(FriendsHeaderTest, TheCounterCountsOnlineAndPlayingFriends) {
     }
 }
 
-// The contrast ratio of two colours as the web's accessibility rules define it (1 to 21).
-double contrast(const engine::Color& a, const engine::Color& b) {
-    auto luminance = [](const engine::Color& c) {
-        auto linear = [](float v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST_F(FriendsHeaderTest, TheCountersAreReadableOnTheButtonsPlate) {
     const auto* plate = header->friendsButton->getComponent<engine::Image>();
     ASSERT_NE(plate, nullptr);
@@ -86,7 +73,7 @@ TEST_F(FriendsHeaderTest, TheCountersAreReadableOnTheButtonsPlate) {
         ASSERT_NE(counter, nullptr);
         SCOPED_TRACE(counter->gameObject().name());
         // 3:1 is the least the web's rules allow for large text such as these digits.
-        EXPECT_GE(contrast(counter->color(), plate->color()), 3.0);
+        EXPECT_GE(engine::contrastRatio(counter->color(), plate->color()), 3.0);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/rich_text.h"
+#include "engine/ui/color.h"
+#include "engine/ui/image.h"
 #include "engine/transform.h"
 #include "modes/social/view/friend_challenge_panel_ui.h"
 #include "modes/social/view/friends_add_panel_ui.h"
@@ -87,6 +89,24 @@ TEST_F(FriendsPanelTest, BoxesListTheirKindSortedByNameOnlineWithPlaying) {
         EXPECT_FALSE(b->_expanded);
         EXPECT_EQ(arrow(b), 90.f);
     }
+}
+
+TEST_F(FriendsPanelTest, EveryButtonsCaptionIsReadableOnItsPlate) {
+    lists({person("1", "Ann", Type::FRIEND, Status::ONLINE), person("2", "Bo", Type::RECEIVED)});
+    FriendsMainPanelUI* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    int captions = 0;
+    for (const auto* button : panel->gameObject().getComponentsInChildren<engine::Button>()) {
+        const auto* plate = button->gameObject().getComponent<engine::Image>();
+        const auto* caption = button->gameObject().getComponentInChildren<engine::Text>();
+        if (!plate || !caption || caption->text().empty())
+            continue;
+        SCOPED_TRACE(button->gameObject().name() + " \"" + caption->text() + "\"");
+        ++captions;
+        // 3:1 is the least the web's rules allow for large text such as these captions.
+        EXPECT_GE(engine::contrastRatio(caption->color(), plate->color()), 3.0);
+    }
+    EXPECT_GE(captions, 5);  // the close cross, add, delete, recruit and the boxes' arrows
 }
 
 TEST_F(FriendsPanelTest, ExpandingShowsEntriesOneByOneAndAnEmptyBoxStaysShut) {

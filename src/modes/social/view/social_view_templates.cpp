@@ -97,8 +97,11 @@ engine::Button* button(const std::string& name, GameObject* parent, const std::s
     UiFactory::place(b->gameObject(), at, size);
     if (auto* image = b->gameObject().getComponent<engine::Image>())
         image->setColor(colour);
-    if (auto* text = b->gameObject().getComponentInChildren<engine::Text>())
+    if (auto* text = b->gameObject().getComponentInChildren<engine::Text>()) {
         text->setFontSize(22);
+        // Every plate here is a deep colour, on which the default dark label is lost.
+        text->setColor(Color{1.f, 1.f, 1.f, 1.f});
+    }
     return b;
 }
 
