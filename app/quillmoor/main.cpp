@@ -37,6 +37,7 @@
 #include "engine/ui/tree_dump.h"
 #include "engine/ui/ui_driver.h"
 #include "engine_services.h"
+#include "hook_report.h"
 #include "input_script.h"
 #include "engine/text/font_metrics.h"
 #include "platform/command_line.h"
@@ -130,6 +131,7 @@ struct Options {
     bool window = false;
     bool headless = false;
     bool demo = false;
+    bool hooks = false;
     int frames = -1;  // -1: the mode's default
     double dt = 1.0 / 60.0;
     bool dtSet = false;
@@ -346,6 +348,9 @@ int main(int argc, char** argv) {
                    "headless start-up: seconds of real time before giving up (default 60)")
         ->check(CLI::PositiveNumber);
     app.add_flag("--demo", o.demo, "print a few frames of the engine's frame loop");
+    app.add_flag("--hooks", o.hooks,
+                 "headless, once the start-up is over: list the hooks still at their defaults "
+                 "(exit 1 when one has no reason to stay)");
     app.add_flag("--battle", o.battle,
                  "once the main menu is up, a local battle of the seed, back to the menus at its "
                  "end (with --showcase: the board alone)");
@@ -430,6 +435,12 @@ int main(int argc, char** argv) {
             startup.battleSeed = o.seed;
         startup.consoleFile = o.consoleFile;
         startup.saveLogName = o.saveLogName;
+        if (o.hooks) {
+            startup.window = false;
+            startup.afterStartup = [](qm::engine::Engine&) {
+                return qm::app::printHookReport(stdout, stderr);
+            };
+        }
         startup.script.dt = o.dt;
         startup.script.width = o.width;
         startup.script.height = o.height;

@@ -26,6 +26,18 @@
 #include "market/market_services.h"
 #include "market/packs/pack_services.h"
 #include "market/screen/market_screen_services.h"
+#include "modes/account/account_controller.h"
+#include "modes/campaign/campaign_manager.h"
+#include "net/end_battle_service.h"
+#include "progression/progression_hooks.h"
+#include "battle/view/battle_screen.h"
+#include "shell/menus/button_notification.h"
+#include "shell/menus/header_controller.h"
+#include "shell/menus/menu_hooks.h"
+#include "shell/menus/pending_actions_manager.h"
+#include "shell/menus/push_notification_manager.h"
+#include "shell/startup/videos_manager.h"
+#include "shell/view_hooks.h"
 #include "modes/account/account_templates.h"
 #include "modes/account/user_manager.h"
 #include "modes/campaign/view/campaign_views.h"
@@ -110,6 +122,24 @@ void wireServices(const StartupOptions& options) {
     StartupHooks& hooks = StartupHooks::current();
     hooks.updateQuests = [] { QuestManager::updateUserQuests(); };
     hooks.resetDecks = [] { CollectionManagers::reset(); };
+    hooks.resetCampaign = [] { CampaignManager::reset(); };
+    hooks.initPendingActions = [] { PendingActionsManager::init(); };
+    hooks.initNotificationActions = [] { NotificationActionLoader::init(); };
+    hooks.checkPushPermission = [] { PushNotificationManager::hasPermission(); };
+    hooks.showSignInErrorCode = [](int code) {
+        MenuManager* menus = MenuManager::Instance();
+        GameObject* view = menus ? menus->getCurrentView() : nullptr;
+        if (auto* account = view ? view->getComponentInChildren<AccountController>(true) : nullptr)
+            account->showErrorCode(code);
+    };
+    // The device's notifications are planned by the one manager; a desktop build has none.
+    const auto planNotifications = [] { PushNotificationManager::calculateNextPushNotifications(); };
+    hooks.calculateNextPushNotifications = planNotifications;
+    EndBattleHooks::current().calculateNextPushNotifications = planNotifications;
+    ProgressionHooks::current().calculateNextPushNotifications = planNotifications;
+    // The intro video is the start-up's; the menus and the views only ask about it.
+    MenuHooks::current().hasToShowIntroVideo = [] { return VideosManager::hasToShowIntroVideo(); };
+    ShellViewHooks::current().isShowingVideo = [] { return VideosManager::isShowingVideo(); };
 
     registerPopupTemplates();
     registerCardViewTemplates();
@@ -131,6 +161,11 @@ void wireServices(const StartupOptions& options) {
         StartBattle::goToBattle(std::move(instance));
     };
     BattleBridge::set(std::move(bridge));
+    CollectionViewHooks::current().battleGameRunning = [] { return BattleScreen::find() != nullptr; };
+    CollectionViewHooks::current().setHeaderBackgroundMode = [](bool on) {
+        if (HeaderController* header = HeadersInstanceUI::getHeader())
+            header->setBackgroundMode(on);
+    };
     // The deck choice starts its battle through the battle's own entry.
     CollectionViewHooks::current().startBattle = [](std::shared_ptr<BattleInfo> battle) {
         StartBattle::startBattle(std::move(battle));

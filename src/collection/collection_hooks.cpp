@@ -19,6 +19,7 @@ std::shared_ptr<Champion> heroCardChampion(const Card& card) {
 }
 
 CollectionHooks defaults() {
+    HookDefaults asDefaults;
     CollectionHooks h;
     h.getChampionAcensionCards = heroCardChampion;
     h.getTutorialChampion = [] {
@@ -38,5 +39,16 @@ CollectionHooks& CollectionHooks::current() {
 void CollectionHooks::restoreDefaults() {
     current() = defaults();
 }
+
+void CollectionHooks::members(HookVisitor& v) {
+    v.member("getChampionAcensionCards", getChampionAcensionCards);
+    v.member("getTutorialChampion", getTutorialChampion);
+    v.member("getMissionsWithReward", getMissionsWithReward);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "CollectionHooks", [](HookVisitor& v) { CollectionHooks::current().members(v); }, sizeof(CollectionHooks));
+}  // namespace
 
 }  // namespace qm

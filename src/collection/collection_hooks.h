@@ -2,6 +2,7 @@
 // What the collection model asks of the areas above it (champions, campaigns, the tutorial).
 // Each hook's default answers from the content and the session as the owning manager does;
 // the owners install theirs once at start-up. Main thread only.
+#include "core/services/hook.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,15 +25,18 @@ struct CollectionHooks {
     };
 
     // ChampionsManager.getChampionAcensionCards: the first champion whose hero card is the card.
-    std::function<std::shared_ptr<Champion>(const Card& card)> getChampionAcensionCards;
+    Hook<std::shared_ptr<Champion>(const Card& card)> getChampionAcensionCards;
     // ChampionsManager.getTutorialChampion: the user's record of the tutorial champion.
-    std::function<std::shared_ptr<UserChampion>()> getTutorialChampion;
+    Hook<std::shared_ptr<UserChampion>()> getTutorialChampion;
     // The first campaign mission that rewards the card; both names empty when none (the default:
     // no campaign is known here).
-    std::function<MissionReward(const Card& card)> getMissionsWithReward;
+    Hook<MissionReward(const Card& card)> getMissionsWithReward;
 
     static CollectionHooks& current();
     static void restoreDefaults();
+
+    // Lists every member, for the report of hooks left at their defaults.
+    void members(HookVisitor& v);
 };
 
 }  // namespace qm

@@ -27,6 +27,7 @@ void record(std::string_view name, std::string_view payload = {}) {
 }
 
 MarketHooks makeDefaults() {
+    HookDefaults asDefaults;
     MarketHooks h;
     h.createLoadingPopup = [](const std::string& text) {
         headless().loadingOpen = true;
@@ -49,6 +50,7 @@ MarketHooks makeDefaults() {
             record("message popup closed");
         headless().messageButton = nullptr;
     };
+    h.removeMessagePopup.keep(kDefaultIsReal);
     h.showMessagePopup = [](const std::string& body, const std::string& title,
                             std::function<void()> onButton) {
         record("message popup", title + "|" + body);
@@ -60,6 +62,7 @@ MarketHooks makeDefaults() {
         // An empty button still closes the popup: keep a callable so the press is seen.
         headless().messageButton = onButton ? std::move(onButton) : [] {};
     };
+    h.showMessagePopup.keep(kDefaultIsReal);
     h.showMessagePopupWait = [](const std::string& body, const std::string& title) {
         record("message popup wait", title + "|" + body);
     };
@@ -103,5 +106,30 @@ void MarketHooks::restoreDefaults() {
     headless() = {};
     current() = makeDefaults();
 }
+
+void MarketHooks::members(HookVisitor& v) {
+    v.member("createLoadingPopup", createLoadingPopup);
+    v.member("removeLoadingPopup", removeLoadingPopup);
+    v.member("isLoadingPopupOpen", isLoadingPopupOpen);
+    v.member("setLoadingPopupText", setLoadingPopupText);
+    v.member("removeMessagePopup", removeMessagePopup);
+    v.member("showMessagePopup", showMessagePopup);
+    v.member("showMessagePopupWait", showMessagePopupWait);
+    v.member("tutorialAtBuyPack", tutorialAtBuyPack);
+    v.member("updateMarketBadge", updateMarketBadge);
+    v.member("startExitBattle", startExitBattle);
+    v.member("tutorialPackEvent", tutorialPackEvent);
+    v.member("tutorialKeepsOpenPack", tutorialKeepsOpenPack);
+    v.member("tutorialActive", tutorialActive);
+    v.member("tutorialPackId", tutorialPackId);
+    v.member("addTutorialWidget", addTutorialWidget);
+    v.member("flyRewardToHeader", flyRewardToHeader);
+    v.member("initAscensionInfo", initAscensionInfo);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "MarketHooks", [](HookVisitor& v) { MarketHooks::current().members(v); }, sizeof(MarketHooks));
+}  // namespace
 
 }  // namespace qm

@@ -16,6 +16,12 @@
 #include "engine/ui/text.h"
 #include "market/buying/gui_monetization_controller.h"
 #include "market/buying/purchase_popup_templates.h"
+#include "market/market_hooks.h"
+#include "engine/engine.h"
+#include "shell/factory_popups.h"
+#include "shell/menus/button_notification.h"
+#include "shell/loading_icon_controller.h"
+#include "shell/menu_manager.h"
 #include "shell/view_hooks.h"
 #include "engine/game_object.h"
 #include "market/monetization_pack_manager.h"
@@ -109,6 +115,76 @@ struct PreviousCollectionHooks {
     decltype(CollectionHooks::getTutorialChampion) tutorialChampion;
 };
 
+// The loading popup of purchases and elixir use, the shell's LOADING_ICON popup.
+struct PreviousLoadingHooks {
+    bool saved = false;
+    decltype(MarketHooks::createLoadingPopup) create;
+    decltype(MarketHooks::removeLoadingPopup) remove;
+    decltype(MarketHooks::isLoadingPopupOpen) isOpen;
+    decltype(MarketHooks::setLoadingPopupText) setText;
+    decltype(MarketHooks::showMessagePopupWait) messageWait;
+    decltype(MarketHooks::updateMarketBadge) badge;
+};
+
+PreviousLoadingHooks& previousLoadingHooks() {
+    static PreviousLoadingHooks previous;
+    return previous;
+}
+
+LoadingIconController* openLoadingPopup() {
+    MenuManager* manager = MenuManager::Instance();
+    engine::GameObject* popup = manager ? manager->getPopup(ViewType::LOADING_ICON) : nullptr;
+    return popup ? popup->getComponent<LoadingIconController>() : nullptr;
+}
+
+void installLoadingPopup() {
+    auto& market = MarketHooks::current();
+    if (auto& previous = previousLoadingHooks(); !previous.saved)
+        previous = {true, market.createLoadingPopup, market.removeLoadingPopup,
+                    market.isLoadingPopupOpen, market.setLoadingPopupText,
+                    market.showMessagePopupWait, market.updateMarketBadge};
+    market.createLoadingPopup = [](const std::string& text) {
+        if (LoadingIconController* open = openLoadingPopup()) {
+            if (open->TitleText)
+                open->TitleText->setText(text);
+            return;
+        }
+        FactoryPopups::CreateLoadingPopup(text);
+    };
+    market.removeLoadingPopup = [] { FactoryPopups::hideTopmostLoading(); };
+    market.showMessagePopupWait = [](const std::string& body, const std::string& title) {
+        FactoryPopups::CreateMessagePopupWait(body, title, {});
+    };
+    // The header's market button works its notice out from the offers it reads.
+    market.updateMarketBadge = [](const std::string&) {
+        for (ButtonShopNotification* badge :
+             engine::Engine::current().findObjectsOfType<ButtonShopNotification>())
+            badge->checkShowNotification();
+    };
+    market.isLoadingPopupOpen = [] { return openLoadingPopup() != nullptr; };
+    market.setLoadingPopupText = [](const std::string& text) {
+        LoadingIconController* open = openLoadingPopup();
+        if (!open || !open->TitleText)
+            return false;
+        open->TitleText->setText(text);
+        return true;
+    };
+}
+
+void uninstallLoadingPopup() {
+    auto& previous = previousLoadingHooks();
+    if (!previous.saved)
+        return;
+    auto& market = MarketHooks::current();
+    market.createLoadingPopup = std::move(previous.create);
+    market.removeLoadingPopup = std::move(previous.remove);
+    market.isLoadingPopupOpen = std::move(previous.isOpen);
+    market.setLoadingPopupText = std::move(previous.setText);
+    market.showMessagePopupWait = std::move(previous.messageWait);
+    market.updateMarketBadge = std::move(previous.badge);
+    previous = {};
+}
+
 PreviousCollectionHooks& previousCollectionHooks() {
     static PreviousCollectionHooks previous;
     return previous;
@@ -135,6 +211,7 @@ void MarketServices::install() {
     };
     collection.getTutorialChampion = [] { return ChampionsManager::getTutorialChampion(); };
     installChampionViewHooks();
+    installLoadingPopup();
     auto& menus = MenuHooks::current();
     if (!previousSpecialOffer())
         previousSpecialOffer() = menus.hasNewSpecialOffer;
@@ -171,6 +248,7 @@ void MarketServices::uninstall() {
         previous = {};
     }
     uninstallChampionViewHooks();
+    uninstallLoadingPopup();
     if (auto& previous = previousSpecialOffer())
         MenuHooks::current().hasNewSpecialOffer = std::exchange(previous, nullptr);
 }

@@ -64,6 +64,7 @@ class RecordingDialogs : public AddedItemDialog, public ChampionSelectorDialog, 
 };
 
 ModesHooks defaults() {
+    HookDefaults asDefaults;
     ModesHooks h;
     h.onCampaignFinished = [] {};
     h.onFinishCompleteMissionDialog = [] { return false; };
@@ -112,15 +113,18 @@ ModesHooks defaults() {
         const MenuManager* menus = MenuManager::Instance();
         return menus ? menus->getCurrentViewType() : ViewType::NULL_VIEW;
     };
+    h.currentViewType.keep(kDefaultIsReal);
     h.topPopupType = [] {
         const MenuManager* menus = MenuManager::Instance();
         return menus ? menus->getTopPopupType() : ViewType::NULL_VIEW;
     };
+    h.topPopupType.keep(kDefaultIsReal);
     h.removeAllPopups = [] {
         ManagerCallLog::record("ViewManager.removeAllPopups(false)");
         if (MenuManager* menus = MenuManager::Instance())
             menus->removeAllPopups(false);
     };
+    h.removeAllPopups.keep(kDefaultIsReal);
     h.showMessagePopup = [](const ModeMessagePopup& popup) {
         engine::Recorder::current().record("message popup", popup.title + ": " + popup.text +
                                                                  " [" + popup.button + "]");
@@ -141,6 +145,7 @@ ModesHooks defaults() {
         timers().push_back({alive, std::move(fn)});
         return [alive] { *alive = false; };
     };
+    h.afterSeconds.keep(kDefaultIsReal);
     return h;
 }
 
@@ -180,5 +185,33 @@ std::vector<RecordedPendingAction> recordedPendingActions() {
         out.push_back(entry);
     return out;
 }
+
+void ModesHooks::members(HookVisitor& v) {
+    v.member("onCampaignFinished", onCampaignFinished);
+    v.member("onFinishCompleteMissionDialog", onFinishCompleteMissionDialog);
+    v.member("onLandArena", onLandArena);
+    v.member("onLandSelectCampaign", onLandSelectCampaign);
+    v.member("onMissionCompleteDismissed", onMissionCompleteDismissed);
+    v.member("addTutorialWidget", addTutorialWidget);
+    v.member("isOnFirstTutorial", isOnFirstTutorial);
+    v.member("autotesting", autotesting);
+    v.member("setPendingAction", setPendingAction);
+    v.member("hasPendingAction", hasPendingAction);
+    v.member("getActionData", getActionData);
+    v.member("donePendingAction", donePendingAction);
+    v.member("openView", openView);
+    v.member("showTopmostLoading", showTopmostLoading);
+    v.member("hideTopmostLoading", hideTopmostLoading);
+    v.member("currentViewType", currentViewType);
+    v.member("topPopupType", topPopupType);
+    v.member("removeAllPopups", removeAllPopups);
+    v.member("showMessagePopup", showMessagePopup);
+    v.member("afterSeconds", afterSeconds);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "ModesHooks", [](HookVisitor& v) { ModesHooks::current().members(v); }, sizeof(ModesHooks));
+}  // namespace
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 //
 // Hint questions (TutorialEventsHandler.isHintAlreadyViewed) are UiHooks' and the loading icon's
 // hiding is SessionHooks.hideLoadingPopup: callers here use those tables.
+#include "core/services/hook.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,46 +87,49 @@ struct OpenedModeView {
 
 struct ModesHooks {
     // ---- the tutorial (TutorialEventsHandler, TutorialManager)
-    std::function<void()> onCampaignFinished;
+    Hook<void()> onCampaignFinished;
     // True when the tutorial takes over the end of the mission-complete dialog.
-    std::function<bool()> onFinishCompleteMissionDialog;
-    std::function<void()> onLandArena;
-    std::function<void()> onLandSelectCampaign;
-    std::function<void()> onMissionCompleteDismissed;
-    std::function<void(engine::GameObject* widget, const std::string& tag)> addTutorialWidget;
+    Hook<bool()> onFinishCompleteMissionDialog;
+    Hook<void()> onLandArena;
+    Hook<void()> onLandSelectCampaign;
+    Hook<void()> onMissionCompleteDismissed;
+    Hook<void(engine::GameObject* widget, const std::string& tag)> addTutorialWidget;
     // The stored checkpoint is below Completed.
-    std::function<bool()> isOnFirstTutorial;
+    Hook<bool()> isOnFirstTutorial;
 
     // ---- the developer tools: CommandLine.autotesting
-    std::function<bool()> autotesting;
+    Hook<bool()> autotesting;
 
     // ---- PendingActionsManager
-    std::function<void(int action, const std::string& data, bool persist)> setPendingAction;
-    std::function<bool(int action)> hasPendingAction;
-    std::function<std::string(int action, const std::string& fallback)> getActionData;
+    Hook<void(int action, const std::string& data, bool persist)> setPendingAction;
+    Hook<bool(int action)> hasPendingAction;
+    Hook<std::string(int action, const std::string& fallback)> getActionData;
     // False when it was done already.
-    std::function<bool(int action)> donePendingAction;
+    Hook<bool(int action)> donePendingAction;
 
     // ---- the view manager
     // MenuManager.goToDialog: `onOpen` runs once the view exists (may run at once).
-    std::function<void(ViewType view, std::function<void(const OpenedModeView&)> onOpen)> openView;
+    Hook<void(ViewType view, std::function<void(const OpenedModeView&)> onOpen)> openView;
     // FactoryPopups.showTopmostLoading with a text and no finish action.
-    std::function<void(const std::string& text)> showTopmostLoading;
-    std::function<void()> hideTopmostLoading;
+    Hook<void(const std::string& text)> showTopmostLoading;
+    Hook<void()> hideTopmostLoading;
     // The current view and the top popup (NULL when none); default: the view manager's, NULL
     // without one.
-    std::function<ViewType()> currentViewType;
-    std::function<ViewType()> topPopupType;
+    Hook<ViewType()> currentViewType;
+    Hook<ViewType()> topPopupType;
     // Closes the open popups, not forced.
-    std::function<void()> removeAllPopups;
-    std::function<void(const ModeMessagePopup& popup)> showMessagePopup;
+    Hook<void()> removeAllPopups;
+    Hook<void(const ModeMessagePopup& popup)> showMessagePopup;
     // Runs `fn` after `seconds` of game time on the session object, which outlives the views;
     // the answer stops it. Default: a task on the session object; without a session, kept until
     // a test or tool runs runRecordedTimers().
-    std::function<std::function<void()>(double seconds, std::function<void()> fn)> afterSeconds;
+    Hook<std::function<void()>(double seconds, std::function<void()> fn)> afterSeconds;
 
     static ModesHooks& current();
     static void restoreDefaults();
+
+    // Lists every member, for the report of hooks left at their defaults.
+    void members(HookVisitor& v);
 };
 
 // The pending actions the default hooks hold, for tests and tools.

@@ -71,6 +71,7 @@ std::vector<nlohmann::json> defaultQuestDiff(const EndBattleHooks::Quests& befor
 }
 
 EndBattleHooks defaultHooks() {
+    HookDefaults asDefaults;
     EndBattleHooks hooks;
     hooks.createQuestDiff = &defaultQuestDiff;
     hooks.sendMissionComplete = [](const GameOverNotification&, const BattleNotification& battle,
@@ -231,5 +232,17 @@ void EndBattleBaseService::checkForTutorialEvent(const BattleNotification& battl
 bool EndBattleBaseService::isBattleAlreadyClosedError(const std::string* error) {
     return error && error->find("Battle already closed") != std::string::npos;
 }
+
+void EndBattleHooks::members(HookVisitor& v) {
+    v.member("createQuestDiff", createQuestDiff);
+    v.member("sendMissionComplete", sendMissionComplete);
+    v.member("sendTutorialStep", sendTutorialStep);
+    v.member("calculateNextPushNotifications", calculateNextPushNotifications);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "EndBattleHooks", [](HookVisitor& v) { EndBattleHooks::current().members(v); }, sizeof(EndBattleHooks));
+}  // namespace
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 // the caller's callback. A reply without a winner, with an error or that does not read stops
 // silently after storing what it could. Failures of the request go to the global error handling.
 // Main thread only.
+#include "core/services/hook.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,16 +55,19 @@ class EndBattleParameters {
 struct EndBattleHooks {
     using Quests = std::vector<std::shared_ptr<UserQuest>>;
     // The progress records ("questId", "progress", "before", "total", "complete").
-    std::function<std::vector<nlohmann::json>(const Quests& before, const Quests& now)>
+    Hook<std::vector<nlohmann::json>(const Quests& before, const Quests& now)>
         createQuestDiff;
-    std::function<void(const GameOverNotification&, const BattleNotification&, const GameInstance*)>
+    Hook<void(const GameOverNotification&, const BattleNotification&, const GameInstance*)>
         sendMissionComplete;
     // "sendTutorialStep02b", "sendTutorialStep03", ...
-    std::function<void(const std::string& step)> sendTutorialStep;
-    std::function<void()> calculateNextPushNotifications;
+    Hook<void(const std::string& step)> sendTutorialStep;
+    Hook<void()> calculateNextPushNotifications;
 
     static EndBattleHooks& current();
     static void restoreDefaults();
+
+    // Lists every member, for the report of hooks left at their defaults.
+    void members(HookVisitor& v);
 };
 
 class EndBattleBaseService : public WebsocketServiceBase {

@@ -17,6 +17,7 @@ std::vector<AnalyticsLog::Entry>& analyticsEntries() {
 }
 
 SessionHooks defaults() {
+    HookDefaults asDefaults;
     SessionHooks h;
     h.isOnLoginScreen = [] { return false; };
     h.showConnectivityPopup = [] {
@@ -62,8 +63,10 @@ SessionHooks defaults() {
     h.isInLocalGame = [] { return false; };
     h.clientVersion = [] { return std::string("1.0.20.4"); };
     h.platform = [] { return std::string("ANDROID"); };
+    h.platform.keep("the server knows this client by the platform word it was built for");
     h.language = [] { return std::string("English"); };
     h.utcOffsetSeconds = [] { return standardUtcOffsetSeconds(); };
+    h.utcOffsetSeconds.keep(kDefaultIsReal);
     h.attachSessionComponents = [](engine::GameObject&) {};
     h.setupSeekManager = [](NodeConnector&) {};
     h.clearQuests = [] {};
@@ -99,5 +102,39 @@ long standardUtcOffsetSeconds() {
     tzset();
     return -static_cast<long>(timezone);
 }
+
+void SessionHooks::members(HookVisitor& v) {
+    v.member("isOnLoginScreen", isOnLoginScreen);
+    v.member("showConnectivityPopup", showConnectivityPopup);
+    v.member("checkMaintenance", checkMaintenance);
+    v.member("onGlobalError", onGlobalError);
+    v.member("hideLoadingPopup", hideLoadingPopup);
+    v.member("showMessagePopup", showMessagePopup);
+    v.member("getText", getText);
+    v.member("loadMainScene", loadMainScene);
+    v.member("goToMainAndRemoveAll", goToMainAndRemoveAll);
+    v.member("stopMusic", stopMusic);
+    v.member("configId", configId);
+    v.member("reversedDecks", reversedDecks);
+    v.member("calculateSoloFinishDate", calculateSoloFinishDate);
+    v.member("configureAnalyticsUser", configureAnalyticsUser);
+    v.member("sendIngamePurchase", sendIngamePurchase);
+    v.member("buyChangeUsernameInGamePuchase", buyChangeUsernameInGamePuchase);
+    v.member("isInLocalGame", isInLocalGame);
+    v.member("clientVersion", clientVersion);
+    v.member("platform", platform);
+    v.member("language", language);
+    v.member("utcOffsetSeconds", utcOffsetSeconds);
+    v.member("attachSessionComponents", attachSessionComponents);
+    v.member("setupSeekManager", setupSeekManager);
+    v.member("clearQuests", clearQuests);
+    v.member("isConsoleShown", isConsoleShown);
+    v.member("openConsole", openConsole);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "SessionHooks", [](HookVisitor& v) { SessionHooks::current().members(v); }, sizeof(SessionHooks));
+}  // namespace
 
 }  // namespace qm

@@ -45,6 +45,7 @@ class RecordingDialogs : public RewardItemDialog,
 };
 
 ProgressionHooks defaults() {
+    HookDefaults asDefaults;
     ProgressionHooks h;
     h.openView = [](const std::string& viewType, std::function<void(const OpenedView&)> onOpen) {
         ManagerCallLog::record("ViewManager.openView(" + viewType + ")");
@@ -100,5 +101,23 @@ ProgressionHooks& ProgressionHooks::current() {
 void ProgressionHooks::restoreDefaults() {
     current() = defaults();
 }
+
+void ProgressionHooks::members(HookVisitor& v) {
+    v.member("openView", openView);
+    v.member("setPendingAction", setPendingAction);
+    v.member("sendFeatureUnlockedEvent", sendFeatureUnlockedEvent);
+    v.member("calculateNextPushNotifications", calculateNextPushNotifications);
+    v.member("showPopupUnlockedCampaign", showPopupUnlockedCampaign);
+    v.member("onLandOnQuests", onLandOnQuests);
+    v.member("onLandGloryPath", onLandGloryPath);
+    v.member("sendRewardClaimedEvent", sendRewardClaimedEvent);
+    v.member("openSeasonPackInfo", openSeasonPackInfo);
+    v.member("openViewForced", openViewForced);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "ProgressionHooks", [](HookVisitor& v) { ProgressionHooks::current().members(v); }, sizeof(ProgressionHooks));
+}  // namespace
 
 }  // namespace qm

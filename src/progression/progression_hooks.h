@@ -8,6 +8,7 @@
 //
 // The dialogs are declared here by the operations these models call on them; their screens
 // implement them.
+#include "core/services/hook.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,41 +75,44 @@ struct OpenedView {
 
 struct ProgressionHooks {
     // View manager: open the view; call `onOpen` once it is open (may be called at once).
-    std::function<void(const std::string& viewType, std::function<void(const OpenedView&)> onOpen)>
+    Hook<void(const std::string& viewType, std::function<void(const OpenedView&)> onOpen)>
         openView;
     // Pending actions: make a one-time action pending (ElixirUnlock 1, Collection 3).
-    std::function<void(int action, bool persist)> setPendingAction;
+    Hook<void(int action, bool persist)> setPendingAction;
     // Analytics: "featureUnlocked" (default: AnalyticsLog and the live controller when there is
     // one).
-    std::function<void(const std::string& name, const std::string& type)> sendFeatureUnlockedEvent;
+    Hook<void(const std::string& name, const std::string& type)> sendFeatureUnlockedEvent;
     // Push notifications: reschedule the local notifications.
-    std::function<void()> calculateNextPushNotifications;
+    Hook<void()> calculateNextPushNotifications;
     // CampaignManager.showPopupUnlockedCampaign: the campaign marked as just unlocked and the
     // item-added popup for it with the icon sprite (default: one ManagerCallLog line).
-    std::function<void(std::shared_ptr<Campaign> campaign, const std::string& iconSprite)>
+    Hook<void(std::shared_ptr<Campaign> campaign, const std::string& iconSprite)>
         showPopupUnlockedCampaign;
     // TutorialEventsHandler.onLandOnQuests: the quests popup is shown (default: one
     // ManagerCallLog line).
-    std::function<void()> onLandOnQuests;
+    Hook<void()> onLandOnQuests;
     // TutorialEventsHandler.onLandGloryPath: the glory path screen is shown (default: one
     // ManagerCallLog line).
-    std::function<void()> onLandGloryPath;
+    Hook<void()> onLandGloryPath;
     // Analytics: the reward-claimed event of a glory path step (default: AnalyticsLog and the
     // live controller when there is one).
-    std::function<void(const GloryPathReward& step)> sendRewardClaimedEvent;
+    Hook<void(const GloryPathReward& step)> sendRewardClaimedEvent;
     // SEASON_PACK_INFO opened by its view id and, once created, filled with the pack (its
     // SeasonsPackInfoController.init; default: the two ManagerCallLog lines
     // "ViewManager.openView(SEASON_PACK_INFO)" and "SEASON_PACK_INFO.init(id)").
-    std::function<void(const std::string& packId)> openSeasonPackInfo;
+    Hook<void(const std::string& packId)> openSeasonPackInfo;
     // ViewManager.openView with force: opened again even when it is the current view (default:
     // "ViewManager.openView(GLORY_PATH, force)").
-    std::function<void(const std::string& viewType)> openViewForced;
+    Hook<void(const std::string& viewType)> openViewForced;
 
     static constexpr int PENDING_ACTION_ELIXIR_UNLOCK = 1;
     static constexpr int PENDING_ACTION_COLLECTION = 3;
 
     static ProgressionHooks& current();
     static void restoreDefaults();
+
+    // Lists every member, for the report of hooks left at their defaults.
+    void members(HookVisitor& v);
 };
 
 }  // namespace qm

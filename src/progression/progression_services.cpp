@@ -12,6 +12,7 @@
 #include "progression/progression_hooks.h"
 #include "progression/quest_manager.h"
 #include "progression/rewards_manager.h"
+#include "shell/analytics_controller.h"
 #include "shell/menus/menu_hooks.h"
 #include "shell/menus/pending_actions_manager.h"
 
@@ -44,6 +45,15 @@ void installProgression() {
     ProgressionHooks::current().setPendingAction = [](int action, bool persist) {
         PendingActionsManager::setPendingAction(static_cast<PendingAction>(action), nullptr,
                                                 persist);
+    };
+    auto& progression = ProgressionHooks::current();
+    progression.sendFeatureUnlockedEvent = [](const std::string& name, const std::string& type) {
+        if (AnalyticsController* analytics = AnalyticsController::current())
+            analytics->sendFeatureUnlockedEvent(name, type);
+    };
+    progression.sendRewardClaimedEvent = [](const GloryPathReward& step) {
+        if (AnalyticsController* analytics = AnalyticsController::current())
+            analytics->sendRewardClaimedEvent(step);
     };
     auto& menus = MenuHooks::current();
     menus.isArenaUnlocked = [] { return QuestManager::isFeatureUnlocked(); };

@@ -1,5 +1,7 @@
 #include "shell/shell_services.h"
 
+#include "core/text/text_manager.h"
+
 #include <optional>
 #include <string>
 
@@ -21,6 +23,7 @@
 #include "shell/attribution_controller.h"
 #include "shell/audio_manager.h"
 #include "shell/current_app_version.h"
+#include "shell/menu_manager.h"
 #include "shell/remote_config_manager.h"
 #include "shell/resolution_manager.h"
 #include "shell/template_factory.h"
@@ -78,6 +81,12 @@ void installResolutionHooks(UiHooks& ui) {
 void ShellServices::install() {
     auto& hooks = SessionHooks::current();
     hooks.clientVersion = [] { return std::string(CurrentAppVersion::version); };
+    hooks.getText = [](std::string_view key) { return TextManager::getText(key); };
+    hooks.language = [] { return std::string(languageName(TextManager::getSelectedLanguage())); };
+    hooks.stopMusic = [] {
+        if (AudioManager* audio = AudioManager::instance())
+            audio->stopMusic();
+    };
     hooks.configureAnalyticsUser = [](const std::string&) {
         if (AnalyticsController* analytics = AnalyticsController::current())
             analytics->configureUser(DataStore::session().GetData<UserLoginStatus>().get());
@@ -134,6 +143,14 @@ void ShellServices::install() {
 
     auto& ui = UiHooks::current();
     ui.keyboardVisible = [] { return platform::SoftKeyboard::visible(); };
+    ui.tooltipContainer = []() -> engine::GameObject* {
+        MenuManager* menus = MenuManager::Instance();
+        return menus ? menus->tooltipContainer.get() : nullptr;
+    };
+    ui.sendClientDevice = [] {
+        if (AnalyticsController* analytics = AnalyticsController::current())
+            analytics->sendClientDevice();
+    };
     ui.openUrl = [](const std::string& address) { platform::UrlOpener::open(address); };
     ui.setSprite = [](const std::string& spriteName, engine::Image* image,
                       std::function<void(engine::Image*)> onComplete, bool overrideColor) {

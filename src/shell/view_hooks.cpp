@@ -58,8 +58,10 @@ std::optional<LoadingChampion> battleChampion() {
 }
 
 ShellViewHooks defaults() {
+    HookDefaults asDefaults;
     ShellViewHooks h;
     h.loadTemplate = assetManagerTemplate;
+    h.loadTemplate.keep(kDefaultIsReal);
     h.setMarketStartTab = [](MarketTab tab) {
         record("market start tab", std::to_string(static_cast<int>(tab)));
     };
@@ -81,11 +83,15 @@ ShellViewHooks defaults() {
     h.introPopupsOnFocus = [] { record("intro popups on focus"); };
     h.tutorialShowsStepTooltip = [] { return false; };
     h.hideCurrentTooltip = [] { TooltipCore::hideCurrentTooltip(); };
+    h.hideCurrentTooltip.keep(kDefaultIsReal);
     h.isShowingVideo = [] { return false; };
     h.neverSleep = [] { record("sleep timeout never"); };
+    h.neverSleep.keep("a desktop window has no screen sleep time-out");
     h.loadingChampion = battleChampion;
     h.moveTaskToBack = [] { record("task to back"); };
+    h.moveTaskToBack.keep("a desktop build has no task to send to the background");
     h.disablePreload = [] { record("preload disabled"); };
+    h.disablePreload.keep("the client loads its assets on demand: there is no preloader to switch off");
     return h;
 }
 
@@ -99,5 +105,34 @@ ShellViewHooks& ShellViewHooks::current() {
 void ShellViewHooks::restoreDefaults() {
     current() = defaults();
 }
+
+void ShellViewHooks::members(HookVisitor& v) {
+    v.member("loadTemplate", loadTemplate);
+    v.member("setMarketStartTab", setMarketStartTab);
+    v.member("headerExists", headerExists);
+    v.member("headerOnNewView", headerOnNewView);
+    v.member("headerOnNewController", headerOnNewController);
+    v.member("headerSetVisible", headerSetVisible);
+    v.member("headerShowLeftButtons", headerShowLeftButtons);
+    v.member("headerShowAll", headerShowAll);
+    v.member("friendsPanelShowing", friendsPanelShowing);
+    v.member("showGloryPathButton", showGloryPathButton);
+    v.member("showOpenPackButton", showOpenPackButton);
+    v.member("attachHeaderCounter", attachHeaderCounter);
+    v.member("setMainMenuModeNormal", setMainMenuModeNormal);
+    v.member("introPopupsOnFocus", introPopupsOnFocus);
+    v.member("tutorialShowsStepTooltip", tutorialShowsStepTooltip);
+    v.member("hideCurrentTooltip", hideCurrentTooltip);
+    v.member("isShowingVideo", isShowingVideo);
+    v.member("neverSleep", neverSleep);
+    v.member("loadingChampion", loadingChampion);
+    v.member("moveTaskToBack", moveTaskToBack);
+    v.member("disablePreload", disablePreload);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "ShellViewHooks", [](HookVisitor& v) { ShellViewHooks::current().members(v); }, sizeof(ShellViewHooks));
+}  // namespace
 
 }  // namespace qm

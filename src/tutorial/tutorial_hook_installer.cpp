@@ -100,6 +100,11 @@ void installShell() {
     };
     MenuHooks& menus = MenuHooks::current();
     menus.isFirstTutorial = TutorialManager::isOnFirstTutorial;
+    // The glory path button shows once the fourth tutorial battle is behind.
+    menus.gloryPathButtonAllowed = [] {
+        return static_cast<int>(TutorialManager::getUserDataCheckpoint()) >
+               static_cast<int>(CheckPoints::FourthBattle);
+    };
     // After the last tutorial battle the stored checkpoint is already past the first-time flow;
     // the tutorial campaign still selected keeps the menu in tutorial mode for its finish.
     menus.tutorialCampaignSelected = [] {

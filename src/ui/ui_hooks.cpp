@@ -232,6 +232,7 @@ void defaultInstantiateAsync(const std::string& id, engine::GameObject* parent,
 }
 
 UiHooks defaults() {
+    HookDefaults asDefaults;
     ratioListeners().clear();
     loopingNames().clear();
     UiHooks h;
@@ -239,10 +240,12 @@ UiHooks defaults() {
     h.loadTemplate = defaultLoadTemplate;
     h.setCardSpriteNormal = defaultSetCardSpriteNormal;
     h.getTouches = [] { return engine::Input::touches(); };
+    h.getTouches.keep(kDefaultIsReal);
     h.isHintAlreadyViewed = defaultIsHintAlreadyViewed;
     h.instantiateTemplate = defaultInstantiateTemplate;
     h.autotestingWithoutVfx = [] { return false; };
     h.onCardSelected = defaultOnCardSelected;
+    h.onCardSelected.keep(kDefaultIsReal);
     h.backView = [] { record("back view"); };
     h.goToDialog = [](int viewType) { record("open", std::to_string(viewType)); };
     h.exitTopPopup = [] { return false; };
@@ -257,9 +260,12 @@ UiHooks defaults() {
     };
     h.modalViews = defaultModalViews;
     h.instantiateZoomView = instantiateZoomViewTemplate;
+    h.instantiateZoomView.keep(kDefaultIsReal);
     h.sessionTaskHost = defaultSessionTaskHost;
+    h.sessionTaskHost.keep(kDefaultIsReal);
     h.getCosmetic = [](const std::string& id) { return CosmeticReference(id).cosmetic(); };
     h.isMobileDevice = [] { return platform::Device::info().isMobile(); };
+    h.isMobileDevice.keep(kDefaultIsReal);
     h.isMovingBattleObject = [] { return false; };
     h.isShowingTutorialStepTooltip = [] { return false; };
     h.addChangedResolutionHandler = [](std::function<void()>) {
@@ -278,6 +284,7 @@ UiHooks defaults() {
     };
     h.sendClientDevice = [] { record("client device"); };
     h.resetGame = defaultResetGame;
+    h.resetGame.keep(kDefaultIsReal);
     h.tutorialCheckpoint = defaultTutorialCheckpoint;
     h.loopSfx = defaultLoopSfx;
     h.stopAudio = defaultStopAudio;
@@ -327,5 +334,54 @@ std::string skinSpriteName(const Cosmetic& cosmetic) {
     const std::string owner = champion ? champion->name : std::string();
     return utf8::toLower(owner + "_" + cosmetic.image + "[main]");
 }
+
+void UiHooks::members(HookVisitor& v) {
+    v.member("setSprite", setSprite);
+    v.member("setCardSpriteNormal", setCardSpriteNormal);
+    v.member("getTouches", getTouches);
+    v.member("isHintAlreadyViewed", isHintAlreadyViewed);
+    v.member("instantiateTemplate", instantiateTemplate);
+    v.member("autotestingWithoutVfx", autotestingWithoutVfx);
+    v.member("onCardSelected", onCardSelected);
+    v.member("backView", backView);
+    v.member("goToDialog", goToDialog);
+    v.member("exitTopPopup", exitTopPopup);
+    v.member("exitScreen", exitScreen);
+    v.member("registerKeyListener", registerKeyListener);
+    v.member("hideAllHeaderPanels", hideAllHeaderPanels);
+    v.member("onUIAction", onUIAction);
+    v.member("keyboardVisible", keyboardVisible);
+    v.member("openUrl", openUrl);
+    v.member("playSfx", playSfx);
+    v.member("modalViews", modalViews);
+    v.member("instantiateZoomView", instantiateZoomView);
+    v.member("sessionTaskHost", sessionTaskHost);
+    v.member("getCosmetic", getCosmetic);
+    v.member("isMobileDevice", isMobileDevice);
+    v.member("isMovingBattleObject", isMovingBattleObject);
+    v.member("isShowingTutorialStepTooltip", isShowingTutorialStepTooltip);
+    v.member("loadTemplate", loadTemplate);
+    v.member("addChangedResolutionHandler", addChangedResolutionHandler);
+    v.member("removeChangedResolutionHandler", removeChangedResolutionHandler);
+    v.member("dialogViewType", dialogViewType);
+    v.member("goToDialogForced", goToDialogForced);
+    v.member("destroyDialog", destroyDialog);
+    v.member("addRatioListener", addRatioListener);
+    v.member("removeRatioListener", removeRatioListener);
+    v.member("showYesOrNo", showYesOrNo);
+    v.member("sendClientDevice", sendClientDevice);
+    v.member("resetGame", resetGame);
+    v.member("tutorialCheckpoint", tutorialCheckpoint);
+    v.member("loopSfx", loopSfx);
+    v.member("stopAudio", stopAudio);
+    v.member("audioManagerExists", audioManagerExists);
+    v.member("instantiateAsync", instantiateAsync);
+    v.member("tooltipContainer", tooltipContainer);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "UiHooks", [](HookVisitor& v) { UiHooks::current().members(v); }, sizeof(UiHooks));
+}  // namespace
 
 }  // namespace qm

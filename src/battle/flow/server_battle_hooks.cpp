@@ -6,6 +6,7 @@ namespace qm {
 
 namespace {
 ServerBattleHooks defaults() {
+    HookDefaults asDefaults;
     ServerBattleHooks hooks;
     auto& calls = ServerBattleHooks::calls;
     hooks.showLoadingPopup = [&calls](const std::string& text) {
@@ -41,5 +42,21 @@ void ServerBattleHooks::restoreDefaults() {
     current() = defaults();
     calls.clear();
 }
+
+void ServerBattleHooks::members(HookVisitor& v) {
+    v.member("showLoadingPopup", showLoadingPopup);
+    v.member("hideLoadingPopup", hideLoadingPopup);
+    v.member("showYesNoPopup", showYesNoPopup);
+    v.member("getText", getText);
+    v.member("exitBattleAbruptly", exitBattleAbruptly);
+    v.member("leaveBattle", leaveBattle);
+    v.member("resetGame", resetGame);
+    v.member("startBattle", startBattle);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "ServerBattleHooks", [](HookVisitor& v) { ServerBattleHooks::current().members(v); }, sizeof(ServerBattleHooks));
+}  // namespace
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 // reset and starting a new battle. The defaults suit a headless run: popups and views are written
 // to `calls` and the log; a yes/no popup is left unanswered. The shell installs its own. Main
 // thread only.
+#include "core/services/hook.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,26 +16,29 @@ namespace qm {
 class BattleInfo;
 
 struct ServerBattleHooks {
-    std::function<void(const std::string& text)> showLoadingPopup;
-    std::function<void()> hideLoadingPopup;
-    std::function<void(const std::string& title, const std::string& message,
+    Hook<void(const std::string& text)> showLoadingPopup;
+    Hook<void()> hideLoadingPopup;
+    Hook<void(const std::string& title, const std::string& message,
                        const std::string& firstButton, std::function<void()> onFirst,
                        const std::string& secondButton, std::function<void()> onSecond)>
         showYesNoPopup;
     // The translated text of a key.
-    std::function<std::string(std::string_view key)> getText;
+    Hook<std::string(std::string_view key)> getText;
     // Leaves the battle at once, showing the message when not empty.
-    std::function<void(const std::string& message)> exitBattleAbruptly;
+    Hook<void(const std::string& message)> exitBattleAbruptly;
     // Leaves a finished battle for the menus.
-    std::function<void()> leaveBattle;
-    std::function<void(bool hardReset)> resetGame;
-    std::function<void(std::shared_ptr<BattleInfo> battleInfo)> startBattle;
+    Hook<void()> leaveBattle;
+    Hook<void(bool hardReset)> resetGame;
+    Hook<void(std::shared_ptr<BattleInfo> battleInfo)> startBattle;
 
     // Every default hook's call, "name(arguments)", in order.
     static inline std::vector<std::string> calls;
 
     static ServerBattleHooks& current();
     static void restoreDefaults();
+
+    // Lists every member, for the report of hooks left at their defaults.
+    void members(HookVisitor& v);
 };
 
 }  // namespace qm

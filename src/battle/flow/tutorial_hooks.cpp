@@ -5,6 +5,7 @@ namespace qm {
 namespace {
 
 BattleTutorialHooks defaults() {
+    HookDefaults asDefaults;
     BattleTutorialHooks h;
     h.active = [] { return false; };
     h.battleStarted = [](BattleController&) {};
@@ -51,5 +52,29 @@ void TutorialSetupCommand::onSetupComplete() {
     if (executed_ && !IsFinished())
         Finish();
 }
+
+void BattleTutorialHooks::members(HookVisitor& v) {
+    v.member("active", active);
+    v.member("battleStarted", battleStarted);
+    v.member("turnStarted", turnStarted);
+    v.member("cardsDrawn", cardsDrawn);
+    v.member("cardPlayed", cardPlayed);
+    v.member("cardFailedToPlay", cardFailedToPlay);
+    v.member("bloodAbilityPlayed", bloodAbilityPlayed);
+    v.member("onVoidOpened", onVoidOpened);
+    v.member("onUIAction", onUIAction);
+    v.member("mulligansPresented", mulligansPresented);
+    v.member("battleEntered", battleEntered);
+    v.member("validateSummonMinion", validateSummonMinion);
+    v.member("validateCastSorcery", validateCastSorcery);
+    v.member("sortCards", sortCards);
+    v.member("validateAttack", validateAttack);
+    v.member("showBloodAbilities", showBloodAbilities);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "BattleTutorialHooks", [](HookVisitor& v) { BattleTutorialHooks::current().members(v); }, sizeof(BattleTutorialHooks));
+}  // namespace
 
 }  // namespace qm

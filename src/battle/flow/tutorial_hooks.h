@@ -3,6 +3,7 @@
 // battle without tutorial: not active, every event does nothing, every drop passes and the piles
 // stay as dealt, so the flow's own tests and the simulator need nothing installed. The setup
 // command finishes as soon as the setup is complete. Main thread only.
+#include "core/services/hook.h"
 #include <functional>
 #include <string>
 
@@ -19,37 +20,40 @@ class GameUser;
 
 struct BattleTutorialHooks {
     // TutorialManager.active.
-    std::function<bool()> active;
+    Hook<bool()> active;
     // TutorialEventsHandler's battle events.
-    std::function<void(BattleController&)> battleStarted;
-    std::function<void(BattleController&)> turnStarted;
-    std::function<void(BattleController&)> cardsDrawn;
-    std::function<void(BattleController&, const CardInstance&, const CardSlot*)> cardPlayed;
-    std::function<void(BattleController&, const CardInstance&)> cardFailedToPlay;
-    std::function<void(BattleController&, const CastableInstance&)> bloodAbilityPlayed;
-    std::function<void(bool isPlayer)> onVoidOpened;
-    std::function<void()> onUIAction;
+    Hook<void(BattleController&)> battleStarted;
+    Hook<void(BattleController&)> turnStarted;
+    Hook<void(BattleController&)> cardsDrawn;
+    Hook<void(BattleController&, const CardInstance&, const CardSlot*)> cardPlayed;
+    Hook<void(BattleController&, const CardInstance&)> cardFailedToPlay;
+    Hook<void(BattleController&, const CastableInstance&)> bloodAbilityPlayed;
+    Hook<void(bool isPlayer)> onVoidOpened;
+    Hook<void()> onUIAction;
     // For the battle view: the player's starting-card choice is shown
     // (TutorialEventsHandler.mulligansPresented), and a battle is entered (while a tutorial runs,
     // every step may play again).
-    std::function<void(BattleController&)> mulligansPresented;
-    std::function<void()> battleEntered;
+    Hook<void(BattleController&)> mulligansPresented;
+    Hook<void()> battleEntered;
     // TutorialMoveValidator: the tutorial's scripted limits on the player's drops.
-    std::function<bool(const CardInstance&, const CardSlot&, const GameInstance&)>
+    Hook<bool(const CardInstance&, const CardSlot&, const GameInstance&)>
         validateSummonMinion;
-    std::function<bool(const CardInstance&, const CardSlot&, const GameInstance&)>
+    Hook<bool(const CardInstance&, const CardSlot&, const GameInstance&)>
         validateCastSorcery;
     // TutorialBattleController.sortCards: the scripted cards of that side on top of its pile.
-    std::function<void(GameInstance&, GameUser&)> sortCards;
+    Hook<void(GameInstance&, GameUser&)> sortCards;
     // For the battle view: TutorialMoveValidator.validateAttack (the attack button's click), and
     // whether the battle's tutorial configuration lets both sides' blood abilities show.
-    std::function<bool(const GameInstance&)> validateAttack;
-    std::function<bool()> showBloodAbilities;
+    Hook<bool(const GameInstance&)> validateAttack;
+    Hook<bool()> showBloodAbilities;
 
     static BattleTutorialHooks& current();
     static void restoreDefaults();
     // Shorthand for current().active().
     static bool isActive();
+
+    // Lists every member, for the report of hooks left at their defaults.
+    void members(HookVisitor& v);
 };
 
 // Holds the queue from the moment it becomes current until the setup is complete, so commands

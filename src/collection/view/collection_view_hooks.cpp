@@ -27,6 +27,7 @@ namespace qm {
 namespace {
 
 CollectionViewHooks defaults() {
+    HookDefaults asDefaults;
     CollectionViewHooks h;
     h.battleGameRunning = [] {
         engine::Recorder::current().record("battle view find");
@@ -63,6 +64,7 @@ CollectionViewHooks defaults() {
         }
         engine::Recorder::current().record("music", music);
     };
+    h.crossfadeMusic.keep(kDefaultIsReal);
     h.donePendingAction = [](int action) {
         engine::Recorder::current().record("pending action done", std::to_string(action));
     };
@@ -76,6 +78,7 @@ CollectionViewHooks defaults() {
         engine::Recorder::current().record(
             "fight button", (button ? button->name() : std::string("none")) + (enable ? " on" : " off"));
     };
+    h.setFightButtonEnable.keep(kDefaultIsReal);
     h.setChampionPortraitSprite = [](const std::string& championName, engine::Image* image,
                                      const std::string&) {
         if (auto& set = UiHooks::current().setSprite)
@@ -130,5 +133,35 @@ CollectionViewHooks& CollectionViewHooks::current() {
 void CollectionViewHooks::restoreDefaults() {
     current() = defaults();
 }
+
+void CollectionViewHooks::members(HookVisitor& v) {
+    v.member("battleGameRunning", battleGameRunning);
+    v.member("onLandCollection", onLandCollection);
+    v.member("onLandCollectionDeck", onLandCollectionDeck);
+    v.member("championBookZoomMode", championBookZoomMode);
+    v.member("selectChampionForDeck", selectChampionForDeck);
+    v.member("setChampionDeckSprite", setChampionDeckSprite);
+    v.member("setHeaderBackgroundMode", setHeaderBackgroundMode);
+    v.member("crossfadeMusic", crossfadeMusic);
+    v.member("donePendingAction", donePendingAction);
+    v.member("setFightButtonEnable", setFightButtonEnable);
+    v.member("setChampionPortraitSprite", setChampionPortraitSprite);
+    v.member("showChampionPanel", showChampionPanel);
+    v.member("startBattle", startBattle);
+    v.member("declineChallenge", declineChallenge);
+    v.member("setJustPlayedMatch", setJustPlayedMatch);
+    v.member("showMissionBriefCurrentSelected", showMissionBriefCurrentSelected);
+    v.member("buildCosmeticSection", buildCosmeticSection);
+    v.member("cosmeticBookEditDeckMode", cosmeticBookEditDeckMode);
+    v.member("setCosmeticBarDeck", setCosmeticBarDeck);
+    v.member("setCosmeticBarCosmetic", setCosmeticBarCosmetic);
+    v.member("draggedCosmetic", draggedCosmetic);
+    v.member("buildChampionSection", buildChampionSection);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "CollectionViewHooks", [](HookVisitor& v) { CollectionViewHooks::current().members(v); }, sizeof(CollectionViewHooks));
+}  // namespace
 
 }  // namespace qm

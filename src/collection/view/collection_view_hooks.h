@@ -4,6 +4,7 @@
 // the header's background mode. Each default works headless and records what it was asked in
 // the engine's recorder; the owners (battle view, tutorial, market, menus' header) install
 // theirs once. Main thread only.
+#include "core/services/hook.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,34 +29,34 @@ inline constexpr const char* kChampionAbilitiesHolder = "ChampionAbilities";
 struct CollectionViewHooks {
     // BattleView.find() exists and its isGameOver is false (default: false, recorded as
     // "battle view find").
-    std::function<bool()> battleGameRunning;
+    Hook<bool()> battleGameRunning;
     // TutorialEventsHandler.onLandCollection (default: recorded as "tutorial land collection").
-    std::function<void()> onLandCollection;
+    Hook<void()> onLandCollection;
     // TutorialEventsHandler.onLandCollectionDeck (default: recorded as "tutorial land collection
     // deck").
-    std::function<void()> onLandCollectionDeck;
+    Hook<void()> onLandCollectionDeck;
     // The champion book shows one champion zoomed (default: false).
-    std::function<bool()> championBookZoomMode;
+    Hook<bool()> championBookZoomMode;
     // The champion choice of a new deck (SELECT_CHAMPION_FOR_DECK): calls `onSelected` with the
     // chosen owned champion's id and an empty realm name. Default: the first owned champion of
     // the user's inventory, recorded as "select champion for deck"; nothing without one.
-    std::function<void(
+    Hook<void(
         std::function<void(const std::string& championId, const std::string& loreName)> onSelected)>
         selectChampionForDeck;
     // ChampionsManager.setChampionDeckSprite(champion name, image, deck skin id). Default: the
     // sprite "champ_portrait_<name>[deck]" through the UI's sprite hook.
-    std::function<void(const std::string& championName, engine::Image* image,
+    Hook<void(const std::string& championName, engine::Image* image,
                        const std::string& skinId)>
         setChampionDeckSprite;
     // HeaderController.setBackgroundMode (default: recorded as "header background" with
     // "on"/"off").
-    std::function<void(bool on)> setHeaderBackgroundMode;
+    Hook<void(bool on)> setHeaderBackgroundMode;
     // AudioManager.CrossfadeCurrentMusic(name, loop) when an audio manager exists (default: the
     // shell's audio manager when there is one, else recorded as "music" with the name).
-    std::function<void(const std::string& music, bool loop)> crossfadeMusic;
+    Hook<void(const std::string& music, bool loop)> crossfadeMusic;
     // PendingActionsManager.donePendingAction (default: recorded as "pending action done" with
     // the number).
-    std::function<void(int action)> donePendingAction;
+    Hook<void(int action)> donePendingAction;
 
 
     // ---- the deck choice before a battle
@@ -63,58 +64,61 @@ struct CollectionViewHooks {
     // FightButton.setEnable: a play button enabled or off (greyed, not interactable, its pulse
     // stopped). Default: that look on the button's object, recorded as "fight button" with
     // "NAME on" or "NAME off".
-    std::function<void(engine::GameObject* button, bool enable)> setFightButtonEnable;
+    Hook<void(engine::GameObject* button, bool enable)> setFightButtonEnable;
 
     // ChampionsManager.setChampionPortraitSprite(champion name, image, deck skin id). Default:
     // the sprite "champ_portrait_<name>[main]" through the UI's sprite hook.
-    std::function<void(const std::string& championName, engine::Image* image,
+    Hook<void(const std::string& championName, engine::Image* image,
                        const std::string& skinId)>
         setChampionPortraitSprite;
     // The champion panel (the market's ChampionPanelUI) shows a champion with a deck in the
     // holder; a holder named kChampionAbilitiesHolder gets the abilities panel alone. Default:
     // the holder shown, its "Name" text the champion's name, recorded as "champion panel" with
     // the champion id.
-    std::function<void(engine::GameObject* panel, const std::string& championId,
+    Hook<void(engine::GameObject* panel, const std::string& championId,
                        const std::shared_ptr<UserDeck>& deck)>
         showChampionPanel;
     // StartBattle.startBattle. Default: the record stored in the session, "STARTED_BATTLE"
     // posted, recorded as "start battle".
-    std::function<void(std::shared_ptr<BattleInfo> battle)> startBattle;
+    Hook<void(std::shared_ptr<BattleInfo> battle)> startBattle;
     // ChallengeManager.declineChallenge(reason) (default: recorded as "decline challenge" with
     // the reason's name).
-    std::function<void(const std::string& reason)> declineChallenge;
+    Hook<void(const std::string& reason)> declineChallenge;
     // SoloManager.setJustPlayedMatch (default: recorded as "solo match played").
-    std::function<void()> setJustPlayedMatch;
+    Hook<void()> setJustPlayedMatch;
     // CampaignUI.showMissionBriefCurrentSelected (default: recorded as "campaign brief").
-    std::function<void()> showMissionBriefCurrentSelected;
+    Hook<void()> showMissionBriefCurrentSelected;
 
     // ---- the cosmetics tab
 
     // Fills the cosmetics tab's section (the market's cosmetic books). Default: nothing, the
     // section stays empty.
-    std::function<void(engine::GameObject* section)> buildCosmeticSection;
+    Hook<void(engine::GameObject* section)> buildCosmeticSection;
 
     // ---- the deck editor's cosmetic bars
 
     // CosmeticBookUI.startEditDeckMode(bar) of the book of that type, or stopEditDeckMode with
     // no bar. Default: recorded as "cosmetic book edit mode" with "<type> on" or "<type> off".
-    std::function<void(Cosmetic::type type, EditDeckCosmeticTarget* bar)> cosmeticBookEditDeckMode;
+    Hook<void(Cosmetic::type type, EditDeckCosmeticTarget* bar)> cosmeticBookEditDeckMode;
     // CosmeticItemOnBarUI.setDeck on the bar's item (default: recorded as "cosmetic bar deck"
     // with the deck's card back and skin ids).
-    std::function<void(engine::GameObject* item, const DeckForEdit& deck)> setCosmeticBarDeck;
+    Hook<void(engine::GameObject* item, const DeckForEdit& deck)> setCosmeticBarDeck;
     // CosmeticItemOnBarUI.setCosmetic (default: recorded as "cosmetic bar" with the id).
-    std::function<void(engine::GameObject* item, const std::shared_ptr<Cosmetic>& cosmetic)>
+    Hook<void(engine::GameObject* item, const std::shared_ptr<Cosmetic>& cosmetic)>
         setCosmeticBarCosmetic;
     // The cosmetic the cosmetic book's drag component on that object carries (default: none).
-    std::function<std::shared_ptr<Cosmetic>(engine::GameObject* dragged)> draggedCosmetic;
+    Hook<std::shared_ptr<Cosmetic>(engine::GameObject* dragged)> draggedCosmetic;
     // ---- the champions tab
 
     // Fills the champions tab's section (the market's champion book driving `decks`, the deck
     // list bar) and returns the book. Default: nothing, the section stays empty.
-    std::function<BookUI*(engine::GameObject* section, EditDecksUI* decks)> buildChampionSection;
+    Hook<BookUI*(engine::GameObject* section, EditDecksUI* decks)> buildChampionSection;
 
     static CollectionViewHooks& current();
     static void restoreDefaults();
+
+    // Lists every member, for the report of hooks left at their defaults.
+    void members(HookVisitor& v);
 };
 
 }  // namespace qm

@@ -22,6 +22,7 @@ void initLoginAndDownloadLog(const std::string* prefix, std::string_view message
 }
 
 void JsonsServerLoaderHooks::restoreDefaults() {
+    HookDefaults asDefaults;
     onError = [](std::uint32_t code, const std::string& message, const std::string& details, bool) {
         Logger::error("ErrorManager", "Error {0}: {1} {2}", code, message, details);
     };
@@ -30,6 +31,9 @@ void JsonsServerLoaderHooks::restoreDefaults() {
     finishLoadingJsonsServer = JsonTools::finishLoadingJsonsServer;
     heavyJsonsLoaded = JsonTools::heavyJsonsLoaded;
     loadTranslationRemote = [] { TextManager::loadTranslation(LoadFrom::Remote); };
+    for (HookState* real : std::initializer_list<HookState*>{
+             &loadingLog, &finishLoadingJsonsServer, &heavyJsonsLoaded, &loadTranslationRemote})
+        real->keep(kDefaultIsReal);
     httpGet = [](const std::string& url) { return platform::httpGet(url); };
     zipLimits = {};
 }
@@ -433,5 +437,18 @@ void JsonsServerLoader::resetAll() {
     }
     s.hooks.restoreDefaults();
 }
+
+void JsonsServerLoaderHooks::members(HookVisitor& v) {
+    v.member("onError", onError);
+    v.member("loadingLog", loadingLog);
+    v.member("finishLoadingJsonsServer", finishLoadingJsonsServer);
+    v.member("heavyJsonsLoaded", heavyJsonsLoaded);
+    v.member("loadTranslationRemote", loadTranslationRemote);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "JsonsServerLoaderHooks", [](HookVisitor& v) { JsonsServerLoader::hooks().members(v); }, 5 * kHookSize);
+}  // namespace
 
 }  // namespace qm

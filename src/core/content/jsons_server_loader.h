@@ -8,6 +8,7 @@
 // is advanced by the registered object's update(). A registered loader is the entry source of
 // JsonTools. All calls are main-thread calls, except that the loading log hook also runs on the
 // unpacking thread and isActive/getJsonText may be called from the heavy-list worker.
+#include "core/services/hook.h"
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -32,25 +33,28 @@ using JsonTable = std::map<std::string, std::string, std::less<>>;
 // owning area sets its own; restoreDefaults() puts them back.
 struct JsonsServerLoaderHooks {
     // ErrorManager::onError(code, message, details, showDialog). Default: an error line.
-    std::function<void(std::uint32_t code, const std::string& message, const std::string& details,
+    Hook<void(std::uint32_t code, const std::string& message, const std::string& details,
                        bool showDialog)>
         onError;
     // InitLoginAndDownload::log. Default: initLoginAndDownloadLog. May run on the unpacking thread.
-    std::function<void(const std::string* prefix, std::string_view message)> loadingLog;
+    Hook<void(const std::string* prefix, std::string_view message)> loadingLog;
     // The content archive's address for the selected environment (HMConfig::jsonUrl).
     std::string jsonUrl;
     // Starts the parse of the heavy lists. Default: JsonTools::finishLoadingJsonsServer.
-    std::function<void()> finishLoadingJsonsServer;
+    Hook<void()> finishLoadingJsonsServer;
     // Default: JsonTools::heavyJsonsLoaded.
-    std::function<bool()> heavyJsonsLoaded;
+    Hook<bool()> heavyJsonsLoaded;
     // Loads the language tables of the archive. Default: TextManager::loadTranslation(Remote).
-    std::function<void()> loadTranslationRemote;
+    Hook<void()> loadTranslationRemote;
     // Starts the archive download. Default: platform::httpGet with its default options.
     platform::HttpGetFunction httpGet;
     // Bounds of the unpacking (the archive is outside input).
     platform::ZipLimits zipLimits;
 
     void restoreDefaults();
+
+    // Lists every member, for the report of hooks left at their defaults.
+    void members(HookVisitor& v);
 };
 
 class JsonsServerLoader {

@@ -136,4 +136,26 @@ void Assertions::Break() {
     engine::writeLog(engine::LogSeverity::Log, "Break requested");
 }
 
+void OpponentLogHooks::members(HookVisitor& v) {
+    v.member("debuglogwarning", debuglogwarning);
+    v.member("debuglogerror", debuglogerror);
+    v.member("log", log);
+    v.member("bred", bred);
+}
+
+namespace {
+// The opponent's debug log is off unless its tools turn it on.
+void listOpponentLogHooks(HookVisitor& v) {
+    constexpr const char* kOff = "the computer opponent's debug log is off in the client";
+    OpponentLogHooks::debuglogwarning.keep(kOff);
+    OpponentLogHooks::debuglogerror.keep(kOff);
+    OpponentLogHooks::log.keep(kOff);
+    OpponentLogHooks::bred.keep(kOff);
+    OpponentLogHooks::members(v);
+}
+
+[[maybe_unused]] const bool kListed =
+    HookTables::add("OpponentLogHooks", listOpponentLogHooks, 4 * kHookSize);
+}  // namespace
+
 }  // namespace qm

@@ -3,6 +3,7 @@
 // message is composite-formatted only when arguments are given, so stray braces in a plain
 // message are harmless. Logging never throws: a message whose placeholders do not fit its
 // arguments is written as it stands with the arguments appended.
+#include "core/services/hook.h"
 #include <exception>
 #include <functional>
 #include <string>
@@ -28,10 +29,12 @@ enum class LogColor {
 
 // Hooks of the computer opponent's debug log; empty until that layer installs its own.
 struct OpponentLogHooks {
-    static inline std::function<void(const std::string&, bool)> debuglogwarning;
-    static inline std::function<void(const std::string&, bool)> debuglogerror;
-    static inline std::function<void(const std::string&)> log;
-    static inline std::function<std::string()> bred;
+    static inline Hook<void(const std::string&, bool)> debuglogwarning;
+    static inline Hook<void(const std::string&, bool)> debuglogerror;
+    static inline Hook<void(const std::string&)> log;
+    static inline Hook<std::string()> bred;
+
+    static void members(HookVisitor& v);
 };
 
 // The simple name of a run-time class: no namespace, no enclosing class, no template arguments.

@@ -44,6 +44,7 @@ std::string templateOf(ViewType type) {
 }
 
 BuyingHooks makeDefaults() {
+    HookDefaults asDefaults;
     BuyingHooks h;
     h.goToDialog = [](ViewType type, std::function<void(engine::GameObject*)> onOpened) {
         if (MenuManager* manager = MenuManager::Instance()) {
@@ -64,6 +65,7 @@ BuyingHooks makeDefaults() {
         if (onOpened)
             onOpened(made);
     };
+    h.goToDialog.keep(kDefaultIsReal);
     h.showYesOrNoResources = [](UiHooks::YesOrNo popup) {
         if (MenuManager::Instance()) {
             // Kept as well, so that answerYesOrNo can still answer it (tools and tests).
@@ -87,21 +89,25 @@ BuyingHooks makeDefaults() {
                popup.title + "|" + popup.message + "|" + popup.yesText + "|" + popup.noText);
         openConfirmation() = std::move(popup);
     };
+    h.showYesOrNoResources.keep(kDefaultIsReal);
     h.currentMarket = []() -> MarketController* {
         MenuManager* manager = MenuManager::Instance();
         engine::GameObject* view = manager ? manager->getCurrentView() : nullptr;
         return view ? view->getComponent<MarketController>() : nullptr;
     };
+    h.currentMarket.keep(kDefaultIsReal);
     h.destroyAllPopups = [] {
         record("destroy all popups");
         if (MenuManager* manager = MenuManager::Instance())
             manager->destroyAllPopups();
     };
+    h.destroyAllPopups.keep(kDefaultIsReal);
     h.setBlockInputLayer = [](bool on) {
         record("block input", on ? "on" : "off");
         if (MenuManager* manager = MenuManager::Instance())
             manager->setBlockInputLayer(on);
     };
+    h.setBlockInputLayer.keep(kDefaultIsReal);
     h.tutorialActive = [] { return false; };
     h.onMonetizationPackPurchased = [] { record("tutorial pack purchased"); };
     h.onPurchasePack = [] { record("tutorial purchase pack"); };
@@ -115,14 +121,17 @@ BuyingHooks makeDefaults() {
                     return path;
         return nullptr;
     };
+    h.currentGloryPath.keep(kDefaultIsReal);
     h.buyCampaign = [](std::shared_ptr<Campaign> campaign, MonetizationType currency,
                        std::function<void()> onSuccess) {
         InGamePurchaseService::buyCampaign(std::move(campaign), currency, std::move(onSuccess), {});
     };
+    h.buyCampaign.keep(kDefaultIsReal);
     h.isCampaignAvailable = [](const Campaign& campaign) {
         const auto progression = Campaign::getUserProgression();
         return progression && progression->isCampaignAvailable(campaign);
     };
+    h.isCampaignAvailable.keep(kDefaultIsReal);
     h.monetizationChangeName = []() -> std::optional<Monetization> {
         const auto config = AppConfig::GetConfig(AppConfig::CHANGE_USERNAME);
         return config ? config->monetization : std::nullopt;
@@ -139,10 +148,12 @@ BuyingHooks makeDefaults() {
         if (AnalyticsController* analytics = AnalyticsController::current())
             analytics->sendIngamePurchase(type, name, price, currency);
     };
+    h.sendIngamePurchase.keep(kDefaultIsReal);
     h.showToastById = [](const std::string& id) {
         record("toast", id);
         ToastText::showById(id);
     };
+    h.showToastById.keep(kDefaultIsReal);
     h.ascensionInit = [](engine::GameObject*, const std::string& championId) {
         record("ascension init", championId);
     };
@@ -187,5 +198,34 @@ void BuyingHooks::restoreDefaults() {
     openConfirmation().reset();
     current() = makeDefaults();
 }
+
+void BuyingHooks::members(HookVisitor& v) {
+    v.member("goToDialog", goToDialog);
+    v.member("showYesOrNoResources", showYesOrNoResources);
+    v.member("currentMarket", currentMarket);
+    v.member("destroyAllPopups", destroyAllPopups);
+    v.member("setBlockInputLayer", setBlockInputLayer);
+    v.member("tutorialActive", tutorialActive);
+    v.member("onMonetizationPackPurchased", onMonetizationPackPurchased);
+    v.member("onPurchasePack", onPurchasePack);
+    v.member("currentGloryPath", currentGloryPath);
+    v.member("buyCampaign", buyCampaign);
+    v.member("isCampaignAvailable", isCampaignAvailable);
+    v.member("monetizationChangeName", monetizationChangeName);
+    v.member("changeUserName", changeUserName);
+    v.member("campaignUpdateOnPurchase", campaignUpdateOnPurchase);
+    v.member("sendIngamePurchase", sendIngamePurchase);
+    v.member("showToastById", showToastById);
+    v.member("ascensionInit", ascensionInit);
+    v.member("ascensionShowBarIncreaseXP", ascensionShowBarIncreaseXP);
+    v.member("ascensionOnClick", ascensionOnClick);
+    v.member("ascensionIcon", ascensionIcon);
+    v.member("shotMissile", shotMissile);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "BuyingHooks", [](HookVisitor& v) { BuyingHooks::current().members(v); }, sizeof(BuyingHooks));
+}  // namespace
 
 }  // namespace qm

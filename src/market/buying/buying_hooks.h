@@ -5,6 +5,7 @@
 // user manager's name change and the campaign selection. Each default works headless and records
 // what it was asked in the engine's recorder; where a view manager exists the dialog operations
 // use it. The owning subsystems install their own at start-up. Main thread only.
+#include "core/services/hook.h"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,63 +29,63 @@ struct BuyingHooks {
     // when it could not be made). Default: the view manager's when there is one; else recorded
     // as "open" with the view's name and the view's registered template made under the modal
     // views at once.
-    std::function<void(ViewType type, std::function<void(engine::GameObject*)> onOpened)>
+    Hook<void(ViewType type, std::function<void(engine::GameObject*)> onOpened)>
         goToDialog;
     // FactoryPopups.CreateYesOrNoPopup of the view YES_OR_NO_RESOURCES, texts localised
     // (default: that popup while a view manager exists, else recorded as "yes or no
     // resources" with "title|message|yes|no"; either answered by answerYesOrNo).
-    std::function<void(UiHooks::YesOrNo popup)> showYesOrNoResources;
+    Hook<void(UiHooks::YesOrNo popup)> showYesOrNoResources;
     // The market controller on the current view, none elsewhere (default: the view manager's
     // current view's, else none).
-    std::function<MarketController*()> currentMarket;
+    Hook<MarketController*()> currentMarket;
     // MenuManager.destroyAllPopups (default: the view manager's, recorded as "destroy all
     // popups").
-    std::function<void()> destroyAllPopups;
+    Hook<void()> destroyAllPopups;
     // MenuManager.setBlockInputLayer (default: recorded as "block input" with "on" or "off").
-    std::function<void(bool on)> setBlockInputLayer;
+    Hook<void(bool on)> setBlockInputLayer;
     // TutorialManager.active (default: false) and the tutorial's purchase moments (default:
     // recorded as "tutorial pack purchased" and "tutorial purchase pack").
-    std::function<bool()> tutorialActive;
-    std::function<void()> onMonetizationPackPurchased;
-    std::function<void()> onPurchasePack;
+    Hook<bool()> tutorialActive;
+    Hook<void()> onMonetizationPackPurchased;
+    Hook<void()> onPurchasePack;
     // GloryPathManager.getCurrentGloryPath (default: the glory path record named by the
     // session's UserGloryPath.pathId; none without one).
-    std::function<std::shared_ptr<GloryPath>()> currentGloryPath;
+    Hook<std::shared_ptr<GloryPath>()> currentGloryPath;
     // CampaignManager.buyCampaign (default: the "buy" of type CAMPAIGN, `onSuccess` on "OK") and
     // isCampaignAvailable (default: the session's campaign progression says so; false without).
-    std::function<void(std::shared_ptr<Campaign> campaign, MonetizationType currency,
+    Hook<void(std::shared_ptr<Campaign> campaign, MonetizationType currency,
                        std::function<void()> onSuccess)>
         buyCampaign;
-    std::function<bool(const Campaign& campaign)> isCampaignAvailable;
+    Hook<bool(const Campaign& campaign)> isCampaignAvailable;
     // UserManager.getMonetizationChangeName (default: the price of the AppConfig entry
     // "CHANGE_USERNAME"; none without) and changeUserName (default: the "buy" of type
     // CHANGE_USERNAME with that entry, `onFinish` on "OK").
-    std::function<std::optional<Monetization>()> monetizationChangeName;
-    std::function<void(const std::string& name, std::function<void()> onFinish)> changeUserName;
+    Hook<std::optional<Monetization>()> monetizationChangeName;
+    Hook<void(const std::string& name, std::function<void()> onFinish)> changeUserName;
     // CampaignSelectScrollUI.updateOnPurchase (default: recorded as "campaign update on
     // purchase").
-    std::function<void()> campaignUpdateOnPurchase;
+    Hook<void()> campaignUpdateOnPurchase;
     // AnalyticsController.sendIngamePurchase (default: the controller's when there is one, and
     // recorded as "ingame purchase" with "type|name|price|currency").
-    std::function<void(const std::string& itemType, const std::string& itemName, double price,
+    Hook<void(const std::string& itemType, const std::string& itemName, double price,
                        MonetizationType currency)>
         sendIngamePurchase;
 
     // ToastText.showById (default: the toast's, recorded as "toast" with the id).
-    std::function<void(const std::string& id)> showToastById;
+    Hook<void(const std::string& id)> showToastById;
     // The champion view's AscensionAnim of the elixir panel on `panel`: init with the
     // champion's record (default: recorded as "ascension init" with the champion id), the bar's
     // experience animation (default: recorded as "ascension bar" and its end callback at once),
     // its click (default: recorded as "ascension click") and the ascension icon's object, the
     // target of the elixir's flight (default: none).
-    std::function<void(engine::GameObject* panel, const std::string& championId)> ascensionInit;
-    std::function<void(engine::GameObject* panel, std::function<void()> onFinish)>
+    Hook<void(engine::GameObject* panel, const std::string& championId)> ascensionInit;
+    Hook<void(engine::GameObject* panel, std::function<void()> onFinish)>
         ascensionShowBarIncreaseXP;
-    std::function<void(engine::GameObject* panel)> ascensionOnClick;
-    std::function<engine::GameObject*(engine::GameObject* panel)> ascensionIcon;
+    Hook<void(engine::GameObject* panel)> ascensionOnClick;
+    Hook<engine::GameObject*(engine::GameObject* panel)> ascensionIcon;
     // ShotMissileVFX: the effect `source` flies from `from` to `to` over `seconds`, made under
     // `container` (default: recorded as "missile" with "FROM -> TO SECONDS").
-    std::function<void(engine::GameObject* source, engine::GameObject* container,
+    Hook<void(engine::GameObject* source, engine::GameObject* container,
                        engine::GameObject* from, engine::GameObject* to, double seconds)>
         shotMissile;
 
@@ -93,6 +94,9 @@ struct BuyingHooks {
 
     static BuyingHooks& current();
     static void restoreDefaults();
+
+    // Lists every member, for the report of hooks left at their defaults.
+    void members(HookVisitor& v);
 };
 
 }  // namespace qm

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "battle/view/session/battle_result_popup.h"
+#include "battle/view/session/exit_battle.h"
 #include "collection/view/collection_view_hooks.h"
 #include "collection/view/edit_decks_ui.h"
 #include "core/content/json_cards_manager.h"
@@ -20,6 +22,8 @@
 #include "market/champions/champion_templates.h"
 #include "market/champions_manager.h"
 #include "market/cosmetic_manager.h"
+#include "market/market_hooks.h"
+#include "shell/menu_manager.h"
 #include "shell/define_views.h"
 
 namespace qm {
@@ -36,6 +40,8 @@ struct PreviousHooks {
     decltype(CollectionViewHooks::setChampionPortraitSprite) portraitSprite;
     decltype(CollectionViewHooks::showChampionPanel) panel;
     decltype(CollectionViewHooks::buildChampionSection) championSection;
+    decltype(BattleResultPopup::Hooks::suggestChampion) suggestChampion;
+    decltype(MarketHooks::startExitBattle) startExitBattle;
 };
 
 PreviousHooks& previous() {
@@ -70,7 +76,22 @@ void installChampionViewHooks() {
                  hooks.setChampionDeckSprite,
                  hooks.setChampionPortraitSprite,
                  hooks.showChampionPanel,
-                 hooks.buildChampionSection};
+                 hooks.buildChampionSection,
+                 BattleResultPopup::hooks().suggestChampion,
+                 MarketHooks::current().startExitBattle};
+    // After a lost campaign battle the champion suggestion opens before the battle is left; it
+    // leaves the battle itself when it closes.
+    BattleResultPopup::hooks().suggestChampion = [] {
+        auto& open = BuyingHooks::current().goToDialog;
+        if (!open || !MenuManager::Instance())
+            return false;
+        open(ViewType::SUGGEST_CHAMPION, {});
+        return true;
+    };
+    MarketHooks::current().startExitBattle = [](bool switchChampion) {
+        ExitBattle::setSwitchChampion(switchChampion);
+        ExitBattle::startExitBattle();
+    };
     hooks.championBookZoomMode = [] { return championBookZoomed(); };
     hooks.selectChampionForDeck = [](auto onSelected) {
         auto& open = BuyingHooks::current().goToDialog;
@@ -150,6 +171,8 @@ void uninstallChampionViewHooks() {
     hooks.setChampionPortraitSprite = std::move(saved.portraitSprite);
     hooks.showChampionPanel = std::move(saved.panel);
     hooks.buildChampionSection = std::move(saved.championSection);
+    BattleResultPopup::hooks().suggestChampion = std::move(saved.suggestChampion);
+    MarketHooks::current().startExitBattle = std::move(saved.startExitBattle);
     saved = {};
 }
 

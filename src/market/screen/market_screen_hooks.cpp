@@ -8,6 +8,7 @@ namespace qm {
 namespace {
 
 MarketScreenHooks defaults() {
+    HookDefaults asDefaults;
     MarketScreenHooks h;
     h.initSkinZoom = [](engine::GameObject*, std::shared_ptr<Cosmetic> skin) {
         engine::Recorder::current().record("skin zoom",
@@ -26,5 +27,14 @@ MarketScreenHooks& MarketScreenHooks::current() {
 void MarketScreenHooks::restoreDefaults() {
     current() = defaults();
 }
+
+void MarketScreenHooks::members(HookVisitor& v) {
+    v.member("initSkinZoom", initSkinZoom);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "MarketScreenHooks", [](HookVisitor& v) { MarketScreenHooks::current().members(v); }, sizeof(MarketScreenHooks));
+}  // namespace
 
 }  // namespace qm

@@ -157,6 +157,8 @@ void RewardFlyToHeader::onComplete() {
     else if (auto* icon = _icon.get())
         engine::Object::destroy(icon);
     _icon.reset();
+    if (_destroyOnComplete)
+        engine::Object::destroy(&gameObject());
 }
 
 }  // namespace qm

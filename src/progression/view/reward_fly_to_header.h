@@ -36,6 +36,8 @@ class RewardFlyToHeader : public engine::Component {
     std::string _proyectileVFXName = "newRewardClaim_Projectile";
     engine::Ref<engine::GameObject> _startVFX;
     bool _amountAdded = false;
+    // A flight on an object of its own takes the object with it when it lands.
+    bool _destroyOnComplete = false;
     float _timeFly = kTimeFly;
 
     void initReward();

@@ -11,6 +11,7 @@ namespace qm {
 namespace {
 
 RewardViewHooks defaults() {
+    HookDefaults asDefaults;
     RewardViewHooks h;
     h.getHeaderItem = [](const std::string& type) -> RewardFlightTarget* {
         ManagerCallLog::record("HeaderController.getHeaderItem(" + type + ")");
@@ -31,7 +32,9 @@ RewardViewHooks defaults() {
     h.setItemSprite = [](const Item& item, engine::Image* image) {
         AssetManager::setSprite(item.imagePath + "_big", image, {}, true);
     };
+    h.setItemSprite.keep(kDefaultIsReal);
     h.isMobile = [] { return GamePlatform::isMobileDevice(); };
+    h.isMobile.keep(kDefaultIsReal);
     return h;
 }
 
@@ -45,5 +48,18 @@ RewardViewHooks& RewardViewHooks::current() {
 void RewardViewHooks::restoreDefaults() {
     current() = defaults();
 }
+
+void RewardViewHooks::members(HookVisitor& v) {
+    v.member("getHeaderItem", getHeaderItem);
+    v.member("showPurchasedChampion", showPurchasedChampion);
+    v.member("showCosmeticZoom", showCosmeticZoom);
+    v.member("setItemSprite", setItemSprite);
+    v.member("isMobile", isMobile);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "RewardViewHooks", [](HookVisitor& v) { RewardViewHooks::current().members(v); }, sizeof(RewardViewHooks));
+}  // namespace
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 // "PURCHASED_CHAMPION.init(id)"), an item picture loads "<imagePath>_big" through the asset
 // manager. The header, the champion screens and the item catalogue install the real ones.
 // Main thread only.
+#include "core/services/hook.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,20 +44,23 @@ class RewardFlightTarget {
 
 struct RewardViewHooks {
     // HeaderController.getHeaderItem: "Glory", "CardPack" or a resource name; null for none.
-    std::function<RewardFlightTarget*(const std::string& type)> getHeaderItem;
+    Hook<RewardFlightTarget*(const std::string& type)> getHeaderItem;
     // PURCHASED_CHAMPION opened and filled with the champion, no callback.
-    std::function<void(std::shared_ptr<Champion> champion)> showPurchasedChampion;
+    Hook<void(std::shared_ptr<Champion> champion)> showPurchasedChampion;
     // CARD_BACK_ZOOM or SKIN_ZOOM filled with the cosmetic.
-    std::function<void(const std::string& viewType, std::shared_ptr<Cosmetic> cosmetic,
+    Hook<void(const std::string& viewType, std::shared_ptr<Cosmetic> cosmetic,
                        bool disablePurchase)>
         showCosmeticZoom;
     // ItemsManager.setSprite in the big size.
-    std::function<void(const Item& item, engine::Image* image)> setItemSprite;
+    Hook<void(const Item& item, engine::Image* image)> setItemSprite;
     // The mobile platform test of the roll-over lists.
-    std::function<bool()> isMobile;
+    Hook<bool()> isMobile;
 
     static RewardViewHooks& current();
     static void restoreDefaults();
+
+    // Lists every member, for the report of hooks left at their defaults.
+    void members(HookVisitor& v);
 };
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 
 #include "progression/progression_hooks.h"
 #include "progression/view/quest_button.h"
+#include "progression/view/reward_fly_to_header.h"
 #include "progression/view/quest_complete_controller.h"
 #include "progression/view/quest_progress_controller.h"
 #include "progression/view/quest_view_templates.h"
@@ -17,8 +18,11 @@
 #include "progression/view/reward_view_hooks.h"
 #include "progression/view/reward_view_templates.h"
 #include "engine/engine.h"
+#include "market/buying/purchased_champion_controller.h"
+#include "market/market_hooks.h"
 #include "market/screen/cosmetic/cosmetic_zoom_controller.h"
 #include "engine/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/transform.h"
 #include "shell/menu_manager.h"
 #include "shell/menus/header_controller.h"
@@ -35,6 +39,8 @@ std::optional<decltype(MenuHooks::placeQuestButton)> previousPlaceQuestButton;
 std::optional<decltype(MenuHooks::showQuestButton)> previousShowQuestButton;
 std::optional<decltype(RewardViewHooks::getHeaderItem)> previousHeaderItem;
 std::optional<decltype(RewardViewHooks::showCosmeticZoom)> previousCosmeticZoom;
+std::optional<decltype(MarketHooks::flyRewardToHeader)> previousFlyReward;
+std::optional<decltype(RewardViewHooks::showPurchasedChampion)> previousPurchasedChampion;
 
 // A header item of the menus as the target of a reward flight; the icon is made under the
 // header.
@@ -91,6 +97,23 @@ void placeQuestButton(engine::GameObject& left, engine::GameObject& gloryPath) {
     }
     button->init();
 }
+
+// A pack's essence flies from the broken card to the header's counter. The flight lives on an
+// object of its own at the card's place, since the card's view hides as the flight starts.
+void flyEssenceToHeader(int amount, const std::string& resource, engine::GameObject* source) {
+    auto* image = source ? source->getComponent<engine::Image>() : nullptr;
+    engine::GameObject* canvas = source ? source->root() : nullptr;
+    auto& lookup = RewardViewHooks::current().getHeaderItem;
+    if (!image || !canvas || !lookup || !lookup(resource))
+        return;
+    engine::GameObject* host = engine::Engine::current().createUIObject("EssenceFlight", canvas);
+    host->transform().setPosition(source->transform().position());
+    auto* flight = host->addComponent<RewardFlyToHeader>();
+    // The essence is credited before the flight: the counter counts up to what it shows.
+    flight->_amountAdded = true;
+    flight->_destroyOnComplete = true;
+    flight->startFlying(amount, resource, image);
+}
 }  // namespace
 
 void installRewardViews() {
@@ -112,6 +135,9 @@ void installRewardViews() {
         if (auto* dialog = popup ? popup->getComponent<RewardItemController>() : nullptr)
             dialog->init(std::move(reward), {}, titleKey, bodyKey);
     };
+    auto& market = MarketHooks::current();
+    previousFlyReward = market.flyRewardToHeader;
+    market.flyRewardToHeader = flyEssenceToHeader;
     auto& flights = RewardViewHooks::current();
     previousHeaderItem = flights.getHeaderItem;
     flights.getHeaderItem = [fallback = flights.getHeaderItem](const std::string& type) -> RewardFlightTarget* {
@@ -120,6 +146,13 @@ void installRewardViews() {
             return fallback ? fallback(type) : nullptr;
         HeaderItemUI* item = header->getHeaderItem(type);
         return item ? targetOf(item) : nullptr;
+    };
+    // A champion claimed as a reward shows the new-champion popup.
+    previousPurchasedChampion = flights.showPurchasedChampion;
+    flights.showPurchasedChampion = [](std::shared_ptr<Champion> champion) {
+        AddedItemController::open<PurchasedChampionController>(
+            [champion](PurchasedChampionController& popup) { popup.init(champion, {}); },
+            ViewType::PURCHASED_CHAMPION);
     };
     // A reward's cosmetic opens the market's own zoom of its kind.
     previousCosmeticZoom = flights.showCosmeticZoom;
@@ -190,9 +223,15 @@ void uninstallRewardViews() {
         MenuHooks::current().showQuestButton = std::move(*previousShowQuestButton);
     previousPlaceQuestButton.reset();
     previousShowQuestButton.reset();
+    if (previousFlyReward)
+        MarketHooks::current().flyRewardToHeader = std::move(*previousFlyReward);
+    previousFlyReward.reset();
     if (previousHeaderItem)
         RewardViewHooks::current().getHeaderItem = std::move(*previousHeaderItem);
     previousHeaderItem.reset();
+    if (previousPurchasedChampion)
+        RewardViewHooks::current().showPurchasedChampion = std::move(*previousPurchasedChampion);
+    previousPurchasedChampion.reset();
     if (previousCosmeticZoom)
         RewardViewHooks::current().showCosmeticZoom = std::move(*previousCosmeticZoom);
     previousCosmeticZoom.reset();

@@ -13,6 +13,7 @@ std::string flag(bool on) {
 }
 
 MenuHooks defaults() {
+    HookDefaults asDefaults;
     MenuHooks h;
     h.hasNewSpecialOffer = [] { return false; };
     h.selectMarketTab = [](int) { return false; };
@@ -34,6 +35,8 @@ MenuHooks defaults() {
         return false;
     };
     h.weeklyQuestSecondsLeft = [] { return std::optional<double>{}; };
+    h.weeklyQuestSecondsLeft.keep(
+        "only the device's notifications ask it, and a desktop build plans none");
     h.gloryPathButtonAllowed = [] { return true; };
     h.placeQuestButton = [](engine::GameObject&, engine::GameObject&) {
         ManagerCallLog::record("QuestButton.init()");
@@ -88,5 +91,41 @@ MenuHooks& MenuHooks::current() {
 void MenuHooks::restoreDefaults() {
     current() = defaults();
 }
+
+void MenuHooks::members(HookVisitor& v) {
+    v.member("hasNewSpecialOffer", hasNewSpecialOffer);
+    v.member("selectMarketTab", selectMarketTab);
+    v.member("setPackCounter", setPackCounter);
+    v.member("placeOpenPackButton", placeOpenPackButton);
+    v.member("refreshGloryPathButton", refreshGloryPathButton);
+    v.member("isArenaUnlocked", isArenaUnlocked);
+    v.member("isQuestFeatureUnlocked", isQuestFeatureUnlocked);
+    v.member("showPendingLoginReward", showPendingLoginReward);
+    v.member("showSeasonPopup", showSeasonPopup);
+    v.member("weeklyQuestSecondsLeft", weeklyQuestSecondsLeft);
+    v.member("gloryPathButtonAllowed", gloryPathButtonAllowed);
+    v.member("placeQuestButton", placeQuestButton);
+    v.member("showQuestButton", showQuestButton);
+    v.member("campaign", campaign);
+    v.member("tutorialCampaignSelected", tutorialCampaignSelected);
+    v.member("placeCampaignScreen", placeCampaignScreen);
+    v.member("placeCampaignButtonParts", placeCampaignButtonParts);
+    v.member("placeArenaButton", placeArenaButton);
+    v.member("showProfileButton", showProfileButton);
+    v.member("hasUnviewedNews", hasUnviewedNews);
+    v.member("nextFriendAnnouncement", nextFriendAnnouncement);
+    v.member("showFriendsPanel", showFriendsPanel);
+    v.member("placeFriendsParts", placeFriendsParts);
+    v.member("hasToShowIntroVideo", hasToShowIntroVideo);
+    v.member("isFirstTutorial", isFirstTutorial);
+    v.member("tutorialMainMenuStarted", tutorialMainMenuStarted);
+    v.member("tutorialMainMenuOutOfFocus", tutorialMainMenuOutOfFocus);
+    v.member("showRewardItem", showRewardItem);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "MenuHooks", [](HookVisitor& v) { MenuHooks::current().members(v); }, sizeof(MenuHooks));
+}  // namespace
 
 }  // namespace qm

@@ -11,11 +11,14 @@ std::function<void()> recorded(std::string name) {
 }
 
 StartupHooks defaults() {
+    HookDefaults asDefaults;
     StartupHooks h;
     h.requestDownloadSize = [](std::function<void(std::int64_t)> onComplete) {
         AssetManager::getDownloadSizeAsync(std::move(onComplete));
     };
+    h.requestDownloadSize.keep(kDefaultIsReal);
     h.sizeOfNewContent = [] { return AssetManager::sizeOfNewContent(); };
+    h.sizeOfNewContent.keep(kDefaultIsReal);
     h.updateQuests = recorded("updateQuests");
     h.resetCampaign = recorded("resetCampaign");
     h.resetDecks = recorded("resetDecks");
@@ -42,5 +45,28 @@ StartupHooks& StartupHooks::current() {
 }
 
 void StartupHooks::restoreDefaults() { current() = defaults(); }
+
+void StartupHooks::members(HookVisitor& v) {
+    v.member("requestDownloadSize", requestDownloadSize);
+    v.member("sizeOfNewContent", sizeOfNewContent);
+    v.member("updateQuests", updateQuests);
+    v.member("resetCampaign", resetCampaign);
+    v.member("resetDecks", resetDecks);
+    v.member("initChallenges", initChallenges);
+    v.member("initRecruitFriend", initRecruitFriend);
+    v.member("preloadNewsBanners", preloadNewsBanners);
+    v.member("calculateNextPushNotifications", calculateNextPushNotifications);
+    v.member("initFriends", initFriends);
+    v.member("initPendingActions", initPendingActions);
+    v.member("initNotificationActions", initNotificationActions);
+    v.member("checkPushPermission", checkPushPermission);
+    v.member("updateCheckpointFromUserData", updateCheckpointFromUserData);
+    v.member("showSignInErrorCode", showSignInErrorCode);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "StartupHooks", [](HookVisitor& v) { StartupHooks::current().members(v); }, sizeof(StartupHooks));
+}  // namespace
 
 }  // namespace qm

@@ -28,6 +28,7 @@ namespace {
 constexpr const char* LOG = "BattleResultPopup";
 
 void defaultHooks(BattleResultPopup::Hooks& h) {
+    HookDefaults asDefaults;
     h.playAnimLevel = [](const BattleInfo&, std::function<void()>) {
         Logger::warn(LOG, "playAnimLevel: no level bar");
         return false;
@@ -51,18 +52,22 @@ void defaultHooks(BattleResultPopup::Hooks& h) {
         if (info.campaign && info.mission)
             info.campaign->setLastPlayedMission(info.mission, info.isReplaying);
     };
+    h.setLastPlayedMission.keep(kDefaultIsReal);
     h.onWonSelectedMission = [](const BattleInfo& info) {
         if (info.campaign)
             info.campaign->onWonSelectedMission();
     };
+    h.onWonSelectedMission.keep(kDefaultIsReal);
     h.isLastMission = [](const BattleInfo& info) {
         return info.campaign && info.campaign->iSelectedLastMission();
     };
+    h.isLastMission.keep(kDefaultIsReal);
     h.tutorialFinished = [] {
         const auto user = DataStore::session().GetData<User>();
         const int checkpoint = user ? user->tutorialCheckpoint : 0;
         return checkpoint == 0 || checkpoint > 6;
     };
+    h.tutorialFinished.keep(kDefaultIsReal);
 }
 
 }  // namespace
@@ -213,5 +218,24 @@ void BattleResultPopup::startExit() {
 std::function<void()> BattleResultPopup::onExitDialog() const {
     return [] { ExitBattle::startExitBattle(); };
 }
+
+void BattleResultPopup::Hooks::members(HookVisitor& v) {
+    v.member("dressVictory", dressVictory);
+    v.member("playAnimLevel", playAnimLevel);
+    v.member("stopAnimLevel", stopAnimLevel);
+    v.member("ascend", ascend);
+    v.member("showRewardDialog", showRewardDialog);
+    v.member("showQuestProgress", showQuestProgress);
+    v.member("suggestChampion", suggestChampion);
+    v.member("setLastPlayedMission", setLastPlayedMission);
+    v.member("onWonSelectedMission", onWonSelectedMission);
+    v.member("isLastMission", isLastMission);
+    v.member("tutorialFinished", tutorialFinished);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "BattleResultPopup", [](HookVisitor& v) { BattleResultPopup::hooks().members(v); }, sizeof(BattleResultPopup::Hooks));
+}  // namespace
 
 }  // namespace qm

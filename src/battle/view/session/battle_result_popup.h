@@ -10,6 +10,7 @@
 // The subsystems a result reaches (level bar, ascension, reward dialog, quests, champion
 // suggestion, campaign progress) are called through `hooks`; each default logs one line and the
 // step goes on. During automatic test play the popups stay inert. Main thread only.
+#include "core/services/hook.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,27 +36,30 @@ class BattleResultPopup : public engine::Component {
     struct Hooks {
         // The victory popup's object once it starts, and again once the result is in (null
         // then): the screens above put their widgets (experience bar, reward scroll) in it.
-        std::function<void(engine::GameObject& popup, const GameOverNotification* result)>
+        Hook<void(engine::GameObject& popup, const GameOverNotification* result)>
             dressVictory;
         // The level bar from the started to the finished champion; calls onFinish at its end.
-        std::function<bool(const BattleInfo&, std::function<void()> onFinish)> playAnimLevel;
-        std::function<void()> stopAnimLevel;
+        Hook<bool(const BattleInfo&, std::function<void()> onFinish)> playAnimLevel;
+        Hook<void()> stopAnimLevel;
         // Whether the champion reached a higher level in the battle; starts the ascension when
         // it did (which posts NEXT_BATTLE_RESULT_STEP at its end).
-        std::function<bool(const BattleInfo&, const GameOverNotification&)> ascend;
+        Hook<bool(const BattleInfo&, const GameOverNotification&)> ascend;
         // Opens REWARD_ITEM with the title and body keys; false when it cannot.
-        std::function<bool(const Reward&, const std::string& titleKey, const std::string& body)>
+        Hook<bool(const Reward&, const std::string& titleKey, const std::string& body)>
             showRewardDialog;
         // Hands the result's quest progress to the quest manager and opens its dialogs.
-        std::function<void(const GameOverNotification&)> showQuestProgress;
+        Hook<void(const GameOverNotification&)> showQuestProgress;
         // Opens SUGGEST_CHAMPION, which starts the exit when it closes; false when it cannot.
-        std::function<bool()> suggestChampion;
+        Hook<bool()> suggestChampion;
         // The campaign: the mission played last, won, and whether it is the campaign's last.
-        std::function<void(const BattleInfo&)> setLastPlayedMission;
-        std::function<void(const BattleInfo&)> onWonSelectedMission;
-        std::function<bool(const BattleInfo&)> isLastMission;
+        Hook<void(const BattleInfo&)> setLastPlayedMission;
+        Hook<void(const BattleInfo&)> onWonSelectedMission;
+        Hook<bool(const BattleInfo&)> isLastMission;
         // The user's tutorial is done (checkpoint above 6; none or 0 counts as done).
-        std::function<bool()> tutorialFinished;
+        Hook<bool()> tutorialFinished;
+
+        // Lists every member, for the report of hooks left at their defaults.
+        void members(HookVisitor& v);
     };
     static Hooks& hooks();
     static void restoreDefaults();

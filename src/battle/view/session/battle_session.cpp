@@ -1,5 +1,9 @@
 #include "battle/view/session/battle_session.h"
 
+#include "ui/ui_hooks.h"
+#include "core/text/text_manager.h"
+#include "shell/factory_popups.h"
+#include "net/session_hooks.h"
 #include "battle/flow/battle_info.h"
 #include "battle/flow/view/battle_view_layer.h"
 #include "battle/flow/server_battle_hooks.h"
@@ -151,6 +155,41 @@ void BattleSession::install() {
             DefeatEnemyAnimation::play(kind, screen.gameObject(), std::move(onFinished),
                                        std::move(onDestroyChampion));
         };
+    UiHooks::current().isMovingBattleObject = [] {
+        BattleScreen* screen = BattleScreen::find();
+        return screen && screen->isMovingObject();
+    };
+    SessionHooks::current().isInLocalGame = [] {
+        BattleScreen* screen = BattleScreen::find();
+        return screen && screen->isInLocalGame();
+    };
+    // A battle played through the server shows its waits and its failures with the menus'
+    // popups, and its abrupt end through the battle screen's leave popup.
+    auto& server = ServerBattleHooks::current();
+    server.showLoadingPopup = [](const std::string& text) {
+        FactoryPopups::CreateLoadingPopup(text);
+    };
+    server.hideLoadingPopup = [] { FactoryPopups::hideTopmostLoading(); };
+    server.showYesNoPopup = [](const std::string& title, const std::string& message,
+                               const std::string& first, std::function<void()> onFirst,
+                               const std::string& second, std::function<void()> onSecond) {
+        FactoryPopups::CreateYesOrNoPopup(title, message, std::move(onFirst), std::move(onSecond),
+                                          first, second);
+    };
+    server.getText = [](std::string_view key) { return TextManager::getText(key); };
+    server.exitBattleAbruptly = [](const std::string& message) {
+        if (BattleScreen* screen = BattleScreen::find())
+            screen->exitBattleAbruptly(message.empty() ? std::nullopt
+                                                       : std::optional<std::string>(message));
+        else
+            ServerBattleHooks::current().resetGame(true);
+    };
+    // The remote game finished without this screen seeing its end: back to the menus.
+    server.leaveBattle = [] { ExitBattle::startExitBattle(); };
+    server.resetGame = [](bool hard) {
+        if (auto& reset = UiHooks::current().resetGame)
+            reset(hard);
+    };
     ServerBattleHooks::current().startBattle = [](std::shared_ptr<BattleInfo> info) {
         StartBattle::startBattle(std::move(info));
     };
@@ -185,6 +224,7 @@ void BattleSession::uninstall() {
             DefeatEnemyAnimation::play(kind, screen.gameObject(), std::move(onFinished),
                                        std::move(onDestroyChampion));
         };
+    ServerBattleHooks::restoreDefaults();
     ServerBattleHooks::current().startBattle = nullptr;
     SettingsController::battleSurrender = nullptr;
 }

@@ -29,10 +29,13 @@ bool hasObject(const Target& target, AffiliationObject object) {
 }
 
 void defaultHooks(BattleTemplateLoader::Hooks& hooks) {
+    HookDefaults asDefaults;
     hooks.formattedPaths = [](std::string_view path, bool) {
         return std::vector<std::string>{std::string(path)};
     };
+    hooks.formattedPaths.keep(kDefaultIsReal);
     hooks.statusEffectPath = [](AbilityTemplateName, CardType) { return std::string(); };
+    hooks.statusEffectPath.keep("no ability template of the sample content leaves a lasting effect on a card");
 }
 
 std::string catalogueAddress(const std::string& effectName) {
@@ -356,5 +359,15 @@ int BattleTemplateLoader::getAmountToAdd(std::string_view cardName, const Target
     const int amount = getAmountToAdd(target, overrideAmount);
     return shouldDuplicateTemplates(cardName, target) ? amount * 2 : amount;
 }
+
+void BattleTemplateLoader::Hooks::members(HookVisitor& v) {
+    v.member("formattedPaths", formattedPaths);
+    v.member("statusEffectPath", statusEffectPath);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "BattleTemplateLoader", [](HookVisitor& v) { BattleTemplateLoader::hooks().members(v); }, sizeof(BattleTemplateLoader::Hooks));
+}  // namespace
 
 }  // namespace qm

@@ -14,6 +14,7 @@
 //     the "battle" tag in the caller's batch, and each loaded effect queues its child effects.
 // The two name expansions belong to the effects manager and the status effects; they are
 // installed through `hooks` (defaults: the path as given, no status path). Static; main thread.
+#include "core/services/hook.h"
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,10 +50,13 @@ class BattleTemplateLoader {
 
     struct Hooks {
         // The concrete effect names one effect path stands for on the owner's side.
-        std::function<std::vector<std::string>(std::string_view path, bool isPlayer)>
+        Hook<std::vector<std::string>(std::string_view path, bool isPlayer)>
             formattedPaths;
         // The lasting effect of a template on a card kind; empty for none.
-        std::function<std::string(AbilityTemplateName, CardType)> statusEffectPath;
+        Hook<std::string(AbilityTemplateName, CardType)> statusEffectPath;
+
+        // Lists every member, for the report of hooks left at their defaults.
+        void members(HookVisitor& v);
     };
     static Hooks& hooks();
     static void restoreDefaults();

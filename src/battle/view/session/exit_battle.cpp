@@ -119,4 +119,14 @@ engine::Task ExitBattle::onFinishDialogTransitionDelayed() {
     NotificationManager::post(FINISH_EXIT_BATTLE);
 }
 
+void ExitBattle::Hooks::members(HookVisitor& v) {
+    v.member("preloadMissionBriefImage", preloadMissionBriefImage);
+    v.member("onVictoryPopupDismissed", onVictoryPopupDismissed);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "ExitBattle", [](HookVisitor& v) { ExitBattle::hooks().members(v); }, sizeof(ExitBattle::Hooks));
+}  // namespace
+
 }  // namespace qm

@@ -13,6 +13,7 @@
 //                     a victory, SELECT_DECK after a champion switch, 1.5 s, LOADING removed,
 //                     "FINISH_EXIT_BATTLE" posted
 // Static state; the tasks run on BattleSession::taskHost(). Main thread only.
+#include "core/services/hook.h"
 #include <functional>
 #include <memory>
 
@@ -50,9 +51,12 @@ class ExitBattle {
     // Calls out to areas above the battle screen; each default does nothing.
     struct Hooks {
         // CampaignManager.preloadMissionBriefImage of the battle's mission.
-        std::function<void()> preloadMissionBriefImage;
+        Hook<void()> preloadMissionBriefImage;
         // TutorialEventsHandler.onVictoryPopupDismissed.
-        std::function<void()> onVictoryPopupDismissed;
+        Hook<void()> onVictoryPopupDismissed;
+
+        // Lists every member, for the report of hooks left at their defaults.
+        void members(HookVisitor& v);
     };
     static Hooks& hooks();
 

@@ -29,6 +29,7 @@ namespace {
 constexpr const char* LOG = "StartBattle";
 
 void defaultHooks(StartBattle::Hooks& h) {
+    HookDefaults asDefaults;
     h.startChallenge = [](const std::shared_ptr<BattleInfo>&) {
         Logger::warn(LOG, "startChallenge: no challenge manager");
     };
@@ -38,6 +39,7 @@ void defaultHooks(StartBattle::Hooks& h) {
     h.sendPlayMessage = [](const BattleInfo& info, auto onSuccess) {
         PlayGameService::sendPlayMessage(info, std::move(onSuccess));
     };
+    h.sendPlayMessage.keep(kDefaultIsReal);
 }
 
 }  // namespace
@@ -196,5 +198,18 @@ engine::Task StartBattle::removeLoadingDialog() {
     if (MenuManager* menus = MenuManager::Instance())
         menus->startExitingDialog(ViewType::LOADING_BATTLE);
 }
+
+void StartBattle::Hooks::members(HookVisitor& v) {
+    v.member("startChallenge", startChallenge);
+    v.member("challengeBattleStarts", challengeBattleStarts);
+    v.member("tutorialActive", tutorialActive);
+    v.member("resetPlayedCheckpoints", resetPlayedCheckpoints);
+    v.member("sendPlayMessage", sendPlayMessage);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "StartBattle", [](HookVisitor& v) { StartBattle::hooks().members(v); }, sizeof(StartBattle::Hooks));
+}  // namespace
 
 }  // namespace qm

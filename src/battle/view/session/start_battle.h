@@ -17,6 +17,7 @@
 //                      SEEK_GAME out of the history and BATTLE opened. At the end of the frame
 //                      in which BATTLE finished opening, LOADING_BATTLE starts its exit.
 // Static state; the tasks run on BattleSession::taskHost(). Main thread only.
+#include "core/services/hook.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,14 +41,17 @@ class StartBattle {
 
     // Calls out to areas above the battle screen; each default logs one line and goes on.
     struct Hooks {
-        std::function<void(const std::shared_ptr<BattleInfo>&)> startChallenge;  // ChallengeManager
-        std::function<void()> challengeBattleStarts;  // ChallengeManager.startBattle
-        std::function<bool()> tutorialActive;
-        std::function<void()> resetPlayedCheckpoints;  // TutorialManager
+        Hook<void(const std::shared_ptr<BattleInfo>&)> startChallenge;  // ChallengeManager
+        Hook<void()> challengeBattleStarts;  // ChallengeManager.startBattle
+        Hook<bool()> tutorialActive;
+        Hook<void()> resetPlayedCheckpoints;  // TutorialManager
         // The play request; by default PlayGameService.sendPlayMessage.
-        std::function<void(const BattleInfo&,
+        Hook<void(const BattleInfo&,
                            std::function<void(std::shared_ptr<GameInstance>, const std::string&)>)>
             sendPlayMessage;
+
+        // Lists every member, for the report of hooks left at their defaults.
+        void members(HookVisitor& v);
     };
     static Hooks& hooks();
     static void restoreDefaults();

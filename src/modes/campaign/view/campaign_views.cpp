@@ -1,5 +1,10 @@
 #include "modes/campaign/view/campaign_views.h"
 
+#include "battle/flow/battle_info.h"
+#include "battle/view/session/exit_battle.h"
+#include "modes/campaign/campaign_manager.h"
+#include "market/buying/buying_hooks.h"
+#include "modes/campaign/view/missile_vfx.h"
 #include <string>
 
 #include "collection/view/collection_view_hooks.h"
@@ -28,6 +33,22 @@ CampaignSelectController* openSelection() {
 
 void CampaignViews::install() {
     registerCampaignViewTemplates();
+    // Back from a campaign battle the mission brief shows its enemy at once.
+    ExitBattle::hooks().preloadMissionBriefImage = [] {
+        const auto battle = BattleInfo::getActive();
+        if (battle && battle->mission)
+            CampaignManager::preloadMissionBriefImage(*battle->mission);
+    };
+    // The elixir's use flies its effect to the champion it feeds, as the map's missiles fly.
+    BuyingHooks::current().shotMissile = [](engine::GameObject* source, engine::GameObject* container,
+                                            engine::GameObject* from, engine::GameObject* to,
+                                            double seconds) {
+        if (!source || !container)
+            return;
+        source->setParent(container);
+        source->getOrAddComponent<MissileVFX>()->shotMissile(from, to, static_cast<float>(seconds),
+                                                            {});
+    };
     MenuHooks& menu = MenuHooks::current();
     menu.placeCampaignButtonParts = [](engine::GameObject& button) {
         buildCampaignButtonHighlight(button);

@@ -9,6 +9,7 @@
 #include "progression/progression_hooks.h"
 #include "progression/view/glory/glory_path_button.h"
 #include "progression/view/glory/glory_view_templates.h"
+#include "market/screen/seasons_pack_info_controller.h"
 #include "shell/menu_manager.h"
 #include "shell/menus/header_controller.h"
 #include "shell/menus/header_item_ui.h"
@@ -110,9 +111,19 @@ void installGloryViews() {
         if (!openById(viewType, true) && fallback)
             fallback(viewType);
     };
+    // The popup lists the season pack's cards, so it needs the pack.
     hooks.openSeasonPackInfo = [fallback = hooks.openSeasonPackInfo](const std::string& packId) {
-        if (!openById(ProgressionViews::SEASON_PACK_INFO, false) && fallback)
-            fallback(packId);
+        MenuManager* manager = MenuManager::Instance();
+        if (!manager) {
+            if (fallback)
+                fallback(packId);
+            return;
+        }
+        manager->goToDialog<SeasonsPackInfoController>(
+            ViewType::SEASON_PACK_INFO, [packId](SeasonsPackInfoController* popup) {
+                if (popup)
+                    popup->init(packId);
+            });
     };
     auto& menus = MenuHooks::current();
     menus.placeQuestButton = [place = menus.placeQuestButton](engine::GameObject& left,

@@ -20,6 +20,7 @@ const char* rankViewTemplate(ViewType type) {
 namespace {
 
 RankViewHooks defaults() {
+    HookDefaults asDefaults;
     RankViewHooks h;
     h.openView = [](ViewType type, std::function<void(engine::GameObject&)> onOpen) {
         if (MenuManager* manager = MenuManager::Instance()) {
@@ -36,10 +37,12 @@ RankViewHooks defaults() {
         if (engine::GameObject* made = engine.instantiate(name); made && onOpen)
             onOpen(*made);
     };
+    h.openView.keep(kDefaultIsReal);
     h.setBlockInput = [](bool on) {
         if (MenuManager* manager = MenuManager::Instance())
             manager->setBlockInputLayer(on);
     };
+    h.setBlockInput.keep(kDefaultIsReal);
     return h;
 }
 
@@ -53,5 +56,15 @@ RankViewHooks& RankViewHooks::current() {
 void RankViewHooks::restoreDefaults() {
     current() = defaults();
 }
+
+void RankViewHooks::members(HookVisitor& v) {
+    v.member("openView", openView);
+    v.member("setBlockInput", setBlockInput);
+}
+
+namespace {
+[[maybe_unused]] const bool kListed = HookTables::add(
+    "RankViewHooks", [](HookVisitor& v) { RankViewHooks::current().members(v); }, sizeof(RankViewHooks));
+}  // namespace
 
 }  // namespace qm
