@@ -10,7 +10,8 @@
 # programs' folders are on PATH, QM_BUILD_DIR is BUILD_DIR (scripts/run runs it without
 # building), the data folder is the block's own, and there is no display, so a command that
 # would open a window falls back to headless. A block fails on a non-zero exit, or after
-# QM_DOC_TIMEOUT seconds (default 300).
+# QM_DOC_TIMEOUT seconds (default 300). A relative link that names no file, or no heading of it,
+# fails the page too.
 set -uo pipefail
 if [ $# -ne 3 ]; then
   echo "usage: check_doc_commands.sh SOURCE_DIR BUILD_DIR PAGE.md" >&2
@@ -39,6 +40,27 @@ if [ -e "$work/blocks/unclosed" ]; then
   echo "check_doc_commands: $page: a checked block is not closed" >&2
   exit 1
 fi
+
+# Every relative link names a file that exists, and its #anchor one of that file's headings.
+slugs() {
+  grep '^#' "$1" | sed -e 's/^#* *//' | tr 'A-Z' 'a-z' | sed -e 's/[^a-z0-9 _-]//g' -e 's/ /-/g'
+}
+broken=0
+pagedir=$(dirname "$page")
+while IFS= read -r link; do
+  target=${link%%#*}
+  anchor=""
+  case "$link" in *'#'*) anchor=${link#*#} ;; esac
+  file=$page
+  [ -n "$target" ] && file=$pagedir/$target
+  if [ ! -e "$file" ]; then
+    echo "BROKEN LINK: $page: $link (no $target)"
+    broken=$((broken + 1))
+  elif [ -n "$anchor" ] && ! slugs "$file" | grep -qx -- "$anchor"; then
+    echo "BROKEN LINK: $page: $link (no heading #$anchor)"
+    broken=$((broken + 1))
+  fi
+done < <(grep -o '\]([^)]*)' "$page" | sed -e 's/^](//' -e 's/)$//' | grep -v -e '^[a-z]*:' || true)
 
 path=$build/tests/server
 for program in "$build"/app/*/; do path=$path:${program%/}; done
@@ -69,5 +91,5 @@ for block in $(ls "$work/blocks" | grep '\.sh$' | sort -n); do
     sed 's/^/  | /' "$run.out" | tail -n 60
   fi
 done
-echo "$page: $count checked blocks, $failed failed"
-[ "$failed" -eq 0 ]
+echo "$page: $count checked blocks, $failed failed, $broken broken links"
+[ "$failed" -eq 0 ] && [ "$broken" -eq 0 ]
