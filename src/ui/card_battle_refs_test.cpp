@@ -102,7 +102,21 @@ TEST_F(BattleCardTest, ChampionValuesStayUncoloured) {
     auto hero = champion();
     CardBattleRefs* view = factory->instantiateChampion(hero, canvas(), true, nullptr);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->statsRefs.get(), nullptr) << "champion views carry no stats box";
+    // The champion's stats box comes with its template: strength and health as the battle
+    // has them, in the label's own colour whatever the values.
+    ASSERT_NE(view->statsRefs.get(), nullptr) << "a champion shows its strength and health";
+    CardStatsRefs& stats = *view->statsRefs;
+    EXPECT_EQ(stats.gameObject().parent(), view->statsContainer.get());
+    EXPECT_EQ(stats.attack->text(), std::to_string(hero->GetStrengthCurrent()));
+    EXPECT_EQ(stats.health->text(), std::to_string(hero->healthCurrent));
+    const engine::Color attackColour = stats.attack->color();
+    const engine::Color healthColour = stats.health->color();
+    view->SetStrength(hero->GetStrengthCurrent() - 1);
+    view->SetHealth(1);
+    EXPECT_EQ(stats.attack->text(), std::to_string(hero->GetStrengthCurrent() - 1));
+    EXPECT_EQ(stats.health->text(), "1");
+    expectColor(stats.attack->color(), attackColour);
+    expectColor(stats.health->color(), healthColour);
     EXPECT_EQ(view->championData, hero);
     EXPECT_EQ(view->ascensionIcon->shownLevel(), hero->level) << "the template's badges";
     EXPECT_EQ(view->ascensionIcon->image->sprite()->name,
