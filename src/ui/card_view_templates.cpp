@@ -207,6 +207,10 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
         GameObject* stats = UiFactory::object("Stats", statsContainer);
         buildStats(*stats, false);
         refs->statsRefs = stats->getComponent<CardStatsRefs>();
+        // A champion's ascension badge holds the middle of the strip: its shield goes beside
+        // the health, where the badge cannot hide it.
+        if (family == Family::Champion)
+            UiFactory::place(refs->statsRefs->shieldIcon->gameObject(), {40.f, 0.f}, {32.f, 32.f});
     }
     GameObject* rarityContainer = UiFactory::object("RarityContainer", &root, {32.f, 32.f});
     UiFactory::place(*rarityContainer, {card.x / 2.f - 22.f, card.y / 2.f - 22.f}, {32.f, 32.f});
