@@ -3,6 +3,7 @@
 #include "battle/rules/state/ability_instance.h"
 #include "battle/rules/state/card_instance.h"
 #include "core/content/ability.h"
+#include "core/content/ability_description.h"
 #include "core/content/card.h"
 #include "core/services/transform_utils.h"
 #include "core/text/keyword.h"
@@ -24,9 +25,19 @@ namespace {
 
 constexpr const char* kFadeTween = "AbilitiesZoomFade";
 
+// Rules texts name their icons as placeholders ("loses 1 {Power}"): the icon style turns those
+// into icon tags first, which the word search then leaves alone. Unstyled, the word search
+// would put the icon between the placeholder's braces.
 std::string describedText(const AbilityInstance& ability) {
-    return TextIconsParser::parseTextIcons(Ability::getColoredKeysText(ability.description()),
-                                           false, TypeString::All, false);
+    std::string text = ability.description();
+    if (const Ability* definition = ability.ability.get();
+        definition && !definition->descriptionKey.empty()) {
+        AbilityDescriptionParts parts = splitAbilityDescription(TextManager::getText(
+            definition->descriptionKey, StyleText::Icons, definition->descriptionParam));
+        text = ability.attached ? std::move(parts.attached) : std::move(parts.base);
+    }
+    return TextIconsParser::parseTextIcons(Ability::getColoredKeysText(text), false,
+                                           TypeString::All, false);
 }
 
 void setX(engine::GameObject* object, float x) {

@@ -58,6 +58,8 @@ class AbilitiesZoomTest : public testing::TextFixture {
                      {"guards", "Guards"},
                      {"other", "Guards too"},
                      {"vast_desc", "Covers two slots"},
+                     {"keyword_power", "Power"},
+                     {"dims", "Every ally loses 1 {Power}*Lost 1 {Power} to a Shade"},
                      {"shield_desc", "Absorbs damage"}});
         content->texts["Keyword"] = R"([
             {"keyword": "Vast", "keywordKey": "keyword_vast", "descriptionKey": "vast_desc"},
@@ -204,6 +206,39 @@ TEST_F(AbilitiesZoomTest, ThePanelShowsNoTextOutsideItsBoxes) {
             outside.push_back(text->text());
     }
     EXPECT_EQ(outside, std::vector<std::string>{});
+}
+
+// A rules text names its icons in braces: each box shows the icon itself, without the braces,
+// and an attached copy shows the text after the "*".
+TEST_F(AbilitiesZoomTest, ABoxShowsItsTextsIconPlaceholdersAsIcons) {
+    const std::string power = "<sprite name=\"Power\">";
+    struct Case {
+        const char* name;
+        bool attached;
+        const char* own;    // a word of its part of the text
+        const char* other;  // a word of the other part
+    };
+    const Case cases[] = {
+        {.name = "an attached copy", .attached = true, .own = "Shade", .other = "Every"},
+        {.name = "the ability itself", .attached = false, .own = "Every", .other = "Shade"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ability = attached({.owner = "Shade", .text = "dims"});
+        ability->attached = c.attached;
+        AttachedAbilityTooltip* box =
+            world.engine.instantiate(AttachedAbilityTooltip::TEMPLATE, world.canvas)
+                ->getComponent<AttachedAbilityTooltip>();
+        ASSERT_NE(box, nullptr);
+        box->setup(ability, nullptr);
+        ASSERT_NE(box->description.get(), nullptr);
+        const std::string shown = box->description->text();
+        EXPECT_NE(shown.find(power), std::string::npos) << shown;
+        EXPECT_NE(shown.find(c.own), std::string::npos) << shown;
+        EXPECT_EQ(shown.find(c.other), std::string::npos) << shown;
+        EXPECT_EQ(shown.find('{'), std::string::npos) << shown;
+        EXPECT_EQ(shown.find('}'), std::string::npos) << shown;
+    }
 }
 
 TEST_F(AbilitiesZoomTest, IconPanelsShowTheirAbilitiesOrTheirKeywordOnly) {

@@ -522,7 +522,7 @@ void CardBattleRefs::enableDragging() {
     if (!cardDraggable)
         cardDraggable = gameObject().getOrAddComponent<CardDraggable>();
     cardDraggable->setEnabled(true);
-    cardDraggable->card = this;
+    cardDraggable->setCard(this);
 }
 
 }  // namespace qm

@@ -102,7 +102,36 @@ TEST_F(BattleCardTest, ChampionValuesStayUncoloured) {
     auto hero = champion();
     CardBattleRefs* view = factory->instantiateChampion(hero, canvas(), true, nullptr);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->statsRefs.get(), nullptr) << "champion views carry no stats box";
+    // The champion's stats box comes with its template: strength and health as the battle
+    // has them, in the label's own colour whatever the values.
+    ASSERT_NE(view->statsRefs.get(), nullptr) << "a champion shows its strength and health";
+    CardStatsRefs& stats = *view->statsRefs;
+    EXPECT_EQ(stats.gameObject().parent(), view->statsContainer.get());
+    EXPECT_EQ(stats.attack->text(), std::to_string(hero->GetStrengthCurrent()));
+    EXPECT_EQ(stats.health->text(), std::to_string(hero->healthCurrent));
+    const engine::Color attackColour = stats.attack->color();
+    const engine::Color healthColour = stats.health->color();
+    view->SetStrength(hero->GetStrengthCurrent() - 1);
+    view->SetHealth(1);
+    EXPECT_EQ(stats.attack->text(), std::to_string(hero->GetStrengthCurrent() - 1));
+    EXPECT_EQ(stats.health->text(), "1");
+    expectColor(stats.attack->color(), attackColour);
+    expectColor(stats.health->color(), healthColour);
+    // A shield shows on the strip clear of the ascension badge, which would hide it.
+    view->SetShield(nullptr, 3);
+    ASSERT_TRUE(stats.shieldIcon->gameObject().activeInHierarchy());
+    EXPECT_EQ(stats.shield->text(), "3");
+    const auto bounds = [](engine::GameObject& g) {
+        engine::Vector3 c[4];  // bottom left, top left, top right, bottom right
+        g.ensureRectTransform().getWorldCorners(c);
+        return std::pair{c[0], c[2]};
+    };
+    const auto [shieldMin, shieldMax] = bounds(stats.shieldIcon->gameObject());
+    const auto [badgeMin, badgeMax] = bounds(view->ascensionIcon->gameObject());
+    const bool apart = shieldMax.x <= badgeMin.x || badgeMax.x <= shieldMin.x ||
+                       shieldMax.y <= badgeMin.y || badgeMax.y <= shieldMin.y;
+    EXPECT_TRUE(apart) << "shield x " << shieldMin.x << ".." << shieldMax.x << ", badge x "
+                       << badgeMin.x << ".." << badgeMax.x;
     EXPECT_EQ(view->championData, hero);
     EXPECT_EQ(view->ascensionIcon->shownLevel(), hero->level) << "the template's badges";
     EXPECT_EQ(view->ascensionIcon->image->sprite()->name,

@@ -201,10 +201,16 @@ void buildCardView(GameObject& root, CardSize size, Family family) {
     GameObject* statsContainer = UiFactory::object("StatsContainer", &root, {card.x, 40.f});
     UiFactory::place(*statsContainer, {0.f, -card.y / 2.f + 30.f}, {card.x, 40.f});
     refs->statsContainer = statsContainer;
-    if (family == Family::Book) {
+    // A battle ally gets its stats box per card; a champion's is part of its template, since
+    // filling a champion view never makes one.
+    if (family != Family::Battle) {
         GameObject* stats = UiFactory::object("Stats", statsContainer);
         buildStats(*stats, false);
         refs->statsRefs = stats->getComponent<CardStatsRefs>();
+        // A champion's ascension badge holds the middle of the strip: its shield goes beside
+        // the health, where the badge cannot hide it.
+        if (family == Family::Champion)
+            UiFactory::place(refs->statsRefs->shieldIcon->gameObject(), {40.f, 0.f}, {32.f, 32.f});
     }
     GameObject* rarityContainer = UiFactory::object("RarityContainer", &root, {32.f, 32.f});
     UiFactory::place(*rarityContainer, {card.x / 2.f - 22.f, card.y / 2.f - 22.f}, {32.f, 32.f});

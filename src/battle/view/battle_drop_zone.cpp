@@ -2,6 +2,7 @@
 
 #include "battle/view/battle_draggable.h"
 #include "battle/view/board/hand_slot_container.h"
+#include "battle/view/drop_zone_animator.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/image.h"
@@ -106,14 +107,31 @@ void BattleDropZone::onPointerExit() {
     }
 }
 
+void BattleDropZone::setFlying(bool flying) {
+    if (DropZoneAnimator* a = animator.get())
+        a->setFlying(flying);
+}
+
+bool BattleDropZone::isFlying() const {
+    const DropZoneAnimator* a = animator.get();
+    return a && a->flying;
+}
+
 void BattleDropZone::DropObject(engine::GameObject& object) {
     setFlying(false);
-    if (auto* d = object.getComponent<BattleDraggable>())
+    auto* d = object.getComponent<BattleDraggable>();
+    if (d)
         draggable = d;
     object.setParent(&gameObject(), false);
     object.transform().setLocalPosition({0.f, 0.f, 0.f});
     if (auto* view = object.getComponent<CardBattleRefs>(); view && layer != 0)
         view->updateBattleViewLayer(layer);
+    // The occupant knows its zone too, so that what it shows later (a flier's look) reaches it.
+    if (d) {
+        d->SetNewZone(*this);
+        d->lastParent = {};
+        d->ZoneAwareness();
+    }
 }
 
 void BattleDropZone::clearObject() {

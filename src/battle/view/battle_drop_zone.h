@@ -20,6 +20,7 @@ class GameObject;
 class Image;
 }  // namespace engine
 class BattleDraggable;
+class DropZoneAnimator;
 class BattleView;
 class CardSlot;
 
@@ -31,8 +32,8 @@ class BattleDropZone : public engine::Component, public DropZone {
     // The layer a card dropped here takes (dropZoneLayer).
     int layer = 0;
     engine::Ref<engine::GameObject> highlight;
-    // Set when the zone has a flight animator (field slots).
-    bool hasFlightAnimator = false;
+    // Shows the flying look of a card that flies here (field slots); none elsewhere.
+    engine::Ref<DropZoneAnimator> animator;
     bool championSlot = false;
     engine::Vector3 DroppedScale{1.f, 1.f, 1.f};
     bool UseValidation = true;
@@ -44,9 +45,9 @@ class BattleDropZone : public engine::Component, public DropZone {
     engine::Ref<BattleDraggable> draggable;
 
     void start() override { takeBackground(); }
-    bool canFly() const override { return hasFlightAnimator; }
-    void setFlying(bool flying) override { flying_ = flying; }
-    bool isFlying() const { return flying_; }
+    bool canFly() const override { return animator.get() != nullptr; }
+    void setFlying(bool flying) override;
+    bool isFlying() const;
 
     void setAvailable(BattleView* battleView, bool available);
     bool isAvailable() const { return available_; }
@@ -66,7 +67,6 @@ class BattleDropZone : public engine::Component, public DropZone {
     void takeBackground();
     void setBackground(engine::Color color);
     bool available_ = false;
-    bool flying_ = false;
     bool backgroundTaken_ = false;
     engine::Color originalColor_ = engine::Color::white();
 };

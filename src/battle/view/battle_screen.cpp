@@ -979,6 +979,30 @@ void BattleScreen::SetStatusIcons(const std::string& cardId, std::vector<StatusI
     HeadlessBattleScreen::SetStatusIcons(cardId, std::move(icons));
 }
 
+void BattleScreen::SetStrength(const std::string& cardId, int value) {
+    if (CardBattleRefs* view = cards ? cards->GetCardViewByInstanceId(cardId) : nullptr)
+        view->SetStrength(value);
+    HeadlessBattleScreen::SetStrength(cardId, value);
+}
+
+void BattleScreen::SetHealth(const std::string& cardId, int value) {
+    if (CardBattleRefs* view = cards ? cards->GetCardViewByInstanceId(cardId) : nullptr)
+        view->SetHealth(value);
+    HeadlessBattleScreen::SetHealth(cardId, value);
+}
+
+void BattleScreen::SetShield(const std::string& cardId, int value) {
+    if (CardBattleRefs* view = cards ? cards->GetCardViewByInstanceId(cardId) : nullptr)
+        view->SetShield(this, value);
+    HeadlessBattleScreen::SetShield(cardId, value);
+}
+
+void BattleScreen::SetManaCost(const std::string& cardId, int value) {
+    if (CardBattleRefs* view = cards ? cards->GetCardViewByInstanceId(cardId) : nullptr)
+        view->SetManaCost(value);
+    HeadlessBattleScreen::SetManaCost(cardId, value);
+}
+
 void BattleScreen::SetStatusEffects(const std::string& cardId, std::vector<std::string> effects) {
     auto pending = pendingEffects_.find(cardId);
     CardBattleRefs* view = cards ? cards->GetCardViewByInstanceId(cardId) : nullptr;

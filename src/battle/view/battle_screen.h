@@ -330,6 +330,12 @@ class BattleScreen : public engine::Component, public HeadlessBattleScreen, publ
     std::vector<std::string> GetEffectsForCard(const CardInstance& card,
                                                const GameUser* owner) override;
     void SetStatusIcons(const std::string& cardId, std::vector<StatusIcon> icons) override;
+    // The flow's value changes reach the card's view (its stats box and mana cost) as well as
+    // the record the headless screen keeps.
+    void SetStrength(const std::string& cardId, int value) override;
+    void SetHealth(const std::string& cardId, int value) override;
+    void SetShield(const std::string& cardId, int value) override;
+    void SetManaCost(const std::string& cardId, int value) override;
     // The game log's new entry joins the side log too.
     void onLogEntryAdded(const GameLogEntry& entry) override;
     void SetStatusEffects(const std::string& cardId, std::vector<std::string> effects) override;

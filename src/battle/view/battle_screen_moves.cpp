@@ -61,8 +61,6 @@ void BattleScreen::dropInHandSlot(const CardObject& cardView, SlotType slotType,
     if (!view || !zone)
         return;
     zone->DropObject(view->gameObject());
-    if (BattleDraggable* draggable = cards->GetDraggableByInstanceId(cardView.cardId))
-        draggable->setZone(zone);
 }
 
 void BattleScreen::parentToHandSlot(const CardObject& object, SlotType slotType, int slotIndex) {

@@ -5,6 +5,7 @@
 #include "battle/flow/view/battle_view_layer.h"
 #include "battle/view/battle_draggable.h"
 #include "battle/view/battle_drop_zone.h"
+#include "battle/view/drop_zone_animator.h"
 #include "battle/view/battle_hud_widgets.h"
 #include "battle/view/battle_screen.h"
 #include "battle/view/effects/battle_effects_setup.h"
@@ -14,6 +15,7 @@
 #include "battle/view/battle_view_user_references.h"
 #include "battle/view/board/battle_attack_button.h"
 #include "battle/view/board/battle_attack_manager.h"
+#include "battle/view/board/battle_board_clips.h"
 #include "battle/view/board/battle_board_template.h"
 #include "battle/view/board/card_pile.h"
 #include "battle/view/board/player_hand.h"
@@ -27,6 +29,7 @@
 #include "battle/view/input/battle_arrow_pointer.h"
 #include "battle/view/input/battle_input_manager.h"
 #include "battle/view/select/battle_selector_templates.h"
+#include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "shell/menu_controller.h"
@@ -88,6 +91,7 @@ constexpr Color kPanel{0.10f, 0.10f, 0.12f, 0.85f};
 constexpr Color kMana{0.35f, 0.6f, 1.f, 1.f};
 constexpr Color kBlood{0.9f, 0.25f, 0.25f, 1.f};
 constexpr Color kLabel{0.96f, 0.94f, 0.88f, 1.f};
+constexpr Color kFlyingGlow{0.62f, 0.84f, 1.f, 0.6f};
 
 BattleDropZone* dropZone(const std::string& name, GameObject* parent, Vector2 position,
                          Vector2 size, Color color, ZoneType type, int layer) {
@@ -101,6 +105,22 @@ BattleDropZone* dropZone(const std::string& name, GameObject* parent, Vector2 po
     highlight->gameObject().setActive(false);
     zone->highlight = &highlight->gameObject();
     return zone;
+}
+
+// A flying ally hovers over a pale sky glow a little larger than its slot (within half the gap
+// between slots), drawn behind it.
+void addFlyingLook(BattleDropZone& zone) {
+    GameObject& object = zone.gameObject();
+    const Vector2 size{kCardSize.x + 10.f, kCardSize.y + 10.f};
+    engine::Image* glow = UiFactory::image("Flying", &object, kFlyingGlow, size);
+    UiFactory::place(glow->gameObject(), {0.f, 0.f}, size);
+    glow->raycastTarget = false;
+    glow->gameObject().transform().setSiblingIndex(0);
+    object.addComponent<engine::anim::Animator>(BoardClips::controller(BoardClips::DROP_ZONE));
+    auto* animator = object.addComponent<DropZoneAnimator>();
+    animator->look = &glow->gameObject();
+    glow->gameObject().setActive(false);
+    zone.animator = animator;
 }
 
 engine::Text* label(const std::string& name, GameObject* parent, Vector2 position, int fontSize,
@@ -131,7 +151,8 @@ BattleViewUserReferences* buildSide(GameObject& root, bool isPlayer,
         BattleDropZone* zone =
             dropZone("Slot" + std::to_string(i), &row->gameObject(), {x, 0.f}, kCardSize, kSlot,
                      isPlayer ? ZoneType::PlayerSlot : ZoneType::EnemySlot, BattleViewLayer::FIELD);
-        zone->hasFlightAnimator = i > 0;
+        if (i > 0)
+            addFlyingLook(*zone);
         zone->championSlot = i == 0;
         if (i == 0)
             TutorialWidgetUI::tag(zone->gameObject(), isPlayer ? TutorialWidget::PLAYER_CHAMPION

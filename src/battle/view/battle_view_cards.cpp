@@ -75,10 +75,8 @@ CardBattleRefs* BattleViewCards::GetNewCard(const std::shared_ptr<CardInstance>&
     draggable->dragsWithArrow = cardInstance->useArrowPointer();
     draggable->highlight = view->highlight;
     draggable->setDragAllowed(false, std::nullopt);
-    if (doDrop && zone) {
+    if (doDrop && zone)
         zone->DropObject(view->gameObject());
-        draggable->setZone(zone);
-    }
     map.try_emplace(cardInstance->id, Entry{view, draggable});
     return view;
 }

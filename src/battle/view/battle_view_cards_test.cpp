@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/flow/actions/ability_action_factory.h"
+#include "battle/flow/actions/action_reduce_health.h"
 #include "battle/flow/view/battle_view_layer.h"
+#include "battle/rules/abilities/ability_template.h"
 #include "battle/rules/state/card_slot.h"
 #include "battle/rules/state/fighting_cards.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/view/battle_card_dissolver.h"
+#include "battle/view/effects/battle_effects_manager.h"
+#include "battle/view/effects/damage_hit.h"
 #include "battle/view/info/champion_skin.h"
 #include "battle/view/testing/battle_screen_fixture.h"
 #include "core/content/cosmetic.h"
 #include "core/user/user_services.h"
 #include "engine/game_object.h"
+#include "engine/ui/text.h"
 #include "ui/card_battle_refs.h"
+#include "ui/card_stats_refs.h"
 
 namespace qm {
 namespace {
@@ -190,6 +197,68 @@ TEST_F(BoardTest, ClearingADissolvingViewLeavesItToTheDissolver) {
     frames(1, 0.0);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(allyRef.get(), nullptr);
+}
+
+// What the stats box of a card's view shows: "attack/health", or "none" without one.
+std::string shownStats(const CardBattleRefs* view) {
+    const CardStatsRefs* stats = view ? view->statsRefs.get() : nullptr;
+    if (!stats || !stats->attack || !stats->health || !stats->gameObject().activeInHierarchy())
+        return "none";
+    return stats->attack->text() + "/" + stats->health->text();
+}
+
+// The texts of the damage numbers showing now.
+std::vector<std::string> damageNumbers(BattleScreen& screen) {
+    std::vector<std::string> out;
+    engine::GameObject* parent = screen.refs->effectsManager->damageHitsParent.get();
+    if (!parent)
+        return out;
+    for (DamageHit* hit : parent->getComponentsInChildren<DamageHit>(false))
+        if (hit->text)
+            out.push_back(hit->text->text());
+    return out;
+}
+
+TEST_F(BoardTest, BothChampionsShowTheirStatsAndFollowDamageAndHeals) {
+    struct Case {
+        const char* name;
+        const char* slot;
+    };
+    const Case cases[] = {
+        {.name = "the player's champion", .slot = "aF0"},
+        {.name = "the opponent's champion", .slot = "bF0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build(kBoard);
+        frames(2);
+        auto& fighter = board.card<CardInstanceAttack>(c.slot);
+        CardBattleRefs* view = cards().GetCardViewByInstanceId(fighter.id);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view, side(c.slot[0] == 'a').champion.get());
+        const int strength = fighter.GetStrengthCurrent();
+        const int health = fighter.healthCurrent;
+        ASSERT_GT(health, 3);
+        EXPECT_EQ(shownStats(view), std::to_string(strength) + "/" + std::to_string(health));
+
+        // 3 damage, no ability: the health label and a damage number follow.
+        ActionReduceHealth damage(screen->battleController, board.slot(c.slot), board.b, 3, true);
+        damage.StartAction();
+        frames(1, 0.0);
+        EXPECT_EQ(fighter.healthCurrent, health - 3);
+        EXPECT_EQ(shownStats(view), std::to_string(strength) + "/" + std::to_string(health - 3));
+        EXPECT_EQ(damageNumbers(*screen), std::vector<std::string>{"-3"});
+
+        // A heal of 2 brings it back up by 2.
+        auto heal = makeAbilityAction(BattleActionKind::ActionHeal, *screen->battleController);
+        ASSERT_NE(heal, nullptr);
+        heal->Init(2, AbilityTemplateFactory::GetTemplateByName(AbilityTemplateName::DAMAGE),
+                   false, board.slot(c.slot), board.a, board.b, nullptr);
+        dynamic_cast<PlayableAction&>(*heal).StartAction();
+        frames(1, 0.0);
+        EXPECT_EQ(shownStats(view), std::to_string(strength) + "/" + std::to_string(health - 1));
+        TearDown();
+    }
 }
 
 TEST_F(BoardTest, UpkeepProjectilesFlyOnlyToIconsAimedAtTheSidesChampion) {

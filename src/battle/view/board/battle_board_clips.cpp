@@ -81,6 +81,18 @@ const std::vector<BoardClip>& table() {
          .trigger = "return",
          .length = 0.3,
          .events = {{0.3, "onAnimatorAttackFinish"}}},
+
+        // A field slot shows its flying look from the first frame of "flying" until it lands.
+        {.controller = C::DROP_ZONE,
+         .state = "land",
+         .trigger = "land",
+         .length = 0.25,
+         .events = {{0.0, "onAnimatorLanded"}}},
+        {.controller = C::DROP_ZONE,
+         .state = "flying",
+         .trigger = "flying",
+         .length = 0.25,
+         .events = {{0.0, "onAnimatorFlying"}}},
     };
     return clips;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The animation clips of the board's own animators (card backs, the pile's deck holder and void,
-// the discard widget, the attacker reference): one table gives every clip its length and the
-// times of its events, and the animator controllers are built from that table alone, so a clip
-// can never lose the event an action waits for. Every clip plays at the animator speed
-// `BattleSettings::ScaleSpeedBySpeedSetting(1)` that its owner sets before playing it.
-// A card back reaches its clips by trigger (a transition from any state), the others by state
-// name. Controllers are built once and shared.
+// the discard widget, the attacker reference, a field slot's flying look): one table gives
+// every clip its length and the times of its events, and the animator controllers are built
+// from that table alone, so a clip can never lose the event an action waits for. Every clip
+// plays at the animator speed `BattleSettings::ScaleSpeedBySpeedSetting(1)` that its owner sets
+// before playing it. Card backs and field slots reach their clips by trigger (a transition from
+// any state), the others by state name. Controllers are built once and shared.
 #include <memory>
 #include <span>
 #include <string_view>
@@ -37,6 +37,7 @@ struct BoardClips {
     static constexpr std::string_view PILE_VOID = "BattleCardPileVoid";
     static constexpr std::string_view DISCARD = "BattleCardDiscard";
     static constexpr std::string_view ATTACKER_REFERENCE = "BattleAttackerReference";
+    static constexpr std::string_view DROP_ZONE = "DropZone";
 
     static std::span<const BoardClip> all();
     // The clip of a controller by state name; null when there is none.
