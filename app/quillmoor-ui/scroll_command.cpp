@@ -319,7 +319,7 @@ std::optional<UiToolResult> runScrollCommand(const std::vector<std::string>& arg
     CLI::App app("The scrolling views frame by frame, with PNG pictures.", "quillmoor-ui scroll");
     const auto common = [&o](CLI::App* sub) {
         sub->add_option("--dt", o.dt, "seconds a frame (S)")->check(CLI::PositiveNumber);
-        sub->add_option("--frames", o.frames, "frames to run (N)")->check(CLI::NonNegativeNumber);
+        sub->add_option("--frames", o.frames, "frames to run (N)")->check(CLI::Range(0, 100000));
         sub->add_option("--out", o.out, "write PNG pictures into this folder (DIR)");
     };
     auto* carousel = app.add_subcommand("carousel", "a snapping carousel");

@@ -1,5 +1,6 @@
 #include "engine/log_console.h"
 #include "engine/log_console_filter.h"
+#include "engine/log_console_text.h"
 
 #include <atomic>
 #include <cstdio>

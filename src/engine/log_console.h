@@ -2,10 +2,6 @@
 // The engine's log console: three severities, callable from any thread. By default lines go to
 // standard error; a sink set by a test or a tool receives them instead.
 //
-// The default sink writes a line's rich-text tags (<color=...>, <b>, <i>, ...) as terminal colours
-// and styles when standard error is a terminal, and leaves them out when it is not; sinks set by
-// tools and the listeners (log files, the developer console) get the line as it was logged.
-//
 // Listeners see every entry as (condition, stack trace, type), in the manner of the engine's
 // log-message callback. An exception entry is written as an error line and reaches listeners
 // with the type Exception; the engine writes one for every exception it catches at a component
@@ -13,7 +9,6 @@
 // writing thread, in the order they were added.
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace qm::engine {
@@ -30,9 +25,6 @@ LogSink setLogSink(LogSink sink);
 void writeLog(LogSeverity severity, std::string_view line);
 // An exception entry: `condition` as an error line, then every listener with LogType::Exception.
 void writeException(std::string_view condition, std::string_view stackTrace = {});
-
-// `line` as the default sink writes it: with ANSI styles for a terminal, else without its tags.
-std::string consoleText(std::string_view line, bool terminal);
 
 using LogListenerToken = std::uint64_t;
 LogListenerToken addLogListener(LogListener listener);

@@ -8,6 +8,7 @@
 
 #include "engine/log_capture.h"
 #include "engine/log_console_filter.h"
+#include "engine/log_console_text.h"
 #include "engine/test_support.h"
 
 namespace qm::engine {
