@@ -359,7 +359,7 @@ TEST(SimTool, Options) {
         {{"--games", "0"}, 2, "--games: Value 0 not in range", true},
         {{"--games", "1000001"}, 2, "--games: Value 1000001 not in range", true},
         {{"--frame-seconds", "nan"}, 2, "not a finite number: nan", true},
-        {{"--frame-seconds", "inf"}, 2, "not a finite number: inf", true},
+        {{"--frame-seconds", "inf"}, 2, "--frame-seconds: Value inf not in range", true},
         {{"replay", "--games", "-3"}, 2, "--games: Value -3 not in range", true},
         {{"view-check", "--games", "1e30"}, 2, "--games", true},
     };
@@ -368,8 +368,9 @@ TEST(SimTool, Options) {
         const auto result = runSimTool(c.args, QM_SIM_CONTENT);
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
-        if (c.usage)
+        if (c.usage) {
             EXPECT_NE(result.err.find("usage: quillmoor-sim"), std::string::npos) << result.err;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // word not in it is a usage error (exit 2) that names the word and shows the list.
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 #include "arena_command.h"
 #include "campaign_command.h"
@@ -111,40 +112,39 @@ constexpr Word kWords[] = {
 #endif
 };
 
+// The word's entry, or null.
+const Word* find(std::string_view word) {
+    for (const Word& w : kWords)
+        if (word == w.word)
+            return &w;
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Shows the UI's pieces off-screen, as PNG pictures and tree dumps. Each word "
-                 "takes --help for its own options.",
-                 "quillmoor-ui");
-    app.allow_extras();
-    for (const Word& w : kWords) {
-        // The word's own parser reads everything after it, --help included.
-        CLI::App* sub = app.add_subcommand(w.word, w.about);
-        sub->prefix_command();
-        sub->set_help_flag();
-        sub->allow_extras();
-    }
-    if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
-        return qm::platform::finish(*done);
-    const auto chosen = app.get_subcommands();
-    if (chosen.empty()) {
+    const Word* word = argc > 1 ? find(argv[1]) : nullptr;
+    if (!word) {
+        // No word first: the program's own parser answers (its help, or the reason and the list).
+        CLI::App app("Shows the UI's pieces off-screen, as PNG pictures and tree dumps. Each word "
+                     "takes --help for its own options.",
+                     "quillmoor-ui");
+        app.allow_extras();
+        for (const Word& w : kWords)
+            app.add_subcommand(w.word, w.about)->allow_extras();
+        if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
+            return qm::platform::finish(*done);
         const auto extra = app.remaining();
         return qm::platform::finish(qm::platform::usageError(
             app, extra.empty() ? "quillmoor-ui: a word is required"
                                : "quillmoor-ui: no word " + extra.front()));
     }
-    std::vector<std::string> args{chosen.front()->get_name()};
-    for (const std::string& a : chosen.front()->remaining())
-        args.push_back(a);
+    // The word's own parser reads everything after it, --help included.
+    const std::vector<std::string> args(argv + 1, argv + argc);
     // Labels laid out by the glyphs drawn, as in the client: the fixed metric of the tests
     // would crowd wide letters and leave gaps after narrow ones in the pictures.
     qm::engine::FontMetrics::setStandard(&qm::render::FreeTypeFonts::system());
-    Command run = nullptr;
-    for (const Word& w : kWords)
-        if (args.front() == w.word)
-            run = w.run;
-    std::optional<qm::tools::UiToolResult> result = run(args);
+    std::optional<qm::tools::UiToolResult> result = word->run(args);
     if (!result)
         result = qm::tools::UiToolResult{.exitCode = 2, .out = {},
                                          .err = "quillmoor-ui: " + args.front() + " is not served\n"};
