@@ -100,7 +100,12 @@ class Run {
     int shoot(Stage& stage, const std::string& name) {
         if (o_.out.empty())
             return 0;
-        std::filesystem::create_directories(o_.out);
+        std::error_code made;
+        std::filesystem::create_directories(o_.out, made);
+        if (made) {
+            result_.err += "cannot make " + o_.out + ": " + made.message() + "\n";
+            return 1;
+        }
         const auto path = (std::filesystem::path(o_.out) / (name + ".png")).string();
         const std::string error = render::renderToPng(stage.engine, kWidth, kHeight, path);
         if (!error.empty()) {
