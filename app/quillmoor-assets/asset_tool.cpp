@@ -12,6 +12,7 @@
 #include "engine/assets/asset_catalog.h"
 #include "engine/engine.h"
 #include "engine/log_console.h"
+#include "platform/command_line.h"
 #include "platform/data_folder.h"
 #include "platform/zip_archive.h"
 
@@ -177,17 +178,36 @@ int download(const std::filesystem::path& folder, const std::string& key, std::o
 }  // namespace
 
 int runAssetTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() < 2) {
-        err << kUsage;
-        return 2;
+    CLI::App app("Builds the sample asset set and reads a built catalogue.", "quillmoor-assets");
+    app.footer(kUsage);
+    std::string folderText, setFile, contentDir, key;
+    std::vector<std::string> more;
+    app.add_option("DIR", folderText, "the asset folder (the catalogue's)")->required();
+    auto* build = app.add_subcommand("build", "makes the set into DIR");
+    build->add_option("SET_FILE", setFile, "the set's description")->required();
+    build->add_option("CONTENT_DIR", contentDir, "the content folder")->required();
+    build->add_option("MORE_CONTENT_DIR", more, "further content folders");
+    auto* listCommand =
+        app.add_subcommand("list", "address, kind, labels, size (bytes) per line");
+    auto* checkCommand = app.add_subcommand("check", "loads every entry; exit 1 when one fails");
+    auto* sizeCommand =
+        app.add_subcommand("size", "bytes still to download for an address or label");
+    sizeCommand->add_option("KEY", key, "an address or a label")->required();
+    auto* downloadCommand = app.add_subcommand(
+        "download", "downloads them: the percent as it moves, then the status");
+    downloadCommand->add_option("KEY", key, "an address or a label")->required();
+    app.require_subcommand(1);
+    if (const auto done = platform::parseCommandLine(app, args)) {
+        out << done->out;
+        err << done->err;
+        return done->code;
     }
     // The tool prints its own lines; the engine's log goes to standard error as it is.
-    const std::filesystem::path folder = args[0];
-    const std::string& command = args[1];
-    if (command == "build" && args.size() >= 4) {
+    const std::filesystem::path folder = folderText;
+    if (build->parsed()) {
         std::string error;
-        const std::vector<std::filesystem::path> more(args.begin() + 4, args.end());
-        auto set = buildAssetSet(args[2], args[3], &error, more);
+        const std::vector<std::filesystem::path> moreFolders(more.begin(), more.end());
+        auto set = buildAssetSet(setFile, contentDir, &error, moreFolders);
         if (!set || !writeAssetSet(*set, folder, &error)) {
             err << "quillmoor-assets: " << error << '\n';
             return 1;
@@ -196,15 +216,14 @@ int runAssetTool(const std::vector<std::string>& args, std::ostream& out, std::o
             << set->index.bundles.size() << " bundles\n";
         return 0;
     }
-    if (command == "list" && args.size() == 2)
+    if (listCommand->parsed())
         return list(folder, out);
-    if (command == "check" && args.size() == 2)
+    if (checkCommand->parsed())
         return check(folder, out, err);
-    if (command == "size" && args.size() == 3)
-        return size(folder, args[2], out);
-    if (command == "download" && args.size() == 3)
-        return download(folder, args[2], out);
-    err << kUsage;
+    if (sizeCommand->parsed())
+        return size(folder, key, out);
+    if (downloadCommand->parsed())
+        return download(folder, key, out);
     return 2;
 }
 

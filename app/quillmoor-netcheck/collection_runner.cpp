@@ -25,6 +25,7 @@
 #include "engine/engine.h"
 #include "engine/log_console.h"
 #include "engine/random.h"
+#include "platform/command_line.h"
 #include "net/game_session.h"
 #include "net/headless_net_popups.h"
 #include "request_runner.h"
@@ -33,33 +34,23 @@
 namespace qm {
 
 bool parseCollectionRunArguments(int argc, const char* const* argv, CollectionRunOptions& options,
-                                 std::string& error) {
-    std::vector<const char*> rest{argv[0], "requests"};
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--content" && i + 1 < argc) {
-            options.content = argv[++i];
-        } else if (arg == "--seed" && i + 1 < argc) {
-            try {
-                std::size_t used = 0;
-                const std::string value = argv[++i];
-                options.seed = std::stoull(value, &used);
-                if (used != value.size() || value.starts_with("-"))
-                    throw std::invalid_argument(value);
-            } catch (const std::exception&) {
-                error = "--seed takes a whole number";
-                return false;
-            }
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    // The request mode's parser takes the file and the session's options.
-    RequestRunOptions parsed;
-    if (!parseRequestRunArguments(static_cast<int>(rest.size()), rest.data(), parsed, error))
+                                 std::string& error, std::string* help) {
+    CLI::App app("Plays the collection's operations of a file against a game server.",
+                 "quillmoor-netcheck collection");
+    addNetCheckOptions(app, options.session);
+    app.footer("usage: quillmoor-netcheck collection --url URL --data DIR FILE [--seed S] "
+               "[--content SOURCE]");
+    app.add_option("FILE", options.file, "the operations, one JSON object a line");
+    app.add_option("--seed", options.seed, "the seed of the random choices (S)");
+    app.add_option("--content", options.content, "the content the cards come from (SOURCE)");
+    if (!parseNetCheckApp(app, argc, argv, 2, options.session, error, help))
         return false;
-    options.session = parsed.session;
-    options.file = parsed.file;
+    if (help && !help->empty())
+        return true;
+    if (options.file.empty()) {
+        error = "missing the operations FILE";
+        return false;
+    }
     return true;
 }
 

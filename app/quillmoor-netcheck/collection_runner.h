@@ -36,9 +36,10 @@ struct CollectionRunOptions {
 
 // "collection --url URL --data DIR FILE [--seed S] [--content SOURCE]" and the network check's
 // other options;
-// argv[1] is "collection". False with a message in `error`.
+// argv[1] is "collection". False with a message in `error`; true with `help` (when given) set
+// to the usage for --help.
 bool parseCollectionRunArguments(int argc, const char* const* argv, CollectionRunOptions& options,
-                                 std::string& error);
+                                 std::string& error, std::string* help = nullptr);
 
 int runCollection(const CollectionRunOptions& options, std::ostream& out, std::ostream& err);
 

@@ -37,6 +37,7 @@
 #include "net/ws_game.h"
 #include "random_player.h"
 #include "sim_battle.h"
+#include "platform/command_line.h"
 #include "sim_runs.h"
 #include "sim_setup.h"
 #include "sim_view_check.h"
@@ -44,65 +45,51 @@
 namespace qm {
 
 bool parseNetBattleArguments(int argc, const char* const* argv, NetBattleOptions& options,
-                             std::string& error) {
-    std::vector<const char*> rest{argv[0]};
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--games" && hasValue) {
-            const std::string text = argv[++i];
-            const auto [end, ec] =
-                std::from_chars(text.data(), text.data() + text.size(), options.games);
-            if (ec != std::errc() || end != text.data() + text.size() || options.games < 1) {
-                error = "--games needs a positive number";
-                return false;
-            }
-        } else if (arg == "--player" && hasValue) {
-            const std::string player = argv[++i];
-            if (player != "random" && player != "ai" && player != "idle") {
-                error = "--player is random, ai or idle";
-                return false;
-            }
-            options.aiPlayer = player == "ai";
-            options.idlePlayer = player == "idle";
-        } else if (arg == "--mode" && hasValue) {
-            const std::string mode = argv[++i];
-            if (mode == "versus")
-                options.mode = NetBattleOptions::Mode::VERSUS;
-            else if (mode == "challenge")
-                options.mode = NetBattleOptions::Mode::CHALLENGE;
-            else if (mode == "solo")
-                options.mode = NetBattleOptions::Mode::SOLO;
-            else {
-                error = "--mode is versus, challenge or solo";
-                return false;
-            }
-        } else if (arg == "--friend" && hasValue) {
-            options.friendId = argv[++i];
-        } else if (arg == "--content" && hasValue) {
-            options.content = argv[++i];
-        } else if (arg == "--events" && hasValue) {
-            const auto names = splitNames(argv[++i]);
-            options.events.insert(options.events.end(), names.begin(), names.end());
-        } else if (arg == "--view" && hasValue) {
-            options.view = argv[++i];
-            if (options.view != "battle") {
-                error = "--view is battle";
-                return false;
-            }
-        } else if (arg == "--trace") {
-            options.trace = true;
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
+                             std::string& error, std::string* help) {
+    CLI::App app("Plays battles against a game server through the real session and socket.",
+                 "quillmoor-netcheck battle");
+    addNetCheckOptions(app, options.session);
+    app.footer("usage: quillmoor-netcheck battle --url URL --data DIR --games N "
+               "[--mode versus|challenge|solo] [--friend ID] [--player random|ai|idle]\n"
+               "       [--content SOURCE] [--events NAME,...] [--view battle] [--trace]");
+    std::string player = "random", mode = "versus";
+    app.add_option("--games", options.games, "battles to play (N)")
+        ->check(CLI::Range(1, 100'000));
+    app.add_option("--mode", mode, "versus bots, a friend's challenge or a solo match")
+        ->check(CLI::IsMember({"versus", "challenge", "solo"}));
+    app.add_option("--friend", options.friendId, "the friend a challenge goes to (ID)");
+    app.add_option("--player", player, "who plays the local side")
+        ->check(CLI::IsMember({"random", "ai", "idle"}));
+    app.add_option("--content", options.content, "a content folder or archive (SOURCE)");
+    app.add_option_function<std::vector<std::string>>(
+           "--events",
+           [&options](const std::vector<std::string>& lists) {
+               for (const auto& list : lists) {
+                   const auto names = splitNames(list);
+                   options.events.insert(options.events.end(), names.begin(), names.end());
+               }
+           },
+           "bus events printed as \"event: NAME\" when posted (NAME,...)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--view", options.view, "the screen the battles play through")
+        ->check(CLI::IsMember({"battle"}));
+    app.add_flag("--trace", options.trace, "every log line to standard error");
+    if (!parseNetCheckApp(app, argc, argv, 2, options.session, error, help))
+        return false;
+    if (help && !help->empty())
+        return true;
+    options.aiPlayer = player == "ai";
+    options.idlePlayer = player == "idle";
+    options.mode = mode == "challenge" ? NetBattleOptions::Mode::CHALLENGE
+                   : mode == "solo"    ? NetBattleOptions::Mode::SOLO
+                                       : NetBattleOptions::Mode::VERSUS;
     if (options.idlePlayer && options.mode == NetBattleOptions::Mode::SOLO) {
         // Only the server ends an idle player's turns.
         error = "--player idle needs a battle the server plays (--mode versus or challenge)";
         return false;
     }
-    return parseNetCheckArguments(static_cast<int>(rest.size()), rest.data(), options.session,
-                                  error);
+    return true;
 }
 
 namespace {

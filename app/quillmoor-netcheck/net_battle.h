@@ -43,9 +43,10 @@ struct NetBattleOptions {
 
 // "battle --url URL --data DIR --games N [--mode versus|challenge|solo] [--friend ID]
 // [--player random|ai|idle] [--content SOURCE] [--events NAME,...] [--view battle] [--trace]";
-// argv[1] is "battle". False with a message in `error`.
+// argv[1] is "battle". False with a message in `error`; true with `help` (when given) set to
+// the usage for --help.
 bool parseNetBattleArguments(int argc, const char* const* argv, NetBattleOptions& options,
-                             std::string& error);
+                             std::string& error, std::string* help = nullptr);
 
 int runNetBattle(const NetBattleOptions& options, std::ostream& out, std::ostream& err);
 

@@ -1,5 +1,6 @@
 #include "net_check.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -30,6 +31,23 @@ namespace qm {
 namespace {
 
 CLI::App& describe(CLI::App& app, NetCheckOptions& options) {
+    addNetCheckOptions(app, options);
+    // The modes, listed here; main hands their words to their own parsers.
+    for (const auto& [word, about] :
+         {std::pair{"battle", "plays battles against the server through the session"},
+          std::pair{"requests", "sends the operations of a file through the network services"},
+          std::pair{"collection", "plays the collection's operations of a file against the server"}}) {
+        CLI::App* mode = app.add_subcommand(word, about);
+        mode->prefix_command();
+        mode->set_help_flag();
+        mode->allow_extras();
+    }
+    return app;
+}
+
+}  // namespace
+
+void addNetCheckOptions(CLI::App& app, NetCheckOptions& options) {
     app.footer(
         "usage: quillmoor-netcheck --url ws://HOST:PORT/PATH --data DIR [--press LABEL]...\n"
         "       [--no-pong] [--server=NAME] [--local-ws-port=N] [--local-http-port=N]\n"
@@ -54,10 +72,26 @@ CLI::App& describe(CLI::App& app, NetCheckOptions& options) {
                 options.settings.push_back(std::string(setting) + "=" + value);
             },
             "a client setting");
-    return app;
 }
 
-}  // namespace
+bool parseNetCheckApp(CLI::App& app, int argc, const char* const* argv, int first,
+                      const NetCheckOptions& session, std::string& error, std::string* help) {
+    error.clear();
+    const std::vector<std::string> args(argv + std::min(first, argc), argv + argc);
+    if (const auto done = platform::parseCommandLine(app, args)) {
+        if (done->code == 0 && help) {
+            *help = done->out;
+            return true;
+        }
+        error = done->code == 0 ? "--help" : done->err.substr(0, done->err.find('\n'));
+        return false;
+    }
+    if (session.url.empty())
+        error = "missing --url";
+    else if (session.dataDir.empty())
+        error = "missing --data";
+    return error.empty();
+}
 
 std::string netCheckUsage() {
     NetCheckOptions ignored;
@@ -83,22 +117,15 @@ std::vector<std::string> splitNames(const std::string& list) {
 
 bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& options,
                             std::string& error, bool* help) {
-    error.clear();
     CLI::App app("Logs in headless against a game server and reports the user.",
                  "quillmoor-netcheck");
-    if (const auto done = platform::parseCommandLine(describe(app, options), argc, argv)) {
-        if (done->code == 0 && help) {
-            *help = true;
-            return true;
-        }
-        error = done->code == 0 ? "--help" : done->err.substr(0, done->err.find('\n'));
+    std::string usage;
+    if (!parseNetCheckApp(describe(app, options), argc, argv, 1, options, error,
+                          help ? &usage : nullptr))
         return false;
-    }
-    if (options.url.empty())
-        error = "missing --url";
-    else if (options.dataDir.empty())
-        error = "missing --data";
-    return error.empty();
+    if (help)
+        *help = !usage.empty();
+    return true;
 }
 
 namespace {

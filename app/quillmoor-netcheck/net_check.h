@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 namespace qm {
 
 namespace engine {
@@ -35,8 +39,17 @@ struct NetCheckOptions {
 // unknown or --url or --data is missing. `help` is set (and true returned) for --help.
 bool parseNetCheckArguments(int argc, const char* const* argv, NetCheckOptions& options,
                             std::string& error, bool* help = nullptr);
-// The usage text, for --help and for arguments that cannot be used.
+// The usage text, for --help and for arguments that cannot be used: the check's options and
+// the modes (battle, requests, collection), each of which takes --help of its own.
 std::string netCheckUsage();
+
+// For the modes' parsers: adds the session's options above to `app`.
+void addNetCheckOptions(CLI::App& app, NetCheckOptions& options);
+// Parses argv from index `first` into `app` (CLI11, the numbers checked); false with the reason
+// in `error` when the arguments cannot be used or --url or --data is missing, true with `help`
+// set to the usage for --help.
+bool parseNetCheckApp(CLI::App& app, int argc, const char* const* argv, int first,
+                      const NetCheckOptions& session, std::string& error, std::string* help);
 
 // The names of a comma-separated list ("A,B,,C" gives A, B, C).
 std::vector<std::string> splitNames(const std::string& list);

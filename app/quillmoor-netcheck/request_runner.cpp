@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "platform/command_line.h"
 #include "net/game_session.h"
 #include "net/headless_net_popups.h"
 #include "net/message_handler.h"
@@ -21,28 +22,28 @@
 namespace qm {
 
 bool parseRequestRunArguments(int argc, const char* const* argv, RequestRunOptions& options,
-                              std::string& error) {
-    // The network check's options that take a value, handed on with it.
-    static const std::vector<std::string_view> valued = {
-        "--url",     "--data",          "--press",           "--server",
-        "--network", "--local-ws-port", "--local-http-port", "--maintenance-path"};
-    std::vector<const char*> rest{argv[0]};
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--events" && i + 1 < argc) {
-            const auto names = splitNames(argv[++i]);
-            options.events.insert(options.events.end(), names.begin(), names.end());
-        } else if (std::find(valued.begin(), valued.end(), arg) != valued.end() && i + 1 < argc) {
-            rest.push_back(argv[i]);
-            rest.push_back(argv[++i]);
-        } else if (!arg.starts_with("-") && options.file.empty()) {
-            options.file = arg;
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    if (!parseNetCheckArguments(static_cast<int>(rest.size()), rest.data(), options.session, error))
+                              std::string& error, std::string* help) {
+    CLI::App app("Sends the operations of a file through the network services, one at a time.",
+                 "quillmoor-netcheck requests");
+    addNetCheckOptions(app, options.session);
+    app.footer("usage: quillmoor-netcheck requests --url URL --data DIR FILE [--press LABEL]... "
+               "[--events NAME,...]");
+    app.add_option("FILE", options.file, "the operations, one JSON object a line");
+    app.add_option_function<std::vector<std::string>>(
+           "--events",
+           [&options](const std::vector<std::string>& lists) {
+               for (const auto& list : lists) {
+                   const auto names = splitNames(list);
+                   options.events.insert(options.events.end(), names.begin(), names.end());
+               }
+           },
+           "bus events printed as \"event: NAME\" when posted (NAME,...)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    if (!parseNetCheckApp(app, argc, argv, 2, options.session, error, help))
         return false;
+    if (help && !help->empty())
+        return true;
     if (options.file.empty()) {
         error = "missing the operations FILE";
         return false;

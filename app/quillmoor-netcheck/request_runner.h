@@ -43,9 +43,10 @@ struct RequestRunOptions {
 };
 
 // "requests --url URL --data DIR FILE [--press LABEL]... [--events NAME,...]" and the network
-// check's other options; argv[1] is "requests". False with a message in `error`.
+// check's other options; argv[1] is "requests". False with a message in `error`; true with
+// `help` (when given) set to the usage for --help.
 bool parseRequestRunArguments(int argc, const char* const* argv, RequestRunOptions& options,
-                              std::string& error);
+                              std::string& error, std::string* help = nullptr);
 
 int runRequests(const RequestRunOptions& options, std::ostream& out, std::ostream& err);
 

@@ -343,6 +343,7 @@ TEST(SimTool, Options) {
         std::vector<std::string> args;
         int exitCode;
         const char* err;
+        bool usage = false;  // the usage follows the reason
     };
     const std::vector<Case> cases = {
         {{"--players", "wizard"}, 2, "--players: wizard not in"},
@@ -352,12 +353,24 @@ TEST(SimTool, Options) {
         {{"scenario"}, 2, "FILE is required"},
         {{"scenario", "/nonexistent/s.json"}, 2, "cannot read"},
         {{"--games", "1", "--content", "/nonexistent"}, 1, "no content folder or archive"},
+        // Counts and times that would run for ever are refused before any battle.
+        {{"--games", "-1"}, 2, "--games: Value -1 not in range 1 to 1000000", true},
+        {{"--games", "99999999999999999999999"}, 2, "--games: Value 99999999999999999999999 not in range", true},
+        {{"--games", "0"}, 2, "--games: Value 0 not in range", true},
+        {{"--games", "1000001"}, 2, "--games: Value 1000001 not in range", true},
+        {{"--frame-seconds", "nan"}, 2, "not a finite number: nan", true},
+        {{"--frame-seconds", "inf"}, 2, "--frame-seconds: Value inf not in range", true},
+        {{"replay", "--games", "-3"}, 2, "--games: Value -3 not in range", true},
+        {{"view-check", "--games", "1e30"}, 2, "--games", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.args.front());
+        SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
         const auto result = runSimTool(c.args, QM_SIM_CONTENT);
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+        if (c.usage) {
+            EXPECT_NE(result.err.find("usage: quillmoor-sim"), std::string::npos) << result.err;
+        }
     }
 }
 

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
+// A million battles take hours; more is a typing slip, not a run.
+constexpr std::uint64_t kMaxGames = 1'000'000;
 
 const char* USAGE =
     "usage: quillmoor-sim --games N --seed S [--trace] [--content SOURCE] [--players "
@@ -64,7 +66,8 @@ std::optional<platform::CommandLineExit> parse(const std::vector<std::string>& a
     CLI::App app("Plays local battles headless through the real battle flow.", "quillmoor-sim");
     app.footer(USAGE);
     const auto battleOptions = [&options](CLI::App& on) {
-        on.add_option("--games", options.games, "battles to play (N)");
+        on.add_option("--games", options.games, "battles to play (N)")
+            ->check(CLI::Range(std::uint64_t{1}, kMaxGames));
         on.add_option("--seed", options.seed, "the first battle's seed (S)");
         on.add_option("--content", options.content, "a content folder or archive (SOURCE)");
         on.add_flag("--trace", options.trace, "every log line to standard error");

@@ -88,7 +88,7 @@ UiToolResult runOverlays(const std::vector<std::string>& args) {
     std::string out;
     CLI::App app("Shows the statistics overlay after some frames.", "quillmoor-ui overlays");
     app.add_option("--dt", dt, "seconds per frame (S)")->check(CLI::PositiveNumber);
-    app.add_option("--frames", frames, "frames to run (N)")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", frames, "frames to run (N)")->check(CLI::Range(0, 100000));
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);

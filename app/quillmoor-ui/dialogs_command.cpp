@@ -140,7 +140,7 @@ UiToolResult run(const std::vector<std::string>& args) {
     app.add_option("--only", only, "one view type's fixture (VIEWTYPE)");
     app.add_option("--out", out, "the capture folder (DIR)")->required();
     app.add_option("--timeout", timeout, "seconds of real time for the walk (S)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(0.1, 86400.0));
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
     if (!only.empty()) {

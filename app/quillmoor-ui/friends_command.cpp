@@ -41,7 +41,6 @@ namespace qm::tools {
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
-const std::vector<std::string> kScreens = {"panel", "add", "challenge", "profile", "recruit"};
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -245,10 +244,18 @@ UiToolResult runFriends(const std::string& screen, const std::vector<std::string
 std::optional<UiToolResult> runFriendsCommand(const std::vector<std::string>& args) {
     if (args.empty() || args[0] != "friends")
         return std::nullopt;
-    if (args.size() < 2 || std::find(kScreens.begin(), kScreens.end(), args[1]) == kScreens.end())
-        return finished(2, "", "usage: quillmoor-ui friends panel|add|challenge|profile|recruit "
-                               "[--status FILE] [--delete] [--friend ID] --out DIR\n");
-    return runFriends(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    UiToolResult ended;
+    const auto screen = parseMode("friends", "Shows the friends screens over a status.",
+                                  {{"panel", "the friends panel"},
+                                   {"add", "the popup that adds a friend"},
+                                   {"challenge", "the challenge of a friend"},
+                                   {"profile", "a friend's profile"},
+                                   {"recruit", "the recruiting popup"}},
+                                  rest, ended);
+    if (!screen)
+        return ended;
+    return runFriends(*screen, rest);
 }
 
 }  // namespace qm::tools

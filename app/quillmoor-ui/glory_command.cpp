@@ -167,12 +167,17 @@ std::optional<UiToolResult> runGloryCommand(const std::vector<std::string>& args
     if (args.empty() || args[0] != "glory")
         return std::nullopt;
     std::vector<std::string> rest(args.begin() + 1, args.end());
-    const std::vector<std::string> modes{"view", "track", "season-end", "pass-panel", "button"};
-    if (rest.empty() || std::find(modes.begin(), modes.end(), rest[0]) == modes.end())
-        return finished(2, "",
-                        "usage: quillmoor-ui glory view|track|season-end|pass-panel|button ...\n");
-    const std::string mode = rest[0];
-    rest.erase(rest.begin());
+    UiToolResult ended;
+    const auto chosen = parseMode("glory", "Plays the glory path screens frame by frame.",
+                                  {{"view", "the glory path view"},
+                                   {"track", "the path's track of steps"},
+                                   {"season-end", "the season's end"},
+                                   {"pass-panel", "the season pass panel"},
+                                   {"button", "the glory button"}},
+                                  rest, ended);
+    if (!chosen)
+        return ended;
+    const std::string mode = *chosen;
     std::string statusFile, content, out;
     std::vector<std::string> taps, claims;
     double passAt = -1, dt = 1.0 / 30.0;

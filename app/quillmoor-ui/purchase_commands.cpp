@@ -262,7 +262,8 @@ UiToolResult runBuy(const std::vector<std::string>& args) {
     app.add_flag("--click", click, "click the button");
     app.add_option("--answer", answer, "the answer to a yes-or-no popup: yes|no");
     app.add_option("--dt", dt, "seconds per frame (S)");
-    app.add_option("--frames", frames, "frames run after the click (N)");
+    app.add_option("--frames", frames, "frames run after the click (N)")
+        ->check(CLI::Range(0, 100000));
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
@@ -369,7 +370,7 @@ UiToolResult runElixir(const std::vector<std::string>& args) {
     app.add_option("--champion", champion, "the champion (ID)")->required();
     app.add_option("--click", clickFrame, "the frame at which the first elixir held is used (N)");
     app.add_option("--dt", dt, "seconds per frame (S)");
-    app.add_option("--frames", frames, "frames run (N)");
+    app.add_option("--frames", frames, "frames run (N)")->check(CLI::Range(0, 100000));
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
     std::string error;

@@ -172,11 +172,18 @@ std::optional<UiToolResult> runQuestsCommand(const std::vector<std::string>& arg
         return std::nullopt;
     std::vector<std::string> rest(args.begin() + 1, args.end());
     Options o;
-    const std::vector<std::string> modes{"popup", "arena", "progress", "complete", "unlocked", "button"};
-    if (rest.empty() || std::find(modes.begin(), modes.end(), rest[0]) == modes.end())
-        return finished(2, "", "usage: quillmoor-ui quests popup|arena|progress|complete|unlocked|button ...\n");
-    o.mode = rest[0];
-    rest.erase(rest.begin());
+    UiToolResult ended;
+    const auto mode = parseMode("quests", "Shows the quest screens off-screen.",
+                                {{"popup", "the day's quests as the login shows them"},
+                                 {"arena", "the arena's quest panel"},
+                                 {"progress", "a quest's progress popup"},
+                                 {"complete", "a quest's completion popup"},
+                                 {"unlocked", "the popup of the quests unlocked"},
+                                 {"button", "the quest button"}},
+                                rest, ended);
+    if (!mode)
+        return ended;
+    o.mode = *mode;
     CLI::App app("Shows the quest screens off-screen.", "quillmoor-ui quests " + o.mode);
     app.add_option("--status", o.status, "a status with \"userQuests\" and \"questHistory\" (FILE)");
     app.add_option("--reroll", o.reroll, "click row ROW's reroll at T seconds (ROW@T)");

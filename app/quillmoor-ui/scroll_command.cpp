@@ -100,7 +100,12 @@ class Run {
     int shoot(Stage& stage, const std::string& name) {
         if (o_.out.empty())
             return 0;
-        std::filesystem::create_directories(o_.out);
+        std::error_code made;
+        std::filesystem::create_directories(o_.out, made);
+        if (made) {
+            result_.err += "cannot make " + o_.out + ": " + made.message() + "\n";
+            return 1;
+        }
         const auto path = (std::filesystem::path(o_.out) / (name + ".png")).string();
         const std::string error = render::renderToPng(stage.engine, kWidth, kHeight, path);
         if (!error.empty()) {
@@ -319,7 +324,7 @@ std::optional<UiToolResult> runScrollCommand(const std::vector<std::string>& arg
     CLI::App app("The scrolling views frame by frame, with PNG pictures.", "quillmoor-ui scroll");
     const auto common = [&o](CLI::App* sub) {
         sub->add_option("--dt", o.dt, "seconds a frame (S)")->check(CLI::PositiveNumber);
-        sub->add_option("--frames", o.frames, "frames to run (N)")->check(CLI::NonNegativeNumber);
+        sub->add_option("--frames", o.frames, "frames to run (N)")->check(CLI::Range(0, 100000));
         sub->add_option("--out", o.out, "write PNG pictures into this folder (DIR)");
     };
     auto* carousel = app.add_subcommand("carousel", "a snapping carousel");

@@ -25,6 +25,7 @@
 #include "engine/ui/tree_dump.h"
 #include "engine/ui/ui_factory.h"
 #include "platform/command_line.h"
+#include "platform/data_folder.h"
 #include "render/offscreen_renderer.h"
 #include "sim_setup.h"
 #include "ui/card_battle_refs.h"
@@ -124,7 +125,12 @@ class Sheet {
         }
         factory_ = stage.factory();
         canvas_ = stage.canvas();
-        std::filesystem::create_directories(options_.out);
+        std::error_code made;
+        std::filesystem::create_directories(options_.out, made);
+        if (made) {
+            result.err += "cannot make " + options_.out + ": " + made.message() + "\n";
+            return 1;
+        }
 
         std::vector<std::shared_ptr<Card>> cards = allCards();
         if (!options_.card.empty())
@@ -238,7 +244,14 @@ class Sheet {
         std::string dump;
         appendDump(engine, *view, dump);
         const auto base = std::filesystem::path(options_.out) / stem;
-        std::ofstream(base.string() + ".txt") << dump;
+        if (std::string why; !platform::writeFileAtomically(base.string() + ".txt", dump, &why, 0644)) {
+            result.err += stem + ": " + why + "\n";
+            if (keep)
+                engine::Engine::current().destroy(keep.get());
+            engine.step(1.0 / 60.0);
+            instance_.reset();
+            return false;
+        }
         const auto box = view->rectTransform() ? view->rectTransform()->sizeDelta()
                                                : engine::Vector2{200.f, 280.f};
         // A margin for the icons and highlights that stand out of the card.

@@ -103,6 +103,31 @@ TEST(QuillmoorUi, UnknownCardsAndBadArgumentsFail) {
     EXPECT_EQ(runUiTool({"--help"}).exitCode, 0);
 }
 
+TEST(QuillmoorUi, AnOutputFolderThatCannotBeMadeIsNamedWithTheSystemsReason) {
+    TempDir out;
+    const auto file = out.path / "a file";
+    std::ofstream(file) << "x";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const std::string below = (file / "shots").string();
+    for (const Case& c : {Case{"cards", {"cards", "--card", "ch1", "--out", below}},
+                          Case{"battle-card", {"battle-card", "--card", "ch1", "--out", below}}}) {
+        SCOPED_TRACE(c.name);
+        const UiToolResult r = runUiTool(c.args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("cannot make " + below + ": Not a directory"), std::string::npos)
+            << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+    EXPECT_EQ(readFile(file), "x");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(out.path))
+        ++entries;
+    EXPECT_EQ(entries, 1u) << "nothing written beside the file";
+}
+
 TEST(QuillmoorUi, TheSampleSetHoldsEveryArtAndTemplateTheViewsName) {
     const auto index = engine::parseCatalogIndex(
         readFile(std::filesystem::path(QM_ASSETS_BUILT) / "catalog.json"), "catalog.json");

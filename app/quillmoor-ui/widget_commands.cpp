@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/tree_dump.h"
+#include "platform/command_line.h"
 #include "render/offscreen_renderer.h"
 #include "sim_setup.h"
 #include "sim_shots.h"
@@ -24,6 +25,30 @@ UiToolResult finished(int code, std::string out, std::string err) {
     r.out = std::move(out);
     r.err = std::move(err);
     return r;
+}
+
+std::optional<std::string> parseMode(const std::string& command, const std::string& about,
+                                     const std::vector<CommandMode>& modes,
+                                     std::vector<std::string>& rest, UiToolResult& done) {
+    // A mode first: its own parser reads the rest, --help included.
+    for (const CommandMode& m : modes)
+        if (!rest.empty() && rest.front() == m.word) {
+            rest.erase(rest.begin());
+            return std::string(m.word);
+        }
+    CLI::App app(about + " Each mode takes --help for its own options.", "quillmoor-ui " + command);
+    app.allow_extras();
+    for (const CommandMode& m : modes)
+        app.add_subcommand(m.word, m.about)->allow_extras();
+    if (auto ended = platform::parseCommandLine(app, rest)) {
+        done = finished(ended->code, ended->out, ended->err);
+        return std::nullopt;
+    }
+    const auto extra = app.remaining();
+    const auto error =
+        platform::usageError(app, extra.empty() ? "a mode is required" : "no mode " + extra.front());
+    done = finished(error.code, error.out, error.err);
+    return std::nullopt;
 }
 
 std::string installContentTexts(const std::string& content) {

@@ -99,6 +99,18 @@ std::shared_ptr<Card> findSampleCard(const std::string& id);
 
 // Shared by the commands: a result from a parse that ended the run.
 UiToolResult finished(int code, std::string out, std::string err);
+
+struct CommandMode {
+    const char* word;
+    const char* about;
+};
+// The mode of `quillmoor-ui COMMAND MODE [options]`, each mode with options of its own: `rest`
+// (what follows COMMAND) loses its first word. None, with `done` set, when the run ends here:
+// --help (the modes listed, exit 0), or a mode missing or unknown (the reason and the list,
+// exit 2).
+std::optional<std::string> parseMode(const std::string& command, const std::string& about,
+                                     const std::vector<CommandMode>& modes,
+                                     std::vector<std::string>& rest, UiToolResult& done);
 // Installs the content (SOURCE, or the built archive when empty) and loads its language
 // tables; the error text, empty when done. The caller unplugs TextEnvironment::archiveEntry.
 std::string installContentTexts(const std::string& content);

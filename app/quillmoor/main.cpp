@@ -8,7 +8,7 @@
 // the start-up.
 //
 //   quillmoor [--window | --headless] [--screen WxH] [--dt S] [--png FILE] [--dump]
-//             [--timeout S] [--server=NAME ...]
+//             [--timeout S] [--frames N] [--server=NAME ...]   (--frames: the window's)
 //   quillmoor --headless --script FILE [--out DIR] [--events NAME,...]   (script_mode.h: once
 //             the start-up is over; with --showcase, on the showcase screen)
 //   quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]
@@ -331,7 +331,7 @@ int main(int argc, char** argv) {
                  "quillmoor");
     app.footer(
         "usage: quillmoor [--window | --headless] [--screen WxH] [--dt S] [--png FILE] [--dump]\n"
-        "                 [--timeout S] [--server=NAME] [--local-ws-port=N] "
+        "                 [--timeout S] [--frames N] [--server=NAME] [--local-ws-port=N] "
         "[--local-http-port=N]\n"
         "       quillmoor --headless --script FILE [--out DIR] [--events NAME,...]\n"
         "       quillmoor [--headless] --console FILE [--save-log NAME]   (developer builds)\n"
@@ -346,7 +346,7 @@ int main(int argc, char** argv) {
     app.add_flag("--showcase", o.showcase, "the engine's showcase screen instead of the start-up");
     app.add_option("--timeout", o.timeout,
                    "headless start-up: seconds of real time before giving up (default 60)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(0.01, 86400.0));
     app.add_flag("--demo", o.demo, "print a few frames of the engine's frame loop");
     app.add_flag("--hooks", o.hooks,
                  "headless, once the start-up is over: list the hooks still at their defaults "
@@ -362,10 +362,11 @@ int main(int argc, char** argv) {
                  "once the main menu is up, choose two decks for a practice battle");
     app.add_option("--content", o.content,
                    "with --battle --showcase: the battle's content folder or archive");
-    app.add_option("--frames", o.frames, "frames to run (the window: until closed)")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", o.frames,
+                   "frames to run (the showcase; the window: then it closes, default when closed)")
+        ->check(CLI::Range(0, 100'000'000));
     app.add_option("--dt", o.dt, "seconds per frame (default 1/60; the window: the system clock)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0.0, 10.0));
     app.add_option("--screen", o.screen, "screen size in pixels, WxH (1-8192 each)");
     app.add_option("--input", o.input, "input script: one JSON event per line");
     app.add_flag("--dump", o.dump, "print the tree after the last frame");
@@ -390,8 +391,6 @@ int main(int argc, char** argv) {
                  "in the window, the left mouse button does not also show as finger 0");
     if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
         return qm::platform::finish(*done);
-    if (!std::isfinite(o.dt))
-        return qm::platform::finish(qm::platform::usageError(app, "--dt must be a finite number"));
     o.dtSet = app.count("--dt") > 0;
     if (!o.screen.empty() && !parseScreen(o.screen, o.width, o.height))
         return qm::platform::finish(
@@ -423,6 +422,7 @@ int main(int argc, char** argv) {
         startup.height = o.height;
         startup.screenSet = !o.screen.empty();
         startup.png = o.png;
+        startup.frames = o.frames;
         startup.dump = o.dump;
         startup.timeoutSeconds = o.timeout;
         startup.mouseAsTouch = o.mouseAsTouch;

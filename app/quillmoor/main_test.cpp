@@ -252,4 +252,25 @@ TEST(MainProgram, TheBoardsOwnOptionsOutsideTheirModeAreAUsageError) {
     }
 }
 
+// Numbers that would give up at once or never end are refused before anything starts.
+TEST(MainProgram, NumbersOutsideTheirRangeAreAUsageError) {
+    struct Case {
+        const char* args;
+        const char* said;
+    };
+    for (const Case& c : {Case{"--headless --timeout nan", "--timeout: not a finite number: nan"},
+                          Case{"--headless --timeout 1e308", "--timeout: Value 1e308 not in range"},
+                          Case{"--headless --timeout 0", "--timeout: Value 0 not in range"},
+                          Case{"--showcase --headless --frames -1", "--frames: Value -1 not in range"},
+                          Case{"--showcase --headless --dt inf", "--dt: Value inf not in range"},
+                          Case{"--showcase --headless --dt nan", "--dt: not a finite number: nan"},
+                          Case{"--battle --seed -1", "--seed: not a count: -1"}}) {
+        SCOPED_TRACE(c.args);
+        const ProgramRun r = run(c.args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("usage: quillmoor"), std::string::npos) << r.output;
+    }
+}
+
 }  // namespace

@@ -354,7 +354,9 @@ int runStartup(const StartupOptions& o) {
             window->setCapture(!o.png.empty());
             bool deckChoiceOpened = false, battleEntered = false;
             [[maybe_unused]] bool consoleRan = false;
-            while (window->pump(engine) && !engine.quitRequested()) {
+            for (int frame = 1; (o.frames < 0 || frame <= o.frames) && window->pump(engine) &&
+                                !engine.quitRequested();
+                 ++frame) {
                 engine.step(o.dt);
                 installCollectionOnceSessionStarted(collectionInstalled, sessionSeen);
                 if (o.chooseDeck && !deckChoiceOpened && startupOver()) {
@@ -376,12 +378,19 @@ int runStartup(const StartupOptions& o) {
 #endif
                 window->follow(engine);
             }
-            if (!o.png.empty())
+            if (o.dump)
+                std::fputs(engine::TreeDump::dump(engine).c_str(), stdout);
+            std::printf("%s\n", viewStackLine().c_str());
+            if (!o.png.empty()) {
                 if (const std::string error = render::writePngFile(window->lastFrame(), o.png);
                     !error.empty()) {
                     std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
                     code = 1;
+                } else {
+                    std::printf("png: %s\n", o.png.c_str());
                 }
+            }
+            std::fflush(stdout);
         } else {
             const bool scripted = !o.script.file.empty();
             while (!startupOver() && !(scripted && waitingOnWelcome()) &&

@@ -2,7 +2,9 @@
 // The client's real start-up, from the first scene "Splash" to the first view: the shell's
 // services and the layers above it wired together, then the scenes loaded and the frames run.
 //
-// In a window it runs until the window closes. Headless it runs on a manual clock (frames of
+// In a window it runs until the window closes, or for `frames` frames when that is 0 or more,
+// then writes the PNG of the last frame read back from the window and prints the view stack
+// line and "png: FILE" as a headless run does. Headless it runs on a manual clock (frames of
 // `dt` seconds, real time passing between them so that the network and the archive's worker
 // threads get on) until start-up is over (InitGame::finishInit, the first view shown, no popup),
 // then writes the PNG, prints "view stack: current=V history=[...] popups=[...]" and
@@ -28,6 +30,8 @@ struct StartupOptions {
     bool dtSet = false;
     int width = 1920, height = 1080;
     bool screenSet = false;
+    // The window: frames to run before it closes itself; -1 until it is closed.
+    int frames = -1;
     std::string png;
     bool dump = false;
     double timeoutSeconds = 60.0;

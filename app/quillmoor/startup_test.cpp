@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/image_codec.h"
 #include "server/http_fixture_server.h"
 #include "server/test_game_server.h"
 
@@ -94,8 +96,9 @@ TEST_F(StartupProgram, AFirstRunLogsInAsAGuestAndReachesTheMainMenuAndALaterOneU
                   environment());
     ASSERT_EQ(first.code, 0) << first.output.substr(first.output.size() > 6000 ? first.output.size() - 6000 : 0);
     std::string missing;
+    // Standard error is a pipe here: the log's colour tags are left out.
     const auto loading = [](const char* text) {
-        return std::string("<color=green> LOADING GAME ") + text + "</color>";
+        return std::string(" - ") + " LOADING GAME " + text + "\n";
     };
     EXPECT_TRUE(inOrder(first.output,
                         {loading("onFinishAcceptLegal"), loading("checkFinishLoginAndDownloading"),
@@ -107,6 +110,8 @@ TEST_F(StartupProgram, AFirstRunLogsInAsAGuestAndReachesTheMainMenuAndALaterOneU
                          "png: " + png.string()},
                         missing))
         << "missing or out of order: " << missing;
+    EXPECT_EQ(first.output.find("<color="), std::string::npos);
+    EXPECT_EQ(first.output.find("\x1b["), std::string::npos) << "no terminal, no styles";
     EXPECT_TRUE(fs::exists(png));
     EXPECT_NE(first.output.find("downloading finishLoadingAssets"), std::string::npos)
         << "a fresh data folder downloads the remote bundle first";
@@ -155,6 +160,39 @@ TEST_F(StartupProgram, AnUnreachableServerEndsWithTheStateItStoppedIn) {
     const ClientRun r = runClient("--headless --timeout 4 " + localArguments(), environment());
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.output.find("start-up did not finish: state="), std::string::npos) << r.output;
+}
+
+// A window run is scripted as the showcase's is: --frames closes it, --png reads the last frame
+// back from the window. With CI set a window that does not open fails, never skips.
+TEST_F(StartupProgram, AWindowRunOfFramesClosesItselfAndWritesItsLastFrame) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        if (std::getenv("CI"))
+            FAIL() << "no display under CI";
+        GTEST_SKIP() << "no display";
+    }
+    const fs::path png = folder / "window.png";
+    const ClientRun r = runClient("--window --frames 90 --screen 640x360 " + localArguments() +
+                                      " --png " + png.string(),
+                                  environment() + " QM_RENDERER=software");
+    ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 6000 ? r.output.size() - 6000 : 0);
+    std::string missing;
+    EXPECT_TRUE(inOrder(r.output, {"quillmoor: window 640x360", "view stack: ", "png: " + png.string()},
+                        missing))
+        << "missing or out of order: " << missing;
+    std::ifstream in(png, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string error;
+    const auto image = qm::platform::decodeImage(bytes, &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, 640);
+    EXPECT_EQ(image->height, 360);
+    // The splash or the loading view, not an empty window: more than one colour.
+    bool varied = false;
+    for (std::size_t at = 4; at + 3 < image->rgba.size() && !varied; at += 4)
+        varied = image->rgba[at] != image->rgba[0] || image->rgba[at + 1] != image->rgba[1] ||
+                 image->rgba[at + 2] != image->rgba[2];
+    EXPECT_TRUE(varied) << "the picture is one colour";
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "engine/log_console.h"
 #include "engine/log_console_filter.h"
+#include "engine/log_console_text.h"
 
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <unistd.h>
 #include <utility>
 #include <vector>
+
+#include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
 
 namespace qm::engine {
 namespace {
@@ -43,7 +48,29 @@ void writeLine(LogSeverity severity, std::string_view line) {
         currentSink()(severity, line);
         return;
     }
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    static const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    const std::string text = consoleText(line, terminal);
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+// The SGR sequence that sets `g`'s style from a reset state.
+std::string ansiStyle(const Glyph& g) {
+    if (!g.hasColor && !g.bold && !g.italic)
+        return "\x1b[0m";
+    std::string s = "\x1b[0";
+    if (g.bold)
+        s += ";1";
+    if (g.italic)
+        s += ";3";
+    if (g.hasColor)
+        s += ";38;2;" + std::to_string(g.color.r) + ";" + std::to_string(g.color.g) + ";" +
+             std::to_string(g.color.b);
+    return s + "m";
+}
+
+bool sameStyle(const Glyph& a, const Glyph& b) {
+    return a.hasColor == b.hasColor && (!a.hasColor || a.color == b.color) && a.bold == b.bold &&
+           a.italic == b.italic;
 }
 
 void notify(std::string_view condition, std::string_view stackTrace, LogType type) {
@@ -76,6 +103,33 @@ LogType typeOf(LogSeverity severity) {
     return LogType::Log;
 }
 }  // namespace
+
+std::string consoleText(std::string_view line, bool terminal) {
+    // Most lines have no tag at all: they go out untouched, bytes included.
+    if (line.find('<') == std::string_view::npos)
+        return std::string(line);
+    RichText rich;
+    rich.parse(line, true);
+    std::string out;
+    out.reserve(line.size() + 16);
+    const Glyph plain;
+    const Glyph* style = &plain;
+    for (const Glyph& g : rich.glyphs) {
+        if (g.sprite >= 0) {
+            // A sprite draws a picture; the terminal gets its name.
+            out += "[" + rich.sprites[static_cast<std::size_t>(g.sprite)] + "]";
+            continue;
+        }
+        if (terminal && !sameStyle(g, *style)) {
+            out += ansiStyle(g);
+            style = &g;
+        }
+        utf8::append(out, g.codePoint);
+    }
+    if (terminal && !sameStyle(plain, *style))
+        out += "\x1b[0m";
+    return out;
+}
 
 LogSink setLogSink(LogSink sink) {
     return setLogSink(std::move(sink), LogSeverity::Log);

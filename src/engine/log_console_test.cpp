@@ -8,6 +8,7 @@
 
 #include "engine/log_capture.h"
 #include "engine/log_console_filter.h"
+#include "engine/log_console_text.h"
 #include "engine/test_support.h"
 
 namespace qm::engine {
@@ -125,6 +126,62 @@ TEST(LogListeners, AComponentsFaultArrivesAsAnExceptionAndAFaultyListenerStopsNo
     { Listening other; }
     writeLog(LogSeverity::Log, "after");
     EXPECT_EQ(listener.heard.size(), before + 1);
+}
+
+struct ConsoleCase {
+    const char* name;
+    std::string line;
+    std::string terminal;  // what a terminal is sent
+    std::string plain;     // what a file or a pipe is sent
+};
+
+TEST(ConsoleText, TurnsRichTagsIntoTerminalStylesOrTakesThemOut) {
+    const std::string reset = "\x1b[0m";
+    const std::vector<ConsoleCase> cases = {
+        {.name = "a line without tags goes out as it is",
+         .line = "12:00:00:000 INFO Net - open",
+         .terminal = "12:00:00:000 INFO Net - open",
+         .plain = "12:00:00:000 INFO Net - open"},
+        {.name = "a named colour is the table's green, reset at its end",
+         .line = "a <color=green> LOADING GAME 1</color> b",
+         .terminal = "a \x1b[0;38;2;0;128;0m LOADING GAME 1" + reset + " b",
+         .plain = "a  LOADING GAME 1 b"},
+        {.name = "a colour left open is reset at the end of the line",
+         .line = "<color=#FF8000>warm",
+         .terminal = "\x1b[0;38;2;255;128;0mwarm" + reset,
+         .plain = "warm"},
+        {.name = "bold and italic inside a colour keep the colour",
+         .line = "<color=red>x<b>y</b><i>z</i></color>",
+         .terminal = "\x1b[0;38;2;255;0;0mx\x1b[0;1;38;2;255;0;0my\x1b[0;3;38;2;255;0;0mz" +
+                     reset,
+         .plain = "xyz"},
+        {.name = "a size changes nothing a terminal can show",
+         .line = "<size=40>big</size>",
+         .terminal = "big",
+         .plain = "big"},
+        {.name = "what is not a tag stays as written",
+         .line = "1 < 2 and <nonsense> and </b>",
+         .terminal = "1 < 2 and <nonsense> and </b>",
+         .plain = "1 < 2 and <nonsense> and </b>"},
+        {.name = "a sprite is written as its name",
+         .line = "got <sprite name=\"gold\"> 5",
+         .terminal = "got [gold] 5",
+         .plain = "got [gold] 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(consoleText(c.line, true), c.terminal);
+        EXPECT_EQ(consoleText(c.line, false), c.plain);
+    }
+}
+
+TEST(ConsoleText, ListenersAndSinksGetTheLineAsLogged) {
+    LogCapture console;
+    Listening listener;
+    writeLog(LogSeverity::Log, "<color=green>ok</color>");
+    ASSERT_EQ(listener.heard.size(), 1u);
+    EXPECT_EQ(listener.heard[0].condition, "<color=green>ok</color>");
+    EXPECT_TRUE(console.contains("<color=green>ok</color>"));
 }
 
 }  // namespace

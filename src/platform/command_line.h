@@ -8,6 +8,11 @@
 //       return platform::finish(*done);      // printed what it must; the program ends
 //   ... the options are set ...
 //
+// Every number an option takes is checked before it is converted, whatever its own checks: a
+// floating-point value must be finite (CLI::Range lets NaN through, and "1e999" reads as
+// infinity), an integer must fit its 64 bits (strtoull saturates) and a count must not be
+// negative ("-1" would read as 2^64 - 1). A failed check is a usage error, exit code 2.
+//
 // Include this header only in programs: it pulls in all of CLI11.
 #include <optional>
 #include <string>

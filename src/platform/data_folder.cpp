@@ -137,15 +137,10 @@ std::optional<std::string> DataFolder::readFile(std::string_view name, std::stri
     return std::move(text).str();
 }
 
-bool DataFolder::writeFile(std::string_view name, std::string_view content, std::string* error) {
-    const auto file = resolve(name);
-    if (!file)
-        return fail(error, "Unsafe name " + std::string(name));
-    const fs::path dir = file->parent_path();
-    if (!makeFolders(dir, error))
-        return false;
-
-    std::string pattern = (dir / ("." + file->filename().string() + ".tmp-XXXXXX")).string();
+bool writeFileAtomically(const fs::path& file, std::string_view content, std::string* error,
+                         unsigned mode) {
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::string pattern = (dir / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkstemp(buffer.data());  // created with owner-only access
@@ -153,20 +148,30 @@ bool DataFolder::writeFile(std::string_view name, std::string_view content, std:
         return fail(error, systemError("Cannot create a temporary file in", dir));
     const fs::path temp(buffer.data());
 
-    const bool written = ::fchmod(fd, 0600) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && writeAll(fd, content) &&
+                         ::fsync(fd) == 0;
     const std::string writeError = written ? "" : systemError("Cannot write", temp);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         ::unlink(temp.c_str());
         return fail(error, written ? systemError("Cannot close", temp) : writeError);
     }
-    if (::rename(temp.c_str(), file->c_str()) != 0) {
-        const std::string reason = systemError("Cannot replace", *file);
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const std::string reason = systemError("Cannot replace", file);
         ::unlink(temp.c_str());
         return fail(error, reason);
     }
     syncFolder(dir);
     return true;
+}
+
+bool DataFolder::writeFile(std::string_view name, std::string_view content, std::string* error) {
+    const auto file = resolve(name);
+    if (!file)
+        return fail(error, "Unsafe name " + std::string(name));
+    if (!makeFolders(file->parent_path(), error))
+        return false;
+    return writeFileAtomically(*file, content, error, 0600);
 }
 
 bool DataFolder::appendFile(std::string_view name, std::string_view content, std::string* error) {

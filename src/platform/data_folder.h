@@ -11,6 +11,12 @@
 
 namespace qm::platform {
 
+// Writes `content` to `file` (any path) as DataFolder::writeFile does, with `mode` as its
+// permissions: a temporary file beside it, flushed and renamed over it, so that a failure or a
+// kill never leaves part of a file. On failure `error` names the path and the system's reason.
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view content,
+                         std::string* error = nullptr, unsigned mode = 0600);
+
 class DataFolder {
   public:
     // The folder in use: the one set by setPath, else defaultPath().

@@ -1,5 +1,7 @@
 #include "render/offscreen_renderer.h"
 
+#include "platform/data_folder.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -86,11 +88,9 @@ std::string writePngFile(const platform::DecodedImage& image, const std::filesys
     const std::string bytes = platform::encodePng(image, &why);
     if (bytes.empty())
         return "can't encode the PNG for '" + file.string() + "': " + why;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        return "can't write the PNG file '" + file.string() + "'";
+    // Never a half-written picture: a check that reads it sees the old one or the new one.
+    if (!platform::writeFileAtomically(file, bytes, &why, 0644))
+        return "can't write the PNG file '" + file.string() + "': " + why;
     return {};
 }
 

@@ -408,7 +408,9 @@ TEST(OffscreenRenderer, SameTreeGivesTheSameBytesAndAnUnwritablePathIsNamed) {
     EXPECT_GT(a.size(), 100u);
     EXPECT_EQ(a, read(dir / "b.png"));
     const auto bad = dir / "no such folder" / "c.png";
-    EXPECT_EQ(renderToPng(s.engine, 320, 180, bad), "can't write the PNG file '" + bad.string() + "'");
+    const std::string refused = renderToPng(s.engine, 320, 180, bad);
+    EXPECT_EQ(refused.rfind("can't write the PNG file '" + bad.string() + "': ", 0), 0u) << refused;
+    EXPECT_NE(refused.find("No such file or directory"), std::string::npos) << "the system's reason";
     EXPECT_NE(renderToPng(s.engine, 0, 180, dir / "d.png"), "");
     EXPECT_FALSE(std::filesystem::exists(dir / "d.png"));
     std::filesystem::remove_all(dir);

@@ -306,8 +306,7 @@ TEST_F(TestViewsTest, TheYesOrNoFixtureFillsTheMessagePopup) {
     auto* popup = MenuManager::Instance()->getTopPopup();
     ASSERT_NE(popup, nullptr);
     auto* message = popup->getComponentInChildren<MessageController>(true);
-    if (!message)
-        GTEST_SKIP() << "the yes-or-no template of this table has no message logic";
+    ASSERT_NE(message, nullptr) << "the yes-or-no popup has no message controller";
     ASSERT_TRUE(message->Title && message->Message);
     EXPECT_EQ(message->Title->text(), "TITLE");
     EXPECT_EQ(message->Message->text().rfind("Lorem ipsum dolor sit amet", 0), 0u);
