@@ -124,6 +124,12 @@ void report(std::ostream& out) {
     out << "\n";
 }
 
+// The user of the session's login status, when it has one with an id.
+std::shared_ptr<const UserLoginStatus> loggedInUser() {
+    const auto status = DataStore::session().GetData<UserLoginStatus>();
+    return status && status->user && status->user->id > 0 ? status : nullptr;
+}
+
 using Deadline = std::chrono::steady_clock::time_point;
 
 // Runs the maintenance check alone; none when it does not end in time.
@@ -200,6 +206,10 @@ int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessN
     int exitCode = 1;
     if (popups.quitRequested()) {
         exitCode = NET_CHECK_QUIT;
+    } else if (watch.outcome == Outcome::LoggedIn && !loggedInUser()) {
+        // A login that names nobody (no reply, a mangled one, a status that does not read) is
+        // no login, whatever the session's events said.
+        err << "login failed: the login gave no user (no readable login status with a user id)\n";
     } else if (watch.outcome == Outcome::LoggedIn) {
         exitCode = afterLogin(engine);
     } else if (watch.outcome == Outcome::Failed) {

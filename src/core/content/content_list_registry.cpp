@@ -138,7 +138,8 @@ std::optional<Json> ContentListRegistry::parseForCheck(std::string_view name, st
             detail::throwWrongType("an array", doc);
         return doc;
     } catch (const JsonMappingError& e) {
-        problems.push_back({std::string(name), std::nullopt, e.path(), e.problem()});
+        auto [index, key] = detail::splitListIndex(e.path());
+        problems.push_back({std::string(name), index, std::move(key), e.problem()});
         return std::nullopt;
     }
 }

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/content/record_json.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 namespace {
@@ -697,11 +698,32 @@ std::string jsonTextOfScalar(const Json& j) {
 
 Json parseJsonText(std::string_view text) {
     try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
+        return platform::readJson(text);
+    } catch (const platform::JsonReadError& e) {
+        if (!e.segments().empty())
+            throw JsonMappingError(JsonMappingError::Kind::Json, e.path(), e.problem());
+        std::string_view reason = e.problem();
+        if (reason.starts_with("broken JSON: "))
+            reason.remove_prefix(13);
         throw JsonMappingError(JsonMappingError::Kind::Json, "",
-                               std::string("broken JSON text: ") + e.what());
+                               "broken JSON text: " + std::string(reason));
     }
+}
+
+std::pair<std::optional<std::size_t>, std::string> splitListIndex(const std::string& path) {
+    if (path.size() < 3 || path.front() != '[')
+        return {std::nullopt, path};
+    const auto close = path.find(']');
+    if (close == std::string::npos)
+        return {std::nullopt, path};
+    std::size_t index = 0;
+    const auto [end, ec] = std::from_chars(path.data() + 1, path.data() + close, index);
+    if (ec != std::errc() || end != path.data() + close)
+        return {std::nullopt, path};
+    std::string rest = path.substr(close + 1);
+    if (!rest.empty() && rest.front() == '.')
+        rest.erase(0, 1);
+    return {index, rest};
 }
 
 Json floatToJson(float f) {
