@@ -91,7 +91,9 @@ void RemoteConfigClient::fetch(const nlohmann::ordered_json& userAttributes,
                           (values == doc.end() || values->is_object()) &&
                           (assignment == doc.end() || assignment->is_string());
         if (!good) {
-            warn(std::string(FILE) + " cannot be read; answering with the defaults");
+            std::string message(FILE);
+            message += " cannot be read; answering with the defaults";
+            warn(message);
         } else {
             if (origin != doc.end()) {
                 const auto o = origin->get<std::int64_t>();

@@ -24,8 +24,6 @@ namespace qm {
 // records are keyed otherwise specializes this before registering.
 template <class T>
 struct ContentRecordKey {
-    // Whether every record must have an id; a specialization names its own key and has one.
-    static constexpr bool keyed = requires(const T& record) { record.idString; };
     static std::string id(const T& record) {
         if constexpr (requires { record.idString; })
             return record.idString;
@@ -39,14 +37,6 @@ struct ContentRecordKey {
             return {};
     }
 };
-
-template <class T>
-constexpr bool contentRecordKeyed() {
-    if constexpr (requires { ContentRecordKey<T>::keyed; })
-        return ContentRecordKey<T>::keyed;
-    else
-        return true;
-}
 
 struct ContentListProblem {
     std::string list;

@@ -64,7 +64,7 @@ ContentListType ContentListRegistry::makeType() {
                 // Lookups by id find the first record, so a later one with the same id is
                 // unreachable, and one without an id is unreachable by id at all.
                 const std::string id = record ? ContentRecordKey<T>::id(*record) : std::string();
-                if (record && id.empty() && contentRecordKeyed<T>())
+                if (record && id.empty() && requires { record->idString; })
                     problems.push_back({name, index,
                                         requires { record->idString; } ? "idString" : "",
                                         "a record without an id"});

@@ -383,14 +383,8 @@ std::shared_ptr<JsonList<T>> readRecordList(std::string_view listName, std::stri
         if (!doc.is_array())
             detail::throwWrongType("an array", doc);
     } catch (const JsonMappingError& e) {
-        // Nesting refused by the reader comes with the record's index and key path.
-        const auto [index, key] = detail::splitListIndex(e.path());
-        std::string where = "list " + std::string(listName);
-        if (index)
-            where += ", index " + std::to_string(*index);
-        if (!key.empty())
-            where += ", key " + key;
-        throw JsonMappingError(e.kind(), e.path(), e.problem(), where + ": " + e.problem());
+        throw JsonMappingError(e.kind(), e.path(), e.problem(),
+                               "list " + std::string(listName) + ": " + e.problem());
     }
     auto list = std::make_shared<JsonList<T>>();
     list->reserve(doc.size());

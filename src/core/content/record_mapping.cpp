@@ -700,30 +700,16 @@ Json parseJsonText(std::string_view text) {
     try {
         return platform::readJson(text);
     } catch (const platform::JsonReadError& e) {
+        // Nesting refused by the reader: its key path goes with the problem, as in
+        // "list Ally: [3].abilities[0]...: nested too deep".
         if (!e.segments().empty())
-            throw JsonMappingError(JsonMappingError::Kind::Json, e.path(), e.problem());
+            throw JsonMappingError(JsonMappingError::Kind::Json, "", e.what());
         std::string_view reason = e.problem();
         if (reason.starts_with("broken JSON: "))
             reason.remove_prefix(13);
         throw JsonMappingError(JsonMappingError::Kind::Json, "",
                                "broken JSON text: " + std::string(reason));
     }
-}
-
-std::pair<std::optional<std::size_t>, std::string> splitListIndex(const std::string& path) {
-    if (path.size() < 3 || path.front() != '[')
-        return {std::nullopt, path};
-    const auto close = path.find(']');
-    if (close == std::string::npos)
-        return {std::nullopt, path};
-    std::size_t index = 0;
-    const auto [end, ec] = std::from_chars(path.data() + 1, path.data() + close, index);
-    if (ec != std::errc() || end != path.data() + close)
-        return {std::nullopt, path};
-    std::string rest = path.substr(close + 1);
-    if (!rest.empty() && rest.front() == '.')
-        rest.erase(0, 1);
-    return {index, rest};
 }
 
 Json floatToJson(float f) {

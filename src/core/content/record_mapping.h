@@ -403,11 +403,7 @@ namespace detail {
 [[noreturn]] void throwMapping(std::string problem);
 [[noreturn]] void throwUnknownEnum(std::string_view typeName, const Json& found);
 std::string jsonTextOfScalar(const Json& j);
-// Through the platform's one reader, so nesting past its limit fails here, with its key path.
 Json parseJsonText(std::string_view text);
-// A list's key path split at its leading index: "[3].a.b" gives 3 and "a.b"; a path that does
-// not start with an index gives none and the whole path.
-std::pair<std::optional<std::size_t>, std::string> splitListIndex(const std::string& path);
 Json floatToJson(float f);
 float jsonToFloat(double d);
 long long readInteger(const Json& j, long long lo, long long hi);

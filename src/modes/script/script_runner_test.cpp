@@ -151,9 +151,9 @@ TEST(ScriptSteps, RefusesWhatCannotBeReadWithoutWaiting) {
     const std::string tooDeep = "the script is not a JSON list of steps: ";
     struct Case {
         const char* name;
-        std::string file;  // read as a file, else `text` as a script
-        std::string text;
-        std::string error;  // its start
+        std::string file{};  // read as a file, else `text` as a script
+        std::string text{};
+        std::string error{};  // its start
     };
     const Case cases[] = {
         {.name = "a FIFO as the script",
