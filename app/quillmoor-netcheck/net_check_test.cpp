@@ -152,29 +152,42 @@ TEST_F(NetCheckTest, ALoginWithoutAUserIsAFailure) {
         return std::vector<std::string>{TestGameServer::replyTo(request),
                                         frame.dump() + "#BODY_SEPARATOR#" + body};
     };
+    // The guest fixture's status for the first account, as a login gives it.
+    TestGameServer::Account guest;
+    guest.id = 1001;
+    guest.nickname = "Guest 1001";
+    const std::string fullStatus = TestGameServer::fullStatusFor(guest).dump();
+    const std::string kNoReply = "login failed: code 10000: no reply to the login within 2 s";
     struct Case {
         const char* name;
         TestGameServer::Responder login;
         std::string firstLine;
     };
     const std::vector<Case> cases = {
-        {.name = "no login reply",
+        {.name = "no answer to the login at all",
          .login = [](const TestGameServer::Request&) { return std::vector<std::string>{}; },
          .firstLine = "login failed: code 10000: nothing arrived within 2 s"},
-        {.name = "a mangled login reply",
+        {.name = "no login reply, only the status",
          .login =
-             [](const TestGameServer::Request& request) {
-                 return std::vector<std::string>{"{\"message\":\"login\",\"id\":" +
-                                                 std::to_string(request.id().value_or(0)) +
-                                                 ",\"resul"};
+             [&](const TestGameServer::Request& r) {
+                 return std::vector<std::string>{statusOf(r, fullStatus)[1]};
              },
-         .firstLine = "login failed: code 10000: nothing arrived within 2 s"},
+         .firstLine = kNoReply},
+        {.name = "a mangled login reply before the status",
+         .login =
+             [&](const TestGameServer::Request& r) {
+                 return std::vector<std::string>{
+                     "{\"message\":\"login\",\"id\":" + std::to_string(r.id().value_or(0)) +
+                         ",\"resul",
+                     statusOf(r, fullStatus)[1]};
+             },
+         .firstLine = kNoReply},
         {.name = "the reply without its status",
          .login =
              [](const TestGameServer::Request& request) {
                  return std::vector<std::string>{TestGameServer::replyTo(request)};
              },
-         .firstLine = kNoUser},
+         .firstLine = "login failed: code 10000: nothing arrived within 2 s"},
         {.name = "a status that does not read",
          .login = [&](const TestGameServer::Request& r) { return statusOf(r, "{\"user\": {\"id\""); },
          .firstLine = kNoUser},
