@@ -15,6 +15,8 @@
 #include "platform/image_codec.h"
 #include "platform/sound_codec.h"
 #include "sound_synth.h"
+#include "platform/input_file.h"
+#include "platform/json_reader.h"
 
 namespace qm::assets_tool {
 namespace {
@@ -35,12 +37,13 @@ struct Failure {
 };
 
 std::optional<json> readJson(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string text;
+    try {
+        text = platform::readInputFile(path);
+    } catch (const platform::InputFileError&) {
         return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto doc = json::parse(ss.str(), nullptr, false);
+    }
+    auto doc = platform::readJsonOrDiscarded(text);
     if (doc.is_discarded())
         return std::nullopt;
     return doc;

@@ -14,6 +14,8 @@
 #include "engine/log_console.h"
 #include "platform/command_line.h"
 #include "platform/data_folder.h"
+#include "platform/http_client.h"
+#include "platform/input_file.h"
 #include "platform/zip_archive.h"
 
 namespace qm::assets_tool {
@@ -50,9 +52,9 @@ std::map<std::string, std::uint64_t> fileSizes(const CatalogIndex& index,
         const auto path = folder / (b.remote() ? b.url : b.file);
         if (!beside || !isContainedName(b.remote() ? b.url : b.file))
             continue;
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         try {
+            // A FIFO or folder in a bundle's place is refused, not waited on.
+            const std::string bytes = platform::readInputFile(path);
             auto reader = platform::openZipFromMemory(bytes);
             for (std::size_t i = 0; i < reader->entryCount(); ++i) {
                 const auto e = reader->entry(i);
@@ -99,11 +101,19 @@ struct ScratchDataFolder {
     std::filesystem::path path, previous;
 };
 
+// A remote bundle whose server sends nothing for this long fails the check with curl's reason,
+// long before the check's own minute is up.
+constexpr long kRemoteStallSeconds = 10;
+
 int check(const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     ScratchDataFolder scratch;
     Engine engine;
     engine.useManualClock();
-    AssetCatalog catalog({.folder = folder});
+    AssetCatalog catalog({.folder = folder, .httpGet = [](const std::string& url) {
+                              return platform::httpGet(
+                                  url, {.connectTimeoutSeconds = kRemoteStallSeconds,
+                                        .stallTimeoutSeconds = kRemoteStallSeconds});
+                          }});
     const auto& index = catalog.index();
     int failures = static_cast<int>(index.errors.size());
     for (const auto& e : index.errors)

@@ -1,10 +1,15 @@
 #include "asset_tool.h"
 
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/test_data_folder.h"
 
@@ -80,6 +85,44 @@ TEST(AssetTool, CheckFailsOnAMissingOrUnreadableFile) {
     std::ofstream(built.path / "video.zip", std::ios::trunc) << "garbage";
     EXPECT_EQ(built.run({"check"}, &out, &err), 1);
     EXPECT_NE(err.find("video.zip"), std::string::npos) << err;
+}
+
+// A remote bundle's server that takes the connection and never answers: the check gives up on
+// it with a reason and goes on, well before its own minute is up.
+TEST(AssetTool, CheckGivesUpOnARemoteBundleWhoseServerNeverAnswers) {
+    BuiltFolder built;
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);  // the kernel completes the connection; nobody reads
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string url =
+        "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/extra.zip";
+
+    const auto catalogFile = built.path / "catalog.json";
+    nlohmann::json catalog = nlohmann::json::parse(std::ifstream(catalogFile));
+    int remote = 0;
+    for (auto& bundle : catalog["bundles"])
+        if (bundle.contains("url")) {
+            bundle["url"] = url;
+            ++remote;
+        }
+    ASSERT_EQ(remote, 1);
+    std::ofstream(catalogFile, std::ios::trunc) << catalog.dump();
+
+    std::string out, err;
+    const int code = built.run({"check"}, &out, &err);
+    ::close(listener);
+    EXPECT_EQ(code, 1) << out;
+    const std::string first = err.substr(0, err.find('\n'));
+    EXPECT_NE(first.find("check: "), std::string::npos) << err;
+    EXPECT_NE(first.find(url), std::string::npos) << err;
+    EXPECT_EQ(err.find("check: timed out"), std::string::npos) << err;
+    EXPECT_NE(out.find("failed"), std::string::npos) << out;
 }
 
 TEST(AssetTool, SizeAndDownloadOfTheRemoteBundle) {

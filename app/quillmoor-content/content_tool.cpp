@@ -28,6 +28,8 @@
 #include "core/user/user_services.h"
 #include "engine/log_console.h"
 #include "platform/command_line.h"
+#include "platform/input_file.h"
+#include "platform/json_reader.h"
 #include "platform/preference_store.h"
 #include "tutorial/battles/tutorial_battle_config.h"
 #include "tutorial/tutorial_step.h"
@@ -77,12 +79,7 @@ const char* USAGE =
     "names or numbers\n";
 
 std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return platform::readInputFile(path);
 }
 
 const ContentListType* findType(const std::string& name, ContentToolResult& result) {
@@ -301,9 +298,10 @@ std::vector<ContentListProblem> referenceProblems(const JsonTableSource& source)
         const auto it = source.texts.find(type->name);
         if (it == source.texts.end())
             continue;
-        const Json doc = Json::parse(it->second, nullptr, false);
+        // Nesting too deep for the walk below is refused here and reported as a list problem.
+        const Json doc = platform::readJsonOrDiscarded(it->second);
         if (!doc.is_array())
-            continue;  // reported as a list problem
+            continue;
         for (std::size_t i = 0; i < doc.size(); ++i)
             checkReferences(doc[i], "", "", type->name, i, ids, problems);
     }
@@ -333,6 +331,11 @@ void runCheck(const JsonTableSource& source, std::vector<ContentListProblem> unr
     problems += reportSharedCardIds<Ally>(cardIds, result) +
                 reportSharedCardIds<Spell>(cardIds, result) +
                 reportSharedCardIds<Champion>(cardIds, result);
+    // A source without a single list the client reads is not content at all.
+    if (lists == 0 && unreadable.empty()) {
+        result.out += "no known record list in the source\n";
+        ++problems;
+    }
     const auto references = referenceProblems(source);
     for (const auto& problem : references)
         result.out += problem.toString() + "\n";
@@ -560,8 +563,9 @@ JsonTable loadContentSource(const std::filesystem::path& source,
     if (fs::is_directory(source)) {
         JsonTable table;
         for (const auto& file : fs::directory_iterator(source)) {
-            // A link that leads nowhere is a file the folder cannot give, not one it lacks.
-            if (file.is_directory() || file.path().extension() != ".json")
+            // A link that leads nowhere, or a folder or FIFO named like a list, is a list the
+            // folder cannot give, not one it lacks.
+            if (file.path().extension() != ".json")
                 continue;
             const std::string key = JsonsServerLoader::entryKey(file.path().filename().string());
             std::string text;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/json_reader.h"
 #include "platform/zip_archive.h"
 
 namespace qm::tools {
@@ -168,6 +170,97 @@ TEST(ContentTool, CheckPassesOnlyWhatTheLoaderLoadsWhole) {
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
     EXPECT_NE(r.out.find("list Lore: cannot read "), std::string::npos) << r.out;
     EXPECT_EQ(lastLine(r.out), "1 problems; 1 lists, 1 records read");
+}
+
+// Sources the loader would take apart or fail on: each is reported, first line and exit code,
+// never passed as "no problems", never a crash or a wait.
+TEST(ContentTool, CheckReportsWhatTheLoaderCannotUse) {
+    const std::string ally = R"({"idString": "a1", "cardType": "ALLY"})";
+    std::string deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += R"({"cardType": "ALLY", "abilities": [)";
+    deep += "1";
+    for (int i = 0; i < 5000; ++i)
+        deep += "]}";
+    // Levels 1 and 2 are the list and the record (its index and "abilities"); each pair below
+    // is a list's element and its "abilities", up to the last level the reader takes.
+    std::string deepPath = "abilities";
+    for (std::size_t level = 3; level < platform::jsonDepthLimit; level += 2)
+        deepPath += "[0].abilities";
+    enum class Source { Folder, Archive };
+    struct Case {
+        const char* name;
+        Source source;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string firstLine;  // with the folder's path for "@"
+    };
+    const std::vector<Case> cases = {
+        {.name = "a folder named like a list",
+         .source = Source::Folder,
+         .files = {{"Ally.json", "[" + ally + "]"}, {"Lore.json/", ""}},
+         .firstLine = "list Lore: cannot read @/Lore.json: a folder, not a file"},
+        {.name = "a FIFO named like a list",
+         .source = Source::Folder,
+         .files = {{"Ally.json", "[" + ally + "]"}, {"Lore.json|", ""}},
+         .firstLine = "list Lore: cannot read @/Lore.json: not a regular file"},
+        {.name = "an archive without any known list",
+         .source = Source::Archive,
+         .files = {{"Dragons.json", "[" + ally + "]"}, {"notes.txt", "hello"}},
+         .firstLine = "no known record list in the source"},
+        {.name = "a folder without any known list",
+         .source = Source::Folder,
+         .files = {{"Dragons.json", "[]"}},
+         .firstLine = "no known record list in the source"},
+        {.name = "a null record",
+         .source = Source::Folder,
+         .files = {{"Ally.json", "[" + ally + ", null]"}},
+         .firstLine = "list Ally, index 1: a null record"},
+        {.name = "a record without an id",
+         .source = Source::Folder,
+         .files = {{"Ally.json", "[" + ally + R"(, {"cardType": "ALLY", "name": "Nobody"}])"}},
+         .firstLine = "list Ally, index 1, key idString: a record without an id"},
+        {.name = "a record with an empty id",
+         .source = Source::Archive,
+         .files = {{"Ally.json", "[" + ally + R"(, {"idString": "", "cardType": "ALLY"}])"}},
+         .firstLine = "list Ally, index 1, key idString: a record without an id"},
+        {.name = "5,000 levels in a folder's list",
+         .source = Source::Folder,
+         .files = {{"Ally.json", "[" + ally + "," + deep + "]"}},
+         .firstLine = "list Ally, index 1, key " + deepPath + ": nested too deep (more than 128 levels)"},
+        {.name = "5,000 levels in an archive's list",
+         .source = Source::Archive,
+         .files = {{"Ally.json", "[" + deep + "]"}},
+         .firstLine = "list Ally, index 0, key " + deepPath + ": nested too deep (more than 128 levels)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentFolder folder("unusable");
+        std::vector<platform::ZipEntry> entries;
+        for (const auto& [name, text] : c.files) {
+            if (c.source == Source::Archive) {
+                entries.push_back({name, text});
+            } else if (name.back() == '/') {
+                fs::create_directory(folder.path() / name.substr(0, name.size() - 1));
+            } else if (name.back() == '|') {
+                const auto fifo = folder.path() / name.substr(0, name.size() - 1);
+                ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+            } else {
+                folder.write(name, text);
+            }
+        }
+        fs::path source = folder.path();
+        if (c.source == Source::Archive) {
+            source = folder.path() / "content.zip";
+            platform::writeZipFile(source, entries);
+        }
+        const auto r = runContentTool({source.string(), "check"});
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        std::string expected = c.firstLine;
+        if (const auto at = expected.find('@'); at != std::string::npos)
+            expected.replace(at, 1, folder.path().string());
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), expected) << r.out.substr(0, 600);
+        EXPECT_EQ(r.out.find("no problems"), std::string::npos);
+    }
 }
 
 TEST(ContentTool, CheckResolvesEveryReferenceToARecordOfItsList) {

@@ -20,6 +20,7 @@
 #include "progression/quest_manager.h"
 #include "progression/rewards_manager.h"
 #include "ui/progress_bar_ui.h"
+#include "platform/input_file.h"
 
 namespace qm::tools {
 namespace {
@@ -28,12 +29,7 @@ constexpr int EXIT_PROBLEM = 1;
 constexpr int EXIT_USAGE = 2;
 
 std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return platform::readInputFile(path);
 }
 
 std::string stateName(StateGloryReward state) {

@@ -21,6 +21,7 @@
 #include "net/maintenance_check.h"
 #include "net/net_settings.h"
 #include "net/ping_service.h"
+#include "net/ws_message.h"
 #include "platform/command_line.h"
 #include "platform/data_folder.h"
 #include "platform/preference_store.h"
@@ -151,6 +152,25 @@ void report(std::ostream& out) {
     out << "\n";
 }
 
+// The user of the session's login status, when it has one with an id.
+std::shared_ptr<const UserLoginStatus> loggedInUser() {
+    const auto status = DataStore::session().GetData<UserLoginStatus>();
+    return status && status->user && status->user->id > 0 ? status : nullptr;
+}
+
+// Whether the login request is still queued or waiting for its reply.
+bool loginUnanswered(GameSession& session) {
+    if (!session.ws())
+        return false;
+    const auto isLogin = [](const WSMessagePtr& m) {
+        return m && m->message.rfind("{\"message\":\"login\"", 0) == 0;
+    };
+    const auto& waiting = session.ws()->waiting();
+    const auto& queued = session.ws()->queued();
+    return std::any_of(waiting.begin(), waiting.end(), isLogin) ||
+           std::any_of(queued.begin(), queued.end(), isLogin);
+}
+
 using Deadline = std::chrono::steady_clock::time_point;
 
 // Runs the maintenance check alone; none when it does not end in time.
@@ -227,6 +247,15 @@ int runSession(engine::Engine& engine, const NetCheckOptions& options, HeadlessN
     int exitCode = 1;
     if (popups.quitRequested()) {
         exitCode = NET_CHECK_QUIT;
+    } else if (watch.outcome == Outcome::LoggedIn && loginUnanswered(*session)) {
+        // The status can log the session in while the login itself was never answered (no
+        // reply, or one that does not read): the login did not end.
+        err << "login failed: code " << WSErrorCode::ResponseTimeout
+            << ": no reply to the login within " << options.timeoutSeconds << " s\n";
+    } else if (watch.outcome == Outcome::LoggedIn && !loggedInUser()) {
+        // A login that names nobody (no reply, a mangled one, a status that does not read) is
+        // no login, whatever the session's events said.
+        err << "login failed: the login gave no user (no readable login status with a user id)\n";
     } else if (watch.outcome == Outcome::LoggedIn) {
         exitCode = afterLogin(engine);
     } else if (watch.outcome == Outcome::Failed) {

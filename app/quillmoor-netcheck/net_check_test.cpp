@@ -21,6 +21,9 @@ namespace {
 using nlohmann::json;
 using testing::TestGameServer;
 
+const std::string kNoUser =
+    "login failed: the login gave no user (no readable login status with a user id)";
+
 struct CheckRun {
     int code = -1;
     std::string out, err;
@@ -138,6 +141,73 @@ TEST_F(NetCheckTest, ASilentServerOrNoServerEndsInAFailureWithinTheWait) {
     const CheckRun none = run(10.0);
     EXPECT_EQ(none.code, 1);
     EXPECT_NE(none.err.find("Could not connect to the server"), std::string::npos) << none.err;
+}
+
+// A login is only a login when it names a user: every way the login's answer can go wrong ends
+// in exit 1 and a reason, never in the report of nobody.
+TEST_F(NetCheckTest, ALoginWithoutAUserIsAFailure) {
+    const auto statusOf = [](const TestGameServer::Request& request, const std::string& body) {
+        const json frame{{"message", "userLoginResult"}, {"body", "fullStatus"},
+                         {"result", "OK"}, {"resultCode", 0}};
+        return std::vector<std::string>{TestGameServer::replyTo(request),
+                                        frame.dump() + "#BODY_SEPARATOR#" + body};
+    };
+    // The guest fixture's status for the first account, as a login gives it.
+    TestGameServer::Account guest;
+    guest.id = 1001;
+    guest.nickname = "Guest 1001";
+    const std::string fullStatus = TestGameServer::fullStatusFor(guest).dump();
+    const std::string kNoReply = "login failed: code 10000: no reply to the login within 2 s";
+    struct Case {
+        const char* name;
+        TestGameServer::Responder login;
+        std::string firstLine;
+    };
+    const std::vector<Case> cases = {
+        {.name = "no answer to the login at all",
+         .login = [](const TestGameServer::Request&) { return std::vector<std::string>{}; },
+         .firstLine = "login failed: code 10000: nothing arrived within 2 s"},
+        {.name = "no login reply, only the status",
+         .login =
+             [&](const TestGameServer::Request& r) {
+                 return std::vector<std::string>{statusOf(r, fullStatus)[1]};
+             },
+         .firstLine = kNoReply},
+        {.name = "a mangled login reply before the status",
+         .login =
+             [&](const TestGameServer::Request& r) {
+                 return std::vector<std::string>{
+                     "{\"message\":\"login\",\"id\":" + std::to_string(r.id().value_or(0)) +
+                         ",\"resul",
+                     statusOf(r, fullStatus)[1]};
+             },
+         .firstLine = kNoReply},
+        {.name = "the reply without its status",
+         .login =
+             [](const TestGameServer::Request& request) {
+                 return std::vector<std::string>{TestGameServer::replyTo(request)};
+             },
+         .firstLine = "login failed: code 10000: nothing arrived within 2 s"},
+        {.name = "a status that does not read",
+         .login = [&](const TestGameServer::Request& r) { return statusOf(r, "{\"user\": {\"id\""); },
+         .firstLine = kNoUser},
+        {.name = "a status without a user",
+         .login = [&](const TestGameServer::Request& r) { return statusOf(r, "{}"); },
+         .firstLine = kNoUser},
+        {.name = "a user without an id",
+         .login = [&](const TestGameServer::Request& r) {
+             return statusOf(r, R"({"user": {"nickname": "R3Vlc3Q="}})");
+         },
+         .firstLine = kNoUser},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.onRequest("login", c.login);
+        const CheckRun r = run(2.0);
+        EXPECT_EQ(r.code, 1) << r.out;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.firstLine) << r.err;
+        EXPECT_EQ(r.out.find("user id:"), std::string::npos) << r.out;
+    }
 }
 
 // The lines of `out` that are popup decisions, events, presses, addresses or the maintenance

@@ -18,6 +18,8 @@
 #include "market/market_services.h"
 #include "progression/progression_services.h"
 #include "sim_setup.h"
+#include "platform/input_file.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 
@@ -189,12 +191,14 @@ void SessionPump::settle(engine::Engine& engine) {
 
 std::optional<nlohmann::json> readJsonList(const std::string& file, std::ostream& err,
                                            std::string_view what) {
-    std::ifstream in(file);
-    if (!in) {
-        err << "cannot read " << file << "\n";
+    std::string text;
+    try {
+        text = platform::readInputFile(file);
+    } catch (const platform::InputFileError& e) {
+        err << e.what() << "\n";
         return std::nullopt;
     }
-    auto list = nlohmann::json::parse(in, nullptr, false);
+    auto list = platform::readJsonOrDiscarded(text);
     if (!list.is_array()) {
         err << file << " is not a JSON list of " << what << "\n";
         return std::nullopt;

@@ -5,9 +5,7 @@
 // folder's list of that name (a file the folder lacks is packed as it is).
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -16,6 +14,8 @@
 
 #include "core/content/jsons_server_loader.h"
 #include "platform/command_line.h"
+#include "platform/input_file.h"
+#include "platform/json_reader.h"
 #include "platform/zip_archive.h"
 
 namespace fs = std::filesystem;
@@ -38,12 +38,13 @@ void checkName(const std::string& name) {
             throw PackError("file name not allowed in the archive: " + name);
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), {}};
-    if (!in.good() && !in.eof())
-        throw PackError("cannot read " + path.string());
-    return text;
+// The list's JSON, refused with its file and key path when it nests deeper than any reader takes.
+nlohmann::json readList(const std::string& name, const std::string& text) {
+    try {
+        return qm::platform::readJson(text);
+    } catch (const qm::platform::JsonReadError& e) {
+        throw PackError(name + " is not valid JSON: " + e.what());
+    }
 }
 
 std::vector<qm::platform::ZipEntry> collect(const fs::path& source) {
@@ -52,7 +53,8 @@ std::vector<qm::platform::ZipEntry> collect(const fs::path& source) {
     std::vector<std::string> names;
     for (const auto& item : fs::directory_iterator(source)) {
         const std::string name = item.path().filename().string();
-        if (item.is_regular_file() && hasJsonExtension(name))
+        // A folder or FIFO named like a list is refused when read, not left out unseen.
+        if (hasJsonExtension(name))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -64,11 +66,10 @@ std::vector<qm::platform::ZipEntry> collect(const fs::path& source) {
         const std::string key = qm::JsonsServerLoader::entryKey(name);
         if (const auto [it, added] = fileByKey.emplace(key, name); !added)
             throw PackError(name + " and " + it->second + " would both be served as " + key);
-        std::string text = readFile(source / name);
+        std::string text = qm::platform::readInputFile(source / name);
         if (qm::JsonsServerLoader::decodeUtf8(text) != text)
             throw PackError(name + " is not UTF-8 text");
-        if (!nlohmann::json::accept(text))
-            throw PackError(name + " is not valid JSON");
+        readList(name, text);
         entries.push_back({name, std::move(text)});
     }
     return entries;
@@ -85,8 +86,8 @@ std::vector<std::string> addLists(std::vector<qm::platform::ZipEntry>& entries,
             entries.push_back(std::move(more));
             continue;
         }
-        nlohmann::json list = nlohmann::json::parse(held->data);
-        const nlohmann::json added = nlohmann::json::parse(more.data);
+        nlohmann::json list = readList(held->name, held->data);
+        const nlohmann::json added = readList(more.name, more.data);
         if (!list.is_array() || !added.is_array())
             throw PackError(more.name + " cannot be added to: both must be lists");
         list.insert(list.end(), added.begin(), added.end());

@@ -26,6 +26,7 @@
 #include "engine/log_console_filter.h"
 #include "engine/random.h"
 #include "random_player.h"
+#include "scenario_reader.h"
 #include "sim_battle.h"
 #include "sim_setup.h"
 #include "sim_tutorial.h"
@@ -314,36 +315,16 @@ std::string gameBodyProblem(const nlohmann::json& game) {
 
 ScenarioReport runScenario(const nlohmann::json& scenario, const std::filesystem::path& baseDir,
                            const LogLine& log) {
-    if (!scenario.is_object())
-        throw std::runtime_error("a scenario is a JSON object");
-    if (!scenario.contains("content") || !scenario["content"].is_string())
-        throw std::runtime_error("content: a content folder or archive path is needed");
-    std::optional<std::uint64_t> tutorialMission;
-    if (scenario.contains("tutorialMission")) {
-        const auto& mission = scenario["tutorialMission"];
-        if (!mission.is_number_integer() || mission.get<std::int64_t>() <= 0)
-            throw std::runtime_error("tutorialMission: must be a mission id");
-        tutorialMission = mission.get<std::uint64_t>();
-    }
-    if (!tutorialMission && (!scenario.contains("game") || !scenario["game"].is_object()))
-        throw std::runtime_error("game: the \"game\" body (an object) is needed");
-    const auto listOf = [&scenario](const char* key) {
-        if (!scenario.contains(key))
-            return nlohmann::json::array();
-        if (!scenario[key].is_array())
-            throw std::runtime_error(std::string(key) + ": must be a list");
-        return scenario[key];
-    };
-    const nlohmann::json moves = listOf("moves");
-    nlohmann::json results = listOf("results");
-    const bool serverMode = scenario.contains("results");
-    if (scenario.contains("localUserId") && !scenario["localUserId"].is_number_integer())
-        throw std::runtime_error("localUserId: must be an integer");
-    const auto localUserId = scenario.value("localUserId", std::int64_t{SIDE_A_USER_ID});
-    installContent(baseDir / scenario["content"].get<std::string>());
-    const nlohmann::json game = scenario.contains("game") || !tutorialMission
-                                    ? scenario["game"]
-                                    : TutorialBattles::body(*tutorialMission, localUserId);
+    const Scenario read = readScenario(scenario);
+    const std::optional<std::uint64_t> tutorialMission = read.tutorialMission;
+    const nlohmann::json& moves = read.moves;
+    const nlohmann::json& results = read.results;
+    const bool serverMode = read.serverMode;
+    const auto localUserId = read.localUserId.value_or(std::int64_t{SIDE_A_USER_ID});
+    installContent(baseDir / read.content);
+    const nlohmann::json game =
+        tutorialMission && read.game.is_null() ? TutorialBattles::body(*tutorialMission, localUserId)
+                                               : read.game;
     if (const auto problem = gameBodyProblem(game); !problem.empty())
         throw std::runtime_error(problem);
 

@@ -1,5 +1,6 @@
 #include "sim_runs.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include "battle/flow/opponent.h"
 #include "core/user/user.h"
 #include "engine/random.h"
+#include "platform/json_reader.h"
+#include "platform/test_data_folder.h"
 #include "random_player.h"
 #include "sim_battle.h"
 #include "sim_setup.h"
@@ -421,6 +424,46 @@ SimToolResult runScenarioDocument(const nlohmann::json& document, std::vector<st
     auto result = runSimTool(args, "");
     std::filesystem::remove(file);
     return result;
+}
+
+// A scenario file that cannot be read ends at once with why: nesting past the JSON reader's
+// limit is refused with its key path before any move is written back, and what is not a regular
+// file is never waited on.
+TEST(SimTool, AScenarioFileThatCannotBeReadIsRefusedAtOnce) {
+    platform::TempFolder folder;
+    const auto fifo = folder.path / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto dir = folder.path / "dir.json";
+    std::filesystem::create_directory(dir);
+    auto example = exampleScenario();
+    example["moves"] = nlohmann::json::array({"DEEP"});
+    const std::string deepMove = std::string(70000, '[') + std::string(70000, ']');
+    std::string deepText = example.dump();
+    deepText.replace(deepText.find("\"DEEP\""), 6, deepMove);
+    const auto deepFile = folder.path / "deep.json";
+    std::ofstream(deepFile) << deepText;
+    // "moves" and its element take the levels up to the last one the reader takes.
+    std::string deepPath = "moves";
+    for (std::size_t level = 2; level <= platform::jsonDepthLimit; ++level)
+        deepPath += "[0]";
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        std::string error;  // the first line
+    };
+    const Case cases[] = {
+        {"70,000 levels inside a move", deepFile,
+         deepFile.string() + " is not JSON: " + deepPath + ": nested too deep (more than 128 levels)"},
+        {"a FIFO", fifo, "cannot read " + fifo.string() + ": not a regular file"},
+        {"a folder", dir, "cannot read " + dir.string() + ": a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = runSimTool({"scenario", c.file.string()}, "");
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.error);
+        EXPECT_TRUE(result.out.empty());
+    }
 }
 
 TEST(SimTool, AScenarioThatCannotStartFailsNamingTheKeyPath) {

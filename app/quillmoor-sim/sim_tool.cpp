@@ -10,6 +10,8 @@
 #include "battle/flow/battle_settings.h"
 #include "core/services/user_preferences.h"
 #include "platform/command_line.h"
+#include "platform/input_file.h"
+#include "platform/json_reader.h"
 #include "platform/preference_store.h"
 #include "sim_battle.h"
 #include "sim_runs.h"
@@ -275,15 +277,19 @@ void runViewChecks(const Options& options, SimToolResult& result, Output& out) {
 }
 
 void runScenarioFile(const Options& options, SimToolResult& result, Output& out) {
-    std::ifstream in(options.file, std::ios::binary);
-    if (!in) {
-        result.err += "cannot read " + options.file + "\n";
+    std::string text;
+    try {
+        text = platform::readInputFile(options.file);
+    } catch (const platform::InputFileError& e) {
+        result.err += std::string(e.what()) + "\n";
         result.exitCode = EXIT_USAGE;
         return;
     }
-    const auto document = nlohmann::json::parse(in, nullptr, false);
+    // Refused here when it nests too deep for the moves to be written back and compared.
+    std::string why;
+    const auto document = platform::readJsonOrDiscarded(text, &why);
     if (document.is_discarded()) {
-        result.err += options.file + " is not JSON\n";
+        result.err += options.file + " is not JSON: " + why + "\n";
         result.exitCode = EXIT_USAGE;
         return;
     }

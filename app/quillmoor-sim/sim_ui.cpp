@@ -20,6 +20,8 @@
 #include "sim_battle.h"
 #include "sim_setup.h"
 #include "sim_shots.h"
+#include "platform/input_file.h"
+#include "platform/json_reader.h"
 
 namespace qm::sim {
 
@@ -42,14 +44,15 @@ OpponentPtr makePlayer(BattleController& controller, const std::string& kind, st
 
 int runUiScript(const std::string& file, const std::string& pngDir, std::ostream& out,
                 std::ostream& err) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err << "ui: cannot read " << file << "\n";
+    std::string text;
+    try {
+        text = platform::readInputFile(file);
+    } catch (const platform::InputFileError& e) {
+        err << "ui: " << e.what() << "\n";
         return EXIT_USAGE;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    // Nesting past the reader's limit is refused here, before the steps are written back.
+    const nlohmann::json doc = platform::readJsonOrDiscarded(text);
     const auto usage = [&err, &file](const std::string& why) {
         err << "ui " << file << ": " << why << "\n";
         return EXIT_USAGE;

@@ -120,11 +120,15 @@ TEST(SimUi, NothingWaitsOnTheDragPanelWhenTheFirstTurnBegins) {
 TEST(SimUi, ScriptsThatCannotRunGiveOneErrorLineAndTwo) {
     struct Case {
         const char* name;
-        const char* script;
+        std::string script;
         const char* error;
     };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const Case cases[] = {
         {"not JSON", "{", "the script is not a JSON object"},
+        // Refused by the reader before the steps are written back for the step parser.
+        {"100,000 levels in a step", R"({"steps": [{"op": "A.b", "x": )" + deep + "}]}",
+         "the script is not a JSON object"},
         {"an unknown step", R"({"steps": [{"jump": 1}]})", "step 0: unknown step \"jump\""},
         {"an unknown opponent", R"({"opponent": "bob", "steps": []})", "\"opponent\" is ai, random or none"},
         {"a shot without a folder", R"({"steps": [{"shot": "x"}]})", "a \"shot\" needs --png DIR"},

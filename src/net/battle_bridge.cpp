@@ -6,6 +6,7 @@
 
 #include "core/services/data_store.h"
 #include "net/friends_service.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 
@@ -26,7 +27,7 @@ void BattleBridge::set(std::shared_ptr<BattleBridge> bridge) {
 
 void BattleBridge::storeGameInstance(const std::string& body) {
     auto state = std::make_shared<ServerGameState>();
-    state->data = nlohmann::json::parse(body);  // throws on a broken body
+    state->data = platform::readJson(body);  // throws on a broken or too deep body
     if (!state->data.tree().is_object())
         throw std::runtime_error("the game body is not an object");
     DataStore::session().UpdateOrAddData(state);

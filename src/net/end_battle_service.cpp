@@ -17,6 +17,7 @@
 #include "net/battle_notification.h"
 #include "net/json_builder.h"
 #include "net/ws_controller.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 
@@ -134,7 +135,7 @@ void EndBattleBaseService::sendEndGameMessage(const EndBattleParameters& paramet
     addNumber(frame, "challengedHp", parameters.challengedHp);
     addNumber(frame, "winner", parameters.winner);
     addNumber(frame, "turn", parameters.turn);
-    const auto body = nlohmann::json::parse(parameters.body, nullptr, false);
+    const auto body = platform::readJsonOrDiscarded(parameters.body);
     if (body.is_discarded()) {
         Logger::error(kPrefix, "The end-of-battle body is not JSON; sending an empty one");
         frame.addField("body", nlohmann::json::object());

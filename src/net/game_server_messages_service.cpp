@@ -13,6 +13,7 @@
 #include "battle/flow/timer_reset_notification.h"
 #include "net/ws_controller.h"
 #include "net/ws_game.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 
@@ -27,7 +28,7 @@ nlohmann::json contentOf(const nlohmann::json& data) {
     if (it == data.end())
         return nullptr;
     if (it->is_string()) {
-        auto parsed = nlohmann::json::parse(it->get<std::string>(), nullptr, false);
+        auto parsed = platform::readJsonOrDiscarded(it->get<std::string>());
         return parsed.is_discarded() ? nlohmann::json(it->get<std::string>()) : parsed;
     }
     return *it;

@@ -12,6 +12,7 @@
 #include "engine/task.h"
 #include "net/guarded.h"
 #include "net/hm_config.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 
@@ -32,7 +33,7 @@ std::unique_ptr<platform::HttpRequest> download(const std::string& url) {
 // leaves the texts empty.
 MaintenanceData readStatusFile(const std::string& text) {
     MaintenanceData out;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = platform::readJsonOrDiscarded(text);
     if (!json.is_object()) {
         Logger::error(kPrefix, "The maintenance status file is not a JSON object");
         return out;

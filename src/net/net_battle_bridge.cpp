@@ -10,11 +10,12 @@
 #include "core/services/data_store.h"
 #include "core/user/user_deck.h"
 #include "net/ws_game.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 
 void NetBattleBridge::storeGameInstance(const std::string& body) {
-    const auto json = nlohmann::json::parse(body);  // throws on a broken body
+    const auto json = platform::readJson(body);  // throws on a broken or too deep body
     auto instance = GameInstance::FromGameBody(json);
     if (!instance)
         throw std::runtime_error("the game body makes no battle");

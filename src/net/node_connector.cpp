@@ -12,6 +12,7 @@
 #include "engine/time.h"
 #include "net/frame_log.h"
 #include "net/guarded.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 
@@ -264,7 +265,7 @@ void NodeConnector::onMessageReceived(const std::string& text) {
         jsonPart = text.substr(0, at);
         body = text.substr(at + BODY_SEPARATOR.size());
     }
-    const nlohmann::json parsed = nlohmann::json::parse(jsonPart, nullptr, false);
+    const nlohmann::json parsed = platform::readJsonOrDiscarded(jsonPart);
     if (parsed.is_discarded()) {
         std::string shown = maskSecrets(jsonPart);
         if (const auto head = utf8::head(shown, 200); head.size() < shown.size())

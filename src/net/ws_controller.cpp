@@ -13,6 +13,7 @@
 #include "net/battle_bridge.h"
 #include "net/session_hooks.h"
 #include "net/ws_connector.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 
@@ -200,7 +201,7 @@ void WSController::playVersusWithBots(const std::any& battleInfo) {
 void WSController::startGameWithBots(const std::any& battleInfo, const std::string& opponentInfo,
                                      const std::string& leaderboardId) {
     // Written into the frame as it stands, so it must be a JSON object.
-    const auto opponent = nlohmann::json::parse(opponentInfo, nullptr, false);
+    const auto opponent = platform::readJsonOrDiscarded(opponentInfo);
     if (!opponent.is_object()) {
         Logger::error(kPrefix,
                       "Refusing a bot game with an opponent description that is not a JSON object");
@@ -396,7 +397,7 @@ void WSController::onBackendMessageResultReceived(const nlohmann::json& data,
     const auto text = jsonText(data, "content");
     if (!text || text->empty())
         return;
-    const auto content = nlohmann::json::parse(unescape(*text), nullptr, false);
+    const auto content = platform::readJsonOrDiscarded(unescape(*text));
     if (content.is_discarded()) {
         Logger::error(kPrefix, "Received backend content that is not JSON");
         return;

@@ -13,6 +13,7 @@
 
 #include "engine/log_console.h"
 #include "platform/data_folder.h"
+#include "platform/json_reader.h"
 
 namespace qm::platform {
 namespace {
@@ -126,7 +127,7 @@ DeviceInfo Device::fromMachine() {
 
 std::optional<DeviceInfo> Device::applyFile(DeviceInfo base, std::string_view text,
                                             std::string* error) {
-    const auto doc = json::parse(text, nullptr, false);
+    const auto doc = readJsonOrDiscarded(text);
     if (doc.is_discarded() || !doc.is_object()) {
         *error = "does not parse";
         return std::nullopt;

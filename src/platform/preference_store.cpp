@@ -12,6 +12,7 @@
 
 #include "engine/log_console.h"
 #include "platform/data_folder.h"
+#include "platform/json_reader.h"
 
 namespace qm::platform {
 namespace {
@@ -158,7 +159,7 @@ void JsonPreferenceStore::load() {
         setAside(error);
         return;
     }
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json root = readJsonOrDiscarded(*text);
     if (root.is_discarded()) {
         setAside("it is not valid JSON");
         return;

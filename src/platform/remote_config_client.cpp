@@ -7,6 +7,7 @@
 #include "engine/time.h"
 #include "platform/call_log.h"
 #include "platform/data_folder.h"
+#include "platform/json_reader.h"
 
 namespace qm::platform {
 namespace {
@@ -79,7 +80,7 @@ void RemoteConfigClient::fetch(const nlohmann::ordered_json& userAttributes,
     Pending answer;
     answer.askedInFrame = engine::Time::frameCount();
     if (const auto text = DataFolder::readFile(FILE)) {
-        const auto doc = nlohmann::json::parse(*text, nullptr, false);
+        const auto doc = readJsonOrDiscarded(*text);
         if (doc.is_object() && doc.value("noAnswer", false) == true)
             return;
         const auto origin = doc.is_object() ? doc.find("origin") : doc.end();
@@ -90,7 +91,9 @@ void RemoteConfigClient::fetch(const nlohmann::ordered_json& userAttributes,
                           (values == doc.end() || values->is_object()) &&
                           (assignment == doc.end() || assignment->is_string());
         if (!good) {
-            warn(std::string(FILE) + " cannot be read; answering with the defaults");
+            std::string message(FILE);
+            message += " cannot be read; answering with the defaults";
+            warn(message);
         } else {
             if (origin != doc.end()) {
                 const auto o = origin->get<std::int64_t>();

@@ -19,6 +19,7 @@
 #include "core/services/secret_masker.h"
 #include "engine/log_console.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 namespace {
@@ -74,7 +75,7 @@ class Canaries {
             for (auto& item : j)
                 plant(item, depth + 1);
         } else if (j.is_string()) {
-            json nested = json::parse(j.get_ref<const std::string&>(), nullptr, false);
+            json nested = qm::platform::readJsonOrDiscarded(j.get_ref<const std::string&>());
             if (!nested.is_discarded() && nested.is_structured()) {
                 const std::size_t before = planted_.size();
                 plant(nested, depth + 1);
@@ -154,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t at = input.find(kBodySeparator, from);
         const std::string part =
             input.substr(from, at == std::string::npos ? std::string::npos : at - from);
-        json j = json::parse(part, nullptr, false);
+        json j = qm::platform::readJsonOrDiscarded(part);  // as the client reads frames
         if (!first)
             frame += kBodySeparator;
         if (j.is_discarded()) {

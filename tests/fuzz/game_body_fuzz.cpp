@@ -3,6 +3,7 @@
 // copied and written.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "core/content/record_json.h"
 #include "core/content/record_mapping.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/json_reader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qm::fuzz::setUp();
@@ -18,7 +20,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const nlohmann::json doc = nlohmann::json::parse(data, data + size, nullptr, false);
+    // Read as the client reads a frame's body: nesting past the reader's limit is refused.
+    const nlohmann::json doc = qm::platform::readJsonOrDiscarded(
+        std::string_view(reinterpret_cast<const char*>(data), size));
     if (doc.is_discarded())
         return 0;
     const nlohmann::json* body = &doc;

@@ -20,6 +20,7 @@
 #include "core/content/rarity.h"
 #include "core/content/relic.h"
 #include "core/content/spell.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 
@@ -128,7 +129,7 @@ std::vector<const ContentListType*> ContentListRegistry::all() {
 std::optional<Json> ContentListRegistry::parseForCheck(std::string_view name, std::string_view text,
                                                        std::vector<ContentListProblem>& problems) {
     try {
-        Json doc = detail::parseJsonText(text);
+        Json doc = platform::readJson(text);
         // The loader stores no list for null, so every lookup in it fails.
         if (doc.is_null()) {
             problems.push_back({std::string(name), std::nullopt, {}, "holds null, not a list"});
@@ -137,6 +138,26 @@ std::optional<Json> ContentListRegistry::parseForCheck(std::string_view name, st
         if (!doc.is_array())
             detail::throwWrongType("an array", doc);
         return doc;
+    } catch (const platform::JsonReadError& e) {
+        // Nesting refused by the reader: reported at the record and key where it went too deep.
+        const auto& segments = e.segments();
+        if (segments.empty()) {
+            try {
+                detail::parseJsonText(text);  // the loader's own words for broken text
+            } catch (const JsonMappingError& broken) {
+                problems.push_back({std::string(name), std::nullopt, {}, broken.problem()});
+            }
+            return std::nullopt;
+        }
+        std::optional<std::size_t> index;
+        std::size_t at = 0;
+        if (segments.size() > 1 && segments[0].starts_with("[")) {
+            index = std::stoul(segments[0].substr(1));
+            at = 1;
+        }
+        problems.push_back(
+            {std::string(name), index, platform::joinJsonPath(segments, at), e.problem()});
+        return std::nullopt;
     } catch (const JsonMappingError& e) {
         problems.push_back({std::string(name), std::nullopt, e.path(), e.problem()});
         return std::nullopt;

@@ -53,11 +53,21 @@ ContentListType ContentListRegistry::makeType() {
         std::size_t index = 0;
         for (const Json& item : *doc) {
             try {
+                // The loader keeps a null entry, and every reader of the list must step over it.
+                if (item.is_null()) {
+                    problems.push_back({name, index, {}, "a null record"});
+                    ++index;
+                    continue;
+                }
                 std::shared_ptr<T> record;
                 readJson(item, record);
                 // Lookups by id find the first record, so a later one with the same id is
-                // unreachable.
+                // unreachable, and one without an id is unreachable by id at all.
                 const std::string id = record ? ContentRecordKey<T>::id(*record) : std::string();
+                if (record && id.empty() && requires { record->idString; })
+                    problems.push_back({name, index,
+                                        requires { record->idString; } ? "idString" : "",
+                                        "a record without an id"});
                 if (!id.empty()) {
                     const auto [first, added] = firstIndexOfId.try_emplace(id, index);
                     if (!added)

@@ -12,6 +12,7 @@
 
 #include "core/content/record_json.h"
 #include "engine/log_console.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 namespace {
@@ -237,7 +238,7 @@ Json JsonTools::extractContent(const Json& node) {
         return nullptr;
     const std::string text = it->is_string() ? it->get<std::string>() : it->dump();
     const std::string plain = unescape(text);
-    Json parsed = Json::parse(plain, nullptr, false);
+    Json parsed = platform::readJsonOrDiscarded(plain);
     return parsed.is_discarded() ? Json(nullptr) : parsed;
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/content/record_json.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 namespace {
@@ -697,10 +698,17 @@ std::string jsonTextOfScalar(const Json& j) {
 
 Json parseJsonText(std::string_view text) {
     try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
+        return platform::readJson(text);
+    } catch (const platform::JsonReadError& e) {
+        // Nesting refused by the reader: its key path goes with the problem, as in
+        // "list Ally: [3].abilities[0]...: nested too deep".
+        if (!e.segments().empty())
+            throw JsonMappingError(JsonMappingError::Kind::Json, "", e.what());
+        std::string_view reason = e.problem();
+        if (reason.starts_with("broken JSON: "))
+            reason.remove_prefix(13);
         throw JsonMappingError(JsonMappingError::Kind::Json, "",
-                               std::string("broken JSON text: ") + e.what());
+                               "broken JSON text: " + std::string(reason));
     }
 }
 

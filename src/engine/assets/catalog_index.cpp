@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
+#include "platform/json_reader.h"
 
 namespace qm::engine {
 namespace {
@@ -207,7 +208,7 @@ const BundleInfo* CatalogIndex::bundle(std::string_view name) const {
 
 CatalogIndex parseCatalogIndex(std::string_view jsonText, std::string_view sourceName) {
     CatalogIndex index;
-    const auto doc = json::parse(jsonText, nullptr, false);
+    const auto doc = platform::readJsonOrDiscarded(jsonText);
     if (doc.is_discarded() || !doc.is_object()) {
         index.errors.push_back("Catalogue index '" + std::string(sourceName) +
                                "' does not parse");

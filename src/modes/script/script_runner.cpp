@@ -315,11 +315,11 @@ int ScriptRunner::run(const std::vector<ScriptStep>& steps) {
 
 int runScriptFile(engine::Engine& engine, const std::string& file, std::ostream& out,
                   std::ostream& err, ScriptRunOptions options) {
-    if (!std::ifstream(file, std::ios::binary)) {
-        err << "script: cannot read " << file << "\n";
+    const ScriptParse parsed = readScriptFile(file);
+    if (parsed.error.starts_with("cannot read " + file)) {
+        err << "script: " << parsed.error << "\n";
         return 2;
     }
-    const ScriptParse parsed = readScriptFile(file);
     if (!parsed.error.empty()) {
         err << "script " << file << ": " << parsed.error << "\n";
         return 2;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -135,6 +137,60 @@ TEST(ScriptSteps, IncludesReadTheirFilesInPlace) {
     }
     EXPECT_EQ(parseScript(R"js([{"include":"piece.json"}])js").error,
               "step 0: \"include\" needs a script file to start from");
+}
+
+// Scripts that cannot be read end at once with why: never a block on a FIFO, never a walk of
+// nesting deeper than the JSON reader takes.
+TEST(ScriptSteps, RefusesWhatCannotBeReadWithoutWaiting) {
+    platform::TestDataFolder data;
+    std::filesystem::create_directories(data.root() / "folder.json");
+    const auto fifo = data.root() / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    std::ofstream(data.root() / "deep.json") << deep;
+    const std::string tooDeep = "the script is not a JSON list of steps: ";
+    struct Case {
+        const char* name;
+        std::string file{};  // read as a file, else `text` as a script
+        std::string text{};
+        std::string error{};  // its start
+    };
+    const Case cases[] = {
+        {.name = "a FIFO as the script",
+         .file = fifo.string(),
+         .error = "cannot read " + fifo.string() + ": not a regular file"},
+        {.name = "a folder as the script",
+         .file = (data.root() / "folder.json").string(),
+         .error = "cannot read " + (data.root() / "folder.json").string() + ": a folder, not a file"},
+        {.name = "a FIFO included",
+         .file = (data.root() / "main.json").string(),
+         .text = R"js([{"include":"fifo.json"}])js",
+         .error = "step 0: \"include\": cannot read fifo.json"},
+        {.name = "a deep file included",
+         .file = (data.root() / "main.json").string(),
+         .text = R"js([{"shot":"a"},{"include":"deep.json"}])js",
+         .error = "step 1: in deep.json: " + tooDeep + "[0][0]"},
+        {.name = "5,000 levels of lists", .text = deep, .error = tooDeep + "[0][0][0]"},
+        {.name = "deep arguments of a step",
+         .text = R"js([{"op":"A.b","x":)js" + deep + "}]",
+         .error = tooDeep + "[0].x[0]"},
+        {.name = "deep arguments in parentheses",
+         .text = R"js([{"op":"A.b()js" + deep + R"js()"}])js",
+         .error = "step 0: the arguments in parentheses are not JSON values"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptParse parsed;
+        if (c.file.empty()) {
+            parsed = parseScript(c.text);
+        } else {
+            if (!c.text.empty())
+                std::ofstream(c.file) << c.text;
+            parsed = readScriptFile(c.file);
+        }
+        EXPECT_EQ(parsed.error.substr(0, c.error.size()), c.error) << parsed.error.substr(0, 200);
+        EXPECT_TRUE(parsed.steps.empty());
+    }
 }
 
 class ScriptRunnerTest : public ::testing::Test {
@@ -272,7 +328,12 @@ TEST_F(ScriptRunnerTest, AnUnreadableFileEndsWithTwo) {
     EXPECT_EQ(err.str(), "script " + file + ": step 1: unknown step \"jump\"\n");
     err.str("");
     EXPECT_EQ(runScriptFile(world.engine, file + ".missing", out, err, options), 2);
-    EXPECT_EQ(err.str(), "script: cannot read " + file + ".missing\n");
+    EXPECT_EQ(err.str(), "script: cannot read " + file + ".missing: No such file or directory\n");
+    err.str("");
+    const std::string fifo = file + ".fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(runScriptFile(world.engine, fifo, out, err, options), 2);
+    EXPECT_EQ(err.str(), "script: cannot read " + fifo + ": not a regular file\n");
 }
 
 TEST_F(ScriptRunnerTest, AFileRunsTheStepsItIncludes) {

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input.h"
+#include "platform/input_file.h"
+#include "platform/json_reader.h"
 
 namespace qm {
 namespace {
@@ -39,8 +41,8 @@ std::string readStep(const json& entry, ScriptStep& step) {
         if (const auto open = step.text.find('('); open != std::string::npos) {
             if (step.text.back() != ')' || arguments.size() > 0)
                 return "\"op\" takes its arguments either in parentheses or as members";
-            auto list = json::parse("[" + step.text.substr(open + 1, step.text.size() - open - 2) + "]",
-                                    nullptr, false);
+            auto list = platform::readJsonOrDiscarded(
+                "[" + step.text.substr(open + 1, step.text.size() - open - 2) + "]");
             if (list.is_discarded())
                 return "the arguments in parentheses are not JSON values";
             arguments = std::move(list);
@@ -142,13 +144,15 @@ namespace {
 // The files being read, the outermost first; none for a text without a file.
 using IncludeChain = std::vector<std::filesystem::path>;
 
-std::optional<std::string> readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+// A FIFO or folder named as a script is refused at once rather than read forever.
+std::optional<std::string> readText(const std::filesystem::path& file, std::string* why) {
+    try {
+        return platform::readInputFile(file);
+    } catch (const platform::InputFileError& e) {
+        if (why)
+            *why = e.what();
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    }
 }
 
 ScriptParse parseSteps(std::string_view text, IncludeChain* chain);
@@ -169,7 +173,7 @@ std::string includeSteps(const json& value, IncludeChain* chain, std::vector<Scr
         std::filesystem::weakly_canonical(chain->back().parent_path() / relative);
     if (std::find(chain->begin(), chain->end(), file) != chain->end())
         return "\"include\" of " + name + ": it includes itself";
-    const auto text = readText(file);
+    const auto text = readText(file, nullptr);
     if (!text)
         return "\"include\": cannot read " + name;
     chain->push_back(file);
@@ -183,9 +187,13 @@ std::string includeSteps(const json& value, IncludeChain* chain, std::vector<Scr
 
 ScriptParse parseSteps(std::string_view text, IncludeChain* chain) {
     ScriptParse out;
-    const json list = json::parse(text, nullptr, false);
+    std::string why;
+    const json list = platform::readJsonOrDiscarded(text, &why);
     if (list.is_discarded() || !list.is_array()) {
         out.error = "the script is not a JSON list of steps";
+        // Nesting refused by the reader: where it went too deep.
+        if (list.is_discarded() && why.find("nested too deep") != std::string::npos)
+            out.error += ": " + why;
         return out;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -213,9 +221,10 @@ ScriptParse parseScript(std::string_view text) {
 }
 
 ScriptParse readScriptFile(const std::string& file) {
-    const auto text = readText(file);
+    std::string why;
+    const auto text = readText(file, &why);
     if (!text)
-        return ScriptParse{.steps = {}, .error = "cannot read " + file};
+        return ScriptParse{.steps = {}, .error = why};
     IncludeChain chain{std::filesystem::weakly_canonical(file)};
     return parseSteps(*text, &chain);
 }
