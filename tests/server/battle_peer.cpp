@@ -16,6 +16,7 @@
 #include "battle/flow/messages/game_message_controller.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/rng/rng_generator.h"
+#include "battle/rules/state/battle_hooks.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
@@ -138,6 +139,11 @@ class BattlePeer::Impl {
         if (battle_ && request.connection != 0 && request.account == battle_->accountId)
             battle_->connection = request.connection;  // a reconnected client's new connection
         std::optional<std::pair<std::string, int>> refused;
+        // A request handled while a battle plays builds its bodies from ids of its own: drawn
+        // from the battle's source, they would shift the battle's later ids on this side only.
+        const bool aside = playing_ && playing_->sim && !playing_->over && ownsPlayingIds_;
+        if (aside)
+            BattleHooks::setIdSource([n = std::int64_t{0}]() mutable { return std::to_string(++n); });
         try {
             handle(request);
         } catch (const BadMember& e) {
@@ -147,9 +153,29 @@ class BattlePeer::Impl {
             out_ << "request " << request.name() << ": " << e.what() << std::endl;
             refused = {"InternalError", 1};
         }
+        if (aside)
+            restorePlayingIds();
         if (refused && request.id())
             push(TestGameServer::failureTo(request, refused->first, refused->second));
         battle_ = nullptr;
+    }
+
+    // The playing battle's instance ids, taken over from its simulation (the same texts, "i1",
+    // "i2", ..., from where it stands) so that they can be set aside while a request is handled.
+    void takeOverPlayingIds() {
+        ownsPlayingIds_ = false;
+        const std::string next = BattleHooks::nextInstanceId();
+        if (next.size() < 2 || next[0] != 'i' ||
+            next.find_first_not_of("0123456789", 1) != std::string::npos || next.size() > 18) {
+            out_ << "battle ids: unknown form " << next << "; requests share them" << std::endl;
+            return;
+        }
+        playingIds_ = std::stoll(next.substr(1)) - 1;
+        ownsPlayingIds_ = true;
+        restorePlayingIds();
+    }
+    void restorePlayingIds() {
+        BattleHooks::setIdSource([this] { return "i" + std::to_string(++playingIds_); });
     }
 
     void startBotGame(std::int64_t account) {
@@ -683,6 +709,7 @@ class BattlePeer::Impl {
             b.over = true;
             return;
         }
+        takeOverPlayingIds();
         engine::Random::seed(sim::sideSeed(b.seed, 2));
         std::uint32_t sides = 0;
         const std::uint64_t seed = b.seed;
@@ -959,6 +986,8 @@ class BattlePeer::Impl {
     // The one battle on the rules now.
     Battle* playing_ = nullptr;
     std::deque<std::int64_t> waiting_;
+    std::int64_t playingIds_ = 0;
+    bool ownsPlayingIds_ = false;
     const TestGameServer::Request* current_ = nullptr;
     std::mutex framesMutex_;
     int announced_ = 0;

@@ -270,7 +270,9 @@ TEST(ServerLoadTest, EveryRequestIsAnsweredAndEveryBattleEndsEqualOnBothSides) {
         ASSERT_EQ(played.size(), 1u) << battles[i]->text();
         const auto& [game, signature] = *played.begin();
         ASSERT_TRUE(served.contains(game)) << server.text();
-        EXPECT_EQ(served.at(game), signature) << "the two sides of " << game;
+        EXPECT_EQ(served.at(game), signature)
+            << "the two sides of " << game << "\nserver:\n" << server.text() << "\nclient:\n"
+            << battles[i]->text();
     }
     fs::remove_all(dir);
 }
