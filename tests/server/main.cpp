@@ -1,12 +1,16 @@
 // Runs the local game server on loopback until standard input closes (or Ctrl+C):
 //   quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai] [--frames FILE]
 //                         [--drop-result K] [--turn-seconds T] [--http-root DIR] [--script FILE]
-//                         [--seek-wait S] [--seek-match S]
+//                         [--seek-wait S] [--seek-match S] [--idle-seconds S] [--send-queue-mb M]
 // and prints the controller address to connect to and, with --http-root, the address of the
 // HTTP server that serves DIR as its second line. Battles against its bots are played here on
 // the project's rules (battle_peer.h); each prints its line, the total comes at the end. Each
 // line of standard input is a command (server_script.h); a bad one is reported on standard error
 // and the server goes on.
+// As a server facing many clients it keeps no received frame (only --frames writes them, secrets
+// masked), closes connections idle for --idle-seconds, drops a client with more than
+// --send-queue-mb waiting to be sent, and logs each on standard error; an --accounts file it
+// cannot write ends it at start (exit 1).
 #include <chrono>
 #include <cmath>
 #include <csignal>

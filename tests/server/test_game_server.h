@@ -27,7 +27,8 @@
 //
 // A handler that meets a member of the wrong type (request_members.h) or raises anything else
 // gets its request the error reply ("TypeMismatch" 2, "InvalidField" 5, "InternalError" 1); the
-// connection reads on. The accounts file is written readable by its owner only.
+// connection reads on; a frame nested over 64 levels is not parsed at all (logged, no reply).
+// The accounts file is written readable by its owner only.
 //
 // All networking runs on one thread of the server's own; the calls below are safe from the test.
 #include <chrono>
