@@ -260,5 +260,20 @@ TEST_F(HostileFramesTest, AFrameThatIsNoObjectIsLeftUnansweredAndTheConnectionGo
     }
 }
 
+// Nested past the limit, a frame is not parsed (no walk of it can run out of stack): its id gets
+// no answer, and the connection reads on.
+TEST_F(HostileFramesTest, AFrameNestedTooDeepIsLeftUnansweredAndTheConnectionGoesOn) {
+    const std::string deep = R"({"message":"ping","id":7,"x":)" + std::string(100, '[') +
+                             std::string(100, ']') + "}";
+    client->send(deep);
+    client->send(R"({"message":"ping","id":8})");
+    const auto first = client->readWithin(10s);
+    ASSERT_TRUE(first) << "the connection ended";
+    EXPECT_EQ(head(*first).value("id", -1), 8) << *first;
+    std::lock_guard lock(logMutex);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "frame: nested too deep (over 64 levels)");
+}
+
 }  // namespace
 }  // namespace qm::testing
