@@ -24,7 +24,8 @@ std::string withoutIds(const std::string& frame) {
 }
 
 // One operation of the runner file: what it prints and the frame the server receives for it
-// (none for an operation refused before sending).
+// (none for an operation refused before sending), as the server's frames file records it: its
+// passwords masked.
 struct Case {
     json op;
     std::string line;
@@ -39,13 +40,13 @@ std::vector<Case> oneOfEachService() {
           {"email", "r@x.io"},
           {"password", "pw1"}},
          "SignUpService.signUp: success",
-         R"({"message":"signUp", "id":N, "username":"Rowan", "email":"r@x.io", "password":"pw1"})"},
+         R"({"message":"signUp", "id":N, "username":"Rowan", "email":"r@x.io", "password":"***"})"},
         {{{"op", "VerifyEmailService.verifyEmail"},
           {"email", "r@x.io"},
           {"password", "pw1"},
           {"code", "ABC123"}},  // the code the local server mails
          "VerifyEmailService.verifyEmail: success",
-         R"({"message":"verifyEmail", "id":N, "email":"r@x.io", "password":"pw1", "code":"ABC123"})"},
+         R"({"message":"verifyEmail", "id":N, "email":"r@x.io", "password":"***", "code":"ABC123"})"},
         {{{"op", "RequestEmailCodeService.requestEmailCode"}, {"email", "nobody@x.io"}},
          "RequestEmailCodeService.requestEmailCode: error 9 EmailDoesntExist",
          R"({"message":"requestEmailCode", "id":N, "email":"nobody@x.io"})"},
@@ -57,13 +58,13 @@ std::vector<Case> oneOfEachService() {
           {"password", "pw2"},
           {"code", "ABC123"}},
          "ResetPasswordService.resetPassword: success",
-         R"({"message":"resetPassword", "id":N, "email":"r@x.io", "password":"pw2", "code":"ABC123"})"},
+         R"({"message":"resetPassword", "id":N, "email":"r@x.io", "password":"***", "code":"ABC123"})"},
         {{{"op", "ChangePasswordService.changePassword"},
           {"email", "r@x.io"},
           {"password", "pw2"},
           {"newPassword", "pw3"}},
          "ChangePasswordService.changePassword: success",
-         R"({"message":"changePassword", "id":N, "email":"r@x.io", "password":"pw2", "newPassword":"pw3"})"},
+         R"({"message":"changePassword", "id":N, "email":"r@x.io", "password":"***", "newPassword":"***"})"},
         {{{"op", "ChangeUsernameService.changeUsername"}, {"username", "Taken"}},
          "ChangeUsernameService.changeUsername: error 14 UsernameAlreadyExists",
          envelope + R"("id":N, "content":{"message":"ChangeUsername", "username":"Taken"}})"},

@@ -16,6 +16,7 @@
 #include "battle/flow/messages/game_message_controller.h"
 #include "battle/opponent/ai_player.h"
 #include "battle/rules/rng/rng_generator.h"
+#include "battle/rules/state/battle_hooks.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/game_instance.h"
 #include "battle/rules/state/game_user.h"
@@ -26,12 +27,14 @@
 #include "engine/random.h"
 #include "random_player.h"
 #include "core/services/date_utils.h"
+#include "core/services/secret_masker.h"
 #include "server/battle_results.h"
 #include "server/battle_timers.h"
 #include "server/friend_records.h"
 #include "server/starting_cards_marks.h"
 #include "server/test_game_server.h"
 #include "server/mode_records.h"
+#include "server/request_members.h"
 #include "server/tutorial_records.h"
 #include "sim_battle.h"
 #include "sim_runs.h"
@@ -91,29 +94,97 @@ class BattlePeer::Impl {
                 return std::vector<std::string>{};
             });
         server_.setReconnectAllowed([this] { return running_.load(); });
-        if (!options_.framesFile.empty())
+        if (!options_.framesFile.empty()) {
             frames_.open(options_.framesFile, std::ios::app);
+            // Written as they come, on the server's thread, with the secrets masked as the
+            // client's logs mask them (passwords of sign-ups and resets, tokens).
+            server_.onReceived([this](const std::string& frame) {
+                std::lock_guard lock(framesMutex_);
+                frames_ << maskSecrets(frame) << "\n";
+                frames_.flush();
+            });
+        }
     }
 
     ~Impl() {
         server_.setReconnectAllowed(nullptr);
-        battle_.reset();
+        server_.onReceived(nullptr);
+        playing_ = nullptr;
+        battle_ = nullptr;
+        battles_.clear();
     }
 
     void tick() {
-        logFrames();
         std::deque<TestGameServer::Request> requests;
         {
             std::lock_guard lock(mutex_);
             requests.swap(inbox_);
         }
         for (const auto& request : requests)
-            handle(request);
+            step(request);
+        current_ = nullptr;
+        if (!playing_)
+            beginNextJoined();
+        battle_ = playing_;
         if (battle_ && battle_->started && !battle_->over)
             play();
+        battle_ = nullptr;
     }
 
-    void startBotGame() { announce(); }
+    // One request, with the battle of its account; a handler's error ends as the error reply to
+    // that request (none without an id), never past this step.
+    void step(const TestGameServer::Request& request) {
+        current_ = &request;
+        battle_ = battleOf(ownerOf(request));
+        if (battle_ && request.connection != 0 && request.account == battle_->accountId)
+            battle_->connection = request.connection;  // a reconnected client's new connection
+        std::optional<std::pair<std::string, int>> refused;
+        // A request handled while a battle plays builds its bodies from ids of its own: drawn
+        // from the battle's source, they would shift the battle's later ids on this side only.
+        const bool aside = playing_ && playing_->sim && !playing_->over && ownsPlayingIds_;
+        if (aside)
+            BattleHooks::setIdSource([n = std::int64_t{0}]() mutable { return std::to_string(++n); });
+        try {
+            handle(request);
+        } catch (const BadMember& e) {
+            out_ << "request " << request.name() << ": " << e.what() << std::endl;
+            refused = {e.result(), e.code()};
+        } catch (const std::exception& e) {
+            out_ << "request " << request.name() << ": " << e.what() << std::endl;
+            refused = {"InternalError", 1};
+        }
+        if (aside)
+            restorePlayingIds();
+        if (refused && request.id())
+            push(TestGameServer::failureTo(request, refused->first, refused->second));
+        battle_ = nullptr;
+    }
+
+    // The playing battle's instance ids, taken over from its simulation (the same texts, "i1",
+    // "i2", ..., from where it stands) so that they can be set aside while a request is handled.
+    void takeOverPlayingIds() {
+        ownsPlayingIds_ = false;
+        const std::string next = BattleHooks::nextInstanceId();
+        if (next.size() < 2 || next[0] != 'i' ||
+            next.find_first_not_of("0123456789", 1) != std::string::npos || next.size() > 18) {
+            out_ << "battle ids: unknown form " << next << "; requests share them" << std::endl;
+            return;
+        }
+        playingIds_ = std::stoll(next.substr(1)) - 1;
+        ownsPlayingIds_ = true;
+        restorePlayingIds();
+    }
+    void restorePlayingIds() {
+        BattleHooks::setIdSource([this] { return "i" + std::to_string(++playingIds_); });
+    }
+
+    void startBotGame(std::int64_t account) {
+        current_ = nullptr;
+        const std::int64_t owner = account != 0 ? account : server_.lastLoginAccountId();
+        battle_ = battleOf(owner);
+        announce(owner, server_.connectionOf(owner), nullptr);
+        battle_ = nullptr;
+    }
     void setTutorialRecords(TutorialRecords* records) { tutorial_ = records; }
     void setModeRecords(ModeRecords* records) { modes_ = records; }
     void setBattleResults(BattleResults* results) { results_ = results; }
@@ -121,7 +192,7 @@ class BattlePeer::Impl {
     // The champion of the deck a request's "deckId" names for the last login; empty when none.
     std::string deckChampion(const json& info) {
         const auto deck = info.is_object()
-                              ? server_.deckOf(server_.lastLoginAccountId(), info.value("deckId", ""))
+                              ? server_.deckOf(requestAccount(), RequestMembers(info).text("deckId"))
                               : std::nullopt;
         return deck && deck->is_object() ? deck->value("championId", "") : std::string();
     }
@@ -152,36 +223,29 @@ class BattlePeer::Impl {
         // The champion side a plays (the deck's of the search, else the body's).
         std::string champion;
         bool paid = false;
+        // Where its frames go: the connection that asked, else the account's latest one.
+        std::uint64_t connection = 0;
+        std::int64_t winner = -1;
+        // Its client joined while another battle played the rules: it begins after that one.
+        bool joined = false;
         // What the win added to the game-over record.
         json gameOver = json::object();
     };
 
     static std::int64_t nowMs() { return DateUtils::toUnixMilliseconds(DateUtils::utcNow()); }
 
-    void logFrames() {
-        if (!frames_.is_open())
-            return;
-        const std::size_t count = server_.receivedCount();
-        if (count == logged_)
-            return;
-        const auto all = server_.received();
-        for (; logged_ < all.size(); ++logged_)
-            frames_ << all[logged_] << "\n";
-        frames_.flush();
-    }
-
     static std::string innerName(const TestGameServer::Request& request) {
         const auto& j = request.json;
         if (j.is_object() && j.contains("content") && j["content"].is_object())
-            return j["content"].value("message", "");
+            return RequestMembers(j).object("content").text("message");
         return {};
     }
 
     void handle(const TestGameServer::Request& request) {
         const std::string name = request.name();
         if (name == "startGameWithBots") {
-            seekChampion_ = deckChampion(request.json.value("playerInfo", json::object()));
-            announce();
+            seekChampion_ = deckChampion(RequestMembers(request.json).object("playerInfo").json());
+            announce(ownerOf(request), request.connection, &request);
         }
         else if (name == "gameServerMessage")
             onGameServerMessage(request);
@@ -205,12 +269,12 @@ class BattlePeer::Impl {
     }
 
     // The next seed's battle as its "game" body names it.
-    std::optional<std::pair<std::uint64_t, json>> nextBody() {
+    std::optional<std::pair<std::uint64_t, json>> nextBody(std::int64_t account = 0) {
         const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(announced_++);
         try {
             json body = sim::gameBody(seed);
             body["id"] = "g-" + std::to_string(seed);
-            body["challenger"]["user"]["id"] = server_.lastLoginAccountId();
+            body["challenger"]["user"]["id"] = account != 0 ? account : requestAccount();
             return std::make_pair(seed, std::move(body));
         } catch (const std::exception& e) {
             out_ << "battle=" << seed << " failed: " << e.what() << std::endl;
@@ -221,7 +285,7 @@ class BattlePeer::Impl {
     void answerPlay(const TestGameServer::Request& request) {
         auto next = nextBody();
         if (!next) {
-            server_.push(TestGameServer::failureTo(request, "NoBattle", 1));
+            push(TestGameServer::failureTo(request, "NoBattle", 1));
             return;
         }
         const std::string inner = innerName(request);
@@ -234,7 +298,7 @@ class BattlePeer::Impl {
             campaignPlay_ = request.json["content"];
         }
         playedChampion_ = championOf(next->second);
-        server_.push(TestGameServer::replyTo(request, json{{"body", "game"}}) +
+        push(TestGameServer::replyTo(request, json{{"body", "game"}}) +
                      std::string(kSeparator) + next->second.dump());
     }
 
@@ -243,7 +307,7 @@ class BattlePeer::Impl {
         if (!results_)
             return;
         const auto win = results_->onWin(account, champion);
-        server_.push(win.status);
+        push(win.status);
         BattleResults::addTo(gameOver, win);
     }
 
@@ -257,14 +321,14 @@ class BattlePeer::Impl {
             return;
         }
         try {
-            const json body = sim::TutorialBattles::body(mission, server_.lastLoginAccountId());
+            const json body = sim::TutorialBattles::body(mission, requestAccount());
             tutorialMission_ = mission;
             playedChampion_ = championOf(body);
-            server_.push(TestGameServer::replyTo(request, json{{"body", "game"}}) +
+            push(TestGameServer::replyTo(request, json{{"body", "game"}}) +
                          std::string(kSeparator) + body.dump());
         } catch (const std::exception& e) {
             out_ << "tutorial mission=" << mission << " failed: " << e.what() << std::endl;
-            server_.push(TestGameServer::failureTo(request, "NoBattle", 1));
+            push(TestGameServer::failureTo(request, "NoBattle", 1));
         }
     }
 
@@ -290,19 +354,20 @@ class BattlePeer::Impl {
             return;
         const auto posAt = content.find("pos");
         const int pos = posAt != content.end() && posAt->is_number_integer() ? posAt->get<int>() : -1;
-        const auto opponent = modes_->soloOpponent(server_.lastLoginAccountId(), pos);
+        const auto opponent = modes_->soloOpponent(requestAccount(), pos);
         // No run (the battle tools' solo games): the seed's sides, quietly.
         if (!opponent)
             return;
         soloPos_ = pos;
-        const std::string deckId = content.value("deckId", "");
-        if (const auto deck = server_.deckOf(server_.lastLoginAccountId(), deckId);
+        const RequestMembers members(content, "content");
+        const std::string deckId = members.text("deckId");
+        if (const auto deck = server_.deckOf(requestAccount(), deckId);
             deck && deck->contains("cards")) {
             json pile = pileOf((*deck)["cards"], "a");
             if (!pile.empty())
                 body["challenger"]["pileCards"] = std::move(pile);
         }
-        if (const auto champion = JsonCardsManager::getChampion(content.value("championId", "")))
+        if (const auto champion = JsonCardsManager::getChampion(members.text("championId")))
             body["challenger"]["champion"] = toJson(ChampionInstanceData("ahero", *champion, 1, {}));
         const auto enemy = JsonCardsManager::getChampion(opponent->value("idChampion", ""));
         if (!enemy) {
@@ -322,8 +387,9 @@ class BattlePeer::Impl {
     void campaignSides(json& body, const json& content) {
         if (!content.is_object())
             return;
-        const std::string deckId = content.value("deckId", "");
-        if (const auto deck = server_.deckOf(server_.lastLoginAccountId(), deckId);
+        const RequestMembers members(content, "content");
+        const std::string deckId = members.text("deckId");
+        if (const auto deck = server_.deckOf(requestAccount(), deckId);
             deck && deck->contains("cards")) {
             json pile = pileOf((*deck)["cards"], "a");
             if (!pile.empty())
@@ -334,8 +400,8 @@ class BattlePeer::Impl {
         } else {
             out_ << "campaign: no deck " << deckId << " for the account" << std::endl;
         }
-        const auto campaign = Campaign::getById(content.value("campaignId", ""));
-        const auto missionId = content.value("missionId", std::int64_t{0});
+        const auto campaign = Campaign::getById(members.text("campaignId"));
+        const auto missionId = members.integer<std::int64_t>("missionId");
         const auto mission = campaign && missionId > 0
                                  ? campaign->getMission(static_cast<std::uint64_t>(missionId))
                                  : nullptr;
@@ -344,7 +410,7 @@ class BattlePeer::Impl {
             out_ << "campaign: no mission " << missionId << " with an enemy" << std::endl;
             return;
         }
-        const auto definition = mission->getDifficultyDefinition(content.value("difficulty", 1));
+        const auto definition = mission->getDifficultyDefinition(members.integer<int>("difficulty", 1));
         const int level = definition ? std::max(1, definition->championLevel) : 1;
         ChampionInstanceData hero("bhero", *enemy, level, {});
         if (definition && definition->championHealth > 0)
@@ -370,14 +436,15 @@ class BattlePeer::Impl {
             return it != inner.end() && it->is_number_integer() ? it->get<std::int64_t>() : -1;
         };
         const std::int64_t winner = number("winner");
-        out_ << "local battle=" << number("battleId") << " game=" << inner.value("gameId", "")
+        const std::string gameId = RequestMembers(inner, "content").text("gameId");
+        out_ << "local battle=" << number("battleId") << " game=" << gameId
              << " winner=" << winner << " turn=" << number("turn")
              << " challengerHp=" << number("challengerHp")
              << " challengedHp=" << number("challengedHp") << std::endl;
-        const std::int64_t account = server_.lastLoginAccountId();
+        const std::int64_t account = requestAccount();
         if (tutorial_ && tutorialMission_ && winner == account)
             for (const std::string& frame : tutorial_->onTutorialWon(account, *tutorialMission_))
-                server_.push(frame);
+                push(frame);
         tutorialMission_.reset();
         json content{{"message", "EndGameResult"},
                      {"gameOverNotification", {{"winner", {{"id", winner}}}}},
@@ -386,7 +453,7 @@ class BattlePeer::Impl {
             const int pos = *soloPos_;
             soloPos_.reset();
             if (const auto end = modes_->endSoloMatch(account, pos, winner == account)) {
-                server_.pushStatus(json{{"userSoloProgression", end->run}});
+                pushStatus(json{{"userSoloProgression", end->run}});
                 if (!end->reward.is_null())
                     content["gameOverNotification"]["reward"] = end->reward;
                 out_ << "solo " << (winner == account ? "win" : "loss") << " pos=" << pos
@@ -406,14 +473,14 @@ class BattlePeer::Impl {
         if (winner == account)
             payWin(account, playedChampion_, content["gameOverNotification"]);
         playedChampion_.clear();
-        server_.push(TestGameServer::replyTo(request, json{{"content", content.dump()}}));
+        push(TestGameServer::replyTo(request, json{{"content", content.dump()}}));
     }
 
     // A won campaign game: the mission rises to difficulty + 1, the next one opens (at least 1),
     // pushed as a status first; the game-over record carries the first win's reward, or the
     // replay reward.
     void winCampaignMission(const json& play, json& gameOver) {
-        const std::int64_t account = server_.lastLoginAccountId();
+        const std::int64_t account = requestAccount();
         auto [it, first] = campaignProgress_.try_emplace(account);
         if (first) {
             it->second = server_.loginCampaignProgression(account);
@@ -424,9 +491,10 @@ class BattlePeer::Impl {
         if (!progression.contains("missions") || !progression["missions"].is_object())
             progression["missions"] = json::object();
         json& missions = progression["missions"];
-        const auto campaign = Campaign::getById(play.value("campaignId", ""));
-        const std::int64_t missionId = play.value("missionId", std::int64_t{0});
-        const int difficulty = play.value("difficulty", 1);
+        const RequestMembers members(play, "content");
+        const auto campaign = Campaign::getById(members.text("campaignId"));
+        const std::int64_t missionId = members.integer<std::int64_t>("missionId");
+        const int difficulty = members.integer<int>("difficulty", 1);
         const auto mission = campaign && missionId > 0
                                  ? campaign->getMission(static_cast<std::uint64_t>(missionId))
                                  : nullptr;
@@ -441,7 +509,7 @@ class BattlePeer::Impl {
         if (const auto next = campaign->getNextMission(mission.get()))
             missions[std::to_string(next->id)] =
                 std::max(valueOf(static_cast<std::int64_t>(next->id)), 1);
-        server_.pushStatus(json{{"campaignProgression", progression}});
+        pushStatus(json{{"campaignProgression", progression}});
         const auto definition = mission->getDifficultyDefinition(difficulty);
         const bool replay = before > difficulty;
         const auto reward =
@@ -476,7 +544,7 @@ class BattlePeer::Impl {
 
     json challengeRecord(const std::string& id, const json& receiver) const {
         return {{"id", id},
-                {"sender", {{"id", server_.lastLoginAccountId()}}},
+                {"sender", {{"id", requestAccount()}}},
                 {"receiver", challengeUser(receiver)}};
     }
 
@@ -485,8 +553,8 @@ class BattlePeer::Impl {
         const json receiver = request.json.value("receiverId", json());
         const json record = challengeRecord(id, receiver);
         lastChallenge_ = record;
-        server_.push(TestGameServer::replyTo(request, json{{"challenge", record}}));
-        server_.push(json{{"message", "challengeAccepted"},
+        push(TestGameServer::replyTo(request, json{{"challenge", record}}));
+        push(json{{"message", "challengeAccepted"},
                           {"result", "OK"},
                           {"resultCode", 0},
                           {"challenge", record}}
@@ -497,21 +565,35 @@ class BattlePeer::Impl {
         json record = lastChallenge_.is_object() ? lastChallenge_ : challengeRecord("", nullptr);
         if (const auto it = request.json.find("challengeId"); it != request.json.end())
             record["id"] = *it;
-        server_.push(TestGameServer::replyTo(request, json{{"challenge", record}}));
-        announce();
+        push(TestGameServer::replyTo(request, json{{"challenge", record}}));
+        announce(ownerOf(request), request.connection, nullptr);
     }
 
-    void announce() {
-        battle_.reset();
-        running_ = false;
-        auto next = nextBody();
+    // A new battle for `owner` (its account, or its connection before a login), announced on
+    // `connection`; refused while the owner's battle plays (the asking request, when there is
+    // one, gets "AlreadyInAGame"). One not started yet is replaced, as a new search replaces it.
+    void announce(std::int64_t owner, std::uint64_t connection,
+                  const TestGameServer::Request* asking) {
+        if (battle_ && battle_->started && !battle_->over) {
+            out_ << "battle=" << battle_->seed << " still playing: another one refused"
+                 << std::endl;
+            if (asking && asking->id())
+                push(TestGameServer::failureTo(*asking, "AlreadyInAGame", 19));
+            return;
+        }
+        if (battle_)
+            battles_.erase(owner);
+        battle_ = nullptr;
+        const std::int64_t accountId = owner > 0 ? owner : 0;
+        auto next = nextBody(accountId);
         if (!next)
             return;
         auto battle = std::make_unique<Battle>();
         battle->timers = BattleTimers(options_.turnSeconds);
         battle->seed = next->first;
         battle->gameId = "g-" + std::to_string(battle->seed);
-        battle->accountId = server_.lastLoginAccountId();
+        battle->accountId = accountId != 0 ? accountId : requestAccount();
+        battle->connection = connection;
         battle->body = std::move(next->second);
         battle->champion = seekChampion_.empty() ? championOf(battle->body) : seekChampion_;
         seekChampion_.clear();
@@ -520,22 +602,80 @@ class BattlePeer::Impl {
                          {"result", "OK"},
                          {"resultCode", 0},
                          {"gameId", battle->gameId}};
-        battle_ = std::move(battle);
-        server_.push(frame.dump() + std::string(kSeparator) + battle_->body.dump());
+        battle_ = battle.get();
+        battles_[owner] = std::move(battle);
+        sendTo(*battle_, frame.dump() + std::string(kSeparator) + battle_->body.dump());
+    }
+
+    // Whose battle a request is about: its account's, or before a login its connection's.
+    static std::int64_t ownerOf(const TestGameServer::Request& request) {
+        if (request.account > 0)
+            return request.account;
+        return -static_cast<std::int64_t>(request.connection & 0x3fffffffffffffffULL) - 1;
+    }
+    Battle* battleOf(std::int64_t owner) {
+        const auto it = battles_.find(owner);
+        return it == battles_.end() ? nullptr : it->second.get();
+    }
+
+    // The battle's frames go to the connection that asked for it while it is open, else to the
+    // one where its account signed in last (a reconnect).
+    void sendTo(Battle& b, const std::string& frame) {
+        std::uint64_t to = b.connection;
+        if (to == 0 || !server_.connectionOpen(to))
+            if (const std::uint64_t latest = server_.connectionOf(b.accountId); latest != 0)
+                to = b.connection = latest;
+        if (to != 0)
+            server_.sendTo(to, frame);
+    }
+
+    // A handler's replies and pushes go to the connection of its request.
+    void push(const std::string& frame) {
+        if (current_)
+            server_.sendTo(current_->connection, frame);
+        else if (battle_)
+            sendTo(*battle_, frame);
+    }
+    void pushStatus(const json& body) { push(TestGameServer::statusFrame("status", body, false)); }
+    // The account of the request being handled; the last login's for a connection without one.
+    std::int64_t requestAccount() const {
+        return current_ && current_->account != 0 ? current_->account : server_.lastLoginAccountId();
+    }
+
+    // The rules keep process-wide state: one battle plays at a time, and one whose client joined
+    // meanwhile begins when it ends, in the order they joined.
+    void beginNextJoined() {
+        while (!waiting_.empty()) {
+            const std::int64_t owner = waiting_.front();
+            waiting_.pop_front();
+            Battle* next = battleOf(owner);
+            if (next && next->joined && !next->started && !next->over) {
+                battle_ = next;
+                begin();
+                battle_ = nullptr;
+                return;
+            }
+        }
     }
 
     void onGameServerMessage(const TestGameServer::Request& request) {
         const std::string inner = innerName(request);
         if (request.id())
-            server_.push(TestGameServer::replyTo(request, json{{"content", {{"message", inner}}}}));
+            push(TestGameServer::replyTo(request, json{{"content", {{"message", inner}}}}));
         if (!battle_)
             return;
-        if (inner == "gameJoined" && !battle_->started)
-            begin();
+        if (inner == "gameJoined" && !battle_->started && !battle_->joined) {
+            if (playing_ && playing_ != battle_) {
+                battle_->joined = true;
+                waiting_.push_back(ownerOf(request));
+            } else {
+                begin();
+            }
+        }
         else if (inner == "startingCardsSelected")
-            checkMarks(request.json["content"]);
+            checkMarks(RequestMembers(request.json).object("content").json());
         else if (inner == "getBattleState")
-            server_.push(json{{"message", "clientsInGameMessage"},
+            push(json{{"message", "clientsInGameMessage"},
                               {"result", "OK"},
                               {"content",
                                {{"message", "getBattleStateResult"},
@@ -569,6 +709,7 @@ class BattlePeer::Impl {
             b.over = true;
             return;
         }
+        takeOverPlayingIds();
         engine::Random::seed(sim::sideSeed(b.seed, 2));
         std::uint32_t sides = 0;
         const std::uint64_t seed = b.seed;
@@ -589,16 +730,17 @@ class BattlePeer::Impl {
         GameMessageController::localMoveObserver = [this, sim](const GameMessage&,
                                                                const GameMessageResult* result) {
             sim->noteMove(result);
-            if (result && !result->isSuccess() && battle_)
-                battle_->failed.push_back(json::parse(result->EncodeFrame().text()));
+            if (result && !result->isSuccess() && playing_)
+                playing_->failed.push_back(json::parse(result->EncodeFrame().text()));
         };
         b.started = true;
         running_ = true;
+        playing_ = &b;
         b.timers.follow(b.sim->instance(), b.sim->controller().GetBattleState(), nowMs());
         json started{
             {"message", "battleStarted"}, {"result", "OK"}, {"resultCode", 0}, {"gameId", b.gameId}};
         b.timers.stamp(started);
-        server_.push(started.dump());
+        sendTo(b, started.dump());
     }
 
     // The battle waits for its client: a move or a choice of side a.
@@ -722,7 +864,7 @@ class BattlePeer::Impl {
 
     void send(Battle& b, json frame) {
         frame["gameId"] = b.gameId;
-        server_.push(frame.dump());
+        sendTo(b, frame.dump());
     }
 
     // The results since the last flush; the battle has settled after the last of them.
@@ -765,8 +907,9 @@ class BattlePeer::Impl {
         flush(b, true);
         b.over = true;
         running_ = false;
+        playing_ = nullptr;
         const bool finished = sim.status() == sim::SimBattle::Status::FINISHED;
-        winner_ = finished ? sim.controller().winnerId : -1;
+        b.winner = finished ? sim.controller().winnerId : -1;
         if (finished) {
             const std::string winner = sim.winner();
             // Signed as the client reads them back from their frames: a number's JSON type
@@ -786,8 +929,8 @@ class BattlePeer::Impl {
         } else {
             out_ << "battle=" << b.seed << " failed: " << sim.failure() << std::endl;
         }
-        const json over{{"gameOverNotification", {{"winner", {{"id", winner_}}}}}};
-        server_.push(json{{"message", "gameFinished"},
+        const json over{{"gameOverNotification", {{"winner", {{"id", b.winner}}}}}};
+        sendTo(b, json{{"message", "gameFinished"},
                           {"result", "OK"},
                           {"resultCode", 0},
                           {"gameId", b.gameId},
@@ -798,13 +941,13 @@ class BattlePeer::Impl {
     }
 
     void answerPoll(const TestGameServer::Request& request) {
-        const auto last = request.json.value("lastSequenceNumber", 0);
+        const auto last = RequestMembers(request.json).integer<std::int64_t>("lastSequenceNumber");
         json queued = json::array();
         if (battle_)
             for (const auto& frame : battle_->results)
-                if (frame.value("sequenceNumber", 0) > last)
+                if (frame.value("sequenceNumber", std::int64_t{0}) > last)
                     queued.push_back(frame);
-        server_.push(json{
+        push(json{
             {"message", "pollGameMessagesResult"},
             {"result", "OK"},
             {"resultCode", 0},
@@ -813,11 +956,12 @@ class BattlePeer::Impl {
     }
 
     void answerResult(const TestGameServer::Request& request) {
+        const std::int64_t winner = battle_ ? battle_->winner : -1;
         json content{{"message", "GetBattleResultResult"},
-                     {"gameOverNotification", {{"winner", {{"id", winner_}}}}},
+                     {"gameOverNotification", {{"winner", {{"id", winner}}}}},
                      {"battleInfo", json::object()}};
         // Paid once a battle, however often its result is asked for.
-        if (battle_ && battle_->over && winner_ == battle_->accountId) {
+        if (battle_ && battle_->over && winner == battle_->accountId) {
             if (!battle_->paid) {
                 battle_->paid = true;
                 payWin(battle_->accountId, battle_->champion, battle_->gameOver);
@@ -825,18 +969,27 @@ class BattlePeer::Impl {
             for (const auto& [key, value] : battle_->gameOver.items())
                 content["gameOverNotification"][key] = value;
         }
-        server_.push(TestGameServer::replyTo(request, json{{"content", content.dump()}}));
+        push(TestGameServer::replyTo(request, json{{"content", content.dump()}}));
     }
 
     TestGameServer& server_;
     BattlePeerOptions options_;
     std::ostream& out_;
     std::ofstream frames_;
-    std::size_t logged_ = 0;
     std::mutex mutex_;
     std::deque<TestGameServer::Request> inbox_;
     std::atomic<bool> running_{false};
-    std::unique_ptr<Battle> battle_;
+    // Each owner's last battle (ownerOf), kept after its end for polls and its result.
+    std::map<std::int64_t, std::unique_ptr<Battle>> battles_;
+    // The battle of the request being handled, or the one playing.
+    Battle* battle_ = nullptr;
+    // The one battle on the rules now.
+    Battle* playing_ = nullptr;
+    std::deque<std::int64_t> waiting_;
+    std::int64_t playingIds_ = 0;
+    bool ownsPlayingIds_ = false;
+    const TestGameServer::Request* current_ = nullptr;
+    std::mutex framesMutex_;
     int announced_ = 0;
     int challenges_ = 0;
     json lastChallenge_;
@@ -844,7 +997,6 @@ class BattlePeer::Impl {
     std::optional<json> campaignPlay_;
     // Each account's campaign progress as the wins here changed it (seeded from its login).
     std::map<std::int64_t, json> campaignProgress_;
-    std::int64_t winner_ = -1;
     TutorialRecords* tutorial_ = nullptr;
     ModeRecords* modes_ = nullptr;
     BattleResults* results_ = nullptr;
@@ -881,8 +1033,8 @@ void BattlePeer::setFriendRecords(FriendRecords* records) {
 void BattlePeer::tick() {
     impl_->tick();
 }
-void BattlePeer::startBotGame() {
-    impl_->startBotGame();
+void BattlePeer::startBotGame(std::int64_t account) {
+    impl_->startBotGame(account);
 }
 void BattlePeer::printTotal() {
     impl_->printTotal();

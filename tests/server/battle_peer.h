@@ -6,7 +6,16 @@
 // the client sends is executed once the battle waits for it; every executed move of either side is
 // pushed as "gameMessageResult" once the battle has settled after it, with the random values and
 // card ids drawn since the move. Polls, battle-state questions and "GetBattleResult" are answered;
-// a finished battle pushes "gameFinished". One battle at a time.
+// a finished battle pushes "gameFinished".
+//
+// Ownership: a battle belongs to the account that asked for it (before a login, to its
+// connection). Its frames go only to the connection that asked, or after a reconnect to the one
+// where the account signed in last; a handler's replies and pushes go to the connection of its
+// request. A second "startGameWithBots" of an owner whose battle plays is refused with
+// "AlreadyInAGame" (19). Battles of different owners are open at once; the rules keep
+// process-wide state, so they play one at a time: one whose client joins while another plays
+// begins when that one ends. A request whose members have the wrong type gets the error reply
+// (request_members.h).
 //
 // Time limits: every result and "battleStarted" carry the running timer (battle_timers.h); one
 // second after a deadline passed with the client's side still to move, the server moves for it
@@ -42,7 +51,8 @@ struct BattlePeerOptions {
     std::uint64_t seed = 1;
     // The bot plays with the computer player instead of at random.
     bool aiBot = false;
-    // When not empty, every received frame is appended to it, one a line.
+    // When not empty, every received frame is appended to it as it comes, one a line, its
+    // secrets masked (core/services/secret_masker.h).
     std::string framesFile;
     // When above 0, every K-th live result is withheld (a poll still gets it); never the last one
     // of a batch, which the client could otherwise only wait for.
@@ -84,9 +94,9 @@ class BattlePeer {
     // One step of the main thread: the requests handed over, then the running battle until it
     // waits for its client.
     void tick();
-    // Opens a bot game for the last login as "startGameWithBots" does (a matched search); main
-    // thread.
-    void startBotGame();
+    // Opens a bot game for the account (0: the last login) as "startGameWithBots" does (a matched
+    // search); main thread.
+    void startBotGame(std::int64_t account = 0);
     // "total: games=N wins_a=A wins_b=B signature=HEX".
     void printTotal();
 

@@ -5,6 +5,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <fstream>
@@ -23,6 +24,11 @@ namespace asio = boost::asio;
 using tcp = boost::asio::ip::tcp;
 
 namespace {
+// An accept that failed (out of descriptors, most often) is tried again after this pause.
+constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
+// A connection that has not sent its request, or not taken its answer, by then is closed.
+constexpr auto kConnectionTimeout = std::chrono::seconds(30);
+
 struct Answer {
     int status = 404;
     std::string body;
@@ -108,6 +114,7 @@ class HttpFixtureServer::Impl {
                 return;
             port_ = acceptor->local_endpoint().port();
             acceptor_ = std::move(acceptor);
+            ++acceptGeneration_;
             accept();
             ok = true;
         });
@@ -133,10 +140,24 @@ class HttpFixtureServer::Impl {
     }
 
     void accept() {
-        acceptor_->async_accept([this](const beast::error_code& ec, tcp::socket socket) {
-            if (ec || !acceptor_)
+        acceptor_->async_accept([this, generation = acceptGeneration_](const beast::error_code& ec,
+                                                                       tcp::socket socket) {
+            if (!acceptor_ || generation != acceptGeneration_ ||
+                ec == asio::error::operation_aborted)
                 return;
+            if (ec) {
+                // The listener stays: the next connection is taken once some have closed.
+                if (log_)
+                    log_("accept: " + ec.message());
+                auto timer = std::make_shared<asio::steady_timer>(io_, kAcceptRetry);
+                timer->async_wait([this, timer, generation](const beast::error_code& e) {
+                    if (!e && acceptor_ && generation == acceptGeneration_)
+                        accept();
+                });
+                return;
+            }
             auto c = std::make_shared<Connection>(std::move(socket));
+            c->stream.expires_after(kConnectionTimeout);
             http::async_read(c->stream, c->buffer, c->request,
                              [this, c](const beast::error_code& e, std::size_t) {
                                  if (!e)
@@ -172,6 +193,7 @@ class HttpFixtureServer::Impl {
         c->response.keep_alive(false);
         c->response.body() = a.body;
         c->response.prepare_payload();
+        c->stream.expires_after(kConnectionTimeout);
         http::async_write(c->stream, c->response, [c](const beast::error_code&, std::size_t) {
             beast::error_code ec;
             c->stream.socket().shutdown(tcp::socket::shutdown_send, ec);
@@ -183,6 +205,9 @@ class HttpFixtureServer::Impl {
     std::unique_ptr<tcp::acceptor> acceptor_;
     std::unique_ptr<tcp::socket> placeholder_;
     std::uint16_t port_ = 0;
+    // Bumped by each start, so that an accept retry of an earlier listener never runs.
+    std::uint64_t acceptGeneration_ = 0;
+    std::function<void(const std::string&)> log_;
 
     mutable std::mutex mutex_;
     std::map<std::string, Answer> table_;
@@ -197,6 +222,9 @@ HttpFixtureServer::~HttpFixtureServer() = default;
 
 bool HttpFixtureServer::start(std::uint16_t port) {
     return impl_->start(port);
+}
+void HttpFixtureServer::setLog(std::function<void(const std::string&)> log) {
+    impl_->runOnIo([&] { impl_->log_ = std::move(log); });
 }
 void HttpFixtureServer::stop() {
     impl_->stop();

@@ -8,6 +8,7 @@
 // segment, or one that leads outside the root by a link, is refused with 404.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ class HttpFixtureServer {
     void setResponse(const std::string& path, int status, std::string body);
     void removeResponse(const std::string& path);
     void setRoot(std::filesystem::path root);
+    // Where the server's own lines go (a failed accept); on the server's thread. None by default.
+    void setLog(std::function<void(const std::string&)> log);
 
     // Request targets in arrival order.
     std::vector<std::string> requests() const;

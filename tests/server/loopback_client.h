@@ -6,7 +6,9 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qm::testing {
@@ -22,6 +24,28 @@ class LoopbackClient {
     std::string read() {
         boost::beast::flat_buffer buffer;
         ws_.read(buffer);
+        return boost::beast::buffers_to_string(buffer.data());
+    }
+    // The next frame, or none when none comes within `limit` (or the connection ends): a test of
+    // what must not be sent fails rather than waits forever.
+    std::optional<std::string> readWithin(std::chrono::milliseconds limit) {
+        boost::beast::flat_buffer buffer;
+        bool done = false;
+        boost::beast::error_code failed;
+        ws_.async_read(buffer, [&](const boost::beast::error_code& ec, std::size_t) {
+            done = true;
+            failed = ec;
+        });
+        io_.restart();
+        io_.run_for(limit);
+        if (!done) {
+            boost::beast::error_code ignored;
+            ws_.next_layer().cancel(ignored);
+            io_.restart();
+            io_.run();
+        }
+        if (!done || failed)
+            return std::nullopt;
         return boost::beast::buffers_to_string(buffer.data());
     }
 

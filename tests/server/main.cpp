@@ -1,13 +1,18 @@
 // Runs the local game server on loopback until standard input closes (or Ctrl+C):
 //   quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai] [--frames FILE]
 //                         [--drop-result K] [--turn-seconds T] [--http-root DIR] [--script FILE]
-//                         [--seek-wait S] [--seek-match S]
+//                         [--seek-wait S] [--seek-match S] [--idle-seconds S] [--send-queue-mb M]
 // and prints the controller address to connect to and, with --http-root, the address of the
 // HTTP server that serves DIR as its second line. Battles against its bots are played here on
 // the project's rules (battle_peer.h); each prints its line, the total comes at the end. Each
 // line of standard input is a command (server_script.h); a bad one is reported on standard error
 // and the server goes on.
+// As a server facing many clients it keeps no received frame (only --frames writes them, secrets
+// masked), closes connections idle for --idle-seconds, drops a client with more than
+// --send-queue-mb waiting to be sent, and logs each on standard error; an --accounts file it
+// cannot write ends it at start (exit 1).
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -43,6 +48,21 @@ volatile std::sig_atomic_t stopRequested = 0;
 void onSignal(int) {
     stopRequested = 1;
 }
+
+// A finite number, above 0 or (with `zero`) at least 0: CLI11's own number checks let NaN and
+// infinity through, and a timer of either never fires.
+CLI::Validator finiteSeconds(bool zero) {
+    return CLI::Validator(
+        [zero](std::string& text) -> std::string {
+            double value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) ||
+                value < 0 || (!zero && value == 0))
+                return "Value " + text + (zero ? " is not a finite number of seconds at or above 0"
+                                               : " is not a finite number of seconds above 0");
+            return {};
+        },
+        zero ? "SECONDS>=0" : "SECONDS>0");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +73,7 @@ int main(int argc, char** argv) {
         "       [--frames FILE] [--drop-result K] [--turn-seconds T] [--http-root DIR]\n"
         "       [--script FILE] [--seek-wait S] [--seek-match S] [--status FILE]\n"
         "       [--accounts FILE] [--mail-code CODE] [--fixture-player]\n"
+        "       [--idle-seconds S] [--send-queue-mb M]\n"
         "       (PORT 0 or nothing: a free port)\n"
         "standard input: ping | push FRAME | drop | close CODE REASON | stop | start");
     int port = 0;
@@ -73,7 +94,7 @@ int main(int argc, char** argv) {
     app.add_option("--turn-seconds", peer.turnSeconds,
                    "every turn and conjure choice lasts T seconds (default 25 s at turn 0, then "
                    "60 s, 20 s for a conjure choice)")
-        ->check(CLI::PositiveNumber);
+        ->check(finiteSeconds(false));
     app.add_option("--http-root", httpRoot,
                    "serves the files below DIR over HTTP (its address is the second line)");
     app.add_option("--script", script,
@@ -96,7 +117,17 @@ int main(int argc, char** argv) {
                    "the wait a search is told (\"postSeekResult\"; default 90 s)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--seek-match", seekMatch, "a search finds a bot game after S seconds")
-        ->check(CLI::NonNegativeNumber);
+        ->check(finiteSeconds(true));
+    int idleSeconds = 120;
+    app.add_option("--idle-seconds", idleSeconds,
+                   "a connection from which nothing came for S seconds closes (pinged at half of "
+                   "it; default 120)")
+        ->check(CLI::Range(1, 86400));
+    int sendQueueMb = 32;
+    app.add_option("--send-queue-mb", sendQueueMb,
+                   "a client with more than M MB of frames waiting to be sent is dropped "
+                   "(default 32)")
+        ->check(CLI::Range(1, 4096));
     if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
         return qm::platform::finish(*done);
     peer.aiBot = bot == "ai";
@@ -110,6 +141,11 @@ int main(int argc, char** argv) {
     if (peer.aiBot)
         qm::UserServices::installCardServices();
     qm::testing::TestGameServer server;
+    // Frames go only to the --frames file, as they come.
+    server.setKeepReceived(false);
+    server.setLog([](const std::string& line) { std::cerr << line << std::endl; });
+    server.setIdleTimeout(std::chrono::seconds(idleSeconds));
+    server.setSendQueueLimit(static_cast<std::size_t>(sendQueueMb) << 20);
     // The "mail" is this line: the address and the code.
     mailing.onMail = [](const std::string& to, const std::string& code) {
         std::cout << "mail: " << to << " code " << code << std::endl;
@@ -215,6 +251,11 @@ int main(int argc, char** argv) {
         std::string error;
         if (!server.setAccountsFile(accountsFile, &error))
             return qm::platform::finish(qm::platform::usageError(app, "--accounts: " + error));
+        // Found now, not at the first login, whose new account would then be lost.
+        if (!server.checkAccountsFileWritable(&error)) {
+            std::cerr << "--accounts: " << error << "\n";
+            return 1;
+        }
     }
     if (!server.start(static_cast<std::uint16_t>(port))) {
         std::cerr << "cannot listen on 127.0.0.1:" << port << "\n";
@@ -267,8 +308,8 @@ int main(int argc, char** argv) {
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-        for (std::size_t n = modeRecords.takeDueMatches(now).size(); n > 0; --n)
-            battles.startBotGame();
+        for (const std::int64_t account : modeRecords.takeDueMatches(now))
+            battles.startBotGame(account);
         battles.tick();
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }

@@ -1,4 +1,5 @@
 #include "server/market_records.h"
+#include "server/request_members.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,16 +113,17 @@ std::optional<std::vector<std::string>> MarketRecords::handle(
     const json& content = request.json.contains("content") ? request.json["content"] : json();
     if (!content.is_object())
         return std::nullopt;
-    const std::string name = content.value("message", "");
+    const RequestMembers members(content, "content");
+    const std::string name = members.text("message");
     std::lock_guard lock(mutex_);
     json& r = records(account);
     json& inventory = r["inventory"];
     if (name == "setFavoriteBadge") {
-        inventory["favoriteBadge"] = content.value("badgeId", "");
+        inventory["favoriteBadge"] = members.text("badgeId");
         return std::vector<std::string>{};
     }
     if (name == "SetCosmeticGlobalFavorite") {
-        const std::string id = content.value("cosmeticId", "");
+        const std::string id = members.text("cosmeticId");
         const json* chosen = cosmetic(id);
         json kept = json::array();
         const json favorites = inventory.value("favoriteCosmetics", json::array());
@@ -147,17 +149,16 @@ std::optional<std::vector<std::string>> MarketRecords::handle(
     }
     if (name == "useItem") {
         // An item outside the catalogue is left to the canned reply, as other requests are.
-        if (!findById(consumables_, content.value("itemId", "")))
+        if (!findById(consumables_, members.text("itemId")))
             return std::nullopt;
         return useItem(request, account, content);
     }
     if (name != "buy")
         return std::nullopt;
-    const json purchase = content.value("purchase", json::object());
-    if (!purchase.is_object())
-        return std::nullopt;
-    const std::string type = purchase.value("type", "");
-    const std::string id = purchase.value("id", "");
+    const json& purchase = members.object("purchase").json();
+    const RequestMembers bought(purchase, "content.purchase");
+    const std::string type = bought.text("type");
+    const std::string id = bought.text("id");
     if (type == "MONETIZATION_PACK" && offer(id))
         return buyOffer(request, account, purchase);
     const json* direct = type == "CHAMPION"   ? findById(champions_, id)
@@ -268,8 +269,9 @@ std::vector<std::string> MarketRecords::buyRecord(const TestGameServer::Request&
                                                   std::int64_t account, const json& purchase,
                                                   const json& bought) {
     json& inventory = records(account)["inventory"];
-    const std::string id = purchase.value("id", "");
-    const std::string currency = purchase.value("purchaseWith", "");
+    const RequestMembers members(purchase, "content.purchase");
+    const std::string id = members.text("id");
+    const std::string currency = members.text("purchaseWith");
     // The last price in the chosen currency, as the client reads it.
     std::optional<double> cost;
     const json prices = bought.value("monetizations", json::array());
@@ -311,8 +313,9 @@ std::vector<std::string> MarketRecords::buyRecord(const TestGameServer::Request&
 std::vector<std::string> MarketRecords::useItem(const TestGameServer::Request& request,
                                                 std::int64_t account, const json& content) {
     json& inventory = records(account)["inventory"];
-    const std::string itemId = content.value("itemId", "");
-    const std::string toId = content.value("toId", "");
+    const RequestMembers members(content, "content");
+    const std::string itemId = members.text("itemId");
+    const std::string toId = members.text("toId");
     if (!inventory["consumables"].is_object())
         inventory["consumables"] = json::object();
     json& counts = inventory["consumables"];

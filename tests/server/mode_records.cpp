@@ -1,4 +1,5 @@
 #include "server/mode_records.h"
+#include "server/request_members.h"
 
 #include <chrono>
 #include <cmath>
@@ -48,7 +49,8 @@ std::vector<std::string> ModeRecords::handle(const TestGameServer::Request& requ
     };
     if (name == "backendMessage") {
         const json& inner = innerOf(request);
-        const std::string innerName = inner.value("message", "");
+        const RequestMembers members(inner, "content");
+        const std::string innerName = members.text("message");
         if (innerName == "StartSolo") {
             runs_[account] = newRun(nowMs);
             return {pushRun(), backendOk(request, "StartSoloResult")};
@@ -57,7 +59,7 @@ std::vector<std::string> ModeRecords::handle(const TestGameServer::Request& requ
             const auto run = runs_.find(account);
             if (run == runs_.end())
                 return {TestGameServer::failureTo(request, "NoRun", 1)};
-            run->second["idChampion"] = inner.value("idChampion", "");
+            run->second["idChampion"] = members.text("idChampion");
             return {pushRun(), backendOk(request, "SelectSoloChampionResult")};
         }
         return {};

@@ -1,4 +1,5 @@
 #include "server/pack_openings.h"
+#include "server/request_members.h"
 
 #include <algorithm>
 #include <random>
@@ -103,9 +104,10 @@ std::optional<std::vector<std::string>> PackOpenings::handle(const TestGameServe
                                                              std::int64_t account,
                                                              const Credit& credit) {
     const json& content = request.json.contains("content") ? request.json["content"] : json();
-    if (!content.is_object() || content.value("message", "") != "OpenPack")
+    const RequestMembers members(content, "content");
+    if (!content.is_object() || members.text("message") != "OpenPack")
         return std::nullopt;
-    const std::string packId = content.value("packId", "");
+    const std::string packId = members.text("packId");
     const json* pack = nullptr;
     if (packs_.is_array())
         for (const auto& entry : packs_)

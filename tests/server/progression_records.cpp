@@ -1,4 +1,5 @@
 #include "server/progression_records.h"
+#include "server/request_members.h"
 
 #include <chrono>
 
@@ -98,7 +99,8 @@ std::vector<std::string> ProgressionRecords::handle(const TestGameServer::Reques
     const json& inner = request.json.contains("content") && request.json["content"].is_object()
                             ? request.json["content"]
                             : json::object();
-    const std::string name = inner.value("message", "");
+    const RequestMembers members(inner, "content");
+    const std::string name = members.text("message");
     std::lock_guard lock(mutex_);
     json& r = records(account);
     const auto status = [&](std::initializer_list<const char*> keys) {
@@ -108,9 +110,9 @@ std::vector<std::string> ProgressionRecords::handle(const TestGameServer::Reques
         return TestGameServer::statusFrame("status", body, false);
     };
     if (name == "claim") {
-        const json claim = inner.value("claim", json::object());
-        const std::string id = claim.value("rewardId", "");
-        const std::string key = claim.value("rewardKey", "");
+        const RequestMembers claim = members.object("claim");
+        const std::string id = claim.text("rewardId");
+        const std::string key = claim.text("rewardKey");
         const int claimed = id.empty() ? 0 : claimPending(r["userResources"], [&](const json& e) {
             return e.value("rewardId", "") == id && e.value("rewardKey", "") == key;
         });
@@ -148,7 +150,7 @@ std::vector<std::string> ProgressionRecords::handle(const TestGameServer::Reques
                 backendReply(request, "ProgressGloryPathResult", "OK", 0)};
     }
     if (name == "RerollQuest") {
-        const std::string questId = inner.value("questId", "");
+        const std::string questId = members.text("questId");
         json fresh;
         for (auto& quest : r["userQuests"]) {
             if (!quest.is_object() || quest.value("questId", "") != questId)

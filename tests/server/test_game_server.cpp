@@ -2,6 +2,10 @@
 
 #include "server/account_records.h"
 #include "server/loopback_port.h"
+#include "server/request_members.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -18,7 +22,10 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <cerrno>
+#include <cstring>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -33,6 +40,64 @@ using json = nlohmann::json;
 
 namespace {
 constexpr std::string_view kSeparator = "#BODY_SEPARATOR#";
+// An accept that failed (out of descriptors, most often) is tried again after this pause.
+constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
+// A connection that has not sent its upgrade by then is closed.
+constexpr auto kHandshakeTimeout = std::chrono::seconds(30);
+// A read buffer grown by a large frame gives its memory back above this.
+constexpr std::size_t kKeptReadBuffer = 64 * 1024;
+
+// Frames nest a handful of levels; a deeper one is refused before it is parsed, so that no walk
+// of it (a copy, a dump) can run out of stack.
+constexpr int kMaxFrameDepth = 64;
+
+// Whether objects and lists in `text` (both parts of a frame) nest deeper than kMaxFrameDepth;
+// brackets inside strings do not count.
+bool nestedTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxFrameDepth)
+                return true;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Writes `text` to `path` readable by its owner only; the system's reason when it cannot.
+std::optional<std::string> writePrivateFile(const std::string& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return std::string(std::strerror(errno));
+    // A file left by an earlier run keeps its mode through O_TRUNC.
+    ::fchmod(fd, 0600);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const std::string why = std::strerror(errno);
+            ::close(fd);
+            return why;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0)
+        return std::string(std::strerror(errno));
+    return std::nullopt;
+}
 
 TestGameServer::Request parseRequest(const std::string& text) {
     TestGameServer::Request r;
@@ -139,7 +204,7 @@ std::vector<std::string> TestGameServer::cannedAnswer(const Request& request) {
     std::string name = request.name();
     if (name == "backendMessage" && request.json.contains("content") &&
         request.json["content"].is_object())
-        name = "backend/" + request.json["content"].value("message", "");
+        name = "backend/" + text(request.json["content"], "message");
     return cannedAnswer(request, name);
 }
 
@@ -202,8 +267,9 @@ std::string TestGameServer::replyTo(const Request& request, const json& extra) {
         out["result"] = "OK";
         out["resultCode"] = 0;
         std::string inner;
+        // Also the error reply to a frame whose inner name is not a text: it must not throw.
         if (request.json.contains("content") && request.json["content"].is_object())
-            inner = request.json["content"].value("message", "");
+            inner = text(request.json["content"], "message");
         json content{{"message", inner + "Result"}};
         if (const auto it = backendReplies().find(inner);
             it != backendReplies().end() && it->is_object())
@@ -238,8 +304,10 @@ class TestGameServer::Impl {
         beast::flat_buffer buffer;
         http::request<http::string_body> upgrade;
         std::deque<std::pair<std::string, bool>> outbox;
+        std::size_t queuedBytes = 0;
         bool writing = false;
         bool open = false;
+        std::uint64_t id = 0;
         std::int64_t accountId = 0;  // signed in on this connection; 0 before
     };
 
@@ -281,6 +349,7 @@ class TestGameServer::Impl {
                 return;
             port_ = acceptor->local_endpoint().port();
             acceptor_ = std::move(acceptor);
+            ++acceptGeneration_;
             accept();
             ok = true;
         });
@@ -303,11 +372,26 @@ class TestGameServer::Impl {
     }
 
     void accept() {
-        acceptor_->async_accept([this](const beast::error_code& ec, tcp::socket socket) {
-            if (ec || !acceptor_)
+        acceptor_->async_accept([this, generation = acceptGeneration_](const beast::error_code& ec,
+                                                                       tcp::socket socket) {
+            if (!acceptor_ || generation != acceptGeneration_ ||
+                ec == asio::error::operation_aborted)
                 return;
+            if (ec) {
+                // Out of descriptors, a connection reset before it was taken: the listener stays,
+                // and takes the next one once the pause has let some close.
+                log("accept: " + ec.message());
+                auto timer = std::make_shared<asio::steady_timer>(io_, kAcceptRetry);
+                timer->async_wait([this, timer, generation](const beast::error_code& e) {
+                    if (!e && acceptor_ && generation == acceptGeneration_)
+                        accept();
+                });
+                return;
+            }
             auto session = std::make_shared<Session>(std::move(socket));
+            session->id = ++nextSessionId_;
             sessions_.push_back(session);
+            beast::get_lowest_layer(session->ws).expires_after(kHandshakeTimeout);
             readUpgrade(session);
             accept();
         });
@@ -324,8 +408,10 @@ class TestGameServer::Impl {
                     lastTarget_ = std::string(s->upgrade.target());
                     lastUserAgent_ = std::string(s->upgrade[http::field::user_agent]);
                 }
-                if (stallHandshakes_)
+                if (stallHandshakes_) {
+                    beast::get_lowest_layer(s->ws).expires_never();
                     return;
+                }
                 if (rejectHandshakes_ || !websocket::is_upgrade(s->upgrade)) {
                     auto response = std::make_shared<http::response<http::string_body>>(
                         http::status::forbidden, 11);
@@ -338,6 +424,16 @@ class TestGameServer::Impl {
                                       });
                     return;
                 }
+                // From here the websocket keeps the time: the idle limit, with pings at half of it
+                // so that a client that answers them is never idle.
+                beast::get_lowest_layer(s->ws).expires_never();
+                websocket::stream_base::timeout limits{};
+                limits.handshake_timeout = kHandshakeTimeout;
+                limits.idle_timeout = idleTimeout_.count() > 0
+                                          ? std::chrono::duration_cast<std::chrono::steady_clock::duration>(idleTimeout_)
+                                          : websocket::stream_base::none();
+                limits.keep_alive_pings = idleTimeout_.count() > 0;
+                s->ws.set_option(limits);
                 s->ws.async_accept(s->upgrade, [this, s](const beast::error_code& e) {
                     if (e)
                         return forget(s);
@@ -345,6 +441,7 @@ class TestGameServer::Impl {
                     {
                         std::lock_guard lock(mutex_);
                         ++handshakes_;
+                        openIds_.insert(s->id);
                     }
                     read(s);
                 });
@@ -355,37 +452,32 @@ class TestGameServer::Impl {
         s->buffer.clear();
         s->ws.async_read(s->buffer, [this, s](const beast::error_code& ec, std::size_t) {
             if (ec) {
+                if (ec == beast::error::timeout)
+                    log("connection " + std::to_string(s->id) + ": closed, idle");
                 s->open = false;
                 return forget(s);
             }
             std::string text = beast::buffers_to_string(s->buffer.data());
-            {
+            s->buffer.clear();
+            if (s->buffer.capacity() > kKeptReadBuffer)
+                s->buffer.shrink_to_fit();
+            if (keepReceived_) {
                 std::lock_guard lock(mutex_);
                 received_.push_back(text);
             }
+            if (receivedObserver_)
+                receivedObserver_(text);
             answer(s, text);
             read(s);
         });
     }
 
+    // The frame step: whatever a handler raises ends as the error reply to its request (none
+    // without an id), logged, and the connection reads on.
     void answer(const std::shared_ptr<Session>& s, const std::string& text) {
         if (silent_)
             return;
-        const Request request = parseRequest(text);
-        std::string name = request.name();
-        if (name == "backendMessage" && request.json.contains("content") &&
-            request.json["content"].is_object())
-            name = "backend/" + request.json["content"].value("message", "");
-        std::vector<std::string> replies;
-        if (auto it = responders_.find(name); it != responders_.end()) {
-            replies = it->second(request);
-        } else if (name == "login") {
-            replies = login(request, *s);
-        } else if (auto changed = collectionChange(*s, name, request)) {
-            replies = std::move(*changed);
-        } else {
-            replies = cannedAnswer(request, name);
-        }
+        std::vector<std::string> replies = frameStep(*s, text);
         for (auto& reply : replies) {
             if (replyDelay_.count() > 0) {
                 auto timer = std::make_shared<asio::steady_timer>(io_, replyDelay_);
@@ -397,6 +489,61 @@ class TestGameServer::Impl {
                 write(s, std::move(reply), false);
             }
         }
+    }
+
+    std::vector<std::string> frameStep(Session& s, const std::string& text) {
+        if (nestedTooDeep(text)) {
+            log("frame: nested too deep (over " + std::to_string(kMaxFrameDepth) + " levels)");
+            return {};
+        }
+        Request request = parseRequest(text);
+        request.connection = s.id;
+        request.account = s.accountId;
+        try {
+            return answerOf(s, request);
+        } catch (const BadMember& e) {
+            log("request " + request.name() + ": " + e.what());
+            return refusal(request, e.result(), e.code());
+        } catch (const std::exception& e) {
+            log("request " + request.name() + ": " + e.what());
+            return refusal(request, "InternalError", 1);
+        } catch (...) {
+            log("request " + request.name() + ": unknown error");
+            return refusal(request, "InternalError", 1);
+        }
+    }
+
+    // The frames a request gets on a connection without a socket (a harness's).
+    std::vector<std::string> answerOffline(const std::string& text) {
+        if (!offline_)
+            offline_ = std::make_shared<Session>(tcp::socket(io_));
+        return frameStep(*offline_, text);
+    }
+
+    static std::vector<std::string> refusal(const Request& request, const std::string& result,
+                                            int code) {
+        if (!request.id())
+            return {};
+        return {failureTo(request, result, code)};
+    }
+
+    std::vector<std::string> answerOf(Session& s, const Request& request) {
+        std::string name = request.name();
+        if (name == "backendMessage" && request.json.contains("content") &&
+            request.json["content"].is_object())
+            name = "backend/" + RequestMembers(request.json).object("content").text("message");
+        if (auto it = responders_.find(name); it != responders_.end())
+            return it->second(request);
+        if (name == "login")
+            return login(request, s);
+        if (auto changed = collectionChange(s, name, request))
+            return std::move(*changed);
+        return cannedAnswer(request, name);
+    }
+
+    void log(const std::string& line) {
+        if (log_)
+            log_(line);
     }
 
     // A collection request changes the signed-in account: its status is pushed first, then the
@@ -502,6 +649,10 @@ class TestGameServer::Impl {
             lastLoginAccountId_ = account->id;
         }
         session.accountId = account->id;
+        {
+            std::lock_guard lock(mutex_);
+            accountConnection_[account->id] = session.id;
+        }
         const json user{{"name", account->nickname},
                         {"token", account->token},
                         {"playerId", std::to_string(account->id)}};
@@ -515,7 +666,16 @@ class TestGameServer::Impl {
     void write(const std::shared_ptr<Session>& s, std::string data, bool binary) {
         if (!s->open)
             return;
+        s->queuedBytes += data.size();
         s->outbox.emplace_back(std::move(data), binary);
+        // A client that reads too slowly, or not at all, is let go rather than kept in memory.
+        if (sendQueueLimit_ > 0 && s->queuedBytes > sendQueueLimit_) {
+            log("connection " + std::to_string(s->id) + ": dropped, " +
+                std::to_string(s->queuedBytes) + " bytes waiting to be sent");
+            drop(*s);
+            forget(s);
+            return;
+        }
         if (!s->writing)
             writeNext(s);
     }
@@ -529,8 +689,10 @@ class TestGameServer::Impl {
                               // A dropped connection left the frame in flight to this callback.
                               if (ec || !s->open || s->outbox.empty()) {
                                   s->outbox.clear();
+                                  s->queuedBytes = 0;
                                   return;
                               }
+                              s->queuedBytes -= s->outbox.front().first.size();
                               s->outbox.pop_front();
                               if (!s->outbox.empty() && s->open)
                                   writeNext(s);
@@ -540,14 +702,30 @@ class TestGameServer::Impl {
     void drop(Session& s) {
         s.open = false;
         // The frame being written stays until its write completes: the write reads from it.
-        if (!s.writing)
+        if (!s.writing) {
             s.outbox.clear();
+            s.queuedBytes = 0;
+        }
         beast::error_code ec;
         beast::get_lowest_layer(s.ws).socket().shutdown(tcp::socket::shutdown_both, ec);
         beast::get_lowest_layer(s.ws).socket().close(ec);
     }
 
-    void forget(const std::shared_ptr<Session>& s) { std::erase(sessions_, s); }
+    void forget(const std::shared_ptr<Session>& s) {
+        std::erase(sessions_, s);
+        std::lock_guard lock(mutex_);
+        openIds_.erase(s->id);
+        if (const auto it = accountConnection_.find(s->accountId);
+            it != accountConnection_.end() && it->second == s->id)
+            accountConnection_.erase(it);
+    }
+
+    std::shared_ptr<Session> sessionOf(std::uint64_t id) const {
+        for (const auto& s : sessions_)
+            if (s->id == id && s->open)
+                return s;
+        return nullptr;
+    }
 
     template <class F>
     void forEachOpen(F&& f) {
@@ -562,9 +740,18 @@ class TestGameServer::Impl {
     std::unique_ptr<tcp::acceptor> acceptor_;
     std::unique_ptr<tcp::socket> placeholder_;
     std::vector<std::shared_ptr<Session>> sessions_;
+    std::shared_ptr<Session> offline_;
     std::map<std::string, Responder> responders_;
     CollectionAccounts collections_;
     bool silent_ = false;
+    std::uint64_t nextSessionId_ = 0;
+    // Bumped by each start, so that an accept retry of an earlier listener never runs.
+    std::uint64_t acceptGeneration_ = 0;
+    std::chrono::seconds idleTimeout_{0};
+    std::size_t sendQueueLimit_ = 0;
+    bool keepReceived_ = true;
+    std::function<void(const std::string&)> receivedObserver_;
+    std::function<void(const std::string&)> log_;
     bool rejectHandshakes_ = false;
     bool stallHandshakes_ = false;
     std::chrono::milliseconds replyDelay_{0};
@@ -604,15 +791,27 @@ class TestGameServer::Impl {
             for (const auto& [key, section] : sections_)
                 file[key] = section.save();
         }
+        // Tokens and password hashes: the owner's alone, also while the copy is written.
         const std::string temporary = accountsFile_ + ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << file.dump(2) << "\n";
-            if (!out)
-                return;
+        if (const auto why = writePrivateFile(temporary, file.dump(2) + "\n")) {
+            log("accounts: " + temporary + ": " + *why);
+            return;
         }
         std::error_code ec;
         std::filesystem::rename(temporary, accountsFile_, ec);
+        if (ec)
+            log("accounts: " + accountsFile_ + ": " + ec.message());
+    }
+    // Whether the file can be written where it is: its temporary copy made and removed.
+    std::optional<std::string> accountsFileProblem() const {
+        if (accountsFile_.empty())
+            return std::nullopt;
+        const std::string temporary = accountsFile_ + ".tmp";
+        if (const auto why = writePrivateFile(temporary, ""))
+            return accountsFile_ + ": " + *why;
+        std::error_code ec;
+        std::filesystem::remove(temporary, ec);
+        return std::nullopt;
     }
     bool loadAccounts(const std::string& path, std::string* error) {
         accountsFile_ = path;
@@ -664,6 +863,8 @@ class TestGameServer::Impl {
     std::size_t logins_ = 0;
     std::int64_t lastLoginAccountId_ = 0;
     std::vector<std::string> received_;
+    std::set<std::uint64_t> openIds_;
+    std::map<std::int64_t, std::uint64_t> accountConnection_;
     std::size_t handshakes_ = 0;
     std::string lastTarget_;
     std::string lastUserAgent_;
@@ -720,6 +921,58 @@ void TestGameServer::setStallHandshakes(bool stall) {
 void TestGameServer::push(const std::string& frame) {
     impl_->runOnIo(
         [&] { impl_->forEachOpen([&](const auto& s) { impl_->write(s, frame, false); }); });
+}
+void TestGameServer::sendTo(std::uint64_t connection, const std::string& frame) {
+    const auto send = [&] {
+        if (const auto s = impl_->sessionOf(connection))
+            impl_->write(s, frame, false);
+    };
+    if (std::this_thread::get_id() == impl_->thread_.get_id())
+        send();
+    else
+        impl_->runOnIo(send);
+}
+std::uint64_t TestGameServer::connectionOf(std::int64_t account) const {
+    std::lock_guard lock(impl_->mutex_);
+    const auto it = impl_->accountConnection_.find(account);
+    return it == impl_->accountConnection_.end() ? 0 : it->second;
+}
+bool TestGameServer::connectionOpen(std::uint64_t connection) const {
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->openIds_.contains(connection);
+}
+void TestGameServer::setIdleTimeout(std::chrono::seconds timeout) {
+    impl_->runOnIo([&] { impl_->idleTimeout_ = timeout; });
+}
+void TestGameServer::setSendQueueLimit(std::size_t bytes) {
+    impl_->runOnIo([&] { impl_->sendQueueLimit_ = bytes; });
+}
+void TestGameServer::setKeepReceived(bool keep) {
+    impl_->runOnIo([&] {
+        impl_->keepReceived_ = keep;
+        if (!keep) {
+            std::lock_guard lock(impl_->mutex_);
+            std::vector<std::string>().swap(impl_->received_);
+        }
+    });
+}
+void TestGameServer::onReceived(std::function<void(const std::string&)> observer) {
+    impl_->runOnIo([&] { impl_->receivedObserver_ = std::move(observer); });
+}
+void TestGameServer::setLog(std::function<void(const std::string&)> log) {
+    impl_->runOnIo([&] { impl_->log_ = std::move(log); });
+}
+std::vector<std::string> TestGameServer::answerFrame(const std::string& frame) {
+    std::vector<std::string> out;
+    impl_->runOnIo([&] { out = impl_->answerOffline(frame); });
+    return out;
+}
+bool TestGameServer::checkAccountsFileWritable(std::string* error) {
+    std::optional<std::string> problem;
+    impl_->runOnIo([&] { problem = impl_->accountsFileProblem(); });
+    if (problem && error)
+        *error = *problem;
+    return !problem;
 }
 void TestGameServer::pushBinary(const std::vector<std::uint8_t>& data) {
     impl_->runOnIo([&] {

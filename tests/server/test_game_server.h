@@ -25,6 +25,11 @@
 // collection requests change each account's cards, decks and essence (collection_accounts.h),
 // kept across its logins.
 //
+// A handler that meets a member of the wrong type (request_members.h) or raises anything else
+// gets its request the error reply ("TypeMismatch" 2, "InvalidField" 5, "InternalError" 1); the
+// connection reads on; a frame nested over 64 levels is not parsed at all (logged, no reply).
+// The accounts file is written readable by its owner only.
+//
 // All networking runs on one thread of the server's own; the calls below are safe from the test.
 #include <chrono>
 #include <cstdint>
@@ -48,6 +53,9 @@ class TestGameServer {
         nlohmann::json json;
         std::string text;
         std::string body;
+        // The connection it came on (from 1) and the account signed in there (0 before a login).
+        std::uint64_t connection = 0;
+        std::int64_t account = 0;
         std::string name() const;
         std::optional<std::int64_t> id() const;
     };
@@ -118,6 +126,31 @@ class TestGameServer {
 
     // To every open connection, in call order.
     void push(const std::string& frame);
+    // To that connection only (Request::connection); nothing once it has closed. From any thread,
+    // responders included.
+    void sendTo(std::uint64_t connection, const std::string& frame);
+    // The open connection where the account signed in last; 0 when none.
+    std::uint64_t connectionOf(std::int64_t account) const;
+    bool connectionOpen(std::uint64_t connection) const;
+
+    // Limits of a server that faces many clients (none by default):
+    // a connection from which nothing came for this long closes (pinged at half of it, so that a
+    // client that answers is never idle); 0 for never.
+    void setIdleTimeout(std::chrono::seconds timeout);
+    // A connection whose frames waiting to be written pass this many bytes is dropped (logged);
+    // 0 for no limit.
+    void setSendQueueLimit(std::size_t bytes);
+    // Frames received are kept for received() (the default, for tests); off, they are only
+    // handed to the observer, on the server's thread, as they come.
+    void setKeepReceived(bool keep);
+    void onReceived(std::function<void(const std::string&)> observer);
+    // The frames that one received frame gets, as the socket's frame step answers it, on one
+    // connection of its own without a socket (its login holds for the next frames): for a harness
+    // of the request handlers. Responders that hand requests to another thread answer nothing.
+    std::vector<std::string> answerFrame(const std::string& frame);
+    // Where the server's own lines go (a refused frame, a dropped connection, a failed accept);
+    // called on the server's thread. None by default.
+    void setLog(std::function<void(const std::string&)> log);
     void pushBinary(const std::vector<std::uint8_t>& data);
     void sendPing();
     void closeAll(int code, const std::string& reason);
@@ -159,6 +192,9 @@ class TestGameServer {
     // file, `save` gives it whenever the file is written. Set before setAccountsFile.
     void keepInAccountsFile(const std::string& key, std::function<void(const nlohmann::json&)> load,
                             std::function<nlohmann::json()> save);
+    // Whether the accounts file can be written (its folder takes the temporary copy); false with
+    // the path and the system's reason in `error`. True without an accounts file.
+    bool checkAccountsFileWritable(std::string* error = nullptr);
     // Writes the accounts file now (a kept record changed); from any thread, handlers included.
     void saveAccountsFile();
     // Logins answered so far, failures included.

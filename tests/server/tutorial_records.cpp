@@ -1,4 +1,5 @@
 #include "server/tutorial_records.h"
+#include "server/request_members.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ std::vector<std::string> TutorialRecords::handle(const TestGameServer::Request& 
     if (request.name() != "backendMessage")
         return {};
     const json& inner = innerOf(request);
-    const std::string name = inner.value("message", "");
+    const std::string name = RequestMembers(inner, "content").text("message");
     std::lock_guard lock(mutex_);
     json& record = recordOf(account);
     const auto pushRecord = [&] {
