@@ -153,19 +153,14 @@ engine::Task WSConnector::connect() {
         onConnect();
         co_return;
     }
-    ws.reset();
-    if (!shouldRetryConnection()) {
-        // That was the last attempt: no wait before giving up.
-        Logger::info(logPrefix(), "Websocket failed to connect. Error is '{0}'", error);
-        tryConnectionAgain(false);
-        co_return;
-    }
-    const double delay = nextRetryDelay();
     Logger::info(
         logPrefix(),
         "Websocket failed to connect. Will try connection again in {0} seconds. Error is '{1}'",
-        delay, error);
-    waitThenConnect(delay, true);
+        WS_RECONNECT_DELAY, error);
+    ws.reset();
+    // The six attempts of a failed opening keep their second apart: the attempt limit already
+    // bounds them, and the series after a drop has waited before the first of them.
+    waitThenConnect(WS_RECONNECT_DELAY, true);
 }
 
 void WSConnector::onConnect() {

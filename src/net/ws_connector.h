@@ -1,17 +1,17 @@
 #pragma once
-// The one websocket to the game server's controller. It opens the socket (six attempts in all),
-// reads one incoming frame per engine frame, closes after more than 60 s without an incoming
-// frame, writes the queue when the connection and the permission level allow, and posts every
-// change of the connection on the event bus.
+// The one websocket to the game server's controller. It opens the socket (retrying a failed
+// opening every second, six attempts in all), reads one incoming frame per engine frame, closes
+// after more than 60 s without an incoming frame, writes the queue when the connection and the
+// permission level allow, and posts every change of the connection on the event bus.
 //
-// Every new attempt after a failed opening or a close waits, in state WAITING_FOR_RETRY: 1 s,
-// doubling with each attempt since the last connection that held (one that stayed open
-// WS_STABLE_DURATION), up to WS_RECONNECT_MAX_DELAY, each wait stretched by up to half again at
-// random so that clients dropped together do not come back together. A server that accepts and
-// then closes, or answers with frames the socket refuses, is thus retried ever more slowly
-// instead of in a tight loop. A fresh start (initFresh, resetReconnections) begins again at 1 s.
-// A close this client asks for itself (a session reset, a sign-out, 60 s of silence) is no fault
-// of the peer and reconnects at once.
+// A connection the peer ends (a close, a drop, a frame the socket refuses) is opened again after
+// a wait in state WAITING_FOR_RETRY: 1 s, doubling with each such end since the last connection
+// that held (one that stayed open WS_STABLE_DURATION), up to WS_RECONNECT_MAX_DELAY, each wait
+// stretched by up to half again at random so that clients dropped together do not come back
+// together. A server that accepts and then closes is thus retried ever more slowly instead of in
+// a tight loop. A fresh start (initFresh, resetReconnections) begins the series again at 1 s. A
+// close this client asks for itself (a session reset, a sign-out, 60 s of silence) is no fault of
+// the peer and reconnects at once.
 //
 // Its connect and receive loops are resumable tasks of a host component (the session object's);
 // the host calls Update() once per frame. Waits and time-outs run on the engine's game time, so
@@ -124,7 +124,7 @@ class WSConnector : public NodeConnector {
     engine::TaskHandle receiveMessagesTask;
     std::vector<engine::TaskHandle> connectTasks_;
     engine::TaskHandle retryWait_;
-    // Waits since the last connection that held; the next wait is 2^step seconds.
+    // Waits after a drop since the last connection that held; the next is 2^step seconds.
     int backoffStep_ = 0;
     double retryDelay_ = 0;
     // Game time the current connection has been open.

@@ -117,7 +117,7 @@ class WSConnectorTest : public ::testing::Test {
     double jitter = 0;
 };
 
-TEST_F(WSConnectorTest, ADeadServerGetsSixAttemptsBackingOffFromOneSecondThenOneFailure) {
+TEST_F(WSConnectorTest, ADeadServerGetsSixAttemptsOneSecondApartThenOneFailure) {
     const auto port = server.port();
     server.stop();
     connector->initFresh();
@@ -130,9 +130,8 @@ TEST_F(WSConnectorTest, ADeadServerGetsSixAttemptsBackingOffFromOneSecondThenOne
     ASSERT_EQ(count(WSConnector::WS_CONNECT_FAILED), 1u);
     const auto starts = timesOf(WSConnector::WS_ON_INIT_CONNECTION);
     ASSERT_EQ(starts.size(), 6u);
-    const double gaps[] = {1, 2, 4, 8, 16};
     for (std::size_t i = 1; i < starts.size(); ++i)
-        EXPECT_DOUBLE_EQ(starts[i] - starts[i - 1], gaps[i - 1]);
+        EXPECT_DOUBLE_EQ(starts[i] - starts[i - 1], 1.0);
     EXPECT_EQ(connector->state(), ConnectorState::NOT_CONNECTED);
     EXPECT_TRUE(log.contains("Stopping autoconnection."));
     world.engine.runFrames(30, 1.0);
@@ -231,9 +230,9 @@ TEST_F(WSConnectorTest, SilenceClosesOnlyAfterMoreThanSixtySeconds) {
     EXPECT_EQ(count(WSConnector::WS_ON_CLOSE), 0u);
     world.engine.step(0.5);
     EXPECT_TRUE(log.contains("Connection timeout! Inactive for 60.5"));
-    ASSERT_TRUE(pump(
-        [&] { return server.handshakes() == 2 && connector->state() == ConnectorState::CONNECTED; },
-        0.1));
+    ASSERT_TRUE(pump([&] {
+        return server.handshakes() == 2 && connector->state() == ConnectorState::CONNECTED;
+    }));
     EXPECT_EQ(count(WSConnector::WS_ON_CLOSE), 1u);
 
     // Pings keep it open; sending does not.
