@@ -50,14 +50,14 @@ WSConnector::~WSConnector() {
 }
 
 double WSConnector::nextRetryDelay() {
-    const double nominal = std::min(
-        WS_RECONNECT_MAX_DELAY, WS_RECONNECT_DELAY * std::ldexp(1.0, std::min(backoffStep_, 30)));
+    const double nominal =
+        std::min(WS_RECONNECT_MAX_DELAY, WS_RECONNECT_DELAY * std::ldexp(1.0, backoffStep_));
     double jitter = 0;
     guarded(
         logPrefix(), [&] { jitter = hooks_.jitter(); }, "The retry jitter failed");
     if (!(jitter >= 0 && jitter < 1))
         jitter = 0;
-    ++backoffStep_;
+    backoffStep_ = std::min(backoffStep_ + 1, 30);
     retryDelay_ = nominal * (1.0 + jitter / 2);
     return retryDelay_;
 }
