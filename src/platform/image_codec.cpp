@@ -103,7 +103,8 @@ std::optional<DecodedImage> decodeImage(std::string_view bytes, std::string* err
     const auto claimed = png ? pngHeaderSize(bytes) : jpegHeaderSize(bytes);
     if (!claimed) {
         SDL_RWclose(rw);
-        setError(error, std::string("image has no readable size in its header"));
+        setError(error, std::string("image does not decode: no size in its ") +
+                            (png ? "PNG" : "JPEG") + " header");
         return std::nullopt;
     }
     if (claimed->width == 0 || claimed->height == 0 ||
