@@ -68,7 +68,8 @@ TEST(ImageCodec, TheSizeIsCheckedFromTheHeaderBeforeDecoding) {
          .limits = {},
          .error = "image size 2147483664 x 4 is out of range"},
         {.name = "a PNG whose first chunk is not its header",
-         .bytes = std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(0, 4) + "IEND" + bigEndian(0, 4) + bigEndian(0, 4),
+         .bytes = std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(0, 4) + "IEND" + bigEndian(0, 4) +
+                  bigEndian(0, 4),
          .limits = {},
          .error = "image does not decode: no size in its PNG header"},
         {.name = "a real PNG over a lower limit",
