@@ -21,7 +21,8 @@ constexpr std::string_view kPrefix = "ChallengeService";
 }  // namespace
 
 void ChallengeService::init(NodeConnector& ws) {
-    if (hasSetListeners && listenersOn == &ws)
+    // A connector made where a destroyed one lived has the same address and no handlers.
+    if (hasSetListeners && listenersOn == &ws && ws.handlerFor("challengeAccepted"))
         return;
     hasSetListeners = true;
     listenersOn = &ws;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/services/data_store.h"
@@ -113,6 +115,23 @@ TEST_F(ChallengeServiceTest, AFailureGoesToTheCallersErrorCallback) {
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(codes, std::vector<int>{11});
     EXPECT_TRUE(popups.empty()) << "the caller declined the global handling";
+}
+
+TEST(ChallengeServiceRegistration, AConnectorMadeWhereAnotherLivedGetsThePushesToo) {
+    ChallengeService::reset();
+    int accepted = 0;
+    std::optional<NodeConnector> place;
+    for (const char* round : {"the first connector", "a new one at the same address"}) {
+        SCOPED_TRACE(round);
+        place.emplace();
+        ChallengeService::init(*place);
+        ChallengeService::onAcceptChallenge = [&accepted] { ++accepted; };
+        const int before = accepted;
+        place->onMessageReceived(R"({"message":"challengeAccepted", "result":"OK"})");
+        EXPECT_EQ(accepted, before + 1);
+        place.reset();
+    }
+    ChallengeService::reset();
 }
 
 TEST_F(ChallengeServiceTest, PushesReachTheScreensCallbacksOnceRegistered) {

@@ -79,7 +79,8 @@ TEST_F(CheckClientVersionTest, EveryConnectionAsksAtGuestLevelBeforeTheLogin) {
     EXPECT_TRUE(CheckClientVersionService::hasFinishCheckingNewVersion());
     // A reconnection checks again.
     server.dropAll();
-    ASSERT_TRUE(pump([&] { return framesNamed("checkClientVersion").size() == 2; }));
+    // The drop is retried after a wait of game time.
+    ASSERT_TRUE(pump([&] { return framesNamed("checkClientVersion").size() == 2; }, 0.1));
     ASSERT_TRUE(pump([&] { return count(kFinish) == 2; }));
 }
 
@@ -104,7 +105,8 @@ TEST_F(CheckClientVersionTest, CurrentMissingUnknownOrMistypedStatusesGoStraight
         SCOPED_TRACE(cases[i].name);
         if (i > 0)
             server.dropAll();
-        ASSERT_TRUE(pump([&] { return count(kFinish) == i + 1; }));
+        // Each drop is retried after a wait of game time that doubles.
+        ASSERT_TRUE(pump([&] { return count(kFinish) == i + 1; }, 0.25));
         EXPECT_TRUE(CheckClientVersionService::hasFinishCheckingNewVersion());
         ASSERT_TRUE(pump([&] { return count(kLoginInit) == i + 1; }));
         EXPECT_TRUE(popups->popups().empty());
@@ -172,7 +174,7 @@ TEST_F(CheckClientVersionTest, AForcedUpdateLeavesOnlyTheStoreAndNoErrorPopup) {
             start();
         else
             server.dropAll();
-        ASSERT_TRUE(pump([&] { return !popups->popups().empty(); }));
+        ASSERT_TRUE(pump([&] { return !popups->popups().empty(); }, 0.1));
         const auto& popup = popups->popups().back();
         EXPECT_EQ(popup.kind, "message");
         EXPECT_EQ(popup.title.text, "new_update_required_title");

@@ -112,8 +112,22 @@ void GameMessageService::addGameMessageResult(const nlohmann::json& data,
                           result->sequenceNumber, expected);
         } else if (result->sequenceNumber == expected) {
             game->enqueueGameMessageResult(std::move(result));
-        } else if (pollIfError) {
-            pollGameMessages();
+            // The gap it closed may free results held behind it.
+            while (!game->aheadOfTurn.empty()) {
+                const auto next = game->aheadOfTurn.begin();
+                if (next->first > game->currentSequenceNumber + 1)
+                    break;
+                const bool due = next->first == game->currentSequenceNumber + 1;
+                auto held = std::move(next->second);
+                game->aheadOfTurn.erase(next);
+                if (due)
+                    game->enqueueGameMessageResult(std::move(held));
+            }
+        } else {
+            if (game->aheadOfTurn.size() < WSGame::MAX_AHEAD_OF_TURN)
+                game->aheadOfTurn.emplace(result->sequenceNumber, std::move(result));
+            if (pollIfError)
+                pollGameMessages();
         }
     } catch (const std::exception& e) {
         Logger::error(kPrefix, "Failed to process game message result", e);

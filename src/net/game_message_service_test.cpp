@@ -71,7 +71,7 @@ TEST_F(GameMessageServiceTest, ResultsAreAdmittedStrictlyInSequenceOrder) {
          .steps = {{true, {1}}, {true, {3}}, {true, {2}}, {false, {2, 3}}},
          .queued = {1, 2, 3},
          .polls = {1}},
-        {.name = "a gap inside a poll answer is dropped without polling again",
+        {.name = "a gap inside a poll answer holds what follows it without polling again",
          .startAt = 4,
          .steps = {{false, {5, 7}}},
          .queued = {5},
@@ -81,10 +81,31 @@ TEST_F(GameMessageServiceTest, ResultsAreAdmittedStrictlyInSequenceOrder) {
          .steps = {{true, {1}}, {true, {1}}, {false, {1, 2}}},
          .queued = {1, 2},
          .polls = {}},
+        {.name = "a poll answer out of order is put in order",
+         .startAt = 0,
+         .steps = {{false, {3, 1, 2}}},
+         .queued = {1, 2, 3},
+         .polls = {}},
+        {.name = "live results out of order are applied in order once the gap closes",
+         .startAt = 0,
+         .steps = {{true, {1}}, {true, {4}}, {true, {3}}, {true, {2}}},
+         .queued = {1, 2, 3, 4},
+         .polls = {1, 1}},
+        {.name = "a result held ahead of its turn and answered again is queued once",
+         .startAt = 0,
+         .steps = {{true, {2}}, {false, {1, 2}}},
+         .queued = {1, 2},
+         .polls = {0}},
+        {.name = "a result held past a gap of a poll answer follows once the gap closes",
+         .startAt = 4,
+         .steps = {{false, {5, 7}}, {true, {6}}},
+         .queued = {5, 6, 7},
+         .polls = {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         game->queuedMessages.clear();
+        game->aheadOfTurn.clear();
         game->currentSequenceNumber = c.startAt;
         connector.clearMessageQueue();
         handled.clear();

@@ -6,6 +6,7 @@
 #include "core/services/notification_manager.h"
 #include "core/user/user.h"
 #include "core/user/user_login_status.h"
+#include "net/game_message_service.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
 #include "net/login_data.h"
@@ -210,8 +211,13 @@ void LoginManager::onLoginSuccess(const WSUser& user) {
     Logger::info(kPrefix, "onLoginSuccess - Authenticated against the Controller");
     wsUser = std::make_shared<WSUser>(user);
     DataStore::session().UpdateOrAddData(wsUser);
-    if (WSController* controller = WSController::Instance())
+    if (WSController* controller = WSController::Instance()) {
         controller->setMessageLevel(WSMessageLevel::USER);
+        // A login that rejoined a battle: the moves made while the connection was down are
+        // asked for now rather than when the turn timer runs out.
+        if (controller->isInGame())
+            GameMessageService::pollGameMessages();
+    }
     if (HMConfig::onCrashReportMetadata)
         HMConfig::onCrashReportMetadata("UserId", user.playerId);
     post(LOGIN_AUTHENTICATED);

@@ -162,6 +162,8 @@ TEST_F(LoginManagerTest, SigningOutAGuestSendsLogoutOnlyAndClosesSignOutEachTime
     // Two closes in a row: both sign out, only the first had a user to name.
     server.closeAll(1000, "bye");
     ASSERT_TRUE(pump([&] { return count("WS_SIGN_OUT") == 1; }));
+    // The server's close is retried after a wait of game time.
+    ASSERT_TRUE(pump([&] { return session->ws()->state() == ConnectorState::CONNECTED; }, 0.1));
     ASSERT_TRUE(connect());
     server.closeAll(1000, "bye");
     ASSERT_TRUE(pump([&] { return count("WS_SIGN_OUT") == 2; }));
@@ -175,6 +177,7 @@ TEST_F(LoginManagerTest, SigningOutAGuestSendsLogoutOnlyAndClosesSignOutEachTime
     EXPECT_FALSE(session->ExistData<WSUser>());
     EXPECT_EQ(session->ws()->messageLevel(), WSMessageLevel::GUEST);
 
+    ASSERT_TRUE(pump([&] { return session->ws()->state() == ConnectorState::CONNECTED; }, 0.1));
     ASSERT_TRUE(connect());
     const std::size_t before = server.receivedCount();
     manager().signOut();

@@ -62,6 +62,8 @@ class NodeConnector {
     virtual void shutdown() {}
     virtual void resetReconnections() {}
     virtual void stopConecting() {}
+    // The connection has failed again since the last one that held: reconnects are backing off.
+    virtual bool isBackingOff() const { return false; }
 
     // Sending. A request whose builder had a key twice is refused (logged, nothing queued, null).
     bool send(const WSMessagePtr& msg);

@@ -1,11 +1,15 @@
 #include "net/ws_connector.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <random>
 
 #include "core/services/logger.h"
 #include "core/services/notification_manager.h"
 #include "core/services/secret_masker.h"
 #include "engine/device_state.h"
+#include "engine/random.h"
 #include "engine/recorder.h"
 #include "engine/time.h"
 #include "net/frame_log.h"
@@ -27,13 +31,53 @@ WSConnector::WSConnector(engine::Component& host, Hooks hooks)
         };
     if (!hooks_.postEvent)
         hooks_.postEvent = [](std::string_view e) { NotificationManager::post(e); };
+    if (!hooks_.jitter) {
+        // Not the engine's source: the computer player draws from that one, and a battle must
+        // play the same whatever the connection did.
+        auto source = std::make_shared<engine::RandomSource>(std::random_device{}());
+        hooks_.jitter = [source] {
+            return static_cast<double>(source->range(0, 1 << 20)) / (1 << 20);
+        };
+    }
 }
 
 WSConnector::~WSConnector() {
     shuttingDown = true;
     receiveMessagesTask.stop();
+    retryWait_.stop();
     for (auto& t : connectTasks_)
         t.stop();
+}
+
+double WSConnector::nextRetryDelay() {
+    const double nominal =
+        std::min(WS_RECONNECT_MAX_DELAY, WS_RECONNECT_DELAY * std::ldexp(1.0, backoffStep_));
+    double jitter = 0;
+    guarded(
+        logPrefix(), [&] { jitter = hooks_.jitter(); }, "The retry jitter failed");
+    if (!(jitter >= 0 && jitter < 1))
+        jitter = 0;
+    backoffStep_ = std::min(backoffStep_ + 1, 30);
+    retryDelay_ = nominal * (1.0 + jitter / 2);
+    return retryDelay_;
+}
+
+void WSConnector::waitThenConnect(double delay, bool afterFailedOpening) {
+    retryWait_.stop();
+    setState(ConnectorState::WAITING_FOR_RETRY);
+    retryWait_ = host_.startTask([this, delay, afterFailedOpening]() -> engine::Task {
+        co_await engine::seconds(delay);
+        // A close or a fresh start while waiting has taken over.
+        if (ws || _state != ConnectorState::WAITING_FOR_RETRY)
+            co_return;
+        retryWait_ = {};  // this wait ends here; a close from init() must not stop it mid-step
+        // Idle, should init() start nothing: Update then retries once connections are allowed.
+        setState(ConnectorState::NOT_CONNECTED);
+        if (afterFailedOpening)
+            tryConnectionAgain(false);
+        else
+            init();
+    });
 }
 
 void WSConnector::post(std::string_view event) {
@@ -47,8 +91,11 @@ void WSConnector::initFresh() {
 }
 
 void WSConnector::tryConnectionAgain(bool freshAttempt) {
-    if (freshAttempt)
+    if (freshAttempt) {
         connectionAttempts = 0;
+        backoffStep_ = 0;
+        retryWait_.stop();
+    }
     Logger::info(logPrefix(), "Trying to connect again - {0} attempts.", connectionAttempts);
     if (shouldRetryConnection()) {
         init();
@@ -111,16 +158,14 @@ engine::Task WSConnector::connect() {
         "Websocket failed to connect. Will try connection again in {0} seconds. Error is '{1}'",
         WS_RECONNECT_DELAY, error);
     ws.reset();
-    setState(ConnectorState::WAITING_FOR_RETRY);
-    co_await engine::seconds(WS_RECONNECT_DELAY);
-    // A close or a fresh start while waiting has taken over.
-    if (ws || _state != ConnectorState::WAITING_FOR_RETRY)
-        co_return;
-    tryConnectionAgain(false);
+    // The six attempts of a failed opening keep their second apart: the attempt limit already
+    // bounds them, and the series after a drop has waited before the first of them.
+    waitThenConnect(WS_RECONNECT_DELAY, true);
 }
 
 void WSConnector::onConnect() {
     timeWithoutActivity = 0;
+    connectedFor_ = 0;
     setState(ConnectorState::CONNECTED);
     setMessageLevel(WSMessageLevel::GUEST);
     connectionAttempts = 0;
@@ -178,6 +223,10 @@ void WSConnector::onClose(int code, const std::string& reason) {
 }
 
 void WSConnector::handleConnectionClosed() {
+    handleConnectionClosed(closingConnection);
+}
+
+void WSConnector::handleConnectionClosed(bool askedByClient) {
     Logger::debug(logPrefix(), "handleConnectionClosed");
     ++receiveGeneration_;
     if (receiveMessagesTask.running()) {
@@ -189,12 +238,31 @@ void WSConnector::handleConnectionClosed() {
     ws.reset();
     if (hooks_.removeSessionUser)
         guarded(logPrefix(), hooks_.removeSessionUser, "Removing the session user failed");
+    const bool held = connectedFor_ >= WS_STABLE_DURATION;
+    connectedFor_ = 0;
     setState(ConnectorState::NOT_CONNECTED);
     waitingForResponse.clear();
-    if (!shuttingDown) {
+    if (shuttingDown)
+        return;
+    if (held)
+        backoffStep_ = 0;
+    if (_disableConnections) {
+        post(WS_ON_CLOSE);
+        return;
+    }
+    if (askedByClient) {
+        // A close of our own (a session reset, a sign-out, silence) is no failure of the peer:
+        // the new connection starts at once and the series of waits is left as it was.
+        retryWait_.stop();
         post(WS_ON_CLOSE);
         init();
+        return;
     }
+    const double delay = nextRetryDelay();
+    Logger::info(logPrefix(), "Will try connection again in {0} seconds.", delay);
+    // Waiting, not idle: Update must not start an attempt meanwhile.
+    waitThenConnect(delay, false);
+    post(WS_ON_CLOSE);
 }
 
 bool WSConnector::isConnected(bool verifyReachability) {
@@ -211,8 +279,10 @@ bool WSConnector::isAlive() {
 
 void WSConnector::close(bool verifyReachability) {
     Logger::info(logPrefix(), "Closing websocket connection");
+    // The error state is the reader's: the peer sent what the socket refused.
+    const bool asked = _state != ConnectorState::ERROR;
     if (closingConnection || !ws || !isConnected(verifyReachability)) {
-        handleConnectionClosed();
+        handleConnectionClosed(asked);
         return;
     }
     closingConnection = true;
@@ -236,6 +306,7 @@ void WSConnector::stopConecting() {
 void WSConnector::resetReconnections() {
     _disableConnections = false;
     connectionAttempts = 0;
+    backoffStep_ = 0;
 }
 
 void WSConnector::logStatus() {
@@ -250,6 +321,8 @@ void WSConnector::logStatus() {
 void WSConnector::Update() {
     NodeConnector::Update();
     timeWithoutActivity += engine::Time::deltaTime();
+    if (_state == ConnectorState::CONNECTED)
+        connectedFor_ += engine::Time::deltaTime();
     if (_state == ConnectorState::NOT_CONNECTED && shouldRetryConnection()) {
         init();
     } else if ((_state == ConnectorState::VERIFYING_HOST || _state == ConnectorState::CONNECTING ||
@@ -262,7 +335,8 @@ void WSConnector::Update() {
 
 bool WSConnector::processMessageQueue() {
     if (!isConnected()) {
-        if (isConnecting()) {
+        // A retry wait is an attempt under way too: forcing a close would only start it over.
+        if (isConnecting() || _state == ConnectorState::WAITING_FOR_RETRY) {
             Logger::info(
                 logPrefix(),
                 "<color=red>Could not send message.</color> waiting on WebSocket to connect.");

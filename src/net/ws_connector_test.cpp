@@ -44,6 +44,7 @@ class WSConnectorTest : public ::testing::Test {
                 throw std::runtime_error("listener fault");
         };
         hooks.removeSessionUser = [this] { ++userRemovals; };
+        hooks.jitter = [this] { return jitter; };
         connector = std::make_unique<WSConnector>(*host, hooks);
         host->connector = connector.get();
         WSConnector::_disableConnections = false;
@@ -113,6 +114,7 @@ class WSConnectorTest : public ::testing::Test {
     std::vector<Event> events;
     int userRemovals = 0;
     std::string throwOn;
+    double jitter = 0;
 };
 
 TEST_F(WSConnectorTest, ADeadServerGetsSixAttemptsOneSecondApartThenOneFailure) {
@@ -264,7 +266,7 @@ TEST_F(WSConnectorTest, AHandledCloseDropsWaitingRequestsSilentlyKeepsTheQueueAn
     EXPECT_TRUE(connector->waiting().empty());
     EXPECT_EQ(connector->queued().size(), 1u);
     EXPECT_EQ(userRemovals, 1);
-    ASSERT_TRUE(pump([&] { return connector->state() == ConnectorState::CONNECTED; }));
+    ASSERT_TRUE(pump([&] { return connector->state() == ConnectorState::CONNECTED; }, 0.1));
     EXPECT_EQ(connector->messageLevel(), WSMessageLevel::GUEST);
     world.engine.runFrames(4, 10.0);
     EXPECT_EQ(waiting.successes + waiting.errors, 0);
@@ -342,7 +344,7 @@ TEST_F(WSConnectorTest, ReconnectsAfterAServerCloseAndAServerRestart) {
     server.closeAll(4001, "bye");
     ASSERT_TRUE(pump([&] { return count(WSConnector::WS_ON_CLOSE) == 1; }));
     EXPECT_TRUE(log.contains("Connection Closed. Code: 4001, Reason: 'bye'"));
-    ASSERT_TRUE(pump([&] { return connector->state() == ConnectorState::CONNECTED; }));
+    ASSERT_TRUE(pump([&] { return connector->state() == ConnectorState::CONNECTED; }, 0.1));
 
     const auto port = server.port();
     server.stop();
@@ -390,6 +392,106 @@ TEST_F(WSConnectorTest, SendingWithoutAConnection) {
     EXPECT_NE(got[0].find("checkClientVersion"), std::string::npos);
     EXPECT_NE(got[2].find("flush"), std::string::npos);
     WSConnector::_disableConnections = false;
+}
+
+TEST_F(WSConnectorTest, EveryWayAConnectionEndsWaitsBeforeTheNextAttempt) {
+    struct Case {
+        const char* name;
+        std::function<void(TestGameServer&)> fault;
+    } cases[] = {
+        {.name = "the server closes", .fault = [](TestGameServer& s) { s.closeAll(1000, "bye"); }},
+        {.name = "the server drops the connection",
+         .fault = [](TestGameServer& s) { s.dropAll(); }},
+        {.name = "the connection ends inside a frame",
+         .fault = [](TestGameServer& s) { s.dropMidFrame(R"({"message":"cut"})"); }},
+        {.name = "a frame over 16 MB",
+         .fault = [](TestGameServer& s) { s.push(std::string(17 << 20, 'x')); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(connect());
+        const auto closes = count(WSConnector::WS_ON_CLOSE);
+        const auto starts = count(WSConnector::WS_ON_INIT_CONNECTION);
+        c.fault(server);
+        ASSERT_TRUE(pump([&] { return count(WSConnector::WS_ON_CLOSE) == closes + 1; }));
+        EXPECT_EQ(connector->state(), ConnectorState::WAITING_FOR_RETRY);
+        const double delay = connector->retryDelay();
+        EXPECT_GE(delay, WSConnector::WS_RECONNECT_DELAY);
+        world.engine.step(delay - 0.01);
+        world.engine.runFrames(3, 0.0);
+        EXPECT_EQ(count(WSConnector::WS_ON_INIT_CONNECTION), starts);
+        world.engine.step(0.02);
+        EXPECT_EQ(count(WSConnector::WS_ON_INIT_CONNECTION), starts + 1);
+        ASSERT_TRUE(pump([&] { return connector->state() == ConnectorState::CONNECTED; }));
+    }
+}
+
+TEST_F(WSConnectorTest, AServerThatClosesEveryConnectionIsRetriedEverMoreSlowly) {
+    struct Case {
+        const char* name;
+        double jitter;
+        std::vector<double> delays;  // 1 s doubling to the 30 s cap, stretched by jitter / 2
+    } cases[] = {
+        {.name = "without jitter", .jitter = 0.0, .delays = {1, 2, 4, 8, 16, 30, 30}},
+        {.name = "with the most jitter",
+         .jitter = 0.99,
+         .delays = {1.495, 2.99, 5.98, 11.96, 23.92, 44.85, 44.85}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        jitter = c.jitter;
+        ASSERT_TRUE(connect());
+        std::vector<double> delays;
+        std::vector<bool> backingOff;
+        for (std::size_t i = 0; i < c.delays.size(); ++i) {
+            const auto closes = count(WSConnector::WS_ON_CLOSE);
+            server.closeAll(1000, "after login");
+            ASSERT_TRUE(pump([&] { return count(WSConnector::WS_ON_CLOSE) == closes + 1; }));
+            delays.push_back(connector->retryDelay());
+            backingOff.push_back(connector->isBackingOff());
+            world.engine.step(connector->retryDelay() + 0.001);
+            ASSERT_TRUE(pump([&] { return connector->state() == ConnectorState::CONNECTED; }));
+            ASSERT_TRUE(TestGameServer::waitUntil([&] { return server.openConnections() > 0; }));
+        }
+        ASSERT_EQ(delays.size(), c.delays.size());
+        for (std::size_t i = 0; i < delays.size(); ++i)
+            EXPECT_NEAR(delays[i], c.delays[i], 1e-9) << "wait " << i;
+        EXPECT_EQ(backingOff, (std::vector<bool>{false, true, true, true, true, true, true}));
+
+        // A connection that holds ends the series: the next drop waits 1 s again.
+        for (int i = 0; i < 4; ++i) {
+            server.sendPing();
+            ASSERT_TRUE(pump([&] { return connector->inactivity() == 0.0; }));
+            world.engine.runFrames(1, 10.0);
+        }
+        const auto closes = count(WSConnector::WS_ON_CLOSE);
+        server.closeAll(1000, "later");
+        ASSERT_TRUE(pump([&] { return count(WSConnector::WS_ON_CLOSE) == closes + 1; }));
+        EXPECT_NEAR(connector->retryDelay(), 1.0 + c.jitter / 2, 1e-9);
+        EXPECT_FALSE(connector->isBackingOff());
+        connector->initFresh();
+        ASSERT_TRUE(pump([&] { return connector->state() == ConnectorState::CONNECTED; }));
+    }
+}
+
+TEST_F(WSConnectorTest, ARetryWaitIsNotCutShortByASendAndATryAgainEndsIt) {
+    ASSERT_TRUE(connect());
+    server.closeAll(1000, "bye");
+    ASSERT_TRUE(pump([&] { return count(WSConnector::WS_ON_CLOSE) == 1u; }));
+    ASSERT_EQ(connector->state(), ConnectorState::WAITING_FOR_RETRY);
+    Outcome o;
+    request("checkClientVersion", o);
+    EXPECT_EQ(count(WSConnector::WS_ON_FAILED_TO_SEND_MESSAGE), 1u);
+    EXPECT_EQ(count(WSConnector::WS_ON_CLOSE), 1u);
+    EXPECT_EQ(connector->state(), ConnectorState::WAITING_FOR_RETRY);
+    EXPECT_EQ(count(WSConnector::WS_ON_INIT_CONNECTION), 1u);
+    connector->initFresh();
+    EXPECT_EQ(count(WSConnector::WS_ON_INIT_CONNECTION), 2u);
+    ASSERT_TRUE(pump([&] { return connector->state() == ConnectorState::CONNECTED; }));
+    EXPECT_EQ(connector->queued().size(), 1u);
+    // The wait that was cut short starts nothing later on.
+    world.engine.runFrames(5, 1.0);
+    EXPECT_EQ(count(WSConnector::WS_ON_INIT_CONNECTION), 2u);
 }
 
 TEST_F(WSConnectorTest, AfterShutdownACloseStartsNothing) {

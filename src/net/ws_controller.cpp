@@ -420,7 +420,10 @@ void WSController::onBackendMessageResultReceived(const nlohmann::json& data,
 
 void WSController::onWSClose() {
     const auto& hooks = SessionHooks::current();
-    if (!hooks.isOnLoginScreen())
+    // The login screen leaves a single drop to the start-up, which waits for the connector to
+    // give up; a connection that keeps failing shows the popup there too, so the player sees
+    // why nothing happens while the reconnects back off.
+    if (!hooks.isOnLoginScreen() || (ws && ws->isBackingOff()))
         hooks.showConnectivityPopup();
 }
 

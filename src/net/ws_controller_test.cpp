@@ -336,6 +336,31 @@ TEST_F(WSControllerTest, ConnectionEventsTurnIntoTheErrorManagersReactions) {
     EXPECT_FALSE(session->ws()->hasQueuedMessages());
 }
 
+TEST_F(WSControllerTest, OnTheLoginScreenAConnectionThatKeepsFailingShowsTheConnectivityPopup) {
+    struct Case {
+        const char* name;
+        bool popup;
+    } closes[] = {
+        {.name = "a single drop is left to the start-up", .popup = false},
+        {.name = "a second drop in a row: the reconnects back off", .popup = true},
+        {.name = "and every one after it", .popup = true},
+    };
+    int shown = 0;
+    auto& hooks = SessionHooks::current();
+    hooks.showConnectivityPopup = [&] { ++shown; };
+    hooks.isOnLoginScreen = [] { return true; };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        const int before = shown;
+        server.closeAll(1000, "bye");
+        ASSERT_TRUE(pump([&] { return session->ws()->state() != ConnectorState::CONNECTED; }));
+        EXPECT_EQ(shown - before, c.popup ? 1 : 0);
+        ASSERT_TRUE(
+            pump([&] { return session->ws()->state() == ConnectorState::CONNECTED; }, 0.25));
+        ASSERT_TRUE(TestGameServer::waitUntil([&] { return server.openConnections() > 0; }));
+    }
+}
+
 TEST_F(WSControllerTest, BotGamesNeedADeckAndNameTheDeckTheOpponentAndTheConfiguration) {
     ASSERT_TRUE(loginAsGuest());
     const std::size_t before = server.receivedCount();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ class WSGame {
     std::shared_ptr<void> gameOverNotification;
     std::int32_t currentSequenceNumber = 0;
     std::deque<std::shared_ptr<GameMessageResult>> queuedMessages;
+    // Successful results that came ahead of their turn, by number: each is admitted once the
+    // ones before it are, so results the server delivers out of order are applied in order.
+    std::map<std::int32_t, std::shared_ptr<GameMessageResult>> aheadOfTurn;
+    static constexpr std::size_t MAX_AHEAD_OF_TURN = 256;
     GameMessageResultHandler messageHandler;
 
     // The announcement that made the record.

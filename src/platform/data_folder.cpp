@@ -72,6 +72,11 @@ bool writeAll(int fd, std::string_view content) {
     return true;
 }
 
+// The name of a write's temporary copy, before mkstemp's six characters: hidden, beside the file.
+std::string temporaryPrefix(const fs::path& file) {
+    return "." + file.filename().string() + ".tmp-";
+}
+
 }  // namespace
 
 fs::path DataFolder::defaultPath() {
@@ -137,10 +142,34 @@ std::optional<std::string> DataFolder::readFile(std::string_view name, std::stri
     return std::move(text).str();
 }
 
+int DataFolder::removeTemporaryCopies(std::string_view name, std::string* error) {
+    const auto file = resolve(name);
+    if (!file) {
+        fail(error, "Unsafe name " + std::string(name));
+        return 0;
+    }
+    const std::string prefix = temporaryPrefix(*file);
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(file->parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string leaf = it->path().filename().string();
+        // mkstemp's six characters after the prefix, and a plain file: nothing else is ours.
+        if (leaf.size() != prefix.size() + 6 || !leaf.starts_with(prefix) ||
+            !it->is_regular_file() || it->is_symlink())
+            continue;
+        if (::unlink(it->path().c_str()) == 0)
+            ++removed;
+        else
+            fail(error, systemError("Cannot remove", it->path()));
+    }
+    return removed;
+}
+
 bool writeFileAtomically(const fs::path& file, std::string_view content, std::string* error,
                          unsigned mode) {
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::string pattern = (dir / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern = (dir / temporaryPrefix(file)).string() + "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkstemp(buffer.data());  // created with owner-only access

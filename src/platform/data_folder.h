@@ -41,6 +41,9 @@ class DataFolder {
     static bool renameFile(std::string_view from, std::string_view to,
                            std::string* error = nullptr);
     static bool exists(std::string_view name);
+    // Removes the temporary copies that a write of `name` interrupted by a kill left beside it;
+    // the number removed. Call before the first write of the process, so none is in flight.
+    static int removeTemporaryCopies(std::string_view name, std::string* error = nullptr);
     // Creates the folder (or a folder below it) when missing.
     static bool ensureFolder(std::string_view name = {}, std::string* error = nullptr);
 };

@@ -106,8 +106,11 @@ class CurlRequest final : public HttpRequest {
             curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
             curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
-            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options_.stallTimeoutSeconds);
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT,
+                             std::max(1L, options_.minBytesPerSecond));
+            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                             std::max(1L, options_.stallTimeoutSeconds));
+            curl_easy_setopt(curl, CURLOPT_TIMEOUT, std::max(0L, options_.totalTimeoutSeconds));
             curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
                              static_cast<curl_off_t>(options_.maxBytes));
             curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);

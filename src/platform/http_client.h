@@ -14,7 +14,12 @@ namespace qm::platform {
 struct HttpOptions {
     std::uint64_t maxBytes = 64ull << 20;  // larger bodies are refused
     long connectTimeoutSeconds = 30;
-    long stallTimeoutSeconds = 60;  // aborts a transfer that moves no byte for this long
+    // A transfer slower than minBytesPerSecond on average over stallTimeoutSeconds is aborted, and
+    // so is one that is still running after totalTimeoutSeconds (0: no deadline), so a peer that
+    // trickles a byte now and then cannot hold a download, and the popup waiting on it, forever.
+    long stallTimeoutSeconds = 60;
+    long minBytesPerSecond = 512;
+    long totalTimeoutSeconds = 900;
     long maxRedirects = 10;
     // Extra request headers (name, value), sent in this order. A name that is empty or holds
     // ':' or a blank, or a name or value with a line break, fails the request before it is sent.

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,50 @@ class OneShotServer {
     std::string response_;
     mutable std::mutex mutex_;
     std::string request_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A one-connection HTTP server that announces a large body and then sends one byte of it every
+// 100 ms (10 bytes a second) until the client goes.
+class TrickleServer {
+  public:
+    TrickleServer() {
+        fd_ = listenOnLoopback(port_);
+        thread_ = std::thread([this] {
+            const int client = ::accept(fd_, nullptr, nullptr);
+            if (client < 0)
+                return;
+            std::string request;
+            char buf[1024];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(client, buf, sizeof buf, 0);
+                if (n <= 0)
+                    break;
+                request.append(buf, static_cast<std::size_t>(n));
+            }
+            const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n";
+            bool open = ::send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+            while (open && !stop_) {
+                open = ::send(client, "x", 1, MSG_NOSIGNAL) > 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ::close(client);
+        });
+    }
+    ~TrickleServer() {
+        stop_ = true;
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        thread_.join();
+    }
+    std::string url() const {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/jsons/all.zip";
+    }
+
+  private:
+    std::atomic<bool> stop_{false};
     int fd_ = -1;
     int port_ = 0;
     std::thread thread_;
@@ -215,6 +260,33 @@ TEST(HttpClient, AHeaderThatCouldSplitTheRequestIsRefusedBeforeSending) {
         EXPECT_EQ(request->status(), 0);
         EXPECT_EQ(server.request(), "") << "nothing reached the server";
     }
+}
+
+TEST(HttpClient, ATrickleEndsInAnErrorByTheMinimumRateOrTheDeadline) {
+    struct Case {
+        const char* name;
+        HttpOptions options;
+        const char* error;  // a part of curl's text
+    } cases[] = {
+        {.name = "ten bytes a second under a minimum of a hundred",
+         .options = {.stallTimeoutSeconds = 1, .minBytesPerSecond = 100, .totalTimeoutSeconds = 0},
+         .error = "too slow"},
+        {.name = "ten bytes a second above the minimum stop at the deadline",
+         .options = {.stallTimeoutSeconds = 60, .minBytesPerSecond = 1, .totalTimeoutSeconds = 1},
+         .error = "timed out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrickleServer trickle;
+        auto request = httpGet(trickle.url(), c.options);
+        ASSERT_TRUE(waitDone(*request));
+        EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
+        EXPECT_TRUE(request->takeBytes().empty());
+    }
+    // The defaults cut the two bytes a second of a hostile peer, and a download has an end.
+    const HttpOptions defaults;
+    EXPECT_GT(defaults.minBytesPerSecond, 2);
+    EXPECT_GT(defaults.totalTimeoutSeconds, 0);
 }
 
 TEST(HttpClient, DestroyingARunningRequestAbortsIt) {

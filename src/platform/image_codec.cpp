@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -18,6 +19,63 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t width) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < width; ++i)
+        v = (v << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+    return v;
+}
+
+struct HeaderSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+// A PNG's first chunk is its header: the signature (8 bytes), the chunk's length and type
+// (8 bytes), then width and height.
+std::optional<HeaderSize> pngHeaderSize(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    return HeaderSize{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+}
+
+// A JPEG's size is in its start-of-frame segment, after any number of other segments.
+std::optional<HeaderSize> jpegHeaderSize(std::string_view bytes) {
+    std::size_t at = 2;  // past the start-of-image marker
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<std::uint8_t>(bytes[at]) != 0xFF)
+            return std::nullopt;
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;  // markers without a segment
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA)
+            return std::nullopt;  // the image data begins before any frame: not a JPEG we read
+        const std::size_t length = bigEndian(bytes, at + 2, 2);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > bytes.size())
+                return std::nullopt;
+            return HeaderSize{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        }
+        if (length < 2)
+            return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+std::string sizeOutOfRange(std::uint64_t width, std::uint64_t height) {
+    return "image size " + std::to_string(width) + " x " + std::to_string(height) +
+           " is out of range";
+}
 
 }  // namespace
 
@@ -40,6 +98,22 @@ std::optional<DecodedImage> decodeImage(std::string_view bytes, std::string* err
         setError(error, "not a PNG or JPEG image");
         return std::nullopt;
     }
+    // The decoder allocates the pixels the header claims before it reads them, so a small file
+    // can ask for gigabytes: the size is checked first.
+    const auto claimed = png ? pngHeaderSize(bytes) : jpegHeaderSize(bytes);
+    if (!claimed) {
+        SDL_RWclose(rw);
+        setError(error, std::string("image does not decode: no size in its ") +
+                            (png ? "PNG" : "JPEG") + " header");
+        return std::nullopt;
+    }
+    if (claimed->width == 0 || claimed->height == 0 ||
+        claimed->width > static_cast<std::uint32_t>(limits.maxSide) ||
+        claimed->height > static_cast<std::uint32_t>(limits.maxSide)) {
+        SDL_RWclose(rw);
+        setError(error, sizeOutOfRange(claimed->width, claimed->height));
+        return std::nullopt;
+    }
     SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, png ? "PNG" : "JPG"));
     if (!loaded) {
         setError(error, std::string("image does not decode: ") + IMG_GetError());
@@ -47,8 +121,8 @@ std::optional<DecodedImage> decodeImage(std::string_view bytes, std::string* err
     }
     if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > limits.maxSide ||
         loaded->h > limits.maxSide) {
-        setError(error, "image size " + std::to_string(loaded->w) + " x " +
-                            std::to_string(loaded->h) + " is out of range");
+        setError(error, sizeOutOfRange(static_cast<std::uint64_t>(std::max(loaded->w, 0)),
+                                       static_cast<std::uint64_t>(std::max(loaded->h, 0))));
         return std::nullopt;
     }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
@@ -76,8 +150,8 @@ namespace {
 // The surface over the image's own pixels; null, with `error` set, when they do not match.
 SurfacePtr surfaceOf(const DecodedImage& image, std::string* error) {
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) *
-                                 static_cast<std::size_t>(image.height) * 4) {
+        image.rgba.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         setError(error, "pixels do not match the image size");
         return nullptr;
     }
@@ -116,8 +190,9 @@ std::string encodeWith(const DecodedImage& image, std::string_view format, std::
 }  // namespace
 
 std::string encodePng(const DecodedImage& image, std::string* error) {
-    return encodeWith(image, "PNG", error,
-                      [](SDL_Surface* surface, SDL_RWops* rw) { return IMG_SavePNG_RW(surface, rw, 0); });
+    return encodeWith(image, "PNG", error, [](SDL_Surface* surface, SDL_RWops* rw) {
+        return IMG_SavePNG_RW(surface, rw, 0);
+    });
 }
 
 std::string encodeJpg(const DecodedImage& image, int quality, std::string* error) {

@@ -1,12 +1,12 @@
 #include "platform/preference_store.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <string_view>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -81,7 +81,8 @@ PreferenceStore& PreferenceStore::instance() {
     if (store)
         return *store;
     // Test programs run side by side: they must neither share the player's file nor change it.
-    if (const char* kind = std::getenv("QM_PREFERENCES"); kind && std::string_view(kind) == "memory")
+    if (const char* kind = std::getenv("QM_PREFERENCES");
+        kind && std::string_view(kind) == "memory")
         store = std::make_unique<MemoryPreferenceStore>();
     else
         store = std::make_unique<JsonPreferenceStore>();
@@ -151,6 +152,14 @@ JsonPreferenceStore::JsonPreferenceStore(std::string fileName) : fileName_(std::
 }
 
 void JsonPreferenceStore::load() {
+    // A save cut short by a kill leaves its temporary copy, token and all, beside the file.
+    std::string cleanError;
+    if (const int removed = DataFolder::removeTemporaryCopies(fileName_, &cleanError); removed > 0)
+        logLine(engine::LogSeverity::Warning, "Removed " + std::to_string(removed) +
+                                                  " temporary copies of " + fileName_ +
+                                                  " left by an interrupted save");
+    if (!cleanError.empty())
+        logLine(engine::LogSeverity::Error, cleanError);
     if (!DataFolder::exists(fileName_))
         return;
     std::string error;

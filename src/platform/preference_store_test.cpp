@@ -56,6 +56,38 @@ TEST(PreferenceStore, ValuesKeepTheirTypesAcrossSaveAndReload) {
     EXPECT_FALSE(JsonPreferenceStore().HasKey("speed"));
 }
 
+TEST(PreferenceStore, OpeningRemovesTheTemporaryCopiesAKillLeftAndNothingElse) {
+    struct Case {
+        const char* name;
+        const char* file;
+        bool removed;
+    } cases[] = {
+        {.name = "a copy of the preferences",
+         .file = ".preferences.json.tmp-a1B2c3",
+         .removed = true},
+        {.name = "another copy of the preferences",
+         .file = ".preferences.json.tmp-zzzzzz",
+         .removed = true},
+        {.name = "a copy of another file", .file = ".packs.json.tmp-a1B2c3", .removed = false},
+        {.name = "not mkstemp's six characters",
+         .file = ".preferences.json.tmp-a1B2c3d",
+         .removed = false},
+        {.name = "not hidden", .file = "preferences.json.tmp-a1B2c3", .removed = false},
+    };
+    TestDataFolder folder;
+    ASSERT_TRUE(DataFolder::writeFile("preferences.json", R"({"token":"kept"})"));
+    for (const auto& c : cases)
+        ASSERT_TRUE(DataFolder::writeFile(c.file, R"({"token":"left-behind"})"));
+    engine::LogCapture log;
+    JsonPreferenceStore store;
+    EXPECT_EQ(store.GetString("token"), "kept");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DataFolder::exists(c.file), !c.removed);
+    }
+    EXPECT_TRUE(log.contains("Removed 2 temporary copies of preferences.json"));
+}
+
 TEST(PreferenceStore, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string bad[] = {
         "{\"speed\": 4",  // broken JSON

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <vector>
 
 namespace qm {
 namespace {
 
-constexpr std::array<std::string_view, 4> kContained{"token", "password", "secret", "uid"};
+constexpr std::array<std::string_view, 6> kContained{"token", "password",      "secret",
+                                                     "uid",   "authorization", "apikey"};
 constexpr std::array<std::string_view, 4> kAccountIds{"facebookid", "googleid", "appleid",
                                                       "gamecenterid"};
 constexpr std::string_view kMask = "***";
@@ -37,16 +39,17 @@ std::size_t backslashesBefore(std::string_view text, std::size_t at, std::size_t
     return n;
 }
 
-// The depth of escaping at which a quote preceded by `run` backslashes delimits a string: 0 for
-// ", 1 for \", 2 for \\\" (a JSON text inside a string inside a string) and so on.
-std::optional<int> depthOf(std::size_t run) {
-    std::size_t n = 0;
-    int depth = 0;
-    while (n < run) {
-        n = 2 * n + 1;
-        ++depth;
-    }
-    return n == run ? std::optional<int>(depth) : std::nullopt;
+// The depth of escaping of a quote preceded by `run` backslashes: 0 for ", 1 for \", 2 for \\\"
+// (a JSON text inside a string inside a string) and so on. At depth d a delimiting quote carries
+// 2^d - 1 backslashes and each escaped backslash of that level's text 2^(d+1), so run + 1 is
+// 2^d times an odd number.
+int depthOf(std::size_t run) {
+    return std::countr_zero(run + 1);
+}
+
+// The backslashes of a delimiting quote at `depth`.
+std::size_t delimiterRun(int depth) {
+    return (std::size_t{1} << depth) - 1;
 }
 
 // Whether a quote preceded by `run` backslashes, inside a string at `depth`, ends that string or
@@ -121,10 +124,10 @@ struct Secret {
     Span value;
 };
 
-std::vector<Secret> findSecrets(std::string_view text, bool firstOnly) {
-    std::vector<Secret> found;
+// Secret keys of JSON texts, at every depth of escaping.
+void findJsonSecrets(std::string_view text, bool firstOnly, std::vector<Secret>& found) {
     if (text.find(':') == std::string_view::npos)
-        return found;
+        return;
     for (std::size_t q = text.find('"'); q != std::string_view::npos; q = text.find('"', q + 1)) {
         // A key's closing quote: blanks, then a colon.
         std::size_t colon = q + 1;
@@ -132,23 +135,94 @@ std::vector<Secret> findSecrets(std::string_view text, bool firstOnly) {
             ++colon;
         if (colon >= text.size() || text[colon] != ':')
             continue;
-        const std::size_t run = backslashesBefore(text, q);
-        const auto depth = depthOf(run);
-        const std::size_t nameEnd = q - run;
-        if (!depth || nameEnd == 0)
+        const int depth = depthOf(backslashesBefore(text, q));
+        if (depth >= 32)
             continue;
-        // Its opening quote is the previous quote, escaped alike.
-        const std::size_t open = text.rfind('"', nameEnd - 1);
-        if (open == std::string_view::npos || backslashesBefore(text, open) != run)
+        const std::size_t run = delimiterRun(depth);
+        const std::size_t nameEnd = q - run;
+        if (nameEnd == 0)
+            continue;
+        // Its opening quote is the previous one at the same depth: quotes escaped deeper belong
+        // to the name ("a\"b", "a\\\"b"), one of a shallower depth ends the string around it.
+        std::size_t open = std::string_view::npos;
+        for (std::size_t pos = nameEnd; pos > 0;) {
+            const std::size_t at = text.rfind('"', pos - 1);
+            if (at == std::string_view::npos)
+                break;
+            const int atDepth = depthOf(backslashesBefore(text, at));
+            if (atDepth < depth)
+                break;
+            if (atDepth == depth) {
+                open = at;
+                break;
+            }
+            pos = at;
+        }
+        if (open == std::string_view::npos)
             continue;
         if (!isSecretName(text.substr(open + 1, nameEnd - open - 1)))
             continue;
-        const Span value = valueSpan(text, colon + 1, *depth, run);
+        const Span value = valueSpan(text, colon + 1, depth, run);
         found.push_back({open + 1, value});
         if (firstOnly)
-            break;
+            return;
         if (value.end > q + 1)
             q = value.end - 1;
+    }
+}
+
+bool nameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+}
+
+// "name=value" pairs of free text: a query string, a command line, a message quoting a setting.
+// The value runs to a blank, a separator of such lists or a quote.
+void findPairSecrets(std::string_view text, bool firstOnly, std::vector<Secret>& found) {
+    for (std::size_t eq = text.find('='); eq != std::string_view::npos;
+         eq = text.find('=', eq + 1)) {
+        std::size_t nameEnd = eq;
+        while (nameEnd > 0 && blank(text[nameEnd - 1]))
+            --nameEnd;
+        std::size_t nameBegin = nameEnd;
+        while (nameBegin > 0 && nameChar(text[nameBegin - 1]))
+            --nameBegin;
+        if (nameBegin == nameEnd || !isSecretName(text.substr(nameBegin, nameEnd - nameBegin)))
+            continue;
+        std::size_t begin = eq + 1;
+        while (begin < text.size() && (text[begin] == ' ' || text[begin] == '\t'))
+            ++begin;
+        std::size_t end = begin;
+        while (end < text.size() && std::string_view(" \t\r\n&,;\"'\\<>()[]{}").find(text[end]) ==
+                                        std::string_view::npos)
+            ++end;
+        if (end == begin)
+            continue;
+        found.push_back({nameBegin, {begin, end}});
+        if (firstOnly)
+            return;
+        eq = end - 1;
+    }
+}
+
+// Both kinds, in text order, a pair inside a masked JSON value left to that value.
+std::vector<Secret> findSecrets(std::string_view text, bool firstOnly) {
+    std::vector<Secret> all;
+    findJsonSecrets(text, firstOnly, all);
+    findPairSecrets(text, firstOnly, all);
+    std::sort(all.begin(), all.end(),
+              [](const Secret& a, const Secret& b) { return a.value.begin < b.value.begin; });
+    std::vector<Secret> found;
+    for (const auto& secret : all) {
+        if (!found.empty() && secret.value.begin < found.back().value.end)
+            continue;
+        found.push_back(secret);
+    }
+    if (firstOnly && found.size() > 1) {
+        const auto first = std::min_element(
+            found.begin(), found.end(),
+            [](const Secret& a, const Secret& b) { return a.nameBegin < b.nameBegin; });
+        return {*first};
     }
     return found;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The one masker of log lines that can quote outside data: frames both ways, status bodies and
-// errors that quote a body. A secret is the value of a key whose name contains, case ignored,
-// "token", "password", "secret" or "uid", or ends in the id of a third-party account
-// ("facebookId", "googleId", "appleId", "gameCenterId").
+// errors that quote a body, addresses and free text. A secret is the value of a key whose name
+// contains, case ignored, "token", "password", "secret", "uid", "authorization" or "apiKey", or
+// ends in the id of a third-party account ("facebookId", "googleId", "appleId", "gameCenterId"):
+// a JSON key (its name may hold escaped quotes and backslashes) or the name of a "name=value"
+// pair of free text ("?token=...&", "secret = ..."), whose value ends at a blank, a quote or a
+// list separator.
 //
 // It is a scan of the text, not a parse: broken JSON (a cut frame, a body mangled by unescaping,
 // an error message quoting half a value) is masked as well as valid JSON. Keys of JSON texts

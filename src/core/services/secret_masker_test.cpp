@@ -60,6 +60,30 @@ TEST(SecretMasker, MasksEveryValueOfASecretKey) {
         {.name = "a text that is not JSON",
          .text = "no secrets here: none",
          .masked = "no secrets here: none"},
+        {.name = "authorization and apiKey keys",
+         .text = R"({"Authorization":"Bearer abc","apiKey":"k1","x":1})",
+         .masked = R"({"Authorization":"***","apiKey":"***","x":1})"},
+        {.name = "pairs of a query string",
+         .text = "GET /assets?token=abc123&lang=en failed",
+         .masked = "GET /assets?token=***&lang=en failed"},
+        {.name = "pairs of free text, blanks around the sign",
+         .text = "login with secret=s3 password = p4 done; apiKey=K9;uid=77",
+         .masked = "login with secret=*** password = *** done; apiKey=***;uid=***"},
+        {.name = "a pair inside a JSON value",
+         .text = R"({"url":"http://h/p?accessToken=t1&x=2"})",
+         .masked = R"({"url":"http://h/p?accessToken=***&x=2"})"},
+        {.name = "pairs of other names and secret words as values stay",
+         .text = "a=b total=3 mode=token",
+         .masked = "a=b total=3 mode=token"},
+        {.name = "a key whose name holds an escaped quote",
+         .text = R"({"my\"token":"abc","n":1})",
+         .masked = R"({"my\"token":"***","n":1})"},
+        {.name = "a key whose name ends in an escaped backslash",
+         .text = R"({"token\\":"abc","n":1})",
+         .masked = R"({"token\\":"***","n":1})"},
+        {.name = "a nested key whose name holds an escaped quote",
+         .text = R"({"c":"{\"a\\\"token\":\"v\"}"})",
+         .masked = R"({"c":"{\"a\\\"token\":\"***\"}"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,6 +125,9 @@ TEST(SecretMasker, CutsAFrameFromTheFirstSecretKeyNameOn) {
         {R"({"message":"linkAccount", "facebookId":"1"})", R"({"message":"linkAccount", "*)"},
         {R"({"message":"tokenLogin", "note":"my password is long"})",
          R"({"message":"tokenLogin", "note":"my password is long"})"},
+        {R"({"message":"getAssets", "url":"h?lang=en&token=t"})",
+         R"({"message":"getAssets", "url":"h?lang=en&*)"},
+        {R"({"message":"x", "my\"secret":"s"})", R"({"message":"x", "*)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);

@@ -193,11 +193,27 @@ void UserLoginStatus::addToGameSession(bool hardUpdate) {
         session.UpdateOrAddData(std::make_shared<JsonList<PopupDefinition>>());
 }
 
+namespace {
+
+std::shared_ptr<UserLoginStatus> readUserLoginStatus(const Json& tree) {
+    auto record = std::make_shared<UserLoginStatus>();
+    TolerantReader reader{tree.get_ref<const Json::object_t&>()};
+    record->fields(reader);
+    return record;
+}
+
+}  // namespace
+
 std::shared_ptr<UserLoginStatus> UserLoginStatus::parseUserLoginStatus(std::string_view text) {
     if (text.empty())
         return nullptr;
+    // The body comes as JSON or as JSON escaped into a string; unescaping a plain body would
+    // break every string holding a quote or a backslash, so only a text that does not read as it
+    // is gets unescaped.
+    Json tree = Json::parse(text, nullptr, false);
+    if (tree.is_object())
+        return readUserLoginStatus(tree);
     const std::string unescaped = JsonTools::unescape(text);
-    Json tree;
     try {
         tree = Json::parse(unescaped);
         if (!tree.is_object())
@@ -208,10 +224,7 @@ std::shared_ptr<UserLoginStatus> UserLoginStatus::parseUserLoginStatus(std::stri
                           "'. Exception: " + e.what());
         return nullptr;
     }
-    auto record = std::make_shared<UserLoginStatus>();
-    TolerantReader reader{tree.get_ref<const Json::object_t&>()};
-    record->fields(reader);
-    return record;
+    return readUserLoginStatus(tree);
 }
 
 bool UserLoginStatus::processStatusBody(std::string_view body, bool hardUpdate) {

@@ -209,6 +209,35 @@ TEST_F(LoginStatusTest, EscapedBodiesAreUnescapedBeforeReading) {
     EXPECT_EQ(*status->date, "a\\b");
 }
 
+TEST_F(LoginStatusTest, PlainBodiesAreReadAsTheyAreAndOnlyEscapedOnesUnescaped) {
+    struct Case {
+        const char* name;
+        const char* body;
+        const char* date;
+    } cases[] = {
+        {.name = "a plain body with a quote inside a string",
+         .body = R"({"status": "GUEST_IMPORTED", "date": "the \"best\" day"})",
+         .date = "the \"best\" day"},
+        {.name = "a plain body with a backslash inside a string",
+         .body = R"({"status": "GUEST_IMPORTED", "date": "a\\b"})",
+         .date = "a\\b"},
+        {.name = "an escaped body",
+         .body = R"({\"status\": \"GUEST_IMPORTED\", \"date\": \"plain\"})",
+         .date = "plain"},
+        {.name = "an escaped body with a quote inside a string",
+         .body = R"({\"status\": \"GUEST_IMPORTED\", \"date\": \"x\\\"y\"})",
+         .date = "x\"y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto status = UserLoginStatus::parseUserLoginStatus(c.body);
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(status->isImportedGuest());
+        ASSERT_TRUE(status->date.has_value());
+        EXPECT_EQ(*status->date, c.date);
+    }
+}
+
 TEST_F(LoginStatusTest, LevelRisesThroughEveryThresholdPassedUpToSixty) {
     std::string levels = "[";
     for (int level = 2; level <= 62; ++level)

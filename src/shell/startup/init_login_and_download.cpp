@@ -6,9 +6,11 @@
 #include "core/content/jsons_server_loader.h"
 #include "core/services/logger.h"
 #include "core/services/user_prefs.h"
+#include "core/text/text_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "net/check_client_version_service.h"
+#include "net/error_action.h"
 #include "net/error_manager.h"
 #include "net/game_session.h"
 #include "net/hm_config.h"
@@ -199,10 +201,16 @@ void InitLoginAndDownload::checkFinishLoginAndDownloading() {
         return;
     switch (login->status) {
         case LoginManagerStatus::NOT_LOGGED_IN:
-            if (UserPrefs::GetInt(FIRST_LOAD_ID, 0) != 1)
-                login->doGuestLogin(startedGame);
-            else
+            if (UserPrefs::GetInt(FIRST_LOAD_ID, 0) != 1) {
+                // A guest login that failed would only fail again at once: the player sees why
+                // and retries from the popup.
+                if (errorLogin_)
+                    showLoginFailure();
+                else
+                    login->doGuestLogin(startedGame);
+            } else {
                 goToShowWelcome();
+            }
             break;
         case LoginManagerStatus::LOGGED_IN:
             onFinishAll();
@@ -304,6 +312,20 @@ void InitLoginAndDownload::onLoginFailed(const std::any& error) {
         errorLogin_ = *e;
     else
         errorLogin_ = ServiceErrorData{};
+    // With the download done the join waits on the login alone, and no other event would come
+    // to show the failure: the loading popup would stay up for good.
+    if (state_ == state::FinishDownloading)
+        checkFinishLoginAndDownloading();
+}
+
+void InitLoginAndDownload::showLoginFailure() {
+    log(this, "showLoginFailure");
+    const ServiceErrorData failure = *errorLogin_;
+    errorLogin_.reset();
+    FactoryPopups::removeLoadingGame();
+    ErrorManager::showErrorPopup(TextManager::getText("error_title"),
+                                 TextManager::getErrorText(failure.code), failure.error,
+                                 std::make_shared<ErrorActionRetry>(), false);
 }
 
 void InitLoginAndDownload::onWSReconnectFailed() {

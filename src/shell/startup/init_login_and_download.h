@@ -81,6 +81,8 @@ class InitLoginAndDownload : public engine::Component {
     void onFinishCheckingVersion();
     void onFinishCheckMaintenance(bool on);
     void onLoginFailed(const std::any& error);
+    // The error popup of a stored failure (used once), whose button tries again.
+    void showLoginFailure();
     void onWSReconnectFailed();
     void setState(state s);
     void registerEvents();

@@ -7,6 +7,7 @@
 #include "core/services/user_prefs.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "net/net_popups.h"
 #include "shell/define_views.h"
 #include "shell/startup/startup_test_fixture.h"
 
@@ -145,6 +146,7 @@ TEST_F(JoinTest, AtTheEndOfTheDownloadTheLoginStatusDecides) {
         LoginManagerStatus statusAfter;
         ViewType view;
         std::vector<ViewType> history;
+        bool errorPopup = false;
     };
     const Case cases[] = {
         {.name = "a first run logs in as a guest",
@@ -167,6 +169,11 @@ TEST_F(JoinTest, AtTheEndOfTheDownloadTheLoginStatusDecides) {
          .status = LoginManagerStatus::LOGGED_IN, .firstLoad = 0, .storedFailure = false,
          .state = S::Finish, .statusAfter = LoginManagerStatus::LOGGED_IN,
          .view = ViewType::NULL_VIEW, .history = {}},
+        // Last: the error popup it leaves stays up.
+        {.name = "a first run with a stored failure shows it instead of logging in again",
+         .status = LoginManagerStatus::NOT_LOGGED_IN, .firstLoad = 0, .storedFailure = true,
+         .state = S::FinishDownloading, .statusAfter = LoginManagerStatus::NOT_LOGGED_IN,
+         .view = ViewType::NULL_VIEW, .history = {}, .errorPopup = true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,10 +193,51 @@ TEST_F(JoinTest, AtTheEndOfTheDownloadTheLoginStatusDecides) {
         EXPECT_EQ(history(), c.history);
         const auto shown = steps();
         EXPECT_EQ(std::count(shown.begin(), shown.end(), "showSignInErrorCode 3"),
-                  c.storedFailure ? 1 : 0);
+                  c.view == ViewType::SIGN_IN ? 1 : 0);
+        EXPECT_EQ(logged("showLoginFailure"), c.errorPopup);
+        EXPECT_EQ(NetPopups::current().isErrorShowing(), c.errorPopup);
         EXPECT_FALSE(join->errorLogin()) << "the failure is used once";
         EXPECT_EQ(UserPrefs::GetInt(InitLoginAndDownload::FIRST_LOAD_ID, 0),
                   c.state == S::Finish ? 1 : c.firstLoad);
+        manager().removeAllPopupsAndViews();
+        manager().clearViewsHistory();
+        engine::Object::destroy(startup.get());
+        frames(2);
+    }
+}
+
+TEST_F(JoinTest, AFailureAfterTheDownloadIsShownAtOnce) {
+    struct Case {
+        const char* name;
+        int firstLoad;
+        bool signIn;
+        bool errorPopup;
+    } cases[] = {
+        {.name = "a later run: the sign-in view with the code", .firstLoad = 1, .signIn = true,
+         .errorPopup = false},
+        {.name = "a first run: the error popup", .firstLoad = 0, .signIn = false,
+         .errorPopup = true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        UserPrefs::SetInt(InitLoginAndDownload::FIRST_LOAD_ID, c.firstLoad);
+        makeJoin();
+        login().status = LoginManagerStatus::LOGGING_IN;
+        engine::Recorder::current().clear();
+        post(NotificationManager::FINISH_DOWNLOADING_ASSETS);
+        frames(2);
+        ASSERT_EQ(join->currentState(), S::FinishDownloading);
+        login().status = LoginManagerStatus::NOT_LOGGED_IN;
+        post(LoginManager::LOGIN_FAILED, ServiceErrorData("Timeout waiting for login", 10000));
+        frames(4);
+        const auto shown = steps();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "showSignInErrorCode 10000"),
+                  c.signIn ? 1 : 0);
+        EXPECT_EQ(NetPopups::current().isErrorShowing(), c.errorPopup);
+        EXPECT_FALSE(FactoryPopups::showingLoadingGame());
+        EXPECT_EQ(login().status, LoginManagerStatus::NOT_LOGGED_IN) << "no login in a loop";
+        EXPECT_FALSE(join->errorLogin());
         manager().removeAllPopupsAndViews();
         manager().clearViewsHistory();
         engine::Object::destroy(startup.get());
