@@ -47,6 +47,9 @@ constexpr std::string_view kSeparator = "#BODY_SEPARATOR#";
 constexpr int kFramesPerTick = 400;
 // Frames the battle must wait for its client, drawing nothing, before its results go out.
 constexpr int kSettledFrames = 3;
+// The battle types of the games played here, as their results name them.
+constexpr std::string_view kVersus = "VERSUS";
+constexpr std::string_view kChallenge = "PVP";
 
 // The champion of a game body's side a (the challenger).
 std::string championOf(const json& body) {
@@ -113,18 +116,11 @@ class BattlePeer::Impl {
             play();
     }
 
-    void startBotGame() { announce(); }
+    void startBotGame(const std::string& deckId) { announce(deckId, kVersus); }
     void setTutorialRecords(TutorialRecords* records) { tutorial_ = records; }
     void setModeRecords(ModeRecords* records) { modes_ = records; }
     void setBattleResults(BattleResults* results) { results_ = results; }
 
-    // The champion of the deck a request's "deckId" names for the last login; empty when none.
-    std::string deckChampion(const json& info) {
-        const auto deck = info.is_object()
-                              ? server_.deckOf(server_.lastLoginAccountId(), info.value("deckId", ""))
-                              : std::nullopt;
-        return deck && deck->is_object() ? deck->value("championId", "") : std::string();
-    }
     void setFriendRecords(FriendRecords* records) { friends_ = records; }
 
     void printTotal() {
@@ -140,6 +136,10 @@ class BattlePeer::Impl {
         json body;
         std::unique_ptr<sim::SimBattle> sim;
         bool started = false;
+        // "battleStarted" went out: once the start has settled, with what it drew (the random
+        // values' keys, as a battle state answer repeats them).
+        bool startAnnounced = false;
+        json startValues = json::object();
         bool over = false;
         std::deque<json> clientMoves;
         // Every success result sent or withheld, as framed, in order.
@@ -151,6 +151,8 @@ class BattlePeer::Impl {
         BattleTimers timers;
         // The champion side a plays (the deck's of the search, else the body's).
         std::string champion;
+        // The battle type its result names ("battleInfo"."missionType").
+        std::string battleType;
         bool paid = false;
         // What the win added to the game-over record.
         json gameOver = json::object();
@@ -180,8 +182,8 @@ class BattlePeer::Impl {
     void handle(const TestGameServer::Request& request) {
         const std::string name = request.name();
         if (name == "startGameWithBots") {
-            seekChampion_ = deckChampion(request.json.value("playerInfo", json::object()));
-            announce();
+            const json info = request.json.value("playerInfo", json::object());
+            announce(info.is_object() ? info.value("deckId", "") : std::string(), kVersus);
         }
         else if (name == "gameServerMessage")
             onGameServerMessage(request);
@@ -204,9 +206,17 @@ class BattlePeer::Impl {
             answerStartChallenge(request);
     }
 
+    // Where a battle's seed comes from. A solo run's matches draw theirs from a range of their
+    // own, so that they never replay the hands of the other modes' battles of the same seed.
+    enum class Seeds { BATTLES, SOLO_RUN };
+    static constexpr std::uint64_t kSoloRunSeeds = 1'000'000;
+
     // The next seed's battle as its "game" body names it.
-    std::optional<std::pair<std::uint64_t, json>> nextBody() {
-        const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(announced_++);
+    std::optional<std::pair<std::uint64_t, json>> nextBody(Seeds from) {
+        const std::uint64_t seed =
+            from == Seeds::SOLO_RUN
+                ? options_.seed + kSoloRunSeeds + static_cast<std::uint64_t>(soloAnnounced_++)
+                : options_.seed + static_cast<std::uint64_t>(announced_++);
         try {
             json body = sim::gameBody(seed);
             body["id"] = "g-" + std::to_string(seed);
@@ -218,13 +228,24 @@ class BattlePeer::Impl {
         }
     }
 
+    // The position a solo play request names ("pos"); -1 without one.
+    static int soloPosOf(const json& content) {
+        if (!content.is_object())
+            return -1;
+        const auto at = content.find("pos");
+        return at != content.end() && at->is_number_integer() ? at->get<int>() : -1;
+    }
+
     void answerPlay(const TestGameServer::Request& request) {
-        auto next = nextBody();
+        const std::string inner = innerName(request);
+        const bool runMatch =
+            inner == "PlayGameSolo" && modes_ &&
+            modes_->soloOpponent(server_.lastLoginAccountId(), soloPosOf(request.json["content"]));
+        auto next = nextBody(runMatch ? Seeds::SOLO_RUN : Seeds::BATTLES);
         if (!next) {
             server_.push(TestGameServer::failureTo(request, "NoBattle", 1));
             return;
         }
-        const std::string inner = innerName(request);
         campaignPlay_.reset();
         soloPos_.reset();
         if (inner == "PlayGameSolo" && modes_)
@@ -283,13 +304,27 @@ class BattlePeer::Impl {
         return pile;
     }
 
+    // Side a plays the deck `deckId` of the last login: its cards and its champion. False, the
+    // seed's side kept, when the account has no such deck.
+    bool playDeck(json& body, const std::string& deckId) {
+        const auto deck = deckId.empty() ? std::nullopt
+                                         : server_.deckOf(server_.lastLoginAccountId(), deckId);
+        if (!deck || !deck->is_object() || !deck->contains("cards"))
+            return false;
+        json pile = pileOf((*deck)["cards"], "a");
+        if (!pile.empty())
+            body["challenger"]["pileCards"] = std::move(pile);
+        if (const auto champion = JsonCardsManager::getChampion(deck->value("championId", "")))
+            body["challenger"]["champion"] = toJson(ChampionInstanceData("ahero", *champion, 1, {}));
+        return true;
+    }
+
     // Side a plays the request's deck and champion, side b the run's opponent at "pos" (its
     // champion, level and health); what the request or run lacks keeps the seed's side.
     void soloSides(json& body, const json& content) {
         if (!content.is_object())
             return;
-        const auto posAt = content.find("pos");
-        const int pos = posAt != content.end() && posAt->is_number_integer() ? posAt->get<int>() : -1;
+        const int pos = soloPosOf(content);
         const auto opponent = modes_->soloOpponent(server_.lastLoginAccountId(), pos);
         // No run (the battle tools' solo games): the seed's sides, quietly.
         if (!opponent)
@@ -323,17 +358,8 @@ class BattlePeer::Impl {
         if (!content.is_object())
             return;
         const std::string deckId = content.value("deckId", "");
-        if (const auto deck = server_.deckOf(server_.lastLoginAccountId(), deckId);
-            deck && deck->contains("cards")) {
-            json pile = pileOf((*deck)["cards"], "a");
-            if (!pile.empty())
-                body["challenger"]["pileCards"] = std::move(pile);
-            if (const auto champion = JsonCardsManager::getChampion(deck->value("championId", "")))
-                body["challenger"]["champion"] =
-                    toJson(ChampionInstanceData("ahero", *champion, 1, {}));
-        } else {
+        if (!playDeck(body, deckId))
             out_ << "campaign: no deck " << deckId << " for the account" << std::endl;
-        }
         const auto campaign = Campaign::getById(content.value("campaignId", ""));
         const auto missionId = content.value("missionId", std::int64_t{0});
         const auto mission = campaign && missionId > 0
@@ -498,23 +524,26 @@ class BattlePeer::Impl {
         if (const auto it = request.json.find("challengeId"); it != request.json.end())
             record["id"] = *it;
         server_.push(TestGameServer::replyTo(request, json{{"challenge", record}}));
-        announce();
+        announce(request.json.value("deckId", ""), kChallenge);
     }
 
-    void announce() {
+    // A bot game for the last login, side a playing the deck `deckId` when the account has it.
+    void announce(const std::string& deckId, std::string_view battleType) {
         battle_.reset();
         running_ = false;
-        auto next = nextBody();
+        auto next = nextBody(Seeds::BATTLES);
         if (!next)
             return;
+        if (!deckId.empty() && !playDeck(next->second, deckId))
+            out_ << "versus: no deck " << deckId << " for the account" << std::endl;
         auto battle = std::make_unique<Battle>();
         battle->timers = BattleTimers(options_.turnSeconds);
         battle->seed = next->first;
         battle->gameId = "g-" + std::to_string(battle->seed);
         battle->accountId = server_.lastLoginAccountId();
         battle->body = std::move(next->second);
-        battle->champion = seekChampion_.empty() ? championOf(battle->body) : seekChampion_;
-        seekChampion_.clear();
+        battle->champion = championOf(battle->body);
+        battle->battleType = battleType;
         const json frame{{"message", "gameStarted"},
                          {"body", "game"},
                          {"result", "OK"},
@@ -535,14 +564,23 @@ class BattlePeer::Impl {
         else if (inner == "startingCardsSelected")
             checkMarks(request.json["content"]);
         else if (inner == "getBattleState")
-            server_.push(json{{"message", "clientsInGameMessage"},
-                              {"result", "OK"},
-                              {"content",
-                               {{"message", "getBattleStateResult"},
-                                {"battleStarted", battle_->started},
-                                {"challengerJoined", battle_->started},
-                                {"challengedJoined", true}}}}
-                             .dump());
+            answerBattleState();
+    }
+
+    // Joined once "gameJoined" came; started once "battleStarted" went out, with its values.
+    void answerBattleState() {
+        const Battle& b = *battle_;
+        json content{{"message", "getBattleStateResult"},
+                     {"battleStarted", b.startAnnounced},
+                     {"challengerJoined", b.started},
+                     {"challengedJoined", true}};
+        // A start told this way resets the turn timer from the same answer.
+        if (b.startAnnounced) {
+            content.update(b.startValues);
+            b.timers.stamp(content);
+        }
+        server_.push(
+            json{{"message", "clientsInGameMessage"}, {"result", "OK"}, {"content", content}}.dump());
     }
 
     // The client's marks on its starting cards (the first three cards of its pile until it
@@ -595,8 +633,23 @@ class BattlePeer::Impl {
         b.started = true;
         running_ = true;
         b.timers.follow(b.sim->instance(), b.sim->controller().GetBattleState(), nowMs());
+    }
+
+    // "battleStarted" with the random values the start drew before the first move: the client
+    // starts its battle on it and replays them. Sent once the start has settled, before the
+    // first result.
+    void announceStart(Battle& b) {
+        if (b.startAnnounced)
+            return;
+        b.startAnnounced = true;
+        sim::SimBattle& sim = *b.sim;
+        // No move yet: what was drawn so far is the start's.
+        if (sim.results().empty())
+            sim.closeRecord();
+        GameMessageResult::writeRandomValues(b.startValues, sim.startDraws());
         json started{
             {"message", "battleStarted"}, {"result", "OK"}, {"resultCode", 0}, {"gameId", b.gameId}};
+        started.update(b.startValues);
         b.timers.stamp(started);
         server_.push(started.dump());
     }
@@ -730,6 +783,7 @@ class BattlePeer::Impl {
         sim::SimBattle& sim = *b.sim;
         const bool conjureBegan =
             b.timers.follow(sim.instance(), sim.controller().GetBattleState(), nowMs());
+        announceStart(b);
         for (auto& failed : b.failed) {
             b.timers.stamp(failed);
             send(b, std::move(failed));
@@ -816,6 +870,10 @@ class BattlePeer::Impl {
         json content{{"message", "GetBattleResultResult"},
                      {"gameOverNotification", {{"winner", {{"id", winner_}}}}},
                      {"battleInfo", json::object()}};
+        if (battle_)
+            content["battleInfo"] = {{"missionType", battle_->battleType},
+                                     {"championID", battle_->champion},
+                                     {"championLevel", 1}};
         // Paid once a battle, however often its result is asked for.
         if (battle_ && battle_->over && winner_ == battle_->accountId) {
             if (!battle_->paid) {
@@ -838,6 +896,7 @@ class BattlePeer::Impl {
     std::atomic<bool> running_{false};
     std::unique_ptr<Battle> battle_;
     int announced_ = 0;
+    int soloAnnounced_ = 0;
     int challenges_ = 0;
     json lastChallenge_;
     // The last play request's content when it was a campaign game, until its "EndGame".
@@ -850,8 +909,6 @@ class BattlePeer::Impl {
     BattleResults* results_ = nullptr;
     // The champion of the last local battle's play request, until its "EndGame".
     std::string playedChampion_;
-    // The champion of the deck a bot game was asked with, until the game is announced.
-    std::string seekChampion_;
     FriendRecords* friends_ = nullptr;
     std::optional<int> soloPos_;
     std::optional<std::uint64_t> tutorialMission_;
@@ -881,8 +938,8 @@ void BattlePeer::setFriendRecords(FriendRecords* records) {
 void BattlePeer::tick() {
     impl_->tick();
 }
-void BattlePeer::startBotGame() {
-    impl_->startBotGame();
+void BattlePeer::startBotGame(const std::string& deckId) {
+    impl_->startBotGame(deckId);
 }
 void BattlePeer::printTotal() {
     impl_->printTotal();

@@ -267,8 +267,8 @@ int main(int argc, char** argv) {
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-        for (std::size_t n = modeRecords.takeDueMatches(now).size(); n > 0; --n)
-            battles.startBotGame();
+        for (const auto& match : modeRecords.takeDueMatches(now))
+            battles.startBotGame(match.deckId);
         battles.tick();
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
