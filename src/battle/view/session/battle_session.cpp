@@ -14,6 +14,7 @@
 #include "battle/view/session/defeat_popup.h"
 #include "battle/view/session/exit_battle.h"
 #include "battle/view/session/start_battle.h"
+#include "core/text/text_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "net/game_session.h"
+#include "shell/factory_popups.h"
 #include "shell/menu_manager.h"
 #include "shell/menu_scene.h"
 #include "shell/menus/settings_controller.h"
@@ -151,15 +153,47 @@ void BattleSession::install() {
             DefeatEnemyAnimation::play(kind, screen.gameObject(), std::move(onFinished),
                                        std::move(onDestroyChampion));
         };
-    ServerBattleHooks::current().startBattle = [](std::shared_ptr<BattleInfo> info) {
-        StartBattle::startBattle(std::move(info));
-    };
+    installServerBattleHooks();
     // The settings panel's surrender asks the screen's own question.
     SettingsController::battleSurrender = [] {
         BattleScreen* screen = BattleScreen::find();
         if (screen)
             screen->onClickSurrender();
         return screen != nullptr;
+    };
+}
+
+void BattleSession::installServerBattleHooks() {
+    ServerBattleHooks& server = ServerBattleHooks::current();
+    server.startBattle = [](std::shared_ptr<BattleInfo> info) {
+        StartBattle::startBattle(std::move(info));
+    };
+    // The start check's wait over the board, and the cancelled game's question.
+    server.showLoadingPopup = [](const std::string& text) {
+        FactoryPopups::showTopmostLoading(text, {});
+    };
+    server.hideLoadingPopup = [] { FactoryPopups::hideTopmostLoading(); };
+    server.showYesNoPopup = [](const std::string& title, const std::string& message,
+                               const std::string& first, std::function<void()> onFirst,
+                               const std::string& second, std::function<void()> onSecond) {
+        FactoryPopups::CreateYesOrNoPopup(title, message, std::move(onFirst), std::move(onSecond),
+                                          first, second);
+    };
+    server.getText = [](std::string_view key) { return TextManager::getText(key); };
+    // Leaving goes through the screen's own popup, shown once; its button resets the game.
+    server.exitBattleAbruptly = [](const std::string& message) {
+        if (BattleScreen* screen = BattleScreen::find(); screen && !screen->exitedBattle)
+            screen->exitBattleAbruptly(message.empty() ? std::nullopt
+                                                       : std::optional<std::string>(message));
+    };
+    server.leaveBattle = [] {
+        if (BattleScreen* screen = BattleScreen::find(); screen && !screen->exitedBattle)
+            screen->exitBattleAbruptly(std::nullopt);
+    };
+    server.resetGame = [](bool hardReset) {
+        if (GameSession::Exists())
+            if (GameSession* session = GameSession::Instance())
+                session->resetGame(hardReset);
     };
 }
 
@@ -185,6 +219,7 @@ void BattleSession::uninstall() {
             DefeatEnemyAnimation::play(kind, screen.gameObject(), std::move(onFinished),
                                        std::move(onDestroyChampion));
         };
+    ServerBattleHooks::restoreDefaults();
     ServerBattleHooks::current().startBattle = nullptr;
     SettingsController::battleSurrender = nullptr;
 }
