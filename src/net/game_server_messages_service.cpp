@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/flow/battle_state_notification.h"
+#include "battle/flow/messages/game_message.h"
 #include "battle/rules/state/game_instance.h"
 #include "core/services/data_store.h"
 #include "core/services/date_utils.h"
@@ -32,6 +33,21 @@ nlohmann::json contentOf(const nlohmann::json& data) {
         return parsed.is_discarded() ? nlohmann::json(it->get<std::string>()) : parsed;
     }
     return *it;
+}
+
+// The random values of the battle's start that a start frame carries, kept on the record before
+// the start is told of: the battle replays them from its first step. A second start keeps the
+// first's.
+void keepStartDraws(const nlohmann::json& frame) {
+    const auto game = WSGame::current();
+    if (!game || game->started)
+        return;
+    try {
+        game->startDraws = GameMessageResult::readRandomValues(frame);
+    } catch (const GameMessageException& e) {
+        game->startDraws = {};
+        Logger::error(kPrefix, "The battle's start values were not read: {0}", std::string(e.what()));
+    }
 }
 
 }  // namespace
@@ -164,6 +180,7 @@ void GameServerMessagesService::onMessageFromGameServerReceived(const nlohmann::
 
 void GameServerMessagesService::onBattleStartedReceived(const nlohmann::json& data,
                                                         const std::string&) {
+    keepStartDraws(data);
     onBattleStarted();
     onTimerReset(data);
 }
@@ -199,6 +216,7 @@ void GameServerMessagesService::onBattleStateResultReceived(const nlohmann::json
             game->joined = true;
     }
     if (notification.battleStarted) {
+        keepStartDraws(content);
         onBattleStarted();
         onTimerReset(content);
     }

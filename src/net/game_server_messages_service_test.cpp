@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 
 #include "battle/rules/state/game_instance.h"
 #include "core/user/user.h"
 #include "net/net_game_fixture.h"
+#include "net/ws_battle_server_link.h"
 #include "battle/flow/timer_reset_notification.h"
 
 namespace qm {
@@ -280,6 +282,102 @@ TEST_F(GameServerMessagesTest, ASecondBattleStartedPushChangesNothing) {
     receive({{"message", "battleStarted"}, {"result", "OK"}});
     EXPECT_TRUE(game->started);
     EXPECT_EQ(posts(NotificationManager::REMOTE_BATTLE_STARTED_EVENT), 1);
+}
+
+// The random values a battle's start drew on the server come with the start, in the keys a
+// result carries them in, and are on the record before the start is told of: the battle
+// replays them from its first step.
+TEST_F(GameServerMessagesTest, TheStartsRandomValuesAreOnTheRecordBeforeTheStartIsTold) {
+    using Ints = std::vector<std::int32_t>;
+    using Doubles = std::vector<double>;
+    using Ids = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        json frame;
+        std::optional<Ints> ints = std::nullopt;
+        std::optional<Doubles> doubles = std::nullopt;
+        std::optional<Ids> uuids = std::nullopt;
+        bool error = false;
+    };
+    const json state{{"message", "getBattleStateResult"},
+                     {"challengerJoined", true},
+                     {"battleStarted", true},
+                     {"rngInt", {4, 0}}};
+    const Case cases[] = {
+        {.name = "the start push with all three lists",
+         .frame = {{"message", "battleStarted"},
+                   {"result", "OK"},
+                   {"rngInt", {18, 0, 7}},
+                   {"rngDouble", {0.25}},
+                   {"uuids", {"41", "42"}}},
+         .ints = Ints{18, 0, 7},
+         .doubles = Doubles{0.25},
+         .uuids = Ids{"41", "42"}},
+        {.name = "a start that drew nothing",
+         .frame = {{"message", "battleStarted"}, {"result", "OK"}}},
+        {.name = "the start told by a battle state answer",
+         .frame = {{"message", "clientsInGameMessage"}, {"content", state}},
+         .ints = Ints{4, 0}},
+        {.name = "a list that is not an array starts without values",
+         .frame = {{"message", "battleStarted"}, {"result", "OK"}, {"rngInt", "[1,2]"}},
+         .error = true},
+        {.name = "an integer list holding a text starts without values",
+         .frame = {{"message", "battleStarted"}, {"result", "OK"}, {"rngInt", {1, "x"}}},
+         .error = true},
+    };
+    const auto listOf = [](const auto& list) {
+        using Value = std::optional<typename std::decay_t<decltype(list)>::element_type>;
+        return list ? Value(*list) : Value();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        auto game = startGame();
+        storeBattle(1001, 2);
+        // What the record holds when the start is told of.
+        std::optional<Ints> intsAtStart;
+        bool told = false;
+        NotificationCallback onStarted([&](const std::any&) {
+            told = true;
+            intsAtStart = listOf(game->startDraws.rngInt);
+        });
+        NotificationManager::Instance()->addObserver(NotificationManager::REMOTE_BATTLE_STARTED_EVENT,
+                                                     onStarted);
+        receive(c.frame);
+        NotificationManager::Instance()->removeObserver(
+            NotificationManager::REMOTE_BATTLE_STARTED_EVENT, onStarted);
+        EXPECT_TRUE(told);
+        EXPECT_TRUE(game->started);
+        EXPECT_EQ(intsAtStart, c.ints);
+        EXPECT_EQ(listOf(game->startDraws.rngDouble), c.doubles);
+        EXPECT_EQ(listOf(game->startDraws.uuids), c.uuids);
+        EXPECT_EQ(log.contains("The battle's start values were not read"), c.error);
+    }
+}
+
+TEST_F(GameServerMessagesTest, ASecondStartKeepsTheFirstsValues) {
+    auto game = startGame();
+    receive({{"message", "battleStarted"}, {"result", "OK"}, {"rngInt", {3, 1}}});
+    receive({{"message", "battleStarted"}, {"result", "OK"}, {"rngInt", {9}}});
+    ASSERT_TRUE(game->startDraws.rngInt);
+    EXPECT_EQ(*game->startDraws.rngInt, (std::vector<std::int32_t>{3, 1}));
+}
+
+// The battle's start consumes what it is given: each battle link hands out lists of its own.
+TEST_F(GameServerMessagesTest, TheLinkHandsTheStartsValuesAsCopies) {
+    auto game = startGame();
+    receive({{"message", "battleStarted"}, {"result", "OK"}, {"rngInt", {5, 6}}, {"uuids", {"9"}}});
+    const WSBattleServerLink link(game);
+    RngLists first = link.remoteStartDraws();
+    ASSERT_TRUE(first.rngInt && first.uuids);
+    EXPECT_FALSE(first.rngDouble) << "a list the start did not send stays unset";
+    first.rngInt->clear();
+    first.uuids->clear();
+    const RngLists second = link.remoteStartDraws();
+    ASSERT_TRUE(second.rngInt && second.uuids);
+    EXPECT_EQ(*second.rngInt, (std::vector<std::int32_t>{5, 6}));
+    EXPECT_EQ(*second.uuids, (std::vector<std::string>{"9"}));
+    EXPECT_FALSE(WSBattleServerLink(nullptr).remoteStartDraws().rngInt) << "no remote game";
 }
 
 TEST_F(GameServerMessagesTest, ACancelledBattleIsFlaggedAndRemoved) {

@@ -1,5 +1,8 @@
 #include "net/ws_battle_server_link.h"
 
+#include <memory>
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/flow/messages/game_message.h"
@@ -108,6 +111,17 @@ void WSBattleServerLink::requestBattleState() {
 
 void WSBattleServerLink::declareBattleStarted() {
     GameServerMessagesService::onBattleStarted();
+}
+
+RngLists WSBattleServerLink::remoteStartDraws() const {
+    if (!game_)
+        return {};
+    const auto copy = [](const auto& list) {
+        using List = typename std::decay_t<decltype(list)>::element_type;
+        return list ? std::make_shared<List>(*list) : nullptr;
+    };
+    const RngLists& sent = game_->startDraws;
+    return {copy(sent.rngInt), copy(sent.rngDouble), copy(sent.uuids)};
 }
 
 void WSBattleServerLink::sendEndBattle(const Frame& frame, EndBattleHandler onResult) {

@@ -36,6 +36,7 @@ class WSBattleServerLink : public BattleServerLink {
     void sendGameJoined() override;
     void requestBattleState() override;
     void declareBattleStarted() override;
+    RngLists remoteStartDraws() const override;
     void pollRemoteGame() override;
     void sendSelectionAppeared() override;
     void sendStartingCardsSelected(const std::vector<std::string>& cardIds) override;

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "battle/rules/rng/rng_generator.h"
 #include "core/content/json_value.h"
 #include "core/user/user_deck.h"
 #include "net/json_builder.h"
@@ -71,6 +72,9 @@ class WSGame {
     // The game-over record the battle area filed for this game (its own type); null until then.
     std::shared_ptr<void> gameOverNotification;
     std::int32_t currentSequenceNumber = 0;
+    // The random values the battle's start drew on the server, from its start push; unset lists
+    // when it sent none.
+    RngLists startDraws;
     std::deque<std::shared_ptr<GameMessageResult>> queuedMessages;
     // Successful results that came ahead of their turn, by number: each is admitted once the
     // ones before it are, so results the server delivers out of order are applied in order.

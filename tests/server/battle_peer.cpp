@@ -50,6 +50,9 @@ constexpr std::string_view kSeparator = "#BODY_SEPARATOR#";
 constexpr int kFramesPerTick = 400;
 // Frames the battle must wait for its client, drawing nothing, before its results go out.
 constexpr int kSettledFrames = 3;
+// The battle types of the games played here, as their results name them.
+constexpr std::string_view kVersus = "VERSUS";
+constexpr std::string_view kChallenge = "PVP";
 
 // The champion of a game body's side a (the challenger).
 std::string championOf(const json& body) {
@@ -178,24 +181,17 @@ class BattlePeer::Impl {
         BattleHooks::setIdSource([this] { return "i" + std::to_string(++playingIds_); });
     }
 
-    void startBotGame(std::int64_t account) {
+    void startBotGame(std::int64_t account, const std::string& deckId) {
         current_ = nullptr;
         const std::int64_t owner = account != 0 ? account : server_.lastLoginAccountId();
         battle_ = battleOf(owner);
-        announce(owner, server_.connectionOf(owner), nullptr);
+        announce(owner, server_.connectionOf(owner), nullptr, deckId, kVersus);
         battle_ = nullptr;
     }
     void setTutorialRecords(TutorialRecords* records) { tutorial_ = records; }
     void setModeRecords(ModeRecords* records) { modes_ = records; }
     void setBattleResults(BattleResults* results) { results_ = results; }
 
-    // The champion of the deck a request's "deckId" names for the last login; empty when none.
-    std::string deckChampion(const json& info) {
-        const auto deck = info.is_object()
-                              ? server_.deckOf(requestAccount(), RequestMembers(info).text("deckId"))
-                              : std::nullopt;
-        return deck && deck->is_object() ? deck->value("championId", "") : std::string();
-    }
     void setFriendRecords(FriendRecords* records) { friends_ = records; }
 
     void printTotal() {
@@ -211,6 +207,10 @@ class BattlePeer::Impl {
         json body;
         std::unique_ptr<sim::SimBattle> sim;
         bool started = false;
+        // "battleStarted" went out: once the start has settled, with what it drew (the random
+        // values' keys, as a battle state answer repeats them).
+        bool startAnnounced = false;
+        json startValues = json::object();
         bool over = false;
         std::deque<json> clientMoves;
         // Every success result sent or withheld, as framed, in order.
@@ -222,6 +222,8 @@ class BattlePeer::Impl {
         BattleTimers timers;
         // The champion side a plays (the deck's of the search, else the body's).
         std::string champion;
+        // The battle type its result names ("battleInfo"."missionType").
+        std::string battleType;
         bool paid = false;
         // Where its frames go: the connection that asked, else the account's latest one.
         std::uint64_t connection = 0;
@@ -244,8 +246,8 @@ class BattlePeer::Impl {
     void handle(const TestGameServer::Request& request) {
         const std::string name = request.name();
         if (name == "startGameWithBots") {
-            seekChampion_ = deckChampion(RequestMembers(request.json).object("playerInfo").json());
-            announce(ownerOf(request), request.connection, &request);
+            const RequestMembers info = RequestMembers(request.json).object("playerInfo");
+            announce(ownerOf(request), request.connection, &request, info.text("deckId"), kVersus);
         }
         else if (name == "gameServerMessage")
             onGameServerMessage(request);
@@ -268,9 +270,17 @@ class BattlePeer::Impl {
             answerStartChallenge(request);
     }
 
+    // Where a battle's seed comes from. A solo run's matches draw theirs from a range of their
+    // own, so that they never replay the hands of the other modes' battles of the same seed.
+    enum class Seeds { BATTLES, SOLO_RUN };
+    static constexpr std::uint64_t kSoloRunSeeds = 1'000'000;
+
     // The next seed's battle as its "game" body names it.
-    std::optional<std::pair<std::uint64_t, json>> nextBody(std::int64_t account = 0) {
-        const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(announced_++);
+    std::optional<std::pair<std::uint64_t, json>> nextBody(Seeds from, std::int64_t account = 0) {
+        const std::uint64_t seed =
+            from == Seeds::SOLO_RUN
+                ? options_.seed + kSoloRunSeeds + static_cast<std::uint64_t>(soloAnnounced_++)
+                : options_.seed + static_cast<std::uint64_t>(announced_++);
         try {
             json body = sim::gameBody(seed);
             body["id"] = "g-" + std::to_string(seed);
@@ -282,13 +292,24 @@ class BattlePeer::Impl {
         }
     }
 
+    // The position a solo play request names ("pos"); -1 without one.
+    static int soloPosOf(const json& content) {
+        if (!content.is_object())
+            return -1;
+        const auto at = content.find("pos");
+        return at != content.end() && at->is_number_integer() ? at->get<int>() : -1;
+    }
+
     void answerPlay(const TestGameServer::Request& request) {
-        auto next = nextBody();
+        const std::string inner = innerName(request);
+        const bool runMatch =
+            inner == "PlayGameSolo" && modes_ &&
+            modes_->soloOpponent(requestAccount(), soloPosOf(request.json["content"]));
+        auto next = nextBody(runMatch ? Seeds::SOLO_RUN : Seeds::BATTLES);
         if (!next) {
             push(TestGameServer::failureTo(request, "NoBattle", 1));
             return;
         }
-        const std::string inner = innerName(request);
         campaignPlay_.reset();
         soloPos_.reset();
         if (inner == "PlayGameSolo" && modes_)
@@ -347,13 +368,26 @@ class BattlePeer::Impl {
         return pile;
     }
 
+    // Side a plays the deck `deckId` of `account`: its cards and its champion. False, the
+    // seed's side kept, when the account has no such deck.
+    bool playDeck(json& body, const std::string& deckId, std::int64_t account) {
+        const auto deck = deckId.empty() ? std::nullopt : server_.deckOf(account, deckId);
+        if (!deck || !deck->is_object() || !deck->contains("cards"))
+            return false;
+        json pile = pileOf((*deck)["cards"], "a");
+        if (!pile.empty())
+            body["challenger"]["pileCards"] = std::move(pile);
+        if (const auto champion = JsonCardsManager::getChampion(deck->value("championId", "")))
+            body["challenger"]["champion"] = toJson(ChampionInstanceData("ahero", *champion, 1, {}));
+        return true;
+    }
+
     // Side a plays the request's deck and champion, side b the run's opponent at "pos" (its
     // champion, level and health); what the request or run lacks keeps the seed's side.
     void soloSides(json& body, const json& content) {
         if (!content.is_object())
             return;
-        const auto posAt = content.find("pos");
-        const int pos = posAt != content.end() && posAt->is_number_integer() ? posAt->get<int>() : -1;
+        const int pos = soloPosOf(content);
         const auto opponent = modes_->soloOpponent(requestAccount(), pos);
         // No run (the battle tools' solo games): the seed's sides, quietly.
         if (!opponent)
@@ -389,17 +423,8 @@ class BattlePeer::Impl {
             return;
         const RequestMembers members(content, "content");
         const std::string deckId = members.text("deckId");
-        if (const auto deck = server_.deckOf(requestAccount(), deckId);
-            deck && deck->contains("cards")) {
-            json pile = pileOf((*deck)["cards"], "a");
-            if (!pile.empty())
-                body["challenger"]["pileCards"] = std::move(pile);
-            if (const auto champion = JsonCardsManager::getChampion(deck->value("championId", "")))
-                body["challenger"]["champion"] =
-                    toJson(ChampionInstanceData("ahero", *champion, 1, {}));
-        } else {
+        if (!playDeck(body, deckId, requestAccount()))
             out_ << "campaign: no deck " << deckId << " for the account" << std::endl;
-        }
         const auto campaign = Campaign::getById(members.text("campaignId"));
         const auto missionId = members.integer<std::int64_t>("missionId");
         const auto mission = campaign && missionId > 0
@@ -566,14 +591,17 @@ class BattlePeer::Impl {
         if (const auto it = request.json.find("challengeId"); it != request.json.end())
             record["id"] = *it;
         push(TestGameServer::replyTo(request, json{{"challenge", record}}));
-        announce(ownerOf(request), request.connection, nullptr);
+        announce(ownerOf(request), request.connection, nullptr,
+                 RequestMembers(request.json).text("deckId"), kChallenge);
     }
 
     // A new battle for `owner` (its account, or its connection before a login), announced on
-    // `connection`; refused while the owner's battle plays (the asking request, when there is
-    // one, gets "AlreadyInAGame"). One not started yet is replaced, as a new search replaces it.
+    // `connection`, side a playing the account's deck `deckId` when it has it; refused while the
+    // owner's battle plays (the asking request, when there is one, gets "AlreadyInAGame"). One
+    // not started yet is replaced, as a new search replaces it.
     void announce(std::int64_t owner, std::uint64_t connection,
-                  const TestGameServer::Request* asking) {
+                  const TestGameServer::Request* asking, const std::string& deckId,
+                  std::string_view battleType) {
         if (battle_ && battle_->started && !battle_->over) {
             out_ << "battle=" << battle_->seed << " still playing: another one refused"
                  << std::endl;
@@ -585,9 +613,12 @@ class BattlePeer::Impl {
             battles_.erase(owner);
         battle_ = nullptr;
         const std::int64_t accountId = owner > 0 ? owner : 0;
-        auto next = nextBody(accountId);
+        auto next = nextBody(Seeds::BATTLES, accountId);
         if (!next)
             return;
+        if (!deckId.empty() &&
+            !playDeck(next->second, deckId, accountId != 0 ? accountId : requestAccount()))
+            out_ << "versus: no deck " << deckId << " for the account" << std::endl;
         auto battle = std::make_unique<Battle>();
         battle->timers = BattleTimers(options_.turnSeconds);
         battle->seed = next->first;
@@ -595,8 +626,8 @@ class BattlePeer::Impl {
         battle->accountId = accountId != 0 ? accountId : requestAccount();
         battle->connection = connection;
         battle->body = std::move(next->second);
-        battle->champion = seekChampion_.empty() ? championOf(battle->body) : seekChampion_;
-        seekChampion_.clear();
+        battle->champion = championOf(battle->body);
+        battle->battleType = battleType;
         const json frame{{"message", "gameStarted"},
                          {"body", "game"},
                          {"result", "OK"},
@@ -675,14 +706,22 @@ class BattlePeer::Impl {
         else if (inner == "startingCardsSelected")
             checkMarks(RequestMembers(request.json).object("content").json());
         else if (inner == "getBattleState")
-            push(json{{"message", "clientsInGameMessage"},
-                              {"result", "OK"},
-                              {"content",
-                               {{"message", "getBattleStateResult"},
-                                {"battleStarted", battle_->started},
-                                {"challengerJoined", battle_->started},
-                                {"challengedJoined", true}}}}
-                             .dump());
+            answerBattleState();
+    }
+
+    // Joined once "gameJoined" came; started once "battleStarted" went out, with its values.
+    void answerBattleState() {
+        const Battle& b = *battle_;
+        json content{{"message", "getBattleStateResult"},
+                     {"battleStarted", b.startAnnounced},
+                     {"challengerJoined", b.started},
+                     {"challengedJoined", true}};
+        // A start told this way resets the turn timer from the same answer.
+        if (b.startAnnounced) {
+            content.update(b.startValues);
+            b.timers.stamp(content);
+        }
+        push(json{{"message", "clientsInGameMessage"}, {"result", "OK"}, {"content", content}}.dump());
     }
 
     // The client's marks on its starting cards (the first three cards of its pile until it
@@ -737,8 +776,23 @@ class BattlePeer::Impl {
         running_ = true;
         playing_ = &b;
         b.timers.follow(b.sim->instance(), b.sim->controller().GetBattleState(), nowMs());
+    }
+
+    // "battleStarted" with the random values the start drew before the first move: the client
+    // starts its battle on it and replays them. Sent once the start has settled, before the
+    // first result.
+    void announceStart(Battle& b) {
+        if (b.startAnnounced)
+            return;
+        b.startAnnounced = true;
+        sim::SimBattle& sim = *b.sim;
+        // No move yet: what was drawn so far is the start's.
+        if (sim.results().empty())
+            sim.closeRecord();
+        GameMessageResult::writeRandomValues(b.startValues, sim.startDraws());
         json started{
             {"message", "battleStarted"}, {"result", "OK"}, {"resultCode", 0}, {"gameId", b.gameId}};
+        started.update(b.startValues);
         b.timers.stamp(started);
         sendTo(b, started.dump());
     }
@@ -872,6 +926,7 @@ class BattlePeer::Impl {
         sim::SimBattle& sim = *b.sim;
         const bool conjureBegan =
             b.timers.follow(sim.instance(), sim.controller().GetBattleState(), nowMs());
+        announceStart(b);
         for (auto& failed : b.failed) {
             b.timers.stamp(failed);
             send(b, std::move(failed));
@@ -960,6 +1015,10 @@ class BattlePeer::Impl {
         json content{{"message", "GetBattleResultResult"},
                      {"gameOverNotification", {{"winner", {{"id", winner}}}}},
                      {"battleInfo", json::object()}};
+        if (battle_)
+            content["battleInfo"] = {{"missionType", battle_->battleType},
+                                     {"championID", battle_->champion},
+                                     {"championLevel", 1}};
         // Paid once a battle, however often its result is asked for.
         if (battle_ && battle_->over && winner == battle_->accountId) {
             if (!battle_->paid) {
@@ -991,6 +1050,7 @@ class BattlePeer::Impl {
     const TestGameServer::Request* current_ = nullptr;
     std::mutex framesMutex_;
     int announced_ = 0;
+    int soloAnnounced_ = 0;
     int challenges_ = 0;
     json lastChallenge_;
     // The last play request's content when it was a campaign game, until its "EndGame".
@@ -1002,8 +1062,6 @@ class BattlePeer::Impl {
     BattleResults* results_ = nullptr;
     // The champion of the last local battle's play request, until its "EndGame".
     std::string playedChampion_;
-    // The champion of the deck a bot game was asked with, until the game is announced.
-    std::string seekChampion_;
     FriendRecords* friends_ = nullptr;
     std::optional<int> soloPos_;
     std::optional<std::uint64_t> tutorialMission_;
@@ -1033,8 +1091,8 @@ void BattlePeer::setFriendRecords(FriendRecords* records) {
 void BattlePeer::tick() {
     impl_->tick();
 }
-void BattlePeer::startBotGame(std::int64_t account) {
-    impl_->startBotGame(account);
+void BattlePeer::startBotGame(std::int64_t account, const std::string& deckId) {
+    impl_->startBotGame(account, deckId);
 }
 void BattlePeer::printTotal() {
     impl_->printTotal();

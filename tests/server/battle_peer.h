@@ -1,7 +1,8 @@
 #pragma once
 // The local server as the other side of battles played through it: "startGameWithBots" makes
 // battle i (from 0) from seed S+i as the simulator does (battle id and game "g-<seed>", side a the
-// logged-in account, side b a bot with id -2) and announces it; after the client's "gameJoined"
+// logged-in account, side b a bot with id -2) and announces it, side a playing the account's deck
+// that the request names ("playerInfo"."deckId"; a matched search's and "startChallenge"'s too); after the client's "gameJoined"
 // the battle starts on the project's own rules in this process, the bot playing side b. Each move
 // the client sends is executed once the battle waits for it; every executed move of either side is
 // pushed as "gameMessageResult" once the battle has settled after it, with the random values and
@@ -24,7 +25,7 @@
 //
 // Battles on the client's rules: the play requests ("PlayGameSolo", "PlayGameCampaign",
 // "PlayGameCampaignReversed", "PlayGameTutorial") are answered with the "game" body of the next
-// seed and play nothing here; "EndGame" is answered with the game-over record of the winner the
+// seed (a solo run's matches take theirs from S+1000000 on, in turn) and play nothing here; "EndGame" is answered with the game-over record of the winner the
 // client reports, printed as "local battle=7 game=g-7 winner=1001 turn=13 challengerHp=12
 // challengedHp=0". A won "EndGame" of a battle the client made itself from a seed (game
 // "sim-<seed>", battle id the seed: "quillmoor --battle") pays the champion of that seed's side a,
@@ -95,8 +96,9 @@ class BattlePeer {
     // waits for its client.
     void tick();
     // Opens a bot game for the account (0: the last login) as "startGameWithBots" does (a matched
-    // search); main thread.
-    void startBotGame(std::int64_t account = 0);
+    // search), side a playing the account's deck `deckId` (the seed's side when it has none
+    // such); main thread.
+    void startBotGame(std::int64_t account = 0, const std::string& deckId = {});
     // "total: games=N wins_a=A wins_b=B signature=HEX".
     void printTotal();
 

@@ -5,12 +5,17 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "server/loopback_client.h"
 #include "server/tutorial_records.h"
 #include "sim_setup.h"
+#include "battle/flow/battle_controller.h"
+#include "battle/flow/messages/game_message.h"
+#include "server/mode_records.h"
+#include "sim_battle.h"
 
 namespace qm::testing {
 namespace {
@@ -266,6 +271,164 @@ TEST_F(BattleOwnershipTest, TwoAccountsBattlesAreOpenAtOnceAndEachEndsOnItsOwnCo
     ASSERT_TRUE(result.is_object());
     const json content = json::parse(result.value("content", "{}"));
     EXPECT_EQ(content["gameOverNotification"]["winner"]["id"], -2) << "the bot won the resigned one";
+}
+
+// Battles the local server plays itself, over the socket: one client, the peer ticked on a
+// thread of its own as the program's main loop ticks it, solo runs beside it.
+class ServerBattleSocketTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { sim::installContent(QM_TEST_SERVER_CONTENT); }
+    static void TearDownTestSuite() { sim::uninstallContent(); }
+
+    void SetUp() override {
+        modes.install(server);
+        peer.setModeRecords(&modes);
+        ASSERT_TRUE(server.start());
+        ticking = std::thread([this] {
+            while (!stop) {
+                peer.tick();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        client = std::make_unique<LoopbackClient>(server.port());
+        client->send(R"({"message":"login","id":1,"guestProvider":"android","uid":"versus-1"})");
+        account = std::stoll(head(client->read()).value("playerId", "0"));
+        client->read();  // the full status
+    }
+    void TearDown() override {
+        client.reset();
+        stopTicking();
+        server.stop();
+    }
+    // The peer's battle lives on the ticking thread; a battle of the test's own needs it stopped.
+    void stopTicking() {
+        stop = true;
+        if (ticking.joinable())
+            ticking.join();
+    }
+    // Frames read until one named `message` (the others kept in `before`); null after 60 frames.
+    std::string until(const std::string& message, std::vector<std::string>* before = nullptr) {
+        for (int i = 0; i < 60; ++i) {
+            std::string frame = client->read();
+            if (head(frame).value("message", "") == message)
+                return frame;
+            if (before)
+                before->push_back(std::move(frame));
+        }
+        return {};
+    }
+    void gameServerMessage(int id, const char* inner) {
+        client->send(json{{"message", "gameServerMessage"},
+                          {"id", id},
+                          {"content", {{"message", inner}}}}
+                         .dump());
+    }
+    json play(int id, const json& inner) {
+        client->send(json{{"message", "backendMessage"}, {"id", id}, {"content", inner}}.dump());
+        for (int i = 0; i < 20; ++i) {
+            const std::string frame = client->read();
+            if (head(frame).value("id", -1) == id)
+                return body(frame);
+        }
+        return json();
+    }
+
+    TestGameServer server;
+    ModeRecords modes{{.seekWaitSeconds = 90, .seekMatchSeconds = std::nullopt,
+                       .champions = {"champion_corvin"}}};
+    std::ostringstream lines;
+    BattlePeer peer{server, BattlePeerOptions{}, lines};
+    std::atomic<bool> stop = false;
+    std::thread ticking;
+    std::unique_ptr<LoopbackClient> client;
+    std::int64_t account = 0;
+};
+
+// A bot game: side a plays the deck the request names, nothing starts before the client said it
+// joined, and the start then comes with the random values it drew, which a battle played
+// through the server replays to the last value without drawing one of its own.
+TEST_F(ServerBattleSocketTest, ABotGamePlaysTheNamedDeckAndStartsOnceJoinedWithItsStartsValues) {
+    client->send(
+        R"({"message":"startGameWithBots","id":2,"playerInfo":{"deckId":"deck_oren"},"opponentInfo":{}})");
+    const std::string announced = until("gameStarted");
+    ASSERT_FALSE(announced.empty());
+    const json game = body(announced);
+    const json& a = game["challenger"];
+    EXPECT_EQ(a["user"]["id"], account);
+    EXPECT_EQ(a["champion"].value("id", ""), "champion_oren") << "the deck's champion";
+    // The pile is the deck's cards, each as often as the deck holds it.
+    std::multiset<std::string> pile, deck;
+    for (const json& card : a["pileCards"])
+        pile.insert(card.value("id", ""));
+    const auto status = server.deckOf(account, "deck_oren");
+    ASSERT_TRUE(status);
+    for (const json& entry : (*status)["cards"])
+        for (int i = 0; i < entry.value("amount", 1); ++i)
+            deck.insert(entry.value("id", ""));
+    EXPECT_EQ(pile, deck);
+
+    // Before the join: the battle state says neither joined nor started, and nothing started.
+    gameServerMessage(3, "getBattleState");
+    std::vector<std::string> before;
+    const json state = head(until("clientsInGameMessage", &before))["content"];
+    EXPECT_EQ(state.value("battleStarted", true), false);
+    EXPECT_EQ(state.value("challengerJoined", true), false);
+    for (const std::string& frame : before)
+        EXPECT_NE(head(frame).value("message", ""), "battleStarted") << frame;
+
+    gameServerMessage(4, "gameJoined");
+    before.clear();
+    const json started = head(until("battleStarted", &before));
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(head(before.front()).value("id", -1), 4) << "the join's reply comes first";
+    EXPECT_EQ(started.value("gameId", ""), game.value("id", ""));
+    EXPECT_TRUE(started.contains("timerEnd"));
+    const RngLists draws = GameMessageResult::readRandomValues(started);
+    ASSERT_TRUE(draws.rngInt && !draws.rngInt->empty()) << "the start shuffles the piles";
+
+    // Asked again once started, the battle state repeats the start's values.
+    gameServerMessage(5, "getBattleState");
+    const json again = head(until("clientsInGameMessage"))["content"];
+    EXPECT_EQ(again.value("battleStarted", false), true);
+    EXPECT_EQ(again.value("challengerJoined", false), true);
+    EXPECT_EQ(again["rngInt"], started["rngInt"]);
+
+    stopTicking();
+    sim::SimBattle replay(game, account, false);
+    replay.start(false, &draws);
+    for (int i = 0; i < 300; ++i)
+        replay.frame();
+    const RNGGenerator& rng = *replay.controller().rng;
+    EXPECT_EQ(rng.getIntsCount() + rng.getDoublesCount() + rng.getUUIDCount(), 0)
+        << "every value the start drew on the server was taken";
+    EXPECT_EQ(rng.getGeneratedIntsCount() + rng.getGeneratedDoublesCount() +
+                  rng.getGeneratedUUIDCount(),
+              0)
+        << "and none was drawn here";
+}
+
+// A solo run's matches take seeds of their own: the first match is not the battle of the first
+// seed that every other mode plays first.
+TEST_F(ServerBattleSocketTest, ASoloRunsMatchesTakeSeedsOfTheirOwn) {
+    const json tool = play(2, {{"message", "PlayGameSolo"}, {"pos", 0}, {"deckId", "deck_vessa"}});
+    EXPECT_EQ(tool.value("battleId", 0), 1) << "without a run: the common seeds";
+    play(3, {{"message", "StartSolo"}});
+    play(4, {{"message", "SelectSoloChampion"}, {"idChampion", "champion_vessa"}});
+    const auto solo = [&](int id, int pos) {
+        return play(id, {{"message", "PlayGameSolo"},
+                         {"championId", "champion_vessa"},
+                         {"pos", pos},
+                         {"deckId", "deck_vessa"}})
+            .value("battleId", 0);
+    };
+    EXPECT_EQ(solo(5, 0), 1'000'001);
+    const json campaign = play(6, {{"message", "PlayGameCampaign"},
+                                   {"campaignId", "campaign_none"},
+                                   {"missionId", 1},
+                                   {"deckId", "deck_vessa"}});
+    EXPECT_EQ(campaign.value("battleId", 0), 2) << "the common seeds go on where they were";
+    EXPECT_EQ(solo(7, 1), 1'000'002);
+    EXPECT_EQ(solo(8, 99), 3) << "no opponent at that place: not a run's match";
 }
 
 }  // namespace

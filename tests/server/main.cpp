@@ -308,8 +308,8 @@ int main(int argc, char** argv) {
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-        for (const std::int64_t account : modeRecords.takeDueMatches(now))
-            battles.startBotGame(account);
+        for (const auto& match : modeRecords.takeDueMatches(now))
+            battles.startBotGame(match.account, match.deckId);
         battles.tick();
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }

@@ -68,7 +68,12 @@ std::vector<std::string> ModeRecords::handle(const TestGameServer::Request& requ
         std::optional<std::int64_t> due;
         if (options_.seekMatchSeconds)
             due = nowMs + static_cast<std::int64_t>(std::llround(*options_.seekMatchSeconds * 1000));
-        seeking_[account] = due;
+        std::string deckId;
+        if (const auto data = request.json.find("seekData");
+            data != request.json.end() && data->is_object())
+            if (const auto deck = data->find("deckId"); deck != data->end() && deck->is_string())
+                deckId = deck->get<std::string>();
+        seeking_[account] = {due, std::move(deckId)};
         std::vector<std::string> out;
         if (request.id())
             out.push_back(TestGameServer::replyTo(request));
@@ -91,12 +96,12 @@ std::vector<std::string> ModeRecords::handle(const TestGameServer::Request& requ
     return {};
 }
 
-std::vector<std::int64_t> ModeRecords::takeDueMatches(std::int64_t nowMs) {
+std::vector<ModeRecords::DueMatch> ModeRecords::takeDueMatches(std::int64_t nowMs) {
     std::lock_guard lock(mutex_);
-    std::vector<std::int64_t> due;
+    std::vector<DueMatch> due;
     for (auto it = seeking_.begin(); it != seeking_.end();) {
-        if (it->second && *it->second <= nowMs) {
-            due.push_back(it->first);
+        if (it->second.due && *it->second.due <= nowMs) {
+            due.push_back({it->first, it->second.deckId});
             it = seeking_.erase(it);
         } else {
             ++it;

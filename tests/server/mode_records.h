@@ -4,7 +4,8 @@
 //                         champions (the last one the boss), started now, no champion yet
 //   "SelectSoloChampion"  the run's champion ("idChampion"); without a run it fails ("NoRun", 1)
 //   "seekGame"            the default reply, then the push "postSeekResult" {"secondsWait": W};
-//                         with a match delay M, a bot game M seconds later (takeDueMatches)
+//                         with a match delay M, a bot game M seconds later (takeDueMatches),
+//                         played with the search's deck ("seekData"."deckId")
 //   "cancelSeek"          "resultCode" 0 while the account seeks (the search ends), else 1
 //   "testPush"            a control frame: its "frame" (an object, or a text sent as it is) is
 //                         pushed to every connection by the main thread (takePushes); no reply
@@ -47,8 +48,14 @@ class ModeRecords {
     // The frames answering `request` for `account` at `nowMs`; empty when it is none of these.
     std::vector<std::string> handle(const TestGameServer::Request& request, std::int64_t account,
                                     std::int64_t nowMs);
-    // The accounts whose search is due for its bot game at `nowMs`; their searches end.
-    std::vector<std::int64_t> takeDueMatches(std::int64_t nowMs);
+    struct DueMatch {
+        std::int64_t account = 0;
+        // The deck the search was made with; empty when it named none.
+        std::string deckId;
+        bool operator==(const DueMatch&) const = default;
+    };
+    // The searches due for their bot game at `nowMs`; they end.
+    std::vector<DueMatch> takeDueMatches(std::int64_t nowMs);
     // The frames "testPush" asked for since the last call, in order.
     std::vector<std::string> takePushes();
     bool isSeeking(std::int64_t account);
@@ -73,8 +80,12 @@ class ModeRecords {
     ModeRecordOptions options_;
     std::mutex mutex_;
     std::map<std::int64_t, nlohmann::json> runs_;
-    // Account -> when its bot game is due (milliseconds; none when it is never matched).
-    std::map<std::int64_t, std::optional<std::int64_t>> seeking_;
+    struct Search {
+        // When its bot game is due (milliseconds); none when it is never matched.
+        std::optional<std::int64_t> due;
+        std::string deckId;
+    };
+    std::map<std::int64_t, Search> seeking_;
     std::vector<std::string> outbox_;
 };
 

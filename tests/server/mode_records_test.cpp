@@ -90,13 +90,41 @@ TEST(ModeRecords, AMatchedSearchIsDueAfterItsDelay) {
     auto modes = records(2.0);
     modes.handle(request({{"message", "seekGame"}, {"id", 2}}), kAccount, kNow);
     EXPECT_TRUE(modes.takeDueMatches(kNow + 1999).empty());
-    EXPECT_EQ(modes.takeDueMatches(kNow + 2000), std::vector<std::int64_t>{kAccount});
+    EXPECT_EQ(modes.takeDueMatches(kNow + 2000),
+              (std::vector<ModeRecords::DueMatch>{{.account = kAccount, .deckId = ""}}));
     EXPECT_FALSE(modes.isSeeking(kAccount)) << "the game ends the search";
     EXPECT_TRUE(modes.takeDueMatches(kNow + 9000).empty());
 
     modes.handle(request({{"message", "seekGame"}, {"id", 3}}), kAccount, kNow);
     modes.handle(request({{"message", "cancelSeek"}, {"id", 4}}), kAccount, kNow);
     EXPECT_TRUE(modes.takeDueMatches(kNow + 9000).empty()) << "a cancelled search is not matched";
+}
+
+// The bot game is played with the deck the search was made with; a search that names none, or
+// names it wrongly, leaves the choice to the game.
+TEST(ModeRecords, AMatchKeepsTheDeckItsSearchNamed) {
+    struct Case {
+        const char* name;
+        json seekData;
+        std::string deckId;
+    };
+    const Case cases[] = {
+        {.name = "the search's deck", .seekData = {{"deckId", "deck_oren"}}, .deckId = "deck_oren"},
+        {.name = "a config beside it", .seekData = {{"deckId", "d2"}, {"configId", "7"}}, .deckId = "d2"},
+        {.name = "no seek data", .seekData = nullptr, .deckId = ""},
+        {.name = "a numeric deck id", .seekData = {{"deckId", 12}}, .deckId = ""},
+        {.name = "seek data as text", .seekData = "deck_oren", .deckId = ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto modes = records(0.0);
+        json frame{{"message", "seekGame"}, {"id", 2}};
+        if (!c.seekData.is_null())
+            frame["seekData"] = c.seekData;
+        modes.handle(request(frame), kAccount, kNow);
+        EXPECT_EQ(modes.takeDueMatches(kNow),
+                  (std::vector<ModeRecords::DueMatch>{{.account = kAccount, .deckId = c.deckId}}));
+    }
 }
 
 TEST(ModeRecords, ATestPushIsHandedToTheMainThreadAsItCame) {

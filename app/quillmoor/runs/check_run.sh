@@ -3,7 +3,8 @@
 # run's output holds the given lines in order (each a fixed text found within a line).
 # Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--prefs FILE]
 #                     [--dump NAME TEXT] [--dump-lacks NAME TEXT]
-#                     [--has TEXT] [--lacks TEXT] [--before A B] [--arg A] [--timeout S] LINE...
+#                     [--has TEXT] [--lacks TEXT] [--before A B] [--no-errors] [--arg A]
+#                     [--timeout S] LINE...
 #   --new: every account starts as the local server's new player (else the returning player).
 #   --status FILE: the accounts' status merged from FILE instead of the returning player's.
 #   --seek-match S: the server matches a search with a bot game S seconds later.
@@ -17,6 +18,7 @@
 #   --lacks TEXT: the program's log holds TEXT nowhere (a password typed, say).
 #   --before A B: the first log line holding A comes before the first one holding B (both lines
 #                 of the program's log, a push before a reply, say).
+#   --no-errors: the program's log holds no ERROR line (those found are shown).
 #   --arg A: A goes to the program too (--battle, say).
 #   --timeout S: the run is stopped after S seconds (default 240).
 set -uo pipefail
@@ -35,6 +37,7 @@ server=()
 program=()
 preferences=memory
 seconds=240
+noErrors=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --new) account=(); shift ;;
@@ -43,6 +46,7 @@ while [ $# -gt 0 ]; do
     --has) has+=("$2"); shift 2 ;;
     --lacks) lacks+=("$2"); shift 2 ;;
     --before) before+=("$2" "$3"); shift 3 ;;
+    --no-errors) noErrors=1; shift ;;
     --status) account=("--status=$2"); shift 2 ;;
     --seek-match) server+=("--seek-match=$2"); shift 2 ;;
     --arg) program+=("$2"); shift 2 ;;
@@ -92,6 +96,11 @@ for ((i = 0; i < ${#before[@]}; i += 2)); do
     status=1
   fi
 done
+if [ "$noErrors" = 1 ] && grep -q " ERROR " "$work/log"; then
+  echo "the log holds ERROR lines:"
+  grep " ERROR " "$work/log" | head -40
+  status=1
+fi
 for ((i = 0; i < ${#dumps[@]}; i += 2)); do
   if ! grep -q -F -- "${dumps[i+1]}" "$work/out/${dumps[i]}.txt" 2>/dev/null; then
     echo "${dumps[i]}.txt lacks: ${dumps[i+1]}"

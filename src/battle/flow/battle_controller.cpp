@@ -90,6 +90,9 @@ void BattleController::prepare(BattleView* view, std::shared_ptr<GameInstance> i
     useLocalEngine = localEngine;
     if (gameInstance)
         rng = std::make_unique<RNGGenerator>(*gameInstance, useLocalEngine);
+    // The start draws before any result arrives: it replays what the server's start drew.
+    if (rng && !useLocalEngine && serverLink)
+        rng->loadRngAndUUIDsFrom(serverLink->remoteStartDraws());
     startTime = utcTicksNow();
     serviceHandler.battleController = this;
     GameEngine::battleController = this;

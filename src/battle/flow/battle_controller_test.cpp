@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "battle/flow/controller_fixture.h"
 #include "battle/flow/recording_server_link.h"
 #include "battle/flow/tutorial_hooks.h"
@@ -103,6 +105,80 @@ TEST_F(BattleControllerTest, InitRegistersTheBattleAndRunsTheFirstStepAtOnce) {
     for (int i = 0; i < 200 && !controller.serviceHandler.IsIdle(); ++i)
         frames(1);
     EXPECT_TRUE(controller.serviceHandler.IsIdle());
+}
+
+// The server sends the random values its own start of the battle drew; a battle played through
+// it draws its start from them, so its piles and hands come out as the server's.
+class StartDrawsLink : public RecordingServerLink {
+  public:
+    RngLists draws;
+    RngLists remoteStartDraws() const override {
+        const auto copy = [](const auto& list) {
+            using List = typename std::decay_t<decltype(list)>::element_type;
+            return list ? std::make_shared<List>(*list) : nullptr;
+        };
+        return {copy(draws.rngInt), copy(draws.rngDouble), copy(draws.uuids)};
+    }
+};
+
+TEST_F(BattleControllerTest, ABattleThroughTheServerStartsOnTheValuesItsStartDrewThere) {
+    // Piles of twelve different cards each, so that their shuffles show in the hands.
+    Json spec = Json::object();
+    for (const char* side : {"a", "b"})
+        for (int i = 0; i < 12; ++i)
+            spec[side]["pile"].push_back(
+                {{"card", i % 3 == 0 ? "ally_imp" : i % 3 == 1 ? "ally_ogre" : "spell_bolt"},
+                 {"id", std::string(side) + "p" + std::to_string(i)}});
+    // What the start draws, as the server's local run of it records it; and the hands it deals.
+    const auto handOf = [](const GameInstance& battle) {
+        std::vector<std::string> ids;
+        for (const auto& slot : battle.challenger->cardsInHand)
+            ids.push_back(slot && slot->card ? slot->card->id : "");
+        return ids;
+    };
+    RngLists serverDraws;
+    std::vector<std::string> serverHand;
+    {
+        recordMoves();
+        makeBattle(spec);
+        BattleController local;
+        local.init(&screen, board.battle, true);
+        for (int i = 0; i < 200 && !local.serviceHandler.IsIdle(); ++i)
+            frames(1);
+        local.rng->loadRngAndUUIDsTo(serverDraws);
+        serverHand = handOf(*board.battle);
+    }
+    ASSERT_TRUE(serverDraws.rngInt);
+    ASSERT_FALSE(serverDraws.rngInt->empty()) << "the start shuffles: the case needs its draws";
+
+    struct Case {
+        const char* name;
+        bool valuesSent;
+        bool shortage;
+    };
+    const Case cases[] = {
+        {.name = "the start's values came with it", .valuesSent = true, .shortage = false},
+        {.name = "without them the start draws its own", .valuesSent = false, .shortage = true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        makeBattle(spec);
+        StartDrawsLink link;
+        if (c.valuesSent)
+            link.draws = serverDraws;
+        BattleController remote;
+        remote.setServerLink(&link);
+        remote.init(&screen, board.battle, false);
+        for (int i = 0; i < 200 && !remote.serviceHandler.IsIdle(); ++i)
+            frames(1);
+        EXPECT_EQ(log.contains("Didn't have enough ints values"), c.shortage);
+        EXPECT_EQ(remote.rng->getGeneratedIntsCount() > 0, c.shortage);
+        EXPECT_EQ(remote.rng->getIntsCount(), 0) << "every value of the start was taken";
+        if (c.valuesSent) {
+            EXPECT_EQ(handOf(*board.battle), serverHand);
+        }
+    }
 }
 
 TEST_F(BattleControllerTest, SyncWaitsWhileACommandWorks) {

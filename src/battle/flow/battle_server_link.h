@@ -12,6 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "battle/rules/rng/rng_generator.h"
+
 namespace qm {
 
 class GameMessageResult;
@@ -63,6 +65,10 @@ class BattleServerLink {
     virtual void requestBattleState() {}
     // Marks the remote game started and posts "REMOTE_BATTLE_STARTED_EVENT", once.
     virtual void declareBattleStarted() {}
+    // The random values the battle's start drew on the server, which the start here replays
+    // before the first result: lists of the link's own, for the replay consumes them. Unset
+    // lists without a remote game or when the server sent none.
+    virtual RngLists remoteStartDraws() const { return {}; }
     // Asks for more results (the poll of the remote game's own number).
     virtual void pollRemoteGame() {}
     // The game-server message "selectionAppeared": the local player chooses among revealed cards

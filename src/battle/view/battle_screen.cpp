@@ -247,6 +247,8 @@ void BattleScreen::start() {
 
 void BattleScreen::makeController() {
     controller_ = std::make_unique<BattleController>();
+    // Known before init: the server's duties read it to wait for the remote start.
+    controller_->useLocalEngine = !remoteBattle;
     if (WSController::Instance()) {
         serverLink_ = std::make_unique<WSBattleServerLink>(WSGame::current());
         controller_->setServerLink(serverLink_.get());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_info.h"
 #include "battle/flow/battle_server_link.h"
 #include "battle/flow/battle_service_handler.h"
 #include "battle/flow/messages/game_message.h"
@@ -10,7 +11,12 @@
 #include "battle/flow/tutorial_hooks.h"
 #include "battle/rules/state/game_user.h"
 #include "battle/view/testing/battle_screen_fixture.h"
+#include "core/services/data_store.h"
 #include "core/services/user_preferences.h"
+#include "net/game_server_messages_service.h"
+#include "net/node_connector.h"
+#include "net/ws_controller.h"
+#include "net/ws_game.h"
 #include "core/content/battle_config.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -223,6 +229,43 @@ TEST_F(LifeTest, ASurrenderResultMovesTheSequenceJustBeforeItself) {
         screen = nullptr;
         world.engine.step(0.0);
     }
+}
+
+// A battle played through the server opens on the start check: it tells the server it joined
+// and starts only when the server says the battle started, never on its own before.
+TEST_F(LifeTest, ARemoteBattleSaysItJoinedAndStartsOnlyOnTheServersStart) {
+    idleOpponents();
+    build(Json::object(), false);
+    NodeConnector connector;
+    connector.setMessageLevel(WSMessageLevel::USER);
+    WSController ws;
+    ws.setup(connector);
+    WSController::setInstanceSource([&ws] { return &ws; });
+    auto game = std::make_shared<WSGame>();
+    game->uuid = "g-4";
+    DataStore::session().UpdateOrAddData(game);
+    auto info = std::make_shared<BattleInfo>();
+    info->game = game;
+    DataStore::session().UpdateOrAddData(info);
+    const auto joinedSent = [&connector] {
+        int n = 0;
+        for (const auto& message : connector.queued())
+            n += message->message.find(R"("content":{"message":"gameJoined"})") != std::string::npos;
+        return n;
+    };
+
+    screen->create(board.battle);
+    frames(10);
+    EXPECT_FALSE(screen->isBattleStarted()) << "it waits for the server";
+    EXPECT_EQ(joinedSent(), 1);
+    GameServerMessagesService::onBattleStarted();
+    frames(1);
+    EXPECT_TRUE(screen->isBattleStarted());
+    EXPECT_FALSE(screen->isInLocalGame());
+
+    WSController::setInstanceSource({});
+    DataStore::session().RemoveData<BattleInfo>();
+    DataStore::session().RemoveData<WSGame>();
 }
 
 TEST_F(LifeTest, ASurrenderBeforeTheStartStartsTheBattleFirst) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/rules/rng/rng_generator.h"
 #include "battle/rules/state/ability_instance.h"
 #include "battle/rules/state/card_instance.h"
 #include "battle/rules/state/card_slot.h"
@@ -518,6 +519,13 @@ GameMessageResult::GameMessageResult(const nlohmann::json& json) {
     if (!sequence)
         throw GameMessageException("Decode error: no 'sequenceNumber' in GameMessageResult");
     sequenceNumber = readInteger<std::int32_t>(*sequence, "sequenceNumber");
+    RngLists values = readRandomValues(json);
+    rngInt = std::move(values.rngInt);
+    rngDouble = std::move(values.rngDouble);
+    uuids = std::move(values.uuids);
+}
+
+RngLists GameMessageResult::readRandomValues(const nlohmann::json& json) {
     const auto readList = [&](std::string_view key, auto& list, auto readOne) {
         const auto* values = member(json, key);
         if (!values)
@@ -529,11 +537,22 @@ GameMessageResult::GameMessageResult(const nlohmann::json& json) {
         for (const auto& value : *values)
             list->push_back(readOne(value));
     };
-    readList("rngInt", rngInt,
+    RngLists lists;
+    readList("rngInt", lists.rngInt,
              [](const nlohmann::json& v) { return readInteger<std::int32_t>(v, "rngInt"); });
-    readList("rngDouble", rngDouble,
+    readList("rngDouble", lists.rngDouble,
              [](const nlohmann::json& v) { return readDouble(v, "rngDouble"); });
-    readList("uuids", uuids, [](const nlohmann::json& v) { return textOf(v); });
+    readList("uuids", lists.uuids, [](const nlohmann::json& v) { return textOf(v); });
+    return lists;
+}
+
+void GameMessageResult::writeRandomValues(nlohmann::json& frame, const RngLists& values) {
+    if (values.rngInt && !values.rngInt->empty())
+        frame["rngInt"] = *values.rngInt;
+    if (values.rngDouble && !values.rngDouble->empty())
+        frame["rngDouble"] = *values.rngDouble;
+    if (values.uuids && !values.uuids->empty())
+        frame["uuids"] = *values.uuids;
 }
 
 bool GameMessageResult::containsRNG() const {

@@ -23,6 +23,7 @@ class CardInstance;
 class CardSlot;
 class GameInstance;
 class GameUser;
+struct RngLists;
 
 QM_ENUM(GameMessageType, UNKNOWN_MESSAGE = 0, BLOOD_ABILITY = 1, SUMMON_MINION = 2,
         CAST_SORCERY_SPELL = 3, END_TURN = 4, RESIGN = 5, CHAT = 6, SELECT_SPELL = 7,
@@ -157,6 +158,14 @@ class GameMessageResult {
     explicit GameMessageResult(GameMessageCode resultCode) : code(resultCode) {}
     // Raises GameMessageException with the decode texts.
     explicit GameMessageResult(const nlohmann::json& json);
+
+    // The "rngInt", "rngDouble" and "uuids" lists of a frame, read as a result reads them: a
+    // list without its key stays unset. The battle-started push carries the random values of
+    // the battle's start in the same keys. Raises GameMessageException for a list that is not
+    // an array of its kind.
+    static RngLists readRandomValues(const nlohmann::json& json);
+    // Adds the lists to a frame in those keys, each only when it is set and not empty.
+    static void writeRandomValues(nlohmann::json& frame, const RngLists& values);
 
     bool isSuccess() const { return code == GameMessageCode::OK; }
     bool containsRNG() const;

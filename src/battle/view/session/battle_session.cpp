@@ -18,6 +18,7 @@
 #include "battle/view/session/defeat_popup.h"
 #include "battle/view/session/exit_battle.h"
 #include "battle/view/session/start_battle.h"
+#include "core/text/text_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "net/game_session.h"
+#include "shell/factory_popups.h"
 #include "shell/menu_manager.h"
 #include "shell/menu_scene.h"
 #include "shell/menus/settings_controller.h"
@@ -163,11 +165,24 @@ void BattleSession::install() {
         BattleScreen* screen = BattleScreen::find();
         return screen && screen->isInLocalGame();
     };
-    // A battle played through the server shows its waits and its failures with the menus'
-    // popups, and its abrupt end through the battle screen's leave popup.
-    auto& server = ServerBattleHooks::current();
+    installServerBattleHooks();
+    // The settings panel's surrender asks the screen's own question.
+    SettingsController::battleSurrender = [] {
+        BattleScreen* screen = BattleScreen::find();
+        if (screen)
+            screen->onClickSurrender();
+        return screen != nullptr;
+    };
+}
+
+void BattleSession::installServerBattleHooks() {
+    ServerBattleHooks& server = ServerBattleHooks::current();
+    server.startBattle = [](std::shared_ptr<BattleInfo> info) {
+        StartBattle::startBattle(std::move(info));
+    };
+    // The start check's wait over the board, and the cancelled game's question.
     server.showLoadingPopup = [](const std::string& text) {
-        FactoryPopups::CreateLoadingPopup(text);
+        FactoryPopups::showTopmostLoading(text, {});
     };
     server.hideLoadingPopup = [] { FactoryPopups::hideTopmostLoading(); };
     server.showYesNoPopup = [](const std::string& title, const std::string& message,
@@ -177,28 +192,20 @@ void BattleSession::install() {
                                           first, second);
     };
     server.getText = [](std::string_view key) { return TextManager::getText(key); };
+    // Leaving goes through the screen's own popup, shown once; its button resets the game.
     server.exitBattleAbruptly = [](const std::string& message) {
-        if (BattleScreen* screen = BattleScreen::find())
+        if (BattleScreen* screen = BattleScreen::find(); screen && !screen->exitedBattle)
             screen->exitBattleAbruptly(message.empty() ? std::nullopt
                                                        : std::optional<std::string>(message));
-        else
-            ServerBattleHooks::current().resetGame(true);
     };
-    // The remote game finished without this screen seeing its end: back to the menus.
-    server.leaveBattle = [] { ExitBattle::startExitBattle(); };
-    server.resetGame = [](bool hard) {
-        if (auto& reset = UiHooks::current().resetGame)
-            reset(hard);
+    server.leaveBattle = [] {
+        if (BattleScreen* screen = BattleScreen::find(); screen && !screen->exitedBattle)
+            screen->exitBattleAbruptly(std::nullopt);
     };
-    ServerBattleHooks::current().startBattle = [](std::shared_ptr<BattleInfo> info) {
-        StartBattle::startBattle(std::move(info));
-    };
-    // The settings panel's surrender asks the screen's own question.
-    SettingsController::battleSurrender = [] {
-        BattleScreen* screen = BattleScreen::find();
-        if (screen)
-            screen->onClickSurrender();
-        return screen != nullptr;
+    server.resetGame = [](bool hardReset) {
+        if (GameSession::Exists())
+            if (GameSession* session = GameSession::Instance())
+                session->resetGame(hardReset);
     };
 }
 

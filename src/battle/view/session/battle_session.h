@@ -18,6 +18,10 @@ class BattleSession {
     static void install();
     // The screens' hooks back to their defaults.
     static void uninstall();
+    // What a battle played through the server asks of the screens: the start check's waiting
+    // popup and cancellation question, the texts, leaving the battle and the reset; part of
+    // install().
+    static void installServerBattleHooks();
     // The result view for a screen without the view manager (the client's local battle): the
     // victory or defeat popup over the screen, continuing through ExitBattle as the view's does.
     static void openResultOverBoard(const std::string& viewType, std::function<void()> onContinue);

@@ -78,6 +78,38 @@ TEST_F(BattleSessionTest, ThePopupsDrawOverTheBoardWhileTheScreenIsUp) {
     EXPECT_EQ(canvas->sortingOrder, MenuScene::kPopupsOrder) << "the menus' own order again";
 }
 
+// A battle played through the server waits under the loading popup, asks its cancellation
+// question in a yes/no popup, and leaves through the screen's leave popup, shown once.
+TEST_F(BattleSessionTest, ABattleThroughTheServerWaitsAndLeavesThroughTheScreensPopups) {
+    auto& server = ServerBattleHooks::current();
+    ServerBattleHooks::calls.clear();
+    const auto open = [this](V type) {
+        engine::GameObject* popup = manager().getPopup(type);
+        return popup && popup->activeInHierarchy() ? 1 : 0;
+    };
+    const auto messages = [this] {
+        int n = 0;
+        for (auto* c : manager().ModalViews->children())
+            n += !c->isDestroyed() && c->name() == "Message Popup";
+        return n;
+    };
+    server.showLoadingPopup(server.getText("battle_waiting_for_opponent"));
+    frames(2);
+    EXPECT_EQ(open(V::LOADING_ICON), 1) << "the wait shows over the board";
+    server.hideLoadingPopup();
+    frames(2);
+    EXPECT_EQ(open(V::LOADING_ICON), 0);
+    server.showYesNoPopup("t", "m", "give up", [] {}, "seek", [] {});
+    frames(2);
+    EXPECT_EQ(open(V::YES_OR_NO), 1);
+    server.exitBattleAbruptly("");
+    server.leaveBattle();
+    frames(2);
+    EXPECT_TRUE(screen->exitedBattle);
+    EXPECT_EQ(messages(), 1) << "one leave popup";
+    EXPECT_TRUE(ServerBattleHooks::calls.empty()) << "no recording default was called";
+}
+
 TEST_F(BattleSessionTest, TheScreenGetsItsBackgroundTimerAndBanner) {
     BattleViewReferences& refs = *screen->refs;
     ASSERT_NE(refs.background.get(), nullptr);
