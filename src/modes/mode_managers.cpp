@@ -16,6 +16,7 @@
 #include "modes/versus/seek_manager.h"
 #include "modes/versus/versus_manager.h"
 #include "net/session_hooks.h"
+#include "shell/menus/header_controller.h"
 #include "shell/menus/menu_hooks.h"
 #include "shell/startup/startup_hooks.h"
 #include "shell/view_hooks.h"
@@ -63,6 +64,11 @@ void ModeManagers::install() {
             enumFromName<Reason>(reason).value_or(Reason::PLAYER_CANCELED));
     };
     deckChoice.setJustPlayedMatch = [] { SoloManager::setJustPlayedMatch(); };
+    // The collection screen puts the menus' header bar behind it while it is up.
+    deckChoice.setHeaderBackgroundMode = [](bool on) {
+        if (HeaderController* header = HeaderController::instance.get())
+            header->setBackgroundMode(on);
+    };
     // The loading screen of a solo battle shows the run's opponent at the match's position.
     auto& views = ShellViewHooks::current();
     views.loadingChampion = [fallback = views.loadingChampion]() -> std::optional<LoadingChampion> {
