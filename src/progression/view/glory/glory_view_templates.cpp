@@ -308,6 +308,7 @@ void gloryBonusInfoPopup(GameObject& root) {
 }
 
 void gloryPathBackground(GameObject& root) {
+    root.ensureRectTransform();
     UiFactory::stretch(root);
     engine::Image* art = UiFactory::image("Art", &root, Color{1.f, 1.f, 1.f, 1.f});
     UiFactory::stretch(art->gameObject());
