@@ -6,6 +6,7 @@
 #include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -109,6 +110,40 @@ TEST(AssetSet, FollowsTheContentAndUsesOnlyMemoryTagLabels) {
     EXPECT_EQ(sheet->kind, engine::AssetKind::SpriteSheet);
     ASSERT_FALSE(sheet->sprites.empty());
     EXPECT_EQ(sheet->sprites[0].name, "main");
+}
+
+// Addresses that content records make up from their own fields: each glory path's background
+// (a template, with the art it shows) and each elixir's use effect ("<imagePath>_use_a_vfx").
+TEST(AssetSet, EveryAddressAContentRecordNamesIsListed) {
+    const BuiltSet set = sampleSet();
+    const auto kindOf = [&set](const std::string& address) -> std::optional<engine::AssetKind> {
+        for (const auto& e : set.index.entries)
+            if (e.address == address)
+                return e.kind;
+        return std::nullopt;
+    };
+    const auto list = [](const char* file) {
+        return nlohmann::json::parse(readAll(kRepo / "content" / file));
+    };
+    struct Case {
+        std::string address;
+        engine::AssetKind kind;
+    };
+    std::vector<Case> cases;
+    for (const auto& path : list("GloryPath.json")) {
+        const std::string background = path.value("background", "");
+        ASSERT_FALSE(background.empty()) << path.value("idString", "");
+        cases.push_back({background, engine::AssetKind::Template});
+        cases.push_back({background + "_art", engine::AssetKind::Sprite});
+    }
+    for (const auto& elixir : list("Consumable.json"))
+        if (elixir.value("itemType", "") == "ElixirXP")
+            cases.push_back({elixir.value("imagePath", "") + "_use_a_vfx", engine::AssetKind::Template});
+    ASSERT_GE(cases.size(), 5u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(kindOf(c.address), c.kind);
+    }
 }
 
 // Content added beside the sample content (the champions run's nine more champions) gets its

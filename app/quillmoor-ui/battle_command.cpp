@@ -20,6 +20,8 @@
 #include "battle/view/battle_view_user_references.h"
 #include "battle/view/session/battle_settings_controller.h"
 #include "battle/view/session/defeat_popup.h"
+#include "core/content/card_services.h"
+#include "core/user/user_services.h"
 #include "core/content/json_tools.h"
 #include "core/text/text_environment.h"
 #include "core/user/user.h"
@@ -138,6 +140,7 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
             TextEnvironment::archiveEntry = nullptr;
             Opponent::computerPlayerFactory = nullptr;
             User::currentUserId = -1;
+            CardServices::restoreDefaults();
         }
     } restore;
     if (std::string error = installContentTexts(content); !error.empty())
@@ -149,6 +152,9 @@ UiToolResult runBattleCommand(const std::vector<std::string>& args) {
         return finished(1, "", "the CardFactory template gives no factory\n");
     loadCardFactoryArt(*factory);
 
+    // The champions' unlocked blood abilities come from the content's levels, as the client
+    // and the simulator read them; without, each lookup is a failed assertion.
+    UserServices::installCardServices();
     std::shared_ptr<GameInstance> instance;
     try {
         instance = GameInstance::FromGameBody(sim::gameBody(seed));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log_capture.h"
 #include "platform/image_codec.h"
 #include "platform/test_data_folder.h"
 #include "widget_commands.h"
@@ -43,6 +44,22 @@ TEST(BattleCommand, ThePictureShowsTheBoardWithItsCards) {
           root + "Opponent/Hud/Pile/CardBacks/", root + "Controls/AttackButton "})
         EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
     EXPECT_EQ(dump.find(root + "Controls/EndTurnButton "), std::string::npos);
+}
+
+TEST(BattleCommand, TheComputersTurnsAssertNothing) {
+    // The champions' blood abilities are looked up by level through the card services: without
+    // the content's levels every lookup logged a failed assertion.
+    platform::TempFolder out("qm-battle-asserts");
+    engine::LogCapture log;
+    const auto r = runWidgetCommand({"battle", "--out", out.path.string(), "--seed", "3",
+                                     "--screen", "640x360", "--frames", "300"});
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->exitCode, 0) << r->err;
+    std::vector<std::string> asserted;
+    for (const auto& line : log.lines())
+        if (line.find("Assertion failed") != std::string::npos)
+            asserted.push_back(line);
+    EXPECT_EQ(asserted, std::vector<std::string>{});
 }
 
 TEST(BattleCommand, TheResultPopupsAreShotOverTheBoard) {

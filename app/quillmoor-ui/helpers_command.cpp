@@ -142,6 +142,8 @@ UiToolResult runHelpersCommand(const std::vector<std::string>& args) {
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
 
+    // The language list's own names (Hangul among them) need their real widths.
+    DrawnFontMetrics metrics;
     engine::Engine engine;
     engine.useManualClock();
     engine::Screen::setSize(kWidth, kHeight);

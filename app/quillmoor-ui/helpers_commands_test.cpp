@@ -5,8 +5,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/engine.h"
+#include "engine/screen.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
 #include "platform/image_codec.h"
 #include "platform/test_data_folder.h"
+#include "render/free_type_fonts.h"
+#include "render/testing/label_ink.h"
+#include "ui/localization/language_select.h"
 #include "widget_commands.h"
 
 namespace qm::tools {
@@ -87,6 +96,48 @@ TEST(HelpersCommands, TheLanguageChoicePlaysThroughThePopup) {
             EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
         for (const auto& s : c.hasNot)
             EXPECT_EQ(r.out.find(s), std::string::npos) << s << "\n" << r.out;
+    }
+}
+
+// The helpers picture's open language list: each language's own name inks only its own line,
+// glyph by glyph (labels measured as drawn), and every glyph is a face's own, not the box.
+TEST(HelpersCommands, EveryLanguageOfTheListDrawsItsOwnNameWithRealGlyphs) {
+    const auto& fonts = render::FreeTypeFonts::system();
+    DrawnFontMetrics metrics;
+    engine::Engine engine;
+    engine.useManualClock();
+    engine::Screen::setSize(1280, 720);
+    engine::GameObject* canvas = engine::UiFactory::canvas("Canvas", {1280.f, 720.f});
+    engine::Dropdown* list = engine::UiFactory::dropdown("LanguageList", canvas, {});
+    engine::UiFactory::place(list->gameObject(), {0.f, 200.f}, {300.f, 40.f});
+    list->gameObject().addComponent<LanguageSelect>();
+    for (int i = 0; i < 5; ++i)
+        engine.step(0.05);
+    list->show();
+    for (int i = 0; i < 5; ++i)
+        engine.step(0.05);
+    std::vector<engine::Text*> labels;
+    for (engine::Text* t : canvas->getComponentsInChildren<engine::Text>())
+        labels.push_back(t);
+    for (const LanguageData& entry : LanguageSelect::languageList()) {
+        const std::string& name = entry.languagesName;
+        SCOPED_TRACE(name);
+        for (std::size_t at = 0; at < name.size();) {
+            const auto d = engine::utf8::decode(name, at);
+            EXPECT_NE(fonts.resolve(d.codePoint, false, false).index, 0u)
+                << "U+" << std::hex << static_cast<unsigned>(d.codePoint);
+            at += d.length;
+        }
+        engine::Text* label = nullptr;
+        for (engine::Text* t : labels)
+            if (t->text() == name && t->gameObject().activeInHierarchy())
+                label = t;
+        ASSERT_NE(label, nullptr) << "the open list shows the name";
+        const render::testing::LabelInk ink = render::testing::checkLabelInk(engine, *label, 1280, 720);
+        EXPECT_EQ(ink.lines, 1);
+        EXPECT_EQ(ink.linesWithInk, 1);
+        for (const std::string& problem : ink.problems)
+            ADD_FAILURE() << problem;
     }
 }
 

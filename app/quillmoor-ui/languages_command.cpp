@@ -86,10 +86,13 @@ UiToolResult runLanguagesCommand(const std::vector<std::string>& args) {
     RunDataFolder data;
     if (!data.ok())
         return finished(1, "", "no temporary data folder\n");
+    // The language (and so the number rules) goes back as it was, into the run's own store.
     struct Restore {
+        Languages language = TextManager::getSelectedLanguage();
         ~Restore() {
             TextEnvironment::archiveEntry = nullptr;
             UiHooks::restoreDefaults();
+            TextManager::setLanguage(language);
         }
     } restore;
     if (std::string error = installContentTexts(content); !error.empty())

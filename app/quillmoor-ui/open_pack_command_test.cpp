@@ -92,5 +92,31 @@ TEST(PacksCommand, ADroppedPackPlaysBothPartsAroundTheReplyAndHandsOverToTheReve
     EXPECT_TRUE(std::filesystem::exists(out.path / "packs-030.png"));
 }
 
+TEST(PacksCommand, InputEventsClickAPackAsThePointerWould) {
+    TempDir out;
+    const auto status = out.path / "status.json";
+    std::ofstream(status) << R"({"inventory": {"packs": {"4fe333af17ff31fea7cf6b88": 2}}})";
+    const std::string entry = "Canvas/Packs View(Clone)/Packs/Content/PackEntry(Clone)";
+    const auto input = out.path / "input.txt";
+    std::ofstream(input) << "# a click on the first pack\n"
+                         << "{\"frame\": 3, \"pointer\": \"down\", \"target\": \"" << entry << "\"}\n"
+                         << "{\"frame\": 4, \"pointer\": \"up\", \"target\": \"" << entry << "\"}\n";
+    const auto r = run({"packs", "--status", status.string(), "--input", input.string(), "--dt",
+                        "0.1", "--frames", "8", "--out", out.path.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto got = lines(r.out);
+    ASSERT_EQ(got.size(), 8u);
+    EXPECT_NE(got[1].find("opening=idle"), std::string::npos) << got[1];
+    EXPECT_NE(got.back().find("opening=part1 input=0"), std::string::npos)
+        << "the click starts the opening: " << got.back();
+
+    std::ofstream(out.path / "bad.txt") << "{\"frame\": \"soon\"}\n";
+    EXPECT_EQ(run({"packs", "--status", status.string(), "--input", (out.path / "bad.txt").string(),
+                   "--dt", "0.1", "--frames", "1", "--out", out.path.string()})
+                  .exitCode,
+              2)
+        << "an unreadable line is refused";
+}
+
 }  // namespace
 }  // namespace qm::tools

@@ -13,6 +13,7 @@
 #include "engine/recorder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_factory.h"
 #include "market/packs/pack_drag.h"
 #include "market/packs/pack_selected_ui.h"
@@ -24,6 +25,8 @@
 #include "platform/command_line.h"
 #include "ui/ui_hooks.h"
 #include "render/offscreen_renderer.h"
+#include "input_script.h"
+#include "market_stage.h"
 #include "tool_stage.h"
 #include "widget_commands.h"
 
@@ -36,7 +39,7 @@ constexpr int kWidth = 1920, kHeight = 1080;
 }  // namespace
 
 UiToolResult runPacksCommand(const std::vector<std::string>& args) {
-    std::string statusFile, content, out;
+    std::string statusFile, content, out, input;
     std::vector<std::string> at;
     double dt = 1.0 / 30.0;
     int frames = 60;
@@ -47,6 +50,8 @@ UiToolResult runPacksCommand(const std::vector<std::string>& args) {
     app.add_option("--at", at,
                    "at T seconds: click:I, drag:I (let go outside), drop:I (on the opening area) "
                    "or reply (the server's answer) (T:ACTION)");
+    app.add_option("--input", input, "pointer and key events, one JSON object a line (FILE)")
+        ->check(CLI::ExistingFile);
     app.add_option("--content", content, "a content folder or archive (SOURCE)");
     app.add_option("--dt", dt, "seconds per frame (S)")->required()->check(CLI::PositiveNumber);
     app.add_option("--frames", frames, "frames to record (N)")
@@ -55,6 +60,9 @@ UiToolResult runPacksCommand(const std::vector<std::string>& args) {
     app.add_option("--out", out, "the folder written into (DIR)")->required();
     if (auto done = platform::parseCommandLine(app, args))
         return finished(done->code, done->out, done->err);
+    showcase::InputScript script;
+    if (const std::string errors = readInputScript(input, script); !errors.empty())
+        return finished(2, "", errors);
     const auto steps = parseTimedSteps(at, {"click:", "drag:", "drop:", "reply"});
     if (!steps)
         return finished(2, "",
@@ -92,7 +100,9 @@ UiToolResult runPacksCommand(const std::vector<std::string>& args) {
     auto& recorder = engine::Recorder::current();
     recorder.clear();
     std::size_t seen = 0, nextStep = 0;
+    engine::UiDriver driver(engine, dt);
     for (int i = 1; i <= frames; ++i) {
+        script.feed(i, driver);
         engine.step(dt);
         std::string acted;
         while (nextStep < steps->size() && (*steps)[nextStep].at <= engine.time() + 1e-9) {

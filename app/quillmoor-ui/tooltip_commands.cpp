@@ -51,7 +51,6 @@ std::string vec(Vector3 v) { return "(" + num(v.x) + "," + num(v.y) + "," + num(
 class TooltipStage {
   public:
     explicit TooltipStage(const std::string& content) : stage_(engine_, content) {
-        engine::FontMetrics::setStandard(&render::FreeTypeFonts::system());
         engine::Screen::setSize(kWidth, kHeight);
         registerTooltipTemplates();
         ToolTipCoreManager::reset();
@@ -59,7 +58,6 @@ class TooltipStage {
     ~TooltipStage() {
         ToolTipCoreManager::reset();
         platform::Device::set(previousDevice_);
-        engine::FontMetrics::setStandard(nullptr);
     }
     TooltipStage(const TooltipStage&) = delete;
     TooltipStage& operator=(const TooltipStage&) = delete;
@@ -88,6 +86,7 @@ class TooltipStage {
     engine::ManualClock& clock_ = engine_.useManualClock();
     platform::DeviceInfo previousDevice_ = platform::Device::info();
     CardStage stage_;
+    DrawnFontMetrics metrics_;  // after the stage, as its labels were always measured
 };
 
 Vector2 parsePair(const std::string& text, char separator, bool& ok) {

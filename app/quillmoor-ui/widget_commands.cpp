@@ -9,6 +9,8 @@
 #include "engine/game_object.h"
 #include "engine/ui/tree_dump.h"
 #include "platform/command_line.h"
+#include "engine/text/font_metrics.h"
+#include "render/free_type_fonts.h"
 #include "render/offscreen_renderer.h"
 #include "sim_setup.h"
 #include "sim_shots.h"
@@ -124,6 +126,14 @@ std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& arg
     if (args[0] == "cosmetic-zoom")
         return runCosmeticZoomCommand(rest);
     return std::nullopt;
+}
+
+DrawnFontMetrics::DrawnFontMetrics() {
+    engine::FontMetrics::setStandard(&render::FreeTypeFonts::system());
+}
+
+DrawnFontMetrics::~DrawnFontMetrics() {
+    engine::FontMetrics::setStandard(nullptr);
 }
 
 }  // namespace qm::tools

@@ -33,7 +33,7 @@
 //       the reveal of the opened cards in FILE (the status's "openPackData"): per frame each
 //       back's state, the popup's state and input, the next-pack button, the essence and what
 //       was heard; DIR/open-pack-NNN.png for each frame
-//   quillmoor-ui packs --status FILE [--at T:click:I|T:drag:I|T:drop:I|T:reply]... [--content SOURCE]
+//   quillmoor-ui packs --status FILE [--at T:click:I|T:drag:I|T:drop:I|T:reply]... [--input FILE] [--content SOURCE]
 //       --dt S --frames N --out DIR
 //       the packs screen over the inventory of a full status: per frame the entries and their
 //       counts, the opening's part, input and what was heard; DIR/packs-NNN.png for each frame
@@ -71,6 +71,15 @@ namespace qm::tools {
 
 // None when the first argument names none of these commands.
 std::optional<UiToolResult> runWidgetCommand(const std::vector<std::string>& args);
+
+// While it lives, labels are measured as the off-screen renderer draws them (its font metrics
+// as the standard ones), so a picture's glyphs sit in their own cells; the fixed metric after.
+struct DrawnFontMetrics {
+    DrawnFontMetrics();
+    ~DrawnFontMetrics();
+    DrawnFontMetrics(const DrawnFontMetrics&) = delete;
+    DrawnFontMetrics& operator=(const DrawnFontMetrics&) = delete;
+};
 
 // The commands, each in its own file.
 UiToolResult runWidgetsCommand(const std::vector<std::string>& args);

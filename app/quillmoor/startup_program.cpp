@@ -32,7 +32,6 @@
 #include "progression/progression_hooks.h"
 #include "battle/view/battle_screen.h"
 #include "shell/menus/button_notification.h"
-#include "shell/menus/header_controller.h"
 #include "shell/menus/menu_hooks.h"
 #include "shell/menus/pending_actions_manager.h"
 #include "shell/menus/push_notification_manager.h"
@@ -162,10 +161,6 @@ void wireServices(const StartupOptions& options) {
     };
     BattleBridge::set(std::move(bridge));
     CollectionViewHooks::current().battleGameRunning = [] { return BattleScreen::find() != nullptr; };
-    CollectionViewHooks::current().setHeaderBackgroundMode = [](bool on) {
-        if (HeaderController* header = HeadersInstanceUI::getHeader())
-            header->setBackgroundMode(on);
-    };
     // The deck choice starts its battle through the battle's own entry.
     CollectionViewHooks::current().startBattle = [](std::shared_ptr<BattleInfo> battle) {
         StartBattle::startBattle(std::move(battle));

@@ -523,9 +523,24 @@ void Engine::markDestroyed(GameObject& go) {
         markDestroyed(*child);
 }
 
+void Engine::spareFromDestroy(GameObject& go) {
+    if (go.destroyedOwn_)
+        return;
+    go.destroyPending_ = false;
+    for (auto& c : go.components_)
+        c->destroyPending_ = c->destroyedOwn_;
+    for (auto& child : go.children_)
+        spareFromDestroy(*child);
+}
+
+bool Engine::inDyingTree(const GameObject& go) const {
+    return dyingTree_ && (&go == dyingTree_ || go.isChildOf(*dyingTree_));
+}
+
 void Engine::destroy(Object* object) {
     if (!object || object->destroyPending_)
         return;
+    object->destroyedOwn_ = true;
     ++hierarchyRevision_;
     if (auto* go = dynamic_cast<GameObject*>(object))
         markDestroyed(*go);
@@ -603,9 +618,12 @@ void Engine::destroyObjectNow(GameObject& go) {
     Ref<GameObject> self(&go);
     std::vector<Ref<Component>> order;
     collect(go, order);
+    GameObject* const outerTree = dyingTree_;
+    dyingTree_ = &go;
     for (auto& ref : order) {
         Component* c = ref.get();
-        if (!c)
+        // Gone, or spared: an earlier callback took its object out of the tree.
+        if (!c || !c->destroyPending_)
             continue;
         if (c->live_) {
             c->live_ = false;
@@ -615,6 +633,7 @@ void Engine::destroyObjectNow(GameObject& go) {
         if (c->awoken_)
             invoke(*c, "onDestroy", [c] { c->onDestroy(); });
     }
+    dyingTree_ = outerTree;
     if (!self)
         return;
     // Whatever the callbacks added to the tree goes with it, silently.

@@ -23,7 +23,9 @@
 //  10. render hook, when one is set: draws the draw list
 //  11. end-of-frame tasks resume (and so see this frame's layout)
 //  12. deferred destroys: onDisable/onDestroy of everything destroyed during the frame (and of
-//      delayed destroys now due), then the objects leave the tree
+//      delayed destroys now due), then the objects leave the tree. An object that one of these
+//      callbacks moves out of the dying tree to a live parent is spared (a pool taking back what
+//      it lent), unless it was destroyed itself; moved out at any other time, it still goes
 //  13. scene loads and unloads asked for during the frame
 //
 // Engines are contexts: creating one makes it current (the static facades Time, Input, Screen,
@@ -236,6 +238,10 @@ class Engine {
     void destroyComponentNow(Component& c);
     void destroyObjectNow(GameObject& go);
     void markDestroyed(GameObject& go);
+    // Undoes markDestroyed for a subtree taken out of a dying tree by its callbacks.
+    void spareFromDestroy(GameObject& go);
+    // Whether `go` lies in the tree whose destroy callbacks are running.
+    bool inDyingTree(const GameObject& go) const;
     void flushInternal();
     void compact();
     void unregister(Component& c);
@@ -306,6 +312,7 @@ class Engine {
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> building_;
     std::vector<Pending> destroyQueue_, destroyBatch_;
+    GameObject* dyingTree_ = nullptr;  // the tree whose destroy callbacks run now
     std::vector<Delayed> delayedDestroys_;
     std::vector<std::shared_ptr<TaskState>> tasks_;  // start order
     // Tasks waiting for the end of the frame, and for a fixed step: a phase none waits for

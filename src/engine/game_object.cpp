@@ -72,6 +72,8 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     const float rotation = transform_->rotationZ();
     const Vector3 scale = transform_->lossyScale();
     Scene& home = scene();
+    const bool spared = destroyPending_ && !destroyedOwn_ && engine_->inDyingTree(*this) &&
+                        !(parent && (parent->destroyPending_ || engine_->inDyingTree(*parent)));
     ++engine_->hierarchyRevision_;
     transform_->touch();
     std::unique_ptr<GameObject> self = detach();
@@ -92,9 +94,11 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         transform_->setRotationZ(rotation);
         transform_->setPosition(position);
     }
-    // Leaving a destroyed tree, a destroyed object still goes on its own; joining one, it goes
-    // with it.
-    if (destroyPending_)
+    // Leaving a destroyed tree, a destroyed object still goes on its own, unless the tree's own
+    // destroy callbacks take it out; joining one, it goes with it.
+    if (spared)
+        engine_->spareFromDestroy(*this);
+    else if (destroyPending_)
         engine_->destroyQueue_.push_back({this, Ref<Object>(this)});
     else if (parent && parent->destroyPending_)
         engine_->markDestroyed(*this);

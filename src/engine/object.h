@@ -55,6 +55,7 @@ class Object {
     std::shared_ptr<detail::Lifeline> life_;
     std::uint64_t id_ = 0;
     bool destroyPending_ = false;
+    bool destroyedOwn_ = false;  // destroy asked for this object itself, not only for a parent
 };
 
 [[noreturn]] void throwMissingReference(const std::type_info& type);

@@ -172,6 +172,58 @@ TEST(Destroy, ReparentingOutOfADestroyedTreeStillDestroys) {
     EXPECT_FALSE(joiner);
 }
 
+// In its onDestroy, takes `lent` out to `home`, as a pool takes back what it lent.
+struct TakeBack : Component {
+    Ref<GameObject> lent, home;
+    void onDestroy() override {
+        if (lent && home)
+            lent->setParent(home.get(), false);
+    }
+};
+
+TEST(Destroy, ADyingTreesOwnCallbackSparesWhatItTakesOut) {
+    struct Case {
+        const char* name;
+        bool lentDestroyedItself;
+        bool homeDying;
+        bool spared;
+    };
+    const Case cases[] = {
+        {.name = "taken out to a live parent, it stays", .lentDestroyedItself = false, .homeDying = false, .spared = true},
+        {.name = "destroyed itself, it goes anyway", .lentDestroyedItself = true, .homeDying = false, .spared = false},
+        {.name = "moved within the dying tree, it goes", .lentDestroyedItself = false, .homeDying = true, .spared = false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld w;
+        GameObject* card = w.engine.createObject("Card");
+        GameObject* slot = w.engine.createObject("Slot", card);
+        GameObject* pool = c.homeDying ? w.engine.createObject("Pool", card) : w.engine.createObject("Pool");
+        Ref<GameObject> effect(w.engine.createObject("Effect", slot));
+        effect->addComponent<Probe>(w.journal, "Effect");
+        Ref<GameObject> inner(w.engine.createObject("Inner", effect.get()));
+        auto* back = card->addComponent<TakeBack>();
+        back->lent = effect;
+        back->home = pool;
+        w.engine.step(0.1);
+        w.journal.clear();
+        if (c.lentDestroyedItself)
+            Object::destroy(effect.get());
+        Object::destroy(card);
+        w.engine.step(0.1);
+        EXPECT_EQ(bool(effect), c.spared);
+        EXPECT_EQ(bool(inner), c.spared);
+        if (c.spared) {
+            EXPECT_FALSE(effect->isDestroyed());
+            EXPECT_FALSE(inner->isDestroyed());
+            EXPECT_EQ(effect->parent(), pool);
+            EXPECT_EQ(w.journal, Journal{}) << "no callback of the spared effect ran";
+            w.engine.step(0.1);
+            EXPECT_TRUE(effect) << "nor does it go a frame later";
+        }
+    }
+}
+
 TEST(Destroy, DelayedDestroyFollowsScaledTime) {
     TestWorld w;
     Ref<GameObject> toast(w.engine.createObject("Toast"));

@@ -22,6 +22,7 @@
 #include "shell/factory_popups.h"
 #include "shell/menu_manager.h"
 #include "engine/ui/image.h"
+#include "shell/menus/header_controller.h"
 #include "shell/menus/menu_hooks.h"
 #include "shell/menus/pending_actions_manager.h"
 #include "shell/startup/startup_hooks.h"
@@ -147,6 +148,11 @@ void ModeManagers::install() {
     ProgressionHooks::current().showPopupUnlockedCampaign = [](std::shared_ptr<Campaign> campaign,
                                                                const std::string&) {
         CampaignManager::showPopupUnlockedCampaign(std::move(campaign), {}, nullptr);
+    };
+    // The collection screen puts the menus' header bar behind it while it is up.
+    deckChoice.setHeaderBackgroundMode = [](bool on) {
+        if (HeaderController* header = HeaderController::instance.get())
+            header->setBackgroundMode(on);
     };
     // The loading screen of a solo battle shows the run's opponent at the match's position.
     auto& views = ShellViewHooks::current();

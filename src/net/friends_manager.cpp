@@ -7,6 +7,7 @@
 #include "core/user/user.h"
 #include "core/user/user_progress.h"
 #include "core/user/user_services.h"
+#include "engine/recorder.h"
 
 namespace qm {
 
@@ -100,6 +101,10 @@ void FriendsManager::addStartedBattle(std::shared_ptr<FriendData> challenger,
     if (getFriend(other->userId))
         return;
     listOf(*userFriends(), FriendData::Type::RECENT_PLAYED).push_back(std::move(other));
+}
+
+void FriendsManager::showDebugToast(const std::string& text) {
+    engine::Recorder::current().record("toast", text);
 }
 
 FriendsManager& FriendsManager::current() {

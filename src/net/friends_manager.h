@@ -31,6 +31,8 @@ class FriendsManager {
     // it is a known friend already.
     virtual void addStartedBattle(std::shared_ptr<FriendData> challenger,
                                   std::shared_ptr<FriendData> challenged);
+    // The friend debug switch's toast; the default only records it (no toast view down here).
+    virtual void showDebugToast(const std::string& text);
 
     // The default's pending notifications, oldest first.
     const std::vector<std::shared_ptr<FriendData>>& notifications() const {

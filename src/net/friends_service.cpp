@@ -74,8 +74,7 @@ void Response::updateData(bool showDebug) const {
             break;
     }
     if (showDebug)
-        engine::Recorder::current().record(
-            "toast", "Friends update received type:" + type + " userId" + payload->userId);
+        manager.showDebugToast("Friends update received type:" + type + " userId" + payload->userId);
 }
 
 void FriendsService::init(NodeConnector& connector) {

@@ -83,6 +83,15 @@ std::string AudioManager::nameOf(const engine::AudioClipPtr& clip) {
     return name;
 }
 
+bool AudioManager::isClipNamed(const engine::AudioClipPtr& clip, std::string_view cutClipName) {
+    if (!clip)
+        return false;
+    const std::string& name = clip->name();
+    if (name.starts_with(kCataloguePrefix))
+        return name == clipAddress(cutClipName);
+    return name == cutClipName;
+}
+
 float AudioManager::volumeToDecibels(float v) {
     const double wide = v;
     if (!(wide >= kMinVolume))
@@ -344,7 +353,7 @@ void AudioManager::stopAudio(const std::string& nameSource) {
 
 engine::AudioSource* AudioManager::musicHolding(const std::string& name) const {
     engine::AudioSource* music = musicAudioSource_.get();
-    return exists(music) && music->clip() && nameOf(music->clip()) == name ? music : nullptr;
+    return exists(music) && isClipNamed(music->clip(), name) ? music : nullptr;
 }
 
 void AudioManager::loadMusic(const std::string& name,
@@ -524,7 +533,7 @@ AudioFade* AudioManager::getFaidingAudio(const std::string& clipName) const {
     for (const auto& ref : audioFaders_) {
         AudioFade* fade = ref.get();
         engine::AudioSource* s = fade ? fade->audio() : nullptr;
-        if (s && s->clip() && nameOf(s->clip()) == clipName)
+        if (s && isClipNamed(s->clip(), clipName))
             return fade;
     }
     return nullptr;
@@ -578,7 +587,7 @@ void AudioManager::removeAudioSource(const std::string& name) {
 engine::AudioSource* AudioManager::getAudioSource(const std::string& clipName) const {
     for (const auto& ref : audioSources_) {
         engine::AudioSource* s = ref.get();
-        if (exists(s) && s->clip() && nameOf(s->clip()) == clipName)
+        if (exists(s) && isClipNamed(s->clip(), clipName))
             return s;
     }
     return nullptr;

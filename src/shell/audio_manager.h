@@ -67,6 +67,9 @@ class AudioManager final : public engine::Component {
     static std::string clipAddress(std::string_view cutClipName);
     // The name the manager knows a clip by (a catalogue clip's address without "audio_").
     static std::string nameOf(const engine::AudioClipPtr& clip);
+    // Whether the clip answers to the cut name: a scene clip to its exact name, a catalogue clip
+    // to every spelling whose lower case is its address.
+    static bool isClipNamed(const engine::AudioClipPtr& clip, std::string_view cutClipName);
     // The decibels a linear volume gives: 20 log10(v), or -1000 below 0.02 (the float is
     // widened first, so the float nearest 0.02 is already below it). NaN is muted too.
     static float volumeToDecibels(float v);

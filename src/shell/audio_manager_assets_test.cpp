@@ -76,5 +76,28 @@ TEST_F(AudioAssetsTest, ACrossfadeGivesTheOldTrackBackToTheAssetManager) {
     EXPECT_TRUE(AssetManager::find("audio_loading_loop"));
 }
 
+TEST_F(AudioAssetsTest, AMixedCaseNameFindsItsLoadedLowerCaseClip) {
+    const struct Case {
+        const char* name;
+        void (*again)(AudioManager&);
+    } cases[] = {
+        {.name = "played again", .again = [](AudioManager& m) { m.PlayMusic("Tone", true); }},
+        {.name = "crossfaded to", .again = [](AudioManager& m) { m.CrossfadeCurrentMusic("TONE", true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->stopMusic();
+        manager->PlayMusic("Tone", true);
+        ASSERT_TRUE(stepUntil([&] { return manager->getNameMusicPlaying() == "tone"; }));
+        const std::size_t loads = asked("load audio audio_tone");
+        c.again(*manager);
+        for (int i = 0; i < 10; ++i)
+            frame();
+        EXPECT_EQ(asked("load audio audio_tone"), loads) << "no second load";
+        EXPECT_EQ(manager->fadeCount(), 0u) << "no crossfade to the playing track";
+        EXPECT_NE(manager->getAudioSource("Tone"), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace qm

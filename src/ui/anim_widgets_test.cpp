@@ -161,7 +161,7 @@ TEST_F(AnimWidgetTest, HidingFadesThenShrinksDownTheReplicaChain) {
     b->replica = a;  // a loop: the chain must still end
     std::vector<ScrollHidingObject*> done;
     a->hide(true, [&](ScrollHidingObject* h) { done.push_back(h); }, b);
-    run(0.2, 0.05);
+    run(0.15, 0.05);  // the fade's 0.15 s end on its third frame
     EXPECT_EQ(a->canvasGroup->alpha, 0.f);
     EXPECT_EQ(b->canvasGroup->alpha, 0.f);
     EXPECT_EQ(a->layoutElement->preferredHeightValue, 100.f);

@@ -175,25 +175,28 @@ TEST_F(HighlightTest, PoolsByKind) {
     f.CacheUnderEffect(nullptr, static_cast<CardHighlightType>(12));
 }
 
-TEST_F(HighlightTest, ADestroyedBattleViewLeavesThePoolsSound) {
+TEST_F(HighlightTest, ADestroyedBattleViewGivesItsEffectsBackToThePools) {
     CardBattleRefs* view = factory->instantiateCardBattleSmall(instance(ally()), canvas());
     CardHighlight* h = view->highlight.get();
     h->SetFlat(CardHighlightColor::DEFAULT);
     frame();
     ASSERT_TRUE(h->IsVisible());
+    ObjectCache& over = pool(&CardHighlightFactory::cardFlatOverMinionCache);
+    ObjectCache& under = pool(&CardHighlightFactory::cardFlatUnderCache);
+    const std::size_t madeOver = over.createdCount(), madeUnder = under.createdCount();
     engine::Object::destroy(&view->gameObject());
     frame();
-    // The borrowed effects lived under the card and went with it; the pool forgets them and
-    // makes new ones for the next card.
-    ObjectCache& over = pool(&CardHighlightFactory::cardFlatOverMinionCache);
-    EXPECT_EQ(over.hiddenCount(), 0u);
+    // The borrowed effects lived under the card: its destroy hands them back, and they outlive it.
+    EXPECT_EQ(over.hiddenCount(), 1u);
     EXPECT_EQ(over.visibleCount(), 0u);
+    EXPECT_EQ(under.hiddenCount(), 1u);
     CardHighlight& again = highlightOf(ally());
     again.SetFlat(CardHighlightColor::DEFAULT);
     frame();
     EXPECT_TRUE(again.IsVisible());
     EXPECT_EQ(over.visibleCount(), 1u);
-    EXPECT_EQ(over.createdCount(), 2u);
+    EXPECT_EQ(over.createdCount(), madeOver) << "the next card reuses the parked effect";
+    EXPECT_EQ(under.createdCount(), madeUnder);
 }
 
 TEST_F(HighlightTest, AHiddenHighlightParksItsEffectsUnderTheFactory) {

@@ -58,7 +58,12 @@ engine::GameObject* ObjectCache::get(engine::GameObject* parent) {
 }
 
 void ObjectCache::cache(engine::GameObject* object) {
-    if (!object || object->isDestroyed())
+    if (!object)
+        return;
+    // A copy lent to a tree whose destroy callbacks run now is taken out of it, and stays.
+    if (engine::GameObject* parkAt = cacheParent.get(); object->isDestroyed() && parkAt)
+        object->setParent(parkAt, false);
+    if (object->isDestroyed())
         return;
     std::erase_if(visible_, [object](const auto& r) { return r.get() == object || !r; });
     object->setActive(false);

@@ -540,6 +540,26 @@ TEST_F(SampleContent, MarketRecordsResolveAndNameTheirTexts) {
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
+TEST_F(SampleContent, ACampaignIsSoldAtTwoPricesInTwoCurrencies) {
+    // The campaign selection's purchase frame shows one buy button per price, at most two.
+    const auto campaigns = JsonTools::getList<Campaign>();
+    ASSERT_NE(campaigns, nullptr);
+    std::vector<std::string> twoPrices;
+    for (const auto& campaign : *campaigns) {
+        SCOPED_TRACE(campaign->idString);
+        EXPECT_LE(campaign->monetizations.size(), 2u);
+        std::set<MonetizationType> currencies;
+        for (const auto& price : campaign->monetizations) {
+            EXPECT_GT(price.price, 0);
+            currencies.insert(price.type);
+        }
+        EXPECT_EQ(currencies.size(), campaign->monetizations.size()) << "one price per currency";
+        if (campaign->monetizations.size() == 2)
+            twoPrices.push_back(campaign->idString);
+    }
+    EXPECT_EQ(twoPrices, std::vector<std::string>{"campaign_ash_road"});
+}
+
 TEST_F(SampleContent, ASeasonPackListsItsCardsByName) {
     // The season pack popup shows one card per rule whose description is a card's name.
     const auto& cards = JsonCardsManager::getCards();

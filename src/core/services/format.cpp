@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+
+#include <unicode/numberformatter.h>
 
 namespace qm {
 namespace {
@@ -24,6 +28,49 @@ std::string groupThousands(const std::string& digits) {
             out += ',';
     }
     return out;
+}
+
+std::mutex& numberLocaleMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::string& numberLocaleName() {
+    static std::string name = "en-US";
+    return name;
+}
+
+// Groups and separates an already rounded decimal ("-1234.50") by the number locale's rules,
+// keeping the digits; the English form when ICU cannot.
+std::string localeGrouped(const std::string& decimal, int decimals) {
+    struct Cached {
+        std::string locale;
+        int decimals = -1;
+        std::optional<icu::number::LocalizedNumberFormatter> formatter;
+    };
+    thread_local Cached cache;
+    const std::string locale = numberLocale();
+    if (!cache.formatter || cache.locale != locale || cache.decimals != decimals) {
+        cache.formatter = icu::number::NumberFormatter::withLocale(icu::Locale(locale.c_str()))
+                              .precision(icu::number::Precision::fixedFraction(decimals))
+                              .roundingMode(UNUM_ROUND_HALFUP);
+        cache.locale = locale;
+        cache.decimals = decimals;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::number::FormattedNumber formatted =
+        cache.formatter->formatDecimal(icu::StringPiece(decimal.data(), static_cast<int32_t>(decimal.size())), status);
+    icu::UnicodeString text = formatted.toString(status);
+    if (U_SUCCESS(status)) {
+        std::string out;
+        text.toUTF8String(out);
+        return out;
+    }
+    const bool negative = !decimal.empty() && decimal[0] == '-';
+    const std::string digits = negative ? decimal.substr(1) : decimal;
+    const auto dot = digits.find('.');
+    return (negative ? "-" : "") + groupThousands(digits.substr(0, dot)) +
+           (dot == std::string::npos ? "" : digits.substr(dot));
 }
 
 // Rounds half away from zero, as the platform's number formatting does.
@@ -93,18 +140,13 @@ bool standardNumber(const FormatArg::Value& v, std::string_view spec, std::strin
     switch (kind) {
         case 'N':
         case 'F': {
-            std::string s = fixed(d, hasPrecision ? precision : 2);
+            const int decimals = hasPrecision ? precision : 2;
+            std::string s = fixed(d, decimals);
             if (kind == 'F') {
                 out = s;
                 return true;
             }
-            const bool negative = !s.empty() && s[0] == '-';
-            if (negative)
-                s.erase(0, 1);
-            const auto dot = s.find('.');
-            std::string whole = s.substr(0, dot);
-            out = (negative ? "-" : "") + groupThousands(whole) +
-                  (dot == std::string::npos ? "" : s.substr(dot));
+            out = std::isfinite(d) ? localeGrouped(s, decimals) : s;
             return true;
         }
         case 'D': {
@@ -371,6 +413,16 @@ std::string formatDate(const DateTime& t, std::string_view spec) {
 
 std::string FormatArg::toString() const {
     return formatValue(*this, {});
+}
+
+void setNumberLocale(std::string_view icuLocale) {
+    std::lock_guard lock(numberLocaleMutex());
+    numberLocaleName() = std::string(icuLocale);
+}
+
+std::string numberLocale() {
+    std::lock_guard lock(numberLocaleMutex());
+    return numberLocaleName();
 }
 
 std::string formatValue(const FormatArg& arg, std::string_view spec) {

@@ -1,7 +1,8 @@
 #pragma once
 // Composite formatting in the .NET style the content and the logs use:
 // "{index[,alignment][:format]}", "{{" and "}}" for literal braces.
-// Numbers follow the English (United States) rules: "." as decimal point, "," grouping.
+// Numbers follow the English (United States) rules: "." as decimal point, "," grouping, except
+// the "N" format, which groups and separates by the number locale (the selected language's).
 #include <chrono>
 #include <concepts>
 #include <cstdint>
@@ -77,6 +78,10 @@ std::string formatText(std::string_view format, A&&... args) {
     const FormatArg boxed[] = {FormatArg(std::forward<A>(args))..., FormatArg()};
     return compositeFormat(format, std::span<const FormatArg>(boxed, sizeof...(A)));
 }
+
+// The ICU locale ("fr-FR") whose rules the "N" format follows; "en-US" until set. Any thread.
+void setNumberLocale(std::string_view icuLocale);
+std::string numberLocale();
 
 // One value under one format string, as "{0:<spec>}" would show it.
 std::string formatValue(const FormatArg& arg, std::string_view spec);

@@ -40,6 +40,33 @@ TEST(CompositeFormat, Cases) {
         EXPECT_EQ(compositeFormat(c.format, c.args), c.expected) << c.format;
 }
 
+TEST(CompositeFormat, TheNFormatGroupsByTheNumberLocale) {
+    struct Case {
+        const char* name;
+        const char* locale;
+        std::string format;
+        FormatArgs args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {.name = "English groups by commas", .locale = "en-US", .format = "{0:n0}", .args = {1234567}, .expected = "1,234,567"},
+        {.name = "German by dots", .locale = "de-DE", .format = "{0:n0}", .args = {1234567}, .expected = "1.234.567"},
+        {.name = "French by narrow no-break spaces, with a decimal comma", .locale = "fr-FR", .format = "{0:N2}", .args = {-1234.5}, .expected = "-1\u202F234,50"},
+        {.name = "Russian by no-break spaces", .locale = "ru-RU", .format = "{0:n0}", .args = {1234567}, .expected = "1\u00A0234\u00A0567"},
+        {.name = "Spanish leaves four digits whole", .locale = "es-ES", .format = "{0:n0}|{1:n0}", .args = {1234, 12345}, .expected = "1234|12.345"},
+        {.name = "beyond 32 bits", .locale = "pt-BR", .format = "{0:n0}", .args = {std::int64_t{5000000000}}, .expected = "5.000.000.000"},
+        {.name = "rounding stays half away from zero", .locale = "de-DE", .format = "{0:n0}|{1:N1}", .args = {2.5, 0.25}, .expected = "3|0,3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setNumberLocale(c.locale);
+        EXPECT_EQ(compositeFormat(c.format, c.args), c.expected);
+    }
+    setNumberLocale("en-US");
+    EXPECT_EQ(compositeFormat("{0:0.00}|{1:F1}", FormatArgs{1234.5, 1234.5}), "1234.50|1234.5")
+        << "only N follows the locale";
+}
+
 TEST(CompositeFormat, MalformedThrows) {
     for (std::string bad : {"{", "}", "{1}", "{x}", "{0", "{0,}"})
         EXPECT_THROW(compositeFormat(bad, FormatArgs{1}), FormatError) << bad;

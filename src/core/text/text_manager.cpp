@@ -28,6 +28,8 @@ namespace {
 
 constexpr std::array<std::string_view, 7> kLanguageNames = {
     "English", "French", "German", "Korean", "Portuguese", "Russian", "Spanish"};
+constexpr std::array<std::string_view, 7> kLanguageLocales = {"en-US", "fr-FR", "de-DE", "ko-KR",
+                                                              "pt-BR", "ru-RU", "es-ES"};
 
 struct State {
     std::shared_ptr<TextTable> texts = std::make_shared<TextTable>();
@@ -74,6 +76,11 @@ std::string_view languageName(Languages language) {
     return i < kLanguageNames.size() ? kLanguageNames[i] : std::string_view("English");
 }
 
+std::string_view languageLocale(Languages language) {
+    const auto i = static_cast<std::size_t>(language);
+    return i < kLanguageLocales.size() ? kLanguageLocales[i] : std::string_view("en-US");
+}
+
 std::optional<Languages> languageFromName(std::string_view name) {
     for (std::size_t i = 0; i < kLanguageNames.size(); ++i)
         if (kLanguageNames[i] == name)
@@ -109,6 +116,7 @@ void TextManager::loadTranslation(LoadFrom loadFrom) {
     } else {
         s.selectedLanguage = languageFromName(stored).value_or(Languages::English);
     }
+    setNumberLocale(languageLocale(s.selectedLanguage));
 
     if (s.selectedLanguage == Languages::English) {
         if (!s.textsFallBack)
@@ -279,6 +287,7 @@ std::optional<std::string> TextManager::unescape(std::string_view s) {
 
 void TextManager::setLanguage(Languages language) {
     state().selectedLanguage = language;
+    setNumberLocale(languageLocale(language));
     UserPrefs::SetString(PREF_LANGUAGE, languageName(language));
     UserPrefs::Save();
 }
@@ -524,6 +533,7 @@ void TextManager::plugIntoContent() {
 
 void TextManager::reset() {
     state() = State{};
+    setNumberLocale(languageLocale(Languages::English));
     TextIconsParser::reset();
     ContentText::setLookup(nullptr);
     ContentText::setKeywordFinder(nullptr);

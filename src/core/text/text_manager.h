@@ -28,6 +28,8 @@ enum class Languages {
 enum class LoadFrom { None = 0, Local = 1, Remote = 2 };
 
 std::string_view languageName(Languages language);
+// The ICU locale whose number rules the language follows ("ko-KR").
+std::string_view languageLocale(Languages language);
 // The language of exactly that name (case-sensitive), or none.
 std::optional<Languages> languageFromName(std::string_view name);
 std::string_view loadFromName(LoadFrom loadFrom);

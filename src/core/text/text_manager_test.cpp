@@ -264,6 +264,34 @@ TEST_F(TextManagerTest, SetLanguageStoresItsNameOnly) {
     EXPECT_EQ(TextManager::getText("button_ok"), "OK");
 }
 
+TEST_F(TextManagerTest, NumbersGroupByTheSelectedLanguage) {
+    struct Case {
+        Languages language;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {.language = Languages::English, .expected = "12,345 essence"},
+        {.language = Languages::French, .expected = "12\u202F345 essence"},
+        {.language = Languages::German, .expected = "12.345 essence"},
+        {.language = Languages::Korean, .expected = "12,345 essence"},
+        {.language = Languages::Portuguese, .expected = "12.345 essence"},
+        {.language = Languages::Russian, .expected = "12\u00A0345 essence"},
+        {.language = Languages::Spanish, .expected = "12.345 essence"},
+    };
+    loadEnglish({{"essence", "{0:n0} essence"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(languageName(c.language));
+        TextManager::setLanguage(c.language);
+        EXPECT_EQ(TextManager::getText("essence", {12345}), c.expected);
+    }
+    // A stored choice counts from the load on, as a chosen one does.
+    UserPrefs::SetString("Language", "German");
+    TextManager::loadTranslation(LoadFrom::Local);
+    EXPECT_EQ(formatText("{0:n0}", 1234), "1.234");
+    TextManager::reset();
+    EXPECT_EQ(formatText("{0:n0}", 1234), "1,234");
+}
+
 TEST_F(TextManagerTest, LiveEditReplacesTheCommonRendering) {
     loadEnglish({{"title", "Old {Gold}"}});
     EXPECT_EQ(TextManager::getText("title"), "Old Gold");

@@ -16,6 +16,11 @@ constexpr int addInt32(int a, int b) {
     return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+// The same for 64-bit amounts (reward bundles).
+constexpr std::int64_t addInt64(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+
 class CardCount : public CardReference {
   public:
     int amount = 0;

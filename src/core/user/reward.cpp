@@ -140,7 +140,7 @@ std::shared_ptr<ItemdReward> Reward::getItemReward(std::string_view id) {
     return nullptr;
 }
 
-int Reward::getResource(std::string_view name) {
+std::int64_t Reward::getResource(std::string_view name) {
     for (const auto& entry : getItemsRewards(nullptr)) {
         const auto item = entry->getItem();
         if (item->itemType == ItemType::Resource && item->name == name)
@@ -155,7 +155,7 @@ Reward::FromType Reward::getFromType() const {
     return enumFromName<FromType>(key).value_or(FromType::NONE);
 }
 
-void Reward::addRewardItem(std::string_view id, int amount) {
+void Reward::addRewardItem(std::string_view id, std::int64_t amount) {
     const auto item = UserServices::items().getItem(id);
     if (!item)
         Logger::warn("Reward", "Reward item {0} is not in the item catalogue", std::string(id));
@@ -165,7 +165,7 @@ void Reward::addRewardItem(std::string_view id, int amount) {
     clearConsolidateList();
 }
 
-void Reward::addResource(std::string_view name, int amount) {
+void Reward::addResource(std::string_view name, std::int64_t amount) {
     const auto item = UserServices::items().getItemByName(name, ItemType::Resource);
     if (!item) {
         Logger::warn("Reward", "No resource item is named {0}", std::string(name));
@@ -188,7 +188,7 @@ void Reward::addReward(const Reward* other) {
             consolidated.begin(), consolidated.end(),
             [&](const auto& held) { return held->getItemRef() && held->getItemRef()->id == id; });
         if (found != consolidated.end())
-            (*found)->amount = addInt32((*found)->amount, entry->amount);
+            (*found)->amount = addInt64((*found)->amount, entry->amount);
         else
             items.push_back(entry->clone());
     }
@@ -220,8 +220,9 @@ void Reward::addToGameSession() {
     if (!resources.empty()) {
         if (auto held = session.GetData<UserResources>()) {
             for (const auto& [name, amount] : resources) {
+                // The user's resources are 32-bit: a larger amount wraps as theirs do.
                 int& total = held->resources[name];
-                total = addInt32(total, amount);
+                total = addInt32(total, static_cast<int>(static_cast<std::uint32_t>(amount)));
             }
             if (auto* bus = NotificationManager::Instance())
                 bus->notifyUserResourcesChanged(*held);

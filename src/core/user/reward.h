@@ -12,6 +12,7 @@
 // removeRewardsOfType does) until the cache is cleared. An empty cache is rebuilt on every read,
 // and the first build after a clear decides whether the champion's hero entries are in it.
 // Resources consolidate in name order: the JSON reader does not keep the order of object keys.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,11 +31,11 @@ class PopupDefinition;
 class ItemdReward {
   public:
     std::shared_ptr<ItemReference> item;
-    int amount = 1;
+    std::int64_t amount = 1;  // 64-bit: server rewards may pass 2^31
     std::shared_ptr<ItemReference> pack;
 
     ItemdReward() = default;
-    ItemdReward(std::shared_ptr<ItemReference> reference, int count)
+    ItemdReward(std::shared_ptr<ItemReference> reference, std::int64_t count)
         : item(std::move(reference)), amount(count) {}
 
     // `pack` when set, else `item`.
@@ -91,7 +92,7 @@ class Reward {
     using Entries = std::vector<std::shared_ptr<ItemdReward>>;
 
     std::vector<std::shared_ptr<UserCardInfo>> newCards;
-    std::map<std::string, int> resources;  // resource name -> amount
+    std::map<std::string, std::int64_t> resources;  // resource name -> amount
     std::vector<std::shared_ptr<CardReward>> cardRewards;
     int championXp = 0;  // carried; not applied here
     int xp = 0;
@@ -143,15 +144,15 @@ class Reward {
     // The entry of getItemsRewards(null) whose item has that idString.
     std::shared_ptr<ItemdReward> getItemReward(std::string_view id);
     // The amount of the first Resource entry whose item name is `name`; 0 when none.
-    int getResource(std::string_view name);
+    std::int64_t getResource(std::string_view name);
     // NONE when `key` is empty or names no FromType.
     FromType getFromType() const;
 
     // Appends an entry of the catalogue item `id` to `items`. An id the catalogue does not know
     // is kept (with a warning) and dropped by consolidation.
-    void addRewardItem(std::string_view id, int amount);
+    void addRewardItem(std::string_view id, std::int64_t amount);
     // addRewardItem of the Resource item of that name; an unknown name adds nothing (warning).
-    void addResource(std::string_view name, int amount);
+    void addResource(std::string_view name, std::int64_t amount);
     // Adds the other bundle's `items` to this one by item id; null changes nothing.
     void addReward(const Reward* other);
     // Removes the entries of that kind from the cache only.

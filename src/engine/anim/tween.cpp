@@ -25,8 +25,12 @@ struct TweenState {
 
 namespace {
 
-// Game time compares with this slack so that steps like 0.1 add up to whole seconds.
-constexpr double kTimeSlack = 1e-9;
+// Game time compares with a slack so that steps like 0.1 add up to whole seconds. Durations and
+// frame steps often come as floats (0.6f is 0.6000000238), so the slack grows with the time compared:
+// above a float's rounding of it, far below any frame.
+double timeSlack(double t) {
+    return std::max(1e-9, std::abs(t) * 1e-6);
+}
 
 std::string lowerCase(std::string_view s) {
     std::string out(s);
@@ -131,7 +135,7 @@ void stepOne(TweenState& s, std::uint64_t frame, double deltaTime, double unscal
         return;
     const TweenRequest& r = s.request;
     s.elapsed += r.ignoreTimeScale ? unscaledDeltaTime : deltaTime;
-    if (s.elapsed + kTimeSlack < r.delay)
+    if (s.elapsed + timeSlack(r.delay) < r.delay)
         return;
     if (!s.begun) {
         begin(s, *host);
@@ -140,7 +144,7 @@ void stepOne(TweenState& s, std::uint64_t frame, double deltaTime, double unscal
     }
     const double run = s.elapsed - r.delay;
     const double t = r.time > 0.0 ? run / r.time : 1.0;
-    if (t + kTimeSlack < 1.0) {
+    if (r.time > 0.0 && run + timeSlack(r.time) < r.time) {
         apply(s, *host, static_cast<float>(ease(r.easeType, t)), false);
         return;
     }

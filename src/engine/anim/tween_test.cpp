@@ -35,6 +35,39 @@ TEST(Tween, LinearStepsReachTheEndExactlyAndCompleteInTheLastFrame) {
     EXPECT_EQ(Tweens::count(*w.host), 0u);
 }
 
+TEST(Tween, ADurationOfWholeFramesEndsOnItsLastFrame) {
+    struct Case {
+        const char* name;
+        TweenValue time;
+        TweenValue delay;
+        double dt;
+        std::uint64_t frames;  // the frame the tween completes in
+    };
+    const Case cases[] = {
+        // 0.6f is 0.6000000238: 36 steps of 1/60 fall short of it by less than a float's rounding.
+        {.name = "a float 0.6 at 60 frames a second", .time = 0.6f, .delay = 0.0, .dt = 1.0 / 60.0, .frames = 36},
+        {.name = "a float 0.3 at 30 frames a second", .time = 0.3f, .delay = 0.0, .dt = 1.0 / 30.0, .frames = 9},
+        {.name = "a double 0.7 in steps of 0.1", .time = 0.7, .delay = 0.0, .dt = 0.1, .frames = 7},
+        {.name = "float steps of a float frame", .time = 0.6f, .delay = 0.0, .dt = static_cast<double>(1.f / 60.f), .frames = 36},
+        {.name = "a float delay of 0.2 before a float 0.4", .time = 0.4f, .delay = 0.2f, .dt = 1.0 / 60.0, .frames = 36},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenWorld w;
+        ASSERT_TRUE(Tweens::valueTo(*w.host, {{"from", 0.0},
+                                              {"to", 1.0},
+                                              {"time", c.time},
+                                              {"delay", c.delay},
+                                              {"easetype", "linear"},
+                                              {"onupdate", "v"},
+                                              {"oncomplete", "done"}}));
+        w.engine.runFrames(static_cast<int>(c.frames) + 2, c.dt);
+        EXPECT_EQ(w.sink->framesOf("done"), (std::vector<std::uint64_t>{c.frames}));
+        ASSERT_FALSE(w.sink->floatsOf("v").empty());
+        EXPECT_EQ(w.sink->floatsOf("v").back(), 1.f);
+    }
+}
+
 TEST(Tween, WithoutEasingOrTimeTheDefaultsApply) {
     TweenWorld w;
     Tweens::valueTo(*w.host, {{"from", 0.0}, {"to", 10.0}, {"onupdate", "setValue"}});

@@ -1,8 +1,9 @@
 #pragma once
 // How a font measures text, for layout. The engine ships one fixed metric so that layout is
-// the same on every machine and in every test: a code point advances half the font size, a
-// line is the font size high, an inline sprite is a square of the font size. A renderer that
-// draws real glyphs plugs in its own metrics, per label or as the process's standard one.
+// the same on every machine and in every test: a code point advances half the font size (an
+// East Asian wide or full-width one, such as a Hangul syllable, the whole size), a line is the
+// font size high, an inline sprite is a square of the font size. A renderer that draws real
+// glyphs plugs in its own metrics, per label or as the process's standard one.
 namespace qm::engine {
 
 class FontMetrics {
@@ -22,7 +23,7 @@ class FontMetrics {
 
 class FixedFontMetrics final : public FontMetrics {
   public:
-    float advance(char32_t, float size, bool, bool) const override { return 0.5f * size; }
+    float advance(char32_t codePoint, float size, bool, bool) const override;
     float lineHeight(float size) const override { return size; }
     float spriteAdvance(float size) const override { return size; }
 

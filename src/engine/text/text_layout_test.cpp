@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/font_metrics.h"
 #include "engine/text/utf8.h"
 
 namespace qm::engine {
@@ -86,6 +87,27 @@ TEST(TextLayout, BreaksLinesAndMeasuresWithTheFixedMetric) {
         layout.build(c.text, at(20, 100.f));
         EXPECT_EQ(starts(layout), c.lineStarts);
         EXPECT_FLOAT_EQ(TextLayout::preferredWidth(c.text, at(20, 100.f)), c.preferredWidth);
+    }
+}
+
+TEST(TextLayout, TheFixedMetricGivesAWideCharacterTheWholeSize) {
+    struct Case {
+        const char* name;
+        char32_t codePoint;
+        float advance;  // at size 20
+    };
+    const Case cases[] = {
+        {.name = "a Latin letter", .codePoint = U'A', .advance = 10.f},
+        {.name = "a Cyrillic letter", .codePoint = U'\u0443', .advance = 10.f},
+        {.name = "a Hangul syllable", .codePoint = U'\uD55C', .advance = 20.f},
+        {.name = "a CJK ideograph", .codePoint = U'\u4E2D', .advance = 20.f},
+        {.name = "a full-width letter", .codePoint = U'\uFF21', .advance = 20.f},
+        {.name = "a half-width katakana", .codePoint = U'\uFF76', .advance = 10.f},
+    };
+    const FixedFontMetrics& fixed = FixedFontMetrics::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FLOAT_EQ(fixed.advance(c.codePoint, 20.f, false, false), c.advance);
     }
 }
 

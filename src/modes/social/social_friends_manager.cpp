@@ -40,6 +40,7 @@ class InstalledFriendsManager : public FriendsManager {
                           std::shared_ptr<FriendData> challenged) override {
         SocialFriendsManager::addStartedBattle(challenger, challenged);
     }
+    void showDebugToast(const std::string& text) override { ToastText::show(text); }
 };
 
 // One callback object per event, so that removing it before adding finds the earlier one.

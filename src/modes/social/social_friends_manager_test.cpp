@@ -228,6 +228,42 @@ TEST_F(SocialFriendsManagerTest, AFriendComingOnlineIsQueuedUnlessBackFromABattl
     }
 }
 
+TEST_F(SocialFriendsManagerTest, TheDebugSwitchShowsEachPushAsAToast) {
+    struct Case {
+        const char* name;
+        bool debug;
+        json push;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {.name = "switch on, a push with a payload",
+         .debug = true,
+         .push = {{"message", "friendNotification"}, {"type", "REQUEST_RECEIVED"}, {"payload", {{"userId", "11"}}}},
+         .toasts = {"Friends update received type:REQUEST_RECEIVED userId11"}},
+        {.name = "switch on, no payload",
+         .debug = true,
+         .push = {{"message", "friendNotification"}, {"type", "REQUEST_RECEIVED"}},
+         .toasts = {}},
+        {.name = "switch off",
+         .debug = false,
+         .push = {{"message", "friendNotification"}, {"type", "REQUEST_RECEIVED"}, {"payload", {{"userId", "12"}}}},
+         .toasts = {}},
+    };
+    const bool wasOn = FriendsService::debugEnable;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seed();
+        engine::Recorder::current().clear();
+        FriendsService::debugEnable = c.debug;
+        receive(c.push);
+        EXPECT_EQ(toasts(), c.toasts);
+        // On screen, not only recorded: the toast view itself shows it.
+        EXPECT_EQ(ToastText::isShowing(), !c.toasts.empty());
+        ToastText::instance->gameObject().setActive(false);
+    }
+    FriendsService::debugEnable = wasOn;
+}
+
 TEST_F(SocialFriendsManagerTest, TheQueueGivesTheOldestFirst) {
     EXPECT_FALSE(Manager::popLastFriendNotification()) << "never created";
     Manager::addFriendNotification(entry("11", "ONLINE"));

@@ -111,6 +111,35 @@ TEST_F(GloryScreenTest, StartShowsTitleThenTheBarThenTheChestAndTheArrivingBackg
     EXPECT_EQ(screen->_gloryBar->_rewardsUI.size(), 12u);
 }
 
+TEST_F(GloryScreenTest, TheSharedBackgroundTemplateShowsTheCurrentPathsArt) {
+    std::vector<std::string> asked;
+    UiHooks::current().setSprite = [&asked](const std::string& name, engine::Image*,
+                                            std::function<void(engine::Image*)>, bool) {
+        asked.push_back(name);
+    };
+    struct Case {
+        const char* name;
+        const char* path;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {.name = "a path with a background", .path = "S1", .asked = {"bg_s1_art"}},
+        {.name = "a path without one", .path = "S2", .asked = {}},
+    };
+    seasons(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.clear();
+        onPath(c.path);
+        engine::GameObject* made = world.engine.instantiate(kGloryPathBackground, world.canvas);
+        ASSERT_NE(made, nullptr);
+        EXPECT_NE(made->find("Art"), nullptr);
+        EXPECT_EQ(asked, c.asked);
+        engine::Object::destroy(made);
+        step();
+    }
+}
+
 TEST_F(GloryScreenTest, ABackgroundArrivingAfterTheScreenClosedIsDropped) {
     seasons(3);
     onPath("S1");

@@ -25,6 +25,7 @@
 #include "progression/view/glory/glory_progress_bar_ui.h"
 #include "progression/view/glory/glory_reward_selected_ui.h"
 #include "progression/view/glory/glory_reward_ui.h"
+#include "progression/glory_path_manager.h"
 #include "progression/view/glory/reward_progress_ui.h"
 #include "progression/view/glory/unlock_season_ui.h"
 #include "progression/view/glory/rewards_progress_bar_ui.h"
@@ -32,6 +33,7 @@
 #include "progression/view/rewards_loader_ui.h"
 #include "progression/view/view_template_parts.h"
 #include "ui/helpers/fixed_scale.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 
@@ -305,6 +307,18 @@ void gloryBonusInfoPopup(GameObject& root) {
                 &GloryBonusInfoController::onClickOk);
 }
 
+void gloryPathBackground(GameObject& root) {
+    root.ensureRectTransform();
+    UiFactory::stretch(root);
+    engine::Image* art = UiFactory::image("Art", &root, Color{1.f, 1.f, 1.f, 1.f});
+    UiFactory::stretch(art->gameObject());
+    const auto path = GloryPathManager::getCurrentGloryPath();
+    if (!path || path->background.empty())
+        return;
+    if (auto& set = UiHooks::current().setSprite)
+        set(path->background + kGloryPathBackgroundArtSuffix, art, {}, true);
+}
+
 struct Entry {
     const char* name;
     void (*build)(GameObject&);
@@ -322,6 +336,7 @@ const Entry kTemplates[] = {
     {kFinishSeasonPopup, finishSeasonPopup},
     {kSeasonsUnlockedPopup, seasonsUnlockedPopup},
     {kGloryBonusInfoPopup, gloryBonusInfoPopup},
+    {kGloryPathBackground, gloryPathBackground},
 };
 
 constexpr double kChestClipSeconds = 0.5;

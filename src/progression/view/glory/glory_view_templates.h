@@ -34,6 +34,10 @@ inline constexpr const char* kGloryPathView = "GloryPath View";
 inline constexpr const char* kFinishSeasonPopup = "FinishSeason Popup";
 inline constexpr const char* kSeasonsUnlockedPopup = "SeasonsUnlocked Popup";
 inline constexpr const char* kGloryBonusInfoPopup = "GloryBonusInfo Popup";
+// What every path's `background` address builds (the asset set points them all here): the
+// current path's art, the sprite "<background>_art", over the whole screen.
+inline constexpr const char* kGloryPathBackground = "GloryPath Background";
+inline constexpr const char* kGloryPathBackgroundArtSuffix = "_art";
 
 inline constexpr float kTrackHeight = 520.f;
 inline constexpr float kTrackNodeWidth = 200.f;
