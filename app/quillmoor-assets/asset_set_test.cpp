@@ -62,6 +62,10 @@ TEST(AssetSet, EveryBuildMakesTheSameBytes) {
             names.insert(std::filesystem::relative(f.path(), a.path).string());
     EXPECT_TRUE(names.contains("catalog.json"));
     EXPECT_TRUE(names.contains("ui.zip"));
+    EXPECT_TRUE(names.contains("ATTRIBUTION.txt")) << "the icons' licence ships with the set";
+    const std::string attribution = readAll(a.path / "ATTRIBUTION.txt");
+    EXPECT_NE(attribution.find("CC-BY-3.0"), std::string::npos) << attribution;
+    EXPECT_NE(attribution.find("@iconify-json/game-icons"), std::string::npos) << attribution;
     EXPECT_TRUE(names.contains("remote/extra.zip")) << "remote bundles sit under remote/";
     for (const auto& n : names) {
         SCOPED_TRACE(n);
@@ -235,7 +239,12 @@ TEST(AssetSet, RefusesWhatItCannotMake) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ofstream(dir.path / "set.json") << c.set;
+        // Each with the icon package named, so that the fault it shows is its own.
+        auto doc = nlohmann::json::parse(c.set, nullptr, false);
+        if (!doc.is_discarded())
+            doc["iconSet"] = nlohmann::json::parse(R"({"package": "@iconify-json/game-icons", "standIn": "uncertainty",
+                "realms": {"Neutral": {"icon": "crossed-swords", "light": [170, 160, 150], "dark": [30, 28, 30]}}})");
+        std::ofstream(dir.path / "set.json") << (doc.is_discarded() ? c.set : doc.dump());
         std::string error;
         EXPECT_FALSE(buildAssetSet(dir.path / "set.json", kRepo / "content", &error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;

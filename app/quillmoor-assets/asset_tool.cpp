@@ -21,7 +21,7 @@ namespace {
 using namespace engine;
 
 constexpr const char* kUsage =
-    "usage: quillmoor-assets DIR build SET_FILE CONTENT_DIR [MORE_CONTENT_DIR]...\n"
+    "usage: quillmoor-assets DIR build [--icons NODE_MODULES_DIR] SET_FILE CONTENT_DIR [MORE_CONTENT_DIR]...\n"
     "       quillmoor-assets DIR list | check | size KEY | download KEY\n";
 
 // Frames on a manual clock until `done`, pausing a little each frame for downloads on their
@@ -184,14 +184,22 @@ int runAssetTool(const std::vector<std::string>& args, std::ostream& out, std::o
     // The tool prints its own lines; the engine's log goes to standard error as it is.
     const std::filesystem::path folder = args[0];
     const std::string& command = args[1];
-    if (command == "build" && args.size() >= 4) {
+    std::filesystem::path iconRoot = defaultIconRoot();
+    std::size_t first = 2;  // of the build's file arguments
+    if (command == "build" && args.size() >= 4 && args[2] == "--icons") {
+        iconRoot = args[3];
+        first = 4;
+    }
+    if (command == "build" && args.size() >= first + 2) {
         std::string error;
-        const std::vector<std::filesystem::path> more(args.begin() + 4, args.end());
-        auto set = buildAssetSet(args[2], args[3], &error, more);
+        const std::vector<std::filesystem::path> more(args.begin() + static_cast<std::ptrdiff_t>(first) + 2, args.end());
+        auto set = buildAssetSet(args[first], args[first + 1], &error, more, iconRoot);
         if (!set || !writeAssetSet(*set, folder, &error)) {
             err << "quillmoor-assets: " << error << '\n';
             return 1;
         }
+        for (const auto& line : set->log)
+            out << "quillmoor-assets: " << line << '\n';
         out << "quillmoor-assets: " << set->index.entries.size() << " entries in "
             << set->index.bundles.size() << " bundles\n";
         return 0;
