@@ -27,9 +27,7 @@
 #include "ui/anim_number.h"
 #include "ui/back_button.h"
 #include "ui/check_slide_ui.h"
-#include "ui/helpers/resource_image_ui.h"
 #include "ui/tutorial/tutorial_widget_ui.h"
-#include "ui/ui_hooks.h"
 
 namespace qm {
 
@@ -347,7 +345,7 @@ void mainMenuView(GameObject& root) {
 // ---- the header: counters and right buttons along the top, the left buttons in their own
 // block; the mobile layout is taller with bigger parts.
 void counter(HeaderController& header, GameObject* parent, GUIMonetizationType type,
-             const std::string& name, const std::string& resource, Color colour, float x, float scale) {
+             const std::string& name, Color colour, float x, float scale) {
     const Vector2 size{200.f * scale, 56.f * scale};
     GameObject& object = *UiFactory::object(name, parent, size);
     UiFactory::place(object, {x, 0.f}, size);
@@ -357,11 +355,9 @@ void counter(HeaderController& header, GameObject* parent, GUIMonetizationType t
     engine::Image* icon = UiFactory::image("Icon", content, colour, {40.f * scale, 40.f * scale});
     UiFactory::place(icon->gameObject(), {-size.x / 2 + 28.f * scale, 0.f},
                      {40.f * scale, 40.f * scale});
-    // The currency's one symbol, the sprite its prices in the market, rewards and quests show.
-    if (auto& setSprite = UiHooks::current().setSprite)
-        setSprite(ResourceImageUI::spriteName(resource, SizeImage::medium), icon, {}, true);
     auto* amounts = object.addComponent<HeaderCurrencyCounter>();
     amounts->type = type;
+    amounts->icon = icon;
     amounts->amountText = label("Amount", content, "0", static_cast<int>(26 * scale),
                                 {130.f * scale, 50.f * scale}, {24.f * scale, 0.f});
     auto* numbers = object.addComponent<AnimNumber>();
@@ -389,13 +385,13 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
     main->addComponent<engine::CanvasGroup>();
     header->fadeOutMainContent = main->addComponent<AnimFadeOutUI>();
     header->mainContent = main;
-    counter(*header, main, GUIMonetizationType::GOLD, "Gold", "Gold", {0.95f, 0.78f, 0.2f, 1.f},
+    counter(*header, main, GUIMonetizationType::GOLD, "Gold", {0.95f, 0.78f, 0.2f, 1.f},
             -120.f * scale, scale);
-    counter(*header, main, GUIMonetizationType::ESSENCE, "Essence", "CraftingEssence", {0.5f, 0.8f, 0.95f, 1.f},
+    counter(*header, main, GUIMonetizationType::ESSENCE, "Essence", {0.5f, 0.8f, 0.95f, 1.f},
             100.f * scale, scale);
-    counter(*header, main, GUIMonetizationType::SHARDS, "Shards", "Shards", {0.7f, 0.5f, 0.9f, 1.f},
+    counter(*header, main, GUIMonetizationType::SHARDS, "Shards", {0.7f, 0.5f, 0.9f, 1.f},
             320.f * scale, scale);
-    counter(*header, main, GUIMonetizationType::EMERALDS, "Emeralds", "Emeralds", {0.3f, 0.8f, 0.4f, 1.f},
+    counter(*header, main, GUIMonetizationType::EMERALDS, "Emeralds", {0.3f, 0.8f, 0.4f, 1.f},
             540.f * scale, scale);
     // Beside the emeralds' amount, hidden with it.
     GameObject* emeralds =
