@@ -601,7 +601,8 @@ class Builder {
         const char* realms[] = {"Chaos", "Light", "Myth", "Nature", "Neutral", "Order", "Shadow"};
         for (const Size& size : sizes) {
             for (const char* realm : realms) {
-                const Colour tint = colourOf(std::string("realm ") + realm);
+                // The realm's own colours, as its art's ground.
+                const Colour tint = art_.realm(realm).light.mix(art_.realm(realm).dark, 0.25f);
                 PixelCanvas c(size.w, size.h);
                 c.paintGround(0, 0, size.w, size.h, tint.mix({40, 34, 30, 255}, 0.35f), tint.mix({20, 16, 14, 255}, 0.8f),
                               hashOf(std::string(realm) + size.word));
@@ -814,8 +815,10 @@ class Builder {
             const bool button = type == "button";
             const int w = button ? 48 : 64, h = button ? 24 : 64, border = button ? 8 : 16;
             PixelCanvas c(w, h, {0, 0, 0, 0});
-            c.fillRect(1, 1, w - 2, h - 2, colour);
-            c.verticalGradient(2, 2, w - 4, h / 2 - 2, colour.mix({255, 255, 255, 255}, 0.3f), colour);
+            c.paintGround(1, 1, w - 2, h - 2, colour.mix({255, 255, 255, 255}, 0.12f), colour.mix({0, 0, 0, 255}, 0.35f),
+                          hashOf(address));
+            if (button)
+                c.verticalGradient(2, 2, w - 4, h / 2 - 2, colour.mix({255, 255, 255, 255}, 0.3f), colour);
             c.strokeRect(0, 0, w, h, 2, colour.mix({0, 0, 0, 255}, 0.5f));
             return entry(item, address, AssetKind::Sprite, "ui/" + address + ".png", png(c),
                          {rectOf(address, w, h, static_cast<float>(border))});
