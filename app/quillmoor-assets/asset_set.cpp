@@ -827,7 +827,9 @@ class Builder {
             // A round badge: the icon set's icon with a count or rank from the label, or the label
             // alone; the inline icons of texts copy these.
             const std::string label = upper(item.value("label", address.substr(0, 2)));
-            const bool counts = std::any_of(label.begin(), label.end(), [](unsigned char ch) { return std::isdigit(ch); });
+            // Counts and ranks ("20", "IV") stay on the icon; initials give way to it.
+            const bool counts = std::any_of(label.begin(), label.end(), [](unsigned char ch) { return std::isdigit(ch); }) ||
+                                (!label.empty() && label.find_first_not_of("IVX") == std::string::npos);
             const PixelCanvas c = item.contains("icon") ? medallion(48, colour, item.value("icon", ""), counts ? label : "")
                                                         : badge(colour, label);
             drawn_.insert_or_assign(address, c);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -134,6 +135,17 @@ TEST(AssetSet, FurtherContentFoldersGetTheirArtToo) {
         EXPECT_TRUE(addresses.contains(a)) << a;
     const BuiltSet plain = sampleSet();
     EXPECT_LT(plain.index.entries.size(), set->index.entries.size());
+    // The fixtures' champions are in no table and their names are no keywords: each gets its
+    // realm's default icon, told once in the build's log; the sample content's cards all fit.
+    EXPECT_TRUE(plain.log.empty()) << plain.log.front();
+    const auto told = [&](const std::string& image) {
+        return std::count_if(set->log.begin(), set->log.end(),
+                             [&](const std::string& line) { return line.find("'" + image + "'") != std::string::npos; });
+    };
+    EXPECT_EQ(told("champion_fixture_aldric"), 1);
+    EXPECT_NE(std::find(set->log.begin(), set->log.end(),
+                        "card art: no icon for 'champion_fixture_aldric' (Aldric), drawn with the Order realm's 'checked-shield'"),
+              set->log.end());
 }
 
 const engine::CatalogEntry* entryOf(const BuiltSet& set, const std::string& address, engine::AssetKind kind) {
