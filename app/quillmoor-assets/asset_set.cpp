@@ -811,6 +811,12 @@ class Builder {
                              png(c), {rectOf(address, w, h)});
             return entry(item, address, AssetKind::Texture, "backgrounds/" + address + ".png", png(c));
         }
+        if (type == "button" && item.contains("icon")) {
+            // A button that is a picture (a map's mission node): the icon's medallion, stretched
+            // whole rather than sliced.
+            const PixelCanvas c = medallion(48, colour, item.value("icon", ""));
+            return entry(item, address, AssetKind::Sprite, "ui/" + address + ".png", png(c), {rectOf(address, 48, 48)});
+        }
         if (type == "button" || type == "panel") {
             const bool button = type == "button";
             const int w = button ? 48 : 64, h = button ? 24 : 64, border = button ? 8 : 16;
