@@ -156,14 +156,16 @@ class Builder {
     }
 
   private:
+    // The credit the icons' licence asks for: the work, its authors, where it is from, the
+    // licence and what was changed.
     std::string attribution() const {
-        std::string text = "The sample asset set's pictures are drawn with icons of " + icons_.packageName() + " " +
-                           icons_.version() + " (Game-icons.net";
+        std::string text = "Icons: game-icons.net, by Lorc, Delapouite and the other game-icons.net authors";
         if (!icons_.author().empty())
-            text += ", " + icons_.author();
-        text += "), licensed under " + icons_.licence() +
-                " (https://creativecommons.org/licenses/by/3.0/): changed in colour and size and laid over painted "
-                "grounds.\nIcons used:\n";
+            text += " (" + icons_.author() + ")";
+        text += ", taken from the npm package " + icons_.packageName() + " " + icons_.version() + ".\n";
+        text += "Licence: " + icons_.licence() + ", https://creativecommons.org/licenses/by/3.0/\n";
+        text += "Changes: coloured, sized and drawn over painted grounds into this set's pictures.\n";
+        text += "Icons used:\n";
         for (const auto& name : used_)
             text += "  " + name + "\n";
         return text;
