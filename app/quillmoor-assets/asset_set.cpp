@@ -444,13 +444,18 @@ class Builder {
                     const std::string& iconName, int side, int cx, int cy) {
         const RealmLook& look = art_.realm(realm);
         const Colour own = colourOf(seed);
-        c.paintGround(x, y, w, h, look.light.mix(own, 0.18f), look.dark.mix(own, 0.1f), hashOf(seed));
+        // A pale realm (Light) gets a dark figure; the others a pale one on a deeper ground.
+        const Colour& l = look.light;
+        const bool pale = 0.299f * l.r + 0.587f * l.g + 0.114f * l.b > 215.f;
+        const Colour light = pale ? l.mix(own, 0.12f) : l.mix(own, 0.18f).mix(look.dark, 0.2f);
+        c.paintGround(x, y, w, h, light, look.dark.mix(own, 0.1f), hashOf(seed));
         // A halo behind the figure.
         PixelCanvas halo(side * 3 / 2, side * 3 / 2, {0, 0, 0, 0});
-        halo.fillCircle(side * 3 / 4, side * 3 / 4, side * 3 / 4 - 1, look.light.mix({255, 255, 255, 255}, 0.5f));
+        halo.fillCircle(side * 3 / 4, side * 3 / 4, side * 3 / 4 - 1, l.mix({255, 255, 255, 255}, 0.5f));
         halo.fade(0.22f);
         c.draw(cx - side * 3 / 4, cy - side * 3 / 4, halo);
-        stamp(c, iconName, cx, cy, side, look.light.mix({255, 255, 255, 255}, 0.75f));
+        stamp(c, iconName, cx, cy, side,
+              pale ? look.dark.mix({0, 0, 0, 255}, 0.2f) : l.mix({255, 255, 255, 255}, 0.75f));
     }
 
     void cardArt(const json& item) {
