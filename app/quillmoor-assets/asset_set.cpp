@@ -368,20 +368,6 @@ class Builder {
         }
     }
 
-    // A coin of that size: a rim, the resource's colour and its two first letters.
-    static PixelCanvas coin(const std::string& path, const std::string& name, int size) {
-        PixelCanvas c(size, size, {0, 0, 0, 0});
-        const int half = size / 2;
-        c.fillCircle(half, half, half - 1, colourOf(path).mix({20, 20, 20, 255}, 0.3f));
-        c.fillCircle(half, half, half * 3 / 4, colourOf(path));
-        const std::string initials = upper(name.substr(0, 2));
-        const int scale = std::max(1, size / 32);
-        c.drawText(half - PixelCanvas::textWidth(initials, scale) / 2,
-                   half - PixelCanvas::kGlyphHeight * scale / 2, initials, scale,
-                   {255, 255, 255, 255});
-        return c;
-    }
-
     void resourceIcons(const json& item) {
         for (const auto& r : content("Resource.json")) {
             const std::string path = r.value("imagePath", "");
