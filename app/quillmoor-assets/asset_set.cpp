@@ -9,7 +9,9 @@
 #include <set>
 #include <sstream>
 
+#include "art_icons.h"
 #include "core/content/record_json.h"
+#include "icon_set.h"
 #include "engine/video/video_clip.h"
 #include "pixel_canvas.h"
 #include "platform/image_codec.h"
@@ -130,8 +132,9 @@ SpriteRect rectOf(std::string name, int w, int h, float border = 0.f, int x = 0,
 class Builder {
   public:
     Builder(const json& set, std::filesystem::path content,
-            std::vector<std::filesystem::path> moreContent)
-        : set_(set), content_(std::move(content)), moreContent_(std::move(moreContent)) {}
+            std::vector<std::filesystem::path> moreContent, const IconSet& icons)
+        : set_(set), content_(std::move(content)), moreContent_(std::move(moreContent)), icons_(icons),
+          art_(set.at("iconSet"), icons) {}
 
     BuiltSet run() {
         for (const auto& b : list(set_, "bundles")) {
@@ -148,10 +151,97 @@ class Builder {
         }
         for (const auto& item : list(set_, "items"))
             add(item);
+        out_.attribution = attribution();
+        // A picture drawn by several generators is told of once.
+        std::set<std::string> told;
+        std::erase_if(out_.log, [&told](const std::string& line) { return !told.insert(line).second; });
         return std::move(out_);
     }
 
   private:
+    // The credit the icons' licence asks for: the work, its authors, where it is from, the
+    // licence and what was changed.
+    std::string attribution() const {
+        std::string text = "Icons: game-icons.net, by Lorc, Delapouite and the other game-icons.net authors";
+        if (!icons_.author().empty())
+            text += " (" + icons_.author() + ")";
+        text += ", taken from the npm package " + icons_.packageName() + " " + icons_.version() + ".\n";
+        text += "Licence: " + icons_.licence() + ", https://creativecommons.org/licenses/by/3.0/\n";
+        text += "Changes: coloured, sized and drawn over painted grounds into this set's pictures.\n";
+        text += "Icons used:\n";
+        for (const auto& name : used_)
+            text += "  " + name + "\n";
+        return text;
+    }
+
+    // The icon drawn `side` pixels square in `ink`; an icon the set lacks fails the build.
+    PixelCanvas icon(const std::string& name, int side, Colour ink) {
+        const std::string key = name + "/" + std::to_string(side) + "/" + std::to_string(ink.r) + "," +
+                                std::to_string(ink.g) + "," + std::to_string(ink.b);
+        if (auto it = rendered_.find(key); it != rendered_.end())
+            return it->second;
+        auto drawn = icons_.render(name, side, ink);
+        if (!drawn)
+            throw Failure{"icon '" + name + "' of " + icons_.packageName() + " cannot be drawn"};
+        used_.insert(name);
+        return rendered_.emplace(key, std::move(*drawn)).first->second;
+    }
+
+    // The icon centred on (cx, cy) with a soft dark shadow under it, so it reads on any ground.
+    void stamp(PixelCanvas& on, const std::string& name, int cx, int cy, int side, Colour ink, float opacity = 1.f) {
+        PixelCanvas shadow = icon(name, side, {0, 0, 0, 255});
+        shadow.fade(0.55f * opacity);
+        const int by = std::max(1, side / 20), x = cx - side / 2, y = cy - side / 2;
+        on.draw(x + by, y + by, shadow);
+        PixelCanvas face = icon(name, side, ink);
+        if (opacity < 1.f)
+            face.fade(opacity);
+        on.draw(x, y, face);
+    }
+
+    // The realm a card's record names, "Neutral" when none.
+    static std::string realmOf(const json& card) {
+        auto it = card.find("loreSphereNames");
+        if (it != card.end() && it->is_string() && !it->get<std::string>().empty())
+            return it->get<std::string>();
+        return "Neutral";
+    }
+
+    // A round medallion: a rim, a painted face of `colour` and the icon on it; `label` (a count
+    // or rank) on a dark strip at the bottom.
+    PixelCanvas medallion(int size, Colour colour, const std::string& iconName, const std::string& label = "") {
+        PixelCanvas c(size, size, {0, 0, 0, 0});
+        const int half = size / 2;
+        c.fillCircle(half, half, half - 1, colour.mix({16, 12, 10, 255}, 0.55f));
+        PixelCanvas face(size, size);
+        face.paintGround(0, 0, size, size, colour.mix({255, 255, 255, 255}, 0.25f), colour.mix({10, 8, 12, 255}, 0.6f),
+                         hashOf(iconName));
+        const int r = std::max(1, half * 13 / 16);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const int dx = x - half, dy = y - half;
+                if (dx * dx + dy * dy <= r * r)
+                    c.set(x, y, face.at(x, y));
+            }
+        const int side = std::max(8, size * 5 / 8);
+        stamp(c, iconName, half, half, side, {250, 246, 232, 255});
+        if (!label.empty()) {
+            const int scale = PixelCanvas::textWidth(label, 2) <= size - 8 && size >= 48 ? 2 : 1;
+            const int h = PixelCanvas::kGlyphHeight * scale + 2, w = PixelCanvas::textWidth(label, scale) + 4;
+            c.fillRect(half - w / 2, size - h - 1, w, h, {20, 16, 14, 220});
+            c.drawText(half - w / 2 + 2, size - h, label, scale, {255, 240, 200, 255});
+        }
+        return c;
+    }
+
+    // A currency's one symbol, at any size: header, market, rewards and quests load it.
+    PixelCanvas currencySymbol(const std::string& currency, int size) {
+        const std::string iconName = art_.named("currencies", currency, art_.standIn());
+        if (iconName == art_.standIn())
+            out_.log.push_back("currency '" + currency + "': no icon in the table, drawn with '" + iconName + "'");
+        return medallion(size, art_.currencyColour(currency, colourOf(currency)), iconName);
+    }
+
     static const json& list(const json& o, const char* key) {
         static const json empty = json::array();
         auto it = o.find(key);
@@ -281,27 +371,13 @@ class Builder {
         }
     }
 
-    // A coin of that size: a rim, the resource's colour and its two first letters.
-    static PixelCanvas coin(const std::string& path, const std::string& name, int size) {
-        PixelCanvas c(size, size, {0, 0, 0, 0});
-        const int half = size / 2;
-        c.fillCircle(half, half, half - 1, colourOf(path).mix({20, 20, 20, 255}, 0.3f));
-        c.fillCircle(half, half, half * 3 / 4, colourOf(path));
-        const std::string initials = upper(name.substr(0, 2));
-        const int scale = std::max(1, size / 32);
-        c.drawText(half - PixelCanvas::textWidth(initials, scale) / 2,
-                   half - PixelCanvas::kGlyphHeight * scale / 2, initials, scale,
-                   {255, 255, 255, 255});
-        return c;
-    }
-
     void resourceIcons(const json& item) {
         for (const auto& r : content("Resource.json")) {
             const std::string path = r.value("imagePath", "");
             if (path.empty())
                 continue;
-            const std::string name = path.rfind("resource_", 0) == 0 ? path.substr(9) : path;
-            entry(item, path, AssetKind::Sprite, "icons/" + path + ".png", png(coin(path, name, 32)));
+            const std::string name = r.value("name", path.rfind("resource_", 0) == 0 ? path.substr(9) : path);
+            entry(item, path, AssetKind::Sprite, "icons/" + path + ".png", png(currencySymbol(name, 32)));
         }
     }
 
@@ -310,14 +386,13 @@ class Builder {
         const std::pair<const char*, int> sizes[] = {{"icon", 24}, {"small", 32}, {"medium", 48}, {"big", 64}};
         for (const auto& r : content("Resource.json")) {
             const std::string path = r.value("imagePath", "");
-            std::string name = r.value("name", "");
-            if (path.empty() || name.empty())
+            const std::string currency = r.value("name", "");
+            if (path.empty() || currency.empty())
                 continue;
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+            const std::string name = lower(currency);
             for (const auto& [size, pixels] : sizes) {
                 const std::string address = name + "_" + size;
-                const PixelCanvas c = coin(path, name, pixels);
+                const PixelCanvas c = currencySymbol(currency, pixels);
                 drawn_.insert_or_assign(address, c);
                 entry(item, address, AssetKind::Sprite, "icons/" + address + ".png", png(c));
             }
@@ -334,25 +409,50 @@ class Builder {
             to.insert(image);
     }
 
-    void cardArt(const json& item) {
-        std::set<std::string> images;
+    // A card's icon and realm by its image; the first record that names the image decides.
+    struct CardLook {
+        std::string icon, realm;
+    };
+    std::map<std::string, CardLook> cardLooks() {
+        std::map<std::string, CardLook> looks;
         for (const char* file : {"Ally.json", "Spell.json", "Champion.json", "Equipment.json", "Relic.json"})
-            for (const auto& card : content(file))
+            for (const auto& card : content(file)) {
+                std::set<std::string> images;
                 addImage(images, card, "_image");
-        for (const auto& image : images) {
-            const Colour base = colourOf(image);
+                for (const auto& image : images)
+                    if (!looks.contains(image))
+                        looks.emplace(image, CardLook{art_.cardIcon(image, card.value("name", ""), realmOf(card), out_.log),
+                                                      realmOf(card)});
+            }
+        return looks;
+    }
+
+    // The realm's painted ground over the rect, shifted a little towards a colour of its own
+    // for each picture, with the icon on it.
+    void paintedArt(PixelCanvas& c, int x, int y, int w, int h, const std::string& realm, const std::string& seed,
+                    const std::string& iconName, int side, int cx, int cy) {
+        const RealmLook& look = art_.realm(realm);
+        const Colour own = colourOf(seed);
+        // A pale realm (Light) gets a dark figure; the others a pale one on a deeper ground.
+        const Colour& l = look.light;
+        const bool pale = 0.299f * l.r + 0.587f * l.g + 0.114f * l.b > 215.f;
+        const Colour light = pale ? l.mix(own, 0.12f) : l.mix(own, 0.18f).mix(look.dark, 0.2f);
+        c.paintGround(x, y, w, h, light, look.dark.mix(own, 0.1f), hashOf(seed));
+        // A halo behind the figure.
+        PixelCanvas halo(side * 3 / 2, side * 3 / 2, {0, 0, 0, 0});
+        halo.fillCircle(side * 3 / 4, side * 3 / 4, side * 3 / 4 - 1, l.mix({255, 255, 255, 255}, 0.5f));
+        halo.fade(0.22f);
+        c.draw(cx - side * 3 / 4, cy - side * 3 / 4, halo);
+        stamp(c, iconName, cx, cy, side,
+              pale ? look.dark.mix({0, 0, 0, 255}, 0.2f) : l.mix({255, 255, 255, 255}, 0.75f));
+    }
+
+    void cardArt(const json& item) {
+        for (const auto& [image, look] : cardLooks()) {
             PixelCanvas c(160, 96, {0, 0, 0, 0});
-            c.verticalGradient(0, 0, 128, 96, base, base.mix({10, 10, 20, 255}, 0.7f));
-            c.fillCircle(64, 40, 22, base.mix({255, 255, 255, 255}, 0.35f));
-            std::string title = image;
-            for (const char* prefix : {"ally_", "spell_", "champion_", "equipment_", "relic_"})
-                if (title.rfind(prefix, 0) == 0)
-                    title = title.substr(std::string(prefix).size());
-            std::replace(title.begin(), title.end(), '_', ' ');
-            drawCentred(c, 68, 120, 128, upper(title), 1, {250, 250, 250, 255});
+            paintedArt(c, 0, 0, 128, 96, look.realm, image, look.icon, 68, 64, 48);
             // The frame sprite: a 32 x 32 portrait beside the art.
-            c.fillRect(128, 0, 32, 32, base.mix({0, 0, 0, 255}, 0.4f));
-            c.fillCircle(144, 16, 11, base);
+            paintedArt(c, 128, 0, 32, 32, look.realm, image, look.icon, 26, 144, 16);
             // The deck row's strip is the band through the art's middle.
             entry(item, image, AssetKind::SpriteSheet, "art/" + image + ".png", png(c),
                   {rectOf("main", 128, 96), rectOf("frame", 32, 32, 0.f, 128, 0),
@@ -364,14 +464,10 @@ class Builder {
     // brief's upright one ("missionBrief") on the right; `shade` darkens the ground, `light`
     // brightens the head.
     void largePortrait(const json& item, const std::string& address, const std::string& folder,
-                       const Colour& base, const std::string& title, float shade, float light) {
-        PixelCanvas c(352, 256, base.mix({20, 16, 24, 255}, shade));
-        for (int x0 : {0, 256}) {
-            const int w = x0 == 0 ? 256 : 96, cx = x0 + w / 2;
-            c.fillCircle(cx, 90, w / 5, base.mix({255, 255, 255, 255}, light));
-            c.fillRect(cx - w * 3 / 10, 140, w * 3 / 5, 116, base);
-        }
-        drawCentred(c, 226, 240, 256, title, 2, {250, 250, 250, 255});
+                       const std::string& realm, const std::string& iconName) {
+        PixelCanvas c(352, 256);
+        paintedArt(c, 0, 0, 256, 256, realm, address, iconName, 170, 128, 124);
+        paintedArt(c, 256, 0, 96, 256, realm, address, iconName, 84, 304, 118);
         entry(item, address, AssetKind::SpriteSheet, folder + address + ".png", png(c),
               {rectOf("portraitSquare", 256, 256), rectOf("missionBrief", 96, 256, 0.f, 256, 0)});
     }
@@ -384,11 +480,22 @@ class Builder {
     // and under its
     // card image's stem: the square portrait ("portraitSquare") and the mission brief's upright
     // one ("missionBrief").
+    CardLook championLook(const json& champion) {
+        const std::string name = champion.value("name", "");
+        std::string image = champion.value("_image", "");
+        if (const auto dot = image.rfind('.'); dot != std::string::npos)
+            image.resize(dot);
+        const std::string table = art_.named("champions", name, "");
+        return {table.empty() ? art_.cardIcon(image, name, realmOf(champion), out_.log) : table, realmOf(champion)};
+    }
+
     void championPortraits(const json& item) {
         std::map<std::string, std::string> names;  // the spelling asked for -> the name drawn
         std::map<std::string, std::string> large;  // sheet address -> the name drawn
+        std::map<std::string, CardLook> looks;     // by name
         for (const auto& champion : content("Champion.json")) {
             const std::string name = champion.value("name", "");
+            looks.emplace(name, championLook(champion));
             // The champion screens ask for the name in lower case, the card views as written.
             for (const std::string& spelling : {name, lower(name)})
                 if (!spelling.empty() && engine::isContainedName("champ_portrait_" + spelling))
@@ -401,14 +508,10 @@ class Builder {
                     large.emplace(stem + "_large", name);
         }
         for (const auto& [address, name] : large)
-            largePortrait(item, address, "portraits/", colourOf("champion " + name), upper(name), 0.6f,
-                          0.3f);
+            largePortrait(item, address, "portraits/", looks[name].realm, looks[name].icon);
         for (const auto& [spelling, name] : names) {
-            const Colour base = colourOf("champion " + name);
-            PixelCanvas c(128, 96, base.mix({20, 16, 24, 255}, 0.6f));
-            c.fillCircle(64, 34, 20, base.mix({255, 255, 255, 255}, 0.3f));
-            c.fillRect(34, 56, 60, 40, base);
-            drawCentred(c, 84, 120, 128, upper(name), 1, {250, 250, 250, 255});
+            PixelCanvas c(128, 96);
+            paintedArt(c, 0, 0, 128, 96, looks[name].realm, "champion " + name, looks[name].icon, 72, 64, 48);
             const std::string address = "champ_portrait_" + spelling;
             entry(item, address, AssetKind::SpriteSheet, "portraits/" + address + ".png", png(c),
                   {rectOf("main", 96, 96, 0.f, 16, 0), rectOf("deck", 128, 32, 0.f, 0, 32)});
@@ -423,8 +526,11 @@ class Builder {
     // "<name>_<image>_ui_collection_champ_portrait". Banners are drawn by their own entries.
     void skinArt(const json& item) {
         std::map<std::string, std::string> championNames;  // id -> name
-        for (const auto& champion : content("Champion.json"))
+        std::map<std::string, CardLook> looks;             // by id
+        for (const auto& champion : content("Champion.json")) {
             championNames.emplace(champion.value("idString", ""), champion.value("name", ""));
+            looks.emplace(champion.value("idString", ""), championLook(champion));
+        }
         for (const auto& skin : content("Cosmetic.json")) {
             const std::string image = skin.value("image", "");
             if (skin.value("itemType", "") != "Skin" || image.empty() || !skin.contains("champion"))
@@ -432,25 +538,23 @@ class Builder {
             const auto owner = championNames.find(skin["champion"].value("id", ""));
             if (owner == championNames.end() || owner->second.empty())
                 continue;
-            const std::string name = lower(owner->second), title = upper(owner->second + " " + image);
-            const Colour base = colourOf("skin " + name + " " + image);
+            const std::string name = lower(owner->second);
+            const CardLook& look = looks[skin["champion"].value("id", "")];
+            const std::string seed = "skin " + name + " " + image;
             const std::string sheet = name + "_" + image;
             if (!engine::isContainedName(sheet + "_ui_collection_champ_portrait"))
                 continue;
-            PixelCanvas card(128, 96, base.mix({20, 16, 24, 255}, 0.5f));
-            card.fillCircle(64, 34, 20, base.mix({255, 255, 255, 255}, 0.4f));
-            card.fillRect(34, 56, 60, 40, base);
-            drawCentred(card, 84, 120, 128, title, 1, {250, 250, 250, 255});
+            PixelCanvas card(128, 96);
+            paintedArt(card, 0, 0, 128, 96, look.realm, seed, look.icon, 72, 64, 48);
             const std::vector<SpriteRect> cardSprites = {rectOf("main", 128, 96),
                                                          rectOf("deck", 128, 32, 0.f, 0, 32)};
             std::set<std::string> cardSheets = {name + "_" + lower(image), sheet};
             for (const auto& address : cardSheets)
                 entry(item, address, AssetKind::SpriteSheet, "skins/" + address + ".png", png(card),
                       cardSprites);
-            largePortrait(item, sheet + "_large", "skins/", base, title, 0.5f, 0.4f);
-            PixelCanvas portrait(96, 96, base.mix({20, 16, 24, 255}, 0.5f));
-            portrait.fillCircle(48, 34, 20, base.mix({255, 255, 255, 255}, 0.4f));
-            portrait.fillRect(22, 58, 52, 38, base);
+            largePortrait(item, sheet + "_large", "skins/", look.realm, look.icon);
+            PixelCanvas portrait(96, 96);
+            paintedArt(portrait, 0, 0, 96, 96, look.realm, seed, look.icon, 64, 48, 48);
             entry(item, sheet + "_ui_collection_champ_portrait", AssetKind::Sprite,
                   "skins/" + sheet + "_ui_collection_champ_portrait.png", png(portrait));
         }
@@ -459,16 +563,24 @@ class Builder {
     // The icons the content names as plain sprites: each realm's ("image" of the lore records) and
     // each blood ability's (the equipment's "_image", which its button shows whole).
     void contentIcons(const json& item) {
-        std::set<std::string> icons;
-        for (const auto& lore : content("Lore.json"))
-            addImage(icons, lore, "image");
-        for (const auto& equipment : content("Equipment.json"))
-            addImage(icons, equipment, "_image");
-        for (const auto& icon : icons) {
-            std::string name = icon.substr(icon.find('_') + 1);
-            std::replace(name.begin(), name.end(), '_', ' ');
-            entry(item, icon, AssetKind::Sprite, "icons/" + icon + ".png", png(coin(icon, name, 48)));
+        std::map<std::string, std::pair<std::string, Colour>> icons;  // address -> icon, colour
+        for (const auto& lore : content("Lore.json")) {
+            std::set<std::string> images;
+            addImage(images, lore, "image");
+            const RealmLook& look = art_.realm(lore.value("name", ""));
+            for (const auto& image : images)
+                icons.emplace(image, std::pair{look.icon, look.light.mix(look.dark, 0.35f)});
         }
+        const auto looks = cardLooks();
+        for (const auto& equipment : content("Equipment.json")) {
+            std::set<std::string> images;
+            addImage(images, equipment, "_image");
+            for (const auto& image : images)
+                if (auto look = looks.find(image); look != looks.end())
+                    icons.emplace(image, std::pair{look->second.icon, art_.realm(look->second.realm).light.mix({120, 20, 30, 255}, 0.45f)});
+        }
+        for (const auto& [address, look] : icons)
+            entry(item, address, AssetKind::Sprite, "icons/" + address + ".png", png(medallion(48, look.second, look.first)));
     }
 
     // The art the card views name: a frame per realm and view size (a window left clear where the
@@ -485,8 +597,11 @@ class Builder {
         const char* realms[] = {"Chaos", "Light", "Myth", "Nature", "Neutral", "Order", "Shadow"};
         for (const Size& size : sizes) {
             for (const char* realm : realms) {
-                const Colour tint = colourOf(std::string("realm ") + realm);
-                PixelCanvas c(size.w, size.h, tint.mix({40, 34, 30, 255}, 0.55f));
+                // The realm's own colours, as its art's ground.
+                const Colour tint = art_.realm(realm).light.mix(art_.realm(realm).dark, 0.25f);
+                PixelCanvas c(size.w, size.h);
+                c.paintGround(0, 0, size.w, size.h, tint.mix({40, 34, 30, 255}, 0.35f), tint.mix({20, 16, 14, 255}, 0.8f),
+                              hashOf(std::string(realm) + size.word));
                 c.strokeRect(0, 0, size.w, size.h, 3, tint);
                 c.strokeRect(3, 3, size.w - 6, size.h - 6, 1, tint.mix({255, 255, 255, 255}, 0.5f));
                 // The art window: the view's image, (width - 24) x 45 % of the height, its centre
@@ -516,19 +631,18 @@ class Builder {
             }
         }
         for (const char* realm : realms) {
-            const Colour tint = colourOf(std::string("realm ") + realm);
-            PixelCanvas c(32, 32, {0, 0, 0, 0});
-            c.fillCircle(16, 16, 15, tint.mix({0, 0, 0, 255}, 0.4f));
-            c.fillCircle(16, 16, 12, tint);
-            const std::string initial = upper(std::string(realm).substr(0, 1));
-            c.drawText(16 - PixelCanvas::textWidth(initial, 1) / 2, 13, initial, 1, {255, 255, 255, 255});
+            const RealmLook& look = art_.realm(realm);
+            const PixelCanvas c = medallion(32, look.light.mix(look.dark, 0.35f), look.icon);
             const std::string address = "realm_icon_" + lower(realm);
             entry(item, address, AssetKind::Sprite, "cardviews/" + address + ".png", png(c));
         }
         for (const auto& [address, colour] :
              {std::pair<std::string, Colour>{"champion_back_player", {60, 90, 160, 255}},
               {"champion_back_enemy", {160, 60, 60, 255}}}) {
-            PixelCanvas c(100, 140, colour.mix({20, 20, 20, 255}, 0.5f));
+            PixelCanvas c(100, 140);
+            c.paintGround(0, 0, 100, 140, colour.mix({255, 255, 255, 255}, 0.15f), colour.mix({10, 10, 14, 255}, 0.8f),
+                          hashOf(address));
+            stamp(c, "crossed-swords", 50, 70, 60, colour.mix({255, 255, 255, 255}, 0.6f), 0.8f);
             c.strokeRect(0, 0, 100, 140, 4, colour);
             entry(item, address, AssetKind::Sprite, "cardviews/" + address + ".png", png(c));
         }
@@ -539,12 +653,7 @@ class Builder {
             for (const bool large : {false, true}) {
                 const int side = large ? 44 : 28;
                 const Colour tint = colourOf(std::string("status ") + name);
-                PixelCanvas c(side, side, {0, 0, 0, 0});
-                c.fillCircle(side / 2, side / 2, side / 2 - 1, tint.mix({0, 0, 0, 255}, 0.4f));
-                c.fillCircle(side / 2, side / 2, side / 2 - 3, tint);
-                const std::string initial = upper(std::string(name).substr(0, 1));
-                c.drawText(side / 2 - PixelCanvas::textWidth(initial, 1) / 2, side / 2 - 3, initial,
-                           1, {255, 255, 255, 255});
+                const PixelCanvas c = medallion(side, tint, art_.named("status", name, art_.standIn()));
                 const std::string address = std::string(name) + (large ? "_large" : "");
                 entry(item, address, AssetKind::Sprite, "cardviews/" + address + ".png", png(c));
             }
@@ -653,6 +762,10 @@ class Builder {
                     throw Failure{"'" + address + "' copies '" + from + "', which is not " + std::to_string(kCell) +
                                   " pixels square"};
                 sheet.draw(x, y, it->second);
+            } else if (icon.contains("icon")) {
+                // A medallion, as the sprites of the same things: thin icons would vanish at the
+                // size of small text.
+                sheet.draw(x, y, medallion(kCell, colourFrom(icon, colourOf(name)), icon.value("icon", "")));
             } else {
                 sheet.draw(x, y, iconShape(icon.value("shape", ""), colourFrom(icon, colourOf(name)),
                                            icon.value("label", "")));
@@ -677,30 +790,50 @@ class Builder {
         if (type == "background" || type == "banner") {
             const int w = item.value("width", 320), h = item.value("height", 180);
             PixelCanvas c(w, h);
-            c.verticalGradient(0, 0, w, h, colour, colour.mix({0, 0, 0, 255}, 0.8f));
+            c.paintGround(0, 0, w, h, colour.mix({255, 255, 255, 255}, 0.2f), colour.mix({6, 4, 8, 255}, 0.85f),
+                          hashOf(address));
+            if (item.contains("icon")) {
+                // A large faint emblem behind the title.
+                const int side = std::max(8, std::min(w, h) * 4 / 5);
+                stamp(c, item.value("icon", ""), w / 2, h / 2, side, colour.mix({255, 255, 255, 255}, 0.55f), 0.35f);
+            }
             const std::string title = upper(item.value("title", ""));
             const int scale = std::max(1, w / 100);
-            c.drawText((w - PixelCanvas::textWidth(title, scale)) / 2,
-                       (h - PixelCanvas::kGlyphHeight * scale) / 2, title, scale,
-                       {255, 255, 255, 220});
+            const int tx = (w - PixelCanvas::textWidth(title, scale)) / 2, ty = (h - PixelCanvas::kGlyphHeight * scale) / 2;
+            c.drawText(tx + scale / 2 + 1, ty + scale / 2 + 1, title, scale, {0, 0, 0, 160});
+            c.drawText(tx, ty, title, scale, {255, 255, 255, 230});
             if (type == "banner")
                 return entry(item, address, AssetKind::Sprite, "banners/" + address + ".png",
                              png(c), {rectOf(address, w, h)});
             return entry(item, address, AssetKind::Texture, "backgrounds/" + address + ".png", png(c));
         }
+        if (type == "button" && item.contains("icon")) {
+            // A button that is a picture (a map's mission node): the icon's medallion, stretched
+            // whole rather than sliced.
+            const PixelCanvas c = medallion(48, colour, item.value("icon", ""));
+            return entry(item, address, AssetKind::Sprite, "ui/" + address + ".png", png(c), {rectOf(address, 48, 48)});
+        }
         if (type == "button" || type == "panel") {
             const bool button = type == "button";
             const int w = button ? 48 : 64, h = button ? 24 : 64, border = button ? 8 : 16;
             PixelCanvas c(w, h, {0, 0, 0, 0});
-            c.fillRect(1, 1, w - 2, h - 2, colour);
-            c.verticalGradient(2, 2, w - 4, h / 2 - 2, colour.mix({255, 255, 255, 255}, 0.3f), colour);
+            c.paintGround(1, 1, w - 2, h - 2, colour.mix({255, 255, 255, 255}, 0.12f), colour.mix({0, 0, 0, 255}, 0.35f),
+                          hashOf(address));
+            if (button)
+                c.verticalGradient(2, 2, w - 4, h / 2 - 2, colour.mix({255, 255, 255, 255}, 0.3f), colour);
             c.strokeRect(0, 0, w, h, 2, colour.mix({0, 0, 0, 255}, 0.5f));
             return entry(item, address, AssetKind::Sprite, "ui/" + address + ".png", png(c),
                          {rectOf(address, w, h, static_cast<float>(border))});
         }
         if (type == "icon") {
-            // A round badge with the item's label, for the inline icons of texts.
-            const PixelCanvas c = badge(colour, upper(item.value("label", address.substr(0, 2))));
+            // A round badge: the icon set's icon with a count or rank from the label, or the label
+            // alone; the inline icons of texts copy these.
+            const std::string label = upper(item.value("label", address.substr(0, 2)));
+            // Counts and ranks ("20", "IV") stay on the icon; initials give way to it.
+            const bool counts = std::any_of(label.begin(), label.end(), [](unsigned char ch) { return std::isdigit(ch); }) ||
+                                (!label.empty() && label.find_first_not_of("IVX") == std::string::npos);
+            const PixelCanvas c = item.contains("icon") ? medallion(48, colour, item.value("icon", ""), counts ? label : "")
+                                                        : badge(colour, label);
             drawn_.insert_or_assign(address, c);
             return entry(item, address, AssetKind::Sprite, "icons/" + address + ".png", png(c));
         }
@@ -729,9 +862,17 @@ class Builder {
     BuiltSet out_;
     std::set<std::string> seen_;
     std::map<std::string, PixelCanvas> drawn_;  // icons by address, for sheets that gather them
+    const IconSet& icons_;
+    ArtIcons art_;
+    std::set<std::string> used_;  // icon names drawn, for the attribution
+    std::map<std::string, PixelCanvas> rendered_;  // by name, side and ink
 };
 
 }  // namespace
+
+std::filesystem::path defaultIconRoot() {
+    return QM_ICON_ROOT;
+}
 
 bool isKnownLabel(const std::string& label) {
     return std::find(kLabels.begin(), kLabels.end(), label) != kLabels.end();
@@ -740,14 +881,29 @@ bool isKnownLabel(const std::string& label) {
 std::optional<BuiltSet> buildAssetSet(const std::filesystem::path& setFile,
                                       const std::filesystem::path& contentFolder,
                                       std::string* error,
-                                      const std::vector<std::filesystem::path>& moreContent) {
+                                      const std::vector<std::filesystem::path>& moreContent,
+                                      const std::filesystem::path& iconRoot) {
     auto set = readJson(setFile);
     if (!set || !set->is_object()) {
         *error = "asset set '" + setFile.string() + "' is not a JSON object";
         return std::nullopt;
     }
+    const auto iconTables = set->find("iconSet");
+    if (iconTables == set->end() || !iconTables->is_object() || !(*iconTables)["package"].is_string()) {
+        *error = "asset set '" + setFile.string() + "' names no icon package (\"iconSet\": {\"package\": ...})";
+        return std::nullopt;
+    }
+    const std::string package = (*iconTables)["package"].get<std::string>();
+    auto icons = IconSet::open(iconRoot / package, package, error);
+    if (!icons)
+        return std::nullopt;
+    if (const std::string pinned = iconTables->value("version", ""); !pinned.empty() && pinned != icons->version()) {
+        *error = "icon package '" + package + "' is version " + icons->version() + ", the set wants " + pinned +
+                 ": run scripts/setup, which installs it with npm into .deps/";
+        return std::nullopt;
+    }
     try {
-        return Builder(*set, contentFolder, moreContent).run();
+        return Builder(*set, contentFolder, moreContent, *icons).run();
     } catch (const Failure& f) {
         *error = f.text;
     } catch (const std::exception& e) {
@@ -775,6 +931,12 @@ bool writeAssetSet(BuiltSet& set, const std::filesystem::path& folder, std::stri
                 throw std::runtime_error("cannot write " + tmp.string());
         }
         std::filesystem::rename(tmp, folder / "catalog.json");
+        if (!set.attribution.empty()) {
+            std::ofstream out(folder / "ATTRIBUTION.txt", std::ios::binary | std::ios::trunc);
+            out << set.attribution;
+            if (!out)
+                throw std::runtime_error("cannot write " + (folder / "ATTRIBUTION.txt").string());
+        }
         return true;
     } catch (const std::exception& e) {
         *error = e.what();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -63,6 +64,10 @@ TEST(AssetSet, EveryBuildMakesTheSameBytes) {
             names.insert(std::filesystem::relative(f.path(), a.path).string());
     EXPECT_TRUE(names.contains("catalog.json"));
     EXPECT_TRUE(names.contains("ui.zip"));
+    EXPECT_TRUE(names.contains("ATTRIBUTION.txt")) << "the icons' licence ships with the set";
+    const std::string attribution = readAll(a.path / "ATTRIBUTION.txt");
+    EXPECT_NE(attribution.find("CC-BY-3.0"), std::string::npos) << attribution;
+    EXPECT_NE(attribution.find("@iconify-json/game-icons"), std::string::npos) << attribution;
     EXPECT_TRUE(names.contains("remote/extra.zip")) << "remote bundles sit under remote/";
     for (const auto& n : names) {
         SCOPED_TRACE(n);
@@ -165,6 +170,17 @@ TEST(AssetSet, FurtherContentFoldersGetTheirArtToo) {
         EXPECT_TRUE(addresses.contains(a)) << a;
     const BuiltSet plain = sampleSet();
     EXPECT_LT(plain.index.entries.size(), set->index.entries.size());
+    // The fixtures' champions are in no table and their names are no keywords: each gets its
+    // realm's default icon, told once in the build's log; the sample content's cards all fit.
+    EXPECT_TRUE(plain.log.empty()) << plain.log.front();
+    const auto told = [&](const std::string& image) {
+        return std::count_if(set->log.begin(), set->log.end(),
+                             [&](const std::string& line) { return line.find("'" + image + "'") != std::string::npos; });
+    };
+    EXPECT_EQ(told("champion_fixture_aldric"), 1);
+    EXPECT_NE(std::find(set->log.begin(), set->log.end(),
+                        "card art: no icon for 'champion_fixture_aldric' (Aldric), drawn with the Order realm's 'checked-shield'"),
+              set->log.end());
 }
 
 const engine::CatalogEntry* entryOf(const BuiltSet& set, const std::string& address, engine::AssetKind kind) {
@@ -270,7 +286,12 @@ TEST(AssetSet, RefusesWhatItCannotMake) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ofstream(dir.path / "set.json") << c.set;
+        // Each with the icon package named, so that the fault it shows is its own.
+        auto doc = nlohmann::json::parse(c.set, nullptr, false);
+        if (!doc.is_discarded())
+            doc["iconSet"] = nlohmann::json::parse(R"({"package": "@iconify-json/game-icons", "standIn": "uncertainty",
+                "realms": {"Neutral": {"icon": "crossed-swords", "light": [170, 160, 150], "dark": [30, 28, 30]}}})");
+        std::ofstream(dir.path / "set.json") << (doc.is_discarded() ? c.set : doc.dump());
         std::string error;
         EXPECT_FALSE(buildAssetSet(dir.path / "set.json", kRepo / "content", &error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;

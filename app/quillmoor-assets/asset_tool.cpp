@@ -24,7 +24,7 @@ namespace {
 using namespace engine;
 
 constexpr const char* kUsage =
-    "usage: quillmoor-assets DIR build SET_FILE CONTENT_DIR [MORE_CONTENT_DIR]...\n"
+    "usage: quillmoor-assets DIR build [--icons NODE_MODULES_DIR] SET_FILE CONTENT_DIR [MORE_CONTENT_DIR]...\n"
     "       quillmoor-assets DIR list | check | size KEY | download KEY\n";
 
 // Frames on a manual clock until `done`, pausing a little each frame for downloads on their
@@ -190,13 +190,15 @@ int download(const std::filesystem::path& folder, const std::string& key, std::o
 int runAssetTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CLI::App app("Builds the sample asset set and reads a built catalogue.", "quillmoor-assets");
     app.footer(kUsage);
-    std::string folderText, setFile, contentDir, key;
+    std::string folderText, setFile, contentDir, key, iconsText;
     std::vector<std::string> more;
     app.add_option("DIR", folderText, "the asset folder (the catalogue's)")->required();
     auto* build = app.add_subcommand("build", "makes the set into DIR");
     build->add_option("SET_FILE", setFile, "the set's description")->required();
     build->add_option("CONTENT_DIR", contentDir, "the content folder")->required();
     build->add_option("MORE_CONTENT_DIR", more, "further content folders");
+    build->add_option("--icons", iconsText,
+                      "the icon package's folder (default: the one scripts/setup installs)");
     auto* listCommand =
         app.add_subcommand("list", "address, kind, labels, size (bytes) per line");
     auto* checkCommand = app.add_subcommand("check", "loads every entry; exit 1 when one fails");
@@ -217,11 +219,14 @@ int runAssetTool(const std::vector<std::string>& args, std::ostream& out, std::o
     if (build->parsed()) {
         std::string error;
         const std::vector<std::filesystem::path> moreFolders(more.begin(), more.end());
-        auto set = buildAssetSet(setFile, contentDir, &error, moreFolders);
+        const std::filesystem::path iconRoot = iconsText.empty() ? defaultIconRoot() : iconsText;
+        auto set = buildAssetSet(setFile, contentDir, &error, moreFolders, iconRoot);
         if (!set || !writeAssetSet(*set, folder, &error)) {
             err << "quillmoor-assets: " << error << '\n';
             return 1;
         }
+        for (const auto& line : set->log)
+            out << "quillmoor-assets: " << line << '\n';
         out << "quillmoor-assets: " << set->index.entries.size() << " entries in "
             << set->index.bundles.size() << " bundles\n";
         return 0;

@@ -103,6 +103,56 @@ void PixelCanvas::verticalGradient(int x, int y, int w, int h, Colour top, Colou
         fillRect(x, y + j, w, 1, top.mix(bottom, h > 1 ? static_cast<float>(j) / (h - 1) : 0.f));
 }
 
+namespace {
+
+// A value in 0..1 for a cell of the grid and a seed, the same on every run.
+float grain(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
+    std::uint32_t h = seed * 0x9e3779b9u ^ (x * 0x85ebca6bu) ^ (y * 0xc2b2ae35u);
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xffffu) / 65535.f;
+}
+
+// Grain of 8-pixel cells, smoothly blended between the cells' corners.
+float mottle(int x, int y, std::uint32_t seed) {
+    constexpr int kCell = 8;
+    const int cx = x / kCell, cy = y / kCell;
+    const float fx = static_cast<float>(x % kCell) / kCell, fy = static_cast<float>(y % kCell) / kCell;
+    const auto at = [seed](int i, int j) { return grain(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), seed + 7u); };
+    const float sx = fx * fx * (3.f - 2.f * fx), sy = fy * fy * (3.f - 2.f * fy);
+    const float top = at(cx, cy) + (at(cx + 1, cy) - at(cx, cy)) * sx;
+    const float bottom = at(cx, cy + 1) + (at(cx + 1, cy + 1) - at(cx, cy + 1)) * sx;
+    return top + (bottom - top) * sy;
+}
+
+}  // namespace
+
+void PixelCanvas::paintGround(int x, int y, int w, int h, Colour light, Colour dark, std::uint32_t seed) {
+    if (w <= 0 || h <= 0)
+        return;
+    const float cx = x + w * 0.5f, cy = y + h * 0.42f;
+    for (int j = std::max(0, y); j < std::min(image_.height, y + h); ++j)
+        for (int i = std::max(0, x); i < std::min(image_.width, x + w); ++i) {
+            const float dx = (i + 0.5f - cx) / (w * 0.5f), dy = (j + 0.5f - cy) / (h * 0.5f);
+            const float d = std::min(1.f, std::sqrt(dx * dx + dy * dy) / 1.25f);
+            const float texture = (mottle(i - x, j - y, seed) - 0.5f) * 0.22f +
+                                  (grain(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), seed) - 0.5f) * 0.08f;
+            const float t = std::clamp(0.12f + d * d * 0.95f + texture, 0.f, 1.f);
+            Colour c = light.mix(dark, t);
+            c.a = 255;
+            set(i, j, c);
+        }
+}
+
+void PixelCanvas::fade(float opacity) {
+    opacity = std::clamp(opacity, 0.f, 1.f);
+    for (std::size_t i = 3; i < image_.rgba.size(); i += 4)
+        image_.rgba[i] = static_cast<std::uint8_t>(std::lround(image_.rgba[i] * opacity));
+}
+
 void PixelCanvas::fillCircle(int cx, int cy, int radius, Colour c) {
     for (int j = -radius; j <= radius; ++j)
         for (int i = -radius; i <= radius; ++i)

@@ -30,6 +30,11 @@ class PixelCanvas {
     void strokeRect(int x, int y, int w, int h, int thickness, Colour c);
     // Top to bottom from `top` to `bottom`.
     void verticalGradient(int x, int y, int w, int h, Colour top, Colour bottom);
+    // A painted ground over the rect: a soft light of `light` above its middle falling off to
+    // `dark` at the edges (a vignette), under a grain and a coarser mottle seeded by `seed`.
+    void paintGround(int x, int y, int w, int h, Colour light, Colour dark, std::uint32_t seed);
+    // Every pixel's alpha times `opacity` (0..1), for shadows and faint marks.
+    void fade(float opacity);
     void fillCircle(int cx, int cy, int radius, Colour c);
     void fillDiamond(int cx, int cy, int radius, Colour c);
     struct Point {

@@ -440,6 +440,29 @@ bool AssetManager::isLabelLoaded(std::string_view label) {
 
 // ---- sprites --------------------------------------------------------------------------------
 
+namespace {
+
+// Drawn where a screen's sprite is missing from the set, so that the gap shows as a mark of its
+// own rather than as a blank box.
+constexpr const char* kStandInSprite = "missing_sprite";
+
+void showStandIn(const std::string& missing, engine::Ref<engine::Image> target) {
+    // Once per name: a list of cards with the same missing art would fill the log.
+    static std::set<std::string> told;
+    if (told.insert(missing).second)
+        Logger::warn(kPrefix, "Sprite {0} is not in the asset set; showing {1}", missing,
+                     std::string(kStandInSprite));
+    AssetManager::loadAssetAsync(kStandInSprite, AssetKind::Sprite, [target](const Entry& e) {
+        engine::Image* img = target.get();
+        if (auto sprite = e ? e->as<engine::SpriteAsset>() : nullptr; img && sprite) {
+            img->setSprite(sprite->sprite());
+            img->setColor(engine::Color::white());
+        }
+    });
+}
+
+}  // namespace
+
 std::string AssetManager::removeExtension(std::string_view name) {
     return spriteAddress(name);
 }
@@ -453,14 +476,17 @@ void AssetManager::setSprite(std::string_view spriteName, engine::Image* image,
     if (image)
         image->setColor({0.f, 0.f, 0.f, 0.f});
     engine::Ref<engine::Image> target(image);
-    loadAssetAsync(removeExtension(spriteName), AssetKind::Sprite,
-                   [target, overrideColor, onComplete = std::move(onComplete)](const Entry& e) {
+    std::string name = removeExtension(spriteName);
+    loadAssetAsync(name, AssetKind::Sprite,
+                   [target, name, overrideColor, onComplete = std::move(onComplete)](const Entry& e) {
                        engine::Image* img = target.get();
                        if (img) {
-                           if (auto sprite = e->as<engine::SpriteAsset>()) {
+                           if (auto sprite = e ? e->as<engine::SpriteAsset>() : nullptr) {
                                img->setSprite(sprite->sprite());
                                if (overrideColor)
                                    img->setColor(engine::Color::white());
+                           } else if (name != kStandInSprite) {
+                               showStandIn(name, target);
                            }
                        }
                        if (onComplete)

@@ -71,6 +71,26 @@ TEST_F(AssetSpriteTest, SetSpriteIsTransparentWhileLoadingAndWhiteOnlyWhenAsked)
     EXPECT_EQ(asked("load sprite card_frame_common"), 2u);
 }
 
+// A sprite the set lacks shows the set's stand-in icon, never a blank box, and the log tells of
+// it once however often a screen asks.
+TEST_F(AssetSpriteTest, AMissingSpriteShowsTheStandInAndIsToldOnce) {
+    struct Case {
+        const char* name;
+        bool overrideColor;
+    };
+    const Case cases[] = {{.name = "override", .overrideColor = true}, {.name = "the caller's colour", .overrideColor = false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Image* img = image();
+        int calls = 0;
+        AssetManager::setSprite("no_such_sprite_in_the_set.png", img, [&](engine::Image*) { ++calls; }, c.overrideColor);
+        ASSERT_TRUE(stepUntil([&] { return calls > 0 && img->sprite() != nullptr; }));
+        EXPECT_EQ(img->sprite()->name, "missing_sprite");
+        EXPECT_EQ(img->color(), Color::white()) << "the stand-in shows in its own colours";
+    }
+    EXPECT_EQ(linesContaining("Sprite no_such_sprite_in_the_set is not in the asset set; showing missing_sprite"), 1u);
+}
+
 TEST_F(AssetSpriteTest, SetSpriteOfAnEmptyNameWarnsAndDoesNothing) {
     engine::Image* img = image();
     img->setColor({0.2f, 0.3f, 0.4f, 1.f});

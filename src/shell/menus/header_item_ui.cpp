@@ -10,10 +10,13 @@
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/header_counter.h"
 #include "shell/view_hooks.h"
 #include "ui/anim_number.h"
+#include "ui/helpers/resource_image_ui.h"
+#include "ui/ui_hooks.h"
 
 namespace qm {
 
@@ -95,6 +98,9 @@ void HeaderCurrencyCounter::onResources() {
 }
 
 void HeaderCurrencyCounter::awake() {
+    if (const auto& setSprite = UiHooks::current().setSprite; setSprite && icon)
+        setSprite(ResourceImageUI::spriteName(std::string(resourceName()), SizeImage::medium), icon.get(), {},
+                  true);
     if (const auto& attach = ShellViewHooks::current().attachHeaderCounter)
         external_ = attach(gameObject(), amountText.get(), std::string(resourceName()));
     refresh();

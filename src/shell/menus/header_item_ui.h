@@ -26,6 +26,7 @@
 namespace qm {
 
 namespace engine {
+class Image;
 class Text;
 class Canvas;
 }  // namespace engine
@@ -40,6 +41,8 @@ class HeaderCurrencyCounter : public engine::Component {
   public:
     GUIMonetizationType type = GUIMonetizationType::GOLD;
     engine::Ref<engine::Text> amountText;
+    // Shows the currency's sprite, the one its prices show elsewhere.
+    engine::Ref<engine::Image> icon;
 
     // The resource name of the type in the user's resources ("Gold", "CraftingEssence", ...).
     std::string_view resourceName() const;

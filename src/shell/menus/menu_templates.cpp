@@ -357,6 +357,7 @@ void counter(HeaderController& header, GameObject* parent, GUIMonetizationType t
                      {40.f * scale, 40.f * scale});
     auto* amounts = object.addComponent<HeaderCurrencyCounter>();
     amounts->type = type;
+    amounts->icon = icon;
     amounts->amountText = label("Amount", content, "0", static_cast<int>(26 * scale),
                                 {130.f * scale, 50.f * scale}, {24.f * scale, 0.f});
     auto* numbers = object.addComponent<AnimNumber>();
