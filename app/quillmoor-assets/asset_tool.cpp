@@ -219,7 +219,8 @@ int runAssetTool(const std::vector<std::string>& args, std::ostream& out, std::o
     if (build->parsed()) {
         std::string error;
         const std::vector<std::filesystem::path> moreFolders(more.begin(), more.end());
-        const std::filesystem::path iconRoot = iconsText.empty() ? defaultIconRoot() : iconsText;
+        const std::filesystem::path iconRoot =
+            iconsText.empty() ? defaultIconRoot() : std::filesystem::path(iconsText);
         auto set = buildAssetSet(setFile, contentDir, &error, moreFolders, iconRoot);
         if (!set || !writeAssetSet(*set, folder, &error)) {
             err << "quillmoor-assets: " << error << '\n';
