@@ -104,6 +104,7 @@ void wireServices(const StartupOptions& options) {
     installRankViews();
     // Before the session is made: its connector asks for the seek manager.
     ModeManagers::install();
+    ModeManagers::installPresentations();
     installSocialViews();
     UserManager::install();
     // The campaign screens answer the menus' campaign calls and carry their templates.

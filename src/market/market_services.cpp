@@ -139,11 +139,19 @@ LoadingIconController* openLoadingPopup() {
 
 void installLoadingPopup() {
     auto& market = MarketHooks::current();
-    if (auto& previous = previousLoadingHooks(); !previous.saved)
-        previous = {true, market.createLoadingPopup, market.removeLoadingPopup,
-                    market.isLoadingPopupOpen, market.setLoadingPopupText,
-                    market.showMessagePopupWait, market.updateMarketBadge};
+    auto& previous = previousLoadingHooks();
+    if (!previous.saved)
+        previous = {true,
+                    market.createLoadingPopup,
+                    market.removeLoadingPopup,
+                    market.isLoadingPopupOpen,
+                    market.setLoadingPopupText,
+                    market.showMessagePopupWait,
+                    market.updateMarketBadge};
+    // Without the view manager (a tool, a test) the recording defaults go on.
     market.createLoadingPopup = [](const std::string& text) {
+        if (!MenuManager::Instance())
+            return previousLoadingHooks().create(text);
         if (LoadingIconController* open = openLoadingPopup()) {
             if (open->TitleText)
                 open->TitleText->setText(text);
@@ -151,23 +159,37 @@ void installLoadingPopup() {
         }
         FactoryPopups::CreateLoadingPopup(text);
     };
-    market.removeLoadingPopup = [] { FactoryPopups::hideTopmostLoading(); };
-    market.showMessagePopupWait = [](const std::string& body, const std::string& title) {
-        FactoryPopups::CreateMessagePopupWait(body, title, {});
+    market.removeLoadingPopup = [] {
+        if (!MenuManager::Instance())
+            return previousLoadingHooks().remove();
+        FactoryPopups::hideTopmostLoading();
     };
-    // The header's market button works its notice out from the offers it reads.
-    market.updateMarketBadge = [](const std::string&) {
-        for (ButtonShopNotification* badge :
-             engine::Engine::current().findObjectsOfType<ButtonShopNotification>())
-            badge->checkShowNotification();
+    market.isLoadingPopupOpen = [] {
+        if (!MenuManager::Instance())
+            return previousLoadingHooks().isOpen();
+        return openLoadingPopup() != nullptr;
     };
-    market.isLoadingPopupOpen = [] { return openLoadingPopup() != nullptr; };
     market.setLoadingPopupText = [](const std::string& text) {
+        if (!MenuManager::Instance())
+            return previousLoadingHooks().setText(text);
         LoadingIconController* open = openLoadingPopup();
         if (!open || !open->TitleText)
             return false;
         open->TitleText->setText(text);
         return true;
+    };
+    market.showMessagePopupWait = [](const std::string& body, const std::string& title) {
+        if (!MenuManager::Instance())
+            return previousLoadingHooks().messageWait(body, title);
+        FactoryPopups::CreateMessagePopupWait(body, title, {});
+    };
+    // The header's market button works its notice out from the offers it reads.
+    market.updateMarketBadge = [](const std::string& state) {
+        if (!MenuManager::Instance())
+            return previousLoadingHooks().badge(state);
+        for (ButtonShopNotification* badge :
+             engine::Engine::current().findObjectsOfType<ButtonShopNotification>())
+            badge->checkShowNotification();
     };
 }
 

@@ -92,6 +92,27 @@ void ModeManagers::install() {
     deckChoice.donePendingAction = [](int action) {
         PendingActionsManager::donePendingAction(static_cast<PendingAction>(action));
     };
+    // The collection screen puts the menus' header bar behind it while it is up.
+    deckChoice.setHeaderBackgroundMode = [](bool on) {
+        if (HeaderController* header = HeaderController::instance.get())
+            header->setBackgroundMode(on);
+    };
+    // The loading screen of a solo battle shows the run's opponent at the match's position.
+    auto& views = ShellViewHooks::current();
+    views.loadingChampion = [fallback = views.loadingChampion]() -> std::optional<LoadingChampion> {
+        const auto info = BattleInfo::getActive();
+        if (info && info->isSolo())
+            if (const auto opponent = SoloManager::getOpponent(info->soloMatch->opponentPos))
+                if (const auto champion = JsonCardsManager::getChampion(opponent->idChampion))
+                    return LoadingChampion{champion->imagePath, champion->nameKey,
+                                           champion->abilityDescriptionLong()};
+        return fallback ? fallback() : std::nullopt;
+    };
+}
+
+// The client's own presentations of what the managers decide: its pending actions, popups and
+// the item-added popup. Tools and tests keep the recording defaults.
+void ModeManagers::installPresentations() {
     // The campaign's unlock presentations (boss, chain, Hard) wait in the pending actions, which
     // keep them across a restart.
     auto& modes = ModesHooks::current();
@@ -148,22 +169,6 @@ void ModeManagers::install() {
     ProgressionHooks::current().showPopupUnlockedCampaign = [](std::shared_ptr<Campaign> campaign,
                                                                const std::string&) {
         CampaignManager::showPopupUnlockedCampaign(std::move(campaign), {}, nullptr);
-    };
-    // The collection screen puts the menus' header bar behind it while it is up.
-    deckChoice.setHeaderBackgroundMode = [](bool on) {
-        if (HeaderController* header = HeaderController::instance.get())
-            header->setBackgroundMode(on);
-    };
-    // The loading screen of a solo battle shows the run's opponent at the match's position.
-    auto& views = ShellViewHooks::current();
-    views.loadingChampion = [fallback = views.loadingChampion]() -> std::optional<LoadingChampion> {
-        const auto info = BattleInfo::getActive();
-        if (info && info->isSolo())
-            if (const auto opponent = SoloManager::getOpponent(info->soloMatch->opponentPos))
-                if (const auto champion = JsonCardsManager::getChampion(opponent->idChampion))
-                    return LoadingChampion{champion->imagePath, champion->nameKey,
-                                           champion->abilityDescriptionLong()};
-        return fallback ? fallback() : std::nullopt;
     };
 }
 

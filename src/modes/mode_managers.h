@@ -11,6 +11,9 @@ namespace qm {
 
 struct ModeManagers {
     static void install();
+    // The client's pending actions and popups for what the managers decide (the program calls
+    // it after install(); tools and tests keep the recording defaults).
+    static void installPresentations();
     // The managers' state back to a new application run (tests and tools).
     static void unload();
 };

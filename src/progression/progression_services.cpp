@@ -46,14 +46,21 @@ void installProgression() {
         PendingActionsManager::setPendingAction(static_cast<PendingAction>(action), nullptr,
                                                 persist);
     };
+    // To the analytics client when there is one; a tool or a test keeps the recording default.
     auto& progression = ProgressionHooks::current();
-    progression.sendFeatureUnlockedEvent = [](const std::string& name, const std::string& type) {
+    progression.sendFeatureUnlockedEvent = [fallback = progression.sendFeatureUnlockedEvent](
+                                               const std::string& name, const std::string& type) {
         if (AnalyticsController* analytics = AnalyticsController::current())
             analytics->sendFeatureUnlockedEvent(name, type);
+        else if (fallback)
+            fallback(name, type);
     };
-    progression.sendRewardClaimedEvent = [](const GloryPathReward& step) {
+    progression.sendRewardClaimedEvent = [fallback = progression.sendRewardClaimedEvent](
+                                             const GloryPathReward& step) {
         if (AnalyticsController* analytics = AnalyticsController::current())
             analytics->sendRewardClaimedEvent(step);
+        else if (fallback)
+            fallback(step);
     };
     auto& menus = MenuHooks::current();
     menus.isArenaUnlocked = [] { return QuestManager::isFeatureUnlocked(); };
