@@ -19,6 +19,8 @@
 #                 of the program's log, a push before a reply, say).
 #   --arg A: A goes to the program too (--battle, say).
 #   --timeout S: the run is stopped after S seconds (default 240).
+# Any ERROR line of the program's log fails the run too: a road that a player finishes with errors
+# logged on the way is not finished.
 set -uo pipefail
 build=$1 script=$2
 shift 2
@@ -92,6 +94,12 @@ for ((i = 0; i < ${#before[@]}; i += 2)); do
     status=1
   fi
 done
+errors=$(grep -F -- " ERROR " "$work/log")
+if [ -n "$errors" ]; then
+  echo "the log holds ERROR lines:"
+  echo "$errors"
+  status=1
+fi
 for ((i = 0; i < ${#dumps[@]}; i += 2)); do
   if ! grep -q -F -- "${dumps[i+1]}" "$work/out/${dumps[i]}.txt" 2>/dev/null; then
     echo "${dumps[i]}.txt lacks: ${dumps[i+1]}"

@@ -30,6 +30,13 @@ std::vector<BattleEffectTemplateSpec> makeSpecs() {
         {.name = "Generic/HealthUpgrade", .lifetime = 0.6f, .pause = 0.2f, .onlyPauseForLast = true},
         {.name = "Generic/Upkeep_Projectile", .lifetime = 0.5f, .pause = 0.1f, .projectile = true},
         {.name = "Generic/Hit", .lifetime = 0.4f, .pause = 0.15f, .randomDelayMax = 0.1f},
+        {.name = "generic_gain_strength", .lifetime = 0.6f, .pause = 0.2f, .onlyPauseForLast = true},
+        {.name = "generic_shield_upgrade", .lifetime = 0.6f, .pause = 0.2f, .onlyPauseForLast = true},
+        {.name = "Generic/cardPlay_Appear", .lifetime = 0.5f},
+        {.name = "Generic/cardPlay_Vanish", .lifetime = 0.5f},
+        {.name = "VoidFX_Damage_Projectile", .lifetime = 0.5f, .pause = 0.1f, .projectile = true},
+        {.name = "VoidFX_WithDeck_Projectile", .lifetime = 0.5f, .pause = 0.1f, .projectile = true},
+        {.name = "VoidFX_WithDeck_DeckSource", .lifetime = 0.5f},
         // The sample abilities' effects: a side-named bolt with its impact, and strength tiers.
         {.name = "Ability/Bolt_Player", .lifetime = 0.5f, .pause = 0.2f, .projectile = true,
          .rotateForEnemy = true},

@@ -139,7 +139,7 @@ GameObject* statePictures(GameObject* parent, Vector2 size) {
     for (const auto& [name, art] : kStates) {
         engine::Image* image = picture(name, states, Color::white(), size, {});
         if (auto& set = UiHooks::current().setSprite)
-            set(art, image, {}, false);
+            set(art, image, {}, true);
     }
     return states;
 }
