@@ -411,8 +411,8 @@ class BattlePeer::Impl {
     }
 
     // The mission the game belonged to, as the game server tells it with the result: the tutorial's
-    // mission, a campaign mission with its difficulty and the champion played, a solo match; an
-    // empty record for a battle the client made from a seed.
+    // mission, a campaign mission with its difficulty and the champion played, a solo match; for a
+    // battle the client made from a seed, only its champion.
     json battleInfo(const json& endGame) const {
         if (tutorialMission_)
             return {{"missionType", "TUTORIAL_MISSION"}, {"missionID", *tutorialMission_}};
@@ -431,6 +431,8 @@ class BattlePeer::Impl {
         }
         if (soloPos_)
             return {{"missionType", "SOLO"}, {"championID", champion}};
+        if (!champion.empty())
+            return {{"championID", champion}};
         return json::object();
     }
 

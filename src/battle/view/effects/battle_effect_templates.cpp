@@ -37,6 +37,14 @@ std::vector<BattleEffectTemplateSpec> makeSpecs() {
         {.name = "VoidFX_Damage_Projectile", .lifetime = 0.5f, .pause = 0.1f, .projectile = true},
         {.name = "VoidFX_WithDeck_Projectile", .lifetime = 0.5f, .pause = 0.1f, .projectile = true},
         {.name = "VoidFX_WithDeck_DeckSource", .lifetime = 0.5f},
+        // What the battle preloader adds for trample, upkeep, banish and consume abilities.
+        {.name = "Abilities/Trample_Attack", .lifetime = 0.4f, .pause = 0.1f},
+        {.name = "Abilities/Trample_Impact", .lifetime = 0.4f, .pause = 0.1f},
+        {.name = "Upkeep_Icon", .lifetime = 0.5f},
+        {.name = "Upkeep_Source", .lifetime = 0.5f},
+        {.name = "Upkeep_Target", .lifetime = 0.5f},
+        {.name = "BanishFromPlay_FX", .lifetime = 0.5f},
+        {.name = "allies_Consume_Highlight", .lifetime = 0.5f},
         // The sample abilities' effects: a side-named bolt with its impact, and strength tiers.
         {.name = "Ability/Bolt_Player", .lifetime = 0.5f, .pause = 0.2f, .projectile = true,
          .rotateForEnemy = true},

@@ -93,7 +93,7 @@ void BattleViewBackground::registerTemplates() {
                 engine::UiFactory::image("Background", &root, engine::Color::white(), {1920.f, 1080.f});
             engine::UiFactory::stretch(picture->gameObject());
             picture->raycastTarget = false;
-            AssetManager::setSprite("background_battle", picture, {}, true);
+            AssetManager::setSprite("battle_background", picture, {}, true);
             root.addComponent<BattleViewBackgroundRefs>()->background = &picture->gameObject();
         });
     }

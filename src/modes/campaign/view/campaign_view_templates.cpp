@@ -1,5 +1,6 @@
 #include "modes/campaign/view/campaign_view_templates.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -502,9 +503,13 @@ void chapterItem(GameObject& root) {
 
 ChaptersUI* chaptersPanel(const std::string& name, GameObject* parent, float scale,
                           CampaignUI* screen) {
-    const Vector2 size{kChaptersPanel.x * scale, kChaptersPanel.y * scale};
+    // The panel's top stays below the header's left buttons and the quest button that ends
+    // them, so that none of them sits on its title bar; its bottom stays on the screen.
+    const float top = 540.f - 400.f * scale;
+    const float bottom = -520.f;
+    const Vector2 size{kChaptersPanel.x * scale, std::min(kChaptersPanel.y * scale, top - bottom)};
     GameObject* root = UiFactory::object(name, parent, size);
-    UiFactory::place(*root, {-960.f + size.x / 2.f + 20.f, -20.f}, size);
+    UiFactory::place(*root, {-960.f + size.x / 2.f + 20.f, top - size.y / 2.f}, size);
     auto* move = root->addComponent<TweenMoveInOutUI>();
     move->_startLocation = root->transform().localPosition();
     move->_init = true;
