@@ -269,6 +269,8 @@ void campaignSelectPopup(GameObject& root) {
     engine::Button* locked = button("Locked", select, "Locked", kGrey, {520.f, -340.f});
     onClick(locked, controller, &CampaignSelectController::onClickLocked);
     scroll->_blockButton = locked;
+    // It takes the play button's place when the difficulty is locked; the scroll shows it then.
+    locked->gameObject().setActive(false);
     engine::Button* help = button("Help", select, "?", kGrey, {560.f, 385.f}, {60.f, 60.f});
     onClick(help, controller, &CampaignSelectController::onClickHelp);
 
@@ -363,6 +365,8 @@ void missionBriefPopup(GameObject& root) {
                                   {0.f, -330.f}, {320.f, 70.f});
     onClick(boss, brief, &MissionBriefController::onClickPlay);
     brief->_buttonFightBoss = boss;
+    // It takes the fight button's place for a boss mission; the brief shows it then.
+    boss->gameObject().setActive(false);
     engine::Button* deck = button("Deck", body, "Deck", kGrey, {-400.f, -330.f});
     onClick(deck, brief, &MissionBriefController::onClickSwitch);
     engine::Button* close =
