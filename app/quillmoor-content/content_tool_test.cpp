@@ -622,7 +622,7 @@ TEST(ContentToolMarket, QueriesListOneLinePerEntry) {
                        "row LEGEND_RARE 1 Legendary", "{ord}  Order"}},
         {.name = "a season pack that cannot be bought",
          .query = {"pack", "pack_season_one", "5"},
-         .firstWords = {"available", "cards", "owned", "row", "row", "info", "description",
+         .firstWords = {"available", "cards", "owned", "row", "row", "row", "info", "description",
                         "distribution"},
          .fragments = {"available no"}},
         {.name = "pack offers by order, priced in gold and emeralds",

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -16,7 +17,9 @@
 #include "core/services/user_prefs.h"
 #include "devtools/harness/screenshot.h"
 #include "devtools/harness/test_views.h"
+#include "core/text/text_manager.h"
 #include "engine/engine.h"
+#include "engine/ui/ui_driver.h"
 #include "platform/command_line.h"
 #include "platform/data_folder.h"
 #include "render/render_target_reader.h"
@@ -50,10 +53,47 @@ struct Walk {
     int pictures = 0;
     int unavailable = 0;
     int failed = 0;
+    int missingTexts = 0;
+    int coveredControls = 0;
 };
 
-void record(Walk& walk, const TestViews::StepReport& r) {
+// A popup drawn over the screen below it keeps that screen from the clicks it covers: only a
+// control of the same popup, or a screen's own controls, taking another's click is a fault.
+bool coveredByAnotherPopup(const std::string& pair) {
+    constexpr std::string_view kPopups = "Menus/Modal Views/";
+    const auto under = pair.find(" under ");
+    if (under == std::string::npos)
+        return false;
+    const std::string_view covered = std::string_view(pair).substr(0, under);
+    const std::string_view cover = std::string_view(pair).substr(under + 7);
+    if (!cover.starts_with(kPopups))
+        return false;
+    const auto end = cover.find('/', kPopups.size());
+    const std::string_view popup = cover.substr(0, end == std::string_view::npos ? cover.size() : end + 1);
+    return !covered.starts_with(popup);
+}
+
+// What the screen shown asks of the text tables and of the player's aim: each key it asked for
+// that no table holds (an empty label), each control a click at its centre cannot reach.
+void checkScreen(engine::Engine& engine, Walk& walk, const std::string& head) {
+    for (const auto& key : TextManager::takeMissingKeys()) {
+        // Asked for before the tables were loaded (the start-up's first screens) and there now.
+        if (TextManager::hasText(key))
+            continue;
+        walk.lines += "missing text: " + head + ": " + key + "\n";
+        ++walk.missingTexts;
+    }
+    for (const auto& covered : engine::UiDriver(engine).coveredControls()) {
+        if (coveredByAnotherPopup(covered))
+            continue;
+        walk.lines += "covered: " + head + ": " + covered + "\n";
+        ++walk.coveredControls;
+    }
+}
+
+void record(engine::Engine& engine, Walk& walk, const TestViews::StepReport& r) {
     const std::string head = std::to_string(r.index) + " " + std::string(viewTypeName(r.type));
+    checkScreen(engine, walk, head);
     if (r.file.empty()) {
         walk.lines += head + ": not available: " + r.reason + "\n";
         ++walk.unavailable;
@@ -94,7 +134,11 @@ int walkDialogs(engine::Engine& engine, const std::string& only, const fs::path&
     Screenshot::captureFolder = out;
     TestViews::saveEncode = ImageEncode::PNG;
     bool ended = false;
-    TestViews::onSaved = [&walk](const TestViews::StepReport& r) { record(walk, r); };
+    TestViews::onSaved = [&engine, &walk](const TestViews::StepReport& r) {
+        record(engine, walk, r);
+    };
+    // The screen the walk starts from, the main menu, is checked as the dialogs are.
+    checkScreen(engine, walk, "MAIN");
     TestViews::onWalkEnded = [&ended] { ended = true; };
     if (only.empty()) {
         TestViews::saveAllDialogsImages();
@@ -102,8 +146,8 @@ int walkDialogs(engine::Engine& engine, const std::string& only, const fs::path&
         // The steps of one fixture: each next step once the last picture is in.
         const auto type = viewTypeFromName(only);
         // Called from the walk below, after this block: it may hold only what outlives it.
-        TestViews::onSaved = [&walk, &ended](const TestViews::StepReport& r) {
-            record(walk, r);
+        TestViews::onSaved = [&engine, &walk, &ended](const TestViews::StepReport& r) {
+            record(engine, walk, r);
             if (TestViews::_currentTestView && TestViews::_currentTestView->isTesting())
                 TestViews::showNextDialog();
             else
@@ -190,6 +234,7 @@ UiToolResult run(const std::vector<std::string>& args) {
     InitGame::finishInit = false;
 
     Walk walk;
+    TextManager::recordMissingKeys(true);
     app::StartupOptions startup;
     startup.dt = kDt;
     startup.dtSet = true;
@@ -209,12 +254,16 @@ UiToolResult run(const std::vector<std::string>& args) {
     const UiHooks previousHooks = UiHooks::current();
     const int code = app::runStartup(startup);
     UiHooks::current() = previousHooks;
+    TextManager::recordMissingKeys(false);
+    TextManager::takeMissingKeys();
     platform::DataFolder::setPath(previousData);
     server.stop();
     http.stop();
     fs::remove_all(work, ec);
     walk.lines += "dialogs: " + std::to_string(walk.pictures) + " pictures, " +
                   std::to_string(walk.unavailable) + " not available\n";
+    walk.lines += "dialogs: " + std::to_string(walk.missingTexts) + " missing texts, " +
+                  std::to_string(walk.coveredControls) + " covered controls\n";
     return finished(code, walk.lines, code == 0 ? "" : "dialogs: the walk did not finish\n");
 }
 

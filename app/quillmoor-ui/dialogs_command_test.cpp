@@ -96,6 +96,21 @@ TEST(DialogsCommand, TheWalkPicturesEveryFixtureThatOpensAtTheScreensSize) {
         << r.out;
 }
 
+// Every label of every dialog, and of the main menu it opens over, has its text in the tables,
+// and every control gets the click aimed at its centre.
+TEST(DialogsCommand, EveryDialogsTextsAreInTheTablesAndItsControlsWithinReach) {
+    platform::TempFolder folder("qm-dialogs");
+    const auto r = *runDialogsCommand({"dialogs", "--out", folder.path.string(), "--timeout", "600"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    std::string problems;
+    for (const auto& line : lines(r.out))
+        if (line.starts_with("missing text: ") || line.starts_with("covered: "))
+            problems += line + "\n";
+    EXPECT_EQ(problems, "");
+    EXPECT_NE(r.out.find("dialogs: 0 missing texts, 0 covered controls"), std::string::npos)
+        << r.out;
+}
+
 TEST(DialogsCommand, AViewTypeWithoutFixtureIsRefused) {
     platform::TempFolder folder("qm-dialogs");
     for (const char* type : {"OPEN_PACK", "nonsense"}) {

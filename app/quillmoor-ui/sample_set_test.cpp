@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/view/effects/battle_effect_templates.h"
+#include "battle/view/session/battle_template_loader.h"
 #include "collection/view/collection_templates.h"
 #ifdef QM_DEVTOOLS
 #include "devtools/tools/game_tips_tester.h"
@@ -26,6 +28,7 @@
 #include "progression/view/reward_view_templates.h"
 #include "shell/menus/menu_templates.h"
 #include "shell/popup_templates.h"
+#include "ui/battle_effect.h"
 
 namespace qm {
 namespace {
@@ -67,6 +70,32 @@ TEST(SampleSet, ListsEveryScreenTemplate) {
         for (const std::string& name : area.names)
             EXPECT_TRUE(listed(name)) << area.area << ": " << name;
     }
+}
+
+// A battle asks the set for its effects, the pieces its screen instantiates and what it preloads
+// when it starts: each is a template the client registers and an address of the set.
+TEST(SampleSet, ListsEveryTemplateABattleAsksFor) {
+    const engine::AssetCatalog catalog(engine::CatalogOptions{.folder = QM_ASSETS_BUILT});
+    const auto& entries = catalog.index().entries;
+    const auto listed = [&entries](const std::string& name) {
+        return std::any_of(entries.begin(), entries.end(), [&name](const engine::CatalogEntry& e) {
+            return e.kind == engine::AssetKind::Template &&
+                   (e.target.empty() ? e.address : e.target) == name;
+        });
+    };
+    std::vector<std::string> placeholders;
+    for (const auto& spec : battleEffectTemplateSpecs())
+        placeholders.push_back(BattleEffect::getPathForBundles(spec.name));
+    for (const std::string& key : placeholders)
+        EXPECT_TRUE(listed(key)) << "effect " << key;
+    for (const auto& [effect, count] : BattleTemplateLoader::commonEffects()) {
+        const std::string key = BattleEffect::getPathForBundles(effect);
+        EXPECT_TRUE(listed(key)) << "preloaded effect " << key;
+        EXPECT_NE(std::find(placeholders.begin(), placeholders.end(), key), placeholders.end())
+            << "no placeholder drawn for the preloaded effect " << key;
+    }
+    for (const auto& row : BattleTemplateLoader::componentTemplates())
+        EXPECT_TRUE(listed(row.name)) << "battle piece " << row.name;
 }
 
 }  // namespace

@@ -470,10 +470,11 @@ class BattlePeer::Impl {
         if (tutorial_ && tutorialMission_ && winner == account)
             for (const std::string& frame : tutorial_->onTutorialWon(account, *tutorialMission_))
                 push(frame);
+        const json info = battleInfo(inner);
         tutorialMission_.reset();
         json content{{"message", "EndGameResult"},
                      {"gameOverNotification", {{"winner", {{"id", winner}}}}},
-                     {"battleInfo", json::object()}};
+                     {"battleInfo", info}};
         if (soloPos_ && modes_) {
             const int pos = *soloPos_;
             soloPos_.reset();
@@ -499,6 +500,32 @@ class BattlePeer::Impl {
             payWin(account, playedChampion_, content["gameOverNotification"]);
         playedChampion_.clear();
         push(TestGameServer::replyTo(request, json{{"content", content.dump()}}));
+    }
+
+    // The mission the game belonged to, as the game server tells it with the result: the tutorial's
+    // mission, a campaign mission with its difficulty and the champion played, a solo match; for a
+    // battle the client made from a seed, only its champion.
+    json battleInfo(const json& endGame) const {
+        if (tutorialMission_)
+            return {{"missionType", "TUTORIAL_MISSION"}, {"missionID", *tutorialMission_}};
+        const std::string champion =
+            playedChampion_.empty() ? seedBattleChampion(endGame) : playedChampion_;
+        if (campaignPlay_) {
+            const json& play = *campaignPlay_;
+            const auto number = [&play](const char* key) -> std::int64_t {
+                const auto it = play.find(key);
+                return it != play.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+            };
+            return {{"missionType", "CAMPAIGN_MISSION"},
+                    {"missionID", number("missionId")},
+                    {"difficulty", number("difficulty")},
+                    {"championID", champion}};
+        }
+        if (soloPos_)
+            return {{"missionType", "SOLO"}, {"championID", champion}};
+        if (!champion.empty())
+            return {{"championID", champion}};
+        return json::object();
     }
 
     // A won campaign game: the mission rises to difficulty + 1, the next one opens (at least 1),

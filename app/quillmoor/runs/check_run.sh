@@ -18,9 +18,11 @@
 #   --lacks TEXT: the program's log holds TEXT nowhere (a password typed, say).
 #   --before A B: the first log line holding A comes before the first one holding B (both lines
 #                 of the program's log, a push before a reply, say).
-#   --no-errors: the program's log holds no ERROR line (those found are shown).
+#   --no-errors: kept for older callers; every run now fails on an ERROR line.
 #   --arg A: A goes to the program too (--battle, say).
 #   --timeout S: the run is stopped after S seconds (default 240).
+# Any ERROR line of the program's log fails the run too: a road that a player finishes with errors
+# logged on the way is not finished.
 set -uo pipefail
 build=$1 script=$2
 shift 2
@@ -96,9 +98,10 @@ for ((i = 0; i < ${#before[@]}; i += 2)); do
     status=1
   fi
 done
-if [ "$noErrors" = 1 ] && grep -q " ERROR " "$work/log"; then
+errors=$(grep -F -- " ERROR " "$work/log")
+if [ -n "$errors" ]; then
   echo "the log holds ERROR lines:"
-  grep " ERROR " "$work/log" | head -40
+  echo "$errors"
   status=1
 fi
 for ((i = 0; i < ${#dumps[@]}; i += 2)); do

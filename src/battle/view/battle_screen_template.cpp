@@ -8,6 +8,7 @@
 #include "battle/view/drop_zone_animator.h"
 #include "battle/view/battle_hud_widgets.h"
 #include "battle/view/battle_screen.h"
+#include "battle/view/effects/battle_effect_templates.h"
 #include "battle/view/effects/battle_effects_setup.h"
 #include "battle/view/battle_view_cards.h"
 #include "battle/view/battle_view_references.h"
@@ -415,6 +416,8 @@ void registerBattleScreenTemplate() {
         buildScreen(root);
     });
     registerCardStatusDumpFields();
+    // Content preloads ability effects by address before any battle screen is built.
+    registerBattleEffectTemplates(engine::Engine::current());
 }
 
 }  // namespace qm

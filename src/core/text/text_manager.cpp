@@ -4,9 +4,11 @@
 
 #include "core/content/card_services.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "core/content/content_text.h"
 #include "core/content/jsons_server_loader.h"
@@ -40,6 +42,8 @@ struct State {
     LoadFrom loadedFallBackFrom = LoadFrom::None;
     bool enableDebug = false;
     bool enableDebugId = false;
+    bool recordMissing = false;
+    std::vector<std::string> missing;
 };
 
 State& state() {
@@ -370,8 +374,12 @@ std::string TextManager::getText(std::string_view id, StyleText styleText,
     if (id.empty())
         return {};
     TextFieldData* record = getTextData(id);
-    if (record == nullptr)
+    if (record == nullptr) {
+        if (s.recordMissing &&
+            std::find(s.missing.begin(), s.missing.end(), id) == s.missing.end())
+            s.missing.emplace_back(id);
         return {};
+    }
     if (s.enableDebugId)
         return std::string(id);
     // Names resolve in the selected table even for a record taken from English.
@@ -389,6 +397,14 @@ bool TextManager::hasText(std::string_view id) {
     return state().texts->contains(std::string(id));
 }
 
+void TextManager::recordMissingKeys(bool on) {
+    state().recordMissing = on;
+}
+
+std::vector<std::string> TextManager::takeMissingKeys() {
+    return std::exchange(state().missing, {});
+}
+
 std::optional<std::vector<std::string>> TextManager::getKeywords(std::string_view id) {
     const TextFieldData* record = getTextData(id);
     if (record == nullptr)
@@ -398,7 +414,11 @@ std::optional<std::vector<std::string>> TextManager::getKeywords(std::string_vie
 
 std::string TextManager::getErrorText(std::int64_t code) {
     const std::string number = std::to_string(code);
-    std::string text = getText("service_error_code_" + number);
+    // Most codes have no text of their own: probing for one is not a missing key.
+    const std::string key = "service_error_code_" + number;
+    const State& s = state();
+    const bool known = s.texts->contains(key) || (s.textsFallBack && s.textsFallBack->contains(key));
+    std::string text = known ? getText(key) : "";
     if (text.empty())
         text = getText("service_error_unexpected", FormatArgs{number});
     return text;

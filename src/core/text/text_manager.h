@@ -66,6 +66,11 @@ class TextManager {
     static std::string getText(std::string_view id, StyleText styleText,
                                std::span<const std::string> replace);
     static bool hasText(std::string_view id);
+    // While recording, every key asked for that neither table holds is kept once, in the order
+    // first asked, so that a check over the screens finds labels left empty by a missing key.
+    static void recordMissingKeys(bool on);
+    // The keys kept since the last take; the list is then empty.
+    static std::vector<std::string> takeMissingKeys();
     // Labels: the text of the key (with its arguments) written into the label; none is ignored.
     static void setText(engine::Text* label, std::string_view textKey,
                         const FormatArgs& replace = {});

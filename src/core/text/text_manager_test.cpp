@@ -65,6 +65,26 @@ TEST_F(TextManagerTest, EnglishSelectedMissingKeyIsSilentlyEmpty) {
     EXPECT_EQ(log.size(), 0u);
 }
 
+TEST_F(TextManagerTest, RecordsEachMissingKeyOnceWhileAsked) {
+    setLanguagePreference("French");
+    writeLocal("French", TextRows{{"button_ok", "D'accord"}});
+    loadEnglish({{"button_cancel", "Cancel"}, {"service_error_unexpected", "Error {0}"}});
+    EXPECT_EQ(TextManager::getText("before_recording"), "");
+    TextManager::recordMissingKeys(true);
+    EXPECT_EQ(TextManager::getText("button_ok"), "D'accord");
+    EXPECT_EQ(TextManager::getText("button_cancel"), "Cancel") << "English holds it";
+    EXPECT_EQ(TextManager::getText("button_quit"), "");
+    EXPECT_EQ(TextManager::getText(""), "") << "no key asked";
+    EXPECT_EQ(TextManager::getText("title_gone", StyleText::Replace), "");
+    EXPECT_EQ(TextManager::getText("button_quit", {FormatArg(std::string("x"))}), "");
+    EXPECT_EQ(TextManager::getErrorText(9), "Error 9") << "a code without its own text is no miss";
+    EXPECT_THAT(TextManager::takeMissingKeys(), ElementsAre("button_quit", "title_gone"));
+    EXPECT_TRUE(TextManager::takeMissingKeys().empty());
+    TextManager::recordMissingKeys(false);
+    EXPECT_EQ(TextManager::getText("after_recording"), "");
+    EXPECT_TRUE(TextManager::takeMissingKeys().empty());
+}
+
 TEST_F(TextManagerTest, SelectsLanguageFromPreferenceOrDevice) {
     struct Case {
         std::optional<std::string> stored;

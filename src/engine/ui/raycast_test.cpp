@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log_capture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_test_world.h"
@@ -125,6 +126,77 @@ TEST_F(RaycastTest, ACanvasWithoutRaycasterIsNeverHit) {
     w.canvas->getComponent<GraphicRaycaster>()->setEnabled(false);
     w.engine.step(0.25);
     EXPECT_EQ(w.namesAt(centre), Names{});
+}
+
+// A click at a control's centre must reach it: the driver names each one a control drawn above
+// takes it from.
+TEST(CoveredControls, AreThoseWhoseCentreAnotherControlTakes) {
+    const Vector2 centre{500.f, 500.f};
+    struct Case {
+        const char* name;
+        Vector2 coverCentre;
+        Vector2 coverSize;
+        bool coverIsButton = true;
+        bool coverInteractable = true;
+        bool lowerInteractable = true;
+        bool coverInside = false;
+        bool lowerFillsScreen = false;
+        Names expected;
+    };
+    const Case cases[] = {
+        {.name = "a button over the other's centre takes its click",
+         .coverCentre = {520.f, 500.f},
+         .coverSize = {100.f, 60.f},
+         .expected = {"Canvas/Plus under Canvas/News"}},
+        {.name = "an overlap beside the centre leaves it",
+         .coverCentre = {580.f, 500.f},
+         .coverSize = {100.f, 60.f},
+         .expected = {}},
+        {.name = "a disabled button on top still takes the click",
+         .coverCentre = {500.f, 500.f},
+         .coverSize = {40.f, 40.f},
+         .coverInteractable = false,
+         .expected = {"Canvas/Plus under Canvas/News"}},
+        {.name = "a disabled button below is no control to reach",
+         .coverCentre = {500.f, 500.f},
+         .coverSize = {40.f, 40.f},
+         .lowerInteractable = false,
+         .expected = {}},
+        {.name = "a backdrop filling the screen keeps the screen below out of reach",
+         .coverCentre = {960.f, 540.f},
+         .coverSize = {1920.f, 1080.f},
+         .expected = {}},
+        {.name = "a button inside the other is part of it",
+         .coverCentre = {500.f, 500.f},
+         .coverSize = {30.f, 30.f},
+         .coverInside = true,
+         .expected = {}},
+        {.name = "a backdrop filling the screen under its panel is covered on purpose",
+         .coverCentre = {960.f, 540.f},
+         .coverSize = {400.f, 300.f},
+         .lowerFillsScreen = true,
+         .expected = {}},
+        {.name = "a picture without a click handler is no control",
+         .coverCentre = {500.f, 500.f},
+         .coverSize = {100.f, 100.f},
+         .coverIsButton = false,
+         .expected = {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiWorld world;
+        Image* plus = c.lowerFillsScreen ? world.box("Plus", {960.f, 540.f}, {1920.f, 1080.f})
+                                         : world.box("Plus", centre, {60.f, 60.f});
+        plus->gameObject().addComponent<Button>()->interactable = c.lowerInteractable;
+        UiFactory::text("Caption", &plus->gameObject(), "+");
+        Image* news = world.box("News", c.coverCentre, c.coverSize);
+        if (c.coverInside)
+            news->gameObject().setParent(&plus->gameObject(), true);
+        if (c.coverIsButton)
+            news->gameObject().addComponent<Button>()->interactable = c.coverInteractable;
+        world.engine.step(0.25);
+        EXPECT_EQ(world.driver.coveredControls(), c.expected);
+    }
 }
 
 TEST_F(RaycastTest, PointersAtNaNOrOffScreenHitNothing) {

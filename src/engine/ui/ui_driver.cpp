@@ -2,7 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/log_console.h"
+#include <set>
+
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/tree_dump.h"
 
@@ -95,6 +98,55 @@ void UiDriver::type(std::string_view text) {
 
 std::vector<GameObject*> UiDriver::hitsAt(Vector2 screen) {
     return engine_->eventSystem().objectsAt(screen);
+}
+
+namespace {
+
+// A control a click reaches: a disabled selectable takes the click and does nothing with it.
+bool isClickable(const GameObject& control) {
+    for (std::size_t i = 0; i < control.componentCount(); ++i)
+        if (const auto* s = dynamic_cast<const Selectable*>(control.componentAt(i)))
+            return s->isInteractable();
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> UiDriver::coveredControls() {
+    CanvasSystem& canvases = engine_->canvases();
+    canvases.update();
+    const float width = static_cast<float>(engine_->screen().width());
+    const float height = static_cast<float>(engine_->screen().height());
+    const Rect screen{0.f, 0.f, width, height};
+    const auto fills = [width, height](const Rect& r) {
+        return r.width >= 0.9f * width && r.height >= 0.9f * height;
+    };
+    std::vector<std::string> out;
+    std::set<const GameObject*> seen;
+    // The list is copied: the raycasts below may bring the canvases' own list up to date.
+    const std::vector<DrawItem> items = canvases.drawList();
+    for (const DrawItem& item : items) {
+        if (!item.raycastable || !item.object)
+            continue;
+        GameObject* control = EventSystem::getEventHandler<PointerClickHandler>(item.object);
+        if (!control || !seen.insert(control).second || !isClickable(*control))
+            continue;
+        Rect rect;
+        if (!canvases.screenRectOf(*control, rect) || !screen.contains(rect.center()) ||
+            fills(rect))
+            continue;
+        const auto hits = engine_->eventSystem().objectsAt(rect.center());
+        if (hits.empty())
+            continue;
+        GameObject* cover = EventSystem::getEventHandler<PointerClickHandler>(hits.front());
+        if (!cover || cover == control || cover->isChildOf(*control))
+            continue;
+        Rect coverRect;
+        if (canvases.screenRectOf(*cover, coverRect) && fills(coverRect))
+            continue;
+        out.push_back(control->path() + " under " + cover->path());
+    }
+    return out;
 }
 
 std::string UiDriver::dump() {

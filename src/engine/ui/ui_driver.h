@@ -45,6 +45,12 @@ class UiDriver {
     void type(std::string_view text);
 
     std::vector<GameObject*> hitsAt(Vector2 screen);
+    // Clickable controls (click handlers, interactable when they are selectables) whose centre
+    // a click would give to another control drawn above them, as "COVERED under COVER" by
+    // tree-dump paths, in draw order. A control that fills the screen is a popup's backdrop:
+    // covering the screen below it, or covered by its popup's panel, is its purpose. A control
+    // inside another is part of it.
+    std::vector<std::string> coveredControls();
     std::string dump();
 
   private:

@@ -17,6 +17,7 @@
 #include "market/buying/purchased_champion_controller.h"
 #include "shell/menu_controller.h"
 #include "ui/helpers/material_to_images.h"
+#include "ui/localization/localization_ui.h"
 #include "ui/helpers/resource_image_ui.h"
 #include "ui/timer_text.h"
 
@@ -112,6 +113,23 @@ void purchasedChampionPopup(GameObject& root) {
     c->_textChampionName = label("ChampionName", panel, 36, {kPanelSize.x - 80.f, 50.f}, {0.f, -70.f});
     c->_textChampionSubtitle =
         label("ChampionSubtitle", panel, 24, {kPanelSize.x - 80.f, 80.f}, {0.f, -140.f});
+    // A tap anywhere closes the popup; the button shows the player where to tap. It sits where
+    // the extra button would, which this popup never shows.
+    engine::Button* next = UiFactory::button("Continue", panel, "");
+    UiFactory::place(next->gameObject(), {0.f, -kPanelSize.y / 2 + 60.f}, kButtonSize);
+    if (auto* image = next->gameObject().getComponent<engine::Image>())
+        image->setColor(kPrimary);
+    if (auto* caption = next->gameObject().getComponentInChildren<engine::Text>()) {
+        caption->setColor(Color::white());
+        caption->setFontSize(30);
+        caption->gameObject().addComponent<LocalizationUI>()->_id = "button_continue";
+    }
+    next->onClick.addListener([ref = engine::Ref<PurchasedChampionController>(c)] {
+        if (PurchasedChampionController* popup = ref.get()) {
+            engine::PointerEventData tap;
+            popup->onTap(tap);
+        }
+    });
 }
 
 void buyButton(GameObject& root) {

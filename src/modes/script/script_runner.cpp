@@ -292,6 +292,9 @@ int ScriptRunner::runStep(const ScriptStep& step) {
             const auto base = std::filesystem::path(options_.outDir) / step.text;
             std::ofstream dump(base.string() + ".txt", std::ios::binary);
             dump << engine::TreeDump::dump(engine_);
+            // After the tree, the controls a click at their centre would miss.
+            for (const std::string& covered : engine::UiDriver(engine_).coveredControls())
+                dump << "covered: " << covered << "\n";
             if (!dump)
                 return fail("shot: cannot write " + base.string() + ".txt", 2);
             if (options_.writePng)

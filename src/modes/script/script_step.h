@@ -13,7 +13,9 @@
 //                            members, or a JSON list in parentheses after the name
 //                            ("SoloManager.goToSoloView(false)")
 //   {"push": FRAME}          the local server pushes FRAME (an object or a text) to the client
-//   {"shot": NAME}           the screen to OUT/NAME.png and the tree dump to OUT/NAME.txt
+//   {"shot": NAME}           the screen to OUT/NAME.png and the tree dump to OUT/NAME.txt,
+//                            followed by a "covered: A under B" line per control whose centre
+//                            another control drawn above takes
 //   {"down": P}, {"move": P}, {"up": P}, {"tap": P}, {"drag": [P, Q]}
 //                            the left button held as finger 0 (as the window shows it) at a
 //                            place: a battle place name (battle_places.h), "point X Y" or a path

@@ -22,6 +22,7 @@
 #include "progression/view/rewards_loader_ui.h"
 #include "progression/view/view_template_parts.h"
 #include "shell/audio_widgets.h"
+#include "shell/menu_controller.h"
 #include "shell/view_type.h"
 #include "ui/anim_fade_ui.h"
 #include "ui/localization/localization_ui.h"
@@ -45,6 +46,7 @@ const Color kBarBack{0.1f, 0.1f, 0.12f, 1.f};
 const Color kBarFill{0.35f, 0.75f, 0.35f, 1.f};
 const Color kReroll{0.9f, 0.7f, 0.25f, 1.f};
 const Color kGlow{1.f, 0.9f, 0.5f, 0.25f};
+const Color kButtonPlate{0.16f, 0.3f, 0.52f, 1.f};
 
 constexpr Vector2 kRowSize{1200.f, 190.f};
 constexpr Vector2 kBarSize{420.f, 34.f};
@@ -61,6 +63,39 @@ ProgressBarUI* bar(GameObject* parent, Vector2 at) {
     progress->_imageFill = fill;
     progress->_textFill = label("Text", &back->gameObject(), 24, kBarSize, {});
     return progress;
+}
+
+// The label shows the text of `key`, in the selected language.
+engine::Text* localized(engine::Text* text, const char* key) {
+    text->gameObject().addComponent<LocalizationUI>()->_id = key;
+    return text;
+}
+
+// A button on a deep plate with its caption in white, the caption the text of `key`.
+void plate(engine::Button& button, const char* key) {
+    if (auto* image = button.gameObject().getComponent<engine::Image>())
+        image->setColor(kButtonPlate);
+    if (auto* caption = button.gameObject().getComponentInChildren<engine::Text>(true)) {
+        caption->setColor(Color::white());
+        caption->setFontSize(28);
+        localized(caption, key);
+    }
+}
+
+// An "X" that closes the popup of `menu`, as the back key does.
+void closeButton(GameObject* parent, Vector2 at, MenuController* menu) {
+    engine::Button* close = UiFactory::button("Close", parent, "X");
+    UiFactory::place(close->gameObject(), at, {70.f, 70.f});
+    if (auto* image = close->gameObject().getComponent<engine::Image>())
+        image->setColor(kButtonPlate);
+    if (auto* caption = close->gameObject().getComponentInChildren<engine::Text>(true)) {
+        caption->setColor(Color::white());
+        caption->setFontSize(36);
+    }
+    close->onClick.addListener([ref = engine::Ref<MenuController>(menu)] {
+        if (MenuController* m = ref.get())
+            m->onClickBack();
+    });
 }
 
 // A quest row's component `Row` (with its fade) on `host`, its parts under `root`.
@@ -128,13 +163,15 @@ void questProgressEntry(GameObject& root) {
 }
 
 void questLoginPopup(GameObject& root) {
-    screen(root);
+    MenuController* menu = screen(root);
     auto* controller = root.addComponent<QuestController>();
     auto* list = root.addComponent<QuestObjectivesUI>();
     controller->_objectivesUI = list;
     const Vector2 panelSize{kRowSize.x + 80.f, 980.f};
     GameObject* panel = &picture("Panel", &root, kPanel, panelSize, {})->gameObject();
-    label("Header", panel, 44, {800.f, 60.f}, {0.f, 440.f});
+    localized(label("Header", panel, 44, {800.f, 60.f}, {0.f, 440.f}), "quests_title");
+    // The popup closes as the back key closes it.
+    closeButton(panel, {panelSize.x / 2.f - 50.f, panelSize.y / 2.f - 50.f}, menu);
     GameObject* objectives = UiFactory::object("Objectives", panel, panelSize);
     for (int i = 0; i < kQuestPopupObjectiveRows; ++i) {
         GameObject* row = UiFactory::object("Row " + std::to_string(i), objectives, kRowSize);
@@ -152,7 +189,9 @@ void questLoginPopup(GameObject& root) {
                                     {0.f, 300.f - kRowSpacing * (kQuestPopupObjectiveRows - 1)})
                                 ->gameObject();
     auto* panelUi = comeback->addComponent<QuestObjectiveComebackUI>();
-    engine::Text* text = label("TimeNext", comeback, 28, {560.f, 60.f}, {});
+    // Shown when the objective quests are done: what the countdown below it counts to.
+    localized(label("NoQuests", comeback, 28, {560.f, 40.f}, {0.f, 20.f}), "quests_none_left");
+    engine::Text* text = label("TimeNext", comeback, 28, {560.f, 40.f}, {0.f, -20.f});
     auto* timeNext = text->gameObject().addComponent<QuestTimeLeftTomorrowUI>();
     timeNext->_timeText = text;
     panelUi->_timeNext = timeNext;
@@ -243,19 +282,23 @@ void questArenaUnlockedPopup(GameObject& root) {
     auto* dialog = root.addComponent<QuestArenaUnlockedController>();
     const Vector2 panelSize{1000.f, 600.f};
     GameObject* panel = &picture("Panel", &root, kPanel, panelSize, {})->gameObject();
-    label("Title", panel, 48, {900.f, 70.f}, {0.f, 200.f});
-    label("Body", panel, 30, {860.f, 160.f}, {0.f, 40.f});
+    localized(label("Title", panel, 48, {900.f, 70.f}, {0.f, 200.f}), "quest_arena_unlocked_title");
+    localized(label("Body", panel, 30, {860.f, 160.f}, {0.f, 40.f}), "quest_arena_unlocked_body");
     engine::Ref<QuestArenaUnlockedController> ref(dialog);
     const struct {
         const char* name;
+        const char* key;
         float x;
         void (QuestArenaUnlockedController::*click)();
-    } buttons[] = {{"Campaign", -320.f, &QuestArenaUnlockedController::onClickCampaign},
-                   {"Go", 0.f, &QuestArenaUnlockedController::onClickGo},
-                   {"GloryPath", 320.f, &QuestArenaUnlockedController::onClickGoToGloryPath}};
+    } buttons[] = {{"Campaign", "quest_arena_unlocked_campaign", -320.f,
+                    &QuestArenaUnlockedController::onClickCampaign},
+                   {"Go", "quest_arena_unlocked_go", 0.f, &QuestArenaUnlockedController::onClickGo},
+                   {"GloryPath", "quest_arena_unlocked_glory_path", 320.f,
+                    &QuestArenaUnlockedController::onClickGoToGloryPath}};
     for (const auto& b : buttons) {
         engine::Button* button = UiFactory::button(b.name, panel, "");
         UiFactory::place(button->gameObject(), {b.x, -210.f}, {280.f, 70.f});
+        plate(*button, b.key);
         button->onClick.addListener([ref, click = b.click] {
             if (auto* d = ref.get())
                 (d->*click)();

@@ -385,14 +385,15 @@ HeaderController* headerLayout(GameObject* root, const std::string& name, float 
     main->addComponent<engine::CanvasGroup>();
     header->fadeOutMainContent = main->addComponent<AnimFadeOutUI>();
     header->mainContent = main;
+    // The counters end, the emeralds' "+" included, before the right buttons begin.
     counter(*header, main, GUIMonetizationType::GOLD, "Gold", {0.95f, 0.78f, 0.2f, 1.f},
-            -120.f * scale, scale);
+            -420.f * scale, scale);
     counter(*header, main, GUIMonetizationType::ESSENCE, "Essence", {0.5f, 0.8f, 0.95f, 1.f},
-            100.f * scale, scale);
+            -200.f * scale, scale);
     counter(*header, main, GUIMonetizationType::SHARDS, "Shards", {0.7f, 0.5f, 0.9f, 1.f},
-            320.f * scale, scale);
+            20.f * scale, scale);
     counter(*header, main, GUIMonetizationType::EMERALDS, "Emeralds", {0.3f, 0.8f, 0.4f, 1.f},
-            540.f * scale, scale);
+            240.f * scale, scale);
     // Beside the emeralds' amount, hidden with it.
     GameObject* emeralds =
         header->monetizationUI.back()->gameObject().getComponent<HeaderItemUI>()->content.get();

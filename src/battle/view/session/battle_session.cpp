@@ -125,6 +125,7 @@ void BattleSession::install() {
     BattleSettingsController::registerTemplate();
     registerResultPopupTemplates();
     DefeatEnemyAnimation::registerTemplates();
+    BattleViewBackground::registerTemplates();
     BattleViewReferences::setupSessionParts = addSessionParts;
     BattleScreen::sessionHooks.showBeginTurn = [](BattleScreen& screen, const GameUser& user,
                                                   std::function<void()> callback) {

@@ -12,7 +12,10 @@
 #include "core/services/user_preferences.h"
 #include "engine/anim/particle_renderer.h"
 #include "engine/assets/asset.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_factory.h"
 #include "shell/asset_manager.h"
 #include "shell/memory_manager.h"
 #include "ui/multi_particle_effect.h"
@@ -77,6 +80,23 @@ void BattleViewBackground::preloadBackground(const BattleInfo* info) {
     if (const auto name = getTemplateName(*info))
         AssetManager::loadAssetAsync<engine::TemplateAsset>(
             *name, {}, MemoryManager::tagName(MemoryManager::TagMem::battle));
+}
+
+void BattleViewBackground::registerTemplates() {
+    init();
+    engine::Engine& engine = engine::Engine::current();
+    for (const auto& [name, templateName] : table()) {
+        if (engine.hasTemplate(templateName))
+            continue;
+        engine.registerTemplate(templateName, [](engine::GameObject& root) {
+            engine::Image* picture =
+                engine::UiFactory::image("Background", &root, engine::Color::white(), {1920.f, 1080.f});
+            engine::UiFactory::stretch(picture->gameObject());
+            picture->raycastTarget = false;
+            AssetManager::setSprite("battle_background", picture, {}, true);
+            root.addComponent<BattleViewBackgroundRefs>()->background = &picture->gameObject();
+        });
+    }
 }
 
 void BattleViewBackground::loadBattleBackground(const BattleInfo* info) {

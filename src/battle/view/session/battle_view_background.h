@@ -32,6 +32,9 @@ class BattleViewBackground : public engine::Component {
     static std::optional<std::string> getTemplateName(const BattleInfo& info);
     // Loads the template without creating it.
     static void preloadBackground(const BattleInfo* info);
+    // A template for every background of the table: the sample set's battle picture over the
+    // whole screen, drawn behind the board and hit by no click.
+    static void registerTemplates();
 
     void loadBattleBackground(const BattleInfo* info);
     void tryInstantiate(const std::optional<std::string>& templateName);

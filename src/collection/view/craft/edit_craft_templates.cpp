@@ -32,10 +32,12 @@ EditCraftUI* massBreakBar(engine::GameObject& bars, float width, float height) {
     UiFactory::stretch(panel->gameObject());
     engine::GameObject* root = &panel->gameObject();
     auto* bar = root->addComponent<EditCraftUI>();
+    // Below the header's left buttons, which hang over the bar's top; the total sits just above
+    // the rows.
     label("Title", root, TextManager::getText("collection_mass_break_title"), 30,
-          {0.f, height / 2 - 40.f}, {width - 40.f, 50.f});
+          {0.f, height / 2 - 100.f}, {width - 40.f, 50.f});
     bar->_totalEssence = engine::Ref<engine::Text>(
-        label("Total", root, "", 40, {0.f, height / 2 - 110.f}, {width - 40.f, 60.f}));
+        label("Total", root, "", 40, {0.f, height / 2 - 160.f}, {width - 40.f, 60.f}));
 
     engine::GameObject* rows = UiFactory::object("Rows", root);
     UiFactory::stretch(*rows, 16.f, 200.f, 16.f, 170.f);

@@ -1,5 +1,6 @@
 #include "modes/campaign/view/campaign_view_templates.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -139,7 +140,7 @@ GameObject* statePictures(GameObject* parent, Vector2 size) {
     for (const auto& [name, art] : kStates) {
         engine::Image* image = picture(name, states, Color::white(), size, {});
         if (auto& set = UiHooks::current().setSprite)
-            set(art, image, {}, false);
+            set(art, image, {}, true);
     }
     return states;
 }
@@ -268,6 +269,8 @@ void campaignSelectPopup(GameObject& root) {
     engine::Button* locked = button("Locked", select, "Locked", kGrey, {520.f, -340.f});
     onClick(locked, controller, &CampaignSelectController::onClickLocked);
     scroll->_blockButton = locked;
+    // It takes the play button's place when the difficulty is locked; the scroll shows it then.
+    locked->gameObject().setActive(false);
     engine::Button* help = button("Help", select, "?", kGrey, {560.f, 385.f}, {60.f, 60.f});
     onClick(help, controller, &CampaignSelectController::onClickHelp);
 
@@ -362,6 +365,8 @@ void missionBriefPopup(GameObject& root) {
                                   {0.f, -330.f}, {320.f, 70.f});
     onClick(boss, brief, &MissionBriefController::onClickPlay);
     brief->_buttonFightBoss = boss;
+    // It takes the fight button's place for a boss mission; the brief shows it then.
+    boss->gameObject().setActive(false);
     engine::Button* deck = button("Deck", body, "Deck", kGrey, {-400.f, -330.f});
     onClick(deck, brief, &MissionBriefController::onClickSwitch);
     engine::Button* close =
@@ -502,9 +507,13 @@ void chapterItem(GameObject& root) {
 
 ChaptersUI* chaptersPanel(const std::string& name, GameObject* parent, float scale,
                           CampaignUI* screen) {
-    const Vector2 size{kChaptersPanel.x * scale, kChaptersPanel.y * scale};
+    // The panel's top stays below the header's left buttons and the quest button that ends
+    // them, so that none of them sits on its title bar; its bottom stays on the screen.
+    const float top = 540.f - 400.f * scale;
+    const float bottom = -520.f;
+    const Vector2 size{kChaptersPanel.x * scale, std::min(kChaptersPanel.y * scale, top - bottom)};
     GameObject* root = UiFactory::object(name, parent, size);
-    UiFactory::place(*root, {-960.f + size.x / 2.f + 20.f, -20.f}, size);
+    UiFactory::place(*root, {-960.f + size.x / 2.f + 20.f, top - size.y / 2.f}, size);
     auto* move = root->addComponent<TweenMoveInOutUI>();
     move->_startLocation = root->transform().localPosition();
     move->_init = true;

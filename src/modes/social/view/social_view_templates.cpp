@@ -425,6 +425,9 @@ void profilePopup(GameObject& root) {
     engine::Button* paid = button("EditNameBuy", panel, "Edit name $", {-270.f, 155.f}, {200.f, 40.f});
     paid->gameObject().addComponent<EditNameButton>();
     ui->_editNameBuyButton = &paid->gameObject();
+    // They share one place: the profile shows the one its player may use, else neither.
+    edit->gameObject().setActive(false);
+    paid->gameObject().setActive(false);
 }
 
 void badgePopup(GameObject& root) {
