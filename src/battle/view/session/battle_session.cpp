@@ -8,6 +8,7 @@
 #include "battle/flow/view/battle_view_layer.h"
 #include "battle/flow/server_battle_hooks.h"
 #include "battle/view/battle_screen.h"
+#include "battle/view/effects/battle_effects_manager.h"
 #include "battle/view/battle_view_references.h"
 #include "battle/view/session/battle_settings_controller.h"
 #include "battle/view/session/battle_template_loader.h"
@@ -158,6 +159,11 @@ void BattleSession::install() {
             DefeatEnemyAnimation::play(kind, screen.gameObject(), std::move(onFinished),
                                        std::move(onDestroyChampion));
         };
+    // The preloader loads an effect's side variants ("[pe]") as the effects manager names them.
+    BattleTemplateLoader::hooks().formattedPaths = [](std::string_view path, bool isPlayer) {
+        const std::string text(path);
+        return BattleEffectsManager::getFormattedPaths(&text, isPlayer);
+    };
     UiHooks::current().isMovingBattleObject = [] {
         BattleScreen* screen = BattleScreen::find();
         return screen && screen->isMovingObject();

@@ -33,7 +33,6 @@ void defaultHooks(BattleTemplateLoader::Hooks& hooks) {
     hooks.formattedPaths = [](std::string_view path, bool) {
         return std::vector<std::string>{std::string(path)};
     };
-    hooks.formattedPaths.keep(kDefaultIsReal);
     hooks.statusEffectPath = [](AbilityTemplateName, CardType) { return std::string(); };
     hooks.statusEffectPath.keep("no ability template of the sample content leaves a lasting effect on a card");
 }
