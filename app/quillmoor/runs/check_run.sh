@@ -19,6 +19,7 @@
 #   --before A B: the first log line holding A comes before the first one holding B (both lines
 #                 of the program's log, a push before a reply, say).
 #   --no-errors: kept for older callers; every run now fails on an ERROR line.
+#   --allow-error TEXT: an ERROR line holding TEXT is expected of this run and does not fail it.
 #   --arg A: A goes to the program too (--battle, say).
 #   --timeout S: the run is stopped after S seconds (default 240).
 # Any ERROR line of the program's log fails the run too: a road that a player finishes with errors
@@ -40,6 +41,7 @@ program=()
 preferences=memory
 seconds=240
 noErrors=0
+allowed=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --new) account=(); shift ;;
@@ -49,6 +51,7 @@ while [ $# -gt 0 ]; do
     --lacks) lacks+=("$2"); shift 2 ;;
     --before) before+=("$2" "$3"); shift 3 ;;
     --no-errors) noErrors=1; shift ;;
+    --allow-error) allowed+=("$2"); shift 2 ;;
     --status) account=("--status=$2"); shift 2 ;;
     --seek-match) server+=("--seek-match=$2"); shift 2 ;;
     --arg) program+=("$2"); shift 2 ;;
@@ -99,6 +102,9 @@ for ((i = 0; i < ${#before[@]}; i += 2)); do
   fi
 done
 errors=$(grep -F -- " ERROR " "$work/log")
+for text in "${allowed[@]}"; do
+  errors=$(printf '%s\n' "$errors" | grep -v -F -- "$text")
+done
 if [ -n "$errors" ]; then
   echo "the log holds ERROR lines:"
   echo "$errors"
