@@ -61,17 +61,7 @@ bool parseNetBattleArguments(int argc, const char* const* argv, NetBattleOptions
     app.add_option("--player", player, "who plays the local side")
         ->check(CLI::IsMember({"random", "ai", "idle"}));
     app.add_option("--content", options.content, "a content folder or archive (SOURCE)");
-    app.add_option_function<std::vector<std::string>>(
-           "--events",
-           [&options](const std::vector<std::string>& lists) {
-               for (const auto& list : lists) {
-                   const auto names = splitNames(list);
-                   options.events.insert(options.events.end(), names.begin(), names.end());
-               }
-           },
-           "bus events printed as \"event: NAME\" when posted (NAME,...)")
-        ->expected(1)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    addEventsOption(app, options.events);
     app.add_option("--view", options.view, "the screen the battles play through")
         ->check(CLI::IsMember({"battle"}));
     app.add_flag("--trace", options.trace, "every log line to standard error");

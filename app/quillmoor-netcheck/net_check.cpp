@@ -48,6 +48,20 @@ CLI::App& describe(CLI::App& app, NetCheckOptions& options) {
 
 }  // namespace
 
+void addEventsOption(CLI::App& app, std::vector<std::string>& events) {
+    app.add_option_function<std::vector<std::string>>(
+           "--events",
+           [&events](const std::vector<std::string>& lists) {
+               for (const auto& list : lists) {
+                   const auto names = splitNames(list);
+                   events.insert(events.end(), names.begin(), names.end());
+               }
+           },
+           "bus events printed as \"event: NAME\" when posted (NAME,...)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
+
 void addNetCheckOptions(CLI::App& app, NetCheckOptions& options) {
     app.footer(
         "usage: quillmoor-netcheck --url ws://HOST:PORT/PATH --data DIR [--press LABEL]...\n"

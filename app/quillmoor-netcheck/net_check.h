@@ -45,6 +45,8 @@ std::string netCheckUsage();
 
 // For the modes' parsers: adds the session's options above to `app`.
 void addNetCheckOptions(CLI::App& app, NetCheckOptions& options);
+// "--events NAME,...", repeatable: the bus events printed as "event: NAME" when posted.
+void addEventsOption(CLI::App& app, std::vector<std::string>& events);
 // Parses argv from index `first` into `app` (CLI11, the numbers checked); false with the reason
 // in `error` when the arguments cannot be used or --url or --data is missing, true with `help`
 // set to the usage for --help.

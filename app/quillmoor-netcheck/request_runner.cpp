@@ -31,17 +31,7 @@ bool parseRequestRunArguments(int argc, const char* const* argv, RequestRunOptio
     app.footer("usage: quillmoor-netcheck requests --url URL --data DIR FILE [--press LABEL]... "
                "[--events NAME,...]");
     app.add_option("FILE", options.file, "the operations, one JSON object a line");
-    app.add_option_function<std::vector<std::string>>(
-           "--events",
-           [&options](const std::vector<std::string>& lists) {
-               for (const auto& list : lists) {
-                   const auto names = splitNames(list);
-                   options.events.insert(options.events.end(), names.begin(), names.end());
-               }
-           },
-           "bus events printed as \"event: NAME\" when posted (NAME,...)")
-        ->expected(1)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    addEventsOption(app, options.events);
     if (!parseNetCheckApp(app, argc, argv, 2, options.session, error, help))
         return false;
     if (help && !help->empty())
