@@ -138,7 +138,7 @@ TEST(QuillmoorProgram, AScriptClicksShootsAndEndsWithItsCode) {
     }
     const ProgramRun window = run("--showcase --window --script " + script.string(), kNoDisplay);
     EXPECT_EQ(window.code, 2);
-    EXPECT_NE(window.output.find("--script runs with --headless"), std::string::npos) << window.output;
+    EXPECT_NE(window.output.find("--script with --showcase runs with --headless"), std::string::npos) << window.output;
 }
 
 TEST(QuillmoorProgram, TheWindowDumpsAndDrawsWhatAHeadlessRunDoesAtOneSize) {
