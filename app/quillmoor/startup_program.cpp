@@ -28,6 +28,7 @@
 #include "market/screen/market_screen_services.h"
 #include "modes/account/account_controller.h"
 #include "modes/campaign/campaign_manager.h"
+#include "net/connectivity_popup.h"
 #include "net/end_battle_service.h"
 #include "progression/progression_hooks.h"
 #include "battle/view/battle_screen.h"
@@ -162,6 +163,9 @@ void wireServices(const StartupOptions& options) {
     };
     BattleBridge::set(std::move(bridge));
     CollectionViewHooks::current().battleGameRunning = [] { return BattleScreen::find() != nullptr; };
+    // In a battle the connectivity popup speaks of the battle ("reconnecting_body", not its
+    // "_no_game" variant).
+    ConnectivityPopup::battleViewExists = [] { return BattleScreen::find() != nullptr; };
     // The deck choice starts its battle through the battle's own entry.
     CollectionViewHooks::current().startBattle = [](std::shared_ptr<BattleInfo> battle) {
         StartBattle::startBattle(std::move(battle));

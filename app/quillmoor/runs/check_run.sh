@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Plays a client script against the local server as scripts/run starts it, then checks that the
 # run's output holds the given lines in order (each a fixed text found within a line).
-# Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--prefs FILE]
+# Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--hang-after NAME]
+#                     [--prefs FILE]
 #                     [--dump NAME TEXT] [--dump-lacks NAME TEXT]
 #                     [--has TEXT] [--lacks TEXT] [--before A B] [--no-errors] [--arg A]
 #                     [--timeout S] [--window] [--png-size NAME WxH] LINE...
 #   --new: every account starts as the local server's new player (else the returning player).
 #   --status FILE: the accounts' status merged from FILE instead of the returning player's.
 #   --seek-match S: the server matches a search with a bot game S seconds later.
+#   --hang-after NAME: the server hangs once a frame of that name comes (quillmoor-test-server).
 #   --prefs FILE: the client starts with FILE as its preferences file in the data folder (else
 #                 with preferences in memory only).
 #   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
@@ -61,6 +63,7 @@ while [ $# -gt 0 ]; do
     --allow-error) allowed+=("$2"); shift 2 ;;
     --status) account=("--status=$2"); shift 2 ;;
     --seek-match) server+=("--seek-match=$2"); shift 2 ;;
+    --hang-after) server+=("--hang-after=$2"); shift 2 ;;
     --arg) program+=("$2"); shift 2 ;;
     --timeout) seconds=$2; shift 2 ;;
     --window) mode=(--window); shift ;;
