@@ -16,8 +16,8 @@ namespace {
 
 void push(SDL_Event& e, const char* what) {
     if (SDL_PushEvent(&e) != 1)
-        engine::writeLog(engine::LogSeverity::Error,
-                         std::string("script: SDL refused the ") + what + " event: " + SDL_GetError());
+        engine::writeLog(engine::LogSeverity::Error, std::string("script: SDL refused the ") +
+                                                         what + " event: " + SDL_GetError());
 }
 
 // The length of the longest start of `text`, at most `limit` bytes, that ends between characters.
@@ -50,8 +50,8 @@ void WindowScriptInput::place(engine::Vector2 screen, std::int32_t& x, std::int3
     const double px = static_cast<double>(screen.x) * width / screenWidth;
     const double py = static_cast<double>(screen.y) * height / screenHeight;
     const auto clamp = [](double v, int size) {
-        return static_cast<std::int32_t>(std::clamp(std::isfinite(v) ? std::floor(v) : 0.0, 0.0,
-                                                    static_cast<double>(size - 1)));
+        return static_cast<std::int32_t>(
+            std::clamp(std::isfinite(v) ? std::floor(v) : 0.0, 0.0, static_cast<double>(size - 1)));
     };
     x = clamp(px, width);
     // The engine counts up from the bottom edge, SDL down from the top one.
@@ -96,8 +96,8 @@ void WindowScriptInput::button(int button, bool down, engine::Vector2 screen, bo
 void WindowScriptInput::key(engine::KeyCode key, bool down) {
     const int scancode = scancodeOf(key);
     if (scancode == 0) {
-        engine::writeLog(engine::LogSeverity::Error, "script: the window has no key " +
-                                                         std::string(engine::keyCodeName(key)));
+        engine::writeLog(engine::LogSeverity::Error,
+                         "script: the window has no key " + std::string(engine::keyCodeName(key)));
         return;
     }
     SDL_Event e{};

@@ -33,6 +33,8 @@ void EngineScriptInput::key(engine::KeyCode key, bool down) {
         engine_.keyboard().release(key);
 }
 
-void EngineScriptInput::text(std::string_view text) { engine_.keyboard().type(text); }
+void EngineScriptInput::text(std::string_view text) {
+    engine_.keyboard().type(text);
+}
 
 }  // namespace qm
