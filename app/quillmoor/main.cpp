@@ -9,8 +9,9 @@
 //
 //   quillmoor [--window | --headless] [--screen WxH] [--dt S] [--png FILE] [--dump]
 //             [--timeout S] [--frames N] [--server=NAME ...]   (--frames: the window's)
-//   quillmoor --headless --script FILE [--out DIR] [--events NAME,...]   (script_mode.h: once
-//             the start-up is over; with --showcase, on the showcase screen)
+//   quillmoor [--headless | --window] --script FILE [--out DIR] [--events NAME,...]
+//             (script_mode.h: once the start-up is over, in the window when there is one, its
+//             input through SDL's event queue; with --showcase, headless on the showcase screen)
 //   quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]
 //             [--input FILE] [--dump] [--png FILE]
 //   quillmoor --battle [--seed S] [the start-up's flags]   (once the main menu is up, the
@@ -333,7 +334,7 @@ int main(int argc, char** argv) {
         "usage: quillmoor [--window | --headless] [--screen WxH] [--dt S] [--png FILE] [--dump]\n"
         "                 [--timeout S] [--frames N] [--server=NAME] [--local-ws-port=N] "
         "[--local-http-port=N]\n"
-        "       quillmoor --headless --script FILE [--out DIR] [--events NAME,...]\n"
+        "       quillmoor [--headless | --window] --script FILE [--out DIR] [--events NAME,...]\n"
         "       quillmoor [--headless] --console FILE [--save-log NAME]   (developer builds)\n"
         "       quillmoor --showcase [--window | --headless] [--frames N] [--dt S] [--screen WxH]\n"
         "                 [--input FILE] [--dump] [--png FILE]\n"
@@ -372,8 +373,8 @@ int main(int argc, char** argv) {
     app.add_flag("--dump", o.dump, "print the tree after the last frame");
     app.add_option("--png", o.png, "write the last frame to this PNG file");
     app.add_option("--script", o.script.file,
-                   "headless: run the steps of this client script once started (exit 2 for a bad "
-                   "step, 1 for an until that timed out)");
+                   "run the steps of this client script once started, headless or in the window "
+                   "through its event queue (exit 2 for a bad step, 1 for an until that timed out)");
     app.add_option("--out", o.script.outDir, "the folder of the script's shots (default: here)");
     app.add_option("--events", o.script.events, "bus events the script prints, NAME,...")
         ->delimiter(',');
@@ -398,8 +399,9 @@ int main(int argc, char** argv) {
     if (o.window && o.headless)
         return qm::platform::finish(
             qm::platform::usageError(app, "--window and --headless exclude each other"));
-    if (!o.script.file.empty() && !o.headless)
-        return qm::platform::finish(qm::platform::usageError(app, "--script runs with --headless"));
+    if (!o.script.file.empty() && o.showcase && !o.headless)
+        return qm::platform::finish(
+            qm::platform::usageError(app, "--script with --showcase runs with --headless"));
     if (o.demo) {
         qm::Logger::info("Quillmoor", "client starting");
         qm::installComputerPlayer();

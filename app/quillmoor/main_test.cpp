@@ -138,7 +138,12 @@ TEST(QuillmoorProgram, AScriptClicksShootsAndEndsWithItsCode) {
     }
     const ProgramRun window = run("--showcase --window --script " + script.string(), kNoDisplay);
     EXPECT_EQ(window.code, 2);
-    EXPECT_NE(window.output.find("--script runs with --headless"), std::string::npos) << window.output;
+    EXPECT_NE(window.output.find("--script with --showcase runs with --headless"), std::string::npos) << window.output;
+    // The client's script in a window needs one; it never falls back to headless.
+    const ProgramRun client = run("--window --script " + script.string(),
+                                  std::string("QM_DATA_DIR=") + (dir.path / "data").string() + " " + kNoDisplay);
+    EXPECT_EQ(client.code, 1);
+    EXPECT_NE(client.output.find("quillmoor: --window: no display"), std::string::npos) << client.output;
 }
 
 TEST(QuillmoorProgram, TheWindowDumpsAndDrawsWhatAHeadlessRunDoesAtOneSize) {

@@ -11,10 +11,12 @@
 #include "modes/versus/seek_manager.h"
 #include "net/game_session.h"
 #include "render/offscreen_renderer.h"
+#include "render/window.h"
+#include "window_script_input.h"
 
 namespace qm::app {
 
-int runScriptMode(engine::Engine& engine, const ScriptModeOptions& options) {
+int runScriptMode(engine::Engine& engine, const ScriptModeOptions& options, render::Window* window) {
     ModeManagers::install();
     // A session made before the managers were installed (the showcase's) has no seek manager yet.
     if (GameSession::Exists() && GameSession::Instance()->ws() && !SeekManager::Instance())
@@ -24,9 +26,25 @@ int runScriptMode(engine::Engine& engine, const ScriptModeOptions& options) {
     run.events = options.events;
     run.dt = options.dt;
     run.pace = options.pace;
-    run.writePng = [w = options.width, h = options.height](engine::Engine& e, const std::string& path) {
-        return render::renderToPng(e, w, h, path);
-    };
+    if (window) {
+        run.input = std::make_shared<WindowScriptInput>(*window, engine);
+        // As the window's own loop: what the last frame asked of the window, then its events.
+        run.beforeFrame = [window, &engine] {
+            window->follow(engine);
+            return window->pump(engine) && !engine.quitRequested();
+        };
+        window->setCapture(true);
+        run.writePng = [window](engine::Engine&, const std::string& path) {
+            const platform::DecodedImage& shown = window->lastFrame();
+            if (shown.width <= 0 || shown.height <= 0)
+                return std::string("the window has shown no frame yet");
+            return render::writePngFile(shown, path);
+        };
+    } else {
+        run.writePng = [w = options.width, h = options.height](engine::Engine& e, const std::string& path) {
+            return render::renderToPng(e, w, h, path);
+        };
+    }
     // The report's lines are checked in order against a file the log shares, so none may be cut.
     std::cout.flush();
     engine::LineStream out(STDOUT_FILENO);

@@ -28,6 +28,7 @@
 #include "market/screen/market_screen_services.h"
 #include "modes/account/account_controller.h"
 #include "modes/campaign/campaign_manager.h"
+#include "net/connectivity_popup.h"
 #include "net/end_battle_service.h"
 #include "progression/progression_hooks.h"
 #include "battle/view/battle_screen.h"
@@ -162,6 +163,9 @@ void wireServices(const StartupOptions& options) {
     };
     BattleBridge::set(std::move(bridge));
     CollectionViewHooks::current().battleGameRunning = [] { return BattleScreen::find() != nullptr; };
+    // In a battle the connectivity popup speaks of the battle ("reconnecting_body", not its
+    // "_no_game" variant).
+    ConnectivityPopup::battleViewExists = [] { return BattleScreen::find() != nullptr; };
     // The deck choice starts its battle through the battle's own entry.
     CollectionViewHooks::current().startBattle = [](std::shared_ptr<BattleInfo> battle) {
         StartBattle::startBattle(std::move(battle));
@@ -329,7 +333,9 @@ int runStartup(const StartupOptions& o) {
             }
             window->input().mouseAsTouch = o.mouseAsTouch;
         }
-        if (!window || o.dtSet)
+        const bool scripted = !o.script.file.empty();
+        // A script's waits are game time, in a window as headless.
+        if (!window || o.dtSet || scripted)
             engine.useManualClock();
         EngineServices services(window != nullptr);
         if (window) {
@@ -347,14 +353,17 @@ int runStartup(const StartupOptions& o) {
                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                   std::chrono::duration<double>(o.timeoutSeconds));
         if (window) {
-            window->setCapture(!o.png.empty());
+            window->setCapture(!o.png.empty() || scripted);
             bool deckChoiceOpened = false, battleEntered = false;
             [[maybe_unused]] bool consoleRan = false;
+            // A script takes over once the start-up is over (or waits on the welcome screen).
+            bool scriptReady = false;
             for (int frame = 1; (o.frames < 0 || frame <= o.frames) && window->pump(engine) &&
                                 !engine.quitRequested();
                  ++frame) {
                 engine.step(o.dt);
                 installCollectionOnceSessionStarted(collectionInstalled, sessionSeen);
+                scriptReady = scripted && (startupOver() || waitingOnWelcome());
                 if (o.chooseDeck && !deckChoiceOpened && startupOver()) {
                     openPracticeDeckChoice();
                     deckChoiceOpened = true;
@@ -373,6 +382,17 @@ int runStartup(const StartupOptions& o) {
                 }
 #endif
                 window->follow(engine);
+                if (scriptReady)
+                    break;
+                if (scripted && std::chrono::steady_clock::now() >= deadline)
+                    break;
+            }
+            if (scriptReady && code == 0) {
+                code = runScriptMode(engine, o.script, window.get());
+            } else if (scripted && !scriptReady) {
+                // Timed out, or the window closed first.
+                std::printf("start-up did not finish: state=%s\n", stateText().c_str());
+                code = 1;
             }
             if (o.dump)
                 std::fputs(engine::TreeDump::dump(engine).c_str(), stdout);
@@ -388,7 +408,6 @@ int runStartup(const StartupOptions& o) {
             }
             std::fflush(stdout);
         } else {
-            const bool scripted = !o.script.file.empty();
             while (!startupOver() && !(scripted && waitingOnWelcome()) &&
                    !engine.quitRequested() && std::chrono::steady_clock::now() < deadline) {
                 engine.step(o.dt);

@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,11 @@
 #include "engine/ui/ui_driver.h"
 #include "render/free_type_fonts.h"
 #include "render/offscreen_renderer.h"
+#include "render/sdl_input.h"
 #include "render/window.h"
+#include "modes/script/script_runner.h"
 #include "showcase.h"
+#include "window_script_input.h"
 
 namespace qm::showcase {
 namespace {
@@ -155,6 +160,130 @@ TEST(ShowcaseWindow, APressAndReleaseFromTheSystemClicksCount) {
     GameObject* label = run.engine.findObject(std::string(kCount) + "/Text");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getComponent<Text>()->text(), "Clicks: 1");
+}
+
+// The events pushed on SDL's queue, in order, as the window's script input pushes them.
+struct QueueWatch {
+    std::vector<SDL_Event> events;
+    QueueWatch() { SDL_AddEventWatch(&QueueWatch::watch, this); }
+    ~QueueWatch() { SDL_DelEventWatch(&QueueWatch::watch, this); }
+    static int watch(void* self, SDL_Event* e) {
+        switch (e->type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            static_cast<QueueWatch*>(self)->events.push_back(*e);
+            break;
+        default:
+            break;
+        }
+        return 0;
+    }
+};
+
+TEST(ShowcaseWindow, AScriptsClicksKeysAndTextGoThroughTheSystemsQueue) {
+    WindowRun run(640, 360);
+    QM_NEED_WINDOW(run);
+    ASSERT_TRUE(run.frame());
+    const auto count = UiDriver(run.engine).centreOf(kCount);
+    ASSERT_TRUE(count.has_value());
+    QueueWatch queue;
+    ScriptRunOptions options;
+    options.input = std::make_shared<app::WindowScriptInput>(*run.window, run.engine);
+    int pumped = 0;
+    options.beforeFrame = [&run, &pumped] {
+        ++pumped;
+        return run.window->pump(run.engine);
+    };
+    std::ostringstream out, err;
+    ScriptRunner runner(run.engine, out, err, options, ScriptOperations());
+    const ScriptParse script = parseScript(R"js([{"click":"Canvas/Count"},{"click":"Canvas/Name"},
+        {"type":"Ada"},{"key":"Return"},{"wait":0.1}])js");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(runner.run(script.steps), 0) << err.str();
+    EXPECT_GT(pumped, 9) << "every frame took the window's events first";
+    EXPECT_EQ(run.engine.findObject(std::string(kCount) + "/Text")->getComponent<Text>()->text(),
+              "Clicks: 1");
+    EXPECT_EQ(run.engine.findObject(kGreeting)->getComponent<Text>()->text(), "Hello, Ada");
+
+    struct Seen {
+        std::uint32_t type;
+        int button = 0;  // SDL's, for the mouse
+        int x = -1, y = -1;  // window pixels, top left origin; -1: not a pointer event
+        int scancode = 0;
+        std::string text{};
+        bool operator==(const Seen&) const = default;
+    };
+    // The counter's centre in window pixels: x as is, y from the top.
+    const int cx = static_cast<int>(count->x), cy = 360 - static_cast<int>(std::ceil(count->y));
+    std::vector<Seen> seen;
+    for (const SDL_Event& e : queue.events) {
+        Seen s{.type = e.type};
+        if (e.type == SDL_MOUSEMOTION) {
+            EXPECT_EQ(e.motion.windowID, run.window->id());
+            s.x = e.motion.x;
+            s.y = e.motion.y;
+        } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+            EXPECT_EQ(e.button.windowID, run.window->id());
+            s.button = e.button.button;
+            s.x = e.button.x;
+            s.y = e.button.y;
+        } else if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+            s.scancode = e.key.keysym.scancode;
+        } else {
+            s.text = e.text.text;
+        }
+        seen.push_back(s);
+    }
+    // Three for each click, the text, the key down and up; a wait pushes nothing.
+    ASSERT_EQ(seen.size(), 9u);
+    EXPECT_EQ(seen[0], (Seen{.type = SDL_MOUSEMOTION, .x = cx, .y = cy}));
+    EXPECT_EQ(seen[1], (Seen{.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = cx, .y = cy}));
+    EXPECT_EQ(seen[2], (Seen{.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = cx, .y = cy}));
+    // The name field: a click somewhere else, then the letters and Return.
+    EXPECT_EQ(seen[3].type, static_cast<std::uint32_t>(SDL_MOUSEMOTION));
+    EXPECT_NE(seen[3].y, cy);
+    EXPECT_EQ(seen[6], (Seen{.type = SDL_TEXTINPUT, .text = "Ada"}));
+    EXPECT_EQ(seen[7], (Seen{.type = SDL_KEYDOWN, .scancode = SDL_SCANCODE_RETURN}));
+    EXPECT_EQ(seen[8], (Seen{.type = SDL_KEYUP, .scancode = SDL_SCANCODE_RETURN}));
+}
+
+TEST(WindowScriptInput, KeysGoAsTheScancodesTheWindowReadsBack) {
+    for (const engine::KeyCode key : {KeyCode::Return, KeyCode::Escape, KeyCode::A, KeyCode::Z,
+                                      KeyCode::Alpha0, KeyCode::Alpha9, KeyCode::F1,
+                                      KeyCode::LeftArrow, KeyCode::Backspace, KeyCode::Space}) {
+        SCOPED_TRACE(std::string(keyCodeName(key)));
+        const int scancode = app::scancodeOf(key);
+        EXPECT_NE(scancode, 0);
+        EXPECT_EQ(render::keyCodeOf(scancode), key);
+    }
+    EXPECT_EQ(app::scancodeOf(KeyCode::None), 0);
+}
+
+TEST(WindowScriptInput, LongTextGoesInPiecesCutBetweenCharacters) {
+    WindowRun run(320, 200);
+    QM_NEED_WINDOW(run);
+    QueueWatch queue;
+    app::WindowScriptInput input(*run.window, run.engine);
+    std::string text;
+    for (int i = 0; i < 25; ++i)
+        text += "a\xC3\xA9";  // "aé": one byte, then two
+    input.text(text);
+    std::string joined;
+    for (const SDL_Event& e : queue.events) {
+        ASSERT_EQ(e.type, static_cast<std::uint32_t>(SDL_TEXTINPUT));
+        const std::string piece = e.text.text;
+        ASSERT_FALSE(piece.empty());
+        EXPECT_LT(piece.size(), static_cast<std::size_t>(SDL_TEXTINPUTEVENT_TEXT_SIZE));
+        EXPECT_NE(static_cast<unsigned char>(piece.front()) & 0xC0, 0x80) << "starts inside a character";
+        joined += piece;
+    }
+    EXPECT_GE(queue.events.size(), 3u);
+    EXPECT_EQ(joined, text);
+    SDL_FlushEvent(SDL_TEXTINPUT);
 }
 
 TEST(ShowcaseWindow, AResizeChangesTheScreenAtTheNextFrameAndLaysOutAgain) {

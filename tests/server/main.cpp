@@ -2,6 +2,7 @@
 //   quillmoor-test-server [PORT] [--content SOURCE] [--seed S] [--bot random|ai] [--frames FILE]
 //                         [--drop-result K] [--turn-seconds T] [--http-root DIR] [--script FILE]
 //                         [--seek-wait S] [--seek-match S] [--idle-seconds S] [--send-queue-mb M]
+//                         [--hang-after NAME]
 // and prints the controller address to connect to and, with --http-root, the address of the
 // HTTP server that serves DIR as its second line. Battles against its bots are played here on
 // the project's rules (battle_peer.h); each prints its line, the total comes at the end. Each
@@ -73,9 +74,10 @@ int main(int argc, char** argv) {
         "       [--frames FILE] [--drop-result K] [--turn-seconds T] [--http-root DIR]\n"
         "       [--script FILE] [--seek-wait S] [--seek-match S] [--status FILE]\n"
         "       [--accounts FILE] [--mail-code CODE] [--fixture-player]\n"
-        "       [--idle-seconds S] [--send-queue-mb M]\n"
+        "       [--idle-seconds S] [--send-queue-mb M] [--hang-after NAME]\n"
         "       (PORT 0 or nothing: a free port)\n"
-        "standard input: ping | push FRAME | drop | close CODE REASON | stop | start");
+        "standard input: ping | push FRAME | drop | close CODE REASON | hang on|off | stop | "
+        "start");
     int port = 0;
     std::string content = QM_TEST_SERVER_CONTENT;
     std::string bot = "random";
@@ -128,6 +130,11 @@ int main(int argc, char** argv) {
                    "a client with more than M MB of frames waiting to be sent is dropped "
                    "(default 32)")
         ->check(CLI::Range(1, 4096));
+    std::string hangAfter;
+    app.add_option("--hang-after", hangAfter,
+                   "the server hangs once a frame of this name comes: it answers, pushes and pings "
+                   "nothing more and opens no connection (NAME: a message, an inner message such "
+                   "as gameJoined, or MESSAGE:TYPE such as gameMessage:5)");
     if (const auto done = qm::platform::parseCommandLine(app, argc, argv))
         return qm::platform::finish(*done);
     peer.aiBot = bot == "ai";
@@ -146,6 +153,7 @@ int main(int argc, char** argv) {
     server.setLog([](const std::string& line) { std::cerr << line << std::endl; });
     server.setIdleTimeout(std::chrono::seconds(idleSeconds));
     server.setSendQueueLimit(static_cast<std::size_t>(sendQueueMb) << 20);
+    server.hangAfter(hangAfter);
     // The "mail" is this line: the address and the code.
     mailing.onMail = [](const std::string& to, const std::string& code) {
         std::cout << "mail: " << to << " code " << code << std::endl;

@@ -105,6 +105,8 @@ bool runServerCommand(const std::string& line, TestGameServer& server, std::stri
             return false;
         }
         server.closeAll(code, gap == std::string::npos ? std::string() : rest.substr(gap + 1));
+    } else if (word == "hang" && (rest == "on" || rest == "off")) {
+        server.setHung(rest == "on");
     } else if (word == "stop" && rest.empty()) {
         server.stop();
     } else if (word == "start" && rest.empty()) {
@@ -115,7 +117,7 @@ bool runServerCommand(const std::string& line, TestGameServer& server, std::stri
     } else {
         error = "unknown command '" + line +
                 "' (ping, push FRAME, drop, close CODE REASON, "
-                "stop, start)";
+                "hang on|off, stop, start)";
         return false;
     }
     return true;

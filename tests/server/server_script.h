@@ -6,7 +6,8 @@
 // {"result":"FAIL","resultCode":3}), "silent" (no answer), or a list of these used in turn, the
 // last one repeating.
 //
-// Commands, one a line: "ping", "push FRAME", "drop", "close CODE REASON", "stop", "start".
+// Commands, one a line: "ping", "push FRAME", "drop", "close CODE REASON", "hang on|off" (the
+// server stops writing anything, TestGameServer::setHung), "stop", "start".
 #include <string>
 
 #include <nlohmann/json.hpp>

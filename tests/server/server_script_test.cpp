@@ -147,6 +147,78 @@ TEST(ServerCommands, PingPushDropCloseStopAndStart) {
     }
 }
 
+TEST(ServerHang, AFrameOfItsNameHangsTheServerBeforeItIsAnswered) {
+    struct Case {
+        const char* name;
+        const char* hangAfter;
+        const char* frame;
+        bool hangs;
+    };
+    for (const Case c : {
+             Case{.name = "its message", .hangAfter = "getUser",
+                  .frame = R"({"message":"getUser","id":1})", .hangs = true},
+             Case{.name = "its inner message", .hangAfter = "gameJoined",
+                  .frame = R"({"message":"gameServerMessage","id":2,"content":{"message":"gameJoined"}})",
+                  .hangs = true},
+             Case{.name = "its message and type", .hangAfter = "gameMessage:5",
+                  .frame = R"({"message":"gameMessage","type":5})", .hangs = true},
+             Case{.name = "another type", .hangAfter = "gameMessage:5",
+                  .frame = R"({"message":"gameMessage","type":4})", .hangs = false},
+             Case{.name = "another inner message", .hangAfter = "gameJoined",
+                  .frame = R"({"message":"gameServerMessage","id":3,"content":{"message":"getBattleState"}})",
+                  .hangs = false},
+             Case{.name = "a name only as a value", .hangAfter = "gameJoined",
+                  .frame = R"({"message":"chat","text":"gameJoined","id":4})", .hangs = false},
+             Case{.name = "not JSON", .hangAfter = "x", .frame = "x", .hangs = false},
+         }) {
+        SCOPED_TRACE(c.name);
+        TestGameServer server;
+        server.hangAfter(c.hangAfter);
+        ASSERT_TRUE(server.start());
+        Client client(server.port());
+        ASSERT_TRUE(TestGameServer::waitUntil([&] { return server.openConnections() == 1; }));
+        client.send(c.frame);
+        // A frame with an id after it: its answer says the first one was read.
+        client.send(R"({"message":"probe","id":9})");
+        if (c.hangs) {
+            ASSERT_TRUE(TestGameServer::waitUntil([&] { return server.hung(); }));
+            EXPECT_EQ(client.readWithin(std::chrono::milliseconds(300)), std::nullopt);
+            continue;
+        }
+        std::optional<std::string> answer;
+        while ((answer = client.readWithin(std::chrono::seconds(5))) &&
+               answer->find(R"("probeResult")") == std::string::npos) {
+        }
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_FALSE(server.hung());
+    }
+}
+
+TEST(ServerHang, AHungServerWritesNothingUntilItIsLetGo) {
+    TestGameServer server;
+    ASSERT_TRUE(server.start());
+    Client client(server.port());
+    ASSERT_TRUE(TestGameServer::waitUntil([&] { return server.openConnections() == 1; }));
+    std::string error;
+    ASSERT_TRUE(runServerCommand("hang on", server, error)) << error;
+    EXPECT_TRUE(server.hung());
+    server.sendPing();
+    server.push(R"({"message":"news"})");
+    client.send(R"({"message":"getUser","id":1})");
+    EXPECT_EQ(client.readWithin(std::chrono::milliseconds(300)), std::nullopt)
+        << "no ping, push or answer";
+    ASSERT_TRUE(runServerCommand("hang off", server, error)) << error;
+    // The first client gave up its read; a new one is welcomed and hears the pings again.
+    Client again(server.port());
+    ASSERT_TRUE(TestGameServer::waitUntil([&] { return server.openConnections() == 2; }));
+    server.sendPing();
+    EXPECT_EQ(again.read(), R"({"message":"ping"})");
+    for (const char* bad : {"hang", "hang maybe"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(runServerCommand(bad, server, error));
+    }
+}
+
 TEST(HttpFixtureServer, ServesTheTableThenTheRootAndRecordsRequests) {
     const auto root =
         std::filesystem::temp_directory_path() / ("qm-http-root-" + std::to_string(::getpid()));

@@ -16,6 +16,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,30 @@ bool nestedTooDeep(std::string_view text) {
         }
     }
     return false;
+}
+
+// Whether a frame goes by `name` (TestGameServer::hangAfter).
+bool namedAs(const std::string& text, const std::string& name) {
+    if (nestedTooDeep(text))
+        return false;
+    const json frame = json::parse(text, nullptr, false);
+    if (!frame.is_object())
+        return false;
+    const auto textOf = [](const json& object, const char* key) {
+        const auto it = object.find(key);
+        return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const std::string message = textOf(frame, "message");
+    if (message.empty())
+        return false;
+    if (message == name)
+        return true;
+    if (const auto content = frame.find("content");
+        content != frame.end() && content->is_object() && textOf(*content, "message") == name)
+        return true;
+    const auto type = frame.find("type");
+    return type != frame.end() && type->is_number_integer() &&
+           message + ":" + std::to_string(type->get<std::int64_t>()) == name;
 }
 
 // Writes `text` to `path` readable by its owner only; the system's reason when it cannot.
@@ -408,7 +433,7 @@ class TestGameServer::Impl {
                     lastTarget_ = std::string(s->upgrade.target());
                     lastUserAgent_ = std::string(s->upgrade[http::field::user_agent]);
                 }
-                if (stallHandshakes_) {
+                if (stallHandshakes_ || hung_) {
                     beast::get_lowest_layer(s->ws).expires_never();
                     return;
                 }
@@ -475,7 +500,11 @@ class TestGameServer::Impl {
     // The frame step: whatever a handler raises ends as the error reply to its request (none
     // without an id), logged, and the connection reads on.
     void answer(const std::shared_ptr<Session>& s, const std::string& text) {
-        if (silent_)
+        if (!hung_ && !hangAfter_.empty() && namedAs(text, hangAfter_)) {
+            log("hung after " + hangAfter_);
+            hung_ = true;
+        }
+        if (silent_ || hung_)
             return;
         std::vector<std::string> replies = frameStep(*s, text);
         for (auto& reply : replies) {
@@ -664,7 +693,7 @@ class TestGameServer::Impl {
     }
 
     void write(const std::shared_ptr<Session>& s, std::string data, bool binary) {
-        if (!s->open)
+        if (!s->open || hung_)
             return;
         s->queuedBytes += data.size();
         s->outbox.emplace_back(std::move(data), binary);
@@ -744,6 +773,8 @@ class TestGameServer::Impl {
     std::map<std::string, Responder> responders_;
     CollectionAccounts collections_;
     bool silent_ = false;
+    std::atomic<bool> hung_ = false;
+    std::string hangAfter_;
     std::uint64_t nextSessionId_ = 0;
     // Bumped by each start, so that an accept retry of an earlier listener never runs.
     std::uint64_t acceptGeneration_ = 0;
@@ -906,6 +937,15 @@ void TestGameServer::onRequest(const std::string& name, Responder responder) {
 }
 void TestGameServer::setSilent(bool silent) {
     impl_->runOnIo([&] { impl_->silent_ = silent; });
+}
+void TestGameServer::setHung(bool hung) {
+    impl_->runOnIo([&] { impl_->hung_ = hung; });
+}
+bool TestGameServer::hung() const {
+    return impl_->hung_;
+}
+void TestGameServer::hangAfter(std::string name) {
+    impl_->runOnIo([&] { impl_->hangAfter_ = std::move(name); });
 }
 void TestGameServer::setReplyDelay(std::chrono::milliseconds delay) {
     impl_->runOnIo([&] { impl_->replyDelay_ = delay; });

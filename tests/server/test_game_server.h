@@ -116,6 +116,14 @@ class TestGameServer {
     void setCardPrices(CollectionAccounts::PriceLookup prices);
     // Frames are read and recorded but never answered.
     void setSilent(bool silent);
+    // A hung server: frames are read and recorded, and nothing is written on any connection any
+    // more (no answer, push or ping), and a new connection's upgrade is read but never answered.
+    void setHung(bool hung);
+    bool hung() const;
+    // The server hangs (setHung) as soon as a frame of this name comes, before it is answered:
+    // its "message", its content's "message" ("gameJoined" of a game-server message), or
+    // "MESSAGE:T" for a frame of type T ("gameMessage:5", a resignation). Empty: never.
+    void hangAfter(std::string name);
     // Every answer waits this long before it is written.
     void setReplyDelay(std::chrono::milliseconds delay);
     // Accepts TCP connections but answers the upgrade with 403.

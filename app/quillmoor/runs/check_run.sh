@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Plays a client script against the local server as scripts/run starts it, then checks that the
 # run's output holds the given lines in order (each a fixed text found within a line).
-# Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--prefs FILE]
+# Usage: check_run.sh BUILD_DIR SCRIPT [--new] [--status FILE] [--seek-match S] [--hang-after NAME]
+#                     [--prefs FILE]
 #                     [--dump NAME TEXT] [--dump-lacks NAME TEXT]
 #                     [--has TEXT] [--lacks TEXT] [--before A B] [--no-errors] [--arg A]
-#                     [--timeout S] LINE...
+#                     [--timeout S] [--window] [--png-size NAME WxH] LINE...
 #   --new: every account starts as the local server's new player (else the returning player).
 #   --status FILE: the accounts' status merged from FILE instead of the returning player's.
 #   --seek-match S: the server matches a search with a bot game S seconds later.
+#   --hang-after NAME: the server hangs once a frame of that name comes (quillmoor-test-server).
 #   --prefs FILE: the client starts with FILE as its preferences file in the data folder (else
 #                 with preferences in memory only).
 #   --dump NAME TEXT: the tree dump NAME.txt the script shot must hold TEXT.
@@ -22,6 +24,10 @@
 #   --allow-error TEXT: an ERROR line holding TEXT is expected of this run and does not fail it.
 #   --arg A: A goes to the program too (--battle, say).
 #   --timeout S: the run is stopped after S seconds (default 240).
+#   --window: the script runs in the client's window (software renderer), its input through SDL's
+#             event queue; without a display under xvfb-run. No display and no xvfb-run: skipped
+#             (exit 77), or failed with CI set.
+#   --png-size NAME WxH: the picture NAME.png the script shot is W x H pixels.
 # Any ERROR line of the program's log fails the run too: a road that a player finishes with errors
 # logged on the way is not finished.
 set -uo pipefail
@@ -41,6 +47,9 @@ program=()
 preferences=memory
 seconds=240
 noErrors=0
+mode=(--headless)
+display=()
+pngSizes=()
 allowed=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -54,14 +63,31 @@ while [ $# -gt 0 ]; do
     --allow-error) allowed+=("$2"); shift 2 ;;
     --status) account=("--status=$2"); shift 2 ;;
     --seek-match) server+=("--seek-match=$2"); shift 2 ;;
+    --hang-after) server+=("--hang-after=$2"); shift 2 ;;
     --arg) program+=("$2"); shift 2 ;;
     --timeout) seconds=$2; shift 2 ;;
+    --window) mode=(--window); shift ;;
+    --png-size) pngSizes+=("$2" "$3"); shift 3 ;;
     --prefs) mkdir -p "$work/data"; cp "$2" "$work/data/preferences.json"; preferences=file; shift 2 ;;
     *) break ;;
   esac
 done
+if [ "${mode[0]}" = --window ]; then
+  export QM_RENDERER=software
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    if command -v xvfb-run >/dev/null 2>&1; then
+      display=(xvfb-run -a -s "-screen 0 1920x1080x24")
+    elif [ -n "${CI:-}" ]; then
+      echo "no display and no xvfb-run under CI"
+      exit 1
+    else
+      echo "no display and no xvfb-run: skipped"
+      exit 77
+    fi
+  fi
+fi
 QM_BUILD_DIR=$build QM_DATA_DIR=$work/data QM_PREFERENCES=$preferences timeout "$seconds" \
-  "$root/scripts/run" ${account[@]+"${account[@]}"} ${server[@]+"${server[@]}"} ${program[@]+"${program[@]}"} --headless --script "$script" --out "$work/out" >"$work/log" 2>&1
+  ${display[@]+"${display[@]}"} "$root/scripts/run" ${account[@]+"${account[@]}"} ${server[@]+"${server[@]}"} ${program[@]+"${program[@]}"} "${mode[@]}" --script "$script" --out "$work/out" >"$work/log" 2>&1
 code=$?
 if [ -n "${QM_RUN_SHOTS:-}" ] && [ -d "$work/out" ]; then
   mkdir -p "$QM_RUN_SHOTS" && cp -r "$work/out/." "$QM_RUN_SHOTS/"
@@ -120,6 +146,15 @@ for ((i = 0; i < ${#dumpLacks[@]}; i += 2)); do
   if [ ! -f "$work/out/${dumpLacks[i]}.txt" ] ||
     grep -q -F -- "${dumpLacks[i+1]}" "$work/out/${dumpLacks[i]}.txt"; then
     echo "${dumpLacks[i]}.txt is missing or holds: ${dumpLacks[i+1]}"
+    status=1
+  fi
+done
+for ((i = 0; i < ${#pngSizes[@]}; i += 2)); do
+  # The IHDR chunk's width and height, big-endian, from byte 16 on.
+  size=$(od -An -tu1 -j16 -N8 "$work/out/${pngSizes[i]}.png" 2>/dev/null |
+    awk '{ if (NF == 8) printf "%dx%d", $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+  if [ "$size" != "${pngSizes[i+1]}" ]; then
+    echo "${pngSizes[i]}.png is ${size:-missing}, not ${pngSizes[i+1]}"
     status=1
   fi
 done

@@ -70,7 +70,9 @@ const ScriptOperation* ScriptOperations::find(std::string_view name) const {
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, std::ostream& out, std::ostream& err,
                            ScriptRunOptions options, const ScriptOperations& operations)
-    : engine_(engine), out_(out), err_(err), options_(std::move(options)), operations_(operations) {
+    : engine_(engine), out_(out), err_(err), options_(std::move(options)), operations_(operations),
+      engineInput_(engine) {
+    input_ = options_.input ? options_.input.get() : &engineInput_;
     if (!options_.sendControl)
         options_.sendControl = defaultSendControl;
     recorded_ = engine::Recorder::current().events().size();
@@ -122,8 +124,21 @@ void ScriptRunner::report() {
         out_ << "popup: " << viewTypeName(top) << "\n";
 }
 
+bool ScriptRunner::pump() {
+    if (!gone_ && options_.beforeFrame && !options_.beforeFrame())
+        gone_ = true;
+    return !gone_;
+}
+
+void ScriptRunner::step() {
+    if (pump())
+        engine_.step(options_.dt);
+}
+
 void ScriptRunner::frame() {
     const auto start = std::chrono::steady_clock::now();
+    if (!pump())
+        return;
     engine_.step(options_.dt);
     report();
     // With a connection the frames keep to real time, so replies arrive within the waits.
@@ -176,32 +191,24 @@ std::optional<engine::Vector2> ScriptRunner::pointOf(const std::string& place) {
 
 // The left button held shows as finger 0, as the window's input gives it.
 void ScriptRunner::press(engine::Vector2 point) {
-    engine::PointerInput& pointer = engine_.pointer();
-    pointer.moveMouse(point);
-    pointer.pressButton(0);
-    pointer.touchDown(0, point, true);
+    input_->moveMouse(point);
+    input_->button(0, true, point, true);
     frame();
 }
 
 void ScriptRunner::moveTo(engine::Vector2 point) {
-    engine::PointerInput& pointer = engine_.pointer();
-    pointer.moveMouse(point);
-    if (pointer.button(0))
-        pointer.touchMove(0, point);
+    input_->moveMouse(point);
     frame();
 }
 
 void ScriptRunner::release(engine::Vector2 point) {
     moveTo(point);
-    engine::PointerInput& pointer = engine_.pointer();
-    pointer.releaseButton(0);
-    pointer.touchUp(0);
+    input_->button(0, false, point, true);
     frame();
 }
 
 int ScriptRunner::runStep(const ScriptStep& step) {
     using Kind = ScriptStep::Kind;
-    engine::UiDriver driver(engine_, options_.dt);
     switch (step.kind) {
         case Kind::Down:
         case Kind::Move:
@@ -219,7 +226,7 @@ int ScriptRunner::runStep(const ScriptStep& step) {
             if (step.kind == Kind::Move)
                 moveTo(*from);
             if (step.kind == Kind::Drag)
-                for (int i = 1; i <= DRAG_STEPS; ++i)
+                for (int i = 1; i <= DRAG_STEPS && !gone_; ++i)
                     moveTo(engine::Vector2::lerp(*from, *to, static_cast<float>(i) / DRAG_STEPS));
             if (step.kind == Kind::Up || step.kind == Kind::Tap || step.kind == Kind::Drag)
                 release(*to);
@@ -228,26 +235,40 @@ int ScriptRunner::runStep(const ScriptStep& step) {
         case Kind::Click:
         case Kind::RightClick: {
             const std::string path = battlePlacePath(step.text);
-            const auto centre = path.empty() ? std::nullopt : driver.centreOf(path);
+            const auto centre =
+                path.empty() ? std::nullopt : engine::UiDriver(engine_, options_.dt).centreOf(path);
             if (!centre)
                 return fail((step.kind == Kind::Click ? "click: no object at " : "rclick: no object at ") +
                                 step.text,
                             2);
-            driver.clickAt(*centre, step.kind == Kind::Click ? 0 : 1);
+            // Move, press, release: a frame each, as the event system needs to see them.
+            const int button = step.kind == Kind::Click ? 0 : 1;
+            input_->moveMouse(*centre);
+            this->step();
+            input_->button(button, true, *centre, false);
+            this->step();
+            input_->button(button, false, *centre, false);
+            this->step();
             report();
             return 0;
         }
-        case Kind::Key:
-            driver.key(engine::keyCodeFromName(step.text));
+        case Kind::Key: {
+            const engine::KeyCode key = engine::keyCodeFromName(step.text);
+            input_->key(key, true);
+            this->step();
+            input_->key(key, false);
+            this->step();
             report();
             return 0;
+        }
         case Kind::Type:
-            driver.type(step.text);
+            input_->text(step.text);
+            this->step();
             report();
             return 0;
         case Kind::Wait: {
             const double end = engine_.time() + step.seconds;
-            while (engine_.time() + 1e-9 < end)
+            while (!gone_ && engine_.time() + 1e-9 < end)
                 frame();
             return 0;
         }
@@ -257,7 +278,7 @@ int ScriptRunner::runStep(const ScriptStep& step) {
             if (!known)
                 return fail("until: no view " + step.text.substr(step.text.find(' ') + 1), 2);
             const double end = engine_.time() + options_.untilSeconds;
-            while (!holds(step.text)) {
+            while (!gone_ && !holds(step.text)) {
                 if (engine_.time() >= end)
                     return fail("until " + step.text + ": not within " +
                                     engine::TreeDump::number(options_.untilSeconds) + " s",
@@ -309,9 +330,12 @@ int ScriptRunner::runStep(const ScriptStep& step) {
 
 int ScriptRunner::run(const std::vector<ScriptStep>& steps) {
     report();
-    for (const ScriptStep& step : steps)
-        if (const int code = runStep(step); code != 0)
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (const int code = runStep(steps[i]); code != 0)
             return code;
+        if (gone_)
+            return fail("step " + std::to_string(i) + ": the screen was closed", 1);
+    }
     report();
     return 0;
 }

@@ -13,9 +13,12 @@
 // to real time (or `pace` times faster), so the local server's replies and timed pushes arrive
 // within the waits they take.
 // Pushes travel as the local server's control frame "testPush" over the session's connection.
+// Clicks, drags, keys and typing go through the options' input (script_input.h; the engine's own
+// by default), and `beforeFrame` runs before every frame, the window's events handed over there.
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +29,7 @@
 
 #include "core/services/notification_manager.h"
 #include "engine/math.h"
+#include "modes/script/script_input.h"
 #include "modes/script/script_step.h"
 #include "shell/view_type.h"
 
@@ -50,6 +54,11 @@ struct ScriptRunOptions {
     std::function<bool(const std::string& frame)> sendControl;
     // Lines of its own a caller prints first each time the runner reports (a battle's moves).
     std::function<void(std::ostream& out)> reportFirst;
+    // Where the steps' input goes; none: straight into the engine (EngineScriptInput).
+    std::shared_ptr<ScriptInput> input;
+    // Before each frame; false when the screen is gone (its window closed), which ends the run
+    // with 1.
+    std::function<bool()> beforeFrame;
 };
 
 // An operation's answer; std::invalid_argument for arguments it cannot use.
@@ -85,6 +94,10 @@ class ScriptRunner {
     int runStep(const ScriptStep& step);
     bool holds(const std::string& condition) const;
     int fail(const std::string& line, int code);
+    // One frame without a report, as input steps take them.
+    void step();
+    // Runs beforeFrame; false once it has said the screen is gone.
+    bool pump();
     // The screen point of a place; none when it names nothing.
     std::optional<engine::Vector2> pointOf(const std::string& place);
     void press(engine::Vector2 point);
@@ -96,6 +109,9 @@ class ScriptRunner {
     std::ostream& err_;
     ScriptRunOptions options_;
     const ScriptOperations& operations_;
+    EngineScriptInput engineInput_;
+    ScriptInput* input_ = nullptr;
+    bool gone_ = false;
     std::size_t recorded_ = 0;
     ViewType view_ = ViewType::NULL_VIEW;
     std::set<ViewType> popups_;

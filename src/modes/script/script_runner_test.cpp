@@ -15,6 +15,7 @@
 #include "core/services/notification_manager.h"
 #include "engine/recorder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_driver.h"
 #include "engine/ui/ui_test_world.h"
 #include "modes/modes_test_fixture.h"
 #include "platform/test_data_folder.h"
@@ -269,6 +270,83 @@ TEST_F(ScriptRunnerTest, ARightClickReachesTheObjectWithTheRightButton) {
     EXPECT_EQ(clicks->buttons, (std::vector{engine::InputButton::Right, engine::InputButton::Left}));
     EXPECT_EQ(run(R"js([{"rclick":"Canvas/Nope"}])js"), 2);
     EXPECT_EQ(err.str(), "rclick: no object at Canvas/Nope\n");
+}
+
+// Writes down every event a script gives, and every frame between them, instead of feeding the
+// engine.
+struct RecordingInput final : ScriptInput {
+    std::vector<std::string> events;
+    std::vector<engine::Vector2> points;
+    void moveMouse(engine::Vector2 screen) override {
+        events.push_back("move");
+        points.push_back(screen);
+    }
+    void button(int button, bool down, engine::Vector2 screen, bool finger) override {
+        events.push_back(std::string(down ? "down " : "up ") + std::to_string(button) +
+                         (finger ? " finger" : ""));
+        points.push_back(screen);
+    }
+    void key(engine::KeyCode key, bool down) override {
+        events.push_back(std::string(down ? "press " : "release ") +
+                         std::string(engine::keyCodeName(key)));
+    }
+    void text(std::string_view text) override { events.push_back("text " + std::string(text)); }
+};
+
+TEST_F(ScriptRunnerTest, InputGoesThroughTheGivenInputWithAFrameBetweenEvents) {
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases{
+        {.name = "a click: move, press, release",
+         .script = R"js([{"click":"Canvas/Play"}])js",
+         .events = {"move", "frame", "down 0", "frame", "up 0", "frame"}},
+        {.name = "a right click with the right button",
+         .script = R"js([{"rclick":"Canvas/Play"}])js",
+         .events = {"move", "frame", "down 1", "frame", "up 1", "frame"}},
+        {.name = "a tap holds the left button as finger 0",
+         .script = R"js([{"tap":"Canvas/Play"}])js",
+         .events = {"move", "down 0 finger", "frame", "move", "frame", "up 0 finger", "frame"}},
+        {.name = "a key pressed, then released",
+         .script = R"js([{"key":"Escape"}])js",
+         .events = {"press Escape", "frame", "release Escape", "frame"}},
+        {.name = "typed text in one event",
+         .script = R"js([{"type":"héllo"}])js",
+         .events = {"text héllo", "frame"}},
+    };
+    const auto centre = engine::UiDriver(world.engine).centreOf("Canvas/Play");
+    ASSERT_TRUE(centre.has_value());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto input = std::make_shared<RecordingInput>();
+        options.input = input;
+        options.beforeFrame = [input] {
+            input->events.push_back("frame");
+            return true;
+        };
+        const std::size_t recorded = engine::Recorder::current().events().size();
+        EXPECT_EQ(run(c.script), 0) << err.str();
+        EXPECT_EQ(input->events, c.events);
+        for (const engine::Vector2 point : input->points) {
+            EXPECT_FLOAT_EQ(point.x, centre->x);
+            EXPECT_FLOAT_EQ(point.y, centre->y);
+        }
+        // Nothing reached the engine's own input: the button was never clicked.
+        const auto& events = engine::Recorder::current().events();
+        for (std::size_t i = recorded; i < events.size(); ++i)
+            EXPECT_NE(events[i].payload, "Played");
+    }
+}
+
+TEST_F(ScriptRunnerTest, AScreenThatGoesEndsTheScriptWithOne) {
+    int frames = 0;
+    options.beforeFrame = [&frames] { return ++frames < 3; };
+    EXPECT_EQ(run(R"js([{"wait":0.01},{"wait":5},{"shot":"never"}])js"), 1);
+    EXPECT_EQ(err.str(), "step 1: the screen was closed\n");
+    EXPECT_EQ(frames, 3) << "no frame is asked for once the screen has gone";
+    EXPECT_TRUE(pictures.empty());
 }
 
 TEST_F(ScriptRunnerTest, AShotWritesTheDumpAndThePicture) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "battle/flow/battle_controller.h"
+#include "battle/flow/battle_start_checker.h"
 #include "battle/flow/battle_server_link.h"
 #include "battle/flow/commands/controller_battle_fixture.h"
 #include "battle/flow/moves/battle_errors.h"
@@ -20,6 +21,7 @@
 #include "battle/rules/state/game_user.h"
 #include "core/content/castable_card.h"
 #include "core/services/date_utils.h"
+#include "core/services/notification_manager.h"
 
 namespace qm {
 namespace {
@@ -198,6 +200,35 @@ TEST(BattleMovesController, UnansweredMoveWithoutNumberTimesOutAlone) {
     EXPECT_EQ(s.answers, (std::vector<std::string>{"resign:fail"}));
     s.moves.update();
     EXPECT_EQ(s.answers, (std::vector<std::string>{"resign:fail", "attack:fail"}));
+}
+
+TEST(BattleMovesController, OnlyAnUnansweredSurrenderLeavesTheBattle) {
+    struct Case {
+        const char* name;
+        Type type;
+        bool leaves;
+    };
+    for (const Case c : {Case{.name = "a surrender leaves", .type = Type::RESIGN, .leaves = true},
+                         Case{.name = "starting cards stay", .type = Type::SELECT_STARTING_CARDS,
+                              .leaves = false},
+                         Case{.name = "an end of turn stays", .type = Type::END_TURN, .leaves = false}}) {
+        SCOPED_TRACE(c.name);
+        MoveBattle s(true);
+        int left = 0;
+        NotificationCallback leave([&left](const std::any&) { ++left; });
+        NotificationManager* bus = NotificationManager::Instance();
+        ASSERT_NE(bus, nullptr);
+        bus->addObserver(BattleStartChecker::BATTLE_FINISHED_ABRUPTLY, leave);
+        s.make("move", c.type);
+        s.world.clock.tick(2.9);
+        s.moves.update();
+        EXPECT_EQ(left, 0) << "not before the move's wait is over";
+        s.world.clock.tick(0.1);
+        s.moves.update();
+        EXPECT_EQ(s.answers, (std::vector<std::string>{"move:fail"}));
+        EXPECT_EQ(left, c.leaves ? 1 : 0);
+        bus->removeObserver(BattleStartChecker::BATTLE_FINISHED_ABRUPTLY, leave);
+    }
 }
 
 TEST(BattleMovesController, ResultsExecuteOwnAndOpponentMovesInOrder) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "battle/flow/battle_start_checker.h"
 #include "battle/flow/battle_view.h"
 #include "battle/flow/moves/battle_errors.h"
 #include "battle/flow/moves/battle_moves_executor.h"
 #include "core/services/logger.h"
+#include "core/services/notification_manager.h"
 
 namespace qm {
 
@@ -87,9 +89,14 @@ void BattlePendingMoves::update() {
             // A move sent without a number (resign, starting cards) cancels nothing after it,
             // so it goes alone rather than stay pending for good.
             auto unanswered = move;
+            const bool resign = unanswered->messageType() == GameMessageType::RESIGN;
             CancelMove(unanswered);
             if (executor)
                 executor->dropSpecialMove();
+            // A surrender the server does not answer leaves the battle all the same: the player
+            // asked to go, and a board whose server is gone has nothing left to play.
+            if (resign)
+                NotificationManager::post(BattleStartChecker::BATTLE_FINISHED_ABRUPTLY);
         }
         return;
     }

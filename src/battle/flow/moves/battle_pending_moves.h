@@ -29,7 +29,8 @@ class BattlePendingMoves : public BattleMovesListBase {
     // dropped in every case.
     void CancelAllAfter(std::int32_t failedSequenceNumber);
     // The per-frame time-out: the first unanswered move past GAME_MESSAGE_TIMEOUT cancels itself
-    // and every later move; at most one such cancellation per call.
+    // and every later move; at most one such cancellation per call. An unanswered resignation
+    // also posts BATTLE_FINISHED_ABRUPTLY, on which a server battle is left.
     void update();
 };
 
