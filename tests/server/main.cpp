@@ -206,6 +206,10 @@ int main(int argc, char** argv) {
             return qm::platform::finish(
                 qm::platform::usageError(app, "--status: " + statusFile + " is not a JSON object"));
         overlay.merge_patch(given);
+        qm::testing::ProgressionRecords::stampQuestHistory(
+            overlay, std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count());
         if (given.contains("userFriends"))
             friendLists = given["userFriends"];
     }

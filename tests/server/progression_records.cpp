@@ -184,6 +184,20 @@ std::vector<std::string> ProgressionRecords::handle(const TestGameServer::Reques
     return {};
 }
 
+void ProgressionRecords::stampQuestHistory(json& status, std::int64_t nowMs) {
+    if (!status.is_object() || !status.contains("userQuests") || !status["userQuests"].is_array() ||
+        status["userQuests"].empty())
+        return;
+    json& history = status["questHistory"];
+    if (!history.is_object())
+        history = json::object();
+    constexpr std::int64_t kWeekMs = 7LL * 24 * 3600 * 1000;
+    for (const auto& [key, stamp] : {std::pair{"lastObjectiveQuestAdded", nowMs},
+                                     std::pair{"endLastWeeklyQuestAdded", nowMs + kWeekMs}})
+        if (!history.contains(key) || !history[key].is_number_integer())
+            history[key] = stamp;
+}
+
 void ProgressionRecords::install(TestGameServer& server) {
     for (const char* name : {"claim", "ClaimAllGloryPathRewards", "ProgressGloryPath",
                              "RerollQuest", "RefreshQuest", "CollectAllQuest"}) {

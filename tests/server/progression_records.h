@@ -49,6 +49,10 @@ class ProgressionRecords {
     // The server's status overlay (`--status`), merged into what a new account's records start
     // from, so that purchases spend the resources the client was shown at its login.
     void setStatusOverlay(nlohmann::json overlay) { overlay_ = std::move(overlay); }
+    // A status file's quests count as handed out when the server starts: a "questHistory" stamp
+    // it leaves out becomes `nowMs` for the last objective quest and a week on for the weekly
+    // one, so that a fixture's quests stay current whenever it runs. Stamps given are kept.
+    static void stampQuestHistory(nlohmann::json& status, std::int64_t nowMs);
 
   private:
     nlohmann::json& records(std::int64_t account);

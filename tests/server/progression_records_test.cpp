@@ -184,5 +184,39 @@ TEST_F(ProgressionRecordsTest, ANewAccountStartsFromTheStatusOverlaysResources) 
         << "an account seeded before keeps its own";
 }
 
+TEST(ProgressionRecordsStamps, AStatusFilesQuestsCountAsHandedOutAtTheStart) {
+    constexpr std::int64_t kNow = 1'800'000'000'000;
+    constexpr std::int64_t kWeek = 7LL * 24 * 3600 * 1000;
+    struct Case {
+        const char* name;
+        const char* status;
+        std::optional<std::int64_t> objective, weekly;  // none: no history at all
+    };
+    const Case cases[] = {
+        {.name = "quests without a history get both stamps",
+         .status = R"({"userQuests": [{"idString": "u1"}]})", .objective = kNow, .weekly = kNow + kWeek},
+        {.name = "a stamp given is kept, the missing one filled",
+         .status = R"({"userQuests": [{"idString": "u1"}], "questHistory": {"lastObjectiveQuestAdded": 5}})",
+         .objective = 5, .weekly = kNow + kWeek},
+        {.name = "a stamp that is no number is replaced",
+         .status = R"({"userQuests": [{"idString": "u1"}], "questHistory": {"endLastWeeklyQuestAdded": "soon"}})",
+         .objective = kNow, .weekly = kNow + kWeek},
+        {.name = "no quests: no history is made", .status = R"({"userQuests": []})", .objective = {}, .weekly = {}},
+        {.name = "quests that are no list: left alone", .status = R"({"userQuests": {}})", .objective = {}, .weekly = {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json status = json::parse(c.status);
+        ProgressionRecords::stampQuestHistory(status, kNow);
+        if (!c.objective) {
+            EXPECT_FALSE(status.contains("questHistory"));
+            continue;
+        }
+        ASSERT_TRUE(status["questHistory"].is_object());
+        EXPECT_EQ(status["questHistory"].value("lastObjectiveQuestAdded", std::int64_t{-1}), *c.objective);
+        EXPECT_EQ(status["questHistory"].value("endLastWeeklyQuestAdded", std::int64_t{-1}), *c.weekly);
+    }
+}
+
 }  // namespace
 }  // namespace qm::testing
