@@ -49,7 +49,9 @@ class FriendUI : public engine::Component {
     engine::Ref<PlayerAvatarUI> _avatar;
     engine::Ref<engine::GameObject> _cross;
     engine::Ref<engine::GameObject> _frame;
-    // Made on the first selection of a received request: most entries never need one.
+    // Made on the first selection of a received request: most entries never need one. It sits
+    // beside the list, on the friends panel, where the list's viewport does not clip it; it hides
+    // and goes with its entry.
     engine::Ref<InviteFriendRequestUI> _friendsRequest;
     std::string _requestTemplate = kRequestTemplate;
     FriendsPanelState _state = FriendsPanelState::None;
@@ -74,6 +76,8 @@ class FriendUI : public engine::Component {
     void onClick();
 
     void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
 };
 
 }  // namespace qm
