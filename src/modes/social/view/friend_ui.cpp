@@ -3,6 +3,7 @@
 #include "core/text/text_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
 #include "engine/ui/text.h"
 #include "modes/social/social_friends_manager.h"
 #include "modes/social/view/friends_main_panel_ui.h"
@@ -94,11 +95,14 @@ bool FriendUI::selected() {
     if (!_friendsRequest)
         if (engine::GameObject* made = engine::Engine::current().instantiate(_requestTemplate, &gameObject())) {
             // Placed beside the entry, then lifted out of the list, keeping its place on screen.
+            _requestOffset = made->transform().position() - transform().position();
             if (auto* overlay = gameObject().getComponentInParent<FriendsMainPanelUI>())
                 made->setParent(&overlay->gameObject(), true);
             _friendsRequest = made->getComponent<InviteFriendRequestUI>();
         }
     if (InviteFriendRequestUI* panel = _friendsRequest.get()) {
+        // The entry may have moved since (boxes opened or shut, the list scrolled).
+        panel->transform().setPosition(transform().position() + _requestOffset);
         panel->show(true, false);
         engine::Ref<FriendUI> self(this);
         panel->init(

@@ -10,6 +10,7 @@
 
 #include "core/content/friend_data.h"
 #include "engine/component.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "modes/social/view/friends_panel_ui.h"
 
@@ -54,6 +55,8 @@ class FriendUI : public engine::Component {
     // and goes with its entry.
     engine::Ref<InviteFriendRequestUI> _friendsRequest;
     std::string _requestTemplate = kRequestTemplate;
+    // Where the request panel sits from the entry, as its template places it.
+    engine::Vector3 _requestOffset;
     FriendsPanelState _state = FriendsPanelState::None;
     engine::Ref<engine::Text> _stateText;
     std::shared_ptr<FriendData> _friend;

@@ -286,13 +286,24 @@ TEST_F(FriendsPanelTest, AcceptingARequestSendsItAndTakesTheEntryOut) {
 }
 
 TEST_F(FriendsPanelTest, ARequestsPanelIsShownAndClickedBesideTheListThatWouldClipIt) {
-    lists({person("2", "Asker", Type::RECEIVED)});
+    lists({person("2", "Asker", Type::RECEIVED), person("3", "Pal", Type::FRIEND, Status::ONLINE)});
     FriendsMainPanelUI* panel = openPanel();
     box(panel, "Received")->setExpanded(true);
     advance(1.0);
     FriendUI* asker = entryOf(panel, "2");
     asker->onClick();
     frames(2);
+    const auto beside = [&] {
+        return asker->_friendsRequest->gameObject().transform().position() - asker->transform().position();
+    };
+    const engine::Vector3 offset = beside();
+    // The online box opens above the requests and moves them down: the panel follows its entry.
+    entryOf(panel, "3")->onClick();
+    box(panel, "Online")->setExpanded(true);
+    advance(1.0);
+    asker->onClick();
+    frames(2);
+    EXPECT_EQ(beside(), offset);
     engine::GameObject* accept = child(&asker->_friendsRequest->gameObject(), "Accept");
     ASSERT_NE(accept, nullptr);
     engine::Rect at;
