@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
         auto list = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::array();
         return list.is_array() ? list : nlohmann::json::array();
     };
+    progression.setQuests(listOf("Quest"));
     qm::testing::MarketRecords market(progression, listOf("MonetizationPack"), listOf("Cosmetic"));
     market.setCatalogue(listOf("Champion"), listOf("Consumable"), listOf("ChampionAscension"));
     market.install(server);

@@ -167,6 +167,30 @@ TEST_F(ProgressionRecordsTest, CollectionMarksCompletedQuestsWithoutReply) {
     EXPECT_EQ((*answer.status)["userQuests"], quests);
 }
 
+TEST_F(ProgressionRecordsTest, CollectedQuestsPayTheirRewardsOnce) {
+    records.setQuests(json::parse(R"([
+        {"idString": "quest_play_spells", "reward": {"resources": {"Gold": 40, "Glory": 5}}},
+        {"idString": "quest_daily_battle", "reward": {"resources": {"Gold": 7}}}])"));
+    struct Case {
+        const char* name;
+        int gold, glory;
+    };
+    const Case cases[] = {
+        // 5 + 40: only the completed quest pays; the open daily one does not.
+        {.name = "the first collection pays the completed quest", .gold = 45, .glory = 5},
+        {.name = "a second one pays nothing again", .gold = 45, .glory = 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = read(records.handle(envelope({{"message", "CollectAllQuest"}}, std::nullopt), kAccount, 0));
+        ASSERT_TRUE(answer.status);
+        const json resources = (*answer.status)["userResources"]["resources"];
+        EXPECT_EQ(resources.value("Gold", 0), c.gold) << "pushed with the quests";
+        EXPECT_EQ(resources.value("Glory", 0), c.glory);
+        EXPECT_EQ(records.recordsOf(kAccount)["userResources"]["resources"], resources);
+    }
+}
+
 TEST_F(ProgressionRecordsTest, AccountsKeepTheirOwnRecords) {
     records.handle(envelope({{"message", "ClaimAllGloryPathRewards"}}), kAccount, 0);
     EXPECT_EQ(pendingIds(), std::vector<std::string>{"1"});
