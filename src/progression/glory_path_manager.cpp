@@ -396,6 +396,10 @@ void GloryPathManager::claimGloryReward(const GloryPathReward& step, bool premiu
         Logger::error(kPrefix, "Error claiming glory reward:" + id);
         return;
     }
+    // Credited at once, as a collected quest is: the node's flight then counts up to what the
+    // header shows whether the server's status comes before the flight or after it.
+    if (entry->reward)
+        entry->reward->addToGameSession();
     RewardsManager::claimPendingReward(std::move(entry), std::move(notifySuccess), nullptr);
 }
 

@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
         auto list = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::array();
         return list.is_array() ? list : nlohmann::json::array();
     };
+    progression.setQuests(listOf("Quest"));
     qm::testing::MarketRecords market(progression, listOf("MonetizationPack"), listOf("Cosmetic"));
     market.setCatalogue(listOf("Champion"), listOf("Consumable"), listOf("ChampionAscension"));
     market.install(server);
@@ -214,6 +215,10 @@ int main(int argc, char** argv) {
             return qm::platform::finish(
                 qm::platform::usageError(app, "--status: " + statusFile + " is not a JSON object"));
         overlay.merge_patch(given);
+        qm::testing::ProgressionRecords::stampQuestHistory(
+            overlay, std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count());
         if (given.contains("userFriends"))
             friendLists = given["userFriends"];
     }

@@ -176,12 +176,49 @@ std::vector<std::string> ProgressionRecords::handle(const TestGameServer::Reques
     if (name == "RefreshQuest")
         return {status({"userQuests"}), backendReply(request, "RefreshQuestResult", "OK", 0)};
     if (name == "CollectAllQuest") {
-        for (auto& quest : r["userQuests"])
-            if (quest.is_object() && quest.value("completed", false))
-                quest["collected"] = true;
-        return {status({"userQuests"})};
+        json& resources = r["userResources"]["resources"];
+        if (!resources.is_object())
+            resources = json::object();
+        const auto flag = [](const json& quest, const char* key) {
+            return quest.contains(key) && quest[key].is_boolean() && quest[key].get<bool>();
+        };
+        for (auto& quest : r["userQuests"]) {
+            if (!quest.is_object() || !flag(quest, "completed"))
+                continue;
+            // Paid once: a quest collected before gives nothing again.
+            if (!flag(quest, "collected") && quest.contains("questId") && quest["questId"].is_string())
+                if (const auto it = questRewards_.find(quest["questId"].get<std::string>());
+                    it != questRewards_.end())
+                    qm::testing::addResources(resources, it->second);
+            quest["collected"] = true;
+        }
+        return {status({"userQuests", "userResources"})};
     }
     return {};
+}
+
+void ProgressionRecords::setQuests(const json& definitions) {
+    std::lock_guard lock(mutex_);
+    questRewards_.clear();
+    if (!definitions.is_array())
+        return;
+    for (const auto& quest : definitions)
+        if (quest.is_object() && quest.contains("idString") && quest["idString"].is_string())
+            questRewards_[quest["idString"].get<std::string>()] = quest.value("reward", json::object());
+}
+
+void ProgressionRecords::stampQuestHistory(json& status, std::int64_t nowMs) {
+    if (!status.is_object() || !status.contains("userQuests") || !status["userQuests"].is_array() ||
+        status["userQuests"].empty())
+        return;
+    json& history = status["questHistory"];
+    if (!history.is_object())
+        history = json::object();
+    constexpr std::int64_t kWeekMs = 7LL * 24 * 3600 * 1000;
+    for (const auto& [key, stamp] : {std::pair{"lastObjectiveQuestAdded", nowMs},
+                                     std::pair{"endLastWeeklyQuestAdded", nowMs + kWeekMs}})
+        if (!history.contains(key) || !history[key].is_number_integer())
+            history[key] = stamp;
 }
 
 void ProgressionRecords::install(TestGameServer& server) {

@@ -12,7 +12,9 @@
 //   "RerollQuest"               the quest of that quest id becomes a fresh quest of the next id
 //                               of the rotation, the reroll time is now; the reply's "newQuest"
 //   "RefreshQuest"              the quests as they are
-//   "CollectAllQuest"           completed quests are marked collected (no reply: it has no id)
+//   "CollectAllQuest"           completed quests are marked collected (no reply: it has no id),
+//                               and those not collected before add their definition's reward
+//                               (setQuests) to the resources, pushed with them
 // Handlers run on the server's thread; records are guarded by their own lock.
 #include <cstdint>
 #include <map>
@@ -49,6 +51,13 @@ class ProgressionRecords {
     // The server's status overlay (`--status`), merged into what a new account's records start
     // from, so that purchases spend the resources the client was shown at its login.
     void setStatusOverlay(nlohmann::json overlay) { overlay_ = std::move(overlay); }
+    // The content's quest definitions (a list of records with "idString" and "reward"), whose
+    // rewards collected quests give.
+    void setQuests(const nlohmann::json& definitions);
+    // A status file's quests count as handed out when the server starts: a "questHistory" stamp
+    // it leaves out becomes `nowMs` for the last objective quest and a week on for the weekly
+    // one, so that a fixture's quests stay current whenever it runs. Stamps given are kept.
+    static void stampQuestHistory(nlohmann::json& status, std::int64_t nowMs);
 
   private:
     nlohmann::json& records(std::int64_t account);
@@ -56,6 +65,7 @@ class ProgressionRecords {
     std::mutex mutex_;
     std::map<std::int64_t, nlohmann::json> accounts_;
     nlohmann::json overlay_;
+    std::map<std::string, nlohmann::json> questRewards_;
     int rerolls_ = 0;
 };
 

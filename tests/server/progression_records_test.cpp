@@ -167,6 +167,30 @@ TEST_F(ProgressionRecordsTest, CollectionMarksCompletedQuestsWithoutReply) {
     EXPECT_EQ((*answer.status)["userQuests"], quests);
 }
 
+TEST_F(ProgressionRecordsTest, CollectedQuestsPayTheirRewardsOnce) {
+    records.setQuests(json::parse(R"([
+        {"idString": "quest_play_spells", "reward": {"resources": {"Gold": 40, "Glory": 5}}},
+        {"idString": "quest_daily_battle", "reward": {"resources": {"Gold": 7}}}])"));
+    struct Case {
+        const char* name;
+        int gold, glory;
+    };
+    const Case cases[] = {
+        // 5 + 40: only the completed quest pays; the open daily one does not.
+        {.name = "the first collection pays the completed quest", .gold = 45, .glory = 5},
+        {.name = "a second one pays nothing again", .gold = 45, .glory = 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = read(records.handle(envelope({{"message", "CollectAllQuest"}}, std::nullopt), kAccount, 0));
+        ASSERT_TRUE(answer.status);
+        const json resources = (*answer.status)["userResources"]["resources"];
+        EXPECT_EQ(resources.value("Gold", 0), c.gold) << "pushed with the quests";
+        EXPECT_EQ(resources.value("Glory", 0), c.glory);
+        EXPECT_EQ(records.recordsOf(kAccount)["userResources"]["resources"], resources);
+    }
+}
+
 TEST_F(ProgressionRecordsTest, AccountsKeepTheirOwnRecords) {
     records.handle(envelope({{"message", "ClaimAllGloryPathRewards"}}), kAccount, 0);
     EXPECT_EQ(pendingIds(), std::vector<std::string>{"1"});
@@ -182,6 +206,40 @@ TEST_F(ProgressionRecordsTest, ANewAccountStartsFromTheStatusOverlaysResources) 
     EXPECT_EQ(fresh["userResources"]["resources"].value("Emeralds", 0), 15) << "the rest as before";
     EXPECT_EQ(records.recordsOf(kAccount)["userResources"]["resources"].value("Gold", 0), 5)
         << "an account seeded before keeps its own";
+}
+
+TEST(ProgressionRecordsStamps, AStatusFilesQuestsCountAsHandedOutAtTheStart) {
+    constexpr std::int64_t kNow = 1'800'000'000'000;
+    constexpr std::int64_t kWeek = 7LL * 24 * 3600 * 1000;
+    struct Case {
+        const char* name;
+        const char* status;
+        std::optional<std::int64_t> objective, weekly;  // none: no history at all
+    };
+    const Case cases[] = {
+        {.name = "quests without a history get both stamps",
+         .status = R"({"userQuests": [{"idString": "u1"}]})", .objective = kNow, .weekly = kNow + kWeek},
+        {.name = "a stamp given is kept, the missing one filled",
+         .status = R"({"userQuests": [{"idString": "u1"}], "questHistory": {"lastObjectiveQuestAdded": 5}})",
+         .objective = 5, .weekly = kNow + kWeek},
+        {.name = "a stamp that is no number is replaced",
+         .status = R"({"userQuests": [{"idString": "u1"}], "questHistory": {"endLastWeeklyQuestAdded": "soon"}})",
+         .objective = kNow, .weekly = kNow + kWeek},
+        {.name = "no quests: no history is made", .status = R"({"userQuests": []})", .objective = {}, .weekly = {}},
+        {.name = "quests that are no list: left alone", .status = R"({"userQuests": {}})", .objective = {}, .weekly = {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json status = json::parse(c.status);
+        ProgressionRecords::stampQuestHistory(status, kNow);
+        if (!c.objective) {
+            EXPECT_FALSE(status.contains("questHistory"));
+            continue;
+        }
+        ASSERT_TRUE(status["questHistory"].is_object());
+        EXPECT_EQ(status["questHistory"].value("lastObjectiveQuestAdded", std::int64_t{-1}), *c.objective);
+        EXPECT_EQ(status["questHistory"].value("endLastWeeklyQuestAdded", std::int64_t{-1}), *c.weekly);
+    }
 }
 
 }  // namespace

@@ -325,6 +325,21 @@ TEST_F(QuestScreenTest, ACompletedQuestIsCollectedThenTheRowLeaves) {
     EXPECT_EQ(backendNames(), std::vector<std::string>{"CollectAllQuest"}) << "collected once";
 }
 
+TEST_F(QuestScreenTest, ACollectedQuestsRewardCountsUpToTheHeadersAmountNotPastIt) {
+    // The header already shows the session's gold once the collection credited it: 250 + 40.
+    auto resources = std::make_shared<UserResources>();
+    resources->resources["Gold"] = 250;
+    DataStore::session().UpdateOrAddData(resources);
+    testing::HeaderItemDouble& gold = headerItem("Gold", {0.f, 500.f}, 290);
+    setQuests({userQuest("u0", "q_win", 10, true, true)});
+    QuestObjectiveUI* done = row(QuestManager::getQuests()[0], 0);
+    ASSERT_TRUE(done->checkPlayClaimAnim());
+    advance(1.5);
+    EXPECT_EQ(resources->resources["Gold"], 290) << "credited by the collection";
+    EXPECT_EQ(gold.arrivals, 1) << "the gold flew";
+    EXPECT_EQ(gold.shown, 290) << "counted once, by the session";
+}
+
 class QuestPopupTest : public QuestScreenTest {
   protected:
     QuestObjectivesUI* popup() {

@@ -117,6 +117,8 @@ Row* questRow(GameObject& host, GameObject& root, Vector2 size) {
     row->_textTimeLeft = timeLeft;
     RewardsLoaderUI* rewards = rewardsRow(panel, {240.f, 0.f}, true);
     rewards->gameObject().transform().setLocalScale({kRewardScale, kRewardScale, 1.f});
+    // A row's collection credits the session before its reward flies.
+    rewards->_amountsAdded = true;
     row->_rewardItem = rewards;
     engine::Button* reroll = UiFactory::button("Reroll", panel, "");
     UiFactory::place(reroll->gameObject(), {size.x / 2.f - 60.f, 0.f}, {80.f, 80.f});

@@ -50,6 +50,8 @@ RewardItemUI* RewardsLoaderUI::create(const std::string& templateName) {
     auto* view = made->getComponent<RewardItemUI>();
     if (!view)
         engine::Object::destroy(made);
+    else if (auto* flight = made->getComponent<RewardFlyToHeader>())
+        flight->_amountAdded = _amountsAdded;
     return view;
 }
 

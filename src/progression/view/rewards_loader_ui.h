@@ -8,7 +8,9 @@
 //
 // Claim, in view order: a card or a cosmetic opens the general reward dialog, a campaign the
 // campaign-unlocked popup, a champion PURCHASED_CHAMPION; every other view with a
-// RewardFlyToHeader flies its amount to the header.
+// RewardFlyToHeader flies its amount to the header. With `_amountsAdded` the session already
+// holds what the views show (a collected quest), so their flights count up to the header's amount
+// rather than past it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@ class RewardsLoaderUI : public engine::Component {
     std::string _rewardCardsTemplate;
     std::string _cosmeticTemplate;
     bool _showOnlyResources = false;
+    bool _amountsAdded = false;
     std::vector<engine::Ref<RewardItemUI>> rewardItems;
 
     void setReward(std::shared_ptr<Reward> reward, bool showContentBox, const Champion* champion);

@@ -3,8 +3,10 @@
 #include "core/text/text_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
 #include "engine/ui/text.h"
 #include "modes/social/social_friends_manager.h"
+#include "modes/social/view/friends_main_panel_ui.h"
 #include "modes/social/view/player_avatar_ui.h"
 
 namespace qm {
@@ -91,9 +93,16 @@ bool FriendUI::selected() {
     if (getType() != FriendData::Type::RECEIVED)
         return false;
     if (!_friendsRequest)
-        if (engine::GameObject* made = engine::Engine::current().instantiate(_requestTemplate, &gameObject()))
+        if (engine::GameObject* made = engine::Engine::current().instantiate(_requestTemplate, &gameObject())) {
+            // Placed beside the entry, then lifted out of the list, keeping its place on screen.
+            _requestOffset = made->transform().position() - transform().position();
+            if (auto* overlay = gameObject().getComponentInParent<FriendsMainPanelUI>())
+                made->setParent(&overlay->gameObject(), true);
             _friendsRequest = made->getComponent<InviteFriendRequestUI>();
+        }
     if (InviteFriendRequestUI* panel = _friendsRequest.get()) {
+        // The entry may have moved since (boxes opened or shut, the list scrolled).
+        panel->transform().setPosition(transform().position() + _requestOffset);
         panel->show(true, false);
         engine::Ref<FriendUI> self(this);
         panel->init(
@@ -134,6 +143,17 @@ void FriendUI::onClick() {
 void FriendUI::onEnable() {
     if (_friendsRequest)
         _friendsRequest->show(false, false);
+}
+
+void FriendUI::onDisable() {
+    if (_friendsRequest)
+        _friendsRequest->show(false, false);
+}
+
+void FriendUI::onDestroy() {
+    if (InviteFriendRequestUI* panel = _friendsRequest.get())
+        if (!panel->gameObject().isDestroyed())
+            engine::Object::destroy(&panel->gameObject());
 }
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 
 #include "core/content/friend_data.h"
 #include "engine/component.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "modes/social/view/friends_panel_ui.h"
 
@@ -49,9 +50,13 @@ class FriendUI : public engine::Component {
     engine::Ref<PlayerAvatarUI> _avatar;
     engine::Ref<engine::GameObject> _cross;
     engine::Ref<engine::GameObject> _frame;
-    // Made on the first selection of a received request: most entries never need one.
+    // Made on the first selection of a received request: most entries never need one. It sits
+    // beside the list, on the friends panel, where the list's viewport does not clip it; it hides
+    // and goes with its entry.
     engine::Ref<InviteFriendRequestUI> _friendsRequest;
     std::string _requestTemplate = kRequestTemplate;
+    // Where the request panel sits from the entry, as its template places it.
+    engine::Vector3 _requestOffset;
     FriendsPanelState _state = FriendsPanelState::None;
     engine::Ref<engine::Text> _stateText;
     std::shared_ptr<FriendData> _friend;
@@ -74,6 +79,8 @@ class FriendUI : public engine::Component {
     void onClick();
 
     void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
 };
 
 }  // namespace qm

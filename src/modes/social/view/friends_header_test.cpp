@@ -3,6 +3,8 @@
 
 
 #include "engine/anim/animator.h"
+#include "engine/engine.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -74,6 +76,51 @@ TEST_F(FriendsHeaderTest, TheCountersAreReadableOnTheButtonsPlate) {
         SCOPED_TRACE(counter->gameObject().name());
         // 3:1 is the least the web's rules allow for large text such as these digits.
         EXPECT_GE(engine::contrastRatio(counter->color(), plate->color()), 3.0);
+    }
+}
+
+TEST_F(FriendsHeaderTest, NoBadgeCoversTheCaptionsText) {
+    // Two digits online and a request waiting: every badge shows.
+    std::vector<std::shared_ptr<FriendData>> people{person("90", "Asker", Type::RECEIVED)};
+    for (int i = 0; i < 12; ++i)
+        people.push_back(person(std::to_string(i + 1), "F" + std::to_string(i), Type::FRIEND, Status::ONLINE));
+    lists(people);
+    post(NotificationManager::FRIEND_STATE_UPDATED);
+    frames(1);
+    auto& canvases = engine::Engine::current().canvases();
+    const auto* caption = header->friendsButton->find("Text")->getComponent<engine::Text>();
+    ASSERT_NE(caption, nullptr);
+    ASSERT_EQ(caption->text(), "Friends");
+    engine::Rect box, bar;
+    ASSERT_TRUE(canvases.screenRectOf(caption->gameObject(), box));
+    ASSERT_TRUE(canvases.screenRectOf(*header->friendsButton->parent()->parent(), bar));
+    ASSERT_EQ(caption->lines().size(), 1u);
+    // The caption's line as laid out: offsets from the rectangle's top-left corner, y up on screen.
+    const engine::TextLine& line = caption->lines().front();
+    const engine::Rect ink{box.xMin() + line.offsetX, box.yMax() + line.topY - line.height, line.width,
+                           line.height};
+    ASSERT_GT(ink.width, 0.f);
+    struct Case {
+        const char* name;
+        const engine::GameObject* badge;
+    };
+    const Case cases[] = {
+        {.name = "the online count", .badge = &button->_counterOn->gameObject()},
+        {.name = "the request mark", .badge = button->_notifications.get()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.badge->activeInHierarchy());
+        engine::Rect r;
+        ASSERT_TRUE(canvases.screenRectOf(*c.badge, r));
+        const bool overlaps = r.xMin() < ink.xMax() && ink.xMin() < r.xMax() && r.yMin() < ink.yMax() &&
+                              ink.yMin() < r.yMax();
+        EXPECT_FALSE(overlaps) << "badge (" << r.x << "," << r.y << " " << r.width << "x" << r.height
+                               << ") on the caption (" << ink.x << "," << ink.y << " " << ink.width << "x"
+                               << ink.height << ")";
+        // And still on the header's bar, where it is drawn whole.
+        EXPECT_GE(r.yMin(), bar.yMin());
+        EXPECT_LE(r.yMax(), bar.yMax());
     }
 }
 

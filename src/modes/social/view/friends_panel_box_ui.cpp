@@ -99,6 +99,9 @@ FriendUI* FriendsPanelBoxUI::addFriend(const std::shared_ptr<FriendData>& friend
     FriendUI* entry = object ? object->getComponent<FriendUI>() : nullptr;
     if (!entry)
         return nullptr;
+    // Named after the friend, so that a path reaches one entry among many of a box; an entry
+    // stays with its friend across refreshes.
+    object->setName(std::string(kEntryTemplate) + " " + friendData->userId);
     initEntry(*entry, friendData);
     object->setActive(true);
     return entry;

@@ -91,6 +91,36 @@ TEST_F(FriendsPanelTest, BoxesListTheirKindSortedByNameOnlineWithPlaying) {
     }
 }
 
+TEST_F(FriendsPanelTest, EachEntryIsNamedAfterItsFriendSoThatAPathReachesIt) {
+    lists({person("5", "Eve", Type::FRIEND, Status::ONLINE), person("6", "Eve", Type::FRIEND, Status::ONLINE),
+           person("7", "Zed", Type::RECEIVED, Status::NONE)});
+    FriendsMainPanelUI* panel = openPanel();
+    struct Case {
+        const char* name;
+        const char* box;
+        const char* userId;
+    };
+    const Case cases[] = {
+        {.name = "the first of two equal names", .box = "Online", .userId = "5"},
+        {.name = "the second of two equal names", .box = "Online", .userId = "6"},
+        {.name = "a request", .box = "Received", .userId = "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FriendsPanelBoxUI* b = box(panel, c.box);
+        ASSERT_NE(b, nullptr);
+        FriendUI* entry = entryOf(panel, c.userId);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(b->_contentFriends->find(std::string("Friends Entry ") + c.userId), &entry->gameObject());
+    }
+    // A refresh keeps each friend's entry, and its name with it.
+    FriendUI* before = entryOf(panel, "6");
+    lists({person("6", "Eve", Type::FRIEND, Status::ONLINE)});
+    post(NotificationManager::FRIEND_STATE_UPDATED);
+    frames(2);
+    EXPECT_EQ(box(panel, "Online")->_contentFriends->find("Friends Entry 6"), &before->gameObject());
+}
+
 TEST_F(FriendsPanelTest, EveryButtonsCaptionIsReadableOnItsPlate) {
     lists({person("1", "Ann", Type::FRIEND, Status::ONLINE), person("2", "Bo", Type::RECEIVED)});
     FriendsMainPanelUI* panel = openPanel();
@@ -253,6 +283,44 @@ TEST_F(FriendsPanelTest, AcceptingARequestSendsItAndTakesTheEntryOut) {
     EXPECT_EQ(frames[0].value("requestId", ""), "fr-2");
     EXPECT_TRUE(box(panel, "Received")->friends.empty());
     EXPECT_TRUE(SocialFriendsManager::getFriends(Type::RECEIVED).empty());
+}
+
+TEST_F(FriendsPanelTest, ARequestsPanelIsShownAndClickedBesideTheListThatWouldClipIt) {
+    lists({person("2", "Asker", Type::RECEIVED), person("3", "Pal", Type::FRIEND, Status::ONLINE)});
+    FriendsMainPanelUI* panel = openPanel();
+    box(panel, "Received")->setExpanded(true);
+    advance(1.0);
+    FriendUI* asker = entryOf(panel, "2");
+    asker->onClick();
+    frames(2);
+    const auto beside = [&] {
+        return asker->_friendsRequest->gameObject().transform().position() - asker->transform().position();
+    };
+    const engine::Vector3 offset = beside();
+    // The online box opens above the requests and moves them down: the panel follows its entry.
+    entryOf(panel, "3")->onClick();
+    box(panel, "Online")->setExpanded(true);
+    advance(1.0);
+    asker->onClick();
+    frames(2);
+    EXPECT_EQ(beside(), offset);
+    engine::GameObject* accept = child(&asker->_friendsRequest->gameObject(), "Accept");
+    ASSERT_NE(accept, nullptr);
+    engine::Rect at;
+    ASSERT_TRUE(world.engine.canvases().screenRectOf(*accept, at));
+    const auto hits = world.driver.hitsAt(at.center());
+    ASSERT_FALSE(hits.empty()) << "nothing answers a click on Accept";
+    EXPECT_TRUE(hits.front() == accept || hits.front()->parent() == accept) << hits.front()->name();
+    // The accepted entry leaves the list (the click's own frames) and takes its panel along.
+    engine::Ref<engine::GameObject> request(accept->parent());
+    engine::Ref<FriendUI> entry(asker);
+    world.driver.clickAt(at.center());
+    const auto sent = sentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("message", ""), "acceptFriendRequest");
+    frames(1);
+    EXPECT_FALSE(entry);
+    EXPECT_FALSE(request) << "went with its entry";
 }
 
 TEST_F(FriendsPanelTest, EscapeClosesTheInnermostPartFirst) {

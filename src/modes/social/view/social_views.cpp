@@ -32,9 +32,14 @@ struct Previous {
 std::optional<Previous> previous;
 engine::Ref<FriendsMainPanelUI> panel;
 
+// The badges ride the button's top corners, above its caption's line, so that they never cover
+// the caption; they may stand out of the button into the header's bar.
+constexpr engine::Vector2 kCounterAt{44.f, 26.f}, kCounterSize{30.f, 24.f};
+constexpr engine::Vector2 kMarkAt{-44.f, 26.f}, kMarkSize{16.f, 16.f};
+
 engine::Text* counter(engine::GameObject* parent, const char* name) {
-    engine::Text* text = engine::UiFactory::text(name, parent, "", 20, {36.f, 26.f});
-    engine::UiFactory::place(text->gameObject(), {34.f, 16.f}, {36.f, 26.f});
+    engine::Text* text = engine::UiFactory::text(name, parent, "", 18, kCounterSize);
+    engine::UiFactory::place(text->gameObject(), kCounterAt, kCounterSize);
     // The default dark text is lost on the grey button.
     text->setColor(engine::Color{1.f, 1.f, 1.f, 1.f});
     return text;
@@ -47,8 +52,8 @@ void placeFriendsParts(HeaderFriendsUI& header) {
         engine::Text* on = counter(button, "CounterOn");
         engine::Text* off = counter(button, "CounterOff");
         engine::Image* mark =
-            engine::UiFactory::image("Mark", button, {0.95f, 0.3f, 0.2f, 1.f}, {16.f, 16.f});
-        engine::UiFactory::place(mark->gameObject(), {-40.f, 18.f}, {16.f, 16.f});
+            engine::UiFactory::image("Mark", button, {0.95f, 0.3f, 0.2f, 1.f}, kMarkSize);
+        engine::UiFactory::place(mark->gameObject(), kMarkAt, kMarkSize);
         mark->gameObject().setActive(false);
         const bool active = button->activeSelf();
         button->setActive(false);

@@ -263,6 +263,24 @@ TEST_F(GloryTrackTest, AClaimSendsItAndMovesOnToTheNextClaimableNode) {
     }
 }
 
+TEST_F(GloryTrackTest, AClaimCreditsTheSessionAndItsFlightCountsUpToTheHeadersAmount) {
+    paths(json::array({{{"idString", "S1"}, {"rewards", numberedSteps(4)}}}));
+    onPath("S1");
+    progress(300, {s1(2, 'f')});
+    auto held = DataStore::session().GetData<UserResources>();
+    held->resources["Gold"] = 250;
+    held->pendingRewards[0]->reward->resources["Gold"] = 10;  // the step's free reward
+    // The header follows the session: it shows the credit as soon as it is made.
+    testing::HeaderItemDouble& gold = headerItem("Gold", {0.f, 500.f}, 260);
+    open();
+    settle();
+    ASSERT_TRUE(node(2, false)->claim(true));
+    EXPECT_EQ(held->resources["Gold"], 260) << "credited at the claim, before any status";
+    advance(1.0);
+    EXPECT_EQ(gold.arrivals, 1) << "the gold flew";
+    EXPECT_EQ(gold.shown, 260) << "counted once";
+}
+
 TEST_F(GloryTrackTest, BuyingThePassUnlocksReachedPremiumNodesInPlace) {
     paths(json::array({{{"idString", "S1"}, {"rewards", numberedSteps(4)}}}));
     onPath("S1");

@@ -125,12 +125,16 @@ void gloryNode(GameObject& root) {
     auto* node = root.addComponent<GloryRewardUI>();
     trackNodeParts(root, *node, false);
     premiumBadge(*node, root);
+    // Its claim credits the session before the reward flies.
+    node->_reward->_amountsAdded = true;
 }
 
 void gloryNodePremium(GameObject& root) {
     auto* node = root.addComponent<GloryRewardUI>();
     trackNodeParts(root, *node, true);
     premiumBadge(*node, root);
+    // Its claim credits the session before the reward flies.
+    node->_reward->_amountsAdded = true;
 }
 
 void unlockSeasonNode(GameObject& root) {
