@@ -42,6 +42,16 @@ Affine2 worldOf(const Transform& t) {
 
 }  // namespace
 
+bool DrawItem::drawsAs(const DrawItem& o) const {
+    const auto same = [](const Affine2& x, const Affine2& y) {
+        return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+    };
+    return graphic == o.graphic && object == o.object && canvas == o.canvas && mesh == o.mesh &&
+           same(toScreen, o.toScreen) && screenRect == o.screenRect && clipped == o.clipped &&
+           (!clipped || clip == o.clip) && tint == o.tint && sortingLayer == o.sortingLayer &&
+           sortingOrder == o.sortingOrder;
+}
+
 CanvasSystem::CanvasSystem(Engine& engine) : engine_(&engine) {}
 
 void CanvasSystem::rebuildNodes() {
@@ -260,6 +270,7 @@ void CanvasSystem::meshes() {
 }
 
 void CanvasSystem::buildDrawList() {
+    drawList_.swap(previousDrawList_);
     drawList_.clear();
     batches_.clear();
     for (std::size_t i = 0; i < nodes_.size(); ++i)
@@ -296,6 +307,11 @@ void CanvasSystem::buildDrawList() {
             drawList_.push_back(item);
         }
     }
+    const bool same = std::equal(drawList_.begin(), drawList_.end(), previousDrawList_.begin(),
+                                 previousDrawList_.end(),
+                                 [](const DrawItem& a, const DrawItem& b) { return a.drawsAs(b); });
+    if (!same)
+        ++pictureRevision_;
 }
 
 void CanvasSystem::update() {
@@ -312,7 +328,10 @@ void CanvasSystem::update() {
     measure();
     notifySizes();
     transitions();
+    const std::uint64_t rebuilt = meshRebuilds_;
     meshes();
+    if (meshRebuilds_ != rebuilt)
+        ++pictureRevision_;
     buildDrawList();
     drawRevision_ = revision;
     ++updates_;
