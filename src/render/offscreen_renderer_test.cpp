@@ -596,11 +596,19 @@ TEST(OffscreenRenderer, AFrameWithNothingNewDrawsNothingAndAnyChangeDrawsAgain) 
          .probe = {.name = "faded", .x = 20, .y = 20, .expected = kBlack}},
         {.name = "a sprite effect turned on",
          .change = [](Scene320&, Image& box, OffscreenRenderer&) {
-             box.setColor(Color::white());
              box.gameObject().addComponent<SpriteEffect>(SpriteEffect::Kind::SepiaTint);
          },
          .kept = false,
+         // The whole sepia wash laid over the red.
          .probe = {.name = "washed", .x = 20, .y = 20, .expected = {112, 66, 20}, .tolerance = 2}},
+        {.name = "pixels reach the sprite's texture",
+         .change = [](Scene320&, Image& box, OffscreenRenderer&) {
+             // Set before the first frame (white: a texture known by its size only), filled now.
+             box.sprite()->texture->rgba = std::make_shared<std::vector<std::uint8_t>>(
+                 std::vector<std::uint8_t>(4 * 4 * 4, 0));
+         },
+         .kept = false,
+         .probe = {.name = "the texture's black", .x = 20, .y = 20, .expected = kBlack}},
         {.name = "the clear colour",
          .change = [](Scene320&, Image&, OffscreenRenderer& target) {
              target.renderer()->clearColor = Color{0.f, 0.f, 1.f, 1.f};
@@ -612,6 +620,7 @@ TEST(OffscreenRenderer, AFrameWithNothingNewDrawsNothingAndAnyChangeDrawsAgain) 
         SCOPED_TRACE(c.name);
         Scene320 s;
         Image* box = s.box("Red", 10, 10, 100, 50, Color{1.f, 0.f, 0.f, 1.f});
+        box->setSprite(Sprite::create("pending", 4, 4));
         OffscreenRenderer target(320, 180);
         s.engine.step(0.02);
         ASSERT_EQ(target.render(s.engine), "");

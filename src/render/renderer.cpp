@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite_effect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_sprite_sheet.h"
 #include "engine/video/video_player.h"
 
 namespace qm::render {
@@ -248,8 +249,26 @@ std::optional<Renderer::PictureKey> Renderer::pictureKey(engine::Engine& engine)
         mixRect(camera->pixelRect());
         mixColor(camera->backgroundColor);
     }
-    // Sprite effects and material washes change no mesh and no draw item.
+    // Neither do sprite effects, material washes, pixels that reach a texture after its
+    // graphic was built, or sprites added to a text's sheets.
+    const auto mixTexture = [&mix](const std::shared_ptr<engine::Texture>& texture) {
+        mix(static_cast<const void*>(texture.get()));
+        mix(static_cast<const void*>(texture ? texture->rgba.get() : nullptr));
+    };
+    const auto mixSheet = [&mix](const engine::TextSpriteSheet* sheet) {
+        mix(static_cast<const void*>(sheet));
+        mix(sheet ? sheet->size() : 0);
+    };
+    mixSheet(engine::TextSpriteSheet::standard().get());
     for (const DrawItem& item : engine.canvases().drawList()) {
+        if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
+            if (image->sprite())
+                mixTexture(image->sprite()->texture);
+        } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(item.graphic)) {
+            mixTexture(raw->texture());
+        } else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
+            mixSheet(text->spriteSheet().get());
+        }
         if (item.object)
             for (std::size_t i = 0; i < item.object->componentCount(); ++i)
                 if (const auto* effect = dynamic_cast<const engine::SpriteEffect*>(item.object->componentAt(i))) {
