@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_system.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -38,6 +39,13 @@ Affine2 worldOf(const Transform& t) {
     const Vector3 x = t.transformPoint({1.f, 0.f, 0.f});
     const Vector3 y = t.transformPoint({0.f, 1.f, 0.f});
     return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+}
+
+// A new picture revision, unique across engines: a renderer that outlives one engine never
+// takes another's picture for its own.
+std::uint64_t newPicture() {
+    static std::atomic<std::uint64_t> pictures{0};
+    return ++pictures;
 }
 
 }  // namespace
@@ -311,7 +319,7 @@ void CanvasSystem::buildDrawList() {
                                  previousDrawList_.end(),
                                  [](const DrawItem& a, const DrawItem& b) { return a.drawsAs(b); });
     if (!same)
-        ++pictureRevision_;
+        pictureRevision_ = newPicture();
 }
 
 void CanvasSystem::update() {
@@ -331,7 +339,7 @@ void CanvasSystem::update() {
     const std::uint64_t rebuilt = meshRebuilds_;
     meshes();
     if (meshRebuilds_ != rebuilt)
-        ++pictureRevision_;
+        pictureRevision_ = newPicture();
     buildDrawList();
     drawRevision_ = revision;
     ++updates_;
